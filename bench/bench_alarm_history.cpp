@@ -1,16 +1,20 @@
 // History searches over a million records: the alarm history page, the
-// operation log page and the face record pages, each search the pages offer,
-// over 1,000,000 stored alarms, 1,000,000 log records and 1,000,000 face
-// records. For each search it prints, beside the
+// operation log page, the face record pages and the behaviour page, each
+// search the pages offer, over 1,000,000 stored alarms, 1,000,000 log
+// records, 1,000,000 face records and 1,000,000 behaviour alarms. For each
+// search it prints, beside the
 // aims: the first page, the next page, a jump to the middle and the last
 // page as the page requests them (by key), the count, and on the page itself
 // the time until the first page and the count are on screen with the worst
 // lateness of a 10 ms GUI timer meanwhile; then SQLite's plan of every
 // statement the search ran. Prints its figures; it asserts nothing.
 //
-//   bench_alarm_history [records of each kind, default 1000000] [all|faces]
+//   bench_alarm_history [records of each kind, default 1000000]
+//                       [all|faces|behaviour]
 
 #include "alarm/alarmrecord_historyrecordinfo.h"
+#include "behavior/behavior_chn_panel.h"
+#include "behavior/behavior_form.h"
 #include "common/face_records_service.h"
 #include "common/record_paged_search.h"
 #include "face/face_record_pages.h"
@@ -20,6 +24,7 @@
 #include "widgets/custom_check.h"
 #include "widgets/line_edit_ex.h"
 #include "widgets/scope_select_wgt.h"
+#include "widgets/treemodel.h"
 
 #include "service_manager.h"
 
@@ -31,7 +36,10 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QSettings>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -239,6 +247,76 @@ bool fillFaces(const QString& dbPath, int records, qint64 now)
     return ok;
 }
 
+// The site's channels that analyse behaviour: (channel, intrusion, cross line).
+struct BehaviourChannel
+{
+    long long id;
+    bool intrusion;
+    bool crossLine;
+};
+
+std::vector<BehaviourChannel> behaviourChannels(const QString& dbPath)
+{
+    std::vector<BehaviourChannel> out;
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(QFile::encodeName(dbPath).constData(), &db, SQLITE_OPEN_READONLY, nullptr)
+        == SQLITE_OK) {
+        sqlite3_stmt* st = nullptr;
+        if (sqlite3_prepare_v2(db,
+                               "SELECT chn_id, intrusion, cross_line FROM behaviour_channels "
+                               "WHERE intrusion != 0 OR cross_line != 0 ORDER BY chn_id",
+                               -1, &st, nullptr)
+            == SQLITE_OK) {
+            while (sqlite3_step(st) == SQLITE_ROW)
+                out.push_back({sqlite3_column_int64(st, 0), sqlite3_column_int(st, 1) != 0,
+                               sqlite3_column_int(st, 2) != 0});
+        }
+        sqlite3_finalize(st);
+    }
+    sqlite3_close(db);
+    return out;
+}
+
+// A million behaviour alarms over the last 60 days from the site's behaviour
+// channels in turn, each of a kind its channel analyses (a channel of both
+// kinds alternates them), as the site stores them with a picture.
+bool fillBehaviour(const QString& dbPath, const std::vector<BehaviourChannel>& channels,
+                   int records, qint64 now)
+{
+    if (channels.empty())
+        return false;
+    sqlite3* db = nullptr;
+    if (sqlite3_open(QFile::encodeName(dbPath).constData(), &db) != SQLITE_OK)
+        return false;
+    sqlite3_busy_timeout(db, 10000);
+    bool ok = exec(db, "BEGIN");
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(db,
+                       "INSERT INTO alarms(type, sub_type, level, source_id, device_id, "
+                       "alarm_time, device_time, source_name, source_detail, has_picture) "
+                       "VALUES(?, 0, 1, ?, 0, ?, ?, ?, '', 1)",
+                       -1, &st, nullptr);
+    const qint64 start = now - 60LL * 86400;
+    for (int i = 0; ok && i < records; ++i) {
+        const qint64 t = start + qint64(i) * (60LL * 86400) / records;
+        const BehaviourChannel& c = channels[size_t(i) % channels.size()];
+        const int round = i / int(channels.size());
+        const bool intrusion = c.intrusion && (!c.crossLine || round % 2 == 0);
+        const QByteArray name = "Channel " + QByteArray::number(c.id);
+        sqlite3_reset(st);
+        sqlite3_bind_int(st, 1, intrusion ? 904 : 905);
+        sqlite3_bind_int64(st, 2, c.id);
+        sqlite3_bind_int64(st, 3, t);
+        sqlite3_bind_int64(st, 4, t);
+        sqlite3_bind_text(st, 5, name.constData(), -1, SQLITE_TRANSIENT);
+        ok = sqlite3_step(st) == SQLITE_DONE;
+    }
+    sqlite3_finalize(st);
+    ok = ok && exec(db, "COMMIT");
+    sqlite3_close(db);
+    return ok;
+}
+
 // The lateness of a 10 ms GUI timer while it runs.
 class Lateness
 {
@@ -383,11 +461,22 @@ int main(int argc, char** argv)
         ini.setValue(QStringLiteral("PlatesPerMinute"), 0);
         ini.setValue(QStringLiteral("FaceCaptureMs"), 0);
         ini.setValue(QStringLiteral("AccessPassMs"), 0);
+        // Two recorders whose sixteen channels all analyse both behaviours.
+        ini.setValue(QStringLiteral("Recorders"), 2);
+        ini.setValue(QStringLiteral("RecorderChannels"), 16);
+        QStringList all;
+        for (int n = 1; n <= 16; ++n)
+            all << QString::number(n);
+        ini.setValue(QStringLiteral("IntrusionRecorderChannels"), all.join(QLatin1Char(',')));
+        ini.setValue(QStringLiteral("CrossLineRecorderChannels"), all.join(QLatin1Char(',')));
         ini.endGroup();
     }
     QApplication app(argc, argv);
     const int records = argc > 1 ? std::max(100, std::atoi(argv[1])) : 1000000;
-    const bool facesOnly = argc > 2 && std::string(argv[2]) == "faces";
+    const std::string only = argc > 2 ? std::string(argv[2]) : std::string("all");
+    const bool facesOnly = only == "faces";
+    const bool behaviourOnly = only == "behaviour";
+    const bool allKinds = !facesOnly && !behaviourOnly;
 
     if (lib()->StartupService() != 0 || lib()->SessionLogin("admin", "Bench-Admin-1", 0) != 0) {
         std::fprintf(stderr, "the library did not start\n");
@@ -403,7 +492,7 @@ int main(int argc, char** argv)
     const qint64 now = QDateTime::currentSecsSinceEpoch();
     const QString dbPath = data.filePath(QStringLiteral("halvern.db"));
     auto t0 = Clock::now();
-    if (!facesOnly) {
+    if (allKinds) {
         if (!fill(dbPath, records, now)) {
             std::fprintf(stderr, "could not fill the store\n");
             return 1;
@@ -412,13 +501,15 @@ int main(int argc, char** argv)
                     msSince(t0));
     }
     t0 = Clock::now();
-    if (!fillFaces(dbPath, records, now)) {
-        std::fprintf(stderr, "could not fill the face records\n");
-        return 1;
+    if (!behaviourOnly) {
+        if (!fillFaces(dbPath, records, now)) {
+            std::fprintf(stderr, "could not fill the face records\n");
+            return 1;
+        }
+        std::printf("filled %d face records in %.0f ms\n", records, msSince(t0));
     }
-    std::printf("filled %d face records in %.0f ms\n", records, msSince(t0));
     svc::setStatementObserver(&rememberStatement);
-    if (!facesOnly) {
+    if (allKinds) {
         // ---- alarm history ------------------------------------------------------
         std::printf("\nalarm history, %d alarms, 20 a page\n", records);
         std::string allTypes;
@@ -553,97 +644,191 @@ int main(int argc, char** argv)
         }
         lib()->SessionLogout();
         lib()->SessionLogin("admin", "Bench-Admin-1", 0);
-    } // !facesOnly
+    } // allKinds
 
-    // ---- face records -------------------------------------------------------
-    std::printf("\nface records, %d records, 16 a page\n", records);
-    struct FaceSearch
-    {
-        const char* name;
-        tagFaceRecordType type;
-        int days;         // back from today, 0 = today
-        const char* kind; // "0" pass-through, "1" match, "2" not match
-        const char* source;
-        int mask; // the mask box's index, 0 = All
-        const char* person;
-        bool channels; // three cameras ticked (timed by request only)
-    };
-    const std::vector<FaceSearch> faceSearches = {
-        {"pass-through, today (the defaults)", FACE_RECORD_PASS, 0, "0", "", 0, "", false},
-        {"pass-through, 30 days", FACE_RECORD_PASS, 30, "0", "", 0, "", false},
-        {"pass-through, source contains \"Camera 17\"", FACE_RECORD_PASS, 30, "0", "Camera 17", 0,
-         "", false},
-        {"pass-through, mask unknown", FACE_RECORD_PASS, 30, "0", "", 3, "", false},
-        {"pass-through, no mask", FACE_RECORD_PASS, 30, "0", "", 1, "", false},
-        {"pass-through, three cameras", FACE_RECORD_PASS, 30, "0", "", 0, "", true},
-        {"match alarms, 30 days", FACE_RECORD_ALARM, 30, "1", "", 0, "", false},
-        {"match alarms, name contains \"Chen\"", FACE_RECORD_ALARM, 30, "1", "", 0, "Chen", false},
-        {"not-match alarms, 30 days", FACE_RECORD_ALARM, 30, "2", "", 0, "", false},
-        {"not-match alarms, three cameras", FACE_RECORD_ALARM, 30, "2", "", 0, "", true},
-    };
-    FaceRecordPassing passPage;
-    FaceRecordForm alarmFacePage;
-    for (FaceRecordSearch* p : {static_cast<FaceRecordSearch*>(&passPage),
-                                static_cast<FaceRecordSearch*>(&alarmFacePage)}) {
-        p->resize(1400, 800);
-        p->show();
-    }
-    settle();
-    static const char* const kMaskValues[] = {"", "1", "2", "0"};
-    for (const FaceSearch& s : faceSearches) {
-        std::printf("  %s\n", s.name);
-        takeStatements();
-        const QDateTime end = QDateTime::fromSecsSinceEpoch(now);
-        const QDateTime from(end.date().addDays(-s.days), QTime(0, 0));
-        const QDateTime to(end.date(), QTime(23, 59, 59));
-        // The condition as the page builds it.
-        CAlarmQueryCond cond;
-        cond.items.push_back(
-            faceQueryItem(SvcFaceRecords::kCondKind, SvcFaceRecords::kOpEqual, s.kind));
-        cond.items.push_back(faceQueryItem(SvcFaceRecords::kCondTime, SvcFaceRecords::kOpAtLeast,
-                                           std::to_string(from.toSecsSinceEpoch())));
-        cond.items.push_back(faceQueryItem(SvcFaceRecords::kCondTime, SvcFaceRecords::kOpAtMost,
-                                           std::to_string(to.toSecsSinceEpoch())));
-        if (*s.source)
-            cond.items.push_back(
-                faceQueryItem(SvcFaceRecords::kCondSource, SvcFaceRecords::kOpContains, s.source));
-        if (s.mask > 0)
-            cond.items.push_back(faceQueryItem(SvcFaceRecords::kCondMask, SvcFaceRecords::kOpEqual,
-                                               kMaskValues[s.mask]));
-        if (*s.person)
-            cond.items.push_back(
-                faceQueryItem(SvcFaceRecords::kCondName, SvcFaceRecords::kOpContains, s.person));
-        if (s.channels)
-            cond.idList = {2015, 2042, 2093}; // alarms come from the first
-        cond.items.push_back(faceQueryItem(SvcFaceRecords::kCondTime, SvcFaceRecords::kOpEnd, ""));
-        const tagFaceRecordType type = s.type;
-        timeRequests(
-            [&cond, type](const CRecordPageQuery& q, CRecordPageSpan& span, size_t& rows) {
-                std::list<CFaceRecordLogInfo> page;
-                const int rc = lib()->FaceRecordQueryPage(cond, type, q, page, span);
-                rows = page.size();
-                return rc;
-            },
-            [&cond, type](unsigned int& total) {
-                return lib()->FaceRecordCount(cond, type, total);
-            },
-            16);
-        if (!s.channels) {
-            FaceRecordSearch* page = type == FACE_RECORD_PASS
-                                         ? static_cast<FaceRecordSearch*>(&passPage)
-                                         : static_cast<FaceRecordSearch*>(&alarmFacePage);
-            page->StartEdit()->setDateTime(from);
-            page->EndEdit()->setDateTime(to);
-            if (type == FACE_RECORD_PASS) {
-                passPage.SourceEdit()->setText(QString::fromLatin1(s.source));
-                passPage.MaskCombo()->setCurrentIndex(s.mask);
-            } else {
-                alarmFacePage.TypeCombo()->setCurrentIndex(s.kind[0] == '1' ? 0 : 1);
-                alarmFacePage.NameEdit()->setText(QString::fromLatin1(s.person));
-            }
-            timeOnPage(page->Searcher(), [page] { page->Search(); });
+    if (!behaviourOnly) {
+        // ---- face records -------------------------------------------------------
+        std::printf("\nface records, %d records, 16 a page\n", records);
+        struct FaceSearch
+        {
+            const char* name;
+            tagFaceRecordType type;
+            int days;         // back from today, 0 = today
+            const char* kind; // "0" pass-through, "1" match, "2" not match
+            const char* source;
+            int mask; // the mask box's index, 0 = All
+            const char* person;
+            bool channels; // three cameras ticked (timed by request only)
+        };
+        const std::vector<FaceSearch> faceSearches = {
+            {"pass-through, today (the defaults)", FACE_RECORD_PASS, 0, "0", "", 0, "", false},
+            {"pass-through, 30 days", FACE_RECORD_PASS, 30, "0", "", 0, "", false},
+            {"pass-through, source contains \"Camera 17\"", FACE_RECORD_PASS, 30, "0", "Camera 17",
+             0, "", false},
+            {"pass-through, mask unknown", FACE_RECORD_PASS, 30, "0", "", 3, "", false},
+            {"pass-through, no mask", FACE_RECORD_PASS, 30, "0", "", 1, "", false},
+            {"pass-through, three cameras", FACE_RECORD_PASS, 30, "0", "", 0, "", true},
+            {"match alarms, 30 days", FACE_RECORD_ALARM, 30, "1", "", 0, "", false},
+            {"match alarms, name contains \"Chen\"", FACE_RECORD_ALARM, 30, "1", "", 0, "Chen",
+             false},
+            {"not-match alarms, 30 days", FACE_RECORD_ALARM, 30, "2", "", 0, "", false},
+            {"not-match alarms, three cameras", FACE_RECORD_ALARM, 30, "2", "", 0, "", true},
+        };
+        FaceRecordPassing passPage;
+        FaceRecordForm alarmFacePage;
+        for (FaceRecordSearch* p : {static_cast<FaceRecordSearch*>(&passPage),
+                                    static_cast<FaceRecordSearch*>(&alarmFacePage)}) {
+            p->resize(1400, 800);
+            p->show();
         }
-        printPlans(dbPath, takeStatements());
+        settle();
+        static const char* const kMaskValues[] = {"", "1", "2", "0"};
+        for (const FaceSearch& s : faceSearches) {
+            std::printf("  %s\n", s.name);
+            takeStatements();
+            const QDateTime end = QDateTime::fromSecsSinceEpoch(now);
+            const QDateTime from(end.date().addDays(-s.days), QTime(0, 0));
+            const QDateTime to(end.date(), QTime(23, 59, 59));
+            // The condition as the page builds it.
+            CAlarmQueryCond cond;
+            cond.items.push_back(
+                faceQueryItem(SvcFaceRecords::kCondKind, SvcFaceRecords::kOpEqual, s.kind));
+            cond.items.push_back(faceQueryItem(SvcFaceRecords::kCondTime,
+                                               SvcFaceRecords::kOpAtLeast,
+                                               std::to_string(from.toSecsSinceEpoch())));
+            cond.items.push_back(faceQueryItem(SvcFaceRecords::kCondTime, SvcFaceRecords::kOpAtMost,
+                                               std::to_string(to.toSecsSinceEpoch())));
+            if (*s.source)
+                cond.items.push_back(faceQueryItem(SvcFaceRecords::kCondSource,
+                                                   SvcFaceRecords::kOpContains, s.source));
+            if (s.mask > 0)
+                cond.items.push_back(faceQueryItem(SvcFaceRecords::kCondMask,
+                                                   SvcFaceRecords::kOpEqual, kMaskValues[s.mask]));
+            if (*s.person)
+                cond.items.push_back(faceQueryItem(SvcFaceRecords::kCondName,
+                                                   SvcFaceRecords::kOpContains, s.person));
+            if (s.channels)
+                cond.idList = {2015, 2042, 2093}; // alarms come from the first
+            cond.items.push_back(
+                faceQueryItem(SvcFaceRecords::kCondTime, SvcFaceRecords::kOpEnd, ""));
+            const tagFaceRecordType type = s.type;
+            timeRequests(
+                [&cond, type](const CRecordPageQuery& q, CRecordPageSpan& span, size_t& rows) {
+                    std::list<CFaceRecordLogInfo> page;
+                    const int rc = lib()->FaceRecordQueryPage(cond, type, q, page, span);
+                    rows = page.size();
+                    return rc;
+                },
+                [&cond, type](unsigned int& total) {
+                    return lib()->FaceRecordCount(cond, type, total);
+                },
+                16);
+            if (!s.channels) {
+                FaceRecordSearch* page = type == FACE_RECORD_PASS
+                                             ? static_cast<FaceRecordSearch*>(&passPage)
+                                             : static_cast<FaceRecordSearch*>(&alarmFacePage);
+                page->StartEdit()->setDateTime(from);
+                page->EndEdit()->setDateTime(to);
+                if (type == FACE_RECORD_PASS) {
+                    passPage.SourceEdit()->setText(QString::fromLatin1(s.source));
+                    passPage.MaskCombo()->setCurrentIndex(s.mask);
+                } else {
+                    alarmFacePage.TypeCombo()->setCurrentIndex(s.kind[0] == '1' ? 0 : 1);
+                    alarmFacePage.NameEdit()->setText(QString::fromLatin1(s.person));
+                }
+                timeOnPage(page->Searcher(), [page] { page->Search(); });
+            }
+            printPlans(dbPath, takeStatements());
+        }
+    } // !behaviourOnly
+
+    if (!facesOnly) {
+        // ---- behaviour records ----------------------------------------------
+        // Stored after the other pages' figures: they are alarms too, and the
+        // alarm history's figures are those of its own million.
+        const std::vector<BehaviourChannel> channels = behaviourChannels(dbPath);
+        t0 = Clock::now();
+        if (!fillBehaviour(dbPath, channels, records, now)) {
+            std::fprintf(stderr, "could not fill the behaviour records\n");
+            return 1;
+        }
+        std::printf("\nfilled %d behaviour alarms of %zu channels in %.0f ms\n", records,
+                    channels.size(), msSince(t0));
+        std::printf("behaviour records, %d alarms, 12 a page\n", records);
+        BehaviorForm behaviourPage;
+        behaviourPage.resize(1400, 800);
+        behaviourPage.show();
+        QList<qint64> offered;
+        waitFor([&behaviourPage, &offered] {
+            offered.clear();
+            behaviourPage.ChannelPanel()->Model()->GetVisibleIds(TREE_NODE_DECODER_CHN, offered);
+            return !offered.isEmpty();
+        });
+        settle();
+        std::printf("  the page offers the %d channels of its first device\n", int(offered.size()));
+        // The page shows the channels of one device at a time.
+        const auto ofKind = [&channels, &offered](bool intrusion, int count) {
+            QList<qint64> ids;
+            for (const BehaviourChannel& c : channels) {
+                if ((intrusion ? c.intrusion : c.crossLine) && offered.contains(c.id)
+                    && ids.size() < count)
+                    ids.append(c.id);
+            }
+            return ids;
+        };
+        struct BehaviourSearch
+        {
+            const char* name;
+            bool intrusion;
+            int daysBack; // the range starts that many days before today
+            int channels; // the first channels of the kind, 0 = every offered one
+        };
+        const std::vector<BehaviourSearch> behaviourSearches = {
+            {"cross line, today, every channel of a device (the page's range)", false, 0, 0},
+            {"cross line, last 7 days, every channel of a device", false, 6, 0},
+            {"intrusion, last 3 days, every channel of a device", true, 2, 0},
+            {"intrusion, 30 days, one channel", true, 30, 1},
+            {"cross line, 60 days, three channels", false, 60, 3},
+            {"intrusion, 60 days, every channel of a device", true, 60, 0},
+        };
+        for (const BehaviourSearch& s : behaviourSearches) {
+            std::printf("  %s\n", s.name);
+            takeStatements();
+            const QDate today = QDateTime::fromSecsSinceEpoch(now).date();
+            const QDateTime from(today.addDays(-s.daysBack), QTime(0, 0));
+            const QDateTime to(today, QTime(23, 59, 59));
+            const QList<qint64> ids = s.channels > 0 ? ofKind(s.intrusion, s.channels) : offered;
+            CBehaviorStartCond cond;
+            for (qint64 id : ids)
+                cond.chnIds.append(id);
+            cond.chnCount = cond.chnIds.size();
+            cond.begin = uint32_t(from.toSecsSinceEpoch());
+            cond.end = uint32_t(to.toSecsSinceEpoch());
+            const tagAlarmType type = s.intrusion ? ALARM_TYPE_INTRUSION : ALARM_TYPE_CROSS_LINE;
+            timeRequests(
+                [&cond, type](const CRecordPageQuery& q, CRecordPageSpan& span, size_t& rows) {
+                    std::list<CBehaviorPicInfo> page;
+                    const int rc = lib()->BehaviorGetRecordPage(type, cond, q, page, span);
+                    rows = page.size();
+                    return rc;
+                },
+                [&cond, type](unsigned int& total) {
+                    return lib()->BehaviorCountRecords(type, cond, total);
+                },
+                12);
+            behaviourPage.ChannelPanel()->Model()->ClearChecked();
+            behaviourPage.ChannelPanel()->Model()->SetCheckedIds(ids, TREE_NODE_DECODER_CHN);
+            (s.intrusion ? behaviourPage.IntrusionRadio() : behaviourPage.CrossLineRadio())
+                ->setChecked(true);
+            behaviourPage.RangeSelector()->SetTimeRange(from, to);
+            timeOnPage(behaviourPage.Searcher(),
+                       [&behaviourPage] { behaviourPage.SearchButton()->click(); });
+            QList<qint64> ticked;
+            behaviourPage.ChannelPanel()->GetCheckedChannels(ticked, false);
+            std::printf("    on the page: %d channels ticked, %d records shown\n",
+                        int(ticked.size()), int(behaviourPage.Records().size()));
+            printPlans(dbPath, takeStatements());
+        }
     }
 
     svc::setStatementObserver(nullptr);

@@ -67,7 +67,7 @@ QString behaviorErrText(int code)
 
 } // namespace
 
-BehaviorPicTile::BehaviorPicTile(const CBehaviorBean& record, QWidget* parent)
+BehaviorPicTile::BehaviorPicTile(QWidget* parent)
     : QFrame(parent)
 {
     setObjectName(QStringLiteral("picFrame"));
@@ -77,24 +77,38 @@ BehaviorPicTile::BehaviorPicTile(const CBehaviorBean& record, QWidget* parent)
     m_picture = new QLabel(this);
     m_picture->setAlignment(Qt::AlignCenter);
     m_picture->setMinimumSize(160, 90);
-    QPixmap pixmap;
-    if (pixmap.loadFromData(record.picture.bytes))
-        m_picture->setPixmap(
-            pixmap.scaled(200, 113, Qt::KeepAspectRatio, Qt::SmoothTransformation));
-    else
-        m_picture->setText(behaviorErrText(kBehaviorNoImage));
     m_text = new QLabel(this);
+    box->addWidget(m_picture, 1);
+    box->addWidget(m_text);
+    setProperty("selected", false);
+    setFrameShape(QFrame::NoFrame);
+}
+
+QImage BehaviorPicTile::Thumbnail(const QByteArray& bytes)
+{
+    QImage image;
+    if (bytes.isEmpty() || !image.loadFromData(bytes))
+        return QImage();
+    return image.scaled(200, 113, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+}
+
+void BehaviorPicTile::SetRecord(const CBehaviorBean& record, const QImage& thumbnail)
+{
+    if (thumbnail.isNull())
+        m_picture->setText(behaviorErrText(kBehaviorNoImage));
+    else
+        m_picture->setPixmap(QPixmap::fromImage(thumbnail));
     m_text->setText(QStringLiteral("%1\n%2  %3")
                         .arg(QString::fromStdString(record.chnName),
                              QString::fromStdString(record.alarmTime),
                              BehaviorForm::AlarmTypeText(record.alarmType)));
-    box->addWidget(m_picture, 1);
-    box->addWidget(m_text);
-    SetSelected(false);
 }
 
 void BehaviorPicTile::SetSelected(bool selected)
 {
+    // A refilled page selects again: only a change restyles the tile.
+    if (selected == m_selected)
+        return;
     m_selected = selected;
     setProperty("selected", selected);
     setFrameShape(selected ? QFrame::Box : QFrame::NoFrame);
@@ -114,15 +128,35 @@ BehaviorFormPicTableWidget::BehaviorFormPicTableWidget(QWidget* parent)
     setShowGrid(false);
 }
 
-void BehaviorFormPicTableWidget::Fill(const QList<CBehaviorBean>& records)
+void BehaviorFormPicTableWidget::Fill(const QList<CBehaviorBean>& records,
+                                      const QList<QImage>& thumbnails)
 {
-    Clear();
-    if (records.isEmpty())
+    if (records.isEmpty()) {
+        Clear();
         return;
+    }
+    // Rows dropped take their tiles with them; the tiles of the rows kept
+    // are refilled.
     setColumnCount(kColumns);
-    setRowCount((records.size() + kColumns - 1) / kColumns);
-    for (int i = 0; i < records.size(); ++i)
-        setCellWidget(i / kColumns, i % kColumns, new BehaviorPicTile(records[i]));
+    const int rows = (records.size() + kColumns - 1) / kColumns;
+    setRowCount(rows);
+    for (int i = 0; i < rows * kColumns; ++i) {
+        const int row = i / kColumns;
+        const int column = i % kColumns;
+        BehaviorPicTile* tile = Tile(i);
+        if (i >= records.size()) {
+            if (tile)
+                removeCellWidget(row, column);
+            continue;
+        }
+        if (!tile) {
+            tile = new BehaviorPicTile;
+            setCellWidget(row, column, tile);
+        }
+        tile->SetRecord(records[i], i < thumbnails.size()
+                                        ? thumbnails[i]
+                                        : BehaviorPicTile::Thumbnail(records[i].picture.bytes));
+    }
 }
 
 void BehaviorFormPicTableWidget::Clear()
@@ -519,10 +553,16 @@ void BehaviorForm::OnSearchBtnClicked()
             auto rows = std::make_shared<QList<CBehaviorBean>>();
             for (const CBehaviorPicInfo& r : found)
                 rows->append(BehaviorExportThread::ToBean(r, device, type));
-            show = [self, rows]() {
+            // The tiles' pictures are made here, not by the page's fill on
+            // the GUI thread.
+            auto thumbnails = std::make_shared<QList<QImage>>();
+            for (const CBehaviorBean& bean : qAsConst(*rows))
+                thumbnails->append(BehaviorPicTile::Thumbnail(bean.picture.bytes));
+            show = [self, rows, thumbnails]() {
                 if (!self)
                     return;
                 self->m_records = *rows;
+                self->m_thumbnails = *thumbnails;
                 self->m_picture->ClearPicture();
                 self->SetLinkCtrlEnabled(false, false);
                 self->m_selected = -1;
@@ -580,7 +620,7 @@ void BehaviorForm::OnPageChangeSearch(int start, int count)
 void BehaviorForm::RefreshView()
 {
     m_model->RefreshModel();
-    m_grid->Fill(m_records);
+    m_grid->Fill(m_records, m_thumbnails);
     if (!m_records.isEmpty())
         OnLinkPicture(0);
 }
@@ -605,7 +645,7 @@ void BehaviorForm::OnCellClicked(int row, int column)
 void BehaviorForm::OnBtnPicClicked()
 {
     m_stack->setCurrentWidget(m_grid);
-    m_grid->Fill(m_records);
+    m_grid->Fill(m_records, m_thumbnails);
     m_grid->Select(m_selected);
 }
 
@@ -719,6 +759,7 @@ void BehaviorForm::OnClearQueryResults()
 void BehaviorForm::ClearResults()
 {
     m_records.clear();
+    m_thumbnails.clear();
     m_cond.chnIds.clear();
     m_cond.chnCount = 0;
     m_model->RefreshModel();

@@ -4,6 +4,7 @@
 
 #include "svc_behaviour.h"
 
+#include <QImage>
 #include <QList>
 #include <QTableWidget>
 
@@ -27,12 +28,17 @@ class QStackedWidget;
 class TableViewEx;
 
 // One found alarm as a tile of the picture grid: its picture over its
-// channel, time and type.
+// channel, time and type. A page refills the tiles it has.
 class BehaviorPicTile : public QFrame
 {
     Q_OBJECT
 public:
-    BehaviorPicTile(const CBehaviorBean& record, QWidget* parent = nullptr);
+    explicit BehaviorPicTile(QWidget* parent = nullptr);
+    // thumbnail: the record's picture as Thumbnail() makes it; a null image
+    // says that the record has none.
+    void SetRecord(const CBehaviorBean& record, const QImage& thumbnail);
+    // The picture at the tile's size; safe on any thread.
+    static QImage Thumbnail(const QByteArray& bytes);
     void SetSelected(bool selected);
     bool IsSelected() const { return m_selected; }
     QLabel* PictureLabel() const { return m_picture; }
@@ -51,7 +57,9 @@ class BehaviorFormPicTableWidget : public QTableWidget
 public:
     static constexpr int kColumns = 4;
     explicit BehaviorFormPicTableWidget(QWidget* parent = nullptr);
-    void Fill(const QList<CBehaviorBean>& records);
+    // The records' tiles, the tiles on show refilled; thumbnails[i] is
+    // record i's (made here when missing).
+    void Fill(const QList<CBehaviorBean>& records, const QList<QImage>& thumbnails);
     void Clear();
     BehaviorPicTile* Tile(int index) const;
     // Marks the tile of a record index as the selected one.
@@ -200,6 +208,8 @@ private:
     BehaviorExportThread* m_export = nullptr;
 
     QList<CBehaviorBean> m_records;
+    // The records' pictures at the tiles' size, made on the search thread.
+    QList<QImage> m_thumbnails;
     CBehaviorStartCond m_cond;
     std::string m_deviceName;
     tagAlarmType m_alarmType = ALARM_TYPE_CROSS_LINE;

@@ -26,6 +26,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QtConcurrent>
 
@@ -113,6 +114,9 @@ FaceRecordSearch::FaceRecordSearch(int recordType, QWidget* parent)
     connect(m_pReset, &QPushButton::clicked, this, &FaceRecordSearch::ResetAll);
     connect(m_pExport, &QPushButton::clicked, this, &FaceRecordSearch::OnExportClicked);
     m_pPager = new RecordPagedSearch(this);
+    m_pPrepare = new QTimer(this);
+    m_pPrepare->setInterval(0);
+    connect(m_pPrepare, &QTimer::timeout, this, &FaceRecordSearch::PrepareNextCard);
     connect(m_pPager, &RecordPagedSearch::pageRead, this, [this](int, int rc) {
         m_bPageLoading = false;
         if (m_pWait)
@@ -253,8 +257,10 @@ void FaceRecordSearch::StartSearch()
         auto page = std::make_shared<DecodedPage>();
         page->pictureMode = mode;
         const int rc = svc()->FaceRecordQueryPage(cond, type, request, page->records, span);
-        if (rc == 0)
+        if (rc == 0) {
             DecodePictures(*page);
+            page->settings = FaceCardSettings::Read();
+        }
         show = [self, page]() {
             if (self)
                 self->ShowPage(*page);
@@ -267,6 +273,7 @@ void FaceRecordSearch::StartSearch()
     m_bPageLoading = true;
     ShowWaitingIfBusy(isVisible());
     m_pPager->Start(readPage, count, m_pPages->GetPerPageCount());
+    PrepareCards(m_pPages->GetPerPageCount(), mode);
 }
 
 void FaceRecordSearch::QueryPage()
@@ -314,40 +321,81 @@ void FaceRecordSearch::ShowPage(const DecodedPage& page)
 {
     // The cards stay on show while they are refilled; the ones this page
     // does not need are hidden after.
+    const QList<FaceSnapInfoWdt*> shownBefore = m_cards;
     m_cards.clear();
     m_pDetailFrame->hide();
     m_records = QList<CFaceRecordLogInfo>(page.records.begin(), page.records.end());
     // Until the count is in, an empty first page says that nothing matched.
     if (m_pPager->Cursor().Total() < 0)
         m_pEmpty->setVisible(m_records.isEmpty() && m_pPager->CurrentPage() <= 1);
+    // Cards grown or shaped for one mode are refilled for that mode only.
     const int mode = CardMode();
-    // Cards grown or shaped for another mode are not refilled.
-    if (mode != m_nPoolMode) {
-        qDeleteAll(m_cardPool);
-        m_cardPool.clear();
-        m_nPoolMode = mode;
-    }
-    // Pictures decoded for another mode's size are decoded by the card.
+    QList<FaceSnapInfoWdt*>& pool = m_cardPools[mode];
+    // Pictures decoded for another mode's size are decoded here again.
     const bool decoded = page.pictureMode == mode;
+    const QSize pictureSize = FaceSnapInfoWdt::PictureSize(mode);
     for (int i = 0; i < m_records.size(); ++i) {
-        const bool fresh = i >= m_cardPool.size();
-        FaceSnapInfoWdt* card = fresh ? new FaceSnapInfoWdt(m_pGrid->parentWidget())
-                                      : m_cardPool.at(i);
+        while (pool.size() <= i)
+            AddPoolCard(mode);
+        FaceSnapInfoWdt* card = pool.at(i);
         card->SetSelected(false);
+        const CFaceRecordLogInfo& record = m_records.at(i);
         if (decoded)
-            card->SetSnapInfo(m_records.at(i), mode, page.faces.at(i), page.libraries.at(i));
+            card->SetSnapInfo(record, mode, page.faces.at(i), page.libraries.at(i), page.settings);
         else
-            card->SetSnapInfo(m_records.at(i), mode);
-        if (fresh) {
-            card->installEventFilter(this);
-            m_pGrid->addWidget(card, i / kColumns, i % kColumns);
-            m_cardPool.append(card);
-        }
+            card->SetSnapInfo(
+                record, mode, FaceSnapInfoWdt::DecodePicture(record.snapshot.bytes, pictureSize),
+                mode == 2 ? FaceSnapInfoWdt::DecodePicture(record.person.picture.bytes, pictureSize)
+                          : QImage(),
+                page.settings);
         card->show();
         m_cards.append(card);
     }
-    for (int i = m_cards.size(); i < m_cardPool.size(); ++i)
-        m_cardPool.at(i)->hide();
+    for (FaceSnapInfoWdt* card : shownBefore) {
+        if (!m_cards.contains(card))
+            card->hide();
+    }
+}
+
+void FaceRecordSearch::AddPoolCard(int mode)
+{
+    QList<FaceSnapInfoWdt*>& pool = m_cardPools[mode];
+    auto* card = new FaceSnapInfoWdt(m_pGrid->parentWidget());
+    // The record pages' kinds: match 1, not-match 2, pass-through 3; they
+    // give the card its hover and selected frames.
+    card->SetStyleKind(mode == 2 ? 1 : (mode == 3 ? 2 : 3));
+    card->installEventFilter(this);
+    // Hidden until a page fills it; the grid gives hidden cards no room, so
+    // the pools of two modes share its cells.
+    card->hide();
+    const int index = pool.size();
+    m_pGrid->addWidget(card, index / kColumns, index % kColumns);
+    pool.append(card);
+    card->ensurePolished();
+}
+
+void FaceRecordSearch::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // The tab in view makes the cards of its first page while nothing else
+    // runs, so that a search does not.
+    PrepareCards(m_pPages->GetPerPageCount(), CardMode());
+}
+
+void FaceRecordSearch::PrepareCards(int count, int mode)
+{
+    m_nPrepareMode = mode;
+    m_nPreparedCount = count;
+    if (m_cardPools.value(mode).size() < count && !m_pPrepare->isActive())
+        m_pPrepare->start();
+}
+
+void FaceRecordSearch::PrepareNextCard()
+{
+    if (m_cardPools.value(m_nPrepareMode).size() < m_nPreparedCount)
+        AddPoolCard(m_nPrepareMode);
+    if (m_cardPools.value(m_nPrepareMode).size() >= m_nPreparedCount)
+        m_pPrepare->stop();
 }
 
 void FaceRecordSearch::ClearCards()

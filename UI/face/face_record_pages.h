@@ -6,9 +6,11 @@
 // show one page of records as snapshot cards, five to a row.
 
 #include "common/observer_bridge.h"
+#include "face/face_snap_info_wdt.h"
 
 #include "svc_beans_face.h"
 
+#include <QHash>
 #include <QImage>
 #include <QList>
 #include <QWidget>
@@ -22,7 +24,6 @@ class FaceRecordDetail;
 class FaceRecordExportThread;
 class FaceRecordPanel;
 class FaceRecordPassingDetial;
-class FaceSnapInfoWdt;
 class ProgressBarDialog;
 class QComboBox;
 class QDateTimeEdit;
@@ -30,6 +31,7 @@ class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QTimer;
 
 class FaceRecordSearch : public QWidget
 {
@@ -79,6 +81,7 @@ public slots:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     // Shows the details of a clicked card's record.
     virtual void ShowDetails(const CFaceRecordLogInfo& record) = 0;
     virtual FaceRecordExportThread* CreateExportThread() const = 0;
@@ -98,18 +101,27 @@ private:
     void StartSearch();
     void QueryPage();
     // The records of a page with their pictures decoded on the search's
-    // threads at the size of cards of mode pictureMode.
+    // threads at the size of cards of mode pictureMode, and the settings the
+    // cards show them by, read there once for the page.
     struct DecodedPage
     {
         std::list<CFaceRecordLogInfo> records;
         QList<QImage> faces;
         QList<QImage> libraries;
         int pictureMode = -1;
+        FaceCardSettings settings;
     };
     static void DecodePictures(DecodedPage& page);
     void ShowPage(const DecodedPage& page);
     // Hides the cards; they stay in the grid to be filled by the next page.
     void ClearCards();
+    // A card of mode at the end of its pool's cells of the grid, hidden.
+    void AddPoolCard(int mode);
+    // Makes the cards a page of mode needs while its search reads, one a
+    // turn of the event loop: neither the wait nor the page's fill then pays
+    // for building and styling them all at once.
+    void PrepareCards(int count, int mode);
+    void PrepareNextCard();
     void OnExportClicked();
     void OnReportEvent(const ServiceEvent& event);
     void OnExportFinished(QString path, QString folder, QString openPath, int outcome, int code);
@@ -125,12 +137,14 @@ private:
     WaitWidget* m_pWait = nullptr;
     CAlarmQueryCond m_cond;
     QList<CFaceRecordLogInfo> m_records;
-    // The cards on show: the first of m_cardPool.
+    // The cards on show: the first of their mode's pool.
     QList<FaceSnapInfoWdt*> m_cards;
-    // Every card made so far, in grid order, all of m_nPoolMode; a page
-    // refills them instead of building new ones.
-    QList<FaceSnapInfoWdt*> m_cardPool;
-    int m_nPoolMode = -1;
+    // Every card made so far by card mode, in grid order; a page refills its
+    // mode's cards instead of building new ones.
+    QHash<int, QList<FaceSnapInfoWdt*>> m_cardPools;
+    int m_nPrepareMode = -1;
+    int m_nPreparedCount = 0;
+    QTimer* m_pPrepare = nullptr;
     QDateTimeEdit* m_pStart;
     QDateTimeEdit* m_pEnd;
     QWidget* m_pConditions;

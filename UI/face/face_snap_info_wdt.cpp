@@ -45,8 +45,39 @@ bool Selectable(int kind)
 
 void Repolish(QWidget* w)
 {
+    // A widget not polished yet takes its looks when it is: a new card set
+    // up for its kind is not styled once for each step.
+    if (!w->testAttribute(Qt::WA_WState_Polished))
+        return;
     w->style()->unpolish(w);
     w->style()->polish(w);
+}
+
+// A page refills its cards for every page: a look that did not change is not
+// applied again, since each restyle polishes the widget (and a sheet every
+// child under it) anew.
+void SetSnapSheet(QWidget* w, const QString& sheet)
+{
+    if (w->styleSheet() != sheet)
+        w->setStyleSheet(sheet);
+}
+
+void SetSnapPane(QWidget* w, const QString& value)
+{
+    const QVariant shown = w->property("enPane");
+    if (shown.isValid() && shown.toString() == value)
+        return;
+    w->setProperty("enPane", value);
+    Repolish(w);
+}
+
+// The rule "selector{...}" for the frame in one state only.
+QString SnapStateRule(const QString& rule, const QString& state)
+{
+    const int brace = rule.indexOf(QLatin1Char('{'));
+    if (brace < 0)
+        return QString();
+    return rule.left(brace) + QStringLiteral("[cardState=\"%1\"]").arg(state) + rule.mid(brace);
 }
 
 // Sets a text cut at its right end to the width; the whole text becomes the
@@ -103,6 +134,7 @@ FaceSnapInfoWdt::FaceSnapInfoWdt(QWidget* parent, int)
         LineIcon(line)->setObjectName(QLatin1String(iconNames[line - 1]));
     }
     SetPane(QStringLiteral("card"));
+    ui->picFrame->setProperty("cardState", QStringLiteral("normal"));
 
     connect(ui->snapLabel,
             static_cast<void (CustomLabel::*)(CPicFile&)>(&CustomLabel::sigBtnAddFaceToLibClick),
@@ -141,11 +173,8 @@ void FaceSnapInfoWdt::SetPane(const QString& value)
 {
     m_strPane = value;
     for (int line = 1; line <= 4; ++line) {
-        for (QWidget* w :
-             {static_cast<QWidget*>(LineIcon(line)), static_cast<QWidget*>(LineLabel(line))}) {
-            w->setProperty("enPane", value);
-            Repolish(w);
-        }
+        SetSnapPane(LineIcon(line), value);
+        SetSnapPane(LineLabel(line), value);
     }
 }
 
@@ -171,45 +200,63 @@ void FaceSnapInfoWdt::SetStyleKind(int kind)
 
 void FaceSnapInfoWdt::ApplyKindFrame()
 {
-    if (Selectable(m_nKind))
-        ui->picFrame->setStyleSheet(Style(kFrameNormal));
-    else if (m_nKind == 6)
-        ui->picFrame->setStyleSheet(Style(kFrameDetail));
+    if (Selectable(m_nKind)) {
+        SetSnapSheet(ui->picFrame,
+                     Style(kFrameNormal)
+                         + SnapStateRule(Style(kFrameHover), QStringLiteral("hover"))
+                         + SnapStateRule(Style(kFrameSelected), QStringLiteral("selected")));
+    } else if (m_nKind == 6) {
+        SetSnapSheet(ui->picFrame, Style(kFrameDetail));
+    }
+}
+
+void FaceSnapInfoWdt::SetFrameState(const QString& state)
+{
+    if (ui->picFrame->property("cardState").toString() == state)
+        return;
+    ui->picFrame->setProperty("cardState", state);
+    Repolish(ui->picFrame);
 }
 
 void FaceSnapInfoWdt::SetSelected(bool selected)
 {
     m_bSelected = selected;
     if (Selectable(m_nKind))
-        ui->picFrame->setStyleSheet(Style(selected ? kFrameSelected : kFrameNormal));
+        SetFrameState(selected ? QStringLiteral("selected") : QStringLiteral("normal"));
 }
 
 void FaceSnapInfoWdt::enterEvent(QEvent* event)
 {
     if (Selectable(m_nKind))
-        ui->picFrame->setStyleSheet(Style(kFrameHover));
+        SetFrameState(QStringLiteral("hover"));
     QWidget::enterEvent(event);
 }
 
 void FaceSnapInfoWdt::leaveEvent(QEvent* event)
 {
-    if (Selectable(m_nKind))
-        ui->picFrame->setStyleSheet(Style(m_bSelected ? kFrameSelected : kFrameNormal));
+    SetSelected(m_bSelected);
     QWidget::leaveEvent(event);
-}
-
-void FaceSnapInfoWdt::showEvent(QShowEvent* event)
-{
-    ApplyKindFrame();
-    if (Selectable(m_nKind) && m_bSelected)
-        ui->picFrame->setStyleSheet(Style(kFrameSelected));
-    QWidget::showEvent(event);
 }
 
 void FaceSnapInfoWdt::OnReportEvent(const ServiceEvent&)
 {
+    // The skin's colours are in the frame's sheet.
     ApplyKindFrame();
     SetSelected(m_bSelected);
+}
+
+FaceCardSettings FaceCardSettings::Read()
+{
+    FaceCardSettings s;
+    CServiceManager::GetInstance()->GetSysConfig(SysConfigId::PREVENTION, &s.prevention);
+    CServiceManager::GetInstance()->GetSysConfig(SysConfigId::ATTRIBUTE, &s.attributes);
+    return s;
+}
+
+const FaceCardSettings& FaceSnapInfoWdt::Settings() const
+{
+    static const FaceCardSettings kDefaults;
+    return m_pSettings ? *m_pSettings : kDefaults;
 }
 
 void FaceSnapInfoWdt::ChooseUnknownPicture()
@@ -259,8 +306,10 @@ void FaceSnapInfoWdt::SetLine(int line, const char* iconName, const QString& tex
 {
     QPushButton* icon = LineIcon(line);
     QLabel* label = LineLabel(line);
-    icon->setObjectName(QLatin1String(iconName));
-    Repolish(icon);
+    if (icon->objectName() != QLatin1String(iconName)) {
+        icon->setObjectName(QLatin1String(iconName));
+        Repolish(icon);
+    }
     icon->show();
     label->show();
     if (elideMargin >= 0) {
@@ -274,12 +323,11 @@ void FaceSnapInfoWdt::SetLine(int line, const char* iconName, const QString& tex
 
 void FaceSnapInfoWdt::FillMarks(const CFaceRecordLogInfo& record, Place place)
 {
-    m_prevention = CPreventionParam();
-    CServiceManager::GetInstance()->GetSysConfig(SysConfigId::PREVENTION, &m_prevention);
+    const CPreventionParam& prevention = Settings().prevention;
     const bool recordPage = place == Place::RecordPage;
     ui->verticalLayout_7->activate();
 
-    const Temperature t = TemperatureOf(record.temperature, m_prevention, recordPage);
+    const Temperature t = TemperatureOf(record.temperature, prevention, recordPage);
     if (record.temperature == 0.0f)
         SetElided(ui->label_Temperature, t.text, ui->label_Temperature->width() - 10);
     else
@@ -288,11 +336,11 @@ void FaceSnapInfoWdt::FillMarks(const CFaceRecordLogInfo& record, Place place)
     ui->label_F->setVisible(t.fahrenheitSign);
     const QString colour = Style(t.colourStyle);
     for (QLabel* l : {ui->label_Temperature, ui->label_C, ui->label_F})
-        l->setStyleSheet(colour);
+        SetSnapSheet(l, colour);
 
-    const Mask m = MaskOf(record.mask, m_prevention, recordPage);
+    const Mask m = MaskOf(record.mask, prevention, recordPage);
     SetElided(ui->label_Mask, m.text, ui->label_Mask->width() - 10);
-    ui->label_Mask->setStyleSheet(Style(m.colourStyle));
+    SetSnapSheet(ui->label_Mask, Style(m.colourStyle));
 }
 
 void FaceSnapInfoWdt::FillCapturedColumn(const CFaceRecordLogInfo& record, int mode,
@@ -340,7 +388,6 @@ void FaceSnapInfoWdt::FillLibraryColumn(const CFaceRecordLogInfo& record, int mo
         m_pBadge->setAlignment(Qt::AlignCenter);
         m_pBadge->move(m_badgePos);
         m_pBadge->raise();
-        m_pBadge->repaint();
     } else if (record.kind == kNotMatchAlarm || record.kind == kNotMatchNoName) {
         ui->picLabel->setPixmap(UnknownPixmap(kSmallPic));
     } else if (record.kind == kAccessPass) {
@@ -450,7 +497,7 @@ void FaceSnapInfoWdt::LayoutSnapshotGroup(const CFaceRecordLogInfo& record, Plac
 {
     m_nHiddenRows = 0;
     const Shown shown = ShownOf(notMatchGroup ? Group::NotMatch : Group::Snapshot,
-                                CurrentAttributes());
+                                Settings().attributes);
     for (int i = 0; i < shown.lines.size(); ++i) {
         const Attribute a = shown.lines.at(i);
         const bool channel = a == Attribute::Channel;
@@ -468,17 +515,10 @@ void FaceSnapInfoWdt::LayoutSnapshotGroup(const CFaceRecordLogInfo& record, Plac
     HideMarksFor(shown.temperature, shown.mask, false);
 }
 
-CAttributeParam FaceSnapInfoWdt::CurrentAttributes()
-{
-    CAttributeParam attributes;
-    CServiceManager::GetInstance()->GetSysConfig(SysConfigId::ATTRIBUTE, &attributes);
-    return attributes;
-}
-
 void FaceSnapInfoWdt::LayoutMatchGroup(const CFaceRecordLogInfo& record, Place place)
 {
     m_nHiddenRows = 0;
-    const Shown shown = ShownOf(Group::Match, CurrentAttributes());
+    const Shown shown = ShownOf(Group::Match, Settings().attributes);
     // Row by row across the columns.
     const int order[] = {1, 3, 2, 4};
     for (int i = 0; i < shown.lines.size(); ++i) {
@@ -520,16 +560,14 @@ void FaceSnapInfoWdt::SetNameLine(int line, const CFaceRecordLogInfo& record)
         return;
     }
     SetLine(line, kIconName, name.text, name.stranger ? 10 : -1);
-    if (name.stranger) {
-        LineLabel(line)->setProperty("enPane", QStringLiteral("stranger"));
-        Repolish(LineLabel(line));
-    }
+    if (name.stranger)
+        SetSnapPane(LineLabel(line), QStringLiteral("stranger"));
 }
 
 void FaceSnapInfoWdt::LayoutNotMatchGroup(const CFaceRecordLogInfo& record)
 {
     m_nHiddenRows = 0;
-    const Shown shown = ShownOf(Group::NotMatch, CurrentAttributes());
+    const Shown shown = ShownOf(Group::NotMatch, Settings().attributes);
     for (int i = 0; i < shown.lines.size(); ++i) {
         const Attribute a = shown.lines.at(i);
         const bool channel = a == Attribute::Channel;
@@ -590,6 +628,14 @@ void FaceSnapInfoWdt::FillPopup(const CFaceRecordLogInfo& record)
 
 void FaceSnapInfoWdt::SetSnapInfo(const CFaceRecordLogInfo& record, int mode)
 {
+    const FaceCardSettings settings = FaceCardSettings::Read();
+    m_pSettings = &settings;
+    FillSnapInfo(record, mode);
+    m_pSettings = nullptr;
+}
+
+void FaceSnapInfoWdt::FillSnapInfo(const CFaceRecordLogInfo& record, int mode)
+{
     m_badgePos = mode == 2 ? QPoint(118, 55) : QPoint(111, 50);
     ChooseUnknownPicture();
     if (mode == 4) {
@@ -625,18 +671,28 @@ void FaceSnapInfoWdt::SetSnapInfo(const CFaceRecordLogInfo& record, int mode)
 }
 
 void FaceSnapInfoWdt::SetSnapInfo(const CFaceRecordLogInfo& record, int mode, const QImage& face,
-                                  const QImage& library)
+                                  const QImage& library, const FaceCardSettings& settings)
 {
     m_bPreDecoded = true;
     m_preFace = face;
     m_preLibrary = library;
-    SetSnapInfo(record, mode);
+    m_pSettings = &settings;
+    FillSnapInfo(record, mode);
+    m_pSettings = nullptr;
     m_bPreDecoded = false;
     m_preFace = QImage();
     m_preLibrary = QImage();
 }
 
 void FaceSnapInfoWdt::SetDetailInfo(const CFaceRecordLogInfo& record)
+{
+    const FaceCardSettings settings = FaceCardSettings::Read();
+    m_pSettings = &settings;
+    FillDetailInfo(record);
+    m_pSettings = nullptr;
+}
+
+void FaceSnapInfoWdt::FillDetailInfo(const CFaceRecordLogInfo& record)
 {
     m_badgePos = QPoint(98, 45);
     ChooseUnknownPicture();

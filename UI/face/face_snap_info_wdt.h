@@ -25,6 +25,16 @@ namespace Ui {
 class FaceSnapInfoWdt;
 }
 
+// The settings a card's fill shows by: how temperature and masks read, and
+// which lines each kind of card shows. A page reads them once for all its
+// cards; Read() is safe on any thread.
+struct FaceCardSettings
+{
+    CPreventionParam prevention;
+    CAttributeParam attributes;
+    static FaceCardSettings Read();
+};
+
 class FaceSnapInfoWdt : public QWidget
 {
     Q_OBJECT
@@ -42,10 +52,10 @@ public:
     void SetSnapInfo(const CFaceRecordLogInfo& record, int mode);
     // The same fill with the record's pictures decoded already, off the GUI
     // thread, at PictureSize(mode): face the captured face, library the
-    // person's library face (match alarms only). A null image stands for a
-    // picture that did not decode.
+    // person's library face (match alarms only), and the settings read once
+    // for the page. A null image stands for a picture that did not decode.
     void SetSnapInfo(const CFaceRecordLogInfo& record, int mode, const QImage& face,
-                     const QImage& library);
+                     const QImage& library, const FaceCardSettings& settings);
     // The size a card of mode shows its pictures at before any growth.
     static QSize PictureSize(int mode);
     // Decodes JPEG bytes and scales them to size the way the card does; safe
@@ -76,7 +86,6 @@ public slots:
 protected:
     void enterEvent(QEvent* event) override;
     void leaveEvent(QEvent* event) override;
-    void showEvent(QShowEvent* event) override;
 
 private:
     enum class Place { Live, RecordPage };
@@ -104,9 +113,17 @@ private:
     // The two-column block holds its lines in two rows, 1 beside 3 and 2
     // beside 4; hides (and counts) the rows after the first `used`.
     void HideRowsFrom(int used);
+    void FillSnapInfo(const CFaceRecordLogInfo& record, int mode);
+    void FillDetailInfo(const CFaceRecordLogInfo& record);
+    // The frame's sheet holds its normal, hover and selected looks; it is set
+    // again only when the kind or the skin changes it.
     void ApplyKindFrame();
+    // "normal", "hover" or "selected": a change of the frame's property,
+    // polished only when it differs from the one shown.
+    void SetFrameState(const QString& state);
     void SetPane(const QString& value);
-    static CAttributeParam CurrentAttributes();
+    // The settings of the fill under way.
+    const FaceCardSettings& Settings() const;
     QString LineText(const CFaceRecordLogInfo& record, int attribute, Place place) const;
 
     Ui::FaceSnapInfoWdt* ui;
@@ -117,7 +134,7 @@ private:
     bool m_bSelected = false;
     int m_nKind = 9;
     QString m_strPane;
-    CPreventionParam m_prevention;
+    const FaceCardSettings* m_pSettings = nullptr;
     // The pictures of the fill under way, when decoded by the caller.
     bool m_bPreDecoded = false;
     QImage m_preFace;

@@ -61,6 +61,31 @@ QDateTime fixtureAt(int h, int m, int s)
     return QDateTime(QDate::currentDate().addDays(-2), QTime(h, m, s));
 }
 
+// Each tile on show holds its own record's channel, time and picture, and
+// no tile stands past the last record.
+void compareTiles(BehaviorForm& page)
+{
+    const QList<CBehaviorBean>& records = page.Records();
+    for (int i = 0; i < page.Grid()->rowCount() * page.Grid()->columnCount(); ++i) {
+        BehaviorPicTile* tile = page.Grid()->Tile(i);
+        if (i >= records.size()) {
+            QVERIFY2(!tile, qPrintable(QStringLiteral("tile %1").arg(i)));
+            continue;
+        }
+        QVERIFY(tile);
+        const CBehaviorBean& r = records.at(i);
+        const QString text = tile->TextLabel()->text();
+        QVERIFY2(text.startsWith(QString::fromStdString(r.chnName) + QLatin1Char('\n'))
+                     && text.contains(QString::fromStdString(r.alarmTime)),
+                 qPrintable(text));
+        const QImage own = BehaviorPicTile::Thumbnail(r.picture.bytes);
+        QVERIFY(!own.isNull());
+        QCOMPARE(
+            tile->PictureLabel()->pixmap(Qt::ReturnByValue).toImage().convertToFormat(own.format()),
+            own);
+    }
+}
+
 } // namespace
 
 class BehaviorFormTest : public QObject
@@ -225,11 +250,26 @@ void BehaviorFormTest::searchPagesTilesAndList()
     QVERIFY(page.PictureView()->HasPicture());
     QVERIFY(page.SavePictureButton()->isEnabled());
 
+    compareTiles(page);
+
     // Clicking a tile shows its picture.
     page.Grid()->cellClicked(1, 2);
     QCOMPARE(page.SelectedIndex(), 6);
     QVERIFY(page.Grid()->Tile(6)->IsSelected());
     QVERIFY(!page.Grid()->Tile(0)->IsSelected());
+
+    // Page 2: the same tiles show the next twelve, the first one selected.
+    BehaviorPicTile* first = page.Grid()->Tile(0);
+    const std::string firstTime = page.Records().first().alarmTime;
+    page.OnPageChangeSearch(12, 12);
+    QTRY_VERIFY_WITH_TIMEOUT(!page.IsFetching(), 10000);
+    QTest::qWait(0);
+    QCOMPARE(page.Records().size(), 12);
+    QVERIFY(page.Records().first().alarmTime != firstTime);
+    QCOMPARE(page.Grid()->Tile(0), first);
+    compareTiles(page);
+    QVERIFY(page.Grid()->Tile(0)->IsSelected());
+    QVERIFY(!page.Grid()->Tile(6)->IsSelected());
 
     // Page 3 asks for offset 24: one record, one row of tiles.
     page.OnPageChangeSearch(24, 12);
@@ -237,6 +277,7 @@ void BehaviorFormTest::searchPagesTilesAndList()
     QTest::qWait(0);
     QCOMPARE(page.Records().size(), 1);
     QCOMPARE(page.Grid()->rowCount(), 1);
+    compareTiles(page);
     QCOMPARE(page.Records().first().alarmTime,
              fixtureAt(12, 48, 7).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")).toStdString());
 

@@ -13,6 +13,7 @@
 #include "face/face_snap_info_wdt.h"
 #include "service_manager.h"
 #include "sim_site.h"
+#include "skin/style_sheet.h"
 #include "test_env.h"
 #include "widgets/page_bar.h"
 #include "widgets/picture_enlarge.h"
@@ -26,6 +27,7 @@
 
 #include <QComboBox>
 #include <QFile>
+#include <QFrame>
 #include <QImage>
 #include <QImageReader>
 #include <QSet>
@@ -99,6 +101,28 @@ bool searchAndWait(FaceRecordSearch* page, bool click = true)
     else
         page->PageBar()->EmitCurrentPage();
     return done.wait(20000) && !page->IsSearching();
+}
+
+QFrame* cardFrame(FaceSnapInfoWdt* card)
+{
+    return card->findChild<QFrame*>(QStringLiteral("picFrame"));
+}
+
+// The colour a frame's border is drawn in: its left edge, half-way down.
+QRgb borderOf(QWidget* frame)
+{
+    const QImage image = frame->grab().toImage();
+    return image.pixel(0, image.height() / 2);
+}
+
+// The border colour that one look of the skin gives a card's frame.
+QRgb borderBy(int styleId, QSize size)
+{
+    QFrame reference;
+    reference.setObjectName(QStringLiteral("picFrame"));
+    reference.setStyleSheet(StyleSheet::GetInstance()->GetStyle(styleId));
+    reference.resize(size);
+    return borderOf(&reference);
 }
 
 QStringList tabTexts(const QTabWidget* tabs)
@@ -443,6 +467,15 @@ void FaceFormTest::quickPagingLeavesEachCardItsOwnPicture()
         return;
     const QList<FaceSnapInfoWdt*> firstCards = passes->Cards();
 
+    // A clicked card wears the selected frame, the others the normal one.
+    QTest::mouseClick(firstCards.at(1), Qt::LeftButton);
+    const QSize frameSize = cardFrame(firstCards.at(1))->size();
+    const QRgb selected = borderBy(564, frameSize);
+    const QRgb normal = borderBy(562, frameSize);
+    QVERIFY(selected != normal);
+    QCOMPARE(borderOf(cardFrame(firstCards.at(1))), selected);
+    QCOMPARE(borderOf(cardFrame(firstCards.at(0))), normal);
+
     // Forward twice and back once without waiting: page 2 is the last asked for.
     QSignalSpy done(passes, &FaceRecordSearch::searchFinished);
     QTest::mouseClick(next, Qt::LeftButton);
@@ -454,8 +487,11 @@ void FaceFormTest::quickPagingLeavesEachCardItsOwnPicture()
     checkCards(16);
     if (QTest::currentTestFailed())
         return;
-    // The grid's cards are filled again, not made anew.
+    // The grid's cards are filled again, not made anew; none of the new
+    // page's records is selected, on the card clicked before neither.
     QCOMPARE(passes->Cards(), firstCards);
+    for (FaceSnapInfoWdt* card : passes->Cards())
+        QCOMPARE(borderOf(cardFrame(card)), normal);
 
     // To the short last page and straight back to the first.
     done.clear();

@@ -98,6 +98,23 @@ void sendEvent(QWidget* w, QEvent::Type type)
     QApplication::sendEvent(w, &e);
 }
 
+// The colour a frame's border is drawn in: its left edge, half-way down.
+QRgb borderOf(QWidget* frame)
+{
+    const QImage image = frame->grab().toImage();
+    return image.pixel(0, image.height() / 2);
+}
+
+// The border colour that one look of the skin gives a card's frame.
+QRgb borderBy(int styleId, QSize size)
+{
+    QFrame reference;
+    reference.setObjectName(QStringLiteral("picFrame"));
+    reference.setStyleSheet(style(styleId));
+    reference.resize(size);
+    return borderOf(&reference);
+}
+
 } // namespace
 
 // The face card: what each display mode shows, where the lines go, how the
@@ -360,30 +377,81 @@ private slots:
         QWidget page;
         auto* card = new FaceSnapInfoWdt(&page);
         card->SetStyleKind(1);
-        QCOMPARE(picFrame(*card)->styleSheet(), style(562));
-        card->SetSelected(true);
-        QCOMPARE(picFrame(*card)->styleSheet(), style(564));
-        sendEvent(card, QEvent::Enter);
-        QCOMPARE(picFrame(*card)->styleSheet(), style(563));
-        sendEvent(card, QEvent::Leave);
-        QCOMPARE(picFrame(*card)->styleSheet(), style(564));
+        card->SetSnapInfo(record(4, true), 1);
         page.show();
+        QFrame* frame = picFrame(*card);
+        const QRgb normal = borderBy(562, frame->size());
+        const QRgb hover = borderBy(563, frame->size());
+        const QRgb selected = borderBy(564, frame->size());
+        QVERIFY(normal != selected && hover != selected && normal != hover);
+        QCOMPARE(borderOf(frame), normal);
+        card->SetSelected(true);
+        QCOMPARE(borderOf(frame), selected);
+        sendEvent(card, QEvent::Enter);
+        QCOMPARE(borderOf(frame), hover);
+        sendEvent(card, QEvent::Leave);
+        QCOMPARE(borderOf(frame), selected);
         page.hide();
         page.show();
-        QCOMPARE(picFrame(*card)->styleSheet(), style(564));
+        QCOMPARE(borderOf(frame), selected);
+        card->SetSelected(false);
+        QCOMPARE(borderOf(frame), normal);
 
         // A skin change re-applies the looks on the GUI thread.
-        picFrame(*card)->setStyleSheet(QString());
+        card->SetSelected(true);
+        frame->setStyleSheet(QString());
         HalvernTest::deliverEvent(card, CEventBean(133));
-        QCOMPARE(picFrame(*card)->styleSheet(), QString());
+        QCOMPARE(frame->styleSheet(), QString());
         HalvernTest::deliverEvent(card, CEventBean(134));
-        QCOMPARE(picFrame(*card)->styleSheet(), style(564));
+        QCOMPARE(borderOf(frame), selected);
 
         // Cards of other kinds have no hover look.
         FaceSnapInfoWdt live;
         picFrame(live)->setStyleSheet(QStringLiteral("x"));
         sendEvent(&live, QEvent::Enter);
+        sendEvent(&live, QEvent::Leave);
         QCOMPARE(picFrame(live)->styleSheet(), QStringLiteral("x"));
+    }
+
+    // A record page refills its cards with the pictures decoded and the
+    // settings read once for the page: the card shows the new record by
+    // those settings and keeps its look.
+    void refilledCardShowsTheNewRecord()
+    {
+        QWidget page;
+        auto* card = new FaceSnapInfoWdt(&page);
+        card->SetStyleKind(1);
+        page.show();
+        const QSize size = FaceSnapInfoWdt::PictureSize(1);
+        FaceCardSettings settings = FaceCardSettings::Read();
+        const CFaceRecordLogInfo first = record(4, true);
+        card->SetSnapInfo(first, 1, FaceSnapInfoWdt::DecodePicture(first.snapshot.bytes, size),
+                          QImage(), settings);
+        card->SetSelected(true);
+        const QRgb selected = borderBy(564, picFrame(*card)->size());
+        QCOMPARE(borderOf(picFrame(*card)), selected);
+
+        CFaceRecordLogInfo second = record(4, true);
+        second.chnName = "Gate 2";
+        second.time += 3600;
+        second.snapshot.bytes = pngBytes(Qt::green);
+        card->SetSnapInfo(second, 1, FaceSnapInfoWdt::DecodePicture(second.snapshot.bytes, size),
+                          QImage(), settings);
+        QCOMPARE(borderOf(picFrame(*card)), selected);
+        QCOMPARE(card->LineLabel(1)->text(), QStringLiteral("Gate 2"));
+        QCOMPARE(card->LineLabel(2)->text(), QStringLiteral("2026-05-06 15:03:07"));
+        const QImage shown = snapLabel(*card)->pixmap(Qt::ReturnByValue).toImage();
+        QCOMPARE(shown.size(), size);
+        QCOMPARE(QColor(shown.pixel(70, 70)), QColor(Qt::green));
+
+        // The page's settings, not the stored ones, say which lines show:
+        // without the channel the time moves up to the first line.
+        settings.attributes.flags[11] = 0;
+        card->SetSnapInfo(first, 1, QImage(), QImage(), settings);
+        QCOMPARE(card->LineLabel(1)->text(), QStringLiteral("2026-05-06 14:03:07"));
+        QVERIFY(card->LineLabel(2)->isHidden());
+        QVERIFY(snapLabel(*card)->pixmap(Qt::ReturnByValue).isNull());
+        QCOMPARE(borderOf(picFrame(*card)), selected);
     }
 
     void popupKindFollowsTheSkin_data()
