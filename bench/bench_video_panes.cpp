@@ -15,6 +15,7 @@
 // Every run uses a new temporary data folder.
 
 #include "core/core.h"
+#include "media/frame_engine.h"
 #include "media/recorded_video.h"
 #include "pane_bench_util.h"
 #include "service_manager.h"
@@ -39,6 +40,8 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <functional>
+#include <mutex>
 #include <vector>
 
 using PaneBench::cpuSeconds;
@@ -116,23 +119,18 @@ struct Sample
     double cpuPerPaneSecond = 0;
 };
 
-Sample sample(const std::vector<QWidget*>& panes, int n)
+// shown: the pictures that reached the first n panes so far.
+Sample sample(int n, const std::function<long long()>& shown)
 {
-    PaintCounter counter;
-    // Installed last, so that it sees the paint events before the library's
-    // painter takes them.
-    for (int i = 0; i < n; ++i)
-        panes[size_t(i)]->installEventFilter(&counter);
+    const long long shown0 = shown();
     const double cpu0 = cpuSeconds(RUSAGE_SELF);
     QElapsedTimer t;
     t.start();
     wait(kMeasureMs);
     const double secs = t.elapsed() / 1000.0;
     const double cpu = cpuSeconds(RUSAGE_SELF) - cpu0;
-    for (int i = 0; i < n; ++i)
-        panes[size_t(i)]->removeEventFilter(&counter);
     Sample s;
-    s.fps = double(counter.count) / n / secs;
+    s.fps = double(shown() - shown0) / n / secs;
     s.cpuPerPaneSecond = cpu / (n * secs);
     return s;
 }
@@ -161,7 +159,10 @@ int runBare(int argc, char** argv, int n, bool native)
             pane->winId();
     window.show();
     wait(kSettleMs);
-    const Sample s = sample(panes, n);
+    PaintCounter counter;
+    for (QWidget* pane : panes)
+        pane->installEventFilter(&counter);
+    const Sample s = sample(n, [&counter] { return counter.count; });
     result(native ? "nfps" : "fps", n, s.fps);
     result(native ? "ncpu" : "cpu", n, s.cpuPerPaneSecond);
     result(native ? "nmem" : "mem", n, residentMb());
@@ -234,7 +235,17 @@ int runLive(int argc, char** argv)
     result("mem", 4, residentMb());
     for (int n : {16, 64}) {
         setLayout(n);
-        const Sample s = sample(panes, n);
+        // Pictures that reached the panes: painted by the GUI or put into
+        // the pane's window by the library.
+        const Sample s = sample(n, [&] {
+            long long count = 0;
+            for (int i = 0; i < n; ++i)
+                if (auto slot = svc::core().family<svc::media::FrameEngine>().slot(handle(i))) {
+                    std::lock_guard<std::mutex> lock(slot->mutex);
+                    count += static_cast<long long>(slot->shown);
+                }
+            return count;
+        });
         result("fps", n, s.fps);
         result("cpu", n, s.cpuPerPaneSecond);
         if (n == 64)
