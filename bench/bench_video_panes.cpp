@@ -1,14 +1,20 @@
 // Live video panes under a display, against a bare Qt program painting the
 // same panes. Each side runs in a process of its own (this program started
 // again with --bare N [native] or --live), so that its CPU and resident
-// memory are its own. The bare program is Qt alone, repainting N panes with
-// a picture at 25 fps, once as plain child widgets and once with every pane
-// a native window as the client's are. The live side starts the library and
-// plays the simulated cameras in one window whose layout goes 4 -> 16 -> 64
-// -> 4 panes, stopping the panes a layout hides as the client does. Printed
-// in one run, each beside its aim: the CPU of both at 16 and 64 panes, the
-// live side's memory at 4, at 64 and back at 4 panes; then the CPU seconds
-// that one recorded minute costs to make. Asserts nothing.
+// memory are its own. Both have one 1600x900 window with the same square
+// grid of panes. The bare program is Qt alone: every pane has a 40 ms timer
+// and on each paint blits a picture of its own size prepared once (a
+// decoded picture shown, with no decoding: the cheapest a Qt program can
+// show 25 pictures a second), once as plain child widgets and once with
+// every pane a native window as the client's are. The live side starts the
+// library and plays the simulated cameras (25 fps) in a window whose layout
+// goes 4 -> 16 -> 64 -> 4 panes, stopping the panes a layout hides as the
+// client does; its CPU includes making the pictures (the simulated decoder)
+// and the library's own idle work. Its frame rate counts the pictures that
+// reached the panes, painted by Qt or put into the pane's window by the
+// library. Printed in one run, each beside its aim: the CPU of both at 16
+// and 64 panes, the live side's memory at 4, at 64 and back at 4 panes; then
+// the CPU seconds that one recorded minute costs to make. Asserts nothing.
 //
 //   taskset -c 0,1 xvfb-run -a -s "-screen 0 1920x1080x24" build/bin/bench_video_panes
 //

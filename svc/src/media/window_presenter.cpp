@@ -61,8 +61,8 @@ bool WindowPresenter::open()
     if (!display->connection || xcb_connection_has_error(display->connection))
         return false;
     xcb_connection_t* c = display->connection;
-    xcb_shm_query_version_reply_t* version =
-        xcb_shm_query_version_reply(c, xcb_shm_query_version(c), nullptr);
+    xcb_shm_query_version_reply_t* version = xcb_shm_query_version_reply(
+        c, xcb_shm_query_version(c), nullptr);
     if (!version)
         return false;
     free(version);
@@ -131,9 +131,8 @@ std::unique_ptr<SharedPicture> WindowPresenter::makePicture(const QSize& size)
     }
     picture->m_bits = static_cast<uchar*>(at);
     picture->m_segment = xcb_generate_id(c);
-    xcb_generic_error_t* error =
-        xcb_request_check(c, xcb_shm_attach_checked(c, picture->m_segment,
-                                                    uint32_t(picture->m_shmId), 0));
+    xcb_generic_error_t* error = xcb_request_check(
+        c, xcb_shm_attach_checked(c, picture->m_segment, uint32_t(picture->m_shmId), 0));
     // Marked for removal now: the memory goes when both sides let it go,
     // also when the process ends without letting it go.
     shmctl(picture->m_shmId, IPC_RMID, nullptr);
@@ -175,11 +174,10 @@ bool WindowPresenter::put(quint32 window, const QImage& picture, qint64 motionMs
     QImage over(buffer->m_bits, size.width(), size.height(), rowBytes, QImage::Format_RGB32);
     xcb_connection_t* c = m_display->connection;
     const auto putPart = [&](const QRect& r) {
-        xcb_shm_put_image(c, window, m_display->gc, uint16_t(size.width()),
-                          uint16_t(size.height()), uint16_t(r.x()), uint16_t(r.y()),
-                          uint16_t(r.width()), uint16_t(r.height()), int16_t(r.x()),
-                          int16_t(r.y()), m_display->depth, XCB_IMAGE_FORMAT_Z_PIXMAP, 0,
-                          buffer->m_segment, 0);
+        xcb_shm_put_image(c, window, m_display->gc, uint16_t(size.width()), uint16_t(size.height()),
+                          uint16_t(r.x()), uint16_t(r.y()), uint16_t(r.width()),
+                          uint16_t(r.height()), int16_t(r.x()), int16_t(r.y()), m_display->depth,
+                          XCB_IMAGE_FORMAT_Z_PIXMAP, 0, buffer->m_segment, 0);
     };
     const qint64 key = picture.cacheKey();
     if (!whole && motionMs >= 0 && buffer->m_motionMs >= 0 && buffer->m_key == key
