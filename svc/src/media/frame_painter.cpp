@@ -143,10 +143,10 @@ private:
             if (m_probing)
                 break;
             if (m_direct) {
-                // A child shows something new: the GUI paints from now on,
-                // the picture under it included, until it is seen through.
-                setDirect(false);
-                recheck(kChildPaintRecheckMs);
+                // Qt repainted a child (with its parent, often): look at
+                // once whether it shows something now; until then the
+                // engine may draw over it for a picture.
+                recheck(0);
             } else if (!m_recheck.isActive()) {
                 // Children repaint with every picture the GUI paints: look
                 // again now and then rather than on each.
