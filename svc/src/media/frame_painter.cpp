@@ -170,8 +170,11 @@ private:
     // Whether the engine may put the pictures into the window now.
     void reconsider()
     {
+        // The engine draws at the widget's size: on a scaled screen the
+        // window has more pixels than that, and Qt scales the picture.
         bool direct = m_presenter && m_target && m_slot && m_target->isVisible()
-                      && !m_target->size().isEmpty() && !overlaid() && childrenSeeThrough();
+                      && !m_target->size().isEmpty() && m_target->devicePixelRatioF() == 1.0
+                      && !overlaid() && childrenSeeThrough();
         if (direct) {
             std::lock_guard<std::mutex> lock(m_slot->mutex);
             direct = !m_slot->external;
