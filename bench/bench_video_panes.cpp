@@ -1,20 +1,27 @@
 // Live video panes under a display, against a bare Qt program painting the
 // same panes. Each side runs in a process of its own (this program started
 // again with --bare N [native] or --live), so that its CPU and resident
-// memory are its own. The bare program is Qt alone, repainting N panes with
-// a picture at 25 fps, once as plain child widgets and once with every pane
-// a native window as the client's are. The live side starts the library and
-// plays the simulated cameras in one window whose layout goes 4 -> 16 -> 64
-// -> 4 panes, stopping the panes a layout hides as the client does. Printed
-// in one run, each beside its aim: the CPU of both at 16 and 64 panes, the
-// live side's memory at 4, at 64 and back at 4 panes; then the CPU seconds
-// that one recorded minute costs to make. Asserts nothing.
+// memory are its own. Both have one 1600x900 window with the same square
+// grid of panes. The bare program is Qt alone: every pane has a 40 ms timer
+// and on each paint blits a picture of its own size prepared once (a
+// decoded picture shown, with no decoding: the cheapest a Qt program can
+// show 25 pictures a second), once as plain child widgets and once with
+// every pane a native window as the client's are. The live side starts the
+// library and plays the simulated cameras (25 fps) in a window whose layout
+// goes 4 -> 16 -> 64 -> 4 panes, stopping the panes a layout hides as the
+// client does; its CPU includes making the pictures (the simulated decoder)
+// and the library's own idle work. Its frame rate counts the pictures that
+// reached the panes, painted by Qt or put into the pane's window by the
+// library. Printed in one run, each beside its aim: the CPU of both at 16
+// and 64 panes, the live side's memory at 4, at 64 and back at 4 panes; then
+// the CPU seconds that one recorded minute costs to make. Asserts nothing.
 //
 //   taskset -c 0,1 xvfb-run -a -s "-screen 0 1920x1080x24" build/bin/bench_video_panes
 //
 // Every run uses a new temporary data folder.
 
 #include "core/core.h"
+#include "media/frame_engine.h"
 #include "media/recorded_video.h"
 #include "pane_bench_util.h"
 #include "service_manager.h"
@@ -39,6 +46,8 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <functional>
+#include <mutex>
 #include <vector>
 
 using PaneBench::cpuSeconds;
@@ -116,23 +125,18 @@ struct Sample
     double cpuPerPaneSecond = 0;
 };
 
-Sample sample(const std::vector<QWidget*>& panes, int n)
+// shown: the pictures that reached the first n panes so far.
+Sample sample(int n, const std::function<long long()>& shown)
 {
-    PaintCounter counter;
-    // Installed last, so that it sees the paint events before the library's
-    // painter takes them.
-    for (int i = 0; i < n; ++i)
-        panes[size_t(i)]->installEventFilter(&counter);
+    const long long shown0 = shown();
     const double cpu0 = cpuSeconds(RUSAGE_SELF);
     QElapsedTimer t;
     t.start();
     wait(kMeasureMs);
     const double secs = t.elapsed() / 1000.0;
     const double cpu = cpuSeconds(RUSAGE_SELF) - cpu0;
-    for (int i = 0; i < n; ++i)
-        panes[size_t(i)]->removeEventFilter(&counter);
     Sample s;
-    s.fps = double(counter.count) / n / secs;
+    s.fps = double(shown() - shown0) / n / secs;
     s.cpuPerPaneSecond = cpu / (n * secs);
     return s;
 }
@@ -161,7 +165,10 @@ int runBare(int argc, char** argv, int n, bool native)
             pane->winId();
     window.show();
     wait(kSettleMs);
-    const Sample s = sample(panes, n);
+    PaintCounter counter;
+    for (QWidget* pane : panes)
+        pane->installEventFilter(&counter);
+    const Sample s = sample(n, [&counter] { return counter.count; });
     result(native ? "nfps" : "fps", n, s.fps);
     result(native ? "ncpu" : "cpu", n, s.cpuPerPaneSecond);
     result(native ? "nmem" : "mem", n, residentMb());
@@ -234,7 +241,17 @@ int runLive(int argc, char** argv)
     result("mem", 4, residentMb());
     for (int n : {16, 64}) {
         setLayout(n);
-        const Sample s = sample(panes, n);
+        // Pictures that reached the panes: painted by the GUI or put into
+        // the pane's window by the library.
+        const Sample s = sample(n, [&] {
+            long long count = 0;
+            for (int i = 0; i < n; ++i)
+                if (auto slot = svc::core().family<svc::media::FrameEngine>().slot(handle(i))) {
+                    std::lock_guard<std::mutex> lock(slot->mutex);
+                    count += static_cast<long long>(slot->shown);
+                }
+            return count;
+        });
         result("fps", n, s.fps);
         result("cpu", n, s.cpuPerPaneSecond);
         if (n == 64)

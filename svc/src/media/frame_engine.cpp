@@ -192,15 +192,18 @@ void FrameEngine::run()
         // frames between only move the parts the pane paints itself, and
         // are published here rather than handed to a drawing thread each.
         std::vector<Frame> toDraw;
+        std::vector<Put> puts;
         bool ticked = false;
         for (Frame& f : due) {
             if (prepare(f)) {
-                tick(f);
-                ticked = true;
+                if (!tick(f, puts))
+                    ticked = true;
             } else {
                 toDraw.push_back(std::move(f));
             }
         }
+        if (!puts.empty() && present(puts))
+            ticked = true;
         if (ticked)
             framesReady();
         // One job a drawing thread, not one a picture.
@@ -268,19 +271,64 @@ bool FrameEngine::prepare(Frame& frame)
     return frame.plain && stillCurrent;
 }
 
-void FrameEngine::tick(const Frame& frame)
+bool FrameEngine::tick(const Frame& frame, std::vector<Put>& puts)
 {
     FrameSlot& s = *frame.slot;
     std::lock_guard<std::mutex> lock(s.mutex);
     s.latest = s.still; // shared: the drawer replaces still, never changes it
     s.latestMotionMs = frame.info.timeMs;
     s.noteDrawn();
-    s.busy = false;
+    if (!s.window) {
+        s.busy = false;
+        return false;
+    }
+    // Still busy while the engine puts it: its shared memory is the
+    // drawer's own until the display has read it.
+    puts.push_back({&s, s.window, s.still, frame.info.timeMs, s.windowWhole});
+    s.windowWhole = false;
+    return true;
+}
+
+bool FrameEngine::present(const std::vector<Put>& puts)
+{
+    const std::shared_ptr<WindowPresenter> presenter = WindowPresenter::get();
+    std::vector<char> done(puts.size(), 0);
+    for (size_t i = 0; i < puts.size(); ++i) {
+        const Put& p = puts[i];
+        done[i] = presenter
+                  && presenter->put(p.window, p.picture, p.motionMs, p.whole,
+                                    p.slot->windowPicture);
+    }
+    if (presenter)
+        presenter->sync();
+    bool toGui = false;
+    bool wake = false;
+    const auto now = SteadyClock::now();
+    for (size_t i = 0; i < puts.size(); ++i) {
+        FrameSlot& s = *puts[i].slot;
+        std::lock_guard<std::mutex> lock(s.mutex);
+        if (done[i]) {
+            ++s.shown;
+        } else {
+            s.window = 0; // the GUI paints this one, and until it asks again
+            toGui = true;
+        }
+        s.busy = false;
+        if (s.due <= now)
+            wake = true;
+    }
+    if (wake) {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_cv.notify_all();
+    }
+    return toGui;
 }
 
 void FrameEngine::draw(const std::vector<Frame>& frames)
 {
     bool wake = false;
+    bool toGui = false;
+    std::vector<Put> puts;
     for (const Frame& frame : frames) {
         FrameSlot* slot = frame.slot.get();
         const PictureInfo& info = frame.info;
@@ -330,14 +378,25 @@ void FrameEngine::draw(const std::vector<Frame>& frames)
             img = look;
         }
         std::lock_guard<std::mutex> lock(slot->mutex);
-        slot->latest = std::move(img);
+        slot->latest = img;
         slot->latestMotionMs = frame.plain ? info.timeMs : -1;
         slot->noteDrawn();
+        if (slot->window) {
+            // Busy until put: see tick().
+            puts.push_back(
+                {slot, slot->window, std::move(img), slot->latestMotionMs, slot->windowWhole});
+            slot->windowWhole = false;
+            continue;
+        }
+        toGui = true;
         slot->busy = false;
         if (slot->due <= SteadyClock::now())
             wake = true;
     }
-    framesReady();
+    if (!puts.empty() && present(puts))
+        toGui = true;
+    if (toGui)
+        framesReady();
     if (wake) {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_cv.notify_all();

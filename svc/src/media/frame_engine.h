@@ -9,6 +9,7 @@
 #include "base/job_pool.h"
 #include "base/test_picture.h"
 #include "core/core.h"
+#include "media/window_presenter.h"
 #include "svc_types.h"
 
 #include <QImage>
@@ -88,6 +89,16 @@ struct FrameSlot
     // What is shown of them, laid out or adjusted, also in turn.
     QImage looks[2];
     int nextLook = 0;
+    // The X11 window the engine puts the pictures into itself, set by the
+    // GUI while nothing is shown over the picture; 0: the GUI paints them.
+    quint32 window = 0;
+    // Pictures that reached the screen: put into the window or painted.
+    quint64 shown = 0;
+    // The window may show anything the engine did not put there (Qt painted
+    // it, or it is new): the next picture goes whole.
+    bool windowWhole = true;
+    // The drawer's own: the memory its pictures reach the window through.
+    std::unique_ptr<SharedPicture> windowPicture;
 };
 
 // A slot's latest picture made whole (see FrameSlot::latestMotionMs).
@@ -137,13 +148,28 @@ private:
         QSize size;
         bool plain = true; // the still layer with the moving parts over it
     };
+    // A picture published for a slot whose window the engine fills.
+    struct Put
+    {
+        FrameSlot* slot;
+        quint32 window;
+        QImage picture;
+        qint64 motionMs;
+        bool whole; // FrameSlot::windowWhole
+    };
+    // Puts the pictures into their windows, waits until the display has
+    // read them and lets their slots be drawn again. Those that could not go
+    // are handed to the GUI; returns whether there were any.
+    bool present(const std::vector<Put>& puts);
     void run();
     // Fills frame for its slot (busy, so its drawer's own fields are ours);
     // returns whether the picture is only the moving parts over the still
     // layer it has now, which needs no drawing.
     static bool prepare(Frame& frame);
-    // Publishes a picture that needs no drawing.
-    static void tick(const Frame& frame);
+    // Publishes a picture that needs no drawing; adds it to puts when the
+    // engine puts it into its window (the slot stays busy until then).
+    // Returns whether it did.
+    static bool tick(const Frame& frame, std::vector<Put>& puts);
     // Draws the pictures of frames on a pool thread.
     void draw(const std::vector<Frame>& frames);
 

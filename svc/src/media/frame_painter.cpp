@@ -7,6 +7,7 @@
 #include "media/play_registry.h"
 #include "media/player.h"
 #include "media/smart_area.h"
+#include "media/window_presenter.h"
 #include "sim/ptz_motion.h"
 #include "svc_beans_media.h"
 
@@ -19,6 +20,7 @@
 #include <QPointer>
 #include <QRectF>
 #include <QSizeF>
+#include <QTimer>
 #include <QWidget>
 
 #include <atomic>
@@ -34,6 +36,11 @@ namespace {
 // drew and, over a plain live one, paints the few rectangles of the moving
 // parts: that costs the GUI less than the engine copying a whole picture for
 // every frame.
+//
+// While nothing is shown over the picture (no zoom, smart area, dragged
+// rectangle or pointer cross, and the widget's children paint nothing), the
+// engine puts the pictures into the widget's window itself where the display
+// allows it, and the GUI paints only when Qt asks (an expose, a resize).
 class FramePainter : public QObject
 {
 public:
@@ -47,13 +54,25 @@ public:
         // Every pixel is painted: Qt need not clear the window first.
         target->setAttribute(Qt::WA_OpaquePaintEvent, true);
         target->installEventFilter(this);
+        m_recheck.setSingleShot(true);
+        connect(&m_recheck, &QTimer::timeout, this, &FramePainter::reconsider);
+        const quint32 window = quint32(reinterpret_cast<quintptr>(hWnd));
+        m_presenter = WindowPresenter::get();
+        if (m_presenter && target->internalWinId() == WId(window) && m_presenter->accepts(window))
+            m_window = window;
+        else
+            m_presenter.reset();
         publishSize();
+        recheck(0);
     }
 
     ~FramePainter() override
     {
+        handBack(m_slot);
         if (m_target) {
             m_target->removeEventFilter(this);
+            for (QWidget* w : m_target->findChildren<QWidget*>())
+                w->removeEventFilter(this);
             m_target->setAttribute(Qt::WA_OpaquePaintEvent, m_wasOpaque);
             m_target->update();
         }
@@ -61,9 +80,12 @@ public:
 
     void setSlot(std::shared_ptr<FrameSlot> slot)
     {
+        handBack(m_slot);
+        m_direct = false;
         m_slot = std::move(slot);
         m_shown = 0;
         publishSize();
+        recheck(0);
     }
 
     // Asks for a paint when a newer picture than the one shown is there.
@@ -74,6 +96,8 @@ public:
         quint64 serial = 0;
         {
             std::lock_guard<std::mutex> lock(m_slot->mutex);
+            if (m_slot->window)
+                return; // the engine shows it
             serial = m_slot->serial;
         }
         if (serial != m_shown)
@@ -83,19 +107,145 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (watched != m_target)
+        if (watched != m_target) {
+            childEvent(event);
             return false;
+        }
         switch (event->type()) {
-        case QEvent::Paint: paintLatest(); return true;
+        case QEvent::Paint:
+            if (!m_probing)
+                paintLatest();
+            return true;
         case QEvent::Resize:
         case QEvent::Show:
-        case QEvent::Hide: publishSize(); break;
+        case QEvent::Hide:
+            publishSize();
+            recheck(0);
+            break;
+        case QEvent::ChildAdded:
+        case QEvent::ChildRemoved: recheck(0); break;
         default: break;
         }
         return false;
     }
 
 private:
+    // What the target's children do decides whether the engine may draw over
+    // them.
+    void childEvent(QEvent* event)
+    {
+        switch (event->type()) {
+        case QEvent::Show:
+        case QEvent::Hide:
+        case QEvent::ChildAdded:
+        case QEvent::ChildRemoved: recheck(0); break;
+        case QEvent::Paint:
+            if (m_probing)
+                break;
+            if (m_direct) {
+                // Qt repainted a child (with its parent, often): look at
+                // once whether it shows something now; until then the
+                // engine may draw over it for a picture.
+                recheck(0);
+            } else if (!m_recheck.isActive()) {
+                // Children repaint with every picture the GUI paints: look
+                // again now and then rather than on each.
+                recheck(kChildPaintRecheckMs);
+            }
+            break;
+        default: break;
+        }
+    }
+
+    static constexpr int kChildPaintRecheckMs = 500;
+
+    void recheck(int ms)
+    {
+        if (!m_presenter)
+            return;
+        if (!m_recheck.isActive() || m_recheck.remainingTime() > ms)
+            m_recheck.start(ms);
+    }
+
+    // Whether the engine may put the pictures into the window now.
+    void reconsider()
+    {
+        // The engine draws at the widget's size: on a scaled screen the
+        // window has more pixels than that, and Qt scales the picture.
+        bool direct = m_presenter && m_target && m_slot && m_target->isVisible()
+                      && !m_target->size().isEmpty() && m_target->devicePixelRatioF() == 1.0
+                      && !overlaid() && childrenSeeThrough();
+        if (direct) {
+            std::lock_guard<std::mutex> lock(m_slot->mutex);
+            direct = !m_slot->external;
+        }
+        setDirect(direct);
+    }
+
+    void setDirect(bool direct)
+    {
+        if (!m_slot)
+            return;
+        {
+            std::lock_guard<std::mutex> lock(m_slot->mutex);
+            // Also when it is unchanged here: the engine hands a window back
+            // when a picture cannot go.
+            m_slot->window = direct ? m_window : 0;
+            if (direct && !m_direct)
+                m_slot->windowWhole = true;
+        }
+        if (m_direct && !direct && m_target)
+            m_target->update(); // the newest picture at once, painted
+        m_direct = direct;
+    }
+
+    static void handBack(const std::shared_ptr<FrameSlot>& slot)
+    {
+        if (!slot)
+            return;
+        std::lock_guard<std::mutex> lock(slot->mutex);
+        slot->window = 0;
+    }
+
+    // What the GUI paints over the picture (paintLatest).
+    bool overlaid() const
+    {
+        if (smartAreaShown(m_hWnd))
+            return true;
+        CPaneViewState view;
+        if (!paneViewState(m_hWnd, view))
+            return false;
+        const int mode = view.mouseMode >= 0 ? ptzAreaStatus(m_hWnd) : -1;
+        return !view.shown.isNull() || (view.drawing && !view.drawn.normalized().isEmpty())
+               || mode == VIDEO_AREA_FISHEYE || mode == VIDEO_AREA_TRACKING;
+    }
+
+    // Whether the target's children leave every pixel of the picture as it
+    // is: drawn alone on a clear picture, they leave it clear. Their own
+    // windows are left alone by the display anyway.
+    bool childrenSeeThrough()
+    {
+        bool shown = false;
+        for (QWidget* w : m_target->findChildren<QWidget*>()) {
+            w->installEventFilter(this); // once: Qt keeps a filter once
+            shown = shown || (w->parentWidget() == m_target && !w->isHidden());
+        }
+        if (!shown)
+            return true;
+        QImage probe(m_target->size(), QImage::Format_ARGB32_Premultiplied);
+        probe.fill(Qt::transparent);
+        m_probing = true;
+        m_target->render(&probe, QPoint(), QRegion(), QWidget::DrawChildren);
+        m_probing = false;
+        for (int y = 0; y < probe.height(); ++y) {
+            const auto* row = reinterpret_cast<const QRgb*>(probe.constScanLine(y));
+            for (int x = 0; x < probe.width(); ++x)
+                if (qAlpha(row[x]) != 0)
+                    return false;
+        }
+        return true;
+    }
+
     // The engine draws at the widget's size, and not at all while hidden.
     void publishSize()
     {
@@ -123,6 +273,8 @@ private:
             img = m_slot->latest; // shared, not copied
             motionMs = m_slot->latestMotionMs;
             m_shown = m_slot->serial;
+            ++m_slot->shown;
+            m_slot->windowWhole = true; // what the engine put there is painted over
         }
         QPainter p(m_target);
         const QRect r = m_target->rect();
@@ -163,10 +315,13 @@ private:
     }
 
 public:
+    // What is shown over the picture changed.
     void repaint()
     {
         if (m_target)
             m_target->update();
+        if (m_presenter)
+            reconsider();
     }
 
 private:
@@ -175,6 +330,12 @@ private:
     std::shared_ptr<FrameSlot> m_slot;
     bool m_wasOpaque = false;
     quint64 m_shown = 0;
+    // Null where the engine cannot put pictures into the target's window.
+    std::shared_ptr<WindowPresenter> m_presenter;
+    quint32 m_window = 0;
+    bool m_direct = false;  // the engine puts the pictures into m_window
+    bool m_probing = false; // the children are drawn alone to look at them
+    QTimer m_recheck;
 };
 
 // GUI thread only.

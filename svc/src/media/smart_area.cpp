@@ -139,6 +139,17 @@ int SvcSmartArea::AvClearSmartArea(N_HWND hWnd)
 
 namespace svc {
 
+bool smartAreaShown(N_HWND hWnd)
+{
+    Core* c = existingCore();
+    if (!c)
+        return false;
+    SmartAreas& a = c->family<SmartAreas>();
+    std::lock_guard<std::mutex> lock(a.mutex);
+    const auto it = a.panes.find(hWnd);
+    return it != a.panes.end() && it->second.shown && it->second.enabled;
+}
+
 void paintSmartArea(N_HWND hWnd, QPainter& painter, const QSize& size)
 {
     Core* c = existingCore();

@@ -14,6 +14,8 @@ namespace svc {
 
 // Draws what the pane's smart-search area shows, if anything (GUI thread).
 void paintSmartArea(N_HWND hWnd, QPainter& painter, const QSize& size);
+// Whether paintSmartArea paints anything for the handle now.
+bool smartAreaShown(N_HWND hWnd);
 
 // While a pane draws its smart-search area, the pane's mouse calls draw the
 // area's drag instead of the pane's own rectangle.

@@ -1,0 +1,88 @@
+#pragma once
+
+// Puts the engine's pictures straight into the panes' X11 windows through
+// shared memory, from the engine's own threads: a pane that shows nothing
+// over its picture costs the GUI thread no paint, no backing store copy and
+// no flush per frame. The library has a display connection of its own (the
+// windows are the server's, whichever connection made them), so nothing of
+// it runs on the GUI thread after a window is accepted. Without an X11
+// display with shared memory (the offscreen platform of the tests, another
+// platform, a remote display) there is no presenter and the GUI paints.
+
+#include <QImage>
+#include <QSize>
+#include <QtGlobal>
+
+#include <memory>
+
+namespace svc {
+namespace media {
+
+class WindowPresenter;
+
+// A picture's memory shared with the display server; the drawer of one slot
+// owns it (one at a time).
+class SharedPicture
+{
+public:
+    ~SharedPicture();
+    SharedPicture(const SharedPicture&) = delete;
+    SharedPicture& operator=(const SharedPicture&) = delete;
+
+private:
+    friend class WindowPresenter;
+    SharedPicture() = default;
+    std::shared_ptr<WindowPresenter> m_presenter; // the display outlives its pictures
+    QSize m_size;
+    int m_shmId = -1;
+    uchar* m_bits = nullptr;
+    quint32 m_segment = 0;
+    // What it holds: the picture of this key with the moving parts of
+    // m_motionMs over it; 0: nothing known.
+    qint64 m_key = 0;
+    qint64 m_motionMs = -1;
+    quint32 m_window = 0; // where it went last
+};
+
+class WindowPresenter : public std::enable_shared_from_this<WindowPresenter>
+{
+public:
+    // The presenter of the display the application shows on, opened on the
+    // first call (from the GUI thread); null when there is none to use.
+    static std::shared_ptr<WindowPresenter> get();
+
+    ~WindowPresenter();
+    WindowPresenter(const WindowPresenter&) = delete;
+    WindowPresenter& operator=(const WindowPresenter&) = delete;
+
+    // Whether pictures can go into window (it exists on this display's
+    // screen, at its depth). One round trip: ask once a window.
+    bool accepts(quint32 window);
+    // Puts picture into window at its top left, with the moving parts of
+    // motionMs over it (motionMs < 0: the picture is whole), through buffer,
+    // which is made or remade to the picture's size. When the window shows
+    // what was put through buffer last and picture is the same still layer,
+    // only the moving parts are redrawn and put; whole: the window may show
+    // anything (Qt painted it). False when it could not (the GUI paints the
+    // picture instead). buffer must not be written again before sync()
+    // returns.
+    bool put(quint32 window, const QImage& picture, qint64 motionMs, bool whole,
+             std::unique_ptr<SharedPicture>& buffer);
+    // Returns once the display has read everything put before the call, and
+    // drops the errors of windows gone meanwhile.
+    void sync();
+
+private:
+    friend class SharedPicture;
+    WindowPresenter() = default;
+    bool open();
+    std::unique_ptr<SharedPicture> makePicture(const QSize& size);
+    void release(SharedPicture& picture);
+    void dropEvents();
+
+    struct Display;
+    std::unique_ptr<Display> m_display;
+};
+
+} // namespace media
+} // namespace svc

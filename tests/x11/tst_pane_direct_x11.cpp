@@ -1,0 +1,208 @@
+// Playing panes under a real X server (ctest runs this program in xvfb-run
+// with a window manager): the library puts the pictures into the pane's
+// window itself, so that the screen shows the seconds going on while Qt
+// paints the pane no more; while a child of the pane shows something over
+// the picture, the GUI paints the pane again and the child stays in sight.
+
+#include "live/live_form.h"
+#include "picture_strip.h"
+#include "service_manager.h"
+#include "sim_site.h"
+#include "test_env.h"
+#include "video/live_video_manager.h"
+#include "video/video_play.h"
+
+#include <QLabel>
+#include <QScreen>
+#include <QtTest>
+
+namespace {
+
+// What the screen shows of the widget: read back from the X server.
+QImage directPaneOnScreen(QWidget* w)
+{
+    const QPoint at = w->mapToGlobal(QPoint(0, 0));
+    return w->screen()->grabWindow(0, at.x(), at.y(), w->width(), w->height()).toImage();
+}
+
+qint64 directPaneSecondOnScreen(QWidget* pane, CHN_ID cam)
+{
+    const HalvernTest::PictureStrip strip = HalvernTest::readPictureStrip(directPaneOnScreen(pane));
+    return strip.valid && strip.chnId == cam ? strip.second : -1;
+}
+
+// Counts the paint events of the widget it watches; installed after the
+// library's painter, it sees them first.
+class DirectPanePaints : public QObject
+{
+public:
+    int count = 0;
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Paint)
+            ++count;
+        return false;
+    }
+};
+
+enum class PaneChild { None, EmptyLabel, RedLabel };
+
+} // namespace
+
+Q_DECLARE_METATYPE(PaneChild)
+
+class TestPaneDirectX11 : public QObject
+{
+    Q_OBJECT
+
+    CServiceManager* svc = nullptr;
+    CHN_ID cam = -1;
+
+    // Waits until the screen shows the pane's picture and then two seconds
+    // more than at first, and returns the paint events the pane had
+    // meanwhile (-1: the picture did not come or stood still).
+    int paintsWhileTwoSecondsPass(QWidget* pane)
+    {
+        qint64 first = -1;
+        [&] {
+            QTRY_VERIFY_WITH_TIMEOUT((first = directPaneSecondOnScreen(pane, cam)) > 0, 10000);
+        }();
+        if (first <= 0)
+            return -1;
+        // Installed once the library paints the pane: it sees the paint
+        // events before the library's painter takes them.
+        DirectPanePaints paints;
+        pane->installEventFilter(&paints);
+        [&] {
+            QTRY_VERIFY_WITH_TIMEOUT(directPaneSecondOnScreen(pane, cam) >= first + 2, 10000);
+        }();
+        pane->removeEventFilter(&paints);
+        return QTest::currentTestFailed() ? -1 : paints.count;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        if (QGuiApplication::platformName() != QLatin1String("xcb"))
+            QSKIP("needs an X server: ctest runs it under xvfb-run with a window manager");
+        HalvernTest::writeSite({{QStringLiteral("Cameras"), 4}});
+        svc = CServiceManager::GetInstance();
+        QCOMPARE(svc->StartupService(), 0);
+        QCOMPARE(HalvernTest::loginAdmin(), 0);
+        cam = HalvernTest::firstChannelOf("Camera 01");
+        QVERIFY(cam > 0);
+    }
+
+    void cleanupTestCase()
+    {
+        if (!svc)
+            return;
+        svc->SessionLogout();
+        svc->CleanupService();
+        CServiceManager::DelInstance();
+    }
+
+    void childrenDecideWhoPaints_data()
+    {
+        QTest::addColumn<PaneChild>("child");
+        QTest::addColumn<bool>("guiPaints");
+        QTest::newRow("no child") << PaneChild::None << false;
+        QTest::newRow("empty label, nothing drawn") << PaneChild::EmptyLabel << false;
+        QTest::newRow("label with a background") << PaneChild::RedLabel << true;
+    }
+
+    void childrenDecideWhoPaints()
+    {
+        QFETCH(PaneChild, child);
+        QFETCH(bool, guiPaints);
+        QWidget window;
+        window.resize(640, 400);
+        auto* pane = new QWidget(&window);
+        pane->setGeometry(10, 10, 480, 270);
+        const auto hWnd = reinterpret_cast<N_HWND>(pane->winId());
+        QLabel* label = nullptr;
+        if (child != PaneChild::None) {
+            label = new QLabel(pane);
+            label->setGeometry(20, 20, 120, 40);
+            if (child == PaneChild::RedLabel) {
+                label->setText(QStringLiteral("No signal"));
+                label->setAutoFillBackground(true);
+                QPalette p = label->palette();
+                p.setColor(QPalette::Window, Qt::red);
+                label->setPalette(p);
+            }
+        }
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(svc->AvPlayLive(cam, hWnd, 1, 0, 0, WND_PLAY_LIVE), 0);
+
+        const int paints = paintsWhileTwoSecondsPass(pane);
+        // 50 pictures or more in two seconds: painted, every one is a paint.
+        if (guiPaints)
+            QVERIFY2(paints >= 25, qPrintable(QString::number(paints)));
+        else
+            QVERIFY2(paints >= 0 && paints < 10, qPrintable(QString::number(paints)));
+        if (child == PaneChild::RedLabel) {
+            // The label stays in sight over the moving picture.
+            const QImage shown = directPaneOnScreen(pane);
+            QCOMPARE(QColor(shown.pixel(label->geometry().center())), QColor(Qt::red));
+        }
+        svc->AvStopPlay(hWnd);
+        svc->DetachPlayCtrl(hWnd);
+    }
+
+    // The child that showed something goes: the library takes the pictures
+    // back; it comes again: the GUI paints and the child is in sight.
+    void childShownAndHiddenHandsThePaintingOver()
+    {
+        QWidget window;
+        window.resize(640, 400);
+        auto* pane = new QWidget(&window);
+        pane->setGeometry(10, 10, 480, 270);
+        const auto hWnd = reinterpret_cast<N_HWND>(pane->winId());
+        auto* label = new QLabel(QStringLiteral("Reconnecting"), pane);
+        label->setGeometry(20, 20, 160, 40);
+        label->setStyleSheet(QStringLiteral("background: rgb(0, 0, 255); color: white;"));
+        label->hide();
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(svc->AvPlayLive(cam, hWnd, 1, 0, 0, WND_PLAY_LIVE), 0);
+        const int before = paintsWhileTwoSecondsPass(pane);
+        QVERIFY2(before >= 0 && before < 10, qPrintable(QString::number(before)));
+
+        label->show();
+        QVERIFY(paintsWhileTwoSecondsPass(pane) >= 25);
+        QTRY_COMPARE(QColor(directPaneOnScreen(pane).pixel(label->geometry().center())),
+                     QColor(0, 0, 255));
+
+        label->hide();
+        QTest::qWait(1000); // it is looked at again after a while
+        const int after = paintsWhileTwoSecondsPass(pane);
+        QVERIFY2(after >= 0 && after < 10, qPrintable(QString::number(after)));
+        // Where the label was, the picture is shown again.
+        QTRY_VERIFY(QColor(directPaneOnScreen(pane).pixel(label->geometry().center()))
+                    != QColor(0, 0, 255));
+        svc->AvStopPlay(hWnd);
+        svc->DetachPlayCtrl(hWnd);
+    }
+
+    // The live page's pane: its children (the message label, the no-video
+    // picture) show nothing while it plays, so the library draws it.
+    void livePagePaneIsDrawnByTheLibrary()
+    {
+        LiveForm page(2);
+        page.resize(1200, 800);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        page.VideoGrid()->OnPlayStream(cam, 1, false, false);
+        VideoPlay* pane = page.VideoGrid()->Pane(0);
+        QTRY_COMPARE(pane->GetStatusInfo()->nPlayStatus, 2);
+        QWidget* area = QWidget::find(WId(reinterpret_cast<quintptr>(pane->GetHwnd())));
+        QVERIFY(area);
+        const int paints = paintsWhileTwoSecondsPass(area);
+        QVERIFY2(paints >= 0 && paints < 10, qPrintable(QString::number(paints)));
+    }
+};
+
+HALVERN_TEST_MAIN(TestPaneDirectX11)
+#include "tst_pane_direct_x11.moc"
