@@ -155,7 +155,7 @@ bool openFor(Player& p, double t, double factor, bool soon)
         base = p.readerBase;
         length = p.readerLength;
     } else {
-        // A minute not made yet gives a piece of a few seconds at once.
+        // A minute not made yet gives a piece of it at once.
         Core* c = existingCore();
         if (!c
             || c->family<RecordedVideo>().playable(p.req.chnId, t, soon, path, base, length, [&p] {
