@@ -184,8 +184,8 @@ void seeks(CHN_ID channel, CHN_ID coldChannel, int begin, int end)
             const double ms = seek(h, painted, m + 30, 20000);
             cold.push_back(ms < 0 ? 20000 : ms);
         }
-        report("seeks into minutes not made", cold);
-        std::printf("%-30s worst at most 150 ms\n", "  aim");
+        std::printf("%-30s %7.1f ms and %7.1f ms (aim: each at most 150 ms)\n",
+                    "seeks into minutes not made", cold[0], cold[1]);
     }
     CServiceManager::GetInstance()->AvStopPlay(h);
     CServiceManager::GetInstance()->DetachPlayCtrl(h);

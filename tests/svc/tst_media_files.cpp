@@ -608,8 +608,8 @@ void MediaFilesTest::seekIntoAMinuteNotMade_data()
 }
 
 // A seek into a minute that nothing has read yet shows the picture of the
-// asked second itself, plays on from it, and the whole minute is made
-// behind it as a real video file.
+// asked second itself, plays on from it through the pieces made meanwhile,
+// and the whole minute is made behind it as a real video file.
 void MediaFilesTest::seekIntoAMinuteNotMade()
 {
     QFETCH(int, second);
@@ -650,6 +650,8 @@ void MediaFilesTest::seekIntoAMinuteNotMade()
         QTest::qWait(100);
     }
     QVERIFY2(last >= target + 3, qPrintable(QString::number(last - minute)));
+    // A piece given up because the play was paused or moved is no end of it.
+    QVERIFY(pane.events.of(SvcEvent::PLAYBACK_CONTINUE).empty());
     // The whole minute is made behind the piece, and plays on its own.
     QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(minuteFile), 60000);
     const HalvernTest::VideoProbe probe = HalvernTest::probeVideo(minuteFile);

@@ -60,8 +60,8 @@ struct Player
     // Thread only:
     VideoReader reader;
     QString readerPath;
-    qint64 readerBase = 0;
-    qint64 readerLength = kSegmentSeconds; // seconds the open file holds
+    double readerBase = 0;
+    double readerLength = kSegmentSeconds; // seconds the open file holds
     double frameSec = 0.04;
 
     ~Player() = default;
@@ -115,13 +115,13 @@ Players* players()
 
 // Asks for the recorded minutes that playing reaches next, in the direction
 // it goes, to be made while this one plays.
-void readAhead(const Player& p, qint64 base, double factor)
+void readAhead(const Player& p, double base, double factor)
 {
     Core* c = existingCore();
     if (p.req.file || !c)
         return;
     const int count = std::fabs(factor) >= 4 ? 2 : 1;
-    const qint64 minute = qint64(std::floor(double(base) / kSegmentSeconds)) * kSegmentSeconds;
+    const qint64 minute = qint64(std::floor(base / kSegmentSeconds)) * kSegmentSeconds;
     for (int i = 1; i <= count; ++i) {
         const qint64 next = factor > 0 ? minute + i * kSegmentSeconds
                                        : minute - i * kSegmentSeconds;
@@ -131,14 +131,23 @@ void readAhead(const Player& p, qint64 base, double factor)
     }
 }
 
+// Whether the player was moved from outside (or stopped) since its thread
+// last took its position: what it is making or reading now is not wanted.
+bool movedMeanwhile(Player& p)
+{
+    std::lock_guard<std::mutex> lock(p.mutex);
+    return p.stop || p.reposition;
+}
+
 // Opens the file that holds time t (recorded minute or the local file) and
 // seeks there: from the key frame at or before t, decoding up to t. The file
-// that is open already stays open.
-bool openFor(Player& p, double t, double factor)
+// that is open already stays open. soon: the picture at t is to be shown at
+// once (a seek, a step), not played on into.
+bool openFor(Player& p, double t, double factor, bool soon)
 {
     QString path;
-    qint64 base = 0;
-    qint64 length = kSegmentSeconds;
+    double base = 0;
+    double length = kSegmentSeconds;
     if (p.req.file) {
         path = p.req.path;
     } else if (!p.readerPath.isEmpty() && t >= p.readerBase && t < p.readerBase + p.readerLength) {
@@ -146,12 +155,12 @@ bool openFor(Player& p, double t, double factor)
         base = p.readerBase;
         length = p.readerLength;
     } else {
-        // A minute not made yet gives a piece of a few seconds at once.
+        // A minute not made yet gives a piece of it at once.
         Core* c = existingCore();
         if (!c
-            || c->family<RecordedVideo>().playable(p.req.chnId, qint64(std::floor(t)), path, base,
-                                                   length)
-                   != SvcErr::OK)
+            || c->family<RecordedVideo>().playable(p.req.chnId, t, soon, path, base, length, [&p] {
+                   return movedMeanwhile(p);
+               }) != SvcErr::OK)
             return false;
     }
     if (path != p.readerPath || base != p.readerBase) {
@@ -167,8 +176,7 @@ bool openFor(Player& p, double t, double factor)
             // A piece: its own minute is made before the ones after it.
             if (Core* c = existingCore())
                 c->family<RecordedVideo>().makeAhead(
-                    p.req.chnId,
-                    qint64(std::floor(double(base) / kSegmentSeconds)) * kSegmentSeconds);
+                    p.req.chnId, qint64(std::floor(base / kSegmentSeconds)) * kSegmentSeconds);
         }
     }
     if (p.reader.seek(t - base) == SvcErr::OK)
@@ -189,8 +197,8 @@ bool nextPicture(Player& p, double& t, double factor)
     }
     if (p.req.file)
         return false;
-    const double next = double(p.readerBase + p.readerLength);
-    if (next >= p.req.end || !openFor(p, next, factor))
+    const double next = p.readerBase + p.readerLength;
+    if (next >= p.req.end || !openFor(p, next, factor, false))
         return false;
     if (!p.reader.decode(sec))
         return false;
@@ -253,7 +261,20 @@ void reachedEnd(Player& p, double at)
 bool pictureAt(Player& p, double t, double& shownAt, double factor)
 {
     t = std::max<double>(p.req.begin, std::min<double>(t, p.req.end - 0.001));
-    return openFor(p, t, factor) && nextPicture(p, shownAt, factor);
+    return openFor(p, t, factor, true) && nextPicture(p, shownAt, factor);
+}
+
+// The instant nearest t on one clock of frames shared by every player: the
+// pictures that panes playing at 1x show at the same moment fall due
+// together, and the GUI shows them with one refresh rather than one per pane.
+Clock::time_point onFrameGrid(Clock::time_point t, double frameSec)
+{
+    static const Clock::time_point epoch = Clock::now();
+    const auto period = std::chrono::microseconds(qint64(frameSec * 1000000.0));
+    if (period.count() <= 0)
+        return t;
+    const auto frames = (t - epoch + period / 2) / period;
+    return epoch + frames * period;
 }
 
 void run(std::shared_ptr<Player> self)
@@ -262,6 +283,8 @@ void run(std::shared_ptr<Player> self)
     auto anchorWall = Clock::now();
     double anchorPos = 0;
     bool fresh = true;
+    bool firstAfterMove = true; // the next picture is the first since a move
+    Clock::time_point lastDue;  // when the picture shown last was due
     // Backward: the pictures of one second, read forward and shown last first.
     std::vector<std::pair<double, QImage>> backward;
     for (;;) {
@@ -300,21 +323,25 @@ void run(std::shared_ptr<Player> self)
                 continue;
         }
         if (fresh) {
-            if (factor > 0 && !openFor(p, pos, factor)) {
-                reachedEnd(p, pos);
+            if (factor > 0 && !openFor(p, pos, factor, true)) {
+                // A piece given up for a seek is no end.
+                if (!movedMeanwhile(p))
+                    reachedEnd(p, pos);
                 continue;
             }
             // After the file is open: making a recorded minute takes a while.
-            anchorWall = Clock::now();
+            anchorWall = onFrameGrid(Clock::now(), p.frameSec);
             anchorPos = pos;
             fresh = false;
+            firstAfterMove = true;
         }
         double at = 0;
         QImage img;
         bool decoded = false; // img not converted yet: the reader holds it
         if (factor > 0) {
             if (!nextPicture(p, at, factor) || at >= p.req.end) {
-                reachedEnd(p, p.req.end);
+                if (!movedMeanwhile(p))
+                    reachedEnd(p, p.req.end);
                 continue;
             }
             decoded = true;
@@ -326,11 +353,12 @@ void run(std::shared_ptr<Player> self)
                     continue;
                 }
                 double bt = 0;
-                if (openFor(p, from, factor))
+                if (openFor(p, from, factor, false))
                     while (nextPicture(p, bt, factor) && bt < pos - 0.001)
                         backward.emplace_back(bt, convert(p));
                 if (backward.empty()) {
-                    reachedEnd(p, p.req.begin);
+                    if (!movedMeanwhile(p))
+                        reachedEnd(p, p.req.begin);
                     continue;
                 }
             }
@@ -338,19 +366,34 @@ void run(std::shared_ptr<Player> self)
             img = std::move(backward.back().second);
             backward.pop_back();
         }
-        const auto due = anchorWall
-                         + std::chrono::microseconds(qint64((at - anchorPos) / factor * 1000000.0));
+        auto due = anchorWall
+                   + std::chrono::microseconds(qint64((at - anchorPos) / factor * 1000000.0));
         const auto now = Clock::now();
+        // The picture sought is shown at once, not at the next frame of
+        // the shared clock.
+        const bool first = firstAfterMove;
+        firstAfterMove = false;
+        if (first)
+            due = std::min(due, now);
         // Behind by more than two pictures (a fast speed): the picture is
         // skipped, not converted nor shown late. Far behind (the next
         // recorded minute was being made): playing goes on from here.
         if (now - due > std::chrono::seconds(1)) {
-            anchorWall = now;
+            anchorWall = onFrameGrid(now, p.frameSec);
             anchorPos = at;
+            due = std::min(anchorWall, now);
         }
         const bool late = now - due > std::chrono::milliseconds(80)
                           && now - due <= std::chrono::seconds(1);
-        if (late) {
+        // Faster than 1x, pictures fall due more often than the panes show
+        // frames: one picture a frame of the shared clock is converted and
+        // shown, the others would be replaced before a refresh showed them.
+        // (Three quarters of a frame: at 1x they fall a frame apart, give
+        // or take the rounding of their times.)
+        const bool unseen = !first
+                            && due - lastDue
+                                   < std::chrono::microseconds(qint64(p.frameSec * 750000.0));
+        if (late || unseen) {
             std::lock_guard<std::mutex> lock(p.mutex);
             if (p.generation == generation)
                 p.pos = at;
@@ -364,6 +407,7 @@ void run(std::shared_ptr<Player> self)
             if (p.cv.wait_until(lock, due, [&] { return p.stop || p.reposition || p.paused; }))
                 continue;
         }
+        lastDue = due;
         present(p, std::move(img), at, generation);
     }
 }

@@ -16,6 +16,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <limits>
 
@@ -206,9 +207,10 @@ QString RecordedVideo::pieceFolder(CHN_ID chnId)
     return QStringLiteral("%1pieces/%2/").arg(cacheFolder()).arg(chnId);
 }
 
-int RecordedVideo::playable(CHN_ID chnId, qint64 t, QString& path, qint64& base, qint64& length)
+int RecordedVideo::playable(CHN_ID chnId, double t, bool soon, QString& path, double& base,
+                            double& length, const std::function<bool()>& cancelled)
 {
-    const qint64 minute = minuteOf(t);
+    const qint64 minute = minuteOf(qint64(std::floor(t)));
     const QString wholeMinute = minutePath(chnId, minute);
     bool known = false;
     {
@@ -220,12 +222,19 @@ int RecordedVideo::playable(CHN_ID chnId, qint64 t, QString& path, qint64& base,
         length = kSegmentSeconds;
         return segment(chnId, minute, path);
     }
-    // Not made yet: the second asked for is made at once as a piece of its
-    // own, with the background maker held meanwhile so that the piece has
-    // the processor to itself; the minute is made behind it.
-    base = t;
-    length = std::min<qint64>(kPieceSeconds, minute + kSegmentSeconds - t);
-    path = QStringLiteral("%1%2-%3.mp4").arg(pieceFolder(chnId)).arg(base).arg(length);
+    // Not made yet: the pictures asked for are made at once as a piece of
+    // their own, with the background maker held meanwhile so that the piece
+    // has the processor to itself; the minute is made behind it.
+    const qint64 fps = std::max(1, m_core.settings().recordStream.fps);
+    // The picture at or after t (a time computed from a piece's end may
+    // fall a hair before its picture).
+    const qint64 first = qint64(std::ceil(t * double(fps) - 1e-3));
+    const qint64 second = first >= 0 ? first / fps : -((fps - 1 - first) / fps);
+    const qint64 inSecond = first - second * fps;
+    const qint64 pictures = soon ? 1 : fps * kPieceSeconds - inSecond;
+    base = double(second) + double(inSecond) / double(fps);
+    length = double(pictures) / double(fps);
+    path = QStringLiteral("%1%2_%3.mp4").arg(pieceFolder(chnId)).arg(first).arg(pictures);
     int rc = SvcErr::OK;
     {
         {
@@ -236,7 +245,7 @@ int RecordedVideo::playable(CHN_ID chnId, qint64 t, QString& path, qint64& base,
         {
             std::lock_guard<std::mutex> making(*lock);
             if (!QFileInfo::exists(path))
-                rc = make(chnId, base, int(length), path);
+                rc = make(chnId, first, int(pictures), false, path, cancelled);
         }
         {
             std::lock_guard<std::mutex> guard(m_mutex);
@@ -256,10 +265,12 @@ void RecordedVideo::yieldToPieces()
 
 void RecordedVideo::dropPieces(CHN_ID chnId, qint64 minuteStart)
 {
+    const qint64 fps = std::max(1, m_core.settings().recordStream.fps);
     QDir folder(pieceFolder(chnId));
     for (const QString& name : folder.entryList({QStringLiteral("*.mp4")}, QDir::Files)) {
-        const qint64 start = name.section(QLatin1Char('-'), 0, 0).toLongLong();
-        if (start >= minuteStart && start < minuteStart + kSegmentSeconds)
+        bool ok = false;
+        const qint64 first = name.section(QLatin1Char('_'), 0, 0).toLongLong(&ok);
+        if (ok && first >= minuteStart * fps && first < (minuteStart + kSegmentSeconds) * fps)
             folder.remove(name); // a player reading it keeps it open
     }
 }
@@ -319,10 +330,12 @@ void RecordedVideo::runAhead()
 
 int RecordedVideo::make(CHN_ID chnId, qint64 minuteStart, const QString& path)
 {
-    return make(chnId, minuteStart, kSegmentSeconds, path);
+    const qint64 fps = std::max(1, m_core.settings().recordStream.fps);
+    return make(chnId, minuteStart * fps, int(kSegmentSeconds * fps), true, path);
 }
 
-int RecordedVideo::make(CHN_ID chnId, qint64 from, int seconds, const QString& path)
+int RecordedVideo::make(CHN_ID chnId, qint64 firstPicture, int pictures, bool wholeMinute,
+                        const QString& path, const std::function<bool()>& cancelled)
 {
     QString name;
     if (const int rc = checkRecordingChannel(chnId, &name))
@@ -348,16 +361,18 @@ int RecordedVideo::make(CHN_ID chnId, qint64 from, int seconds, const QString& p
     // whole picture every time at a fraction of the cost.
     QImage still(st.width, st.height, QImage::Format_RGB32);
     qint64 stillAt = std::numeric_limits<qint64>::min();
-    const int frames = seconds * st.fps;
-    for (int i = 0; rc == SvcErr::OK && i < frames; ++i) {
+    const qint64 fps = std::max(1, st.fps);
+    for (int i = 0; rc == SvcErr::OK && i < pictures; ++i) {
         if (t_aheadThread)
             yieldToPieces();
-        if (m_stopping || (t_aheadThread && m_dropAhead)) {
+        if (m_stopping || (t_aheadThread && m_dropAhead) || (cancelled && cancelled())) {
             rc = SvcErr::FAILED;
             break;
         }
         // The instants of the minute's own pictures: a piece shows the same.
-        info.timeMs = from * 1000 + qint64(i) * 1000 / st.fps;
+        const qint64 picture = firstPicture + i;
+        const qint64 second = picture >= 0 ? picture / fps : -((fps - 1 - picture) / fps);
+        info.timeMs = second * 1000 + (picture - second * fps) * 1000 / fps;
         // Keyed by the whole second both ways it is rounded in the picture
         // (its text floors, its strip truncates), so that times before 1970
         // never share a still layer drawn for another second.
@@ -389,13 +404,15 @@ int RecordedVideo::make(CHN_ID chnId, qint64 from, int seconds, const QString& p
     }
     // A whole minute is listed with its size and digest, checked at each use;
     // a piece is made once and never looked up again.
-    if (rc == SvcErr::OK && seconds == kSegmentSeconds)
+    if (rc == SvcErr::OK && wholeMinute)
         listMinute(path);
-    if (rc != SvcErr::OK) {
+    if (rc != SvcErr::OK)
         QFile::remove(scratch);
+    // A piece given up because its player moved on is no failure.
+    if (rc != SvcErr::OK && !(cancelled && cancelled())) {
         svcLog(4, "svc/media", __LINE__,
                QStringLiteral("Recorded video from %1 of channel [%2] not made (%3)")
-                   .arg(from)
+                   .arg(double(firstPicture) / double(fps))
                    .arg(chnId)
                    .arg(rc));
     }

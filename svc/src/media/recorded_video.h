@@ -27,9 +27,10 @@ namespace svc {
 namespace media {
 
 constexpr int kSegmentSeconds = 60;
-// A seek into a minute not made yet shows a piece of this many seconds (the
-// second asked for), made in a fraction of the time the whole minute takes;
-// playing on before the minute is made reads the pieces that follow.
+// A minute not made yet is played from pieces made at once: a seek's piece
+// holds the picture asked for alone (one picture is made in a fraction of
+// the time a second of them takes), playing on reads a piece of the rest of
+// that second, then pieces of this many seconds, until the minute is made.
 constexpr int kPieceSeconds = 1;
 
 class RecordedVideo : public FamilyState
@@ -44,12 +45,16 @@ public:
     // The file of the minute starting at minuteStart (device seconds, a
     // multiple of 60), made when missing or damaged. 0 or a code.
     int segment(CHN_ID chnId, qint64 minuteStart, QString& path);
-    // What a player opens to show time t (a whole second): the minute that
-    // holds it when it is made; else a piece of the seconds from t on (up
-    // to kPieceSeconds, within the minute), made at once, and the minute
-    // then made behind it on the background thread. 0, with the file and the span it
-    // holds (base and length in seconds), or a code.
-    int playable(CHN_ID chnId, qint64 t, QString& path, qint64& base, qint64& length);
+    // What a player opens to show time t (device seconds): the minute that
+    // holds it when it is made; else a piece from the picture at or after
+    // t, made at once, and the minute then made behind it on the background
+    // thread. soon: the picture is shown at once (a seek): the piece holds
+    // it alone; else the piece goes to the end of its second. cancelled is
+    // asked between the piece's pictures (the player was moved meanwhile:
+    // FAILED). 0, with the file and the span it holds (base and length in
+    // seconds), or a code.
+    int playable(CHN_ID chnId, double t, bool soon, QString& path, double& base, double& length,
+                 const std::function<bool()>& cancelled = {});
     // Has the minute made on a background thread, unless it is made already
     // or asked for: a player reading ahead, so that playing on into the next
     // minute does not wait for it to be made.
@@ -76,7 +81,10 @@ public:
 
 private:
     int make(CHN_ID chnId, qint64 minuteStart, const QString& path);
-    int make(CHN_ID chnId, qint64 from, int seconds, const QString& path);
+    // The pictures from firstPicture on (counted at the recorded frame rate
+    // from 1970), a minute's or a piece's.
+    int make(CHN_ID chnId, qint64 firstPicture, int pictures, bool wholeMinute, const QString& path,
+             const std::function<bool()>& cancelled = {});
     static QString pieceFolder(CHN_ID chnId);
     // The pieces of a minute that is made now.
     void dropPieces(CHN_ID chnId, qint64 minuteStart);

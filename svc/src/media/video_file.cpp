@@ -590,6 +590,109 @@ int copyVideo(const std::vector<CopySpan>& spans, Container container, const QSt
 
 // ---------------------------------------------------------------- reader
 
+// The memory of the pictures a reader hands out. A player hands 25 pictures
+// a second to its pane; a fresh buffer for each is a fresh mapping that the
+// kernel fills with zeroed pages first, so a buffer comes back here once the
+// last picture that uses it goes, whichever thread lets it go, and the next
+// picture of the same size is written into it. The pool outlives its reader
+// while any picture of it is held.
+struct ReaderPictureBuffers
+{
+    // Buffers kept for pictures to come; beyond them, a returned buffer is
+    // freed (a backward second holds up to a second of pictures at once).
+    static constexpr size_t kKept = 4;
+
+    std::mutex mutex;
+    std::vector<uchar*> spare; // free buffers of `bytes` bytes
+    size_t bytes = 0;
+    bool closed = false; // the reader went: returned buffers are freed
+
+    ~ReaderPictureBuffers()
+    {
+        for (uchar* b : spare)
+            std::free(b);
+    }
+
+    // Ends the pool's use by its reader; the pictures held keep their memory.
+    void close()
+    {
+        std::vector<uchar*> dropped;
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            closed = true;
+            dropped.swap(spare);
+        }
+        for (uchar* b : dropped)
+            std::free(b);
+    }
+};
+
+namespace {
+
+// One handed-out buffer: what a picture's cleanup needs to give it back.
+struct ReaderPictureLease
+{
+    std::shared_ptr<ReaderPictureBuffers> pool;
+    uchar* data = nullptr;
+    size_t bytes = 0;
+};
+
+// QImage's cleanup: the last copy of a picture went.
+void returnReaderPicture(void* info)
+{
+    std::unique_ptr<ReaderPictureLease> lease(static_cast<ReaderPictureLease*>(info));
+    // Taken out first: it may be the pool's last owner, and goes only after
+    // its lock is released.
+    const std::shared_ptr<ReaderPictureBuffers> pool = std::move(lease->pool);
+    {
+        std::lock_guard<std::mutex> lock(pool->mutex);
+        if (!pool->closed && lease->bytes == pool->bytes
+            && pool->spare.size() < ReaderPictureBuffers::kKept) {
+            pool->spare.push_back(lease->data);
+            lease->data = nullptr;
+        }
+    }
+    std::free(lease->data);
+}
+
+// A picture of ow x oh whose memory comes from pool. The converter's vector
+// code writes whole blocks of pixels: a row whose width is not a multiple of
+// the block runs past it, and the last row past the end of a plain
+// picture's memory. Rows are padded to a whole block and the buffer holds
+// one block more. Null when out of memory.
+QImage readerPicture(const std::shared_ptr<ReaderPictureBuffers>& pool, int ow, int oh)
+{
+    const int stridePixels = (ow + 31) & ~31;
+    const qsizetype bytesPerLine = qsizetype(stridePixels) * 4;
+    const size_t bytes = size_t(bytesPerLine) * size_t(oh) + 256;
+    uchar* buffer = nullptr;
+    std::vector<uchar*> stale; // buffers of another size: freed outside the lock
+    {
+        std::lock_guard<std::mutex> lock(pool->mutex);
+        if (pool->bytes != bytes) {
+            stale.swap(pool->spare);
+            pool->bytes = bytes;
+        }
+        if (!pool->spare.empty()) {
+            buffer = pool->spare.back();
+            pool->spare.pop_back();
+        }
+    }
+    for (uchar* b : stale)
+        std::free(b);
+    if (!buffer)
+        buffer = static_cast<uchar*>(std::malloc(bytes));
+    if (!buffer)
+        return QImage();
+    auto* lease = new ReaderPictureLease{pool, buffer, bytes};
+    QImage picture(buffer, ow, oh, bytesPerLine, QImage::Format_RGB32, &returnReaderPicture, lease);
+    if (picture.isNull()) // its cleanup is not called
+        returnReaderPicture(lease);
+    return picture;
+}
+
+} // namespace
+
 struct VideoReader::Impl
 {
     Input in;
@@ -602,14 +705,15 @@ struct VideoReader::Impl
     // format first (scaleSws into scaled), then converted at that size.
     SwsContext* scaleSws = nullptr;
     AVFrame* scaled = nullptr;
-    // The pictures handed out, written again once no one else holds them.
-    QImage pictures[3];
-    int nextPicture = 0;
+    // The memory of the pictures handed out, shared with the ones held.
+    std::shared_ptr<ReaderPictureBuffers> buffers = std::make_shared<ReaderPictureBuffers>();
     double skipUntil = -1;
     bool flushed = false;
 
     ~Impl()
     {
+        if (buffers)
+            buffers->close();
         sws_freeContext(sws);
         sws_freeContext(scaleSws);
         av_frame_free(&scaled);
@@ -628,7 +732,12 @@ VideoReader::~VideoReader() = default;
 int VideoReader::open(const QString& path)
 {
     quietLibraries();
+    // The pictures' memory goes on from file to file (a player opens the
+    // next recorded minute or piece as it plays on).
+    std::shared_ptr<ReaderPictureBuffers> buffers = std::move(d->buffers);
     d = std::make_unique<Impl>();
+    if (buffers)
+        d->buffers = std::move(buffers);
     d->in = openInput(path, d->index);
     if (!d->in)
         return SvcErr::IO_FAILED;
@@ -774,25 +883,13 @@ QImage VideoReader::picture(const QSize& size)
                                   AV_PIX_FMT_RGB32, SWS_BILINEAR, nullptr, nullptr, nullptr);
     if (!d->sws)
         return QImage();
-    // The converter's vector code writes whole blocks of pixels: a row whose
-    // width is not a multiple of the block runs past it, and the last row
-    // past the end of a plain picture's memory. Rows are padded to a whole
-    // block and the buffer holds one block more.
-    const int stridePixels = (ow + 31) & ~31;
-    const qsizetype bytesPerLine = qsizetype(stridePixels) * 4;
-    auto* buffer = static_cast<uchar*>(std::malloc(size_t(bytesPerLine) * size_t(oh) + 256));
-    if (!buffer)
+    QImage picture = readerPicture(d->buffers, ow, oh);
+    if (picture.isNull())
         return QImage();
-    QImage picture(buffer, ow, oh, bytesPerLine, QImage::Format_RGB32, std::free, buffer);
-    if (picture.isNull()) {
-        std::free(buffer);
-        return QImage();
-    }
-    QImage* img = &picture;
-    uint8_t* dst[1] = {img->bits()};
-    const int stride[1] = {int(img->bytesPerLine())};
+    uint8_t* dst[1] = {picture.bits()};
+    const int stride[1] = {int(picture.bytesPerLine())};
     sws_scale(d->sws, from->data, from->linesize, 0, oh, dst, stride);
-    return *img;
+    return picture;
 }
 
 bool isPlayableVideo(const QString& path)

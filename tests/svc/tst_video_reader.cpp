@@ -1,0 +1,180 @@
+// The pictures a video file reader hands out: their memory is written again
+// for later pictures once nobody holds them, never while a pane, another
+// thread or a list still holds one, and a picture outlives its reader.
+
+#include "media/video_file.h"
+#include "test_env.h"
+
+#include <QPainter>
+#include <QtTest>
+
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <set>
+#include <thread>
+
+namespace {
+
+using svc::media::Container;
+using svc::media::VideoReader;
+using svc::media::VideoWriter;
+
+// A video of `count` pictures, each its own colours, at a size whose rows are
+// not a whole block of the converter's vector code.
+QString writeVideoReaderFixture(const QString& name, int count)
+{
+    const QString path = HalvernTest::dataDir() + name;
+    VideoWriter writer;
+    if (writer.open(path, Container::Mp4, 334, 190, 10, 800) != 0)
+        return QString();
+    QImage picture(334, 190, QImage::Format_RGB32);
+    for (int i = 0; i < count; ++i) {
+        picture.fill(QColor::fromHsv((i * 37) % 360, 200, 100 + (i * 13) % 150));
+        QPainter p(&picture);
+        p.fillRect(10 + (i * 7) % 200, 20, 60, 120, Qt::white);
+        p.end();
+        if (writer.write(picture) != 0)
+            return QString();
+    }
+    return writer.close() == 0 ? path : QString();
+}
+
+// A picture handed to another thread, with the pixels it had when read.
+struct HandedPicture
+{
+    QImage picture;
+    QImage pixels;
+};
+
+} // namespace
+
+class VideoReaderTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void heldPicturesKeepTheirPixels_data();
+    void heldPicturesKeepTheirPixels();
+    void picturesOutliveTheirReader();
+
+private:
+    QString m_file;
+};
+
+void VideoReaderTest::initTestCase()
+{
+    m_file = writeVideoReaderFixture(QStringLiteral("pictures.mp4"), 40);
+    QVERIFY(!m_file.isEmpty());
+}
+
+void VideoReaderTest::heldPicturesKeepTheirPixels_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("the file's own size") << QSize();
+    QTest::newRow("smaller, odd width") << QSize(201, 113);
+    QTest::newRow("larger, odd width") << QSize(413, 233);
+}
+
+// Every third picture is held to the end, every other one goes at once or on
+// a second thread (as a pane drops the picture it painted): what is held
+// keeps its pixels, and the memory of what went serves later pictures.
+void VideoReaderTest::heldPicturesKeepTheirPixels()
+{
+    QFETCH(QSize, size);
+    VideoReader reader;
+    QCOMPARE(reader.open(m_file), 0);
+
+    std::mutex mutex;
+    std::condition_variable wake;
+    std::deque<HandedPicture> handed;
+    bool done = false;
+    int wrongOnThread = 0;
+    std::thread dropper([&] {
+        std::unique_lock<std::mutex> lock(mutex);
+        for (;;) {
+            wake.wait(lock, [&] { return done || !handed.empty(); });
+            if (handed.empty())
+                return;
+            HandedPicture h = std::move(handed.front());
+            handed.pop_front();
+            lock.unlock();
+            if (h.picture != h.pixels)
+                ++wrongOnThread;
+            h = HandedPicture(); // the last copy goes on this thread
+            lock.lock();
+        }
+    });
+
+    std::vector<std::pair<QImage, QImage>> held;
+    std::set<const uchar*> released;
+    int reused = 0;
+    int count = 0;
+    double at = 0;
+    while (reader.decode(at)) {
+        QImage picture = reader.picture(size);
+        QVERIFY(!picture.isNull());
+        QCOMPARE(picture.size(), size.isEmpty() ? QSize(334, 190) : size);
+        if (released.count(picture.constBits()))
+            ++reused;
+        for (const auto& h : held)
+            QVERIFY(h.first.constBits() != picture.constBits());
+        if (count % 3 == 0) {
+            held.emplace_back(picture, picture.copy());
+        } else if (count % 3 == 1) {
+            released.insert(picture.constBits());
+        } else {
+            released.insert(picture.constBits());
+            std::lock_guard<std::mutex> lock(mutex);
+            handed.push_back({std::move(picture), QImage()});
+            handed.back().pixels = handed.back().picture.copy();
+            wake.notify_one();
+        }
+        ++count;
+    }
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        done = true;
+    }
+    wake.notify_one();
+    dropper.join();
+    QCOMPARE(count, 40);
+    QCOMPARE(wrongOnThread, 0);
+    for (size_t i = 0; i < held.size(); ++i)
+        QVERIFY2(held[i].first == held[i].second, qPrintable(QString::number(i * 3)));
+    QVERIFY2(reused >= count / 3, qPrintable(QString::number(reused)));
+    // Consecutive pictures of this file differ: a held one written over by a
+    // later one would have shown above.
+    QVERIFY(held[0].second != held[1].second);
+}
+
+// Pictures held when their reader opens another file or goes keep their
+// pixels, and go later without harm.
+void VideoReaderTest::picturesOutliveTheirReader()
+{
+    std::vector<std::pair<QImage, QImage>> held;
+    {
+        VideoReader reader;
+        QCOMPARE(reader.open(m_file), 0);
+        double at = 0;
+        for (int i = 0; i < 6 && reader.decode(at); ++i) {
+            const QImage picture = reader.picture(QSize(171, 95));
+            held.emplace_back(picture, picture.copy());
+        }
+        QCOMPARE(held.size(), size_t(6));
+        held.erase(held.begin()); // goes while the reader still reads
+        QCOMPARE(reader.open(m_file), 0);
+        QImage again;
+        QVERIFY(reader.read(again, at));
+        QCOMPARE(at, 0.0);
+        held.emplace_back(again, again.copy());
+        held.erase(held.begin());
+    }
+    for (const auto& h : held)
+        QVERIFY(h.first == h.second);
+    held.clear();
+}
+
+HALVERN_TEST_MAIN(VideoReaderTest)
+#include "tst_video_reader.moc"
