@@ -18,6 +18,8 @@
 #include "live/live_video_chn_panel.h"
 #include "live/view_panel.h"
 #include "live/view_plan_panel.h"
+#include "video/live_video_manager.h"
+#include "video/video_play.h"
 #include "views/patrol_panel.h"
 #include "views/patrol_plan_dlg.h"
 #include "widgets/treemodel.h"
@@ -118,8 +120,10 @@ private slots:
             page.RefreshPage();
             HalvernTest::deliverLibraryEvents();
             page.OnPlayView(view);
-            // The panes show their first pictures.
-            QTest::qWait(1500);
+            // The view's panes show their first pictures.
+            for (int i = 0; i < 4; ++i)
+                QTRY_VERIFY_WITH_TIMEOUT(
+                    HalvernTest::showsPicture(page.VideoGrid()->Pane(i)->GetHwnd()), 60000);
             const struct
             {
                 QWidget* panel;
