@@ -9,9 +9,10 @@
 // releases them; result containers belong to the receiver, which deletes
 // them. Exceptions: tags and locks travel back in their result signal; the
 // file record of sigPlayRecordByFile and the smart-search cell array stay the
-// requester's. Search requests travel as values; the month status, the tag and lock searches and the file pair
-// travel as shared pointers: the last queued copy frees them, so nothing is
-// left behind when the receiver is deleted before the answer arrives.
+// requester's. Search requests travel as values; the month status, the tag
+// and lock searches and the file pair travel as shared pointers: the last
+// queued copy frees them, so nothing is left behind when the receiver is
+// deleted before the answer arrives.
 
 #include "app/client_types.h"
 #include "service_manager.h"
