@@ -56,8 +56,13 @@ run_kind() {
     # that code too and invisible, so every report there was a false one.
     # The library's and the tests' own accesses are all still checked.
     export TSAN_OPTIONS="suppressions=$root/scripts/sanitizers/tsan.supp ignore_noninstrumented_modules=1 second_deadlock_stack=1 history_size=4 log_path=$reports/tsan"
-    # Whole stacks on allocation, so that leak suppressions can name the caller.
-    export ASAN_OPTIONS="detect_leaks=1 detect_stack_use_after_return=1 fast_unwind_on_malloc=0 log_path=$reports/asan"
+    # Allocation stacks walked by the unwind tables, so that a leak
+    # suppression can name a caller inside Qt (built without frame pointers;
+    # the platform plugin's leaks lie within six frames of the allocation),
+    # but only ten frames deep: every allocation and every free pays for the
+    # walk, and thirty frames through the style sheet code made the
+    # screenshot programs outlast the half-hour test limit.
+    export ASAN_OPTIONS="detect_leaks=1 detect_stack_use_after_return=1 fast_unwind_on_malloc=0 malloc_context_size=10 log_path=$reports/asan"
     export LSAN_OPTIONS="suppressions=$root/scripts/sanitizers/lsan.supp print_suppressions=0"
     export UBSAN_OPTIONS="print_stacktrace=1 halt_on_error=1 log_path=$reports/ubsan"
     if ! cmake --build "$dir" -j "$jobs"; then

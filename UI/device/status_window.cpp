@@ -105,8 +105,10 @@ void DevStatusTableView::mouseMoveEvent(QMouseEvent* event)
 
 // ---------------------------------------------------------------------------
 
+// Owned by the view it paints: the view does not take its delegates.
 DevStatusViewDelegate::DevStatusViewDelegate(DevStatusTableView* view)
-    : m_pView(view)
+    : QStyledItemDelegate(view)
+    , m_pView(view)
 {}
 
 void DevStatusViewDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,

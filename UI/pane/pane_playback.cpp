@@ -93,8 +93,8 @@ void PanePlayback::ConnectEngine(VideoPlaybackMgr* e, VideoBackground* w)
             q);
     connect(e, qOverload<CHN_ID, RECORD_LIST*, N_TIME_T, N_HWND, qint32>(&E::play_record), w,
             qOverload<CHN_ID, RECORD_LIST*, N_TIME_T, N_HWND, qint32>(&W::OnPlayback), q);
-    connect(e, qOverload<FilePair*, N_TIME_T, N_HWND, qint32>(&E::play_record), w,
-            qOverload<FilePair*, N_TIME_T, N_HWND, qint32>(&W::OnPlayback), q);
+    connect(e, qOverload<FilePairPtr, N_TIME_T, N_HWND, qint32>(&E::play_record), w,
+            qOverload<FilePairPtr, N_TIME_T, N_HWND, qint32>(&W::OnPlayback), q);
     connect(e, &E::sigPlayRecordByFile, w, &W::OnPlaybackByFile, q);
     connect(e, &E::set_play_pos, w, &W::OnSetPlayPos, q);
     connect(e, &E::get_play_time, w, &W::OnGetPlayTime, q);
@@ -121,24 +121,24 @@ void PanePlayback::ConnectEngine(VideoPlaybackMgr* e, VideoBackground* w)
     connect(w, &W::finish_recsearch, e, &E::OnFinishRecSearch, q);
     connect(w, &W::finish_playback, e, &E::OnFinishPlayback, q);
     connect(w, &W::finish_fileplayback, e, &E::OnFinishRecFilePlayback, q);
-    connect(w, qOverload<FilePair*>(&W::finish_search), e, qOverload<FilePair*>(&E::OnFinishSearch),
-            q);
+    connect(w, qOverload<FilePairPtr>(&W::finish_search), e,
+            qOverload<FilePairPtr>(&E::OnFinishSearch), q);
     connect(w, qOverload<SnapMap*>(&W::finish_search), e, qOverload<SnapMap*>(&E::OnFinishSearch),
             q);
     connect(w, &W::finish_onsetplaypos, e, &E::OnSetPlayPosDone, q);
     connect(w, &W::finish_get_play_time, e, &E::OnFinishGetPlayTime, q);
-    connect(w, qOverload<qint32, QDate, RECORDTAG_LIST*>(&W::finish_tagsearch), e,
-            qOverload<qint32, QDate, RECORDTAG_LIST*>(&E::OnFinishTagSearch), q);
-    connect(w, qOverload<TagMap*>(&W::finish_tagsearch), e, &E::OnFinishTagsSearch, q);
+    connect(w, qOverload<qint32, QDate, TagListPtr>(&W::finish_tagsearch), e, &E::OnFinishTagSearch,
+            q);
+    connect(w, qOverload<TagMapPtr>(&W::finish_tagsearch), e, &E::OnFinishTagsSearch, q);
     connect(w, &W::finish_addtag, e, &E::OnFinishAddTag, q);
     connect(w, qOverload<qint32, QDate, CPlaybackTagInfo*, bool>(&W::finish_modify_del), e,
             qOverload<qint32, QDate, CPlaybackTagInfo*, bool>(&E::OnFinishModifyDelTag), q);
     connect(w, qOverload<qint32, CPlaybackTagInfo*, bool>(&W::finish_modify_del), e,
             qOverload<qint32, CPlaybackTagInfo*, bool>(&E::OnFinishModifyDelTag), q);
-    connect(w, qOverload<qint32, QDate, RECORDLOCK_LIST*>(&W::finish_locksearch), e,
-            qOverload<qint32, QDate, RECORDLOCK_LIST*>(&E::OnFinishLockSearch), q);
-    connect(w, qOverload<LockMap*>(&W::finish_locksearch), e,
-            qOverload<LockMap*>(&E::OnFinishLockSearch), q);
+    connect(w, qOverload<qint32, QDate, LockListPtr>(&W::finish_locksearch), e,
+            qOverload<qint32, QDate, LockListPtr>(&E::OnFinishLockSearch), q);
+    connect(w, qOverload<LockMapPtr>(&W::finish_locksearch), e,
+            qOverload<LockMapPtr>(&E::OnFinishLockSearch), q);
     connect(w, &W::finish_addlock, e, &E::OnFinishAddLock, q);
     connect(w, &W::finish_dellock, e, &E::OnFinishDelLock, q);
     connect(w, &W::finish_alarmrec_search, e, &E::OnFinishAlarmSearch, q);

@@ -3,7 +3,6 @@
 #include "common/client_log.h"
 #include "skin/txt_rc.h"
 
-#include <QCoreApplication>
 #include <QTimer>
 #include <QtConcurrent>
 
@@ -44,20 +43,20 @@ void VideoBackground::RegisterTypes()
 {
     static const bool done = [] {
         RegisterQueuedTypes();
-        qRegisterMetaType<CSearchRecordInfo*>("CSearchRecordInfo*");
+        qRegisterMetaType<CSearchRecordInfo>("CSearchRecordInfo");
         qRegisterMetaType<RecSrcMap*>("RecSrcMap*");
         qRegisterMetaType<ChnRecMap*>("ChnRecMap*");
         qRegisterMetaType<SmartPair*>("SmartPair*");
-        qRegisterMetaType<FilePair*>("FilePair*");
+        qRegisterMetaType<FilePairPtr>("FilePairPtr");
+        qRegisterMetaType<MonthStatusPtr>("MonthStatusPtr");
+        qRegisterMetaType<TagListPtr>("TagListPtr");
+        qRegisterMetaType<TagMapPtr>("TagMapPtr");
+        qRegisterMetaType<LockListPtr>("LockListPtr");
+        qRegisterMetaType<LockMapPtr>("LockMapPtr");
+        qRegisterMetaType<CRecMonthInfo>("CRecMonthInfo");
         qRegisterMetaType<SnapMap*>("SnapMap*");
-        qRegisterMetaType<TagMap*>("TagMap*");
-        qRegisterMetaType<LockMap*>("LockMap*");
         qRegisterMetaType<RECORD_LIST*>("RECORD_LIST*");
-        qRegisterMetaType<RECORDTAG_LIST*>("RECORDTAG_LIST*");
-        qRegisterMetaType<RECORDLOCK_LIST*>("RECORDLOCK_LIST*");
         qRegisterMetaType<QList<CHN_ID>*>("QList<CHN_ID>*");
-        qRegisterMetaType<CRecMonthInfo*>("CRecMonthInfo*");
-        qRegisterMetaType<CRecMonthResult*>("CRecMonthResult*");
         qRegisterMetaType<CPlaybackTagInfo*>("CPlaybackTagInfo*");
         qRegisterMetaType<CPlaybackLockInfo*>("CPlaybackLockInfo*");
         qRegisterMetaType<CRecordBean*>("CRecordBean*");
@@ -270,27 +269,24 @@ void VideoBackground::OnStartSearchPic(QList<CHN_ID>* pList, QDateTime lBeginTim
     emit finish_search(found);
 }
 
-void VideoBackground::OnAlarmRecordSearch(CSearchRecordInfo* pInfo, quint32 ulSearchSrc)
+void VideoBackground::OnAlarmRecordSearch(CSearchRecordInfo info, quint32 ulSearchSrc)
 {
-    if (!pInfo || pInfo->channels.empty()) {
-        delete pInfo;
+    if (info.channels.empty())
         return;
-    }
     QList<CSearchRecordInfo> items;
-    for (const CHN_ID channel : pInfo->channels) {
+    for (const CHN_ID channel : info.channels) {
         for (const quint32 src : kSourceOrder) {
             if (!(ulSearchSrc & src))
                 continue;
             CSearchRecordInfo item;
             item.channels.push_back(channel);
             item.source = src;
-            item.type = pInfo->type;
-            item.begin = pInfo->begin;
-            item.end = pInfo->end;
+            item.type = info.type;
+            item.begin = info.begin;
+            item.end = info.end;
             items.append(item);
         }
     }
-    delete pInfo;
     const QList<AlarmItemResult> results = QtConcurrent::blockingMapped(items, SearchAlarmItem);
     auto* merged = new ChnRecMap;
     for (const AlarmItemResult& r : results)
@@ -331,7 +327,7 @@ void VideoBackground::OnSearchOneChnIdTag(CHN_ID lChnId, QDate oDate, quint32 sr
     int begin = 0;
     int end = 0;
     GetDevDayRange(lChnId, oDate, begin, end, 0);
-    auto* tags = new RECORDTAG_LIST;
+    auto tags = std::make_shared<RECORDTAG_LIST>();
     const int code = CServiceManager::GetInstance()->AvSearchRecordTags(
         lChnId, SVC_RECORD_SRC_CENTER, begin, end, std::string(), *tags);
     emit finish_tagsearch(code, oDate, tags);
@@ -344,7 +340,7 @@ void VideoBackground::OnSearchOneChnLock(CHN_ID lChnId, QDate oDate, quint32 src
     int begin = 0;
     int end = 0;
     GetDevDayRange(lChnId, oDate, begin, end, 0);
-    auto* locks = new RECORDLOCK_LIST;
+    auto locks = std::make_shared<RECORDLOCK_LIST>();
     const int code = CServiceManager::GetInstance()->AvSearchLockedRecord(
         lChnId, begin, end, SVC_RECORD_SRC_CENTER, *locks);
     emit finish_locksearch(code, oDate, locks);
@@ -353,7 +349,7 @@ void VideoBackground::OnSearchOneChnLock(CHN_ID lChnId, QDate oDate, quint32 src
 void VideoBackground::OnSearchRecordTags(QList<CHN_ID>* pChnList, QDateTime lBeginTime,
                                          QDateTime lEndTime, quint32 enSrc, QString strKeyWords)
 {
-    auto* found = new TagMap;
+    auto found = std::make_shared<TagMap>();
     std::list<CHN_ID> channels;
     if (pChnList)
         channels.assign(pChnList->begin(), pChnList->end());
@@ -370,7 +366,7 @@ void VideoBackground::OnSearchRecordTags(QList<CHN_ID>* pChnList, QDateTime lBeg
 void VideoBackground::OnSearchRecordLocks(QList<CHN_ID>* pChnList, QDateTime lBeginTime,
                                           QDateTime lEndTime, quint32 enSrc)
 {
-    auto* found = new LockMap;
+    auto found = std::make_shared<LockMap>();
     std::list<CHN_ID> channels;
     if (pChnList)
         channels.assign(pChnList->begin(), pChnList->end());
@@ -383,10 +379,8 @@ void VideoBackground::OnSearchRecordLocks(QList<CHN_ID>* pChnList, QDateTime lBe
     emit finish_locksearch(found);
 }
 
-void VideoBackground::OnSearchRecDailyStatus(quint32 ulSearchSrc, CRecMonthInfo* pQuery)
+void VideoBackground::OnSearchRecDailyStatus(quint32 ulSearchSrc, CRecMonthInfo query)
 {
-    const CRecMonthInfo query = pQuery ? *pQuery : CRecMonthInfo();
-    delete pQuery;
     QList<CRecMonthInfo> items;
     for (const quint32 src : kSourceOrder) {
         if (ulSearchSrc & src) {
@@ -396,7 +390,7 @@ void VideoBackground::OnSearchRecDailyStatus(quint32 ulSearchSrc, CRecMonthInfo*
         }
     }
     const QList<CRecMonthResult> results = QtConcurrent::blockingMapped(items, SearchMonthItem);
-    auto* merged = new CRecMonthResult;
+    auto merged = std::make_shared<CRecMonthResult>();
     if (!results.isEmpty()) {
         merged->nYear = results.first().nYear;
         merged->nMonth = results.first().nMonth;
@@ -564,29 +558,25 @@ void VideoBackground::OnPlayback(CHN_ID lChnId, RECORD_LIST* pRecordList, N_TIME
     emit finish_playback(lChnId, code, RECORD_SRC_DEVICE);
 }
 
-void VideoBackground::OnPlayback(FilePair* pPair, N_TIME_T lStarTime, N_HWND pPlayWnd,
+void VideoBackground::OnPlayback(FilePairPtr request, N_TIME_T lStarTime, N_HWND pPlayWnd,
                                  qint32 nSpeed)
 {
-    if (!pPair)
+    if (!request)
         return;
-    // Shared with the release queued behind finish_search: the pair goes
-    // when both this slot and the slot reading it have returned.
-    std::shared_ptr<FilePair> pair(pPair);
+    FilePairPtr pair = std::move(request);
     CServiceManager* svc = CServiceManager::GetInstance();
     const CRecordBean file = pair->first;
     if (pair->second.empty()) {
+        // A new pair: the request is read-only and may be shared.
+        auto searched = std::make_shared<FilePair>(file, RECORD_LIST());
         const int code = svc->AvSearchRecord(file.chnId, tagRecordSrc(file.src), RECORD_TYPE_ALL,
-                                             file.begin, file.end, pair->second);
-        if (code != 0 || pair->second.empty()) {
+                                             file.begin, file.end, searched->second);
+        if (code != 0 || searched->second.empty()) {
             emit finish_playback(file.chnId, code, quint32(file.src));
             return;
         }
-        emit finish_search(pair.get());
-        // Queued after the receivers' calls on the GUI thread, so it runs
-        // once they have returned.
-        if (QCoreApplication* app = QCoreApplication::instance())
-            QMetaObject::invokeMethod(
-                app, [keep = pair]() mutable { keep.reset(); }, Qt::QueuedConnection);
+        pair = std::move(searched);
+        emit finish_search(pair);
     }
     const RECORD_LIST& segments = pair->second;
     const bool forward = CCommonUtil::IsPlayForward(nSpeed) == 1;
@@ -676,16 +666,13 @@ void VideoBackground::OnPlaybackByFile(CRecordBean* pRecord, N_HWND pPlayWnd, qi
     emit finish_fileplayback(file.chnId, code, quint32(file.src));
 }
 
-void VideoBackground::OnSearchAndPlayback(CSearchRecordInfo* pSearchInfo, quint32 ulSearchSrc,
-                                          QDate oDate, N_HWND pPlayWnd, qint32 nSpeed)
+void VideoBackground::OnSearchAndPlayback(CSearchRecordInfo info, quint32 ulSearchSrc, QDate oDate,
+                                          N_HWND pPlayWnd, qint32 nSpeed)
 {
-    if (!pSearchInfo || pSearchInfo->channels.size() != 1) {
-        delete pSearchInfo;
+    if (info.channels.size() != 1)
         return;
-    }
-    const CHN_ID channel = pSearchInfo->channels.front();
-    const qint32 type = pSearchInfo->type;
-    delete pSearchInfo;
+    const CHN_ID channel = info.channels.front();
+    const qint32 type = info.type;
     const DaySearch day = SearchDay(channel, oDate, ulSearchSrc, type);
     if (day.chosen == 0) {
         emit finish_recsearch(channel, day.failed ? 1 : 0, oDate, day.map);

@@ -9,8 +9,10 @@
 // releases them; result containers belong to the receiver, which deletes
 // them. Exceptions: tags and locks travel back in their result signal; the
 // file record of sigPlayRecordByFile and the smart-search cell array stay the
-// requester's; the pair of finish_search(FilePair*) is the request's own and
-// stays readable until the receiving slot has returned.
+// requester's. Search requests travel as values; the month status, the tag
+// and lock searches and the file pair travel as shared pointers: the last
+// queued copy frees them, so nothing is left behind when the receiver is
+// deleted before the answer arrives.
 
 #include "app/client_types.h"
 #include "service_manager.h"
@@ -25,6 +27,7 @@
 
 #include <list>
 #include <map>
+#include <memory>
 
 class QTimer;
 
@@ -48,20 +51,30 @@ typedef std::map<CHN_ID, SNAP_LIST> SnapMap;
 typedef std::map<CHN_ID, RECORDTAG_LIST> TagMap;
 typedef std::map<CHN_ID, RECORDLOCK_LIST> LockMap;
 
-Q_DECLARE_METATYPE(CSearchRecordInfo*)
+// Shared answers, read-only once sent.
+using MonthStatusPtr = std::shared_ptr<const CRecMonthResult>;
+using TagListPtr = std::shared_ptr<const RECORDTAG_LIST>;
+using TagMapPtr = std::shared_ptr<const TagMap>;
+using LockListPtr = std::shared_ptr<const RECORDLOCK_LIST>;
+using LockMapPtr = std::shared_ptr<const LockMap>;
+// A file to play and its segments; when it comes without segments the
+// worker searches them and hands the completed pair back (finish_search).
+using FilePairPtr = std::shared_ptr<const FilePair>;
+
+Q_DECLARE_METATYPE(CSearchRecordInfo)
 Q_DECLARE_METATYPE(RecSrcMap*)
 Q_DECLARE_METATYPE(ChnRecMap*)
 Q_DECLARE_METATYPE(SmartPair*)
-Q_DECLARE_METATYPE(FilePair*)
+Q_DECLARE_METATYPE(FilePairPtr)
+Q_DECLARE_METATYPE(MonthStatusPtr)
+Q_DECLARE_METATYPE(TagListPtr)
+Q_DECLARE_METATYPE(TagMapPtr)
+Q_DECLARE_METATYPE(LockListPtr)
+Q_DECLARE_METATYPE(LockMapPtr)
+Q_DECLARE_METATYPE(CRecMonthInfo)
 Q_DECLARE_METATYPE(SnapMap*)
-Q_DECLARE_METATYPE(TagMap*)
-Q_DECLARE_METATYPE(LockMap*)
 Q_DECLARE_METATYPE(RECORD_LIST*)
-Q_DECLARE_METATYPE(RECORDTAG_LIST*)
-Q_DECLARE_METATYPE(RECORDLOCK_LIST*)
 Q_DECLARE_METATYPE(QList<CHN_ID>*)
-Q_DECLARE_METATYPE(CRecMonthInfo*)
-Q_DECLARE_METATYPE(CRecMonthResult*)
 Q_DECLARE_METATYPE(CPlaybackTagInfo*)
 Q_DECLARE_METATYPE(CPlaybackLockInfo*)
 Q_DECLARE_METATYPE(CRecordBean*)
@@ -113,21 +126,21 @@ signals:
     void finish_playsound(qint32 lRet);
     void finish_recsearch(CHN_ID lChnId, qint32 lRet, QDate oDate, RecSrcMap* pResult);
     void finish_search(SnapMap* pResult);
-    void finish_search(FilePair* pPair);
+    void finish_search(FilePairPtr pPair);
     void finish_alarmrec_search(ChnRecMap* pResult);
     void finish_smartsearch(CHN_ID lChnId, qint32 lRet, QDate oDate, RecSrcMap* pComResult,
                             SmartPair* pSmartResult, bool bSmartOnly);
     void finish_playback(CHN_ID lChnId, qint32 lRet, quint32 enSrc);
     void finish_fileplayback(CHN_ID lChnId, qint32 lRet, quint32 ulPlaySrc);
     void finish_get_play_time(N_TIME_T lTime);
-    void finish_tagsearch(TagMap* pResult);
-    void finish_tagsearch(qint32 lRet, QDate oDate, RECORDTAG_LIST* pResult);
+    void finish_tagsearch(TagMapPtr pResult);
+    void finish_tagsearch(qint32 lRet, QDate oDate, TagListPtr pResult);
     void finish_addtag(qint32 lRet, QDate oDate, CPlaybackTagInfo* pTagInfo);
     void finish_modify_del(qint32 lRet, QDate oDate, CPlaybackTagInfo* pTagInfo, bool bDel);
     void finish_modify_del(qint32 lRet, CPlaybackTagInfo* pTagInfo, bool bDel);
-    void finish_rec_dailystatus(CRecMonthResult* pResult);
-    void finish_locksearch(qint32 lRet, QDate oDate, RECORDLOCK_LIST* pResult);
-    void finish_locksearch(LockMap* pResult);
+    void finish_rec_dailystatus(MonthStatusPtr pResult);
+    void finish_locksearch(qint32 lRet, QDate oDate, LockListPtr pResult);
+    void finish_locksearch(LockMapPtr pResult);
     void finish_addlock(qint32 lRet, CPlaybackLockInfo* pLockInfo);
     void finish_dellock(qint32 lRet, CPlaybackLockInfo* pLockInfo);
     void finish_onsetplaypos(N_TIME_T lTime);
@@ -158,7 +171,7 @@ public slots:
     // Recording searches.
     void OnStartSearch(CHN_ID lChnId, QDate oDate, quint32 enSrc, qint32 lType);
     void OnStartSearchPic(QList<CHN_ID>* pList, QDateTime lBeginTime, QDateTime lEndTime);
-    void OnAlarmRecordSearch(CSearchRecordInfo* pInfo, quint32 ulSearchSrc);
+    void OnAlarmRecordSearch(CSearchRecordInfo info, quint32 ulSearchSrc);
     void OnSmartSearch(CHN_ID lChnId, QDate oDate, quint32 ulSearchSrc, N_HWND pPlayWnd,
                        N_BOOL* pMacroBlock, qint32 lSensitiveValue, bool bSmartOnly);
     void OnSearchOneChnIdTag(CHN_ID lChnId, QDate oDate, quint32 src);
@@ -167,16 +180,16 @@ public slots:
     void OnSearchOneChnLock(CHN_ID lChnId, QDate oDate, quint32 src);
     void OnSearchRecordLocks(QList<CHN_ID>* pChnList, QDateTime lBeginTime, QDateTime lEndTime,
                              quint32 enSrc);
-    void OnSearchRecDailyStatus(quint32 ulSearchSrc, CRecMonthInfo* pQuery);
+    void OnSearchRecDailyStatus(quint32 ulSearchSrc, CRecMonthInfo query);
 
     // Playback.
-    void OnSearchAndPlayback(CSearchRecordInfo* pSearchInfo, quint32 ulSearchSrc, QDate oDate,
+    void OnSearchAndPlayback(CSearchRecordInfo info, quint32 ulSearchSrc, QDate oDate,
                              N_HWND pPlayWnd, qint32 nSpeed);
     void OnPlayback(CHN_ID lChnId, RECORD_LIST* pRecordList, N_TIME_T lPlayTime, quint32 enSrc,
                     qint32 enType, N_HWND pPlayWnd, qint32 nSpeed, bool bSmart);
     void OnPlayback(CHN_ID lChnId, RECORD_LIST* pRecordList, N_TIME_T lPlayTime, N_HWND pPlayWnd,
                     qint32 nSpeed);
-    void OnPlayback(FilePair* pPair, N_TIME_T lStarTime, N_HWND pPlayWnd, qint32 nSpeed);
+    void OnPlayback(FilePairPtr pair, N_TIME_T lStarTime, N_HWND pPlayWnd, qint32 nSpeed);
     void OnPlaybackByFile(CRecordBean* pRecord, N_HWND pPlayWnd, qint32 nSpeed);
     void OnPlayTrans(N_HWND pPlayWnd, CHN_ID nChnId, N_TIME_T lBeginTime, N_TIME_T lEndTime,
                      quint32 lPlaySrc, quint32 ulSession);

@@ -27,10 +27,9 @@ bool InPlayback(int state)
 
 // The answer of a search over several channels, each channel's list put in
 // the order `Lists` keeps; the answer itself is freed.
-template<typename Lists, typename Map> Map TakeSorted(Map* map)
+template<typename Lists, typename Map> Map SortedCopy(const std::shared_ptr<const Map>& map)
 {
     Map copy = map ? *map : Map();
-    delete map;
     for (auto& entry : copy)
         Lists::Sort(entry.second);
     return copy;
@@ -118,9 +117,9 @@ void VideoPlaybackMgr::SearchAndPlay(CHN_ID channel, uint mask, int type, const 
     m_sliderFlag = false;
     m_replayFlag = false;
     m_recordType = type;
-    auto* info = new CSearchRecordInfo;
-    info->channels.push_back(channel);
-    info->type = type;
+    CSearchRecordInfo info;
+    info.channels.push_back(channel);
+    info.type = type;
     PushDaySearch();
     emit search_and_playback(info, mask, date, m_hwnd, m_status->status.nPlaySpeed);
 }
@@ -234,9 +233,9 @@ void VideoPlaybackMgr::PlayAtTime(int time, int source, int speed, bool smart, b
         UiLog(3, kVideoPlaybackmgrLogSrc, __LINE__,
               QStringLiteral("chn[%1] of src [%2] no record").arg(m_channel).arg(source));
     }
-    auto* info = new CSearchRecordInfo;
-    info->channels.push_back(m_channel);
-    info->type = m_recordType;
+    CSearchRecordInfo info;
+    info.channels.push_back(m_channel);
+    info.type = m_recordType;
     PushDaySearch();
     emit search_and_playback(info, quint32(source), date, m_hwnd, speed);
 }
@@ -275,7 +274,8 @@ void VideoPlaybackMgr::PlayRecord(const CRecordBean& record, int time)
         m_current.first = record;
         m_current.second.clear();
     }
-    emit play_record(new FilePair(m_current), time, m_hwnd, m_status->status.nPlaySpeed);
+    emit play_record(std::make_shared<const FilePair>(m_current), time, m_hwnd,
+                     m_status->status.nPlaySpeed);
 }
 
 void VideoPlaybackMgr::PlayRecordFile(const CRecordBean& record)
@@ -368,10 +368,10 @@ void VideoPlaybackMgr::OnFinishRecFilePlayback(CHN_ID channel, qint32 code, quin
     emit set_err_msg(code);
 }
 
-void VideoPlaybackMgr::OnFinishSearch(FilePair* pair)
+void VideoPlaybackMgr::OnFinishSearch(FilePairPtr pair)
 {
-    // The pair is the request's own and stays the worker's.
-    if (pair && pair != &m_current && pair->first == m_current.first)
+    // Only the segments of the record still current are kept.
+    if (pair && pair->first == m_current.first)
         m_current.second = pair->second;
 }
 
@@ -647,19 +647,18 @@ void VideoPlaybackMgr::SearchTagsOfChannels(const QList<CHN_ID>& channels, int s
     emit search_tags(new QList<CHN_ID>(channels), begin, end, quint32(source), name);
 }
 
-void VideoPlaybackMgr::OnFinishTagSearch(qint32 code, QDate date, RECORDTAG_LIST* list)
+void VideoPlaybackMgr::OnFinishTagSearch(qint32 code, QDate date, TagListPtr list)
 {
     if (code == 0 && list) {
         RECORDTAG_LIST& kept = m_tags.Store(date, *list);
         m_date = date;
         emit refresh_recordTags(date, kept, m_pane);
     }
-    delete list;
 }
 
-void VideoPlaybackMgr::OnFinishTagsSearch(TagMap* map)
+void VideoPlaybackMgr::OnFinishTagsSearch(TagMapPtr map)
 {
-    TagMap copy = TakeSorted<decltype(m_tags)>(map);
+    TagMap copy = SortedCopy<decltype(m_tags)>(map);
     emit refresh_recordTags(copy);
 }
 
@@ -733,7 +732,7 @@ void VideoPlaybackMgr::SearchLocksOfChannels(const QList<CHN_ID>& channels, int 
     emit search_locks(new QList<CHN_ID>(channels), begin, end, quint32(source));
 }
 
-void VideoPlaybackMgr::OnFinishLockSearch(qint32 code, QDate date, RECORDLOCK_LIST* list)
+void VideoPlaybackMgr::OnFinishLockSearch(qint32 code, QDate date, LockListPtr list)
 {
     m_date = date;
     if (code == 0 && list) {
@@ -742,12 +741,11 @@ void VideoPlaybackMgr::OnFinishLockSearch(qint32 code, QDate date, RECORDLOCK_LI
         RECORDLOCK_LIST empty;
         emit refresh_recordLocks(date, empty, m_pane);
     }
-    delete list;
 }
 
-void VideoPlaybackMgr::OnFinishLockSearch(LockMap* map)
+void VideoPlaybackMgr::OnFinishLockSearch(LockMapPtr map)
 {
-    LockMap copy = TakeSorted<decltype(m_locks)>(map);
+    LockMap copy = SortedCopy<decltype(m_locks)>(map);
     emit refresh_recordLocks(copy);
 }
 
@@ -804,12 +802,12 @@ void VideoPlaybackMgr::OnFinishSearch(SnapMap* map)
 void VideoPlaybackMgr::SearchAlarmRecords(const QList<CHN_ID>& channels, int mask, int type,
                                           const QDateTime& begin, const QDateTime& end)
 {
-    auto* info = new CSearchRecordInfo;
+    CSearchRecordInfo info;
     for (CHN_ID c : channels)
-        info->channels.push_back(c);
-    info->type = type;
-    info->begin = begin;
-    info->end = end;
+        info.channels.push_back(c);
+    info.type = type;
+    info.begin = begin;
+    info.end = end;
     emit search_alarmrec(info, quint32(mask));
 }
 
@@ -897,13 +895,12 @@ void VideoPlaybackMgr::OnFinishSmartSearch(CHN_ID channel, qint32 code, QDate da
 
 void VideoPlaybackMgr::SearchRecDailyStatus(uint mask, const CRecMonthInfo& month)
 {
-    emit searchrec_dailystatus(mask, new CRecMonthInfo(month));
+    emit searchrec_dailystatus(mask, month);
 }
 
-void VideoPlaybackMgr::OnFinshRecDailyStatus(CRecMonthResult* result)
+void VideoPlaybackMgr::OnFinshRecDailyStatus(MonthStatusPtr result)
 {
     CRecMonthResult copy = result ? *result : CRecMonthResult();
-    delete result;
     emit refresh_dailyrecresult(copy);
 }
 

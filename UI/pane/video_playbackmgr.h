@@ -9,8 +9,9 @@
 //
 // Ownership across threads: lists, requests, tags and locks emitted to the
 // worker belong to it; maps and lists received in answers belong to the
-// engine, which deletes them in the slot. The record of
-// sigPlayRecordByFile is the engine's current record itself.
+// engine, which deletes them in the slot, except the month status, the tag
+// and lock searches and the file pair, which are shared pointers. The
+// record of sigPlayRecordByFile is the engine's current record itself.
 
 #include "app/client_types.h"
 #include "common/dated_lists.h"
@@ -117,7 +118,7 @@ public slots:
     void OnFinishRecSearch(CHN_ID channel, qint32 code, QDate date, RecSrcMap* map);
     void OnFinishPlayback(CHN_ID channel, qint32 code, quint32 source);
     void OnFinishRecFilePlayback(CHN_ID channel, qint32 code, quint32 source);
-    void OnFinishSearch(FilePair* pair);
+    void OnFinishSearch(FilePairPtr pair);
     void OnPlayFile(N_HWND hwnd, QString path);
 
     void OnTimeOut();
@@ -126,30 +127,30 @@ public slots:
     void MouseOnSliderMove();
     void OnFinishGetPlayTime(N_TIME_T time);
     void OnSetPlayPosDone(N_TIME_T time);
-    void OnFinishTagSearch(qint32 code, QDate date, RECORDTAG_LIST* list);
-    void OnFinishTagsSearch(TagMap* map);
+    void OnFinishTagSearch(qint32 code, QDate date, TagListPtr list);
+    void OnFinishTagsSearch(TagMapPtr map);
     void OnFinishAddTag(qint32 code, QDate date, CPlaybackTagInfo* tag);
     void OnFinishModifyDelTag(qint32 code, QDate date, CPlaybackTagInfo* tag, bool del);
     void OnFinishModifyDelTag(qint32 code, CPlaybackTagInfo* tag, bool del);
-    void OnFinishLockSearch(qint32 code, QDate date, RECORDLOCK_LIST* list);
-    void OnFinishLockSearch(LockMap* map);
+    void OnFinishLockSearch(qint32 code, QDate date, LockListPtr list);
+    void OnFinishLockSearch(LockMapPtr map);
     void OnFinishAddLock(qint32 code, CPlaybackLockInfo* lock);
     void OnFinishDelLock(qint32 code, CPlaybackLockInfo* lock);
     void OnFinishSearch(SnapMap* map);
     void OnFinishAlarmSearch(ChnRecMap* map);
     void OnFinishSmartSearch(CHN_ID channel, qint32 code, QDate date, RecSrcMap* map,
                              SmartPair* pair, bool smartOnly);
-    void OnFinshRecDailyStatus(CRecMonthResult* result);
+    void OnFinshRecDailyStatus(MonthStatusPtr result);
 
 signals:
     // Requests to the worker.
     void search_record(CHN_ID channel, QDate date, quint32 mask, qint32 type);
-    void search_and_playback(CSearchRecordInfo* info, quint32 mask, QDate date, N_HWND hwnd,
+    void search_and_playback(CSearchRecordInfo info, quint32 mask, QDate date, N_HWND hwnd,
                              qint32 speed);
     void play_record(CHN_ID channel, RECORD_LIST* list, N_TIME_T time, quint32 source, qint32 type,
                      N_HWND hwnd, qint32 speed, bool smart);
     void play_record(CHN_ID channel, RECORD_LIST* list, N_TIME_T time, N_HWND hwnd, qint32 speed);
-    void play_record(FilePair* pair, N_TIME_T time, N_HWND hwnd, qint32 speed);
+    void play_record(FilePairPtr pair, N_TIME_T time, N_HWND hwnd, qint32 speed);
     void sigPlayRecordByFile(CRecordBean* record, N_HWND hwnd, qint32 speed);
     void set_play_pos(N_TIME_T time, N_HWND hwnd);
     void get_play_time(N_HWND hwnd);
@@ -167,10 +168,10 @@ signals:
     void add_lock(CPlaybackLockInfo* lock);
     void del_lock(CPlaybackLockInfo* lock);
     void search_picture(QList<CHN_ID>* channels, QDateTime begin, QDateTime end);
-    void search_alarmrec(CSearchRecordInfo* info, quint32 mask);
+    void search_alarmrec(CSearchRecordInfo info, quint32 mask);
     void record_smartsearch(CHN_ID channel, QDate date, quint32 mask, N_HWND hwnd, N_BOOL* cells,
                             qint32 sensitivity, bool smartOnly);
-    void searchrec_dailystatus(quint32 mask, CRecMonthInfo* month);
+    void searchrec_dailystatus(quint32 mask, CRecMonthInfo month);
 
     // To the pane and the page.
     void refresh_record(QDate& date, RecSrcMap* map, int pane);

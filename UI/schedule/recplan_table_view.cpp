@@ -105,7 +105,7 @@ void RecPlanViewHeader::paintSection(QPainter* painter, const QRect& rect, int s
 
 RecPlanTableViewEx::RecPlanTableViewEx(QWidget* parent)
     : QTableView(parent)
-    , m_lastLimitMessage(QDateTime::currentDateTime())
+    , m_lastLimitMessage(SvcClock::Get().Now())
 {
     m_editor = new RecPlanTimeSection(this);
     m_editor->hide();
@@ -206,10 +206,11 @@ bool RecPlanTableViewEx::InBand(const QModelIndex& index, int y) const
 
 void RecPlanTableViewEx::ShowLimitMessage(bool throttle)
 {
-    if (throttle && m_lastLimitMessage.msecsTo(QDateTime::currentDateTime()) < 500)
+    const SvcClock::TimePoint now = SvcClock::Get().Now();
+    if (throttle && now - m_lastLimitMessage < std::chrono::milliseconds(500))
         return;
     PageMessages::ShowBox(tr("A maximum of 8 time periods is allowed."));
-    m_lastLimitMessage = QDateTime::currentDateTime();
+    m_lastLimitMessage = now;
 }
 
 bool RecPlanTableViewEx::AddTimeRange(CPlanPeriod* periods, int a, int b)

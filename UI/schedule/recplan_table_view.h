@@ -6,8 +6,8 @@
 // sits under the selected row's strip for typed times, copies and deletes.
 
 #include "svc_beans_plan.h"
+#include "svc_clock.h"
 
-#include <QDateTime>
 #include <QHeaderView>
 #include <QItemDelegate>
 #include <QTableView>
@@ -101,7 +101,9 @@ private:
     void ShowLimitMessage(bool throttle);
 
     int m_lastSlot = -1;
-    QDateTime m_lastLimitMessage;
+    // On the steady clock: a wall clock set back must not silence the
+    // message until it catches up again.
+    SvcClock::TimePoint m_lastLimitMessage;
     CPlanBean* m_plan = nullptr;
     RecPlanViewHeader* m_header;
     RecPlanDelegate* m_delegate;

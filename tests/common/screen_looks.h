@@ -1,8 +1,10 @@
 #pragma once
 
 // What the screenshot programs check on their pictures: the skin's name in a
-// file name, the ground colour of a strip, and light bands that a dark skin
-// left unpainted.
+// file name, the ground colour of a strip, light bands that a dark skin left
+// unpainted, and whether a playing pane has a picture drawn yet.
+
+#include "service_manager.h"
 
 #include <QColor>
 #include <QHash>
@@ -60,6 +62,15 @@ inline QString lightBand(const QImage& image)
         }
     }
     return QString();
+}
+
+// Whether the library has drawn a picture into a pane's handle. A picture of
+// a playing pane waits for this, however long the machine takes, rather
+// than for a fixed pause.
+inline bool showsPicture(N_HWND handle)
+{
+    CVideoData data;
+    return CServiceManager::GetInstance()->AvGetVideoData(handle, data) == 0 && data.nValid != 0;
 }
 
 } // namespace HalvernTest

@@ -9,7 +9,9 @@
 #include "sim_site.h"
 #include "test_env.h"
 
+#include <QPointer>
 #include <QSpinBox>
+#include <QTableView>
 #include <QtTest>
 
 namespace {
@@ -214,6 +216,22 @@ private slots:
         QVERIFY(!window.RefreshTimer()->isActive());
         spin->setValue(12);
         QCOMPARE(window.RefreshTimer()->interval(), 12000);
+    }
+
+    // Fault guarded: the rows' delegate had no owner and outlived the window.
+    void windowTakesItsDelegateAndModelAlong()
+    {
+        auto* window = new CStatusWindow;
+        window->LoadDevices();
+        auto* view = window->findChild<QTableView*>();
+        QVERIFY(view);
+        const QPointer<QAbstractItemDelegate> delegate = view->itemDelegate();
+        const QPointer<QAbstractItemModel> model = view->model();
+        QVERIFY(delegate);
+        QVERIFY(model);
+        delete window;
+        QVERIFY(delegate.isNull());
+        QVERIFY(model.isNull());
     }
 
     // Fault guarded: batches still running reported to a destroyed owner.

@@ -419,12 +419,14 @@ void FaceLiveFormTest::countersFollowTheDay()
         QCOMPARE(storedCount("TotalNumber"), QStringLiteral("0"));
     }
     store(QDate::currentDate());
+    // Read before the page arms its end-of-day timer: however long the page
+    // takes to build, moving the clock from here passes the timer's moment.
+    const QDateTime now = QDateTime::currentDateTime();
     FaceLiveForm page;
     QCOMPARE(page.TotalCount(), 7u);
     QCOMPARE(page.NoMaskCount(), 3u);
     QCOMPARE(page.AbnormalTemperatureCount(), 2u);
     // The end of the day clears them.
-    const QDateTime now = QDateTime::currentDateTime();
     clock.advance(now.msecsTo(QDateTime(now.date(), QTime(23, 59, 59, 999))) + 1000);
     QCOMPARE(page.TotalCount() + page.NoMaskCount() + page.AbnormalTemperatureCount(), 0u);
     QCOMPARE(page.findChild<QLabel*>(QStringLiteral("FaceTempAbnLabel"))->text(),

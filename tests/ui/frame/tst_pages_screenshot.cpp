@@ -346,12 +346,13 @@ private slots:
             QDateTime(QDate::currentDate().addDays(-1), QTime(12, 0)));
         playback->ChannelPanel()->SetCheckedItems(cameras, TREE_NODE_CHANNEL);
         playback->on_btnQuery_clicked();
-        for (int pane = 0; pane < 4; ++pane)
-            QTRY_VERIFY_WITH_TIMEOUT(
-                playback->ScreenManager()->Pane(pane)->GetStatusInfo()->nPlayStatus >= 3, 30000);
-        // The first recorded minutes are made on demand: give the panes time
-        // to show pictures.
-        QTest::qWait(8000);
+        // The first recorded minutes are made on demand: each pane is taken
+        // once it shows a picture.
+        for (int pane = 0; pane < 4; ++pane) {
+            VideoPlay* shown = playback->ScreenManager()->Pane(pane);
+            QTRY_VERIFY_WITH_TIMEOUT(shown->GetStatusInfo()->nPlayStatus >= 3, 30000);
+            QTRY_VERIFY_WITH_TIMEOUT(HalvernTest::showsPicture(shown->GetHwnd()), 120000);
+        }
         save(frame(), QStringLiteral("playback"), skin);
         playback->OnCloseAll();
         frame()->showTab_slot(PAGE_BTN_HOME);

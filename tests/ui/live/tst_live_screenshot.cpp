@@ -18,6 +18,8 @@
 #include "live/live_video_chn_panel.h"
 #include "live/view_panel.h"
 #include "live/view_plan_panel.h"
+#include "video/live_video_manager.h"
+#include "video/video_play.h"
 #include "views/patrol_panel.h"
 #include "views/patrol_plan_dlg.h"
 #include "widgets/treemodel.h"
@@ -63,11 +65,14 @@ private slots:
         std::list<long long> devices;
         svc()->DevGetDeviceList(DEVICE_TYPE_ENCODER, devices);
         QList<CHN_ID> channels;
+        QList<bool> online;
         for (long long dev : devices) {
             std::list<CChannelBean> chans;
             svc()->DevGetChannelList(dev, CHANNEL_TYPE_VIDEO, 0, chans);
-            for (const CChannelBean& c : chans)
+            for (const CChannelBean& c : chans) {
                 channels << c.chnId;
+                online << SvcIsOnlineStatus(c.stateCode);
+            }
         }
         QVERIFY(channels.size() >= 4);
         CPatrolBean patrol;
@@ -80,8 +85,10 @@ private slots:
         QCOMPARE(svc()->PatrolAddElement(patrol), 0);
         view.name = "Lobby";
         view.layout = 3;
-        for (int i = 0; i < 4; ++i)
+        for (int i = 0; i < 4; ++i) {
             view.resources[i].chnId = channels[i];
+            viewOnline << online[i];
+        }
         QCOMPARE(svc()->ViewAddElement(view), 0);
         plan.name = "Night rounds";
         plan.timer.itemIds = {view.id, 2};
@@ -117,9 +124,15 @@ private slots:
             page.resize(1280, 720);
             page.RefreshPage();
             HalvernTest::deliverLibraryEvents();
+            // Shown first: the library draws only into panes on screen.
+            page.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&page));
             page.OnPlayView(view);
-            // The panes show their first pictures.
-            QTest::qWait(1500);
+            // The view's panes of online cameras show their first pictures.
+            for (int i = 0; i < 4; ++i)
+                if (viewOnline[i])
+                    QTRY_VERIFY_WITH_TIMEOUT(
+                        HalvernTest::showsPicture(page.VideoGrid()->Pane(i)->GetHwnd()), 60000);
             const struct
             {
                 QWidget* panel;
@@ -149,6 +162,7 @@ private slots:
 
 private:
     CViewBean view;
+    QList<bool> viewOnline; // of the view's four cameras
     CPatrolPlanInfo plan;
 };
 

@@ -205,15 +205,13 @@ private slots:
     {
         PlayBackForm form;
         form.ScreenManager()->SetSelPane(12);
-        // The test takes the workers' place: a worker deletes the request as
-        // soon as it has it, so no one else may read it once it is posted.
+        // The test takes the workers' place.
         QMap<int, CHN_ID> searched;
         for (int i = 0; i < PlayBackForm::kPanes; ++i) {
             disconnect(form.Engine(i), &VideoPlaybackMgr::search_and_playback, nullptr, nullptr);
             connect(form.Engine(i), &VideoPlaybackMgr::search_and_playback,
-                    [&searched, i](CSearchRecordInfo* info, quint32, QDate, N_HWND, qint32) {
-                        searched.insert(i, info->channels.front());
-                        delete info;
+                    [&searched, i](CSearchRecordInfo info, quint32, QDate, N_HWND, qint32) {
+                        searched.insert(i, info.channels.front());
                     });
         }
         QList<CHN_ID> channels;

@@ -4,6 +4,7 @@
 // page's save question, read-only channels and switched-off schedules.
 
 #include "dialogs/page_messages.h"
+#include "fake_clock.h"
 #include "page_said.h"
 #include "schedule/recplan_edit.h"
 #include "schedule/recplan_form.h"
@@ -171,11 +172,17 @@ private slots:
             CCommonUtil::SecCountToString2(i * 7200 + 900, row[i].end);
         }
         const int boxesBefore = said.questions.size();
-        QTest::qWait(600);
+        // The clock stands still while the presses come, however slow the
+        // machine is; half a second later the message may show again.
+        HalvernTest::FakeClock clock;
+        clock.advance(600);
         for (int slot : {6, 10, 14})
             QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, QPoint(xAt(slot), y));
         QCOMPARE(said.questions.size() - boxesBefore, 1);
         QCOMPARE(said.questions.last(), QString("A maximum of 8 time periods is allowed."));
+        clock.advance(600);
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, QPoint(xAt(18), y));
+        QCOMPARE(said.questions.size() - boxesBefore, 2);
 
         // Copy "All" puts the current row's periods on every row.
         table->copyTo(0);

@@ -12,6 +12,7 @@
 #include "pane/video_camera_info.h"
 #include "pane/video_play_ctrl.h"
 #include "pane/video_play_status.h"
+#include "screen_looks.h"
 #include "service_manager.h"
 #include "sim_site.h"
 #include "skin_switch.h"
@@ -77,7 +78,7 @@ private slots:
         QApplication::sendEvent(&pane, &enter);
         QTRY_VERIFY(pane.GetPlayCtrl()->isVisible());
         QVERIFY(pane.GetStatusStrip()->isVisible());
-        QTest::qWait(500); // a few frames drawn
+        QTRY_VERIFY_WITH_TIMEOUT(HalvernTest::showsPicture(pane.GetHwnd()), 60000);
         save(pane, QStringLiteral("pane_playing_%1.png").arg(name));
 
         VideoCameraInfo info;
@@ -109,9 +110,10 @@ private slots:
         QList<CHN_ID> cameras = HalvernTest::onlineCameras(16);
         QCOMPARE(cameras.size(), 16);
         screen.PlayChannelList(cameras);
-        for (int i = 0; i < 16; ++i)
+        for (int i = 0; i < 16; ++i) {
             QTRY_VERIFY_WITH_TIMEOUT(screen.Pane(i)->GetStatusInfo()->nPlaying != 0, 10000);
-        QTest::qWait(500);
+            QTRY_VERIFY_WITH_TIMEOUT(HalvernTest::showsPicture(screen.Pane(i)->GetHwnd()), 60000);
+        }
         save(screen, QStringLiteral("live_16_panes_%1.png").arg(name));
         screen.OnCloseAllInThread();
 
@@ -129,7 +131,8 @@ private slots:
         QVERIFY(!records.empty());
         recorded.PlayRecord(camera, from + 600, from + 1200, records);
         QTRY_VERIFY_WITH_TIMEOUT(recorded.GetVideoPlay()->GetStatusInfo()->nPlaying != 0, 10000);
-        QTest::qWait(800);
+        QTRY_VERIFY_WITH_TIMEOUT(HalvernTest::showsPicture(recorded.GetVideoPlay()->GetHwnd()),
+                                 60000);
         save(recorded, QStringLiteral("pane_recording_%1.png").arg(name));
         recorded.Stop();
     }

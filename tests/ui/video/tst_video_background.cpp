@@ -131,18 +131,10 @@ private slots:
                     delete map;
                     order << "rec";
                 });
-        connect(&worker,
-                qOverload<qint32, QDate, RECORDTAG_LIST*>(&VideoBackground::finish_tagsearch),
-                [&](qint32, QDate, RECORDTAG_LIST* l) {
-                    delete l;
-                    order << "tag";
-                });
-        connect(&worker,
-                qOverload<qint32, QDate, RECORDLOCK_LIST*>(&VideoBackground::finish_locksearch),
-                [&](qint32, QDate, RECORDLOCK_LIST* l) {
-                    delete l;
-                    order << "lock";
-                });
+        connect(&worker, qOverload<qint32, QDate, TagListPtr>(&VideoBackground::finish_tagsearch),
+                [&](qint32, QDate, TagListPtr) { order << "tag"; });
+        connect(&worker, qOverload<qint32, QDate, LockListPtr>(&VideoBackground::finish_locksearch),
+                [&](qint32, QDate, LockListPtr) { order << "lock"; });
         worker.OnStartSearch(chn, yesterday, mask, 21);
         QCOMPARE(order.size(), emitted);
         QCOMPARE(order.first(), QStringLiteral("rec"));
@@ -200,15 +192,13 @@ private slots:
     {
         VideoBackground worker;
         CRecMonthResult got;
-        connect(&worker, &VideoBackground::finish_rec_dailystatus, [&](CRecMonthResult* r) {
-            got = *r;
-            delete r;
-        });
-        auto* query = new CRecMonthInfo;
-        query->chnIds = {camera};
-        query->nYear = yesterday.year();
-        query->nMonth = yesterday.month();
-        query->lRequester = 5;
+        connect(&worker, &VideoBackground::finish_rec_dailystatus,
+                [&](MonthStatusPtr r) { got = *r; });
+        CRecMonthInfo query;
+        query.chnIds = {camera};
+        query.nYear = yesterday.year();
+        query.nMonth = yesterday.month();
+        query.lRequester = 5;
         worker.OnSearchRecDailyStatus(7, query);
         QCOMPARE(got.nMonth, yesterday.month());
         QCOMPARE(got.lRequester, 5LL);
@@ -304,16 +294,15 @@ private slots:
         thread.start();
         RECORD_LIST readSegments;
         QAtomicInt slotDone = 0;
-        connect(&worker, qOverload<FilePair*>(&VideoBackground::finish_search), this,
-                [&](FilePair* pair) {
-                    // Only read: the pair stays the worker's.
+        connect(&worker, qOverload<FilePairPtr>(&VideoBackground::finish_search), this,
+                [&](FilePairPtr pair) {
                     QVERIFY(slotDone.loadAcquire() == 1);
                     readSegments = pair->second;
                 });
         connect(
             &worker, &VideoBackground::finish_playback, &worker,
             [&](CHN_ID, qint32, quint32) { slotDone.storeRelease(1); }, Qt::DirectConnection);
-        auto* pair = new FilePair;
+        auto pair = std::make_shared<FilePair>();
         pair->first = record(camera, at(9, 50), at(10, 20));
         // Wait for the worker before the GUI thread takes the queued result.
         const N_HWND h = pane.handle();
@@ -333,6 +322,90 @@ private slots:
         thread.wait();
     }
 
+    // Answers whose receiver is deleted before they arrive: month status,
+    // one channel's locks and tags, a channel list's locks and a file's
+    // searched segments. Nothing is delivered and every answer is freed.
+    // Fault guarded: the answers were raw pointers only the receiver freed.
+    void answersToADeletedReceiverAreFreed()
+    {
+        Pane pane;
+        VideoBackThread thread(nullptr);
+        VideoBackground worker;
+        worker.moveToThread(&thread);
+        thread.start();
+        auto* receiver = new QObject;
+        int delivered = 0;
+        std::weak_ptr<const CRecMonthResult> month;
+        std::weak_ptr<const RECORDLOCK_LIST> dayLocks;
+        std::weak_ptr<const RECORDTAG_LIST> dayTags;
+        std::weak_ptr<const LockMap> locks;
+        std::weak_ptr<const FilePair> pair;
+        const auto d = Qt::DirectConnection;
+        // Seen on the worker's thread as they are sent, queued to the receiver.
+        connect(
+            &worker, &VideoBackground::finish_rec_dailystatus, &worker,
+            [&](MonthStatusPtr p) { month = p; }, d);
+        connect(&worker, &VideoBackground::finish_rec_dailystatus, receiver,
+                [&](MonthStatusPtr) { ++delivered; });
+        connect(
+            &worker, qOverload<qint32, QDate, LockListPtr>(&VideoBackground::finish_locksearch),
+            &worker, [&](qint32, QDate, LockListPtr p) { dayLocks = p; }, d);
+        connect(&worker, qOverload<qint32, QDate, LockListPtr>(&VideoBackground::finish_locksearch),
+                receiver, [&](qint32, QDate, LockListPtr) { ++delivered; });
+        connect(
+            &worker, qOverload<qint32, QDate, TagListPtr>(&VideoBackground::finish_tagsearch),
+            &worker, [&](qint32, QDate, TagListPtr p) { dayTags = p; }, d);
+        connect(&worker, qOverload<qint32, QDate, TagListPtr>(&VideoBackground::finish_tagsearch),
+                receiver, [&](qint32, QDate, TagListPtr) { ++delivered; });
+        connect(
+            &worker, qOverload<LockMapPtr>(&VideoBackground::finish_locksearch), &worker,
+            [&](LockMapPtr p) { locks = p; }, d);
+        connect(&worker, qOverload<LockMapPtr>(&VideoBackground::finish_locksearch), receiver,
+                [&](LockMapPtr) { ++delivered; });
+        connect(
+            &worker, qOverload<FilePairPtr>(&VideoBackground::finish_search), &worker,
+            [&](FilePairPtr p) { pair = p; }, d);
+        connect(&worker, qOverload<FilePairPtr>(&VideoBackground::finish_search), receiver,
+                [&](FilePairPtr) { ++delivered; });
+
+        CRecMonthInfo query;
+        query.chnIds = {camera};
+        query.nYear = yesterday.year();
+        query.nMonth = yesterday.month();
+        auto file = std::make_shared<FilePair>();
+        file->first = record(camera, at(9, 50), at(10, 20));
+        const N_HWND h = pane.handle();
+        const QDateTime from(yesterday, QTime(0, 0));
+        const QDateTime to(yesterday, QTime(23, 59));
+        QAtomicInt sent = 0;
+        // The GUI thread takes no event until every answer is queued.
+        QMetaObject::invokeMethod(&worker, [&, h] {
+            worker.OnSearchRecDailyStatus(7, query);
+            worker.OnSearchOneChnLock(camera, yesterday, RECORD_SRC_CENTER);
+            worker.OnSearchOneChnIdTag(camera, yesterday, RECORD_SRC_CENTER);
+            worker.OnSearchRecordLocks(new QList<CHN_ID>{camera}, from, to, RECORD_SRC_CENTER);
+            worker.OnPlayback(file, 0, h, 3);
+            sent.storeRelease(1);
+        });
+        QElapsedTimer waited;
+        waited.start();
+        while (sent.loadAcquire() == 0 && waited.elapsed() < 60000)
+            QThread::msleep(5);
+        QCOMPARE(sent.loadAcquire(), 1);
+        QVERIFY(!month.expired() && !dayLocks.expired() && !dayTags.expired());
+        QVERIFY(!locks.expired() && !pair.expired());
+        delete receiver;
+        QCoreApplication::processEvents();
+        QCOMPARE(delivered, 0);
+        QVERIFY(month.expired());
+        QVERIFY(dayLocks.expired());
+        QVERIFY(dayTags.expired());
+        QVERIFY(locks.expired());
+        QTRY_VERIFY(pair.expired()); // the worker holds it while it plays
+        thread.quit();
+        thread.wait();
+    }
+
     // A seek inside a file answers with the seek, not with the play.
     void fileSeek()
     {
@@ -340,7 +413,7 @@ private slots:
         VideoBackground worker;
         QSignalSpy seek(&worker, &VideoBackground::finish_onsetplaypos);
         QSignalSpy played(&worker, &VideoBackground::finish_playback);
-        auto* pair = new FilePair;
+        auto pair = std::make_shared<FilePair>();
         pair->first = record(camera, at(9, 0), at(9, 30));
         pair->second = {record(camera, at(9, 0), at(9, 30))};
         worker.OnPlayback(pair, at(9, 10), pane.handle(), 3);
@@ -357,8 +430,8 @@ private slots:
         VideoBackground worker;
         QSignalSpy rec(&worker, &VideoBackground::finish_recsearch);
         QSignalSpy played(&worker, &VideoBackground::finish_playback);
-        auto* info = new CSearchRecordInfo;
-        info->channels = {camera};
+        CSearchRecordInfo info;
+        info.channels = {camera};
         worker.OnSearchAndPlayback(info, RECORD_SRC_DEVICE, yesterday, pane.handle(), 3);
         QCOMPARE(rec.count(), 1);
         delete rec[0][3].value<RecSrcMap*>();
@@ -370,8 +443,7 @@ private slots:
         QVERIFY(qAbs(playTime(pane.handle()) - dayBegin) <= 2);
 
         // Two channels: refused without a word.
-        info = new CSearchRecordInfo;
-        info->channels = {camera, offline};
+        info.channels = {camera, offline};
         worker.OnSearchAndPlayback(info, RECORD_SRC_DEVICE, yesterday, pane.handle(), 3);
         QCOMPARE(rec.count(), 1);
     }
@@ -427,18 +499,16 @@ private slots:
 
         // Channel-list searches answer every channel asked for.
         TagMap tags;
-        connect(&worker, qOverload<TagMap*>(&VideoBackground::finish_tagsearch), [&](TagMap* m) {
-            tags = *m;
-            delete m;
-        });
+        connect(&worker, qOverload<TagMapPtr>(&VideoBackground::finish_tagsearch),
+                [&](TagMapPtr m) { tags = *m; });
         worker.OnSearchRecordTags(new QList<CHN_ID>{camera, offline},
                                   QDateTime(yesterday, QTime(0, 0)),
                                   QDateTime(yesterday, QTime(23, 59)), RECORD_SRC_CENTER, "");
         QCOMPARE(int(tags.size()), 2);
         QVERIFY(tags[offline].empty());
         // One channel of another source than the centre: nothing at all.
-        QSignalSpy oneTag(
-            &worker, qOverload<qint32, QDate, RECORDTAG_LIST*>(&VideoBackground::finish_tagsearch));
+        QSignalSpy oneTag(&worker,
+                          qOverload<qint32, QDate, TagListPtr>(&VideoBackground::finish_tagsearch));
         worker.OnSearchOneChnIdTag(camera, yesterday, RECORD_SRC_DEVICE);
         QCOMPARE(oneTag.count(), 0);
     }
@@ -452,17 +522,17 @@ private slots:
             got = *m;
             delete m;
         });
-        auto* info = new CSearchRecordInfo;
-        info->channels = {camera, offline};
-        info->begin = QDateTime(yesterday, QTime(10, 0));
-        info->end = QDateTime(yesterday, QTime(10, 30));
+        CSearchRecordInfo info;
+        info.channels = {camera, offline};
+        info.begin = QDateTime(yesterday, QTime(10, 0));
+        info.end = QDateTime(yesterday, QTime(10, 30));
         worker.OnAlarmRecordSearch(info, RECORD_SRC_CENTER | RECORD_SRC_DEVICE);
         QCOMPARE(got.size(), 2);
         QCOMPARE(got[camera].size(), 2);
         QVERIFY(!got[camera][RECORD_SRC_DEVICE].empty());
         QVERIFY(got[offline][RECORD_SRC_DEVICE].empty());
         QSignalSpy spy(&worker, &VideoBackground::finish_alarmrec_search);
-        worker.OnAlarmRecordSearch(new CSearchRecordInfo, 3);
+        worker.OnAlarmRecordSearch(CSearchRecordInfo(), 3);
         QCOMPARE(spy.count(), 0);
     }
 

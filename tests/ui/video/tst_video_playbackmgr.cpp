@@ -268,11 +268,10 @@ private slots:
             delete l;
         }
         if (request == "search") {
-            auto* info = search.first().at(0).value<CSearchRecordInfo*>();
-            QCOMPARE(info->channels, std::list<CHN_ID>{kChn});
+            const auto info = search.first().at(0).value<CSearchRecordInfo>();
+            QCOMPARE(info.channels, std::list<CHN_ID>{kChn});
             QCOMPARE(search.first().at(1).toUInt(), uint(source));
             QCOMPARE(search.first().at(2).toDate(), offset < 0 ? day.addDays(1) : day);
-            delete info;
         }
         if (request == "seek")
             QCOMPARE(seek.first().at(0).value<N_TIME_T>(), N_TIME_T(time));
@@ -378,7 +377,8 @@ private slots:
         // Equal times keep their received order; a new tag of an existing
         // time goes after it.
         e.mgr.OnFinishTagSearch(0, day,
-                                new RECORDTAG_LIST{tag("c", 30), tag("a", 10), tag("b", 10)});
+                                std::make_shared<const RECORDTAG_LIST>(
+                                    RECORDTAG_LIST{tag("c", 30), tag("a", 10), tag("b", 10)}));
         e.mgr.OnFinishAddTag(0, day, new CPlaybackTagInfo(tag("d", 10)));
         RECORDTAG_LIST out;
         e.mgr.GetTagsOfDate(day, out);
@@ -399,7 +399,7 @@ private slots:
         // A failed one-day search keeps the cache and says nothing.
         QSignalSpy refresh(
             &e.mgr, qOverload<QDate, RECORDTAG_LIST&, int>(&VideoPlaybackMgr::refresh_recordTags));
-        e.mgr.OnFinishTagSearch(5, day, new RECORDTAG_LIST);
+        e.mgr.OnFinishTagSearch(5, day, std::make_shared<const RECORDTAG_LIST>());
         QCOMPARE(refresh.count(), 0);
         e.mgr.GetTagsOfDate(day, out);
         QCOMPARE(int(out.size()), 3);
@@ -409,7 +409,7 @@ private slots:
     {
         Engine e;
         e.answer(kChn, day, {});
-        e.mgr.OnFinishLockSearch(0, day, new RECORDLOCK_LIST);
+        e.mgr.OnFinishLockSearch(0, day, std::make_shared<const RECORDLOCK_LIST>());
         CPlaybackLockInfo lock;
         lock.chnId = kChn;
         lock.strLockId = "L1";
@@ -459,8 +459,8 @@ private slots:
         e.status.status.nBeginTime = 1000;
         e.status.status.nEndTime = 2000;
         QSignalSpy seek(&e.mgr, &VideoPlaybackMgr::set_play_pos);
-        QSignalSpy replay(
-            &e.mgr, qOverload<FilePair*, N_TIME_T, N_HWND, qint32>(&VideoPlaybackMgr::play_record));
+        QSignalSpy replay(&e.mgr, qOverload<FilePairPtr, N_TIME_T, N_HWND, qint32>(
+                                      &VideoPlaybackMgr::play_record));
         e.mgr.OnSetPlayPos(1000);
         QCOMPARE(seek.count(), 1);
         QCOMPARE(seek.first().at(0).value<N_TIME_T>(), N_TIME_T(2000));
@@ -468,7 +468,9 @@ private slots:
         e.mgr.OnSetPlayPos(750);
         QCOMPARE(replay.count(), 1);
         QCOMPARE(replay.first().at(1).value<N_TIME_T>(), N_TIME_T(1750));
-        delete replay.first().at(0).value<FilePair*>();
+        const FilePairPtr replayed = replay.first().at(0).value<FilePairPtr>();
+        QVERIFY(replayed);
+        QVERIFY(replayed->first == file);
     }
 
     // A real pane searches a simulated camera's day on every source, caches
