@@ -510,6 +510,8 @@ void Frame::SetLoginState(bool loggedIn)
         hide();
         saveSession();
         closeAllTabs();
+        // Until the next login's refresh, a page made is refreshed by it.
+        m_refreshOnMake = false;
     }
 }
 
