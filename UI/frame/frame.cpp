@@ -55,6 +55,7 @@
 #include "users/user_form.h"
 #include "vehicle/vehicle_form.h"
 #include "video/live_patrol_route.h"
+#include "video/live_video_manager.h"
 #include "views/patrol_dlg.h"
 #include "views/patrol_form.h"
 #include "views/patrol_panel.h"
@@ -212,6 +213,9 @@ Frame::Frame(QWidget* parent)
     connect(m_pFramePop, &FramePop::show_alarm_record, this, &Frame::resetAlarmRecordTab);
 
     m_pAlarmView = new AlarmViewWidget(5, nullptr);
+    // Its panes are made ahead in idle time, which the login is not: the
+    // login hands them over once the window shows.
+    m_pAlarmView->VideoManager()->HoldPreparing(true);
     connect(m_pStatue->AlarmPageButton(), &QPushButton::clicked, this, &Frame::OnShowAlarmPage);
     m_pAlarmView->hide();
     connect(m_pAlarmView, &AlarmViewWidget::show_alarm_view, this, &Frame::showAlarmViewSlot);
@@ -499,6 +503,7 @@ void Frame::SetLoginState(bool loggedIn)
         emit loginProgress(28);
         showMax(true);
         show();
+        m_pAlarmView->VideoManager()->HoldPreparing(false);
     } else {
         // Pages shown full screen go back first: they are windows of their own.
         for (PageForm* page : m_pages) {

@@ -4,6 +4,7 @@
 // recognition (18) are switched off in this installation.
 
 #include "../../../svc/src/alarm_hooks.h"
+#include "alarm/alarm_view_widget.h"
 #include "alarm/alarmrecord_form.h"
 #include "alarm/alarmrecord_latest.h"
 #include "app/page_form.h"
@@ -24,6 +25,7 @@
 #include "sim_site.h"
 #include "test_env.h"
 #include "vehicle/vehicle_form.h"
+#include "video/live_video_manager.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -130,8 +132,16 @@ private slots:
     // keep what the library reports while hidden exist from the login on.
     void pagesMadeWhenFirstOpened()
     {
+        // The alarm view's panes made ahead wait for the login to end.
+        LiveVideoManager* alarmPanes = frame->AlarmView()->VideoManager();
+        const int lastReady = AlarmViewWidget::kReadyPanes - 1;
+        for (int i = 0; i < 2 * AlarmViewWidget::kReadyPanes; ++i)
+            QCoreApplication::processEvents();
+        QVERIFY(!alarmPanes->Pane(lastReady));
+
         QSignalSpy made(frame, &Frame::pageMade);
         login("admin", HalvernTest::adminPassword());
+        QTRY_VERIFY(alarmPanes->Pane(lastReady));
         for (int page = 0; page < TAB_PAGE_COUNT; ++page) {
             const bool offered = page != TAB_PAGE_ACCESS_CTRL && page != TAB_PAGE_FACE;
             QCOMPARE(frame->IsPageOffered(page), offered);
