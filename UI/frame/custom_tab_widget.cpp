@@ -149,6 +149,13 @@ PageForm* CCustomTabWidget::Page(int page) const
     return m_pPages[page];
 }
 
+PageForm* CCustomTabWidget::PageToOpen(int page)
+{
+    if (m_maker && !Page(page) && page >= 0 && page < TAB_PAGE_COUNT)
+        return m_maker(page);
+    return Page(page);
+}
+
 MainTabButton* CCustomTabWidget::Button(int page) const
 {
     return (page >= 0 && page < TAB_PAGE_COUNT) ? m_buttons[page] : nullptr;
@@ -256,7 +263,7 @@ void CCustomTabWidget::AddPage(TAB_PAGE_E page, QWidget* form)
 
 void CCustomTabWidget::AddPage(int page)
 {
-    AddPage(TAB_PAGE_E(page), Page(page));
+    AddPage(TAB_PAGE_E(page), PageToOpen(page));
 }
 
 bool CCustomTabWidget::ShowTab(int page, bool append, bool fromOverflow, bool keepLayout)
@@ -299,7 +306,7 @@ bool CCustomTabWidget::ShowTab(int page, bool append, bool fromOverflow, bool ke
 
 bool CCustomTabWidget::OpenPage(int page, bool append, bool fromOverflow)
 {
-    AddPage(TAB_PAGE_E(page), Page(page));
+    AddPage(TAB_PAGE_E(page), PageToOpen(page));
     return ShowTab(page, append, fromOverflow, false);
 }
 

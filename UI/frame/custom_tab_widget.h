@@ -16,6 +16,8 @@
 #include <QList>
 #include <QWidget>
 
+#include <functional>
+
 class CustomMenu;
 class CustomTranPicBtn;
 class MainTabButton;
@@ -53,6 +55,9 @@ public:
 
     void SetPageHost(QStackedLayout* host);
     void InitTabs(PageForm** pages, bool homeFirst);
+    // How a page not made yet is made when this bar opens it; without one the
+    // bar opens only pages already in the table.
+    void SetPageMaker(std::function<PageForm*(int)> maker) { m_maker = std::move(maker); }
     void InitActionGroup();
 
     // Puts the page into this window's host (no tab yet); a page that has a
@@ -118,6 +123,8 @@ private:
     // page that no bar took, and an emptied window asks to go.
     void FinishDrag(int page);
     QWidget* MainWindow() const;
+    // The page to open: made first by the maker when it does not exist yet.
+    PageForm* PageToOpen(int page);
 
     QHBoxLayout* m_pRowLayout = nullptr;
     CustomTranPicBtn* m_pMoreBtn = nullptr;
@@ -125,6 +132,7 @@ private:
     int m_nCurrent = 0;
     MainTabButton* m_buttons[TAB_PAGE_COUNT] = {};
     PageForm** m_pPages = nullptr;
+    std::function<PageForm*(int)> m_maker;
     QList<MainTabButton*> m_shown;
     QList<MainTabButton*> m_overflow;
     bool m_bHomeFirst = true;

@@ -55,6 +55,7 @@
 #include "users/user_form.h"
 #include "vehicle/vehicle_form.h"
 #include "video/live_patrol_route.h"
+#include "video/live_video_manager.h"
 #include "views/patrol_dlg.h"
 #include "views/patrol_form.h"
 #include "views/patrol_panel.h"
@@ -165,6 +166,18 @@ Frame::Frame(QWidget* parent)
             saved = dlg.planInfo;
             return true;
         });
+    // Set here, not when their pages are made: other pages open the same
+    // editors (the e-map's playback window, linkage editors elsewhere).
+    AlarmConfigLinkCfg::SetMailSettingsOpener([](QWidget* parent) {
+        SysConfigDlg dlg(8, parent);
+        dlg.exec();
+    });
+    PlayBackForm::SetDownloadOpener([](const ChnRecMap& records, const CRecordBean& current,
+                                       const TagMap& tags, const LockMap& locks, int family,
+                                       QWidget* parent) {
+        RecordDownload dlg(records, current, tags, locks, family, parent);
+        dlg.exec();
+    });
     setObjectName(QStringLiteral("CustomTabPane"));
     setMinimumSize(1280, 800);
     resize(1280, 800);
@@ -181,6 +194,7 @@ Frame::Frame(QWidget* parent)
     CCustomTabWidget* tabs = MainTabBar();
     tabs->SetPageHost(m_pBody->GetStackedLayout());
     tabs->InitTabs(m_pages, true);
+    tabs->SetPageMaker([this](int page) { return GetPage(page); });
     tabs->InitActionGroup();
 
     m_pClearTimer->setSingleShot(true);
@@ -199,6 +213,9 @@ Frame::Frame(QWidget* parent)
     connect(m_pFramePop, &FramePop::show_alarm_record, this, &Frame::resetAlarmRecordTab);
 
     m_pAlarmView = new AlarmViewWidget(5, nullptr);
+    // Its panes are made ahead in idle time, which the login is not: the
+    // login hands them over once the window shows.
+    m_pAlarmView->VideoManager()->HoldPreparing(true);
     connect(m_pStatue->AlarmPageButton(), &QPushButton::clicked, this, &Frame::OnShowAlarmPage);
     m_pAlarmView->hide();
     connect(m_pAlarmView, &AlarmViewWidget::show_alarm_view, this, &Frame::showAlarmViewSlot);
@@ -310,9 +327,53 @@ CCustomTabWidget* Frame::MainTabBar() const
     return m_pTitle->TabBar();
 }
 
-PageForm* Frame::GetPage(int page) const
+bool Frame::isEagerPage(int page)
+{
+    switch (page) {
+    case TAB_PAGE_HOME:
+    case TAB_PAGE_ALARM_RECORD:
+    case TAB_PAGE_WALL:
+    case TAB_PAGE_AUDIO:
+    case TAB_PAGE_FACE:
+    case TAB_PAGE_VEHICLE:
+    case TAB_PAGE_ACCESS:
+    case TAB_PAGE_MIX_DETECTION: return true;
+    default: return false;
+    }
+}
+
+bool Frame::IsPageOffered(int page) const
+{
+    return page >= 0 && page < TAB_PAGE_COUNT && m_offered[page];
+}
+
+PageForm* Frame::MadePage(int page) const
 {
     return (page >= 0 && page < TAB_PAGE_COUNT) ? m_pages[page] : nullptr;
+}
+
+PageForm* Frame::GetPage(int page)
+{
+    if (!IsPageOffered(page))
+        return nullptr;
+    if (m_pages[page])
+        return m_pages[page];
+    PageForm* form = createPage(page);
+    form->SetPageId(TAB_PAGE_E(page));
+    m_pages[page] = form;
+    if (m_refreshOnMake)
+        form->RefreshPage();
+    // A live screen restored at login plays what it held once its page exists.
+    const int screen = liveScreenOf(page);
+    const auto kept = m_liveViews.find(screen);
+    auto* live = qobject_cast<LiveForm*>(form);
+    if (live && kept != m_liveViews.end() && !kept->second.resources.empty()) {
+        CViewBean view = kept->second;
+        view.kind = 1;
+        live->OnPlayView(view);
+    }
+    emit pageMade(page);
+    return form;
 }
 
 PageForm* Frame::createPage(int page)
@@ -340,14 +401,8 @@ PageForm* Frame::createPage(int page)
         return new PatrolForm;
     if (page == TAB_PAGE_VIEW_CONFIG)
         return new ViewConfigForm;
-    if (page == TAB_PAGE_ALARM_CONFIG) {
-        // "Email Parameters" of the linkage editors opens the settings at their mail page.
-        AlarmConfigLinkCfg::SetMailSettingsOpener([](QWidget* parent) {
-            SysConfigDlg dlg(8, parent);
-            dlg.exec();
-        });
+    if (page == TAB_PAGE_ALARM_CONFIG)
         return new AlarmLinkageForm;
-    }
     if (liveScreenOf(page) >= 0) {
         auto* live = new LiveForm(liveScreenOf(page));
         if (page == TAB_PAGE_LIVE1)
@@ -358,12 +413,6 @@ PageForm* Frame::createPage(int page)
         return live;
     }
     if (page == TAB_PAGE_PLAYBACK) {
-        PlayBackForm::SetDownloadOpener([](const ChnRecMap& records, const CRecordBean& current,
-                                           const TagMap& tags, const LockMap& locks, int family,
-                                           QWidget* parent) {
-            RecordDownload dlg(records, current, tags, locks, family, parent);
-            dlg.exec();
-        });
         auto* playback = new PlayBackForm(1);
         connect(playback, &PageForm::sig_full_screen, this, &Frame::OnVideoFullScreen,
                 Qt::UniqueConnection);
@@ -414,14 +463,17 @@ PageForm* Frame::createPage(int page)
 
 void Frame::createPagesAfterLogin()
 {
+    m_refreshOnMake = false;
+    // The last session's screens; this login's are read after the layout.
+    m_liveViews.clear();
     for (const CreateRow& row : kCreateRows) {
         if (row.step > 0)
             emit loginProgress(row.step);
         for (int page : row.pages) {
             const bool present = svc()->GetUiCapability(tagUiCapability(row.capability)) != 0;
-            if (present && !m_pages[page]) {
-                m_pages[page] = createPage(page);
-                m_pages[page]->SetPageId(TAB_PAGE_E(page));
+            m_offered[page] = present;
+            if (present && isEagerPage(page)) {
+                GetPage(page);
             } else if (!present && m_pages[page]) {
                 MainTabBar()->CloseTab(page, false);
                 for (AuxiliaryMonitorForm* aux : m_auxList)
@@ -451,6 +503,7 @@ void Frame::SetLoginState(bool loggedIn)
         emit loginProgress(28);
         showMax(true);
         show();
+        m_pAlarmView->VideoManager()->HoldPreparing(false);
     } else {
         // Pages shown full screen go back first: they are windows of their own.
         for (PageForm* page : m_pages) {
@@ -462,6 +515,8 @@ void Frame::SetLoginState(bool loggedIn)
         hide();
         saveSession();
         closeAllTabs();
+        // Until the next login's refresh, a page made is refreshed by it.
+        m_refreshOnMake = false;
     }
 }
 
@@ -650,10 +705,10 @@ void Frame::showTab_slot(int button)
 
 void Frame::OnShowLive()
 {
-    if (!m_pages[TAB_PAGE_LIVE1])
+    if (!IsPageOffered(TAB_PAGE_LIVE1))
         return;
     for (int page = TAB_PAGE_LIVE1; page <= TAB_PAGE_LIVE4; ++page) {
-        if (m_pages[page] && !m_pages[page]->IsOpened()) {
+        if (IsPageOffered(page) && !(m_pages[page] && m_pages[page]->IsOpened())) {
             showPage(page);
             m_nLastLive = page;
             return;
@@ -678,6 +733,7 @@ void Frame::showPage(int page)
 AuxiliaryMonitorForm* Frame::newAuxWindow()
 {
     auto* aux = new AuxiliaryMonitorForm(m_pages);
+    aux->TabBar()->SetPageMaker([this](int page) { return GetPage(page); });
     m_auxList.append(aux);
     connect(aux, &AuxiliaryMonitorForm::delete_aux_screen, this, &Frame::OnDeleteAuxScreen);
     connect(aux, &AuxiliaryMonitorForm::dragTab_out, this, &Frame::OnDragTabOut);
@@ -846,6 +902,7 @@ void Frame::postLoginInit()
     for (PageForm* page : m_pages)
         if (page)
             page->RefreshPage();
+    m_refreshOnMake = true;
     m_pFramePop->ClearAlarms();
     m_pAlarmView->ClearAll();
     m_pAlarmView->hide();
@@ -894,7 +951,7 @@ void Frame::restorePageLayout()
     for (int i = 0; i < groups.size() && i < currents.size(); ++i) {
         QList<int> kept;
         for (int page : groups[i])
-            if (isPageAllowed(page) && m_pages[page] && !kept.contains(page))
+            if (isPageAllowed(page) && IsPageOffered(page) && !kept.contains(page))
                 kept << page;
         if (kept.isEmpty())
             continue;

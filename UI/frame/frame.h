@@ -1,8 +1,10 @@
 #pragma once
 
 // The client's one main window: title bar with the module tab bar, page host
-// and status bar; it owns the module pages (created by the installation's
-// capabilities at login), the auxiliary monitor windows pages are dragged
+// and status bar; it owns the module pages (offered by the installation's
+// capabilities at login, each made the first time something opens it, except
+// those that keep what library events did while they were never shown), the
+// auxiliary monitor windows pages are dragged
 // into, the per-user window state, the alarm sound queue and the thumbnail
 // runs, and it is the way out (exit, lock, switch user).
 
@@ -57,7 +59,15 @@ public:
     static QString configPath();
 
     PageForm* createPage(int page);
+    // Decides the pages the installation offers and makes those that must
+    // exist from the login on; the others are made when first opened.
     void createPagesAfterLogin();
+    // Pages made at login: they keep what library events do while they are
+    // hidden (the latest alarms, alarm-to-wall runs, capture lists, calls).
+    static bool isEagerPage(int page);
+    bool IsPageOffered(int page) const;
+    // The page if it has been made; never makes it.
+    PageForm* MadePage(int page) const;
     void SetLoginState(bool loggedIn);
     bool IsLoggedIn() const { return m_loggedIn; }
     void showPage(int page);
@@ -86,7 +96,9 @@ public:
     void hideAllWindows();
     void closeAllTabs();
 
-    PageForm* GetPage(int page) const;
+    // The page, made now if it is offered and not made yet; null when the
+    // installation does not offer it.
+    PageForm* GetPage(int page);
     CCustomTabWidget* MainTabBar() const;
     FrameTitle* Title() const { return m_pTitle; }
     FrameStatue* Statue() const { return m_pStatue; }
@@ -139,6 +151,8 @@ signals:
     // A notice for the operator (no right, program not found, ...): type 0 a
     // failure, 1 information, as the notification pop-up shows them.
     void noticeRequested(int type, QString text);
+    // A page was made (once per page and window lifetime).
+    void pageMade(int page);
 
 public slots:
     void showMax(bool on);
@@ -207,6 +221,10 @@ private:
     AlarmViewWidget* m_pAlarmView = nullptr;
     bool m_bAlarmViewFirstShow = true;
     PageForm* m_pages[TAB_PAGE_COUNT] = {};
+    bool m_offered[TAB_PAGE_COUNT] = {};
+    // Set once the login's page refresh has run: a page made later is
+    // refreshed when made.
+    bool m_refreshOnMake = false;
     QList<AuxiliaryMonitorForm*> m_auxList;
     bool m_bMaximized = false;
     bool m_loggedIn = false;

@@ -226,7 +226,7 @@ QList<int> Frame::storedLiveScreens() const
     QList<int> screens;
     for (int page = 0; page < TAB_PAGE_COUNT; ++page) {
         const int screen = liveScreenOf(page);
-        if (screen < 0 || !m_pages[page])
+        if (screen < 0 || !IsPageOffered(page))
             continue;
         bool inAux = false;
         for (AuxiliaryMonitorForm* aux : m_auxList)

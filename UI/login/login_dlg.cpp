@@ -774,33 +774,49 @@ void LoginDlg::InitLoginProgress()
         connect(this, &LoginDlg::hide_collect, download,
                 &MultiDownloadWindow::OnHideShowCollectPanel);
         connect(this, &LoginDlg::hide_chn_col_btn, download, &MultiDownloadWindow::OnShowColFlag);
+        connect(m_pFrame, &Frame::pageMade, this, &LoginDlg::WireCollectFlags);
     }
     m_pFrame->createPagesAfterLogin();
-    // The live pages offer the favourites only while the user has them.
-    for (int page = TAB_PAGE_LIVE1; page <= TAB_PAGE_LIVE4; ++page) {
-        auto* live = qobject_cast<LiveForm*>(m_pFrame->GetPage(page));
-        if (!live)
-            continue;
+    emit sig_initSvc();
+}
+
+void LoginDlg::WireCollectFlags(int page)
+{
+    // The live pages and the playback page offer the favourites only while
+    // the user has them; a page made after the login's flags were sent takes
+    // them now.
+    const bool known = m_collectHidden >= 0;
+    const bool hide = m_collectHidden == 1;
+    if (auto* live = qobject_cast<LiveForm*>(m_pFrame->MadePage(page))) {
         connect(this, &LoginDlg::hide_collect, live, &LiveForm::OnHideShowCollectPanel,
                 Qt::UniqueConnection);
         connect(this, &LoginDlg::hide_chn_col_btn, live->ChannelTree(),
                 &LiveVideoChnPanel::OnShowColFlag, Qt::UniqueConnection);
-    }
-    if (auto* playback = qobject_cast<PlayBackForm*>(m_pFrame->GetPage(TAB_PAGE_PLAYBACK))) {
+        if (known) {
+            live->OnHideShowCollectPanel(hide);
+            live->ChannelTree()->OnShowColFlag(hide);
+        }
+    } else if (auto* playback = qobject_cast<PlayBackForm*>(m_pFrame->MadePage(page))) {
         connect(this, &LoginDlg::hide_collect, playback, &PlayBackForm::OnHideShowCollectPanel,
                 Qt::UniqueConnection);
         connect(this, &LoginDlg::hide_chn_col_btn, playback->ChannelPanel(),
                 &PlaybackVideoChnPanel::OnShowColFlag, Qt::UniqueConnection);
-    }
-    if (auto* wall = qobject_cast<WallForm*>(m_pFrame->GetPage(TAB_PAGE_WALL))) {
+        if (known) {
+            playback->OnHideShowCollectPanel(hide);
+            playback->ChannelPanel()->OnShowColFlag(hide);
+        }
+    } else if (auto* wall = qobject_cast<WallForm*>(m_pFrame->MadePage(page))) {
         if (auto* operate = qobject_cast<WallOperateForm*>(wall->OperatePage())) {
             connect(this, &LoginDlg::hide_collect, operate,
                     &WallOperateForm::OnHideShowCollectPanel, Qt::UniqueConnection);
             connect(this, &LoginDlg::hide_chn_col_btn, operate, &WallOperateForm::hide_chn_col_btn,
                     Qt::UniqueConnection);
+            if (known) {
+                operate->OnHideShowCollectPanel(hide);
+                emit operate->hide_chn_col_btn(hide);
+            }
         }
     }
-    emit sig_initSvc();
 }
 
 void LoginDlg::OnLoadFinished()
@@ -824,6 +840,7 @@ void LoginDlg::RefreshCollectFlags()
 {
     long long id = -1;
     const bool hide = svc()->GetCollectRoot(id) == 0;
+    m_collectHidden = hide ? 1 : 0;
     emit hide_collect(hide);
     emit hide_chn_col_btn(hide);
 }

@@ -101,6 +101,8 @@ public:
     void SaveLanguage();
     void ReportLoginProgress(int step);
     void RefreshCollectFlags();
+    // Connects a page made by the main window to the favourites flags.
+    void WireCollectFlags(int page);
 
     QString GetLanguage() const;
     void SetServiceArea(int area);
@@ -170,6 +172,8 @@ private:
     LoginCloudDevice* m_pCloudDevDlg = nullptr;
     LoginProgress* m_pProgress = nullptr;
     Frame* m_pFrame = nullptr;
+    // The favourites flag last sent: -1 not yet, 1 hidden, 0 shown.
+    int m_collectHidden = -1;
     bool m_bShowMainWindow = true;
     CLoginInfo m_loginInfo;
     int m_nCallBackResult = 0;

@@ -242,7 +242,17 @@ void DevicePanel::onEventReport()
 
 void DevicePanel::slotSwitchStyle()
 {
-    RefreshTree(true);
+    // A skin changes the rows' pictures, nothing else: a shown tree takes
+    // them in a keeping rebuild (rows, checks, expansion and filter stay); a
+    // hidden one is only marked stale and does so when shown again.
+    if (!m_built)
+        return;
+    if (!m_visible) {
+        m_refreshPending = true;
+        return;
+    }
+    RefreshTree(false);
+    m_refreshPending = false;
 }
 
 void DevicePanel::onExpandNode(bool expand)

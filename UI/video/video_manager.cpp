@@ -170,7 +170,19 @@ void VideoManager::PreparePanes(int n)
         m_prepareTimer->setInterval(0);
         connect(m_prepareTimer, &QTimer::timeout, this, &VideoManager::PrepareNextPane);
     }
-    m_prepareTimer->start();
+    if (!m_prepareHeld)
+        m_prepareTimer->start();
+}
+
+void VideoManager::HoldPreparing(bool hold)
+{
+    m_prepareHeld = hold;
+    if (!m_prepareTimer)
+        return;
+    if (hold)
+        m_prepareTimer->stop();
+    else
+        m_prepareTimer->start();
 }
 
 void VideoManager::PrepareNextPane()

@@ -55,6 +55,9 @@ public:
     // Makes the missing panes up to n one at a time while the event loop is
     // idle: a later layout of that many panes then only places them.
     void PreparePanes(int n);
+    // While held, panes asked for ahead are not made: a busy moment (the
+    // login making the main window) is no idle time. Released, they follow.
+    void HoldPreparing(bool hold);
     void LeaveSingleWindow();
     void RestoreStream(int index, bool tip);
     void ReselectStreams();
@@ -164,6 +167,7 @@ protected:
     LayoutManager* m_layoutMgr = nullptr;
     QTimer* m_prepareTimer = nullptr;
     int m_prepareUpTo = 0;
+    bool m_prepareHeld = false;
     VideoCameraInfo* m_camInfo = nullptr;
     VideoPlay* m_panes[kMaxPanes] = {};
     N_HWND m_handles[kMaxPanes] = {};

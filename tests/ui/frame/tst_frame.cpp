@@ -3,6 +3,10 @@
 // logins, and the exit's right test. Door access control (14) and face
 // recognition (18) are switched off in this installation.
 
+#include "../../../svc/src/alarm_hooks.h"
+#include "alarm/alarm_view_widget.h"
+#include "alarm/alarmrecord_form.h"
+#include "alarm/alarmrecord_latest.h"
 #include "app/page_form.h"
 #include "common/ini_store.h"
 #include "config/sys_config_dlg.h"
@@ -13,6 +17,7 @@
 #include "frame/custom_tab_widget.h"
 #include "frame/frame.h"
 #include "frame/frame_title.h"
+#include "frame/frame_types.h"
 #include "live/live_form.h"
 #include "playback/playback_form.h"
 #include "playback/playback_playctrl.h"
@@ -20,7 +25,10 @@
 #include "sim_site.h"
 #include "test_env.h"
 #include "vehicle/vehicle_form.h"
+#include "video/live_video_manager.h"
 
+#include <QAbstractButton>
+#include <QButtonGroup>
 #include <QCloseEvent>
 #include <QMovie>
 #include <QPointer>
@@ -118,6 +126,91 @@ private slots:
             page.slotUpdatePtzMode(true);
         }
         QCOMPARE(stored(), QString("true"));
+    }
+
+    // A page is made the first time it is opened, and once; the pages that
+    // keep what the library reports while hidden exist from the login on.
+    void pagesMadeWhenFirstOpened()
+    {
+        // The alarm view's panes made ahead wait for the login to end.
+        LiveVideoManager* alarmPanes = frame->AlarmView()->VideoManager();
+        const int lastReady = AlarmViewWidget::kReadyPanes - 1;
+        for (int i = 0; i < 2 * AlarmViewWidget::kReadyPanes; ++i)
+            QCoreApplication::processEvents();
+        QVERIFY(!alarmPanes->Pane(lastReady));
+
+        QSignalSpy made(frame, &Frame::pageMade);
+        login("admin", HalvernTest::adminPassword());
+        QTRY_VERIFY(alarmPanes->Pane(lastReady));
+        for (int page = 0; page < TAB_PAGE_COUNT; ++page) {
+            const bool offered = page != TAB_PAGE_ACCESS_CTRL && page != TAB_PAGE_FACE;
+            QCOMPARE(frame->IsPageOffered(page), offered);
+            QCOMPARE(frame->MadePage(page) != nullptr, offered && Frame::isEagerPage(page));
+        }
+        QVERIFY(frame->MadePage(TAB_PAGE_ALARM_RECORD));
+        QVERIFY(!frame->MadePage(TAB_PAGE_PLAYBACK));
+        QVERIFY(!frame->MadePage(TAB_PAGE_LIVE2));
+
+        auto* home = qobject_cast<CustomForm*>(frame->MadePage(TAB_PAGE_HOME));
+        QVERIFY(home);
+        QAbstractButton* playbackButton = home->CommonGroup()->button(PAGE_BTN_PLAYBACK);
+        QVERIFY(playbackButton);
+        made.clear();
+        playbackButton->click();
+        auto* playback = qobject_cast<PlayBackForm*>(frame->MadePage(TAB_PAGE_PLAYBACK));
+        QVERIFY(playback);
+        QCOMPARE(playback->GetPageId(), TAB_PAGE_PLAYBACK);
+        QCOMPARE(frame->MainTabBar()->GetCurrentPage(), int(TAB_PAGE_PLAYBACK));
+        QTRY_VERIFY(playback->isVisible());
+        QCOMPARE(made.count(), 1);
+        QCOMPARE(made.at(0).at(0).toInt(), int(TAB_PAGE_PLAYBACK));
+        // Closed and opened again: the same page, nothing made.
+        frame->MainTabBar()->CloseTab(TAB_PAGE_PLAYBACK, true);
+        playbackButton->click();
+        QCOMPARE(frame->MadePage(TAB_PAGE_PLAYBACK), static_cast<PageForm*>(playback));
+        QCOMPARE(made.count(), 1);
+
+        // A page first opened in a window of its own is made there.
+        QVERIFY(!frame->MadePage(TAB_PAGE_VIEW_CONFIG));
+        frame->OnDragTabOut(TAB_PAGE_VIEW_CONFIG);
+        QCOMPARE(frame->AuxWindows().size(), 1);
+        AuxiliaryMonitorForm* aux = frame->AuxWindows().first();
+        QCOMPARE(aux->GetTabPages(), QList<TAB_PAGE_E>{TAB_PAGE_VIEW_CONFIG});
+        QVERIFY(frame->MadePage(TAB_PAGE_VIEW_CONFIG));
+        QCOMPARE(made.count(), 2);
+        QPointer<AuxiliaryMonitorForm> watch(aux);
+        aux->close_slot();
+        QTRY_VERIFY(watch.isNull());
+        frame->MainTabBar()->CloseTab(TAB_PAGE_PLAYBACK, true);
+        frame->SetLoginState(false);
+        QCOMPARE(mainTabs(), QList<int>{0});
+    }
+
+    // The alarm records page keeps what came while it was never opened.
+    void alarmBeforeTheRecordsPageOpensIsInItsList()
+    {
+        login("admin", HalvernTest::adminPassword());
+        const long long camera = HalvernTest::firstChannelOf("Camera 01");
+        QVERIFY(camera > 0);
+        long long alarmId = 0;
+        QCOMPARE(svc::raiseAlarm(501, camera, 2, 0, &alarmId), 0);
+        auto* home = qobject_cast<CustomForm*>(frame->MadePage(TAB_PAGE_HOME));
+        QVERIFY(home);
+        QAbstractButton* recordsButton = home->CommonGroup()->button(PAGE_BTN_ALARM_RECORD);
+        QVERIFY(recordsButton);
+        recordsButton->click();
+        auto* records = qobject_cast<AlarmRecordForm*>(frame->MadePage(TAB_PAGE_ALARM_RECORD));
+        QVERIFY(records);
+        QCOMPARE(frame->MainTabBar()->GetCurrentPage(), int(TAB_PAGE_ALARM_RECORD));
+        const auto listed = [&] {
+            for (const CAlarmBean& a : records->Latest()->Alarms())
+                if (a.id == alarmId)
+                    return true;
+            return false;
+        };
+        QTRY_VERIFY(listed());
+        frame->MainTabBar()->CloseTab(TAB_PAGE_ALARM_RECORD, false);
+        frame->SetLoginState(false);
     }
 
     void pagesByCapability()

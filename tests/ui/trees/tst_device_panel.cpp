@@ -8,6 +8,7 @@
 #include "fake_clock.h"
 #include "library_events.h"
 
+#include "skin/style_sheet.h"
 #include "trees/device_panel.h"
 #include "trees/logic_device_panel.h"
 #include "widgets/search_edit.h"
@@ -72,6 +73,22 @@ protected:
     {
         ++m_loads;
         LogicDevicePanel::LoadTree();
+    }
+};
+
+// A channel panel whose channels carry a hover button drawn with a picture
+// of the skin, as the live page's favourite buttons are.
+class SkinnedPanel : public ChannelPanel
+{
+public:
+    static QString Picture() { return StyleSheet::GetInstance()->GetStyle(157); }
+
+protected:
+    bool GetChannelButtons(const CChannelBean&, ButtonList& buttons, QStringList& hover) override
+    {
+        buttons << qMakePair(0, Picture());
+        hover << Picture();
+        return true;
     }
 };
 
@@ -160,7 +177,8 @@ private slots:
     void rebuildAsksForTheSiteChannelsOnce();
     void deviceHooksDropOrKeepDevices();
     void channelKindsAndCheckedOrder();
-    void filterSurvivesKeepingRebuildButNotSkinChange();
+    void filterSurvivesKeepingRebuildAndSkinChange();
+    void skinSwitchKeepsTheTreeAndTakesTheNewPictures();
     void hoverButtonsAndPressesBecomeSignals_data();
     void hoverButtonsAndPressesBecomeSignals();
     void selectingAChannelAndCurrentId();
@@ -297,7 +315,7 @@ void DevicePanelTest::channelKindsAndCheckedOrder()
     QVERIFY(!panel.GetCheckedDevices(devices, false));
 }
 
-void DevicePanelTest::filterSurvivesKeepingRebuildButNotSkinChange()
+void DevicePanelTest::filterSurvivesKeepingRebuildAndSkinChange()
 {
     ChannelPanel panel;
     panel.InitPanel(false, false, false, false);
@@ -311,10 +329,72 @@ void DevicePanelTest::filterSurvivesKeepingRebuildButNotSkinChange()
     QCOMPARE(VisibleNames(panel).filter(QStringLiteral("Camera")),
              QStringList{QStringLiteral("Camera 02")});
 
+    panel.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&panel));
     emit panel.View()->sig_switch_style();
-    // The three cameras and the door controller's.
-    QCOMPARE(VisibleNames(panel).filter(QStringLiteral("Camera")).size(), 4);
-    QVERIFY(panel.SearchBox()->GetKeyword().isEmpty());
+    QCOMPARE(VisibleNames(panel).filter(QStringLiteral("Camera")),
+             QStringList{QStringLiteral("Camera 02")});
+    QCOMPARE(panel.SearchBox()->GetKeyword(), QStringLiteral("Camera 02"));
+}
+
+// A skin switch changes the rows' pictures and nothing else: a shown tree
+// keeps its rows, checks and expanded rows and draws the new skin's pictures
+// at once; a hidden one pays nothing until shown again.
+void DevicePanelTest::skinSwitchKeepsTheTreeAndTakesTheNewPictures()
+{
+    int skin = 0;
+    QCOMPARE(svc()->GetSysConfig(SysConfigId::SKIN, &skin), 0);
+    const auto switchSkin = [](int to) {
+        QCOMPARE(svc()->SetSysConfig(SysConfigId::SKIN, &to), 0);
+        StyleSheet::GetInstance()->Init();
+        QCOMPARE(svc()->ReportEvent(CEventBean(134, 0, 0, -1)), 0);
+        HalvernTest::deliverLibraryEvents();
+    };
+    HalvernTest::FakeClock clock;
+    SkinnedPanel shown;
+    shown.InitPanel(true, false, false, false);
+    shown.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&shown));
+    SkinnedPanel hidden;
+    hidden.InitPanel(true, false, false, false);
+    hidden.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&hidden));
+    clock.advance(10);
+    hidden.hide();
+
+    TreeModel* model = shown.Model();
+    const QModelIndex recorder = FindByName(model, QStringLiteral("NVR 01"));
+    const QModelIndex camera = FindByName(model, QStringLiteral("Camera 01"));
+    QVERIFY(recorder.isValid() && camera.isValid());
+    shown.View()->collapse(recorder);
+    shown.View()->expand(FindByName(model, QStringLiteral("Perimeter")));
+    QVERIFY(model->setData(camera, Qt::Checked, Qt::CheckStateRole));
+    const qint64 cameraId = TreeIdToInt64(model->ItemOf(camera)->bean.id);
+    const QString before = SkinnedPanel::Picture();
+    QCOMPARE(model->ItemOf(camera)->buttons.value(0).second, before);
+    const QStringList rows = Dump(shown);
+    const int hiddenLoads = hidden.m_loads;
+
+    switchSkin(1 - skin);
+    const QString after = SkinnedPanel::Picture();
+    QVERIFY(after != before);
+    QCOMPARE(Dump(shown), rows);
+    const QModelIndex cameraNow = FindByName(shown.Model(), QStringLiteral("Camera 01"));
+    QCOMPARE(shown.Model()->ItemOf(cameraNow)->buttons.value(0).second, after);
+    QList<qint64> checked;
+    QVERIFY(shown.GetCheckedChannels(checked, false));
+    QCOMPARE(checked, QList<qint64>{cameraId});
+    QVERIFY(!shown.View()->isExpanded(FindByName(shown.Model(), QStringLiteral("NVR 01"))));
+    QVERIFY(shown.View()->isExpanded(FindByName(shown.Model(), QStringLiteral("Perimeter"))));
+
+    QCOMPARE(hidden.m_loads, hiddenLoads);
+    hidden.show();
+    clock.advance(10);
+    QCOMPARE(hidden.m_loads, hiddenLoads + 1);
+    const QModelIndex hiddenCamera = FindByName(hidden.Model(), QStringLiteral("Camera 01"));
+    QCOMPARE(hidden.Model()->ItemOf(hiddenCamera)->buttons.value(0).second, after);
+
+    switchSkin(skin);
 }
 
 void DevicePanelTest::hoverButtonsAndPressesBecomeSignals_data()
