@@ -428,6 +428,11 @@ void WallPane::OnWndInfo()
 
 WallPane::~WallPane()
 {
+    // The preview goes while the pane still filters its events.
+    if (m_preview) {
+        m_preview->removeEventFilter(this);
+        delete m_preview;
+    }
     delete m_recordDlg;
     if (m_viewAttached)
         svc()->VideoWallSetPaneView(m_wallId, m_wndId, m_index, nullptr);
