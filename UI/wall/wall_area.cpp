@@ -52,6 +52,8 @@ WallScene* WallArea::AddWall(const CVideoWallInfo& wall, bool follow)
     connect(canvas, &WallScene::sel_chn, this, &WallArea::sel_chn);
     connect(canvas, &WallScene::sel_patrol, this, &WallArea::sel_patrol);
     connect(canvas, &WallScene::show_ptz, this, &WallArea::show_ptz);
+    connect(canvas, &WallScene::finish_playback, this, &WallArea::finish_playback);
+    connect(canvas, &WallScene::refresh_play_time, this, &WallArea::refresh_play_time);
     m_tabs->addTab(canvas, WallLabel(wall));
     LoadWall(canvas, wall);
     return canvas;

@@ -13,6 +13,7 @@
 class QTabWidget;
 class ServiceEvent;
 class WallScene;
+class WallPane;
 class WallScreen;
 
 class WallArea : public QWidget
@@ -49,6 +50,9 @@ signals:
     void refreshctrlpanel(WALL_ID wallId);
     // A pane of the window asked for the PTZ panel (show) or closed it.
     void show_ptz(WallScreen* window, bool show);
+    // A pane's preview ended its playback or reported its play time.
+    void finish_playback(WallPane* pane);
+    void refresh_play_time(N_TIME_T time, WallPane* pane);
 
 private:
     void LoadWall(WallScene* canvas, const CVideoWallInfo& wall);

@@ -476,7 +476,8 @@ void WallCtrlPanel::OnLiveView()
     WallPane* pane = CurPaneOrLog();
     if (!pane)
         return;
-    pane->PlayLive(pane->Channel(), pane->Stream(), 0);
+    // The pane's own channel type: a signal source replays as one.
+    pane->ReplayLive();
     RefreshStrip();
 }
 

@@ -167,6 +167,10 @@ WallOperateForm::WallOperateForm(QWidget* parent)
     m_pVideoPtz->hide();
     m_pVideoPtz->setParent(this, m_pVideoPtz->windowFlags());
     connect(oWallArea, &WallArea::show_ptz, this, &WallOperateForm::OnShowPtz);
+    connect(oWallArea, &WallArea::finish_playback, oCtrlPanel, &WallCtrlPanel::OnFinishPlayback);
+    connect(oWallArea, &WallArea::refresh_play_time, oCtrlPanel, &WallCtrlPanel::OnRefreshPlayTime);
+    connect(oCtrlPanel, &WallCtrlPanel::play_record, this, &WallOperateForm::OnPlayRecord);
+    connect(oCtrlPanel, &WallCtrlPanel::get_play_time, this, &WallOperateForm::OnGetPlayTime);
 
     m_addMenu = new CustomMenu(this);
     QAction* kv = m_addMenu->addAction(tr("Add KV Video Wall"));
@@ -987,23 +991,6 @@ void WallOperateForm::OnProcessScenePlanPause(bool pause)
 // ---------------------------------------------------------------------------
 // The selected pane and the PTZ panel.
 
-namespace {
-
-// The pane shows live video whose camera the PTZ panel can steer.
-bool wallPagePanePlaysLive(const WallPane* pane)
-{
-    return pane && pane->Channel() > 0 && pane->SubWndInfo().nPlayType == 2;
-}
-
-// The handle the PTZ panel's 3D positioning and zoom work on: the pane's
-// video area, where the library draws what the decoder shows.
-N_HWND wallPagePaneHandle(const WallPane* pane)
-{
-    return reinterpret_cast<N_HWND>(pane->VideoArea()->winId());
-}
-
-} // namespace
-
 void WallOperateForm::HidePtz()
 {
     m_pVideoPtz->shown = false;
@@ -1020,7 +1007,7 @@ void WallOperateForm::SelectPane(WallPane* pane)
     oCtrlPanel->SetCurPane(pane);
     if (!pane || !m_pVideoPtz->shown)
         return;
-    if (wallPagePanePlaysLive(pane) && canvas)
+    if (pane->IsPtzAvailable() && canvas)
         OnShowPtz(canvas->FindScreen(pane->WndId()), true);
     else
         m_pVideoPtz->hide();
@@ -1036,7 +1023,7 @@ void WallOperateForm::OnShowPtz(WallScreen* window, bool show)
     }
     // The panel refuses a camera without PTZ control and keeps its old one:
     // it then stays closed over this pane, ready for the next.
-    m_pVideoPtz->SetInfo(QStringLiteral("Window"), pane->Channel(), 0, wallPagePaneHandle(pane));
+    m_pVideoPtz->SetInfo(QStringLiteral("Window"), pane->Channel(), 0, pane->GetPreviewHwnd());
     m_pVideoPtz->shown = true;
     if (m_pVideoPtz->Channel() != pane->Channel()) {
         m_pVideoPtz->hide();
@@ -1046,6 +1033,44 @@ void WallOperateForm::OnShowPtz(WallScreen* window, bool show)
     m_pVideoPtz->move(m_pVideoPtz->isWindow() ? corner : mapFromGlobal(corner));
     m_pVideoPtz->show();
     m_pVideoPtz->raise();
+}
+
+WallPane* WallOperateForm::SelectedPane() const
+{
+    WallScene* canvas = oWallArea->GetCurWall();
+    WallPane* pane = canvas ? canvas->GetCurPane() : nullptr;
+    if (!pane)
+        wallOperateLog("pSelPane is null");
+    return pane;
+}
+
+void WallOperateForm::OnPlayStream(CHN_ID lChnId, int lStream)
+{
+    WallPane* pane = SelectedPane();
+    if (!pane)
+        return;
+    pane->PlayLive(lChnId, lStream, 0);
+    SelectPane(pane);
+}
+
+void WallOperateForm::OnPlayback(CHN_ID lChnId)
+{
+    if (WallPane* pane = SelectedPane())
+        pane->QueryRecord(lChnId);
+}
+
+void WallOperateForm::OnPlayRecord(N_TIME_T time, RECORD_SRC_E source)
+{
+    WallScene* canvas = oWallArea->GetCurWall();
+    if (WallPane* pane = canvas ? canvas->GetCurPane() : nullptr)
+        pane->PlayRecordAt(time, source);
+}
+
+void WallOperateForm::OnGetPlayTime()
+{
+    WallScene* canvas = oWallArea->GetCurWall();
+    if (WallPane* pane = canvas ? canvas->GetCurPane() : nullptr)
+        pane->RequestPlayTime();
 }
 
 void WallOperateForm::hideEvent(QHideEvent* event)

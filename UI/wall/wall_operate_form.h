@@ -154,6 +154,16 @@ public slots:
     // anything else closes it.
     void OnShowPtz(WallScreen* window, bool show);
 
+    // The selected pane plays the channel live and the PTZ panel follows it;
+    // the selected pane's recording search for the channel, then its
+    // playback on the wall.
+    void OnPlayStream(CHN_ID lChnId, int lStream);
+    void OnPlayback(CHN_ID lChnId);
+    // The control panel's time bar: the selected pane's preview plays from
+    // the time, or tells its play time.
+    void OnPlayRecord(N_TIME_T time, RECORD_SRC_E source);
+    void OnGetPlayTime();
+
     // Favourites: the dialog that files a channel, and the side-bar item
     // shown while the user has a favourites root.
     void OnOpenCollectDialog(CHN_ID channel);
@@ -187,6 +197,8 @@ private:
     // the current wall, the whole-wall sequence strip follows.
     void OnSceneChanged(WALL_ID wallId, int change);
     void HidePtz();
+    // The current wall's selected pane, or null with the log line.
+    WallPane* SelectedPane() const;
     // While windows are chosen for a sequence the operator stays on this wall.
     void ShowOtherWallButtons(bool show);
 

@@ -5,7 +5,11 @@
 #include "common/service_event.h"
 #include "dialogs/pop_info.h"
 #include "dialogs/pop_msg.h"
+#include "pane/video_play_ctrl.h"
+#include "pane/video_play_status_bean.h"
+#include "pane/video_playbackmgr.h"
 #include "skin/txt_err_code.h"
+#include "video/video_play.h"
 #include "views/view_config_pane.h"
 #include "wall/alarm_kv_wall_ini.h"
 #include "wall/custom_wall.h"
@@ -152,6 +156,10 @@ WallPane::WallPane(int wndId, int index, QWidget* parent)
     m_closeStrip = new WallPaneStatus(this);
     m_closeStrip->hide();
     connect(m_closeStrip->btnClose, &QAbstractButton::clicked, this, &WallPane::OnClose);
+    m_actPreview = new QAction(tr("Preview"), this);
+    m_actPtz = new QAction(tr("PTZ Control"), this);
+    connect(m_actPreview, &QAction::triggered, this, &WallPane::OnPreview);
+    connect(m_actPtz, &QAction::triggered, this, &WallPane::OnShowPtz);
     m_actSetAlarm = new QAction(tr("Set Alarming Window"), this);
     m_actCancelAlarm = new QAction(tr("Cancel Alarming Window"), this);
     m_actRecover = new QAction(tr("Resume Previous Video"), this);
@@ -176,6 +184,20 @@ WallPane::WallPane(int wndId, int index, QWidget* parent)
 
 void WallPane::FillContextMenu(QMenu& menu)
 {
+    // The local preview of live video; a signal source is a decoder input
+    // that no local player can show.
+    const int type = m_info.nPlayType;
+    if ((type == 2 || type == 11) && m_info.lChnId > 0) {
+        CChannelBean chn;
+        chn.type = m_signalSource ? int(CHANNEL_TYPE_SIGNAL_SOURCE) : m_info.nChnType;
+        svc()->GetChnInfo(m_info.lChnId, chn);
+        if (chn.type != CHANNEL_TYPE_SIGNAL_SOURCE && !m_signalSource) {
+            if (!m_preview || m_preview->isHidden())
+                menu.addAction(m_actPreview);
+            else if (m_preview->GetStatusBean()->canPtz)
+                menu.addAction(m_actPtz);
+        }
+    }
     auto* window = qobject_cast<WallScreen*>(parentWidget());
     if (!window || m_mode != 1 || m_wallId <= 0)
         return;
@@ -213,6 +235,154 @@ void WallPane::contextMenuEvent(QContextMenuEvent* event)
         menu.exec(event->globalPos());
 }
 
+int WallPane::WallKind() const
+{
+    WallScreen* window = Window();
+    auto* canvas = window ? qobject_cast<WallScene*>(window->parentWidget()) : nullptr;
+    return canvas ? canvas->Wall().nWallType : 0;
+}
+
+bool WallPane::WallHasAudioOut() const
+{
+    std::list<long long> outputs;
+    return Window() && m_wallId > 0 && svc()->VideoWallGetAudioOutChnlList(m_wallId, outputs) == 0
+           && !outputs.empty();
+}
+
+void WallPane::CreatePreview()
+{
+    // Pane 0 of the wall-preview screen: the player offers PTZ there.
+    m_preview = new VideoPlay(true, 0, 13, this, WallKind(), TAB_PAGE_COUNT);
+    m_preview->setObjectName(QStringLiteral("WallPanePreview"));
+    m_preview->hide();
+    m_preview->SetScreenMenu(true);
+    m_preview->installEventFilter(this);
+    connect(m_preview, &VideoPlay::close_wnd, this, &WallPane::OnHidePreview);
+    connect(m_preview, &VideoPlay::click_pane, this,
+            [this] { emit pane_pressed(m_wndId, m_index); });
+    VideoPlaybackMgr* playback = m_preview->GetPlaybackMgr();
+    connect(playback, QOverload<>::of(&VideoPlaybackMgr::finish_playback), this,
+            [this] { emit finish_playback(this); });
+    connect(playback, &VideoPlaybackMgr::refresh_play_time, this,
+            [this](N_TIME_T time, int) { emit refresh_play_time(time, this); });
+    connect(m_preview, &VideoPlay::show_ptz, this, &WallPane::OnShowPtz);
+    connect(m_preview, &VideoPlay::show_WndInfo, this, &WallPane::OnWndInfo);
+    connect(m_preview, &VideoPlay::sig_Audio, this, &WallPane::OnAudio);
+    connect(m_preview, &VideoPlay::video_play_dropevent, this,
+            [this](QDropEvent* event) { dropEvent(event); });
+    connect(m_preview, &VideoPlay::sigRecStatusChanged, this, &WallPane::UpdatePreviewCtrlArea);
+}
+
+void WallPane::OnPreview()
+{
+    const int type = m_info.nPlayType;
+    if ((type != 2 && type != 11) || m_info.lChnId <= 0)
+        return;
+    if (!m_preview)
+        CreatePreview();
+    m_video->hide();
+    if (m_grid->layout()->indexOf(m_preview) < 0)
+        m_grid->layout()->addWidget(m_preview);
+    m_preview->SetWallAudio(true, m_info.audio.lAudioChnId > 0, WallKind(), WallHasAudioOut());
+    m_preview->show();
+    m_preview->PlayLive(m_info.lChnId, 0, false, true, PLAY_TYPE_LIVE);
+    LayoutStrips();
+    emit start_preview();
+}
+
+void WallPane::OnHidePreview()
+{
+    if (!m_preview)
+        return;
+    m_grid->layout()->removeWidget(m_preview);
+    m_video->show();
+    m_preview->hide();
+    emit show_ptz(false);
+}
+
+void WallPane::ClosePreview()
+{
+    // The player's close stops it and hands back to OnHidePreview.
+    if (m_preview && !m_preview->isHidden())
+        m_preview->OnClickClose();
+}
+
+void WallPane::OnShowPtz()
+{
+    emit show_ptz(true);
+}
+
+bool WallPane::IsPtzAvailable() const
+{
+    return m_info.nPlayType == 2 && m_preview && !m_preview->isHidden()
+           && m_preview->GetStatusBean()->canPtz;
+}
+
+N_HWND WallPane::GetPreviewHwnd() const
+{
+    return m_preview && !m_preview->isHidden() ? m_preview->GetHwnd() : nullptr;
+}
+
+void WallPane::PlayRecordAt(N_TIME_T time, int source)
+{
+    if (!m_preview) {
+        UiLog(4, "wall_pane", __LINE__, QStringLiteral("pVideoPlay is null"));
+        return;
+    }
+    VideoPlaybackMgr* playback = m_preview->GetPlaybackMgr();
+    playback->SetSync(false);
+    playback->PlayAtTime(int(time), source, m_preview->GetStatusInfo()->nPlaySpeed, false, false);
+}
+
+void WallPane::RequestPlayTime()
+{
+    if (m_preview)
+        m_preview->GetPlaybackMgr()->RequestPlayTime();
+}
+
+void WallPane::UpdatePreviewCtrlArea()
+{
+    if (!m_preview)
+        return;
+    const float h = float(m_stateStrip->height());
+    float w = float(m_stateStrip->width() + m_closeStrip->width());
+    QWidget* bar = m_preview->GetPlayCtrl();
+    if (bar && bar->isVisible() && bar->width() > w)
+        w = float(bar->width());
+    svc()->AvSetCtrlPanel(m_preview->GetHwnd(), 0.0f, h, w, h, 0.0f);
+}
+
+bool WallPane::eventFilter(QObject* watched, QEvent* event)
+{
+    if (!m_preview || watched != m_preview)
+        return WaitTaskWidget::eventFilter(watched, event);
+    WallScreen* window = Window();
+    // On a locked window the preview keeps its own mouse and menu; the pane
+    // still takes drops, hovering and double clicks.
+    const bool locked = window && window->IsLocked();
+    switch (event->type()) {
+    case QEvent::MouseButtonDblClick:
+        mouseDoubleClickEvent(static_cast<QMouseEvent*>(event));
+        return true;
+    case QEvent::Enter: enterEvent(event); return true;
+    case QEvent::DragEnter: dragEnterEvent(static_cast<QDragEnterEvent*>(event)); return true;
+    case QEvent::Drop: dropEvent(static_cast<QDropEvent*>(event)); return true;
+    default: break;
+    }
+    if (locked)
+        return false;
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+        // A press on the preview selects the pane and its window.
+        mousePressEvent(static_cast<QMouseEvent*>(event));
+        return true;
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseMove: return true;
+    case QEvent::ContextMenu: contextMenuEvent(static_cast<QContextMenuEvent*>(event)); return true;
+    default: return false;
+    }
+}
+
 void WallPane::OnAudio()
 {
     if (m_mode == 2)
@@ -238,6 +408,8 @@ void WallPane::OnAudio()
         return;
     }
     m_info.audio = audio;
+    if (m_preview)
+        m_preview->SetWallAudio(true, audio.lAudioChnId > 0, WallKind(), WallHasAudioOut());
     RefreshStyle();
 }
 
@@ -256,6 +428,11 @@ void WallPane::OnWndInfo()
 
 WallPane::~WallPane()
 {
+    // The preview goes while the pane still filters its events.
+    if (m_preview) {
+        m_preview->removeEventFilter(this);
+        delete m_preview;
+    }
     delete m_recordDlg;
     if (m_viewAttached)
         svc()->VideoWallSetPaneView(m_wallId, m_wndId, m_index, nullptr);
@@ -360,6 +537,9 @@ void WallPane::SetSubWndInfo(const CVideoWallSceneSubWndInfo& info, bool sequenc
             m_rights = int(chn.rights);
     }
     m_textKnown = true;
+    // The preview shows what the pane played: another channel or play ends it.
+    if (info.lChnId != m_info.lChnId || info.nPlayType != m_info.nPlayType)
+        ClosePreview();
     m_signalSource = info.nChnType == CHANNEL_TYPE_SIGNAL_SOURCE;
     m_alarmLive = info.nPlayType == 11;
     m_info = info;
@@ -419,8 +599,13 @@ int WallPane::OnStop()
 
 void WallPane::OnClose()
 {
-    m_closeStrip->hide();
-    ClearChannel();
+    // While the preview shows, the close button closes the preview only.
+    if (m_preview && !m_preview->isHidden()) {
+        ClosePreview();
+    } else {
+        m_closeStrip->hide();
+        ClearChannel();
+    }
     emit pane_pressed(m_wndId, m_index);
 }
 
@@ -465,6 +650,8 @@ void WallPane::RefreshStatusIcons()
         picture = ":/piccommon/status/wall-live-status.png";
     else if (type == 4)
         picture = ":/piccommon/status/wall-rec-status.png";
+    if (!picture)
+        ClosePreview();
     if (picture) {
         wallSceneSetStyle(status, wallStatusIconStyle(picture));
         wallSceneSetStyle(m_stateStrip,
@@ -488,6 +675,8 @@ void WallPane::LayoutStrips()
     m_stateStrip->move(x - m_stateStrip->width() - 1, 2);
     m_stateStrip->raise();
     m_closeStrip->raise();
+    if (m_preview && !m_preview->isHidden())
+        UpdatePreviewCtrlArea();
 }
 
 void WallPane::enterEvent(QEvent* event)
@@ -692,6 +881,8 @@ void WallPane::OnPause()
     WallScreen* window = Window();
     if (window && window->RunningPatrolId() > 0)
         window->PauseSequence(true);
+    else if (m_preview)
+        m_preview->GetPlaybackMgr()->PausePlay(true);
     else
         UiLog(4, "wall_pane", __LINE__, QStringLiteral("pVideoPlay is null"));
 }
@@ -701,6 +892,8 @@ void WallPane::OnResume()
     WallScreen* window = Window();
     if (window && window->RunningPatrolId() > 0)
         window->PauseSequence(false);
+    else if (m_preview)
+        m_preview->GetPlaybackMgr()->PausePlay(false);
     else
         UiLog(4, "wall_pane", __LINE__, QStringLiteral("pVideoPlay is null"));
 }
@@ -936,6 +1129,9 @@ void WallScreen::RebuildPanes()
         connect(pane, &WallPane::pane_double_click, this, [this] { emit pane_double_click(this); });
         connect(pane, &WallPane::play_trans, this, &WallScreen::play_trans);
         connect(pane, &WallPane::play_patrol, this, &WallScreen::play_patrol);
+        connect(pane, &WallPane::show_ptz, this, [this](bool show) { emit show_ptz(this, show); });
+        connect(pane, &WallPane::finish_playback, this, &WallScreen::finish_playback);
+        connect(pane, &WallPane::refresh_play_time, this, &WallScreen::refresh_play_time);
         connect(pane, &WallPane::pane_cleared, this,
                 [this](int, int index) { m_window.mapSubWnd.erase(index); });
         grid->addWidget(pane, cell.row, cell.col, cell.rowSpan, cell.colSpan);
@@ -2884,6 +3080,8 @@ WallScreen* WallScene::CreateScreenWidget(CVideoWallSceneWndBean bean)
             [this](const QRect& pos, QRect& px) { OnPos2Pixel(pos, px); });
     connect(this, &WallScene::show_screen_coord, w, &WallScreen::OnShowCoord);
     connect(w, &WallScreen::show_ptz, this, &WallScene::show_ptz);
+    connect(w, &WallScreen::finish_playback, this, &WallScene::finish_playback);
+    connect(w, &WallScreen::refresh_play_time, this, &WallScene::refresh_play_time);
     SetScreenMinSize(w);
     m_windows.append(w);
     w->SetWndRect(bean.nMaxState == 2 ? FullScreensRect(bean.rcPos) : bean.rcPos, false);

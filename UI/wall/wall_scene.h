@@ -26,6 +26,7 @@ class QLabel;
 class QMenu;
 class QMimeData;
 class ServiceEvent;
+class VideoPlay;
 class QLabel;
 class CustomCheck;
 class WallCustomScreen;
@@ -68,6 +69,21 @@ public:
     QAction* ActionRecover() const { return m_actRecover; }
     QAction* ActionAudio() const { return m_actAudio; }
     QAction* ActionWndInfo() const { return m_actWndInfo; }
+    QAction* ActionPreview() const { return m_actPreview; }
+    QAction* ActionPtz() const { return m_actPtz; }
+    // The local preview of the pane's live channel on this screen, made on
+    // the first "Preview" and kept (hidden) until the pane goes; null before.
+    VideoPlay* PreviewPlayer() const { return m_preview; }
+    // The pane plays live video whose preview is shown and steers a PTZ
+    // camera.
+    bool IsPtzAvailable() const;
+    // The native handle of the shown preview, else null.
+    N_HWND GetPreviewHwnd() const;
+    // The preview's recording from the time on the record source, seeking
+    // within what it loaded when it can; the preview's play time, answered
+    // through refresh_play_time.
+    void PlayRecordAt(N_TIME_T time, int source);
+    void RequestPlayTime();
     // The pane's sound on the wall's first audio output, or off; a refusal
     // is shown.
     void OnAudio();
@@ -107,7 +123,8 @@ public:
     // Stops the pane; once stopped, the pane holds no channel any more. A
     // failed stop keeps the channel and shows the error.
     void ClearChannel();
-    // Pause and resume of the sequence the pane's window runs.
+    // Pause and resume of the sequence the pane's window runs, else of the
+    // preview.
     void OnPause();
     void OnResume();
     // Calls the preset of the channel (not offline) and keeps it as the
@@ -148,6 +165,12 @@ public slots:
     // The recording search for the pane's channel, then a playback by time;
     // nothing without the channel's playback right.
     void OnSearchRecord();
+    // "Preview": the pane's live channel plays in a local player that takes
+    // the place of the video area; closing it puts the area back.
+    void OnPreview();
+    void OnHidePreview();
+    // "PTZ Control": the page shows the PTZ panel for the preview.
+    void OnShowPtz();
 
 signals:
     void batch_play(int wndId, int index, QList<CHN_ID> channels, int stream, bool selectedOnly);
@@ -158,8 +181,15 @@ signals:
     // A sequence resource dropped onto the pane, for its window.
     void play_patrol(int wndId, int index, COMMON_ID patrolId);
     void pane_double_click();
+    void start_preview();
+    // The PTZ panel for the preview is wanted (true) or goes (false).
+    void show_ptz(bool show);
+    // The preview's playback ended, or reported its play time.
+    void finish_playback(WallPane* pane);
+    void refresh_play_time(N_TIME_T time, WallPane* pane);
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
@@ -178,6 +208,13 @@ private:
     void RefreshStatusIcons();
     void LayoutStrips();
     bool HasContent() const { return m_sequence || m_channel > 0; }
+    void CreatePreview();
+    // Closes a shown preview: the player stops, the video area comes back.
+    void ClosePreview();
+    // Keeps the library's drawing of the preview clear of the pane's strips.
+    void UpdatePreviewCtrlArea();
+    int WallKind() const;
+    bool WallHasAudioOut() const;
 
     long long m_wallId = -1;
     int m_mode = 2;
@@ -195,6 +232,9 @@ private:
     QAction* m_actRecover = nullptr;
     QAction* m_actAudio = nullptr;
     QAction* m_actWndInfo = nullptr;
+    QAction* m_actPreview = nullptr;
+    QAction* m_actPtz = nullptr;
+    VideoPlay* m_preview = nullptr;
     WallPaneStatus* m_stateStrip = nullptr;
     WallPaneStatus* m_closeStrip = nullptr;
     int m_wndId = 0;
@@ -369,6 +409,9 @@ signals:
     void edit_screen(CVideoWallSceneWndInfo& window);
     // A pane of the window asked for the PTZ panel (show) or closed it.
     void show_ptz(WallScreen* window, bool show);
+    // A pane's preview ended its playback or reported its play time.
+    void finish_playback(WallPane* pane);
+    void refresh_play_time(N_TIME_T time, WallPane* pane);
 
 public slots:
     // The base's drag result: moves under 100 positions on every side are
@@ -682,6 +725,8 @@ signals:
     void sel_patrol(qint64 patrolId);
     // A window's pane asked for the PTZ panel (show) or closed it.
     void show_ptz(WallScreen* window, bool show);
+    void finish_playback(WallPane* pane);
+    void refresh_play_time(N_TIME_T time, WallPane* pane);
     // The windows show their coordinates (while a window is drawn or set).
     void show_screen_coord(bool show);
     void show_led_coord(bool show);

@@ -12,6 +12,8 @@
 #include "test_env.h"
 #include "wall/wall_add_wall_btn.h"
 #include "wall/wall_area.h"
+#include "wall/wall_ctrl_panel.h"
+#include "wall/wall_ctrl_window.h"
 #include "wall/wall_form.h"
 #include "wall/wall_led_pane.h"
 #include "wall/wall_local_chn.h"
@@ -269,6 +271,25 @@ private slots:
         QCOMPARE(pane->nStream, 0);
         QCOMPARE(canvas.FindScreen(w2)->Pane(1)->Channel(), source);
         QCOMPARE(libraryChannel(m_kv, w2, 0), 0LL);
+
+        // The control panel's "Live View" plays the pane again as what it
+        // is: a signal source on its one stream.
+        WallPane* played = canvas.FindScreen(w2)->Pane(1);
+        WallCtrlPanel panel;
+        panel.SetScene(&canvas);
+        canvas.SelectPane(w2, 1);
+        panel.SetCurPane(played);
+        QCOMPARE(mgr()->VideoWallStopPlay(m_kv, w2, 1), 0);
+        panel.WindowPage()->btnLive->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!played->IsBusy(), 10000);
+        const CVideoWallScene again = HalvernTest::wallSceneOf(m_kv);
+        const CVideoWallSceneSubWndInfo* replayed = HalvernTest::wallPaneOf(again, w2, 1);
+        QVERIFY(replayed);
+        QCOMPARE(replayed->lChnId, source);
+        QCOMPARE(replayed->nPlayType, 12);
+        QCOMPARE(replayed->nChnType, int(CHANNEL_TYPE_SIGNAL_SOURCE));
+        QCOMPARE(replayed->nStream, 0);
+        QCOMPARE(played->Status(), 0);
         canvas.StopAllDecoding();
         QTRY_VERIFY_WITH_TIMEOUT(!canvas.IsBusy(), 10000);
     }

@@ -22,6 +22,7 @@
 #include "wall/wall_form.h"
 #include "wall/wall_operate_form.h"
 #include "wall/wall_patrol_progress.h"
+#include "wall/wall_query_record.h"
 #include "wall/wall_scene.h"
 #include "wall_scene_reads.h"
 #include "wall_site.h"
@@ -204,6 +205,45 @@ private slots:
         QCOMPARE(played(wnd[3]), m_cam2);
         QVERIFY(!tree->GetCheckedChannels(ticked, false) || ticked.isEmpty());
         QCOMPARE(pops.all(), QStringList{"Please select a window."});
+        canvas->StopAllDecoding();
+        QTRY_VERIFY_WITH_TIMEOUT(!canvas->IsBusy(), 10000);
+    }
+
+    // The page's requests for the selected pane: a channel's stream plays
+    // live there and the control panel takes the pane; a channel's
+    // recording search opens for the pane and, cancelled, changes nothing.
+    void streamAndRecordingSearchInTheSelectedPane()
+    {
+        auto* operate = new WallOperateForm;
+        WallForm page(operate, &host);
+        page.RefreshPage();
+        const QList<int> wnd = openPage(operate, m_kv);
+        QCOMPARE(wnd.size(), 4);
+        WallScene* canvas = operate->Area()->GetCurWall();
+        canvas->SelectPane(wnd[1], 0);
+        WallPane* pane = canvas->FindScreen(wnd[1])->Pane(0);
+        operate->OnPlayStream(m_cam2, 1);
+        QTRY_VERIFY_WITH_TIMEOUT(!pane->IsBusy(), 10000);
+        CVideoWallScene scene = HalvernTest::wallSceneOf(m_kv.lWallId);
+        const CVideoWallSceneSubWndInfo* p = HalvernTest::wallPaneOf(scene, wnd[1], 0);
+        QVERIFY(p);
+        QCOMPARE(p->lChnId, m_cam2);
+        QCOMPARE(p->nStream, 1);
+        QCOMPARE(p->nPlayType, 2);
+        QCOMPARE(operate->CtrlPanel()->CurPane(), pane);
+
+        {
+            HalvernTest::WhenOpen<WallQueryRecord> search(
+                [](WallQueryRecord* dlg) { dlg->reject(); });
+            operate->OnPlayback(m_cam1);
+            QVERIFY(search.opened);
+        }
+        QVERIFY(pane->RecordDialog());
+        scene = HalvernTest::wallSceneOf(m_kv.lWallId);
+        p = HalvernTest::wallPaneOf(scene, wnd[1], 0);
+        QVERIFY(p);
+        QCOMPARE(p->lChnId, m_cam2);
+        QCOMPARE(p->nPlayType, 2);
         canvas->StopAllDecoding();
         QTRY_VERIFY_WITH_TIMEOUT(!canvas->IsBusy(), 10000);
     }

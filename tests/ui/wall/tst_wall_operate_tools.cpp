@@ -13,14 +13,18 @@
 #include "trees/channel_collect_dialog.h"
 #include "trees/collect_panel.h"
 #include "trees/sidebar.h"
+#include "video/video_play.h"
 #include "video/video_ptz.h"
 #include "wall/scene_plan_panel.h"
 #include "wall/signal_source_group_import.h"
 #include "wall/wall_add_wall_btn.h"
 #include "wall/wall_area.h"
 #include "wall/wall_chn_panel.h"
+#include "wall/wall_ctrl_panel.h"
+#include "wall/wall_ctrl_window.h"
 #include "wall/wall_form.h"
 #include "wall/wall_operate_form.h"
+#include "wall/wall_pane_status.h"
 #include "wall/wall_patrol_progress.h"
 #include "wall/wall_scene.h"
 #include "wall/wall_scene_panel.h"
@@ -29,6 +33,7 @@
 #include "widgets/treeviewex.h"
 
 #include <QAction>
+#include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -136,11 +141,40 @@ class TestWallOperateTools : public QObject
         QTRY_COMPARE(pane->Channel(), channel);
     }
 
+    static QList<QAction*> menuOf(WallPane* pane)
+    {
+        QMenu menu;
+        pane->FillContextMenu(menu);
+        return menu.actions();
+    }
+
+    // The pane's "Preview" from its menu.
+    void openPreview(WallPane* pane)
+    {
+        QVERIFY(menuOf(pane).contains(pane->ActionPreview()));
+        pane->ActionPreview()->trigger();
+        QVERIFY(pane->PreviewPlayer());
+        QVERIFY(pane->PreviewPlayer()->isVisible());
+    }
+
+    // Selected, previewed (a shown preview stays), then "PTZ Control" once
+    // the preview offers it.
+    void openPtz(WallPane* pane)
+    {
+        QTest::mouseClick(pane, Qt::LeftButton);
+        if (!pane->PreviewPlayer() || pane->PreviewPlayer()->isHidden())
+            openPreview(pane);
+        QTRY_VERIFY(menuOf(pane).contains(pane->ActionPtz()));
+        pane->ActionPtz()->trigger();
+    }
+
 private slots:
     void initTestCase()
     {
-        // Camera 04 is a dome with PTZ control; Camera 01 is fixed.
-        HalvernTest::writeSite({{"Recorders", 0}, {"Cameras", 4}, {"VideoWalls", 3}});
+        // Camera 04 is a dome with PTZ control, on line here for the
+        // preview; Camera 01 is fixed.
+        HalvernTest::writeSite(
+            {{"Recorders", 0}, {"Cameras", 4}, {"OfflineCameras", 3}, {"VideoWalls", 3}});
         QCOMPARE(mgr()->StartupService(), 0);
         QCOMPARE(HalvernTest::loginAdmin(), 0);
         std::list<CVideoWallInfo> walls;
@@ -159,10 +193,11 @@ private slots:
         host.show();
     }
 
-    // Opened for a pane, the PTZ panel sits under that pane's window and
-    // steers its camera; while open it follows the selection, closing over
-    // a pane that shows no PTZ camera and coming back over one that does.
-    // Its close button, another wall and hiding the page end the following.
+    // The pane's "Preview", then its "PTZ Control": the panel sits under
+    // that pane's window and steers the preview's camera; while open it
+    // follows the selection, closing over a pane that shows no PTZ preview
+    // and coming back over one that does. Closing the preview, stopping the
+    // pane, its close button, another wall and hiding the page end it.
     void ptzPanelFollowsTheSelectedPane()
     {
         auto* operate = new WallOperateForm;
@@ -183,16 +218,22 @@ private slots:
         VideoPtz* ptz = operate->PtzPanel();
         QVERIFY(!ptz->isVisible());
 
-        // Selecting panes does not open the panel by itself.
+        // Selecting panes does not open the panel by itself, nor does the
+        // preview.
         QTest::mouseClick(domeWnd->Pane(0), Qt::LeftButton);
         QCOMPARE(canvas->GetCurPane(), domeWnd->Pane(0));
+        openPreview(domeWnd->Pane(0));
+        QTRY_VERIFY(domeWnd->Pane(0)->IsPtzAvailable());
         QVERIFY(!ptz->isVisible());
+        QVERIFY(menuOf(domeWnd->Pane(0)).contains(domeWnd->Pane(0)->ActionPtz()));
+        openPreview(fixedWnd->Pane(0));
+        QTest::mouseClick(domeWnd->Pane(0), Qt::LeftButton);
 
-        // The pane's "PTZ Control".
-        emit canvas->show_ptz(domeWnd, true);
+        domeWnd->Pane(0)->ActionPtz()->trigger();
         QVERIFY(ptz->isVisible());
         QVERIFY(ptz->IsOpen());
         QCOMPARE(ptz->Channel(), m_ptz);
+        QCOMPARE(ptz->Handle(), domeWnd->Pane(0)->PreviewPlayer()->GetHwnd());
         QCOMPARE(ptz->Title(), QString("Window"));
         QCOMPARE(ptz->pos(), domeWnd->mapToGlobal(QPoint(0, domeWnd->height())));
 
@@ -211,34 +252,47 @@ private slots:
         QCOMPARE(ptz->Channel(), m_ptz);
         QCOMPARE(ptz->pos(), domeWnd->mapToGlobal(QPoint(0, domeWnd->height())));
 
-        // A stopped pane leaves nothing to steer.
-        domeWnd->Pane(0)->OnClose();
-        QTRY_COMPARE(domeWnd->Pane(0)->Channel(), 0LL);
-        QTest::mouseClick(domeWnd->Pane(0), Qt::LeftButton);
+        // The pane's close button closes the preview, and the panel with it;
+        // the wall goes on showing the camera.
+        WallPane* dome = domeWnd->Pane(0);
+        dome->CloseStrip()->btnClose->click();
+        QVERIFY(dome->PreviewPlayer()->isHidden());
+        QVERIFY(dome->VideoArea()->isVisibleTo(dome));
         QVERIFY(!ptz->isVisible());
-        playByDrop(operate, m_ptz, domeWnd->Pane(0));
-        QTest::mouseClick(domeWnd->Pane(0), Qt::LeftButton);
+        QVERIFY(!ptz->IsOpen());
+        QCOMPARE(dome->Channel(), m_ptz);
+        QCOMPARE(dome->SubWndInfo().nPlayType, 2);
+        QTest::mouseClick(dome, Qt::LeftButton);
+        QVERIFY(!ptz->isVisible());
+
+        // A stopped pane leaves nothing to steer.
+        openPtz(dome);
+        QVERIFY(ptz->isVisible());
+        operate->CtrlPanel()->WindowPage()->btnStop->click();
+        QTRY_COMPARE(dome->SubWndInfo().nPlayType, 0);
+        QVERIFY(dome->PreviewPlayer()->isHidden());
+        QVERIFY(!ptz->isVisible());
+        QVERIFY(!ptz->IsOpen());
+        QVERIFY(!menuOf(dome).contains(dome->ActionPreview()));
+        playByDrop(operate, m_ptz, dome);
+        openPtz(dome);
         QVERIFY(ptz->isVisible());
 
         // Closed by its own button, the panel stays closed over the dome.
         ptz->CloseButton()->click();
         QVERIFY(!ptz->IsOpen());
         QTest::mouseClick(fixedWnd->Pane(0), Qt::LeftButton);
-        QTest::mouseClick(domeWnd->Pane(0), Qt::LeftButton);
+        QTest::mouseClick(dome, Qt::LeftButton);
         QVERIFY(!ptz->isVisible());
 
-        // A request for a window whose selected pane is elsewhere, or a
-        // close from the pane, shuts it too.
-        emit canvas->show_ptz(fixedWnd, true);
-        QVERIFY(!ptz->isVisible());
-        QVERIFY(!ptz->IsOpen());
-        emit canvas->show_ptz(domeWnd, true);
+        // A request from a pane that is not the selected one shuts it too.
+        dome->ActionPtz()->trigger();
         QVERIFY(ptz->isVisible());
-        emit canvas->show_ptz(domeWnd, false);
+        fixedWnd->Pane(0)->ActionPtz()->trigger();
         QVERIFY(!ptz->isVisible());
         QVERIFY(!ptz->IsOpen());
 
-        emit canvas->show_ptz(domeWnd, true);
+        dome->ActionPtz()->trigger();
         QVERIFY(ptz->isVisible());
         operate->WallButton(m_dc.lWallId)->TextButton()->click();
         QVERIFY(!ptz->isVisible());
@@ -246,8 +300,7 @@ private slots:
 
         operate->WallButton(m_kv.lWallId)->TextButton()->click();
         canvas = operate->Area()->GetCurWall();
-        QTest::mouseClick(canvas->Windows().at(0)->Pane(0), Qt::LeftButton);
-        emit canvas->show_ptz(canvas->Windows().at(0), true);
+        openPtz(canvas->Windows().at(0)->Pane(0));
         QVERIFY(ptz->isVisible());
         page.hide();
         QVERIFY(!ptz->isVisible());

@@ -6,6 +6,7 @@
 // the automatic choice, the offline canvas, and a double click to full
 // screen.
 
+#include "pane/video_playbackmgr.h"
 #include "pop_reader.h"
 #include "service_manager.h"
 #include "sim_site.h"
@@ -14,6 +15,7 @@
 #include "svc_errors.h"
 #include "svc_sys_config.h"
 #include "test_env.h"
+#include "video/video_play.h"
 #include "views/patrol_list.h"
 #include "wall/alarm_kv_wall_ini.h"
 #include "wall/wall_ctrl_window.h"
@@ -29,6 +31,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMimeData>
+#include <QSignalSpy>
 #include <QtTest>
 
 #include <memory>
@@ -79,6 +82,21 @@ void clickPaneClose(WallPane* pane)
     QCoreApplication::sendEvent(pane, &enter);
     QVERIFY(pane->CloseStrip()->isVisibleTo(pane));
     pane->CloseStrip()->btnClose->click();
+}
+
+QList<QAction*> paneMenu(WallPane* pane)
+{
+    QMenu menu;
+    pane->FillContextMenu(menu);
+    return menu.actions();
+}
+
+// What the library plays in a local player's handle.
+CPlayStatusBean previewStatus(N_HWND handle)
+{
+    CPlayStatusBean status;
+    paneMgr()->AvPlayGetStatus(handle, status);
+    return status;
 }
 
 QString paneLabel(WallPane* pane)
@@ -528,6 +546,107 @@ private slots:
         QCOMPARE(w.nMaxState, 0);
         QCOMPARE(canvas.FindScreen(wnd)->Window().nMaxState, 0);
         host.hide();
+    }
+
+    // "Preview" plays the pane's camera in a local player in place of the
+    // video area, whose engine takes the pane's pause and resume. The close
+    // button closes the preview while the wall plays on; a second "Preview"
+    // shows the same player again, and stopping the pane closes it.
+    void previewTakesThePlaceOfTheVideoArea()
+    {
+        WallScene canvas(true, &host);
+        twoWindows(canvas);
+        const int wnd = canvas.Windows().first()->WndId();
+        playIn(canvas, wnd, 0, m_cam1);
+        WallPane* pane = canvas.FindScreen(wnd)->Pane(0);
+        QCOMPARE(pane->GetPreviewHwnd(), N_HWND(nullptr));
+        QSignalSpy started(pane, &WallPane::start_preview);
+        QSignalSpy ptz(pane, &WallPane::show_ptz);
+        QVERIFY(paneMenu(pane).contains(pane->ActionPreview()));
+        pane->ActionPreview()->trigger();
+        VideoPlay* player = pane->PreviewPlayer();
+        QVERIFY(player);
+        QVERIFY(player->isVisibleTo(pane));
+        QVERIFY(!pane->VideoArea()->isVisibleTo(pane));
+        QCOMPARE(started.count(), 1);
+        QVERIFY(player->GetHwnd() != nullptr);
+        QCOMPARE(pane->GetPreviewHwnd(), player->GetHwnd());
+        QTRY_VERIFY(previewStatus(player->GetHwnd()).nPlayStatus == 2
+                    && previewStatus(player->GetHwnd()).lChnId == m_cam1);
+        // A fixed camera: no second preview and no PTZ while it shows.
+        QVERIFY(!paneMenu(pane).contains(pane->ActionPreview()));
+        QVERIFY(!paneMenu(pane).contains(pane->ActionPtz()));
+        QVERIFY(!pane->IsPtzAvailable());
+
+        // The pane's pause and resume reach the preview's engine.
+        QSignalSpy pauses(player->GetPlaybackMgr(), &VideoPlaybackMgr::pause_play);
+        pane->OnPause();
+        pane->OnResume();
+        QCOMPARE(pauses.count(), 2);
+        for (int i = 0; i < 2; ++i) {
+            QCOMPARE(pauses.at(i).at(0).value<N_HWND>(), player->GetHwnd());
+            QCOMPARE(pauses.at(i).at(1).toBool(), i == 0);
+        }
+
+        // A press on the preview selects the pane.
+        QSignalSpy pressed(pane, &WallPane::pane_pressed);
+        QTest::mouseClick(player, Qt::LeftButton);
+        QVERIFY(pressed.count() >= 1);
+
+        pane->CloseStrip()->btnClose->click();
+        QVERIFY(player->isHidden());
+        QVERIFY(pane->VideoArea()->isVisibleTo(pane));
+        QCOMPARE(ptz.count(), 1);
+        QCOMPARE(ptz.at(0).at(0).toBool(), false);
+        QCOMPARE(pane->GetPreviewHwnd(), N_HWND(nullptr));
+        QCOMPARE(paneInLibrary(m_kv, wnd, 0).nPlayType, 2);
+        QCOMPARE(pane->Channel(), m_cam1);
+        QTRY_COMPARE(previewStatus(player->GetHwnd()).nPlayStatus, 0);
+
+        pane->ActionPreview()->trigger();
+        QCOMPARE(pane->PreviewPlayer(), player);
+        QVERIFY(player->isVisibleTo(pane));
+        QCOMPARE(started.count(), 2);
+        pane->ClearChannel();
+        QCOMPARE(paneInLibrary(m_kv, wnd, 0).nPlayType, 0);
+        QVERIFY(player->isHidden());
+        QVERIFY(pane->VideoArea()->isVisibleTo(pane));
+        QCOMPARE(ptz.count(), 2);
+        stopAll(canvas);
+    }
+
+    // Only live video has a local preview: not a recording, not a decoder
+    // input (signal source), not an idle pane.
+    void previewOfferedForLiveVideoOnly_data()
+    {
+        QTest::addColumn<int>("playType");
+        QTest::addColumn<int>("chnType");
+        QTest::addColumn<bool>("offered");
+        QTest::newRow("live") << 2 << 0 << true;
+        QTest::newRow("alarm live") << 11 << 0 << true;
+        QTest::newRow("recording") << 4 << 0 << false;
+        QTest::newRow("signal source") << 12 << int(CHANNEL_TYPE_SIGNAL_SOURCE) << false;
+        QTest::newRow("idle") << 0 << 0 << false;
+    }
+    void previewOfferedForLiveVideoOnly()
+    {
+        QFETCH(int, playType);
+        QFETCH(int, chnType);
+        QFETCH(bool, offered);
+        WallScene canvas(true, &host);
+        twoWindows(canvas);
+        WallPane* pane = canvas.Windows().first()->Pane(0);
+        CVideoWallSceneSubWndInfo record;
+        record.nSubWndId = 0;
+        record.lChnId = m_cam1;
+        record.nPlayType = playType;
+        record.nChnType = chnType;
+        pane->SetSubWndInfo(record, false);
+        QCOMPARE(paneMenu(pane).contains(pane->ActionPreview()), offered);
+        QVERIFY(!paneMenu(pane).contains(pane->ActionPtz()));
+        pane->ActionPreview()->trigger();
+        QCOMPARE(pane->PreviewPlayer() != nullptr, offered);
+        QCOMPARE(pane->GetPreviewHwnd() != nullptr, offered);
     }
 
     void cleanupTestCase()
