@@ -24,4 +24,8 @@ inline const CVideoWallSceneSubWndInfo* wallPaneOf(const CVideoWallScene& s, int
     return nullptr;
 }
 
+// The pane points into the scene: a scene read in the same call would be gone
+// before the pane is read.
+const CVideoWallSceneSubWndInfo* wallPaneOf(CVideoWallScene&& s, int wnd, int sub) = delete;
+
 } // namespace HalvernTest

@@ -263,8 +263,8 @@ private slots:
         batchDropOn(canvas.FindScreen(w2)->Pane(1), data.get());
         QTRY_VERIFY_WITH_TIMEOUT(!canvas.FindScreen(w2)->Pane(1)->IsBusy(), 10000);
 
-        const CVideoWallSceneSubWndInfo* pane = HalvernTest::wallPaneOf(
-            HalvernTest::wallSceneOf(m_kv), w2, 1);
+        const CVideoWallScene sourceScene = HalvernTest::wallSceneOf(m_kv);
+        const CVideoWallSceneSubWndInfo* pane = HalvernTest::wallPaneOf(sourceScene, w2, 1);
         QVERIFY(pane);
         QCOMPARE(pane->lChnId, source);
         QCOMPARE(pane->nPlayType, 12);

@@ -194,8 +194,8 @@ private slots:
         // An alarm's channel goes to the alarm window as alarm live.
         HalvernTest::deliverEvent(operate, CEventBean(SvcEvent::WALL_ALARM_CHANNEL,
                                                       m_cam1 & 0xffffffffLL, m_cam1 >> 32, 0));
-        const CVideoWallSceneSubWndInfo* pane = HalvernTest::wallPaneOf(
-            HalvernTest::wallSceneOf(kv.lWallId), wnd, 0);
+        const CVideoWallScene alarmed = HalvernTest::wallSceneOf(kv.lWallId);
+        const CVideoWallSceneSubWndInfo* pane = HalvernTest::wallPaneOf(alarmed, wnd, 0);
         QVERIFY(pane);
         QCOMPARE(pane->lChnId, m_cam1);
         QCOMPARE(pane->nPlayType, 11);

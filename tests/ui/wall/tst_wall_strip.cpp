@@ -128,8 +128,8 @@ class TestWallStrip : public QObject
 
     const CVideoWallSceneSubWndInfo paneNow(int wnd, int sub)
     {
-        const CVideoWallSceneSubWndInfo* p = HalvernTest::wallPaneOf(HalvernTest::wallSceneOf(m_kv),
-                                                                     wnd, sub);
+        const CVideoWallScene scene = HalvernTest::wallSceneOf(m_kv);
+        const CVideoWallSceneSubWndInfo* p = HalvernTest::wallPaneOf(scene, wnd, sub);
         return p ? *p : CVideoWallSceneSubWndInfo();
     }
 
