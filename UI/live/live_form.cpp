@@ -221,6 +221,9 @@ LiveForm::~LiveForm()
         g_ptzWriter(g_ptzFloating);
     PlayingWindowsOf(PlayingPage::Live).RemoveTree(m_tree);
     m_events.Detach();
+    // The grid hides with the page as QWidget's destructor takes it down and
+    // says so; by then this is no longer a LiveForm to hear it.
+    disconnect(m_grid, nullptr, this, nullptr);
     delete ui;
 }
 
