@@ -198,6 +198,10 @@ int main(int argc, char** argv)
     settle();
     if (deep) {
         for (int page = PAGE_BTN_HOME + 1; page < PAGE_BTN_COUNT; ++page) {
+            // System Configuration is a modal dialog, not a page: it would
+            // wait for a user to close it.
+            if (page == PAGE_BTN_SYS_CONFIG)
+                continue;
             frame->showTab_slot(page);
             settle();
         }
