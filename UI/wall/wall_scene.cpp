@@ -210,12 +210,14 @@ void WallPane::FillContextMenu(QMenu& menu)
         if (window->ShowsAlarmVideo())
             menu.addAction(m_actRecover);
     }
+    if (!menu.isEmpty())
+        menu.addSeparator();
+    emit screen_contextmenuevent(menu);
+    menu.addSeparator();
     CVideoWallInfo full;
     if (CServiceManager::GetInstance()->VideoWallGetWall(m_wallId, full) != 0
         || full.nWallType != VIDEO_WALL_KV)
         return;
-    if (!menu.isEmpty())
-        menu.addSeparator();
     std::list<long long> outputs;
     if (!m_sequence && svc()->VideoWallGetAudioOutChnlList(m_wallId, outputs) == 0
         && !outputs.empty()) {
@@ -258,6 +260,9 @@ void WallPane::CreatePreview()
     m_preview->SetScreenMenu(true);
     m_preview->installEventFilter(this);
     connect(m_preview, &VideoPlay::close_wnd, this, &WallPane::OnHidePreview);
+    // The player's own menu (a locked window's preview) takes the window's entries too.
+    connect(m_preview, &VideoPlay::screen_contextmenuevent, this,
+            &WallPane::screen_contextmenuevent);
     connect(m_preview, &VideoPlay::click_pane, this,
             [this] { emit pane_pressed(m_wndId, m_index); });
     VideoPlaybackMgr* playback = m_preview->GetPlaybackMgr();
@@ -1130,6 +1135,7 @@ void WallScreen::RebuildPanes()
         connect(pane, &WallPane::play_trans, this, &WallScreen::play_trans);
         connect(pane, &WallPane::play_patrol, this, &WallScreen::play_patrol);
         connect(pane, &WallPane::show_ptz, this, [this](bool show) { emit show_ptz(this, show); });
+        connect(pane, &WallPane::screen_contextmenuevent, this, &WallScreen::OnContextMenu);
         connect(pane, &WallPane::finish_playback, this, &WallScreen::finish_playback);
         connect(pane, &WallPane::refresh_play_time, this, &WallScreen::refresh_play_time);
         connect(pane, &WallPane::pane_cleared, this,
@@ -4136,6 +4142,44 @@ void WallScreen::OnEdit()
 {
     CVideoWallSceneWndInfo info = m_window;
     emit edit_screen(info);
+}
+
+void WallScreen::OnContextMenu(QMenu& menu)
+{
+    auto* scene = qobject_cast<WallScene*>(parentWidget());
+    if (!scene || scene->Wall().nWallType != VIDEO_WALL_KV || scene->Capability().bUsable == 0)
+        return;
+    if (!m_actTop) {
+        // The window's own actions, made once: a pane's menu lists them
+        // beside the pane's.
+        m_actTop = new QAction(tr("Top"), this);
+        m_actBottom = new QAction(tr("Bottom"), this);
+        m_actLock = new QAction(this);
+        m_actFull = new QAction(this);
+        connect(m_actTop, &QAction::triggered, this, [this] { emit wnd_to_top(this); });
+        connect(m_actBottom, &QAction::triggered, this, [this] { emit wnd_to_bottom(this); });
+        connect(m_actLock, &QAction::triggered, this, [this] {
+            if (auto* canvas = qobject_cast<WallScene*>(parentWidget()))
+                canvas->SetWindowLocked(this, m_window.bLocked == 0);
+        });
+        connect(m_actFull, &QAction::triggered, this, [this] {
+            if (auto* canvas = qobject_cast<WallScene*>(parentWidget()))
+                canvas->MaxWindow(this);
+        });
+    }
+    menu.addAction(m_actTop);
+    menu.addAction(m_actBottom);
+    if (m_window.nMaxState == 0) {
+        m_actLock->setText(m_window.bLocked != 0 ? tr("Unlock") : tr("Lock"));
+        menu.addAction(m_actLock);
+    }
+    bool maximised = false;
+    bool offered = false;
+    GetMaxState(maximised, offered);
+    if (offered) {
+        m_actFull->setText(maximised ? tr("Exit Full Screen") : tr("Full Screen"));
+        menu.addAction(m_actFull);
+    }
 }
 
 // ---- Full screen ---------------------------------------------------------

@@ -184,6 +184,8 @@ signals:
     void start_preview();
     // The PTZ panel for the preview is wanted (true) or goes (false).
     void show_ptz(bool show);
+    // The context menu is being built: the window adds its own entries.
+    void screen_contextmenuevent(QMenu& menu);
     // The preview's playback ended, or reported its play time.
     void finish_playback(WallPane* pane);
     void refresh_play_time(N_TIME_T time, WallPane* pane);
@@ -390,6 +392,9 @@ public slots:
     // The strip's buttons: the canvas closes the window; edits its record.
     void OnClose();
     void OnEdit();
+    // Appends the window's entries (layer, lock, full screen) to a pane's or
+    // its preview's context menu, on a KV wall that allows window operations.
+    void OnContextMenu(QMenu& menu);
 
 signals:
     void pane_pressed(int wndId, int index);
@@ -422,6 +427,10 @@ public slots:
 
 private:
     void LoadAlarmState();
+    QAction* m_actTop = nullptr;
+    QAction* m_actBottom = nullptr;
+    QAction* m_actLock = nullptr;
+    QAction* m_actFull = nullptr;
     // Reads the window again from the library and lays its panes out.
     void ReloadWindow();
 

@@ -649,6 +649,54 @@ private slots:
         QCOMPARE(pane->GetPreviewHwnd() != nullptr, offered);
     }
 
+    // A right click on a pane of a KV wall offers its window's entries too.
+    void windowEntriesInThePaneMenu()
+    {
+        WallScene canvas(true, &host);
+        twoWindows(canvas);
+        WallScreen* window = canvas.Windows().first();
+        const int wnd = window->WndId();
+        auto entry = [&](const QString& text) -> QAction* {
+            for (QAction* a : paneMenu(canvas.FindScreen(wnd)->Pane(0)))
+                if (a->text() == text)
+                    return a;
+            return nullptr;
+        };
+        QVERIFY(entry("Top"));
+        QVERIFY(entry("Bottom"));
+
+        QSignalSpy toTop(window, &WallScreen::wnd_to_top);
+        entry("Top")->trigger();
+        QCOMPARE(toTop.count(), 1);
+
+        auto lockedInLibrary = [&] {
+            const CVideoWallScene scene = HalvernTest::wallSceneOf(m_kv);
+            for (const CVideoWallSceneWndBean& w : scene.listWnd)
+                if (w.nWndId == wnd)
+                    return w.bLocked != 0;
+            return false;
+        };
+        const bool lockedAtFirst = lockedInLibrary();
+        const QString lockText = QStringLiteral("Lock");
+        const QString unlockText = QStringLiteral("Unlock");
+        for (bool lock : {!lockedAtFirst, lockedAtFirst}) {
+            QAction* toggle = entry(lock ? lockText : unlockText);
+            QVERIFY(toggle);
+            QVERIFY(!entry(lock ? unlockText : lockText));
+            toggle->trigger();
+            QTRY_COMPARE(lockedInLibrary(), lock);
+        }
+
+        QVERIFY(entry("Full Screen"));
+        entry("Full Screen")->trigger();
+        QVERIFY(canvas.FindScreen(wnd)->Window().nMaxState != 0);
+        // A window in full screen offers its way back and no lock.
+        QVERIFY(entry("Exit Full Screen"));
+        QVERIFY(!entry("Lock") && !entry("Unlock"));
+        entry("Exit Full Screen")->trigger();
+        QCOMPARE(canvas.FindScreen(wnd)->Window().nMaxState, 0);
+    }
+
     void cleanupTestCase()
     {
         paneMgr()->CleanupService();
