@@ -84,24 +84,10 @@ class TestWallCanvasBatch : public QObject
     // its first screen, numbered 1 to 4 in canvas order.
     void fourWindows(WallScene& canvas)
     {
-        canvas.nWorkMode = 1;
-        canvas.resize(900, 400);
-        CVideoWallInfo wall;
-        QCOMPARE(mgr()->VideoWallGetWall(m_kv, wall), 0);
-        CADUCapability cap;
-        QCOMPARE(mgr()->VideoWallGetCap(wall, cap), 0);
-        canvas.SetWall(wall, cap);
-        canvas.RefreshScene();
-        QCOMPARE(canvas.CloseAllWindows(), 0);
         const int h = kBatchU / 2;
-        QCOMPARE(
-            canvas.AddWindows(
-                {QRect(0, 0, h, h), QRect(h, 0, h, h), QRect(0, h, h, h), QRect(h, h, h, h)}, -1),
-            0);
-        for (WallScreen* w : canvas.Windows())
-            QCOMPARE(mgr()->VideoWallSetLayout(m_kv, w->WndId(), 1), 0);
-        canvas.RefreshScene();
-        QCOMPARE(canvas.Windows().size(), 4);
+        QVERIFY(HalvernTest::openLiveCanvas(
+            canvas, m_kv,
+            {QRect(0, 0, h, h), QRect(h, 0, h, h), QRect(0, h, h, h), QRect(h, h, h, h)}, 1));
         for (int i = 0; i < 4; ++i) {
             QCOMPARE(canvas.Windows().at(i)->Window().nWndNo, i + 1);
             QCOMPARE(canvas.Windows().at(i)->PaneCount(), 2);

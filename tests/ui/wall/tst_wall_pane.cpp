@@ -118,21 +118,9 @@ class TestWallPane : public QObject
     // first screen.
     void twoWindows(WallScene& canvas)
     {
-        canvas.nWorkMode = 1;
-        canvas.resize(900, 400);
-        CVideoWallInfo wall;
-        QCOMPARE(paneMgr()->VideoWallGetWall(m_kv, wall), 0);
-        CADUCapability cap;
-        QCOMPARE(paneMgr()->VideoWallGetCap(wall, cap), 0);
-        canvas.SetWall(wall, cap);
-        canvas.RefreshScene();
-        QCOMPARE(canvas.CloseAllWindows(), 0);
         const int h = kPaneU / 2;
-        QCOMPARE(canvas.AddWindows({QRect(0, 0, h, h), QRect(h, 0, h, h)}, -1), 0);
-        for (WallScreen* w : canvas.Windows())
-            QCOMPARE(paneMgr()->VideoWallSetLayout(m_kv, w->WndId(), 1), 0);
-        canvas.RefreshScene();
-        QCOMPARE(canvas.Windows().size(), 2);
+        QVERIFY(
+            HalvernTest::openLiveCanvas(canvas, m_kv, {QRect(0, 0, h, h), QRect(h, 0, h, h)}, 1));
         QCOMPARE(canvas.Windows().first()->PaneCount(), 2);
     }
 

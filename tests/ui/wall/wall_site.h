@@ -7,6 +7,7 @@
 #include "service_manager.h"
 #include "sim_site.h"
 #include "test_env.h"
+#include "wall/wall_scene.h"
 
 #include <list>
 
@@ -38,6 +39,29 @@ inline bool startWallSite(WallSite& site)
     site.cam1 = firstChannelOf("Camera 01");
     site.cam2 = firstChannelOf("Camera 02");
     return site.kv.lWallId > 0 && site.card.lWallId > 0 && site.cam1 > 0 && site.cam2 > 0;
+}
+
+// The wall on a live canvas with only the given windows of its first screen,
+// each split by the layout; false when the library refuses a step.
+inline bool openLiveCanvas(WallScene& canvas, long long wallId, const QList<QRect>& windows,
+                           int layout)
+{
+    CServiceManager* svc = CServiceManager::GetInstance();
+    canvas.nWorkMode = 1;
+    canvas.resize(900, 400);
+    CVideoWallInfo wall;
+    CADUCapability cap;
+    if (svc->VideoWallGetWall(wallId, wall) != 0 || svc->VideoWallGetCap(wall, cap) != 0)
+        return false;
+    canvas.SetWall(wall, cap);
+    canvas.RefreshScene();
+    if (canvas.CloseAllWindows() != 0 || canvas.AddWindows(windows, -1) != 0)
+        return false;
+    for (WallScreen* w : canvas.Windows())
+        if (svc->VideoWallSetLayout(wallId, w->WndId(), layout) != 0)
+            return false;
+    canvas.RefreshScene();
+    return canvas.Windows().size() == windows.size();
 }
 
 } // namespace HalvernTest
