@@ -83,17 +83,6 @@ QList<QRect> windowRects(WallScene& canvas)
     return out;
 }
 
-QMimeData* checkedChannels(const QList<qint64>& ids)
-{
-    auto* data = new QMimeData;
-    data->setProperty("type", int(TreeViewEx::DRAG_TYPE_CHECKED));
-    QVariantList list;
-    for (qint64 id : ids)
-        list << id;
-    data->setProperty("id", list);
-    return data;
-}
-
 QMimeData* sequenceNode(long long patrolId)
 {
     auto* data = new QMimeData;
@@ -404,7 +393,7 @@ private slots:
         showLiveWall(canvas);
         QVERIFY(!canvas.Windows().isEmpty());
         WallScreen* first = canvas.Windows().first();
-        std::unique_ptr<QMimeData> data(checkedChannels({m_cam1}));
+        std::unique_ptr<QMimeData> data(HalvernTest::checkedChannelsDrag({m_cam1}));
         dropOn(first->Pane(0), data.get(), false);
         // The pane's own task asks the decoder, under the pane's overlay.
         QVERIFY(first->Pane(0)->IsBusy());
@@ -432,7 +421,7 @@ private slots:
         WallScreen* first = canvas.Windows().first();
         const int wnd = first->WndId();
         QVERIFY(!shownIn(first->Pane(0)).valid);
-        std::unique_ptr<QMimeData> data(checkedChannels({m_cam1}));
+        std::unique_ptr<QMimeData> data(HalvernTest::checkedChannelsDrag({m_cam1}));
         dropOn(first->Pane(0), data.get());
         // The scene is read again after the library's events: the new pane
         // shows the picture the decoder decodes, the live view's second.
@@ -453,7 +442,7 @@ private slots:
         showLiveWall(canvas);
         WallScreen* first = canvas.Windows().first();
         const int wnd = first->WndId();
-        std::unique_ptr<QMimeData> data(checkedChannels({m_cam1}));
+        std::unique_ptr<QMimeData> data(HalvernTest::checkedChannelsDrag({m_cam1}));
         dropOn(first->Pane(0), data.get());
         QTRY_VERIFY(libraryPane(m_kv, wnd, 0) && libraryPane(m_kv, wnd, 0)->nPlayType == 2);
         canvas.RefreshScene();
@@ -514,7 +503,7 @@ private slots:
         pane = canvas.Windows().first()->Pane(0);
 
         // A camera dropped on the window ends its sequence.
-        std::unique_ptr<QMimeData> cam(checkedChannels({m_cam1}));
+        std::unique_ptr<QMimeData> cam(HalvernTest::checkedChannelsDrag({m_cam1}));
         dropOn(pane, cam.get());
         QCOMPARE(canvas.GetBindingOfWindow(wnd), -1LL);
         CVideoWallScene scene;
@@ -530,7 +519,7 @@ private slots:
         WallScene canvas(true, &host);
         showLiveWall(canvas);
         const int wnd = canvas.Windows().first()->WndId();
-        std::unique_ptr<QMimeData> data(checkedChannels({m_cam1}));
+        std::unique_ptr<QMimeData> data(HalvernTest::checkedChannelsDrag({m_cam1}));
         dropOn(canvas.Windows().first()->Pane(0), data.get());
         QTRY_VERIFY(libraryPane(m_kv, wnd, 0) && libraryPane(m_kv, wnd, 0)->nPlayType == 2);
         canvas.RefreshScene();
@@ -548,7 +537,7 @@ private slots:
         QCOMPARE(ini->bIsAlarming, false);
         QVERIFY(!canvas.FindScreen(wnd)->ShowsAlarmVideo());
         canvas.RefreshScene();
-        data.reset(checkedChannels({m_cam1}));
+        data.reset(HalvernTest::checkedChannelsDrag({m_cam1}));
         dropOn(canvas.FindScreen(wnd)->Pane(0), data.get());
         QTRY_VERIFY(libraryPane(m_kv, wnd, 0) && libraryPane(m_kv, wnd, 0)->nPlayType == 2);
 
@@ -614,7 +603,7 @@ private slots:
         WallScene canvas(true, &host);
         showLiveWall(canvas);
         WallPane* pane = canvas.Windows().first()->Pane(0);
-        std::unique_ptr<QMimeData> data(checkedChannels({m_cam1}));
+        std::unique_ptr<QMimeData> data(HalvernTest::checkedChannelsDrag({m_cam1}));
         dropOn(pane, data.get());
         CChannelBean chn;
         QCOMPARE(mgr()->GetChnInfo(m_cam1, chn), 0);

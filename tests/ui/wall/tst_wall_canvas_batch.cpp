@@ -41,17 +41,6 @@ CServiceManager* mgr()
 
 constexpr int kBatchU = 10080; // positions per screen
 
-QMimeData* batchCheckedChannels(const QList<qint64>& ids)
-{
-    auto* data = new QMimeData;
-    data->setProperty("type", int(TreeViewEx::DRAG_TYPE_CHECKED));
-    QVariantList list;
-    for (qint64 id : ids)
-        list << id;
-    data->setProperty("id", list);
-    return data;
-}
-
 void batchDropOn(QWidget* target, QMimeData* data)
 {
     const QPoint at = target->rect().center();
@@ -177,7 +166,7 @@ private slots:
         QVERIFY(bind > 0);
         QCOMPARE(canvas.GetBindingOfWindow(w1), bind);
 
-        std::unique_ptr<QMimeData> data(batchCheckedChannels({m_cam1, m_cam2, m_cam1}));
+        std::unique_ptr<QMimeData> data(HalvernTest::checkedChannelsDrag({m_cam1, m_cam2, m_cam1}));
         batchDropOn(canvas.FindScreen(w1)->Pane(0), data.get());
         QCOMPARE(canvas.GetBindingOfWindow(w1), -1LL);
         QVERIFY(canvas.FindScreen(w1)->Window().lPatrolId <= 0);

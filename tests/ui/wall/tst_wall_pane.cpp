@@ -45,20 +45,9 @@ CServiceManager* paneMgr()
 
 constexpr int kPaneU = 10080; // positions per screen
 
-QMimeData* paneDragOf(const QList<qint64>& ids)
-{
-    auto* data = new QMimeData;
-    data->setProperty("type", int(TreeViewEx::DRAG_TYPE_CHECKED));
-    QVariantList list;
-    for (qint64 id : ids)
-        list << id;
-    data->setProperty("id", list);
-    return data;
-}
-
 void paneDrop(QWidget* target, const QList<qint64>& ids)
 {
-    std::unique_ptr<QMimeData> data(paneDragOf(ids));
+    std::unique_ptr<QMimeData> data(HalvernTest::checkedChannelsDrag(ids));
     const QPoint at = target->rect().center();
     QDragEnterEvent enter(at, Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(target, &enter);

@@ -8,6 +8,9 @@
 #include "sim_site.h"
 #include "test_env.h"
 #include "wall/wall_scene.h"
+#include "widgets/treeviewex.h"
+
+#include <QMimeData>
 
 #include <list>
 
@@ -39,6 +42,18 @@ inline bool startWallSite(WallSite& site)
     site.cam1 = firstChannelOf("Camera 01");
     site.cam2 = firstChannelOf("Camera 02");
     return site.kv.lWallId > 0 && site.card.lWallId > 0 && site.cam1 > 0 && site.cam2 > 0;
+}
+
+// What the trees hand over when their checked channels are dragged.
+inline QMimeData* checkedChannelsDrag(const QList<qint64>& ids)
+{
+    auto* data = new QMimeData;
+    data->setProperty("type", int(TreeViewEx::DRAG_TYPE_CHECKED));
+    QVariantList list;
+    for (qint64 id : ids)
+        list << id;
+    data->setProperty("id", list);
+    return data;
 }
 
 // The wall on a live canvas with only the given windows of its first screen,
