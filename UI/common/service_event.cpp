@@ -65,6 +65,7 @@ ServiceEvent ServiceEvent::FromLibrary(const CEventBean& event)
         copy.p1 = 0;
         break;
     case SvcEvent::WALL_SCENES:
+    case SvcEvent::WALL_AUDIO_OUT:
     case SvcEvent::WALL_WINDOWS:
     case SvcEvent::WALL_LEDS:
         if (const auto* changes = payloadAt<std::list<CVideoWallChange>>(event.p1))

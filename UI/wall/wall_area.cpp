@@ -1,5 +1,7 @@
 #include "wall/wall_area.h"
 
+#include "wall/alarm_kv_wall_ini.h"
+#include "wall/wall_patrol_progress.h"
 #include "wall/wall_scene.h"
 
 #include "service_manager.h"
@@ -22,6 +24,11 @@ WallArea::WallArea(QWidget* parent)
     box->addWidget(m_tabs);
     if (QTabBar* bar = m_tabs->findChild<QTabBar*>())
         bar->hide();
+    m_patrolProgress = new WallPatrolProgress(this);
+    m_patrolProgress->setObjectName(QStringLiteral("oAreaPatrolProgress"));
+    m_patrolProgress->hide();
+    connect(m_patrolProgress, &WallPatrolProgress::stop_progress, this, &WallArea::stop_patrol);
+    connect(m_patrolProgress, &WallPatrolProgress::pause_progress, this, &WallArea::pause_patrol);
 }
 
 WallArea::~WallArea()
@@ -127,6 +134,27 @@ void WallArea::OnServiceEvent(const ServiceEvent& event)
     for (int i = 0; i < m_tabs->count(); ++i)
         if (auto* canvas = qobject_cast<WallScene*>(m_tabs->widget(i)))
             canvas->OnServiceEvent(event);
+}
+
+void WallArea::RefreshAudioOut(WALL_ID wallId)
+{
+    if (WallScene* canvas = GetWall(wallId))
+        canvas->RefreshAudioOut();
+}
+
+void WallArea::PlayAlarmChannel(CHN_ID channel)
+{
+    CAlarmKVWallIni* ini = CAlarmKVWallIni::GetInstance();
+    ini->Load(CAlarmKVWallIni::WALL_INFO);
+    if (WallScene* canvas = GetWall(ini->wnd.lWallId))
+        canvas->ShowAlarmChannel(channel);
+}
+
+void WallArea::RefreshPaneStatus()
+{
+    for (int i = 0; i < m_tabs->count(); ++i)
+        if (auto* canvas = qobject_cast<WallScene*>(m_tabs->widget(i)))
+            canvas->RefreshPaneStatus();
 }
 
 #include "moc_wall_area.cpp"

@@ -15,6 +15,7 @@ class ServiceEvent;
 class WallScene;
 class WallPane;
 class WallScreen;
+class WallPatrolProgress;
 
 class WallArea : public QWidget
 {
@@ -37,11 +38,22 @@ public:
     WallScene* GetCurWall() const;
     WallScene* GetWall(WALL_ID wallId) const;
     QTabWidget* Tabs() const { return m_tabs; }
+    // The area's own sequence strip: never laid out and kept hidden (the
+    // page shows its own strips); its buttons reach the page through
+    // stop_patrol and pause_patrol.
+    WallPatrolProgress* PatrolProgress() const { return m_patrolProgress; }
 
     // "NO.%1 %2", or the name alone for a wall without a number.
     static QString WallLabel(const CVideoWallInfo& wall);
 
     void OnServiceEvent(const ServiceEvent& event);
+    // Every pane of every wall shows its channel's name and status again.
+    void RefreshPaneStatus();
+    // The library moved audio outputs of the wall: its canvas re-reads them.
+    void RefreshAudioOut(WALL_ID wallId);
+    // An alarm's channel goes to the alarm window the store names, on
+    // whichever wall holds it; nothing when no loaded wall does.
+    void PlayAlarmChannel(CHN_ID channel);
 
 signals:
     void select_changed();
@@ -53,9 +65,13 @@ signals:
     // A pane's preview ended its playback or reported its play time.
     void finish_playback(WallPane* pane);
     void refresh_play_time(N_TIME_T time, WallPane* pane);
+    // The area's sequence strip asked to stop, or to pause (true) or resume.
+    void stop_patrol();
+    void pause_patrol(bool pause);
 
 private:
     void LoadWall(WallScene* canvas, const CVideoWallInfo& wall);
 
     QTabWidget* m_tabs = nullptr;
+    WallPatrolProgress* m_patrolProgress = nullptr;
 };

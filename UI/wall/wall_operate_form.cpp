@@ -15,7 +15,6 @@
 #include "video/video_ptz.h"
 #include "views/patrol_panel.h"
 #include "views/view_save_dlg.h"
-#include "wall/alarm_kv_wall_ini.h"
 #include "wall/scene_plan_panel.h"
 #include "wall/signal_source_group_import.h"
 #include "wall/wall_add_wall_btn.h"
@@ -39,6 +38,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QSet>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QVBoxLayout>
@@ -209,6 +209,8 @@ WallOperateForm::WallOperateForm(QWidget* parent)
             &WallOperateForm::OnProcessScenePlanPause);
     connect(m_planCover, &WallPatrolProgress::stop_progress, this,
             &WallOperateForm::OnProcessScenePlanStop);
+    connect(oWallArea, &WallArea::stop_patrol, this, &WallOperateForm::OnProcessScenePlanStop);
+    connect(oWallArea, &WallArea::pause_patrol, this, &WallOperateForm::OnProcessScenePlanPause);
     connect(m_chnPanel, &WallChnPanel::open_collect_dialog, this,
             &WallOperateForm::OnOpenCollectDialog);
     connect(m_chnPanel, &WallChnPanel::del_collect_chn, oCollect, &CollectPanel::OnDeleteOneChn);
@@ -234,6 +236,9 @@ WallOperateForm::WallOperateForm(QWidget* parent)
     m_refreshTimer = new ClockTimer(this);
     m_refreshTimer->setSingleShot(true);
     connect(m_refreshTimer, &ClockTimer::timeout, this, &WallOperateForm::OnRefreshScreen);
+    m_chnRefreshTimer = new ClockTimer(this);
+    m_chnRefreshTimer->setSingleShot(true);
+    connect(m_chnRefreshTimer, &ClockTimer::timeout, this, &WallOperateForm::OnRefreshChn);
 
     m_events.Attach({EVENT_GROUP_VIDEO_WALL, EVENT_GROUP_DECODER, EVENT_GROUP_DEVICE});
 }
@@ -368,9 +373,8 @@ void WallOperateForm::OnScenePlanState(WALL_ID wallId, const CPatrolPlanInfo* pl
     // its scenes away under the plan.
     if (WallAddWallBtn* button = m_mapWallBtn.value(wallId))
         button->EnableEdit(!plan);
-    if (wallId != m_lCurWallId)
-        return;
-    m_runningPlan = plan ? *plan : CPatrolPlanInfo();
+    // The strip shows whichever wall the plan runs on, so that it can be
+    // paused or stopped from here.
     if (!plan) {
         m_planCover->hide();
     } else {
@@ -379,6 +383,10 @@ void WallOperateForm::OnScenePlanState(WALL_ID wallId, const CPatrolPlanInfo* pl
         m_planCover->SetPaused(paused);
         m_planCover->SetPauseDisabled(false);
     }
+    // The control panel describes the plan only for the wall it is bound to.
+    if (wallId != m_lCurWallId)
+        return;
+    m_runningPlan = plan ? *plan : CPatrolPlanInfo();
     oCtrlPanel->ShowScenePlan(wallId, plan);
 }
 
@@ -689,10 +697,7 @@ void WallOperateForm::OnReportEvent(const ServiceEvent& event)
     case SvcEvent::WALL_ALARM_CHANNEL: {
         // An alarm sends its channel to the alarm window, on whichever wall.
         const CHN_ID channel = (event.p2 << 32) | (event.p1 & 0xffffffffLL);
-        CAlarmKVWallIni* ini = CAlarmKVWallIni::GetInstance();
-        ini->Load(CAlarmKVWallIni::WALL_INFO);
-        if (WallScene* canvas = oWallArea->GetWall(ini->wnd.lWallId))
-            canvas->ShowAlarmChannel(channel);
+        oWallArea->PlayAlarmChannel(channel);
         break;
     }
     case SvcEvent::WALL_ERROR:
@@ -703,8 +708,23 @@ void WallOperateForm::OnReportEvent(const ServiceEvent& event)
         // The screens show their outputs' state.
         if (WallScene* canvas = oWallArea->GetCurWall())
             canvas->update();
+        // A burst of channel changes (a whole device, a site) renames the
+        // panes once.
+        if (!m_bChnRefreshPending) {
+            m_bChnRefreshPending = true;
+            m_chnRefreshTimer->start(1000);
+        }
         break;
     case SvcEvent::DECODER_BINDINGS: oWallArea->OnServiceEvent(event); break;
+    case SvcEvent::WALL_AUDIO_OUT: {
+        // A pane that took a wall's output took it from another pane.
+        QSet<WALL_ID> walls;
+        for (const CVideoWallChange& change : event.wallChanges)
+            walls.insert(change.v1);
+        for (WALL_ID wallId : qAsConst(walls))
+            oWallArea->RefreshAudioOut(wallId);
+        break;
+    }
     default: break;
     }
 }
@@ -902,6 +922,12 @@ void WallOperateForm::OnStopPatrol()
         button->SetEditVisible(true);
     m_bWallPatrolShown = false;
     m_refreshTimer->start(5000);
+}
+
+void WallOperateForm::OnRefreshChn()
+{
+    m_bChnRefreshPending = false;
+    oWallArea->RefreshPaneStatus();
 }
 
 void WallOperateForm::OnRefreshScreen()

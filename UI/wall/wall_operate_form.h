@@ -93,6 +93,8 @@ public:
     // The overlay over the top-level window after a whole-wall sequence stopped.
     WaitWidget* WaitOverlay() const { return m_pWaitWidget; }
     bool IsWallPatrolShown() const { return m_bWallPatrolShown; }
+    // Channel changes arrived and the panes are renamed when the timer ends.
+    bool IsChnRefreshPending() const { return m_bChnRefreshPending; }
     Sidebar* SideBar() const { return m_sidebar; }
     CustomMainBtn* AddWallButton() const { return btnAddWall; }
     QFrame* AddWallPanel() const { return m_addWallPanel; }
@@ -137,6 +139,8 @@ public slots:
     // After a stopped whole-wall sequence: the overlay goes and the scene is
     // read again, unless a patrol state came first.
     void OnRefreshScreen();
+    // The channel-change timer ran out: every pane shows its name again.
+    void OnRefreshChn();
     // The whole-wall sequence's strip after a wall switch or a scene event.
     void SetWallPatrolState(bool running, int status);
     // The current wall's canvas reads its scene again.
@@ -226,6 +230,8 @@ private:
     QPointer<WaitWidget> m_pWaitWidget;
     bool m_bWaitShown = false;
     ClockTimer* m_refreshTimer = nullptr;
+    ClockTimer* m_chnRefreshTimer = nullptr;
+    bool m_bChnRefreshPending = false;
     // The running or paused scene plan of the shown wall (id -1: none).
     CPatrolPlanInfo m_runningPlan;
     QFrame* m_addWallPanel = nullptr;

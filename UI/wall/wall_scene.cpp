@@ -941,6 +941,25 @@ void WallPane::SetContent(CHN_ID channel, int stream, const QString& text)
     RefreshStyle();
 }
 
+void WallPane::SetAudioOut(const CAudioOutInfo& audio)
+{
+    const CAudioOutInfo& now = m_info.audio;
+    if (now.lAudioChnId == audio.lAudioChnId && now.nVolume == audio.nVolume
+        && now.bMute == audio.bMute)
+        return;
+    m_info.audio = audio;
+    if (m_preview)
+        m_preview->SetWallAudio(true, audio.lAudioChnId > 0, WallKind(), WallHasAudioOut());
+    RefreshStyle();
+}
+
+void WallPane::RefreshStatus()
+{
+    if (m_channel > 0)
+        m_text = WallChannelText(m_channel);
+    SetStatus(m_status);
+}
+
 void WallPane::SetStatus(int code)
 {
     m_status = code;
@@ -1860,6 +1879,31 @@ void WallScene::UpdateScreens()
     update();
 }
 
+void WallScene::RefreshAudioOut()
+{
+    if (nWorkMode == 2 || !HasWall())
+        return;
+    std::map<long long, std::list<CVideoWallAudioOut>> outs;
+    if (svc()->VideoWallGetAudioOutInfoList(outs) != 0)
+        return;
+    const std::list<CVideoWallAudioOut>& mine = outs[m_wall.lWallId];
+    for (WallScreen* w : qAsConst(m_windows))
+        for (WallPane* pane : w->Panes()) {
+            CAudioOutInfo audio;
+            for (const CVideoWallAudioOut& out : mine)
+                if (out.nWndId == w->WndId() && out.nSubWndId == pane->Index())
+                    audio = out.audio;
+            pane->SetAudioOut(audio);
+        }
+}
+
+void WallScene::RefreshPaneStatus()
+{
+    for (WallScreen* w : qAsConst(m_windows))
+        for (WallPane* pane : w->Panes())
+            pane->RefreshStatus();
+}
+
 WallScreen* WallScene::WindowById(int wndId) const
 {
     for (WallScreen* w : m_windows)
@@ -2224,6 +2268,27 @@ void WallScene::resizeEvent(QResizeEvent* event)
     PlaceWindows();
 }
 
+void WallScene::PaintDrawHint(QPainter& p, int drawnWidth)
+{
+    // Tells the operator how windows (or LEDs, on the LED page) are opened:
+    // a dark badge centred at the top of the wall.
+    const QString text = m_showType == 1 ? tr("Right-click and drag to create virtual LED")
+                                         : tr("Right-click and drag to open a window");
+    const QPixmap icon(QStringLiteral(":/piccommon/status/right-click-icon.png"));
+    const int t = p.fontMetrics().boundingRect(text).width() - 1;
+    const int i = icon.width();
+    const int k = icon.height();
+    const int x = (drawnWidth - (t + i) - 41) / 2;
+    p.save();
+    p.setPen(Qt::black);
+    p.setBrush(QColor(0x444444));
+    p.drawRoundedRect(QRect(x, 0, t + i + 42, k + 1), 3, 3);
+    p.drawPixmap(x + 16, 0, icon);
+    p.setPen(Qt::white);
+    p.drawText(QRect(QPoint(x + 16 + i, 0), QPoint(x + t + i + 25, k)), Qt::AlignCenter, text);
+    p.restore();
+}
+
 void WallScene::paintEvent(QPaintEvent* event)
 {
     QPainter p(this);
@@ -2274,6 +2339,8 @@ void WallScene::paintEvent(QPaintEvent* event)
         // Everything outside the drawn wall is black.
         p.fillRect(QRect(QPoint(dw, 0), QPoint(width(), height())), Qt::black);
         p.fillRect(QRect(QPoint(0, dh), QPoint(width(), height())), Qt::black);
+        if (nWorkMode != 0 && m_capability.bWndMovable)
+            PaintDrawHint(p, dw);
     }
     p.end();
     QWidget::paintEvent(event);

@@ -25,6 +25,7 @@ class QAction;
 class QLabel;
 class QMenu;
 class QMimeData;
+class QPainter;
 class ServiceEvent;
 class VideoPlay;
 class QLabel;
@@ -146,6 +147,11 @@ public:
     // The pane's name, and after a refusal ":" and the reason.
     void SetStatus(int code);
     int Status() const { return m_status; }
+    // The channel list changed: the name is read again and the status shown
+    // with it once more.
+    void RefreshStatus();
+    // The wall's audio assignments changed: the pane takes its own (or none).
+    void SetAudioOut(const CAudioOutInfo& audio);
     WallGrid* Grid() const { return m_grid; }
     // Channels a drop onto a pane carries: the trees' ticked channels or one
     // channel node; false for anything else.
@@ -644,6 +650,11 @@ public:
     bool RefreshWallLeds(const ItemPairs& leds, int kind, bool deviceWide);
     // The decoder's bindings changed: the screens are drawn again.
     void UpdateScreens();
+    // Every pane of every window shows its channel's name and status again.
+    void RefreshPaneStatus();
+    // The library moved the wall's audio output: every pane takes the
+    // assignment the library holds for it.
+    void RefreshAudioOut();
     // Places a window where the library has it (a maximised one over its
     // whole screens) and lays its panes out again.
     void RefreshScreenArea(WallScreen* window);
@@ -747,6 +758,9 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    void PaintDrawHint(QPainter& painter, int drawnWidth);
 
 private slots:
     void OnPlayFinished(CVideoWallSceneSubWndInfo* record, int wndId, int result);

@@ -174,6 +174,73 @@ private slots:
         QVERIFY(QColor(shot.pixel(drawn.width() / 4, drawn.height() / 4)) != QColor(Qt::black));
     }
 
+    // The badge at the top of the wall that says how windows (LEDs on the
+    // LED page) are opened: on operating canvases of a decoder that moves
+    // windows only.
+    void drawingHintBadge_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("movable");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("operation page") << 1 << 1 << true;
+        QTest::newRow("alarm task editor") << 2 << 1 << true;
+        QTest::newRow("configuration canvas") << 0 << 1 << false;
+        QTest::newRow("fixed windows") << 1 << 0 << false;
+    }
+    void drawingHintBadge()
+    {
+        QFETCH(int, mode);
+        QFETCH(int, movable);
+        QFETCH(bool, shown);
+        WallScene canvas(false, nullptr);
+        canvas.nWorkMode = mode;
+        canvas.resize(800, 450);
+        CVideoWallInfo wall = offlineWall(2, 2);
+        wall.nWallType = VIDEO_WALL_KV;
+        CADUCapability cap;
+        cap.bWndMovable = movable;
+        canvas.SetWall(wall, cap);
+        // The badge's dark run along its middle row.
+        auto badgeWidth = [&canvas] {
+            const QImage shot = canvas.grab().toImage();
+            int run = 0;
+            for (int x = 0; x < shot.width(); ++x)
+                run += QColor(shot.pixel(x, 12)) == QColor(0x444444) ? 1 : 0;
+            return run;
+        };
+        const int windows = badgeWidth();
+        QCOMPARE(windows > 40, shown);
+        if (!shown) {
+            QCOMPARE(windows, 0);
+            return;
+        }
+        // The LED page's longer text widens the badge.
+        canvas.SetShowType(1);
+        QVERIFY(badgeWidth() > windows);
+    }
+
+    // Canvas pixels of a 2 x 1 wall drawn 800 pixels wide, to wall
+    // positions; past the drawn wall the same rule goes on unclamped.
+    void canvasPixelsToPositions_data()
+    {
+        QTest::addColumn<int>("x");
+        QTest::addColumn<int>("pos");
+        QTest::newRow("left edge") << 0 << 0;
+        QTest::newRow("middle") << 400 << 10080;
+        QTest::newRow("last pixel") << 799 << 20134;
+        QTest::newRow("past the wall") << 900 << 22680;
+    }
+    void canvasPixelsToPositions()
+    {
+        QFETCH(int, x);
+        QFETCH(int, pos);
+        OfflineCanvas c(2, 1, QSize(800, 800));
+        QCOMPARE(c.canvas.DrawWidth(), 800);
+        qint32 out = -1;
+        c.canvas.OnScreen2PosX(x, out);
+        QCOMPARE(out, pos);
+    }
+
     void positionsToOutputPixelsAndBack()
     {
         OfflineCanvas c(2, 2, QSize(800, 800));

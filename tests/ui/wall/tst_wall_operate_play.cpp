@@ -456,6 +456,61 @@ private slots:
         QTRY_VERIFY(overlay->isHidden());
         QVERIFY(strip->isHidden());
     }
+
+    // A renamed camera: the library's channel-change events reach the page
+    // in a burst, and a second after the first of them every pane of every
+    // wall shows its channel's name again, once.
+    void channelChangesRenameThePanesAfterASecond()
+    {
+        HalvernTest::FakeClock clock;
+        auto* operate = new WallOperateForm;
+        WallForm page(operate, &host);
+        page.RefreshPage();
+        host.show();
+        const QList<int> wnds = openPage(operate, m_kv);
+        QCOMPARE(wnds.size(), 4);
+        CVideoWallLiveParam live;
+        live.lWallId = m_kv.lWallId;
+        live.nWndId = wnds[0];
+        live.lChnId = m_cam1;
+        QCOMPARE(mgr()->VideoWallRealPlay(live), 0);
+        operate->RefreshCurScene();
+        WallPane* pane = operate->Area()->GetCurWall()->FindScreen(wnds[0])->Pane(0);
+        auto* label = pane->findChild<QLabel*>(QStringLiteral("labelName"));
+        QVERIFY(label);
+        CChannelBean chn;
+        QCOMPARE(mgr()->GetChnInfo(m_cam1, chn), 0);
+        const QString before = QString::fromStdString(chn.name);
+        QCOMPARE(label->text(), before);
+
+        CDeviceBean dev;
+        QCOMPARE(mgr()->DevGetElement(chn.deviceId, dev), 0);
+        const std::string oldName = dev.name;
+        auto rename = [&](const std::string& name) {
+            CDeviceBean d = dev;
+            d.name = name;
+            d.password.clear();
+            return mgr()->DevModifyElement(d);
+        };
+        QCOMPARE(chn.name, oldName);
+        QCOMPARE(rename(oldName + " east"), 0);
+        QCOMPARE(mgr()->GetChnInfo(m_cam1, chn), 0);
+        QCOMPARE(chn.name, oldName + " east");
+        QTRY_VERIFY(operate->IsChnRefreshPending());
+        clock.advance(500);
+        QCOMPARE(rename(oldName + " west"), 0);
+        clock.advance(499);
+        QCOMPARE(label->text(), before);
+        clock.advance(1);
+        QCOMPARE(label->text(), QString::fromStdString(oldName + " west"));
+        QVERIFY(!operate->IsChnRefreshPending());
+
+        QCOMPARE(rename(oldName), 0);
+        QTRY_VERIFY(operate->IsChnRefreshPending());
+        clock.advance(1000);
+        QCOMPARE(label->text(), before);
+        mgr()->VideoWallStopPlay(m_kv.lWallId, wnds[0], 0);
+    }
 };
 
 HALVERN_TEST_MAIN(TestWallOperatePlay)

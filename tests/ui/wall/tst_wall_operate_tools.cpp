@@ -5,11 +5,14 @@
 // side bar, a favourite dropped onto a pane) and the signal-source groups.
 
 #include "app/waitingdlg.h"
+#include "pane/video_play_ctrl.h"
+#include "pane/video_playbackmgr.h"
 #include "pop_reader.h"
 #include "service_manager.h"
 #include "sim_site.h"
 #include "skin/txt_err_code.h"
 #include "test_env.h"
+#include "timeline/playback_timeline_form.h"
 #include "trees/channel_collect_dialog.h"
 #include "trees/collect_panel.h"
 #include "trees/sidebar.h"
@@ -402,6 +405,191 @@ private slots:
         QCOMPARE(mgr()->VideoWallGetCurScene(m_kv.lWallId, VIDEO_WALL_KV, scene), 0);
         QCOMPARE(canvas->Windows().size(), int(scene.listWnd.size()));
         QCOMPARE(mgr()->ScenePlanDeleteElement(m_kv.lWallId, plan.id), 0);
+    }
+
+    // A scene plan's run state in the library: 0 running, 1 stopped, 2 paused.
+    int planState(qint64 wallId, qint64 planId)
+    {
+        std::list<CPatrolPlanInfo> plans;
+        if (mgr()->ScenePlanGetList(wallId, plans) != 0)
+            return -1;
+        for (const CPatrolPlanInfo& p : plans)
+            if (p.id == planId)
+                return p.runState;
+        return -1;
+    }
+
+    // A plan of the wall with one saved scene.
+    qint64 addPlan(qint64 wallId, const char* name)
+    {
+        CVideoWallSceneInfo scene;
+        scene.strName = name;
+        if (mgr()->VideoWallAddScene(wallId, scene) != 0
+            || mgr()->VideoWallSaveScene(wallId, scene.lSceneId) != 0)
+            return -1;
+        CPatrolPlanInfo plan;
+        plan.name = name;
+        plan.timer.itemIds = {scene.lSceneId};
+        return mgr()->ScenePlanAddElement(wallId, plan) == 0 ? plan.id : -1;
+    }
+
+    // The wall area's own sequence strip stays hidden, yet its pause, resume
+    // and stop reach the running scene plan as the page's strip does.
+    void areaStripPausesAndStopsTheScenePlan()
+    {
+        auto* operate = new WallOperateForm;
+        WallForm page(operate, &host);
+        page.resize(1400, 900);
+        page.show();
+        page.RefreshPage();
+        const int h = WALL_SCREEN_UNITS / 2;
+        QVERIFY(openWall(operate, m_kv, {QRect(0, 0, h, h)}));
+        const qint64 planId = addPlan(m_kv.lWallId, "Area strip");
+        QVERIFY(planId > 0);
+        ScenePlanPanel* plans = operate->PlanPanel();
+        QTRY_VERIFY(rowOfId(plans->Model(), planId).isValid());
+        emit plans->TreeView()->click_left_button(1, rowOfId(plans->Model(), planId));
+        QCOMPARE(planState(m_kv.lWallId, planId), 0);
+        WallPatrolProgress* cover = operate->PlanCover();
+        QVERIFY(cover->isVisibleTo(operate));
+
+        WallPatrolProgress* areaStrip = operate->Area()->PatrolProgress();
+        QVERIFY(areaStrip);
+        QVERIFY(!areaStrip->isVisibleTo(operate));
+        QTest::mousePress(areaStrip->PauseButton(), Qt::LeftButton);
+        QCOMPARE(planState(m_kv.lWallId, planId), 2);
+        QVERIFY(cover->PauseButton()->isChecked());
+        areaStrip->PauseButton()->setChecked(true);
+        QTest::mousePress(areaStrip->PauseButton(), Qt::LeftButton);
+        QCOMPARE(planState(m_kv.lWallId, planId), 0);
+        QVERIFY(!cover->PauseButton()->isChecked());
+
+        areaStrip->StopButton()->click();
+        QCOMPARE(planState(m_kv.lWallId, planId), 1);
+        QVERIFY(!cover->isVisibleTo(operate));
+        QVERIFY(offersEdit(operate->WallButton(m_kv.lWallId)));
+        QCOMPARE(mgr()->ScenePlanDeleteElement(m_kv.lWallId, planId), 0);
+    }
+
+    // A scene plan announced for a wall the page does not show covers the
+    // canvas all the same and takes "Edit" from that wall only; its stop
+    // gives "Edit" back.
+    void scenePlanOfAnotherWallShowsTheStrip()
+    {
+        auto* operate = new WallOperateForm;
+        WallForm page(operate, &host);
+        page.resize(1400, 900);
+        page.show();
+        page.RefreshPage();
+        const int h = WALL_SCREEN_UNITS / 2;
+        QVERIFY(openWall(operate, m_kv, {QRect(0, 0, h, h)}));
+        const qint64 planId = addPlan(m_dc.lWallId, "Other wall");
+        QVERIFY(planId > 0);
+        CSeqPlanPlayCtrlInfo start;
+        start.planId = planId;
+        start.command = 1;
+        QCOMPARE(mgr()->ScenePlanCtrled(m_dc.lWallId, start), 0);
+        QCOMPARE(planState(m_dc.lWallId, planId), 0);
+
+        // The plan panel reads the other wall, as a wall switch has it do.
+        operate->PlanPanel()->SetWall(m_dc.lWallId);
+        WallPatrolProgress* cover = operate->PlanCover();
+        QVERIFY(cover->isVisibleTo(operate));
+        QVERIFY(!cover->PauseButton()->isChecked());
+        QVERIFY(!offersEdit(operate->WallButton(m_dc.lWallId)));
+        QVERIFY(offersEdit(operate->WallButton(m_kv.lWallId)));
+
+        cover->StopButton()->click();
+        QCOMPARE(planState(m_dc.lWallId, planId), 1);
+        QVERIFY(!cover->isVisibleTo(operate));
+        QVERIFY(offersEdit(operate->WallButton(m_dc.lWallId)));
+        operate->PlanPanel()->SetWall(m_kv.lWallId);
+        QCOMPARE(mgr()->ScenePlanDeleteElement(m_dc.lWallId, planId), 0);
+    }
+
+    // The control panel's time line steers the selected pane's preview: a
+    // time picked on it replays the recording from there in the preview,
+    // and the panel's time request comes back as the preview's play time.
+    void timelineSteersTheSelectedPanesPreview()
+    {
+        auto* operate = new WallOperateForm;
+        WallForm page(operate, &host);
+        page.resize(1400, 900);
+        page.show();
+        page.RefreshPage();
+        const int h = WALL_SCREEN_UNITS / 2;
+        WallScene* canvas = openWall(operate, m_kv, {QRect(0, 0, h, h)});
+        QVERIFY(canvas);
+        WallPane* pane = canvas->Windows().first()->Pane(0);
+        playByDrop(operate, m_fixed, pane);
+        QTest::mouseClick(pane, Qt::LeftButton);
+        QCOMPARE(canvas->GetCurPane(), pane);
+        PlayBackTimelineForm* timeline = operate->CtrlPanel()->WindowPage()->oTimeline;
+
+        // Without a preview the time line has nothing to steer.
+        emit timeline->playRecord(N_TIME_T(QDateTime::currentSecsSinceEpoch() - 600),
+                                  RECORD_SRC_DEVICE);
+        emit timeline->get_play_time();
+        QVERIFY(!pane->PreviewPlayer());
+
+        openPreview(pane);
+        VideoPlay* player = pane->PreviewPlayer();
+        const N_HWND hwnd = player->GetHwnd();
+        QTRY_COMPARE(player->GetStatusInfo()->nPlayStatus, 2);
+        // The preview's own instant playback loads the camera's recordings.
+        player->GetPlayCtrl()->btnPlayBack->click();
+        QTRY_COMPARE_WITH_TIMEOUT(player->GetStatusInfo()->nPlayStatus, 4, 10000);
+        int shown = 0;
+        QTRY_VERIFY(mgr()->AvGetPlayTime(hwnd, shown) == 0 && shown > 0);
+        const int source = player->GetPlaybackMgr()->RecordSource();
+
+        // A moment later in the replayed minutes: the preview seeks there.
+        const int target = shown + 150;
+        QVERIFY(target < player->GetStatusInfo()->nEndTime);
+        emit timeline->playRecord(N_TIME_T(target), RECORD_SRC_E(source));
+        int now = 0;
+        QTRY_VERIFY_WITH_TIMEOUT(mgr()->AvGetPlayTime(hwnd, now) == 0 && qAbs(now - target) <= 15,
+                                 10000);
+        QCOMPARE(pane->Channel(), m_fixed);
+
+        const int before = timeline->PlayPos();
+        QVERIFY(qAbs(before - target) > 15);
+        emit timeline->get_play_time();
+        QTRY_VERIFY(qAbs(timeline->PlayPos() - target) <= 15);
+    }
+
+    // The wall's audio output follows the last pane whose sound was turned
+    // on: the pane that had it shows it off again, without a reload.
+    void audioTakenByAnotherPaneLeavesTheFirst()
+    {
+        auto* operate = new WallOperateForm;
+        WallForm page(operate, &host);
+        page.resize(1400, 900);
+        page.show();
+        page.RefreshPage();
+        const int h = WALL_SCREEN_UNITS / 2;
+        WallScene* canvas = openWall(operate, m_kv, {QRect(0, 0, h, h), QRect(h, 0, h, h)});
+        QVERIFY(canvas);
+        WallPane* first = canvas->Windows().at(0)->Pane(0);
+        WallPane* second = canvas->Windows().at(1)->Pane(0);
+        playByDrop(operate, m_fixed, first);
+        playByDrop(operate, m_fixed, second);
+        auto soundOn = [](WallPane* pane) {
+            QVERIFY(menuOf(pane).contains(pane->ActionAudio()));
+            QCOMPARE(pane->ActionAudio()->text(), QString("Turn Audio On"));
+            pane->ActionAudio()->trigger();
+            QVERIFY(pane->SubWndInfo().audio.lAudioChnId > 0);
+            QVERIFY(pane->StateStrip()->labelAudioOut->isVisibleTo(pane));
+        };
+        soundOn(first);
+        soundOn(second);
+        QTRY_COMPARE(first->SubWndInfo().audio.lAudioChnId, 0LL);
+        QVERIFY(!first->StateStrip()->labelAudioOut->isVisibleTo(first));
+        QVERIFY(second->StateStrip()->labelAudioOut->isVisibleTo(second));
+        menuOf(first);
+        QCOMPARE(first->ActionAudio()->text(), QString("Turn Audio On"));
+        second->ActionAudio()->trigger();
+        QCOMPARE(second->SubWndInfo().audio.lAudioChnId, 0LL);
     }
 
     // The star of the channel tree files a channel in a favourites folder
