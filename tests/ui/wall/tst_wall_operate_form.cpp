@@ -25,6 +25,7 @@
 #include "wall/wall_add_wall_btn.h"
 #include "wall/wall_area.h"
 #include "wall/wall_chn_panel.h"
+#include "wall/wall_config_dlg.h"
 #include "wall/wall_ctrl_panel.h"
 #include "wall/wall_ctrl_window.h"
 #include "wall/wall_form.h"
@@ -174,6 +175,45 @@ private slots:
         QCOMPARE(mgr()->VideoWallDelWall(items), 0);
         QTRY_COMPARE(operate->Area()->WallCount(), 2);
         QVERIFY(!operate->Area()->GetWall(card.lWallId));
+    }
+
+    // At twenty walls another is refused with the limit text, before any
+    // wall dialog opens.
+    void twentyWallsRefuseAnother()
+    {
+        auto* operate = new WallOperateForm;
+        WallForm page(operate, &host);
+        page.RefreshPage();
+        std::list<CVideoWallInfo> walls;
+        QCOMPARE(mgr()->VideoWallGetList(walls), 0);
+        const int before = int(walls.size());
+        CVideoWallInfo dc = walls.front();
+        QCOMPARE(dc.nWallType, int(VIDEO_WALL_DC));
+        std::list<CBatchTaskResult> added;
+        for (int n = before; n < 20; ++n) {
+            CVideoWallInfo more = dc;
+            more.lWallId = -1;
+            more.strName = "Spare " + std::to_string(n);
+            more.mapBind.clear();
+            QCOMPARE(mgr()->VideoWallAddWall(more), 0);
+            CBatchTaskResult item;
+            item.lId = more.lWallId;
+            added.push_back(item);
+        }
+        QTRY_COMPARE(operate->Area()->WallCount(), 20);
+        HalvernTest::PopCollector pops(&host);
+        for (int kind : {VIDEO_WALL_KV, VIDEO_WALL_CARD}) {
+            HalvernTest::WhenOpen<WallConfigDlg> dialog([](WallConfigDlg* dlg) { dlg->reject(); });
+            if (kind == VIDEO_WALL_KV)
+                operate->OnAddWallKV();
+            else
+                operate->OnAddWallCard();
+            QVERIFY(!dialog.opened);
+        }
+        QCOMPARE(pops.all(),
+                 QStringList({"No more video walls allowed.", "No more video walls allowed."}));
+        QCOMPARE(mgr()->VideoWallDelWall(added), 0);
+        QTRY_COMPARE(operate->Area()->WallCount(), before);
     }
 
     void alarmChannelsAndWallErrorsReachThePage()
