@@ -260,6 +260,10 @@ void WallOperateForm::RefreshPage()
                                    != 0);
     oScenePanel->SetButtonsVisible(m_bControlRight);
     oCtrlPanel->sceneSaveAllowed = m_bControlRight;
+    // Scene sequences need their right; a wall switch sets the item again by
+    // the wall's kind.
+    m_sidebar->SetItemVisible(SIDEBAR_BTN_SCENEPLAN,
+                              svcMgr->SessionQueryUserPermission(SvcRight::SEQUENCE_USE) != 0);
     oMenuPanel->UpdatePermission();
     ReloadWalls();
 }
@@ -363,8 +367,23 @@ void WallOperateForm::OnSwitchWall(CVideoWallInfo wall)
     if (oScenePlan->WallId() != m_lCurWallId)
         oScenePlan->SetWall(m_lCurWallId);
     oLocalchn->SetWall(m_lCurWallId);
+    // A decoding-card wall keeps no scenes.
+    const bool cardWall = canvas->Wall().nWallType == VIDEO_WALL_CARD;
+    m_sidebar->SetItemVisible(SIDEBAR_BTN_SCENE, !cardWall);
+    m_sidebar->SetItemVisible(SIDEBAR_BTN_SCENEPLAN, !cardWall);
+    RefreshTvwallModel(canvas->Capability().bSupportDecode);
     UpdateWallPatrolState();
     HidePtz();
+}
+
+void WallOperateForm::RefreshTvwallModel(bool decodeSupported)
+{
+    // A wall that decodes no network video plays only its signal sources.
+    m_sidebar->SetItemVisible(SIDEBAR_BTN_GROUP, decodeSupported);
+    m_sidebar->SetItemVisible(SIDEBAR_BTN_PATROL, decodeSupported);
+    const SIDEBAR_BTN_E item = decodeSupported ? SIDEBAR_BTN_GROUP : SIDEBAR_BTN_SIGNALSOURCE;
+    m_sidebar->SelectItem(item);
+    OnSidebarClick(item);
 }
 
 void WallOperateForm::OnScenePlanState(WALL_ID wallId, const CPatrolPlanInfo* plan, bool paused)

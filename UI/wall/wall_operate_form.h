@@ -141,6 +141,9 @@ public slots:
     void OnRefreshScreen();
     // The channel-change timer ran out: every pane shows its name again.
     void OnRefreshChn();
+    // The resource side bar for a wall that decodes network video (video
+    // channels and sequences) or only its signal sources.
+    void RefreshTvwallModel(bool decodeSupported);
     // The whole-wall sequence's strip after a wall switch or a scene event.
     void SetWallPatrolState(bool running, int status);
     // The current wall's canvas reads its scene again.

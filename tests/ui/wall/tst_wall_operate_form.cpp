@@ -177,6 +177,63 @@ private slots:
         QVERIFY(!operate->Area()->GetWall(card.lWallId));
     }
 
+    // The side bar follows the wall: a decoding-card wall keeps no scenes and
+    // decodes no network video, so it offers its signal sources only; a KV
+    // wall offers channels, sequences and scenes again, channels shown.
+    void sideBarFollowsTheWallsKind()
+    {
+        auto* operate = new WallOperateForm;
+        WallForm page(operate, &host);
+        page.RefreshPage();
+        CVideoWallInfo kv;
+        CVideoWallInfo card;
+        std::list<CVideoWallInfo> walls;
+        QCOMPARE(mgr()->VideoWallGetList(walls), 0);
+        for (const CVideoWallInfo& w : walls) {
+            if (w.nWallType == VIDEO_WALL_KV)
+                kv = w;
+            if (w.nWallType == VIDEO_WALL_CARD)
+                card = w;
+        }
+        const bool addedCard = card.lWallId <= 0;
+        if (addedCard) {
+            card = m_walls.back();
+            card.lWallId = -1;
+            card.mapBind.clear();
+            QCOMPARE(mgr()->VideoWallAddWall(card), 0);
+            QTRY_VERIFY(operate->WallButton(card.lWallId));
+        }
+        Sidebar* bar = operate->SideBar();
+        auto offered = [bar](SIDEBAR_BTN_E item) { return !bar->Item(item)->isHidden(); };
+        auto shownPanel = [operate] {
+            return qobject_cast<QStackedWidget*>(operate->ScenePanel()->parentWidget())
+                ->currentWidget();
+        };
+
+        operate->WallButton(kv.lWallId)->TextButton()->click();
+        bar->SelectItem(SIDEBAR_BTN_SCENE);
+        operate->WallButton(card.lWallId)->TextButton()->click();
+        QVERIFY(!offered(SIDEBAR_BTN_SCENE));
+        QVERIFY(!offered(SIDEBAR_BTN_SCENEPLAN));
+        QVERIFY(!offered(SIDEBAR_BTN_GROUP));
+        QVERIFY(!offered(SIDEBAR_BTN_PATROL));
+        QVERIFY(offered(SIDEBAR_BTN_SIGNALSOURCE));
+        QCOMPARE(bar->CurrentKind(), SIDEBAR_BTN_SIGNALSOURCE);
+        QCOMPARE(shownPanel(), static_cast<QWidget*>(operate->LocalChannels()));
+
+        operate->WallButton(kv.lWallId)->TextButton()->click();
+        for (SIDEBAR_BTN_E item : {SIDEBAR_BTN_SCENE, SIDEBAR_BTN_SCENEPLAN, SIDEBAR_BTN_GROUP,
+                                   SIDEBAR_BTN_PATROL, SIDEBAR_BTN_SIGNALSOURCE})
+            QVERIFY2(offered(item), qPrintable(QString::number(int(item))));
+        QCOMPARE(bar->CurrentKind(), SIDEBAR_BTN_GROUP);
+        QCOMPARE(shownPanel(), static_cast<QWidget*>(operate->ChannelSidePanel()));
+        if (addedCard) {
+            std::list<CBatchTaskResult> items(1);
+            items.front().lId = card.lWallId;
+            QCOMPARE(mgr()->VideoWallDelWall(items), 0);
+        }
+    }
+
     // At twenty walls another is refused with the limit text, before any
     // wall dialog opens.
     void twentyWallsRefuseAnother()
