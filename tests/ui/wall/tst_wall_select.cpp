@@ -12,6 +12,7 @@
 #include "wall/preview_widget.h"
 #include "wall/wall_scene.h"
 #include "wall/wall_select.h"
+#include "wall/wall_select_dlg.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -63,6 +64,35 @@ private slots:
         QCOMPARE(values, (QList<int>{255, 0, 1, 2}));
         QCOMPARE(dlg.GetStream(), 255);
         QVERIFY(!dlg.IsPlayOnScreen());
+    }
+
+    // A video pane's "Select Video Wall" takes no wall for the operator: OK
+    // before a wall and a pane are chosen says so and keeps the dialog open;
+    // with a pane chosen it closes and hands that pane over.
+    void selectDialogWaitsForAWallAndAPane()
+    {
+        PageSaid said;
+        WallSelectDlg dlg(&host);
+        dlg.show();
+        QVERIFY(dlg.WallBox()->count() > 0);
+        QCOMPARE(dlg.WallBox()->currentIndex(), -1);
+        QVERIFY(!dlg.Canvas()->HasWall());
+        dlg.OkButton()->click();
+        QCOMPARE(said.pops, (QList<QPair<int, QString>>{
+                                qMakePair(1, QString("Please select a window that is bound to "
+                                                     "a decoding channel."))}));
+        QVERIFY(dlg.isVisible());
+        QVERIFY(!dlg.GetSelectedPane());
+
+        dlg.WallBox()->setCurrentIndex(0);
+        QVERIFY(dlg.Canvas()->HasWall());
+        QCOMPARE(dlg.Canvas()->Wall().lWallId, dlg.WallBox()->itemData(0).toLongLong());
+        WallPane* pane = dlg.Canvas()->GetCurPane();
+        QVERIFY(pane);
+        dlg.OkButton()->click();
+        QCOMPARE(said.pops.size(), 1);
+        QCOMPARE(dlg.result(), int(QDialog::Accepted));
+        QCOMPARE(dlg.GetSelectedPane(), pane);
     }
 
     void rowsFollowTheMode_data()
