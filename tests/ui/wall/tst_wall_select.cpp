@@ -1,7 +1,8 @@
 // "Play To Video Wall" of the e-map: the offered walls with the first one's
 // scene, the stream and mode rows by the number of channels, OK playing into
-// the chosen pane, and the map's action opening it with its channels; the
-// hover preview of a channel.
+// the chosen pane (several channels by the chosen mode), and the map's action
+// opening it with its channels; a video pane's "Select Video Wall" waiting
+// for a wall and a pane; the hover preview of a channel.
 
 #include "emap/map_widget.h"
 #include "page_said.h"
