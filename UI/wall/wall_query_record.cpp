@@ -140,6 +140,12 @@ WallQueryRecord::WallQueryRecord(QWidget* parent)
     connect(m_preview, &VideoPlay::refresh_status, this, &WallQueryRecord::RefreshStatus);
     connect(mgr, &VideoPlaybackMgr::refresh_play_time, this, &WallQueryRecord::OnSetPlayPos);
     connect(mgr, &VideoPlaybackMgr::refresh_record, this, &WallQueryRecord::OnRefreshRecord);
+    // A failed search answers too: OK then finds no recording instead of
+    // waiting for ever.
+    connect(mgr, &VideoPlaybackMgr::set_err_msg, this, [this](int code) {
+        if (code != 0)
+            DayAnswered();
+    });
     connect(mgr, &VideoPlaybackMgr::refresh_dailyrecresult, this,
             &WallQueryRecord::OnRefreshDailyRecResult);
     connect(mgr, QOverload<RECORD_SRC_E, int>::of(&VideoPlaybackMgr::finish_playback), this,
@@ -165,10 +171,12 @@ void WallQueryRecord::SetChannel(CHN_ID channel)
         UiLog(3, kWallQueryRecordLog, __LINE__, QStringLiteral("Invalid chn [%1]").arg(channel));
     }
     const QDate date = oCalendar->GetSelectedDate();
+    // What closing the preview reports belongs to the day left behind.
+    m_dayPending = false;
     m_preview->OnClickClose();
     m_date = date;
     timeEdit->setTime(QTime(0, 0, 0));
-    m_preview->GetPlaybackMgr()->SearchRecord(m_channel, kSourceMask, kAllTypes, m_date);
+    SearchDay();
 }
 
 void WallQueryRecord::GetRecords(QMap<RECORD_SRC_E, RECORD_LIST>& records,
@@ -210,10 +218,11 @@ void WallQueryRecord::OnRefreshDailyRecResult(CRecMonthResult& result)
 
 void WallQueryRecord::OnDateChanged(const QDate& date)
 {
+    m_dayPending = false;
     m_preview->OnClickClose();
     m_date = date;
     timeEdit->setTime(QTime(0, 0, 0));
-    m_preview->GetPlaybackMgr()->SearchRecord(m_channel, kSourceMask, kAllTypes, m_date);
+    SearchDay();
 }
 
 void WallQueryRecord::OnRefreshRecord(QDate& date, QMap<RECORD_SRC_E, RECORD_LIST>* records,
@@ -221,6 +230,26 @@ void WallQueryRecord::OnRefreshRecord(QDate& date, QMap<RECORD_SRC_E, RECORD_LIS
 {
     if (records)
         oSearchResult->SetChannelRecords(m_channel, date, *records, kAllTypes, -1);
+    if (date == m_date)
+        DayAnswered();
+}
+
+void WallQueryRecord::SearchDay()
+{
+    m_dayPending = true;
+    m_okWaiting = false;
+    m_preview->GetPlaybackMgr()->SearchRecord(m_channel, kSourceMask, kAllTypes, m_date);
+}
+
+void WallQueryRecord::DayAnswered()
+{
+    if (!m_dayPending)
+        return;
+    m_dayPending = false;
+    if (m_okWaiting) {
+        m_okWaiting = false;
+        on_btnOK_clicked();
+    }
 }
 
 bool WallQueryRecord::CheckTimeHasRecord(RECORD_SRC_E source, const QDateTime& time)
@@ -348,8 +377,12 @@ void WallQueryRecord::OnFinishClosePlayback()
 
 void WallQueryRecord::on_btnOK_clicked()
 {
-    // Until the day's records have arrived the check below finds none: OK
-    // then waits for them instead of accepting a time it cannot test.
+    // Until the selected day's recordings have arrived the timeline holds
+    // another day's: OK waits for them instead of testing the time there.
+    if (m_dayPending) {
+        m_okWaiting = true;
+        return;
+    }
     m_records.clear();
     m_preview->GetPlaybackMgr()->GetRecordsOfDate(m_date, m_records, 0);
     const QDateTime start(m_date, timeEdit->time());

@@ -83,6 +83,10 @@ private:
     // Plays the selected day at the time edit's time, on the source the
     // day's recordings suggest.
     void PlayFromTimeEdit();
+    // Asks for the selected day's recordings; OK waits for their answer.
+    void SearchDay();
+    // The day's answer (recordings or a failure) is in: a waiting OK goes on.
+    void DayAnswered();
 
     RECORD_SRC_E m_source = RECORD_SRC_DEVICE;
     QDate m_date;
@@ -90,4 +94,6 @@ private:
     CHN_ID m_channel = -1;
     VideoPlay* m_preview = nullptr;
     QMap<RECORD_SRC_E, RECORD_LIST> m_records;
+    bool m_dayPending = false;
+    bool m_okWaiting = false;
 };

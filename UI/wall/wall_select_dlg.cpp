@@ -1,6 +1,7 @@
 #include "wall/wall_select_dlg.h"
 
 #include "common/client_log.h"
+#include "dialogs/page_messages.h"
 #include "dialogs/pop_info.h"
 #include "dialogs/pop_msg.h"
 #include "pane/pane_hand_offs.h"
@@ -76,19 +77,31 @@ WallSelectDlg::WallSelectDlg(QWidget* parent)
     row->addWidget(cancel);
     outer->addLayout(row);
     SetDefaultButton(m_ok);
-    connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
+    connect(m_ok, &QPushButton::clicked, this, &WallSelectDlg::OnOk);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
     for (const CVideoWallInfo& wall : OfferedWalls())
         m_walls->addItem(QString::fromStdString(wall.strName), QVariant::fromValue(wall.lWallId));
+    // No wall is taken for the operator: the canvas stays empty until one
+    // is picked.
+    m_walls->setCurrentIndex(-1);
     connect(m_walls, qOverload<int>(&QComboBox::currentIndexChanged), this,
             &WallSelectDlg::OnWallChosen);
-    OnWallChosen(m_walls->currentIndex());
 }
 
 WallPane* WallSelectDlg::GetSelectedPane() const
 {
-    return m_scene->HasWall() ? m_scene->GetCurPane() : nullptr;
+    return m_pane.data();
+}
+
+void WallSelectDlg::OnOk()
+{
+    m_pane = m_scene->HasWall() ? m_scene->GetCurPane() : nullptr;
+    if (!m_pane) {
+        PageMessages::ShowPop(1, tr("Please select a window that is bound to a decoding channel."));
+        return;
+    }
+    accept();
 }
 
 std::list<CVideoWallInfo> WallSelectDlg::OfferedWalls()

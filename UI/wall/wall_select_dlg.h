@@ -8,6 +8,8 @@
 
 #include "svc_beans_wall.h"
 
+#include <QPointer>
+
 #include <list>
 
 class QComboBox;
@@ -21,7 +23,7 @@ class WallSelectDlg : public DialogEx
 public:
     explicit WallSelectDlg(QWidget* parent = nullptr);
 
-    // The chosen pane of the shown wall; null while none is chosen.
+    // The pane chosen when OK was pressed; null before and when it is gone.
     WallPane* GetSelectedPane() const;
 
     // The walls a stream can be played on: those whose decoder this client
@@ -38,9 +40,11 @@ public:
 
 private slots:
     void OnWallChosen(int index);
+    void OnOk();
 
 private:
     QComboBox* m_walls = nullptr;
     WallScene* m_scene = nullptr;
     QPushButton* m_ok = nullptr;
+    QPointer<WallPane> m_pane;
 };

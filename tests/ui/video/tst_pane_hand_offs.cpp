@@ -271,6 +271,7 @@ private slots:
         login("guard", "Guard-Pw-1");
         HalvernTest::PopCollector pops(plain.get());
         DialogAnswerer<WallSelectDlg> refused([&](WallSelectDlg* dlg) {
+            dlg->WallBox()->setCurrentIndex(dlg->WallBox()->findData(decoderWall));
             dlg->Canvas()->SelectPane(1, 2);
             dlg->OkButton()->click();
         });

@@ -269,6 +269,70 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!canvas.IsBusy(), 10000);
     }
 
+    // "Live View" plays the selected pane again as the library has it: the
+    // channel's type and stream the pane plays, not what a look-up of the id
+    // alone says. A real decoder numbers its inputs apart from the cameras,
+    // so an input can share a camera's id; the first camera's id stands for
+    // such an input here.
+    void liveViewReplaysThePaneAsRecorded_data()
+    {
+        QTest::addColumn<bool>("asInput");
+        QTest::addColumn<int>("stream");
+        QTest::addColumn<int>("wantStream");
+        QTest::newRow("input sharing a camera's id") << true << 1 << 0;
+        QTest::newRow("camera on its sub stream") << false << 1 << 1;
+    }
+
+    void liveViewReplaysThePaneAsRecorded()
+    {
+        QFETCH(bool, asInput);
+        QFETCH(int, stream);
+        QFETCH(int, wantStream);
+        CChannelBean camera;
+        QCOMPARE(mgr()->GetChnInfo(m_cam1, camera), 0);
+        QVERIFY(camera.type != CHANNEL_TYPE_SIGNAL_SOURCE);
+        const int wantType = asInput ? int(CHANNEL_TYPE_SIGNAL_SOURCE) : camera.type;
+        const int wantPlay = asInput ? 12 : 2;
+
+        WallScene canvas(true, &host);
+        fourWindows(canvas);
+        const int w3 = wndNo(canvas, 3);
+        CVideoWallLiveParam param;
+        param.lWallId = m_kv;
+        param.nWndId = w3;
+        param.nSubWndId = 0;
+        param.lChnId = m_cam1;
+        param.nChnType = wantType;
+        param.nPlayType = asInput ? 12 : 0;
+        param.nStream = stream;
+        QCOMPARE(mgr()->VideoWallRealPlay(param), 0);
+        canvas.RefreshScene();
+        WallPane* pane = canvas.FindScreen(w3)->Pane(0);
+        QCOMPARE(pane->Channel(), m_cam1);
+
+        WallCtrlPanel panel;
+        panel.SetScene(&canvas);
+        canvas.SelectPane(w3, 0);
+        panel.SetCurPane(pane);
+        const CVideoWallScene before = HalvernTest::wallSceneOf(m_kv);
+        const CVideoWallSceneSubWndInfo* played = HalvernTest::wallPaneOf(before, w3, 0);
+        QVERIFY(played);
+        const int taskBefore = played->nTaskNo;
+        panel.WindowPage()->btnLive->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!pane->IsBusy(), 10000);
+        const CVideoWallScene again = HalvernTest::wallSceneOf(m_kv);
+        const CVideoWallSceneSubWndInfo* replayed = HalvernTest::wallPaneOf(again, w3, 0);
+        QVERIFY(replayed);
+        QVERIFY(replayed->nTaskNo != taskBefore);
+        QCOMPARE(replayed->lChnId, m_cam1);
+        QCOMPARE(replayed->nChnType, wantType);
+        QCOMPARE(replayed->nPlayType, wantPlay);
+        QCOMPARE(replayed->nStream, wantStream);
+        QCOMPARE(pane->Status(), 0);
+        canvas.StopAllDecoding();
+        QTRY_VERIFY_WITH_TIMEOUT(!canvas.IsBusy(), 10000);
+    }
+
     // Taking windows out of their bindings stops at the first refusal: a
     // binding the library no longer knows is refused, and the binding after
     // it keeps its window on the decoder and on the canvas; closing every

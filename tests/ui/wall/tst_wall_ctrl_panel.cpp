@@ -777,6 +777,23 @@ private slots:
         QVERIFY(pane.Status()->btnDisable->isChecked());
     }
 
+    // The recording search: OK pressed before the day's recordings have
+    // arrived waits for them, then takes a start in a gap before a later
+    // recording.
+    void recordingSearchWaitsForTheDay()
+    {
+        HalvernTest::PopCollector pops(&host);
+        WallQueryRecord dlg;
+        dlg.SetChannel(m_cam1);
+        dlg.timeEdit->setTime(QTime(0, 0, 1));
+        dlg.btnOK->click();
+        QCOMPARE(dlg.result(), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(dlg.result(), int(QDialog::Accepted), 10000);
+        QCOMPARE(pops.all(), QStringList());
+        QCOMPARE(dlg.GetStartTime(),
+                 N_TIME_T(LocalToDevTime(m_cam1, QDateTime(dlg.GetDate(), QTime(0, 0, 1)), 0)));
+    }
+
     // The recording search: the end is the day's last second; OK with a start
     // the day's recordings do not reach is refused; the speed slider names
     // its speed and returns to 1x while nothing plays.
@@ -796,7 +813,8 @@ private slots:
 
         dlg.timeEdit->setTime(QTime(23, 59, 58));
         dlg.btnOK->click();
-        QCOMPARE(pops.all(), QStringList{"No recording for the specified time."});
+        QTRY_COMPARE_WITH_TIMEOUT(pops.all(), QStringList{"No recording for the specified time."},
+                                  10000);
         QCOMPARE(dlg.result(), 0);
         QMap<RECORD_SRC_E, RECORD_LIST> records;
         RECORD_SRC_E source = RECORD_SRC_E(0);

@@ -527,6 +527,12 @@ private slots:
         QVERIFY(!cover->isVisibleTo(operate));
         QCOMPARE(panel->CurrentPlanId(), -1LL);
         QVERIFY(operate->CtrlPanel()->btnWindow->isEnabled());
+
+        // The page names the scene the wall shows, not the first of its list.
+        emit panel->TreeView()->click_left_button(1, rowOf(other.id));
+        QCOMPARE(panel->CurrentPlanId(), other.id);
+        QCOMPARE(operate->CtrlPanel()->ScenePlanPage()->SceneName()->text(), QString("Evening"));
+        QVERIFY(panel->StopPlan());
         QCOMPARE(mgr()->ScenePlanGetList(kv.lWallId, plans), 0);
         for (const CPatrolPlanInfo& p : plans)
             QCOMPARE(p.runState, 1);

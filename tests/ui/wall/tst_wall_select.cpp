@@ -1,7 +1,8 @@
 // "Play To Video Wall" of the e-map: the offered walls with the first one's
 // scene, the stream and mode rows by the number of channels, OK playing into
-// the chosen pane, and the map's action opening it with its channels; the
-// hover preview of a channel.
+// the chosen pane (several channels by the chosen mode), and the map's action
+// opening it with its channels; a video pane's "Select Video Wall" waiting
+// for a wall and a pane; the hover preview of a channel.
 
 #include "emap/map_widget.h"
 #include "page_said.h"
@@ -12,6 +13,9 @@
 #include "wall/preview_widget.h"
 #include "wall/wall_scene.h"
 #include "wall/wall_select.h"
+#include "wall/wall_select_dlg.h"
+#include "wall_scene_reads.h"
+#include "wall_site.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -65,6 +69,35 @@ private slots:
         QVERIFY(!dlg.IsPlayOnScreen());
     }
 
+    // A video pane's "Select Video Wall" takes no wall for the operator: OK
+    // before a wall and a pane are chosen says so and keeps the dialog open;
+    // with a pane chosen it closes and hands that pane over.
+    void selectDialogWaitsForAWallAndAPane()
+    {
+        PageSaid said;
+        WallSelectDlg dlg(&host);
+        dlg.show();
+        QVERIFY(dlg.WallBox()->count() > 0);
+        QCOMPARE(dlg.WallBox()->currentIndex(), -1);
+        QVERIFY(!dlg.Canvas()->HasWall());
+        dlg.OkButton()->click();
+        QCOMPARE(said.pops, (QList<QPair<int, QString>>{
+                                qMakePair(1, QString("Please select a window that is bound to "
+                                                     "a decoding channel."))}));
+        QVERIFY(dlg.isVisible());
+        QVERIFY(!dlg.GetSelectedPane());
+
+        dlg.WallBox()->setCurrentIndex(0);
+        QVERIFY(dlg.Canvas()->HasWall());
+        QCOMPARE(dlg.Canvas()->Wall().lWallId, dlg.WallBox()->itemData(0).toLongLong());
+        WallPane* pane = dlg.Canvas()->GetCurPane();
+        QVERIFY(pane);
+        dlg.OkButton()->click();
+        QCOMPARE(said.pops.size(), 1);
+        QCOMPARE(dlg.result(), int(QDialog::Accepted));
+        QCOMPARE(dlg.GetSelectedPane(), pane);
+    }
+
     void rowsFollowTheMode_data()
     {
         QTest::addColumn<int>("mode");
@@ -104,6 +137,69 @@ private slots:
         QVERIFY(dlg.isVisible());
         QTest::mouseClick(dlg.findChild<QPushButton*>("btnCancel"), Qt::LeftButton);
         QVERIFY(!dlg.isVisible());
+    }
+
+    // Several channels from the chosen pane on: "Play on Screen" fills the
+    // chosen window only, "Play on Wall" goes on into the next window.
+    void severalChannelsFollowTheChosenMode_data()
+    {
+        QTest::addColumn<bool>("onScreen");
+        QTest::newRow("Play on Screen") << true;
+        QTest::newRow("Play on Wall") << false;
+    }
+
+    void severalChannelsFollowTheChosenMode()
+    {
+        QFETCH(bool, onScreen);
+        CServiceManager* mgr = CServiceManager::GetInstance();
+        std::list<CVideoWallInfo> walls;
+        QCOMPARE(mgr->VideoWallGetList(walls), 0);
+        long long kv = -1;
+        for (const CVideoWallInfo& w : walls)
+            if (w.nWallType == VIDEO_WALL_KV)
+                kv = w.lWallId;
+        QVERIFY(kv > 0);
+        int first = -1;
+        int second = -1;
+        {
+            // Two windows of four panes side by side on the wall.
+            WallScene setUp(true, &host);
+            const int h = 10080 / 2;
+            QVERIFY(
+                HalvernTest::openLiveCanvas(setUp, kv, {QRect(0, 0, h, h), QRect(h, 0, h, h)}, 3));
+            for (WallScreen* w : setUp.Windows())
+                (w->Window().nWndNo == 1 ? first : second) = w->WndId();
+        }
+        QVERIFY(first > 0 && second > 0);
+
+        WallSelect dlg(1, &host);
+        dlg.SetMultiChannel(1);
+        dlg.SetChannels({m_cam1, m_cam2, m_cam1, m_cam2});
+        dlg.show();
+        const int index = dlg.WallBox()->findData(QVariant::fromValue(qint64(kv)));
+        QVERIFY(index >= 0);
+        dlg.WallBox()->setCurrentIndex(index);
+        emit dlg.WallBox()->activated(index);
+        QCOMPARE(dlg.Canvas()->Wall().lWallId, kv);
+        dlg.findChild<QRadioButton*>(onScreen ? "rdo_toScreen" : "rdo_toWall")->click();
+        QCOMPARE(dlg.IsPlayOnScreen(), onScreen);
+        dlg.Canvas()->SelectPane(first, 1);
+        QTest::mouseClick(dlg.findChild<QPushButton*>("btnOk"), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!dlg.Canvas()->IsBusy(), 10000);
+
+        const CVideoWallScene scene = HalvernTest::wallSceneOf(kv);
+        auto playing = [&](int wnd, int sub) -> qint64 {
+            const CVideoWallSceneSubWndInfo* pane = HalvernTest::wallPaneOf(scene, wnd, sub);
+            return pane && pane->nPlayType != 0 ? pane->lChnId : 0;
+        };
+        QCOMPARE(playing(first, 0), 0LL);
+        QCOMPARE(playing(first, 1), m_cam1);
+        QCOMPARE(playing(first, 2), m_cam2);
+        QCOMPARE(playing(first, 3), m_cam1);
+        QCOMPARE(playing(second, 0), onScreen ? 0LL : m_cam2);
+        QCOMPARE(playing(second, 1), 0LL);
+        dlg.Canvas()->StopAllDecoding();
+        QTRY_VERIFY_WITH_TIMEOUT(!dlg.Canvas()->IsBusy(), 10000);
     }
 
     void previewPlaysOnlyWhenAllowedAndStopsWhenHidden()
