@@ -170,6 +170,7 @@ void recordLoop(std::shared_ptr<Recording> r, PictureInfo info, SimStream st, Co
     const auto start = std::chrono::steady_clock::now();
     auto due = start;
     bool full = false;
+    qint64 lastSlot = -1;
     while (rc == SvcErr::OK) {
         info.timeMs = FrameEngine::deviceNowMs();
         // Each picture takes the frame slot of the time it was drawn: on a
@@ -178,6 +179,7 @@ void recordLoop(std::shared_ptr<Recording> r, PictureInfo info, SimStream st, Co
         const qint64 slot = (std::chrono::steady_clock::now() - start) / period;
         drawTestPicture(img, info);
         rc = writer.write(img, slot);
+        lastSlot = slot;
         if (writer.bytesWritten() >= maxBytes) {
             full = true; // record 3's file size reached
             break;
@@ -189,6 +191,13 @@ void recordLoop(std::shared_ptr<Recording> r, PictureInfo info, SimStream st, Co
         std::unique_lock<std::mutex> lock(r->mutex);
         if (r->cv.wait_until(lock, due, [&] { return r->stop; }))
             break;
+    }
+    // A stop that finds the drawing behind (a slow machine) still ends the
+    // file at the time of the stop: the last picture holds until then.
+    if (rc == SvcErr::OK && !full && lastSlot >= 0) {
+        const qint64 stopSlot = (std::chrono::steady_clock::now() - start) / period;
+        if (stopSlot > lastSlot)
+            rc = writer.write(img, stopSlot);
     }
     // What was written before a failure is kept when the file can be closed.
     bool whole = false;

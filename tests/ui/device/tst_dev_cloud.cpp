@@ -186,7 +186,8 @@ private slots:
         DevCloud page;
         if (!remember)
             QVERIFY(!page.IsBusy()); // no task at all
-        QTRY_VERIFY(!page.IsBusy());
+        // The login checks a password hash: slow under a sanitizer on a busy machine.
+        QTRY_VERIFY_WITH_TIMEOUT(!page.IsBusy(), 30000);
         QCOMPARE(page.IsLoggedIn(), loggedIn);
         QCOMPARE(page.AccountPanel()->isHidden(), !loggedIn);
         QCOMPARE(page.LoginPanel()->isHidden(), loggedIn);
