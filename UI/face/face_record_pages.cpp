@@ -185,7 +185,8 @@ void FaceRecordSearch::ShowWaitingIfBusy(bool busy)
         return;
     if (!m_pWait)
         m_pWait = new WaitWidget(false);
-    m_pWait->AttachTo(this);
+    if (m_pWait->Host() != this)
+        m_pWait->AttachTo(this);
     m_pWait->Cover();
 }
 
@@ -334,6 +335,10 @@ void FaceRecordSearch::ShowPage(const DecodedPage& page)
     // Pictures decoded for another mode's size are decoded here again.
     const bool decoded = page.pictureMode == mode;
     const QSize pictureSize = FaceSnapInfoWdt::PictureSize(mode);
+    // A card shown for the first time has its parent's layout laid out at
+    // once, the whole grid each time; the grid is laid out once, after the
+    // fill.
+    m_pGrid->setEnabled(false);
     for (int i = 0; i < m_records.size(); ++i) {
         while (pool.size() <= i)
             AddPoolCard(mode);
@@ -348,13 +353,20 @@ void FaceRecordSearch::ShowPage(const DecodedPage& page)
                 mode == 2 ? FaceSnapInfoWdt::DecodePicture(record.person.picture.bytes, pictureSize)
                           : QImage(),
                 page.settings);
+        // Rows the settings hide are taken off the card, so that the grid's
+        // row is as much lower.
+        if (card->GetHiddenLineCount() > 0)
+            card->CompactLines(card->GetHiddenLineCount(), mode);
         card->show();
         m_cards.append(card);
     }
+    m_nCardsMode = mode;
     for (FaceSnapInfoWdt* card : shownBefore) {
         if (!m_cards.contains(card))
             card->hide();
     }
+    m_pGrid->setEnabled(true);
+    m_pGrid->activate();
 }
 
 void FaceRecordSearch::AddPoolCard(int mode)
@@ -369,7 +381,8 @@ void FaceRecordSearch::AddPoolCard(int mode)
     // the pools of two modes share its cells.
     card->hide();
     const int index = pool.size();
-    m_pGrid->addWidget(card, index / kColumns, index % kColumns);
+    const int columns = ColumnsOf(mode);
+    m_pGrid->addWidget(card, index / columns, index % columns);
     pool.append(card);
     card->ensurePolished();
 }
@@ -386,16 +399,22 @@ void FaceRecordSearch::PrepareCards(int count, int mode)
 {
     m_nPrepareMode = mode;
     m_nPreparedCount = count;
-    if (m_cardPools.value(mode).size() < count && !m_pPrepare->isActive())
+    if ((m_cardPools.value(mode).size() < count || !m_pWait) && !m_pPrepare->isActive())
         m_pPrepare->start();
 }
 
 void FaceRecordSearch::PrepareNextCard()
 {
-    if (m_cardPools.value(m_nPrepareMode).size() < m_nPreparedCount)
+    if (m_cardPools.value(m_nPrepareMode).size() < m_nPreparedCount) {
         AddPoolCard(m_nPrepareMode);
-    if (m_cardPools.value(m_nPrepareMode).size() >= m_nPreparedCount)
-        m_pPrepare->stop();
+        return;
+    }
+    m_pPrepare->stop();
+    // The cover a search shows is made here too, not by the first search.
+    if (!m_pWait) {
+        m_pWait = new WaitWidget(false);
+        m_pWait->AttachTo(this);
+    }
 }
 
 void FaceRecordSearch::ClearCards()
@@ -475,9 +494,15 @@ void FaceRecordSearch::OnExportFinished(QString path, QString folder, QString op
     emit exportEnded(outcome);
 }
 
+int FaceRecordSearch::ColumnsOf(int cardMode)
+{
+    return cardMode == 2 ? 5 : 7;
+}
+
 int FaceRecordSearch::RowCount() const
 {
-    return (m_cards.size() + kColumns - 1) / kColumns;
+    const int columns = ColumnsOf(m_nCardsMode);
+    return (m_cards.size() + columns - 1) / columns;
 }
 
 FaceRecordForm::FaceRecordForm(QWidget* parent)

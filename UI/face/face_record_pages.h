@@ -3,7 +3,8 @@
 // The face page's record tabs: "Alarm Records" (match and not-match alarms of
 // the monitoring tasks) and "Pass-Thru Records" (every captured face). Both
 // search the library's face records by time and their own conditions and
-// show one page of records as snapshot cards, five to a row.
+// show one page of records as snapshot cards: five to a row for match alarms,
+// seven for the smaller cards of not-match alarms and pass-through records.
 
 #include "common/observer_bridge.h"
 #include "face/face_snap_info_wdt.h"
@@ -38,7 +39,8 @@ class FaceRecordSearch : public QWidget
     Q_OBJECT
 public:
     ~FaceRecordSearch() override;
-    static constexpr int kColumns = 5;
+    // Cards a row for cards of a card mode.
+    static int ColumnsOf(int cardMode);
 
     // Conditions back to their defaults (today), results emptied.
     void ResetAll();
@@ -139,6 +141,7 @@ private:
     QList<CFaceRecordLogInfo> m_records;
     // The cards on show: the first of their mode's pool.
     QList<FaceSnapInfoWdt*> m_cards;
+    int m_nCardsMode = -1;
     // Every card made so far by card mode, in grid order; a page refills its
     // mode's cards instead of building new ones.
     QHash<int, QList<FaceSnapInfoWdt*>> m_cardPools;
