@@ -28,11 +28,9 @@
 #include <QScrollArea>
 #include <QTimer>
 #include <QVBoxLayout>
-#include <QtConcurrent>
 
 #include <list>
 #include <memory>
-#include <vector>
 
 namespace {
 
@@ -294,27 +292,16 @@ void FaceRecordSearch::QueryPage()
 
 void FaceRecordSearch::DecodePictures(DecodedPage& page)
 {
-    struct Job
-    {
-        const CFaceRecordLogInfo* record;
-        QImage face;
-        QImage library;
-    };
-    std::vector<Job> jobs;
-    jobs.reserve(page.records.size());
-    for (const CFaceRecordLogInfo& r : page.records)
-        jobs.push_back(Job{&r, QImage(), QImage()});
     const QSize size = FaceSnapInfoWdt::PictureSize(page.pictureMode);
     // Only the match cards show the person's library face.
     const bool library = page.pictureMode == 2;
-    QtConcurrent::blockingMap(jobs, [size, library](Job& job) {
-        job.face = FaceSnapInfoWdt::DecodePicture(job.record->snapshot.bytes, size);
-        if (library)
-            job.library = FaceSnapInfoWdt::DecodePicture(job.record->person.picture.bytes, size);
-    });
-    for (Job& job : jobs) {
-        page.faces.append(std::move(job.face));
-        page.libraries.append(std::move(job.library));
+    // On the search thread itself: its memory is warm from reading the page,
+    // where pool threads started (or woken) for a page paid for new threads
+    // and fresh memory on a tab's first search, more than the decoding.
+    for (const CFaceRecordLogInfo& r : page.records) {
+        page.faces.append(FaceSnapInfoWdt::DecodePicture(r.snapshot.bytes, size));
+        page.libraries.append(library ? FaceSnapInfoWdt::DecodePicture(r.person.picture.bytes, size)
+                                      : QImage());
     }
 }
 
