@@ -392,19 +392,27 @@ void timeRequests(const PageRead& read, const Count& count, int pageSize)
 // Runs the event loop until done() or 60 s.
 void waitFor(const std::function<bool()>& done)
 {
+    // The loop sleeps until an event comes, as the client's own does; a
+    // processEvents loop would spin and take a core from the page's threads.
     QElapsedTimer t;
     t.start();
-    while (!done() && t.elapsed() < 60000)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+    QEventLoop loop;
+    QTimer check;
+    QObject::connect(&check, &QTimer::timeout, &loop, [&] {
+        if (done() || t.elapsed() >= 60000)
+            loop.quit();
+    });
+    check.start(2);
+    if (!done())
+        loop.exec();
 }
 
 // Half a second of events: a shown window paints and lays itself out.
 void settle()
 {
-    QElapsedTimer t;
-    t.start();
-    while (t.elapsed() < 500)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    QEventLoop loop;
+    QTimer::singleShot(500, &loop, &QEventLoop::quit);
+    loop.exec();
 }
 
 void timeOnPage(RecordPagedSearch* search, const std::function<void()> start)
