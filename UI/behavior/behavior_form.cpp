@@ -653,7 +653,9 @@ void BehaviorForm::OnLinkPicture(int row)
     // The recording is looked up on the lookup's thread, as it may reach the
     // device; meanwhile nothing can be played. Only the answer for the
     // record selected last reaches the player: a newer selection or search
-    // drops the older ones.
+    // drops the older ones. The recording of the record selected before
+    // stops at once.
+    m_player->ClosePlay();
     SetLinkCtrlEnabled(false, true);
     m_lookup->Supersede();
     const CBehaviorBean record = m_records.at(row);
