@@ -386,15 +386,20 @@ void FaceRecordSearch::PrepareCards(int count, int mode)
 {
     m_nPrepareMode = mode;
     m_nPreparedCount = count;
-    if ((m_cardPools.value(mode).size() < count || !m_pWait) && !m_pPrepare->isActive())
+    if (!m_pPrepare->isActive())
         m_pPrepare->start();
 }
 
 void FaceRecordSearch::PrepareNextCard()
 {
-    if (m_cardPools.value(m_nPrepareMode).size() < m_nPreparedCount) {
-        AddPoolCard(m_nPrepareMode);
-        return;
+    QList<int> modes = CardModes();
+    modes.removeAll(m_nPrepareMode);
+    modes.prepend(m_nPrepareMode);
+    for (int mode : qAsConst(modes)) {
+        if (m_cardPools.value(mode).size() < m_nPreparedCount) {
+            AddPoolCard(mode);
+            return;
+        }
     }
     m_pPrepare->stop();
     // The cover a search shows is made here too, not by the first search.

@@ -97,6 +97,8 @@ protected:
     virtual void AddConditions(CAlarmQueryCond& cond) const = 0;
     // Snapshot card mode of a record on this page.
     virtual int CardMode() const = 0;
+    // Every card mode the tab's searches can show.
+    virtual QList<int> CardModes() const { return {CardMode()}; }
     virtual void ResetConditions() {}
 
 private:
@@ -119,9 +121,9 @@ private:
     void ClearCards();
     // A card of mode at the end of its pool's cells of the grid, hidden.
     void AddPoolCard(int mode);
-    // Makes the cards a page of mode needs while its search reads, one a
-    // turn of the event loop: neither the wait nor the page's fill then pays
-    // for building and styling them all at once.
+    // Makes the cards a page of mode needs, one a turn of the event loop,
+    // then those of the tab's other card modes: neither the wait nor a
+    // page's fill then pays for building and styling them all at once.
     void PrepareCards(int count, int mode);
     void PrepareNextCard();
     void OnExportClicked();
@@ -179,6 +181,7 @@ public:
 protected:
     void AddConditions(CAlarmQueryCond& cond) const override;
     int CardMode() const override;
+    QList<int> CardModes() const override { return {2, 3}; }
     void ResetConditions() override;
     void ShowDetails(const CFaceRecordLogInfo& record) override;
     FaceRecordExportThread* CreateExportThread() const override;
