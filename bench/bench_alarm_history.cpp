@@ -8,6 +8,9 @@
 // the time until the first page and the count are on screen with the worst
 // lateness of a 10 ms GUI timer meanwhile; then SQLite's plan of every
 // statement the search ran. Prints its figures; it asserts nothing.
+// With BENCH_MARKS=1 in the environment it also prints the monotonic clock
+// (seconds) at the start and end of each on-page search, for a profiler's
+// time filter (perf record -k CLOCK_MONOTONIC, perf report --time a,b).
 //
 //   bench_alarm_history [records of each kind, default 1000000]
 //                       [all|faces|behaviour]
@@ -48,6 +51,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <functional>
 #include <mutex>
 #include <set>
@@ -388,19 +392,27 @@ void timeRequests(const PageRead& read, const Count& count, int pageSize)
 // Runs the event loop until done() or 60 s.
 void waitFor(const std::function<bool()>& done)
 {
+    // The loop sleeps until an event comes, as the client's own does; a
+    // processEvents loop would spin and take a core from the page's threads.
     QElapsedTimer t;
     t.start();
-    while (!done() && t.elapsed() < 60000)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+    QEventLoop loop;
+    QTimer check;
+    QObject::connect(&check, &QTimer::timeout, &loop, [&] {
+        if (done() || t.elapsed() >= 60000)
+            loop.quit();
+    });
+    check.start(2);
+    if (!done())
+        loop.exec();
 }
 
 // Half a second of events: a shown window paints and lays itself out.
 void settle()
 {
-    QElapsedTimer t;
-    t.start();
-    while (t.elapsed() < 500)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    QEventLoop loop;
+    QTimer::singleShot(500, &loop, &QEventLoop::quit);
+    loop.exec();
 }
 
 void timeOnPage(RecordPagedSearch* search, const std::function<void()> start)
@@ -420,8 +432,18 @@ void timeOnPage(RecordPagedSearch* search, const std::function<void()> start)
         counted = true;
     });
     Lateness lateness;
+    static const bool marks = qEnvironmentVariableIntValue("BENCH_MARKS") != 0;
+    auto mark = [](const char* what) {
+        timespec ts{};
+        clock_gettime(CLOCK_MONOTONIC, &ts);
+        std::printf("    mark %s %ld.%06ld\n", what, long(ts.tv_sec), ts.tv_nsec / 1000);
+    };
+    if (marks)
+        mark("on-page search from");
     start();
     waitFor([&] { return shown && counted && !search->IsBusy(); });
+    if (marks)
+        mark("on-page search to");
     QObject::disconnect(a);
     QObject::disconnect(b);
     figure("on the page: first page shown", shownMs, "<= 100");

@@ -7,6 +7,7 @@
 #include "common/client_log.h"
 #include "common/record_paged_search.h"
 #include "common/service.h"
+#include "common/superseding_worker.h"
 #include "dialogs/pop_info.h"
 #include "dialogs/pop_msg.h"
 #include "dialogs/progress_bar_dialog.h"
@@ -23,6 +24,7 @@
 #include "svc_sys_config.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QButtonGroup>
 #include <QDateTime>
 #include <QDesktopWidget>
@@ -30,6 +32,7 @@
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QImageReader>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -86,10 +89,23 @@ BehaviorPicTile::BehaviorPicTile(QWidget* parent)
 
 QImage BehaviorPicTile::Thumbnail(const QByteArray& bytes)
 {
-    QImage image;
-    if (bytes.isEmpty() || !image.loadFromData(bytes))
+    if (bytes.isEmpty())
         return QImage();
-    return image.scaled(200, 113, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    const QSize tile(200, 113);
+    const QSize full = reader.size();
+    // A picture far larger than the tile is decoded at a fraction of its size
+    // (a JPEG decoder scales while it decodes, at a fraction of the cost),
+    // still twice the tile's, and then scaled smoothly as a whole one is.
+    if (full.width() >= 4 * tile.width() && full.height() >= 4 * tile.height())
+        reader.setScaledSize(full / (full.width() / (2 * tile.width())));
+    const QImage image = reader.read();
+    if (image.isNull())
+        return QImage();
+    return image.scaled(tile, Qt::KeepAspectRatio, Qt::SmoothTransformation);
 }
 
 void BehaviorPicTile::SetRecord(const CBehaviorBean& record, const QImage& thumbnail)
@@ -186,6 +202,7 @@ BehaviorForm::BehaviorForm(QWidget* parent)
 {
     BuildForm();
     m_search = new RecordPagedSearch(this);
+    m_lookup = new SupersedingWorker(QStringLiteral("alarm recording"), this);
     connect(m_search, &RecordPagedSearch::pageRead, this, &BehaviorForm::OnPageRead);
     connect(m_search, &RecordPagedSearch::counted, this, &BehaviorForm::OnCounted);
     connect(m_search, &RecordPagedSearch::busyChanged, this, &BehaviorForm::OnBusyChanged);
@@ -444,7 +461,7 @@ QString BehaviorForm::ExportFolder(const QString& parent, const QDateTime& when)
 
 bool BehaviorForm::IsFetching() const
 {
-    return m_search->IsBusy();
+    return m_search->IsBusy() || m_lookup->IsBusy();
 }
 
 void BehaviorForm::RefreshPage()
@@ -633,8 +650,21 @@ void BehaviorForm::OnLinkPicture(int row)
     m_picture->SetPictureData(row, m_records[row].picture.bytes);
     m_grid->Select(row);
     m_list->selectRow(row);
-    const int linked = OnLinkPlayBack(row);
-    SetLinkCtrlEnabled(linked == 0, linked != 20);
+    // The recording is looked up on the lookup's thread, as it may reach the
+    // device; meanwhile nothing can be played. Only the answer for the
+    // record selected last reaches the player: a newer selection or search
+    // drops the older ones. The recording of the record selected before
+    // stops at once.
+    m_player->ClosePlay();
+    SetLinkCtrlEnabled(false, true);
+    m_lookup->Supersede();
+    const CBehaviorBean record = m_records.at(row);
+    m_lookup->Post([this, record]() -> std::function<void()> {
+        const AlarmRecording recording = FindAlarmRecording(record);
+        return [this, record, recording]() {
+            SetLinkCtrlEnabled(LinkRecording(record, recording) == 0, true);
+        };
+    });
 }
 
 void BehaviorForm::OnCellClicked(int row, int column)
@@ -758,6 +788,7 @@ void BehaviorForm::OnClearQueryResults()
 
 void BehaviorForm::ClearResults()
 {
+    m_lookup->Supersede();
     m_records.clear();
     m_thumbnails.clear();
     m_cond.chnIds.clear();
@@ -798,22 +829,36 @@ int BehaviorForm::OnLinkPlayBack(int row)
         return 20;
     row = qBound(0, row, m_records.size() - 1);
     const CBehaviorBean& record = m_records.at(row);
-    const QDateTime at = QDateTime::fromString(QString::fromStdString(record.alarmTime),
-                                               QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+    return LinkRecording(record, FindAlarmRecording(record));
+}
+
+BehaviorForm::AlarmRecording BehaviorForm::FindAlarmRecording(const CBehaviorBean& record)
+{
+    AlarmRecording recording;
+    recording.at = QDateTime::fromString(QString::fromStdString(record.alarmTime),
+                                         QStringLiteral("yyyy-MM-dd hh:mm:ss"));
     // The recordings' times are the device's.
-    const int t = LocalToDevTime(record.chnId, at, 0);
-    std::list<CRecordBean> found;
-    const int rc = svc()->AvSearchRecord(record.chnId, SVC_RECORD_SRC_DEVICE, RECORD_TYPE_ALL,
-                                         t - kBehaviorClipSeconds, t + kBehaviorClipSeconds, found);
-    if (rc != 0) {
-        behaviorPop(0, behaviorErrText(rc));
+    recording.deviceTime = LocalToDevTime(record.chnId, recording.at, 0);
+    recording.rc = svc()->AvSearchRecord(record.chnId, SVC_RECORD_SRC_DEVICE, RECORD_TYPE_ALL,
+                                         recording.deviceTime - kBehaviorClipSeconds,
+                                         recording.deviceTime + kBehaviorClipSeconds,
+                                         recording.found);
+    return recording;
+}
+
+int BehaviorForm::LinkRecording(const CBehaviorBean& record, const AlarmRecording& recording)
+{
+    if (recording.rc != 0) {
+        behaviorPop(0, behaviorErrText(recording.rc));
         return 1;
     }
+    const std::list<CRecordBean>& found = recording.found;
+    const int t = recording.deviceTime;
     m_player->ClosePlay();
     m_player->SetPauseState(false);
     auto* map = new RecSrcMap;
     map->insert(RECORD_SRC_E(SVC_RECORD_SRC_DEVICE), RECORD_LIST(found.begin(), found.end()));
-    m_player->SetSearchRecords(record.chnId, 0, at.date(), map);
+    m_player->SetSearchRecords(record.chnId, 0, recording.at.date(), map);
     // The clip of a download is the alarm's ten seconds, not the operator's.
     m_player->SetClipTimeEditable(false);
     if (found.empty())

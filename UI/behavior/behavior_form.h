@@ -4,11 +4,13 @@
 
 #include "svc_behaviour.h"
 
+#include <QDateTime>
 #include <QImage>
 #include <QList>
 #include <QTableWidget>
 
 #include <functional>
+#include <list>
 #include <string>
 
 class BehaviorChannelPanel;
@@ -23,6 +25,7 @@ class QButtonGroup;
 class QLabel;
 class QPushButton;
 class RecordPagedSearch;
+class SupersedingWorker;
 class QRadioButton;
 class QStackedWidget;
 class TableViewEx;
@@ -167,6 +170,20 @@ private:
     void UpdateFullScreenLayout();
     void EnterFullScreen();
     void LeaveFullScreen();
+    // The recording around a record's alarm as the library found it: looked
+    // up on any thread, handed to the player on the GUI thread.
+    struct AlarmRecording
+    {
+        int rc = 0;
+        // The alarm's time, local and in the device's time.
+        QDateTime at;
+        int deviceTime = 0;
+        std::list<CRecordBean> found;
+    };
+    static AlarmRecording FindAlarmRecording(const CBehaviorBean& record);
+    // Hands the recording to the player: 0 it has one, 1 none or the search
+    // failed.
+    int LinkRecording(const CBehaviorBean& record, const AlarmRecording& recording);
     void RefreshView();
     void QuickRange(int daysBack);
 
@@ -204,6 +221,8 @@ private:
     bool m_playFullScreen = false;
     Qt::WindowFlags m_savedFlags;
     RecordPagedSearch* m_search = nullptr;
+    // Looks up the selected record's recording.
+    SupersedingWorker* m_lookup = nullptr;
     ProgressBarDialog* m_progress = nullptr;
     BehaviorExportThread* m_export = nullptr;
 

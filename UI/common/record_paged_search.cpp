@@ -1,6 +1,6 @@
 #include "common/record_paged_search.h"
 
-#include <QThread>
+#include "common/superseding_worker.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -81,61 +81,31 @@ void RecordPageCursor::Remember(int page, const CRecordPageSpan& span)
 
 RecordPagedSearch::RecordPagedSearch(QObject* parent)
     : QObject(parent)
+    , m_worker(new SupersedingWorker(QStringLiteral("record search")))
 {
-    m_thread = new QThread;
-    m_thread->setObjectName(QStringLiteral("record search"));
-    m_worker = new QObject;
-    m_worker->moveToThread(m_thread);
-    connect(m_thread, &QThread::finished, m_worker, &QObject::deleteLater);
-    m_thread->start();
+    connect(m_worker, &SupersedingWorker::busyChanged, this, &RecordPagedSearch::busyChanged);
 }
 
 RecordPagedSearch::~RecordPagedSearch()
 {
-    // Jobs not started are skipped; the one running ends before the thread.
-    ++m_generation;
-    m_thread->quit();
-    m_thread->wait();
-    delete m_thread;
+    // Before the members the answers use: the job running ends, the rest
+    // and every answer are dropped.
+    delete m_worker;
 }
 
-void RecordPagedSearch::Post(std::function<std::function<void()>()> work)
+bool RecordPagedSearch::IsBusy() const
 {
-    const quint64 generation = m_generation.load();
-    if (m_pending++ == 0)
-        emit busyChanged(true);
-    QMetaObject::invokeMethod(
-        m_worker,
-        [this, generation, work]() {
-            std::function<void()> then;
-            if (generation == m_generation.load())
-                then = work();
-            QMetaObject::invokeMethod(
-                this,
-                [this, generation, then]() {
-                    if (then && generation == m_generation.load())
-                        then();
-                    Finished();
-                },
-                Qt::QueuedConnection);
-        },
-        Qt::QueuedConnection);
-}
-
-void RecordPagedSearch::Finished()
-{
-    if (--m_pending == 0)
-        emit busyChanged(false);
+    return m_worker->IsBusy();
 }
 
 void RecordPagedSearch::Start(PageJob page, CountJob count, int pageSize, int firstPage)
 {
-    ++m_generation;
+    m_worker->Supersede();
     m_pageJob = std::move(page);
     m_cursor.Reset(pageSize);
     m_currentPage = 0;
     GoToPage(firstPage);
-    Post([this, count]() -> std::function<void()> {
+    m_worker->Post([this, count]() -> std::function<void()> {
         unsigned int total = 0;
         const int rc = count(total);
         return [this, rc, total]() {
@@ -152,7 +122,7 @@ void RecordPagedSearch::GoToPage(int page)
         return;
     const CRecordPageQuery request = m_cursor.RequestFor(page);
     const PageJob job = m_pageJob;
-    Post([this, job, request, page]() -> std::function<void()> {
+    m_worker->Post([this, job, request, page]() -> std::function<void()> {
         CRecordPageSpan span;
         std::function<void()> show;
         const int rc = job(request, span, show);
@@ -170,7 +140,7 @@ void RecordPagedSearch::GoToPage(int page)
 
 void RecordPagedSearch::Stop()
 {
-    ++m_generation;
+    m_worker->Supersede();
     m_pageJob = nullptr;
     m_cursor.Reset(m_cursor.PageSize());
     m_currentPage = 0;

@@ -15,11 +15,10 @@
 
 #include <QObject>
 
-#include <atomic>
 #include <functional>
 #include <map>
 
-class QThread;
+class SupersedingWorker;
 
 // Which request reads page n (from 1) with what is known of the search: the
 // keys of the pages already read and, once counted, the number of matches.
@@ -64,7 +63,7 @@ public:
     // Forgets the current search; its results still on their way are dropped.
     void Stop();
 
-    bool IsBusy() const { return m_pending > 0; }
+    bool IsBusy() const;
     bool HasSearch() const { return bool(m_pageJob); }
     int CurrentPage() const { return m_currentPage; }
     const RecordPageCursor& Cursor() const { return m_cursor; }
@@ -77,15 +76,9 @@ signals:
     void busyChanged(bool busy);
 
 private:
-    // Runs work on the search thread; its continuation runs here unless a
-    // newer search started meanwhile.
-    void Post(std::function<std::function<void()>()> work);
-    void Finished();
-
-    QThread* m_thread = nullptr;
-    QObject* m_worker = nullptr;
-    std::atomic<quint64> m_generation{0};
-    int m_pending = 0;
+    // Runs the jobs on a thread of its own; a new search supersedes the
+    // older one's jobs.
+    SupersedingWorker* m_worker = nullptr;
     PageJob m_pageJob;
     RecordPageCursor m_cursor;
     int m_currentPage = 0;

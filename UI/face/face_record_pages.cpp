@@ -28,11 +28,9 @@
 #include <QScrollArea>
 #include <QTimer>
 #include <QVBoxLayout>
-#include <QtConcurrent>
 
 #include <list>
 #include <memory>
-#include <vector>
 
 namespace {
 
@@ -185,7 +183,8 @@ void FaceRecordSearch::ShowWaitingIfBusy(bool busy)
         return;
     if (!m_pWait)
         m_pWait = new WaitWidget(false);
-    m_pWait->AttachTo(this);
+    if (m_pWait->Host() != this)
+        m_pWait->AttachTo(this);
     m_pWait->Cover();
 }
 
@@ -293,27 +292,16 @@ void FaceRecordSearch::QueryPage()
 
 void FaceRecordSearch::DecodePictures(DecodedPage& page)
 {
-    struct Job
-    {
-        const CFaceRecordLogInfo* record;
-        QImage face;
-        QImage library;
-    };
-    std::vector<Job> jobs;
-    jobs.reserve(page.records.size());
-    for (const CFaceRecordLogInfo& r : page.records)
-        jobs.push_back(Job{&r, QImage(), QImage()});
     const QSize size = FaceSnapInfoWdt::PictureSize(page.pictureMode);
     // Only the match cards show the person's library face.
     const bool library = page.pictureMode == 2;
-    QtConcurrent::blockingMap(jobs, [size, library](Job& job) {
-        job.face = FaceSnapInfoWdt::DecodePicture(job.record->snapshot.bytes, size);
-        if (library)
-            job.library = FaceSnapInfoWdt::DecodePicture(job.record->person.picture.bytes, size);
-    });
-    for (Job& job : jobs) {
-        page.faces.append(std::move(job.face));
-        page.libraries.append(std::move(job.library));
+    // On the search thread itself: its memory is warm from reading the page,
+    // where pool threads started (or woken) for a page paid for new threads
+    // and fresh memory on a tab's first search, more than the decoding.
+    for (const CFaceRecordLogInfo& r : page.records) {
+        page.faces.append(FaceSnapInfoWdt::DecodePicture(r.snapshot.bytes, size));
+        page.libraries.append(library ? FaceSnapInfoWdt::DecodePicture(r.person.picture.bytes, size)
+                                      : QImage());
     }
 }
 
@@ -334,6 +322,10 @@ void FaceRecordSearch::ShowPage(const DecodedPage& page)
     // Pictures decoded for another mode's size are decoded here again.
     const bool decoded = page.pictureMode == mode;
     const QSize pictureSize = FaceSnapInfoWdt::PictureSize(mode);
+    // A card shown for the first time has its parent's layout laid out at
+    // once, the whole grid each time; the grid is laid out once, after the
+    // fill.
+    m_pGrid->setEnabled(false);
     for (int i = 0; i < m_records.size(); ++i) {
         while (pool.size() <= i)
             AddPoolCard(mode);
@@ -348,13 +340,20 @@ void FaceRecordSearch::ShowPage(const DecodedPage& page)
                 mode == 2 ? FaceSnapInfoWdt::DecodePicture(record.person.picture.bytes, pictureSize)
                           : QImage(),
                 page.settings);
+        // Rows the settings hide are taken off the card, so that the grid's
+        // row is as much lower.
+        if (card->GetHiddenLineCount() > 0)
+            card->CompactLines(card->GetHiddenLineCount(), mode);
         card->show();
         m_cards.append(card);
     }
+    m_nCardsMode = mode;
     for (FaceSnapInfoWdt* card : shownBefore) {
         if (!m_cards.contains(card))
             card->hide();
     }
+    m_pGrid->setEnabled(true);
+    m_pGrid->activate();
 }
 
 void FaceRecordSearch::AddPoolCard(int mode)
@@ -369,7 +368,8 @@ void FaceRecordSearch::AddPoolCard(int mode)
     // the pools of two modes share its cells.
     card->hide();
     const int index = pool.size();
-    m_pGrid->addWidget(card, index / kColumns, index % kColumns);
+    const int columns = ColumnsOf(mode);
+    m_pGrid->addWidget(card, index / columns, index % columns);
     pool.append(card);
     card->ensurePolished();
 }
@@ -386,16 +386,27 @@ void FaceRecordSearch::PrepareCards(int count, int mode)
 {
     m_nPrepareMode = mode;
     m_nPreparedCount = count;
-    if (m_cardPools.value(mode).size() < count && !m_pPrepare->isActive())
+    if (!m_pPrepare->isActive())
         m_pPrepare->start();
 }
 
 void FaceRecordSearch::PrepareNextCard()
 {
-    if (m_cardPools.value(m_nPrepareMode).size() < m_nPreparedCount)
-        AddPoolCard(m_nPrepareMode);
-    if (m_cardPools.value(m_nPrepareMode).size() >= m_nPreparedCount)
-        m_pPrepare->stop();
+    QList<int> modes = CardModes();
+    modes.removeAll(m_nPrepareMode);
+    modes.prepend(m_nPrepareMode);
+    for (int mode : qAsConst(modes)) {
+        if (m_cardPools.value(mode).size() < m_nPreparedCount) {
+            AddPoolCard(mode);
+            return;
+        }
+    }
+    m_pPrepare->stop();
+    // The cover a search shows is made here too, not by the first search.
+    if (!m_pWait) {
+        m_pWait = new WaitWidget(false);
+        m_pWait->AttachTo(this);
+    }
 }
 
 void FaceRecordSearch::ClearCards()
@@ -475,9 +486,15 @@ void FaceRecordSearch::OnExportFinished(QString path, QString folder, QString op
     emit exportEnded(outcome);
 }
 
+int FaceRecordSearch::ColumnsOf(int cardMode)
+{
+    return cardMode == 2 ? 5 : 7;
+}
+
 int FaceRecordSearch::RowCount() const
 {
-    return (m_cards.size() + kColumns - 1) / kColumns;
+    const int columns = ColumnsOf(m_nCardsMode);
+    return (m_cards.size() + columns - 1) / columns;
 }
 
 FaceRecordForm::FaceRecordForm(QWidget* parent)

@@ -3,7 +3,8 @@
 // The face page's record tabs: "Alarm Records" (match and not-match alarms of
 // the monitoring tasks) and "Pass-Thru Records" (every captured face). Both
 // search the library's face records by time and their own conditions and
-// show one page of records as snapshot cards, five to a row.
+// show one page of records as snapshot cards: five to a row for match alarms,
+// seven for the smaller cards of not-match alarms and pass-through records.
 
 #include "common/observer_bridge.h"
 #include "face/face_snap_info_wdt.h"
@@ -38,7 +39,8 @@ class FaceRecordSearch : public QWidget
     Q_OBJECT
 public:
     ~FaceRecordSearch() override;
-    static constexpr int kColumns = 5;
+    // Cards a row for cards of a card mode.
+    static int ColumnsOf(int cardMode);
 
     // Conditions back to their defaults (today), results emptied.
     void ResetAll();
@@ -95,6 +97,8 @@ protected:
     virtual void AddConditions(CAlarmQueryCond& cond) const = 0;
     // Snapshot card mode of a record on this page.
     virtual int CardMode() const = 0;
+    // Every card mode the tab's searches can show.
+    virtual QList<int> CardModes() const { return {CardMode()}; }
     virtual void ResetConditions() {}
 
 private:
@@ -117,9 +121,9 @@ private:
     void ClearCards();
     // A card of mode at the end of its pool's cells of the grid, hidden.
     void AddPoolCard(int mode);
-    // Makes the cards a page of mode needs while its search reads, one a
-    // turn of the event loop: neither the wait nor the page's fill then pays
-    // for building and styling them all at once.
+    // Makes the cards a page of mode needs, one a turn of the event loop,
+    // then those of the tab's other card modes: neither the wait nor a
+    // page's fill then pays for building and styling them all at once.
     void PrepareCards(int count, int mode);
     void PrepareNextCard();
     void OnExportClicked();
@@ -139,6 +143,7 @@ private:
     QList<CFaceRecordLogInfo> m_records;
     // The cards on show: the first of their mode's pool.
     QList<FaceSnapInfoWdt*> m_cards;
+    int m_nCardsMode = -1;
     // Every card made so far by card mode, in grid order; a page refills its
     // mode's cards instead of building new ones.
     QHash<int, QList<FaceSnapInfoWdt*>> m_cardPools;
@@ -176,6 +181,7 @@ public:
 protected:
     void AddConditions(CAlarmQueryCond& cond) const override;
     int CardMode() const override;
+    QList<int> CardModes() const override { return {2, 3}; }
     void ResetConditions() override;
     void ShowDetails(const CFaceRecordLogInfo& record) override;
     FaceRecordExportThread* CreateExportThread() const override;

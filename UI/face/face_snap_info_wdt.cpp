@@ -445,8 +445,11 @@ QImage FaceSnapInfoWdt::DecodePicture(const QByteArray& bytes, QSize size)
 
 void FaceSnapInfoWdt::GrowForMatchPage()
 {
+    // A card filled again keeps the grown size, also after CompactLines
+    // shortened it for an earlier fill.
     if (!m_bGrownForMatch)
-        setFixedSize(width() + 50, height() + 20);
+        m_grownSize = size() + QSize(50, 20);
+    setFixedSize(m_grownSize);
     ui->frameLeft->setFixedSize(122, 200);
     ui->frameRight->setFixedSize(122, 200);
     for (QLabel* label : {static_cast<QLabel*>(ui->snapLabel), ui->picLabel}) {

@@ -16,6 +16,7 @@
 #include <QImage>
 #include <QPixmap>
 #include <QPoint>
+#include <QSize>
 #include <QWidget>
 
 class QLabel;
@@ -141,6 +142,7 @@ private:
     QImage m_preLibrary;
     // A card of the match page grows once: a refill keeps its size.
     bool m_bGrownForMatch = false;
+    QSize m_grownSize;
     ObserverBridge<CEventBean> m_events{
         this, {SvcEvent::SKIN_CHANGED}, &FaceSnapInfoWdt::OnReportEvent};
 };

@@ -40,11 +40,15 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QRadioButton>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QSlider>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <atomic>
+#include <memory>
 
 using HalvernTest::firstChannelOf;
 
@@ -53,6 +57,55 @@ namespace {
 CServiceManager* service()
 {
     return CServiceManager::GetInstance();
+}
+
+// Holds the lookups of the alarms' recordings (the first thing they ask is
+// the channel's device time) until the test lets them go, and notes any
+// asked on the GUI thread.
+struct RecordingLookupGate
+{
+    QSemaphore open;
+    std::atomic<int> waiting{0};
+    std::atomic<int> onGui{0};
+};
+
+// Installs a gate for as long as it lives. A lookup waits at most 20 s, so
+// that a failed check does not leave a page's thread waiting for ever.
+class RecordingLookupHold
+{
+public:
+    RecordingLookupHold()
+        : m_gate(std::make_shared<RecordingLookupGate>())
+    {
+        QThread* gui = QThread::currentThread();
+        std::shared_ptr<RecordingLookupGate> gate = m_gate;
+        SetDevTimeCfgFetcher([gate, gui](CHN_ID id, CDevTimeCfg& cfg) {
+            if (QThread::currentThread() == gui) {
+                ++gate->onGui;
+            } else if (QThread::currentThread()->objectName() == "alarm recording") {
+                ++gate->waiting;
+                gate->open.tryAcquire(1, 20000);
+            }
+            return CServiceManager::GetInstance()->DevGetTimeCfg(id, cfg);
+        });
+    }
+    ~RecordingLookupHold()
+    {
+        m_gate->open.release(100);
+        SetDevTimeCfgFetcher(nullptr);
+    }
+    RecordingLookupGate* operator->() const { return m_gate.get(); }
+
+private:
+    std::shared_ptr<RecordingLookupGate> m_gate;
+};
+
+// The recording the player would play for a record: the alarm's ten seconds.
+int recordingStartOf(const CBehaviorBean& record)
+{
+    const QDateTime at = QDateTime::fromString(QString::fromStdString(record.alarmTime),
+                                               QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+    return LocalToDevTime(record.chnId, at, 0) - 5;
 }
 
 // Two days ago, local time: within the time alarms are kept.
@@ -111,6 +164,8 @@ private slots:
     void pagesByKeyEqualTheSearchByHandle();
     void newerSearchWins();
     void alarmRecordingPlaysAndDownloads();
+    void recordingLookedUpOffTheWindow();
+    void olderLookupsAreDropped();
     void playerControls();
     void fullScreenViewing();
     void attributeTexts_data();
@@ -678,6 +733,91 @@ void BehaviorFormTest::alarmRecordingPlaysAndDownloads()
     QVERIFY2(probe.ok, qPrintable(done.folder + done.fileName));
     QCOMPARE(probe.streams, QStringList{QStringLiteral("video:h264")});
     QVERIFY2(qAbs(probe.duration - 10) <= 1, qPrintable(QString::number(probe.duration)));
+}
+
+// The page's first record and a clicked one have their recordings looked up
+// on a thread of their own: the tiles show while the device is still asked,
+// Play is offered only once the recording is in, and the answer for the
+// record selected last is the one the player keeps.
+void BehaviorFormTest::recordingLookedUpOffTheWindow()
+{
+    RecordingLookupHold gate;
+    BehaviorForm page;
+    page.resize(1400, 800);
+    page.RefreshPage();
+    CommonVideoPlayWdt* player = page.Player();
+    page.ChannelPanel()->Model()->ClearChecked();
+    page.ChannelPanel()->Model()->SetCheckedIds({m_ch1, m_ch2}, TREE_NODE_DECODER_CHN);
+    page.IntrusionRadio()->setChecked(true);
+    page.RangeSelector()->SetTimeRange(fixtureAt(12, 0, 0), fixtureAt(13, 0, 0));
+    page.SearchButton()->click();
+    // The page is on screen, its first record selected, while its
+    // recording's lookup still waits for the device.
+    QTRY_COMPARE_WITH_TIMEOUT(gate->waiting.load(), 1, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(page.Records().size(), 12, 10000);
+    QCOMPARE(page.SelectedIndex(), 0);
+    QVERIFY(page.PictureView()->HasPicture());
+    QVERIFY(page.SavePictureButton()->isEnabled());
+    QVERIFY(!player->PlayButton()->isEnabled());
+    QVERIFY(page.IsFetching());
+    // A tile of the other channel clicked meanwhile: its answer wins over
+    // the first record's, which comes back after the click.
+    const int clicked = 5;
+    QVERIFY(page.Records().at(clicked).chnId != page.Records().first().chnId);
+    page.Grid()->cellClicked(1, 1);
+    QCOMPARE(page.SelectedIndex(), clicked);
+    gate->open.release(2);
+    QTRY_VERIFY_WITH_TIMEOUT(!page.IsFetching(), 10000);
+    QCOMPARE(player->PlayRecord().chnId, page.Records().at(clicked).chnId);
+    QCOMPARE(player->PlayRecord().begin, recordingStartOf(page.Records().at(clicked)));
+    QVERIFY(player->PlayButton()->isEnabled());
+    QCOMPARE(gate->onGui.load(), 0);
+}
+
+// Answers that come back too late are dropped: those of a search a newer
+// one replaced, and the one of a page closed while its device was asked.
+void BehaviorFormTest::olderLookupsAreDropped()
+{
+    {
+        RecordingLookupHold gate;
+        BehaviorForm page;
+        page.RefreshPage();
+        page.ChannelPanel()->Model()->ClearChecked();
+        page.ChannelPanel()->Model()->SetCheckedIds({m_ch1}, TREE_NODE_DECODER_CHN);
+        page.IntrusionRadio()->setChecked(true);
+        page.RangeSelector()->SetTimeRange(fixtureAt(12, 0, 0), fixtureAt(13, 0, 0));
+        page.SearchButton()->click();
+        QTRY_COMPARE_WITH_TIMEOUT(gate->waiting.load(), 1, 10000);
+        const CBehaviorBean older = page.Records().first();
+        // The newer search's first record is of the other channel, so its
+        // lookup asks the device again.
+        page.ChannelPanel()->Model()->ClearChecked();
+        page.ChannelPanel()->Model()->SetCheckedIds({m_ch2}, TREE_NODE_DECODER_CHN);
+        page.RangeSelector()->SetTimeRange(fixtureAt(16, 0, 0), fixtureAt(17, 0, 0));
+        page.SearchButton()->click();
+        gate->open.release(2);
+        QTRY_VERIFY_WITH_TIMEOUT(!page.IsFetching(), 10000);
+        QCOMPARE(page.PageBar()->GetTotalCount(), 19);
+        const CBehaviorBean newer = page.Records().first();
+        QCOMPARE(older.chnId, m_ch1);
+        QCOMPARE(newer.chnId, m_ch2);
+        QCOMPARE(page.Player()->PlayRecord().chnId, newer.chnId);
+        QCOMPARE(page.Player()->PlayRecord().begin, recordingStartOf(newer));
+        QVERIFY(page.Player()->PlayButton()->isEnabled());
+    }
+    // The page goes while its lookup runs: the answer reaches nothing.
+    RecordingLookupHold gate;
+    auto* page = new BehaviorForm;
+    page->RefreshPage();
+    page->ChannelPanel()->Model()->ClearChecked();
+    page->ChannelPanel()->Model()->SetCheckedIds({m_ch1}, TREE_NODE_DECODER_CHN);
+    page->IntrusionRadio()->setChecked(true);
+    page->RangeSelector()->SetTimeRange(fixtureAt(12, 0, 0), fixtureAt(13, 0, 0));
+    page->SearchButton()->click();
+    QTRY_COMPARE_WITH_TIMEOUT(gate->waiting.load(), 1, 10000);
+    gate->open.release(1);
+    delete page;
+    QTest::qWait(50);
 }
 
 void BehaviorFormTest::playerControls()

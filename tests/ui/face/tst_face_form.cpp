@@ -14,6 +14,7 @@
 #include "service_manager.h"
 #include "sim_site.h"
 #include "skin/style_sheet.h"
+#include "store_sql.h"
 #include "test_env.h"
 #include "widgets/page_bar.h"
 #include "widgets/picture_enlarge.h"
@@ -145,6 +146,8 @@ private slots:
     void tabsFollowRights();
     void attributeNamesKeepRenames();
     void passRecordsPagedAsCards();
+    void cardsARowAndRowsTheSettingsHide_data();
+    void cardsARowAndRowsTheSettingsHide();
     void alarmSearches();
     void pagesFollowByKeyAndANewerSearchWins();
     void quickPagingLeavesEachCardItsOwnPicture();
@@ -283,7 +286,7 @@ void FaceFormTest::passRecordsPagedAsCards()
     QVERIFY(searchAndWait(passes));
     QCOMPARE(passes->PageBar()->GetTotalCount(), 17);
     QCOMPARE(passes->Cards().size(), 16);
-    QCOMPARE(passes->RowCount(), 4); // 5, 5, 5 and 1
+    QCOMPARE(passes->RowCount(), 3); // 7, 7 and 2
     QVERIFY(!passes->EmptyLabel()->isVisibleTo(passes));
     // Newest first: the first card is the latest capture.
     QCOMPARE(passes->Records().first().time, N_TIME_T(now - 60));
@@ -298,6 +301,108 @@ void FaceFormTest::passRecordsPagedAsCards()
     QCOMPARE(passes->Cards().size(), 0);
     QVERIFY(passes->EmptyLabel()->isVisibleTo(passes));
     QCOMPARE(passes->EmptyLabel()->text(), QStringLiteral("No matches found."));
+}
+
+void FaceFormTest::cardsARowAndRowsTheSettingsHide_data()
+{
+    QTest::addColumn<int>("kind");          // 0 pass-through, 1 match, 2 not match
+    QTest::addColumn<QList<int>>("hidden"); // the attribute settings turned off
+    QTest::addColumn<int>("columns");
+    QTest::addColumn<int>("fullHeight");
+    QTest::addColumn<int>("height");
+    QTest::newRow("pass-through, all shown") << 0 << QList<int>{} << 7 << 230 << 230;
+    QTest::newRow("pass-through, no time") << 0 << QList<int>{12} << 7 << 230 << 213;
+    QTest::newRow("pass-through, no lines, no marks")
+        << 0 << QList<int>{11, 12, 13, 14} << 7 << 230 << 179;
+    QTest::newRow("not match, all shown") << 2 << QList<int>{} << 7 << 230 << 230;
+    QTest::newRow("not match, no channel") << 2 << QList<int>{7} << 7 << 230 << 213;
+    QTest::newRow("match, all shown") << 1 << QList<int>{} << 5 << 220 << 220;
+    QTest::newRow("match, one line") << 1 << QList<int>{1, 2, 3} << 5 << 220 << 203;
+    QTest::newRow("match, no lines, no marks")
+        << 1 << QList<int>{0, 1, 2, 3, 5, 6} << 5 << 220 << 169;
+}
+
+// Match alarms show five cards a row, the smaller not-match and pass-through
+// cards seven; the rows the attribute settings hide are taken off every card
+// and so off the grid's rows, and a later page with them shown again has
+// its cards at full height.
+void FaceFormTest::cardsARowAndRowsTheSettingsHide()
+{
+    QFETCH(int, kind);
+    QFETCH(QList<int>, hidden);
+    QFETCH(int, columns);
+    QFETCH(int, fullHeight);
+    QFETCH(int, height);
+    // Sixteen records of each kind, two days ago (out of the other tests'
+    // ranges), stored for this case only: the export tests read every alarm.
+    const QDateTime day(QDate::currentDate().addDays(-2), QTime(10, 0, 0));
+    QString sql = QStringLiteral("BEGIN;");
+    for (int i = 0; i < 48; ++i) {
+        const int k = i % 3;
+        sql += QStringLiteral("INSERT INTO face_records(id, type, kind, capture_id, time, "
+                              "chn_id, chn_name, temp100, mask, similarity, person_id, "
+                              "person_name, id_no, lib_id, stranger, seed) VALUES(%1, %2, "
+                              "%3, %1, %4, %5, 'Gate', 3650, 1, %6, 0, '%7', '', 0, %8, %9);")
+                   .arg(90000000 + i)
+                   .arg(k == 0 ? 0 : 1)
+                   .arg(k == 0 ? 4 : (k == 1 ? 0 : 1))
+                   .arg(day.toSecsSinceEpoch() + i)
+                   .arg(m_chn)
+                   .arg(k == 1 ? 90 : 0)
+                   .arg(k == 1 ? QStringLiteral("Ann Lee") : QString())
+                   .arg(i % 40)
+                   .arg(700 + i);
+    }
+    sql += QStringLiteral("COMMIT;");
+    QVERIFY(HalvernTest::runOnStore(sql.toUtf8().constData()));
+    struct Unstore
+    {
+        ~Unstore()
+        {
+            HalvernTest::runOnStore(
+                "DELETE FROM face_records WHERE id BETWEEN 90000000 AND 90000047;");
+        }
+    } unstore;
+    FaceForm form;
+    form.RefreshPage();
+    FaceRecordSearch* page = kind == 0 ? static_cast<FaceRecordSearch*>(form.PassPage())
+                                       : static_cast<FaceRecordSearch*>(form.AlarmPage());
+    showTab(form, page);
+    if (kind != 0)
+        form.AlarmPage()->TypeCombo()->setCurrentIndex(kind == 1 ? 0 : 1);
+    page->StartEdit()->setDateTime(day.addSecs(-60));
+    page->EndEdit()->setDateTime(day.addSecs(3600));
+
+    auto checkGrid = [page, columns](int cardHeight) {
+        const QList<FaceSnapInfoWdt*> cards = page->Cards();
+        QCOMPARE(cards.size(), 16);
+        QCOMPARE(page->RowCount(), (16 + columns - 1) / columns);
+        for (FaceSnapInfoWdt* card : cards)
+            QCOMPARE(card->height(), cardHeight);
+        // The last card of the first row, and the first of the second below
+        // the first card, one card's height and the grid's spacing lower.
+        QTRY_COMPARE(cards.at(columns - 1)->y(), cards.at(0)->y());
+        QTRY_VERIFY(cards.at(columns - 1)->x() > cards.at(columns - 2)->x());
+        QTRY_COMPARE(cards.at(columns)->x(), cards.at(0)->x());
+        const int step = cards.at(columns)->y() - cards.at(0)->y();
+        QVERIFY2(step >= cardHeight && step <= cardHeight + 12, qPrintable(QString::number(step)));
+    };
+
+    CAttributeParam attributes;
+    for (int flag : hidden)
+        attributes.flags[size_t(flag)] = 0;
+    QCOMPARE(service()->SetSysConfig(SysConfigId::ATTRIBUTE, &attributes), 0);
+    const bool found = searchAndWait(page);
+    CAttributeParam all;
+    if (!found)
+        service()->SetSysConfig(SysConfigId::ATTRIBUTE, &all);
+    QVERIFY(found);
+    checkGrid(height);
+    QCOMPARE(service()->SetSysConfig(SysConfigId::ATTRIBUTE, &all), 0);
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(searchAndWait(page));
+    checkGrid(fullHeight);
 }
 
 void FaceFormTest::alarmSearches()
