@@ -58,6 +58,8 @@ private slots:
     void heldPicturesKeepTheirPixels_data();
     void heldPicturesKeepTheirPixels();
     void picturesOutliveTheirReader();
+    void scaledPicturesMatchTheDecodedOnes_data();
+    void scaledPicturesMatchTheDecodedOnes();
 
 private:
     QString m_file;
@@ -174,6 +176,56 @@ void VideoReaderTest::picturesOutliveTheirReader()
     for (const auto& h : held)
         QVERIFY(h.first == h.second);
     held.clear();
+}
+
+void VideoReaderTest::scaledPicturesMatchTheDecodedOnes_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("smaller, even") << QSize(200, 112);
+    QTest::newRow("smaller, odd height and width") << QSize(201, 113);
+    QTest::newRow("larger, odd height") << QSize(400, 227);
+}
+
+// A picture scaled by the reader shows what the decoded picture scaled by
+// Qt shows, to its last row, picture after picture.
+void VideoReaderTest::scaledPicturesMatchTheDecodedOnes()
+{
+    QFETCH(QSize, size);
+    VideoReader scaled;
+    VideoReader whole;
+    QCOMPARE(scaled.open(m_file), 0);
+    QCOMPARE(whole.open(m_file), 0);
+    // The mean difference of a channel over a row range, 0 to 255.
+    const auto differs = [](const QImage& a, const QImage& b, int from, int to) {
+        qint64 sum = 0;
+        for (int y = from; y < to; ++y)
+            for (int x = 0; x < a.width(); ++x) {
+                const QRgb p = a.pixel(x, y);
+                const QRgb q = b.pixel(x, y);
+                sum += qAbs(qRed(p) - qRed(q)) + qAbs(qGreen(p) - qGreen(q))
+                       + qAbs(qBlue(p) - qBlue(q));
+            }
+        return double(sum) / (3.0 * a.width() * (to - from));
+    };
+    QImage previous;
+    double at = 0;
+    double at2 = 0;
+    for (int i = 0; i < 12 && scaled.decode(at); ++i) {
+        QVERIFY(whole.decode(at2));
+        QCOMPARE(at, at2);
+        const QImage picture = scaled.picture(size);
+        QCOMPARE(picture.size(), size);
+        const QImage reference = whole.picture().scaled(size, Qt::IgnoreAspectRatio,
+                                                        Qt::SmoothTransformation);
+        const QString what = QStringLiteral("picture %1").arg(i);
+        QVERIFY2(differs(picture, reference, 0, size.height()) < 12, qPrintable(what));
+        QVERIFY2(differs(picture, reference, size.height() - 1, size.height()) < 24,
+                 qPrintable(what + QStringLiteral(", last row")));
+        // Each picture of the file has its own colours: a stale one shows.
+        if (!previous.isNull())
+            QVERIFY2(differs(picture, previous, 0, size.height()) > 8, qPrintable(what));
+        previous = picture.copy();
+    }
 }
 
 HALVERN_TEST_MAIN(VideoReaderTest)
