@@ -20,6 +20,7 @@ extern "C" {
 #include <cstring>
 #include <memory>
 #include <mutex>
+#include <utility>
 #include <vector>
 
 #include <sys/stat.h>
@@ -737,9 +738,18 @@ int VideoReader::open(const QString& path)
     // The pictures' memory goes on from file to file (a player opens the
     // next recorded minute or piece as it plays on).
     std::shared_ptr<ReaderPictureBuffers> buffers = std::move(d->buffers);
+    // So do the converter's contexts and the scaled picture: making a
+    // context again costs tens of milliseconds, most of the time a seek
+    // into a minute not made yet took to its first picture.
+    SwsContext* sws = std::exchange(d->sws, nullptr);
+    SwsContext* scaleSws = std::exchange(d->scaleSws, nullptr);
+    AVFrame* scaled = std::exchange(d->scaled, nullptr);
     d = std::make_unique<Impl>();
     if (buffers)
         d->buffers = std::move(buffers);
+    d->sws = sws;
+    d->scaleSws = scaleSws;
+    d->scaled = scaled;
     d->in = openInput(path, d->index);
     if (!d->in)
         return SvcErr::IO_FAILED;
