@@ -265,7 +265,7 @@ void MediaFilesTest::fisheyeSnapshot()
     service()->AvPlayGetCapability(pane.handle(), &caps);
     QVERIFY(caps & 0x1);
     QCOMPARE(service()->AvSetFishEyePtzFixMode(pane.handle(), tagFisheyePlayerPtzMode(mode),
-                                           tagFisheyePlayerfFixMode(0)),
+                                               tagFisheyePlayerfFixMode(0)),
              0);
     QString path;
     QCOMPARE(service()->AvSnapshot(pane.handle(), 0, path), 0);
