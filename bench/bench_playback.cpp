@@ -18,6 +18,7 @@
 // Every run uses a new temporary data folder.
 
 #include "core/core.h"
+#include "media/frame_engine.h"
 #include "media/player.h"
 #include "media/recorded_video.h"
 #include "pane_bench_util.h"
@@ -73,8 +74,30 @@ int playSpan(N_HWND h, CHN_ID channel, int begin, int end)
     return CServiceManager::GetInstance()->AvRecordPlay(h, p);
 }
 
-// Milliseconds from the seek request until the pane has painted a picture
-// of the asked second; -1 when it did not within limitMs.
+// The pictures that reached the pane's screen: painted by the GUI or put
+// into its window by the library.
+long long picturesShown(N_HWND h)
+{
+    auto slot = svc::core().family<svc::media::FrameEngine>().slot(h);
+    if (!slot)
+        return 0;
+    std::lock_guard<std::mutex> lock(slot->mutex);
+    return static_cast<long long>(slot->shown);
+}
+
+// Whether the library puts the pane's pictures into its window itself.
+bool drawnByLibrary(N_HWND h)
+{
+    auto slot = svc::core().family<svc::media::FrameEngine>().slot(h);
+    if (!slot)
+        return false;
+    std::lock_guard<std::mutex> lock(slot->mutex);
+    return slot->window != 0;
+}
+
+// Milliseconds from the seek request until the pane shows a picture of the
+// asked second (painted, or put into its window by the library); -1 when it
+// did not within limitMs.
 double seek(N_HWND h, const PaintCounter& painted, int t, int limitMs = 3000)
 {
     CServiceManager* svc = CServiceManager::GetInstance();
@@ -91,6 +114,10 @@ double seek(N_HWND h, const PaintCounter& painted, int t, int limitMs = 3000)
             if (svc::media::playerShownTime(h, shown) == 0) {
                 if (shown != t)
                     return -1;
+                // Put into the window: on the screen once the player
+                // counts it shown.
+                if (drawnByLibrary(h))
+                    return timer.nsecsElapsed() / 1e6;
                 decoded = painted.count;
             }
         } else if (painted.count > decoded) {
@@ -215,9 +242,12 @@ double synchronous(const std::vector<CHN_ID>& channels, int begin, int end, int 
         playSpan(handleOf(ws[size_t(i)]), channels[size_t(i) % channels.size()], begin, end);
     wait(2000); // the plays start and settle
 
-    std::vector<PaintCounter> counters(static_cast<size_t>(panes));
+    std::vector<long long> shown0(static_cast<size_t>(panes));
     for (int i = 0; i < panes; ++i)
-        ws[size_t(i)]->installEventFilter(&counters[size_t(i)]);
+        shown0[size_t(i)] = picturesShown(handleOf(ws[size_t(i)]));
+    int direct = 0;
+    for (QWidget* w : ws)
+        direct += drawnByLibrary(handleOf(w)) ? 1 : 0;
     // The common time: the shown times' median at the start, moving with the clock.
     std::vector<int> times(static_cast<size_t>(panes));
     for (int i = 0; i < panes; ++i)
@@ -243,14 +273,16 @@ double synchronous(const std::vector<CHN_ID>& channels, int begin, int end, int 
     const int fps = svc::core().settings().recordStream.fps;
     double least = 1e9;
     double sum = 0;
-    for (const PaintCounter& c : counters) {
-        const double f = double(c.count) / secs;
+    for (int i = 0; i < panes; ++i) {
+        const double f = double(picturesShown(handleOf(ws[size_t(i)])) - shown0[size_t(i)]) / secs;
         least = std::min(least, f);
         sum += f;
     }
     std::printf("16 panes in step at 1x for %.0f s (recorded at %d fps):\n", secs, fps);
     std::printf("  pictures per pane-second: least %.1f (%.0f %%), mean %.1f\n", least,
                 fps > 0 ? 100.0 * least / fps : 0.0, sum / panes);
+    std::printf("  panes whose pictures the library puts into their window: %d of %d\n", direct,
+                panes);
     std::printf("  widest stray of a pane's shown time from the common time: %.1f s\n", worstStray);
     const double perPane = cpu / (panes * secs);
     for (QWidget* w : ws) {

@@ -4,6 +4,9 @@
 // files reported by events 126 and 69, refused for sequences and over the
 // channel limit.
 
+#include "core/core.h"
+#include "media/frame_engine.h"
+#include "media/player.h"
 #include "picture_strip.h"
 #include "service_manager.h"
 #include "sim_site.h"
@@ -31,7 +34,7 @@ int modeOf(const QString& path)
     return ::lstat(QFile::encodeName(path).constData(), &st) == 0 ? int(st.st_mode & 0777) : -1;
 }
 
-CServiceManager* svc()
+CServiceManager* service()
 {
     return CServiceManager::GetInstance();
 }
@@ -85,14 +88,14 @@ struct Pane
         widget.show();
         if (!QTest::qWaitForWindowExposed(&widget))
             qWarning("pane not exposed");
-        svc()->AttachVideoPlayEvent(&events, handleOf(&widget));
+        service()->AttachVideoPlayEvent(&events, handleOf(&widget));
     }
     ~Pane()
     {
         const N_HWND h = handleOf(&widget);
-        svc()->DetachVideoPlayEvent(h);
-        svc()->AvStopPlay(h);
-        svc()->DetachPlayCtrl(h);
+        service()->DetachVideoPlayEvent(h);
+        service()->AvStopPlay(h);
+        service()->DetachPlayCtrl(h);
     }
     N_HWND handle() { return handleOf(&widget); }
 
@@ -124,6 +127,8 @@ private slots:
     void seekIntoAMinuteNotMade_data();
     void seekIntoAMinuteNotMade();
     void playTimeIsTheShownPicture();
+    void hiddenOrPausedPanesMakeNoPictures();
+    void resizedPaneGetsPicturesOfItsSize();
     void playingFiles();
 
 private:
@@ -138,7 +143,7 @@ void MediaFilesTest::initTestCase()
 {
     HalvernTest::writeSite({{QStringLiteral("Cameras"), 2}, {QStringLiteral("Recorders"), 0}});
     HalvernTest::writeVideo({{QStringLiteral("SubStream"), QStringLiteral("640x360@25,1024")}});
-    QCOMPARE(svc()->StartupService(), 0);
+    QCOMPARE(service()->StartupService(), 0);
     QCOMPARE(HalvernTest::loginAdmin(), 0);
     m_camera = HalvernTest::firstChannelOf("Camera 01");
     QVERIFY(m_camera > 0);
@@ -148,26 +153,26 @@ void MediaFilesTest::initTestCase()
 void MediaFilesTest::setSnapshot(int format)
 {
     CSnapshotParam p;
-    QCOMPARE(svc()->GetSysConfig(SysConfigId::SNAPSHOT, &p), 0);
+    QCOMPARE(service()->GetSysConfig(SysConfigId::SNAPSHOT, &p), 0);
     p.format = format;
     p.folder = m_folder + QStringLiteral("Snapshot/");
-    QCOMPARE(svc()->SetSysConfig(SysConfigId::SNAPSHOT, &p), 0);
+    QCOMPARE(service()->SetSysConfig(SysConfigId::SNAPSHOT, &p), 0);
 }
 
 void MediaFilesTest::setRecord(int format, unsigned int maxChannels)
 {
     CRecordParam p;
-    QCOMPARE(svc()->GetSysConfig(SysConfigId::RECORD, &p), 0);
+    QCOMPARE(service()->GetSysConfig(SysConfigId::RECORD, &p), 0);
     p.localFormat = format;
     p.maxLocalRecordings = maxChannels;
     p.localFolder = m_folder + QStringLiteral("Record/");
-    QCOMPARE(svc()->SetSysConfig(SysConfigId::RECORD, &p), 0);
+    QCOMPARE(service()->SetSysConfig(SysConfigId::RECORD, &p), 0);
 }
 
 void MediaFilesTest::stripNamesChannelStreamAndSecond()
 {
     Pane pane;
-    QCOMPARE(svc()->AvPlayLive(m_camera, pane.handle(), 1, 0, 0, WND_PLAY_LIVE), 0);
+    QCOMPARE(service()->AvPlayLive(m_camera, pane.handle(), 1, 0, 0, WND_PLAY_LIVE), 0);
     HalvernTest::PictureStrip strip;
     QTRY_VERIFY((strip = HalvernTest::readPictureStrip(pane.widget.grab().toImage())).valid);
     QCOMPARE(strip.chnId, m_camera);
@@ -198,9 +203,9 @@ void MediaFilesTest::snapshots()
     QFETCH(QSize, size);
     setSnapshot(format);
     Pane pane;
-    QCOMPARE(svc()->AvPlayLive(m_camera, pane.handle(), stream, 0, 0, WND_PLAY_LIVE), 0);
+    QCOMPARE(service()->AvPlayLive(m_camera, pane.handle(), stream, 0, 0, WND_PLAY_LIVE), 0);
     QString path;
-    QCOMPARE(svc()->AvSnapshot(pane.handle(), 0, path), 0);
+    QCOMPARE(service()->AvSnapshot(pane.handle(), 0, path), 0);
     QVERIFY(path.startsWith(m_folder + QStringLiteral("Snapshot/Camera 01")));
     QVERIFY(QFileInfo(path).isFile());
     // Regression: snapshots were 0644 in 0755 folders; what the cameras saw
@@ -222,7 +227,7 @@ void MediaFilesTest::snapshots()
 
     // Two at once get two files.
     QString second;
-    QCOMPARE(svc()->AvSnapshot(pane.handle(), 1, second), 0);
+    QCOMPARE(service()->AvSnapshot(pane.handle(), 1, second), 0);
     QVERIFY(second != path && QFileInfo(second).isFile());
 }
 
@@ -230,9 +235,9 @@ void MediaFilesTest::snapshotOfAnIdlePane()
 {
     Pane pane;
     QString path = QStringLiteral("left over");
-    QCOMPARE(svc()->AvSnapshot(pane.handle(), 0, path), int(SvcErr::NOT_FOUND));
+    QCOMPARE(service()->AvSnapshot(pane.handle(), 0, path), int(SvcErr::NOT_FOUND));
     QVERIFY(path.isEmpty());
-    QCOMPARE(svc()->AvSnapshot(nullptr, 0, path), int(SvcErr::INVALID_PARAM));
+    QCOMPARE(service()->AvSnapshot(nullptr, 0, path), int(SvcErr::INVALID_PARAM));
 }
 
 void MediaFilesTest::fisheyeSnapshot_data()
@@ -255,15 +260,15 @@ void MediaFilesTest::fisheyeSnapshot()
     setSnapshot(format);
     const CHN_ID fisheye = HalvernTest::firstChannelOf("Camera 02");
     Pane pane;
-    QCOMPARE(svc()->AvPlayLive(fisheye, pane.handle(), 1, 0, 0, WND_PLAY_LIVE), 0);
+    QCOMPARE(service()->AvPlayLive(fisheye, pane.handle(), 1, 0, 0, WND_PLAY_LIVE), 0);
     unsigned int caps = 0;
-    svc()->AvPlayGetCapability(pane.handle(), &caps);
+    service()->AvPlayGetCapability(pane.handle(), &caps);
     QVERIFY(caps & 0x1);
-    QCOMPARE(svc()->AvSetFishEyePtzFixMode(pane.handle(), tagFisheyePlayerPtzMode(mode),
-                                           tagFisheyePlayerfFixMode(0)),
+    QCOMPARE(service()->AvSetFishEyePtzFixMode(pane.handle(), tagFisheyePlayerPtzMode(mode),
+                                               tagFisheyePlayerfFixMode(0)),
              0);
     QString path;
-    QCOMPARE(svc()->AvSnapshot(pane.handle(), 0, path), 0);
+    QCOMPARE(service()->AvSnapshot(pane.handle(), 0, path), 0);
     const int dot = path.lastIndexOf('.');
     const QString dewarped = path.left(dot) + QStringLiteral("_fisheye") + path.mid(dot);
     QImageReader round(path);
@@ -294,11 +299,11 @@ void MediaFilesTest::trackingSnapshot()
 {
     setSnapshot(1);
     Pane pane;
-    QCOMPARE(svc()->AvPlayLive(m_camera, pane.handle(), 1, 0, 0, WND_PLAY_LIVE), 0);
-    QCOMPARE(svc()->AvSetVideoAreaStatus(pane.handle(), VIDEO_AREA_TRACKING), 0);
+    QCOMPARE(service()->AvPlayLive(m_camera, pane.handle(), 1, 0, 0, WND_PLAY_LIVE), 0);
+    QCOMPARE(service()->AvSetVideoAreaStatus(pane.handle(), VIDEO_AREA_TRACKING), 0);
     QString path;
-    QCOMPARE(svc()->AvSnapshot(pane.handle(), 0, path), 0);
-    svc()->AvSetVideoAreaStatus(pane.handle(), VIDEO_AREA_NORMAL);
+    QCOMPARE(service()->AvSnapshot(pane.handle(), 0, path), 0);
+    service()->AvSetVideoAreaStatus(pane.handle(), VIDEO_AREA_NORMAL);
     const int dot = path.lastIndexOf('.');
     const QImage whole(path);
     QImageReader reader(path.left(dot) + QStringLiteral("_ptz") + path.mid(dot));
@@ -317,7 +322,7 @@ void MediaFilesTest::trackingSnapshot()
     QVERIFY2(differing > 100, qPrintable(QString::number(differing)));
     // Without the tracking view, a single file.
     QString plain;
-    QCOMPARE(svc()->AvSnapshot(pane.handle(), 0, plain), 0);
+    QCOMPARE(service()->AvSnapshot(pane.handle(), 0, plain), 0);
     const int pdot = plain.lastIndexOf('.');
     QVERIFY(!QFile::exists(plain.left(pdot) + QStringLiteral("_ptz") + plain.mid(pdot)));
 }
@@ -332,28 +337,28 @@ void MediaFilesTest::centralRecording()
     QCOMPARE(HalvernTest::loginAdmin(), 0);
     CLocalRecordPlanBean none;
     none.enabled = 1;
-    QCOMPARE(svc()->CameraSetLocalRecordPlan(m_camera, none), 0);
+    QCOMPARE(service()->CameraSetLocalRecordPlan(m_camera, none), 0);
     const auto centre = [&](tagRecordSrc src) {
         const int now = int(QDateTime::currentSecsSinceEpoch());
         std::list<CRecordBean> found;
-        svc()->AvSearchRecord(m_camera, src, RECORD_TYPE_ALL, now - 86400, now + 86400, found);
+        service()->AvSearchRecord(m_camera, src, RECORD_TYPE_ALL, now - 86400, now + 86400, found);
         return found;
     };
     QTest::qWait(1100);
     const std::list<CRecordBean> before = centre(SVC_RECORD_SRC_CENTER);
 
     Pane pane;
-    QCOMPARE(svc()->AvPlayLive(m_camera, pane.handle(), 1, 0, 0, WND_PLAY_LIVE), 0);
-    QCOMPARE(svc()->AvStartManualRec(pane.handle()), 0);
-    QCOMPARE(svc()->AvStartManualRec(pane.handle()), 0); // already running
+    QCOMPARE(service()->AvPlayLive(m_camera, pane.handle(), 1, 0, 0, WND_PLAY_LIVE), 0);
+    QCOMPARE(service()->AvStartManualRec(pane.handle()), 0);
+    QCOMPARE(service()->AvStartManualRec(pane.handle()), 0); // already running
     CPlayStatusBean st;
-    QCOMPARE(svc()->AvPlayGetStatus(pane.handle(), st), 0);
+    QCOMPARE(service()->AvPlayGetStatus(pane.handle(), st), 0);
     QCOMPARE(st.nCenterRecord, 1);
     QTest::qWait(2100);
-    QCOMPARE(svc()->AvStopManualRec(pane.handle()), 0);
-    QCOMPARE(svc()->AvPlayGetStatus(pane.handle(), st), 0);
+    QCOMPARE(service()->AvStopManualRec(pane.handle()), 0);
+    QCOMPARE(service()->AvPlayGetStatus(pane.handle(), st), 0);
     QCOMPARE(st.nCenterRecord, 0);
-    QCOMPARE(svc()->AvStopManualRec(pane.handle()), int(SvcErr::NOT_FOUND));
+    QCOMPARE(service()->AvStopManualRec(pane.handle()), int(SvcErr::NOT_FOUND));
     // Stopped by the pane: no event 70 for it.
     QTest::qWait(200);
     QVERIFY(pane.events.of(SvcEvent::CENTRAL_RECORD_STOPPED).empty());
@@ -375,39 +380,39 @@ void MediaFilesTest::centralRecording()
     rp.begin = span.begin;
     rp.end = span.end;
     rp.start = span.begin;
-    QCOMPARE(svc()->AvRecordPlay(player.handle(), rp), 0);
+    QCOMPARE(service()->AvRecordPlay(player.handle(), rp), 0);
 
     // Stopping the play ends a running central recording, told by event 70.
-    QCOMPARE(svc()->AvStartManualRec(pane.handle()), 0);
+    QCOMPARE(service()->AvStartManualRec(pane.handle()), 0);
     QTest::qWait(1100);
-    QCOMPARE(svc()->AvStopPlay(pane.handle()), 0);
+    QCOMPARE(service()->AvStopPlay(pane.handle()), 0);
     QTRY_COMPARE(pane.events.of(SvcEvent::CENTRAL_RECORD_STOPPED).size(), size_t(1));
     // Kept as well (joined to the first span when it follows it at once).
     QVERIFY(centre(SVC_RECORD_SRC_CENTER).back().end >= span.end + 1);
 
     CLocalRecordPlanBean allDay;
-    QCOMPARE(svc()->CameraGetDefaultLocalRecordPlan(m_camera, allDay), 0);
-    QCOMPARE(svc()->CameraSetLocalRecordPlan(m_camera, allDay), 0);
+    QCOMPARE(service()->CameraGetDefaultLocalRecordPlan(m_camera, allDay), 0);
+    QCOMPARE(service()->CameraSetLocalRecordPlan(m_camera, allDay), 0);
 }
 
 void MediaFilesTest::centralRecordingRefusals()
 {
     Pane pane;
-    QCOMPARE(svc()->AvStartManualRec(nullptr), int(SvcErr::INVALID_PARAM));
-    QCOMPARE(svc()->AvStopManualRec(nullptr), int(SvcErr::INVALID_PARAM));
+    QCOMPARE(service()->AvStartManualRec(nullptr), int(SvcErr::INVALID_PARAM));
+    QCOMPARE(service()->AvStopManualRec(nullptr), int(SvcErr::INVALID_PARAM));
     // Nothing plays, or recorded video plays: nothing to record.
-    QCOMPARE(svc()->AvStartManualRec(pane.handle()), int(SvcErr::NOT_FOUND));
-    QCOMPARE(svc()->AvStopManualRec(pane.handle()), int(SvcErr::NOT_FOUND));
+    QCOMPARE(service()->AvStartManualRec(pane.handle()), int(SvcErr::NOT_FOUND));
+    QCOMPARE(service()->AvStopManualRec(pane.handle()), int(SvcErr::NOT_FOUND));
     const int base = int(QDateTime::currentSecsSinceEpoch() / 60 * 60 - 3 * 3600);
     CVideoRecordParam rp;
     rp.chnId = m_camera;
     rp.begin = base;
     rp.end = base + 119;
     rp.start = base;
-    QCOMPARE(svc()->AvRecordPlay(pane.handle(), rp), 0);
-    QCOMPARE(svc()->AvStartManualRec(pane.handle()), int(SvcErr::NOT_FOUND));
+    QCOMPARE(service()->AvRecordPlay(pane.handle(), rp), 0);
+    QCOMPARE(service()->AvStartManualRec(pane.handle()), int(SvcErr::NOT_FOUND));
     CPlayStatusBean st;
-    svc()->AvPlayGetStatus(pane.handle(), st);
+    service()->AvPlayGetStatus(pane.handle(), st);
     QCOMPARE(st.nCenterRecord, 0);
 }
 
@@ -429,20 +434,20 @@ void MediaFilesTest::localRecording()
     QFETCH(QString, container);
     setRecord(format, 16);
     Pane pane;
-    QCOMPARE(svc()->AvPlayLive(m_camera, pane.handle(), 0, 0, 0, WND_PLAY_LIVE), 0);
-    QCOMPARE(svc()->AvStartRecord(pane.handle()), 0);
+    QCOMPARE(service()->AvPlayLive(m_camera, pane.handle(), 0, 0, 0, WND_PLAY_LIVE), 0);
+    QCOMPARE(service()->AvStartRecord(pane.handle()), 0);
     QTRY_COMPARE(pane.events.of(SvcEvent::PANE_RECORD_STATE).size(), size_t(1));
     QCOMPARE(pane.events.of(SvcEvent::PANE_RECORD_STATE).front().p3, 0LL);
     CPlayStatusBean st;
-    QCOMPARE(svc()->AvPlayGetStatus(pane.handle(), st), 0);
+    QCOMPARE(service()->AvPlayGetStatus(pane.handle(), st), 0);
     QCOMPARE(st.nLocalRecord, 1);
     QTest::qWait(2200);
-    QCOMPARE(svc()->AvStopRecord(pane.handle()), 0);
+    QCOMPARE(service()->AvStopRecord(pane.handle()), 0);
     QTRY_COMPARE(pane.events.of(SvcEvent::LOCAL_RECORD_DONE).size(), size_t(1));
     const QString path = pane.events.of(SvcEvent::LOCAL_RECORD_DONE).front().path;
     QVERIFY2(path.startsWith(m_folder + QStringLiteral("Record/Camera 01_")), qPrintable(path));
     QCOMPARE(QFileInfo(path).suffix(), suffix);
-    QCOMPARE(svc()->AvPlayGetStatus(pane.handle(), st), 0);
+    QCOMPARE(service()->AvPlayGetStatus(pane.handle(), st), 0);
     QCOMPARE(st.nLocalRecord, 0);
 
     const HalvernTest::VideoProbe probe = HalvernTest::probeVideo(path);
@@ -454,12 +459,12 @@ void MediaFilesTest::localRecording()
     // The file holds the picture the pane's information names.
     int width = 0;
     int height = 0;
-    QCOMPARE(svc()->AvVideoGetPictureSize(pane.handle(), width, height), 0);
+    QCOMPARE(service()->AvVideoGetPictureSize(pane.handle(), width, height), 0);
     QCOMPARE(probe.size, QSize(width, height));
 
     // Stopping the play ends a running recording with its file.
-    QCOMPARE(svc()->AvStartRecord(pane.handle()), 0);
-    QCOMPARE(svc()->AvStopPlay(pane.handle()), 0);
+    QCOMPARE(service()->AvStartRecord(pane.handle()), 0);
+    QCOMPARE(service()->AvStopPlay(pane.handle()), 0);
     QTRY_COMPARE(pane.events.of(SvcEvent::LOCAL_RECORD_DONE).size(), size_t(2));
     QVERIFY(QFileInfo(pane.events.of(SvcEvent::LOCAL_RECORD_DONE).back().path).isFile());
 }
@@ -470,21 +475,21 @@ void MediaFilesTest::localRecordingRefusals()
     Pane a;
     Pane b;
     // A sequence's pane does not record.
-    QCOMPARE(svc()->AvPlayLive(m_camera, a.handle(), 0, 0, 0, WND_PLAY_SEQUENCE_ITEM), 0);
-    QCOMPARE(svc()->AvStartRecord(a.handle()), int(SvcErr::NOT_SUPPORTED));
+    QCOMPARE(service()->AvPlayLive(m_camera, a.handle(), 0, 0, 0, WND_PLAY_SEQUENCE_ITEM), 0);
+    QCOMPARE(service()->AvStartRecord(a.handle()), int(SvcErr::NOT_SUPPORTED));
     // Nothing plays: nothing to record.
-    QCOMPARE(svc()->AvStartRecord(b.handle()), int(SvcErr::NOT_FOUND));
+    QCOMPARE(service()->AvStartRecord(b.handle()), int(SvcErr::NOT_FOUND));
 
     // Over record 3's channel limit: refused and reported as 24.
-    QCOMPARE(svc()->AvPlayLive(m_camera, a.handle(), 0, 0, 0, WND_PLAY_LIVE), 0);
-    QCOMPARE(svc()->AvPlayLive(m_camera, b.handle(), 0, 0, 0, WND_PLAY_VIEW), 0);
-    QCOMPARE(svc()->AvStartRecord(a.handle()), 0);
-    QCOMPARE(svc()->AvStartRecord(b.handle()), int(SvcErr::RANGE_EXCEEDED));
+    QCOMPARE(service()->AvPlayLive(m_camera, a.handle(), 0, 0, 0, WND_PLAY_LIVE), 0);
+    QCOMPARE(service()->AvPlayLive(m_camera, b.handle(), 0, 0, 0, WND_PLAY_VIEW), 0);
+    QCOMPARE(service()->AvStartRecord(a.handle()), 0);
+    QCOMPARE(service()->AvStartRecord(b.handle()), int(SvcErr::RANGE_EXCEEDED));
     QTRY_COMPARE(b.events.of(SvcEvent::PANE_RECORD_STATE).size(), size_t(1));
     QCOMPARE(b.events.of(SvcEvent::PANE_RECORD_STATE).front().p3, 24LL);
-    QCOMPARE(svc()->AvStopRecord(a.handle()), 0);
-    QCOMPARE(svc()->AvStartRecord(b.handle()), 0);
-    QCOMPARE(svc()->AvStopRecord(b.handle()), 0);
+    QCOMPARE(service()->AvStopRecord(a.handle()), 0);
+    QCOMPARE(service()->AvStartRecord(b.handle()), 0);
+    QCOMPARE(service()->AvStopRecord(b.handle()), 0);
     QTRY_COMPARE(b.events.of(SvcEvent::LOCAL_RECORD_DONE).size(), size_t(1));
 }
 
@@ -515,20 +520,119 @@ void MediaFilesTest::playTimeIsTheShownPicture()
     rp.begin = base;
     rp.end = base + 119;
     rp.start = base + 3;
-    QCOMPARE(svc()->AvRecordPlay(pane.handle(), rp), 0);
+    QCOMPARE(service()->AvRecordPlay(pane.handle(), rp), 0);
     QTRY_VERIFY_WITH_TIMEOUT(shownSecond(pane.widget) >= 0, 30000);
     for (int i = 0; i < 12; ++i) {
         int before = 0;
         int after = 0;
-        QCOMPARE(svc()->AvGetPlayTime(pane.handle(), before), 0);
+        QCOMPARE(service()->AvGetPlayTime(pane.handle(), before), 0);
         const qint64 shown = shownSecond(pane.widget);
-        QCOMPARE(svc()->AvGetPlayTime(pane.handle(), after), 0);
+        QCOMPARE(service()->AvGetPlayTime(pane.handle(), after), 0);
         QVERIFY2(shown >= before - 1 && shown <= after,
                  qPrintable(QStringLiteral("shown %1, play time %2 to %3")
                                 .arg(shown - base)
                                 .arg(before - base)
                                 .arg(after - base)));
         QTest::qWait(500);
+    }
+}
+
+namespace {
+
+// The pictures the library made for the handle so far (0: none).
+quint64 picturesMade(N_HWND h)
+{
+    const auto slot = svc::core().family<svc::media::FrameEngine>().slot(h);
+    if (!slot)
+        return 0;
+    std::lock_guard<std::mutex> lock(slot->mutex);
+    return slot->serial;
+}
+
+// The newest picture the library made for the handle.
+QImage latestPicture(N_HWND h)
+{
+    const auto slot = svc::core().family<svc::media::FrameEngine>().slot(h);
+    if (!slot)
+        return QImage();
+    std::lock_guard<std::mutex> lock(slot->mutex);
+    return slot->latest.copy();
+}
+
+// Plays a span of a channel's recorded minutes, from its fourth second.
+int playRecordedSpan(N_HWND h, CHN_ID channel, int base)
+{
+    CVideoRecordParam rp;
+    rp.chnId = channel;
+    rp.begin = base;
+    rp.end = base + 119;
+    rp.start = base + 3;
+    return service()->AvRecordPlay(h, rp);
+}
+
+} // namespace
+
+// A hidden pane's play goes on without a picture made for it, and a paused
+// pane makes the picture it stops at and no more, while another pane plays.
+void MediaFilesTest::hiddenOrPausedPanesMakeNoPictures()
+{
+    Pane hidden;
+    Pane paused;
+    const int base = int(QDateTime::currentSecsSinceEpoch() / 60 * 60 - 4 * 3600);
+    QCOMPARE(playRecordedSpan(hidden.handle(), m_camera, base), 0);
+    QCOMPARE(playRecordedSpan(paused.handle(), m_camera, base), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(shownSecond(hidden.widget) >= 0, 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(shownSecond(paused.widget) >= 0, 30000);
+
+    QCOMPARE(service()->AvPausePlay(paused.handle(), 1), 0);
+    QCOMPARE(service()->AvSetPlayTime(paused.handle(), base + 20), 0);
+    int at = 0;
+    // The picture it stops at is made once.
+    QTRY_VERIFY(svc::media::playerShownTime(paused.handle(), at) == 0 && at == base + 20);
+    const quint64 pausedMade = picturesMade(paused.handle());
+    hidden.widget.hide();
+    const quint64 hiddenMade = picturesMade(hidden.handle());
+    int from = 0;
+    QCOMPARE(service()->AvGetPlayTime(hidden.handle(), from), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(service()->AvGetPlayTime(hidden.handle(), at) == 0 && at >= from + 3,
+                             10000);
+    // One picture may have been on its way when the pane was hidden.
+    QVERIFY2(picturesMade(hidden.handle()) <= hiddenMade + 1,
+             qPrintable(QString::number(picturesMade(hidden.handle()) - hiddenMade)));
+    QCOMPARE(picturesMade(paused.handle()), pausedMade);
+    CStreamStatBean stats;
+    QCOMPARE(service()->AvVideoGetStatistics(hidden.handle(), stats), 0);
+    QCOMPARE(stats.nFrameRate, 0);
+
+    // Shown again, it has pictures of the time it reached.
+    hidden.widget.show();
+    QTRY_VERIFY(picturesMade(hidden.handle()) > hiddenMade + 2);
+    QVERIFY(shownSecond(hidden.widget) >= from + 2);
+}
+
+// A pane resized while it plays gets pictures made at its new size, which
+// show the recorded picture of the play time.
+void MediaFilesTest::resizedPaneGetsPicturesOfItsSize()
+{
+    Pane pane;
+    pane.widget.resize(640, 360);
+    const int base = int(QDateTime::currentSecsSinceEpoch() / 60 * 60 - 6 * 3600);
+    QCOMPARE(playRecordedSpan(pane.handle(), m_camera, base), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(shownSecond(pane.widget) >= 0, 30000);
+    for (const QSize size : {QSize(481, 271), QSize(320, 180)}) {
+        pane.widget.resize(size);
+        QTRY_COMPARE(latestPicture(pane.handle()).size(), size);
+        int before = 0;
+        int after = 0;
+        QCOMPARE(service()->AvGetPlayTime(pane.handle(), before), 0);
+        const HalvernTest::PictureStrip strip = HalvernTest::readPictureStrip(
+            latestPicture(pane.handle()));
+        QCOMPARE(service()->AvGetPlayTime(pane.handle(), after), 0);
+        QVERIFY(strip.valid);
+        QCOMPARE(strip.chnId, qint64(m_camera));
+        QVERIFY2(strip.second >= before - 1 && strip.second <= after,
+                 qPrintable(
+                     QStringLiteral("%1 against %2").arg(strip.second - base).arg(before - base)));
     }
 }
 
@@ -544,9 +648,9 @@ void MediaFilesTest::recordedVideoPlaysItsTime()
     rp.begin = base;
     rp.end = base + 119;
     rp.start = base + 10;
-    QCOMPARE(svc()->AvRecordPlay(pane.handle(), rp), 0);
+    QCOMPARE(service()->AvRecordPlay(pane.handle(), rp), 0);
     CPlayStatusBean st;
-    QCOMPARE(svc()->AvPlayGetStatus(pane.handle(), st), 0);
+    QCOMPARE(service()->AvPlayGetStatus(pane.handle(), st), 0);
     QCOMPARE(st.nPlayStatus, 4);
     QCOMPARE(st.lChnId, m_camera);
     // The first recorded minute is made before it shows.
@@ -557,45 +661,45 @@ void MediaFilesTest::recordedVideoPlaysItsTime()
     QTRY_VERIFY_WITH_TIMEOUT(shownSecond(pane.widget) >= shown + 1, 4000);
 
     // A seek into the next recorded minute, which is made first.
-    QCOMPARE(svc()->AvSetPlayTime(pane.handle(), base + 75), 0);
+    QCOMPARE(service()->AvSetPlayTime(pane.handle(), base + 75), 0);
     QTRY_VERIFY_WITH_TIMEOUT(qAbs(shownSecond(pane.widget) - (base + 75)) <= 1, 20000);
 
     // Backward at double speed: the picture's time falls.
-    QCOMPARE(svc()->AvSpeedPlay(pane.handle(), PLAYBACK_SPEED_BACK_DOUBLE), 0);
+    QCOMPARE(service()->AvSpeedPlay(pane.handle(), PLAYBACK_SPEED_BACK_DOUBLE), 0);
     shown = shownSecond(pane.widget);
     QTRY_VERIFY_WITH_TIMEOUT(shownSecond(pane.widget) <= shown - 2, 10000);
     tagPlaybackSpeed speed = PLAYBACK_SPEED_NORMAL;
-    QCOMPARE(svc()->AvGetPlaySpeed(pane.handle(), speed), 0);
+    QCOMPARE(service()->AvGetPlaySpeed(pane.handle(), speed), 0);
     QCOMPARE(int(speed), int(PLAYBACK_SPEED_BACK_DOUBLE));
 
     // Steps pause and move one picture each way.
-    QCOMPARE(svc()->AvPausePlay(pane.handle(), 1), 0);
-    QCOMPARE(svc()->AvSetPlayTime(pane.handle(), base + 30), 0);
-    QCOMPARE(svc()->AvStepForward(pane.handle()), 0);
+    QCOMPARE(service()->AvPausePlay(pane.handle(), 1), 0);
+    QCOMPARE(service()->AvSetPlayTime(pane.handle(), base + 30), 0);
+    QCOMPARE(service()->AvStepForward(pane.handle()), 0);
     QTRY_COMPARE_WITH_TIMEOUT(shownSecond(pane.widget), qint64(base + 30), 20000);
     int at = 0;
-    QCOMPARE(svc()->AvStepBack(pane.handle()), 0);
-    QCOMPARE(svc()->AvStepBack(pane.handle()), 0);
+    QCOMPARE(service()->AvStepBack(pane.handle()), 0);
+    QCOMPARE(service()->AvStepBack(pane.handle()), 0);
     QTRY_COMPARE_WITH_TIMEOUT(shownSecond(pane.widget), qint64(base + 29), 20000);
-    QTRY_VERIFY(svc()->AvGetPlayTime(pane.handle(), at) == 0 && at == base + 29);
-    QCOMPARE(svc()->AvPlayGetStatus(pane.handle(), st), 0);
+    QTRY_VERIFY(service()->AvGetPlayTime(pane.handle(), at) == 0 && at == base + 29);
+    QCOMPARE(service()->AvPlayGetStatus(pane.handle(), st), 0);
     QCOMPARE(st.nPause, 1);
 
     // Forward to the end: event 68 names the end of the span.
-    QCOMPARE(svc()->AvSpeedPlay(pane.handle(), 5), 0);
-    QCOMPARE(svc()->AvPausePlay(pane.handle(), 0), 0);
-    QCOMPARE(svc()->AvSetPlayTime(pane.handle(), base + 116), 0);
+    QCOMPARE(service()->AvSpeedPlay(pane.handle(), 5), 0);
+    QCOMPARE(service()->AvPausePlay(pane.handle(), 0), 0);
+    QCOMPARE(service()->AvSetPlayTime(pane.handle(), base + 116), 0);
     QTRY_COMPARE_WITH_TIMEOUT(pane.events.of(SvcEvent::PLAYBACK_CONTINUE).size(), size_t(1), 8000);
     QCOMPARE(pane.events.of(SvcEvent::PLAYBACK_CONTINUE).front().p3, qint64(base + 120));
 
     // Bad requests.
     rp.speed = 99;
-    QCOMPARE(svc()->AvRecordPlay(pane.handle(), rp), int(SvcErr::INVALID_PARAM));
+    QCOMPARE(service()->AvRecordPlay(pane.handle(), rp), int(SvcErr::INVALID_PARAM));
     rp.speed = PLAYBACK_SPEED_NORMAL;
     rp.begin = rp.end;
-    QCOMPARE(svc()->AvRecordPlay(pane.handle(), rp), int(SvcErr::INVALID_PARAM));
-    QCOMPARE(svc()->AvStopPlay(pane.handle()), 0);
-    QCOMPARE(svc()->AvSetPlayTime(pane.handle(), base), int(SvcErr::NOT_FOUND));
+    QCOMPARE(service()->AvRecordPlay(pane.handle(), rp), int(SvcErr::INVALID_PARAM));
+    QCOMPARE(service()->AvStopPlay(pane.handle()), 0);
+    QCOMPARE(service()->AvSetPlayTime(pane.handle(), base), int(SvcErr::NOT_FOUND));
 }
 
 void MediaFilesTest::seekIntoAMinuteNotMade_data()
@@ -622,7 +726,7 @@ void MediaFilesTest::seekIntoAMinuteNotMade()
     rp.begin = base;
     rp.end = base + 300;
     rp.start = base + 5;
-    QCOMPARE(svc()->AvRecordPlay(pane.handle(), rp), 0);
+    QCOMPARE(service()->AvRecordPlay(pane.handle(), rp), 0);
     QTRY_VERIFY_WITH_TIMEOUT(shownSecond(pane.widget) >= 0, 30000);
     // Playing reads one minute ahead: two minutes on is not made.
     const int minute = base + 120;
@@ -631,14 +735,14 @@ void MediaFilesTest::seekIntoAMinuteNotMade()
     QVERIFY(!QFileInfo::exists(minuteFile));
     const int target = minute + second;
     // Paused, the pane holds the sought picture: exactly the asked second.
-    QCOMPARE(svc()->AvPausePlay(pane.handle(), 1), 0);
-    QCOMPARE(svc()->AvSetPlayTime(pane.handle(), target), 0);
+    QCOMPARE(service()->AvPausePlay(pane.handle(), 1), 0);
+    QCOMPARE(service()->AvSetPlayTime(pane.handle(), target), 0);
     QTRY_COMPARE_WITH_TIMEOUT(shownSecond(pane.widget), qint64(target), 20000);
     int at = 0;
-    QCOMPARE(svc()->AvGetPlayTime(pane.handle(), at), 0);
+    QCOMPARE(service()->AvGetPlayTime(pane.handle(), at), 0);
     QCOMPARE(at, target);
     // Playing on goes through the seconds after it, in order.
-    QCOMPARE(svc()->AvPausePlay(pane.handle(), 0), 0);
+    QCOMPARE(service()->AvPausePlay(pane.handle(), 0), 0);
     qint64 last = target;
     QElapsedTimer played;
     played.start();
@@ -666,16 +770,16 @@ void MediaFilesTest::playingFiles()
 {
     setRecord(1, 16);
     Pane pane;
-    QCOMPARE(svc()->AvPlayLive(m_camera, pane.handle(), 0, 0, 0, WND_PLAY_LIVE), 0);
-    QCOMPARE(svc()->AvStartRecord(pane.handle()), 0);
+    QCOMPARE(service()->AvPlayLive(m_camera, pane.handle(), 0, 0, 0, WND_PLAY_LIVE), 0);
+    QCOMPARE(service()->AvStartRecord(pane.handle()), 0);
     QTest::qWait(2100);
-    QCOMPARE(svc()->AvStopRecord(pane.handle()), 0);
+    QCOMPARE(service()->AvStopRecord(pane.handle()), 0);
     QTRY_COMPARE(pane.events.of(SvcEvent::LOCAL_RECORD_DONE).size(), size_t(1));
     const QString path = pane.events.of(SvcEvent::LOCAL_RECORD_DONE).front().path;
 
-    QCOMPARE(svc()->AvFilePlay(pane.handle(), path), 0);
+    QCOMPARE(service()->AvFilePlay(pane.handle(), path), 0);
     int length = 0;
-    QCOMPARE(svc()->AvGetFileTime(pane.handle(), &length), 0);
+    QCOMPARE(service()->AvGetFileTime(pane.handle(), &length), 0);
     QVERIFY2(length >= 2 && length <= 4, qPrintable(QString::number(length)));
     HalvernTest::PictureStrip s;
     QTRY_VERIFY_WITH_TIMEOUT(
@@ -687,11 +791,11 @@ void MediaFilesTest::playingFiles()
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.write("this is text, not a transport stream\n");
     f.close();
-    QCOMPARE(svc()->AvFilePlay(pane.handle(), text), int(SvcErr::NOT_SUPPORTED));
-    QCOMPARE(svc()->AvFilePlay(pane.handle(), m_folder + QStringLiteral("missing.mp4")),
+    QCOMPARE(service()->AvFilePlay(pane.handle(), text), int(SvcErr::NOT_SUPPORTED));
+    QCOMPARE(service()->AvFilePlay(pane.handle(), m_folder + QStringLiteral("missing.mp4")),
              int(SvcErr::NOT_FOUND));
     length = 0;
-    QCOMPARE(svc()->AvGetFileTime(pane.handle(), &length), 0); // the earlier file plays on
+    QCOMPARE(service()->AvGetFileTime(pane.handle(), &length), 0); // the earlier file plays on
 }
 
 HALVERN_TEST_MAIN(MediaFilesTest)

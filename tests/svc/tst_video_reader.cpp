@@ -22,22 +22,36 @@ using svc::media::VideoWriter;
 
 // A video of `count` pictures, each its own colours, at a size whose rows are
 // not a whole block of the converter's vector code.
-QString writeVideoReaderFixture(const QString& name, int count)
+QString writeVideoReaderFixture(const QString& name, int count, QSize size = QSize(334, 190))
 {
     const QString path = HalvernTest::dataDir() + name;
     VideoWriter writer;
-    if (writer.open(path, Container::Mp4, 334, 190, 10, 800) != 0)
+    if (writer.open(path, Container::Mp4, size.width(), size.height(), 10, 800) != 0)
         return QString();
-    QImage picture(334, 190, QImage::Format_RGB32);
+    QImage picture(size, QImage::Format_RGB32);
     for (int i = 0; i < count; ++i) {
         picture.fill(QColor::fromHsv((i * 37) % 360, 200, 100 + (i * 13) % 150));
         QPainter p(&picture);
-        p.fillRect(10 + (i * 7) % 200, 20, 60, 120, Qt::white);
+        p.fillRect(10 + (i * 7) % (size.width() - 80), 20, 60, size.height() / 2, Qt::white);
         p.end();
         if (writer.write(picture) != 0)
             return QString();
     }
     return writer.close() == 0 ? path : QString();
+}
+
+// The mean difference of a channel over the rows [from, to), 0 to 255.
+double readerPicturesDiffer(const QImage& a, const QImage& b, int from, int to)
+{
+    qint64 sum = 0;
+    for (int y = from; y < to; ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            sum += qAbs(qRed(p) - qRed(q)) + qAbs(qGreen(p) - qGreen(q))
+                   + qAbs(qBlue(p) - qBlue(q));
+        }
+    return double(sum) / (3.0 * a.width() * (to - from));
 }
 
 // A picture handed to another thread, with the pixels it had when read.
@@ -58,6 +72,9 @@ private slots:
     void heldPicturesKeepTheirPixels_data();
     void heldPicturesKeepTheirPixels();
     void picturesOutliveTheirReader();
+    void scaledPicturesMatchTheDecodedOnes_data();
+    void scaledPicturesMatchTheDecodedOnes();
+    void aReaderOpenedAgainScalesTheNewFile();
 
 private:
     QString m_file;
@@ -174,6 +191,70 @@ void VideoReaderTest::picturesOutliveTheirReader()
     for (const auto& h : held)
         QVERIFY(h.first == h.second);
     held.clear();
+}
+
+void VideoReaderTest::scaledPicturesMatchTheDecodedOnes_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("smaller, even") << QSize(200, 112);
+    QTest::newRow("smaller, odd height and width") << QSize(201, 113);
+    QTest::newRow("larger, odd height") << QSize(400, 227);
+}
+
+// A picture scaled by the reader shows what the decoded picture scaled by
+// Qt shows, to its last row, picture after picture.
+void VideoReaderTest::scaledPicturesMatchTheDecodedOnes()
+{
+    QFETCH(QSize, size);
+    VideoReader scaled;
+    VideoReader whole;
+    QCOMPARE(scaled.open(m_file), 0);
+    QCOMPARE(whole.open(m_file), 0);
+    const auto differs = &readerPicturesDiffer;
+    QImage previous;
+    double at = 0;
+    double at2 = 0;
+    for (int i = 0; i < 12 && scaled.decode(at); ++i) {
+        QVERIFY(whole.decode(at2));
+        QCOMPARE(at, at2);
+        const QImage picture = scaled.picture(size);
+        QCOMPARE(picture.size(), size);
+        const QImage reference = whole.picture().scaled(size, Qt::IgnoreAspectRatio,
+                                                        Qt::SmoothTransformation);
+        const QString what = QStringLiteral("picture %1").arg(i);
+        QVERIFY2(differs(picture, reference, 0, size.height()) < 12, qPrintable(what));
+        QVERIFY2(differs(picture, reference, size.height() - 1, size.height()) < 24,
+                 qPrintable(what + QStringLiteral(", last row")));
+        // Each picture of the file has its own colours: a stale one shows.
+        if (!previous.isNull())
+            QVERIFY2(differs(picture, previous, 0, size.height()) > 8, qPrintable(what));
+        previous = picture.copy();
+    }
+}
+
+// The reader keeps its converter from file to file: a file of another size
+// opened after the first is scaled from its own size.
+void VideoReaderTest::aReaderOpenedAgainScalesTheNewFile()
+{
+    const QString other = writeVideoReaderFixture(QStringLiteral("other.mp4"), 4, QSize(256, 144));
+    QVERIFY(!other.isEmpty());
+    const QSize size(201, 113);
+    VideoReader reader;
+    double at = 0;
+    QCOMPARE(reader.open(m_file), 0);
+    QVERIFY(reader.decode(at));
+    QCOMPARE(reader.picture(size).size(), size);
+    QCOMPARE(reader.open(other), 0);
+    QVERIFY(reader.decode(at));
+    const QImage picture = reader.picture(size);
+    VideoReader whole;
+    QCOMPARE(whole.open(other), 0);
+    QVERIFY(whole.decode(at));
+    const QImage reference = whole.picture().scaled(size, Qt::IgnoreAspectRatio,
+                                                    Qt::SmoothTransformation);
+    QCOMPARE(picture.size(), size);
+    QVERIFY2(readerPicturesDiffer(picture, reference, 0, size.height()) < 12,
+             qPrintable(QString::number(readerPicturesDiffer(picture, reference, 0, 113))));
 }
 
 HALVERN_TEST_MAIN(VideoReaderTest)

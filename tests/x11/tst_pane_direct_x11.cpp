@@ -1,8 +1,9 @@
 // Playing panes under a real X server (ctest runs this program in xvfb-run
-// with a window manager): the library puts the pictures into the pane's
-// window itself, so that the screen shows the seconds going on while Qt
-// paints the pane no more; while a child of the pane shows something over
-// the picture, the GUI paints the pane again and the child stays in sight.
+// with a window manager), live or recorded: the library puts the pictures
+// into the pane's window itself, so that the screen shows the seconds going
+// on while Qt paints the pane no more; while a child of the pane shows
+// something over the picture, the GUI paints the pane again and the child
+// stays in sight.
 
 #include "live/live_form.h"
 #include "picture_strip.h"
@@ -12,6 +13,7 @@
 #include "video/live_video_manager.h"
 #include "video/video_play.h"
 
+#include <QDateTime>
 #include <QLabel>
 #include <QScreen>
 #include <QtTest>
@@ -182,6 +184,37 @@ private slots:
         // Where the label was, the picture is shown again.
         QTRY_VERIFY(QColor(directPaneOnScreen(pane).pixel(label->geometry().center()))
                     != QColor(0, 0, 255));
+        svc->AvStopPlay(hWnd);
+        svc->DetachPlayCtrl(hWnd);
+    }
+
+    // Recorded video plays the same way: the library puts the player's
+    // pictures into the window, and the screen shows the play time.
+    void recordedPlayIsDrawnByTheLibrary()
+    {
+        QWidget window;
+        window.resize(640, 400);
+        auto* pane = new QWidget(&window);
+        pane->setGeometry(10, 10, 480, 270);
+        const auto hWnd = reinterpret_cast<N_HWND>(pane->winId());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const int base = int(QDateTime::currentSecsSinceEpoch() / 60 * 60 - 3600);
+        CVideoRecordParam rp;
+        rp.chnId = cam;
+        rp.begin = base;
+        rp.end = base + 119;
+        rp.start = base + 3;
+        QCOMPARE(svc->AvRecordPlay(hWnd, rp), 0);
+        const int paints = paintsWhileTwoSecondsPass(pane);
+        QVERIFY2(paints >= 0 && paints < 10, qPrintable(QString::number(paints)));
+        int before = 0;
+        int after = 0;
+        QCOMPARE(svc->AvGetPlayTime(hWnd, before), 0);
+        const qint64 shown = directPaneSecondOnScreen(pane, cam);
+        QCOMPARE(svc->AvGetPlayTime(hWnd, after), 0);
+        QVERIFY2(shown >= before - 1 && shown <= after,
+                 qPrintable(QStringLiteral("%1 against %2").arg(shown - base).arg(before - base)));
         svc->AvStopPlay(hWnd);
         svc->DetachPlayCtrl(hWnd);
     }

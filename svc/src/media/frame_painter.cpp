@@ -172,13 +172,10 @@ private:
     {
         // The engine draws at the widget's size: on a scaled screen the
         // window has more pixels than that, and Qt scales the picture.
-        bool direct = m_presenter && m_target && m_slot && m_target->isVisible()
-                      && !m_target->size().isEmpty() && m_target->devicePixelRatioF() == 1.0
-                      && !overlaid() && childrenSeeThrough();
-        if (direct) {
-            std::lock_guard<std::mutex> lock(m_slot->mutex);
-            direct = !m_slot->external;
-        }
+        // Live pictures and a player's alike.
+        const bool direct = m_presenter && m_target && m_slot && m_target->isVisible()
+                            && !m_target->size().isEmpty() && m_target->devicePixelRatioF() == 1.0
+                            && !overlaid() && childrenSeeThrough();
         setDirect(direct);
     }
 

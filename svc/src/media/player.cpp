@@ -6,6 +6,7 @@
 #include "media/play_registry.h"
 #include "media/recorded_video.h"
 #include "media/video_file.h"
+#include "media/window_presenter.h"
 #include "svc_errors.h"
 #include "svc_event_codes.h"
 
@@ -219,8 +220,34 @@ QImage convert(Player& p)
     return size.isEmpty() ? QImage() : p.reader.picture(size);
 }
 
+// Puts the picture into the pane's window where the GUI lets the library
+// draw it (nothing shown over it, see frame_painter.cpp): no paint and no
+// backing store copy on the GUI thread. False when it did not go there.
+bool putIntoWindow(Player& p, const QImage& img)
+{
+    quint32 window = 0;
+    {
+        std::lock_guard<std::mutex> lock(p.slot->mutex);
+        window = p.slot->window;
+    }
+    if (!window)
+        return false;
+    const std::shared_ptr<WindowPresenter> presenter = WindowPresenter::get();
+    // The player thread is the slot's only drawer: its shared picture is ours.
+    const bool put = presenter && presenter->put(window, img, -1, true, p.slot->windowPicture);
+    if (presenter)
+        presenter->sync(); // the shared picture is written again for the next one
+    std::lock_guard<std::mutex> lock(p.slot->mutex);
+    if (put)
+        ++p.slot->shown;
+    else if (p.slot->window == window)
+        p.slot->window = 0; // the GUI paints, until it hands the window over again
+    return put;
+}
+
 // Hands the picture of time at to the pane, unless the player was moved
-// from outside since it was decoded (generation).
+// from outside since it was decoded (generation). The time counts as shown
+// once the picture is on the screen or handed to the GUI to paint.
 void present(Player& p, QImage img, double at, quint64 generation)
 {
     {
@@ -228,20 +255,25 @@ void present(Player& p, QImage img, double at, quint64 generation)
         if (p.generation != generation)
             return;
         p.pos = at;
+    }
+    if (!img.isNull()) {
+        {
+            std::lock_guard<std::mutex> lock(p.slot->mutex);
+            if (img.size() != p.slot->size && !p.slot->size.isEmpty())
+                img = img.scaled(p.slot->size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+            p.slot->latest = img; // shared: what the GUI paints on an expose
+            p.slot->latestMotionMs = -1;
+            p.slot->noteDrawn();
+        }
+        if (!putIntoWindow(p, img))
+            if (Core* c = existingCore())
+                c->family<FrameEngine>().framesReady();
+    }
+    std::lock_guard<std::mutex> lock(p.mutex);
+    if (p.generation == generation) {
         p.shown = at;
         p.shownFresh = true;
     }
-    if (img.isNull())
-        return;
-    {
-        std::lock_guard<std::mutex> lock(p.slot->mutex);
-        if (img.size() != p.slot->size && !p.slot->size.isEmpty())
-            img = img.scaled(p.slot->size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-        p.slot->latest = std::move(img);
-        p.slot->noteDrawn();
-    }
-    if (Core* c = existingCore())
-        c->family<FrameEngine>().framesReady();
 }
 
 void reachedEnd(Player& p, double at)

@@ -17,8 +17,10 @@ extern "C" {
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <mutex>
+#include <utility>
 #include <vector>
 
 #include <sys/stat.h>
@@ -655,16 +657,17 @@ void returnReaderPicture(void* info)
     std::free(lease->data);
 }
 
-// A picture of ow x oh whose memory comes from pool. The converter's vector
-// code writes whole blocks of pixels: a row whose width is not a multiple of
-// the block runs past it, and the last row past the end of a plain
-// picture's memory. Rows are padded to a whole block and the buffer holds
-// one block more. Null when out of memory.
-QImage readerPicture(const std::shared_ptr<ReaderPictureBuffers>& pool, int ow, int oh)
+// A picture of ow x oh whose memory comes from pool, with room for `rows`
+// rows (at least oh: the converter may write one row more). The converter's
+// vector code writes whole blocks of pixels: a row whose width is not a
+// multiple of the block runs past it, and the last row past the end of a
+// plain picture's memory. Rows are padded to a whole block, the buffer holds
+// one block more and starts on a cache line. Null when out of memory.
+QImage readerPicture(const std::shared_ptr<ReaderPictureBuffers>& pool, int ow, int oh, int rows)
 {
     const int stridePixels = (ow + 31) & ~31;
     const qsizetype bytesPerLine = qsizetype(stridePixels) * 4;
-    const size_t bytes = size_t(bytesPerLine) * size_t(oh) + 256;
+    const size_t bytes = size_t(bytesPerLine) * size_t(std::max(oh, rows)) + 256;
     uchar* buffer = nullptr;
     std::vector<uchar*> stale; // buffers of another size: freed outside the lock
     {
@@ -681,7 +684,7 @@ QImage readerPicture(const std::shared_ptr<ReaderPictureBuffers>& pool, int ow, 
     for (uchar* b : stale)
         std::free(b);
     if (!buffer)
-        buffer = static_cast<uchar*>(std::malloc(bytes));
+        buffer = static_cast<uchar*>(std::aligned_alloc(64, (bytes + 63) & ~size_t(63)));
     if (!buffer)
         return QImage();
     auto* lease = new ReaderPictureLease{pool, buffer, bytes};
@@ -735,9 +738,18 @@ int VideoReader::open(const QString& path)
     // The pictures' memory goes on from file to file (a player opens the
     // next recorded minute or piece as it plays on).
     std::shared_ptr<ReaderPictureBuffers> buffers = std::move(d->buffers);
+    // So do the converter's contexts and the scaled picture: making a
+    // context again costs tens of milliseconds, most of the time a seek
+    // into a minute not made yet took to its first picture.
+    SwsContext* sws = std::exchange(d->sws, nullptr);
+    SwsContext* scaleSws = std::exchange(d->scaleSws, nullptr);
+    AVFrame* scaled = std::exchange(d->scaled, nullptr);
     d = std::make_unique<Impl>();
     if (buffers)
         d->buffers = std::move(buffers);
+    d->sws = sws;
+    d->scaleSws = scaleSws;
+    d->scaled = scaled;
     d->in = openInput(path, d->index);
     if (!d->in)
         return SvcErr::IO_FAILED;
@@ -851,12 +863,18 @@ QImage VideoReader::picture(const QSize& size)
     const int ow = size.isEmpty() ? w : size.width();
     const int oh = size.isEmpty() ? h : size.height();
     const AVFrame* from = d->frame;
+    // The converter's vector code converts rows in pairs and falls back to
+    // plain code, five to ten times slower, for an odd number of them: a
+    // scaled picture of an odd height gets one row more, a copy of its
+    // last, converted with the others and not shown.
+    int rows = oh;
     if (ow != w || oh != h) {
+        rows = (oh + 1) & ~1;
         // Scaling in the decoder's own planar format and converting the
-        // result costs a fraction of converting while scaling: the
-        // converter's scaling output has no fast path, the planar scaler
-        // and the plain conversion have.
-        if (!d->scaled || d->scaled->width != ow || d->scaled->height != oh
+        // result at that size costs a fraction of converting while scaling:
+        // the converter's scaling output to packed pixels has no fast path,
+        // the planar scaler and the plain conversion have.
+        if (!d->scaled || d->scaled->width != ow || d->scaled->height != rows
             || d->scaled->format != from->format) {
             av_frame_free(&d->scaled);
             d->scaled = av_frame_alloc();
@@ -864,31 +882,42 @@ QImage VideoReader::picture(const QSize& size)
                 return QImage();
             d->scaled->format = from->format;
             d->scaled->width = ow;
-            d->scaled->height = oh;
-            if (av_frame_get_buffer(d->scaled, 0) < 0) {
+            d->scaled->height = rows;
+            if (av_frame_get_buffer(d->scaled, 64) < 0) {
                 av_frame_free(&d->scaled);
                 return QImage();
             }
         }
+        // Fast bilinear: the picture fills a pane, where the finer filter's
+        // difference does not show and its cost does.
         d->scaleSws = sws_getCachedContext(d->scaleSws, w, h, AVPixelFormat(from->format), ow, oh,
-                                           AVPixelFormat(from->format), SWS_BILINEAR, nullptr,
+                                           AVPixelFormat(from->format), SWS_FAST_BILINEAR, nullptr,
                                            nullptr, nullptr);
         if (!d->scaleSws)
             return QImage();
         sws_scale(d->scaleSws, from->data, from->linesize, 0, h, d->scaled->data,
                   d->scaled->linesize);
+        if (rows != oh) {
+            // The extra row repeats the last; the chroma rows cover it.
+            uint8_t* luma = d->scaled->data[0];
+            const int stride = d->scaled->linesize[0];
+            std::memcpy(luma + qsizetype(oh) * stride, luma + qsizetype(oh - 1) * stride,
+                        size_t(ow));
+        }
         from = d->scaled;
     }
-    d->sws = sws_getCachedContext(d->sws, ow, oh, AVPixelFormat(from->format), ow, oh,
-                                  AV_PIX_FMT_RGB32, SWS_BILINEAR, nullptr, nullptr, nullptr);
+    // Same size in and out: no filter runs, the flag only picks the fast
+    // conversion.
+    d->sws = sws_getCachedContext(d->sws, ow, rows, AVPixelFormat(from->format), ow, rows,
+                                  AV_PIX_FMT_RGB32, SWS_POINT, nullptr, nullptr, nullptr);
     if (!d->sws)
         return QImage();
-    QImage picture = readerPicture(d->buffers, ow, oh);
+    QImage picture = readerPicture(d->buffers, ow, oh, rows);
     if (picture.isNull())
         return QImage();
     uint8_t* dst[1] = {picture.bits()};
     const int stride[1] = {int(picture.bytesPerLine())};
-    sws_scale(d->sws, from->data, from->linesize, 0, oh, dst, stride);
+    sws_scale(d->sws, from->data, from->linesize, 0, rows, dst, stride);
     return picture;
 }
 
