@@ -29,6 +29,7 @@
 #include "widgets/scope_select_wgt.h"
 #include "widgets/treemodel.h"
 
+#include "pane_bench_util.h"
 #include "service_manager.h"
 
 #include <QApplication>
@@ -392,27 +393,13 @@ void timeRequests(const PageRead& read, const Count& count, int pageSize)
 // Runs the event loop until done() or 60 s.
 void waitFor(const std::function<bool()>& done)
 {
-    // The loop sleeps until an event comes, as the client's own does; a
-    // processEvents loop would spin and take a core from the page's threads.
-    QElapsedTimer t;
-    t.start();
-    QEventLoop loop;
-    QTimer check;
-    QObject::connect(&check, &QTimer::timeout, &loop, [&] {
-        if (done() || t.elapsed() >= 60000)
-            loop.quit();
-    });
-    check.start(2);
-    if (!done())
-        loop.exec();
+    PaneBench::waitUntil(done, 60000);
 }
 
 // Half a second of events: a shown window paints and lays itself out.
 void settle()
 {
-    QEventLoop loop;
-    QTimer::singleShot(500, &loop, &QEventLoop::quit);
-    loop.exec();
+    PaneBench::wait(500);
 }
 
 void timeOnPage(RecordPagedSearch* search, const std::function<void()> start)

@@ -12,6 +12,7 @@
 //
 // Every run uses a new temporary data folder.
 
+#include "pane_bench_util.h"
 #include "passenger/passenger_chn_panel.h"
 #include "passenger/passenger_report.h"
 #include "service_manager.h"
@@ -190,8 +191,7 @@ void benchReport()
     clock.start();
     const double cpuBefore = processCpuMs();
     report.CountButton()->click();
-    while (report.Searching() && clock.elapsed() < 30000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    PaneBench::waitUntil([&] { return !report.Searching(); }, 30000);
     QCoreApplication::processEvents();
     std::printf("report: %d cameras by month over %d months: %d rows, Count to chart and table "
                 "in %lld ms (%.0f ms CPU)\n",

@@ -10,6 +10,7 @@
 //   bench_face_live [seconds, default 60] [captures a second per camera, default 25]
 
 #include "face/face_live_form.h"
+#include "pane_bench_util.h"
 #include "service_manager.h"
 
 #include "../svc/src/face_capture.h"
@@ -144,10 +145,7 @@ int main(int argc, char** argv)
                                reinterpret_cast<N_HWND>(quintptr(0x7000 + i)));
     // The page's first layout and paint are not the flood's cost: let them
     // happen before the captures and the timer start.
-    QElapsedTimer settle;
-    settle.start();
-    while (settle.elapsed() < 1000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    PaneBench::wait(1000);
 
     std::atomic<bool> stop{false};
     std::atomic<long> made{0};

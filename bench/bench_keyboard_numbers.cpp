@@ -8,6 +8,7 @@
 // own data is read or written.
 
 #include "keyboard/keyboard_number_cfg.h"
+#include "pane_bench_util.h"
 #include "service_manager.h"
 #include "svc_netkb.h"
 
@@ -63,11 +64,9 @@ int main(int argc, char** argv)
     std::printf("  %-44s %9d\n", "cameras", int(cameras.size()));
 
     // The simulator brings its cameras on line first; the store is shared.
+    PaneBench::wait(3000);
     QElapsedTimer timer;
     timer.start();
-    while (timer.elapsed() < 3000)
-        app.processEvents(QEventLoop::AllEvents, 50);
-    timer.restart();
     const int rc = CServiceManager::GetInstance()->NetKBSetCamera(cameras);
     std::printf("  %-44s %9.1f ms (code %d)\n", "numbering them in one call",
                 timer.nsecsElapsed() / 1e6, rc);

@@ -201,12 +201,12 @@ int main(int argc, char** argv)
         page.SearchButton()->click();
         QElapsedTimer waited;
         waited.start();
-        while (page.Table()->rowCount() == 0 && page.IsSearching() && waited.elapsed() < 60000)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 2);
+        PaneBench::waitUntil([&] { return page.Table()->rowCount() != 0 || !page.IsSearching(); },
+                             int(std::max<qint64>(0, 60000 - waited.elapsed())));
         if (firstPageMs)
             *firstPageMs = msSince(started);
-        while (page.IsSearching() && waited.elapsed() < 60000)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 2);
+        PaneBench::waitUntil([&] { return !page.IsSearching(); },
+                             int(std::max<qint64>(0, 60000 - waited.elapsed())));
         if (countedMs)
             *countedMs = msSince(started);
     };

@@ -106,25 +106,34 @@ double seek(N_HWND h, const PaintCounter& painted, int t, int limitMs = 3000)
     if (svc->AvSetPlayTime(h, t) != 0)
         return -1;
     long long decoded = -1; // the paint count when the player had the picture
-    while (timer.elapsed() < limitMs) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
-        int shown = 0;
-        if (decoded < 0) {
-            // The player's picture since the request, not one it had before.
-            if (svc::media::playerShownTime(h, shown) == 0) {
-                if (shown != t)
-                    return -1;
-                // Put into the window: on the screen once the player
-                // counts it shown.
-                if (drawnByLibrary(h))
-                    return timer.nsecsElapsed() / 1e6;
-                decoded = painted.count;
+    double result = -1;
+    bool over = false;
+    PaneBench::waitUntil(
+        [&] {
+            if (over)
+                return true;
+            int shown = 0;
+            if (decoded < 0) {
+                // The player's picture since the request, not one it had before.
+                if (svc::media::playerShownTime(h, shown) == 0) {
+                    if (shown != t)
+                        return over = true;
+                    // Put into the window: on the screen once the player
+                    // counts it shown.
+                    if (drawnByLibrary(h)) {
+                        result = timer.nsecsElapsed() / 1e6;
+                        return over = true;
+                    }
+                    decoded = painted.count;
+                }
+            } else if (painted.count > decoded) {
+                result = timer.nsecsElapsed() / 1e6;
+                return over = true;
             }
-        } else if (painted.count > decoded) {
-            return timer.nsecsElapsed() / 1e6;
-        }
-    }
-    return -1;
+            return false;
+        },
+        limitMs);
+    return result;
 }
 
 // Makes the channel's recorded minutes of [begin, end); the milliseconds of

@@ -4,6 +4,7 @@
 // turning, a count of the paint events of the widgets watched, and the
 // site's cameras.
 
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QEventLoop>
 #include <QObject>
@@ -13,6 +14,7 @@
 
 #include <sys/resource.h>
 
+#include <functional>
 #include <list>
 #include <vector>
 
@@ -33,6 +35,26 @@ inline void wait(int ms)
     QEventLoop loop;
     QTimer::singleShot(ms, &loop, &QEventLoop::quit);
     loop.exec();
+}
+
+// Runs the event loop until done() or limitMs, checking every 2 ms; true when
+// done() held. The loop sleeps between events as the client's own does: a
+// processEvents loop would spin and take a core from the threads being timed.
+inline bool waitUntil(const std::function<bool()>& done, int limitMs)
+{
+    if (done())
+        return true;
+    QElapsedTimer t;
+    t.start();
+    QEventLoop loop;
+    QTimer check;
+    QObject::connect(&check, &QTimer::timeout, &loop, [&] {
+        if (done() || t.elapsed() >= limitMs)
+            loop.quit();
+    });
+    check.start(2);
+    loop.exec();
+    return done();
 }
 
 class PaintCounter : public QObject
