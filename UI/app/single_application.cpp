@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QSaveFile>
 #include <QStyle>
 
 #include <pwd.h>
@@ -202,33 +203,26 @@ void SingleApplication::RefreshSkinIcons(const QString& skinFolder)
     for (const QString& name : entries) {
         if (!name.contains(QLatin1String(".svg")))
             continue;
-        const QString copy = target + name;
-        if (QFile::exists(copy))
-            QFile::remove(copy);
-        if (!QFile::copy(source + name, copy)) {
-            UiLog(4, "UI/single_application", __LINE__,
-                  QStringLiteral("svg image copy:%1 failed").arg(name));
-            continue;
-        }
-        QFile file(copy);
-        // Copies keep the source's permissions; the copy must be writable.
-        file.setPermissions(file.permissions() | QFileDevice::WriteOwner);
-        if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        QFile in(source + name);
+        if (!in.open(QIODevice::ReadOnly | QIODevice::Text)) {
             UiLog(4, "UI/single_application", __LINE__,
                   QStringLiteral("svg image open(read):%1 failed").arg(name));
             continue;
         }
-        QString text = QString::fromUtf8(file.readAll());
+        QString text = QString::fromUtf8(in.readAll());
+        in.close();
         StyleSheet::GetInstance()->ReplaceColorKeys(text);
-        file.close();
-        file.resize(0);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) {
-            UiLog(4, "UI/single_application", __LINE__,
-                  QStringLiteral("svg image open(write):%1 failed").arg(name));
+        const QByteArray bytes = text.toUtf8();
+        // A copy that already holds these colours stays: writing them all
+        // again at every start cost about 100 ms before the login dialog.
+        QFile current(target + name);
+        if (current.open(QIODevice::ReadOnly) && current.readAll() == bytes)
             continue;
-        }
-        file.write(text.toUtf8());
-        file.close();
+        current.close();
+        QSaveFile copy(target + name);
+        if (!copy.open(QIODevice::WriteOnly) || copy.write(bytes) != bytes.size() || !copy.commit())
+            UiLog(4, "UI/single_application", __LINE__,
+                  QStringLiteral("svg image copy:%1 failed").arg(name));
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include "svc_alarms.h"
 
+#include "base/late_library.h"
 #include "base/log.h"
 #include "common_util.h"
 #include "config_hooks.h"
@@ -18,10 +19,13 @@
 #include <QSaveFile>
 #include <QUuid>
 
+// The calls go through the table below: curl.h's type-checking wrapper is a
+// macro of the function's own name.
+#define CURL_DISABLE_TYPECHECK
 #include <curl/curl.h>
 
 #include <cstring>
-#include <mutex>
+#include <type_traits>
 #include <vector>
 
 namespace {
@@ -29,10 +33,47 @@ namespace {
 constexpr long kConnectTimeoutSec = 15;
 constexpr long kTransferTimeoutSec = 60;
 
-void initCurlOnce()
+// libcurl, loaded and set up by the first mail rather than with the program
+// (it brings some thirty libraries of its own). Its soname has stayed
+// libcurl.so.4 since 2006.
+struct MailCurl
 {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+    decltype(&::curl_easy_cleanup) easy_cleanup = nullptr;
+    decltype(&::curl_easy_init) easy_init = nullptr;
+    decltype(&::curl_easy_perform) easy_perform = nullptr;
+    decltype(&::curl_easy_setopt) easy_setopt = nullptr;
+    decltype(&::curl_easy_strerror) easy_strerror = nullptr;
+    decltype(&::curl_slist_append) slist_append = nullptr;
+    decltype(&::curl_slist_free_all) slist_free_all = nullptr;
+    bool loaded = false;
+};
+
+const MailCurl& mailCurl()
+{
+    static const MailCurl curl = [] {
+        MailCurl c;
+        const char purpose[] = "Mail";
+        void* lib = svc::openLateLibrary("libcurl.so.4", purpose);
+        if (!lib)
+            return c;
+        const std::vector<void*> libs{lib};
+        const auto find = [&](auto& fn, const char* name) {
+            fn = reinterpret_cast<std::remove_reference_t<decltype(fn)>>(
+                svc::lateLibrarySymbol(libs, name, purpose));
+            return fn != nullptr;
+        };
+        decltype(&::curl_global_init) globalInit = nullptr;
+        c.loaded = find(globalInit, "curl_global_init") && find(c.easy_cleanup, "curl_easy_cleanup")
+                   && find(c.easy_init, "curl_easy_init")
+                   && find(c.easy_perform, "curl_easy_perform")
+                   && find(c.easy_setopt, "curl_easy_setopt")
+                   && find(c.easy_strerror, "curl_easy_strerror")
+                   && find(c.slist_append, "curl_slist_append")
+                   && find(c.slist_free_all, "curl_slist_free_all")
+                   && globalInit(CURL_GLOBAL_DEFAULT) == CURLE_OK;
+        return c;
+    }();
+    return curl;
 }
 
 // An address goes into the SMTP envelope and the headers as it is: nothing
@@ -171,35 +212,37 @@ int send(const CEmailParam& param, const CEmailLetter& letter)
         payload.text += "--" + boundary + "--\r\n";
     }
 
-    initCurlOnce();
-    CURL* curl = curl_easy_init();
+    const MailCurl& lib = mailCurl();
+    if (!lib.loaded)
+        return SvcErr::NOT_SUPPORTED;
+    CURL* curl = lib.easy_init();
     if (!curl)
         return SvcErr::SYSTEM_FAILED;
     const std::string url = std::string(param.encryption == 1 ? "smtps://" : "smtp://")
                             + param.smtpServer + ":" + std::to_string(param.port);
     curl_slist* rcpt = nullptr;
     for (const std::string& r : to)
-        rcpt = curl_slist_append(rcpt, ("<" + r + ">").c_str());
+        rcpt = lib.slist_append(rcpt, ("<" + r + ">").c_str());
     char error[CURL_ERROR_SIZE] = {0};
-    curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(curl, CURLOPT_MAIL_FROM, ("<" + from + ">").c_str());
-    curl_easy_setopt(curl, CURLOPT_MAIL_RCPT, rcpt);
-    curl_easy_setopt(curl, CURLOPT_READFUNCTION, readPayload);
-    curl_easy_setopt(curl, CURLOPT_READDATA, &payload);
-    curl_easy_setopt(curl, CURLOPT_UPLOAD, 1L);
-    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, error);
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, kConnectTimeoutSec);
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT, kTransferTimeoutSec);
+    lib.easy_setopt(curl, CURLOPT_URL, url.c_str());
+    lib.easy_setopt(curl, CURLOPT_MAIL_FROM, ("<" + from + ">").c_str());
+    lib.easy_setopt(curl, CURLOPT_MAIL_RCPT, rcpt);
+    lib.easy_setopt(curl, CURLOPT_READFUNCTION, readPayload);
+    lib.easy_setopt(curl, CURLOPT_READDATA, &payload);
+    lib.easy_setopt(curl, CURLOPT_UPLOAD, 1L);
+    lib.easy_setopt(curl, CURLOPT_ERRORBUFFER, error);
+    lib.easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    lib.easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, kConnectTimeoutSec);
+    lib.easy_setopt(curl, CURLOPT_TIMEOUT, kTransferTimeoutSec);
     if (param.encryption == 2)
-        curl_easy_setopt(curl, CURLOPT_USE_SSL, long(CURLUSESSL_ALL));
+        lib.easy_setopt(curl, CURLOPT_USE_SSL, long(CURLUSESSL_ALL));
     if (param.useAuth) {
-        curl_easy_setopt(curl, CURLOPT_USERNAME, param.user.c_str());
-        curl_easy_setopt(curl, CURLOPT_PASSWORD, param.password.c_str());
+        lib.easy_setopt(curl, CURLOPT_USERNAME, param.user.c_str());
+        lib.easy_setopt(curl, CURLOPT_PASSWORD, param.password.c_str());
     }
-    const CURLcode rc = curl_easy_perform(curl);
-    curl_slist_free_all(rcpt);
-    curl_easy_cleanup(curl);
+    const CURLcode rc = lib.easy_perform(curl);
+    lib.slist_free_all(rcpt);
+    lib.easy_cleanup(curl);
     if (rc == CURLE_OK)
         return 0;
 
@@ -208,7 +251,7 @@ int send(const CEmailParam& param, const CEmailLetter& letter)
            QStringLiteral("Mail to server %1 port %2 failed: %3")
                .arg(QString::fromStdString(param.smtpServer))
                .arg(param.port)
-               .arg(QString::fromUtf8(error[0] ? error : curl_easy_strerror(rc))));
+               .arg(QString::fromUtf8(error[0] ? error : lib.easy_strerror(rc))));
     switch (rc) {
     case CURLE_COULDNT_RESOLVE_HOST:
     case CURLE_COULDNT_CONNECT: return SvcErr::SERVER_UNREACHABLE;

@@ -7,6 +7,7 @@
 #include "svc_video_frames.h"
 
 #include "core/core.h"
+#include "media/ffmpeg_lib.h"
 #include "media/frame_engine.h"
 #include "media/frame_painter.h"
 #include "media/play_registry.h"
@@ -23,11 +24,6 @@
 #include <vector>
 
 #include <sqlite3.h>
-
-extern "C" {
-#include <libavutil/pixfmt.h>
-#include <libswscale/swscale.h>
-}
 
 using namespace svc;
 using namespace svc::media;
@@ -125,9 +121,11 @@ int SvcVideoFrames::AvGetVideoData(N_HWND hWnd, CVideoData& data)
     data.y.resize(w * h);
     data.u.resize(cw * ch);
     data.v.resize(cw * ch);
+    if (!ffmpeg().loaded)
+        return SvcErr::NOT_SUPPORTED;
     // BT.601, limited range: swscale's default for YUV 4:2:0.
-    SwsContext* sws = sws_getContext(w, h, AV_PIX_FMT_RGB32, w, h, AV_PIX_FMT_YUV420P, SWS_BILINEAR,
-                                     nullptr, nullptr, nullptr);
+    SwsContext* sws = ffmpeg().sws_getContext(w, h, AV_PIX_FMT_RGB32, w, h, AV_PIX_FMT_YUV420P,
+                                              SWS_BILINEAR, nullptr, nullptr, nullptr);
     if (!sws)
         return SvcErr::SYSTEM_FAILED;
     const uint8_t* src[4] = {picture.constBits(), nullptr, nullptr, nullptr};
@@ -136,8 +134,8 @@ int SvcVideoFrames::AvGetVideoData(N_HWND hWnd, CVideoData& data)
                        reinterpret_cast<uint8_t*>(data.u.data()),
                        reinterpret_cast<uint8_t*>(data.v.data()), nullptr};
     const int dstStride[4] = {w, cw, cw, 0};
-    const int rows = sws_scale(sws, src, srcStride, 0, h, dst, dstStride);
-    sws_freeContext(sws);
+    const int rows = ffmpeg().sws_scale(sws, src, srcStride, 0, h, dst, dstStride);
+    ffmpeg().sws_freeContext(sws);
     if (rows != h) {
         data = CVideoData();
         return SvcErr::SYSTEM_FAILED;

@@ -20,10 +20,12 @@ QString run(const QString& tool, const QStringList& args, int* exitCode)
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 
-// pdftotext breaks lines and drops hyphens at line ends: compare without
-// either.
+// pdftotext breaks lines, drops hyphens at line ends and gives the font's
+// ligatures ("ffmpeg" as U+FB00 "mpeg"): compare without either, ligatures
+// spelled out.
 QString folded(QString text)
 {
+    text = text.normalized(QString::NormalizationForm_KC);
     text.remove(QRegularExpression(QStringLiteral("[\\s\\-]")));
     return text;
 }
@@ -93,6 +95,10 @@ private slots:
         QTest::newRow("curl") << "curl"
                               << "libcurl4"
                               << "curl";
+        // Loaded by the library when first needed, not linked: listed all the same.
+        QTest::newRow("FFmpeg") << "ffmpeg"
+                                << "libavcodec59"
+                                << "LGPL-2.1+";
         QTest::newRow("C library") << "glibc"
                                    << "libc6"
                                    << "GNU Lesser General Public License";

@@ -291,9 +291,10 @@ private slots:
         // The folders are closed, and the alarm sound written, by the rest of
         // the start, which runs while the dialog shows.
         QTRY_COMPARE_WITH_TIMEOUT(modeOf(data + "Sound/alarm.wav"), 0600, 60000);
+        // A folder is closed before what it holds: each is waited for.
         QTRY_COMPARE_WITH_TIMEOUT(modeOf(data + "Snapshot"), 0700, 60000);
-        QCOMPARE(modeOf(data + "Snapshot/Camera 01"), 0700);
-        QCOMPARE(modeOf(old.fileName()), 0600);
+        QTRY_COMPARE_WITH_TIMEOUT(modeOf(data + "Snapshot/Camera 01"), 0700, 60000);
+        QTRY_COMPARE_WITH_TIMEOUT(modeOf(old.fileName()), 0600, 60000);
         QCOMPARE(modeOf(data + "Sound"), 0700);
     }
 

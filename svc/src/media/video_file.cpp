@@ -1,17 +1,10 @@
 #include "media/video_file.h"
 
 #include "base/log.h"
+#include "media/ffmpeg_lib.h"
 #include "svc_errors.h"
 
 #include <QFile>
-
-extern "C" {
-#include <libavcodec/avcodec.h>
-#include <libavformat/avformat.h>
-#include <libavutil/imgutils.h>
-#include <libavutil/opt.h>
-#include <libswscale/swscale.h>
-}
 
 #include <algorithm>
 #include <chrono>
@@ -35,7 +28,17 @@ namespace {
 void quietLibraries()
 {
     static std::once_flag once;
-    std::call_once(once, [] { av_log_set_level(AV_LOG_ERROR); });
+    std::call_once(once, [] { ffmpeg().av_log_set_level(AV_LOG_ERROR); });
+}
+
+// FFmpeg loaded, its chatter quieted; false (logged by the loading) when
+// video cannot be handled at all.
+bool videoLibrariesReady()
+{
+    if (!ffmpeg().loaded)
+        return false;
+    quietLibraries();
+    return true;
 }
 
 const char* muxerName(Container c)
@@ -46,7 +49,7 @@ const char* muxerName(Container c)
 QString avText(int err)
 {
     char buf[AV_ERROR_MAX_STRING_SIZE] = {};
-    av_strerror(err, buf, sizeof buf);
+    ffmpeg().av_strerror(err, buf, sizeof buf);
     return QString::fromLatin1(buf);
 }
 
@@ -83,7 +86,7 @@ struct Deadline
 struct InputCloser
 {
     std::shared_ptr<Deadline> deadline;
-    void operator()(AVFormatContext* c) const { avformat_close_input(&c); }
+    void operator()(AVFormatContext* c) const { ffmpeg().avformat_close_input(&c); }
 };
 using Input = std::unique_ptr<AVFormatContext, InputCloser>;
 
@@ -103,18 +106,18 @@ Input openInput(const QString& path, int& videoIndex)
     }
     auto deadline = std::make_shared<Deadline>();
     deadline->until = std::chrono::steady_clock::now() + kOpenDeadline;
-    AVFormatContext* raw = avformat_alloc_context();
+    AVFormatContext* raw = ffmpeg().avformat_alloc_context();
     if (!raw)
         return nullptr;
     raw->interrupt_callback = AVIOInterruptCB{&Deadline::passed, deadline.get()};
     AVDictionary* opts = nullptr;
-    av_dict_set(&opts, "protocol_whitelist", "file", 0);
-    av_dict_set(&opts, "format_whitelist", kReadableFormats, 0);
-    av_dict_set(&opts, "probesize", kProbeBytes, 0);
-    av_dict_set(&opts, "analyzeduration", kProbeMicroseconds, 0);
+    ffmpeg().av_dict_set(&opts, "protocol_whitelist", "file", 0);
+    ffmpeg().av_dict_set(&opts, "format_whitelist", kReadableFormats, 0);
+    ffmpeg().av_dict_set(&opts, "probesize", kProbeBytes, 0);
+    ffmpeg().av_dict_set(&opts, "analyzeduration", kProbeMicroseconds, 0);
     const QByteArray p = path.toUtf8();
-    int err = avformat_open_input(&raw, p.constData(), nullptr, &opts);
-    av_dict_free(&opts);
+    int err = ffmpeg().avformat_open_input(&raw, p.constData(), nullptr, &opts);
+    ffmpeg().av_dict_free(&opts);
     if (err < 0) {
         logFailure(__LINE__, QStringLiteral("Cannot open"), path, err);
         return nullptr;
@@ -123,17 +126,17 @@ Input openInput(const QString& path, int& videoIndex)
     // The decoders that probing opens refuse a picture over the limit.
     std::vector<AVDictionary*> streamOpts(raw->nb_streams, nullptr);
     for (AVDictionary*& o : streamOpts)
-        av_dict_set_int(&o, "max_pixels", kMaxPicturePixels, 0);
-    err = avformat_find_stream_info(raw, streamOpts.empty() ? nullptr : streamOpts.data());
+        ffmpeg().av_dict_set_int(&o, "max_pixels", kMaxPicturePixels, 0);
+    err = ffmpeg().avformat_find_stream_info(raw, streamOpts.empty() ? nullptr : streamOpts.data());
     for (AVDictionary*& o : streamOpts)
-        av_dict_free(&o);
+        ffmpeg().av_dict_free(&o);
     // Reading on is bounded by the file; the deadline was for the probe.
     deadline->until = std::chrono::steady_clock::time_point::max();
     if (err < 0) {
         logFailure(__LINE__, QStringLiteral("Cannot read"), path, err);
         return nullptr;
     }
-    videoIndex = av_find_best_stream(raw, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
+    videoIndex = ffmpeg().av_find_best_stream(raw, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
     if (videoIndex < 0) {
         logFailure(__LINE__, QStringLiteral("No video in"), path, videoIndex);
         return nullptr;
@@ -160,8 +163,8 @@ struct OutputCloser
         if (!c)
             return;
         if (c->pb && !(c->oformat->flags & AVFMT_NOFILE))
-            avio_closep(&c->pb);
-        avformat_free_context(c);
+            ffmpeg().avio_closep(&c->pb);
+        ffmpeg().avformat_free_context(c);
     }
 };
 using Output = std::unique_ptr<AVFormatContext, OutputCloser>;
@@ -170,7 +173,8 @@ Output openOutput(const QString& path, Container container)
 {
     AVFormatContext* raw = nullptr;
     const QByteArray p = path.toUtf8();
-    int err = avformat_alloc_output_context2(&raw, nullptr, muxerName(container), p.constData());
+    int err = ffmpeg().avformat_alloc_output_context2(&raw, nullptr, muxerName(container),
+                                                      p.constData());
     if (err < 0 || !raw) {
         logFailure(__LINE__, QStringLiteral("Cannot make"), path, err);
         return nullptr;
@@ -183,7 +187,7 @@ Output openOutput(const QString& path, Container container)
 int openOutputFile(AVFormatContext* out, const QString& path)
 {
     const QByteArray p = path.toUtf8();
-    const int err = avio_open(&out->pb, p.constData(), AVIO_FLAG_WRITE);
+    const int err = ffmpeg().avio_open(&out->pb, p.constData(), AVIO_FLAG_WRITE);
     if (err < 0)
         logFailure(__LINE__, QStringLiteral("Cannot write"), path, err);
     return err;
@@ -213,27 +217,30 @@ struct VideoWriter::Impl
 
     ~Impl()
     {
-        sws_freeContext(sws);
-        sws_freeContext(toPacked);
-        av_frame_free(&frame);
-        av_packet_free(&packet);
-        avcodec_free_context(&enc);
+        // Nothing made: FFmpeg is not loaded for a writer never opened.
+        if (!sws && !toPacked && !frame && !packet && !enc)
+            return;
+        ffmpeg().sws_freeContext(sws);
+        ffmpeg().sws_freeContext(toPacked);
+        ffmpeg().av_frame_free(&frame);
+        ffmpeg().av_packet_free(&packet);
+        ffmpeg().avcodec_free_context(&enc);
     }
 
     int drain(const AVFrame* f)
     {
-        int err = avcodec_send_frame(enc, f);
+        int err = ffmpeg().avcodec_send_frame(enc, f);
         if (err < 0)
             return err;
         for (;;) {
-            err = avcodec_receive_packet(enc, packet);
+            err = ffmpeg().avcodec_receive_packet(enc, packet);
             if (err == AVERROR(EAGAIN) || err == AVERROR_EOF)
                 return 0;
             if (err < 0)
                 return err;
-            av_packet_rescale_ts(packet, enc->time_base, stream->time_base);
+            ffmpeg().av_packet_rescale_ts(packet, enc->time_base, stream->time_base);
             packet->stream_index = stream->index;
-            err = av_interleaved_write_frame(out.get(), packet);
+            err = ffmpeg().av_interleaved_write_frame(out.get(), packet);
             if (err < 0)
                 return err;
         }
@@ -253,21 +260,22 @@ VideoWriter::~VideoWriter()
 int VideoWriter::open(const QString& path, Container container, int width, int height, int fps,
                       int kbps)
 {
-    quietLibraries();
     d = std::make_unique<Impl>();
+    if (!videoLibrariesReady())
+        return SvcErr::NOT_SUPPORTED;
     d->path = path;
     d->size = QSize(width & ~1, height & ~1);
     d->out = openOutput(path, container);
     if (!d->out)
         return SvcErr::FAILED;
-    const AVCodec* codec = avcodec_find_encoder_by_name("libx264");
+    const AVCodec* codec = ffmpeg().avcodec_find_encoder_by_name("libx264");
     if (!codec)
-        codec = avcodec_find_encoder(AV_CODEC_ID_H264);
+        codec = ffmpeg().avcodec_find_encoder(AV_CODEC_ID_H264);
     if (!codec) {
         svcLog(4, "svc/media", __LINE__, QStringLiteral("No H.264 encoder"));
         return SvcErr::NOT_SUPPORTED;
     }
-    d->enc = avcodec_alloc_context3(codec);
+    d->enc = ffmpeg().avcodec_alloc_context3(codec);
     AVCodecContext* e = d->enc;
     e->width = d->size.width();
     e->height = d->size.height();
@@ -282,34 +290,35 @@ int VideoWriter::open(const QString& path, Container container, int width, int h
     e->flags |= AV_CODEC_FLAG_BITEXACT;
     if (d->out->oformat->flags & AVFMT_GLOBALHEADER)
         e->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
-    av_opt_set(e->priv_data, "preset", "ultrafast", 0);
-    av_opt_set(e->priv_data, "x264-params", "scenecut=0", 0);
-    int err = avcodec_open2(e, codec, nullptr);
+    ffmpeg().av_opt_set(e->priv_data, "preset", "ultrafast", 0);
+    ffmpeg().av_opt_set(e->priv_data, "x264-params", "scenecut=0", 0);
+    int err = ffmpeg().avcodec_open2(e, codec, nullptr);
     if (err < 0) {
         logFailure(__LINE__, QStringLiteral("Cannot start the encoder for"), path, err);
         return SvcErr::FAILED;
     }
-    d->stream = avformat_new_stream(d->out.get(), nullptr);
-    avcodec_parameters_from_context(d->stream->codecpar, e);
+    d->stream = ffmpeg().avformat_new_stream(d->out.get(), nullptr);
+    ffmpeg().avcodec_parameters_from_context(d->stream->codecpar, e);
     d->stream->time_base = e->time_base;
     d->stream->avg_frame_rate = e->framerate;
     if (openOutputFile(d->out.get(), path) < 0)
         return SvcErr::IO_FAILED;
-    err = avformat_write_header(d->out.get(), nullptr);
+    err = ffmpeg().avformat_write_header(d->out.get(), nullptr);
     if (err < 0) {
         logFailure(__LINE__, QStringLiteral("Cannot start"), path, err);
         return SvcErr::IO_FAILED;
     }
-    d->frame = av_frame_alloc();
+    d->frame = ffmpeg().av_frame_alloc();
     d->frame->format = e->pix_fmt;
     d->frame->width = e->width;
     d->frame->height = e->height;
-    av_frame_get_buffer(d->frame, 0);
-    d->packet = av_packet_alloc();
-    d->toPacked = sws_getContext(e->width, e->height, AV_PIX_FMT_RGB32, e->width, e->height,
-                                 AV_PIX_FMT_BGR24, SWS_BILINEAR, nullptr, nullptr, nullptr);
-    d->sws = sws_getContext(e->width, e->height, AV_PIX_FMT_BGR24, e->width, e->height, e->pix_fmt,
-                            SWS_BILINEAR, nullptr, nullptr, nullptr);
+    ffmpeg().av_frame_get_buffer(d->frame, 0);
+    d->packet = ffmpeg().av_packet_alloc();
+    d->toPacked = ffmpeg().sws_getContext(e->width, e->height, AV_PIX_FMT_RGB32, e->width,
+                                          e->height, AV_PIX_FMT_BGR24, SWS_BILINEAR, nullptr,
+                                          nullptr, nullptr);
+    d->sws = ffmpeg().sws_getContext(e->width, e->height, AV_PIX_FMT_BGR24, e->width, e->height,
+                                     e->pix_fmt, SWS_BILINEAR, nullptr, nullptr, nullptr);
     // Padded: the converter's vector code may write a block past the end.
     d->packed.resize(size_t(e->width) * 3 * size_t(e->height) + 256);
     if (!d->toPacked || !d->sws) {
@@ -332,15 +341,15 @@ int VideoWriter::write(const QImage& picture, qint64 slot)
     QImage src = picture.size() == d->size ? picture : picture.scaled(d->size);
     if (src.format() != QImage::Format_RGB32 && src.format() != QImage::Format_ARGB32)
         src = src.convertToFormat(QImage::Format_RGB32);
-    av_frame_make_writable(d->frame);
+    ffmpeg().av_frame_make_writable(d->frame);
     const uint8_t* data[1] = {src.constBits()};
     const int stride[1] = {int(src.bytesPerLine())};
     uint8_t* packed[1] = {d->packed.data()};
     const int packedStride[1] = {d->size.width() * 3};
-    sws_scale(d->toPacked, data, stride, 0, d->size.height(), packed, packedStride);
+    ffmpeg().sws_scale(d->toPacked, data, stride, 0, d->size.height(), packed, packedStride);
     const uint8_t* packedIn[1] = {d->packed.data()};
-    sws_scale(d->sws, packedIn, packedStride, 0, d->size.height(), d->frame->data,
-              d->frame->linesize);
+    ffmpeg().sws_scale(d->sws, packedIn, packedStride, 0, d->size.height(), d->frame->data,
+                       d->frame->linesize);
     d->frame->pts = std::max<qint64>(d->next, slot);
     d->next = d->frame->pts + 1;
     ++d->pictures;
@@ -359,7 +368,7 @@ int VideoWriter::close()
     d->open = false;
     int err = d->drain(nullptr);
     if (err >= 0)
-        err = av_write_trailer(d->out.get());
+        err = ffmpeg().av_write_trailer(d->out.get());
     d->out.reset();
     if (err < 0) {
         logFailure(__LINE__, QStringLiteral("Cannot finish"), d->path, err);
@@ -375,7 +384,7 @@ qint64 VideoWriter::framesWritten() const
 
 qint64 VideoWriter::bytesWritten() const
 {
-    return d->out && d->out->pb ? avio_tell(d->out->pb) : 0;
+    return d->out && d->out->pb ? ffmpeg().avio_seek(d->out->pb, 0, SEEK_CUR) : 0;
 }
 
 // ---------------------------------------------------------------- copying
@@ -453,8 +462,8 @@ struct IoCloser
     void operator()(AVIOContext* io) const
     {
         if (io)
-            av_freep(&io->buffer);
-        avio_context_free(&io);
+            ffmpeg().av_freep(&io->buffer);
+        ffmpeg().avio_context_free(&io);
     }
 };
 
@@ -462,7 +471,8 @@ struct IoCloser
 
 int streamVideo(const CopyStream& stream, Container container, const QString& outPath)
 {
-    quietLibraries();
+    if (!videoLibrariesReady())
+        return SvcErr::NOT_SUPPORTED;
     StreamFile sink;
     sink.writing = stream.writing;
     sink.file.setFileName(outPath);
@@ -471,11 +481,11 @@ int streamVideo(const CopyStream& stream, Container container, const QString& ou
         svcLog(4, "svc/media", __LINE__, QStringLiteral("Cannot write %1").arg(outPath));
         return SvcErr::IO_FAILED;
     }
-    auto* buffer = static_cast<unsigned char*>(av_malloc(StreamFile::kBlock));
-    std::unique_ptr<AVIOContext, IoCloser> io(avio_alloc_context(
+    auto* buffer = static_cast<unsigned char*>(ffmpeg().av_malloc(StreamFile::kBlock));
+    std::unique_ptr<AVIOContext, IoCloser> io(ffmpeg().avio_alloc_context(
         buffer, StreamFile::kBlock, 1, &sink, nullptr, &StreamFile::write, &StreamFile::seek));
     if (!io) {
-        av_free(buffer);
+        ffmpeg().av_free(buffer);
         return SvcErr::FAILED;
     }
     Output out = openOutput(outPath, container);
@@ -499,9 +509,9 @@ int streamVideo(const CopyStream& stream, Container container, const QString& ou
     AVStream* outStream = nullptr;
     AVRational outBase{1, 90000};
     qint64 offset = 0; // in outBase: where the next span starts
-    AVPacket* packet = av_packet_alloc();
+    AVPacket* packet = ffmpeg().av_packet_alloc();
     std::unique_ptr<AVPacket, void (*)(AVPacket*)> packetGuard(
-        packet, [](AVPacket* p) { av_packet_free(&p); });
+        packet, [](AVPacket* p) { ffmpeg().av_packet_free(&p); });
     for (;;) {
         CopySpan span;
         const int rc = stream.next ? stream.next(span) : int(SvcErr::NOT_FOUND);
@@ -516,12 +526,12 @@ int streamVideo(const CopyStream& stream, Container container, const QString& ou
         AVStream* inStream = in->streams[index];
         const AVRational inBase = inStream->time_base;
         if (!outStream) {
-            outStream = avformat_new_stream(out.get(), nullptr);
-            avcodec_parameters_copy(outStream->codecpar, inStream->codecpar);
+            outStream = ffmpeg().avformat_new_stream(out.get(), nullptr);
+            ffmpeg().avcodec_parameters_copy(outStream->codecpar, inStream->codecpar);
             outStream->codecpar->codec_tag = 0;
             outStream->time_base = outBase;
             outStream->avg_frame_rate = inStream->avg_frame_rate;
-            const int err = avformat_write_header(out.get(), nullptr);
+            const int err = ffmpeg().avformat_write_header(out.get(), nullptr);
             if (err < 0)
                 return failed(__LINE__, QStringLiteral("Cannot start"), err);
             outBase = outStream->time_base; // the muxer may have chosen its own
@@ -529,32 +539,32 @@ int streamVideo(const CopyStream& stream, Container container, const QString& ou
         const qint64 from = qint64(std::floor(span.fromSec / av_q2d(inBase)));
         const qint64 to = qint64(std::llround(span.toSec / av_q2d(inBase)));
         if (from > 0)
-            av_seek_frame(in.get(), index, from, AVSEEK_FLAG_BACKWARD);
+            ffmpeg().av_seek_frame(in.get(), index, from, AVSEEK_FLAG_BACKWARD);
         qint64 first = AV_NOPTS_VALUE;
         qint64 spanEnd = 0; // in outBase, from the span's first packet
-        while (av_read_frame(in.get(), packet) >= 0) {
+        while (ffmpeg().av_read_frame(in.get(), packet) >= 0) {
             // The copy starts at the key frame at or before the span's start.
             if (packet->stream_index != index || packet->pts == AV_NOPTS_VALUE
                 || (first == AV_NOPTS_VALUE && !(packet->flags & AV_PKT_FLAG_KEY))) {
-                av_packet_unref(packet);
+                ffmpeg().av_packet_unref(packet);
                 continue;
             }
             if (packet->pts >= to) {
-                av_packet_unref(packet);
+                ffmpeg().av_packet_unref(packet);
                 break;
             }
             if (first == AV_NOPTS_VALUE)
                 first = packet->pts;
-            const qint64 rel = av_rescale_q(packet->pts - first, inBase, outBase);
+            const qint64 rel = ffmpeg().av_rescale_q(packet->pts - first, inBase, outBase);
             const qint64 dur = packet->duration > 0
-                                   ? av_rescale_q(packet->duration, inBase, outBase)
+                                   ? ffmpeg().av_rescale_q(packet->duration, inBase, outBase)
                                    : 0;
             packet->pts = packet->dts = offset + rel;
             packet->duration = dur;
             packet->stream_index = outStream->index;
             packet->pos = -1;
             spanEnd = std::max(spanEnd, rel + dur);
-            const int err = av_interleaved_write_frame(out.get(), packet);
+            const int err = ffmpeg().av_interleaved_write_frame(out.get(), packet);
             if (err < 0)
                 return failed(__LINE__, QStringLiteral("Cannot write"), err);
             if (stream.copied)
@@ -564,10 +574,10 @@ int streamVideo(const CopyStream& stream, Container container, const QString& ou
     }
     if (!outStream)
         return SvcErr::NOT_FOUND;
-    const int err = av_write_trailer(out.get());
+    const int err = ffmpeg().av_write_trailer(out.get());
     if (err < 0)
         return failed(__LINE__, QStringLiteral("Cannot finish"), err);
-    avio_flush(io.get());
+    ffmpeg().avio_flush(io.get());
     if (!sink.flush() || !sink.file.flush())
         return sink.stopped ? int(SvcErr::FAILED) : int(SvcErr::IO_FAILED);
     return SvcErr::OK;
@@ -717,12 +727,14 @@ struct VideoReader::Impl
     {
         if (buffers)
             buffers->close();
-        sws_freeContext(sws);
-        sws_freeContext(scaleSws);
-        av_frame_free(&scaled);
-        av_frame_free(&frame);
-        av_packet_free(&packet);
-        avcodec_free_context(&dec);
+        if (!sws && !scaleSws && !scaled && !frame && !packet && !dec)
+            return;
+        ffmpeg().sws_freeContext(sws);
+        ffmpeg().sws_freeContext(scaleSws);
+        ffmpeg().av_frame_free(&scaled);
+        ffmpeg().av_frame_free(&frame);
+        ffmpeg().av_packet_free(&packet);
+        ffmpeg().avcodec_free_context(&dec);
     }
 };
 
@@ -734,7 +746,6 @@ VideoReader::~VideoReader() = default;
 
 int VideoReader::open(const QString& path)
 {
-    quietLibraries();
     // The pictures' memory goes on from file to file (a player opens the
     // next recorded minute or piece as it plays on).
     std::shared_ptr<ReaderPictureBuffers> buffers = std::move(d->buffers);
@@ -747,6 +758,8 @@ int VideoReader::open(const QString& path)
     d = std::make_unique<Impl>();
     if (buffers)
         d->buffers = std::move(buffers);
+    if (!videoLibrariesReady())
+        return SvcErr::NOT_SUPPORTED;
     d->sws = sws;
     d->scaleSws = scaleSws;
     d->scaled = scaled;
@@ -754,18 +767,18 @@ int VideoReader::open(const QString& path)
     if (!d->in)
         return SvcErr::IO_FAILED;
     const AVCodecParameters* par = d->in->streams[d->index]->codecpar;
-    const AVCodec* codec = avcodec_find_decoder(par->codec_id);
+    const AVCodec* codec = ffmpeg().avcodec_find_decoder(par->codec_id);
     if (!codec || par->width <= 0 || par->height <= 0)
         return SvcErr::NOT_SUPPORTED;
-    d->dec = avcodec_alloc_context3(codec);
-    avcodec_parameters_to_context(d->dec, par);
+    d->dec = ffmpeg().avcodec_alloc_context3(codec);
+    ffmpeg().avcodec_parameters_to_context(d->dec, par);
     d->dec->thread_count = 1;
     // A later picture may announce another size than the first.
     d->dec->max_pixels = kMaxPicturePixels;
-    if (avcodec_open2(d->dec, codec, nullptr) < 0)
+    if (ffmpeg().avcodec_open2(d->dec, codec, nullptr) < 0)
         return SvcErr::NOT_SUPPORTED;
-    d->frame = av_frame_alloc();
-    d->packet = av_packet_alloc();
+    d->frame = ffmpeg().av_frame_alloc();
+    d->packet = ffmpeg().av_packet_alloc();
     return SvcErr::OK;
 }
 
@@ -796,9 +809,9 @@ int VideoReader::seek(double sec)
     const AVStream* s = d->in->streams[d->index];
     const qint64 start = s->start_time == AV_NOPTS_VALUE ? 0 : s->start_time;
     const qint64 ts = start + qint64(std::floor(std::max(0.0, sec) / av_q2d(s->time_base)));
-    if (av_seek_frame(d->in.get(), d->index, ts, AVSEEK_FLAG_BACKWARD) < 0)
+    if (ffmpeg().av_seek_frame(d->in.get(), d->index, ts, AVSEEK_FLAG_BACKWARD) < 0)
         return SvcErr::FAILED;
-    avcodec_flush_buffers(d->dec);
+    ffmpeg().avcodec_flush_buffers(d->dec);
     d->flushed = false;
     d->skipUntil = sec;
     return SvcErr::OK;
@@ -819,8 +832,8 @@ bool VideoReader::decode(double& sec)
     const AVStream* s = d->in->streams[d->index];
     const qint64 start = s->start_time == AV_NOPTS_VALUE ? 0 : s->start_time;
     for (;;) {
-        av_frame_unref(d->frame);
-        const int got = avcodec_receive_frame(d->dec, d->frame);
+        ffmpeg().av_frame_unref(d->frame);
+        const int got = ffmpeg().avcodec_receive_frame(d->dec, d->frame);
         if (got == 0) {
             const qint64 pts = d->frame->best_effort_timestamp;
             const double t = pts == AV_NOPTS_VALUE ? 0 : (pts - start) * av_q2d(s->time_base);
@@ -839,16 +852,16 @@ bool VideoReader::decode(double& sec)
             return false;
         // The decoder wants more: the next packet of the video stream.
         int err = 0;
-        while ((err = av_read_frame(d->in.get(), d->packet)) >= 0
+        while ((err = ffmpeg().av_read_frame(d->in.get(), d->packet)) >= 0
                && d->packet->stream_index != d->index)
-            av_packet_unref(d->packet);
+            ffmpeg().av_packet_unref(d->packet);
         if (err < 0) {
             d->flushed = true;
-            avcodec_send_packet(d->dec, nullptr);
+            ffmpeg().avcodec_send_packet(d->dec, nullptr);
             continue;
         }
-        err = avcodec_send_packet(d->dec, d->packet);
-        av_packet_unref(d->packet);
+        err = ffmpeg().avcodec_send_packet(d->dec, d->packet);
+        ffmpeg().av_packet_unref(d->packet);
         if (err < 0 && err != AVERROR(EAGAIN))
             return false;
     }
@@ -876,27 +889,27 @@ QImage VideoReader::picture(const QSize& size)
         // the planar scaler and the plain conversion have.
         if (!d->scaled || d->scaled->width != ow || d->scaled->height != rows
             || d->scaled->format != from->format) {
-            av_frame_free(&d->scaled);
-            d->scaled = av_frame_alloc();
+            ffmpeg().av_frame_free(&d->scaled);
+            d->scaled = ffmpeg().av_frame_alloc();
             if (!d->scaled)
                 return QImage();
             d->scaled->format = from->format;
             d->scaled->width = ow;
             d->scaled->height = rows;
-            if (av_frame_get_buffer(d->scaled, 64) < 0) {
-                av_frame_free(&d->scaled);
+            if (ffmpeg().av_frame_get_buffer(d->scaled, 64) < 0) {
+                ffmpeg().av_frame_free(&d->scaled);
                 return QImage();
             }
         }
         // Fast bilinear: the picture fills a pane, where the finer filter's
         // difference does not show and its cost does.
-        d->scaleSws = sws_getCachedContext(d->scaleSws, w, h, AVPixelFormat(from->format), ow, oh,
-                                           AVPixelFormat(from->format), SWS_FAST_BILINEAR, nullptr,
-                                           nullptr, nullptr);
+        d->scaleSws = ffmpeg().sws_getCachedContext(d->scaleSws, w, h, AVPixelFormat(from->format),
+                                                    ow, oh, AVPixelFormat(from->format),
+                                                    SWS_FAST_BILINEAR, nullptr, nullptr, nullptr);
         if (!d->scaleSws)
             return QImage();
-        sws_scale(d->scaleSws, from->data, from->linesize, 0, h, d->scaled->data,
-                  d->scaled->linesize);
+        ffmpeg().sws_scale(d->scaleSws, from->data, from->linesize, 0, h, d->scaled->data,
+                           d->scaled->linesize);
         if (rows != oh) {
             // The extra row repeats the last; the chroma rows cover it.
             uint8_t* luma = d->scaled->data[0];
@@ -908,8 +921,8 @@ QImage VideoReader::picture(const QSize& size)
     }
     // Same size in and out: no filter runs, the flag only picks the fast
     // conversion.
-    d->sws = sws_getCachedContext(d->sws, ow, rows, AVPixelFormat(from->format), ow, rows,
-                                  AV_PIX_FMT_RGB32, SWS_POINT, nullptr, nullptr, nullptr);
+    d->sws = ffmpeg().sws_getCachedContext(d->sws, ow, rows, AVPixelFormat(from->format), ow, rows,
+                                           AV_PIX_FMT_RGB32, SWS_POINT, nullptr, nullptr, nullptr);
     if (!d->sws)
         return QImage();
     QImage picture = readerPicture(d->buffers, ow, oh, rows);
@@ -917,7 +930,7 @@ QImage VideoReader::picture(const QSize& size)
         return QImage();
     uint8_t* dst[1] = {picture.bits()};
     const int stride[1] = {int(picture.bytesPerLine())};
-    sws_scale(d->sws, from->data, from->linesize, 0, rows, dst, stride);
+    ffmpeg().sws_scale(d->sws, from->data, from->linesize, 0, rows, dst, stride);
     return picture;
 }
 

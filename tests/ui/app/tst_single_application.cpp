@@ -148,6 +148,32 @@ private slots:
         QCOMPARE(readFile(res + "svg/stale.svg"), QByteArray("old"));
     }
 
+    // A copy that already holds the skin's colours is left as it is (each
+    // start wrote them all again before the login dialog); one whose source
+    // changed is written again.
+    void iconCopiesUpToDateAreLeftAlone()
+    {
+        const QString res = m_module.path() + QStringLiteral("/res/custom_pic/");
+        writeFile(res + "White/same.svg", "<svg fill=\"#$CustomColor1$\"/>");
+        writeFile(res + "White/changed.svg", "<svg fill=\"#$CustomColor2$\"/>");
+        app()->LoadStyleSheet();
+        const QByteArray same = QFile::encodeName(res + "svg/same.svg");
+        struct stat before = {};
+        QCOMPARE(::stat(same.constData(), &before), 0);
+
+        writeFile(res + "White/changed.svg", "<svg stroke=\"#$CustomColor2$\"/>");
+        app()->LoadStyleSheet();
+
+        struct stat after = {};
+        QCOMPARE(::stat(same.constData(), &after), 0);
+        QCOMPARE(after.st_ino, before.st_ino);
+        QCOMPARE(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
+        QCOMPARE(readFile(res + "svg/same.svg"),
+                 QStringLiteral("<svg fill=\"#%1\"/>").arg(color("CustomColor1")).toUtf8());
+        QCOMPARE(readFile(res + "svg/changed.svg"),
+                 QStringLiteral("<svg stroke=\"#%1\"/>").arg(color("CustomColor2")).toUtf8());
+    }
+
     void styleSheetIsAppliedUpToNulWithSkinRule()
     {
         const QString res = m_module.path() + QStringLiteral("/res/");
