@@ -249,7 +249,10 @@ TreeItem* TreeModel::AddItem(const TreeItem& item, TreeItem* parent)
     node->iconPath = item.iconPath;
     node->overlayPictures = item.overlayPictures;
     node->marker = item.marker;
-    PinyinManager::GetInstance()->pinyinOf(node->bean.name, node->bean.pinyin);
+    // The sort keys are made when the node's level is first sorted, from the
+    // name it has then: most trees are never sorted, and on a big site a key
+    // lookup for each of tens of thousands of nodes is half the build.
+    node->bean.pinyin.clear();
     parentItem->AppendChild(node);
     return node;
 }
@@ -643,6 +646,13 @@ void TreeModel::SetAllExpanded(bool expand)
 
 void TreeModel::SortChildren(TreeItem* item, bool descending)
 {
+    // Children of a device are ordered by number, not by name.
+    if (item->bean.kind != TREE_NODE_DEVICE) {
+        PinyinManager* pinyin = PinyinManager::GetInstance();
+        for (TreeItem* child : qAsConst(item->children))
+            if (child->bean.pinyin.isEmpty() && !child->bean.name.isEmpty())
+                pinyin->pinyinOf(child->bean.name, child->bean.pinyin);
+    }
     // Stable, so siblings that compare equal keep the order they were added in.
     std::stable_sort(item->children.begin(), item->children.end(),
                      descending ? ItemGreaterThan : ItemLessThan);
