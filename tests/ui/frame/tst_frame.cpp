@@ -260,6 +260,12 @@ private slots:
         };
         QTRY_VERIFY(keptIds().contains(sent.first()));
         QVERIFY(!frame->MadePage(TAB_PAGE_ACCESS));
+        // The terminal's own passes may come between ours: what counts is
+        // that the page shows what was kept, a page's worth, ours the newest.
+        const QList<long long> kept = keptIds();
+        QCOMPARE(kept.size(), AccessLiveForm::kMaxCards);
+        QVERIFY(kept.contains(sent.first()));
+        QVERIFY(!kept.contains(sent.last()));
 
         auto* home = qobject_cast<CustomForm*>(frame->MadePage(TAB_PAGE_HOME));
         QVERIFY(home);
@@ -273,14 +279,7 @@ private slots:
         QVERIFY(page);
         QCOMPARE(frame->MainTabBar()->GetCurrentPage(), int(TAB_PAGE_ACCESS));
         AccessLiveForm* live = page->LivePage();
-        const QList<long long> expected = sent.mid(0, AccessLiveForm::kMaxCards);
-        QList<long long> shown = shownIds(live);
-        QVERIFY(shown.size() <= AccessLiveForm::kMaxCards);
-        QList<long long> ours;
-        for (long long id : shown)
-            if (sent.contains(id))
-                ours << id;
-        QCOMPARE(ours, expected);
+        QCOMPARE(shownIds(live), kept);
 
         // The page follows the passes from then on.
         const long long later = pass(99);
