@@ -13,7 +13,14 @@ CaptureFeed::~CaptureFeed()
 
 void CaptureFeed::Attach(std::initializer_list<tagEventGroup> groups)
 {
-    m_events.Attach(groups);
+    if (!m_events.IsAttached())
+        m_events.Attach(groups);
+}
+
+void CaptureFeed::Detach()
+{
+    m_events.Detach();
+    m_kept.clear();
 }
 
 void CaptureFeed::Receive(const ServiceEvent& event)

@@ -25,8 +25,12 @@ public:
     CaptureFeed(std::initializer_list<int> codes, int cap, QObject* parent = nullptr);
     ~CaptureFeed() override;
 
-    // Starts observing the library's groups; until then only Receive() feeds.
+    // Starts observing the library's groups, once; until then only Receive()
+    // feeds.
     void Attach(std::initializer_list<tagEventGroup> groups);
+    // Stops observing (an installation without the page); keeps nothing.
+    void Detach();
+    bool IsAttached() const { return m_events.IsAttached(); }
 
     // Which events of the codes are the page's records; the others are
     // neither kept nor announced. By default all of them.

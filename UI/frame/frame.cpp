@@ -214,9 +214,9 @@ Frame::Frame(QWidget* parent)
     connect(m_pFramePop, &FramePop::show_alarm_record, this, &Frame::resetAlarmRecordTab);
 
     // Passes come whether the access page has been opened or not: the feed
-    // keeps the latest for the page and raises their alarms.
+    // keeps the latest for the page and raises their alarms, from the login
+    // of an installation that offers the page on.
     m_accessPasses = new AccessPassFeed(this);
-    m_accessPasses->Attach({EVENT_GROUP_ACCESS_PASS});
 
     m_pAlarmView = new AlarmViewWidget(5, nullptr);
     // Its panes are made ahead in idle time, which the login is not: the
@@ -468,12 +468,20 @@ void Frame::createPagesAfterLogin()
     m_refreshOnMake = false;
     // The last session's screens; this login's are read after the layout.
     m_liveViews.clear();
+    // What came before this login is no one's to see.
+    m_accessPasses->Clear();
     for (const CreateRow& row : kCreateRows) {
         if (row.step > 0)
             emit loginProgress(row.step);
         for (int page : row.pages) {
             const bool present = svc()->GetUiCapability(tagUiCapability(row.capability)) != 0;
             m_offered[page] = present;
+            if (page == TAB_PAGE_ACCESS) {
+                if (present)
+                    m_accessPasses->Attach({EVENT_GROUP_ACCESS_PASS});
+                else
+                    m_accessPasses->Detach();
+            }
             if (present && isEagerPage(page)) {
                 GetPage(page);
             } else if (!present && m_pages[page]) {
