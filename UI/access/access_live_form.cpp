@@ -1,16 +1,13 @@
 #include "access/access_live_form.h"
 
+#include "access/access_pass_feed.h"
 #include "access/access_pass_text.h"
 #include "access/access_record_detail.h"
 #include "access/access_snap_info_show.h"
 #include "access/custom_label.h"
-#include "alarm/send_email_thread.h"
 #include "common/client_log.h"
-#include "common/clock_timer.h"
 #include "common/service.h"
 #include "config/sys_config_dlg.h"
-#include "dialogs/pop_info.h"
-#include "dialogs/pop_msg.h"
 #include "pane/video_ctrl_panel_btn.h"
 #include "video/live_video_manager.h"
 #include "video/playing_windows.h"
@@ -23,7 +20,6 @@
 
 #include <QApplication>
 #include <QDesktopWidget>
-#include <QDir>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -42,13 +38,6 @@ constexpr int kAccessLivePassBit = 0x2;
 PlayingWindows& accessLivePlaying()
 {
     return PlayingWindowsOf(PlayingPage::Access);
-}
-
-CPreventionParam accessLivePrevention()
-{
-    CPreventionParam p;
-    svc()->GetSysConfig(203, &p);
-    return p;
 }
 
 VideoCtrlPanelBtn* accessLiveBarButton(QWidget* parent, const char* name, const QString& tip)
@@ -119,12 +108,10 @@ bool AccessLiveChnPanel::GetDeviceButtons(const CDeviceBean&, ButtonList&, QStri
 
 // --- page -----------------------------------------------------------------------
 
-AccessLiveForm::AccessLiveForm(QWidget* parent)
+AccessLiveForm::AccessLiveForm(QWidget* parent, AccessPassFeed* feed)
     : QWidget(parent)
+    , m_feed(feed)
 {
-    m_popupPace = new ClockTimer(this);
-    m_popupPace->setSingleShot(true);
-    m_popupPace->setInterval(3000);
     BuildForm();
 
     m_panel->SetModel(new LiveTreeModel(m_panel->View(), &accessLivePlaying().Channels()));
@@ -141,26 +128,22 @@ AccessLiveForm::AccessLiveForm(QWidget* parent)
     connect(m_grid, &VideoManager::sel_chn, m_panel, &DevicePanel::OnSetSelectChn);
     connect(m_grid, &VideoManager::sig_full_screen, this, &AccessLiveForm::slotFullScreen);
 
-    m_mail = new SendEmailThread;
-    m_mail->start(QThread::InheritPriority);
-    m_events.Attach({EVENT_GROUP_ACCESS_PASS, EVENT_GROUP_TEMPERATURE_UNIT});
+    if (!m_feed) {
+        m_feed = new AccessPassFeed(this);
+        m_feed->Attach({EVENT_GROUP_ACCESS_PASS});
+    }
+    // The passes that came before the page was made, oldest first: the
+    // newest ends on top, as if they had come now.
+    for (const ServiceEvent& pass : m_feed->Kept())
+        AddPassCard(*pass.faceRecord);
+    connect(m_feed, &CaptureFeed::arrived, this, &AccessLiveForm::OnPass);
+    m_events.Attach({EVENT_GROUP_TEMPERATURE_UNIT});
 }
 
 AccessLiveForm::~AccessLiveForm()
 {
     m_events.Detach();
-    m_mail->Stop();
-    // A send under way may take long: the thread then frees itself when it ends.
-    if (m_mail->wait(3000)) {
-        delete m_mail;
-    } else {
-        UiLog(2, "UI/access_liveform", __LINE__,
-              QStringLiteral("Mail thread still sending at close"));
-        connect(m_mail, &QThread::finished, m_mail, &QObject::deleteLater);
-    }
-    QDir staged(CCommonUtil::GetDefaultDataPath() + QStringLiteral("EmailPic/"));
-    if (staged.exists())
-        staged.removeRecursively();
+    disconnect(m_feed, nullptr, this, nullptr);
     accessLivePlaying().RemoveTree(m_panel);
 }
 
@@ -306,6 +289,7 @@ void AccessLiveForm::ResetPage()
     m_grid->ResetLayout();
     m_panel->Reload();
     m_list->clear();
+    m_feed->Clear();
     m_left->show();
     m_hideColumn->show();
 }
@@ -394,16 +378,27 @@ void AccessLiveForm::OnReportEvent(const ServiceEvent& event)
 {
     if (event.code == SvcEvent::TEMPERATURE_UNIT)
         slotTempTypeChanged(event.p2 != 0);
-    else if (event.code == SvcEvent::ACCESS_PASS && event.faceRecord)
-        HandlePass(*event.faceRecord);
 }
 
 void AccessLiveForm::HandlePass(const CFaceRecordLogInfo& record)
 {
-    if ((record.flags & kAccessLivePassBit) == 0)
-        return;
+    m_feed->Receive(AccessPassFeed::PassEvent(record));
+}
+
+int AccessLiveForm::PopupsRaised() const
+{
+    return m_feed->PopupsRaised();
+}
+
+int AccessLiveForm::LettersQueued() const
+{
+    return m_feed->LettersQueued();
+}
+
+void AccessLiveForm::OnPass(const ServiceEvent& event)
+{
+    const CFaceRecordLogInfo& record = *event.faceRecord;
     AddPassCard(record);
-    CheckPassAlarm(record);
     UiLog(1, "UI/access_liveform", __LINE__,
           QStringLiteral("Access Report Handle End DevId:%1 udwSeq:%2 ")
               .arg(record.chnId)
@@ -443,24 +438,6 @@ bool AccessLiveForm::IsPassAlarm(const CFaceRecordLogInfo& record,
                      && PassTemperatureReaches(t, prevention.threshold);
     const bool bare = prevention.maskDetection == 1 && record.mask == 1;
     return hot || bare;
-}
-
-void AccessLiveForm::CheckPassAlarm(const CFaceRecordLogInfo& record)
-{
-    const CPreventionParam prevention = accessLivePrevention();
-    if (!IsPassAlarm(record, prevention))
-        return;
-    // Pop-ups are for users who may watch the passes; mails go on regardless.
-    if (prevention.popupWindow == 1 && !m_popupPace->isActive()
-        && svc()->SessionQueryUserPermission(SvcRight::ACCESS_LIVE) != 0) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(4, QString(), QString(), -1, QString(), record));
-        m_popupPace->start();
-        ++m_popupsRaised;
-    }
-    if (prevention.sendMail == 1) {
-        m_mail->AddLetter(ComposeLetter(record, prevention));
-        ++m_lettersQueued;
-    }
 }
 
 CEmailLetter AccessLiveForm::ComposeLetter(const CFaceRecordLogInfo& record,

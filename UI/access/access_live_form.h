@@ -2,10 +2,10 @@
 
 // "Realtime Monitoring" of the access module: the access face terminals'
 // cameras in up to four panes of screen 16 beside the latest ten passes as
-// cards. The page observes the terminals' passes from its construction to
-// its destruction, also while its tab is hidden: passes without a mask or
-// with a high temperature pop up (one every 3 s, for users who may watch)
-// and are mailed by the epidemic-control settings.
+// cards. The passes come from a feed (AccessPassFeed) that the main window
+// keeps from the login on, so that the page, made the first time it opens,
+// shows the passes that came before, and the feed raises the alarms of passes
+// without a mask or with a high temperature whether the page exists or not.
 
 #include "common/observer_bridge.h"
 #include "live/live_video_chn_panel.h"
@@ -16,13 +16,12 @@
 
 #include <QWidget>
 
+class AccessPassFeed;
 class AccessRecordDetail;
-class ClockTimer;
 class LiveVideoManager;
 class QFrame;
 class QListWidget;
 class QPushButton;
-class SendEmailThread;
 
 // The channel tree of the access face terminals' cameras.
 class AccessLiveChnPanel : public LiveVideoChnPanel
@@ -51,7 +50,9 @@ class AccessLiveForm : public QWidget
 public:
     static constexpr int kMaxCards = 10;
 
-    explicit AccessLiveForm(QWidget* parent = nullptr);
+    // Shows the passes the feed kept and follows it; without a feed the page
+    // makes and observes one of its own.
+    explicit AccessLiveForm(QWidget* parent = nullptr, AccessPassFeed* feed = nullptr);
     ~AccessLiveForm() override;
 
     void RefreshPage();
@@ -64,7 +65,6 @@ public:
                                       const CPreventionParam& prevention);
 
     void AddPassCard(const CFaceRecordLogInfo& record);
-    void CheckPassAlarm(const CFaceRecordLogInfo& record);
 
     AccessLiveChnPanel* Panel() const { return m_panel; }
     LiveVideoManager* Grid() const { return m_grid; }
@@ -74,11 +74,13 @@ public:
     QPushButton* HideButton() const { return m_btnHide; }
     QPushButton* Button(const char* name) const;
     bool IsFullScreen() const { return m_fullScreen; }
-    int PopupsRaised() const { return m_popupsRaised; }
-    int LettersQueued() const { return m_lettersQueued; }
+    AccessPassFeed* Feed() const { return m_feed; }
+    int PopupsRaised() const;
+    int LettersQueued() const;
 
 public slots:
-    // One pass as event 86 brings it.
+    // One pass as event 86 brings it: into the feed, which shows it here
+    // and raises its alarm.
     void HandlePass(const CFaceRecordLogInfo& record);
     void slotHideDevTable();
     void slotCloseAllScreen();
@@ -97,6 +99,7 @@ protected:
 private:
     void BuildForm();
     void OnReportEvent(const ServiceEvent& event);
+    void OnPass(const ServiceEvent& event);
     void SetLiveState(const char* state);
 
     AccessLiveChnPanel* m_panel = nullptr;
@@ -111,12 +114,9 @@ private:
     QFrame* m_header = nullptr;
     QListWidget* m_list = nullptr;
     AccessRecordDetail* m_detail = nullptr;
-    SendEmailThread* m_mail = nullptr;
-    ClockTimer* m_popupPace = nullptr;
+    AccessPassFeed* m_feed = nullptr;
     bool m_fullScreen = false;
-    int m_popupsRaised = 0;
-    int m_lettersQueued = 0;
 
     ObserverBridge<CEventBean> m_events{
-        this, {SvcEvent::ACCESS_PASS, SvcEvent::TEMPERATURE_UNIT}, &AccessLiveForm::OnReportEvent};
+        this, {SvcEvent::TEMPERATURE_UNIT}, &AccessLiveForm::OnReportEvent};
 };

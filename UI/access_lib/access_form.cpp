@@ -9,7 +9,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-AccessForm::AccessForm(QWidget* parent)
+AccessForm::AccessForm(QWidget* parent, AccessPassFeed* passes)
     : PageForm(parent)
 {
     setObjectName(QStringLiteral("AccessForm"));
@@ -21,8 +21,7 @@ AccessForm::AccessForm(QWidget* parent)
     layout->addWidget(m_pTabs);
     m_pLib = new AccessFaceLibForm(m_pTabs);
     m_pLib->hide();
-    // The realtime page watches the passes from here on, also without its tab.
-    m_pLive = new AccessLiveForm(m_pTabs);
+    m_pLive = new AccessLiveForm(m_pTabs, passes);
     m_pLive->hide();
     m_pRecords = new AccessRecordForm(m_pTabs);
     m_pRecords->hide();

@@ -7,6 +7,7 @@
 
 class AccessFaceLibForm;
 class AccessLiveForm;
+class AccessPassFeed;
 class AccessRecordForm;
 class QTabWidget;
 
@@ -14,7 +15,9 @@ class AccessForm : public PageForm
 {
     Q_OBJECT
 public:
-    explicit AccessForm(QWidget* parent = nullptr);
+    // passes: the passes kept since the login, which the realtime page shows
+    // and follows; null, the page observes the passes itself from now on.
+    explicit AccessForm(QWidget* parent = nullptr, AccessPassFeed* passes = nullptr);
     ~AccessForm() override;
 
     void RefreshPage() override;

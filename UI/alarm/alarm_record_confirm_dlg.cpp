@@ -12,7 +12,7 @@
 
 namespace {
 
-void ShowError(int code)
+void confirmDlgShowError(int code)
 {
     PopInfo::GetInstance()->ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrText(code)));
 }
@@ -45,7 +45,7 @@ void AlarmRecordConfirmDlg::SetAlarmIds(std::list<long long>& ids)
     if (rc == 0 && (user.name.empty() || user.id < 0))
         rc = SvcErr::NO_PERMISSION;
     if (rc != 0) {
-        ShowError(rc);
+        confirmDlgShowError(rc);
         return;
     }
     ui->userEdit->setText(QString::fromUtf8(user.name.c_str()));
@@ -60,7 +60,7 @@ void AlarmRecordConfirmDlg::on_okBtn_clicked()
     const std::string remark = ToStdString(ui->descriptionEdit->toPlainText());
     const int rc = CServiceManager::GetInstance()->AlarmCheck(m_ids, remark.c_str());
     if (rc != 0) {
-        ShowError(rc);
+        confirmDlgShowError(rc);
         return;
     }
     emit removeData_sig();

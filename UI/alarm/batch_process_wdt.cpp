@@ -25,7 +25,7 @@ constexpr int kButtonSize = 24;
 constexpr int kButtonLeft = 20;
 constexpr int kOperationColumn = 4;
 
-void ShowError(int code)
+void batchProcessShowError(int code)
 {
     PopInfo::GetInstance()->ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrText(code)));
 }
@@ -465,7 +465,7 @@ bool BatchProcessWdt::ReadStates(QList<CChannelBean>& channels, bool report)
         ++it;
     }
     if (rc != 0 && report)
-        ShowError(rc);
+        batchProcessShowError(rc);
     return rc == 0;
 }
 
@@ -505,7 +505,7 @@ void BatchProcessWdt::SetOutputs(int action, int skipState)
         }
     }
     if (rc != 0)
-        ShowError(rc);
+        batchProcessShowError(rc);
     m_pModel->RefreshModel();
 }
 

@@ -25,7 +25,7 @@ namespace {
 
 using DevList::IgnoredKind;
 
-void ShowError(int code)
+void devCloudShowError(int code)
 {
     PopInfo::GetInstance()->ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrText(code)));
 }
@@ -138,7 +138,7 @@ void DevCloudDetail::OnTaskFinished(int result, TaskThread* pThread)
 {
     // The views follow through the device events; a refusal is shown.
     if (pThread && result != 0)
-        ShowError(result);
+        devCloudShowError(result);
 }
 
 // ---------------------------------------------------------------------------
@@ -244,7 +244,7 @@ void DevCloud::Login()
     std::string name;
     const int rc = svc()->MyCloudGetLoginUser(name);
     if (rc != 0) {
-        ShowError(rc);
+        devCloudShowError(rc);
         return;
     }
     SetLoginState(true);
@@ -316,20 +316,20 @@ void DevCloud::OnTaskFinished(int result, TaskThread* pThread)
         ui->lblAccount->setText(QString::fromStdString(name));
     } else if (qobject_cast<DevCloudLogoutThread*>(pThread)) {
         if (result != 0) {
-            ShowError(result);
+            devCloudShowError(result);
             return;
         }
         SetLoginState(false);
     } else if (qobject_cast<DevCloudRefreshThread*>(pThread)) {
         if (result != 0) {
-            ShowError(result);
+            devCloudShowError(result);
             return;
         }
         ui->oMine->LoadDevices();
         ui->oShare->LoadDevices();
     } else if (qobject_cast<DevCloudManageThread*>(pThread)) {
         if (result != 0)
-            ShowError(result);
+            devCloudShowError(result);
     }
 }
 

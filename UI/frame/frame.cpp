@@ -1,5 +1,6 @@
 #include "frame/frame.h"
 
+#include "access/access_pass_feed.h"
 #include "access_ctrl/access_ctrl_form.h"
 #include "access_lib/access_form.h"
 #include "alarm/alarm_config_link_cfg.h"
@@ -212,6 +213,11 @@ Frame::Frame(QWidget* parent)
     placeFramePop();
     connect(m_pFramePop, &FramePop::show_alarm_record, this, &Frame::resetAlarmRecordTab);
 
+    // Passes come whether the access page has been opened or not: the feed
+    // keeps the latest for the page and raises their alarms, from the login
+    // of an installation that offers the page on.
+    m_accessPasses = new AccessPassFeed(this);
+
     m_pAlarmView = new AlarmViewWidget(5, nullptr);
     // Its panes are made ahead in idle time, which the login is not: the
     // login hands them over once the window shows.
@@ -333,11 +339,7 @@ bool Frame::isEagerPage(int page)
     case TAB_PAGE_HOME:
     case TAB_PAGE_ALARM_RECORD:
     case TAB_PAGE_WALL:
-    case TAB_PAGE_AUDIO:
-    case TAB_PAGE_FACE:
-    case TAB_PAGE_VEHICLE:
-    case TAB_PAGE_ACCESS:
-    case TAB_PAGE_MIX_DETECTION: return true;
+    case TAB_PAGE_AUDIO: return true;
     default: return false;
     }
 }
@@ -453,7 +455,7 @@ PageForm* Frame::createPage(int page)
         return face;
     }
     if (page == TAB_PAGE_ACCESS)
-        return new AccessForm;
+        return new AccessForm(nullptr, m_accessPasses);
     auto* form = new PlainPageForm(page);
     if (page <= TAB_PAGE_PLAYBACK || page == TAB_PAGE_PASSENGER)
         connect(form, &PageForm::sig_full_screen, this, &Frame::OnVideoFullScreen,
@@ -466,12 +468,20 @@ void Frame::createPagesAfterLogin()
     m_refreshOnMake = false;
     // The last session's screens; this login's are read after the layout.
     m_liveViews.clear();
+    // What came before this login is no one's to see.
+    m_accessPasses->Clear();
     for (const CreateRow& row : kCreateRows) {
         if (row.step > 0)
             emit loginProgress(row.step);
         for (int page : row.pages) {
             const bool present = svc()->GetUiCapability(tagUiCapability(row.capability)) != 0;
             m_offered[page] = present;
+            if (page == TAB_PAGE_ACCESS) {
+                if (present)
+                    m_accessPasses->Attach({EVENT_GROUP_ACCESS_PASS});
+                else
+                    m_accessPasses->Detach();
+            }
             if (present && isEagerPage(page)) {
                 GetPage(page);
             } else if (!present && m_pages[page]) {
@@ -515,6 +525,8 @@ void Frame::SetLoginState(bool loggedIn)
         hide();
         saveSession();
         closeAllTabs();
+        // The next user sees no pass of this session.
+        m_accessPasses->Clear();
         // Until the next login's refresh, a page made is refreshed by it.
         m_refreshOnMake = false;
     }

@@ -24,6 +24,7 @@
 #include <list>
 #include <map>
 
+class AccessPassFeed;
 class AlarmViewWidget;
 class AuxiliaryMonitorForm;
 class CCustomTabWidget;
@@ -63,7 +64,9 @@ public:
     // exist from the login on; the others are made when first opened.
     void createPagesAfterLogin();
     // Pages made at login: they keep what library events do while they are
-    // hidden (the latest alarms, alarm-to-wall runs, capture lists, calls).
+    // hidden (the latest alarms, alarm-to-wall runs, calls). The capture
+    // pages are made when first opened: what comes for them before is kept
+    // by their feeds.
     static bool isEagerPage(int page);
     bool IsPageOffered(int page) const;
     // The page if it has been made; never makes it.
@@ -108,6 +111,9 @@ public:
     // "Display Link Video" check last set it.
     bool AlarmViewLink() const { return m_bAlarmViewLink; }
     AlarmViewWidget* AlarmView() const { return m_pAlarmView; }
+    // The access terminals' passes of this session, kept for the access page
+    // and alarmed, made or not.
+    AccessPassFeed* AccessPasses() const { return m_accessPasses; }
     QList<AuxiliaryMonitorForm*> AuxWindows() const { return m_auxList; }
     bool IsMaximized() const { return m_bMaximized; }
     int LastLivePage() const { return m_nLastLive; }
@@ -219,6 +225,7 @@ private:
     // The alarm-triggered view (screen 5), a hidden top-level window; centred
     // on the main window the first time it shows.
     AlarmViewWidget* m_pAlarmView = nullptr;
+    AccessPassFeed* m_accessPasses = nullptr;
     bool m_bAlarmViewFirstShow = true;
     PageForm* m_pages[TAB_PAGE_COUNT] = {};
     bool m_offered[TAB_PAGE_COUNT] = {};

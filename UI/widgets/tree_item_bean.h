@@ -8,8 +8,8 @@
 #include <QVariant>
 
 // The data part of one tree node, filled by the tree's owner and copied by
-// value into the tree model. The pinyin keys are the model's: it recomputes them
-// from the name whenever a node is added.
+// value into the tree model. The pinyin keys are the model's: it drops them when
+// a node is added and makes them from the name when the node's level is sorted.
 class CTreeItemBean
 {
 public:

@@ -7,6 +7,7 @@
 
 #include <QColor>
 #include <QScrollBar>
+#include <QVarLengthArray>
 
 #include <algorithm>
 
@@ -182,7 +183,7 @@ QVariant TreeModel::data(const QModelIndex& index, int role) const
     switch (role) {
     case Qt::DisplayRole:
     case Qt::EditRole: return item->Data(index.column());
-    case Qt::ForegroundRole: return QColor(QStringLiteral("#FFFFFF"));
+    case Qt::ForegroundRole: return QColor(Qt::white);
     case Qt::CheckStateRole:
         if (index.column() == 0)
             return int(item->checked ? Qt::Checked : Qt::Unchecked);
@@ -249,7 +250,10 @@ TreeItem* TreeModel::AddItem(const TreeItem& item, TreeItem* parent)
     node->iconPath = item.iconPath;
     node->overlayPictures = item.overlayPictures;
     node->marker = item.marker;
-    PinyinManager::GetInstance()->pinyinOf(node->bean.name, node->bean.pinyin);
+    // The sort keys are made when the node's level is first sorted, from the
+    // name it has then: most trees are never sorted, and on a big site a key
+    // lookup for each of tens of thousands of nodes is half the build.
+    node->bean.pinyin.clear();
     parentItem->AppendChild(node);
     return node;
 }
@@ -564,16 +568,21 @@ bool TreeModel::FilterChildren(const QModelIndex& parent, const QString& keyword
     TreeItem* parentItem = ItemOf(parent);
     const int rows = rowCount(parent);
     bool matched = false;
+    // Whether each row shows, kept for the parent's mark below: asking the
+    // view again costs a lookup of its hidden rows per row.
+    QVarLengthArray<bool, 256> shown(rows);
     for (int row = 0; row < rows; ++row) {
         const QModelIndex idx = index(row, 0, parent);
-        bool show = showAll
-                    || idx.data(Qt::DisplayRole).toString().contains(keyword, Qt::CaseInsensitive);
+        // The node's name is what the row shows; read directly, not through
+        // a QVariant per row.
+        bool show = showAll || ItemOf(idx)->bean.name.contains(keyword, Qt::CaseInsensitive);
         if (show)
             ShowSubtree(idx);
         else
             show = FilterChildren(idx, keyword, false);
         if (m_view && m_view->isRowHidden(row, parent) == show)
             m_view->setRowHidden(row, parent, !show);
+        shown[row] = show || !m_view;
         matched = matched || show;
     }
     if (m_checkable && parentItem && rows > 0) {
@@ -582,11 +591,10 @@ bool TreeModel::FilterChildren(const QModelIndex& parent, const QString& keyword
         bool anyVisible = false;
         bool allChecked = true;
         for (int row = 0; row < rows; ++row) {
-            const QModelIndex idx = index(row, 0, parent);
-            if (IsHidden(idx))
+            if (!shown[row])
                 continue;
             anyVisible = true;
-            allChecked = allChecked && ItemOf(idx)->checked;
+            allChecked = allChecked && parentItem->children.at(row)->checked;
         }
         if (anyVisible && parentItem->checked != allChecked) {
             SetItemChecked(parentItem, allChecked);
@@ -601,7 +609,7 @@ void TreeModel::Filter(const QString& keyword)
     const int rows = rowCount();
     for (int row = 0; row < rows; ++row) {
         const QModelIndex idx = index(row, 0);
-        bool show = idx.data(Qt::DisplayRole).toString().contains(keyword, Qt::CaseInsensitive);
+        bool show = ItemOf(idx)->bean.name.contains(keyword, Qt::CaseInsensitive);
         if (show)
             FilterChildren(idx, keyword, true);
         else
@@ -643,6 +651,13 @@ void TreeModel::SetAllExpanded(bool expand)
 
 void TreeModel::SortChildren(TreeItem* item, bool descending)
 {
+    // Children of a device are ordered by number, not by name.
+    if (item->bean.kind != TREE_NODE_DEVICE) {
+        PinyinManager* pinyin = PinyinManager::GetInstance();
+        for (TreeItem* child : qAsConst(item->children))
+            if (child->bean.pinyin.isEmpty() && !child->bean.name.isEmpty())
+                pinyin->pinyinOf(child->bean.name, child->bean.pinyin);
+    }
     // Stable, so siblings that compare equal keep the order they were added in.
     std::stable_sort(item->children.begin(), item->children.end(),
                      descending ? ItemGreaterThan : ItemLessThan);

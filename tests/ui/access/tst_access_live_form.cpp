@@ -3,6 +3,7 @@
 // the ten latest cards, paced pop-ups and alarm mails.
 
 #include "access/access_live_form.h"
+#include "access/access_pass_feed.h"
 #include "access/access_pass_text.h"
 #include "access/access_record_detail.h"
 #include "access/access_snap_info_show.h"
@@ -95,6 +96,7 @@ private slots:
     void alarms();
     void popupsPacedMailsEach();
     void popupsNeedTheRight();
+    void feedAlarmsWithoutPageAndPageShowsItsPasses();
     void letters_data();
     void letters();
     void detailSteppingWraps();
@@ -495,6 +497,36 @@ void AccessLiveFormTest::popupsPacedMailsEach()
     QCOMPARE(page.LettersQueued(), 3);
     page.HandlePass(pass(4, 36.0f));
     QCOMPARE(page.LettersQueued(), 3);
+}
+
+// Before the page is made, the feed alone raises the alarms of the passes
+// and keeps them; the page made then shows them, newest on top, and raises
+// no alarm again.
+void AccessLiveFormTest::feedAlarmsWithoutPageAndPageShowsItsPasses()
+{
+    setPrevention(1, QStringLiteral("37.3"), 1, 1, 1, 1);
+    QWidget host;
+    resetPop(&host);
+    AccessPassFeed feed;
+    feed.Receive(AccessPassFeed::PassEvent(pass(1, 38.0f)));
+    feed.Receive(AccessPassFeed::PassEvent(pass(2, 36.0f)));
+    CFaceRecordLogInfo other = pass(3);
+    other.flags = SvcFaceRecords::kPassRecord;
+    feed.Receive(AccessPassFeed::PassEvent(other));
+    QCOMPARE(feed.PopupsRaised(), 1);
+    QCOMPARE(feed.LettersQueued(), 1);
+    QCOMPARE(feed.Kept().size(), 2);
+
+    AccessLiveForm page(nullptr, &feed);
+    // The list's last row is its newest card.
+    QCOMPARE(idsOf(page.PassList()), (QList<COMMON_ID>{1, 2}));
+    QCOMPARE(page.LettersQueued(), 1);
+    page.HandlePass(pass(4, 38.0f));
+    QCOMPARE(idsOf(page.PassList()), (QList<COMMON_ID>{1, 2, 4}));
+    QCOMPARE(feed.LettersQueued(), 2);
+    // The page emptied for a new session leaves nothing to show again.
+    page.ResetPage();
+    QVERIFY(feed.Kept().isEmpty());
 }
 
 void AccessLiveFormTest::popupsNeedTheRight()

@@ -4,6 +4,10 @@
 // recognition (18) are switched off in this installation.
 
 #include "../../../svc/src/alarm_hooks.h"
+#include "../../../svc/src/face_capture.h"
+#include "access/access_live_form.h"
+#include "access/access_pass_feed.h"
+#include "access_lib/access_form.h"
 #include "alarm/alarm_view_widget.h"
 #include "alarm/alarmrecord_form.h"
 #include "alarm/alarmrecord_latest.h"
@@ -26,10 +30,12 @@
 #include "test_env.h"
 #include "vehicle/vehicle_form.h"
 #include "video/live_video_manager.h"
+#include "widgets/pic_table_widget.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QCloseEvent>
+#include <QListWidget>
 #include <QMovie>
 #include <QPointer>
 #include <QPushButton>
@@ -211,6 +217,79 @@ private slots:
         QTRY_VERIFY(listed());
         frame->MainTabBar()->CloseTab(TAB_PAGE_ALARM_RECORD, false);
         frame->SetLoginState(false);
+    }
+
+    // The access terminals' passes that come before the access page is first
+    // opened are its cards when the home button opens it, the newest on top
+    // and at most a page's worth; a pass after that comes in on top.
+    void passesBeforeTheAccessPageOpensAreItsCards()
+    {
+        // More than the page shows: the oldest are not kept.
+        const int passes = AccessLiveForm::kMaxCards + 3;
+        login("admin", HalvernTest::adminPassword());
+        QVERIFY(!frame->MadePage(TAB_PAGE_ACCESS));
+        std::list<long long> doors;
+        svc->DevGetDeviceList(DEVICE_TYPE_ACCESS, doors);
+        QVERIFY(!doors.empty());
+        const auto pass = [&](int seed) {
+            svc::FaceCaptureSpec spec;
+            spec.seed = seed;
+            spec.stranger = 3;
+            long long id = 0;
+            return svc::captureAccessPass(doors.front(), spec, &id) == 0 ? id : -1LL;
+        };
+        QList<long long> sent;
+        for (int i = 0; i < passes; ++i) {
+            sent.prepend(pass(70 + i));
+            QVERIFY(sent.first() > 0);
+        }
+        // Newest first, as the cards show them.
+        const auto shownIds = [](AccessLiveForm* live) {
+            QList<long long> ids;
+            for (int i = live->PassList()->count() - 1; i >= 0; --i)
+                ids << static_cast<CustomListWidgetItem*>(live->PassList()->item(i))
+                           ->GetRecord()
+                           .id;
+            return ids;
+        };
+        const auto keptIds = [&] {
+            QList<long long> ids;
+            for (const ServiceEvent& e : frame->AccessPasses()->Kept())
+                ids.prepend(e.faceRecord->id);
+            return ids;
+        };
+        QTRY_VERIFY(keptIds().contains(sent.first()));
+        QVERIFY(!frame->MadePage(TAB_PAGE_ACCESS));
+        // The terminal's own passes may come between ours: what counts is
+        // that the page shows what was kept, a page's worth, ours the newest.
+        const QList<long long> kept = keptIds();
+        QCOMPARE(kept.size(), AccessLiveForm::kMaxCards);
+        QVERIFY(kept.contains(sent.first()));
+        QVERIFY(!kept.contains(sent.last()));
+
+        auto* home = qobject_cast<CustomForm*>(frame->MadePage(TAB_PAGE_HOME));
+        QVERIFY(home);
+        QAbstractButton* accessButton = nullptr;
+        for (QButtonGroup* g : {home->CommonGroup(), home->BasicGroup(), home->SmartGroup()})
+            if (!accessButton)
+                accessButton = g->button(PAGE_BTN_ACCESS);
+        QVERIFY(accessButton);
+        accessButton->click();
+        auto* page = qobject_cast<AccessForm*>(frame->MadePage(TAB_PAGE_ACCESS));
+        QVERIFY(page);
+        QCOMPARE(frame->MainTabBar()->GetCurrentPage(), int(TAB_PAGE_ACCESS));
+        AccessLiveForm* live = page->LivePage();
+        QCOMPARE(shownIds(live), kept);
+
+        // The page follows the passes from then on.
+        const long long later = pass(99);
+        QVERIFY(later > 0);
+        QTRY_VERIFY(!shownIds(live).isEmpty() && shownIds(live).first() == later);
+        QVERIFY(shownIds(live).size() <= AccessLiveForm::kMaxCards);
+
+        frame->MainTabBar()->CloseTab(TAB_PAGE_ACCESS, false);
+        frame->SetLoginState(false);
+        QVERIFY(frame->AccessPasses()->Kept().isEmpty());
     }
 
     void pagesByCapability()
