@@ -811,8 +811,8 @@ int BehaviorForm::OnLinkPlayBack(int row)
     }
     m_player->ClosePlay();
     m_player->SetPauseState(false);
-    auto* map = new RecSrcMap;
-    map->insert(RECORD_SRC_E(SVC_RECORD_SRC_DEVICE), RECORD_LIST(found.begin(), found.end()));
+    RecSrcMap map;
+    map.insert(RECORD_SRC_E(SVC_RECORD_SRC_DEVICE), RECORD_LIST(found.begin(), found.end()));
     m_player->SetSearchRecords(record.chnId, 0, at.date(), map);
     // The clip of a download is the alarm's ten seconds, not the operator's.
     m_player->SetClipTimeEditable(false);

@@ -216,11 +216,10 @@ void WallQueryRecord::OnDateChanged(const QDate& date)
     m_preview->GetPlaybackMgr()->SearchRecord(m_channel, kSourceMask, kAllTypes, m_date);
 }
 
-void WallQueryRecord::OnRefreshRecord(QDate& date, QMap<RECORD_SRC_E, RECORD_LIST>* records,
+void WallQueryRecord::OnRefreshRecord(QDate date, const QMap<RECORD_SRC_E, RECORD_LIST>& records,
                                       int pane)
 {
-    if (records)
-        oSearchResult->SetChannelRecords(m_channel, date, *records, kAllTypes, -1);
+    oSearchResult->SetChannelRecords(m_channel, date, records, kAllTypes, -1);
 }
 
 bool WallQueryRecord::CheckTimeHasRecord(RECORD_SRC_E source, const QDateTime& time)
