@@ -63,10 +63,7 @@ void VideoBackground::RegisterTypes()
         qRegisterMetaType<CPlaybackTagInfo>("CPlaybackTagInfo");
         qRegisterMetaType<CPlaybackLockInfo>("CPlaybackLockInfo");
         qRegisterMetaType<CRecMonthInfo>("CRecMonthInfo");
-        qRegisterMetaType<CPlaybackTagInfo*>("CPlaybackTagInfo*");
-        qRegisterMetaType<CPlaybackLockInfo*>("CPlaybackLockInfo*");
         qRegisterMetaType<CRecordBean>("CRecordBean");
-        qRegisterMetaType<CEventBean*>("CEventBean*");
         qRegisterMetaType<SmartCells>("SmartCells");
         return true;
     }();

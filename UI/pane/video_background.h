@@ -86,12 +86,11 @@ Q_DECLARE_METATYPE(LockInfoPtr)
 Q_DECLARE_METATYPE(CPlaybackTagInfo)
 Q_DECLARE_METATYPE(CPlaybackLockInfo)
 Q_DECLARE_METATYPE(CRecMonthInfo)
+Q_DECLARE_METATYPE(CRecordBean)
+// Rows of the playback page's lists, in that page's own (same-thread) signals.
 Q_DECLARE_METATYPE(CPlaybackTagInfo*)
 Q_DECLARE_METATYPE(CPlaybackLockInfo*)
-Q_DECLARE_METATYPE(CRecordBean)
 Q_DECLARE_METATYPE(CRecordBean*)
-Q_DECLARE_METATYPE(CEventBean*)
-Q_DECLARE_METATYPE(N_BOOL*)
 
 class VideoBackThread : public QThread
 {
