@@ -856,8 +856,8 @@ int BehaviorForm::LinkRecording(const CBehaviorBean& record, const AlarmRecordin
     const int t = recording.deviceTime;
     m_player->ClosePlay();
     m_player->SetPauseState(false);
-    auto* map = new RecSrcMap;
-    map->insert(RECORD_SRC_E(SVC_RECORD_SRC_DEVICE), RECORD_LIST(found.begin(), found.end()));
+    RecSrcMap map;
+    map.insert(RECORD_SRC_E(SVC_RECORD_SRC_DEVICE), RECORD_LIST(found.begin(), found.end()));
     m_player->SetSearchRecords(record.chnId, 0, recording.at.date(), map);
     // The clip of a download is the alarm's ten seconds, not the operator's.
     m_player->SetClipTimeEditable(false);

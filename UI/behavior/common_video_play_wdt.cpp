@@ -142,9 +142,10 @@ void CommonVideoPlayWdt::SetPlayRecord(const CRecordBean& record)
 }
 
 void CommonVideoPlayWdt::SetSearchRecords(CHN_ID channel, int result, const QDate& date,
-                                          QMap<RECORD_SRC_E, RECORD_LIST>* map)
+                                          const QMap<RECORD_SRC_E, RECORD_LIST>& map)
 {
-    m_pane->GetPlaybackMgr()->OnFinishRecSearch(channel, result, date, map);
+    m_pane->GetPlaybackMgr()->OnFinishRecSearch(channel, result, date,
+                                                std::make_shared<const RecSrcMap>(map));
 }
 
 void CommonVideoPlayWdt::SetPauseState(bool paused)

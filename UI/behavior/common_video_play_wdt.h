@@ -37,10 +37,9 @@ public:
     ~CommonVideoPlayWdt() override;
 
     void SetPlayRecord(const CRecordBean& record);
-    // The recordings found for a channel's day; the pane's engine takes them
-    // over (and the map with them).
+    // The recordings found for a channel's day, handed to the pane's engine.
     void SetSearchRecords(CHN_ID channel, int result, const QDate& date,
-                          QMap<RECORD_SRC_E, RECORD_LIST>* map);
+                          const QMap<RECORD_SRC_E, RECORD_LIST>& map);
     void SetPauseState(bool paused);
     void SetClipTimeEditable(bool editable) { m_clipTimeEditable = editable; }
     // The controls for a new recording (or none): Download only where the

@@ -41,7 +41,7 @@ PanePlayback::PanePlayback(PaneContext& pane, QObject* parent)
     connect(this, &PanePlayback::play_file, w, &VideoBackground::OnPlayLocalFile,
             Qt::QueuedConnection);
     connect(this, &PanePlayback::play_record, w,
-            qOverload<CHN_ID, RECORD_LIST*, N_TIME_T, quint32, qint32, N_HWND, qint32, bool>(
+            qOverload<CHN_ID, RECORD_LIST, N_TIME_T, quint32, qint32, N_HWND, qint32, bool>(
                 &VideoBackground::OnPlayback),
             Qt::QueuedConnection);
     connect(w, &VideoBackground::finish_instant_playback, this,
@@ -85,14 +85,14 @@ void PanePlayback::ConnectEngine(VideoPlaybackMgr* e, VideoBackground* w)
     connect(e, &E::search_record, w, &W::OnStartSearch, q);
     connect(e, &E::search_and_playback, w, &W::OnSearchAndPlayback, q);
     connect(e,
-            qOverload<CHN_ID, RECORD_LIST*, N_TIME_T, quint32, qint32, N_HWND, qint32, bool>(
+            qOverload<CHN_ID, RECORD_LIST, N_TIME_T, quint32, qint32, N_HWND, qint32, bool>(
                 &E::play_record),
             w,
-            qOverload<CHN_ID, RECORD_LIST*, N_TIME_T, quint32, qint32, N_HWND, qint32, bool>(
+            qOverload<CHN_ID, RECORD_LIST, N_TIME_T, quint32, qint32, N_HWND, qint32, bool>(
                 &W::OnPlayback),
             q);
-    connect(e, qOverload<CHN_ID, RECORD_LIST*, N_TIME_T, N_HWND, qint32>(&E::play_record), w,
-            qOverload<CHN_ID, RECORD_LIST*, N_TIME_T, N_HWND, qint32>(&W::OnPlayback), q);
+    connect(e, qOverload<CHN_ID, RECORD_LIST, N_TIME_T, N_HWND, qint32>(&E::play_record), w,
+            qOverload<CHN_ID, RECORD_LIST, N_TIME_T, N_HWND, qint32>(&W::OnPlayback), q);
     connect(e, qOverload<FilePairPtr, N_TIME_T, N_HWND, qint32>(&E::play_record), w,
             qOverload<FilePairPtr, N_TIME_T, N_HWND, qint32>(&W::OnPlayback), q);
     connect(e, &E::sigPlayRecordByFile, w, &W::OnPlaybackByFile, q);
@@ -103,12 +103,12 @@ void PanePlayback::ConnectEngine(VideoPlaybackMgr* e, VideoBackground* w)
     connect(e, &E::sig_setsync, w, &W::OnSetSync, q);
     connect(e, &E::sync_play_time, w, &W::OnSyncPlayTime, q);
     connect(e, qOverload<CHN_ID, QDate, quint32>(&E::search_tags), w, &W::OnSearchOneChnIdTag, q);
-    connect(e, qOverload<QList<CHN_ID>*, QDateTime, QDateTime, quint32, QString>(&E::search_tags),
-            w, &W::OnSearchRecordTags, q);
+    connect(e, qOverload<QList<CHN_ID>, QDateTime, QDateTime, quint32, QString>(&E::search_tags), w,
+            &W::OnSearchRecordTags, q);
     connect(e, &E::add_tag, w, &W::OnAddTag, q);
     connect(e, &E::modify_del_tag, w, &W::OnModifyOrDelTag, q);
     connect(e, qOverload<CHN_ID, QDate, quint32>(&E::search_locks), w, &W::OnSearchOneChnLock, q);
-    connect(e, qOverload<QList<CHN_ID>*, QDateTime, QDateTime, quint32>(&E::search_locks), w,
+    connect(e, qOverload<QList<CHN_ID>, QDateTime, QDateTime, quint32>(&E::search_locks), w,
             &W::OnSearchRecordLocks, q);
     connect(e, &E::add_lock, w, &W::OnAddLock, q);
     connect(e, &E::del_lock, w, &W::OnDelLock, q);
@@ -123,18 +123,18 @@ void PanePlayback::ConnectEngine(VideoPlaybackMgr* e, VideoBackground* w)
     connect(w, &W::finish_fileplayback, e, &E::OnFinishRecFilePlayback, q);
     connect(w, qOverload<FilePairPtr>(&W::finish_search), e,
             qOverload<FilePairPtr>(&E::OnFinishSearch), q);
-    connect(w, qOverload<SnapMap*>(&W::finish_search), e, qOverload<SnapMap*>(&E::OnFinishSearch),
-            q);
+    connect(w, qOverload<SnapMapPtr>(&W::finish_search), e,
+            qOverload<SnapMapPtr>(&E::OnFinishSearch), q);
     connect(w, &W::finish_onsetplaypos, e, &E::OnSetPlayPosDone, q);
     connect(w, &W::finish_get_play_time, e, &E::OnFinishGetPlayTime, q);
     connect(w, qOverload<qint32, QDate, TagListPtr>(&W::finish_tagsearch), e, &E::OnFinishTagSearch,
             q);
     connect(w, qOverload<TagMapPtr>(&W::finish_tagsearch), e, &E::OnFinishTagsSearch, q);
     connect(w, &W::finish_addtag, e, &E::OnFinishAddTag, q);
-    connect(w, qOverload<qint32, QDate, CPlaybackTagInfo*, bool>(&W::finish_modify_del), e,
-            qOverload<qint32, QDate, CPlaybackTagInfo*, bool>(&E::OnFinishModifyDelTag), q);
-    connect(w, qOverload<qint32, CPlaybackTagInfo*, bool>(&W::finish_modify_del), e,
-            qOverload<qint32, CPlaybackTagInfo*, bool>(&E::OnFinishModifyDelTag), q);
+    connect(w, qOverload<qint32, QDate, TagInfoPtr, bool>(&W::finish_modify_del), e,
+            qOverload<qint32, QDate, TagInfoPtr, bool>(&E::OnFinishModifyDelTag), q);
+    connect(w, qOverload<qint32, TagInfoPtr, bool>(&W::finish_modify_del), e,
+            qOverload<qint32, TagInfoPtr, bool>(&E::OnFinishModifyDelTag), q);
     connect(w, qOverload<qint32, QDate, LockListPtr>(&W::finish_locksearch), e,
             qOverload<qint32, QDate, LockListPtr>(&E::OnFinishLockSearch), q);
     connect(w, qOverload<LockMapPtr>(&W::finish_locksearch), e,
@@ -192,8 +192,8 @@ void PanePlayback::PlayRecordList(CHN_ID channel, const RECORD_LIST& records, N_
     const quint32 source = records.empty() ? quint32(SVC_RECORD_SRC_DEVICE)
                                            : quint32(records.front().src);
     m_pane.SetPlayRequested(true);
-    emit play_record(channel, new RECORD_LIST(records), start, source, RECORD_TYPE_ALL,
-                     m_pane.Handle(), PLAYBACK_SPEED_NORMAL, false);
+    emit play_record(channel, records, start, source, RECORD_TYPE_ALL, m_pane.Handle(),
+                     PLAYBACK_SPEED_NORMAL, false);
 }
 
 void PanePlayback::OnPlayLocalVideo()

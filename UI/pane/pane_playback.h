@@ -37,7 +37,7 @@ signals:
     // Queued to the worker.
     void instant_playback(N_HWND hWnd, CHN_ID nChnId, qint32 nSpeed);
     void play_file(N_HWND hWnd, QString path);
-    void play_record(CHN_ID lChnId, RECORD_LIST* pRecordList, N_TIME_T lPlayTime, quint32 enSrc,
+    void play_record(CHN_ID lChnId, RECORD_LIST records, N_TIME_T lPlayTime, quint32 enSrc,
                      qint32 enType, N_HWND pPlayWnd, qint32 nSpeed, bool bSmart);
     void step_back(N_HWND hWnd);
     void step_forward(N_HWND hWnd);

@@ -44,24 +44,27 @@ void VideoBackground::RegisterTypes()
     static const bool done = [] {
         RegisterQueuedTypes();
         qRegisterMetaType<CSearchRecordInfo>("CSearchRecordInfo");
-        qRegisterMetaType<RecSrcMap*>("RecSrcMap*");
-        qRegisterMetaType<ChnRecMap*>("ChnRecMap*");
-        qRegisterMetaType<SmartPair*>("SmartPair*");
+        qRegisterMetaType<RECORD_LIST>("RECORD_LIST");
+        qRegisterMetaType<QList<CHN_ID>>("QList<CHN_ID>");
+        qRegisterMetaType<RecSrcMap>("RecSrcMap");
+        qRegisterMetaType<ChnRecMap>("ChnRecMap");
+        qRegisterMetaType<RecSrcMapPtr>("RecSrcMapPtr");
+        qRegisterMetaType<ChnRecMapPtr>("ChnRecMapPtr");
+        qRegisterMetaType<SmartPairPtr>("SmartPairPtr");
+        qRegisterMetaType<SnapMapPtr>("SnapMapPtr");
         qRegisterMetaType<FilePairPtr>("FilePairPtr");
         qRegisterMetaType<MonthStatusPtr>("MonthStatusPtr");
         qRegisterMetaType<TagListPtr>("TagListPtr");
         qRegisterMetaType<TagMapPtr>("TagMapPtr");
         qRegisterMetaType<LockListPtr>("LockListPtr");
         qRegisterMetaType<LockMapPtr>("LockMapPtr");
+        qRegisterMetaType<TagInfoPtr>("TagInfoPtr");
+        qRegisterMetaType<LockInfoPtr>("LockInfoPtr");
+        qRegisterMetaType<CPlaybackTagInfo>("CPlaybackTagInfo");
+        qRegisterMetaType<CPlaybackLockInfo>("CPlaybackLockInfo");
         qRegisterMetaType<CRecMonthInfo>("CRecMonthInfo");
-        qRegisterMetaType<SnapMap*>("SnapMap*");
-        qRegisterMetaType<RECORD_LIST*>("RECORD_LIST*");
-        qRegisterMetaType<QList<CHN_ID>*>("QList<CHN_ID>*");
-        qRegisterMetaType<CPlaybackTagInfo*>("CPlaybackTagInfo*");
-        qRegisterMetaType<CPlaybackLockInfo*>("CPlaybackLockInfo*");
-        qRegisterMetaType<CRecordBean*>("CRecordBean*");
-        qRegisterMetaType<CEventBean*>("CEventBean*");
-        qRegisterMetaType<N_BOOL*>("N_BOOL*");
+        qRegisterMetaType<CRecordBean>("CRecordBean");
+        qRegisterMetaType<SmartCells>("SmartCells");
         return true;
     }();
     Q_UNUSED(done);
@@ -203,7 +206,8 @@ VideoBackground::DaySearch VideoBackground::SearchDay(CHN_ID channel, const QDat
         }
     }
     DaySearch out;
-    out.map = new RecSrcMap;
+    auto map = std::make_shared<RecSrcMap>();
+    out.map = map;
     if (items.isEmpty())
         return out;
     // Results come back in item order, whatever order they finish in.
@@ -212,9 +216,9 @@ VideoBackground::DaySearch VideoBackground::SearchDay(CHN_ID channel, const QDat
         if (r.code != 0)
             out.failed = true;
         else
-            out.map->insert(RECORD_SRC_E(r.source), r.records);
+            map->insert(RECORD_SRC_E(r.source), r.records);
     }
-    if (out.map->isEmpty())
+    if (map->isEmpty())
         return out;
     int dayBegin = 0;
     int dayEnd = 0;
@@ -256,17 +260,14 @@ void VideoBackground::OnStartSearch(CHN_ID lChnId, QDate oDate, quint32 enSrc, q
         SearchTagsAndLocksOfDay(lChnId, oDate);
 }
 
-void VideoBackground::OnStartSearchPic(QList<CHN_ID>* pList, QDateTime lBeginTime,
+void VideoBackground::OnStartSearchPic(QList<CHN_ID> channels, QDateTime lBeginTime,
                                        QDateTime lEndTime)
 {
-    auto* found = new SnapMap;
-    std::list<CHN_ID> channels;
-    if (pList)
-        channels.assign(pList->begin(), pList->end());
-    delete pList;
-    CServiceManager::GetInstance()->AvSearchSnap(channels, int(lBeginTime.toSecsSinceEpoch()),
+    auto found = std::make_shared<SnapMap>();
+    const std::list<CHN_ID> asked(channels.begin(), channels.end());
+    CServiceManager::GetInstance()->AvSearchSnap(asked, int(lBeginTime.toSecsSinceEpoch()),
                                                  int(lEndTime.toSecsSinceEpoch()), *found);
-    emit finish_search(found);
+    emit finish_search(SnapMapPtr(std::move(found)));
 }
 
 void VideoBackground::OnAlarmRecordSearch(CSearchRecordInfo info, quint32 ulSearchSrc)
@@ -288,18 +289,27 @@ void VideoBackground::OnAlarmRecordSearch(CSearchRecordInfo info, quint32 ulSear
         }
     }
     const QList<AlarmItemResult> results = QtConcurrent::blockingMapped(items, SearchAlarmItem);
-    auto* merged = new ChnRecMap;
+    auto merged = std::make_shared<ChnRecMap>();
     for (const AlarmItemResult& r : results)
         (*merged)[r.channel][RECORD_SRC_E(r.source)] = r.records;
-    emit finish_alarmrec_search(merged);
+    emit finish_alarmrec_search(std::move(merged));
 }
 
 void VideoBackground::OnSmartSearch(CHN_ID lChnId, QDate oDate, quint32 ulSearchSrc,
-                                    N_HWND pPlayWnd, N_BOOL* pMacroBlock, qint32 lSensitiveValue,
+                                    N_HWND pPlayWnd, SmartCells cells, qint32 lSensitiveValue,
                                     bool bSmartOnly)
 {
     Q_UNUSED(pPlayWnd);
-    RecSrcMap* map = nullptr;
+    if (cells.size() != kSmartCells) {
+        // Searched whole where the area is short, as an area not given is.
+        UiLog(4, "video/background", __LINE__,
+              QStringLiteral("Smart search area of %1 cells").arg(cells.size()));
+        const int given = cells.size();
+        cells.resize(kSmartCells);
+        for (int i = given; i < kSmartCells; ++i)
+            cells[i] = 1;
+    }
+    RecSrcMapPtr map;
     quint32 source = ulSearchSrc;
     if (!bSmartOnly) {
         const DaySearch day = SearchDay(lChnId, oDate, ulSearchSrc, 21);
@@ -310,14 +320,15 @@ void VideoBackground::OnSmartSearch(CHN_ID lChnId, QDate oDate, quint32 ulSearch
         map = day.map;
         source = day.chosen;
     } else {
-        map = new RecSrcMap;
+        map = std::make_shared<const RecSrcMap>();
     }
-    auto* smart = new SmartPair(RECORD_SRC_E(source), RECORD_LIST());
+    auto smart = std::make_shared<SmartPair>(RECORD_SRC_E(source), RECORD_LIST());
     const int begin = LocalToDevTime(lChnId, QDateTime(oDate, QTime(0, 0, 0, 0)), 0);
     const int end = LocalToDevTime(lChnId, QDateTime(oDate, QTime(23, 59, 59, 0)), 0);
     const int code = CServiceManager::GetInstance()->AvSmartRecordSearch(
-        lChnId, tagRecordSrc(source), begin, end, pMacroBlock, lSensitiveValue, smart->second);
-    emit finish_smartsearch(lChnId, code, oDate, map, smart, bSmartOnly);
+        lChnId, tagRecordSrc(source), begin, end, cells.constData(), lSensitiveValue,
+        smart->second);
+    emit finish_smartsearch(lChnId, code, oDate, std::move(map), std::move(smart), bSmartOnly);
 }
 
 void VideoBackground::OnSearchOneChnIdTag(CHN_ID lChnId, QDate oDate, quint32 src)
@@ -346,14 +357,11 @@ void VideoBackground::OnSearchOneChnLock(CHN_ID lChnId, QDate oDate, quint32 src
     emit finish_locksearch(code, oDate, locks);
 }
 
-void VideoBackground::OnSearchRecordTags(QList<CHN_ID>* pChnList, QDateTime lBeginTime,
+void VideoBackground::OnSearchRecordTags(QList<CHN_ID> asked, QDateTime lBeginTime,
                                          QDateTime lEndTime, quint32 enSrc, QString strKeyWords)
 {
     auto found = std::make_shared<TagMap>();
-    std::list<CHN_ID> channels;
-    if (pChnList)
-        channels.assign(pChnList->begin(), pChnList->end());
-    delete pChnList;
+    const std::list<CHN_ID> channels(asked.begin(), asked.end());
     CServiceManager::GetInstance()->AvSearchChnsRecTags(
         channels, tagRecordSrc(enSrc), int(lBeginTime.toSecsSinceEpoch()),
         int(lEndTime.toSecsSinceEpoch()), strKeyWords.toUtf8().toStdString(), *found);
@@ -363,14 +371,11 @@ void VideoBackground::OnSearchRecordTags(QList<CHN_ID>* pChnList, QDateTime lBeg
     emit finish_tagsearch(found);
 }
 
-void VideoBackground::OnSearchRecordLocks(QList<CHN_ID>* pChnList, QDateTime lBeginTime,
+void VideoBackground::OnSearchRecordLocks(QList<CHN_ID> asked, QDateTime lBeginTime,
                                           QDateTime lEndTime, quint32 enSrc)
 {
     auto found = std::make_shared<LockMap>();
-    std::list<CHN_ID> channels;
-    if (pChnList)
-        channels.assign(pChnList->begin(), pChnList->end());
-    delete pChnList;
+    const std::list<CHN_ID> channels(asked.begin(), asked.end());
     CServiceManager::GetInstance()->AvSearchLockedRecord(
         channels, int(lBeginTime.toSecsSinceEpoch()), int(lEndTime.toSecsSinceEpoch()),
         tagRecordSrc(enSrc), *found);
@@ -429,16 +434,11 @@ QDate LocalDateOf(CHN_ID channel, int time)
 
 } // namespace
 
-void VideoBackground::OnPlayback(CHN_ID lChnId, RECORD_LIST* pRecordList, N_TIME_T lPlayTime,
+void VideoBackground::OnPlayback(CHN_ID lChnId, RECORD_LIST records, N_TIME_T lPlayTime,
                                  quint32 enSrc, qint32 enType, N_HWND pPlayWnd, qint32 nSpeed,
                                  bool bSmart)
 {
     CServiceManager* svc = CServiceManager::GetInstance();
-    if (!pRecordList) {
-        svc->AvStopPlay(pPlayWnd);
-        return;
-    }
-    std::unique_ptr<RECORD_LIST> records(pRecordList);
     int dayBegin = 0;
     int dayEnd = 0;
     PlayDayBounds(lChnId, lPlayTime, dayBegin, dayEnd);
@@ -461,7 +461,7 @@ void VideoBackground::OnPlayback(CHN_ID lChnId, RECORD_LIST* pRecordList, N_TIME
             segment = r.segmentId;
             start = std::max<qint64>(r.begin, playTime);
         };
-        for (const CRecordBean& r : *records) {
+        for (const CRecordBean& r : records) {
             if (r.type == 6 || r.end - T < playTime)
                 continue;
             if (!found || contains(r))
@@ -479,7 +479,7 @@ void VideoBackground::OnPlayback(CHN_ID lChnId, RECORD_LIST* pRecordList, N_TIME
             segment = r.segmentId;
             start = std::min<qint64>(playTime, r.end - 3);
         };
-        for (auto it = records->rbegin(); it != records->rend(); ++it) {
+        for (auto it = records.crbegin(); it != records.crend(); ++it) {
             const CRecordBean& r = *it;
             if (r.type == 6 || r.begin - T > playTime)
                 continue;
@@ -507,29 +507,23 @@ void VideoBackground::OnPlayback(CHN_ID lChnId, RECORD_LIST* pRecordList, N_TIME
     param.src = int(enSrc);
     param.type = enType;
     param.smart = bSmart ? 1 : 0;
-    param.records = *records;
+    param.records = std::move(records);
     if (!bSmart)
         param.speed = nSpeed;
-    records.reset();
     const int code = svc->AvRecordPlay(pPlayWnd, param);
     emit finish_playback(lChnId, code, enSrc);
 }
 
-void VideoBackground::OnPlayback(CHN_ID lChnId, RECORD_LIST* pRecordList, N_TIME_T lPlayTime,
+void VideoBackground::OnPlayback(CHN_ID lChnId, RECORD_LIST records, N_TIME_T lPlayTime,
                                  N_HWND pPlayWnd, qint32 nSpeed)
 {
     CServiceManager* svc = CServiceManager::GetInstance();
-    if (!pRecordList) {
-        svc->AvStopPlay(pPlayWnd);
-        return;
-    }
-    std::unique_ptr<RECORD_LIST> records(pRecordList);
     int dayBegin = 0;
     int dayEnd = 0;
     PlayDayBounds(lChnId, lPlayTime, dayBegin, dayEnd);
     const bool forward = CCommonUtil::IsPlayForward(nSpeed) == 1;
     bool found = false;
-    for (const CRecordBean& r : *records) {
+    for (const CRecordBean& r : records) {
         if (r.end < dayBegin || r.begin > dayEnd)
             continue;
         if (forward ? r.end > lPlayTime : r.begin < lPlayTime) {
@@ -551,9 +545,8 @@ void VideoBackground::OnPlayback(CHN_ID lChnId, RECORD_LIST* pRecordList, N_TIME
     param.start = int(lPlayTime);
     param.src = RECORD_SRC_DEVICE;
     param.type = 21;
-    param.records = *records;
+    param.records = std::move(records);
     param.speed = nSpeed;
-    records.reset();
     const int code = svc->AvRecordPlay(pPlayWnd, param);
     emit finish_playback(lChnId, code, RECORD_SRC_DEVICE);
 }
@@ -647,12 +640,8 @@ void VideoBackground::OnPlayback(FilePairPtr request, N_TIME_T lStarTime, N_HWND
         emit finish_playback(file.chnId, code, quint32(file.src));
 }
 
-void VideoBackground::OnPlaybackByFile(CRecordBean* pRecord, N_HWND pPlayWnd, qint32 nSpeed)
+void VideoBackground::OnPlaybackByFile(CRecordBean file, N_HWND pPlayWnd, qint32 nSpeed)
 {
-    if (!pRecord)
-        return;
-    // The record stays the requester's.
-    const CRecordBean file = *pRecord;
     CVideoRecordParam param;
     param.chnId = file.chnId;
     param.begin = file.begin;
@@ -678,14 +667,14 @@ void VideoBackground::OnSearchAndPlayback(CSearchRecordInfo info, quint32 ulSear
         emit finish_recsearch(channel, day.failed ? 1 : 0, oDate, day.map);
         return;
     }
-    auto* records = new RECORD_LIST(day.map->value(RECORD_SRC_E(day.chosen)));
+    RECORD_LIST records = day.map->value(RECORD_SRC_E(day.chosen));
     emit finish_recsearch(channel, 0, oDate, day.map);
     if (day.chosen == RECORD_SRC_CENTER)
         SearchTagsAndLocksOfDay(channel, oDate);
     int dayBegin = 0;
     int dayEnd = 0;
     GetDevDayRange(channel, oDate, dayBegin, dayEnd, int(day.chosen));
-    OnPlayback(channel, records, dayBegin, day.chosen, type, pPlayWnd, nSpeed, false);
+    OnPlayback(channel, std::move(records), dayBegin, day.chosen, type, pPlayWnd, nSpeed, false);
 }
 
 void VideoBackground::OnPlayTrans(N_HWND pPlayWnd, CHN_ID nChnId, N_TIME_T lBeginTime,
@@ -749,40 +738,42 @@ void VideoBackground::OnStepForward(N_HWND pPlayWnd)
     CServiceManager::GetInstance()->AvStepForward(pPlayWnd);
 }
 
-void VideoBackground::OnAddTag(CPlaybackTagInfo* pTag, quint32 src)
+void VideoBackground::OnAddTag(CPlaybackTagInfo tag, quint32 src)
 {
-    if (!pTag)
-        return;
-    const std::string text = pTag->strText;
-    const int code = CServiceManager::GetInstance()->AvAddChnTag(*pTag, tagRecordSrc(src), text);
-    emit finish_addtag(code, LocalDateOf(pTag->chnId, pTag->nTime), pTag);
+    // The library gives the added tag its id.
+    auto added = std::make_shared<CPlaybackTagInfo>(std::move(tag));
+    const std::string text = added->strText;
+    const int code = CServiceManager::GetInstance()->AvAddChnTag(*added, tagRecordSrc(src), text);
+    const QDate date = LocalDateOf(added->chnId, added->nTime);
+    emit finish_addtag(code, date, std::move(added));
 }
 
-void VideoBackground::OnModifyOrDelTag(CPlaybackTagInfo* pTag, bool bDel, bool bNoDate)
+void VideoBackground::OnModifyOrDelTag(CPlaybackTagInfo tag, bool bDel, bool bNoDate)
 {
-    if (!pTag)
-        return;
+    auto changed = std::make_shared<CPlaybackTagInfo>(std::move(tag));
     CServiceManager* svc = CServiceManager::GetInstance();
-    const int code = bDel ? svc->AvDeleteTag(*pTag, SVC_RECORD_SRC_CENTER)
-                          : svc->AvModifyTagName(*pTag, SVC_RECORD_SRC_CENTER);
-    if (bNoDate)
-        emit finish_modify_del(code, pTag, bDel);
-    else
-        emit finish_modify_del(code, LocalDateOf(pTag->chnId, pTag->nTime), pTag, bDel);
+    const int code = bDel ? svc->AvDeleteTag(*changed, SVC_RECORD_SRC_CENTER)
+                          : svc->AvModifyTagName(*changed, SVC_RECORD_SRC_CENTER);
+    if (bNoDate) {
+        emit finish_modify_del(code, std::move(changed), bDel);
+    } else {
+        const QDate date = LocalDateOf(changed->chnId, changed->nTime);
+        emit finish_modify_del(code, date, std::move(changed), bDel);
+    }
 }
 
-void VideoBackground::OnAddLock(CPlaybackLockInfo* pLock)
+void VideoBackground::OnAddLock(CPlaybackLockInfo lock)
 {
-    if (!pLock)
-        return;
-    emit finish_addlock(CServiceManager::GetInstance()->AvAddRecordLock(*pLock), pLock);
+    auto added = std::make_shared<CPlaybackLockInfo>(std::move(lock));
+    const int code = CServiceManager::GetInstance()->AvAddRecordLock(*added);
+    emit finish_addlock(code, std::move(added));
 }
 
-void VideoBackground::OnDelLock(CPlaybackLockInfo* pLock)
+void VideoBackground::OnDelLock(CPlaybackLockInfo lock)
 {
-    if (!pLock)
-        return;
-    emit finish_dellock(CServiceManager::GetInstance()->AvDeleteReordLock(*pLock), pLock);
+    auto removed = std::make_shared<CPlaybackLockInfo>(std::move(lock));
+    const int code = CServiceManager::GetInstance()->AvDeleteReordLock(*removed);
+    emit finish_dellock(code, std::move(removed));
 }
 
 // ---------------------------------------------------------------------------
@@ -800,17 +791,15 @@ void VideoBackground::OnInstantPlayback(N_HWND pPlayWnd, CHN_ID lChnId, qint32 n
     GetDevTimeCfg(lChnId, cfg);
     int t = int(now);
     CCommonUtil::SwitchTimeToDev(cfg, t);
-    auto* records = new RECORD_LIST;
+    RECORD_LIST records;
     const int code = svc->AvSearchRecord(lChnId, SVC_RECORD_SRC_DEVICE, RECORD_TYPE_ALL, t - kSpan,
-                                         t, *records);
-    const bool found = code == 0 && !records->empty();
+                                         t, records);
+    const bool found = code == 0 && !records.empty();
     emit finish_instant_playback(code, found);
-    if (!found) {
-        delete records;
+    if (!found)
         return;
-    }
-    OnPlayback(lChnId, records, t - kSpan, RECORD_SRC_DEVICE, RECORD_TYPE_ALL, pPlayWnd, nSpeed,
-               false);
+    OnPlayback(lChnId, std::move(records), t - kSpan, RECORD_SRC_DEVICE, RECORD_TYPE_ALL, pPlayWnd,
+               nSpeed, false);
 }
 
 void VideoBackground::OnPlayLocalFile(N_HWND pPlayWnd, QString strPath)

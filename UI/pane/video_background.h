@@ -5,14 +5,11 @@
 // thread never waits. The thread also owns the timer of the pane's
 // per-window sequence, so that its timeouts are produced on this thread.
 //
-// Heap objects carried by a queued request belong to the worker, which
-// releases them; result containers belong to the receiver, which deletes
-// them. Exceptions: tags and locks travel back in their result signal; the
-// file record of sigPlayRecordByFile and the smart-search cell array stay the
-// requester's. Search requests travel as values; the month status, the tag
-// and lock searches and the file pair travel as shared pointers: the last
-// queued copy frees them, so nothing is left behind when the receiver is
-// deleted before the answer arrives.
+// Requests travel as values (channel lists, record lists, search requests)
+// or as shared pointers to const (the file pair); answers travel as shared
+// pointers to const: the last queued copy frees them, so nothing is left
+// behind when the receiver is deleted before the answer arrives, and no
+// receiver deletes anything.
 
 #include "app/client_types.h"
 #include "service_manager.h"
@@ -24,6 +21,7 @@
 #include <QObject>
 #include <QPair>
 #include <QThread>
+#include <QVector>
 
 #include <list>
 #include <map>
@@ -50,36 +48,49 @@ typedef QPair<CRecordBean, RECORD_LIST> FilePair;
 typedef std::map<CHN_ID, SNAP_LIST> SnapMap;
 typedef std::map<CHN_ID, RECORDTAG_LIST> TagMap;
 typedef std::map<CHN_ID, RECORDLOCK_LIST> LockMap;
+// The cells of a smart search's area, row by row (1 = searched).
+typedef QVector<N_BOOL> SmartCells;
+constexpr int kSmartCells = SvcRecordings::kSmartCols * SvcRecordings::kSmartRows;
 
 // Shared answers, read-only once sent.
+using RecSrcMapPtr = std::shared_ptr<const RecSrcMap>;
+using ChnRecMapPtr = std::shared_ptr<const ChnRecMap>;
+using SmartPairPtr = std::shared_ptr<const SmartPair>;
+using SnapMapPtr = std::shared_ptr<const SnapMap>;
 using MonthStatusPtr = std::shared_ptr<const CRecMonthResult>;
 using TagListPtr = std::shared_ptr<const RECORDTAG_LIST>;
 using TagMapPtr = std::shared_ptr<const TagMap>;
 using LockListPtr = std::shared_ptr<const RECORDLOCK_LIST>;
 using LockMapPtr = std::shared_ptr<const LockMap>;
+// A tag or lock as the library left it after adding, renaming or deleting it.
+using TagInfoPtr = std::shared_ptr<const CPlaybackTagInfo>;
+using LockInfoPtr = std::shared_ptr<const CPlaybackLockInfo>;
 // A file to play and its segments; when it comes without segments the
 // worker searches them and hands the completed pair back (finish_search).
 using FilePairPtr = std::shared_ptr<const FilePair>;
 
 Q_DECLARE_METATYPE(CSearchRecordInfo)
-Q_DECLARE_METATYPE(RecSrcMap*)
-Q_DECLARE_METATYPE(ChnRecMap*)
-Q_DECLARE_METATYPE(SmartPair*)
+Q_DECLARE_METATYPE(RECORD_LIST)
+Q_DECLARE_METATYPE(RecSrcMapPtr)
+Q_DECLARE_METATYPE(ChnRecMapPtr)
+Q_DECLARE_METATYPE(SmartPairPtr)
+Q_DECLARE_METATYPE(SnapMapPtr)
 Q_DECLARE_METATYPE(FilePairPtr)
 Q_DECLARE_METATYPE(MonthStatusPtr)
 Q_DECLARE_METATYPE(TagListPtr)
 Q_DECLARE_METATYPE(TagMapPtr)
 Q_DECLARE_METATYPE(LockListPtr)
 Q_DECLARE_METATYPE(LockMapPtr)
+Q_DECLARE_METATYPE(TagInfoPtr)
+Q_DECLARE_METATYPE(LockInfoPtr)
+Q_DECLARE_METATYPE(CPlaybackTagInfo)
+Q_DECLARE_METATYPE(CPlaybackLockInfo)
 Q_DECLARE_METATYPE(CRecMonthInfo)
-Q_DECLARE_METATYPE(SnapMap*)
-Q_DECLARE_METATYPE(RECORD_LIST*)
-Q_DECLARE_METATYPE(QList<CHN_ID>*)
+Q_DECLARE_METATYPE(CRecordBean)
+// Rows of the playback page's lists, in that page's own (same-thread) signals.
 Q_DECLARE_METATYPE(CPlaybackTagInfo*)
 Q_DECLARE_METATYPE(CPlaybackLockInfo*)
 Q_DECLARE_METATYPE(CRecordBean*)
-Q_DECLARE_METATYPE(CEventBean*)
-Q_DECLARE_METATYPE(N_BOOL*)
 
 class VideoBackThread : public QThread
 {
@@ -105,15 +116,16 @@ class VideoBackground : public QObject
 public:
     explicit VideoBackground(QObject* parent = nullptr);
 
-    // Registers the pointer types of the request and result signals.
+    // Registers the types of the request and result signals.
     static void RegisterTypes();
 
     // Result of the day search of one channel over a source mask: the map
-    // of the sources whose search succeeded, whether one failed, and the
-    // first source of 1, 2, 4, 8 holding a record of the day (0 none).
+    // of the sources whose search succeeded (never null), whether one
+    // failed, and the first source of 1, 2, 4, 8 holding a record of the day
+    // (0 none).
     struct DaySearch
     {
-        RecSrcMap* map = nullptr;
+        RecSrcMapPtr map;
         bool failed = false;
         quint32 chosen = 0;
     };
@@ -124,25 +136,25 @@ public:
 signals:
     void finish_changestream(qint32 nStream);
     void finish_playsound(qint32 lRet);
-    void finish_recsearch(CHN_ID lChnId, qint32 lRet, QDate oDate, RecSrcMap* pResult);
-    void finish_search(SnapMap* pResult);
+    void finish_recsearch(CHN_ID lChnId, qint32 lRet, QDate oDate, RecSrcMapPtr pResult);
+    void finish_search(SnapMapPtr pResult);
     void finish_search(FilePairPtr pPair);
-    void finish_alarmrec_search(ChnRecMap* pResult);
-    void finish_smartsearch(CHN_ID lChnId, qint32 lRet, QDate oDate, RecSrcMap* pComResult,
-                            SmartPair* pSmartResult, bool bSmartOnly);
+    void finish_alarmrec_search(ChnRecMapPtr pResult);
+    void finish_smartsearch(CHN_ID lChnId, qint32 lRet, QDate oDate, RecSrcMapPtr pComResult,
+                            SmartPairPtr pSmartResult, bool bSmartOnly);
     void finish_playback(CHN_ID lChnId, qint32 lRet, quint32 enSrc);
     void finish_fileplayback(CHN_ID lChnId, qint32 lRet, quint32 ulPlaySrc);
     void finish_get_play_time(N_TIME_T lTime);
     void finish_tagsearch(TagMapPtr pResult);
     void finish_tagsearch(qint32 lRet, QDate oDate, TagListPtr pResult);
-    void finish_addtag(qint32 lRet, QDate oDate, CPlaybackTagInfo* pTagInfo);
-    void finish_modify_del(qint32 lRet, QDate oDate, CPlaybackTagInfo* pTagInfo, bool bDel);
-    void finish_modify_del(qint32 lRet, CPlaybackTagInfo* pTagInfo, bool bDel);
+    void finish_addtag(qint32 lRet, QDate oDate, TagInfoPtr pTagInfo);
+    void finish_modify_del(qint32 lRet, QDate oDate, TagInfoPtr pTagInfo, bool bDel);
+    void finish_modify_del(qint32 lRet, TagInfoPtr pTagInfo, bool bDel);
     void finish_rec_dailystatus(MonthStatusPtr pResult);
     void finish_locksearch(qint32 lRet, QDate oDate, LockListPtr pResult);
     void finish_locksearch(LockMapPtr pResult);
-    void finish_addlock(qint32 lRet, CPlaybackLockInfo* pLockInfo);
-    void finish_dellock(qint32 lRet, CPlaybackLockInfo* pLockInfo);
+    void finish_addlock(qint32 lRet, LockInfoPtr pLockInfo);
+    void finish_dellock(qint32 lRet, LockInfoPtr pLockInfo);
     void finish_onsetplaypos(N_TIME_T lTime);
     void sig_norecord();
     // Instant playback: the search's code and whether it found recordings
@@ -170,27 +182,27 @@ public slots:
 
     // Recording searches.
     void OnStartSearch(CHN_ID lChnId, QDate oDate, quint32 enSrc, qint32 lType);
-    void OnStartSearchPic(QList<CHN_ID>* pList, QDateTime lBeginTime, QDateTime lEndTime);
+    void OnStartSearchPic(QList<CHN_ID> channels, QDateTime lBeginTime, QDateTime lEndTime);
     void OnAlarmRecordSearch(CSearchRecordInfo info, quint32 ulSearchSrc);
     void OnSmartSearch(CHN_ID lChnId, QDate oDate, quint32 ulSearchSrc, N_HWND pPlayWnd,
-                       N_BOOL* pMacroBlock, qint32 lSensitiveValue, bool bSmartOnly);
+                       SmartCells cells, qint32 lSensitiveValue, bool bSmartOnly);
     void OnSearchOneChnIdTag(CHN_ID lChnId, QDate oDate, quint32 src);
-    void OnSearchRecordTags(QList<CHN_ID>* pChnList, QDateTime lBeginTime, QDateTime lEndTime,
+    void OnSearchRecordTags(QList<CHN_ID> channels, QDateTime lBeginTime, QDateTime lEndTime,
                             quint32 enSrc, QString strKeyWords);
     void OnSearchOneChnLock(CHN_ID lChnId, QDate oDate, quint32 src);
-    void OnSearchRecordLocks(QList<CHN_ID>* pChnList, QDateTime lBeginTime, QDateTime lEndTime,
+    void OnSearchRecordLocks(QList<CHN_ID> channels, QDateTime lBeginTime, QDateTime lEndTime,
                              quint32 enSrc);
     void OnSearchRecDailyStatus(quint32 ulSearchSrc, CRecMonthInfo query);
 
     // Playback.
     void OnSearchAndPlayback(CSearchRecordInfo info, quint32 ulSearchSrc, QDate oDate,
                              N_HWND pPlayWnd, qint32 nSpeed);
-    void OnPlayback(CHN_ID lChnId, RECORD_LIST* pRecordList, N_TIME_T lPlayTime, quint32 enSrc,
+    void OnPlayback(CHN_ID lChnId, RECORD_LIST records, N_TIME_T lPlayTime, quint32 enSrc,
                     qint32 enType, N_HWND pPlayWnd, qint32 nSpeed, bool bSmart);
-    void OnPlayback(CHN_ID lChnId, RECORD_LIST* pRecordList, N_TIME_T lPlayTime, N_HWND pPlayWnd,
+    void OnPlayback(CHN_ID lChnId, RECORD_LIST records, N_TIME_T lPlayTime, N_HWND pPlayWnd,
                     qint32 nSpeed);
     void OnPlayback(FilePairPtr pair, N_TIME_T lStarTime, N_HWND pPlayWnd, qint32 nSpeed);
-    void OnPlaybackByFile(CRecordBean* pRecord, N_HWND pPlayWnd, qint32 nSpeed);
+    void OnPlaybackByFile(CRecordBean file, N_HWND pPlayWnd, qint32 nSpeed);
     void OnPlayTrans(N_HWND pPlayWnd, CHN_ID nChnId, N_TIME_T lBeginTime, N_TIME_T lEndTime,
                      quint32 lPlaySrc, quint32 ulSession);
     void OnSetPlayPos(N_TIME_T lTime, N_HWND pPlayWnd);
@@ -207,10 +219,10 @@ public slots:
     void OnPlayLocalFile(N_HWND pPlayWnd, QString strPath);
 
     // Tags and locks.
-    void OnAddTag(CPlaybackTagInfo* pTag, quint32 src);
-    void OnModifyOrDelTag(CPlaybackTagInfo* pTag, bool bDel, bool bNoDate);
-    void OnAddLock(CPlaybackLockInfo* pLock);
-    void OnDelLock(CPlaybackLockInfo* pLock);
+    void OnAddTag(CPlaybackTagInfo tag, quint32 src);
+    void OnModifyOrDelTag(CPlaybackTagInfo tag, bool bDel, bool bNoDate);
+    void OnAddLock(CPlaybackLockInfo lock);
+    void OnDelLock(CPlaybackLockInfo lock);
 
 private:
     // Emits the day's tags and locks of a channel whose source 1 was chosen.

@@ -224,8 +224,8 @@ void VideoPlaybackMgr::PlayAtTime(int time, int source, int speed, bool smart, b
     if (it != m_records.constEnd()) {
         const auto list = it->constFind(RECORD_SRC_E(source));
         if (list != it->constEnd()) {
-            emit play_record(m_channel, new RECORD_LIST(*list), time, quint32(source), m_recordType,
-                             m_hwnd, speed, smart);
+            emit play_record(m_channel, *list, time, quint32(source), m_recordType, m_hwnd, speed,
+                             smart);
             return;
         }
         if (smart)
@@ -263,7 +263,7 @@ void VideoPlaybackMgr::PlayRecordList(CHN_ID channel, const RECORD_LIST& list, i
     m_replayFlag = true;
     m_current.first.begin = begin;
     m_current.first.end = end;
-    emit play_record(channel, new RECORD_LIST(list), begin, m_hwnd, PLAYBACK_SPEED_NORMAL);
+    emit play_record(channel, list, begin, m_hwnd, PLAYBACK_SPEED_NORMAL);
 }
 
 void VideoPlaybackMgr::PlayRecord(const CRecordBean& record, int time)
@@ -283,7 +283,7 @@ void VideoPlaybackMgr::PlayRecordFile(const CRecordBean& record)
     m_sliderFlag = true;
     m_current.first = record;
     m_current.second.clear();
-    emit sigPlayRecordByFile(&m_current.first, m_hwnd, m_status->status.nPlaySpeed);
+    emit sigPlayRecordByFile(m_current.first, m_hwnd, m_status->status.nPlaySpeed);
 }
 
 void VideoPlaybackMgr::ClosePlayback()
@@ -293,9 +293,7 @@ void VideoPlaybackMgr::ClosePlayback()
     // Answers of the searches made so far belong to the closed playback.
     m_validFrom = m_nextSearch;
     m_records.clear();
-    RecSrcMap empty;
-    QDate date = GetPlayDate();
-    emit refresh_record(date, &empty, m_pane);
+    emit refresh_record(GetPlayDate(), RecSrcMap(), m_pane);
     m_tags.Clear();
     RECORDTAG_LIST noTags;
     emit refresh_recordTags(m_date, noTags, m_pane);
@@ -316,18 +314,16 @@ QDate VideoPlaybackMgr::GetPlayDate()
     return m_date;
 }
 
-void VideoPlaybackMgr::OnFinishRecSearch(CHN_ID channel, qint32 code, QDate date, RecSrcMap* map)
+void VideoPlaybackMgr::OnFinishRecSearch(CHN_ID channel, qint32 code, QDate date, RecSrcMapPtr map)
 {
     if (!TakeDaySearchAnswer()) {
         // Asked before a close or a newer search: the pane shows none of it.
-        delete map;
         return;
     }
     m_channel = channel;
     m_date = date;
     if (code != 0) {
         emit set_err_msg(code);
-        delete map;
         return;
     }
     auto it = m_records.find(date);
@@ -338,10 +334,9 @@ void VideoPlaybackMgr::OnFinishRecSearch(CHN_ID channel, qint32 code, QDate date
             for (auto src = map->constBegin(); src != map->constEnd(); ++src)
                 it->insert(src.key(), src.value());
     }
-    RecSrcMap merged = m_records.value(date);
-    emit refresh_record(date, &merged, m_pane);
+    const RecSrcMap merged = m_records.value(date);
+    emit refresh_record(date, merged, m_pane);
     emit set_err_msg(0);
-    delete map;
 }
 
 void VideoPlaybackMgr::OnFinishPlayback(CHN_ID channel, qint32 code, quint32 source)
@@ -644,7 +639,7 @@ void VideoPlaybackMgr::SearchTagsOfChannels(const QList<CHN_ID>& channels, int s
                                             const QDateTime& begin, const QDateTime& end,
                                             const QString& name)
 {
-    emit search_tags(new QList<CHN_ID>(channels), begin, end, quint32(source), name);
+    emit search_tags(channels, begin, end, quint32(source), name);
 }
 
 void VideoPlaybackMgr::OnFinishTagSearch(qint32 code, QDate date, TagListPtr list)
@@ -664,28 +659,26 @@ void VideoPlaybackMgr::OnFinishTagsSearch(TagMapPtr map)
 
 void VideoPlaybackMgr::AddTag(const CPlaybackTagInfo& tag, uint source)
 {
-    emit add_tag(new CPlaybackTagInfo(tag), source);
+    emit add_tag(tag, source);
 }
 
-void VideoPlaybackMgr::OnFinishAddTag(qint32 code, QDate date, CPlaybackTagInfo* tag)
+void VideoPlaybackMgr::OnFinishAddTag(qint32 code, QDate date, TagInfoPtr tag)
 {
-    const std::unique_ptr<CPlaybackTagInfo> answer(tag);
     if (!tag || !Succeeded(code))
         return;
-    RECORDTAG_LIST& kept = m_tags.Insert(date, *tag);
-    emit add_taginfo(*tag, m_pane);
+    CPlaybackTagInfo added = *tag;
+    RECORDTAG_LIST& kept = m_tags.Insert(date, added);
+    emit add_taginfo(added, m_pane);
     emit refresh_recordTags(date, kept, m_pane);
 }
 
 void VideoPlaybackMgr::ModifyOrDeleteTag(const CPlaybackTagInfo& tag, bool del, bool many)
 {
-    emit modify_del_tag(new CPlaybackTagInfo(tag), del, many);
+    emit modify_del_tag(tag, del, many);
 }
 
-void VideoPlaybackMgr::OnFinishModifyDelTag(qint32 code, QDate date, CPlaybackTagInfo* tag,
-                                            bool del)
+void VideoPlaybackMgr::OnFinishModifyDelTag(qint32 code, QDate date, TagInfoPtr tag, bool del)
 {
-    const std::unique_ptr<CPlaybackTagInfo> answer(tag);
     if (!tag || !Succeeded(code))
         return;
     if (!m_tags.Contains(date)) {
@@ -706,11 +699,12 @@ void VideoPlaybackMgr::OnFinishModifyDelTag(qint32 code, QDate date, CPlaybackTa
     }
 }
 
-void VideoPlaybackMgr::OnFinishModifyDelTag(qint32 code, CPlaybackTagInfo* tag, bool del)
+void VideoPlaybackMgr::OnFinishModifyDelTag(qint32 code, TagInfoPtr tag, bool del)
 {
-    const std::unique_ptr<CPlaybackTagInfo> answer(tag);
-    if (tag && Succeeded(code))
-        emit finish_tag_modify(*tag, del);
+    if (tag && Succeeded(code)) {
+        CPlaybackTagInfo copy = *tag;
+        emit finish_tag_modify(copy, del);
+    }
 }
 
 // --- Locked recordings -------------------------------------------------
@@ -729,7 +723,7 @@ void VideoPlaybackMgr::SearchLocks(CHN_ID channel, const QDate& date, int source
 void VideoPlaybackMgr::SearchLocksOfChannels(const QList<CHN_ID>& channels, int source,
                                              const QDateTime& begin, const QDateTime& end)
 {
-    emit search_locks(new QList<CHN_ID>(channels), begin, end, quint32(source));
+    emit search_locks(channels, begin, end, quint32(source));
 }
 
 void VideoPlaybackMgr::OnFinishLockSearch(qint32 code, QDate date, LockListPtr list)
@@ -751,36 +745,36 @@ void VideoPlaybackMgr::OnFinishLockSearch(LockMapPtr map)
 
 void VideoPlaybackMgr::AddLock(const CPlaybackLockInfo& lock)
 {
-    emit add_lock(new CPlaybackLockInfo(lock));
+    emit add_lock(lock);
 }
 
-void VideoPlaybackMgr::OnFinishAddLock(qint32 code, CPlaybackLockInfo* lock)
+void VideoPlaybackMgr::OnFinishAddLock(qint32 code, LockInfoPtr lock)
 {
-    const std::unique_ptr<CPlaybackLockInfo> answer(lock);
     if (!lock || !Succeeded(code))
         return;
-    for (const QDate& d : DaysOf(*lock))
-        emit refresh_recordLocks(d, m_locks.Insert(d, *lock), m_pane);
-    emit add_lockinfo(*lock, m_pane);
+    CPlaybackLockInfo added = *lock;
+    for (const QDate& d : DaysOf(added))
+        emit refresh_recordLocks(d, m_locks.Insert(d, added), m_pane);
+    emit add_lockinfo(added, m_pane);
 }
 
 void VideoPlaybackMgr::DeleteLock(const CPlaybackLockInfo& lock)
 {
-    emit del_lock(new CPlaybackLockInfo(lock));
+    emit del_lock(lock);
 }
 
-void VideoPlaybackMgr::OnFinishDelLock(qint32 code, CPlaybackLockInfo* lock)
+void VideoPlaybackMgr::OnFinishDelLock(qint32 code, LockInfoPtr lock)
 {
-    const std::unique_ptr<CPlaybackLockInfo> answer(lock);
     if (!lock || !Succeeded(code))
         return;
-    for (const QDate& d : DaysOf(*lock)) {
+    CPlaybackLockInfo removed = *lock;
+    for (const QDate& d : DaysOf(removed)) {
         if (RECORDLOCK_LIST* list = m_locks.Find(d)) {
-            auto found = std::find(list->begin(), list->end(), *lock);
+            auto found = std::find(list->begin(), list->end(), removed);
             if (found != list->end())
                 list->erase(found);
         }
-        emit finish_del_lock(m_pane, *lock);
+        emit finish_del_lock(m_pane, removed);
     }
 }
 
@@ -789,13 +783,12 @@ void VideoPlaybackMgr::OnFinishDelLock(qint32 code, CPlaybackLockInfo* lock)
 void VideoPlaybackMgr::SearchPictures(const QList<CHN_ID>& channels, const QDateTime& begin,
                                       const QDateTime& end)
 {
-    emit search_picture(new QList<CHN_ID>(channels), begin, end);
+    emit search_picture(channels, begin, end);
 }
 
-void VideoPlaybackMgr::OnFinishSearch(SnapMap* map)
+void VideoPlaybackMgr::OnFinishSearch(SnapMapPtr map)
 {
     SnapMap copy = map ? *map : SnapMap();
-    delete map;
     emit refresh_picture(copy);
 }
 
@@ -811,10 +804,9 @@ void VideoPlaybackMgr::SearchAlarmRecords(const QList<CHN_ID>& channels, int mas
     emit search_alarmrec(info, quint32(mask));
 }
 
-void VideoPlaybackMgr::OnFinishAlarmSearch(ChnRecMap* map)
+void VideoPlaybackMgr::OnFinishAlarmSearch(ChnRecMapPtr map)
 {
-    emit refresh_alarmrecord(map);
-    delete map;
+    emit refresh_alarmrecord(map ? *map : ChnRecMap());
 }
 
 void VideoPlaybackMgr::SmartSearch(CHN_ID channel, uint mask, const QDate& date,
@@ -823,28 +815,22 @@ void VideoPlaybackMgr::SmartSearch(CHN_ID channel, uint mask, const QDate& date,
     m_sliderFlag = false;
     m_replayFlag = false;
     m_recordType = 6;
-    PendingSearch& pending = PushDaySearch();
-    pending.cells.assign(396, 1);
+    PushDaySearch();
+    SmartCells area(kSmartCells, 1);
     if (cells)
-        std::copy(cells, cells + 396, pending.cells.begin());
-    emit record_smartsearch(channel, date, mask, m_hwnd, pending.cells.data(), sensitivity,
-                            smartOnly);
+        std::copy(cells, cells + kSmartCells, area.begin());
+    emit record_smartsearch(channel, date, mask, m_hwnd, area, sensitivity, smartOnly);
 }
 
-void VideoPlaybackMgr::OnFinishSmartSearch(CHN_ID channel, qint32 code, QDate date, RecSrcMap* map,
-                                           SmartPair* pair, bool smartOnly)
+void VideoPlaybackMgr::OnFinishSmartSearch(CHN_ID channel, qint32 code, QDate date,
+                                           RecSrcMapPtr map, SmartPairPtr pair, bool smartOnly)
 {
-    if (!TakeDaySearchAnswer()) {
-        delete map;
-        delete pair;
+    if (!TakeDaySearchAnswer())
         return;
-    }
     m_channel = channel;
     m_date = date;
     if (code != 0) {
         emit set_err_msg(code);
-        delete map;
-        delete pair;
         return;
     }
     RecSrcMap report;
@@ -878,9 +864,7 @@ void VideoPlaybackMgr::OnFinishSmartSearch(CHN_ID channel, qint32 code, QDate da
                       .arg(int(pair->first)));
         }
     }
-    emit refresh_record(date, &report, m_pane);
-    delete map;
-    delete pair;
+    emit refresh_record(date, report, m_pane);
 
     int dayBegin = 0;
     int dayEnd = 0;

@@ -7,11 +7,9 @@
 // the GUI thread. Video never passes through here: every request names the
 // pane by its native handle.
 //
-// Ownership across threads: lists, requests, tags and locks emitted to the
-// worker belong to it; maps and lists received in answers belong to the
-// engine, which deletes them in the slot, except the month status, the tag
-// and lock searches and the file pair, which are shared pointers. The
-// record of sigPlayRecordByFile is the engine's current record itself.
+// Across threads, requests go to the worker as values (or the file pair as a
+// shared pointer to const) and answers come back as shared pointers to
+// const, which free themselves however many receivers, or none, take them.
 
 #include "app/client_types.h"
 #include "common/dated_lists.h"
@@ -115,7 +113,7 @@ public:
     N_HWND Handle() const { return m_hwnd; }
 
 public slots:
-    void OnFinishRecSearch(CHN_ID channel, qint32 code, QDate date, RecSrcMap* map);
+    void OnFinishRecSearch(CHN_ID channel, qint32 code, QDate date, RecSrcMapPtr map);
     void OnFinishPlayback(CHN_ID channel, qint32 code, quint32 source);
     void OnFinishRecFilePlayback(CHN_ID channel, qint32 code, quint32 source);
     void OnFinishSearch(FilePairPtr pair);
@@ -129,17 +127,17 @@ public slots:
     void OnSetPlayPosDone(N_TIME_T time);
     void OnFinishTagSearch(qint32 code, QDate date, TagListPtr list);
     void OnFinishTagsSearch(TagMapPtr map);
-    void OnFinishAddTag(qint32 code, QDate date, CPlaybackTagInfo* tag);
-    void OnFinishModifyDelTag(qint32 code, QDate date, CPlaybackTagInfo* tag, bool del);
-    void OnFinishModifyDelTag(qint32 code, CPlaybackTagInfo* tag, bool del);
+    void OnFinishAddTag(qint32 code, QDate date, TagInfoPtr tag);
+    void OnFinishModifyDelTag(qint32 code, QDate date, TagInfoPtr tag, bool del);
+    void OnFinishModifyDelTag(qint32 code, TagInfoPtr tag, bool del);
     void OnFinishLockSearch(qint32 code, QDate date, LockListPtr list);
     void OnFinishLockSearch(LockMapPtr map);
-    void OnFinishAddLock(qint32 code, CPlaybackLockInfo* lock);
-    void OnFinishDelLock(qint32 code, CPlaybackLockInfo* lock);
-    void OnFinishSearch(SnapMap* map);
-    void OnFinishAlarmSearch(ChnRecMap* map);
-    void OnFinishSmartSearch(CHN_ID channel, qint32 code, QDate date, RecSrcMap* map,
-                             SmartPair* pair, bool smartOnly);
+    void OnFinishAddLock(qint32 code, LockInfoPtr lock);
+    void OnFinishDelLock(qint32 code, LockInfoPtr lock);
+    void OnFinishSearch(SnapMapPtr map);
+    void OnFinishAlarmSearch(ChnRecMapPtr map);
+    void OnFinishSmartSearch(CHN_ID channel, qint32 code, QDate date, RecSrcMapPtr map,
+                             SmartPairPtr pair, bool smartOnly);
     void OnFinshRecDailyStatus(MonthStatusPtr result);
 
 signals:
@@ -147,11 +145,11 @@ signals:
     void search_record(CHN_ID channel, QDate date, quint32 mask, qint32 type);
     void search_and_playback(CSearchRecordInfo info, quint32 mask, QDate date, N_HWND hwnd,
                              qint32 speed);
-    void play_record(CHN_ID channel, RECORD_LIST* list, N_TIME_T time, quint32 source, qint32 type,
+    void play_record(CHN_ID channel, RECORD_LIST list, N_TIME_T time, quint32 source, qint32 type,
                      N_HWND hwnd, qint32 speed, bool smart);
-    void play_record(CHN_ID channel, RECORD_LIST* list, N_TIME_T time, N_HWND hwnd, qint32 speed);
+    void play_record(CHN_ID channel, RECORD_LIST list, N_TIME_T time, N_HWND hwnd, qint32 speed);
     void play_record(FilePairPtr pair, N_TIME_T time, N_HWND hwnd, qint32 speed);
-    void sigPlayRecordByFile(CRecordBean* record, N_HWND hwnd, qint32 speed);
+    void sigPlayRecordByFile(CRecordBean record, N_HWND hwnd, qint32 speed);
     void set_play_pos(N_TIME_T time, N_HWND hwnd);
     void get_play_time(N_HWND hwnd);
     void set_play_speed(N_HWND hwnd, qint32 code);
@@ -159,22 +157,22 @@ signals:
     void sig_setsync(bool on);
     void sync_play_time(N_HWND hwnd, N_TIME_T time, N_TIME_T threshold, qint32 speed);
     void search_tags(CHN_ID channel, QDate date, quint32 source);
-    void search_tags(QList<CHN_ID>* channels, QDateTime begin, QDateTime end, quint32 source,
+    void search_tags(QList<CHN_ID> channels, QDateTime begin, QDateTime end, quint32 source,
                      QString name);
-    void add_tag(CPlaybackTagInfo* tag, quint32 source);
-    void modify_del_tag(CPlaybackTagInfo* tag, bool del, bool many);
+    void add_tag(CPlaybackTagInfo tag, quint32 source);
+    void modify_del_tag(CPlaybackTagInfo tag, bool del, bool many);
     void search_locks(CHN_ID channel, QDate date, quint32 source);
-    void search_locks(QList<CHN_ID>* channels, QDateTime begin, QDateTime end, quint32 source);
-    void add_lock(CPlaybackLockInfo* lock);
-    void del_lock(CPlaybackLockInfo* lock);
-    void search_picture(QList<CHN_ID>* channels, QDateTime begin, QDateTime end);
+    void search_locks(QList<CHN_ID> channels, QDateTime begin, QDateTime end, quint32 source);
+    void add_lock(CPlaybackLockInfo lock);
+    void del_lock(CPlaybackLockInfo lock);
+    void search_picture(QList<CHN_ID> channels, QDateTime begin, QDateTime end);
     void search_alarmrec(CSearchRecordInfo info, quint32 mask);
-    void record_smartsearch(CHN_ID channel, QDate date, quint32 mask, N_HWND hwnd, N_BOOL* cells,
+    void record_smartsearch(CHN_ID channel, QDate date, quint32 mask, N_HWND hwnd, SmartCells cells,
                             qint32 sensitivity, bool smartOnly);
     void searchrec_dailystatus(quint32 mask, CRecMonthInfo month);
 
     // To the pane and the page.
-    void refresh_record(QDate& date, RecSrcMap* map, int pane);
+    void refresh_record(QDate date, const RecSrcMap& map, int pane);
     void finish_playback(RECORD_SRC_E source, int pane);
     void finish_playback();
     void finish_setchannel();
@@ -203,16 +201,14 @@ signals:
     void add_lockinfo(CPlaybackLockInfo& lock, int pane);
     void finish_del_lock(int pane, CPlaybackLockInfo& lock);
     void refresh_picture(SnapMap& map);
-    void refresh_alarmrecord(ChnRecMap* map);
+    void refresh_alarmrecord(const ChnRecMap& map);
     void refresh_dailyrecresult(CRecMonthResult& result);
 
 private:
-    // A day search waiting for its answer; a smart search keeps the area
-    // it handed to the worker until then.
+    // A day search waiting for its answer.
     struct PendingSearch
     {
         quint64 seq = 0;
-        std::vector<N_BOOL> cells;
     };
 
     // Day searches are answered in request order by the one worker thread;

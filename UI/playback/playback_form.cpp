@@ -1056,16 +1056,16 @@ void PlayBackForm::RebuildSearchedChannels()
     m_chnPanel->RefreshTreeLater();
 }
 
-void PlayBackForm::OnRefreshRecord(QDate& date, RecSrcMap* records, int pane)
+void PlayBackForm::OnRefreshRecord(QDate date, const RecSrcMap& records, int pane)
 {
     RebuildSearchedChannels();
-    if (pane != m_video->GetSelPane() || !records)
+    if (pane != m_video->GetSelPane())
         return;
     if (m_family != PlaybackFamily::EVENT && date != m_pageDate)
         return;
     VideoPlaybackMgr* e = Engine(pane);
-    m_timeline->SetChannelRecords(e->Channel(), date, *records, e->RecordType(), e->ClipBegin());
-    m_right->FileView()->SetChannelRecords(e->Channel(), date, *records);
+    m_timeline->SetChannelRecords(e->Channel(), date, records, e->RecordType(), e->ClipBegin());
+    m_right->FileView()->SetChannelRecords(e->Channel(), date, records);
     // Each preview window mirrors the pane for the source of one timeline row.
     static const int kRowSources[4] = {RECORD_SRC_CENTER, RECORD_SRC_DEVICE, RECORD_SRC_BACKUP,
                                        RECORD_SRC_LOCAL};
@@ -1513,10 +1513,9 @@ void PlayBackForm::slotPlayRecordByFile(CRecordBean* record)
     m_previews[0]->PlayRecordFile(*record);
 }
 
-void PlayBackForm::OnRefreshAlarmRec(ChnRecMap* records)
+void PlayBackForm::OnRefreshAlarmRec(const ChnRecMap& records)
 {
-    if (records)
-        m_right->FileView()->SetAllRecords(*records);
+    m_right->FileView()->SetAllRecords(records);
     RefreshCtrlBar();
 }
 

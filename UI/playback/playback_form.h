@@ -150,7 +150,7 @@ public slots:
     void OnPlayRecord(N_TIME_T time, RECORD_SRC_E source);
     void OnCurDateChanged(QDate date);
     void OnSelPaneRefresh();
-    void OnRefreshRecord(QDate& date, RecSrcMap* records, int pane);
+    void OnRefreshRecord(QDate date, const RecSrcMap& records, int pane);
     void OnRefreshRecordTag(QDate date, RECORDTAG_LIST& tags, int pane);
     void OnRefreshRecordLock(QDate date, RECORDLOCK_LIST& locks, int pane);
     void OnFinshRecPlay(RECORD_SRC_E source, int pane);
@@ -180,7 +180,7 @@ public slots:
     void OnBarZoomPreview(QPoint globalPos);
     void slotPlayRecordByTime(CRecordBean* record);
     void slotPlayRecordByFile(CRecordBean* record);
-    void OnRefreshAlarmRec(ChnRecMap* records);
+    void OnRefreshAlarmRec(const ChnRecMap& records);
     void OnRefreshPicture(SnapMap& pictures);
     void OnBarZoomPreviewHide();
     // An engine's hover over its pane's progress slider: window 0 shows the

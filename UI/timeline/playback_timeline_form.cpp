@@ -305,7 +305,7 @@ void PlayBackTimelineForm::ClearTimeline()
 }
 
 void PlayBackTimelineForm::SetChannelRecords(CHN_ID channel, const QDate& date,
-                                             QMap<RECORD_SRC_E, RECORD_LIST>& records,
+                                             const QMap<RECORD_SRC_E, RECORD_LIST>& records,
                                              int recordType, int clipBegin)
 {
     m_channel = channel;

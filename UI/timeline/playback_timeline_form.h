@@ -45,7 +45,8 @@ public:
     void ResetTimeline();
     void ClearTimeline();
     void SetChannelRecords(CHN_ID channel, const QDate& date,
-                           QMap<RECORD_SRC_E, RECORD_LIST>& records, int recordType, int clipBegin);
+                           const QMap<RECORD_SRC_E, RECORD_LIST>& records, int recordType,
+                           int clipBegin);
     void SetChannelTags(CHN_ID channel, const QDate& date, RECORDTAG_LIST& tags);
     void SetChannelLocks(CHN_ID channel, const QDate& date, RECORDLOCK_LIST& locks);
     void SetPlaySource(RECORD_SRC_E source);

@@ -225,11 +225,10 @@ void WallQueryRecord::OnDateChanged(const QDate& date)
     SearchDay();
 }
 
-void WallQueryRecord::OnRefreshRecord(QDate& date, QMap<RECORD_SRC_E, RECORD_LIST>* records,
+void WallQueryRecord::OnRefreshRecord(QDate date, const QMap<RECORD_SRC_E, RECORD_LIST>& records,
                                       int pane)
 {
-    if (records)
-        oSearchResult->SetChannelRecords(m_channel, date, *records, kAllTypes, -1);
+    oSearchResult->SetChannelRecords(m_channel, date, records, kAllTypes, -1);
     if (date == m_date)
         DayAnswered();
 }

@@ -61,7 +61,7 @@ public slots:
     void OnDateChanged(const QDate& date);
     void OnPlayRecord(N_TIME_T time, RECORD_SRC_E source);
     void OnSetPlayPos(N_TIME_T time, int pane);
-    void OnRefreshRecord(QDate& date, QMap<RECORD_SRC_E, RECORD_LIST>* records, int pane);
+    void OnRefreshRecord(QDate date, const QMap<RECORD_SRC_E, RECORD_LIST>& records, int pane);
     void OnGetPlayTime();
     void OnPlayWndRecord(int pane);
     void OnRefreshDailyRecResult(CRecMonthResult& result);

@@ -560,10 +560,13 @@ void WallSequencer::run()
         for (const WallSeqKey& key : due)
             again.emplace_back(key, stepWallSequence(key, 1, -1, true));
         lock.lock();
-        const SvcClock::TimePoint after = SvcClock::Get().Now();
+        // The next page is due a dwell time after this one was: counted from
+        // a clock read after the step, it would slip by however long the
+        // step took, and a clock moved meanwhile would push it a whole dwell
+        // past the move.
         for (const auto& kv : again)
             if (kv.second > 0 && !m_due.count(kv.first))
-                m_due[kv.first] = after + std::chrono::seconds(kv.second);
+                m_due[kv.first] = now + std::chrono::seconds(kv.second);
     }
 }
 

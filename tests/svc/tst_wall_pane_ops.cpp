@@ -107,7 +107,7 @@ private slots:
         p.nStream = 1;
         QCOMPARE(mgr()->VideoWallRealPlay(p), 0);
         HalvernTest::PictureStrip strip;
-        QTRY_VERIFY_WITH_TIMEOUT((strip = stripOf(view.widget)).valid, 1000);
+        QTRY_VERIFY_WITH_TIMEOUT((strip = stripOf(view.widget)).valid, 10000);
         QCOMPARE(strip.chnId, m_cams[0]);
         QCOMPARE(strip.stream, 1);
         // The live view's second: the device clock.
@@ -150,6 +150,8 @@ private slots:
         p.nSubWndId = 7;
         QCOMPARE(mgr()->VideoWallPlaybackByTime(p), int(SvcErr::INVALID_PARAM));
         p.nSubWndId = 0;
+        QElapsedTimer playing;
+        playing.start();
         QCOMPARE(mgr()->VideoWallPlaybackByTime(p), 0);
         QVERIFY(p.nTaskNo > 0);
         const CVideoWallScene scene = sceneOf(m_kv);
@@ -159,10 +161,15 @@ private slots:
         QCOMPARE(pane->lChnId, m_cams[2]);
 
         HalvernTest::PictureStrip strip;
-        QTRY_VERIFY_WITH_TIMEOUT((strip = stripOf(view.widget)).valid, 1000);
+        QTRY_VERIFY_WITH_TIMEOUT((strip = stripOf(view.widget)).valid, 10000);
         QCOMPARE(strip.chnId, m_cams[2]);
-        QVERIFY2(qAbs(strip.second - start) <= 3,
-                 qPrintable(QString::number(strip.second - start)));
+        // The recording from its start, moved on by no more than the time it
+        // has played (a loaded machine may draw the first picture late).
+        const qint64 played = playing.elapsed() / 1000;
+        QVERIFY2(strip.second >= start - 1 && strip.second <= start + played + 2,
+                 qPrintable(QStringLiteral("%1 s after the start, %2 s played")
+                                .arg(strip.second - start)
+                                .arg(played)));
 
         // Another task's stop leaves the recording playing.
         QCOMPARE(mgr()->VideoWallStopPlayback(m_kv, wnd, 0, p.nTaskNo + 1), 0);

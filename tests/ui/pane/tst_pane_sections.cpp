@@ -36,6 +36,7 @@
 #include <QUrl>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -435,7 +436,7 @@ private slots:
         PanePlayback playback(pane);
         int refreshes = 0;
         connect(pane.playback.get(), &VideoPlaybackMgr::refresh_record, this,
-                [&](QDate&, RecSrcMap*, int) { ++refreshes; });
+                [&](QDate, const RecSrcMap&, int) { ++refreshes; });
         const QDate yesterday = QDate::currentDate().addDays(-1);
         pane.playback->SearchRecord(camera1, 7, 21, yesterday);
         QTRY_COMPARE_WITH_TIMEOUT(refreshes, 1, 15000);
@@ -444,6 +445,74 @@ private slots:
         RecSrcMap cached;
         QVERIFY(pane.playback->GetRecordsOfDate(yesterday, cached, 0));
         QVERIFY(!cached.isEmpty());
+    }
+
+    // The playback page's searches over a channel list: the list goes to the
+    // worker as a value and the answer comes back to the engine, which hands
+    // the page every channel it asked for.
+    void channelListSearchesComeBack_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::newRow("tags") << "tags";
+        QTest::newRow("locks") << "locks";
+        QTest::newRow("pictures") << "pictures";
+        QTest::newRow("alarm records") << "alarm";
+    }
+    void channelListSearchesComeBack()
+    {
+        QFETCH(QString, family);
+        FakePane pane(false);
+        PanePlayback playback(pane);
+        VideoPlaybackMgr* e = pane.playback.get();
+        const QList<CHN_ID> channels{camera1, camera3};
+        const QDate yesterday = QDate::currentDate().addDays(-1);
+        const QDateTime from(yesterday, QTime(10, 0));
+        const QDateTime to(yesterday, QTime(10, 30));
+        int answers = 0;
+        QList<CHN_ID> answered;
+        bool recorded = false;
+        if (family == "tags") {
+            connect(e, qOverload<TagMap&>(&VideoPlaybackMgr::refresh_recordTags), this,
+                    [&](TagMap& m) {
+                        ++answers;
+                        for (const auto& kv : m)
+                            answered << kv.first;
+                    });
+            e->SearchTagsOfChannels(channels, RECORD_SRC_CENTER, from, to, QString());
+        } else if (family == "locks") {
+            connect(e, qOverload<LockMap&>(&VideoPlaybackMgr::refresh_recordLocks), this,
+                    [&](LockMap& m) {
+                        ++answers;
+                        for (const auto& kv : m)
+                            answered << kv.first;
+                    });
+            e->SearchLocksOfChannels(channels, RECORD_SRC_CENTER, from, to);
+        } else if (family == "pictures") {
+            connect(e, &VideoPlaybackMgr::refresh_picture, this, [&](SnapMap& m) {
+                ++answers;
+                for (const auto& kv : m)
+                    answered << kv.first;
+            });
+            e->SearchPictures(channels, from, to);
+        } else {
+            connect(e, &VideoPlaybackMgr::refresh_alarmrecord, this, [&](const ChnRecMap& m) {
+                ++answers;
+                answered = m.keys();
+                recorded = !m.value(camera1).value(RECORD_SRC_DEVICE).empty();
+            });
+            e->SearchAlarmRecords(channels, RECORD_SRC_DEVICE, 21, from, to);
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(answers, 1, 15000);
+        if (family != "pictures") {
+            std::sort(answered.begin(), answered.end());
+            QList<CHN_ID> asked = channels;
+            std::sort(asked.begin(), asked.end());
+            QCOMPARE(answered, asked);
+        }
+        if (family == "alarm")
+            QVERIFY(recorded);
+        QCoreApplication::processEvents();
+        QCOMPARE(answers, 1);
     }
 
     // --- overlay

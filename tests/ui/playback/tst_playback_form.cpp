@@ -358,10 +358,7 @@ private slots:
         QList<CPlaybackTagInfo> asked;
         disconnect(form.Engine(0), &VideoPlaybackMgr::add_tag, nullptr, nullptr);
         connect(form.Engine(0), &VideoPlaybackMgr::add_tag, this,
-                [&asked](CPlaybackTagInfo* tag, quint32) {
-                    asked << *tag;
-                    delete tag;
-                });
+                [&asked](CPlaybackTagInfo tag, quint32) { asked << tag; });
         form.Timeline()->SetPlaySource(RECORD_SRC_DEVICE);
         form.Timeline()->SetPlayPos(at);
         form.OnQuickTag();

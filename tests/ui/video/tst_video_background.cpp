@@ -20,8 +20,6 @@
 using VideoTest::channelOf;
 using VideoTest::playTime;
 
-Q_DECLARE_METATYPE(RECORD_LIST)
-
 namespace {
 
 CServiceManager* svc()
@@ -58,6 +56,67 @@ CRecordBean record(CHN_ID chn, int begin, int end, int type = 0, long long segme
     r.type = type;
     r.segmentId = segment;
     return r;
+}
+
+// What a watched answer signal sent on the worker's thread: the shared
+// answers it carried, seen weakly, and what reached the receiver.
+struct SentAnswers
+{
+    bool watched = false;
+    QAtomicInt emitted = 0;
+    std::vector<std::weak_ptr<const void>> sent; // written before emitted rises
+    int delivered = 0;                           // on the receiver's thread
+    bool deliveredWhole = true;                  // no answer arrived null
+
+    bool anyAlive() const
+    {
+        return std::any_of(sent.begin(), sent.end(),
+                           [](const std::weak_ptr<const void>& w) { return !w.expired(); });
+    }
+};
+
+template<typename T> void keepIfShared(std::vector<std::weak_ptr<const void>>&, const T&) {}
+template<typename T>
+void keepIfShared(std::vector<std::weak_ptr<const void>>& out, const std::shared_ptr<const T>& p)
+{
+    out.push_back(p);
+}
+template<typename T> bool setIfShared(const T&)
+{
+    return true;
+}
+template<typename T> bool setIfShared(const std::shared_ptr<const T>& p)
+{
+    return bool(p);
+}
+
+// Sees the signal's shared answers as they leave the worker, and counts
+// the ones the receiver gets through a queued connection.
+template<typename... Args> void watchAnswers(VideoBackground& worker,
+                                             void (VideoBackground::*signal)(Args...),
+                                             QObject* receiver, SentAnswers& seen)
+{
+    seen.watched = true;
+    QObject::connect(
+        &worker, signal, &worker,
+        [&seen](Args... args) {
+            (keepIfShared(seen.sent, args), ...);
+            seen.emitted.fetchAndAddRelease(1);
+        },
+        Qt::DirectConnection);
+    QObject::connect(&worker, signal, receiver, [&seen](Args... args) {
+        ++seen.delivered;
+        seen.deliveredWhole = seen.deliveredWhole && (setIfShared(args) && ...);
+    });
+}
+
+CSearchRecordInfo alarmRequest(CHN_ID channel, const QDateTime& from, const QDateTime& to)
+{
+    CSearchRecordInfo info;
+    info.channels = {channel};
+    info.begin = from;
+    info.end = to;
+    return info;
 }
 
 } // namespace
@@ -123,12 +182,11 @@ private slots:
         RecSrcMap keys;
         int code = -1;
         connect(&worker, &VideoBackground::finish_recsearch,
-                [&](CHN_ID c, qint32 rc, QDate d, RecSrcMap* map) {
+                [&](CHN_ID c, qint32 rc, QDate d, RecSrcMapPtr map) {
                     QCOMPARE(c, chn);
                     QCOMPARE(d, yesterday);
                     code = rc;
                     keys = *map;
-                    delete map;
                     order << "rec";
                 });
         connect(&worker, qOverload<qint32, QDate, TagListPtr>(&VideoBackground::finish_tagsearch),
@@ -164,7 +222,6 @@ private slots:
         QCOMPARE(day.chosen, 1u);
         QCOMPARE(day.map->size(), 3);
         QVERIFY(fetches >= 1);
-        delete day.map;
     }
 
     void monthMerge_data()
@@ -230,14 +287,14 @@ private slots:
         QFETCH(QTime, play);
         QFETCH(int, speed);
         QFETCH(QTime, start);
-        auto* list = new RECORD_LIST;
+        RECORD_LIST list;
         for (const QString& item : records.split(',')) {
             const QStringList parts = item.split('/');
             const QStringList span = parts[0].split('-');
             const QTime b = QTime::fromString(span[0], "h:mm");
             const QTime e = QTime::fromString(span[1], "h:mm");
-            list->push_back(record(camera, at(b.hour(), b.minute()), at(e.hour(), e.minute()),
-                                   parts.size() > 1 ? parts[1].toInt() : 0));
+            list.push_back(record(camera, at(b.hour(), b.minute()), at(e.hour(), e.minute()),
+                                  parts.size() > 1 ? parts[1].toInt() : 0));
         }
         Pane pane;
         VideoBackground worker;
@@ -261,24 +318,24 @@ private slots:
     }
 
     // With the sync flag set, nothing to play stops the pane instead of
-    // telling it; a null list stops it as well.
+    // telling it; without it, the device list tells it.
     void nothingToPlayWhileSynchronised()
     {
         Pane pane;
         VideoBackground worker;
-        worker.OnPlayback(camera, new RECORD_LIST{record(camera, at(10, 0), at(10, 30))}, at(10, 5),
+        worker.OnPlayback(camera, {record(camera, at(10, 0), at(10, 30))}, at(10, 5),
                           SVC_RECORD_SRC_DEVICE, 21, pane.handle(), 3, false);
         QCOMPARE(VideoTest::playState(pane.handle()), 4);
         worker.OnSetSync(true);
         QSignalSpy none(&worker, &VideoBackground::sig_norecord);
-        worker.OnPlayback(camera, new RECORD_LIST{record(camera, at(8, 0), at(8, 30))}, at(10, 5),
+        worker.OnPlayback(camera, {record(camera, at(8, 0), at(8, 30))}, at(10, 5),
                           SVC_RECORD_SRC_DEVICE, 21, pane.handle(), 3, false);
         QCOMPARE(none.count(), 0);
         QCOMPARE(VideoTest::playState(pane.handle()), 0);
 
         worker.OnSetSync(false);
-        worker.OnPlayback(camera, new RECORD_LIST{record(camera, at(8, 0), at(8, 30))}, at(10, 5),
-                          pane.handle(), 3);
+        worker.OnPlayback(camera, {record(camera, at(8, 0), at(8, 30))}, at(10, 5), pane.handle(),
+                          3);
         QCOMPARE(none.count(), 1);
     }
 
@@ -322,51 +379,68 @@ private slots:
         thread.wait();
     }
 
-    // Answers whose receiver is deleted before they arrive: month status,
-    // one channel's locks and tags, a channel list's locks and a file's
-    // searched segments. Nothing is delivered and every answer is freed.
-    // Fault guarded: the answers were raw pointers only the receiver freed.
+    // Every answer of the worker, sent from its thread to a receiver that is
+    // deleted before the answer arrives, or that lives: a deleted receiver
+    // gets nothing and the answer is freed all the same; a living one gets
+    // each answer once, and the answer is freed after it.
+    // Fault guarded: answers were raw pointers that only the receiver freed.
+    void answersToADeletedReceiverAreFreed_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<bool>("receiverLives");
+        const QStringList answers{"month status",  "day tags",     "day locks",  "channel tags",
+                                  "channel locks", "file pair",    "day search", "pictures",
+                                  "alarm records", "smart search", "tag added",  "tag renamed",
+                                  "lock added",    "lock removed"};
+        for (const QString& a : answers) {
+            QTest::newRow(qPrintable(a + ", receiver deleted")) << a << false;
+            QTest::newRow(qPrintable(a + ", receiver lives")) << a << true;
+        }
+    }
     void answersToADeletedReceiverAreFreed()
     {
+        QFETCH(QString, answer);
+        QFETCH(bool, receiverLives);
         Pane pane;
         VideoBackThread thread(nullptr);
         VideoBackground worker;
         worker.moveToThread(&thread);
         thread.start();
         auto* receiver = new QObject;
-        int delivered = 0;
-        std::weak_ptr<const CRecMonthResult> month;
-        std::weak_ptr<const RECORDLOCK_LIST> dayLocks;
-        std::weak_ptr<const RECORDTAG_LIST> dayTags;
-        std::weak_ptr<const LockMap> locks;
-        std::weak_ptr<const FilePair> pair;
-        const auto d = Qt::DirectConnection;
-        // Seen on the worker's thread as they are sent, queued to the receiver.
-        connect(
-            &worker, &VideoBackground::finish_rec_dailystatus, &worker,
-            [&](MonthStatusPtr p) { month = p; }, d);
-        connect(&worker, &VideoBackground::finish_rec_dailystatus, receiver,
-                [&](MonthStatusPtr) { ++delivered; });
-        connect(
-            &worker, qOverload<qint32, QDate, LockListPtr>(&VideoBackground::finish_locksearch),
-            &worker, [&](qint32, QDate, LockListPtr p) { dayLocks = p; }, d);
-        connect(&worker, qOverload<qint32, QDate, LockListPtr>(&VideoBackground::finish_locksearch),
-                receiver, [&](qint32, QDate, LockListPtr) { ++delivered; });
-        connect(
-            &worker, qOverload<qint32, QDate, TagListPtr>(&VideoBackground::finish_tagsearch),
-            &worker, [&](qint32, QDate, TagListPtr p) { dayTags = p; }, d);
-        connect(&worker, qOverload<qint32, QDate, TagListPtr>(&VideoBackground::finish_tagsearch),
-                receiver, [&](qint32, QDate, TagListPtr) { ++delivered; });
-        connect(
-            &worker, qOverload<LockMapPtr>(&VideoBackground::finish_locksearch), &worker,
-            [&](LockMapPtr p) { locks = p; }, d);
-        connect(&worker, qOverload<LockMapPtr>(&VideoBackground::finish_locksearch), receiver,
-                [&](LockMapPtr) { ++delivered; });
-        connect(
-            &worker, qOverload<FilePairPtr>(&VideoBackground::finish_search), &worker,
-            [&](FilePairPtr p) { pair = p; }, d);
-        connect(&worker, qOverload<FilePairPtr>(&VideoBackground::finish_search), receiver,
-                [&](FilePairPtr) { ++delivered; });
+        SentAnswers seen;
+        using W = VideoBackground;
+        if (answer == "month status")
+            watchAnswers(worker, &W::finish_rec_dailystatus, receiver, seen);
+        else if (answer == "day tags")
+            watchAnswers(worker, qOverload<qint32, QDate, TagListPtr>(&W::finish_tagsearch),
+                         receiver, seen);
+        else if (answer == "day locks")
+            watchAnswers(worker, qOverload<qint32, QDate, LockListPtr>(&W::finish_locksearch),
+                         receiver, seen);
+        else if (answer == "channel tags")
+            watchAnswers(worker, qOverload<TagMapPtr>(&W::finish_tagsearch), receiver, seen);
+        else if (answer == "channel locks")
+            watchAnswers(worker, qOverload<LockMapPtr>(&W::finish_locksearch), receiver, seen);
+        else if (answer == "file pair")
+            watchAnswers(worker, qOverload<FilePairPtr>(&W::finish_search), receiver, seen);
+        else if (answer == "day search")
+            watchAnswers(worker, &W::finish_recsearch, receiver, seen);
+        else if (answer == "pictures")
+            watchAnswers(worker, qOverload<SnapMapPtr>(&W::finish_search), receiver, seen);
+        else if (answer == "alarm records")
+            watchAnswers(worker, &W::finish_alarmrec_search, receiver, seen);
+        else if (answer == "smart search")
+            watchAnswers(worker, &W::finish_smartsearch, receiver, seen);
+        else if (answer == "tag added")
+            watchAnswers(worker, &W::finish_addtag, receiver, seen);
+        else if (answer == "tag renamed")
+            watchAnswers(worker, qOverload<qint32, TagInfoPtr, bool>(&W::finish_modify_del),
+                         receiver, seen);
+        else if (answer == "lock added")
+            watchAnswers(worker, &W::finish_addlock, receiver, seen);
+        else if (answer == "lock removed")
+            watchAnswers(worker, &W::finish_dellock, receiver, seen);
+        QVERIFY(seen.watched);
 
         CRecMonthInfo query;
         query.chnIds = {camera};
@@ -377,14 +451,48 @@ private slots:
         const N_HWND h = pane.handle();
         const QDateTime from(yesterday, QTime(0, 0));
         const QDateTime to(yesterday, QTime(23, 59));
+        const CHN_ID cam = camera;
+        const QDate day = yesterday;
+        const SmartCells cells(kSmartCells, 1);
+        CPlaybackTagInfo tag;
+        tag.chnId = camera;
+        tag.nTime = at(3, 0);
+        tag.strName = "Gate";
+        CPlaybackLockInfo lock;
+        lock.chnId = camera;
+        lock.nBegin = at(3, 0);
+        lock.nEnd = at(3, 5);
         QAtomicInt sent = 0;
-        // The GUI thread takes no event until every answer is queued.
-        QMetaObject::invokeMethod(&worker, [&, h] {
-            worker.OnSearchRecDailyStatus(7, query);
-            worker.OnSearchOneChnLock(camera, yesterday, RECORD_SRC_CENTER);
-            worker.OnSearchOneChnIdTag(camera, yesterday, RECORD_SRC_CENTER);
-            worker.OnSearchRecordLocks(new QList<CHN_ID>{camera}, from, to, RECORD_SRC_CENTER);
-            worker.OnPlayback(file, 0, h, 3);
+        // The GUI thread takes no event until the answer is queued.
+        QMetaObject::invokeMethod(&worker, [&, h, cam, day] {
+            if (answer == "month status")
+                worker.OnSearchRecDailyStatus(7, query);
+            else if (answer == "day tags")
+                worker.OnSearchOneChnIdTag(cam, day, RECORD_SRC_CENTER);
+            else if (answer == "day locks")
+                worker.OnSearchOneChnLock(cam, day, RECORD_SRC_CENTER);
+            else if (answer == "channel tags")
+                worker.OnSearchRecordTags({cam}, from, to, RECORD_SRC_CENTER, QString());
+            else if (answer == "channel locks")
+                worker.OnSearchRecordLocks({cam}, from, to, RECORD_SRC_CENTER);
+            else if (answer == "file pair")
+                worker.OnPlayback(file, 0, h, 3);
+            else if (answer == "day search")
+                worker.OnStartSearch(cam, day, 7, 21);
+            else if (answer == "pictures")
+                worker.OnStartSearchPic({cam}, from, to);
+            else if (answer == "alarm records")
+                worker.OnAlarmRecordSearch(alarmRequest(cam, from, to), RECORD_SRC_DEVICE);
+            else if (answer == "smart search")
+                worker.OnSmartSearch(cam, day, RECORD_SRC_DEVICE, h, cells, 100, false);
+            else if (answer == "tag added")
+                worker.OnAddTag(tag, RECORD_SRC_CENTER);
+            else if (answer == "tag renamed")
+                worker.OnModifyOrDelTag(tag, false, true);
+            else if (answer == "lock added")
+                worker.OnAddLock(lock);
+            else if (answer == "lock removed")
+                worker.OnDelLock(lock);
             sent.storeRelease(1);
         });
         QElapsedTimer waited;
@@ -392,16 +500,22 @@ private slots:
         while (sent.loadAcquire() == 0 && waited.elapsed() < 60000)
             QThread::msleep(5);
         QCOMPARE(sent.loadAcquire(), 1);
-        QVERIFY(!month.expired() && !dayLocks.expired() && !dayTags.expired());
-        QVERIFY(!locks.expired() && !pair.expired());
+        QCOMPARE(seen.emitted.loadAcquire(), 1);
+        QVERIFY(seen.anyAlive());
+        if (receiverLives) {
+            QTRY_COMPARE(seen.delivered, 1);
+            QVERIFY(seen.deliveredWhole);
+            QCoreApplication::processEvents();
+            QCOMPARE(seen.delivered, 1);
+        } else {
+            delete receiver;
+            receiver = nullptr;
+            QCoreApplication::processEvents();
+            QCOMPARE(seen.delivered, 0);
+        }
+        // The worker may hold a file pair while it plays.
+        QTRY_VERIFY(!seen.anyAlive());
         delete receiver;
-        QCoreApplication::processEvents();
-        QCOMPARE(delivered, 0);
-        QVERIFY(month.expired());
-        QVERIFY(dayLocks.expired());
-        QVERIFY(dayTags.expired());
-        QVERIFY(locks.expired());
-        QTRY_VERIFY(pair.expired()); // the worker holds it while it plays
         thread.quit();
         thread.wait();
     }
@@ -434,7 +548,6 @@ private slots:
         info.channels = {camera};
         worker.OnSearchAndPlayback(info, RECORD_SRC_DEVICE, yesterday, pane.handle(), 3);
         QCOMPARE(rec.count(), 1);
-        delete rec[0][3].value<RecSrcMap*>();
         QCOMPARE(played.count(), 1);
         QCOMPARE(played[0][1].toInt(), 0);
         int dayBegin = 0;
@@ -464,45 +577,49 @@ private slots:
     {
         VideoBackground worker;
         QSignalSpy added(&worker, &VideoBackground::finish_addtag);
-        QSignalSpy withDate(&worker, qOverload<qint32, QDate, CPlaybackTagInfo*, bool>(
+        QSignalSpy withDate(&worker, qOverload<qint32, QDate, TagInfoPtr, bool>(
                                          &VideoBackground::finish_modify_del));
-        QSignalSpy noDate(&worker, qOverload<qint32, CPlaybackTagInfo*, bool>(
-                                       &VideoBackground::finish_modify_del));
-        std::unique_ptr<CPlaybackTagInfo> tag(new CPlaybackTagInfo);
-        tag->chnId = camera;
-        tag->nTime = at(12, 0);
-        worker.OnAddTag(tag.get(), RECORD_SRC_CENTER);
+        QSignalSpy noDate(&worker,
+                          qOverload<qint32, TagInfoPtr, bool>(&VideoBackground::finish_modify_del));
+        CPlaybackTagInfo tag;
+        tag.chnId = camera;
+        tag.nTime = at(12, 0);
+        worker.OnAddTag(tag, RECORD_SRC_CENTER);
         QCOMPARE(added.count(), 1);
         QCOMPARE(added[0][0].toInt(), 0);
         QCOMPARE(added[0][1].toDate(), yesterday);
-        QCOMPARE(added[0][2].value<CPlaybackTagInfo*>(), tag.get());
-        QVERIFY(!tag->strTagId.empty());
-        tag->strName = "Door";
-        worker.OnModifyOrDelTag(tag.get(), false, true);
+        const TagInfoPtr addedTag = added[0][2].value<TagInfoPtr>();
+        QVERIFY(addedTag);
+        QVERIFY(!addedTag->strTagId.empty());
+        CPlaybackTagInfo renamed = *addedTag;
+        renamed.strName = "Door";
+        worker.OnModifyOrDelTag(renamed, false, true);
         QCOMPARE(noDate.count(), 1);
         QCOMPARE(withDate.count(), 0);
-        worker.OnModifyOrDelTag(tag.get(), true, false);
+        QCOMPARE(noDate[0][1].value<TagInfoPtr>()->strName, std::string("Door"));
+        worker.OnModifyOrDelTag(renamed, true, false);
         QCOMPARE(withDate.count(), 1);
         QCOMPARE(withDate[0][0].toInt(), 0);
         QCOMPARE(withDate[0][3].toBool(), true);
 
         QSignalSpy locked(&worker, &VideoBackground::finish_addlock);
         QSignalSpy unlocked(&worker, &VideoBackground::finish_dellock);
-        std::unique_ptr<CPlaybackLockInfo> lock(new CPlaybackLockInfo);
-        lock->chnId = camera;
-        lock->nBegin = at(12, 0);
-        lock->nEnd = at(12, 10);
-        worker.OnAddLock(lock.get());
+        CPlaybackLockInfo lock;
+        lock.chnId = camera;
+        lock.nBegin = at(12, 0);
+        lock.nEnd = at(12, 10);
+        worker.OnAddLock(lock);
         QCOMPARE(locked[0][0].toInt(), 0);
-        worker.OnDelLock(lock.get());
+        const LockInfoPtr addedLock = locked[0][1].value<LockInfoPtr>();
+        QVERIFY(addedLock);
+        worker.OnDelLock(*addedLock);
         QCOMPARE(unlocked[0][0].toInt(), 0);
 
         // Channel-list searches answer every channel asked for.
         TagMap tags;
         connect(&worker, qOverload<TagMapPtr>(&VideoBackground::finish_tagsearch),
                 [&](TagMapPtr m) { tags = *m; });
-        worker.OnSearchRecordTags(new QList<CHN_ID>{camera, offline},
-                                  QDateTime(yesterday, QTime(0, 0)),
+        worker.OnSearchRecordTags({camera, offline}, QDateTime(yesterday, QTime(0, 0)),
                                   QDateTime(yesterday, QTime(23, 59)), RECORD_SRC_CENTER, "");
         QCOMPARE(int(tags.size()), 2);
         QVERIFY(tags[offline].empty());
@@ -518,10 +635,8 @@ private slots:
     {
         VideoBackground worker;
         ChnRecMap got;
-        connect(&worker, &VideoBackground::finish_alarmrec_search, [&](ChnRecMap* m) {
-            got = *m;
-            delete m;
-        });
+        connect(&worker, &VideoBackground::finish_alarmrec_search,
+                [&](ChnRecMapPtr m) { got = *m; });
         CSearchRecordInfo info;
         info.channels = {camera, offline};
         info.begin = QDateTime(yesterday, QTime(10, 0));
@@ -540,19 +655,16 @@ private slots:
     void smartOnly()
     {
         VideoBackground worker;
-        std::vector<N_BOOL> cells(SvcRecordings::kSmartCols * SvcRecordings::kSmartRows, 1);
+        const SmartCells cells(kSmartCells, 1);
         QSignalSpy spy(&worker, &VideoBackground::finish_smartsearch);
-        worker.OnSmartSearch(camera, yesterday, RECORD_SRC_DEVICE, nullptr, cells.data(), 100,
-                             true);
+        worker.OnSmartSearch(camera, yesterday, RECORD_SRC_DEVICE, nullptr, cells, 100, true);
         QCOMPARE(spy.count(), 1);
         QCOMPARE(spy[0][1].toInt(), 0);
-        auto* map = spy[0][3].value<RecSrcMap*>();
-        auto* pair = spy[0][4].value<SmartPair*>();
+        const auto map = spy[0][3].value<RecSrcMapPtr>();
+        const auto pair = spy[0][4].value<SmartPairPtr>();
         QVERIFY(map->isEmpty());
         QCOMPARE(int(pair->first), int(RECORD_SRC_DEVICE));
         QVERIFY(!pair->second.empty());
-        delete map;
-        delete pair;
     }
 };
 

@@ -56,7 +56,7 @@ struct Engine
     // Answers a day search of chn for date with the given map.
     void answer(CHN_ID chn, const QDate& date, const RecSrcMap& map, int code = 0)
     {
-        mgr.OnFinishRecSearch(chn, code, date, new RecSrcMap(map));
+        mgr.OnFinishRecSearch(chn, code, date, std::make_shared<const RecSrcMap>(map));
     }
     VideoPlay pane;
     VideoPlayStatusBean& status;
@@ -104,11 +104,12 @@ private slots:
         Engine e;
         e.answer(kChn, day, {{RECORD_SRC_CENTER, {rec(kChn, at(day, 1), at(day, 2), 1)}}});
         QStringList order;
-        connect(&e.mgr, &VideoPlaybackMgr::refresh_record, [&](QDate&, RecSrcMap* m, int pane) {
-            QVERIFY(m->isEmpty());
-            QCOMPARE(pane, 3);
-            order << "record";
-        });
+        connect(&e.mgr, &VideoPlaybackMgr::refresh_record,
+                [&](QDate, const RecSrcMap& m, int pane) {
+                    QVERIFY(m.isEmpty());
+                    QCOMPARE(pane, 3);
+                    order << "record";
+                });
         connect(&e.mgr,
                 qOverload<QDate, RECORDTAG_LIST&, int>(&VideoPlaybackMgr::refresh_recordTags),
                 [&](QDate, RECORDTAG_LIST& l, int) {
@@ -163,8 +164,9 @@ private slots:
         e.mgr.SmartSearch(kChn, 2, day, cells.data(), 5, false);
         e.mgr.ClosePlayback();
         refresh.clear();
-        e.mgr.OnFinishSmartSearch(kChn, 0, day, new RecSrcMap, new SmartPair(RECORD_SRC_DEVICE, {}),
-                                  false);
+        e.mgr.OnFinishSmartSearch(
+            kChn, 0, day, std::make_shared<const RecSrcMap>(),
+            std::make_shared<const SmartPair>(RECORD_SRC_DEVICE, RECORD_LIST()), false);
         QCOMPARE(refresh.count(), 0);
     }
 
@@ -178,7 +180,7 @@ private slots:
         QSignalSpy refresh(&e.mgr, &VideoPlaybackMgr::refresh_record);
         RecSrcMap shown;
         connect(&e.mgr, &VideoPlaybackMgr::refresh_record,
-                [&](QDate&, RecSrcMap* m, int) { shown = *m; });
+                [&](QDate, const RecSrcMap& m, int) { shown = m; });
         e.answer(kChn, day, {{RECORD_SRC_DEVICE, {dev2}}});
         QCOMPARE(refresh.count(), 1);
         QCOMPARE(shown.value(RECORD_SRC_CENTER), RECORD_LIST{centre});
@@ -251,9 +253,8 @@ private slots:
         e.status.status.nEndTime = at(day, 1, 30);
         QSignalSpy seek(&e.mgr, &VideoPlaybackMgr::set_play_pos);
         QSignalSpy list(
-            &e.mgr,
-            qOverload<CHN_ID, RECORD_LIST*, N_TIME_T, quint32, qint32, N_HWND, qint32, bool>(
-                &VideoPlaybackMgr::play_record));
+            &e.mgr, qOverload<CHN_ID, RECORD_LIST, N_TIME_T, quint32, qint32, N_HWND, qint32, bool>(
+                        &VideoPlaybackMgr::play_record));
         QSignalSpy search(&e.mgr, &VideoPlaybackMgr::search_and_playback);
         const int time = offset < 0 ? at(day.addDays(1), 3) : at(day, 1) + offset;
         e.mgr.PlayAtTime(time, source, 4, false, force);
@@ -261,11 +262,10 @@ private slots:
         QCOMPARE(list.count(), request == "list" ? 1 : 0);
         QCOMPARE(search.count(), request == "search" ? 1 : 0);
         if (request == "list") {
-            auto* l = list.first().at(1).value<RECORD_LIST*>();
-            QCOMPARE(l->front().src, source);
+            const auto l = list.first().at(1).value<RECORD_LIST>();
+            QCOMPARE(l.front().src, source);
             QCOMPARE(list.first().at(2).value<N_TIME_T>(), N_TIME_T(time));
             QCOMPARE(e.status.status.nPlaySpeed, 4);
-            delete l;
         }
         if (request == "search") {
             const auto info = search.first().at(0).value<CSearchRecordInfo>();
@@ -379,7 +379,7 @@ private slots:
         e.mgr.OnFinishTagSearch(0, day,
                                 std::make_shared<const RECORDTAG_LIST>(
                                     RECORDTAG_LIST{tag("c", 30), tag("a", 10), tag("b", 10)}));
-        e.mgr.OnFinishAddTag(0, day, new CPlaybackTagInfo(tag("d", 10)));
+        e.mgr.OnFinishAddTag(0, day, std::make_shared<const CPlaybackTagInfo>(tag("d", 10)));
         RECORDTAG_LIST out;
         e.mgr.GetTagsOfDate(day, out);
         QStringList ids;
@@ -390,8 +390,10 @@ private slots:
         // Renaming replaces the tag found by its id; deleting removes it.
         CPlaybackTagInfo renamed = tag("b", 10);
         renamed.strName = "door";
-        e.mgr.OnFinishModifyDelTag(0, day, new CPlaybackTagInfo(renamed), false);
-        e.mgr.OnFinishModifyDelTag(0, day, new CPlaybackTagInfo(tag("a", 10)), true);
+        e.mgr.OnFinishModifyDelTag(0, day, std::make_shared<const CPlaybackTagInfo>(renamed),
+                                   false);
+        e.mgr.OnFinishModifyDelTag(0, day, std::make_shared<const CPlaybackTagInfo>(tag("a", 10)),
+                                   true);
         e.mgr.GetTagsOfDate(day, out);
         QCOMPARE(int(out.size()), 3);
         QCOMPARE(out.front().strName, std::string("door"));
@@ -424,14 +426,14 @@ private slots:
                 });
         int added = 0;
         connect(&e.mgr, &VideoPlaybackMgr::add_lockinfo, [&](CPlaybackLockInfo&, int) { ++added; });
-        e.mgr.OnFinishAddLock(0, new CPlaybackLockInfo(lock));
+        e.mgr.OnFinishAddLock(0, std::make_shared<const CPlaybackLockInfo>(lock));
         QCOMPARE(refreshed, (QList<QDate>{day, day.addDays(1)}));
         QCOMPARE(added, 1);
 
         int deleted = 0;
         connect(&e.mgr, &VideoPlaybackMgr::finish_del_lock,
                 [&](int, CPlaybackLockInfo&) { ++deleted; });
-        e.mgr.OnFinishDelLock(0, new CPlaybackLockInfo(lock));
+        e.mgr.OnFinishDelLock(0, std::make_shared<const CPlaybackLockInfo>(lock));
         QCOMPARE(deleted, 2);
         RECORDLOCK_LIST out;
         e.mgr.GetLocksOfDate(day, out);
@@ -490,7 +492,7 @@ private slots:
         QSignalSpy played(mgr, qOverload<RECORD_SRC_E, int>(&VideoPlaybackMgr::finish_playback));
         int sources = 0;
         connect(mgr, &VideoPlaybackMgr::refresh_record,
-                [&](QDate&, RecSrcMap* m, int) { sources = m->size(); });
+                [&](QDate, const RecSrcMap& m, int) { sources = m.size(); });
         const QDate yesterday = QDate::currentDate().addDays(-1);
         mgr->SearchAndPlay(camera, 7, 21, yesterday);
         QTRY_COMPARE_WITH_TIMEOUT(refresh.count(), 1, 15000);
