@@ -6,6 +6,8 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
+
 namespace KeyboardLists {
 
 int MaxNumber(KeyboardKind kind)
@@ -93,8 +95,7 @@ QString NameOf(KeyboardKind kind, long long objectId)
         // A group camera carries its group in the upper half: the device is
         // found by the lower one.
         CDeviceBean device;
-        svc()->DevGetElement(static_cast<long long>(static_cast<qint32>(objectId & 0xffffffffLL)),
-                             device);
+        svc()->DevGetElement(SvcDeviceOfChannel(objectId), device);
         return QString::fromStdString(device.name);
     }
     case KeyboardKind::Wall: {
@@ -110,6 +111,22 @@ QString NameOf(KeyboardKind kind, long long objectId)
     CPatrolBean patrol;
     svc()->PatrolGetElement(objectId, patrol);
     return QString::fromStdString(patrol.name);
+}
+
+int StreamCountOf(long long cameraId)
+{
+    std::list<CChannelBean> channels;
+    if (svc()->DevGetChannelList(SvcDeviceOfChannel(cameraId), CHANNEL_TYPE_VIDEO, 0xffffffffu,
+                                 channels)
+        != 0)
+        return 1;
+    int most = 0;
+    for (CChannelBean& channel : channels) {
+        // A channel whose streams cannot be read now offers none.
+        if (svc()->ReserveSupportStream(channel) == 0)
+            most = std::max(most, int(channel.streams.size()));
+    }
+    return most == 2 || most == 3 ? most : 1;
 }
 
 QString StreamText(int streamType)

@@ -42,6 +42,11 @@ int Add(KeyboardKind kind, std::list<long long>& ids);
 // What a row's object is called: a camera's device, "device-wall" of a wall
 // ("-" when neither is found), a sequence resource's name.
 QString NameOf(KeyboardKind kind, long long objectId);
+// The streams a numbered camera offers: 2 or 3 as its device reports them
+// (the most any of its video channels offers now), 1 otherwise. The device is
+// that of the id's low 32 bits: a group camera carries its group in the upper
+// half.
+int StreamCountOf(long long cameraId);
 // "Main Stream", "Sub Stream", "Third Stream" for 0 to 2; empty otherwise.
 QString StreamText(int streamType);
 

@@ -91,16 +91,11 @@ void KeyboardNumberDlg::SetCurrentInfo(const NetKBRow& row, const QList<int>& nu
     ui->keyboardCode->setText(QString::number(row.keyboardNo));
     if (m_kind == KeyboardKind::Camera) {
         CChannelBean channel;
-        const bool found = svc()->GetChnInfo(row.objectId, channel) == 0;
+        svc()->GetChnInfo(row.objectId, channel);
         ui->nameEdit->setText(QString::fromStdString(channel.name));
-        // The streams the camera offers; one that cannot be read offers the
-        // main stream alone.
-        int streams = 1;
-        if (found && svc()->ReserveSupportStream(channel) == 0) {
-            const int offered = int(channel.streams.size());
-            if (offered == 2 || offered == 3)
-                streams = offered;
-        }
+        // Read from the device, not the channel record: a camera numbered
+        // under a group folder has no channel record of its own id.
+        const int streams = KeyboardLists::StreamCountOf(row.objectId);
         ui->cbxStreamType->clear();
         for (int s = 0; s < streams; ++s)
             ui->cbxStreamType->addItem(KeyboardLists::StreamText(s));

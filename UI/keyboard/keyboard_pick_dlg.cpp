@@ -66,11 +66,6 @@ QString pickText(KeyboardKind kind, const char* text)
     return QCoreApplication::translate(pickLookOf(kind).context, text);
 }
 
-qint64 lowIdOf(qint64 id)
-{
-    return static_cast<qint64>(static_cast<qint32>(id & 0xffffffffLL));
-}
-
 bool isCloudKind(int kind)
 {
     return kind >= 36867 && kind <= 36871;
@@ -154,7 +149,7 @@ void KeyboardPickDlg::RefreshTree()
         QSet<qint64> lowIds;
         for (const NetKBRow& r : rows) {
             numbered.insert(r.objectId);
-            lowIds.insert(lowIdOf(r.objectId));
+            lowIds.insert(SvcDeviceOfChannel(r.objectId));
         }
         AddDeviceCameras(numbered, lowIds);
         AddGroupCameras(numbered, lowIds);
@@ -229,7 +224,7 @@ void KeyboardPickDlg::AddGroupCameras(const QSet<qint64>& numbered, const QSet<q
             PickItem(int(g.id), name, TREE_NODE_ORG, QString::fromLatin1(kFolderIcon)).item);
         bool any = false;
         for (const CGroupCamera& c : g.cameras) {
-            const qint64 low = lowIdOf(c.key);
+            const qint64 low = SvcDeviceOfChannel(c.key);
             if (numbered.contains(c.key) || lowIds.contains(low))
                 continue;
             CDeviceBean d;

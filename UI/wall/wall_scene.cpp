@@ -1680,8 +1680,7 @@ void WallScene::SetScene(CVideoWallScene& scene)
     m_selPane = -1;
     RebuildWindows();
     SyncLeds();
-    if (!m_windows.isEmpty())
-        SelectPane(m_windows.first()->WndId(), 0);
+    // A new scene starts with nothing selected: the user picks the pane.
     emit select_changed();
 }
 

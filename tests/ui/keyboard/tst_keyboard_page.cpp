@@ -9,6 +9,7 @@
 #include "page_said.h"
 #include "service_manager.h"
 #include "sim_site.h"
+#include "store_sql.h"
 #include "svc_netkb.h"
 #include "test_env.h"
 #include "when_open.h"
@@ -265,6 +266,64 @@ private slots:
         QCOMPARE(numbers, (QStringList{"1", "50"}));
     }
 
+    // A camera numbered under a group folder carries the group in its upper
+    // half: its streams are its device's, and an edit of its number keeps the
+    // stream stored with it.
+    void groupCameraKeepsItsStreamThroughANumberEdit()
+    {
+        const long long cam = HalvernTest::onlineCameras(1).first();
+        CGroupBean first;
+        first.name = "Lobby";
+        QCOMPARE(lib()->GroupAddElement(first), 0);
+        CGroupBean yard;
+        yard.name = "Yard";
+        QCOMPARE(lib()->GroupAddElement(yard), 0);
+        CCameraInfo member;
+        member.key = std::to_string(cam);
+        std::list<CCameraInfo> members{member};
+        QCOMPARE(lib()->GroupImportCamera(yard.id, members), 0);
+        const long long groupCamera = (yard.id << 32) | (SvcDeviceOfChannel(cam) & 0xffffffffLL);
+        // The group camera is no video channel of its own: the fault needs it.
+        CChannelBean byWholeId;
+        QVERIFY(lib()->GetChnInfo(groupCamera, byWholeId) != 0
+                || byWholeId.type != CHANNEL_TYPE_VIDEO);
+
+        std::list<long long> ids{groupCamera};
+        QCOMPARE(kb()->NetKBSetCamera(ids), 0);
+        CNetKBCameraInfo sub;
+        sub.cameraId = groupCamera;
+        sub.keyboardNo = 1;
+        sub.streamType = 1;
+        QCOMPARE(kb()->NetKBModifyCamera(sub), 0);
+
+        PageSaid said;
+        KeyboardCameraCfg page;
+        QCOMPARE(column(page, 3), QStringList{"Sub Stream"});
+        check(page, rowOfNumber(page, 1));
+        QStringList offered;
+        WhenOpen<KeyboardNumberDlg> act([&](KeyboardNumberDlg* dlg) {
+            auto* streams = dlg->findChild<QComboBox*>("cbxStreamType");
+            for (int i = 0; i < streams->count(); ++i)
+                offered << streams->itemText(i);
+            QCOMPARE(streams->currentText(), QString("Sub Stream"));
+            dlg->findChild<CustomEdit*>("keyboardCode")->setText("7");
+            QTest::mouseClick(dlg->findChild<QPushButton*>("btnOK"), Qt::LeftButton);
+        });
+        emit page.View()->sigDevEdit();
+        QVERIFY(act.opened);
+        QCOMPARE(offered, (QStringList{"Main Stream", "Sub Stream", "Third Stream"}));
+        QVERIFY(said.pops.isEmpty());
+        std::list<CNetKBCameraInfo> back;
+        kb()->NetKBGetCamera(back);
+        QCOMPARE(int(back.size()), 1);
+        QCOMPARE(back.front().cameraId, groupCamera);
+        QCOMPARE(back.front().keyboardNo, 7);
+        QCOMPARE(back.front().streamType, 1);
+        QCOMPARE(column(page, 3), QStringList{"Sub Stream"});
+        QCOMPARE(lib()->GroupDelElement(first.id), 0);
+        QCOMPARE(lib()->GroupDelElement(yard.id), 0);
+    }
+
     void numbersSortAsNumbersAndTheFilterHidesRows()
     {
         const QList<long long> cams = HalvernTest::onlineCameras(2);
@@ -365,6 +424,10 @@ private slots:
 
     void sequencePickerOffersUnnumberedSequences()
     {
+        // The sequence resource stored under id 0 is offered as "Default",
+        // whatever name it holds.
+        QVERIFY(HalvernTest::runOnStore(
+            "INSERT INTO patrols(id, name) VALUES(0, 'Stored under zero')"));
         CPatrolBean patrol;
         patrol.name = "Lobby tour";
         CPatrolRes item;
@@ -373,9 +436,24 @@ private slots:
         QCOMPARE(lib()->PatrolAddElement(patrol), 0);
         PageSaid said;
         KeyboardSeqResCfg page;
-        WhenOpen<KeyboardPickDlg> act([](KeyboardPickDlg* dlg) { pickFirst(dlg, 1); });
+        QStringList offered;
+        WhenOpen<KeyboardPickDlg> act([&](KeyboardPickDlg* dlg) {
+            QList<TreeItem*> all;
+            dlg->Model()->GetAllItems(nullptr, all);
+            for (TreeItem* item : all) {
+                if (item->bean.kind != TREE_NODE_SEQUENCE)
+                    continue;
+                offered << item->bean.name;
+                if (item->bean.name == "Lobby tour")
+                    dlg->Model()->setData(dlg->Model()->IndexOfItem(item), Qt::Checked,
+                                          Qt::CheckStateRole);
+            }
+            QTest::mouseClick(dlg->findChild<QPushButton*>("btnOK"), Qt::LeftButton);
+        });
         QTest::mouseClick(button(page, "btn_AddSeqSourceInfo"), Qt::LeftButton);
         QVERIFY(act.opened);
+        QVERIFY(offered.contains("Default"));
+        QVERIFY(!offered.contains("Stored under zero"));
         QTRY_COMPARE(column(page, 2).contains("Lobby tour"), true);
 
         // Deleting the sequence takes its number; the table follows event 62.

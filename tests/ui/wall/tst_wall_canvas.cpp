@@ -454,6 +454,34 @@ private slots:
         QCOMPARE(mgr()->VideoWallStopPlay(m_kv, w.nWndId, 0), 0);
     }
 
+    // A scene shown anew has no pane selected until the user clicks one; a
+    // refresh of the same scene keeps the pick.
+    void aNewSceneSelectsNothingUntilAPaneIsClicked()
+    {
+        WallScene canvas(true, &host);
+        QSignalSpy changed(&canvas, &WallScene::select_changed);
+        showLiveWall(canvas);
+        QVERIFY(changed.count() > 0);
+        QVERIFY(canvas.Windows().size() >= 2);
+        QVERIFY(!canvas.GetCurPane());
+        for (WallScreen* w : canvas.Windows()) {
+            QVERIFY(!w->IsSelected());
+            for (WallPane* p : w->Panes())
+                QVERIFY(!p->IsSelected());
+        }
+
+        WallScreen* second = canvas.Windows().at(1);
+        changed.clear();
+        QTest::mouseClick(second->Pane(0), Qt::LeftButton);
+        QCOMPARE(canvas.GetCurPane(), second->Pane(0));
+        QVERIFY(second->IsSelected() && second->Pane(0)->IsSelected());
+        QVERIFY(!canvas.Windows().first()->IsSelected());
+        QVERIFY(changed.count() > 0);
+
+        canvas.RefreshScene();
+        QCOMPARE(canvas.GetCurPane(), canvas.Windows().at(1)->Pane(0));
+    }
+
     void droppedCameraDecodesInThePane()
     {
         WallScene canvas(true, &host);

@@ -90,10 +90,19 @@ private slots:
         dlg.WallBox()->setCurrentIndex(0);
         QVERIFY(dlg.Canvas()->HasWall());
         QCOMPARE(dlg.Canvas()->Wall().lWallId, dlg.WallBox()->itemData(0).toLongLong());
-        WallPane* pane = dlg.Canvas()->GetCurPane();
-        QVERIFY(pane);
+        // The wall shown, no pane picked yet: OK still asks for one.
+        QVERIFY(!dlg.Canvas()->GetCurPane());
         dlg.OkButton()->click();
-        QCOMPARE(said.pops.size(), 1);
+        QCOMPARE(said.pops.size(), 2);
+        QCOMPARE(said.pops.last(), said.pops.first());
+        QVERIFY(dlg.isVisible());
+        QVERIFY(!dlg.Canvas()->Windows().isEmpty());
+        WallPane* pane = dlg.Canvas()->Windows().first()->Pane(0);
+        QVERIFY(pane);
+        QTest::mouseClick(pane, Qt::LeftButton);
+        QCOMPARE(dlg.Canvas()->GetCurPane(), pane);
+        dlg.OkButton()->click();
+        QCOMPARE(said.pops.size(), 2);
         QCOMPARE(dlg.result(), int(QDialog::Accepted));
         QCOMPARE(dlg.GetSelectedPane(), pane);
     }
@@ -128,8 +137,10 @@ private slots:
         dlg.SetChannels({m_cam2});
         dlg.show();
         dlg.StreamBox()->setCurrentIndex(2); // "Sub"
-        WallPane* pane = dlg.Canvas()->GetCurPane();
+        QVERIFY(!dlg.Canvas()->Windows().isEmpty());
+        WallPane* pane = dlg.Canvas()->Windows().first()->Pane(0);
         QVERIFY(pane);
+        QTest::mouseClick(pane, Qt::LeftButton);
         QTest::mouseClick(dlg.findChild<QPushButton*>("btnOk"), Qt::LeftButton);
         QCOMPARE(dlg.GetSelectedPane(), pane);
         QTRY_COMPARE(pane->Channel(), m_cam2);

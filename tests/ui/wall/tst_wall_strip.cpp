@@ -164,8 +164,10 @@ private slots:
         QFETCH(int, usable);
         QFETCH(int, locked);
         QFETCH(QStringList, selected);
-        // The canvas selects the first window's first pane of a new scene.
+        // A new scene has no window selected: no strip until a pane is clicked.
         StripCanvas c(usable, VIDEO_WALL_KV, locked);
+        QCOMPARE(shownTitleParts(c.window(0)), QStringList{"hidden"});
+        QTest::mouseClick(c.window(0)->Pane(0), Qt::LeftButton);
         QCOMPARE(shownTitleParts(c.window(0)), selected);
         QCOMPARE(shownTitleParts(c.window(1)), QStringList{"hidden"});
         // Another window selected: the first one's strip goes.

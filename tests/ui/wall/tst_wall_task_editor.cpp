@@ -200,7 +200,9 @@ private slots:
         dlg.findChild<WallTaskChnPanel*>("oDevicePanel")
             ->SetCheckedItems({m_cam1}, TREE_NODE_CHANNEL);
         WhenOpen<PlaySelectStream> chooser([](PlaySelectStream* s) { s->reject(); });
+        QTest::mouseClick(dlg.Canvas()->Windows().first()->Pane(0), Qt::LeftButton);
         dlg.findChild<QPushButton*>("btnPlayToScreen")->click();
+        QVERIFY(chooser.opened);
         for (const CVideoWallSceneWndBean& w : dlg.Canvas()->GetScene().listWnd)
             QVERIFY(w.mapSubWnd.empty());
         QList<qint64> still;
@@ -221,7 +223,8 @@ private slots:
             s->StreamCombo()->setCurrentIndex(1);
             s->accept();
         });
-        // The first window is selected: its pane, then the window numbered 2.
+        // The first window's pane picked: it, then the window numbered 2.
+        QTest::mouseClick(dlg.Canvas()->Windows().first()->Pane(0), Qt::LeftButton);
         dlg.findChild<QPushButton*>("btnPlayToWall")->click();
         QList<qint64> left;
         QVERIFY(!dlg.findChild<WallTaskChnPanel*>("oDevicePanel")->GetCheckedChannels(left, false));
