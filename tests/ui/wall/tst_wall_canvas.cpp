@@ -28,6 +28,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMimeData>
+#include <QPointer>
 #include <QPushButton>
 #include <QtTest>
 
@@ -112,10 +113,13 @@ void dropOn(WallPane* target, QMimeData* data, bool wait = true)
     QDragEnterEvent enter(at, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(target, &enter);
     QVERIFY(enter.isAccepted());
+    // A dropped sequence binds the window, whose panes are made anew: the
+    // target may be gone when the drop returns.
+    const QPointer<WallPane> guard(target);
     QDropEvent drop(at, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(target, &drop);
     if (wait)
-        QTRY_VERIFY_WITH_TIMEOUT(!target->IsBusy(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!guard || !guard->IsBusy(), 10000);
 }
 
 } // namespace
