@@ -274,7 +274,7 @@ bool WallReadAudioChannels(qint64 wallId, qint64& current,
     return true;
 }
 
-bool WallConfigAudioOut(qint64 wallId, QWidget* parent)
+bool WallConfigAudioOut(qint64 wallId, QWidget* parent, bool movePanes)
 {
     qint64 current = 0;
     std::map<qint64, WallAudioChannel> channels;
@@ -309,11 +309,13 @@ bool WallConfigAudioOut(qint64 wallId, QWidget* parent)
             wallAudioShowError(rc);
     }
 
-    wallAudioChoices().insert(wallId, chosen > 0 ? chosen : -1);
+    // The choice is the live wall's: an offline canvas does not change it.
+    if (movePanes)
+        wallAudioChoices().insert(wallId, chosen > 0 ? chosen : -1);
     // The panes of this wall that have sound move to the chosen output, or
     // lose their sound with "No output".
     auto mine = outs.find(wallId);
-    if (mine == outs.end())
+    if (!movePanes || mine == outs.end())
         return true;
     for (CVideoWallAudioOut out : mine->second) {
         int rc = 0;

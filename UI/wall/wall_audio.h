@@ -93,8 +93,10 @@ bool WallReadAudioChannels(qint64 wallId, qint64& current,
 // "Audio Management" of a wall: asks for the output, takes it from another
 // wall that uses it when the operator confirms, and moves the sound of the
 // wall's panes to it ("No output" switches their sound off). True when the
-// wall's output changed; a refusal of the library is shown.
-bool WallConfigAudioOut(qint64 wallId, QWidget* parent = nullptr);
+// wall's output changed; a refusal of the library is shown. An offline canvas
+// (an alarm task being edited) asks, but neither moves what the wall's panes
+// play now nor changes the live wall's choice: movePanes false.
+bool WallConfigAudioOut(qint64 wallId, QWidget* parent = nullptr, bool movePanes = true);
 
 // The output a pane's sound goes to when it is switched on: the one the
 // wall's panes use, else the one last chosen in "Audio Management" for the

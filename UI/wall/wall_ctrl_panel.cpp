@@ -651,7 +651,8 @@ void WallCtrlPanel::on_btnAudioManager_clicked()
 {
     if (!CurScene("pCurScene is null"))
         return;
-    if (WallConfigAudioOut(m_wall.lWallId, this) && m_canvasMode == 1)
+    // The alarm task editor's canvas is offline: the wall plays on meanwhile.
+    if (WallConfigAudioOut(m_wall.lWallId, this, m_canvasMode != 2) && m_canvasMode == 1)
         m_scene->RefreshScene();
     SetScene(m_scene.data());
 }

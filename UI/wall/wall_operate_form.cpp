@@ -258,7 +258,7 @@ void WallOperateForm::RefreshPage()
     btnAddWall->setVisible(m_bConfigRight);
     oPatrol->SetEditButtonsVisible(svcMgr->SessionQueryUserPermission(SvcRight::SEQUENCE_EDIT)
                                    != 0);
-    oScenePanel->SetButtonsVisible(m_bControlRight);
+    oScenePanel->SetButtonsVisible(m_bConfigRight);
     oCtrlPanel->sceneSaveAllowed = m_bControlRight;
     // Scene sequences need their right; a wall switch sets the item again by
     // the wall's kind.
@@ -362,6 +362,8 @@ void WallOperateForm::OnSwitchWall(CVideoWallInfo wall)
     oGroup->SetWallDevice(canvas->Wall().lDevId);
     oGroup->RefreshTreeLater();
     oCtrlPanel->SetScene(canvas);
+    // A window picked on another wall is not carried over to this one.
+    canvas->ClearSelection();
     if (oScenePanel->WallId() != m_lCurWallId)
         oScenePanel->SetWall(m_lCurWallId);
     if (oScenePlan->WallId() != m_lCurWallId)

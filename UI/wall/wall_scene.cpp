@@ -8,6 +8,7 @@
 #include "pane/video_play_ctrl.h"
 #include "pane/video_play_status_bean.h"
 #include "pane/video_playbackmgr.h"
+#include "skin/style_sheet.h"
 #include "skin/txt_err_code.h"
 #include "video/video_play.h"
 #include "views/view_config_pane.h"
@@ -1563,6 +1564,11 @@ WallScene::WallScene(bool followCurrentScene, QWidget* parent)
     setObjectName(QStringLiteral("WallScene"));
     setMinimumSize(200, 120);
     setAcceptDrops(true);
+    // The wall's background follows the skin.
+    QPalette pal = palette();
+    pal.setColor(QPalette::All, QPalette::Window, StyleSheet::GetInstance()->GetColor(426));
+    setPalette(pal);
+    setAutoFillBackground(true);
     m_preview = new WallCustomScreen(this);
     m_preview->hide();
     m_events.Attach({EVENT_GROUP_VIDEO_WALL});
@@ -1629,7 +1635,8 @@ void WallScene::SetWall(CVideoWallInfo& wall, CADUCapability& capability)
         const long long bound = static_cast<long long>(m_wall.mapBind.size());
         const long long count = static_cast<long long>(outputs.size());
         m_capability.nMaxWnd = count == 0 ? 0 : int(capability.nMaxWnd * bound / count);
-    }
+    } else if (m_showType != 0)
+        SetShowType(0); // LEDs are laid on KV walls only
     m_extentX = int(qBound(0LL, static_cast<long long>(cols) * WALL_SCREEN_UNITS, 1LL << 30));
     m_extentY = int(qBound(0LL, static_cast<long long>(rows) * WALL_SCREEN_UNITS, 1LL << 30));
     PlaceWindows();
@@ -2295,6 +2302,8 @@ void WallScene::paintEvent(QPaintEvent* event)
     const int dh = DrawHeight();
     if (HasWall() && m_wall.nCols > 0 && m_wall.nRows > 0 && dw > 0 && dh > 0) {
         CServiceManager* svcMgr = CServiceManager::GetInstance();
+        const QColor screenOnline = StyleSheet::GetInstance()->GetColor(426);
+        const QColor screenOffline = StyleSheet::GetInstance()->GetColor(427);
         for (int r = 0; r < m_wall.nRows; ++r)
             for (int c = 0; c < m_wall.nCols; ++c) {
                 const QRect pos(c * WALL_SCREEN_UNITS, r * WALL_SCREEN_UNITS, WALL_SCREEN_UNITS,
@@ -2306,7 +2315,9 @@ void WallScene::paintEvent(QPaintEvent* event)
                 CChannelBean chn;
                 const bool online = output > 0 && svcMgr->GetChnInfo(output, chn) == 0
                                     && wallChannelOnline(chn.stateCode);
-                p.fillRect(cell, online ? QColor(0x2a2d33) : QColor(0x1b1c1f));
+                p.setPen(Qt::black);
+                p.setBrush(online ? screenOnline : screenOffline);
+                p.drawRect(cell);
                 p.setPen(QColor(0xA6A6A6));
                 QString text;
                 if (online) {
@@ -2328,18 +2339,44 @@ void WallScene::paintEvent(QPaintEvent* event)
             const int x = Pos2ScreenX(c * WALL_SCREEN_UNITS);
             p.drawLine(x, 0, x, dh);
         }
-        if (m_bandShown) {
-            // The rectangle being drawn with the right button.
-            p.setPen(QPen(QColor(0xFFB94B), 1, Qt::DashLine));
-            p.setBrush(QColor(255, 185, 75, 40));
-            p.drawRect(RubberBand());
-            p.setBrush(Qt::NoBrush);
-        }
         // Everything outside the drawn wall is black.
         p.fillRect(QRect(QPoint(dw, 0), QPoint(width(), height())), Qt::black);
         p.fillRect(QRect(QPoint(0, dh), QPoint(width(), height())), Qt::black);
-        if (nWorkMode != 0 && m_capability.bWndMovable)
+        if (m_showType == 1) {
+            // The LED page hides the window widgets: the windows are outlined
+            // so that LEDs can be laid over them, with their output pixels
+            // while an LED is being edited.
+            p.setBrush(screenOffline);
+            for (const CVideoWallSceneWndBean& wnd : m_scene.listWnd) {
+                const QRect r(
+                    QPoint(Pos2ScreenX(wnd.rcPos.left()), Pos2ScreenY(wnd.rcPos.top())),
+                    QPoint(Pos2ScreenX(wnd.rcPos.right()), Pos2ScreenY(wnd.rcPos.bottom())));
+                p.setPen(Qt::black);
+                p.drawRect(r);
+                if (m_ledEditing) {
+                    QRect px;
+                    OnPos2Pixel(wnd.rcPos, px);
+                    p.setPen(QColor(0xA6A6A6));
+                    p.drawText(r, Qt::AlignLeft | Qt::AlignTop,
+                               QStringLiteral("(X1:%1,Y1:%2),(X2:%3,Y2:%4)")
+                                   .arg(px.left())
+                                   .arg(px.top())
+                                   .arg(px.right())
+                                   .arg(px.bottom()));
+                }
+            }
+            p.setBrush(Qt::NoBrush);
+        }
+        if (nWorkMode != 0 && m_capability.bWndMovable) {
             PaintDrawHint(p, dw);
+            if (m_bandShown) {
+                // The rectangle being drawn with the right button.
+                p.setPen(QPen(QColor(0x646464), 1, Qt::DotLine));
+                p.setBrush(Qt::black);
+                p.drawRect(RubberBand());
+                p.setBrush(Qt::NoBrush);
+            }
+        }
     }
     p.end();
     QWidget::paintEvent(event);
@@ -3158,7 +3195,8 @@ WallScreen* WallScene::CreateScreenWidget(CVideoWallSceneWndBean bean)
     m_windows.append(w);
     w->SetWndRect(bean.nMaxState == 2 ? FullScreensRect(bean.rcPos) : bean.rcPos, false);
     w->RefreshInfo();
-    w->show();
+    // On the LED page the windows are only outlined on the canvas.
+    w->setVisible(m_showType == 0);
     w->SetRightButtonHeld(m_rightHeld);
     return w;
 }
@@ -3495,8 +3533,16 @@ void WallScene::OnWndAreaChanged(QRect& px)
 
 void WallScene::SetShowType(int type)
 {
-    m_showType = type;
+    if (type != 3)
+        m_showType = type;
+    if (m_showType != 0 && m_showType != 1)
+        UiLog(3, "wall_scene", __LINE__, QStringLiteral("Invalid show type [%1]").arg(m_showType));
+    for (WallScreen* w : qAsConst(m_windows))
+        w->setVisible(m_showType == 0);
+    for (WallLedPane* led : qAsConst(m_leds))
+        led->setVisible(m_showType == 1);
     SetRightButtonHeld(m_rightHeld);
+    repaint();
 }
 
 void WallScene::SetRightButtonHeld(bool held)
@@ -3643,7 +3689,7 @@ WallLedPane* WallScene::CreateLedWidget(const CVideoWallLEDBean& led)
     connect(pane, &WallLedPane::led_enabled, this, &WallScene::OnEnablelLed);
     m_leds.append(pane);
     wallSceneApplyLed(pane, led, nWorkMode);
-    pane->show();
+    pane->setVisible(m_showType == 1);
     pane->raise();
     return pane;
 }

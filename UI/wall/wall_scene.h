@@ -536,6 +536,8 @@ public:
     // count lose their channels.
     void SetCurWindowLayout(int layout);
     void SelectPane(int wndId, int index);
+    // No window selected; select_changed tells the panels.
+    void ClearSelection() { SelectPane(0, -1); }
 
     const CVideoWallInfo& Wall() const { return m_wall; }
     const CVideoWallInfo& GetWall() const { return m_wall; }

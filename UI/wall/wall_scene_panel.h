@@ -35,7 +35,7 @@ public:
     // -1: no wall; the buttons are then disabled.
     void SetWall(COMMON_ID wallId);
     COMMON_ID WallId() const { return m_wallId; }
-    // The button bar shows for operators with the video wall right.
+    // The button bar shows for operators with the wall configuration right.
     void SetButtonsVisible(bool visible);
     void UpdateButtons();
     void SetButtonsDisabled(bool disabled);

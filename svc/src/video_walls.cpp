@@ -1768,7 +1768,7 @@ int SvcVideoWalls::VideoWallGetSceneInfo(long long wallId, long long sceneId,
 
 int SvcVideoWalls::VideoWallAddScene(long long wallId, CVideoWallSceneInfo& info)
 {
-    if (const int rc = requireRight(SvcRight::WALL_CONTROL))
+    if (const int rc = requireRight(SvcRight::WALL_CONFIG))
         return rc;
     if (const int rc = checkSceneName(info.strName))
         return rc;
@@ -1816,7 +1816,7 @@ int SvcVideoWalls::VideoWallAddScene(long long wallId, CVideoWallSceneInfo& info
 
 int SvcVideoWalls::VideoWallSaveScene(long long wallId, long long sceneId)
 {
-    if (const int rc = requireRight(SvcRight::WALL_CONTROL))
+    if (const int rc = requireRight(SvcRight::WALL_CONFIG))
         return rc;
     const int rc = core().store().write([&](sqlite3* db) -> int {
         CVideoWallInfo wall;
@@ -1840,7 +1840,7 @@ int SvcVideoWalls::VideoWallSaveScene(long long wallId, long long sceneId)
 
 int SvcVideoWalls::VideoWallEditSceneName(long long wallId, CVideoWallSceneInfo& info)
 {
-    if (const int rc = requireRight(SvcRight::WALL_CONTROL))
+    if (const int rc = requireRight(SvcRight::WALL_CONFIG))
         return rc;
     if (const int rc = checkSceneName(info.strName))
         return rc;
@@ -1861,7 +1861,7 @@ int SvcVideoWalls::VideoWallEditSceneName(long long wallId, CVideoWallSceneInfo&
 
 int SvcVideoWalls::VideoWallDelScene(long long wallId, std::list<CBatchTaskResult>& items)
 {
-    if (const int rc = requireRight(SvcRight::WALL_CONTROL))
+    if (const int rc = requireRight(SvcRight::WALL_CONFIG))
         return rc;
     if (items.empty())
         return SvcErr::INVALID_PARAM;

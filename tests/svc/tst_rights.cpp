@@ -394,19 +394,19 @@ void RightsTest::operations()
         CVideoWallSceneInfo s;
         return svc()->VideoWallGetCurSceneInfo(1, s);
     });
-    row("VideoWallAddScene", {WALL_CONTROL}, [] {
+    row("VideoWallAddScene", {WALL_CONFIG}, [] {
         CVideoWallSceneInfo s;
         s.strName = "Hall";
         return svc()->VideoWallAddScene(1, s);
     });
-    row("VideoWallSaveScene", {WALL_CONTROL}, [] { return svc()->VideoWallSaveScene(1, 1); });
-    row("VideoWallEditSceneName", {WALL_CONTROL}, [] {
+    row("VideoWallSaveScene", {WALL_CONFIG}, [] { return svc()->VideoWallSaveScene(1, 1); });
+    row("VideoWallEditSceneName", {WALL_CONFIG}, [] {
         CVideoWallSceneInfo s;
         s.lSceneId = 1;
         s.strName = "Hall";
         return svc()->VideoWallEditSceneName(1, s);
     });
-    row("VideoWallDelScene", {WALL_CONTROL}, [] {
+    row("VideoWallDelScene", {WALL_CONFIG}, [] {
         std::list<CBatchTaskResult> items(1);
         items.front().lId = 1;
         return svc()->VideoWallDelScene(1, items);

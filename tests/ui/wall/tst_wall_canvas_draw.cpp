@@ -10,6 +10,7 @@
 #include "pop_reader.h"
 #include "service_manager.h"
 #include "sim_site.h"
+#include "skin/style_sheet.h"
 #include "test_env.h"
 #include "wall/custom_wall.h"
 #include "wall/wall_led_info.h"
@@ -823,6 +824,146 @@ private slots:
         QVERIFY(!c.canvas.AreaPreview()->isVisibleTo(&c.canvas));
         QCOMPARE(coords.count(), 2);
         QCOMPARE(coords.last().at(0).toBool(), false);
+    }
+
+    // While the right button draws, the new window's rectangle is a black
+    // box with a dotted grey outline; it goes with the release.
+    void rubberBandWhileDrawing()
+    {
+        Canvas c;
+        const QColor dots(0x646464);
+        const QImage before = c.canvas.grab().toImage();
+        QVERIFY(QColor(before.pixel(170, 265)) != QColor(Qt::black));
+        sendMouse(&c.canvas, QEvent::MouseButtonPress, QPoint(40, 200), Qt::RightButton,
+                  Qt::RightButton);
+        sendMouse(&c.canvas, QEvent::MouseMove, QPoint(300, 330), Qt::NoButton, Qt::RightButton);
+        const QImage band = c.canvas.grab().toImage();
+        QCOMPARE(QColor(band.pixel(170, 265)), QColor(Qt::black));
+        int grey = 0;
+        int dark = 0;
+        for (int y = 205; y < 325; ++y) {
+            const QColor edge(band.pixel(40, y));
+            grey += edge == dots ? 1 : 0;
+            dark += edge == QColor(Qt::black) ? 1 : 0;
+        }
+        // Dots, not a solid line: grey and black alternate along the edge.
+        QVERIFY2(grey > 20 && dark > 20, qPrintable(QStringLiteral("%1 %2").arg(grey).arg(dark)));
+        sendMouse(&c.canvas, QEvent::MouseButtonRelease, QPoint(300, 330), Qt::RightButton,
+                  Qt::NoButton);
+        // The window opened there now covers the spot; no band is left over it.
+        QVERIFY(QColor(c.canvas.grab().toImage().pixel(40, 265)) != dots);
+    }
+
+    // The screens take the skin's colours: bound and online the wall colour,
+    // unbound or offline the darker one; the canvas's own background is the
+    // wall colour too.
+    void screensInTheSkinColours()
+    {
+        const QColor online = StyleSheet::GetInstance()->GetColor(426);
+        const QColor offline = StyleSheet::GetInstance()->GetColor(427);
+        QVERIFY(online.isValid() && offline.isValid() && online != offline);
+        CVideoWallInfo wall;
+        QCOMPARE(mgr()->VideoWallGetWall(m_kv, wall), 0);
+        QVERIFY(wall.nCols * wall.nRows >= 2);
+        QVERIFY(wall.mapBind.count(1) == 1);
+        CChannelBean output;
+        QCOMPARE(mgr()->GetChnInfo(wall.mapBind[1].lChnId, output), 0);
+        // The second screen is shown unbound.
+        wall.mapBind.erase(2);
+        CADUCapability cap = baseCap();
+        WallScene canvas(false, nullptr);
+        canvas.nWorkMode = 2;
+        canvas.resize(900, 400);
+        canvas.SetWall(wall, cap);
+        QCOMPARE(canvas.palette().color(QPalette::Window), online);
+        const QImage shot = canvas.grab().toImage();
+        QRect first;
+        QRect second;
+        canvas.OnPos2Screen(QRect(QPoint(0, 0), QPoint(kU - 1, kU - 1)), first);
+        canvas.OnPos2Screen(QRect(QPoint(kU, 0), QPoint(2 * kU - 1, kU - 1)), second);
+        if (wall.nCols < 2)
+            canvas.OnPos2Screen(QRect(QPoint(0, kU), QPoint(kU - 1, 2 * kU - 1)), second);
+        // Near a corner, away from the centred texts and the badge.
+        const QPoint in1 = first.bottomLeft() + QPoint(4, -4);
+        const QPoint in2 = second.bottomLeft() + QPoint(4, -4);
+        QCOMPARE(QColor(shot.pixel(in1)), output.stateCode == 0 ? online : offline);
+        QCOMPARE(QColor(shot.pixel(in2)), offline);
+        // Outlined in black.
+        QCOMPARE(QColor(shot.pixel(second.left(), second.center().y())), QColor(Qt::black));
+    }
+
+    // The LED page hides the window widgets and shows the LEDs; the windows
+    // are outlined on the wall instead, with their output pixels while an
+    // LED is edited. Back on the window page the widgets come back.
+    void ledPageOutlinesTheWindows_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<bool>("windowsShown");
+        QTest::addColumn<bool>("ledsShown");
+        QTest::addColumn<bool>("outlined");
+        QTest::newRow("windows") << 0 << true << false << false;
+        QTest::newRow("LEDs") << 1 << false << true << true;
+        QTest::newRow("invalid") << 2 << false << false << false;
+    }
+    void ledPageOutlinesTheWindows()
+    {
+        QFETCH(int, type);
+        QFETCH(bool, windowsShown);
+        QFETCH(bool, ledsShown);
+        QFETCH(bool, outlined);
+        Canvas c; // its screens are offline
+        // A window in the middle of the first screen, an LED on the second row.
+        c.setWindows({window(1, QRect(QPoint(kU / 4, kU / 4), QPoint(3 * kU / 4, 3 * kU / 4)))},
+                     {led(1, QRect(QPoint(0, kU + 2000), QPoint(kU, kU + 4000)))});
+        c.canvas.SetShowType(type);
+        QCOMPARE(c.canvas.Windows().first()->isVisibleTo(&c.canvas), windowsShown);
+        QCOMPARE(c.canvas.LedPanes().first()->isVisibleTo(&c.canvas), ledsShown);
+        // A new scene keeps the page's choice.
+        c.setWindows({window(1, QRect(QPoint(kU / 4, kU / 4), QPoint(3 * kU / 4, 3 * kU / 4)))},
+                     {led(1, QRect(QPoint(0, kU + 2000), QPoint(kU, kU + 4000)))});
+        QCOMPARE(c.canvas.Windows().first()->isVisibleTo(&c.canvas), windowsShown);
+        QCOMPARE(c.canvas.LedPanes().first()->isVisibleTo(&c.canvas), ledsShown);
+        // The window covers canvas pixels (80, 45) to (240, 135).
+        const QImage shot = c.canvas.grab().toImage();
+        if (outlined)
+            QCOMPARE(QColor(shot.pixel(80, 100)), QColor(Qt::black));
+        else if (!windowsShown)
+            QCOMPARE(QColor(shot.pixel(80, 100)), StyleSheet::GetInstance()->GetColor(427));
+        if (type != 1)
+            return;
+        // While an LED is edited the outline carries the window's output pixels.
+        QImage editing;
+        HalvernTest::WhenOpen<WallLedInfo> read([&](WallLedInfo* dlg) {
+            editing = c.canvas.grab().toImage();
+            dlg->reject();
+        });
+        c.rightDrag(QPoint(40, 200), QPoint(200, 300));
+        QVERIFY(read.opened);
+        int text = 0;
+        for (int y = 46; y < 70; ++y)
+            for (int x = 81; x < 235; ++x)
+                text += QColor(editing.pixel(x, y)) == QColor(0xA6A6A6) ? 1 : 0;
+        QVERIFY2(text > 10, qPrintable(QString::number(text)));
+        int before = 0;
+        for (int y = 46; y < 70; ++y)
+            for (int x = 81; x < 235; ++x)
+                before += QColor(shot.pixel(x, y)) == QColor(0xA6A6A6) ? 1 : 0;
+        QCOMPARE(before, 0);
+    }
+
+    // A decoder wall has no LED page: a new wall puts the windows back.
+    void decoderWallShowsWindows()
+    {
+        Canvas c;
+        c.setWindows({window(1, QRect(QPoint(0, 0), QPoint(kU, kU)))});
+        c.canvas.SetShowType(1);
+        QVERIFY(!c.canvas.Windows().first()->isVisibleTo(&c.canvas));
+        CVideoWallInfo wall = c.canvas.GetWall();
+        wall.nWallType = VIDEO_WALL_DC;
+        CADUCapability cap = baseCap();
+        c.canvas.SetWall(wall, cap);
+        QCOMPARE(c.canvas.ShowType(), 0);
+        QVERIFY(c.canvas.Windows().first()->isVisibleTo(&c.canvas));
     }
 
     void rightDragDrawsAnLed()

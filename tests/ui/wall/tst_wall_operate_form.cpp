@@ -704,6 +704,75 @@ private slots:
         QCOMPARE(HalvernTest::loginAdmin(), 0);
     }
 
+    // Adding, renaming and deleting scenes belongs to the wall configuration
+    // right: an operator who only works the walls sees the scenes without the
+    // buttons, and the library refuses him too.
+    void sceneButtonsNeedTheConfigurationRight_data()
+    {
+        QTest::addColumn<QString>("user");
+        QTest::addColumn<QList<int>>("rights");
+        QTest::addColumn<bool>("edits");
+        QTest::newRow("wall control only") << "scenectl" << QList<int>{8} << false;
+        QTest::newRow("configuration too") << "scenecfg" << QList<int>{7, 8} << true;
+    }
+    void sceneButtonsNeedTheConfigurationRight()
+    {
+        QFETCH(QString, user);
+        QFETCH(QList<int>, rights);
+        QFETCH(bool, edits);
+        CUserBean u;
+        u.name = user.toStdString();
+        u.password = "Scene-Pw-1234";
+        u.level = USER_LEVEL_OPERATOR;
+        u.menuRights = std::list<int>(rights.begin(), rights.end());
+        QCOMPARE(mgr()->UserAddElement(u), 0);
+        QCOMPARE(mgr()->SessionLogout(), 0);
+        QCOMPARE(mgr()->SessionLogin(u.name.c_str(), "Scene-Pw-1234", 0), 0);
+        {
+            auto* operate = new WallOperateForm;
+            WallForm page(operate, &host);
+            page.RefreshPage();
+            const CVideoWallInfo kv = *std::next(m_walls.begin());
+            operate->WallButton(kv.lWallId)->TextButton()->click();
+            operate->SideBar()->SelectItem(SIDEBAR_BTN_SCENE);
+            WallScenePanel* panel = operate->ScenePanel();
+            QCOMPARE(panel->AddButton()->isVisibleTo(panel), edits);
+            CVideoWallSceneInfo scene;
+            scene.strName = "Rights " + u.name;
+            const int rc = mgr()->VideoWallAddScene(kv.lWallId, scene);
+            QCOMPARE(rc == SvcErr::NO_PERMISSION, !edits);
+            if (edits) {
+                std::list<CBatchTaskResult> items(1);
+                items.front().lId = scene.lSceneId;
+                QCOMPARE(mgr()->VideoWallDelScene(kv.lWallId, items), 0);
+            }
+        }
+        QCOMPARE(mgr()->SessionLogout(), 0);
+        QCOMPARE(HalvernTest::loginAdmin(), 0);
+    }
+
+    // A window picked on a wall is not still picked when the operator comes
+    // back to that wall from another.
+    void wallSwitchDropsTheSelectedWindow()
+    {
+        auto* operate = new WallOperateForm;
+        WallForm page(operate, &host);
+        page.RefreshPage();
+        const CVideoWallInfo kv = *std::next(m_walls.begin());
+        operate->WallButton(kv.lWallId)->TextButton()->click();
+        WallScene* canvas = operate->Area()->GetCurWall();
+        QVERIFY(!canvas->Windows().isEmpty());
+        canvas->SelectPane(canvas->Windows().first()->WndId(), 0);
+        QVERIFY(canvas->GetCurPane());
+        QSignalSpy changed(canvas, &WallScene::select_changed);
+        operate->WallButton(m_walls.front().lWallId)->TextButton()->click();
+        operate->WallButton(kv.lWallId)->TextButton()->click();
+        QCOMPARE(operate->Area()->GetCurWall(), canvas);
+        QVERIFY(!canvas->GetCurPane());
+        QVERIFY(!canvas->Windows().first()->IsSelected());
+        QVERIFY(!changed.isEmpty());
+    }
+
     void cleanupTestCase()
     {
         mgr()->CleanupService();

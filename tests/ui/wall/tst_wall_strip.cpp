@@ -365,6 +365,46 @@ private slots:
         }
     }
 
+    // The alarm task editor's canvas is offline: choosing the wall's audio
+    // output there leaves the sound the wall plays now where it is.
+    void offlineAudioChoiceLeavesThePanes()
+    {
+        if (m_outputs.size() < 2)
+            QSKIP("the simulated decoder has one audio output");
+        const int wnd = firstWnd();
+        CAudioOutInfo audio;
+        audio.lAudioChnId = m_outputs.front();
+        audio.nVolume = 40;
+        QCOMPARE(mgr()->VideoWallSetSubWndAudioOut(m_kv, wnd, 0, audio), 0);
+        WallScene canvas(false, nullptr);
+        canvas.nWorkMode = 2;
+        canvas.resize(900, 400);
+        CVideoWallInfo wall;
+        QCOMPARE(mgr()->VideoWallGetWall(m_kv, wall), 0);
+        CADUCapability cap;
+        QCOMPARE(mgr()->VideoWallGetCap(wall, cap), 0);
+        canvas.SetWall(wall, cap);
+        CVideoWallScene scene = HalvernTest::wallSceneOf(m_kv);
+        canvas.SetScene(scene);
+        WallCtrlPanel panel;
+        panel.SetScene(&canvas);
+        const long long second = *std::next(m_outputs.begin());
+        bool opened = false;
+        {
+            HalvernTest::WhenOpen<WallAudioInfo> choose([&](WallAudioInfo* d) {
+                d->Combo()->setCurrentIndex(d->Combo()->findData(QVariant::fromValue(second)));
+                d->OkButton()->click();
+            });
+            panel.btnAudioManager->click();
+            opened = choose.opened;
+        }
+        const long long after = paneNow(wnd, 0).audio.lAudioChnId;
+        CAudioOutInfo off = paneNow(wnd, 0).audio;
+        QCOMPARE(mgr()->VideoWallDeleteSubWndAudioOut(m_kv, wnd, 0, off), 0);
+        QVERIFY(opened);
+        QCOMPARE(after, m_outputs.front());
+    }
+
     // The pop-up over "Audio" of a pane with sound: the speaker and slider
     // reach the library.
     void audioPopupSwitchesThePanesSound()
