@@ -115,18 +115,12 @@ QString NameOf(KeyboardKind kind, long long objectId)
 
 int StreamCountOf(long long cameraId)
 {
-    std::list<CChannelBean> channels;
-    if (svc()->DevGetChannelList(SvcDeviceOfChannel(cameraId), CHANNEL_TYPE_VIDEO, 0xffffffffu,
-                                 channels)
-        != 0)
-        return 1;
-    int most = 0;
-    for (CChannelBean& channel : channels) {
-        // A channel whose streams cannot be read now offers none.
-        if (svc()->ReserveSupportStream(channel) == 0)
-            most = std::max(most, int(channel.streams.size()));
-    }
-    return most == 2 || most == 3 ? most : 1;
+    // The device is its low 32 bits, sign-extended: a camera numbered through a
+    // group carries the group in the upper half. The code is not read: a
+    // count other than 2 or 3 offers the main stream alone.
+    int count = 0;
+    svc()->DevGetMaxStreamNum(SvcDeviceOfChannel(cameraId), count);
+    return count == 2 || count == 3 ? count : 1;
 }
 
 QString StreamText(int streamType)

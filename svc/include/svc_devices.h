@@ -28,6 +28,9 @@ public:
     int DevRefreshElements(DEV_ID dev);
     int GetChnInfo(long long id, CChannelBean& channel); // also takes a device id
     int ReserveSupportStream(CChannelBean& channel);     // refreshes channel.streams
+    // The most streams a video channel of the device reported (count 0 when it
+    // has none); a group camera's id is looked up by its low 32 bits.
+    int DevGetMaxStreamNum(DEV_ID dev, int& count);
     // True when the channel offers the stream now (0 main, 1 sub, 2 third;
     // 255 asks for the sub stream where offered, else the main one). A stream
     // it lacks comes back as the nearest one it offers (true). False, stream

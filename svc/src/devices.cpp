@@ -546,6 +546,21 @@ int SvcDevices::ReserveSupportStream(CChannelBean& channel)
     return 0;
 }
 
+int SvcDevices::DevGetMaxStreamNum(DEV_ID dev, int& count)
+{
+    count = 0;
+    std::list<CChannelBean> channels;
+    // What the device reported when last read counts, on line or not: the
+    // numbering dialogs list a camera's streams even while it is away.
+    const int rc = DevGetChannelList(SvcDeviceOfChannel(dev), CHANNEL_TYPE_VIDEO, 0xffffffffu,
+                                     channels);
+    if (rc != 0)
+        return rc;
+    for (const CChannelBean& channel : channels)
+        count = std::max(count, int(channel.streams.size()));
+    return 0;
+}
+
 bool SvcDevices::GetRealSupportStream(CChannelBean& channel, int& stream)
 {
     if (stream != SVC_ANY_STREAM && (stream < 0 || stream > 2))

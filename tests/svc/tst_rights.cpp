@@ -148,6 +148,10 @@ void RightsTest::operations()
         std::list<CChannelBean> c;
         return svc()->DevGetChannelList(g_device, CHANNEL_TYPE_VIDEO, 0, c);
     });
+    row("DevGetMaxStreamNum", session, [] {
+        int count = 0;
+        return svc()->DevGetMaxStreamNum(g_device, count);
+    });
     row("DevAddElement", {DEVICE_MANAGEMENT}, [] {
         CDeviceBean d;
         d.name = "Intruder";
