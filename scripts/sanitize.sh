@@ -38,7 +38,8 @@ run_kind() {
     flags="$flags -g -O1 -fno-omit-frame-pointer"
     mkdir -p "$dir"
     if ! cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DHALVERN_SVC_ONLY=$svc_only \
-        -DHALVERN_TEST_TIMEOUT=1800 -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_EXE_LINKER_FLAGS="$flags" \
+        -DHALVERN_TEST_TIMEOUT=1800 -DHALVERN_LOAD_LATE_LIBRARIES_AT_START=ON \
+        -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_EXE_LINKER_FLAGS="$flags" \
         -DCMAKE_SHARED_LINKER_FLAGS="$flags" >"$dir/configure.log" 2>&1; then
         cat "$dir/configure.log"
         echo "== $kind: configure failed"

@@ -367,7 +367,8 @@ void FaceConfigFormTest::deleteCheckedAndSingle()
     QCOMPARE(table->rowCount(), rows);
     said.answer = 1;
     page.DeleteButton()->click();
-    QTRY_COMPARE(table->rowCount(), rows - 2);
+    // The deletion reaches the device from a worker: slow under a sanitizer.
+    QTRY_COMPARE_WITH_TIMEOUT(table->rowCount(), rows - 2, 30000);
     CFaceTaskInfo gone;
     QVERIFY(service()->FaceGetTaskInfo(a, gone) != 0);
 
