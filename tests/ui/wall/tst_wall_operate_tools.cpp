@@ -112,6 +112,22 @@ QModelIndex findFolder(TreeModel* model, const QString& name,
 
 } // namespace
 
+// The wall page with its operation page, shown and read as the main window
+// shows it.
+struct ShownWallPage
+{
+    explicit ShownWallPage(QWidget* host)
+        : operate(new WallOperateForm)
+        , page(operate, host)
+    {
+        page.resize(1400, 900);
+        page.show();
+        page.RefreshPage();
+    }
+    WallOperateForm* operate;
+    WallForm page;
+};
+
 class TestWallOperateTools : public QObject
 {
     Q_OBJECT
@@ -203,11 +219,8 @@ private slots:
     // pane, its close button, another wall and hiding the page end it.
     void ptzPanelFollowsTheSelectedPane()
     {
-        auto* operate = new WallOperateForm;
-        WallForm page(operate, &host);
-        page.resize(1400, 900);
-        page.show();
-        page.RefreshPage();
+        ShownWallPage wallPage(&host);
+        WallOperateForm* operate = wallPage.operate;
         const int h = WALL_SCREEN_UNITS / 2;
         WallScene* canvas = openWall(operate, m_kv,
                                      {QRect(0, 0, h, h), QRect(h, 0, h, h), QRect(0, h, h, h)});
@@ -305,10 +318,10 @@ private slots:
         canvas = operate->Area()->GetCurWall();
         openPtz(canvas->Windows().at(0)->Pane(0));
         QVERIFY(ptz->isVisible());
-        page.hide();
+        wallPage.page.hide();
         QVERIFY(!ptz->isVisible());
         QVERIFY(!ptz->IsOpen());
-        page.show();
+        wallPage.page.show();
     }
 
     // The scene list's play button switches the wall on a task under the
@@ -316,11 +329,8 @@ private slots:
     // shows the scene once the task is done, and a refusal is said.
     void sceneSwitchRunsAsATask()
     {
-        auto* operate = new WallOperateForm;
-        WallForm page(operate, &host);
-        page.resize(1400, 900);
-        page.show();
-        page.RefreshPage();
+        ShownWallPage wallPage(&host);
+        WallOperateForm* operate = wallPage.operate;
         const int h = WALL_SCREEN_UNITS / 2;
         WallScene* canvas = openWall(operate, m_kv, {QRect(0, 0, h, h)});
         QVERIFY(canvas);
@@ -367,11 +377,8 @@ private slots:
     // gives it back and the canvas shows the scene the plan left the wall on.
     void scenePlanStopReadsTheWallsScene()
     {
-        auto* operate = new WallOperateForm;
-        WallForm page(operate, &host);
-        page.resize(1400, 900);
-        page.show();
-        page.RefreshPage();
+        ShownWallPage wallPage(&host);
+        WallOperateForm* operate = wallPage.operate;
         const int h = WALL_SCREEN_UNITS / 2;
         WallScene* canvas = openWall(operate, m_kv, {QRect(0, 0, h, h), QRect(h, 0, h, h)});
         QVERIFY(canvas);
@@ -437,11 +444,8 @@ private slots:
     // and stop reach the running scene plan as the page's strip does.
     void areaStripPausesAndStopsTheScenePlan()
     {
-        auto* operate = new WallOperateForm;
-        WallForm page(operate, &host);
-        page.resize(1400, 900);
-        page.show();
-        page.RefreshPage();
+        ShownWallPage wallPage(&host);
+        WallOperateForm* operate = wallPage.operate;
         const int h = WALL_SCREEN_UNITS / 2;
         QVERIFY(openWall(operate, m_kv, {QRect(0, 0, h, h)}));
         const qint64 planId = addPlan(m_kv.lWallId, "Area strip");
@@ -476,11 +480,8 @@ private slots:
     // gives "Edit" back.
     void scenePlanOfAnotherWallShowsTheStrip()
     {
-        auto* operate = new WallOperateForm;
-        WallForm page(operate, &host);
-        page.resize(1400, 900);
-        page.show();
-        page.RefreshPage();
+        ShownWallPage wallPage(&host);
+        WallOperateForm* operate = wallPage.operate;
         const int h = WALL_SCREEN_UNITS / 2;
         QVERIFY(openWall(operate, m_kv, {QRect(0, 0, h, h)}));
         const qint64 planId = addPlan(m_dc.lWallId, "Other wall");
@@ -512,11 +513,8 @@ private slots:
     // and the panel's time request comes back as the preview's play time.
     void timelineSteersTheSelectedPanesPreview()
     {
-        auto* operate = new WallOperateForm;
-        WallForm page(operate, &host);
-        page.resize(1400, 900);
-        page.show();
-        page.RefreshPage();
+        ShownWallPage wallPage(&host);
+        WallOperateForm* operate = wallPage.operate;
         const int h = WALL_SCREEN_UNITS / 2;
         WallScene* canvas = openWall(operate, m_kv, {QRect(0, 0, h, h)});
         QVERIFY(canvas);
@@ -562,11 +560,8 @@ private slots:
     // on: the pane that had it shows it off again, without a reload.
     void audioTakenByAnotherPaneLeavesTheFirst()
     {
-        auto* operate = new WallOperateForm;
-        WallForm page(operate, &host);
-        page.resize(1400, 900);
-        page.show();
-        page.RefreshPage();
+        ShownWallPage wallPage(&host);
+        WallOperateForm* operate = wallPage.operate;
         const int h = WALL_SCREEN_UNITS / 2;
         WallScene* canvas = openWall(operate, m_kv, {QRect(0, 0, h, h), QRect(h, 0, h, h)});
         QVERIFY(canvas);
@@ -606,11 +601,8 @@ private slots:
         desk.name = "Desk";
         QCOMPARE(mgr()->AddOrgInfo(desk), 0);
 
-        auto* operate = new WallOperateForm;
-        WallForm page(operate, &host);
-        page.resize(1400, 900);
-        page.show();
-        page.RefreshPage();
+        ShownWallPage wallPage(&host);
+        WallOperateForm* operate = wallPage.operate;
         Sidebar* sidebar = operate->SideBar();
         QVERIFY(sidebar->Item(SIDEBAR_BTN_COLLECT)->isHidden());
         operate->OnHideShowCollectPanel(true);
@@ -660,11 +652,8 @@ private slots:
     // The channel panel's "Group Management" opens the signal-source groups.
     void groupManagementOpensTheGroups()
     {
-        auto* operate = new WallOperateForm;
-        WallForm page(operate, &host);
-        page.resize(1400, 900);
-        page.show();
-        page.RefreshPage();
+        ShownWallPage wallPage(&host);
+        WallOperateForm* operate = wallPage.operate;
         WallChnPanel* side = operate->ChannelSidePanel();
         QVERIFY(side->btnGroupManage->isHidden());
         side->ShowGroupManage();
