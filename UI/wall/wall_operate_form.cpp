@@ -14,7 +14,6 @@
 #include "trees/sidebar.h"
 #include "video/video_ptz.h"
 #include "views/patrol_panel.h"
-#include "views/view_save_dlg.h"
 #include "wall/scene_plan_panel.h"
 #include "wall/signal_source_group_import.h"
 #include "wall/wall_add_wall_btn.h"
@@ -28,6 +27,7 @@
 #include "wall/wall_scene.h"
 #include "wall/wall_scene_panel.h"
 #include "wall/wall_split_dlg.h"
+#include "wall/wall_video_wall.h"
 #include "widgets/custom_btn.h"
 #include "widgets/custom_menu.h"
 
@@ -43,7 +43,14 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
-#include <algorithm>
+namespace {
+
+void wallOperateLog(const char* text)
+{
+    UiLog(4, "UI/wall_operateform", __LINE__, QString::fromLatin1(text));
+}
+
+} // namespace
 
 WallOperateForm::WallOperateForm(QWidget* parent)
     : PageForm(parent)
@@ -325,7 +332,7 @@ void WallOperateForm::UpdateWallView()
         m_operatePanel->show();
         oCtrlPanel->setVisible(m_bControlRight);
         ShowResourcePanel(m_bControlRight);
-        if (WallScene* canvas = oWallArea->GetCurWall()) {
+        if (WallScene* canvas = oWallArea->GetCurScene()) {
             const CVideoWallInfo wall = canvas->Wall();
             OnSwitchWall(wall);
         }
@@ -354,7 +361,7 @@ void WallOperateForm::OnSwitchWall(CVideoWallInfo wall)
         it.value()->SetSelected(it.key() == wall.lWallId);
     }
     oWallArea->SelectWall(wall);
-    WallScene* canvas = oWallArea->GetCurWall();
+    WallScene* canvas = oWallArea->GetCurScene();
     if (!canvas)
         return;
     m_lCurWallId = canvas->Wall().lWallId;
@@ -456,89 +463,36 @@ void WallOperateForm::OnTaskFinished(int result, TaskThread* thread)
         RefreshCurScene();
 }
 
+WallVideoWall* WallOperateForm::CurWallPage()
+{
+    WallVideoWall* page = oWallArea->GetCurWall();
+    if (!page)
+        wallOperateLog("pCurWall is null");
+    return page;
+}
+
 void WallOperateForm::OnAddScene(COMMON_ID sceneCount)
 {
-    WallScene* canvas = oWallArea->GetCurWall();
-    if (!canvas)
-        return;
-    CVideoWallInfo wall = canvas->Wall();
-    CADUCapability cap;
-    CServiceManager::GetInstance()->VideoWallGetCap(wall, cap);
-    if (cap.nMaxScene <= sceneCount) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("No more scenes allowed.")));
-        return;
-    }
-    WallSceneEdit dlg(this);
-    if (dlg.exec() != QDialog::Accepted)
-        return;
-    CVideoWallSceneInfo scene;
-    scene.lWallId = wall.lWallId;
-    scene.strName = dlg.GetSceneName().toStdString();
-    Succeeded(CServiceManager::GetInstance()->VideoWallAddScene(wall.lWallId, scene));
+    if (WallVideoWall* page = CurWallPage())
+        page->AddScene(int(sceneCount));
 }
 
 void WallOperateForm::OnEditScene(COMMON_ID sceneId)
 {
-    if (m_lCurWallId < 0)
-        return;
-    CVideoWallSceneInfo scene;
-    CServiceManager::GetInstance()->VideoWallGetSceneInfo(m_lCurWallId, sceneId, scene);
-    WallSceneEdit dlg(this);
-    dlg.SetSceneName(QString::fromStdString(scene.strName));
-    if (dlg.exec() != QDialog::Accepted)
-        return;
-    scene.lSceneId = sceneId;
-    scene.strName = dlg.GetSceneName().toStdString();
-    Succeeded(CServiceManager::GetInstance()->VideoWallEditSceneName(m_lCurWallId, scene));
+    if (WallVideoWall* page = CurWallPage())
+        page->EditScene(sceneId);
 }
 
 void WallOperateForm::OnDelScene(COMMON_ID sceneId)
 {
-    if (m_lCurWallId < 0)
-        return;
-    std::list<CBatchTaskResult> items(1);
-    items.front().lId = sceneId;
-    Succeeded(CServiceManager::GetInstance()->VideoWallDelScene(m_lCurWallId, items));
+    if (WallVideoWall* page = CurWallPage())
+        page->DelScene(sceneId);
 }
 
 void WallOperateForm::OnSaveScene()
 {
-    WallScene* canvas = oWallArea->GetCurWall();
-    if (!canvas || m_lCurWallId < 0)
-        return;
-    CServiceManager* svcMgr = CServiceManager::GetInstance();
-    CVideoWallSceneInfo current;
-    svcMgr->VideoWallGetCurSceneInfo(m_lCurWallId, current);
-    ViewSaveDlg dlg(this);
-    dlg.SetTitle(tr("Save Scene"));
-    dlg.SetView(current.lSceneId, QString::fromUtf8(current.strName.c_str()));
-    if (dlg.exec() != QDialog::Accepted)
-        return;
-    qint64 target = current.lSceneId;
-    QString name;
-    if (dlg.GetNewName(name)) {
-        const std::string bytes = name.toUtf8().toStdString();
-        std::list<CVideoWallSceneInfo> scenes;
-        svcMgr->VideoWallGetSceneList(m_lCurWallId, scenes);
-        // Names are compared byte for byte: another letter case is another scene.
-        auto same = std::find_if(scenes.begin(), scenes.end(),
-                                 [&](const CVideoWallSceneInfo& s) { return s.strName == bytes; });
-        if (same != scenes.end()) {
-            if (MyMessagBox::ShowMessage(
-                    1, tr("This scene name is already in use. Overwrite the scene?"))
-                != 1)
-                return;
-            target = same->lSceneId;
-        } else {
-            CVideoWallSceneInfo scene;
-            scene.lWallId = m_lCurWallId;
-            scene.strName = bytes;
-            if (!Succeeded(svcMgr->VideoWallAddScene(m_lCurWallId, scene)))
-                return;
-            target = scene.lSceneId;
-        }
-    }
-    Succeeded(svcMgr->VideoWallSaveScene(m_lCurWallId, target));
+    if (WallVideoWall* page = CurWallPage())
+        page->SaveScene();
 }
 
 void WallOperateForm::OnPlayChecked(bool wholeWall)
@@ -549,7 +503,7 @@ void WallOperateForm::OnPlayChecked(bool wholeWall)
     // Both commands start at the selected pane: "Play on Screen" fills its
     // window, "Play on Wall" goes on through the windows numbered after it.
     auto targetPane = [this]() -> WallPane* {
-        WallScene* canvas = oWallArea->GetCurWall();
+        WallScene* canvas = oWallArea->GetCurScene();
         return canvas ? canvas->GetCurPane() : nullptr;
     };
     if (!targetPane()) {
@@ -572,7 +526,7 @@ void WallOperateForm::OnPlayChecked(bool wholeWall)
 
 void WallOperateForm::OnSplitJoint()
 {
-    WallScene* canvas = oWallArea->GetCurWall();
+    WallScene* canvas = oWallArea->GetCurScene();
     if (!canvas)
         return;
     CVideoWallScene scene = canvas->GetScene();
@@ -588,7 +542,7 @@ void WallOperateForm::OnSelChanged()
 
 void WallOperateForm::OnSortByPos()
 {
-    if (WallScene* canvas = oWallArea->GetCurWall())
+    if (WallScene* canvas = oWallArea->GetCurScene())
         canvas->SortWindowsByPos();
 }
 
@@ -630,7 +584,8 @@ void WallOperateForm::OnAddWallCard()
 
 void WallOperateForm::OnEditWall(WALL_ID wallId)
 {
-    WallScene* canvas = oWallArea->GetWall(wallId);
+    WallVideoWall* page = oWallArea->GetWall(wallId);
+    WallScene* canvas = page ? page->Canvas() : nullptr;
     if (!canvas)
         return;
     if (MyMessagBox::ShowMessage(
@@ -682,7 +637,7 @@ void WallOperateForm::OnWallChanged(WALL_ID wallId, int change)
                 button->OnEditWallInfo(wall);
                 oMenuPanel->Refresh();
             }
-            if (WallScene* canvas = oWallArea->GetCurWall())
+            if (WallScene* canvas = oWallArea->GetCurScene())
                 if (canvas->Wall().lWallId == wallId)
                     oCtrlPanel->SetScene(canvas);
         }
@@ -711,7 +666,7 @@ void WallOperateForm::OnReportEvent(const ServiceEvent& event)
         oWallArea->OnServiceEvent(event);
         // The LED page lists what the canvas now holds.
         if (event.code == SvcEvent::WALL_LEDS && m_runningPlan.id < 0)
-            if (WallScene* canvas = oWallArea->GetCurWall())
+            if (WallScene* canvas = oWallArea->GetCurScene())
                 oCtrlPanel->SetScene(canvas);
         OnSelChanged();
         break;
@@ -727,7 +682,7 @@ void WallOperateForm::OnReportEvent(const ServiceEvent& event)
         break;
     case SvcEvent::CHANNELS_CHANGED:
         // The screens show their outputs' state.
-        if (WallScene* canvas = oWallArea->GetCurWall())
+        if (WallScene* canvas = oWallArea->GetCurScene())
             canvas->update();
         // A burst of channel changes (a whole device, a site) renames the
         // panes once.
@@ -753,18 +708,9 @@ void WallOperateForm::OnReportEvent(const ServiceEvent& event)
 // ---------------------------------------------------------------------------
 // Sequence resources on the wall.
 
-namespace {
-
-void wallOperateLog(const char* text)
-{
-    UiLog(4, "UI/wall_operateform", __LINE__, QString::fromLatin1(text));
-}
-
-} // namespace
-
 void WallOperateForm::OnPlayPatrol(COMMON_ID patrolId)
 {
-    WallScene* canvas = oWallArea->GetCurWall();
+    WallScene* canvas = oWallArea->GetCurScene();
     if (!canvas)
         return;
     WallScreen* window = canvas->GetCurWindow();
@@ -782,7 +728,7 @@ void WallOperateForm::OnPatrolToSelScreen()
     CVideoWallInfo wall;
     if (CServiceManager::GetInstance()->VideoWallGetWall(m_lCurWallId, wall) != 0)
         return;
-    WallScene* canvas = oWallArea->GetCurWall();
+    WallScene* canvas = oWallArea->GetCurScene();
     if (wall.nWallType == VIDEO_WALL_CARD) {
         COMMON_ID patrolId = -1;
         if (!oPatrol->GetSelectedPatrol(patrolId, true))
@@ -823,7 +769,7 @@ void WallOperateForm::OnPlayWndsPatrol()
     COMMON_ID patrolId = -1;
     if (!oPatrol->GetSelectedPatrol(patrolId, true))
         return;
-    WallScene* canvas = oWallArea->GetCurWall();
+    WallScene* canvas = oWallArea->GetCurScene();
     if (!canvas)
         return;
     if (canvas->Windows().isEmpty()) {
@@ -856,7 +802,7 @@ void WallOperateForm::OnPlayWndsPatrol()
 
 void WallOperateForm::OnHideCheckBox()
 {
-    WallScene* canvas = oWallArea->GetCurWall();
+    WallScene* canvas = oWallArea->GetCurScene();
     if (!canvas) {
         wallOperateLog("pScene is null");
         return;
@@ -871,13 +817,13 @@ void WallOperateForm::OnHideCheckBox()
 
 void WallOperateForm::OnClearCheckBox()
 {
-    if (WallScene* canvas = oWallArea->GetCurWall())
+    if (WallScene* canvas = oWallArea->GetCurScene())
         canvas->ClearCheckBoxes();
 }
 
 void WallOperateForm::OnCheckAll(bool checked)
 {
-    if (WallScene* canvas = oWallArea->GetCurWall())
+    if (WallScene* canvas = oWallArea->GetCurScene())
         canvas->CheckAllWindows(checked);
 }
 
@@ -886,7 +832,7 @@ void WallOperateForm::OnPatrolToWall()
     COMMON_ID patrolId = -1;
     if (!oPatrol->GetSelectedPatrol(patrolId, true) || m_lCurWallId < 0)
         return;
-    WallScene* canvas = oWallArea->GetCurWall();
+    WallScene* canvas = oWallArea->GetCurScene();
     if (!canvas) {
         wallOperateLog("pScene is null");
         return;
@@ -912,18 +858,18 @@ void WallOperateForm::OnPatrolToWall()
 
 void WallOperateForm::OnPausePatrol(bool pause)
 {
-    if (!oWallArea->GetCurWall()) {
+    if (!oWallArea->GetCurScene()) {
         wallOperateLog(m_lCurWallId < 0 ? "pCurWall is null" : "pScene is null");
         return;
     }
     // The strip takes the look once the decoder did it.
-    if (oWallArea->GetCurWall()->PauseWallSeqDisplay(pause))
+    if (oWallArea->GetCurScene()->PauseWallSeqDisplay(pause))
         m_pPatrolProgress->SetPaused(pause);
 }
 
 void WallOperateForm::OnStopPatrol()
 {
-    WallScene* canvas = oWallArea->GetCurWall();
+    WallScene* canvas = oWallArea->GetCurScene();
     if (!canvas) {
         wallOperateLog(m_lCurWallId < 0 ? "pCurWall is null" : "pScene is null");
         return;
@@ -989,7 +935,7 @@ void WallOperateForm::SetWallPatrolState(bool running, int status)
 
 void WallOperateForm::RefreshCurScene()
 {
-    WallScene* canvas = oWallArea->GetCurWall();
+    WallScene* canvas = oWallArea->GetCurScene();
     if (m_lCurWallId < 0) {
         wallOperateLog("pWall is null");
         return;
@@ -1007,8 +953,8 @@ void WallOperateForm::OnSceneChanged(WALL_ID wallId, int change)
 {
     if (change != 2)
         return;
-    if (WallScene* canvas = oWallArea->GetWall(wallId))
-        canvas->RefreshScene();
+    if (WallVideoWall* page = oWallArea->GetWall(wallId))
+        page->Canvas()->RefreshScene();
     if (wallId == m_lCurWallId && oWallArea->GetCurWall())
         UpdateWallPatrolState();
 }
@@ -1018,7 +964,8 @@ void WallOperateForm::OnProcessScenePlanStop()
     if (!oScenePlan->StopPlan())
         return;
     m_planCover->hide();
-    WallScene* canvas = oWallArea->GetWall(m_lCurWallId);
+    WallVideoWall* page = oWallArea->GetWall(m_lCurWallId);
+    WallScene* canvas = page ? page->Canvas() : nullptr;
     if (!canvas)
         return;
     // The plan left the wall on whichever scene it showed last.
@@ -1046,7 +993,7 @@ void WallOperateForm::HidePtz()
 
 void WallOperateForm::SelectPane(WallPane* pane)
 {
-    WallScene* canvas = oWallArea->GetCurWall();
+    WallScene* canvas = oWallArea->GetCurScene();
     if (!pane) {
         pane = canvas ? canvas->GetCurPane() : nullptr;
         m_pVideoPtz->hide();
@@ -1062,7 +1009,7 @@ void WallOperateForm::SelectPane(WallPane* pane)
 
 void WallOperateForm::OnShowPtz(WallScreen* window, bool show)
 {
-    WallScene* canvas = oWallArea->GetCurWall();
+    WallScene* canvas = oWallArea->GetCurScene();
     WallPane* pane = canvas && window && show ? canvas->GetCurPane() : nullptr;
     if (!pane || pane->WndId() != window->WndId()) {
         HidePtz();
@@ -1084,7 +1031,7 @@ void WallOperateForm::OnShowPtz(WallScreen* window, bool show)
 
 WallPane* WallOperateForm::SelectedPane() const
 {
-    WallScene* canvas = oWallArea->GetCurWall();
+    WallScene* canvas = oWallArea->GetCurScene();
     WallPane* pane = canvas ? canvas->GetCurPane() : nullptr;
     if (!pane)
         wallOperateLog("pSelPane is null");
@@ -1108,14 +1055,14 @@ void WallOperateForm::OnPlayback(CHN_ID lChnId)
 
 void WallOperateForm::OnPlayRecord(N_TIME_T time, RECORD_SRC_E source)
 {
-    WallScene* canvas = oWallArea->GetCurWall();
+    WallScene* canvas = oWallArea->GetCurScene();
     if (WallPane* pane = canvas ? canvas->GetCurPane() : nullptr)
         pane->PlayRecordAt(time, source);
 }
 
 void WallOperateForm::OnGetPlayTime()
 {
-    WallScene* canvas = oWallArea->GetCurWall();
+    WallScene* canvas = oWallArea->GetCurScene();
     if (WallPane* pane = canvas ? canvas->GetCurPane() : nullptr)
         pane->RequestPlayTime();
 }

@@ -38,6 +38,7 @@ class VideoPtz;
 class WallPane;
 class WallPatrolProgress;
 class WallScenePanel;
+class WallVideoWall;
 class WallScreen;
 
 // A scene switch: the decoder rebuilds every window and replays its panes,
@@ -204,6 +205,8 @@ private:
     // the current wall, the whole-wall sequence strip follows.
     void OnSceneChanged(WALL_ID wallId, int change);
     void HidePtz();
+    // The current wall's page, or null with the log line.
+    WallVideoWall* CurWallPage();
     // The current wall's selected pane, or null with the log line.
     WallPane* SelectedPane() const;
     // While windows are chosen for a sequence the operator stays on this wall.

@@ -410,7 +410,7 @@ private slots:
         WallForm page(operate, &host);
         page.RefreshPage();
         operate->WallButton(m_kv)->TextButton()->click();
-        WallScene* canvas = operate->Area()->GetCurWall();
+        WallScene* canvas = operate->Area()->GetCurScene();
         QCOMPARE(canvas->Wall().lWallId, m_kv);
         QCOMPARE(canvas->CloseAllWindows(), 0);
         const int h = kBatchU / 2;
