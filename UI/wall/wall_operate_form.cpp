@@ -713,7 +713,7 @@ void WallOperateForm::OnPlayPatrol(COMMON_ID patrolId)
     WallScene* canvas = oWallArea->GetCurScene();
     if (!canvas)
         return;
-    WallScreen* window = canvas->GetCurWindow();
+    WallScreen* window = canvas->GetCurScreen();
     if (!window)
         return;
     // The canvas replaces the binding the window was in and selects the
@@ -794,7 +794,7 @@ void WallOperateForm::OnPlayWndsPatrol()
     if (!Succeeded(svcMgr->VideoWallPatrolPlayControl(m_lCurWallId, bind.lBindId, 1)))
         return;
     // The selected window shows its new group marked.
-    if (WallScreen* window = canvas->GetCurWindow()) {
+    if (WallScreen* window = canvas->GetCurScreen()) {
         WallPane* pane = canvas->GetCurPane();
         canvas->SelectPane(window->WndId(), pane ? pane->Index() : 0);
     }

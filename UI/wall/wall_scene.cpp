@@ -1918,14 +1918,14 @@ WallScreen* WallScene::WindowById(int wndId) const
     return nullptr;
 }
 
-WallScreen* WallScene::GetCurWindow() const
+WallScreen* WallScene::GetCurScreen() const
 {
     return WindowById(m_selWnd);
 }
 
 WallPane* WallScene::GetCurPane() const
 {
-    WallScreen* w = GetCurWindow();
+    WallScreen* w = GetCurScreen();
     return w ? w->Pane(m_selPane) : nullptr;
 }
 
@@ -1962,7 +1962,7 @@ void WallScene::SortWindowsByPos()
 
 void WallScene::SetCurWindowLayout(int layout)
 {
-    WallScreen* w = GetCurWindow();
+    WallScreen* w = GetCurScreen();
     if (!w)
         return;
     CVideoWallSceneWndBean& bean = w->Window();
@@ -2522,7 +2522,7 @@ void WallScene::StorePane(WallScreen* window, int index, CHN_ID channel, int str
 
 int WallScene::StopCurPane()
 {
-    WallScreen* w = GetCurWindow();
+    WallScreen* w = GetCurScreen();
     WallPane* pane = GetCurPane();
     if (!w || !pane)
         return 0;
@@ -3349,7 +3349,7 @@ void WallScene::OnScreenClosed(WallScreen* window)
             return;
         }
     }
-    if (window == GetCurWindow()) {
+    if (window == GetCurScreen()) {
         if (window->IsAlarmWindow())
             window->ClearAlarm();
         m_selWnd = 0;

@@ -524,7 +524,7 @@ public:
     // Reads the wall's current scene again; nothing in mode 2.
     void RefreshScene();
     WallPane* GetCurPane() const;
-    WallScreen* GetCurWindow() const;
+    WallScreen* GetCurScreen() const;
     QList<WallScreen*> Windows() const { return m_windows; }
     // Renumbers the windows by position, top to bottom then left to right;
     // nothing on decoder walls (kind 0).

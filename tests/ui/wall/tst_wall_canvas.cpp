@@ -344,7 +344,7 @@ private slots:
         c.canvas.SetScene(scene);
         c.canvas.SelectPane(1, 0);
         c.canvas.SetCurWindowLayout(layout);
-        QCOMPARE(c.canvas.GetCurWindow()->PaneCount(), allowed ? 2 : 1);
+        QCOMPARE(c.canvas.GetCurScreen()->PaneCount(), allowed ? 2 : 1);
         QCOMPARE(pops.all(), allowed ? QStringList() : QStringList{"No more windows allowed."});
     }
 

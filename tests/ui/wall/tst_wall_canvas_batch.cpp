@@ -443,7 +443,7 @@ private slots:
         const int gone = second->WndId();
         QCOMPARE(mgr()->VideoWallDelSceneWnd(m_kv, items), 0);
         QTRY_VERIFY(!canvas->FindScreen(gone));
-        QCOMPARE(canvas->GetCurWindow(), nullptr);
+        QCOMPARE(canvas->GetCurScreen(), nullptr);
         QCOMPARE(canvas->FindScreen(first->WndId()), first);
         QCOMPARE(int(canvas->GetScene().listWnd.size()), 2);
 

@@ -302,7 +302,7 @@ private slots:
         QCOMPARE(added.lOutputChnId, 500LL);
         QCOMPARE(added.nLayer, 1027);
         QVERIFY(added.nWndId < 0); // offline ids count down
-        QCOMPARE(c.canvas.GetCurWindow()->WndId(), added.nWndId);
+        QCOMPARE(c.canvas.GetCurScreen()->WndId(), added.nWndId);
         QCOMPARE(selected.count(), 1);
         QVERIFY(!c.canvas.RightButtonHeld());
         QVERIFY(c.canvas.RubberBand().isNull());
