@@ -2109,7 +2109,7 @@ long long wallPosToCanvas(long long pos, long long drawn, long long extent, int 
 
 } // namespace
 
-int WallScene::Pos2ScreenX(int x) const
+int WallScene::PosToCanvasX(int x) const
 {
     const long long extent = static_cast<long long>(m_wall.nCols) * WALL_SCREEN_UNITS;
     if (extent == 0)
@@ -2118,7 +2118,7 @@ int WallScene::Pos2ScreenX(int x) const
                                m_wall.nSpecLedWidth, m_wall.bSmallPitchLed != 0));
 }
 
-int WallScene::Pos2ScreenY(int y) const
+int WallScene::PosToCanvasY(int y) const
 {
     const long long extent = static_cast<long long>(m_wall.nRows) * WALL_SCREEN_UNITS;
     if (extent == 0)
@@ -2248,10 +2248,10 @@ void WallScene::OnPixel2Pos(const QRect& px, QRect& out) const
 
 QRect WallScene::CanvasRect(const QRect& wallRect) const
 {
-    const int left = Pos2ScreenX(wallRect.left());
-    const int top = Pos2ScreenY(wallRect.top());
-    const int right = Pos2ScreenX(wallRect.right() + 1);
-    const int bottom = Pos2ScreenY(wallRect.bottom() + 1);
+    const int left = PosToCanvasX(wallRect.left());
+    const int top = PosToCanvasY(wallRect.top());
+    const int right = PosToCanvasX(wallRect.right() + 1);
+    const int bottom = PosToCanvasY(wallRect.bottom() + 1);
     return QRect(QPoint(left, top), QPoint(right - 1, bottom - 1));
 }
 
@@ -2332,11 +2332,11 @@ void WallScene::paintEvent(QPaintEvent* event)
             }
         p.setPen(Qt::black);
         for (int r = 0; r <= m_wall.nRows; ++r) {
-            const int y = Pos2ScreenY(r * WALL_SCREEN_UNITS);
+            const int y = PosToCanvasY(r * WALL_SCREEN_UNITS);
             p.drawLine(0, y, dw, y);
         }
         for (int c = 0; c <= m_wall.nCols; ++c) {
-            const int x = Pos2ScreenX(c * WALL_SCREEN_UNITS);
+            const int x = PosToCanvasX(c * WALL_SCREEN_UNITS);
             p.drawLine(x, 0, x, dh);
         }
         // Everything outside the drawn wall is black.
@@ -2349,8 +2349,8 @@ void WallScene::paintEvent(QPaintEvent* event)
             p.setBrush(screenOffline);
             for (const CVideoWallSceneWndBean& wnd : m_scene.listWnd) {
                 const QRect r(
-                    QPoint(Pos2ScreenX(wnd.rcPos.left()), Pos2ScreenY(wnd.rcPos.top())),
-                    QPoint(Pos2ScreenX(wnd.rcPos.right()), Pos2ScreenY(wnd.rcPos.bottom())));
+                    QPoint(PosToCanvasX(wnd.rcPos.left()), PosToCanvasY(wnd.rcPos.top())),
+                    QPoint(PosToCanvasX(wnd.rcPos.right()), PosToCanvasY(wnd.rcPos.bottom())));
                 p.setPen(Qt::black);
                 p.drawRect(r);
                 if (m_ledEditing) {

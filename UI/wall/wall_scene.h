@@ -551,8 +551,8 @@ public:
     int OutputWidth() const { return m_outW; }
     int OutputHeight() const { return m_outH; }
     // Wall positions to canvas pixels and back.
-    int Pos2ScreenX(int x) const;
-    int Pos2ScreenY(int y) const;
+    int PosToCanvasX(int x) const;
+    int PosToCanvasY(int y) const;
     int Screen2PosX(int x) const;
     int Screen2PosY(int y) const;
     // Wall positions to the decoder's output pixels and back; out stays as
