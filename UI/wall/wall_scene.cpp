@@ -1415,7 +1415,7 @@ CVideoWallSceneWndInfo WallScreen::GetWndInfo() const
     return m_window;
 }
 
-void WallScreen::SetWndRect(const QRect& pos, bool store)
+void WallScreen::SetArea(const QRect& pos, bool store)
 {
     if (store)
         m_window.rcPos = pos;
@@ -1813,11 +1813,11 @@ void WallScene::RefreshScreenArea(WallScreen* window)
     if (!window)
         return;
     if (window->Window().nMaxState == 2) {
-        window->SetWndRect(FullScreensRect(window->Window().rcPos), false);
+        window->SetArea(FullScreensRect(window->Window().rcPos), false);
     } else if (nWorkMode != 2) {
         CVideoWallSceneWndBean record;
         if (svc()->VideoWallGetSceneWnd(m_wall.lWallId, window->WndId(), record) == 0)
-            window->SetWndRect(record.rcPos, false);
+            window->SetArea(record.rcPos, false);
         else
             UiLog(4, "wall_scene", __LINE__,
                   QStringLiteral("Failed to get wnd (%1)").arg(window->WndId()));
@@ -2261,7 +2261,7 @@ void WallScene::PlaceWindows()
         SetScreenMinSize(w);
         // A window in full screen covers the whole screens it touches.
         const QRect& pos = w->Window().rcPos;
-        w->SetWndRect(w->Window().nMaxState == 2 ? FullScreensRect(pos) : pos, false);
+        w->SetArea(w->Window().nMaxState == 2 ? FullScreensRect(pos) : pos, false);
         w->RefreshInfo();
     }
     for (WallLedPane* led : qAsConst(m_leds))
@@ -3193,7 +3193,7 @@ WallScreen* WallScene::CreateScreenWidget(CVideoWallSceneWndBean bean)
     connect(w, &WallScreen::refresh_play_time, this, &WallScene::refresh_play_time);
     SetScreenMinSize(w);
     m_windows.append(w);
-    w->SetWndRect(bean.nMaxState == 2 ? FullScreensRect(bean.rcPos) : bean.rcPos, false);
+    w->SetArea(bean.nMaxState == 2 ? FullScreensRect(bean.rcPos) : bean.rcPos, false);
     w->RefreshInfo();
     // On the LED page the windows are only outlined on the canvas.
     w->setVisible(m_showType == 0);
@@ -3327,7 +3327,7 @@ void WallScene::ApplyWindowMove(CVideoWallSceneWndInfo& window, bool noSnap)
     if (WallScreen* w = WindowById(window.nWndId)) {
         if (rc == 0)
             w->Window().nMaxState = window.nMaxState;
-        w->SetWndRect(shown, true);
+        w->SetArea(shown, true);
         w->RefreshInfo();
     }
     GetScene();

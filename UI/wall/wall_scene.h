@@ -298,7 +298,7 @@ public:
     CVideoWallSceneWndInfo GetWndInfo() const;
     // With store the rectangle becomes the record's position; then the
     // window is placed on the canvas.
-    void SetWndRect(const QRect& pos, bool store);
+    void SetArea(const QRect& pos, bool store);
     // The lock state: the record's lock, or a decoder whose windows cannot
     // move; and the output-pixel coordinates.
     void RefreshInfo();
