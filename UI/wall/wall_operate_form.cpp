@@ -192,8 +192,8 @@ WallOperateForm::WallOperateForm(QWidget* parent)
     connect(oMenuPanel, &WallCustomMenu::add_wall_card, this, &WallOperateForm::OnAddWallCard);
     connect(oWallArea, &WallArea::select_changed, this, &WallOperateForm::OnSelChanged);
     connect(oWallArea, &WallArea::sel_chn, oGroup, &WallChannelPanel::SelectChannel);
-    connect(m_chnPanel, &WallChnPanel::WallToSel, this, [this] { OnPlayChecked(false); });
-    connect(m_chnPanel, &WallChnPanel::WallToAll, this, [this] { OnPlayChecked(true); });
+    connect(m_chnPanel, &WallChnPanel::WallToSel, this, &WallOperateForm::OnPlayToSelScreen);
+    connect(m_chnPanel, &WallChnPanel::WallToAll, this, &WallOperateForm::OnPlayToWall);
     connect(oCtrlPanel->btnSortByPos, &QPushButton::clicked, this, &WallOperateForm::OnSortByPos);
     connect(oCtrlPanel->btnSave, &QPushButton::clicked, this, &WallOperateForm::OnSaveScene);
     connect(oCtrlPanel->btnSplitJoint, &QPushButton::clicked, this, &WallOperateForm::OnSplitJoint);
@@ -495,7 +495,17 @@ void WallOperateForm::OnSaveScene()
         page->SaveScene();
 }
 
-void WallOperateForm::OnPlayChecked(bool wholeWall)
+void WallOperateForm::OnPlayToSelScreen()
+{
+    PlayToWindows(true);
+}
+
+void WallOperateForm::OnPlayToWall()
+{
+    PlayToWindows(false);
+}
+
+void WallOperateForm::PlayToWindows(bool selectedOnly)
 {
     QList<qint64> ids;
     if (!oGroup->GetCheckedChannels(ids, true))
@@ -520,7 +530,7 @@ void WallOperateForm::OnPlayChecked(bool wholeWall)
     QList<CHN_ID> channels;
     for (qint64 id : qAsConst(ids))
         channels << id;
-    pane->BatchPlay(channels, dlg.GetStreamType(), !wholeWall);
+    pane->BatchPlay(channels, dlg.GetStreamType(), selectedOnly);
     oGroup->ClearChecked();
 }
 

@@ -115,8 +115,11 @@ public slots:
     // scene of a new or existing name.
     void OnSaveScene();
     void OnSplitJoint();
-    // The ticked channels on the selected window, or across the wall.
-    void OnPlayChecked(bool wholeWall);
+    // The ticked channels on the selected window (selectedOnly), or from it
+    // on across the wall.
+    void OnPlayToSelScreen();
+    void OnPlayToWall();
+    void PlayToWindows(bool selectedOnly);
     // The requests of the scene list, carried out on the wall shown.
     void OnSwitchscene(COMMON_ID sceneId);
     void OnAddScene(COMMON_ID sceneCount);
