@@ -292,7 +292,7 @@ void WallPane::OnPreview()
     m_preview->SetWallAudio(true, m_info.audio.lAudioChnId > 0, WallKind(), WallHasAudioOut());
     m_preview->show();
     m_preview->PlayLive(m_info.lChnId, 0, false, true, PLAY_TYPE_LIVE);
-    LayoutStrips();
+    PlaceStatus();
     emit start_preview();
 }
 
@@ -668,10 +668,10 @@ void WallPane::RefreshStatusIcons()
     m_stateStrip->btnAlarm->hide();
     m_stateStrip->ShowItems(false, picture != nullptr, type == 11,
                             m_info.audio.lAudioChnId > 0 && !m_sequence);
-    LayoutStrips();
+    PlaceStatus();
 }
 
-void WallPane::LayoutStrips()
+void WallPane::PlaceStatus()
 {
     const bool close = m_hovered && m_mode != 0 && HasContent();
     m_closeStrip->ShowItems(close, false, false, false);
@@ -691,20 +691,20 @@ void WallPane::enterEvent(QEvent* event)
     if (!HasContent() || m_mode == 0)
         return;
     m_hovered = true;
-    LayoutStrips();
+    PlaceStatus();
 }
 
 void WallPane::leaveEvent(QEvent* event)
 {
     WaitTaskWidget::leaveEvent(event);
     m_hovered = false;
-    LayoutStrips();
+    PlaceStatus();
 }
 
 void WallPane::resizeEvent(QResizeEvent* event)
 {
     WaitTaskWidget::resizeEvent(event);
-    LayoutStrips();
+    PlaceStatus();
 }
 
 void WallPane::BatchPlay(QList<CHN_ID>& channels, int stream, bool selectedOnly)
@@ -878,7 +878,7 @@ int WallPane::PlayAlarmLive(CHN_ID channel)
             ini->Save(CAlarmKVWallIni::ALARM);
         }
     }
-    LayoutStrips();
+    PlaceStatus();
     return 0;
 }
 

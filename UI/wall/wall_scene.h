@@ -214,7 +214,7 @@ private:
     int StartLive(CHN_ID channel, int stream, int channelType);
     void RefreshStyle();
     void RefreshStatusIcons();
-    void LayoutStrips();
+    void PlaceStatus();
     bool HasContent() const { return m_sequence || m_channel > 0; }
     void CreatePreview();
     // Closes a shown preview: the player stops, the video area comes back.
