@@ -1433,6 +1433,40 @@ QString WallScreen::CoordText() const
         .arg(px.bottom());
 }
 
+bool WallScreen::SetLayout(int layout)
+{
+    const int count = wallPaneCount(layout);
+    if (count <= 0)
+        return false;
+    if (m_mode == 1) {
+        const int rc = svc()->VideoWallSetLayout(m_wallId, WndId(), layout);
+        if (rc != 0) {
+            wallScenePopError(rc);
+            return false;
+        }
+    }
+    m_window.nLayout = layout;
+    for (auto it = m_window.mapSubWnd.begin(); it != m_window.mapSubWnd.end();)
+        it = it->first >= count ? m_window.mapSubWnd.erase(it) : std::next(it);
+    RebuildPanes();
+    return true;
+}
+
+bool WallScreen::ToggleLock()
+{
+    const bool locked = m_window.bLocked == 0;
+    if (m_mode != 2) {
+        const int rc = svc()->VideoWallSetLocked(m_wallId, WndId(), locked ? 1 : 0);
+        if (rc != 0) {
+            wallScenePopError(rc);
+            return false;
+        }
+    }
+    m_window.bLocked = locked ? 1 : 0;
+    RefreshInfo();
+    return true;
+}
+
 void WallScreen::RefreshInfo()
 {
     bool movable = true;
@@ -1960,37 +1994,29 @@ void WallScene::SortWindowsByPos()
     SelectPane(m_selWnd, m_selPane);
 }
 
-void WallScene::SetCurWindowLayout(int layout)
+bool WallScene::CanSetScreenLayout(WallScreen* window, int layout)
 {
-    WallScreen* w = GetCurScreen();
-    if (!w)
-        return;
-    CVideoWallSceneWndBean& bean = w->Window();
     const int count = wallPaneCount(layout);
-    if (count <= 0)
-        return;
+    if (!window || count <= 0)
+        return false;
     if (m_capability.nMaxWnd > 0 && nWorkMode != 2) {
         int panes = 0;
         for (WallScreen* o : qAsConst(m_windows))
-            panes += o == w ? count : wallPaneCount(o->Window().nLayout);
+            panes += o == window ? count : wallPaneCount(o->Window().nLayout);
         if (panes > m_capability.nMaxWnd) {
             PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("No more windows allowed.")));
-            return;
+            return false;
         }
     }
-    if (nWorkMode == 1) {
-        const int rc = CServiceManager::GetInstance()->VideoWallSetLayout(m_wall.lWallId,
-                                                                          w->WndId(), layout);
-        if (rc != 0) {
-            PopInfo::GetInstance()->ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrText(rc)));
-            return;
-        }
-    }
-    bean.nLayout = layout;
-    for (auto it = bean.mapSubWnd.begin(); it != bean.mapSubWnd.end();)
-        it = it->first >= count ? bean.mapSubWnd.erase(it) : std::next(it);
-    w->RebuildPanes();
-    SelectPane(w->WndId(), qBound(0, m_selPane, count - 1));
+    return true;
+}
+
+void WallScene::SetCurWindowLayout(int layout)
+{
+    WallScreen* w = GetCurScreen();
+    if (!CanSetScreenLayout(w, layout) || !w->SetLayout(layout))
+        return;
+    SelectPane(w->WndId(), qBound(0, m_selPane, wallPaneCount(layout) - 1));
 }
 
 void WallScene::SelectPane(int wndId, int index)
@@ -3266,34 +3292,13 @@ void WallScene::OnScreenToBottom(WallScreen* window)
     GetScene();
 }
 
-bool WallScene::ApplyWindowLock(WallScreen* window, bool locked)
-{
-    if (nWorkMode != 2) {
-        const int rc = svc()->VideoWallSetLocked(m_wall.lWallId, window->WndId(), locked ? 1 : 0);
-        if (rc != 0) {
-            wallScenePopError(rc);
-            return false;
-        }
-    }
-    window->Window().bLocked = locked ? 1 : 0;
-    window->RefreshInfo();
-    return true;
-}
-
-void WallScene::SetWindowLocked(WallScreen* window, bool locked)
-{
-    if (!window || !ApplyWindowLock(window, locked))
-        return;
-    GetScene();
-}
-
 void WallScene::LockAllWindows(bool lock)
 {
     for (WallScreen* w : QList<WallScreen*>(m_windows)) {
         if ((w->Window().bLocked != 0) == lock)
             continue;
         // The first refusal ends the run: the rest stay as they are.
-        if (!ApplyWindowLock(w, lock))
+        if (!w->ToggleLock())
             break;
     }
     GetScene();
@@ -4271,8 +4276,9 @@ void WallScreen::OnContextMenu(QMenu& menu)
         connect(m_actTop, &QAction::triggered, this, [this] { emit wnd_to_top(this); });
         connect(m_actBottom, &QAction::triggered, this, [this] { emit wnd_to_bottom(this); });
         connect(m_actLock, &QAction::triggered, this, [this] {
-            if (auto* canvas = qobject_cast<WallScene*>(parentWidget()))
-                canvas->SetWindowLocked(this, m_window.bLocked == 0);
+            auto* canvas = qobject_cast<WallScene*>(parentWidget());
+            if (ToggleLock() && canvas)
+                canvas->GetScene();
         });
         connect(m_actFull, &QAction::triggered, this, [this] {
             if (auto* canvas = qobject_cast<WallScene*>(parentWidget()))

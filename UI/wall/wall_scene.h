@@ -302,6 +302,14 @@ public:
     // The lock state: the record's lock, or a decoder whose windows cannot
     // move; and the output-pixel coordinates.
     void RefreshInfo();
+    // Locks an unlocked window, unlocks a locked one: in the library (not on
+    // the offline canvas), then in the record; false, with the refusal shown
+    // and the record unchanged, when the library refuses.
+    bool ToggleLock();
+    // The window's split layout: on the decoder in live operation, then in
+    // the record, whose panes past the new count go, and the panes are laid
+    // out again; false, with the refusal shown, when the decoder refuses.
+    bool SetLayout(int layout);
     QString CoordText() const;
     // The canvas's right-button drag, passed to the panes.
     void SetRightButtonHeld(bool held);
@@ -535,6 +543,9 @@ public:
     // Changes the split of the selected window; its panes beyond the new
     // count lose their channels.
     void SetCurWindowLayout(int layout);
+    // The window may take the split layout: a known layout whose panes keep
+    // the wall within its pane limit ("No more windows allowed." otherwise).
+    bool CanSetScreenLayout(WallScreen* window, int layout);
     void SelectPane(int wndId, int index);
     // No window selected; select_changed tells the panels.
     void ClearSelection() { SelectPane(0, -1); }
@@ -615,8 +626,7 @@ public:
     // left 10 .. 2048.
     void SortByLayer();
     void SetLayer(WallScreen* window, int layer);
-    // Locks or unlocks one or every window; failures are shown.
-    void SetWindowLocked(WallScreen* window, bool locked);
+    // Locks or unlocks every window; the first refusal is shown and ends it.
     void LockAllWindows(bool lock);
     // "Open Window by Coordinates": the window-coordinates dialog, then a
     // window over the typed area, exactly.
@@ -776,9 +786,6 @@ private slots:
 
 private:
     void RebuildWindows();
-    // Locks or unlocks one window in the library (not in offline mode) and
-    // on the canvas; false, with the refusal shown, when the library refuses.
-    bool ApplyWindowLock(WallScreen* window, bool locked);
     WallScreen* CreateScreenWidget(CVideoWallSceneWndBean bean);
     WallLedPane* CreateLedWidget(const CVideoWallLEDBean& led);
     // The LED panes follow the scene's LED list.
