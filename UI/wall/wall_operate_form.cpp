@@ -728,7 +728,7 @@ void WallOperateForm::OnPlayPatrol(COMMON_ID patrolId)
         return;
     // The canvas replaces the binding the window was in and selects the
     // window with its group marked.
-    canvas->PlayPatrolOnWindow(window->WndId(), patrolId);
+    window->StartPatrol(patrolId);
 }
 
 void WallOperateForm::OnPatrolToSelScreen()
@@ -748,7 +748,8 @@ void WallOperateForm::OnPatrolToSelScreen()
             PopInfo::GetInstance()->ShowMsg(PopMsg(0, tr("Please select a window.")));
             return;
         }
-        canvas->PlayPatrolOnWindow(pane->WndId(), patrolId);
+        if (WallScreen* window = canvas->FindScreen(pane->WndId()))
+            window->StartPatrol(patrolId);
         return;
     }
     if (!canvas) {

@@ -1373,7 +1373,7 @@ void WallScreen::RestoreAfterAlarm()
     RebuildPanes();
     auto* canvas = qobject_cast<WallScene*>(parentWidget());
     if (ini->nGroupId > 0 && canvas) {
-        canvas->PlayPatrolOnWindow(WndId(), ini->nGroupId);
+        StartPatrol(ini->nGroupId);
     } else {
         for (const auto& kv : ini->mapPanes) {
             const CVideoWallSceneSubWndInfo& p = kv.second;
@@ -1431,6 +1431,38 @@ QString WallScreen::CoordText() const
         .arg(px.top())
         .arg(px.right())
         .arg(px.bottom());
+}
+
+int WallScreen::StartPatrol(COMMON_ID patrolId)
+{
+    auto* canvas = qobject_cast<WallScene*>(parentWidget());
+    if (!canvas || canvas->nWorkMode == 2 || !canvas->HasWall())
+        return 0;
+    auto shown = [](int rc) {
+        if (rc != 0)
+            wallScenePopError(rc);
+        return rc;
+    };
+    const long long wallId = canvas->Wall().lWallId;
+    if (canvas->Wall().nWallType == VIDEO_WALL_CARD)
+        return shown(
+            svc()->VideoWallStartSeqDisplay(wallId, WndId(), patrolId, RESOURCE_TYPE_WINDOW));
+    QList<WallScreen*> group;
+    canvas->GetBoundWindows(this, group);
+    CPatrolSceneWndsBindInfo bind;
+    bind.lPatrolId = patrolId;
+    if (group.isEmpty())
+        group << this;
+    canvas->FillBindingWindows(bind, group);
+    canvas->DeletePatrolBind(canvas->GetBindingOfWindow(WndId()));
+    if (const int rc = shown(svc()->VideoWallStartPatrolToScene(wallId, bind)))
+        return rc;
+    canvas->AddPatrolBind(bind);
+    if (const int rc = shown(svc()->VideoWallPatrolPlayControl(wallId, bind.lBindId, 1)))
+        return rc;
+    canvas->MarkBoundWindows(bind.lBindId, group);
+    canvas->SelectPane(WndId(), 0);
+    return 0;
 }
 
 bool WallScreen::SetLayout(int layout)
@@ -2941,37 +2973,6 @@ int WallScene::DetachWindowsFromPatrols(const QList<WallScreen*>& windows)
     return rc;
 }
 
-int WallScene::PlayPatrolOnWindow(int wndId, COMMON_ID patrolId)
-{
-    WallScreen* window = WindowById(wndId);
-    if (!window || nWorkMode == 2 || !HasWall())
-        return 0;
-    if (m_wall.nWallType == VIDEO_WALL_CARD) {
-        const int rc = svc()->VideoWallStartSeqDisplay(m_wall.lWallId, wndId, patrolId,
-                                                       RESOURCE_TYPE_WINDOW);
-        ShowResult(rc);
-        return rc;
-    }
-    QList<WallScreen*> group;
-    GetBoundWindows(window, group);
-    CPatrolSceneWndsBindInfo bind;
-    bind.lPatrolId = patrolId;
-    if (group.isEmpty())
-        group << window;
-    FillBindingWindows(bind, group);
-    DeletePatrolBind(GetBindingOfWindow(wndId));
-    int rc = svc()->VideoWallStartPatrolToScene(m_wall.lWallId, bind);
-    if (!ShowResult(rc))
-        return rc;
-    AddPatrolBind(bind);
-    rc = svc()->VideoWallPatrolPlayControl(m_wall.lWallId, bind.lBindId, 1);
-    if (!ShowResult(rc))
-        return rc;
-    MarkBoundWindows(bind.lBindId, group);
-    SelectPane(wndId, 0);
-    return 0;
-}
-
 void WallScene::PreviousPatrol(WallScreen* window)
 {
     if (window)
@@ -3201,8 +3202,10 @@ WallScreen* WallScene::CreateScreenWidget(CVideoWallSceneWndBean bean)
     connect(w, &WallScreen::pane_double_click, this, &WallScene::OnPaneDoubleClicked);
     connect(w, &WallScreen::play_trans, this, &WallScene::OnPlayTrans);
     connect(w, &WallScreen::alarm_screen_changed, this, &WallScene::MarkAlarmWindow);
-    connect(w, &WallScreen::play_patrol, this,
-            [this](int wndId, int, COMMON_ID patrol) { PlayPatrolOnWindow(wndId, patrol); });
+    connect(w, &WallScreen::play_patrol, this, [this](int wndId, int, COMMON_ID patrol) {
+        if (WallScreen* window = WindowById(wndId))
+            window->StartPatrol(patrol);
+    });
     connect(w, &WallScreen::screen_moved, this, &WallScene::OnScreenMoved);
     connect(w, &WallScreen::close_screen, this, &WallScene::OnScreenClosed);
     connect(w, &WallScreen::wnd_to_top, this, &WallScene::OnScreenToTop);

@@ -310,6 +310,11 @@ public:
     // the record, whose panes past the new count go, and the panes are laid
     // out again; false, with the refusal shown, when the decoder refuses.
     bool SetLayout(int layout);
+    // Shows a sequence resource in the window: on a decoding-card wall as the
+    // window's own sequence, otherwise bound to the window (or to every
+    // window of the binding it was in), which the canvas then selects; 0 or
+    // the code shown.
+    int StartPatrol(COMMON_ID patrolId);
     QString CoordText() const;
     // The canvas's right-button drag, passed to the panes.
     void SetRightButtonHeld(bool held);
@@ -698,10 +703,6 @@ public:
     // is deleted, the others are changed and played again. The first refusal
     // is shown and ends it; 0 or that code.
     int DetachWindowsFromPatrols(const QList<WallScreen*>& windows);
-    // Plays a sequence resource on the window: on a decoding-card wall as the
-    // window's own sequence, otherwise bound to the window (or to every
-    // window of the binding it was in); 0 or the code shown.
-    int PlayPatrolOnWindow(int wndId, COMMON_ID patrolId);
     // Play control of the window's binding; failures are shown.
     void PreviousPatrol(WallScreen* window);
     void NextPatrol(WallScreen* window);
