@@ -1510,7 +1510,7 @@ void WallScreen::RefreshInfo()
         UpdateTitle();
 }
 
-void WallScreen::SetRightButtonHeld(bool held)
+void WallScreen::SetInputBlocked(bool held)
 {
     m_rightHeld = held;
 }
@@ -1869,7 +1869,7 @@ bool WallScene::RefreshWindow(int wndId, int kind)
         m_nextLayer = record.nLayer + 1;
     SortByLayer();
     if (m_rightHeld)
-        added->SetRightButtonHeld(true);
+        added->SetInputBlocked(true);
     GetScene();
     return true;
 }
@@ -3226,7 +3226,7 @@ WallScreen* WallScene::CreateScreenWidget(CVideoWallSceneWndBean bean)
     w->RefreshInfo();
     // On the LED page the windows are only outlined on the canvas.
     w->setVisible(m_showType == 0);
-    w->SetRightButtonHeld(m_rightHeld);
+    w->SetInputBlocked(m_rightHeld);
     return w;
 }
 
@@ -3557,7 +3557,7 @@ void WallScene::SetRightButtonHeld(bool held)
 {
     m_rightHeld = held;
     for (WallScreen* w : qAsConst(m_windows))
-        w->SetRightButtonHeld(held);
+        w->SetInputBlocked(held);
     setCursor(held && m_showType == 0 ? Qt::CrossCursor : Qt::ArrowCursor);
 }
 

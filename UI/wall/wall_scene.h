@@ -316,9 +316,10 @@ public:
     // the code shown.
     int StartPatrol(COMMON_ID patrolId);
     QString CoordText() const;
-    // The canvas's right-button drag, passed to the panes.
-    void SetRightButtonHeld(bool held);
-    bool RightButtonHeld() const { return m_rightHeld; }
+    // Blocked while the canvas's right-button drag draws a window; passed
+    // to the panes.
+    void SetInputBlocked(bool held);
+    bool IsInputBlocked() const { return m_rightHeld; }
     // Raises the window, then each pane.
     void RaiseWithPanes();
     bool IsSelected() const { return m_selected; }

@@ -351,11 +351,11 @@ private slots:
         sendMouse(&c.canvas, QEvent::MouseButtonPress, QPoint(500, 50), Qt::RightButton,
                   Qt::RightButton);
         QVERIFY(c.canvas.RightButtonHeld());
-        QVERIFY(w->RightButtonHeld());
+        QVERIFY(w->IsInputBlocked());
         QCOMPARE(c.canvas.cursor().shape(), Qt::CrossCursor);
         sendMouse(&c.canvas, QEvent::MouseButtonRelease, QPoint(500, 50), Qt::RightButton,
                   Qt::NoButton);
-        QVERIFY(!w->RightButtonHeld());
+        QVERIFY(!w->IsInputBlocked());
     }
 
     void drawingRefusals_data()
