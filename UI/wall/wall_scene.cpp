@@ -1120,11 +1120,11 @@ WallScreen::WallScreen(const CVideoWallSceneWndBean& window, QWidget* parent, lo
     }
     if (m_mode == 1)
         LoadAlarmState();
-    RebuildPanes();
+    RefreshLayout();
     BuildTitle();
 }
 
-void WallScreen::RebuildPanes()
+void WallScreen::RefreshLayout()
 {
     auto* grid = static_cast<QGridLayout*>(layout());
     qDeleteAll(m_panes);
@@ -1212,7 +1212,7 @@ void WallScreen::ReloadWindow()
     if (m_mode != 2
         && CServiceManager::GetInstance()->VideoWallGetSceneWnd(m_wallId, WndId(), fresh) == 0)
         m_window = fresh;
-    RebuildPanes();
+    RefreshLayout();
 }
 
 void WallScreen::ShowAlarmVideo(CHN_ID channel)
@@ -1246,7 +1246,7 @@ void WallScreen::ShowAlarmVideo(CHN_ID channel)
         }
         m_window.nLayout = 0;
         m_window.mapSubWnd.clear();
-        RebuildPanes();
+        RefreshLayout();
     }
     WallPane* pane = Pane(0);
     if (!pane)
@@ -1322,7 +1322,7 @@ int WallScreen::OnStopPatrol()
         }
     } else {
         m_window = fresh;
-        QTimer::singleShot(0, this, &WallScreen::RebuildPanes);
+        QTimer::singleShot(0, this, &WallScreen::RefreshLayout);
     }
     if (canvas && !m_panes.isEmpty())
         canvas->SelectPane(WndId(), 0);
@@ -1370,7 +1370,7 @@ void WallScreen::RestoreAfterAlarm()
     }
     m_window.nLayout = ini->wnd.nPaneLayout;
     m_window.mapSubWnd.clear();
-    RebuildPanes();
+    RefreshLayout();
     auto* canvas = qobject_cast<WallScene*>(parentWidget());
     if (ini->nGroupId > 0 && canvas) {
         StartPatrol(ini->nGroupId);
@@ -1480,7 +1480,7 @@ bool WallScreen::SetLayout(int layout)
     m_window.nLayout = layout;
     for (auto it = m_window.mapSubWnd.begin(); it != m_window.mapSubWnd.end();)
         it = it->first >= count ? m_window.mapSubWnd.erase(it) : std::next(it);
-    RebuildPanes();
+    RefreshLayout();
     return true;
 }
 
@@ -1599,7 +1599,7 @@ void WallScreen::SetWndInfo(const CVideoWallSceneWndBean& window)
         m_window = window;
         if (m_mode == 1)
             LoadAlarmState();
-        RebuildPanes();
+        RefreshLayout();
     }
     m_number->setText(QString::number(m_window.nWndNo));
     m_number->adjustSize();
@@ -2020,7 +2020,7 @@ void WallScene::SortWindowsByPos()
                 continue;
         }
         w->Window().nWndNo = wanted;
-        w->RebuildPanes();
+        w->RefreshLayout();
     }
     GetScene();
     SelectPane(m_selWnd, m_selPane);
@@ -2701,7 +2701,7 @@ void WallScene::OnBatchPlay(int wndId, int index, QList<CHN_ID> channels, int st
             record.lPatrolId = -1;
             x->UpdatePanes(record);
             if (changed)
-                x->RebuildPanes();
+                x->RefreshLayout();
         }
         for (const auto& r : qAsConst(refused)) {
             if (WallPane* pane = x->Pane(r.first)) {
@@ -2924,7 +2924,7 @@ void WallScene::MarkBoundWindows(long long bindId, const QList<WallScreen*>& win
     for (WallScreen* w : windows) {
         if (bindId != -1)
             w->Window().lPatrolId = bindId;
-        w->RebuildPanes();
+        w->RefreshLayout();
     }
 }
 
@@ -4084,7 +4084,7 @@ void WallScene::StopAllDecoding()
                 continue;
             record.lPatrolId = -1;
             w->UpdatePanes(record);
-            w->RebuildPanes();
+            w->RefreshLayout();
             continue;
         }
         for (auto& kv : record.mapSubWnd) {
@@ -4118,7 +4118,7 @@ void WallScene::OnStopPlayFinished(int wndId, int subWndId)
         record.lPatrolId = -1;
         record.mapSubWnd.clear();
         w->UpdatePanes(record);
-        w->RebuildPanes();
+        w->RefreshLayout();
         return;
     }
     auto it = record.mapSubWnd.find(subWndId);

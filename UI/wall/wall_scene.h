@@ -332,7 +332,7 @@ public:
     WallPane* Pane(int index) const { return m_panes.value(index); }
     int PaneCount() const { return m_panes.size(); }
     // Rebuilds the panes after the window's layout or panes changed.
-    void RebuildPanes();
+    void RefreshLayout();
     // Takes a new record of the same window whose split did not change:
     // the panes stay and take their new records.
     void UpdatePanes(const CVideoWallSceneWndBean& window);
