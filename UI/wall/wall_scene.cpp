@@ -1410,7 +1410,7 @@ void WallScreen::ClearAlarm()
     SetAlarmMark(false);
 }
 
-CVideoWallSceneWndInfo WallScreen::GetWndInfo() const
+CVideoWallSceneWndInfo WallScreen::CollectPaneInfos() const
 {
     return m_window;
 }

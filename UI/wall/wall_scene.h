@@ -295,7 +295,7 @@ public:
                int canvasMode = 2);
 
     // The window record with its panes' records.
-    CVideoWallSceneWndInfo GetWndInfo() const;
+    CVideoWallSceneWndInfo CollectPaneInfos() const;
     // With store the rectangle becomes the record's position; then the
     // window is placed on the canvas.
     void SetArea(const QRect& pos, bool store);
