@@ -756,7 +756,7 @@ void WallOperateForm::OnPatrolToSelScreen()
         wallOperateLog("pScene is null");
         return;
     }
-    if (canvas->Windows().isEmpty()) {
+    if (canvas->HasNoWindows()) {
         PopInfo::GetInstance()->ShowMsg(PopMsg(0, tr("Please open window(s) first.")));
         return;
     }
@@ -783,7 +783,7 @@ void WallOperateForm::OnPlayWndsPatrol()
     WallScene* canvas = oWallArea->GetCurScene();
     if (!canvas)
         return;
-    if (canvas->Windows().isEmpty()) {
+    if (canvas->HasNoWindows()) {
         PopInfo::GetInstance()->ShowMsg(PopMsg(0, tr("Please open window(s) first.")));
         return;
     }
@@ -848,7 +848,7 @@ void WallOperateForm::OnPatrolToWall()
         wallOperateLog("pScene is null");
         return;
     }
-    if (canvas->Windows().isEmpty()) {
+    if (canvas->HasNoWindows()) {
         PopInfo::GetInstance()->ShowMsg(PopMsg(0, tr("Please open window(s) first.")));
         return;
     }

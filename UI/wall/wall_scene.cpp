@@ -1484,6 +1484,12 @@ bool WallScreen::SetLayout(int layout)
     return true;
 }
 
+void WallScreen::RefreshPaneStatus()
+{
+    for (WallPane* pane : qAsConst(m_panes))
+        pane->RefreshStatus();
+}
+
 bool WallScreen::ToggleLock()
 {
     const bool locked = m_window.bLocked == 0;
@@ -1972,8 +1978,7 @@ void WallScene::RefreshAudioOut()
 void WallScene::RefreshPaneStatus()
 {
     for (WallScreen* w : qAsConst(m_windows))
-        for (WallPane* pane : w->Panes())
-            pane->RefreshStatus();
+        w->RefreshPaneStatus();
 }
 
 WallScreen* WallScene::WindowById(int wndId) const

@@ -302,6 +302,8 @@ public:
     // The lock state: the record's lock, or a decoder whose windows cannot
     // move; and the output-pixel coordinates.
     void RefreshInfo();
+    // Every pane shows its channel's name and stored status again.
+    void RefreshPaneStatus();
     // Locks an unlocked window, unlocks a locked one: in the library (not on
     // the offline canvas), then in the record; false, with the refusal shown
     // and the record unchanged, when the library refuses.
@@ -540,6 +542,7 @@ public:
     WallPane* GetCurPane() const;
     WallScreen* GetCurScreen() const;
     QList<WallScreen*> Windows() const { return m_windows; }
+    bool HasNoWindows() const { return m_windows.isEmpty(); }
     // Renumbers the windows by position, top to bottom then left to right;
     // nothing on decoder walls (kind 0).
     void SortWindowsByPos();
