@@ -748,8 +748,7 @@ void WallOperateForm::OnPatrolToSelScreen()
             PopInfo::GetInstance()->ShowMsg(PopMsg(0, tr("Please select a window.")));
             return;
         }
-        if (WallScreen* window = canvas->FindScreen(pane->WndId()))
-            window->StartPatrol(patrolId);
+        pane->PlayPatrol(patrolId);
         return;
     }
     if (!canvas) {

@@ -561,6 +561,16 @@ WallScreen* WallPane::Window() const
     return qobject_cast<WallScreen*>(parentWidget());
 }
 
+int WallPane::PlayPatrol(COMMON_ID patrolId)
+{
+    WallScreen* window = Window();
+    if (!window) {
+        UiLog(4, "wall_pane", __LINE__, QStringLiteral("pScreen is null"));
+        return 0;
+    }
+    return window->StartPatrol(patrolId);
+}
+
 int WallPane::OnStop()
 {
     WallScreen* window = Window();

@@ -110,6 +110,9 @@ public:
     // starts the channel there on the pane's task thread; a failed stop
     // starts nothing and gives its code. A channel of 0 clears the pane.
     int PlayLive(CHN_ID channel, int stream, int channelType);
+    // The pane's window shows the sequence resource (WallScreen::StartPatrol);
+    // 0 or the code shown.
+    int PlayPatrol(COMMON_ID patrolId);
     // The pane's channel, stream and channel type again; ReplayBound does
     // nothing (0) for a pane without a channel.
     void ReplayLive();
