@@ -204,14 +204,11 @@ WallOperateForm::WallOperateForm(QWidget* parent)
     connect(oScenePanel, &WallScenePanel::edit_scene, this, &WallOperateForm::OnEditScene);
     connect(oScenePanel, &WallScenePanel::del_scene, this, &WallOperateForm::OnDelScene);
     connect(oScenePlan, &ScenePlanPanel::signal_PlayScenePlan, this,
-            [this](WALL_ID wall, const CPatrolPlanInfo& plan) {
-                OnScenePlanState(wall, &plan, false);
-            });
-    connect(
-        oScenePlan, &ScenePlanPanel::signal_PauseScenePlan, this,
-        [this](WALL_ID wall, const CPatrolPlanInfo& plan) { OnScenePlanState(wall, &plan, true); });
+            &WallOperateForm::OnPlayScenesPlan);
+    connect(oScenePlan, &ScenePlanPanel::signal_PauseScenePlan, this,
+            &WallOperateForm::OnPauseScenesPlan);
     connect(oScenePlan, &ScenePlanPanel::signal_StopScenePlan, this,
-            [this](WALL_ID wall) { OnScenePlanState(wall, nullptr, false); });
+            &WallOperateForm::OnStopScenesPlan);
     connect(m_planCover, &WallPatrolProgress::pause_progress, this,
             &WallOperateForm::OnProcessScenePlanPause);
     connect(m_planCover, &WallPatrolProgress::stop_progress, this,
@@ -393,6 +390,21 @@ void WallOperateForm::RefreshTvwallModel(bool decodeSupported)
     const SIDEBAR_BTN_E item = decodeSupported ? SIDEBAR_BTN_GROUP : SIDEBAR_BTN_SIGNALSOURCE;
     m_sidebar->SelectItem(item);
     OnSidebarClick(item);
+}
+
+void WallOperateForm::OnPlayScenesPlan(WALL_ID wallId, const CPatrolPlanInfo& plan)
+{
+    OnScenePlanState(wallId, &plan, false);
+}
+
+void WallOperateForm::OnPauseScenesPlan(WALL_ID wallId, const CPatrolPlanInfo& plan)
+{
+    OnScenePlanState(wallId, &plan, true);
+}
+
+void WallOperateForm::OnStopScenesPlan(WALL_ID wallId)
+{
+    OnScenePlanState(wallId, nullptr, false);
 }
 
 void WallOperateForm::OnScenePlanState(WALL_ID wallId, const CPatrolPlanInfo* plan, bool paused)

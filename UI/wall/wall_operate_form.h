@@ -156,6 +156,10 @@ public slots:
     // as the plan left it is read again.
     void OnProcessScenePlanStop();
     void OnProcessScenePlanPause(bool pause);
+    // A scene sequence of a wall started, paused or stopped.
+    void OnPlayScenesPlan(WALL_ID wallId, const CPatrolPlanInfo& plan);
+    void OnPauseScenesPlan(WALL_ID wallId, const CPatrolPlanInfo& plan);
+    void OnStopScenesPlan(WALL_ID wallId);
 
     // The control panel takes the pane (null: the current wall's selected
     // pane); the PTZ panel, while open, moves to a pane that can steer its
