@@ -468,7 +468,7 @@ void WallCtrlPanel::OnSetLock()
     if (!window || !m_scene)
         return;
     if (window->ToggleLock())
-        m_scene->GetScene();
+        m_scene->SyncSceneWindows();
     AfterWallChange();
 }
 

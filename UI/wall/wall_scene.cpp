@@ -1773,11 +1773,16 @@ void WallScene::SetScene(CVideoWallScene& scene)
     emit select_changed();
 }
 
-CVideoWallScene& WallScene::GetScene()
+void WallScene::SyncSceneWindows()
 {
     m_scene.listWnd.clear();
     for (WallScreen* w : qAsConst(m_windows))
         m_scene.listWnd.push_back(w->Window());
+}
+
+CVideoWallScene& WallScene::GetScene()
+{
+    SyncSceneWindows();
     return m_scene;
 }
 
@@ -1851,7 +1856,7 @@ bool WallScene::RefreshWindow(int wndId, int kind)
                 m_selPane = -1;
             }
             m_windows.removeOne(w);
-            GetScene();
+            SyncSceneWindows();
             w->hide();
             w->deleteLater();
             return true;
@@ -1866,7 +1871,7 @@ bool WallScene::RefreshWindow(int wndId, int kind)
             record.lPatrolId = m_scene.lWndPatrolId;
         w->SetWndInfo(record);
         RefreshScreenArea(w);
-        GetScene();
+        SyncSceneWindows();
         if (wndId == m_selWnd)
             SelectPane(m_selWnd, m_selPane);
         return true;
@@ -1886,7 +1891,7 @@ bool WallScene::RefreshWindow(int wndId, int kind)
     SortByLayer();
     if (m_rightHeld)
         added->SetInputBlocked(true);
-    GetScene();
+    SyncSceneWindows();
     return true;
 }
 
@@ -2014,7 +2019,7 @@ void WallScene::SortWindowsByPos()
 {
     if (m_wall.nWallType == VIDEO_WALL_DC)
         return;
-    GetScene();
+    SyncSceneWindows();
     QList<WallScreen*> order = m_windows;
     std::stable_sort(order.begin(), order.end(), [](WallScreen* a, WallScreen* b) {
         const QRect ra = a->Window().rcPos;
@@ -2037,7 +2042,7 @@ void WallScene::SortWindowsByPos()
         w->Window().nWndNo = wanted;
         w->RefreshLayout();
     }
-    GetScene();
+    SyncSceneWindows();
     SelectPane(m_selWnd, m_selPane);
 }
 
@@ -2733,7 +2738,7 @@ void WallScene::OnBatchPlay(int wndId, int index, QList<CHN_ID> channels, int st
                 Qt::QueuedConnection);
         StartTask(task);
     } else {
-        GetScene();
+        SyncSceneWindows();
     }
     if (WallPane* pane = GetCurPane())
         emit sel_chn(pane->Channel());
@@ -3295,7 +3300,7 @@ void WallScene::OnScreenToTop(WallScreen* window)
     SetLayer(window, m_nextLayer);
     ++m_nextLayer;
     SortByLayer();
-    GetScene();
+    SyncSceneWindows();
 }
 
 void WallScene::OnScreenToBottom(WallScreen* window)
@@ -3307,7 +3312,7 @@ void WallScene::OnScreenToBottom(WallScreen* window)
         low = qMin(low, w->Window().nLayer);
     SetLayer(window, low - 1);
     SortByLayer();
-    GetScene();
+    SyncSceneWindows();
 }
 
 void WallScene::LockAllWindows(bool lock)
@@ -3319,7 +3324,7 @@ void WallScene::LockAllWindows(bool lock)
         if (!w->ToggleLock())
             break;
     }
-    GetScene();
+    SyncSceneWindows();
 }
 
 void WallScene::OnScreenMoved(CVideoWallSceneWndInfo& window)
@@ -3353,7 +3358,7 @@ void WallScene::ApplyWindowMove(CVideoWallSceneWndInfo& window, bool noSnap)
         w->SetArea(shown, true);
         w->RefreshInfo();
     }
-    GetScene();
+    SyncSceneWindows();
 }
 
 void WallScene::OnScreenClosed(WallScreen* window)
@@ -3393,7 +3398,7 @@ void WallScene::OnScreenClosed(WallScreen* window)
             w->deleteLater();
         }
     }
-    GetScene();
+    SyncSceneWindows();
     emit select_changed();
 }
 
@@ -3477,7 +3482,7 @@ bool WallScene::OpenWindow(QRect& pos, qint64 outputChnId, bool exact)
     WallScreen* w = CreateScreenWidget(bean);
     if (!w)
         return false;
-    GetScene();
+    SyncSceneWindows();
     SortByLayer();
     SelectPane(w->WndId(), 0);
     return true;
@@ -4064,7 +4069,7 @@ void WallScene::StartAllDecoding()
             w->UpdatePanes(record);
     }
     if (requests.isEmpty()) {
-        GetScene();
+        SyncSceneWindows();
         return;
     }
     auto* task = new WallBatchPlayThread(requests);
@@ -4114,7 +4119,7 @@ void WallScene::StopAllDecoding()
             w->UpdatePanes(record);
     }
     if (panes.isEmpty()) {
-        GetScene();
+        SyncSceneWindows();
         return;
     }
     auto* task = new WallScreenStopAllThread(m_wall.lWallId, panes);
@@ -4149,7 +4154,7 @@ void WallScene::OnTaskFinished(int result, TaskThread* thread)
     if (auto* stop = qobject_cast<WallScreenStopAllThread*>(thread))
         if (stop->FailureCode() != 0)
             wallScenePopError(stop->FailureCode());
-    GetScene();
+    SyncSceneWindows();
 }
 
 #include "moc_wall_scene.cpp"
@@ -4296,7 +4301,7 @@ void WallScreen::OnContextMenu(QMenu& menu)
         connect(m_actLock, &QAction::triggered, this, [this] {
             auto* canvas = qobject_cast<WallScene*>(parentWidget());
             if (ToggleLock() && canvas)
-                canvas->GetScene();
+                canvas->SyncSceneWindows();
         });
         connect(m_actFull, &QAction::triggered, this, [this] {
             if (auto* canvas = qobject_cast<WallScene*>(parentWidget()))

@@ -540,6 +540,8 @@ public:
     void SetScene(CVideoWallScene& scene);
     // The held scene with the windows as the canvas shows them now.
     CVideoWallScene& GetScene();
+    // The scene's window list becomes the windows' records in canvas order.
+    void SyncSceneWindows();
     // Reads the wall's current scene again; nothing in mode 2.
     void RefreshScene();
     WallPane* GetCurPane() const;
