@@ -1,5 +1,7 @@
 #include "wall/wall_area.h"
 
+#include "dialogs/pop_info.h"
+#include "dialogs/pop_msg.h"
 #include "wall/alarm_kv_wall_ini.h"
 #include "wall/wall_patrol_progress.h"
 #include "wall/wall_scene.h"
@@ -127,6 +129,21 @@ WallScene* WallArea::GetCurScene() const
 {
     WallVideoWall* page = GetCurWall();
     return page ? page->Canvas() : nullptr;
+}
+
+WallScreen* WallArea::GetCurScreen() const
+{
+    WallScene* canvas = GetCurScene();
+    return canvas ? canvas->GetCurScreen() : nullptr;
+}
+
+WallPane* WallArea::GetCurPane(bool showTip) const
+{
+    if (GetCurScreen())
+        return GetCurScene()->GetCurPane();
+    if (showTip)
+        PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("Please select a window.")));
+    return nullptr;
 }
 
 void WallArea::OnServiceEvent(const ServiceEvent& event)

@@ -42,6 +42,12 @@ public:
     WallVideoWall* GetWall(WALL_ID wallId) const;
     // The canvas of the current tab's page, or null.
     WallScene* GetCurScene() const;
+    // The selected window of the current wall's canvas, or null.
+    WallScreen* GetCurScreen() const;
+    // That window's selected pane (null when it has none). Without a
+    // selected window null, after the tip "Please select a window." when
+    // showTip is set.
+    WallPane* GetCurPane(bool showTip) const;
     QTabWidget* Tabs() const { return m_tabs; }
     // The area's own sequence strip: never laid out and kept hidden (the
     // page shows its own strips); its buttons reach the page through

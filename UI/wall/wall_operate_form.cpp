@@ -524,11 +524,7 @@ void WallOperateForm::PlayToWindows(bool selectedOnly)
         return;
     // Both commands start at the selected pane: "Play on Screen" fills its
     // window, "Play on Wall" goes on through the windows numbered after it.
-    auto targetPane = [this]() -> WallPane* {
-        WallScene* canvas = oWallArea->GetCurScene();
-        return canvas ? canvas->GetCurPane() : nullptr;
-    };
-    if (!targetPane()) {
+    if (!oWallArea->GetCurPane(false)) {
         PopInfo::GetInstance()->ShowMsg(PopMsg(0, tr("Please select a window.")));
         return;
     }
@@ -536,7 +532,7 @@ void WallOperateForm::PlayToWindows(bool selectedOnly)
     if (dlg.exec() != QDialog::Accepted)
         return;
     // Wall events during the dialog may have rebuilt the canvas's panes.
-    WallPane* pane = targetPane();
+    WallPane* pane = oWallArea->GetCurPane(false);
     if (!pane)
         return;
     QList<CHN_ID> channels;
@@ -1053,8 +1049,7 @@ void WallOperateForm::OnShowPtz(WallScreen* window, bool show)
 
 WallPane* WallOperateForm::SelectedPane() const
 {
-    WallScene* canvas = oWallArea->GetCurScene();
-    WallPane* pane = canvas ? canvas->GetCurPane() : nullptr;
+    WallPane* pane = oWallArea->GetCurPane(false);
     if (!pane)
         wallOperateLog("pSelPane is null");
     return pane;

@@ -9,6 +9,7 @@
 #include "sim_site.h"
 #include "test_env.h"
 #include "views/view_save_dlg.h"
+#include "wall/wall_area.h"
 #include "wall/wall_scene.h"
 #include "wall/wall_scene_panel.h"
 #include "wall/wall_video_wall.h"
@@ -205,6 +206,40 @@ private slots:
         QCOMPARE(pops.all().size(), 1);
         QVERIFY(!pops.all().first().isEmpty());
         QCOMPARE(wallPageSceneId(m_other.lWallId, "Gone"), qint64(-1));
+    }
+
+    // The wall area's pages are the walls' pages; its selected pane asks for
+    // a window first when told to.
+    void areaFindsPagesAndTheSelectedPane()
+    {
+        WallArea area(&host);
+        area.nWorkMode = 1;
+        WallVideoWall* kv = area.AddWall(m_kv, true);
+        WallVideoWall* other = area.AddWall(m_other, true);
+        QCOMPARE(area.WallCount(), 2);
+        QCOMPARE(area.GetWall(m_other.lWallId), other);
+        QCOMPARE(area.GetCurWall(), kv);
+        QCOMPARE(area.GetCurScene(), kv->Canvas());
+        QCOMPARE(kv->Canvas()->nWorkMode, 1);
+
+        HalvernTest::PopCollector pops(&host);
+        kv->Canvas()->ClearSelection();
+        QCOMPARE(area.GetCurPane(false), nullptr);
+        QCOMPARE(pops.total(), 0);
+        QCOMPARE(area.GetCurPane(true), nullptr);
+        QCOMPARE(pops.all(), QStringList{"Please select a window."});
+
+        WallScreen* window = kv->Canvas()->Windows().first();
+        kv->Canvas()->SelectPane(window->WndId(), 0);
+        QCOMPARE(area.GetCurScreen(), window);
+        QCOMPARE(area.GetCurPane(true), window->Pane(0));
+        QCOMPARE(pops.all().size(), 1);
+
+        area.SelectWall(m_other);
+        QCOMPARE(area.GetCurWall(), other);
+        area.RemoveWall(m_other.lWallId);
+        QCOMPARE(area.GetWall(m_other.lWallId), nullptr);
+        QCOMPARE(area.WallCount(), 1);
     }
 };
 
