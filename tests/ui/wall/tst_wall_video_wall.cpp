@@ -229,7 +229,15 @@ private slots:
         QCOMPARE(area.GetCurPane(true), nullptr);
         QCOMPARE(pops.all(), QStringList{"Please select a window."});
 
-        WallScreen* window = kv->Canvas()->Windows().first();
+        // A window opened on the wall shows once the area takes the wall's
+        // record again: the page reloads the current scene.
+        CVideoWallSceneWndInfo wnd;
+        wnd.rcPos = QRect(QPoint(0, 0), QPoint(10079, 10079));
+        QCOMPARE(wallPageSvc()->VideoWallAddSceneWnd(m_kv.lWallId, wnd), 0);
+        QVERIFY(!kv->Canvas()->FindScreen(wnd.nWndId));
+        area.UpdateWall(m_kv);
+        QVERIFY(kv->Canvas()->FindScreen(wnd.nWndId));
+        WallScreen* window = kv->Canvas()->FindScreen(wnd.nWndId);
         kv->Canvas()->SelectPane(window->WndId(), 0);
         QCOMPARE(area.GetCurScreen(), window);
         QCOMPARE(area.GetCurPane(true), window->Pane(0));
@@ -243,5 +251,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestWallVideoWall)
+HALVERN_TEST_MAIN(TestWallVideoWall)
 #include "tst_wall_video_wall.moc"
