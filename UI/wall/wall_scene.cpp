@@ -168,7 +168,7 @@ WallPane::WallPane(int wndId, int index, QWidget* parent)
     m_actAudio = new QAction(tr("Audio"), this);
     connect(m_actSetAlarm, &QAction::triggered, this, [this] {
         if (auto* w = qobject_cast<WallScreen*>(parentWidget()))
-            emit w->alarm_screen_changed(m_wndId);
+            w->NotifyAlarmScreenChanged();
     });
     connect(m_actCancelAlarm, &QAction::triggered, this, [this] {
         if (auto* w = qobject_cast<WallScreen*>(parentWidget()))
@@ -1498,6 +1498,11 @@ void WallScreen::RefreshPaneStatus()
 {
     for (WallPane* pane : qAsConst(m_panes))
         pane->RefreshStatus();
+}
+
+void WallScreen::NotifyAlarmScreenChanged()
+{
+    emit alarm_screen_changed(WndId());
 }
 
 bool WallScreen::ToggleLock()

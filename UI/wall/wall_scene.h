@@ -358,6 +358,9 @@ public:
     // true records the window as the alarm window; false puts back what an
     // alarm replaced first.
     void SetAlarming(bool on);
+    // A pane's "Set Alarming Window": the canvas makes this window the alarm
+    // window (alarm_screen_changed).
+    void NotifyAlarmScreenChanged();
     // An alarm's channel in the window: what it shows is kept, the window
     // goes to one pane and plays the channel as alarm live. The store is
     // marked alarming only when the decoder took the stream.
