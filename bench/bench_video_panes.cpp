@@ -15,6 +15,13 @@
 // library. Printed in one run, each beside its aim: the CPU of both at 16
 // and 64 panes, the live side's memory at 4, at 64 and back at 4 panes; then
 // the CPU seconds that one recorded minute costs to make. Asserts nothing.
+// Beside each program's CPU: what the X server spent meanwhile (a program
+// can look cheap by handing its drawing to the server: the bare program
+// sends the painted part of its window once a round, or each native pane's
+// window, the library puts each pane's changes), the ratio with both counted,
+// and the program's context switches a second (its wake-ups: the bare
+// program's GUI thread wakes for its timers and waits for the server when
+// it flushes).
 //
 //   taskset -c 0,1 xvfb-run -a -s "-screen 0 1920x1080x24" build/bin/bench_video_panes
 //
@@ -42,6 +49,9 @@
 #include <QWidget>
 
 #include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <cstdio>
@@ -119,25 +129,84 @@ void layOut(QWidget& window, const std::vector<QWidget*>& panes, int n)
     }
 }
 
+// The process of the X server this program shows on, found through its
+// local socket (the peer's credentials); 0 when the display is not local.
+pid_t displayServerPid()
+{
+    const QByteArray display = qgetenv("DISPLAY");
+    const int colon = display.indexOf(':');
+    if (colon != 0) // a host name: not this machine's socket
+        return 0;
+    const QByteArray number = display.mid(1).split('.').value(0);
+    const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+    if (fd < 0)
+        return 0;
+    sockaddr_un addr{};
+    addr.sun_family = AF_UNIX;
+    std::snprintf(addr.sun_path, sizeof addr.sun_path, "/tmp/.X11-unix/X%s", number.constData());
+    ucred cred{};
+    socklen_t len = sizeof cred;
+    const bool ok = ::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0
+                    && getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &cred, &len) == 0;
+    ::close(fd);
+    return ok ? cred.pid : 0;
+}
+
+// CPU seconds the process has used (user and system); -1: unknown.
+double processCpuSeconds(pid_t pid)
+{
+    if (pid <= 0)
+        return -1;
+    QFile f(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray stat = f.readAll();
+    // The fields after the command's name, which may hold spaces.
+    const QList<QByteArray> fields = stat.mid(stat.lastIndexOf(')') + 2).split(' ');
+    if (fields.size() < 13)
+        return -1;
+    return (fields[11].toDouble() + fields[12].toDouble()) / double(sysconf(_SC_CLK_TCK));
+}
+
+// Context switches of this process: each a wait for a timer, a lock, the
+// display or another thread, so about its wake-ups.
+long long contextSwitches()
+{
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return u.ru_nvcsw + u.ru_nivcsw;
+}
+
 struct Sample
 {
     double fps = 0;
     double cpuPerPaneSecond = 0;
+    // What the X server spent meanwhile drawing what this program sent it
+    // (its own work for both sides alike); -1: unknown.
+    double displayCpuPerPaneSecond = -1;
+    double wakeUpsPerSecond = 0;
 };
 
 // shown: the pictures that reached the first n panes so far.
 Sample sample(int n, const std::function<long long()>& shown)
 {
+    const pid_t server = displayServerPid();
     const long long shown0 = shown();
     const double cpu0 = cpuSeconds(RUSAGE_SELF);
+    const double display0 = processCpuSeconds(server);
+    const long long switches0 = contextSwitches();
     QElapsedTimer t;
     t.start();
     wait(kMeasureMs);
     const double secs = t.elapsed() / 1000.0;
     const double cpu = cpuSeconds(RUSAGE_SELF) - cpu0;
+    const double display1 = processCpuSeconds(server);
     Sample s;
     s.fps = double(shown() - shown0) / n / secs;
     s.cpuPerPaneSecond = cpu / (n * secs);
+    if (display0 >= 0 && display1 >= 0)
+        s.displayCpuPerPaneSecond = (display1 - display0) / (n * secs);
+    s.wakeUpsPerSecond = double(contextSwitches() - switches0) / secs;
     return s;
 }
 
@@ -171,6 +240,8 @@ int runBare(int argc, char** argv, int n, bool native)
     const Sample s = sample(n, [&counter] { return counter.count; });
     result(native ? "nfps" : "fps", n, s.fps);
     result(native ? "ncpu" : "cpu", n, s.cpuPerPaneSecond);
+    result(native ? "nxcpu" : "xcpu", n, s.displayCpuPerPaneSecond);
+    result(native ? "nwake" : "wake", n, s.wakeUpsPerSecond);
     result(native ? "nmem" : "mem", n, residentMb());
     return 0;
 }
@@ -186,7 +257,19 @@ int runLive(int argc, char** argv)
         ini.setValue(QStringLiteral("Recorders"), 0);
         ini.setValue(QStringLiteral("Cameras"), kBenchMaxPanes);
         ini.setValue(QStringLiteral("OfflineCameras"), QString());
+        // The site's other traffic off: its face captures (a burst every
+        // 20 s on every face camera, with their pictures and records), plates,
+        // detections, passages and alarms land in some samples and not in
+        // others, and are no work of the panes, which the bare program is
+        // set beside.
         ini.setValue(QStringLiteral("AlarmIntervalSeconds"), 0);
+        ini.setValue(QStringLiteral("ServerAlarmIntervalSeconds"), 0);
+        ini.setValue(QStringLiteral("FaceCaptureMs"), 0);
+        ini.setValue(QStringLiteral("AccessPassMs"), 0);
+        ini.setValue(QStringLiteral("PlatesPerMinute"), 0);
+        ini.setValue(QStringLiteral("DetectionsPerMinute"), 0);
+        ini.setValue(QStringLiteral("BehaviourAlarmsPerHour"), 0);
+        ini.setValue(QStringLiteral("PassagesPerHour"), 0);
         ini.endGroup();
     }
     QApplication app(argc, argv);
@@ -254,6 +337,8 @@ int runLive(int argc, char** argv)
         });
         result("fps", n, s.fps);
         result("cpu", n, s.cpuPerPaneSecond);
+        result("xcpu", n, s.displayCpuPerPaneSecond);
+        result("wake", n, s.wakeUpsPerSecond);
         if (n == 64)
             result("mem", 64, residentMb());
     }
@@ -331,18 +416,44 @@ int main(int argc, char** argv)
     const auto key = [](const char* what, int n) {
         return QString::fromLatin1(what) + QString::number(n);
     };
-    std::printf("\n%-30s %6s %9s %12s %8s %6s\n", "CPU", "panes", "fps", "CPU s/pane-s", "x bare",
-                "aim");
+    // The display server's CPU is shown beside each program's own: a
+    // program can look cheap by handing its drawing to the server.
+    std::printf("\n%-30s %5s %6s %12s %7s %6s %12s %8s %9s\n", "CPU", "panes", "fps",
+                "CPU s/pane-s", "x bare", "aim", "X s/pane-s", "x bare+X", "wake-ups/s");
+    const auto row = [](const char* what, int n, double fps, double cpu, double ratio,
+                        const char* aim, double xcpu, double withX, double wake) {
+        std::printf("%-30s %5d %6.1f %12.5f", what, n, fps, cpu);
+        if (ratio >= 0)
+            std::printf(" %7.2f %6s", ratio, aim);
+        else
+            std::printf(" %7s %6s", "", "");
+        if (xcpu >= 0)
+            std::printf(" %12.5f", xcpu);
+        else
+            std::printf(" %12s", "?");
+        if (withX >= 0)
+            std::printf(" %8.2f", withX);
+        else
+            std::printf(" %8s", "");
+        std::printf(" %9.0f\n", wake);
+    };
     for (int n : {16, 64}) {
         const double l = live.value(key("cpu", n));
+        const double lx = live.value(key("xcpu", n), -1);
         const double b = bare.value(key("cpu", n));
+        const double bx = bare.value(key("xcpu", n), -1);
         const double bn = bare.value(key("ncpu", n));
-        std::printf("%-30s %6d %9.1f %12.5f %8.2f %6s\n", "live panes", n,
-                    live.value(key("fps", n)), l, b > 0 ? l / b : 0.0, "1.50");
-        std::printf("%-30s %6d %9.1f %12.5f\n", "bare Qt at 25 fps", n, bare.value(key("fps", n)),
-                    b);
-        std::printf("%-30s %6d %9.1f %12.5f %8.2f\n", "bare Qt, panes native windows", n,
-                    bare.value(key("nfps", n)), bn, bn > 0 ? l / bn : 0.0);
+        const double bnx = bare.value(key("nxcpu", n), -1);
+        const auto withX = [&](double other, double otherX) {
+            return lx >= 0 && otherX >= 0 && other + otherX > 0 ? (l + lx) / (other + otherX)
+                                                                : -1.0;
+        };
+        row("live panes", n, live.value(key("fps", n)), l, b > 0 ? l / b : 0.0, "1.50", lx,
+            withX(b, bx), live.value(key("wake", n)));
+        row("bare Qt at 25 fps", n, bare.value(key("fps", n)), b, -1, "", bx, -1,
+            bare.value(key("wake", n)));
+        row("bare Qt, panes native windows", n, bare.value(key("nfps", n)), bn,
+            bn > 0 ? l / bn : 0.0, "", bnx, withX(bn, bnx), bare.value(key("nwake", n)));
     }
     std::printf("%-30s %6s %22.5f CPU s a second\n", "live, nothing playing", "0",
                 live.value(key("idle", 0)));

@@ -9,6 +9,7 @@
 #if defined(__GLIBC__)
 #include <malloc.h>
 #include <pthread.h>
+#include <sched.h>
 #endif
 
 #include <algorithm>
@@ -20,10 +21,36 @@ namespace media {
 
 using SteadyClock = std::chrono::steady_clock;
 
+namespace {
+
+// The cores this process may run on (a process bound to some cores sees
+// them all in idealThreadCount): more drawers than that only take turns.
+int frameEngineUsableCores()
+{
+#if defined(__GLIBC__)
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (sched_getaffinity(0, sizeof set, &set) == 0 && CPU_COUNT(&set) > 0)
+        return CPU_COUNT(&set);
+#endif
+    return QThread::idealThreadCount();
+}
+
+// A round with no more pictures to draw than this (a laid-out or adjusted
+// pane or two between the once-a-second still layers) is drawn on the clock
+// thread and put with the round's other pictures: one wake-up and one wait
+// for the display a round, not one more for each drawer.
+constexpr size_t kFrameEngineInlineDraws = 2;
+// Pictures a drawer is given at least: waking all drawers for a few
+// pictures costs more than it saves.
+constexpr size_t kFrameEngineDrawsPerJob = 8;
+
+} // namespace
+
 FrameEngine::FrameEngine(Core&)
     // Drawing is cheap next to the desktop's own compositing: half the cores
     // keep 64 panes at their frame rate and leave the rest to the client.
-    : m_drawers(std::max(1, QThread::idealThreadCount() / 2))
+    : m_drawers(std::max(1, frameEngineUsableCores() / 2))
     , m_pool(std::make_unique<JobPool>(m_drawers))
     , m_epoch(SteadyClock::now())
 {}
@@ -202,12 +229,21 @@ void FrameEngine::run()
                 toDraw.push_back(std::move(f));
             }
         }
+        if (toDraw.size() <= kFrameEngineInlineDraws) {
+            bool wake = false; // the clock looks at every slot again anyway
+            if (drawInto(toDraw, puts, wake))
+                ticked = true;
+            toDraw.clear();
+        }
         if (!puts.empty() && present(puts))
             ticked = true;
         if (ticked)
             framesReady();
-        // One job a drawing thread, not one a picture.
-        const size_t jobs = std::min(toDraw.size(), size_t(m_drawers));
+        // One job a drawing thread, not one a picture, and no more jobs than
+        // the pictures are worth.
+        const size_t jobs = std::min((toDraw.size() + kFrameEngineDrawsPerJob - 1)
+                                         / kFrameEngineDrawsPerJob,
+                                     size_t(m_drawers));
         for (size_t j = 0; j < jobs; ++j) {
             auto part = std::make_shared<std::vector<Frame>>();
             for (size_t i = j; i < toDraw.size(); i += jobs)
@@ -327,8 +363,21 @@ bool FrameEngine::present(const std::vector<Put>& puts)
 void FrameEngine::draw(const std::vector<Frame>& frames)
 {
     bool wake = false;
-    bool toGui = false;
     std::vector<Put> puts;
+    bool toGui = drawInto(frames, puts, wake);
+    if (!puts.empty() && present(puts))
+        toGui = true;
+    if (toGui)
+        framesReady();
+    if (wake) {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_cv.notify_all();
+    }
+}
+
+bool FrameEngine::drawInto(const std::vector<Frame>& frames, std::vector<Put>& puts, bool& wake)
+{
+    bool toGui = false;
     for (const Frame& frame : frames) {
         FrameSlot* slot = frame.slot.get();
         const PictureInfo& info = frame.info;
@@ -393,14 +442,7 @@ void FrameEngine::draw(const std::vector<Frame>& frames)
         if (slot->due <= SteadyClock::now())
             wake = true;
     }
-    if (!puts.empty() && present(puts))
-        toGui = true;
-    if (toGui)
-        framesReady();
-    if (wake) {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_cv.notify_all();
-    }
+    return toGui;
 }
 
 } // namespace media

@@ -170,8 +170,12 @@ private:
     // engine puts it into its window (the slot stays busy until then).
     // Returns whether it did.
     static bool tick(const Frame& frame, std::vector<Put>& puts);
-    // Draws the pictures of frames on a pool thread.
+    // Draws the pictures of frames on a pool thread and puts them.
     void draw(const std::vector<Frame>& frames);
+    // Draws the pictures of frames; those the engine puts into their windows
+    // are added to puts (their slots stay busy until put). Returns whether
+    // any went to the GUI; wake: a slot drawn is due again already.
+    bool drawInto(const std::vector<Frame>& frames, std::vector<Put>& puts, bool& wake);
 
     mutable std::mutex m_mutex;
     std::condition_variable m_cv;

@@ -8,6 +8,7 @@
 
 #include <cstring>
 #include <mutex>
+#include <vector>
 
 #if defined(HALVERN_HAVE_XCB_SHM)
 #include <sys/ipc.h>
@@ -50,6 +51,21 @@ bool windowPresenterFormatFits(const xcb_setup_t* setup, quint8 depth)
     return false;
 }
 
+// The root window's colours laid out in a pixel as Format_RGB32 lays them
+// out: the moving parts are filled with the picture's own colour values.
+bool windowPresenterVisualFits(const xcb_screen_t* screen)
+{
+    for (xcb_depth_iterator_t d = xcb_screen_allowed_depths_iterator(screen); d.rem;
+         xcb_depth_next(&d))
+        for (xcb_visualtype_iterator_t v = xcb_depth_visuals_iterator(d.data); v.rem;
+             xcb_visualtype_next(&v))
+            if (v.data->visual_id == screen->root_visual)
+                return v.data->_class == XCB_VISUAL_CLASS_TRUE_COLOR
+                       && v.data->red_mask == 0xFF0000u && v.data->green_mask == 0xFF00u
+                       && v.data->blue_mask == 0xFFu;
+    return false;
+}
+
 } // namespace
 
 bool WindowPresenter::open()
@@ -70,7 +86,8 @@ bool WindowPresenter::open()
     xcb_screen_iterator_t s = xcb_setup_roots_iterator(setup);
     for (int i = 0; i < screenNumber && s.rem; ++i)
         xcb_screen_next(&s);
-    if (!s.rem || !windowPresenterFormatFits(setup, s.data->root_depth))
+    if (!s.rem || !windowPresenterFormatFits(setup, s.data->root_depth)
+        || !windowPresenterVisualFits(s.data))
         return false;
     display->root = s.data->root;
     display->depth = s.data->root_depth;
@@ -131,16 +148,34 @@ std::unique_ptr<SharedPicture> WindowPresenter::makePicture(const QSize& size)
     }
     picture->m_bits = static_cast<uchar*>(at);
     picture->m_segment = xcb_generate_id(c);
-    xcb_generic_error_t* error = xcb_request_check(
-        c, xcb_shm_attach_checked(c, picture->m_segment, uint32_t(picture->m_shmId), 0));
+    const xcb_void_cookie_t attached = xcb_shm_attach_checked(c, picture->m_segment,
+                                                              uint32_t(picture->m_shmId), 0);
+    picture->m_pixmap = xcb_generate_id(c);
+    const xcb_void_cookie_t made = xcb_create_pixmap_checked(
+        c, m_display->depth, picture->m_pixmap, m_display->root, uint16_t(size.width()),
+        uint16_t(size.height()));
+    picture->m_gc = xcb_generate_id(c);
+    const uint32_t noExposures = 0;
+    xcb_create_gc(c, picture->m_gc, m_display->root, XCB_GC_GRAPHICS_EXPOSURES, &noExposures);
+    xcb_generic_error_t* error = xcb_request_check(c, attached);
+    xcb_generic_error_t* pixmapError = xcb_request_check(c, made);
     // Marked for removal now: the memory goes when both sides let it go,
     // also when the process ends without letting it go.
     shmctl(picture->m_shmId, IPC_RMID, nullptr);
-    if (error) {
+    if (error || pixmapError) {
+        if (!error)
+            xcb_shm_detach(c, picture->m_segment);
+        if (!pixmapError)
+            xcb_free_pixmap(c, picture->m_pixmap);
+        xcb_free_gc(c, picture->m_gc);
+        xcb_flush(c);
         free(error);
+        free(pixmapError);
         shmdt(picture->m_bits);
         picture->m_bits = nullptr;
         picture->m_segment = 0;
+        picture->m_pixmap = 0;
+        picture->m_gc = 0;
         return nullptr;
     }
     if (weak_from_this().lock())
@@ -150,10 +185,15 @@ std::unique_ptr<SharedPicture> WindowPresenter::makePicture(const QSize& size)
 
 void WindowPresenter::release(SharedPicture& picture)
 {
-    if (picture.m_segment) {
-        xcb_shm_detach(m_display->connection, picture.m_segment);
-        xcb_flush(m_display->connection);
-    }
+    xcb_connection_t* c = m_display->connection;
+    if (picture.m_gc)
+        xcb_free_gc(c, picture.m_gc);
+    if (picture.m_pixmap)
+        xcb_free_pixmap(c, picture.m_pixmap);
+    if (picture.m_segment)
+        xcb_shm_detach(c, picture.m_segment);
+    if (picture.m_gc || picture.m_pixmap || picture.m_segment)
+        xcb_flush(c);
     if (picture.m_bits)
         shmdt(picture.m_bits);
 }
@@ -170,48 +210,70 @@ bool WindowPresenter::put(quint32 window, const QImage& picture, qint64 motionMs
         if (!buffer)
             return false;
     }
-    const int rowBytes = size.width() * 4;
-    QImage over(buffer->m_bits, size.width(), size.height(), rowBytes, QImage::Format_RGB32);
     xcb_connection_t* c = m_display->connection;
-    const auto putPart = [&](const QRect& r) {
-        xcb_shm_put_image(c, window, m_display->gc, uint16_t(size.width()), uint16_t(size.height()),
-                          uint16_t(r.x()), uint16_t(r.y()), uint16_t(r.width()),
-                          uint16_t(r.height()), int16_t(r.x()), int16_t(r.y()), m_display->depth,
-                          XCB_IMAGE_FORMAT_Z_PIXMAP, 0, buffer->m_segment, 0);
+    const int rowBytes = size.width() * 4;
+    const auto fill = [&] {
+        if (picture.bytesPerLine() == rowBytes) {
+            std::memcpy(buffer->m_bits, picture.constBits(),
+                        size_t(rowBytes) * size_t(size.height()));
+        } else {
+            for (int y = 0; y < size.height(); ++y)
+                std::memcpy(buffer->m_bits + y * rowBytes, picture.constScanLine(y),
+                            size_t(rowBytes));
+        }
     };
-    const qint64 key = picture.cacheKey();
-    if (!whole && motionMs >= 0 && buffer->m_motionMs >= 0 && buffer->m_key == key
-        && buffer->m_window == window) {
-        // The same still layer as the window shows: the moving parts of the
-        // last picture are put back to it and the new ones drawn, a few
-        // rectangles instead of the whole picture.
-        const QVector<QRect> before = motionRects(size, buffer->m_motionMs);
-        for (const QRect& r : before)
-            for (int y = r.top(); y <= r.bottom(); ++y)
-                std::memcpy(buffer->m_bits + y * rowBytes + r.left() * 4,
-                            picture.constScanLine(y) + r.left() * 4, size_t(r.width()) * 4);
-        drawMotion(over, motionMs);
-        buffer->m_motionMs = motionMs;
-        for (const QRect& r : before)
-            if (!r.isEmpty())
-                putPart(r);
-        for (const QRect& r : motionRects(size, motionMs))
-            if (!r.isEmpty())
-                putPart(r);
+    const auto putWhole = [&](xcb_drawable_t to) {
+        xcb_shm_put_image(c, to, buffer->m_gc, uint16_t(size.width()), uint16_t(size.height()), 0,
+                          0, uint16_t(size.width()), uint16_t(size.height()), 0, 0,
+                          m_display->depth, XCB_IMAGE_FORMAT_Z_PIXMAP, 0, buffer->m_segment, 0);
+    };
+    if (motionMs < 0) {
+        // A whole picture (laid out, adjusted, a player's): through the
+        // shared memory, once.
+        fill();
+        putWhole(window);
+        buffer->m_window = window;
+        buffer->m_motionMs = -1;
         return true;
     }
-    if (picture.bytesPerLine() == rowBytes) {
-        std::memcpy(buffer->m_bits, picture.constBits(), size_t(rowBytes) * size_t(size.height()));
-    } else {
-        for (int y = 0; y < size.height(); ++y)
-            std::memcpy(buffer->m_bits + y * rowBytes, picture.constScanLine(y), size_t(rowBytes));
+    const qint64 key = picture.cacheKey();
+    const bool stillKept = buffer->m_pixmapKey == key;
+    if (!stillKept) {
+        // A new still layer (once a second): the display keeps it.
+        fill();
+        putWhole(buffer->m_pixmap);
+        buffer->m_pixmapKey = key;
     }
-    if (motionMs >= 0)
-        drawMotion(over, motionMs);
-    buffer->m_key = key;
-    buffer->m_motionMs = motionMs;
+    const auto copy = [&](const QRect& r) {
+        xcb_copy_area(c, buffer->m_pixmap, window, buffer->m_gc, int16_t(r.x()), int16_t(r.y()),
+                      int16_t(r.x()), int16_t(r.y()), uint16_t(r.width()), uint16_t(r.height()));
+    };
+    if (stillKept && !whole && buffer->m_window == window && buffer->m_motionMs >= 0) {
+        // The window shows this still layer: only where the last moving
+        // parts were is it put back.
+        for (const QRect& r : motionRects(size, buffer->m_motionMs))
+            if (!r.isEmpty())
+                copy(r);
+    } else {
+        copy(QRect(QPoint(0, 0), size));
+    }
+    // The moving parts, drawn by the display in runs of one colour, in the
+    // order drawMotion draws them. A pixel of depth 24 holds the colour as
+    // Format_RGB32 does (see windowPresenterFormatFits).
+    const QVector<MotionPart> parts = motionParts(size, motionMs);
+    std::vector<xcb_rectangle_t> run;
+    for (int i = 0; i < parts.size(); ++i) {
+        const QRect& r = parts[i].rect;
+        run.push_back({int16_t(r.x()), int16_t(r.y()), uint16_t(r.width()), uint16_t(r.height())});
+        if (i + 1 < parts.size() && parts[i + 1].colour == parts[i].colour)
+            continue;
+        const uint32_t pixel = parts[i].colour & 0xFFFFFFu;
+        xcb_change_gc(c, buffer->m_gc, XCB_GC_FOREGROUND, &pixel);
+        xcb_poly_fill_rectangle(c, window, buffer->m_gc, uint32_t(run.size()), run.data());
+        run.clear();
+    }
     buffer->m_window = window;
-    putPart(QRect(QPoint(0, 0), size));
+    buffer->m_motionMs = motionMs;
     return true;
 }
 

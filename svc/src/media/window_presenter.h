@@ -37,9 +37,15 @@ private:
     int m_shmId = -1;
     uchar* m_bits = nullptr;
     quint32 m_segment = 0;
-    // What it holds: the picture of this key with the moving parts of
-    // m_motionMs over it; 0: nothing known.
-    qint64 m_key = 0;
+    // The still layer kept by the display server: the moving parts are
+    // put back from it and drawn over by the server, so that a frame
+    // touches none of the picture's pixels here. Its own graphics context:
+    // the drawers of several slots change colours at once.
+    quint32 m_pixmap = 0;
+    quint32 m_gc = 0;
+    qint64 m_pixmapKey = 0; // the picture in m_pixmap; 0: nothing yet
+    // What m_window shows: the still layer of m_pixmap with the moving
+    // parts of m_motionMs over it; -1: anything else.
     qint64 m_motionMs = -1;
     quint32 m_window = 0; // where it went last
 };
@@ -60,12 +66,12 @@ public:
     bool accepts(quint32 window);
     // Puts picture into window at its top left, with the moving parts of
     // motionMs over it (motionMs < 0: the picture is whole), through buffer,
-    // which is made or remade to the picture's size. When the window shows
-    // what was put through buffer last and picture is the same still layer,
-    // only the moving parts are redrawn and put; whole: the window may show
-    // anything (Qt painted it). False when it could not (the GUI paints the
-    // picture instead). buffer must not be written again before sync()
-    // returns.
+    // which is made or remade to the picture's size. A still layer goes to
+    // the display once; while the window shows it, a frame only has the
+    // display put back what the last moving parts covered and draw the new
+    // ones (no pixels copied here); whole: the window may show anything (Qt
+    // painted it). False when it could not (the GUI paints the picture
+    // instead). buffer must not be written again before sync() returns.
     bool put(quint32 window, const QImage& picture, qint64 motionMs, bool whole,
              std::unique_ptr<SharedPicture>& buffer);
     // Returns once the display has read everything put before the call, and

@@ -1,0 +1,171 @@
+// The library's presenter under a real X server: what it puts into a pane's
+// window, a still layer kept by the server with the moving parts put back and
+// drawn there frame after frame, is on screen exactly the picture the
+// engine means (no trail of the parts before, no other colour), also after
+// a new still layer and after a whole picture in between.
+
+#include "base/test_picture.h"
+#include "media/window_presenter.h"
+#include "test_env.h"
+
+#include <QScreen>
+#include <QtTest>
+
+using svc::media::SharedPicture;
+using svc::media::WindowPresenter;
+
+namespace {
+
+// A pane's window that Qt leaves alone once shown.
+class PresenterPane : public QWidget
+{
+public:
+    explicit PresenterPane(QWidget* parent)
+        : QWidget(parent)
+    {
+        setAttribute(Qt::WA_OpaquePaintEvent);
+        setAttribute(Qt::WA_NoSystemBackground);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {}
+};
+
+QImage presenterStill(const QSize& size, const QString& name, qint64 ms)
+{
+    QImage img(size, QImage::Format_RGB32);
+    svc::media::PictureInfo info;
+    info.chnId = 7;
+    info.name = name;
+    info.streamWidth = 1920;
+    info.streamHeight = 1080;
+    info.timeMs = ms;
+    svc::media::drawStill(img, info);
+    return img;
+}
+
+QImage presenterExpected(const QImage& still, qint64 motionMs)
+{
+    QImage img = still.copy();
+    if (motionMs >= 0)
+        svc::media::drawMotion(img, motionMs);
+    return img;
+}
+
+QImage presenterOnScreen(QWidget* w)
+{
+    return w->screen()
+        ->grabWindow(w->winId(), 0, 0, w->width(), w->height())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+int presenterPixelsOff(const QImage& a, const QImage& b)
+{
+    if (a.size() != b.size())
+        return -1;
+    int off = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            off += (a.pixel(x, y) & 0xFFFFFFu) != (b.pixel(x, y) & 0xFFFFFFu);
+    return off;
+}
+
+struct PresenterStep
+{
+    int still;  // 0 or 1: which still layer; 2: a whole picture of its own
+    qint64 ms;  // the moving parts' time
+    bool whole; // the window may show anything
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(QVector<PresenterStep>)
+
+class TestWindowPresenterX11 : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        if (QGuiApplication::platformName() != QLatin1String("xcb"))
+            QSKIP("needs an X server: ctest runs it under xvfb-run with a window manager");
+        QVERIFY2(WindowPresenter::get(), "the X server offers shared memory pictures");
+    }
+
+    void screenShowsTheMeantPicture_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QVector<PresenterStep>>("steps");
+        // The bar moves on a few pixels a frame, the ball up or down; 2300 ms
+        // and 2900 ms are far apart (nothing of the parts overlaps).
+        const QVector<PresenterStep> frames = {{0, 1000, true},
+                                               {0, 1040, false},
+                                               {0, 1080, false},
+                                               {0, 2300, false},
+                                               {0, 2900, false}};
+        QTest::newRow("frames over one still layer") << QSize(320, 180) << frames;
+        QTest::newRow("odd size") << QSize(199, 113) << frames;
+        QTest::newRow("a new still layer each second")
+            << QSize(320, 180)
+            << QVector<PresenterStep>{{0, 1000, true},  {0, 1040, false}, {1, 2000, false},
+                                      {1, 2040, false}, {0, 3000, false}, {0, 3040, false}};
+        QTest::newRow("a whole picture between frames") << QSize(320, 180)
+                                                        << QVector<PresenterStep>{{0, 1000, true},
+                                                                                  {0, 1040, false},
+                                                                                  {2, -1, false},
+                                                                                  {0, 1120, false},
+                                                                                  {0, 1160, false}};
+        QTest::newRow("painted over by the GUI meanwhile")
+            << QSize(320, 180)
+            << QVector<PresenterStep>{{0, 1000, true}, {0, 1040, false}, {0, 2500, true}};
+    }
+
+    void screenShowsTheMeantPicture()
+    {
+        QFETCH(QSize, size);
+        QFETCH(QVector<PresenterStep>, steps);
+        QWidget window;
+        window.resize(size + QSize(40, 40));
+        auto* pane = new PresenterPane(&window);
+        pane->setGeometry(QRect(QPoint(20, 20), size));
+        const auto id = quint32(pane->winId());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCoreApplication::processEvents();
+
+        const std::shared_ptr<WindowPresenter> presenter = WindowPresenter::get();
+        QVERIFY(presenter->accepts(id));
+        const QImage stills[] = {presenterStill(size, QStringLiteral("Gate"), 1000),
+                                 presenterStill(size, QStringLiteral("Yard"), 2000)};
+        QImage other(size, QImage::Format_RGB32);
+        other.fill(QColor(10, 200, 90));
+        std::unique_ptr<SharedPicture> buffer;
+        for (int i = 0; i < steps.size(); ++i) {
+            const PresenterStep& step = steps[i];
+            if (step.whole && i > 0) {
+                // What Qt would paint there: anything but the picture.
+                QImage grey(size, QImage::Format_RGB32);
+                grey.fill(Qt::gray);
+                std::unique_ptr<SharedPicture> qtBuffer;
+                QVERIFY(presenter->put(id, grey, -1, true, qtBuffer));
+                presenter->sync();
+            }
+            const QImage& picture = step.still == 2 ? other : stills[step.still];
+            QVERIFY(presenter->put(id, picture, step.ms, step.whole, buffer));
+            presenter->sync();
+            const QImage expected = presenterExpected(picture, step.ms);
+            int off = -1;
+            // The server has drawn it once sync() returned; the grab goes
+            // through Qt's own connection.
+            QTRY_COMPARE_WITH_TIMEOUT(off = presenterPixelsOff(presenterOnScreen(pane), expected),
+                                      0, 5000);
+            QVERIFY2(off == 0,
+                     qPrintable(QStringLiteral("step %1: %2 pixels off").arg(i).arg(off)));
+        }
+    }
+};
+
+HALVERN_TEST_MAIN(TestWindowPresenterX11)
+#include "tst_window_presenter_x11.moc"
