@@ -153,8 +153,18 @@ public:
         return new Capture(info, sampleRate);
     }
 
-    SvcSoundClip* OpenClip(const QString& file) override { return new Clip(file); }
-    void PlayOnce(const QString& file) override { QSound::play(file); }
+    // Without an output device a sound file never ends playing (Qt keeps
+    // waiting for the sound server), which held the alarm queue on its first
+    // file for good: no clip then, and nothing to wait for.
+    SvcSoundClip* OpenClip(const QString& file) override
+    {
+        return HasOutput() ? new Clip(file) : nullptr;
+    }
+    void PlayOnce(const QString& file) override
+    {
+        if (HasOutput())
+            QSound::play(file);
+    }
     SvcSpeech* OpenSpeech() override { return new Speech; }
 };
 
