@@ -70,8 +70,10 @@ public:
     // The default microphone in 16-bit signed mono PCM at sampleRate; null
     // when the machine has none that records so.
     virtual SvcAudioCapture* StartCapture(int sampleRate) = 0;
+    // Null when the machine has no output device (a clip would never end).
     virtual SvcSoundClip* OpenClip(const QString& file) = 0;
-    // Plays the file once, on its own; the module lets it go when it ends.
+    // Plays the file once, on its own (nothing without an output device);
+    // the module lets it go when it ends.
     virtual void PlayOnce(const QString& file) = 0;
     virtual SvcSpeech* OpenSpeech() = 0;
 };
