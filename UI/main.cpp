@@ -133,10 +133,13 @@ int main(int argc, char* argv[])
     svc->GetSysConfig(SysConfigId::LANGUAGE, &language);
     installTranslation(QString::fromUtf8(language.c_str()));
 
-    app.LoadStyleSheet();
+    // The skin's colours and pictures now; of its sheet, the dialog's rules
+    // first and the rest once the dialog is painted.
+    const QString sheet = app.ReadStyleSheet();
     QCoreApplication::processEvents();
     QApplication::setFont(QApplication::font());
     LoginDlg* login = LoginDlg::instance();
+    app.ApplyStyleSheetFirstTo(sheet, login);
 
     int startFailure = svc->StartupServiceBegin();
     if (startFailure != 0) {
@@ -194,6 +197,9 @@ int main(int argc, char* argv[])
         });
     }
     const bool loggedIn = login->autoLogin();
+    // Logged in without the dialog: the main window opens under the whole skin.
+    if (loggedIn)
+        app.ApplyWholeStyleSheet();
     // A failed auto-login waited for the start: its failure, told meanwhile,
     // must not open the dialog.
     QCoreApplication::processEvents();

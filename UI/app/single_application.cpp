@@ -4,6 +4,7 @@
 #include "common/module_paths.h"
 #include "common/window_placement.h"
 #include "skin/style_sheet.h"
+#include "skin/style_sheet_part.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -163,6 +164,14 @@ void SingleApplication::newLocalConnection()
 
 void SingleApplication::LoadStyleSheet()
 {
+    m_heldSheet.clear();
+    const QString sheet = ReadStyleSheet();
+    if (!sheet.isEmpty())
+        SkinRestyle::Apply(sheet);
+}
+
+QString SingleApplication::ReadStyleSheet()
+{
     CCustomMainColor color;
     CServiceManager::GetInstance()->GetSysConfig(SysConfigId::MAIN_COLOR, &color);
     StyleSheet* styles = StyleSheet::GetInstance();
@@ -176,7 +185,7 @@ void SingleApplication::LoadStyleSheet()
         UiLog(4, "UI/single_application", __LINE__,
               QStringLiteral("Skin style sheet unreadable: %1").arg(path));
         logMissingPictures(QString::fromUtf8(color.skinName.c_str()), QString());
-        return;
+        return QString();
     }
     QByteArray bytes = file.readAll();
     const int nul = bytes.indexOf('\0');
@@ -187,9 +196,61 @@ void SingleApplication::LoadStyleSheet()
         text += QStringLiteral("QTableView::item:selected { background-color:#EAEAEA;}");
     styles->ReplaceColorKeys(text);
     text = ModulePaths::Resolve(text);
-    SkinRestyle::Apply(text);
-    file.close();
     logMissingPictures(QString::fromUtf8(color.skinName.c_str()), text);
+    return text;
+}
+
+namespace {
+
+// Sets the held-back sheet once its window has been painted: queued, so that
+// the first paint ends before the rest of the skin is parsed.
+class WholeSheetAfterPaint : public QObject
+{
+public:
+    explicit WholeSheetAfterPaint(SingleApplication* app)
+        : QObject(app)
+        , m_app(app)
+    {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            QMetaObject::invokeMethod(m_app, &SingleApplication::ApplyWholeStyleSheet,
+                                      Qt::QueuedConnection);
+            deleteLater();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    SingleApplication* m_app;
+};
+
+} // namespace
+
+void SingleApplication::ApplyStyleSheetFirstTo(const QString& sheet, QWidget* window)
+{
+    if (sheet.isEmpty())
+        return;
+    if (!window) {
+        m_heldSheet.clear();
+        SkinRestyle::Apply(sheet);
+        return;
+    }
+    m_heldSheet = sheet;
+    SkinRestyle::Apply(StyleSheetPartFor(sheet, window));
+    window->installEventFilter(new WholeSheetAfterPaint(this));
+}
+
+void SingleApplication::ApplyWholeStyleSheet()
+{
+    if (m_heldSheet.isEmpty())
+        return;
+    const QString sheet = m_heldSheet;
+    m_heldSheet.clear();
+    SkinRestyle::Apply(sheet);
 }
 
 void SingleApplication::RefreshSkinIcons(const QString& skinFolder)

@@ -65,7 +65,19 @@ public:
     // Whether a copy listens on that lock; logs the line that ends a start.
     static bool AnotherCopyAnswers(const QString& serverName);
 
+    // Sets the skin of the installation: its colours, pictures and sheet.
     void LoadStyleSheet();
+    // The skin's colours and pictures as LoadStyleSheet sets them; its sheet
+    // comes back resolved rather than set (empty when unreadable).
+    QString ReadStyleSheet();
+    // Sets the part of sheet that styles window as it is now, and the whole
+    // sheet after window's first paint (or at ApplyWholeStyleSheet, which
+    // comes first): the first window of the start shows without waiting for
+    // the rules of every page.
+    void ApplyStyleSheetFirstTo(const QString& sheet, QWidget* window);
+    // The whole sheet ApplyStyleSheetFirstTo holds back, set now; nothing
+    // when none is held back.
+    void ApplyWholeStyleSheet();
     void RefreshSkinIcons(const QString& skinFolder);
 
 public slots:
@@ -79,4 +91,5 @@ private:
     bool m_bRunning = false;
     QLocalServer* m_pLocalServer = nullptr;
     QString m_strServerName;
+    QString m_heldSheet; // the whole sheet, held back until the first window's paint
 };

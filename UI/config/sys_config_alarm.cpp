@@ -2,6 +2,7 @@
 
 #include "config/sys_config_common.h"
 #include "service_manager.h"
+#include "svc_audio.h"
 #include "widgets/custom_btn.h"
 #include "widgets/custom_check.h"
 #include "widgets/line_edit_ex.h"
@@ -17,7 +18,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QRadioButton>
-#include <QSound>
 
 using namespace SysConfigCommon;
 
@@ -40,8 +40,8 @@ void SysConfigAlarm::play(const QString& file)
 {
     if (player())
         player()(file);
-    else
-        QSound::play(file);
+    else if (SvcAudioDevices* devices = SvcAudio())
+        devices->PlayOnce(file);
 }
 
 SysConfigAlarm::SysConfigAlarm(QWidget* parent)

@@ -4,15 +4,11 @@
 #include "dialogs/pop_info.h"
 #include "service_manager.h"
 #include "skin/txt_err_code.h"
-
-#include <QSound>
-
-#ifdef HALVERN_HAVE_TTS
-#include <QTextToSpeech>
-#endif
+#include "svc_audio.h"
 
 namespace {
 
+// The sound module is loaded at the first sound, not with the main window.
 class DefaultOutput : public AlarmSoundOutput
 {
 public:
@@ -20,57 +16,47 @@ public:
 
     void PlayFile(const QString& file) override
     {
-        // One sound object per file, as the file rarely changes between plays.
-        if (!m_sound || m_sound->fileName() != file)
-            m_sound.reset(new QSound(file));
-        m_sound->play();
         m_speaking = false;
+        // One clip per file, as the file rarely changes between plays.
+        if (!m_clip || m_clip->FileName() != file) {
+            SvcAudioDevices* devices = SvcAudio();
+            m_clip.reset(devices ? devices->OpenClip(file) : nullptr);
+        }
+        if (m_clip)
+            m_clip->Play();
     }
 
     void Speak(const QString& text) override
     {
-        m_sound.reset();
-#ifdef HALVERN_HAVE_TTS
-        if (!m_tts)
-            m_tts.reset(new QTextToSpeech);
-        if (m_tts->state() != QTextToSpeech::BackendError) {
-            m_tts->say(text);
-            m_speaking = true;
-            return;
+        m_clip.reset();
+        if (!m_speech) {
+            SvcAudioDevices* devices = SvcAudio();
+            m_speech.reset(devices ? devices->OpenSpeech() : nullptr);
         }
-#else
-        Q_UNUSED(text);
-#endif
-        m_speaking = false;
+        m_speaking = m_speech && m_speech->Say(text);
     }
 
     bool IsFinished() const override
     {
-        if (m_sound)
-            return m_sound->isFinished();
-#ifdef HALVERN_HAVE_TTS
-        if (m_speaking && m_tts)
-            return m_tts->state() != QTextToSpeech::Speaking;
-#endif
+        if (m_clip)
+            return m_clip->IsFinished();
+        if (m_speaking && m_speech)
+            return !m_speech->IsSpeaking();
         return true;
     }
 
     void Stop() override
     {
-        if (m_sound)
-            m_sound->stop();
-#ifdef HALVERN_HAVE_TTS
-        if (m_tts)
-            m_tts->stop();
-#endif
+        if (m_clip)
+            m_clip->Stop();
+        if (m_speech)
+            m_speech->Stop();
         m_speaking = false;
     }
 
 private:
-    std::unique_ptr<QSound> m_sound;
-#ifdef HALVERN_HAVE_TTS
-    std::unique_ptr<QTextToSpeech> m_tts;
-#endif
+    std::unique_ptr<SvcSoundClip> m_clip;
+    std::unique_ptr<SvcSpeech> m_speech;
     bool m_speaking = false;
 };
 

@@ -26,8 +26,8 @@ public:
     virtual void Stop() = 0;
 };
 
-// WAV files through Qt Multimedia; voice texts through Qt's speech output
-// when the client is built with it, otherwise they pass silently.
+// WAV files and voice texts through the sound module (svc_audio.h); texts
+// pass silently where the machine cannot speak.
 AlarmSoundOutput* CreateDefaultAlarmSoundOutput();
 
 struct AlarmSoundItem

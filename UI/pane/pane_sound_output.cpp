@@ -1,8 +1,7 @@
 #include "pane/pane_sound_output.h"
 
-#include <QAudioDeviceInfo>
-#include <QAudioFormat>
-#include <QAudioOutput>
+#include "svc_audio.h"
+
 #include <QCoreApplication>
 #include <QPointer>
 
@@ -25,7 +24,8 @@ QPointer<PaneSoundOutput>& installed()
 
 bool PaneSoundOutput::HasDevice()
 {
-    return !QAudioDeviceInfo::defaultOutputDevice().isNull();
+    SvcAudioDevices* devices = SvcAudio();
+    return devices && devices->HasOutput();
 }
 
 bool PaneSoundOutput::Install()
@@ -76,7 +76,7 @@ void PaneSoundOutput::SetVolume(int volume)
         this,
         [this] {
             if (m_output)
-                m_output->setVolume(qreal(m_volume) / kMaxVolume);
+                m_output->SetVolume(double(m_volume) / kMaxVolume);
         },
         Qt::QueuedConnection);
 }
@@ -90,25 +90,13 @@ void PaneSoundOutput::Stop()
 void PaneSoundOutput::StartOutput(int sampleRate)
 {
     StopOutput();
-    QAudioFormat format;
-    format.setSampleRate(sampleRate);
-    format.setChannelCount(1);
-    format.setSampleSize(16);
-    format.setCodec(QStringLiteral("audio/pcm"));
-    format.setByteOrder(QAudioFormat::LittleEndian);
-    format.setSampleType(QAudioFormat::SignedInt);
-    m_output = new QAudioOutput(QAudioDeviceInfo::defaultOutputDevice(), format, this);
-    m_output->setVolume(qreal(m_volume) / kMaxVolume);
-    m_output->start(this);
+    if (SvcAudioDevices* devices = SvcAudio())
+        m_output.reset(devices->StartPlayback(this, sampleRate, double(m_volume) / kMaxVolume));
 }
 
 void PaneSoundOutput::StopOutput()
 {
-    if (!m_output)
-        return;
-    m_output->stop();
-    delete m_output;
-    m_output = nullptr;
+    m_output.reset();
 }
 
 qint64 PaneSoundOutput::readData(char* data, qint64 maxSize)

@@ -1,6 +1,6 @@
 #pragma once
 
-// The pane sound through the machine's output device (Qt Multimedia). The
+// The pane sound through the machine's output device (svc_audio.h). The
 // library's sound thread writes blocks of PCM here; the audio output pulls
 // them on the GUI thread. Without an output device the client hands the
 // library nothing, and the library's null sink takes the sound.
@@ -11,9 +11,10 @@
 #include <QIODevice>
 
 #include <atomic>
+#include <memory>
 #include <mutex>
 
-class QAudioOutput;
+class SvcAudioPlayback;
 
 class PaneSoundOutput : public QIODevice, public SvcSoundSink
 {
@@ -45,7 +46,7 @@ private:
     void StartOutput(int sampleRate);
     void StopOutput();
 
-    QAudioOutput* m_output = nullptr;
+    std::unique_ptr<SvcAudioPlayback> m_output;
     std::atomic<int> m_volume{100};
     std::mutex m_mutex;
     QByteArray m_pending; // written, not yet pulled

@@ -2,12 +2,17 @@
 
 #include "common/module_paths.h"
 
+#include "style_sheet_part.h"
 #include "style_table.h"
 
 #include "service_manager.h"
 #include "svc_sys_config.h"
 
+#include <QHash>
+#include <QMetaObject>
+#include <QSet>
 #include <QStringList>
+#include <QWidget>
 
 namespace {
 
@@ -145,4 +150,203 @@ ModuleColor* StyleSheet::GetModuleColor(int index)
     if (index < 0 || index >= MODULE_COLOR_COUNT)
         return nullptr;
     return &m_moduleColors[index];
+}
+
+// ---- the part of a sheet that styles one window (style_sheet_part.h) ------
+
+namespace {
+
+struct SheetPartNames
+{
+    // Every class name of every widget, as Qt's selectors read them.
+    QSet<QString> types;
+    // The class names of the widgets of each object name.
+    QHash<QString, QSet<QString>> idTypes;
+};
+
+void sheetPartCollect(const QWidget* w, SheetPartNames& names)
+{
+    // A type selector matches the class and its bases; Qt writes a
+    // namespace's "::" as "--" in selectors.
+    QSet<QString> own;
+    for (const QMetaObject* mo = w->metaObject(); mo; mo = mo->superClass())
+        own.insert(
+            QString::fromLatin1(mo->className()).replace(QLatin1Char(':'), QLatin1Char('-')));
+    names.types.unite(own);
+    if (!w->objectName().isEmpty())
+        names.idTypes[w->objectName()].unite(own);
+}
+
+bool sheetPartIdentChar(QChar c)
+{
+    return c.isLetterOrNumber() || c == QLatin1Char('_') || c == QLatin1Char('-')
+           || c.unicode() > 127;
+}
+
+// The text without its comments; false when a comment or a string does not end.
+bool sheetPartStripComments(const QString& in, QString& out)
+{
+    out.reserve(in.size());
+    const int n = in.size();
+    for (int i = 0; i < n; ++i) {
+        const QChar c = in.at(i);
+        if (c == QLatin1Char('/') && i + 1 < n && in.at(i + 1) == QLatin1Char('*')) {
+            const int end = in.indexOf(QLatin1String("*/"), i + 2);
+            if (end < 0)
+                return false;
+            out += QLatin1Char(' ');
+            i = end + 1;
+            continue;
+        }
+        if (c == QLatin1Char('"') || c == QLatin1Char('\'')) {
+            const int end = in.indexOf(c, i + 1);
+            if (end < 0)
+                return false;
+            out += in.midRef(i, end - i + 1);
+            i = end;
+            continue;
+        }
+        out += c;
+    }
+    return true;
+}
+
+// The selectors of a rule, split at the commas outside brackets and quotes.
+QStringList sheetPartSelectors(const QString& text)
+{
+    QStringList parts;
+    int depth = 0;
+    QChar quote;
+    int start = 0;
+    for (int i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (!quote.isNull()) {
+            if (c == quote)
+                quote = QChar();
+        } else if (c == QLatin1Char('"') || c == QLatin1Char('\'')) {
+            quote = c;
+        } else if (c == QLatin1Char('[') || c == QLatin1Char('(')) {
+            ++depth;
+        } else if (c == QLatin1Char(']') || c == QLatin1Char(')')) {
+            --depth;
+        } else if (c == QLatin1Char(',') && depth == 0) {
+            parts << text.mid(start, i - start).trimmed();
+            start = i + 1;
+        }
+    }
+    parts << text.mid(start).trimmed();
+    return parts;
+}
+
+// Whether the last compound of selector (what the styled widget itself must
+// be) can match a widget of names.
+bool sheetPartMayMatch(const QString& selector, const SheetPartNames& names)
+{
+    // The last compound starts after the last combinator outside brackets.
+    int depth = 0;
+    QChar quote;
+    int start = 0;
+    for (int i = 0; i < selector.size(); ++i) {
+        const QChar c = selector.at(i);
+        if (!quote.isNull()) {
+            if (c == quote)
+                quote = QChar();
+        } else if (c == QLatin1Char('"') || c == QLatin1Char('\'')) {
+            quote = c;
+        } else if (c == QLatin1Char('[') || c == QLatin1Char('(')) {
+            ++depth;
+        } else if (c == QLatin1Char(']') || c == QLatin1Char(')')) {
+            --depth;
+        } else if (depth == 0
+                   && (c.isSpace() || c == QLatin1Char('>') || c == QLatin1Char('+')
+                       || c == QLatin1Char('~'))) {
+            start = i + 1;
+        }
+    }
+    const QString compound = selector.mid(start);
+    int i = 0;
+    const int n = compound.size();
+    while (i < n && sheetPartIdentChar(compound.at(i)))
+        ++i;
+    const QString type = compound.left(i);
+    if (!type.isEmpty() && !names.types.contains(type))
+        return false;
+    depth = 0;
+    for (; i < n; ++i) {
+        const QChar c = compound.at(i);
+        if (c == QLatin1Char('[') || c == QLatin1Char('('))
+            ++depth;
+        else if (c == QLatin1Char(']') || c == QLatin1Char(')'))
+            --depth;
+        if (c != QLatin1Char('#') || depth != 0)
+            continue;
+        int end = i + 1;
+        while (end < n && sheetPartIdentChar(compound.at(end)))
+            ++end;
+        // A widget of that name, of that type where one is named.
+        const auto named = names.idTypes.constFind(compound.mid(i + 1, end - i - 1));
+        if (named == names.idTypes.constEnd() || (!type.isEmpty() && !named->contains(type)))
+            return false;
+        i = end - 1;
+    }
+    return true;
+}
+
+} // namespace
+
+QString StyleSheetPartFor(const QString& sheet, const QWidget* window)
+{
+    if (!window)
+        return sheet;
+    SheetPartNames names;
+    sheetPartCollect(window, names);
+    const QList<QWidget*> children = window->findChildren<QWidget*>();
+    for (const QWidget* w : children)
+        sheetPartCollect(w, names);
+
+    QString text;
+    if (!sheetPartStripComments(sheet, text))
+        return sheet;
+    QString part;
+    const int n = text.size();
+    int i = 0;
+    while (i < n) {
+        const int open = text.indexOf(QLatin1Char('{'), i);
+        if (open < 0) {
+            if (!text.midRef(i).trimmed().isEmpty())
+                return sheet; // declarations outside a rule
+            break;
+        }
+        // The block ends at its matching brace, quotes skipped.
+        int depth = 1;
+        int close = open + 1;
+        QChar quote;
+        for (; close < n && depth > 0; ++close) {
+            const QChar c = text.at(close);
+            if (!quote.isNull()) {
+                if (c == quote)
+                    quote = QChar();
+            } else if (c == QLatin1Char('"') || c == QLatin1Char('\'')) {
+                quote = c;
+            } else if (c == QLatin1Char('{')) {
+                ++depth;
+            } else if (c == QLatin1Char('}')) {
+                --depth;
+            }
+        }
+        if (depth != 0)
+            return sheet;
+        const QString selectors = text.mid(i, open - i).trimmed();
+        const QStringList list = sheetPartSelectors(selectors);
+        for (const QString& s : list) {
+            if (sheetPartMayMatch(s, names)) {
+                part += selectors;
+                part += text.midRef(open, close - open);
+                part += QLatin1Char('\n');
+                break;
+            }
+        }
+        i = close;
+    }
+    return part;
 }

@@ -8,6 +8,7 @@
 #include "event_recorder.h"
 #include "service_manager.h"
 #include "sim_site.h"
+#include "svc_audio.h"
 #include "svc_pane_sound.h"
 #include "test_env.h"
 
@@ -323,7 +324,11 @@ void VoiceBroadcastTest::twoWayAudioAnswersWithTheTone()
     CVoiceStateInfo state;
     service()->AvGetVoiceStatus(state);
     QCOMPARE(state.nTalkFlag, 0);
-    QVERIFY(state.bNoSoundDevice == 0 || state.bNoSoundDevice == 1);
+    // The sound module loads from beside the library, and the state tells
+    // what it finds on this machine.
+    SvcAudioDevices* devices = SvcAudio();
+    QVERIFY(devices);
+    QCOMPARE(state.bNoSoundDevice != 0, !(devices->HasInput() && devices->HasOutput()));
 }
 
 void VoiceBroadcastTest::refusals()

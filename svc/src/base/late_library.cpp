@@ -1,8 +1,11 @@
 #include "base/late_library.h"
 
 #include "base/log.h"
+#include "svc_audio.h"
 
 #include <dlfcn.h>
+
+#include <string>
 
 namespace svc {
 
@@ -29,3 +32,34 @@ void* lateLibrarySymbol(const std::vector<void*>& libraries, const char* name, c
 }
 
 } // namespace svc
+
+// The sound module (svc_audio.h), from the folder of this library.
+namespace {
+
+SvcAudioDevices* loadAudioModule()
+{
+    const char* const purpose = "Sound devices";
+    std::string path = "libHalvernAudio.so";
+    Dl_info self = {};
+    if (::dladdr(reinterpret_cast<void*>(&SvcAudio), &self) && self.dli_fname) {
+        const std::string library = self.dli_fname;
+        const std::size_t slash = library.rfind('/');
+        if (slash != std::string::npos)
+            path = library.substr(0, slash + 1) + path;
+    }
+    void* module = svc::openLateLibrary(path.c_str(), purpose);
+    if (!module)
+        return nullptr;
+    using Entry = SvcAudioDevices* (*)();
+    auto entry = reinterpret_cast<Entry>(
+        svc::lateLibrarySymbol({module}, "halvernAudioDevices", purpose));
+    return entry ? entry() : nullptr;
+}
+
+} // namespace
+
+SvcAudioDevices* SvcAudio()
+{
+    static SvcAudioDevices* const devices = loadAudioModule();
+    return devices;
+}

@@ -1,7 +1,9 @@
 #pragma once
 
 // Libraries the library loads when a feature first needs them rather than
-// with the program (video: FFmpeg; mail: libcurl). Linked, each brought its
+// with the program (video: FFmpeg; mail: libcurl; the simulated devices'
+// voice files: libsndfile; sound: the library's own sound module, which
+// brings Qt Multimedia). Linked, each brought its
 // own dependencies along, dozens of files mapped and bound at every start of
 // the client before its login dialog could show.
 

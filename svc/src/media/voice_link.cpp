@@ -1,14 +1,12 @@
 #include "media/voice_link.h"
 
+#include "base/late_library.h"
 #include "common_util.h"
 #include "media/pane_sound.h"
+#include "svc_audio.h"
 
-#include <QAudioDeviceInfo>
-#include <QAudioFormat>
-#include <QAudioInput>
 #include <QDateTime>
 #include <QDir>
-#include <QEventLoop>
 #include <QFile>
 
 #include <sndfile.h>
@@ -27,50 +25,38 @@ VoiceSource g_voiceSource;
 
 constexpr int kVoiceToneAmplitude = 6000;
 
-QAudioFormat voiceFormat()
+// libsndfile, loaded when a first device of a talk or broadcast writes what
+// it hears rather than with the library: linked, it brought its codecs' seven
+// libraries into every program at start.
+struct VoiceSndfile
 {
-    QAudioFormat f;
-    f.setSampleRate(kVoiceSampleRate);
-    f.setChannelCount(1);
-    f.setSampleSize(16);
-    f.setCodec(QStringLiteral("audio/pcm"));
-    f.setByteOrder(QAudioFormat::LittleEndian);
-    f.setSampleType(QAudioFormat::SignedInt);
-    return f;
-}
-
-// The machine's microphone, read on the link's thread.
-class VoiceMicrophone
-{
-public:
-    VoiceMicrophone()
-    {
-        const QAudioDeviceInfo info = QAudioDeviceInfo::defaultInputDevice();
-        if (info.isNull() || !info.isFormatSupported(voiceFormat()))
-            return;
-        m_input = std::make_unique<QAudioInput>(info, voiceFormat());
-        m_io = m_input->start();
-    }
-    ~VoiceMicrophone()
-    {
-        if (m_input)
-            m_input->stop();
-    }
-    // What the microphone gave since the last call, silence where it gave none.
-    void read(int16_t* samples, int count)
-    {
-        std::fill(samples, samples + count, int16_t(0));
-        if (!m_io)
-            return;
-        m_loop.processEvents();
-        m_io->read(reinterpret_cast<char*>(samples), qint64(count) * 2);
-    }
-
-private:
-    std::unique_ptr<QAudioInput> m_input;
-    QIODevice* m_io = nullptr;
-    QEventLoop m_loop;
+    decltype(&::sf_open) open = nullptr;
+    decltype(&::sf_writef_short) writefShort = nullptr;
+    decltype(&::sf_command) command = nullptr;
+    decltype(&::sf_close) close = nullptr;
+    bool loaded() const { return open && writefShort && command && close; }
 };
+
+const VoiceSndfile& voiceSndfile()
+{
+    static const VoiceSndfile lib = [] {
+        VoiceSndfile l;
+        const char* const purpose = "Voice files of the simulated devices";
+        void* handle = svc::openLateLibrary("libsndfile.so.1", purpose);
+        if (!handle)
+            return l;
+        const std::vector<void*> libs{handle};
+        const auto sym = [&](const char* name) {
+            return svc::lateLibrarySymbol(libs, name, purpose);
+        };
+        l.open = reinterpret_cast<decltype(l.open)>(sym("sf_open"));
+        l.writefShort = reinterpret_cast<decltype(l.writefShort)>(sym("sf_writef_short"));
+        l.command = reinterpret_cast<decltype(l.command)>(sym("sf_command"));
+        l.close = reinterpret_cast<decltype(l.close)>(sym("sf_close"));
+        return l;
+    }();
+    return lib;
+}
 
 } // namespace
 
@@ -82,7 +68,7 @@ struct VoiceLink::Device
     ~Device()
     {
         if (file)
-            sf_close(file);
+            voiceSndfile().close(file);
     }
 };
 
@@ -103,8 +89,8 @@ void VoiceLink::setSource(VoiceSource source)
 
 bool VoiceLink::soundDevicePresent()
 {
-    return !QAudioDeviceInfo::defaultInputDevice().isNull()
-           && !QAudioDeviceInfo::defaultOutputDevice().isNull();
+    SvcAudioDevices* devices = SvcAudio();
+    return devices && devices->HasInput() && devices->HasOutput();
 }
 
 double VoiceLink::toneOf(CHN_ID chnId)
@@ -128,7 +114,9 @@ std::shared_ptr<VoiceLink::Device> VoiceLink::openDevice(CHN_ID chnId)
     info.samplerate = kVoiceSampleRate;
     info.channels = 1;
     info.format = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
-    device->file = sf_open(QFile::encodeName(path).constData(), SFM_WRITE, &info);
+    const VoiceSndfile& sndfile = voiceSndfile();
+    if (sndfile.loaded())
+        device->file = sndfile.open(QFile::encodeName(path).constData(), SFM_WRITE, &info);
     if (device->file)
         m_files[chnId] = path;
     return device;
@@ -208,7 +196,10 @@ QString VoiceLink::fileOf(CHN_ID chnId)
 
 void VoiceLink::run(long long generation, CHN_ID answer)
 {
-    std::unique_ptr<VoiceMicrophone> machineMic;
+    // The machine's microphone, opened on this thread at the first block that
+    // needs it; none (silence) when the machine has no microphone.
+    std::unique_ptr<SvcAudioCapture> machineMic;
+    bool machineMicOpened = false;
     std::vector<int16_t> mic(kVoiceBlock);
     std::vector<int16_t> sent(kVoiceBlock);
     std::vector<int16_t> heard(kVoiceBlock);
@@ -224,9 +215,15 @@ void VoiceLink::run(long long generation, CHN_ID answer)
             if (g_voiceSource) {
                 g_voiceSource(mic.data(), kVoiceBlock);
             } else {
-                if (!machineMic)
-                    machineMic = std::make_unique<VoiceMicrophone>();
-                machineMic->read(mic.data(), kVoiceBlock);
+                if (!machineMicOpened) {
+                    machineMicOpened = true;
+                    if (SvcAudioDevices* devices = SvcAudio())
+                        machineMic.reset(devices->StartCapture(kVoiceSampleRate));
+                }
+                if (machineMic)
+                    machineMic->Read(mic.data(), kVoiceBlock);
+                else
+                    std::fill(mic.begin(), mic.end(), int16_t(0));
             }
         }
         lock.lock();
@@ -241,9 +238,9 @@ void VoiceLink::run(long long generation, CHN_ID answer)
         const bool headerDue = ++blocks % 50 == 0;
         for (auto& [chn, device] : m_devices) {
             if (!device->muted && device->file) {
-                sf_writef_short(device->file, sent.data(), kVoiceBlock);
+                voiceSndfile().writefShort(device->file, sent.data(), kVoiceBlock);
                 if (headerDue)
-                    sf_command(device->file, SFC_UPDATE_HEADER_NOW, nullptr, 0);
+                    voiceSndfile().command(device->file, SFC_UPDATE_HEADER_NOW, nullptr, 0);
             }
         }
         if (answer >= 0) {

@@ -154,6 +154,49 @@ private slots:
         QCOMPARE(log, QStringList{"stop"});
     }
 
+    // Through the machine's own sound (the sound module, loaded at the first
+    // sound): a WAV file and a spoken text each play their repetitions and
+    // leave the queue, whether or not the machine has a sound device.
+    void machineSoundRunsThrough_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::newRow("file") << 0;
+        QTest::newRow("voice") << 1;
+    }
+
+    void machineSoundRunsThrough()
+    {
+        QFETCH(int, kind);
+        // A tenth of a second of silence, 8 kHz 16-bit mono.
+        const QString wav = HalvernTest::dataDir() + QStringLiteral("alarm-test.wav");
+        {
+            QFile f(wav);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            QDataStream out(&f);
+            out.setByteOrder(QDataStream::LittleEndian);
+            const quint32 data = 1600;
+            out.writeRawData("RIFF", 4);
+            out << quint32(36 + data);
+            out.writeRawData("WAVEfmt ", 8);
+            out << quint32(16) << quint16(1) << quint16(1) << quint32(8000) << quint32(16000)
+                << quint16(2) << quint16(16);
+            out.writeRawData("data", 4);
+            out << data;
+            out.writeRawData(QByteArray(int(data), '\0').constData(), int(data));
+        }
+        CAlarmParam p;
+        QCOMPARE(svc->GetSysConfig(200, &p), 0);
+        p.soundEnabled = 1;
+        p.soundKind = kind;
+        p.repeatTimes = 2;
+        p.soundFile = wav.toStdString();
+        QCOMPARE(svc->SetSysConfig(200, &p), 0);
+        std::unique_ptr<PlaySoundHandle> q(new PlaySoundHandle(nullptr));
+        q->SetIntervals(10, 20);
+        q->OnPlayAlarmSound(QStringLiteral("alarm"));
+        QTRY_COMPARE_WITH_TIMEOUT(q->PendingItems(), 0, 30000);
+    }
+
     // An unreadable alarm record left the alarm silent without a word to the operator.
     void unreadableRecordIsReported()
     {
