@@ -1984,7 +1984,9 @@ void WallScene::MarkAudioTaken(qint64 channel)
 void WallScene::RefreshAudioChannels()
 {
     m_audioChns.clear();
-    if (!HasWall()) {
+    // Audio is worked on the live wall only: the selection dialogs and the
+    // offline task editor offer no audio and ask the library nothing of it.
+    if (!HasWall() || nWorkMode != 1) {
         m_audioConfigured = false;
         return;
     }

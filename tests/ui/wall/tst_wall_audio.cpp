@@ -260,6 +260,34 @@ private slots:
         QCOMPARE(volume, 35);
     }
 
+    // A refusal of the library ends the task: the panes after it keep their
+    // sound, and the refusal is shown.
+    void refusedAssignmentStopsTheRest()
+    {
+        HalvernTest::PopCollector pops(&host);
+        AudioWall wall(m_kv);
+        QVERIFY(wall.ok);
+        QCOMPARE(assignAudio(m_kv, wall.wnd(0), out(1)), 0);
+        QCOMPARE(assignAudio(m_kv, wall.wnd(1), out(2)), 0);
+        wall.canvas.RefreshScene();
+        // The first window goes behind the canvas's back.
+        std::list<CBatchTaskResult> gone(1);
+        gone.front().lId = wall.wnd(0);
+        QCOMPARE(mgr()->VideoWallDelSceneWnd(m_kv, gone), 0);
+        CAudioOutInfo probe;
+        const int refused = mgr()->VideoWallDeleteSubWndAudioOut(m_kv, wall.wnd(0), 0, probe);
+        QVERIFY(refused != 0);
+
+        QVERIFY(wall.manage(0));
+        QVERIFY(wall.canvas.IsBusy());
+        QTRY_VERIFY_WITH_TIMEOUT(!wall.canvas.IsBusy(), 10000);
+        QCOMPARE(assignedChannel(m_kv, wall.wnd(1), 0), out(2));
+        QCOMPARE(pops.all(), QStringList{TxtErrCode::GetInstance()->GetErrText(refused)});
+        // The canvas shows where the sound is after all.
+        QCOMPARE(wall.pane(1)->SubWndInfo().audio.lAudioChnId, out(2));
+        QCOMPARE(wall.canvas.CurAudioChannel(), out(2));
+    }
+
     // An output the other KV wall uses is marked; taking it asks first.
     void outputOfAnotherWall_data()
     {
@@ -363,7 +391,7 @@ private slots:
         QFETCH(bool, error);
         HalvernTest::PopCollector pops(&host);
         WallScene canvas(true, nullptr);
-        canvas.nWorkMode = 0;
+        canvas.nWorkMode = 1;
         canvas.resize(900, 400);
         CVideoWallInfo wall = m_card;
         if (unknown) {

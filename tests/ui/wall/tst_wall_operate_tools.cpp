@@ -33,6 +33,7 @@
 #include "wall/wall_scene.h"
 #include "wall/wall_scene_panel.h"
 #include "when_open.h"
+#include "widgets/combo_box_ex.h"
 #include "widgets/treemodel.h"
 #include "widgets/treeviewex.h"
 
