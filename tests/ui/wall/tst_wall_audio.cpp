@@ -1,10 +1,10 @@
 // The wall's audio output as the operator works it: "Audio Management" of
 // the control panel moves the sound of every pane that has some to the
 // chosen output on a task under the canvas's overlay; an output another wall
-// uses is marked, taken over after the question and released from that wall
-// after a scene switch; a wall whose outputs cannot be read says so and
-// offers no audio; and a pane's "Turn Audio On" on a wall without an output
-// asks the operator for the wall's.
+// uses is marked (read again on a wall switch), taken over after the
+// question and released from that wall after a scene switch; a wall whose
+// outputs cannot be read says so and offers no audio; and a pane's "Turn
+// Audio On" on a wall without an output asks the operator for the wall's.
 
 #include "message_answerer.h"
 #include "pop_reader.h"
@@ -372,6 +372,29 @@ private slots:
         QCOMPARE(canvas->CurAudioChannel(), out(1));
         QCOMPARE(canvas->AudioChannelMap().at(out(1)).taken, true);
         QCOMPARE(canvas->AudioChannelMap().at(out(2)).taken, false);
+    }
+
+    // Back on a wall through its button, the page has the canvas read the
+    // outputs again: one another wall took meanwhile shows taken.
+    void wallSwitchRereadsTheOutputs()
+    {
+        AudioWall other(m_kv2);
+        QVERIFY(other.ok);
+        auto* operate = new WallOperateForm;
+        WallForm page(operate, &host);
+        page.resize(1400, 900);
+        page.show();
+        page.RefreshPage();
+        operate->WallButton(m_kv)->TextButton()->click();
+        WallScene* canvas = operate->Area()->GetCurWall();
+        QVERIFY(canvas && canvas->Wall().lWallId == m_kv);
+        QCOMPARE(canvas->AudioChannelMap().at(out(1)).taken, false);
+        QCOMPARE(assignAudio(m_kv2, other.wnd(0), out(1)), 0);
+        operate->WallButton(m_kv2)->TextButton()->click();
+        operate->WallButton(m_kv)->TextButton()->click();
+        QCOMPARE(operate->Area()->GetCurWall(), canvas);
+        QCOMPARE(canvas->AudioChannelMap().at(out(1)).taken, true);
+        QCOMPARE(canvas->CurAudioChannel(), 0LL);
     }
 
     // ---- Walls without audio -------------------------------------------------
