@@ -5,8 +5,8 @@
 //
 // Needs a display; on a machine without one:
 //   xvfb-run -a -s "-screen 0 1920x1080x24" build/bin/bench_idle_cpu [seconds, default 60]
-//   xvfb-run -a -s "-screen 0 1920x1080x24" scripts/run_with_window_manager.sh \
-//       build/bin/bench_idle_cpu          (the same with a window manager)
+//   xvfb-run -a -s "-screen 0 1920x1080x24" scripts/run_with_window_manager.sh
+//       build/bin/bench_idle_cpu          (the same with a window manager, one line)
 
 #include "service_manager.h"
 #include "svc_sys_config.h"

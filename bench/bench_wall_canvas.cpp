@@ -131,7 +131,7 @@ int main(int argc, char** argv)
     page.show();
     wait(300);
     operate->WallButton(wall.lWallId)->TextButton()->click();
-    WallScene* canvas = operate->Area()->GetCurWall();
+    WallScene* canvas = operate->Area()->GetCurScene();
     if (!canvas) {
         std::fprintf(stderr, "no canvas\n");
         return 1;
@@ -166,7 +166,7 @@ int main(int argc, char** argv)
                 ++started;
         }
     wait(5000); // the scene reloads and the pictures start
-    canvas = operate->Area()->GetCurWall();
+    canvas = operate->Area()->GetCurScene();
     std::vector<QWidget*> areas;
     for (WallScreen* w : canvas->Windows())
         for (WallPane* pane : w->Panes())

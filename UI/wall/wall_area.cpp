@@ -1,10 +1,11 @@
 #include "wall/wall_area.h"
 
+#include "dialogs/pop_info.h"
+#include "dialogs/pop_msg.h"
 #include "wall/alarm_kv_wall_ini.h"
 #include "wall/wall_patrol_progress.h"
 #include "wall/wall_scene.h"
-
-#include "service_manager.h"
+#include "wall/wall_video_wall.h"
 
 #include <QTabBar>
 #include <QTabWidget>
@@ -42,37 +43,32 @@ QString WallArea::WallLabel(const CVideoWallInfo& wall)
     return wall.nWallNo != 0 ? QStringLiteral("NO.%1 %2").arg(wall.nWallNo).arg(name) : name;
 }
 
-void WallArea::LoadWall(WallScene* canvas, const CVideoWallInfo& wall)
+WallVideoWall* WallArea::PageAt(int index) const
 {
-    CVideoWallInfo copy = wall;
-    CADUCapability cap;
-    CServiceManager::GetInstance()->VideoWallGetCap(copy, cap);
-    canvas->SetWall(copy, cap);
-    canvas->RefreshScene();
+    return qobject_cast<WallVideoWall*>(m_tabs->widget(index));
 }
 
-WallScene* WallArea::AddWall(const CVideoWallInfo& wall, bool follow)
+WallVideoWall* WallArea::AddWall(const CVideoWallInfo& wall, bool follow)
 {
-    auto* canvas = new WallScene(follow, nullptr);
-    canvas->nWorkMode = nWorkMode;
+    auto* page = new WallVideoWall(nWorkMode, wall, follow, nullptr);
+    WallScene* canvas = page->Canvas();
     connect(canvas, &WallScene::select_changed, this, &WallArea::select_changed);
     connect(canvas, &WallScene::sel_chn, this, &WallArea::sel_chn);
     connect(canvas, &WallScene::sel_patrol, this, &WallArea::sel_patrol);
     connect(canvas, &WallScene::show_ptz, this, &WallArea::show_ptz);
     connect(canvas, &WallScene::finish_playback, this, &WallArea::finish_playback);
     connect(canvas, &WallScene::refresh_play_time, this, &WallArea::refresh_play_time);
-    m_tabs->addTab(canvas, WallLabel(wall));
-    LoadWall(canvas, wall);
-    return canvas;
+    m_tabs->addTab(page, WallLabel(wall));
+    return page;
 }
 
 void WallArea::RemoveWall(WALL_ID wallId)
 {
     for (int i = m_tabs->count() - 1; i >= 0; --i) {
-        auto* canvas = qobject_cast<WallScene*>(m_tabs->widget(i));
-        if (canvas && canvas->Wall().lWallId == wallId) {
+        WallVideoWall* page = PageAt(i);
+        if (page && page->Wall().lWallId == wallId) {
             m_tabs->removeTab(i);
-            delete canvas;
+            delete page;
             return;
         }
     }
@@ -81,9 +77,9 @@ void WallArea::RemoveWall(WALL_ID wallId)
 void WallArea::UpdateWall(const CVideoWallInfo& wall)
 {
     for (int i = 0; i < m_tabs->count(); ++i) {
-        auto* canvas = qobject_cast<WallScene*>(m_tabs->widget(i));
-        if (canvas && canvas->Wall().lWallId == wall.lWallId) {
-            LoadWall(canvas, wall);
+        WallVideoWall* page = PageAt(i);
+        if (page && page->Wall().lWallId == wall.lWallId) {
+            page->SetWall(wall);
             m_tabs->setTabText(i, WallLabel(wall));
             return;
         }
@@ -93,8 +89,8 @@ void WallArea::UpdateWall(const CVideoWallInfo& wall)
 void WallArea::SelectWall(const CVideoWallInfo& wall)
 {
     for (int i = 0; i < m_tabs->count(); ++i) {
-        auto* canvas = qobject_cast<WallScene*>(m_tabs->widget(i));
-        if (canvas && canvas->Wall().lWallId == wall.lWallId)
+        WallVideoWall* page = PageAt(i);
+        if (page && page->Wall().lWallId == wall.lWallId)
             m_tabs->setCurrentIndex(i);
     }
 }
@@ -114,47 +110,68 @@ int WallArea::WallCount() const
     return m_tabs->count();
 }
 
-WallScene* WallArea::GetCurWall() const
+WallVideoWall* WallArea::GetCurWall() const
 {
-    return qobject_cast<WallScene*>(m_tabs->currentWidget());
+    return qobject_cast<WallVideoWall*>(m_tabs->currentWidget());
 }
 
-WallScene* WallArea::GetWall(WALL_ID wallId) const
+WallVideoWall* WallArea::GetWall(WALL_ID wallId) const
 {
     for (int i = 0; i < m_tabs->count(); ++i) {
-        auto* canvas = qobject_cast<WallScene*>(m_tabs->widget(i));
-        if (canvas && canvas->Wall().lWallId == wallId)
-            return canvas;
+        WallVideoWall* page = PageAt(i);
+        if (page && page->Wall().lWallId == wallId)
+            return page;
     }
+    return nullptr;
+}
+
+WallScene* WallArea::GetCurScene() const
+{
+    WallVideoWall* page = GetCurWall();
+    return page ? page->Canvas() : nullptr;
+}
+
+WallScreen* WallArea::GetCurScreen() const
+{
+    WallScene* canvas = GetCurScene();
+    return canvas ? canvas->GetCurScreen() : nullptr;
+}
+
+WallPane* WallArea::GetCurPane(bool showTip) const
+{
+    if (GetCurScreen())
+        return GetCurScene()->GetCurPane();
+    if (showTip)
+        PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("Please select a window.")));
     return nullptr;
 }
 
 void WallArea::OnServiceEvent(const ServiceEvent& event)
 {
     for (int i = 0; i < m_tabs->count(); ++i)
-        if (auto* canvas = qobject_cast<WallScene*>(m_tabs->widget(i)))
-            canvas->OnServiceEvent(event);
+        if (WallVideoWall* page = PageAt(i))
+            page->Canvas()->OnServiceEvent(event);
 }
 
 void WallArea::RefreshAudioOut(WALL_ID wallId)
 {
-    if (WallScene* canvas = GetWall(wallId))
-        canvas->RefreshAudioOut();
+    if (WallVideoWall* page = GetWall(wallId))
+        page->Canvas()->RefreshAudioOut();
 }
 
 void WallArea::PlayAlarmChannel(CHN_ID channel)
 {
     CAlarmKVWallIni* ini = CAlarmKVWallIni::GetInstance();
     ini->Load(CAlarmKVWallIni::WALL_INFO);
-    if (WallScene* canvas = GetWall(ini->wnd.lWallId))
-        canvas->ShowAlarmChannel(channel);
+    if (WallVideoWall* page = GetWall(ini->wnd.lWallId))
+        page->Canvas()->ShowAlarmChannel(channel);
 }
 
 void WallArea::RefreshPaneStatus()
 {
     for (int i = 0; i < m_tabs->count(); ++i)
-        if (auto* canvas = qobject_cast<WallScene*>(m_tabs->widget(i)))
-            canvas->RefreshPaneStatus();
+        if (WallVideoWall* page = PageAt(i))
+            page->RefreshPaneStatus();
 }
 
 #include "moc_wall_area.cpp"

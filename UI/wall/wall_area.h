@@ -16,6 +16,7 @@ class WallScene;
 class WallPane;
 class WallScreen;
 class WallPatrolProgress;
+class WallVideoWall;
 
 class WallArea : public QWidget
 {
@@ -27,16 +28,26 @@ public:
     // The mode every canvas added from now on gets (1 live operation).
     int nWorkMode = 0;
 
-    // A new tab with its canvas; with follow the canvas reads the wall's
-    // current scene from the library and reloads it after changes.
-    WallScene* AddWall(const CVideoWallInfo& wall, bool follow);
+    // A new tab: the wall's page with its canvas; with follow the canvas
+    // reads the wall's current scene from the library and reloads it after
+    // changes.
+    WallVideoWall* AddWall(const CVideoWallInfo& wall, bool follow);
     void RemoveWall(WALL_ID wallId);
     void UpdateWall(const CVideoWallInfo& wall);
     void SelectWall(const CVideoWallInfo& wall);
     void Clear();
     int WallCount() const;
-    WallScene* GetCurWall() const;
-    WallScene* GetWall(WALL_ID wallId) const;
+    // The current tab's page, or the first page of a wall; null when none.
+    WallVideoWall* GetCurWall() const;
+    WallVideoWall* GetWall(WALL_ID wallId) const;
+    // The canvas of the current tab's page, or null.
+    WallScene* GetCurScene() const;
+    // The selected window of the current wall's canvas, or null.
+    WallScreen* GetCurScreen() const;
+    // That window's selected pane (null when it has none). Without a
+    // selected window null, after the tip "Please select a window." when
+    // showTip is set.
+    WallPane* GetCurPane(bool showTip) const;
     QTabWidget* Tabs() const { return m_tabs; }
     // The area's own sequence strip: never laid out and kept hidden (the
     // page shows its own strips); its buttons reach the page through
@@ -70,7 +81,7 @@ signals:
     void pause_patrol(bool pause);
 
 private:
-    void LoadWall(WallScene* canvas, const CVideoWallInfo& wall);
+    WallVideoWall* PageAt(int index) const;
 
     QTabWidget* m_tabs = nullptr;
     WallPatrolProgress* m_patrolProgress = nullptr;

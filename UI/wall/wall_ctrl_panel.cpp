@@ -461,7 +461,8 @@ void WallCtrlPanel::OnSetLock()
     WallScreen* window = CurWindow("pCurScreen is null");
     if (!window || !m_scene)
         return;
-    m_scene->SetWindowLocked(window, window->Window().bLocked == 0);
+    if (window->ToggleLock())
+        m_scene->SyncSceneWindows();
     AfterWallChange();
 }
 

@@ -14,7 +14,6 @@
 #include "trees/sidebar.h"
 #include "video/video_ptz.h"
 #include "views/patrol_panel.h"
-#include "views/view_save_dlg.h"
 #include "wall/scene_plan_panel.h"
 #include "wall/signal_source_group_import.h"
 #include "wall/wall_add_wall_btn.h"
@@ -28,6 +27,7 @@
 #include "wall/wall_scene.h"
 #include "wall/wall_scene_panel.h"
 #include "wall/wall_split_dlg.h"
+#include "wall/wall_video_wall.h"
 #include "widgets/custom_btn.h"
 #include "widgets/custom_menu.h"
 
@@ -43,7 +43,14 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
-#include <algorithm>
+namespace {
+
+void wallOperateLog(const char* text)
+{
+    UiLog(4, "UI/wall_operateform", __LINE__, QString::fromLatin1(text));
+}
+
+} // namespace
 
 WallOperateForm::WallOperateForm(QWidget* parent)
     : PageForm(parent)
@@ -185,8 +192,8 @@ WallOperateForm::WallOperateForm(QWidget* parent)
     connect(oMenuPanel, &WallCustomMenu::add_wall_card, this, &WallOperateForm::OnAddWallCard);
     connect(oWallArea, &WallArea::select_changed, this, &WallOperateForm::OnSelChanged);
     connect(oWallArea, &WallArea::sel_chn, oGroup, &WallChannelPanel::SelectChannel);
-    connect(m_chnPanel, &WallChnPanel::WallToSel, this, [this] { OnPlayChecked(false); });
-    connect(m_chnPanel, &WallChnPanel::WallToAll, this, [this] { OnPlayChecked(true); });
+    connect(m_chnPanel, &WallChnPanel::WallToSel, this, &WallOperateForm::OnPlayToSelScreen);
+    connect(m_chnPanel, &WallChnPanel::WallToAll, this, &WallOperateForm::OnPlayToWall);
     connect(oCtrlPanel->btnSortByPos, &QPushButton::clicked, this, &WallOperateForm::OnSortByPos);
     connect(oCtrlPanel->btnSave, &QPushButton::clicked, this, &WallOperateForm::OnSaveScene);
     connect(oCtrlPanel->btnSplitJoint, &QPushButton::clicked, this, &WallOperateForm::OnSplitJoint);
@@ -197,14 +204,11 @@ WallOperateForm::WallOperateForm(QWidget* parent)
     connect(oScenePanel, &WallScenePanel::edit_scene, this, &WallOperateForm::OnEditScene);
     connect(oScenePanel, &WallScenePanel::del_scene, this, &WallOperateForm::OnDelScene);
     connect(oScenePlan, &ScenePlanPanel::signal_PlayScenePlan, this,
-            [this](WALL_ID wall, const CPatrolPlanInfo& plan) {
-                OnScenePlanState(wall, &plan, false);
-            });
-    connect(
-        oScenePlan, &ScenePlanPanel::signal_PauseScenePlan, this,
-        [this](WALL_ID wall, const CPatrolPlanInfo& plan) { OnScenePlanState(wall, &plan, true); });
+            &WallOperateForm::OnPlayScenesPlan);
+    connect(oScenePlan, &ScenePlanPanel::signal_PauseScenePlan, this,
+            &WallOperateForm::OnPauseScenesPlan);
     connect(oScenePlan, &ScenePlanPanel::signal_StopScenePlan, this,
-            [this](WALL_ID wall) { OnScenePlanState(wall, nullptr, false); });
+            &WallOperateForm::OnStopScenesPlan);
     connect(m_planCover, &WallPatrolProgress::pause_progress, this,
             &WallOperateForm::OnProcessScenePlanPause);
     connect(m_planCover, &WallPatrolProgress::stop_progress, this,
@@ -325,7 +329,7 @@ void WallOperateForm::UpdateWallView()
         m_operatePanel->show();
         oCtrlPanel->setVisible(m_bControlRight);
         ShowResourcePanel(m_bControlRight);
-        if (WallScene* canvas = oWallArea->GetCurWall()) {
+        if (WallScene* canvas = oWallArea->GetCurScene()) {
             const CVideoWallInfo wall = canvas->Wall();
             OnSwitchWall(wall);
         }
@@ -354,7 +358,7 @@ void WallOperateForm::OnSwitchWall(CVideoWallInfo wall)
         it.value()->SetSelected(it.key() == wall.lWallId);
     }
     oWallArea->SelectWall(wall);
-    WallScene* canvas = oWallArea->GetCurWall();
+    WallScene* canvas = oWallArea->GetCurScene();
     if (!canvas)
         return;
     m_lCurWallId = canvas->Wall().lWallId;
@@ -388,6 +392,21 @@ void WallOperateForm::RefreshTvwallModel(bool decodeSupported)
     const SIDEBAR_BTN_E item = decodeSupported ? SIDEBAR_BTN_GROUP : SIDEBAR_BTN_SIGNALSOURCE;
     m_sidebar->SelectItem(item);
     OnSidebarClick(item);
+}
+
+void WallOperateForm::OnPlayScenesPlan(WALL_ID wallId, const CPatrolPlanInfo& plan)
+{
+    OnScenePlanState(wallId, &plan, false);
+}
+
+void WallOperateForm::OnPauseScenesPlan(WALL_ID wallId, const CPatrolPlanInfo& plan)
+{
+    OnScenePlanState(wallId, &plan, true);
+}
+
+void WallOperateForm::OnStopScenesPlan(WALL_ID wallId)
+{
+    OnScenePlanState(wallId, nullptr, false);
 }
 
 void WallOperateForm::OnScenePlanState(WALL_ID wallId, const CPatrolPlanInfo* plan, bool paused)
@@ -458,103 +477,56 @@ void WallOperateForm::OnTaskFinished(int result, TaskThread* thread)
         RefreshCurScene();
 }
 
+WallVideoWall* WallOperateForm::CurWallPage()
+{
+    WallVideoWall* page = oWallArea->GetCurWall();
+    if (!page)
+        wallOperateLog("pCurWall is null");
+    return page;
+}
+
 void WallOperateForm::OnAddScene(COMMON_ID sceneCount)
 {
-    WallScene* canvas = oWallArea->GetCurWall();
-    if (!canvas)
-        return;
-    CVideoWallInfo wall = canvas->Wall();
-    CADUCapability cap;
-    CServiceManager::GetInstance()->VideoWallGetCap(wall, cap);
-    if (cap.nMaxScene <= sceneCount) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("No more scenes allowed.")));
-        return;
-    }
-    WallSceneEdit dlg(this);
-    if (dlg.exec() != QDialog::Accepted)
-        return;
-    CVideoWallSceneInfo scene;
-    scene.lWallId = wall.lWallId;
-    scene.strName = dlg.GetSceneName().toStdString();
-    Succeeded(CServiceManager::GetInstance()->VideoWallAddScene(wall.lWallId, scene));
+    if (WallVideoWall* page = CurWallPage())
+        page->AddScene(int(sceneCount));
 }
 
 void WallOperateForm::OnEditScene(COMMON_ID sceneId)
 {
-    if (m_lCurWallId < 0)
-        return;
-    CVideoWallSceneInfo scene;
-    CServiceManager::GetInstance()->VideoWallGetSceneInfo(m_lCurWallId, sceneId, scene);
-    WallSceneEdit dlg(this);
-    dlg.SetSceneName(QString::fromStdString(scene.strName));
-    if (dlg.exec() != QDialog::Accepted)
-        return;
-    scene.lSceneId = sceneId;
-    scene.strName = dlg.GetSceneName().toStdString();
-    Succeeded(CServiceManager::GetInstance()->VideoWallEditSceneName(m_lCurWallId, scene));
+    if (WallVideoWall* page = CurWallPage())
+        page->EditScene(sceneId);
 }
 
 void WallOperateForm::OnDelScene(COMMON_ID sceneId)
 {
-    if (m_lCurWallId < 0)
-        return;
-    std::list<CBatchTaskResult> items(1);
-    items.front().lId = sceneId;
-    Succeeded(CServiceManager::GetInstance()->VideoWallDelScene(m_lCurWallId, items));
+    if (WallVideoWall* page = CurWallPage())
+        page->DelScene(sceneId);
 }
 
 void WallOperateForm::OnSaveScene()
 {
-    WallScene* canvas = oWallArea->GetCurWall();
-    if (!canvas || m_lCurWallId < 0)
-        return;
-    CServiceManager* svcMgr = CServiceManager::GetInstance();
-    CVideoWallSceneInfo current;
-    svcMgr->VideoWallGetCurSceneInfo(m_lCurWallId, current);
-    ViewSaveDlg dlg(this);
-    dlg.SetTitle(tr("Save Scene"));
-    dlg.SetView(current.lSceneId, QString::fromUtf8(current.strName.c_str()));
-    if (dlg.exec() != QDialog::Accepted)
-        return;
-    qint64 target = current.lSceneId;
-    QString name;
-    if (dlg.GetNewName(name)) {
-        const std::string bytes = name.toUtf8().toStdString();
-        std::list<CVideoWallSceneInfo> scenes;
-        svcMgr->VideoWallGetSceneList(m_lCurWallId, scenes);
-        // Names are compared byte for byte: another letter case is another scene.
-        auto same = std::find_if(scenes.begin(), scenes.end(),
-                                 [&](const CVideoWallSceneInfo& s) { return s.strName == bytes; });
-        if (same != scenes.end()) {
-            if (MyMessagBox::ShowMessage(
-                    1, tr("This scene name is already in use. Overwrite the scene?"))
-                != 1)
-                return;
-            target = same->lSceneId;
-        } else {
-            CVideoWallSceneInfo scene;
-            scene.lWallId = m_lCurWallId;
-            scene.strName = bytes;
-            if (!Succeeded(svcMgr->VideoWallAddScene(m_lCurWallId, scene)))
-                return;
-            target = scene.lSceneId;
-        }
-    }
-    Succeeded(svcMgr->VideoWallSaveScene(m_lCurWallId, target));
+    if (WallVideoWall* page = CurWallPage())
+        page->SaveScene();
 }
 
-void WallOperateForm::OnPlayChecked(bool wholeWall)
+void WallOperateForm::OnPlayToSelScreen()
+{
+    PlayToWindows(true);
+}
+
+void WallOperateForm::OnPlayToWall()
+{
+    PlayToWindows(false);
+}
+
+void WallOperateForm::PlayToWindows(bool selectedOnly)
 {
     QList<qint64> ids;
     if (!oGroup->GetCheckedChannels(ids, true))
         return;
     // Both commands start at the selected pane: "Play on Screen" fills its
     // window, "Play on Wall" goes on through the windows numbered after it.
-    auto targetPane = [this]() -> WallPane* {
-        WallScene* canvas = oWallArea->GetCurWall();
-        return canvas ? canvas->GetCurPane() : nullptr;
-    };
-    if (!targetPane()) {
+    if (!oWallArea->GetCurPane(false)) {
         PopInfo::GetInstance()->ShowMsg(PopMsg(0, tr("Please select a window.")));
         return;
     }
@@ -562,19 +534,19 @@ void WallOperateForm::OnPlayChecked(bool wholeWall)
     if (dlg.exec() != QDialog::Accepted)
         return;
     // Wall events during the dialog may have rebuilt the canvas's panes.
-    WallPane* pane = targetPane();
+    WallPane* pane = oWallArea->GetCurPane(false);
     if (!pane)
         return;
     QList<CHN_ID> channels;
     for (qint64 id : qAsConst(ids))
         channels << id;
-    pane->BatchPlay(channels, dlg.GetStreamType(), !wholeWall);
+    pane->BatchPlay(channels, dlg.GetStreamType(), selectedOnly);
     oGroup->ClearChecked();
 }
 
 void WallOperateForm::OnSplitJoint()
 {
-    WallScene* canvas = oWallArea->GetCurWall();
+    WallScene* canvas = oWallArea->GetCurScene();
     if (!canvas)
         return;
     CVideoWallScene scene = canvas->GetScene();
@@ -590,7 +562,7 @@ void WallOperateForm::OnSelChanged()
 
 void WallOperateForm::OnSortByPos()
 {
-    if (WallScene* canvas = oWallArea->GetCurWall())
+    if (WallScene* canvas = oWallArea->GetCurScene())
         canvas->SortWindowsByPos();
 }
 
@@ -632,7 +604,8 @@ void WallOperateForm::OnAddWallCard()
 
 void WallOperateForm::OnEditWall(WALL_ID wallId)
 {
-    WallScene* canvas = oWallArea->GetWall(wallId);
+    WallVideoWall* page = oWallArea->GetWall(wallId);
+    WallScene* canvas = page ? page->Canvas() : nullptr;
     if (!canvas)
         return;
     if (MyMessagBox::ShowMessage(
@@ -684,7 +657,7 @@ void WallOperateForm::OnWallChanged(WALL_ID wallId, int change)
                 button->OnEditWallInfo(wall);
                 oMenuPanel->Refresh();
             }
-            if (WallScene* canvas = oWallArea->GetCurWall())
+            if (WallScene* canvas = oWallArea->GetCurScene())
                 if (canvas->Wall().lWallId == wallId)
                     oCtrlPanel->SetScene(canvas);
         }
@@ -713,7 +686,7 @@ void WallOperateForm::OnReportEvent(const ServiceEvent& event)
         oWallArea->OnServiceEvent(event);
         // The LED page lists what the canvas now holds.
         if (event.code == SvcEvent::WALL_LEDS && m_runningPlan.id < 0)
-            if (WallScene* canvas = oWallArea->GetCurWall())
+            if (WallScene* canvas = oWallArea->GetCurScene())
                 oCtrlPanel->SetScene(canvas);
         OnSelChanged();
         break;
@@ -729,7 +702,7 @@ void WallOperateForm::OnReportEvent(const ServiceEvent& event)
         break;
     case SvcEvent::CHANNELS_CHANGED:
         // The screens show their outputs' state.
-        if (WallScene* canvas = oWallArea->GetCurWall())
+        if (WallScene* canvas = oWallArea->GetCurScene())
             canvas->update();
         // A burst of channel changes (a whole device, a site) renames the
         // panes once.
@@ -755,26 +728,17 @@ void WallOperateForm::OnReportEvent(const ServiceEvent& event)
 // ---------------------------------------------------------------------------
 // Sequence resources on the wall.
 
-namespace {
-
-void wallOperateLog(const char* text)
-{
-    UiLog(4, "UI/wall_operateform", __LINE__, QString::fromLatin1(text));
-}
-
-} // namespace
-
 void WallOperateForm::OnPlayPatrol(COMMON_ID patrolId)
 {
-    WallScene* canvas = oWallArea->GetCurWall();
+    WallScene* canvas = oWallArea->GetCurScene();
     if (!canvas)
         return;
-    WallScreen* window = canvas->GetCurWindow();
+    WallScreen* window = canvas->GetCurScreen();
     if (!window)
         return;
     // The canvas replaces the binding the window was in and selects the
     // window with its group marked.
-    canvas->PlayPatrolOnWindow(window->WndId(), patrolId);
+    window->StartPatrol(patrolId);
 }
 
 void WallOperateForm::OnPatrolToSelScreen()
@@ -784,7 +748,7 @@ void WallOperateForm::OnPatrolToSelScreen()
     CVideoWallInfo wall;
     if (CServiceManager::GetInstance()->VideoWallGetWall(m_lCurWallId, wall) != 0)
         return;
-    WallScene* canvas = oWallArea->GetCurWall();
+    WallScene* canvas = oWallArea->GetCurScene();
     if (wall.nWallType == VIDEO_WALL_CARD) {
         COMMON_ID patrolId = -1;
         if (!oPatrol->GetSelectedPatrol(patrolId, true))
@@ -794,14 +758,14 @@ void WallOperateForm::OnPatrolToSelScreen()
             PopInfo::GetInstance()->ShowMsg(PopMsg(0, tr("Please select a window.")));
             return;
         }
-        canvas->PlayPatrolOnWindow(pane->WndId(), patrolId);
+        pane->PlayPatrol(patrolId);
         return;
     }
     if (!canvas) {
         wallOperateLog("pScene is null");
         return;
     }
-    if (canvas->Windows().isEmpty()) {
+    if (canvas->HasNoWindows()) {
         PopInfo::GetInstance()->ShowMsg(PopMsg(0, tr("Please open window(s) first.")));
         return;
     }
@@ -825,10 +789,10 @@ void WallOperateForm::OnPlayWndsPatrol()
     COMMON_ID patrolId = -1;
     if (!oPatrol->GetSelectedPatrol(patrolId, true))
         return;
-    WallScene* canvas = oWallArea->GetCurWall();
+    WallScene* canvas = oWallArea->GetCurScene();
     if (!canvas)
         return;
-    if (canvas->Windows().isEmpty()) {
+    if (canvas->HasNoWindows()) {
         PopInfo::GetInstance()->ShowMsg(PopMsg(0, tr("Please open window(s) first.")));
         return;
     }
@@ -850,7 +814,7 @@ void WallOperateForm::OnPlayWndsPatrol()
     if (!Succeeded(svcMgr->VideoWallPatrolPlayControl(m_lCurWallId, bind.lBindId, 1)))
         return;
     // The selected window shows its new group marked.
-    if (WallScreen* window = canvas->GetCurWindow()) {
+    if (WallScreen* window = canvas->GetCurScreen()) {
         WallPane* pane = canvas->GetCurPane();
         canvas->SelectPane(window->WndId(), pane ? pane->Index() : 0);
     }
@@ -858,7 +822,7 @@ void WallOperateForm::OnPlayWndsPatrol()
 
 void WallOperateForm::OnHideCheckBox()
 {
-    WallScene* canvas = oWallArea->GetCurWall();
+    WallScene* canvas = oWallArea->GetCurScene();
     if (!canvas) {
         wallOperateLog("pScene is null");
         return;
@@ -873,13 +837,13 @@ void WallOperateForm::OnHideCheckBox()
 
 void WallOperateForm::OnClearCheckBox()
 {
-    if (WallScene* canvas = oWallArea->GetCurWall())
+    if (WallScene* canvas = oWallArea->GetCurScene())
         canvas->ClearCheckBoxes();
 }
 
 void WallOperateForm::OnCheckAll(bool checked)
 {
-    if (WallScene* canvas = oWallArea->GetCurWall())
+    if (WallScene* canvas = oWallArea->GetCurScene())
         canvas->CheckAllWindows(checked);
 }
 
@@ -888,12 +852,12 @@ void WallOperateForm::OnPatrolToWall()
     COMMON_ID patrolId = -1;
     if (!oPatrol->GetSelectedPatrol(patrolId, true) || m_lCurWallId < 0)
         return;
-    WallScene* canvas = oWallArea->GetCurWall();
+    WallScene* canvas = oWallArea->GetCurScene();
     if (!canvas) {
         wallOperateLog("pScene is null");
         return;
     }
-    if (canvas->Windows().isEmpty()) {
+    if (canvas->HasNoWindows()) {
         PopInfo::GetInstance()->ShowMsg(PopMsg(0, tr("Please open window(s) first.")));
         return;
     }
@@ -914,18 +878,18 @@ void WallOperateForm::OnPatrolToWall()
 
 void WallOperateForm::OnPausePatrol(bool pause)
 {
-    if (!oWallArea->GetCurWall()) {
+    if (!oWallArea->GetCurScene()) {
         wallOperateLog(m_lCurWallId < 0 ? "pCurWall is null" : "pScene is null");
         return;
     }
     // The strip takes the look once the decoder did it.
-    if (oWallArea->GetCurWall()->PauseWallSeqDisplay(pause))
+    if (oWallArea->GetCurScene()->PauseWallSeqDisplay(pause))
         m_pPatrolProgress->SetPaused(pause);
 }
 
 void WallOperateForm::OnStopPatrol()
 {
-    WallScene* canvas = oWallArea->GetCurWall();
+    WallScene* canvas = oWallArea->GetCurScene();
     if (!canvas) {
         wallOperateLog(m_lCurWallId < 0 ? "pCurWall is null" : "pScene is null");
         return;
@@ -991,7 +955,7 @@ void WallOperateForm::SetWallPatrolState(bool running, int status)
 
 void WallOperateForm::RefreshCurScene()
 {
-    WallScene* canvas = oWallArea->GetCurWall();
+    WallScene* canvas = oWallArea->GetCurScene();
     if (m_lCurWallId < 0) {
         wallOperateLog("pWall is null");
         return;
@@ -1012,8 +976,8 @@ void WallOperateForm::OnSceneChanged(WALL_ID wallId, int change)
 {
     if (change != 2)
         return;
-    if (WallScene* canvas = oWallArea->GetWall(wallId))
-        canvas->RefreshScene();
+    if (WallVideoWall* page = oWallArea->GetWall(wallId))
+        page->Canvas()->RefreshScene();
     if (wallId == m_lCurWallId && oWallArea->GetCurWall())
         UpdateWallPatrolState();
 }
@@ -1023,7 +987,8 @@ void WallOperateForm::OnProcessScenePlanStop()
     if (!oScenePlan->StopPlan())
         return;
     m_planCover->hide();
-    WallScene* canvas = oWallArea->GetWall(m_lCurWallId);
+    WallVideoWall* page = oWallArea->GetWall(m_lCurWallId);
+    WallScene* canvas = page ? page->Canvas() : nullptr;
     if (!canvas)
         return;
     // The plan left the wall on whichever scene it showed last.
@@ -1051,7 +1016,7 @@ void WallOperateForm::HidePtz()
 
 void WallOperateForm::SelectPane(WallPane* pane)
 {
-    WallScene* canvas = oWallArea->GetCurWall();
+    WallScene* canvas = oWallArea->GetCurScene();
     if (!pane) {
         pane = canvas ? canvas->GetCurPane() : nullptr;
         m_pVideoPtz->hide();
@@ -1067,7 +1032,7 @@ void WallOperateForm::SelectPane(WallPane* pane)
 
 void WallOperateForm::OnShowPtz(WallScreen* window, bool show)
 {
-    WallScene* canvas = oWallArea->GetCurWall();
+    WallScene* canvas = oWallArea->GetCurScene();
     WallPane* pane = canvas && window && show ? canvas->GetCurPane() : nullptr;
     if (!pane || pane->WndId() != window->WndId()) {
         HidePtz();
@@ -1089,8 +1054,7 @@ void WallOperateForm::OnShowPtz(WallScreen* window, bool show)
 
 WallPane* WallOperateForm::SelectedPane() const
 {
-    WallScene* canvas = oWallArea->GetCurWall();
-    WallPane* pane = canvas ? canvas->GetCurPane() : nullptr;
+    WallPane* pane = oWallArea->GetCurPane(false);
     if (!pane)
         wallOperateLog("pSelPane is null");
     return pane;
@@ -1113,14 +1077,14 @@ void WallOperateForm::OnPlayback(CHN_ID lChnId)
 
 void WallOperateForm::OnPlayRecord(N_TIME_T time, RECORD_SRC_E source)
 {
-    WallScene* canvas = oWallArea->GetCurWall();
+    WallScene* canvas = oWallArea->GetCurScene();
     if (WallPane* pane = canvas ? canvas->GetCurPane() : nullptr)
         pane->PlayRecordAt(time, source);
 }
 
 void WallOperateForm::OnGetPlayTime()
 {
-    WallScene* canvas = oWallArea->GetCurWall();
+    WallScene* canvas = oWallArea->GetCurScene();
     if (WallPane* pane = canvas ? canvas->GetCurPane() : nullptr)
         pane->RequestPlayTime();
 }

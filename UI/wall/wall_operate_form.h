@@ -38,6 +38,7 @@ class VideoPtz;
 class WallPane;
 class WallPatrolProgress;
 class WallScenePanel;
+class WallVideoWall;
 class WallScreen;
 
 // A scene switch: the decoder rebuilds every window and replays its panes,
@@ -114,8 +115,11 @@ public slots:
     // scene of a new or existing name.
     void OnSaveScene();
     void OnSplitJoint();
-    // The ticked channels on the selected window, or across the wall.
-    void OnPlayChecked(bool wholeWall);
+    // The ticked channels on the selected window (selectedOnly), or from it
+    // on across the wall.
+    void OnPlayToSelScreen();
+    void OnPlayToWall();
+    void PlayToWindows(bool selectedOnly);
     // The requests of the scene list, carried out on the wall shown.
     void OnSwitchscene(COMMON_ID sceneId);
     void OnAddScene(COMMON_ID sceneCount);
@@ -152,6 +156,10 @@ public slots:
     // as the plan left it is read again.
     void OnProcessScenePlanStop();
     void OnProcessScenePlanPause(bool pause);
+    // A scene sequence of a wall started, paused or stopped.
+    void OnPlayScenesPlan(WALL_ID wallId, const CPatrolPlanInfo& plan);
+    void OnPauseScenesPlan(WALL_ID wallId, const CPatrolPlanInfo& plan);
+    void OnStopScenesPlan(WALL_ID wallId);
 
     // The control panel takes the pane (null: the current wall's selected
     // pane); the PTZ panel, while open, moves to a pane that can steer its
@@ -204,6 +212,8 @@ private:
     // the current wall, the whole-wall sequence strip follows.
     void OnSceneChanged(WALL_ID wallId, int change);
     void HidePtz();
+    // The current wall's page, or null with the log line.
+    WallVideoWall* CurWallPage();
     // The current wall's selected pane, or null with the log line.
     WallPane* SelectedPane() const;
     // While windows are chosen for a sequence the operator stays on this wall.

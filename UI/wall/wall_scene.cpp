@@ -169,7 +169,7 @@ WallPane::WallPane(int wndId, int index, QWidget* parent)
     m_actAudio = new QAction(tr("Audio"), this);
     connect(m_actSetAlarm, &QAction::triggered, this, [this] {
         if (auto* w = qobject_cast<WallScreen*>(parentWidget()))
-            emit w->alarm_screen_changed(m_wndId);
+            w->NotifyAlarmScreenChanged();
     });
     connect(m_actCancelAlarm, &QAction::triggered, this, [this] {
         if (auto* w = qobject_cast<WallScreen*>(parentWidget()))
@@ -290,7 +290,7 @@ void WallPane::OnPreview()
     m_preview->SetWallAudio(true, m_info.audio.lAudioChnId > 0, WallKind(), WallHasAudioOut());
     m_preview->show();
     m_preview->PlayLive(m_info.lChnId, 0, false, true, PLAY_TYPE_LIVE);
-    LayoutStrips();
+    PlaceStatus();
     emit start_preview();
 }
 
@@ -585,6 +585,16 @@ WallScreen* WallPane::Window() const
     return qobject_cast<WallScreen*>(parentWidget());
 }
 
+int WallPane::PlayPatrol(COMMON_ID patrolId)
+{
+    WallScreen* window = Window();
+    if (!window) {
+        UiLog(4, "wall_pane", __LINE__, QStringLiteral("pScreen is null"));
+        return 0;
+    }
+    return window->StartPatrol(patrolId);
+}
+
 int WallPane::OnStop()
 {
     WallScreen* window = Window();
@@ -692,10 +702,10 @@ void WallPane::RefreshStatusIcons()
     m_stateStrip->btnAlarm->hide();
     m_stateStrip->ShowItems(false, picture != nullptr, type == 11,
                             m_info.audio.lAudioChnId > 0 && !m_sequence);
-    LayoutStrips();
+    PlaceStatus();
 }
 
-void WallPane::LayoutStrips()
+void WallPane::PlaceStatus()
 {
     const bool close = m_hovered && m_mode != 0 && HasContent();
     m_closeStrip->ShowItems(close, false, false, false);
@@ -715,20 +725,20 @@ void WallPane::enterEvent(QEvent* event)
     if (!HasContent() || m_mode == 0)
         return;
     m_hovered = true;
-    LayoutStrips();
+    PlaceStatus();
 }
 
 void WallPane::leaveEvent(QEvent* event)
 {
     WaitTaskWidget::leaveEvent(event);
     m_hovered = false;
-    LayoutStrips();
+    PlaceStatus();
 }
 
 void WallPane::resizeEvent(QResizeEvent* event)
 {
     WaitTaskWidget::resizeEvent(event);
-    LayoutStrips();
+    PlaceStatus();
 }
 
 void WallPane::BatchPlay(QList<CHN_ID>& channels, int stream, bool selectedOnly)
@@ -902,7 +912,7 @@ int WallPane::PlayAlarmLive(CHN_ID channel)
             ini->Save(CAlarmKVWallIni::ALARM);
         }
     }
-    LayoutStrips();
+    PlaceStatus();
     return 0;
 }
 
@@ -1146,11 +1156,11 @@ WallScreen::WallScreen(const CVideoWallSceneWndBean& window, QWidget* parent, lo
     }
     if (m_mode == 1)
         LoadAlarmState();
-    RebuildPanes();
+    RefreshLayout();
     BuildTitle();
 }
 
-void WallScreen::RebuildPanes()
+void WallScreen::RefreshLayout()
 {
     auto* grid = static_cast<QGridLayout*>(layout());
     qDeleteAll(m_panes);
@@ -1239,7 +1249,7 @@ void WallScreen::ReloadWindow()
     if (m_mode != 2
         && CServiceManager::GetInstance()->VideoWallGetSceneWnd(m_wallId, WndId(), fresh) == 0)
         m_window = fresh;
-    RebuildPanes();
+    RefreshLayout();
 }
 
 void WallScreen::ShowAlarmVideo(CHN_ID channel)
@@ -1273,7 +1283,7 @@ void WallScreen::ShowAlarmVideo(CHN_ID channel)
         }
         m_window.nLayout = 0;
         m_window.mapSubWnd.clear();
-        RebuildPanes();
+        RefreshLayout();
     }
     WallPane* pane = Pane(0);
     if (!pane)
@@ -1349,7 +1359,7 @@ int WallScreen::OnStopPatrol()
         }
     } else {
         m_window = fresh;
-        QTimer::singleShot(0, this, &WallScreen::RebuildPanes);
+        QTimer::singleShot(0, this, &WallScreen::RefreshLayout);
     }
     if (canvas && !m_panes.isEmpty())
         canvas->SelectPane(WndId(), 0);
@@ -1397,10 +1407,10 @@ void WallScreen::RestoreAfterAlarm()
     }
     m_window.nLayout = ini->wnd.nPaneLayout;
     m_window.mapSubWnd.clear();
-    RebuildPanes();
+    RefreshLayout();
     auto* canvas = qobject_cast<WallScene*>(parentWidget());
     if (ini->nGroupId > 0 && canvas) {
-        canvas->PlayPatrolOnWindow(WndId(), ini->nGroupId);
+        StartPatrol(ini->nGroupId);
     } else {
         for (const auto& kv : ini->mapPanes) {
             const CVideoWallSceneSubWndInfo& p = kv.second;
@@ -1460,12 +1470,12 @@ bool WallScreen::ChooseAudioChn(qint64& chosen)
     return canvas && canvas->ChooseAudioChannel(chosen);
 }
 
-CVideoWallSceneWndInfo WallScreen::GetWndInfo() const
+CVideoWallSceneWndInfo WallScreen::CollectPaneInfos() const
 {
     return m_window;
 }
 
-void WallScreen::SetWndRect(const QRect& pos, bool store)
+void WallScreen::SetArea(const QRect& pos, bool store)
 {
     if (store)
         m_window.rcPos = pos;
@@ -1483,6 +1493,83 @@ QString WallScreen::CoordText() const
         .arg(px.bottom());
 }
 
+int WallScreen::StartPatrol(COMMON_ID patrolId)
+{
+    auto* canvas = qobject_cast<WallScene*>(parentWidget());
+    if (!canvas || canvas->nWorkMode == 2 || !canvas->HasWall())
+        return 0;
+    auto shown = [](int rc) {
+        if (rc != 0)
+            wallScenePopError(rc);
+        return rc;
+    };
+    const long long wallId = canvas->Wall().lWallId;
+    if (canvas->Wall().nWallType == VIDEO_WALL_CARD)
+        return shown(
+            svc()->VideoWallStartSeqDisplay(wallId, WndId(), patrolId, RESOURCE_TYPE_WINDOW));
+    QList<WallScreen*> group;
+    canvas->GetBoundWindows(this, group);
+    CPatrolSceneWndsBindInfo bind;
+    bind.lPatrolId = patrolId;
+    if (group.isEmpty())
+        group << this;
+    canvas->FillBindingWindows(bind, group);
+    canvas->DeletePatrolBind(canvas->GetBindingOfWindow(WndId()));
+    if (const int rc = shown(svc()->VideoWallStartPatrolToScene(wallId, bind)))
+        return rc;
+    canvas->AddPatrolBind(bind);
+    if (const int rc = shown(svc()->VideoWallPatrolPlayControl(wallId, bind.lBindId, 1)))
+        return rc;
+    canvas->MarkBoundWindows(bind.lBindId, group);
+    canvas->SelectPane(WndId(), 0);
+    return 0;
+}
+
+bool WallScreen::SetLayout(int layout)
+{
+    const int count = wallPaneCount(layout);
+    if (count <= 0)
+        return false;
+    if (m_mode == 1) {
+        const int rc = svc()->VideoWallSetLayout(m_wallId, WndId(), layout);
+        if (rc != 0) {
+            wallScenePopError(rc);
+            return false;
+        }
+    }
+    m_window.nLayout = layout;
+    for (auto it = m_window.mapSubWnd.begin(); it != m_window.mapSubWnd.end();)
+        it = it->first >= count ? m_window.mapSubWnd.erase(it) : std::next(it);
+    RefreshLayout();
+    return true;
+}
+
+void WallScreen::RefreshPaneStatus()
+{
+    for (WallPane* pane : qAsConst(m_panes))
+        pane->RefreshStatus();
+}
+
+void WallScreen::NotifyAlarmScreenChanged()
+{
+    emit alarm_screen_changed(WndId());
+}
+
+bool WallScreen::ToggleLock()
+{
+    const bool locked = m_window.bLocked == 0;
+    if (m_mode != 2) {
+        const int rc = svc()->VideoWallSetLocked(m_wallId, WndId(), locked ? 1 : 0);
+        if (rc != 0) {
+            wallScenePopError(rc);
+            return false;
+        }
+    }
+    m_window.bLocked = locked ? 1 : 0;
+    RefreshInfo();
+    return true;
+}
+
 void WallScreen::RefreshInfo()
 {
     bool movable = true;
@@ -1494,7 +1581,7 @@ void WallScreen::RefreshInfo()
         UpdateTitle();
 }
 
-void WallScreen::SetRightButtonHeld(bool held)
+void WallScreen::SetInputBlocked(bool held)
 {
     m_rightHeld = held;
 }
@@ -1583,7 +1670,7 @@ void WallScreen::SetWndInfo(const CVideoWallSceneWndBean& window)
         m_window = window;
         if (m_mode == 1)
             LoadAlarmState();
-        RebuildPanes();
+        RefreshLayout();
     }
     m_number->setText(QString::number(m_window.nWndNo));
     m_number->adjustSize();
@@ -1743,11 +1830,16 @@ void WallScene::SetScene(CVideoWallScene& scene)
     emit select_changed();
 }
 
-CVideoWallScene& WallScene::GetScene()
+void WallScene::SyncSceneWindows()
 {
     m_scene.listWnd.clear();
     for (WallScreen* w : qAsConst(m_windows))
         m_scene.listWnd.push_back(w->Window());
+}
+
+CVideoWallScene& WallScene::GetScene()
+{
+    SyncSceneWindows();
     return m_scene;
 }
 
@@ -1821,7 +1913,7 @@ bool WallScene::RefreshWindow(int wndId, int kind)
                 m_selPane = -1;
             }
             m_windows.removeOne(w);
-            GetScene();
+            SyncSceneWindows();
             w->hide();
             w->deleteLater();
             return true;
@@ -1836,7 +1928,7 @@ bool WallScene::RefreshWindow(int wndId, int kind)
             record.lPatrolId = m_scene.lWndPatrolId;
         w->SetWndInfo(record);
         RefreshScreenArea(w);
-        GetScene();
+        SyncSceneWindows();
         if (wndId == m_selWnd)
             SelectPane(m_selWnd, m_selPane);
         return true;
@@ -1855,8 +1947,8 @@ bool WallScene::RefreshWindow(int wndId, int kind)
         m_nextLayer = record.nLayer + 1;
     SortByLayer();
     if (m_rightHeld)
-        added->SetRightButtonHeld(true);
-    GetScene();
+        added->SetInputBlocked(true);
+    SyncSceneWindows();
     return true;
 }
 
@@ -1865,11 +1957,11 @@ void WallScene::RefreshScreenArea(WallScreen* window)
     if (!window)
         return;
     if (window->Window().nMaxState == 2) {
-        window->SetWndRect(FullScreensRect(window->Window().rcPos), false);
+        window->SetArea(FullScreensRect(window->Window().rcPos), false);
     } else if (nWorkMode != 2) {
         CVideoWallSceneWndBean record;
         if (svc()->VideoWallGetSceneWnd(m_wall.lWallId, window->WndId(), record) == 0)
-            window->SetWndRect(record.rcPos, false);
+            window->SetArea(record.rcPos, false);
         else
             UiLog(4, "wall_scene", __LINE__,
                   QStringLiteral("Failed to get wnd (%1)").arg(window->WndId()));
@@ -2044,7 +2136,7 @@ void WallScene::OnRefreshAudioInfo()
                 it->second.audio = pane->SubWndInfo().audio;
         }
     }
-    GetScene();
+    SyncSceneWindows();
     emit select_changed();
 }
 
@@ -2178,8 +2270,7 @@ void WallScene::OnOperateFinished(int on)
 void WallScene::RefreshPaneStatus()
 {
     for (WallScreen* w : qAsConst(m_windows))
-        for (WallPane* pane : w->Panes())
-            pane->RefreshStatus();
+        w->RefreshPaneStatus();
 }
 
 WallScreen* WallScene::WindowById(int wndId) const
@@ -2190,14 +2281,14 @@ WallScreen* WallScene::WindowById(int wndId) const
     return nullptr;
 }
 
-WallScreen* WallScene::GetCurWindow() const
+WallScreen* WallScene::GetCurScreen() const
 {
     return WindowById(m_selWnd);
 }
 
 WallPane* WallScene::GetCurPane() const
 {
-    WallScreen* w = GetCurWindow();
+    WallScreen* w = GetCurScreen();
     return w ? w->Pane(m_selPane) : nullptr;
 }
 
@@ -2205,7 +2296,7 @@ void WallScene::SortWindowsByPos()
 {
     if (m_wall.nWallType == VIDEO_WALL_DC)
         return;
-    GetScene();
+    SyncSceneWindows();
     QList<WallScreen*> order = m_windows;
     std::stable_sort(order.begin(), order.end(), [](WallScreen* a, WallScreen* b) {
         const QRect ra = a->Window().rcPos;
@@ -2226,43 +2317,35 @@ void WallScene::SortWindowsByPos()
                 continue;
         }
         w->Window().nWndNo = wanted;
-        w->RebuildPanes();
+        w->RefreshLayout();
     }
-    GetScene();
+    SyncSceneWindows();
     SelectPane(m_selWnd, m_selPane);
+}
+
+bool WallScene::CanSetScreenLayout(WallScreen* window, int layout)
+{
+    const int count = wallPaneCount(layout);
+    if (!window || count <= 0)
+        return false;
+    if (m_capability.nMaxWnd > 0 && nWorkMode != 2) {
+        int panes = 0;
+        for (WallScreen* o : qAsConst(m_windows))
+            panes += o == window ? count : wallPaneCount(o->Window().nLayout);
+        if (panes > m_capability.nMaxWnd) {
+            PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("No more windows allowed.")));
+            return false;
+        }
+    }
+    return true;
 }
 
 void WallScene::SetCurWindowLayout(int layout)
 {
-    WallScreen* w = GetCurWindow();
-    if (!w)
+    WallScreen* w = GetCurScreen();
+    if (!CanSetScreenLayout(w, layout) || !w->SetLayout(layout))
         return;
-    CVideoWallSceneWndBean& bean = w->Window();
-    const int count = wallPaneCount(layout);
-    if (count <= 0)
-        return;
-    if (m_capability.nMaxWnd > 0 && nWorkMode != 2) {
-        int panes = 0;
-        for (WallScreen* o : qAsConst(m_windows))
-            panes += o == w ? count : wallPaneCount(o->Window().nLayout);
-        if (panes > m_capability.nMaxWnd) {
-            PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("No more windows allowed.")));
-            return;
-        }
-    }
-    if (nWorkMode == 1) {
-        const int rc = CServiceManager::GetInstance()->VideoWallSetLayout(m_wall.lWallId,
-                                                                          w->WndId(), layout);
-        if (rc != 0) {
-            PopInfo::GetInstance()->ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrText(rc)));
-            return;
-        }
-    }
-    bean.nLayout = layout;
-    for (auto it = bean.mapSubWnd.begin(); it != bean.mapSubWnd.end();)
-        it = it->first >= count ? bean.mapSubWnd.erase(it) : std::next(it);
-    w->RebuildPanes();
-    SelectPane(w->WndId(), qBound(0, m_selPane, count - 1));
+    SelectPane(w->WndId(), qBound(0, m_selPane, wallPaneCount(layout) - 1));
 }
 
 void WallScene::SelectPane(int wndId, int index)
@@ -2381,7 +2464,7 @@ long long wallPosToCanvas(long long pos, long long drawn, long long extent, int 
 
 } // namespace
 
-int WallScene::Pos2ScreenX(int x) const
+int WallScene::PosToCanvasX(int x) const
 {
     const long long extent = static_cast<long long>(m_wall.nCols) * WALL_SCREEN_UNITS;
     if (extent == 0)
@@ -2390,7 +2473,7 @@ int WallScene::Pos2ScreenX(int x) const
                                m_wall.nSpecLedWidth, m_wall.bSmallPitchLed != 0));
 }
 
-int WallScene::Pos2ScreenY(int y) const
+int WallScene::PosToCanvasY(int y) const
 {
     const long long extent = static_cast<long long>(m_wall.nRows) * WALL_SCREEN_UNITS;
     if (extent == 0)
@@ -2520,10 +2603,10 @@ void WallScene::OnPixel2Pos(const QRect& px, QRect& out) const
 
 QRect WallScene::CanvasRect(const QRect& wallRect) const
 {
-    const int left = Pos2ScreenX(wallRect.left());
-    const int top = Pos2ScreenY(wallRect.top());
-    const int right = Pos2ScreenX(wallRect.right() + 1);
-    const int bottom = Pos2ScreenY(wallRect.bottom() + 1);
+    const int left = PosToCanvasX(wallRect.left());
+    const int top = PosToCanvasY(wallRect.top());
+    const int right = PosToCanvasX(wallRect.right() + 1);
+    const int bottom = PosToCanvasY(wallRect.bottom() + 1);
     return QRect(QPoint(left, top), QPoint(right - 1, bottom - 1));
 }
 
@@ -2533,7 +2616,7 @@ void WallScene::PlaceWindows()
         SetScreenMinSize(w);
         // A window in full screen covers the whole screens it touches.
         const QRect& pos = w->Window().rcPos;
-        w->SetWndRect(w->Window().nMaxState == 2 ? FullScreensRect(pos) : pos, false);
+        w->SetArea(w->Window().nMaxState == 2 ? FullScreensRect(pos) : pos, false);
         w->RefreshInfo();
     }
     for (WallLedPane* led : qAsConst(m_leds))
@@ -2604,11 +2687,11 @@ void WallScene::paintEvent(QPaintEvent* event)
             }
         p.setPen(Qt::black);
         for (int r = 0; r <= m_wall.nRows; ++r) {
-            const int y = Pos2ScreenY(r * WALL_SCREEN_UNITS);
+            const int y = PosToCanvasY(r * WALL_SCREEN_UNITS);
             p.drawLine(0, y, dw, y);
         }
         for (int c = 0; c <= m_wall.nCols; ++c) {
-            const int x = Pos2ScreenX(c * WALL_SCREEN_UNITS);
+            const int x = PosToCanvasX(c * WALL_SCREEN_UNITS);
             p.drawLine(x, 0, x, dh);
         }
         // Everything outside the drawn wall is black.
@@ -2621,8 +2704,8 @@ void WallScene::paintEvent(QPaintEvent* event)
             p.setBrush(screenOffline);
             for (const CVideoWallSceneWndBean& wnd : m_scene.listWnd) {
                 const QRect r(
-                    QPoint(Pos2ScreenX(wnd.rcPos.left()), Pos2ScreenY(wnd.rcPos.top())),
-                    QPoint(Pos2ScreenX(wnd.rcPos.right()), Pos2ScreenY(wnd.rcPos.bottom())));
+                    QPoint(PosToCanvasX(wnd.rcPos.left()), PosToCanvasY(wnd.rcPos.top())),
+                    QPoint(PosToCanvasX(wnd.rcPos.right()), PosToCanvasY(wnd.rcPos.bottom())));
                 p.setPen(Qt::black);
                 p.drawRect(r);
                 if (m_ledEditing) {
@@ -2794,7 +2877,7 @@ void WallScene::StorePane(WallScreen* window, int index, CHN_ID channel, int str
 
 int WallScene::StopCurPane()
 {
-    WallScreen* w = GetCurWindow();
+    WallScreen* w = GetCurScreen();
     WallPane* pane = GetCurPane();
     if (!w || !pane)
         return 0;
@@ -2915,7 +2998,7 @@ void WallScene::OnBatchPlay(int wndId, int index, QList<CHN_ID> channels, int st
             record.lPatrolId = -1;
             x->UpdatePanes(record);
             if (changed)
-                x->RebuildPanes();
+                x->RefreshLayout();
         }
         for (const auto& r : qAsConst(refused)) {
             if (WallPane* pane = x->Pane(r.first)) {
@@ -2932,7 +3015,7 @@ void WallScene::OnBatchPlay(int wndId, int index, QList<CHN_ID> channels, int st
                 Qt::QueuedConnection);
         StartTask(task);
     } else {
-        GetScene();
+        SyncSceneWindows();
     }
     if (WallPane* pane = GetCurPane())
         emit sel_chn(pane->Channel());
@@ -3138,7 +3221,7 @@ void WallScene::MarkBoundWindows(long long bindId, const QList<WallScreen*>& win
     for (WallScreen* w : windows) {
         if (bindId != -1)
             w->Window().lPatrolId = bindId;
-        w->RebuildPanes();
+        w->RefreshLayout();
     }
 }
 
@@ -3185,37 +3268,6 @@ int WallScene::DetachWindowsFromPatrols(const QList<WallScreen*>& windows)
         if (GetBindingOfWindow(w->WndId()) == -1)
             w->Window().lPatrolId = 0;
     return rc;
-}
-
-int WallScene::PlayPatrolOnWindow(int wndId, COMMON_ID patrolId)
-{
-    WallScreen* window = WindowById(wndId);
-    if (!window || nWorkMode == 2 || !HasWall())
-        return 0;
-    if (m_wall.nWallType == VIDEO_WALL_CARD) {
-        const int rc = svc()->VideoWallStartSeqDisplay(m_wall.lWallId, wndId, patrolId,
-                                                       RESOURCE_TYPE_WINDOW);
-        ShowResult(rc);
-        return rc;
-    }
-    QList<WallScreen*> group;
-    GetBoundWindows(window, group);
-    CPatrolSceneWndsBindInfo bind;
-    bind.lPatrolId = patrolId;
-    if (group.isEmpty())
-        group << window;
-    FillBindingWindows(bind, group);
-    DeletePatrolBind(GetBindingOfWindow(wndId));
-    int rc = svc()->VideoWallStartPatrolToScene(m_wall.lWallId, bind);
-    if (!ShowResult(rc))
-        return rc;
-    AddPatrolBind(bind);
-    rc = svc()->VideoWallPatrolPlayControl(m_wall.lWallId, bind.lBindId, 1);
-    if (!ShowResult(rc))
-        return rc;
-    MarkBoundWindows(bind.lBindId, group);
-    SelectPane(wndId, 0);
-    return 0;
 }
 
 void WallScene::PreviousPatrol(WallScreen* window)
@@ -3448,8 +3500,10 @@ WallScreen* WallScene::CreateScreenWidget(CVideoWallSceneWndBean bean)
     connect(w, &WallScreen::play_trans, this, &WallScene::OnPlayTrans);
     connect(w, &WallScreen::refresh_audioInfo, this, &WallScene::OnRefreshAudioInfo);
     connect(w, &WallScreen::alarm_screen_changed, this, &WallScene::MarkAlarmWindow);
-    connect(w, &WallScreen::play_patrol, this,
-            [this](int wndId, int, COMMON_ID patrol) { PlayPatrolOnWindow(wndId, patrol); });
+    connect(w, &WallScreen::play_patrol, this, [this](int wndId, int, COMMON_ID patrol) {
+        if (WallScreen* window = WindowById(wndId))
+            window->StartPatrol(patrol);
+    });
     connect(w, &WallScreen::screen_moved, this, &WallScene::OnScreenMoved);
     connect(w, &WallScreen::close_screen, this, &WallScene::OnScreenClosed);
     connect(w, &WallScreen::wnd_to_top, this, &WallScene::OnScreenToTop);
@@ -3466,11 +3520,11 @@ WallScreen* WallScene::CreateScreenWidget(CVideoWallSceneWndBean bean)
     connect(w, &WallScreen::refresh_play_time, this, &WallScene::refresh_play_time);
     SetScreenMinSize(w);
     m_windows.append(w);
-    w->SetWndRect(bean.nMaxState == 2 ? FullScreensRect(bean.rcPos) : bean.rcPos, false);
+    w->SetArea(bean.nMaxState == 2 ? FullScreensRect(bean.rcPos) : bean.rcPos, false);
     w->RefreshInfo();
     // On the LED page the windows are only outlined on the canvas.
     w->setVisible(m_showType == 0);
-    w->SetRightButtonHeld(m_rightHeld);
+    w->SetInputBlocked(m_rightHeld);
     return w;
 }
 
@@ -3524,7 +3578,7 @@ void WallScene::OnScreenToTop(WallScreen* window)
     SetLayer(window, m_nextLayer);
     ++m_nextLayer;
     SortByLayer();
-    GetScene();
+    SyncSceneWindows();
 }
 
 void WallScene::OnScreenToBottom(WallScreen* window)
@@ -3536,28 +3590,7 @@ void WallScene::OnScreenToBottom(WallScreen* window)
         low = qMin(low, w->Window().nLayer);
     SetLayer(window, low - 1);
     SortByLayer();
-    GetScene();
-}
-
-bool WallScene::ApplyWindowLock(WallScreen* window, bool locked)
-{
-    if (nWorkMode != 2) {
-        const int rc = svc()->VideoWallSetLocked(m_wall.lWallId, window->WndId(), locked ? 1 : 0);
-        if (rc != 0) {
-            wallScenePopError(rc);
-            return false;
-        }
-    }
-    window->Window().bLocked = locked ? 1 : 0;
-    window->RefreshInfo();
-    return true;
-}
-
-void WallScene::SetWindowLocked(WallScreen* window, bool locked)
-{
-    if (!window || !ApplyWindowLock(window, locked))
-        return;
-    GetScene();
+    SyncSceneWindows();
 }
 
 void WallScene::LockAllWindows(bool lock)
@@ -3566,10 +3599,10 @@ void WallScene::LockAllWindows(bool lock)
         if ((w->Window().bLocked != 0) == lock)
             continue;
         // The first refusal ends the run: the rest stay as they are.
-        if (!ApplyWindowLock(w, lock))
+        if (!w->ToggleLock())
             break;
     }
-    GetScene();
+    SyncSceneWindows();
 }
 
 void WallScene::OnScreenMoved(CVideoWallSceneWndInfo& window)
@@ -3600,10 +3633,10 @@ void WallScene::ApplyWindowMove(CVideoWallSceneWndInfo& window, bool noSnap)
     if (WallScreen* w = WindowById(window.nWndId)) {
         if (rc == 0)
             w->Window().nMaxState = window.nMaxState;
-        w->SetWndRect(shown, true);
+        w->SetArea(shown, true);
         w->RefreshInfo();
     }
-    GetScene();
+    SyncSceneWindows();
 }
 
 void WallScene::OnScreenClosed(WallScreen* window)
@@ -3622,7 +3655,7 @@ void WallScene::OnScreenClosed(WallScreen* window)
             return;
         }
     }
-    if (window == GetCurWindow()) {
+    if (window == GetCurScreen()) {
         if (window->IsAlarmWindow())
             window->ClearAlarm();
         m_selWnd = 0;
@@ -3643,7 +3676,7 @@ void WallScene::OnScreenClosed(WallScreen* window)
             w->deleteLater();
         }
     }
-    GetScene();
+    SyncSceneWindows();
     emit select_changed();
 }
 
@@ -3727,7 +3760,7 @@ bool WallScene::OpenWindow(QRect& pos, qint64 outputChnId, bool exact)
     WallScreen* w = CreateScreenWidget(bean);
     if (!w)
         return false;
-    GetScene();
+    SyncSceneWindows();
     SortByLayer();
     SelectPane(w->WndId(), 0);
     return true;
@@ -3822,7 +3855,7 @@ void WallScene::SetRightButtonHeld(bool held)
 {
     m_rightHeld = held;
     for (WallScreen* w : qAsConst(m_windows))
-        w->SetRightButtonHeld(held);
+        w->SetInputBlocked(held);
     setCursor(held && m_showType == 0 ? Qt::CrossCursor : Qt::ArrowCursor);
 }
 
@@ -4314,7 +4347,7 @@ void WallScene::StartAllDecoding()
             w->UpdatePanes(record);
     }
     if (requests.isEmpty()) {
-        GetScene();
+        SyncSceneWindows();
         return;
     }
     auto* task = new WallBatchPlayThread(requests);
@@ -4349,7 +4382,7 @@ void WallScene::StopAllDecoding()
                 continue;
             record.lPatrolId = -1;
             w->UpdatePanes(record);
-            w->RebuildPanes();
+            w->RefreshLayout();
             continue;
         }
         for (auto& kv : record.mapSubWnd) {
@@ -4364,7 +4397,7 @@ void WallScene::StopAllDecoding()
             w->UpdatePanes(record);
     }
     if (panes.isEmpty()) {
-        GetScene();
+        SyncSceneWindows();
         return;
     }
     auto* task = new WallScreenStopAllThread(m_wall.lWallId, panes);
@@ -4383,7 +4416,7 @@ void WallScene::OnStopPlayFinished(int wndId, int subWndId)
         record.lPatrolId = -1;
         record.mapSubWnd.clear();
         w->UpdatePanes(record);
-        w->RebuildPanes();
+        w->RefreshLayout();
         return;
     }
     auto it = record.mapSubWnd.find(subWndId);
@@ -4404,7 +4437,7 @@ void WallScene::OnTaskFinished(int result, TaskThread* thread)
         wallScenePopError(result);
         RefreshAudioOut();
     }
-    GetScene();
+    SyncSceneWindows();
 }
 
 #include "moc_wall_scene.cpp"
@@ -4549,8 +4582,9 @@ void WallScreen::OnContextMenu(QMenu& menu)
         connect(m_actTop, &QAction::triggered, this, [this] { emit wnd_to_top(this); });
         connect(m_actBottom, &QAction::triggered, this, [this] { emit wnd_to_bottom(this); });
         connect(m_actLock, &QAction::triggered, this, [this] {
-            if (auto* canvas = qobject_cast<WallScene*>(parentWidget()))
-                canvas->SetWindowLocked(this, m_window.bLocked == 0);
+            auto* canvas = qobject_cast<WallScene*>(parentWidget());
+            if (ToggleLock() && canvas)
+                canvas->SyncSceneWindows();
         });
         connect(m_actFull, &QAction::triggered, this, [this] {
             if (auto* canvas = qobject_cast<WallScene*>(parentWidget()))

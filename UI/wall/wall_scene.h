@@ -116,6 +116,9 @@ public:
     // starts the channel there on the pane's task thread; a failed stop
     // starts nothing and gives its code. A channel of 0 clears the pane.
     int PlayLive(CHN_ID channel, int stream, int channelType);
+    // The pane's window shows the sequence resource (WallScreen::StartPatrol);
+    // 0 or the code shown.
+    int PlayPatrol(COMMON_ID patrolId);
     // The pane's channel, stream and channel type again; ReplayBound does
     // nothing (0) for a pane without a channel.
     void ReplayLive();
@@ -224,7 +227,7 @@ private:
     int StartLive(CHN_ID channel, int stream, int channelType);
     void RefreshStyle();
     void RefreshStatusIcons();
-    void LayoutStrips();
+    void PlaceStatus();
     bool HasContent() const { return m_sequence || m_channel > 0; }
     void CreatePreview();
     // Closes a shown preview: the player stops, the video area comes back.
@@ -305,17 +308,33 @@ public:
                int canvasMode = 2);
 
     // The window record with its panes' records.
-    CVideoWallSceneWndInfo GetWndInfo() const;
+    CVideoWallSceneWndInfo CollectPaneInfos() const;
     // With store the rectangle becomes the record's position; then the
     // window is placed on the canvas.
-    void SetWndRect(const QRect& pos, bool store);
+    void SetArea(const QRect& pos, bool store);
     // The lock state: the record's lock, or a decoder whose windows cannot
     // move; and the output-pixel coordinates.
     void RefreshInfo();
+    // Every pane shows its channel's name and stored status again.
+    void RefreshPaneStatus();
+    // Locks an unlocked window, unlocks a locked one: in the library (not on
+    // the offline canvas), then in the record; false, with the refusal shown
+    // and the record unchanged, when the library refuses.
+    bool ToggleLock();
+    // The window's split layout: on the decoder in live operation, then in
+    // the record, whose panes past the new count go, and the panes are laid
+    // out again; false, with the refusal shown, when the decoder refuses.
+    bool SetLayout(int layout);
+    // Shows a sequence resource in the window: on a decoding-card wall as the
+    // window's own sequence, otherwise bound to the window (or to every
+    // window of the binding it was in), which the canvas then selects; 0 or
+    // the code shown.
+    int StartPatrol(COMMON_ID patrolId);
     QString CoordText() const;
-    // The canvas's right-button drag, passed to the panes.
-    void SetRightButtonHeld(bool held);
-    bool RightButtonHeld() const { return m_rightHeld; }
+    // Blocked while the canvas's right-button drag draws a window; passed
+    // to the panes.
+    void SetInputBlocked(bool held);
+    bool IsInputBlocked() const { return m_rightHeld; }
     // Raises the window, then each pane.
     void RaiseWithPanes();
     bool IsSelected() const { return m_selected; }
@@ -328,7 +347,7 @@ public:
     WallPane* Pane(int index) const { return m_panes.value(index); }
     int PaneCount() const { return m_panes.size(); }
     // Rebuilds the panes after the window's layout or panes changed.
-    void RebuildPanes();
+    void RefreshLayout();
     // Takes a new record of the same window whose split did not change:
     // the panes stay and take their new records.
     void UpdatePanes(const CVideoWallSceneWndBean& window);
@@ -349,6 +368,9 @@ public:
     // true records the window as the alarm window; false puts back what an
     // alarm replaced first.
     void SetAlarming(bool on);
+    // A pane's "Set Alarming Window": the canvas makes this window the alarm
+    // window (alarm_screen_changed).
+    void NotifyAlarmScreenChanged();
     // An alarm's channel in the window: what it shows is kept, the window
     // goes to one pane and plays the channel as alarm live. The store is
     // marked alarming only when the decoder took the stream.
@@ -569,11 +591,14 @@ public:
     void SetScene(CVideoWallScene& scene);
     // The held scene with the windows as the canvas shows them now.
     CVideoWallScene& GetScene();
+    // The scene's window list becomes the windows' records in canvas order.
+    void SyncSceneWindows();
     // Reads the wall's current scene again; nothing in mode 2.
     void RefreshScene();
     WallPane* GetCurPane() const;
-    WallScreen* GetCurWindow() const;
+    WallScreen* GetCurScreen() const;
     QList<WallScreen*> Windows() const { return m_windows; }
+    bool HasNoWindows() const { return m_windows.isEmpty(); }
     // Renumbers the windows by position, top to bottom then left to right;
     // nothing on decoder walls (kind 0).
     void SortWindowsByPos();
@@ -583,6 +608,9 @@ public:
     // Changes the split of the selected window; its panes beyond the new
     // count lose their channels.
     void SetCurWindowLayout(int layout);
+    // The window may take the split layout: a known layout whose panes keep
+    // the wall within its pane limit ("No more windows allowed." otherwise).
+    bool CanSetScreenLayout(WallScreen* window, int layout);
     void SelectPane(int wndId, int index);
     // No window selected; select_changed tells the panels.
     void ClearSelection() { SelectPane(0, -1); }
@@ -599,8 +627,8 @@ public:
     int OutputWidth() const { return m_outW; }
     int OutputHeight() const { return m_outH; }
     // Wall positions to canvas pixels and back.
-    int Pos2ScreenX(int x) const;
-    int Pos2ScreenY(int y) const;
+    int PosToCanvasX(int x) const;
+    int PosToCanvasY(int y) const;
     int Screen2PosX(int x) const;
     int Screen2PosY(int y) const;
     // Wall positions to the decoder's output pixels and back; out stays as
@@ -663,8 +691,7 @@ public:
     // left 10 .. 2048.
     void SortByLayer();
     void SetLayer(WallScreen* window, int layer);
-    // Locks or unlocks one or every window; failures are shown.
-    void SetWindowLocked(WallScreen* window, bool locked);
+    // Locks or unlocks every window; the first refusal is shown and ends it.
     void LockAllWindows(bool lock);
     // "Open Window by Coordinates": the window-coordinates dialog, then a
     // window over the typed area, exactly.
@@ -752,10 +779,6 @@ public:
     // is deleted, the others are changed and played again. The first refusal
     // is shown and ends it; 0 or that code.
     int DetachWindowsFromPatrols(const QList<WallScreen*>& windows);
-    // Plays a sequence resource on the window: on a decoding-card wall as the
-    // window's own sequence, otherwise bound to the window (or to every
-    // window of the binding it was in); 0 or the code shown.
-    int PlayPatrolOnWindow(int wndId, COMMON_ID patrolId);
     // Play control of the window's binding; failures are shown.
     void PreviousPatrol(WallScreen* window);
     void NextPatrol(WallScreen* window);
@@ -844,9 +867,6 @@ private slots:
 
 private:
     void RebuildWindows();
-    // Locks or unlocks one window in the library (not in offline mode) and
-    // on the canvas; false, with the refusal shown, when the library refuses.
-    bool ApplyWindowLock(WallScreen* window, bool locked);
     WallScreen* CreateScreenWidget(CVideoWallSceneWndBean bean);
     WallLedPane* CreateLedWidget(const CVideoWallLEDBean& led);
     // The LED panes follow the scene's LED list.

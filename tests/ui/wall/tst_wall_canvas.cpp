@@ -259,7 +259,7 @@ private slots:
         // The bottom-right screen of 2 x 3 and the canvas pixels of a large
         // wall, where positions times pixels pass 32 bits.
         OfflineCanvas big(36, 36, QSize(4000, 2250));
-        QCOMPARE(big.canvas.Pos2ScreenX(36 * WALL_SCREEN_UNITS), big.canvas.DrawWidth());
+        QCOMPARE(big.canvas.PosToCanvasX(36 * WALL_SCREEN_UNITS), big.canvas.DrawWidth());
         QRect out;
         big.canvas.OnPos2Pixel(QRect(QPoint(35 * 10080, 0), QPoint(36 * 10080 - 1, 10079)), out);
         QCOMPARE(out.left(), 35 * 1920);
@@ -346,7 +346,7 @@ private slots:
         c.canvas.SetScene(scene);
         c.canvas.SelectPane(1, 0);
         c.canvas.SetCurWindowLayout(layout);
-        QCOMPARE(c.canvas.GetCurWindow()->PaneCount(), allowed ? 2 : 1);
+        QCOMPARE(c.canvas.GetCurScreen()->PaneCount(), allowed ? 2 : 1);
         QCOMPARE(pops.all(), allowed ? QStringList() : QStringList{"No more windows allowed."});
     }
 

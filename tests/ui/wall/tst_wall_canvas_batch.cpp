@@ -410,7 +410,7 @@ private slots:
         WallForm page(operate, &host);
         page.RefreshPage();
         operate->WallButton(m_kv)->TextButton()->click();
-        WallScene* canvas = operate->Area()->GetCurWall();
+        WallScene* canvas = operate->Area()->GetCurScene();
         QCOMPARE(canvas->Wall().lWallId, m_kv);
         QCOMPARE(canvas->CloseAllWindows(), 0);
         const int h = kBatchU / 2;
@@ -443,7 +443,7 @@ private slots:
         const int gone = second->WndId();
         QCOMPARE(mgr()->VideoWallDelSceneWnd(m_kv, items), 0);
         QTRY_VERIFY(!canvas->FindScreen(gone));
-        QCOMPARE(canvas->GetCurWindow(), nullptr);
+        QCOMPARE(canvas->GetCurScreen(), nullptr);
         QCOMPARE(canvas->FindScreen(first->WndId()), first);
         QCOMPARE(int(canvas->GetScene().listWnd.size()), 2);
 

@@ -302,7 +302,7 @@ private slots:
         QCOMPARE(added.lOutputChnId, 500LL);
         QCOMPARE(added.nLayer, 1027);
         QVERIFY(added.nWndId < 0); // offline ids count down
-        QCOMPARE(c.canvas.GetCurWindow()->WndId(), added.nWndId);
+        QCOMPARE(c.canvas.GetCurScreen()->WndId(), added.nWndId);
         QCOMPARE(selected.count(), 1);
         QVERIFY(!c.canvas.RightButtonHeld());
         QVERIFY(c.canvas.RubberBand().isNull());
@@ -351,11 +351,11 @@ private slots:
         sendMouse(&c.canvas, QEvent::MouseButtonPress, QPoint(500, 50), Qt::RightButton,
                   Qt::RightButton);
         QVERIFY(c.canvas.RightButtonHeld());
-        QVERIFY(w->RightButtonHeld());
+        QVERIFY(w->IsInputBlocked());
         QCOMPARE(c.canvas.cursor().shape(), Qt::CrossCursor);
         sendMouse(&c.canvas, QEvent::MouseButtonRelease, QPoint(500, 50), Qt::RightButton,
                   Qt::NoButton);
-        QVERIFY(!w->RightButtonHeld());
+        QVERIFY(!w->IsInputBlocked());
     }
 
     void drawingRefusals_data()

@@ -34,6 +34,7 @@
 #include "wall/wall_patrol_progress.h"
 #include "wall/wall_scene.h"
 #include "wall/wall_scene_panel.h"
+#include "wall/wall_video_wall.h"
 #include "wall_scene_reads.h"
 #include "when_open.h"
 #include "widgets/line_edit_ex.h"
@@ -119,14 +120,14 @@ private slots:
         QVERIFY(button);
         button->TextButton()->click();
         QCOMPARE(operate->CurWallId(), kv.lWallId);
-        QCOMPARE(operate->Area()->GetCurWall()->Wall().lWallId, kv.lWallId);
+        QCOMPARE(operate->Area()->GetCurScene()->Wall().lWallId, kv.lWallId);
         QVERIFY(button->IsSelected());
         QVERIFY(!operate->WallButton(m_walls.front().lWallId)->IsSelected());
         QVERIFY(operate->CtrlPanel()->isEnabled());
 
         // A pane played from elsewhere shows on the canvas after the event;
         // the strip's "Stop Decoding" stops it on the decoder.
-        WallScene* canvas = operate->Area()->GetCurWall();
+        WallScene* canvas = operate->Area()->GetCurScene();
         const int wnd = canvas->Windows().first()->WndId();
         CVideoWallLiveParam p;
         p.lWallId = kv.lWallId;
@@ -134,8 +135,8 @@ private slots:
         p.nSubWndId = 0;
         p.lChnId = m_cam1;
         QCOMPARE(mgr()->VideoWallRealPlay(p), 0);
-        QTRY_COMPARE(operate->Area()->GetCurWall()->Windows().first()->Pane(0)->Channel(), m_cam1);
-        canvas = operate->Area()->GetCurWall();
+        QTRY_COMPARE(operate->Area()->GetCurScene()->Windows().first()->Pane(0)->Channel(), m_cam1);
+        canvas = operate->Area()->GetCurScene();
         canvas->SelectPane(wnd, 0);
         QVERIFY(operate->CtrlPanel()->WindowPage()->btnStop->isEnabled());
         operate->CtrlPanel()->WindowPage()->btnStop->click();
@@ -283,7 +284,7 @@ private slots:
             if (w.nWallType == VIDEO_WALL_KV)
                 kv = w;
         operate->WallButton(kv.lWallId)->TextButton()->click();
-        WallScene* canvas = operate->Area()->GetWall(kv.lWallId);
+        WallScene* canvas = operate->Area()->GetWall(kv.lWallId)->Canvas();
         QVERIFY(canvas && !canvas->Windows().isEmpty());
         const int wnd = canvas->Windows().first()->WndId();
         canvas->Windows().first()->SetAlarming(true);
@@ -296,7 +297,7 @@ private slots:
         QVERIFY(pane);
         QCOMPARE(pane->lChnId, m_cam1);
         QCOMPARE(pane->nPlayType, 11);
-        operate->Area()->GetWall(kv.lWallId)->FindScreen(wnd)->ClearAlarm();
+        operate->Area()->GetWall(kv.lWallId)->Canvas()->FindScreen(wnd)->ClearAlarm();
 
         // A failed wall operation of the library is shown; other kinds are not.
         HalvernTest::PopCollector pops(&host);
@@ -360,16 +361,16 @@ private slots:
         QCOMPARE(mgr()->VideoWallGetSceneList(kv.lWallId, scenes), 0);
         const long long lobby = scenes.front().lSceneId;
         QCOMPARE(mgr()->VideoWallSaveScene(kv.lWallId, lobby), 0);
-        const int windows = int(operate->Area()->GetCurWall()->Windows().size());
+        const int windows = int(operate->Area()->GetCurScene()->Windows().size());
         CVideoWallSceneWndInfo extra;
         extra.rcPos = QRect(QPoint(100, 100), QPoint(5139, 5139));
         QCOMPARE(mgr()->VideoWallAddSceneWnd(kv.lWallId, extra), 0);
-        QTRY_COMPARE(int(operate->Area()->GetCurWall()->Windows().size()), windows + 1);
+        QTRY_COMPARE(int(operate->Area()->GetCurScene()->Windows().size()), windows + 1);
         QList<qint64> switched;
         connect(panel, &WallScenePanel::switch_scene, this, [&](COMMON_ID id) { switched << id; });
         emit panel->TreeView()->click_left_button(0, panel->Model()->index(0, 0));
         QCOMPARE(switched, QList<qint64>{lobby});
-        QTRY_COMPARE(int(operate->Area()->GetCurWall()->Windows().size()), windows);
+        QTRY_COMPARE(int(operate->Area()->GetCurScene()->Windows().size()), windows);
         QCOMPARE(panel->Model()->ItemOf(panel->Model()->index(0, 0))->iconPath,
                  StyleSheet::GetInstance()->GetStyle(250));
 
@@ -636,7 +637,7 @@ private slots:
         page.RefreshPage();
         const CVideoWallInfo kv = *std::next(m_walls.begin());
         operate->WallButton(kv.lWallId)->TextButton()->click();
-        WallScene* canvas = operate->Area()->GetCurWall();
+        WallScene* canvas = operate->Area()->GetCurScene();
         // An earlier scene may have left the wall without windows.
         if (canvas->Windows().isEmpty())
             canvas->SplitByLayout(0);
@@ -760,14 +761,14 @@ private slots:
         page.RefreshPage();
         const CVideoWallInfo kv = *std::next(m_walls.begin());
         operate->WallButton(kv.lWallId)->TextButton()->click();
-        WallScene* canvas = operate->Area()->GetCurWall();
+        WallScene* canvas = operate->Area()->GetCurScene();
         QVERIFY(!canvas->Windows().isEmpty());
         canvas->SelectPane(canvas->Windows().first()->WndId(), 0);
         QVERIFY(canvas->GetCurPane());
         QSignalSpy changed(canvas, &WallScene::select_changed);
         operate->WallButton(m_walls.front().lWallId)->TextButton()->click();
         operate->WallButton(kv.lWallId)->TextButton()->click();
-        QCOMPARE(operate->Area()->GetCurWall(), canvas);
+        QCOMPARE(operate->Area()->GetCurScene(), canvas);
         QVERIFY(!canvas->GetCurPane());
         QVERIFY(!canvas->Windows().first()->IsSelected());
         QVERIFY(!changed.isEmpty());

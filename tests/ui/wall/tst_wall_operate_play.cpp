@@ -101,7 +101,7 @@ class TestWallOperatePlay : public QObject
     QList<int> openPage(WallOperateForm* operate, const CVideoWallInfo& wall)
     {
         operate->WallButton(wall.lWallId)->TextButton()->click();
-        WallScene* canvas = operate->Area()->GetCurWall();
+        WallScene* canvas = operate->Area()->GetCurScene();
         if (!canvas || canvas->Wall().lWallId != wall.lWallId || canvas->CloseAllWindows() != 0)
             return {};
         const int h = WALL_SCREEN_UNITS / 2;
@@ -163,7 +163,7 @@ private slots:
         WallForm page(operate, &host);
         page.RefreshPage();
         QCOMPARE(openPage(operate, m_kv).size(), 4);
-        WallScene* canvas = operate->Area()->GetCurWall();
+        WallScene* canvas = operate->Area()->GetCurScene();
         QCOMPARE(canvas->CloseAllWindows(), 0);
         WallChannelPanel* tree = operate->ChannelPanel();
         QTRY_VERIFY(tree->Model()
@@ -178,7 +178,7 @@ private slots:
 
         const QList<int> wnd = openPage(operate, m_kv);
         QCOMPARE(wnd.size(), 4);
-        canvas = operate->Area()->GetCurWall();
+        canvas = operate->Area()->GetCurScene();
         canvas->SelectPane(wnd[2], 0);
         {
             HalvernTest::WhenOpen<PlaySelectStream> stream(
@@ -219,7 +219,7 @@ private slots:
         page.RefreshPage();
         const QList<int> wnd = openPage(operate, m_kv);
         QCOMPARE(wnd.size(), 4);
-        WallScene* canvas = operate->Area()->GetCurWall();
+        WallScene* canvas = operate->Area()->GetCurScene();
         canvas->SelectPane(wnd[1], 0);
         WallPane* pane = canvas->FindScreen(wnd[1])->Pane(0);
         operate->OnPlayStream(m_cam2, 1);
@@ -259,14 +259,14 @@ private slots:
         page.RefreshPage();
         const QList<int> wnd = openPage(operate, m_kv);
         QCOMPARE(wnd.size(), 4);
-        WallScene* canvas = operate->Area()->GetCurWall();
+        WallScene* canvas = operate->Area()->GetCurScene();
         CPatrolSceneWndsBindInfo old;
         old.lPatrolId = m_seqA;
         old.vecWndId = {wnd[0], wnd[1]};
         old.nWndCount = 2;
         QCOMPARE(mgr()->VideoWallStartPatrolToScene(m_kv.lWallId, old), 0);
         operate->RefreshCurScene();
-        canvas = operate->Area()->GetCurWall();
+        canvas = operate->Area()->GetCurScene();
         QCOMPARE(canvas->GetBindingOfWindow(wnd[1]), old.lBindId);
 
         selectSequence(operate, m_seqB);
@@ -286,7 +286,7 @@ private slots:
         QCOMPARE(seqBoundAs(m_kv.lWallId, wnd[0]), qMakePair(m_seqA, QList<int>{wnd[0]}));
         QCOMPARE(seqBoundAs(m_kv.lWallId, wnd[1]), qMakePair(m_seqB, QList<int>{wnd[1], wnd[2]}));
         QCOMPARE(seqBoundAs(m_kv.lWallId, wnd[3]).first, -1LL);
-        canvas = operate->Area()->GetCurWall();
+        canvas = operate->Area()->GetCurScene();
         QVERIFY(ctrl->btnOK->isHidden());
         QVERIFY(operate->MenuPanel()->CheckAll()->isHidden());
         QVERIFY(!operate->WallButton(m_card.lWallId)->isHidden());
@@ -311,12 +311,12 @@ private slots:
         selectSequence(operate, m_seqA);
         operate->SequencePanel()->btnPatrolToSel->click();
         operate->MenuPanel()->CheckAll()->CheckBox()->click();
-        WallScene* canvas = operate->Area()->GetCurWall();
+        WallScene* canvas = operate->Area()->GetCurScene();
         for (WallScreen* w : canvas->Windows())
             QVERIFY(w->IsChecked());
         operate->CtrlPanel()->btnCancel->click();
         QCOMPARE(HalvernTest::wallSceneOf(m_kv.lWallId).nPatrolBindCount, 0);
-        canvas = operate->Area()->GetCurWall();
+        canvas = operate->Area()->GetCurScene();
         for (WallScreen* w : canvas->Windows())
             QVERIFY(!w->IsChecked() && w->CheckBox()->isHidden());
         QVERIFY(!operate->WallButton(m_card.lWallId)->isHidden());
@@ -336,7 +336,7 @@ private slots:
         QCOMPARE(pops.all(), QStringList{"Please select one sequence resource."});
 
         selectSequence(operate, m_seqA);
-        WallScene* canvas = operate->Area()->GetCurWall();
+        WallScene* canvas = operate->Area()->GetCurScene();
         QCOMPARE(canvas->CloseAllWindows(), 0);
         operate->SequencePanel()->btnPatrolToSel->click();
         operate->SequencePanel()->btnPatrolToAll->click();
@@ -366,7 +366,7 @@ private slots:
         QCOMPARE(mgr()->VideoWallStartPatrolToScene(m_kv.lWallId, old), 0);
         operate->RefreshCurScene();
 
-        WallScene* canvas = operate->Area()->GetCurWall();
+        WallScene* canvas = operate->Area()->GetCurScene();
         canvas->SelectPane(wnd[3], 0);
         selectSequence(operate, m_seqB);
         emit operate->SequencePanel()->play_Patrol(m_seqB);
@@ -377,7 +377,7 @@ private slots:
 
         // Selecting a window of the group selects its sequence in the panel.
         selectSequence(operate, m_seqA);
-        canvas = operate->Area()->GetCurWall();
+        canvas = operate->Area()->GetCurScene();
         canvas->SelectPane(wnd[0], 0);
         canvas->SelectPane(wnd[1], 0);
         COMMON_ID shown = -1;
@@ -394,7 +394,7 @@ private slots:
         WallForm page(operate, &host);
         page.RefreshPage();
         operate->WallButton(m_card.lWallId)->TextButton()->click();
-        WallScene* canvas = operate->Area()->GetCurWall();
+        WallScene* canvas = operate->Area()->GetCurScene();
         QVERIFY(canvas && !canvas->Windows().isEmpty());
         HalvernTest::PopCollector pops(&host);
         selectSequence(operate, m_seqA);
@@ -475,7 +475,7 @@ private slots:
         live.lChnId = m_cam1;
         QCOMPARE(mgr()->VideoWallRealPlay(live), 0);
         operate->RefreshCurScene();
-        WallPane* pane = operate->Area()->GetCurWall()->FindScreen(wnds[0])->Pane(0);
+        WallPane* pane = operate->Area()->GetCurScene()->FindScreen(wnds[0])->Pane(0);
         auto* label = pane->findChild<QLabel*>(QStringLiteral("labelName"));
         QVERIFY(label);
         CChannelBean chn;

@@ -144,7 +144,7 @@ class TestWallOperateTools : public QObject
                         const QList<QRect>& windows)
     {
         operate->WallButton(wall.lWallId)->TextButton()->click();
-        WallScene* canvas = operate->Area()->GetCurWall();
+        WallScene* canvas = operate->Area()->GetCurScene();
         if (!canvas || canvas->Wall().lWallId != wall.lWallId || canvas->CloseAllWindows() != 0
             || canvas->AddWindows(windows, -1) != 0)
             return nullptr;
@@ -317,7 +317,7 @@ private slots:
         QVERIFY(!ptz->IsOpen());
 
         operate->WallButton(m_kv.lWallId)->TextButton()->click();
-        canvas = operate->Area()->GetCurWall();
+        canvas = operate->Area()->GetCurScene();
         openPtz(canvas->Windows().at(0)->Pane(0));
         QVERIFY(ptz->isVisible());
         wallPage.page.hide();

@@ -103,7 +103,7 @@ private slots:
             page.show();
             QVERIFY(QTest::qWaitForWindowExposed(&page));
             operate->WallButton(kvWall.lWallId)->TextButton()->click();
-            WallScene* canvas = operate->Area()->GetCurWall();
+            WallScene* canvas = operate->Area()->GetCurScene();
             QVERIFY(canvas);
             canvas->SplitByLayout(3);
             QCOMPARE(canvas->Windows().size(), 4);
@@ -115,11 +115,11 @@ private slots:
                 p.lChnId = cameras.at(i);
                 QCOMPARE(svc()->VideoWallRealPlay(p), 0);
             }
-            QTRY_VERIFY(operate->Area()->GetCurWall()->Windows().first()->Pane(0)->Channel() > 0);
+            QTRY_VERIFY(operate->Area()->GetCurScene()->Windows().first()->Pane(0)->Channel() > 0);
             // The panes show what the decoder decodes in them; the canvas is
             // rebuilt meanwhile as the library reports its panes.
             const auto shows = [operate](int i) {
-                WallScene* c = operate->Area()->GetCurWall();
+                WallScene* c = operate->Area()->GetCurScene();
                 WallScreen* w = c ? c->Windows().value(i) : nullptr;
                 return w && w->Pane(0)
                        && HalvernTest::readPictureStrip(w->Pane(0)->VideoArea()->grab().toImage())
@@ -127,7 +127,7 @@ private slots:
             };
             for (int i = 0; i < 4; ++i)
                 QTRY_VERIFY_WITH_TIMEOUT(shows(i), 5000);
-            canvas = operate->Area()->GetCurWall();
+            canvas = operate->Area()->GetCurScene();
             canvas->SelectPane(canvas->Windows().first()->WndId(), 0);
             WallCtrlPanel* panel = operate->CtrlPanel();
             QVERIFY(!HalvernTest::saveScreenshot(
