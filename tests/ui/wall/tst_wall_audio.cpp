@@ -344,7 +344,7 @@ private slots:
         page.show();
         page.RefreshPage();
         operate->WallButton(m_kv)->TextButton()->click();
-        WallScene* canvas = operate->Area()->GetCurWall();
+        WallScene* canvas = operate->Area()->GetCurScene();
         QVERIFY(canvas && canvas->Wall().lWallId == m_kv);
         const int h = WALL_SCREEN_UNITS / 2;
         QCOMPARE(canvas->CloseAllWindows(), 0);
@@ -386,13 +386,13 @@ private slots:
         page.show();
         page.RefreshPage();
         operate->WallButton(m_kv)->TextButton()->click();
-        WallScene* canvas = operate->Area()->GetCurWall();
+        WallScene* canvas = operate->Area()->GetCurScene();
         QVERIFY(canvas && canvas->Wall().lWallId == m_kv);
         QCOMPARE(canvas->AudioChannelMap().at(out(1)).taken, false);
         QCOMPARE(assignAudio(m_kv2, other.wnd(0), out(1)), 0);
         operate->WallButton(m_kv2)->TextButton()->click();
         operate->WallButton(m_kv)->TextButton()->click();
-        QCOMPARE(operate->Area()->GetCurWall(), canvas);
+        QCOMPARE(operate->Area()->GetCurScene(), canvas);
         QCOMPARE(canvas->AudioChannelMap().at(out(1)).taken, true);
         QCOMPARE(canvas->CurAudioChannel(), 0LL);
     }
