@@ -1,16 +1,8 @@
 #include "wall/wall_audio.h"
 
-#include "common/service.h"
-#include "dialogs/my_messag_box.h"
-#include "dialogs/pop_info.h"
-#include "dialogs/pop_msg.h"
-#include "skin/txt_err_code.h"
-#include "skin/txt_rc.h"
 #include "widgets/combo_box_ex.h"
 #include "widgets/custom_btn.h"
 #include "widgets/slider_display.h"
-
-#include "service_manager.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -19,28 +11,6 @@
 #include <QLabel>
 #include <QListView>
 #include <QVBoxLayout>
-
-#include <QHash>
-
-#include <algorithm>
-#include <list>
-
-namespace {
-
-// The output chosen in "Audio Management" for each wall, -1 for "No output";
-// kept while no pane of the wall has sound to carry it.
-QHash<qint64, qint64>& wallAudioChoices()
-{
-    static QHash<qint64, qint64> choices;
-    return choices;
-}
-
-void wallAudioShowError(int rc)
-{
-    PopInfo::GetInstance()->ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrText(rc)));
-}
-
-} // namespace
 
 WallAudioVolume::WallAudioVolume(QWidget* parent)
     : QWidget(parent, Qt::Dialog | Qt::FramelessWindowHint)
@@ -177,7 +147,7 @@ void WallAudioInfo::SetAudioChannels(qint64 currentId,
     QString current;
     bool found = false;
     for (const auto& kv : channels) {
-        const QIcon icon(kv.second.active
+        const QIcon icon(kv.second.taken
                              ? QStringLiteral(":/piccommon/tree_node/wall_unitedaudio.png")
                              : QStringLiteral(":/piccommon/tree_node/chn_audio_cam_normal.png"));
         audioComBox->addItem(icon, kv.second.name, QVariant::fromValue<qint64>(kv.first));
@@ -208,148 +178,6 @@ void WallAudioInfo::on_btnOK_clicked()
 void WallAudioInfo::on_btnCancel_clicked()
 {
     reject();
-}
-
-namespace {
-
-// Who sends sound to an output: this wall's pane, or another wall's.
-struct WallAudioUse
-{
-    bool here = false;
-    bool elsewhere = false;
-    CVideoWallAudioOut other;
-};
-
-WallAudioUse wallAudioUseOf(qint64 wallId, qint64 channel,
-                            const std::map<long long, std::list<CVideoWallAudioOut>>& outs)
-{
-    WallAudioUse use;
-    if (channel <= 0)
-        return use;
-    for (const auto& kv : outs)
-        for (const CVideoWallAudioOut& out : kv.second) {
-            if (out.audio.lAudioChnId != channel)
-                continue;
-            if (kv.first == wallId) {
-                use.here = true;
-            } else if (!use.elsewhere) {
-                use.elsewhere = true;
-                use.other = out;
-            }
-        }
-    return use;
-}
-
-} // namespace
-
-bool WallReadAudioChannels(qint64 wallId, qint64& current,
-                           std::map<qint64, WallAudioChannel>& channels)
-{
-    channels.clear();
-    current = 0;
-    std::list<long long> ids;
-    if (const int rc = svc()->VideoWallGetAudioOutChnlList(wallId, ids)) {
-        wallAudioShowError(rc);
-        return false;
-    }
-    std::map<long long, std::list<CVideoWallAudioOut>> outs;
-    if (const int rc = svc()->VideoWallGetAudioOutInfoList(outs)) {
-        wallAudioShowError(rc);
-        return false;
-    }
-    for (long long id : ids) {
-        std::string name;
-        svc()->GetWallAudioChnName(wallId, id, name);
-        const WallAudioUse use = wallAudioUseOf(wallId, id, outs);
-        // The output that carries this wall's sound is the wall's.
-        if (use.here)
-            current = id;
-        channels.emplace(id,
-                         WallAudioChannel{QString::fromStdString(name), use.here || use.elsewhere});
-    }
-    // While no pane has sound, the wall keeps the output last chosen for it.
-    const qint64 choice = wallAudioChoices().value(wallId, 0);
-    if (current == 0 && choice > 0 && channels.count(choice))
-        current = choice;
-    return true;
-}
-
-bool WallConfigAudioOut(qint64 wallId, QWidget* parent, bool movePanes)
-{
-    qint64 current = 0;
-    std::map<qint64, WallAudioChannel> channels;
-    if (!WallReadAudioChannels(wallId, current, channels))
-        return false;
-    WallAudioInfo dlg(parent);
-    dlg.SetAudioChannels(current, channels);
-    if (dlg.exec() != QDialog::Accepted)
-        return false;
-    const qint64 chosen = dlg.GetSelectedChannel();
-    if (chosen == current)
-        return false;
-
-    std::map<long long, std::list<CVideoWallAudioOut>> outs;
-    if (const int rc = svc()->VideoWallGetAudioOutInfoList(outs)) {
-        wallAudioShowError(rc);
-        return false;
-    }
-    const WallAudioUse use = wallAudioUseOf(wallId, chosen, outs);
-    if (use.elsewhere) {
-        CVideoWallInfo other;
-        svc()->VideoWallGetWall(use.other.lWallId, other);
-        const QString question = QObject::tr(
-                                     "The audio channel has been configured in %1, overwrite the "
-                                     "configuration ?")
-                                     .arg(QString::fromStdString(other.strName));
-        if (MyMessagBox::ShowMessage(1, question) != 1)
-            return false;
-        CVideoWallAudioOut taken = use.other;
-        if (const int rc = svc()->VideoWallDeleteSubWndAudioOut(taken.lWallId, taken.nWndId,
-                                                                taken.nSubWndId, taken.audio))
-            wallAudioShowError(rc);
-    }
-
-    // The choice is the live wall's: an offline canvas does not change it.
-    if (movePanes)
-        wallAudioChoices().insert(wallId, chosen > 0 ? chosen : -1);
-    // The panes of this wall that have sound move to the chosen output, or
-    // lose their sound with "No output".
-    auto mine = outs.find(wallId);
-    if (!movePanes || mine == outs.end())
-        return true;
-    for (CVideoWallAudioOut out : mine->second) {
-        int rc = 0;
-        if (chosen > 0) {
-            out.audio.lAudioChnId = chosen;
-            rc = svc()->VideoWallSetSubWndAudioOut(wallId, out.nWndId, out.nSubWndId, out.audio);
-        } else {
-            rc = svc()->VideoWallDeleteSubWndAudioOut(wallId, out.nWndId, out.nSubWndId, out.audio);
-        }
-        if (rc != 0) {
-            wallAudioShowError(rc);
-            break;
-        }
-    }
-    return true;
-}
-
-qint64 WallAudioOutOf(qint64 wallId)
-{
-    std::list<long long> ids;
-    if (svc()->VideoWallGetAudioOutChnlList(wallId, ids) != 0 || ids.empty())
-        return 0;
-    std::map<long long, std::list<CVideoWallAudioOut>> outs;
-    if (svc()->VideoWallGetAudioOutInfoList(outs) == 0) {
-        auto mine = outs.find(wallId);
-        if (mine != outs.end() && !mine->second.empty())
-            return mine->second.back().audio.lAudioChnId;
-    }
-    const qint64 choice = wallAudioChoices().value(wallId, 0);
-    if (choice < 0)
-        return 0;
-    if (choice > 0 && std::find(ids.begin(), ids.end(), choice) != ids.end())
-        return choice;
-    return ids.front();
 }
 
 #include "moc_wall_audio.cpp"

@@ -3,7 +3,8 @@
 // Sound on a video wall: one audio output of the wall's decoder plays the
 // sound of one pane at a time. The volume pop-up switches the selected
 // pane's sound on or off and sets its volume; "Audio Management" chooses
-// which audio output the wall's panes send their sound to.
+// which audio output the wall's panes send their sound to (the canvas keeps
+// the choice and applies it).
 
 #include "dialogs/dialog_ex.h"
 
@@ -50,12 +51,12 @@ private:
     SliderDisplay* sldSpeaker = nullptr;
 };
 
-// An audio output of a wall: its name, and whether it is the one the wall
-// uses now.
+// An audio output of a wall: its name, and whether it carries sound (for
+// this wall or another).
 struct WallAudioChannel
 {
     QString name;
-    bool active = false;
+    bool taken = false;
 };
 
 // "Audio Management": the audio output the wall uses, or "No output".
@@ -82,24 +83,3 @@ private:
     QPushButton* btnOK = nullptr;
     QPushButton* btnCancel = nullptr;
 };
-
-// The wall's audio outputs with their names, active when a pane of any wall
-// sends sound to it; current becomes the output the wall's panes use, else
-// the one last chosen for the wall, else 0. A failed query is shown and
-// answers false.
-bool WallReadAudioChannels(qint64 wallId, qint64& current,
-                           std::map<qint64, WallAudioChannel>& channels);
-
-// "Audio Management" of a wall: asks for the output, takes it from another
-// wall that uses it when the operator confirms, and moves the sound of the
-// wall's panes to it ("No output" switches their sound off). True when the
-// wall's output changed; a refusal of the library is shown. An offline canvas
-// (an alarm task being edited) asks, but neither moves what the wall's panes
-// play now nor changes the live wall's choice: movePanes false.
-bool WallConfigAudioOut(qint64 wallId, QWidget* parent = nullptr, bool movePanes = true);
-
-// The output a pane's sound goes to when it is switched on: the one the
-// wall's panes use, else the one last chosen in "Audio Management" for the
-// wall, else the wall's first; 0 when the wall has none ("No output"
-// chosen, or none on its decoder).
-qint64 WallAudioOutOf(qint64 wallId);

@@ -7,7 +7,6 @@
 #include "pane/video_ctrl_panel_btn.h"
 #include "skin/txt_err_code.h"
 #include "video/play_ctrl_layout.h"
-#include "wall/wall_audio.h"
 #include "wall/wall_ctrl_led.h"
 #include "wall/wall_ctrl_window.h"
 #include "wall/wall_led_info.h"
@@ -229,12 +228,7 @@ void WallCtrlPanel::SetScene(WallScene* scene)
     m_scene = scene;
     CopyFromScene();
     // The wall offers audio management while its decoder has audio outputs.
-    m_wallAudio = false;
-    if (scene && m_wall.lWallId > 0 && m_canvasMode != 2) {
-        std::list<long long> outputs;
-        m_wallAudio = svc()->VideoWallGetAudioOutChnlList(m_wall.lWallId, outputs) == 0
-                      && !outputs.empty();
-    }
+    m_wallAudio = scene && m_wall.lWallId > 0 && m_canvasMode != 2 && scene->HasAudioOutputs();
     ApplyScene(scene && m_page == PageLed ? PageLed : PageWindow);
     SetCurPane(scene ? scene->GetCurPane() : nullptr);
 }
@@ -590,8 +584,8 @@ void WallCtrlPanel::OnSetSound(bool on)
     if (!pane)
         return;
     CAudioOutInfo audio = pane->SubWndInfo().audio;
-    if (audio.lAudioChnId <= 0)
-        audio.lAudioChnId = WallAudioOutOf(m_wall.lWallId);
+    if (audio.lAudioChnId <= 0 && m_scene)
+        audio.lAudioChnId = m_scene->CurAudioChannel();
     if (audio.lAudioChnId <= 0)
         return;
     audio.bMute = on ? 0 : 1;
@@ -652,9 +646,8 @@ void WallCtrlPanel::on_btnAudioManager_clicked()
 {
     if (!CurScene("pCurScene is null"))
         return;
-    // The alarm task editor's canvas is offline: the wall plays on meanwhile.
-    if (WallConfigAudioOut(m_wall.lWallId, this, m_canvasMode != 2) && m_canvasMode == 1)
-        m_scene->RefreshScene();
+    // The panes' sound moves on a task of the canvas, which refreshes them.
+    m_scene->ConfigAudioOut();
     SetScene(m_scene.data());
 }
 

@@ -368,6 +368,8 @@ void WallOperateForm::OnSwitchWall(CVideoWallInfo wall)
     oCtrlPanel->SetScene(canvas);
     // A window picked on another wall is not carried over to this one.
     canvas->ClearSelection();
+    // Another wall may have taken the audio output meanwhile.
+    canvas->RefreshAudioOut();
     if (oScenePanel->WallId() != m_lCurWallId)
         oScenePanel->SetWall(m_lCurWallId);
     if (oScenePlan->WallId() != m_lCurWallId)
@@ -963,6 +965,9 @@ void WallOperateForm::RefreshCurScene()
         return;
     }
     canvas->RefreshScene();
+    // The scene shown may send its sound to an output another wall uses:
+    // this wall takes it.
+    canvas->ReleaseAudioChannelElsewhere();
     oCtrlPanel->SetScene(canvas);
     OnSelChanged();
 }

@@ -3,6 +3,7 @@
 #include "common/client_log.h"
 #include "common/service.h"
 #include "common/service_event.h"
+#include "dialogs/my_messag_box.h"
 #include "dialogs/pop_info.h"
 #include "dialogs/pop_msg.h"
 #include "pane/video_play_ctrl.h"
@@ -219,9 +220,7 @@ void WallPane::FillContextMenu(QMenu& menu)
     if (CServiceManager::GetInstance()->VideoWallGetWall(m_wallId, full) != 0
         || full.nWallType != VIDEO_WALL_KV)
         return;
-    std::list<long long> outputs;
-    if (!m_sequence && svc()->VideoWallGetAudioOutChnlList(m_wallId, outputs) == 0
-        && !outputs.empty()) {
+    if (!m_sequence && WallHasAudioOut()) {
         m_actAudio->setText(m_info.audio.lAudioChnId < 1 ? tr("Turn Audio On")
                                                          : tr("Turn Audio Off"));
         menu.addAction(m_actAudio);
@@ -247,9 +246,8 @@ int WallPane::WallKind() const
 
 bool WallPane::WallHasAudioOut() const
 {
-    std::list<long long> outputs;
-    return Window() && m_wallId > 0 && svc()->VideoWallGetAudioOutChnlList(m_wallId, outputs) == 0
-           && !outputs.empty();
+    WallScreen* window = Window();
+    return window && window->HasAudioOutputs();
 }
 
 void WallPane::CreatePreview()
@@ -394,29 +392,55 @@ void WallPane::OnAudio()
     if (m_mode == 2)
         return;
     CAudioOutInfo audio = m_info.audio;
-    int rc = 0;
     if (audio.lAudioChnId > 0) {
-        rc = svc()->VideoWallDeleteSubWndAudioOut(m_wallId, m_wndId, m_index, audio);
-        if (rc == 0)
-            audio = CAudioOutInfo();
-    } else {
-        // The output chosen for the wall in "Audio Management".
-        const qint64 output = WallAudioOutOf(m_wallId);
-        if (output <= 0)
+        if (const int rc = svc()->VideoWallDeleteSubWndAudioOut(m_wallId, m_wndId, m_index,
+                                                                audio)) {
+            wallScenePopError(rc);
             return;
-        audio.lAudioChnId = output;
-        audio.nVolume = audio.nVolume > 0 ? audio.nVolume : 50;
-        audio.bMute = 0;
-        rc = svc()->VideoWallSetSubWndAudioOut(m_wallId, m_wndId, m_index, audio);
+        }
+        m_info.audio = CAudioOutInfo();
+    } else {
+        WallScreen* window = Window();
+        if (!window)
+            return;
+        CAudioOutInfo fresh;
+        if (window->HasWallAudioChn()) {
+            fresh.lAudioChnId = window->GetWallAudioChn();
+        } else {
+            // The wall has no output yet: the operator picks the wall's.
+            qint64 chosen = 0;
+            if (!window->ChooseAudioChn(chosen) || chosen <= 0)
+                return;
+            fresh.lAudioChnId = chosen;
+        }
+        // The volume the wall's output already plays at; 50 for an output
+        // new to the wall (a fresh record's 0 would switch the sound on mute).
+        fresh.nVolume = GetAudioVolume(fresh.lAudioChnId);
+        if (const int rc = svc()->VideoWallSetSubWndAudioOut(m_wallId, m_wndId, m_index, fresh)) {
+            wallScenePopError(rc);
+            return;
+        }
+        m_info.audio = fresh;
+        // The output went from any other pane that had it: the canvas reads
+        // the wall's assignments again.
+        emit refresh_audioInfo();
     }
-    if (rc != 0) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrText(rc)));
-        return;
-    }
-    m_info.audio = audio;
     if (m_preview)
-        m_preview->SetWallAudio(true, audio.lAudioChnId > 0, WallKind(), WallHasAudioOut());
+        m_preview->SetWallAudio(true, m_info.audio.lAudioChnId > 0, WallKind(), WallHasAudioOut());
     RefreshStyle();
+}
+
+int WallPane::GetAudioVolume(qint64 channel) const
+{
+    std::map<long long, std::list<CVideoWallAudioOut>> outs;
+    if (svc()->VideoWallGetAudioOutInfoList(outs) == 0) {
+        auto mine = outs.find(m_wallId);
+        if (mine != outs.end())
+            for (const CVideoWallAudioOut& out : mine->second)
+                if (out.audio.lAudioChnId == channel)
+                    return out.audio.nVolume;
+    }
+    return 50;
 }
 
 void WallPane::OnWndInfo()
@@ -952,8 +976,10 @@ void WallPane::SetContent(CHN_ID channel, int stream, const QString& text)
     RefreshStyle();
 }
 
-void WallPane::SetAudioOut(const CAudioOutInfo& audio)
+void WallPane::SetAudioOut(int wndId, const CVideoWallAudioOut& out)
 {
+    const CAudioOutInfo audio = out.nWndId == wndId && out.nSubWndId == m_index ? out.audio
+                                                                                : CAudioOutInfo();
     const CAudioOutInfo& now = m_info.audio;
     if (now.lAudioChnId == audio.lAudioChnId && now.nVolume == audio.nVolume
         && now.bMute == audio.bMute)
@@ -1168,6 +1194,7 @@ void WallScreen::RefreshLayout()
         connect(pane, &WallPane::screen_contextmenuevent, this, &WallScreen::OnContextMenu);
         connect(pane, &WallPane::finish_playback, this, &WallScreen::finish_playback);
         connect(pane, &WallPane::refresh_play_time, this, &WallScreen::refresh_play_time);
+        connect(pane, &WallPane::refresh_audioInfo, this, &WallScreen::refresh_audioInfo);
         connect(pane, &WallPane::pane_cleared, this,
                 [this](int, int index) { m_window.mapSubWnd.erase(index); });
         grid->addWidget(pane, cell.row, cell.col, cell.rowSpan, cell.colSpan);
@@ -1418,6 +1445,29 @@ void WallScreen::ClearAlarm()
     if (ini->wnd.lWallId == m_wallId && ini->wnd.lWndId == WndId())
         ini->Reset();
     SetAlarmMark(false);
+}
+
+bool WallScreen::HasWallAudioChn() const
+{
+    return GetWallAudioChn() > 0;
+}
+
+qint64 WallScreen::GetWallAudioChn() const
+{
+    auto* canvas = qobject_cast<WallScene*>(parentWidget());
+    return canvas ? canvas->CurAudioChannel() : -1;
+}
+
+bool WallScreen::HasAudioOutputs() const
+{
+    auto* canvas = qobject_cast<WallScene*>(parentWidget());
+    return canvas && canvas->HasAudioOutputs();
+}
+
+bool WallScreen::ChooseAudioChn(qint64& chosen)
+{
+    auto* canvas = qobject_cast<WallScene*>(parentWidget());
+    return canvas && canvas->ChooseAudioChannel(chosen);
 }
 
 CVideoWallSceneWndInfo WallScreen::CollectPaneInfos() const
@@ -1766,6 +1816,7 @@ void WallScene::SetScene(CVideoWallScene& scene)
                 window->UpdatePanes(bean);
         }
         SyncLeds();
+        RefreshAudioChannels();
         SelectPane(m_selWnd, m_selPane);
         return;
     }
@@ -1774,6 +1825,7 @@ void WallScene::SetScene(CVideoWallScene& scene)
     m_selPane = -1;
     RebuildWindows();
     SyncLeds();
+    RefreshAudioChannels();
     // A new scene starts with nothing selected: the user picks the pane.
     emit select_changed();
 }
@@ -1977,22 +2029,242 @@ void WallScene::UpdateScreens()
     update();
 }
 
-void WallScene::RefreshAudioOut()
+// ---------------------------------------------------------------------------
+// Audio outputs.
+
+bool WallScene::FindAudioUseHere(qint64 channel, CVideoWallAudioOut& use) const
 {
+    if (channel <= 0)
+        return false;
+    for (WallScreen* w : m_windows)
+        for (WallPane* pane : w->Panes()) {
+            const CAudioOutInfo& audio = pane->SubWndInfo().audio;
+            if (audio.lAudioChnId != channel)
+                continue;
+            use.lWallId = m_wall.lWallId;
+            use.nWndId = w->WndId();
+            use.nSubWndId = pane->Index();
+            use.audio = audio;
+            return true;
+        }
+    return false;
+}
+
+bool WallScene::FindAudioUseElsewhere(qint64 channel, const AudioOuts& outs,
+                                      CVideoWallAudioOut& use) const
+{
+    if (channel <= 0)
+        return false;
+    for (const auto& kv : outs) {
+        if (kv.first == m_wall.lWallId)
+            continue;
+        for (const CVideoWallAudioOut& out : kv.second)
+            if (out.audio.lAudioChnId == channel) {
+                use = out;
+                return true;
+            }
+    }
+    return false;
+}
+
+void WallScene::MarkAudioTaken(qint64 channel)
+{
+    for (auto& kv : m_audioChnMap)
+        kv.second.taken = channel > 0 && kv.first == channel;
+}
+
+void WallScene::RefreshAudioChannels()
+{
+    m_audioChns.clear();
+    // Audio is worked on the live wall only: the selection dialogs and the
+    // offline task editor offer no audio and ask the library nothing of it.
+    if (!HasWall() || nWorkMode != 1) {
+        m_audioConfigured = false;
+        return;
+    }
+    std::list<long long> ids;
+    if (const int rc = svc()->VideoWallGetAudioOutChnlList(m_wall.lWallId, ids)) {
+        m_audioConfigured = false;
+        wallScenePopError(rc);
+        return;
+    }
+    m_audioChns.assign(ids.begin(), ids.end());
+    m_audioConfigured = !m_audioChns.empty();
+    if (!m_audioConfigured)
+        return;
+    // Without the other walls' assignments no channel counts as theirs.
+    AudioOuts outs;
+    svc()->VideoWallGetAudioOutInfoList(outs);
+    m_audioChnMap.clear();
+    for (qint64 id : m_audioChns) {
+        std::string name;
+        svc()->GetWallAudioChnName(m_wall.lWallId, id, name);
+        CVideoWallAudioOut use;
+        bool taken = true;
+        if (FindAudioUseHere(id, use))
+            m_curAudioChn = use.audio.lAudioChnId;
+        else if (FindAudioUseElsewhere(id, outs, use))
+            m_curAudioChn = 0;
+        else
+            taken = false;
+        m_audioChnMap.emplace(id, WallAudioChannel{QString::fromStdString(name), taken});
+    }
+}
+
+void WallScene::OnRefreshAudioInfo()
+{
+    // An offline scene keeps the audio its task was given, whatever the wall
+    // plays now.
     if (nWorkMode == 2 || !HasWall())
         return;
-    std::map<long long, std::list<CVideoWallAudioOut>> outs;
+    AudioOuts outs;
     if (svc()->VideoWallGetAudioOutInfoList(outs) != 0)
         return;
     const std::list<CVideoWallAudioOut>& mine = outs[m_wall.lWallId];
-    for (WallScreen* w : qAsConst(m_windows))
+    for (WallScreen* w : qAsConst(m_windows)) {
+        CVideoWallSceneWndBean& record = w->Window();
         for (WallPane* pane : w->Panes()) {
-            CAudioOutInfo audio;
+            // Each pane its own assignment: with two outputs two panes of
+            // the wall may carry sound.
+            CVideoWallAudioOut own;
             for (const CVideoWallAudioOut& out : mine)
                 if (out.nWndId == w->WndId() && out.nSubWndId == pane->Index())
-                    audio = out.audio;
-            pane->SetAudioOut(audio);
+                    own = out;
+            pane->SetAudioOut(w->WndId(), own);
+            auto it = record.mapSubWnd.find(pane->Index());
+            if (it != record.mapSubWnd.end())
+                it->second.audio = pane->SubWndInfo().audio;
         }
+    }
+    SyncSceneWindows();
+    emit select_changed();
+}
+
+void WallScene::RefreshAudioOut()
+{
+    OnRefreshAudioInfo();
+    AudioOuts outs;
+    svc()->VideoWallGetAudioOutInfoList(outs);
+    bool found = false;
+    // Of two channels in use the later in the list decides.
+    for (qint64 id : m_audioChns) {
+        CVideoWallAudioOut use;
+        if (FindAudioUseHere(id, use))
+            m_curAudioChn = use.audio.lAudioChnId;
+        else if (FindAudioUseElsewhere(id, outs, use))
+            m_curAudioChn = 0;
+        else
+            continue;
+        found = true;
+        MarkAudioTaken(use.audio.lAudioChnId);
+    }
+    if (!found)
+        MarkAudioTaken(0);
+}
+
+void WallScene::ConfigAudioOut()
+{
+    qint64 chosen = 0;
+    ChooseAudioChannel(chosen);
+}
+
+bool WallScene::ChooseAudioChannel(qint64& chosen)
+{
+    WallAudioInfo dlg(this);
+    dlg.SetAudioChannels(m_curAudioChn, m_audioChnMap);
+    if (dlg.exec() != QDialog::Accepted)
+        return false;
+    const qint64 choice = dlg.GetSelectedChannel();
+    if (choice == m_curAudioChn)
+        return false;
+    chosen = choice;
+    // Offline the choice only marks the channels: the live walls keep their
+    // sound.
+    if (nWorkMode != 2 && choice > 0) {
+        AudioOuts outs;
+        if (const int rc = svc()->VideoWallGetAudioOutInfoList(outs)) {
+            wallScenePopError(rc);
+            return false;
+        }
+        CVideoWallAudioOut other;
+        if (FindAudioUseElsewhere(choice, outs, other)) {
+            CVideoWallInfo wall;
+            svc()->VideoWallGetWall(other.lWallId, wall);
+            const QString question =
+                tr("The audio channel has been configured in %1, overwrite the configuration ?")
+                    .arg(QString::fromStdString(wall.strName));
+            if (MyMessagBox::ShowMessage(1, question) != 1)
+                return false;
+            // Whatever the other wall answers, this wall takes the channel.
+            svc()->VideoWallDeleteSubWndAudioOut(other.lWallId, other.nWndId, other.nSubWndId,
+                                                 other.audio);
+        }
+    }
+    m_curAudioChn = choice;
+    ApplyAudioChannel(choice > 0 ? 1 : 0);
+    MarkAudioTaken(m_curAudioChn);
+    return true;
+}
+
+void WallScene::ReleaseAudioChannelElsewhere()
+{
+    if (nWorkMode != 2) {
+        AudioOuts outs;
+        svc()->VideoWallGetAudioOutInfoList(outs);
+        CVideoWallAudioOut other;
+        if (FindAudioUseElsewhere(m_curAudioChn, outs, other))
+            svc()->VideoWallDeleteSubWndAudioOut(other.lWallId, other.nWndId, other.nSubWndId,
+                                                 other.audio);
+    }
+    MarkAudioTaken(m_curAudioChn);
+}
+
+void WallScene::ApplyAudioChannel(int on)
+{
+    if (nWorkMode == 2)
+        return;
+    QList<CVideoWallAudioOut> outs;
+    for (WallScreen* w : qAsConst(m_windows))
+        for (WallPane* pane : w->Panes()) {
+            const CAudioOutInfo& audio = pane->SubWndInfo().audio;
+            if (audio.lAudioChnId <= 0)
+                continue;
+            CVideoWallAudioOut out;
+            out.lWallId = m_wall.lWallId;
+            out.nWndId = w->WndId();
+            out.nSubWndId = pane->Index();
+            out.audio = audio;
+            if (on == 1)
+                out.audio.lAudioChnId = m_curAudioChn;
+            outs << out;
+        }
+    if (outs.isEmpty())
+        return;
+    auto* task = new WallBatchOperateAudioThread(outs, on);
+    connect(task, &WallBatchOperateAudioThread::opera_audio_finished, this,
+            QOverload<int>::of(&WallScene::OnOperateFinished), Qt::QueuedConnection);
+    StartTask(task);
+}
+
+int WallBatchOperateAudioThread::RunTask()
+{
+    for (CVideoWallAudioOut out : qAsConst(m_outs)) {
+        m_result = m_on != 0 ? svc()->VideoWallSetSubWndAudioOut(out.lWallId, out.nWndId,
+                                                                 out.nSubWndId, out.audio)
+                             : svc()->VideoWallDeleteSubWndAudioOut(out.lWallId, out.nWndId,
+                                                                    out.nSubWndId, out.audio);
+        if (m_result != 0)
+            return m_result;
+    }
+    emit opera_audio_finished(m_on);
+    return 0;
+}
+
+void WallScene::OnOperateFinished(int on)
+{
+    RefreshAudioOut();
+    if (on == 0)
+        MarkAudioTaken(0);
 }
 
 void WallScene::RefreshPaneStatus()
@@ -3226,6 +3498,7 @@ WallScreen* WallScene::CreateScreenWidget(CVideoWallSceneWndBean bean)
     connect(w, &WallScreen::batch_play, this, &WallScene::OnBatchPlay);
     connect(w, &WallScreen::pane_double_click, this, &WallScene::OnPaneDoubleClicked);
     connect(w, &WallScreen::play_trans, this, &WallScene::OnPlayTrans);
+    connect(w, &WallScreen::refresh_audioInfo, this, &WallScene::OnRefreshAudioInfo);
     connect(w, &WallScreen::alarm_screen_changed, this, &WallScene::MarkAlarmWindow);
     connect(w, &WallScreen::play_patrol, this, [this](int wndId, int, COMMON_ID patrol) {
         if (WallScreen* window = WindowById(wndId))
@@ -4155,10 +4428,15 @@ void WallScene::OnStopPlayFinished(int wndId, int subWndId)
 
 void WallScene::OnTaskFinished(int result, TaskThread* thread)
 {
-    Q_UNUSED(result);
     if (auto* stop = qobject_cast<WallScreenStopAllThread*>(thread))
         if (stop->FailureCode() != 0)
             wallScenePopError(stop->FailureCode());
+    // A refused audio assignment stopped the rest: it is shown, and the
+    // canvas shows where the sound went before the refusal.
+    if (qobject_cast<WallBatchOperateAudioThread*>(thread) && result != 0) {
+        wallScenePopError(result);
+        RefreshAudioOut();
+    }
     SyncSceneWindows();
 }
 

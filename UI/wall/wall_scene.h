@@ -10,6 +10,7 @@
 
 #include "app/waitingdlg.h"
 #include "common/observer_bridge.h"
+#include "wall/wall_audio.h"
 #include "wall/wall_pane_base.h"
 
 #include <QFrame>
@@ -17,6 +18,7 @@
 #include <QWidget>
 
 #include <list>
+#include <map>
 #include <utility>
 #include <vector>
 
@@ -85,9 +87,13 @@ public:
     // through refresh_play_time.
     void PlayRecordAt(N_TIME_T time, int source);
     void RequestPlayTime();
-    // The pane's sound on the wall's first audio output, or off; a refusal
-    // is shown.
+    // "Turn Audio On" / "Turn Audio Off": the pane's sound goes to the
+    // wall's audio output (the operator chooses one when the wall has none
+    // yet) or is taken off it; a refusal is shown. Nothing offline.
     void OnAudio();
+    // The volume this wall's assignment of the audio output plays at; 50
+    // when no pane of the wall uses the output yet.
+    int GetAudioVolume(qint64 channel) const;
     // The decoding status of the pane.
     void OnWndInfo();
 
@@ -153,8 +159,9 @@ public:
     // The channel list changed: the name is read again and the status shown
     // with it once more.
     void RefreshStatus();
-    // The wall's audio assignments changed: the pane takes its own (or none).
-    void SetAudioOut(const CAudioOutInfo& audio);
+    // The wall's audio assignment for the pane's window: the pane takes its
+    // audio when the assignment names this window and pane, else none.
+    void SetAudioOut(int wndId, const CVideoWallAudioOut& out);
     WallGrid* Grid() const { return m_grid; }
     // Channels a drop onto a pane carries: the trees' ticked channels or one
     // channel node; false for anything else.
@@ -198,6 +205,9 @@ signals:
     // The preview's playback ended, or reported its play time.
     void finish_playback(WallPane* pane);
     void refresh_play_time(N_TIME_T time, WallPane* pane);
+    // The pane's audio output was assigned: the canvas reads the wall's
+    // assignments again.
+    void refresh_audioInfo();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -383,6 +393,15 @@ public:
     // The sequence resource the window runs, or 0.
     long long RunningPatrolId() const;
 
+    // The wall's audio output as its canvas keeps it: whether one is in use
+    // (or chosen) and which (-1 without a canvas); whether the wall has
+    // audio outputs at all; and the operator's choice of one, true with the
+    // channel when the choice changed it.
+    bool HasWallAudioChn() const;
+    qint64 GetWallAudioChn() const;
+    bool HasAudioOutputs() const;
+    bool ChooseAudioChn(qint64& chosen);
+
     // The title strip along the window's top: edit, lock and close while a
     // pane of the window is selected, the window's corners in the wall's
     // pixels while the canvas asks for coordinates.
@@ -445,6 +464,8 @@ signals:
     // A pane's preview ended its playback or reported its play time.
     void finish_playback(WallPane* pane);
     void refresh_play_time(N_TIME_T time, WallPane* pane);
+    // A pane's audio output was assigned.
+    void refresh_audioInfo();
 
 public slots:
     // The base's drag result: moves under 100 positions on every side are
@@ -527,6 +548,33 @@ private:
     long long m_wallId = -1;
     QList<QPair<int, int>> m_panes;
     int m_failure = 0;
+};
+
+// The wall's audio output moved to another channel: every pane with sound
+// is set to it (on 1) or loses its sound (on 0), in order, on its own
+// thread. The first refusal ends the task with its code and no signal.
+class WallBatchOperateAudioThread : public TaskThread
+{
+    Q_OBJECT
+public:
+    WallBatchOperateAudioThread(const QList<CVideoWallAudioOut>& outs, int on)
+        : m_outs(outs)
+        , m_on(on)
+    {}
+    int On() const { return m_on; }
+    // The code of the last library call.
+    int Result() const { return m_result; }
+
+signals:
+    void opera_audio_finished(int on);
+
+protected:
+    int RunTask() override;
+
+private:
+    QList<CVideoWallAudioOut> m_outs;
+    int m_on = 0;
+    int m_result = 0;
 };
 
 class WallScene : public WaitTaskWidget
@@ -681,9 +729,25 @@ public:
     void UpdateScreens();
     // Every pane of every window shows its channel's name and status again.
     void RefreshPaneStatus();
-    // The library moved the wall's audio output: every pane takes the
-    // assignment the library holds for it.
+    // The wall's audio outputs. The current channel is the one this wall's
+    // panes send their sound to (or the one the operator chose while none
+    // does), 0 when none; a channel is marked taken while it carries sound.
+    // Read again with every scene shown.
+    qint64 CurAudioChannel() const { return m_curAudioChn; }
+    // The wall has audio outputs (false after a failed or empty query).
+    bool HasAudioOutputs() const { return m_audioConfigured; }
+    const std::list<qint64>& AudioChannels() const { return m_audioChns; }
+    const std::map<qint64, WallAudioChannel>& AudioChannelMap() const { return m_audioChnMap; }
+    // The panes take the library's assignments, then the current channel and
+    // the taken marks follow what carries sound now.
     void RefreshAudioOut();
+    // "Audio Management": the operator's choice of the wall's audio output,
+    // applied to every pane with sound on a task under the waiting overlay.
+    void ConfigAudioOut();
+    // The same choice for a pane: true with the channel when it changed.
+    bool ChooseAudioChannel(qint64& chosen);
+    // The current channel is taken off another wall that uses it too.
+    void ReleaseAudioChannelElsewhere();
     // Places a window where the library has it (a maximised one over its
     // whole screens) and lays its panes out again.
     void RefreshScreenArea(WallScreen* window);
@@ -761,6 +825,8 @@ public slots:
     // The automatic font size and letter spacing of an LED, and its area
     // fitted to the text.
     void OnCalcAutoSize(CVideoWallLEDBean& led);
+    // Every pane takes its audio assignment; the scene's windows follow.
+    void OnRefreshAudioInfo();
 
 signals:
     void select_changed();
@@ -796,6 +862,8 @@ private slots:
     // The library hands the local pane's stream to the wall window; a
     // refusal is shown with its error text.
     void OnPlayTrans(int wndId, int index, N_HWND handle);
+    // The batch audio task set every pane (on 1) or took their sound (on 0).
+    void OnOperateFinished(int on);
 
 private:
     void RebuildWindows();
@@ -834,6 +902,18 @@ private:
     bool RefreshWindow(int wndId, int kind);
     bool RefreshLed(COMMON_ID ledId, int kind);
 
+    using AudioOuts = std::map<long long, std::list<CVideoWallAudioOut>>;
+    // The channels of the wall's decoder, their names and who uses them.
+    void RefreshAudioChannels();
+    // The first pane of the canvas whose sound goes to the channel.
+    bool FindAudioUseHere(qint64 channel, CVideoWallAudioOut& use) const;
+    // The first assignment of another wall to the channel.
+    bool FindAudioUseElsewhere(qint64 channel, const AudioOuts& outs,
+                               CVideoWallAudioOut& use) const;
+    // Taken exactly for the channel, when it is above 0.
+    void MarkAudioTaken(qint64 channel);
+    void ApplyAudioChannel(int on);
+
     bool m_follow = true;
     int m_extentX = 0;
     int m_extentY = 0;
@@ -857,6 +937,10 @@ private:
     QList<WallScreen*> m_windows;
     QList<WallScreen*> m_checked;
     bool m_selectMode = false;
+    qint64 m_curAudioChn = 0;
+    bool m_audioConfigured = true;
+    std::list<qint64> m_audioChns;
+    std::map<qint64, WallAudioChannel> m_audioChnMap;
     int m_selWnd = 0;
     int m_selPane = -1;
     // The end of an alarm that took a window over (live operation only).

@@ -13,6 +13,7 @@
 #include "sim_site.h"
 #include "test_env.h"
 #include "wall/alarm_kv_wall_ini.h"
+#include "wall/wall_audio.h"
 #include "wall/wall_cells.h"
 #include "wall/wall_grid.h"
 #include "wall/wall_pane_status.h"
@@ -20,6 +21,7 @@
 #include "wall/wall_wnd_info.h"
 #include "wall_scene_reads.h"
 #include "wall_site.h"
+#include "when_open.h"
 #include "widgets/combo_box_ex.h"
 #include "widgets/custom_btn.h"
 #include "widgets/treemodel.h"
@@ -675,7 +677,15 @@ private slots:
         pane->FillContextMenu(menu);
         QVERIFY(menu.actions().contains(pane->ActionAudio()));
         QCOMPARE(pane->ActionAudio()->text(), QString("Turn Audio On"));
-        pane->ActionAudio()->trigger();
+        {
+            // The wall has no output in use yet: the operator picks the first.
+            HalvernTest::WhenOpen<WallAudioInfo> choose([](WallAudioInfo* d) {
+                d->Combo()->setCurrentIndex(1);
+                d->OkButton()->click();
+            });
+            pane->ActionAudio()->trigger();
+            QVERIFY(choose.opened);
+        }
         const CVideoWallSceneSubWndInfo* p = libraryPane(m_kv, wnd, 0);
         QVERIFY(p && p->audio.lAudioChnId > 0);
         QVERIFY(pane->StateStrip()->labelAudioOut->isVisibleTo(pane));

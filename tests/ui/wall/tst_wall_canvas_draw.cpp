@@ -742,11 +742,12 @@ private slots:
     void ledEnableChecksTheArea()
     {
         // Mode 1 on a wall the library does not know: any library call
-        // answers with an error text.
-        HalvernTest::PopCollector pops(&host);
+        // answers with an error text (the audio outputs read with the scene
+        // too, before the collector).
         Canvas c(baseCap(), 1);
         c.setWindows({}, {led(1, QRect(QPoint(0, 0), QPoint(kU, 2000))),
                           led(2, QRect(QPoint(5000, 1000), QPoint(15000, 3000)))});
+        HalvernTest::PopCollector pops(&host);
         c.canvas.OnEnablelLed(2, true);
         QCOMPARE(pops.all(), QStringList{"Cannot overlap LEDs."});
         // Disabling, and an LED the scene does not hold, go to the library.
@@ -758,10 +759,11 @@ private slots:
 
     void ledDraggedOntoAnotherGoesBack()
     {
-        HalvernTest::PopCollector pops(&host);
         Canvas c(baseCap(), 1);
         const QRect stored(QPoint(kU, kU), QPoint(2 * kU - 1, kU + 3000));
         c.setWindows({}, {led(1, QRect(QPoint(0, 0), QPoint(kU - 1, 3000))), led(2, stored)});
+        // After the scene: the library does not know the wall's audio outputs.
+        HalvernTest::PopCollector pops(&host);
         WallLedPane* pane = c.canvas.FindLed(2);
         const QRect before = pane->geometry();
         leftDrag(pane, QPoint(50, 20), QPoint(-270, -160));

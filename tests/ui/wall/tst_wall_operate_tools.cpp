@@ -22,6 +22,7 @@
 #include "wall/signal_source_group_import.h"
 #include "wall/wall_add_wall_btn.h"
 #include "wall/wall_area.h"
+#include "wall/wall_audio.h"
 #include "wall/wall_chn_panel.h"
 #include "wall/wall_ctrl_panel.h"
 #include "wall/wall_ctrl_window.h"
@@ -32,6 +33,7 @@
 #include "wall/wall_scene.h"
 #include "wall/wall_scene_panel.h"
 #include "when_open.h"
+#include "widgets/combo_box_ex.h"
 #include "widgets/treemodel.h"
 #include "widgets/treeviewex.h"
 
@@ -576,7 +578,16 @@ private slots:
             QVERIFY(pane->SubWndInfo().audio.lAudioChnId > 0);
             QVERIFY(pane->StateStrip()->labelAudioOut->isVisibleTo(pane));
         };
-        soundOn(first);
+        {
+            // The wall has no output in use yet: the operator picks the first,
+            // which the second pane then takes without a question.
+            HalvernTest::WhenOpen<WallAudioInfo> choose([](WallAudioInfo* d) {
+                d->Combo()->setCurrentIndex(1);
+                d->OkButton()->click();
+            });
+            soundOn(first);
+            QVERIFY(choose.opened);
+        }
         soundOn(second);
         QTRY_COMPARE(first->SubWndInfo().audio.lAudioChnId, 0LL);
         QVERIFY(!first->StateStrip()->labelAudioOut->isVisibleTo(first));

@@ -319,6 +319,8 @@ private slots:
         audio.lAudioChnId = m_outputs.front();
         audio.nVolume = 40;
         QCOMPARE(mgr()->VideoWallSetSubWndAudioOut(m_kv, wnd, 0, audio), 0);
+        // The library's audio event reaches the canvas through the page.
+        canvas.RefreshAudioOut();
         panel.SetScene(&canvas);
         QVERIFY(panel.btnAudioManager->isVisibleTo(&panel));
         const long long second = *std::next(m_outputs.begin());
@@ -330,7 +332,9 @@ private slots:
             panel.btnAudioManager->click();
             QVERIFY(choose.opened);
         }
-        QCOMPARE(paneNow(wnd, 0).audio.lAudioChnId, second);
+        // The panes are set on a task under the canvas's overlay.
+        QTRY_COMPARE(paneNow(wnd, 0).audio.lAudioChnId, second);
+        QTRY_VERIFY(!canvas.IsBusy());
         QCOMPARE(paneNow(wnd, 0).audio.nVolume, 40);
         {
             HalvernTest::WhenOpen<WallAudioInfo> choose([&](WallAudioInfo* d) {
@@ -339,10 +343,17 @@ private slots:
             });
             panel.btnAudioManager->click();
         }
-        QCOMPARE(paneNow(wnd, 0).audio.lAudioChnId, 0LL);
-        // With "No output" the pane's audio action has nowhere to send sound.
+        QTRY_COMPARE(paneNow(wnd, 0).audio.lAudioChnId, 0LL);
+        QTRY_VERIFY(!canvas.IsBusy());
+        // With "No output" the pane's audio action asks for the wall's output;
+        // cancelled, the pane stays without sound.
         canvas.RefreshScene();
-        canvas.GetCurPane()->OnAudio();
+        {
+            HalvernTest::WhenOpen<WallAudioInfo> choose(
+                [&](WallAudioInfo* d) { d->CancelButton()->click(); });
+            canvas.GetCurPane()->OnAudio();
+            QVERIFY(choose.opened);
+        }
         QCOMPARE(paneNow(wnd, 0).audio.lAudioChnId, 0LL);
         // The output chosen while no pane has sound is the one a pane gets.
         {
@@ -421,9 +432,18 @@ private slots:
         QApplication::sendEvent(strip->btnAudio, &enter);
         QVERIFY(!strip->AudioPopup()->isVisible());
 
-        // The strip's "Audio" gives the pane sound on the wall's output.
+        // The strip's "Audio" gives the pane sound on the output the operator
+        // picks for the wall, which has none in use.
         QVERIFY(strip->btnAudio->isEnabled());
-        strip->btnAudio->click();
+        {
+            HalvernTest::WhenOpen<WallAudioInfo> choose([&](WallAudioInfo* d) {
+                d->Combo()->setCurrentIndex(
+                    d->Combo()->findData(QVariant::fromValue(m_outputs.front())));
+                d->OkButton()->click();
+            });
+            strip->btnAudio->click();
+            QVERIFY(choose.opened);
+        }
         QCOMPARE(paneNow(wnd, 0).audio.lAudioChnId, m_outputs.front());
         QCOMPARE(strip->AudioValues().lAudioChnId, m_outputs.front());
         QApplication::sendEvent(strip->btnAudio, &enter);
