@@ -222,6 +222,11 @@ void WindowPresenter::sync()
     dropEvents();
 }
 
+void WindowPresenter::flush()
+{
+    xcb_flush(m_display->connection);
+}
+
 void WindowPresenter::dropEvents()
 {
     // Errors of windows destroyed between a frame's start and its put; the
@@ -266,6 +271,8 @@ bool WindowPresenter::put(quint32, const QImage&, qint64, bool, std::unique_ptr<
 }
 
 void WindowPresenter::sync() {}
+
+void WindowPresenter::flush() {}
 
 std::unique_ptr<SharedPicture> WindowPresenter::makePicture(const QSize&)
 {

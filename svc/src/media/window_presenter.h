@@ -71,6 +71,11 @@ public:
     // Returns once the display has read everything put before the call, and
     // drops the errors of windows gone meanwhile.
     void sync();
+    // Sends what was put without waiting for the display to read it: a
+    // drawer that puts one picture at a time syncs before it writes the
+    // buffer again, by when the display has long read it and the sync
+    // finds its answer waiting instead of sleeping for it.
+    void flush();
 
 private:
     friend class SharedPicture;
