@@ -321,12 +321,11 @@ bool unmadePictureAt(Player& p, double t, QImage& img, double& shownAt)
     if (!p.readerPath.isEmpty() && t >= p.readerBase && t < p.readerBase + p.readerLength)
         return false;
     Core* c = existingCore();
-    QImage drawn;
-    if (!c || c->family<RecordedVideo>().unmadePicture(p.req.chnId, t, drawn, shownAt) != 0)
-        return false;
     const QSize size = drawnSize(p);
-    img = size.isEmpty() ? QImage()
-                         : drawn.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QImage drawn;
+    if (!c || c->family<RecordedVideo>().unmadePicture(p.req.chnId, t, size, drawn, shownAt) != 0)
+        return false;
+    img = size.isEmpty() ? QImage() : drawn;
     return true;
 }
 

@@ -321,7 +321,8 @@ int RecordedVideo::playable(CHN_ID chnId, double t, bool soon, QString& path, do
     return rc;
 }
 
-int RecordedVideo::unmadePicture(CHN_ID chnId, double t, QImage& picture, double& at)
+int RecordedVideo::unmadePicture(CHN_ID chnId, double t, const QSize& size, QImage& picture,
+                                 double& at)
 {
     const qint64 minute = minuteOf(qint64(std::floor(t)));
     const QString wholeMinute = minutePath(chnId, minute);
@@ -339,8 +340,20 @@ int RecordedVideo::unmadePicture(CHN_ID chnId, double t, QImage& picture, double
     const qint64 fps = std::max(1, st.fps);
     // The picture at or after t, as playable() counts it.
     const qint64 first = qint64(std::ceil(t * double(fps) - 1e-3));
+    {
+        // Drawn with the processor to itself, as a piece is made.
+        std::lock_guard<std::mutex> guard(m_mutex);
+        ++m_piecesMaking;
+    }
     RecordedPictureDrawer drawer(chnId, name, st);
     picture = drawer.draw(first);
+    if (!size.isEmpty() && picture.size() != size)
+        picture = picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    {
+        std::lock_guard<std::mutex> guard(m_mutex);
+        --m_piecesMaking;
+    }
+    m_aheadWake.notify_all();
     if (picture.isNull())
         return SvcErr::FAILED;
     at = double(first) / double(fps); // as a decoder gives its time
@@ -452,6 +465,8 @@ int RecordedVideo::make(CHN_ID chnId, qint64 firstPicture, int pictures, bool wh
     }
     if (rc == SvcErr::OK)
         rc = writer.close();
+    else
+        writer.discard(); // not finished: its file goes
     if (rc == SvcErr::OK) {
         restrictToOwner(scratch);
         QFile::remove(path);

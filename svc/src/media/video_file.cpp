@@ -377,6 +377,12 @@ int VideoWriter::close()
     return SvcErr::OK;
 }
 
+void VideoWriter::discard()
+{
+    d->open = false;
+    d->out.reset();
+}
+
 qint64 VideoWriter::framesWritten() const
 {
     return d->pictures;
