@@ -65,8 +65,9 @@ struct Player
     double readerLength = kSegmentSeconds; // seconds the open file holds
     double frameSec = 0.04;
     // A picture was put into the window and the display may not have read
-    // it yet.
+    // it yet: the sync asked for after it is waited for before the next.
     bool putPending = false;
+    quint32 putSync = 0;
 
     ~Player() = default;
 };
@@ -240,12 +241,12 @@ bool putIntoWindow(Player& p, const QImage& img)
     // the last one put through it: a picture's time later, the answer is
     // waiting.
     if (presenter && p.putPending)
-        presenter->sync();
+        presenter->syncWait(p.putSync);
     p.putPending = false;
     // The player thread is the slot's only drawer: its shared picture is ours.
     const bool put = presenter && presenter->put(window, img, -1, true, p.slot->windowPicture);
     if (put) {
-        presenter->flush();
+        p.putSync = presenter->syncAsk();
         p.putPending = true;
     } else if (presenter) {
         presenter->sync(); // the errors of a window gone meanwhile
@@ -355,7 +356,7 @@ void run(std::shared_ptr<Player> self)
             if (!p.putPending)
                 return;
             if (const std::shared_ptr<WindowPresenter> presenter = WindowPresenter::get())
-                presenter->sync();
+                presenter->syncWait(p.putSync);
         }
     } syncAtEnd{p};
     auto anchorWall = Clock::now();
