@@ -424,7 +424,10 @@ int main(int argc, char** argv)
     const double panes = synchronous(channels, begin, begin + syncSeconds + 120, syncSeconds);
     const double alone = decodeBaseline(channels, kSyncPanes, begin, syncSeconds);
     std::printf("  CPU s per pane-second: %.4f\n", panes);
-    std::printf("  the same minutes decoded by FFmpeg alone: %.4f CPU s per second of video\n",
+    // The decoder as the panes' reader sets it up: one thread, no frames or
+    // filters skipped, pictures left in the decoder's own format.
+    std::printf("  the same minutes decoded by FFmpeg alone (one thread, nothing skipped, no "
+                "conversion): %.4f CPU s per second of video\n",
                 alone);
     if (alone > 0)
         std::printf("  panes / FFmpeg alone: %.2f (aim: at most 1.30)\n", panes / alone);

@@ -4,9 +4,11 @@
 // files reported by events 126 and 69, refused for sequences and over the
 // channel limit.
 
+#include "base/test_picture.h"
 #include "core/core.h"
 #include "media/frame_engine.h"
 #include "media/player.h"
+#include "media/video_file.h"
 #include "picture_strip.h"
 #include "service_manager.h"
 #include "sim_site.h"
@@ -126,6 +128,8 @@ private slots:
     void recordedVideoPlaysItsTime();
     void seekIntoAMinuteNotMade_data();
     void seekIntoAMinuteNotMade();
+    void seekShowsTheRecordedPictureOfItsTime_data();
+    void seekShowsTheRecordedPictureOfItsTime();
     void playTimeIsTheShownPicture();
     void hiddenOrPausedPanesMakeNoPictures();
     void resizedPaneGetsPicturesOfItsSize();
@@ -762,6 +766,115 @@ void MediaFilesTest::seekIntoAMinuteNotMade()
     QVERIFY(probe.ok);
     QCOMPARE(probe.streams, QStringList{QStringLiteral("video:h264")});
     QVERIFY2(qAbs(probe.duration - 60) < 0.5, qPrintable(QString::number(probe.duration)));
+}
+
+void MediaFilesTest::seekShowsTheRecordedPictureOfItsTime_data()
+{
+    QTest::addColumn<QSize>("paneSize");
+    QTest::addColumn<int>("steps"); // taken after the seek, paused
+    QTest::addColumn<int>("hoursAgo");
+    QTest::newRow("a seek, at the recorded size") << QSize(640, 360) << 0 << 10;
+    QTest::newRow("a seek, smaller pane of odd width and height") << QSize(417, 235) << 0 << 11;
+    QTest::newRow("a seek and two steps on, larger pane") << QSize(701, 397) << 2 << 12;
+    QTest::newRow("a seek and a step back") << QSize(417, 235) << -1 << 13;
+}
+
+namespace {
+
+// The mean difference of a channel of two pictures of one size inside r,
+// 0 to 255.
+double meanDifferenceIn(const QImage& a, const QImage& b, const QRect& r)
+{
+    qint64 sum = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            sum += qAbs(qRed(p) - qRed(q)) + qAbs(qGreen(p) - qGreen(q))
+                   + qAbs(qBlue(p) - qBlue(q));
+        }
+    return r.isEmpty() ? 0 : double(sum) / (3.0 * r.width() * r.height());
+}
+
+} // namespace
+
+// A seek into a minute not made yet, and steps from there, show the picture
+// of their own time at the pane's size: the one the recorded minute, once
+// made, decodes for that time, not one a frame before or after it.
+void MediaFilesTest::seekShowsTheRecordedPictureOfItsTime()
+{
+    QFETCH(QSize, paneSize);
+    QFETCH(int, steps);
+    QFETCH(int, hoursAgo);
+    Pane pane;
+    pane.widget.resize(paneSize);
+    QTRY_COMPARE(pane.widget.size(), paneSize);
+    const N_HWND h = pane.handle();
+    const int base = int(QDateTime::currentSecsSinceEpoch() / 60 * 60 - hoursAgo * 3600);
+    CVideoRecordParam rp;
+    rp.chnId = m_camera;
+    rp.begin = base;
+    rp.end = base + 300;
+    rp.start = base + 5;
+    QCOMPARE(service()->AvRecordPlay(h, rp), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(shownSecond(pane.widget) >= 0, 30000);
+    QCOMPARE(service()->AvPausePlay(h, 1), 0);
+    // Playing reads one minute ahead: the second minute after it is not made.
+    const int minute = base + 120;
+    const QString minuteFile = HalvernTest::dataDir()
+                               + QStringLiteral("RecordCache/%1/%2.mp4").arg(m_camera).arg(minute);
+    QVERIFY(!QFileInfo::exists(minuteFile));
+    const int target = minute + 17;
+    QCOMPARE(service()->AvSetPlayTime(h, target), 0);
+    int at = 0;
+    QTRY_VERIFY_WITH_TIMEOUT(svc::media::playerShownTime(h, at) == 0 && at == target, 20000);
+    quint64 made = picturesMade(h);
+    for (int i = 0; i < qAbs(steps); ++i) {
+        QCOMPARE(steps > 0 ? service()->AvStepForward(h) : service()->AvStepBack(h), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(picturesMade(h) == made + 1, 20000);
+        made = picturesMade(h);
+    }
+    const QImage shown = latestPicture(h);
+    QCOMPARE(shown.size(), paneSize);
+
+    // The minute made behind it, decoded: the pictures around the one asked.
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(minuteFile), 60000);
+    const int fps = svc::core().settings().recordStream.fps;
+    const int picture = 17 * fps + steps;
+    svc::media::VideoReader reader;
+    QCOMPARE(reader.open(minuteFile), 0);
+    QCOMPARE(reader.seek(double(picture - 1) / fps), 0);
+    std::vector<QImage> around; // pictures picture - 1, picture and picture + 1
+    double sec = 0;
+    while (around.size() < 3 && reader.decode(sec))
+        around.push_back(reader.picture(paneSize));
+    QCOMPARE(around.size(), size_t(3));
+    QVERIFY(qAbs(sec - double(picture + 1) / fps) < 1e-3);
+
+    // Compared where the moving parts of the three pictures are, scaled to
+    // the pane: elsewhere the pictures of one second are alike.
+    const QSize recorded(svc::core().settings().recordStream.width,
+                         svc::core().settings().recordStream.height);
+    QRect moving;
+    for (int k = picture - 1; k <= picture + 1; ++k)
+        for (const QRect& r :
+             svc::media::motionRects(recorded, qint64(target - 17) * 1000 + qint64(k) * 1000 / fps))
+            moving |= r;
+    const QRect inPane = QRect(moving.x() * paneSize.width() / recorded.width(),
+                               moving.y() * paneSize.height() / recorded.height(),
+                               moving.width() * paneSize.width() / recorded.width(),
+                               moving.height() * paneSize.height() / recorded.height())
+                             .intersected(QRect(QPoint(0, 0), paneSize));
+    const QRect whole(QPoint(0, 0), paneSize);
+    const double own = meanDifferenceIn(shown, around[1], inPane);
+    const QString what = QStringLiteral("own %1, before %2, after %3, whole %4")
+                             .arg(own)
+                             .arg(meanDifferenceIn(shown, around[0], inPane))
+                             .arg(meanDifferenceIn(shown, around[2], inPane))
+                             .arg(meanDifferenceIn(shown, around[1], whole));
+    QVERIFY2(meanDifferenceIn(shown, around[1], whole) < 10, qPrintable(what));
+    QVERIFY2(own < meanDifferenceIn(shown, around[0], inPane), qPrintable(what));
+    QVERIFY2(own < meanDifferenceIn(shown, around[2], inPane), qPrintable(what));
 }
 
 // A local recording plays as a file; what is not video is refused, not

@@ -225,6 +225,12 @@ void VideoReaderTest::scaledPicturesMatchTheDecodedOnes()
         QVERIFY2(differs(picture, reference, 0, size.height()) < 12, qPrintable(what));
         QVERIFY2(differs(picture, reference, size.height() - 1, size.height()) < 24,
                  qPrintable(what + QStringLiteral(", last row")));
+        // An odd width is converted with a column more: the last shown is
+        // the picture's own.
+        const QRect lastColumn(size.width() - 1, 0, 1, size.height());
+        QVERIFY2(differs(picture.copy(lastColumn), reference.copy(lastColumn), 0, size.height())
+                     < 24,
+                 qPrintable(what + QStringLiteral(", last column")));
         // Each picture of the file has its own colours: a stale one shows.
         if (!previous.isNull())
             QVERIFY2(differs(picture, previous, 0, size.height()) > 8, qPrintable(what));

@@ -64,6 +64,10 @@ struct Player
     double readerBase = 0;
     double readerLength = kSegmentSeconds; // seconds the open file holds
     double frameSec = 0.04;
+    // A picture was put into the window and the display may not have read
+    // it yet: the sync asked for after it is waited for before the next.
+    bool putPending = false;
+    quint32 putSync = 0;
 
     ~Player() = default;
 };
@@ -233,10 +237,20 @@ bool putIntoWindow(Player& p, const QImage& img)
     if (!window)
         return false;
     const std::shared_ptr<WindowPresenter> presenter = WindowPresenter::get();
+    // The shared picture is written again only once the display has read
+    // the last one put through it: a picture's time later, the answer is
+    // waiting.
+    if (presenter && p.putPending)
+        presenter->syncWait(p.putSync);
+    p.putPending = false;
     // The player thread is the slot's only drawer: its shared picture is ours.
     const bool put = presenter && presenter->put(window, img, -1, true, p.slot->windowPicture);
-    if (presenter)
-        presenter->sync(); // the shared picture is written again for the next one
+    if (put) {
+        p.putSync = presenter->syncAsk();
+        p.putPending = true;
+    } else if (presenter) {
+        presenter->sync(); // the errors of a window gone meanwhile
+    }
     std::lock_guard<std::mutex> lock(p.slot->mutex);
     if (put)
         ++p.slot->shown;
@@ -296,6 +310,26 @@ bool pictureAt(Player& p, double t, double& shownAt, double factor)
     return openFor(p, t, factor, true) && nextPicture(p, shownAt, factor);
 }
 
+// The picture at or after t when its recorded minute is not made yet and the
+// file open does not hold it: drawn as the minute will hold it, at the size
+// the pane draws (null while it is hidden), instead of a one-picture piece
+// encoded and decoded first. False when it is read from a file.
+bool unmadePictureAt(Player& p, double t, QImage& img, double& shownAt)
+{
+    if (p.req.file)
+        return false;
+    t = std::max<double>(p.req.begin, std::min<double>(t, p.req.end - 0.001));
+    if (!p.readerPath.isEmpty() && t >= p.readerBase && t < p.readerBase + p.readerLength)
+        return false;
+    Core* c = existingCore();
+    const QSize size = drawnSize(p);
+    QImage drawn;
+    if (!c || c->family<RecordedVideo>().unmadePicture(p.req.chnId, t, size, drawn, shownAt) != 0)
+        return false;
+    img = size.isEmpty() ? QImage() : drawn;
+    return true;
+}
+
 // The instant nearest t on one clock of frames shared by every player: the
 // pictures that panes playing at 1x show at the same moment fall due
 // together, and the GUI shows them with one refresh rather than one per pane.
@@ -312,6 +346,19 @@ Clock::time_point onFrameGrid(Clock::time_point t, double frameSec)
 void run(std::shared_ptr<Player> self)
 {
     Player& p = *self;
+    // The next drawer of the slot (another player, the live pictures) writes
+    // its shared picture at once: the display has read the last one first.
+    struct SyncAtEnd
+    {
+        Player& p;
+        ~SyncAtEnd()
+        {
+            if (!p.putPending)
+                return;
+            if (const std::shared_ptr<WindowPresenter> presenter = WindowPresenter::get())
+                presenter->syncWait(p.putSync);
+        }
+    } syncAtEnd{p};
     auto anchorWall = Clock::now();
     double anchorPos = 0;
     bool fresh = true;
@@ -347,7 +394,10 @@ void run(std::shared_ptr<Player> self)
             // One picture: the one at pos (after a seek) or the step's.
             double at = 0;
             const double target = pos + steps * p.frameSec - (steps < 0 ? 0.001 : 0);
-            if (pictureAt(p, steps == 0 ? pos : target, at, factor))
+            QImage drawn;
+            if (unmadePictureAt(p, steps == 0 ? pos : target, drawn, at))
+                present(p, std::move(drawn), at, generation);
+            else if (pictureAt(p, steps == 0 ? pos : target, at, factor))
                 present(p, convert(p), at, generation);
             fresh = true;
             backward.clear();
@@ -355,7 +405,21 @@ void run(std::shared_ptr<Player> self)
                 continue;
         }
         if (fresh) {
-            if (factor > 0 && !openFor(p, pos, factor, true)) {
+            // A minute not made yet: its picture at pos is shown at once, and
+            // playing goes on from the next one, read from a piece made now.
+            double drawnAt = 0;
+            QImage drawn;
+            const bool shownFirst = factor > 0 && unmadePictureAt(p, pos, drawn, drawnAt);
+            if (shownFirst) {
+                present(p, std::move(drawn), drawnAt, generation);
+                pos = drawnAt + p.frameSec / 2;
+                if (pos >= p.req.end) {
+                    if (!movedMeanwhile(p))
+                        reachedEnd(p, p.req.end);
+                    continue;
+                }
+            }
+            if (factor > 0 && !openFor(p, pos, factor, !shownFirst)) {
                 // A piece given up for a seek is no end.
                 if (!movedMeanwhile(p))
                     reachedEnd(p, pos);
@@ -363,9 +427,13 @@ void run(std::shared_ptr<Player> self)
             }
             // After the file is open: making a recorded minute takes a while.
             anchorWall = onFrameGrid(Clock::now(), p.frameSec);
-            anchorPos = pos;
+            anchorPos = shownFirst ? drawnAt : pos;
             fresh = false;
-            firstAfterMove = true;
+            // The picture shown first stands for its time, the next follow
+            // at the pace of the play.
+            firstAfterMove = !shownFirst;
+            if (shownFirst)
+                lastDue = anchorWall;
         }
         double at = 0;
         QImage img;

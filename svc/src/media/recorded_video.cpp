@@ -66,6 +66,70 @@ QByteArray digestOf(const QString& path)
     return h.result().toHex();
 }
 
+// The time of picture n, counted at fps from 1970, in milliseconds: the
+// instants of a minute's own pictures, which a piece and a picture drawn for
+// a seek show too.
+qint64 recordedPictureMs(qint64 picture, qint64 fps)
+{
+    const qint64 second = picture >= 0 ? picture / fps : -((fps - 1 - picture) / fps);
+    return second * 1000 + (picture - second * fps) * 1000 / fps;
+}
+
+// Draws a channel's recorded pictures one after the other. The picture's
+// still layer changes once a second: it is drawn once and the moving parts
+// go over a copy of it, the same pixels as drawing the whole picture every
+// time at a fraction of the cost.
+class RecordedPictureDrawer
+{
+public:
+    RecordedPictureDrawer(CHN_ID chnId, const QString& name, const SimStream& st)
+        : m_img(st.width, st.height, QImage::Format_RGB32)
+        , m_still(st.width, st.height, QImage::Format_RGB32)
+        , m_fps(std::max(1, st.fps))
+    {
+        m_info.chnId = chnId;
+        m_info.name = name;
+        m_info.stream = 0;
+        m_info.streamWidth = st.width;
+        m_info.streamHeight = st.height;
+        m_info.recorded = true;
+    }
+
+    // Picture n counted at the recorded frame rate from 1970; valid until
+    // the next call.
+    const QImage& draw(qint64 picture)
+    {
+        m_info.timeMs = recordedPictureMs(picture, m_fps);
+        // Keyed by the whole second both ways it is rounded in the picture
+        // (its text floors, its strip truncates), so that times before 1970
+        // never share a still layer drawn for another second.
+        const qint64 floorSec = m_info.timeMs >= 0 ? m_info.timeMs / 1000
+                                                   : -((999 - m_info.timeMs) / 1000);
+        if (floorSec != m_info.timeMs / 1000) {
+            drawTestPicture(m_img, m_info);
+        } else {
+            if (floorSec != m_stillAt) {
+                drawStill(m_still, m_info);
+                m_stillAt = floorSec;
+            }
+            if (m_still.format() == m_img.format() && m_still.size() == m_img.size()) {
+                std::memcpy(m_img.bits(), m_still.constBits(), size_t(m_img.sizeInBytes()));
+                drawMotion(m_img, m_info.timeMs);
+            } else {
+                drawTestPicture(m_img, m_info);
+            }
+        }
+        return m_img;
+    }
+
+private:
+    PictureInfo m_info;
+    QImage m_img;
+    QImage m_still;
+    qint64 m_stillAt = std::numeric_limits<qint64>::min();
+    qint64 m_fps;
+};
+
 } // namespace
 
 bool RecordedVideo::minuteMatches(const QString& path)
@@ -257,6 +321,46 @@ int RecordedVideo::playable(CHN_ID chnId, double t, bool soon, QString& path, do
     return rc;
 }
 
+int RecordedVideo::unmadePicture(CHN_ID chnId, double t, const QSize& size, QImage& picture,
+                                 double& at)
+{
+    const qint64 minute = minuteOf(qint64(std::floor(t)));
+    const QString wholeMinute = minutePath(chnId, minute);
+    {
+        std::lock_guard<std::mutex> guard(m_mutex);
+        if (m_intact.count(wholeMinute))
+            return SvcErr::NOT_FOUND;
+    }
+    if (QFileInfo::exists(wholeMinute))
+        return SvcErr::NOT_FOUND;
+    QString name;
+    if (const int rc = checkRecordingChannel(chnId, &name))
+        return rc;
+    const SimStream st = m_core.settings().recordStream;
+    const qint64 fps = std::max(1, st.fps);
+    // The picture at or after t, as playable() counts it.
+    const qint64 first = qint64(std::ceil(t * double(fps) - 1e-3));
+    {
+        // Drawn with the processor to itself, as a piece is made.
+        std::lock_guard<std::mutex> guard(m_mutex);
+        ++m_piecesMaking;
+    }
+    RecordedPictureDrawer drawer(chnId, name, st);
+    picture = drawer.draw(first);
+    if (!size.isEmpty() && picture.size() != size)
+        picture = picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    {
+        std::lock_guard<std::mutex> guard(m_mutex);
+        --m_piecesMaking;
+    }
+    m_aheadWake.notify_all();
+    if (picture.isNull())
+        return SvcErr::FAILED;
+    at = double(first) / double(fps); // as a decoder gives its time
+    makeAhead(chnId, minute);
+    return SvcErr::OK;
+}
+
 void RecordedVideo::yieldToPieces()
 {
     std::unique_lock<std::mutex> guard(m_mutex);
@@ -348,20 +452,7 @@ int RecordedVideo::make(CHN_ID chnId, qint64 firstPicture, int pictures, bool wh
     QFile::remove(scratch);
     VideoWriter writer;
     int rc = writer.open(scratch, Container::Mp4, st.width, st.height, st.fps, st.kbps);
-    PictureInfo info;
-    info.chnId = chnId;
-    info.name = name;
-    info.stream = 0;
-    info.streamWidth = st.width;
-    info.streamHeight = st.height;
-    info.recorded = true;
-    QImage img(st.width, st.height, QImage::Format_RGB32);
-    // The picture's still layer changes once a second: it is drawn once and
-    // the moving parts go over a copy of it, the same pixels as drawing the
-    // whole picture every time at a fraction of the cost.
-    QImage still(st.width, st.height, QImage::Format_RGB32);
-    qint64 stillAt = std::numeric_limits<qint64>::min();
-    const qint64 fps = std::max(1, st.fps);
+    RecordedPictureDrawer drawer(chnId, name, st);
     for (int i = 0; rc == SvcErr::OK && i < pictures; ++i) {
         if (t_aheadThread)
             yieldToPieces();
@@ -369,33 +460,13 @@ int RecordedVideo::make(CHN_ID chnId, qint64 firstPicture, int pictures, bool wh
             rc = SvcErr::FAILED;
             break;
         }
-        // The instants of the minute's own pictures: a piece shows the same.
-        const qint64 picture = firstPicture + i;
-        const qint64 second = picture >= 0 ? picture / fps : -((fps - 1 - picture) / fps);
-        info.timeMs = second * 1000 + (picture - second * fps) * 1000 / fps;
-        // Keyed by the whole second both ways it is rounded in the picture
-        // (its text floors, its strip truncates), so that times before 1970
-        // never share a still layer drawn for another second.
-        const qint64 floorSec = info.timeMs >= 0 ? info.timeMs / 1000
-                                                 : -((999 - info.timeMs) / 1000);
-        if (floorSec != info.timeMs / 1000) {
-            drawTestPicture(img, info);
-        } else {
-            if (floorSec != stillAt) {
-                drawStill(still, info);
-                stillAt = floorSec;
-            }
-            if (still.format() == img.format() && still.size() == img.size()) {
-                std::memcpy(img.bits(), still.constBits(), size_t(img.sizeInBytes()));
-                drawMotion(img, info.timeMs);
-            } else {
-                drawTestPicture(img, info);
-            }
-        }
+        const QImage& img = drawer.draw(firstPicture + i);
         rc = writer.write(img);
     }
     if (rc == SvcErr::OK)
         rc = writer.close();
+    else
+        writer.discard(); // not finished: its file goes
     if (rc == SvcErr::OK) {
         restrictToOwner(scratch);
         QFile::remove(path);
@@ -412,7 +483,7 @@ int RecordedVideo::make(CHN_ID chnId, qint64 firstPicture, int pictures, bool wh
     if (rc != SvcErr::OK && !(cancelled && cancelled())) {
         svcLog(4, "svc/media", __LINE__,
                QStringLiteral("Recorded video from %1 of channel [%2] not made (%3)")
-                   .arg(double(firstPicture) / double(fps))
+                   .arg(double(firstPicture) / double(std::max(1, st.fps)))
                    .arg(chnId)
                    .arg(rc));
     }

@@ -10,6 +10,7 @@
 #include "media/video_file.h"
 #include "svc_types.h"
 
+#include <QImage>
 #include <QString>
 #include <QStringList>
 
@@ -55,6 +56,15 @@ public:
     // seconds), or a code.
     int playable(CHN_ID chnId, double t, bool soon, QString& path, double& base, double& length,
                  const std::function<bool()>& cancelled = {});
+    // The picture at or after t (device seconds) of a minute not made yet,
+    // drawn from the channel's source as the minute will hold it, scaled to
+    // size (the recorded size when empty), with at its time: a seek shows it
+    // at once while the pieces and the minute are made behind it (starting
+    // an encoder and encoding cost most of the time a one-picture piece
+    // takes). The background maker waits meanwhile; the minute is asked for
+    // on it. NOT_FOUND when the minute is made (it is decoded from there);
+    // 0 or another code.
+    int unmadePicture(CHN_ID chnId, double t, const QSize& size, QImage& picture, double& at);
     // Has the minute made on a background thread, unless it is made already
     // or asked for: a player reading ahead, so that playing on into the next
     // minute does not wait for it to be made.

@@ -377,6 +377,12 @@ int VideoWriter::close()
     return SvcErr::OK;
 }
 
+void VideoWriter::discard()
+{
+    d->open = false;
+    d->out.reset();
+}
+
 qint64 VideoWriter::framesWritten() const
 {
     return d->pictures;
@@ -879,22 +885,28 @@ QImage VideoReader::picture(const QSize& size)
     // The converter's vector code converts rows in pairs and falls back to
     // plain code, five to ten times slower, for an odd number of them: a
     // scaled picture of an odd height gets one row more, a copy of its
-    // last, converted with the others and not shown.
+    // last, converted with the others and not shown. An odd width makes the
+    // converter interpolate every chroma sample, at twice the cost, and its
+    // cached context then never matches the flags asked for, so it was made
+    // again for every picture: a scaled picture of an odd width gets one
+    // column more the same way, in the padding of its rows.
     int rows = oh;
+    int columns = ow;
     if (ow != w || oh != h) {
         rows = (oh + 1) & ~1;
+        columns = (ow + 1) & ~1;
         // Scaling in the decoder's own planar format and converting the
         // result at that size costs a fraction of converting while scaling:
         // the converter's scaling output to packed pixels has no fast path,
         // the planar scaler and the plain conversion have.
-        if (!d->scaled || d->scaled->width != ow || d->scaled->height != rows
+        if (!d->scaled || d->scaled->width != columns || d->scaled->height != rows
             || d->scaled->format != from->format) {
             ffmpeg().av_frame_free(&d->scaled);
             d->scaled = ffmpeg().av_frame_alloc();
             if (!d->scaled)
                 return QImage();
             d->scaled->format = from->format;
-            d->scaled->width = ow;
+            d->scaled->width = columns;
             d->scaled->height = rows;
             if (ffmpeg().av_frame_get_buffer(d->scaled, 64) < 0) {
                 ffmpeg().av_frame_free(&d->scaled);
@@ -910,19 +922,27 @@ QImage VideoReader::picture(const QSize& size)
             return QImage();
         ffmpeg().sws_scale(d->scaleSws, from->data, from->linesize, 0, h, d->scaled->data,
                            d->scaled->linesize);
+        uint8_t* luma = d->scaled->data[0];
+        const int stride = d->scaled->linesize[0];
+        if (columns != ow) {
+            // The extra column repeats the last; the chroma columns cover it.
+            for (int y = 0; y < oh; ++y)
+                luma[qsizetype(y) * stride + ow] = luma[qsizetype(y) * stride + ow - 1];
+        }
         if (rows != oh) {
             // The extra row repeats the last; the chroma rows cover it.
-            uint8_t* luma = d->scaled->data[0];
-            const int stride = d->scaled->linesize[0];
             std::memcpy(luma + qsizetype(oh) * stride, luma + qsizetype(oh - 1) * stride,
-                        size_t(ow));
+                        size_t(columns));
         }
         from = d->scaled;
     }
     // Same size in and out: no filter runs, the flag only picks the fast
-    // conversion.
-    d->sws = ffmpeg().sws_getCachedContext(d->sws, ow, rows, AVPixelFormat(from->format), ow, rows,
-                                           AV_PIX_FMT_RGB32, SWS_POINT, nullptr, nullptr, nullptr);
+    // conversion. An odd width left (a file's own) is converted with the
+    // flag the converter takes for it anyway, so that its context is kept.
+    const int flags = SWS_POINT | ((columns & 1) ? SWS_FULL_CHR_H_INT : 0);
+    d->sws = ffmpeg().sws_getCachedContext(d->sws, columns, rows, AVPixelFormat(from->format),
+                                           columns, rows, AV_PIX_FMT_RGB32, flags, nullptr, nullptr,
+                                           nullptr);
     if (!d->sws)
         return QImage();
     QImage picture = readerPicture(d->buffers, ow, oh, rows);

@@ -43,6 +43,9 @@ public:
     int write(const QImage& picture, qint64 slot);
     // Flushes and closes; 0 when the whole file is written.
     int close();
+    // Closes without flushing or finishing the file (it is not wanted):
+    // a player moved on needs the writer gone at once.
+    void discard();
     qint64 framesWritten() const;
     qint64 bytesWritten() const;
 

@@ -284,6 +284,21 @@ void WindowPresenter::sync()
     dropEvents();
 }
 
+quint32 WindowPresenter::syncAsk()
+{
+    xcb_connection_t* c = m_display->connection;
+    const xcb_get_input_focus_cookie_t ask = xcb_get_input_focus(c);
+    xcb_flush(c);
+    return ask.sequence;
+}
+
+void WindowPresenter::syncWait(quint32 ask)
+{
+    const xcb_get_input_focus_cookie_t cookie{ask};
+    free(xcb_get_input_focus_reply(m_display->connection, cookie, nullptr));
+    dropEvents();
+}
+
 void WindowPresenter::dropEvents()
 {
     // Errors of windows destroyed between a frame's start and its put; the
@@ -328,6 +343,13 @@ bool WindowPresenter::put(quint32, const QImage&, qint64, bool, std::unique_ptr<
 }
 
 void WindowPresenter::sync() {}
+
+quint32 WindowPresenter::syncAsk()
+{
+    return 0;
+}
+
+void WindowPresenter::syncWait(quint32) {}
 
 std::unique_ptr<SharedPicture> WindowPresenter::makePicture(const QSize&)
 {

@@ -77,6 +77,13 @@ public:
     // Returns once the display has read everything put before the call, and
     // drops the errors of windows gone meanwhile.
     void sync();
+    // The same in two halves, for a drawer that puts one picture at a time:
+    // syncAsk() sends what was put and asks the display to answer once it
+    // has read it; syncWait() (once for each ask) returns with the answer.
+    // Waited for before the buffer is written again, a picture's time later,
+    // the answer is there and the drawer does not sleep for it.
+    quint32 syncAsk();
+    void syncWait(quint32 ask);
 
 private:
     friend class SharedPicture;
