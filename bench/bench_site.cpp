@@ -371,15 +371,17 @@ int runSite(const QString& site)
         }
         span.print("library start (first start seeds the site)");
     }
-    const SiteCounts counts = countSite();
-    std::printf("  %-44s %9d devices, %d video channels\n", "site", counts.devices,
-                counts.videoChannels);
-
     int rc = benchLogin();
     if (rc == 0) {
         benchChannelPanel();
         benchDownloadPanel();
         printAim("resident memory with the main window open", residentMb(), "MB", 500);
+        // The library answers device queries for a logged-in session only, so
+        // the site is counted after the login; and after the figures, so that
+        // the count's read of every channel does not warm the tree's first.
+        const SiteCounts counts = countSite();
+        std::printf("  %-44s %9d devices, %d video channels\n", "site (as the login loaded it)",
+                    counts.devices, counts.videoChannels);
     }
     delete LoginDlg::instance();
     svc->CleanupService();
