@@ -594,6 +594,13 @@ TreeItem* DevicePanel::CreateOrgItem(const COrgBean& organisation, TreeItem* par
     } else {
         std::map<qint64, std::list<CChannelBean>> own;
         const auto& byDevice = ChannelsOfDevices(*orgDevices, own);
+        // A device belongs to one organisation, so the site's read of its
+        // channels serves one device item per build: freed once its rows are
+        // made, that memory makes the next device's rows. On a big site the
+        // build's cost was mostly first touches of fresh heap pages.
+        auto* spent = m_snapshot && &byDevice == &m_snapshot->channelsByDevice
+                          ? &m_snapshot->channelsByDevice
+                          : nullptr;
         static const std::list<CChannelBean> kNone;
         for (const CDeviceBean& device : *orgDevices) {
             const auto it = byDevice.find(device.id);
@@ -603,6 +610,8 @@ TreeItem* DevicePanel::CreateOrgItem(const COrgBean& organisation, TreeItem* par
                              devTotal);
             online += devOnline;
             total += devTotal;
+            if (spent && it != byDevice.end())
+                spent->erase(it);
         }
     }
 
