@@ -26,6 +26,15 @@ bool ItemGreaterThan(const TreeItem* a, const TreeItem* b)
     return ItemLessThan(b, a);
 }
 
+// A keyword's filter opens the rows it shows, one by one: the view's
+// expand-all laid out the whole tree at once, before the layout that the
+// newly hidden rows had already asked for.
+void treeModelExpandShown(TreeViewEx* view, const TreeItem* item, const QModelIndex& index)
+{
+    if (view && item->HasChildren() && !view->isExpanded(index))
+        view->expand(index);
+}
+
 } // namespace
 
 int NodeKindOfChannelType(int channelType)
@@ -574,25 +583,26 @@ void TreeModel::SetFilteredOut(TreeItem* item, int row, const QModelIndex& paren
 
 void TreeModel::ShowSubtree(TreeItem* item, const QModelIndex& index)
 {
-    if (m_filteredOut.isEmpty())
-        return;
     for (int row = 0; row < item->ChildCount(); ++row) {
         TreeItem* child = item->children.at(row);
         const QModelIndex idx = createIndex(row, 0, child);
         SetFilteredOut(child, row, index, false);
+        treeModelExpandShown(m_view, child, idx);
         ShowSubtree(child, idx);
     }
 }
 
 void TreeModel::ShowAllFilteredOut()
 {
-    const QSet<TreeItem*> hidden = m_filteredOut;
-    for (TreeItem* item : hidden) {
+    // Walked as it is and emptied once: taking each row out of the set as it
+    // shows would copy and shrink a set of tens of thousands of rows.
+    for (TreeItem* item : qAsConst(m_filteredOut)) {
+        item->filteredOut = false;
         const QModelIndex idx = IndexOfItem(item);
-        if (idx.isValid())
-            SetFilteredOut(item, idx.row(), idx.parent(), false);
+        if (m_view && idx.isValid())
+            m_view->setRowHidden(idx.row(), idx.parent(), false);
     }
-    ForgetFilteredOut();
+    m_filteredOut.clear();
 }
 
 void TreeModel::ForgetFilteredOut()
@@ -643,6 +653,7 @@ bool TreeModel::FilterChildren(TreeItem* parentItem, const QModelIndex& parent,
         // a QVariant per row.
         if (showAll || child->bean.name.contains(keyword, Qt::CaseInsensitive)) {
             SetFilteredOut(child, row, parent, false);
+            treeModelExpandShown(m_view, child, idx);
             ShowSubtree(child, idx);
             // A top-level match shows all of its children: its own mark
             // follows them.
@@ -650,6 +661,7 @@ bool TreeModel::FilterChildren(TreeItem* parentItem, const QModelIndex& parent,
                 MarkFromVisibleChildren(child, idx);
         } else if (SubtreeMatches(child, keyword)) {
             SetFilteredOut(child, row, parent, false);
+            treeModelExpandShown(m_view, child, idx);
             FilterChildren(child, idx, keyword, false);
         } else {
             // Only the highest row without a match is hidden; hiding each row
@@ -675,7 +687,6 @@ void TreeModel::Filter(const QString& keyword)
         return;
     }
     FilterChildren(m_root, QModelIndex(), keyword, false);
-    ExpandAll();
 }
 
 void TreeModel::MarkAllExpanded(TreeItem* item, bool expanded)
