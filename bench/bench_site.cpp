@@ -17,6 +17,7 @@
 // Every run uses a new temporary data folder; nothing of an installation's
 // own data is read or written.
 
+#include "alarm/alarm_view_widget.h"
 #include "app/client_types.h"
 #include "app/single_application.h"
 #include "frame/frame.h"
@@ -27,6 +28,7 @@
 #include "task/multi_download_chn_panel.h"
 #include "task/multi_download_window.h"
 #include "trees/playback_video_chn_panel.h"
+#include "video/live_video_manager.h"
 #include "widgets/treeviewex.h"
 
 #include <QAbstractButton>
@@ -209,6 +211,18 @@ int benchLogin()
              span.print("login: click to painted main window"), "ms", 2000);
     std::printf("  %-44s %9.1f ms\n", "  of which click to session open", loggedInMs);
     std::printf("  %-44s %9.1f ms\n", "  of which click to first progress step", firstStepMs);
+    // Once the window shows, the alarm view makes its ready panes in idle
+    // time, a pane per pass of the event loop. The tree figures below are
+    // taken after it, so that none of them holds a pane's making; its own
+    // length is printed here.
+    {
+        Span span;
+        LiveVideoManager* panes = login->MainWindow()->AlarmView()->VideoManager();
+        const bool made = waitFor(
+            [&] { return panes->Pane(AlarmViewWidget::kReadyPanes - 1) != nullptr; }, 20000);
+        span.print(made ? "after login: the alarm view's panes made"
+                        : "after login: the alarm view's panes not made in 20 s");
+    }
     return 0;
 }
 
@@ -371,15 +385,17 @@ int runSite(const QString& site)
         }
         span.print("library start (first start seeds the site)");
     }
-    const SiteCounts counts = countSite();
-    std::printf("  %-44s %9d devices, %d video channels\n", "site", counts.devices,
-                counts.videoChannels);
-
     int rc = benchLogin();
     if (rc == 0) {
         benchChannelPanel();
         benchDownloadPanel();
         printAim("resident memory with the main window open", residentMb(), "MB", 500);
+        // The library answers device queries for a logged-in session only, so
+        // the site is counted after the login; and after the figures, so that
+        // the count's read of every channel does not warm the tree's first.
+        const SiteCounts counts = countSite();
+        std::printf("  %-44s %9d devices, %d video channels\n", "site (as the login loaded it)",
+                    counts.devices, counts.videoChannels);
     }
     delete LoginDlg::instance();
     svc->CleanupService();

@@ -460,6 +460,17 @@ bool DevicePanel::LoadOrgChildren(const COrgBean& organisation,
                                   std::list<CDeviceBean>& devices,
                                   std::list<CChannelBean>& channels)
 {
+    return ReadOrgChildren(organisation, subOrganisations, devices, channels, nullptr);
+}
+
+bool DevicePanel::ReadOrgChildren(const COrgBean& organisation,
+                                  std::list<COrgBean>& subOrganisations,
+                                  std::list<CDeviceBean>& devices,
+                                  std::list<CChannelBean>& channels,
+                                  const std::list<CDeviceBean>** orgDevices)
+{
+    if (orgDevices)
+        *orgDevices = &devices;
     subOrganisations.clear();
     devices.clear();
     channels.clear();
@@ -478,9 +489,15 @@ bool DevicePanel::LoadOrgChildren(const COrgBean& organisation,
         if (site->devicesResult != 0)
             return false;
         const auto it = site->devicesByOrg.find(organisation.id);
-        if (it != site->devicesByOrg.end())
+        if (it == site->devicesByOrg.end())
+            return !subOrganisations.empty();
+        // A device record holds a score of strings: thousands of copies were
+        // a good part of a big site's build.
+        if (orgDevices)
+            *orgDevices = &it->second;
+        else
             devices = it->second;
-        return !subOrganisations.empty() || !devices.empty();
+        return !subOrganisations.empty() || !it->second.empty();
     }
     rc = svc->OrgGetDevList(organisation.id, devices);
     if (rc != 0) {
@@ -548,7 +565,8 @@ TreeItem* DevicePanel::CreateOrgItem(const COrgBean& organisation, TreeItem* par
     std::list<COrgBean> subs;
     std::list<CDeviceBean> devices;
     std::list<CChannelBean> channels;
-    if (!LoadOrgChildren(organisation, subs, devices, channels))
+    const std::list<CDeviceBean>* orgDevices = &devices;
+    if (!ReadOrgChildren(organisation, subs, devices, channels, &orgDevices))
         return nullptr;
 
     TreeItem item;
@@ -575,9 +593,16 @@ TreeItem* DevicePanel::CreateOrgItem(const COrgBean& organisation, TreeItem* par
         }
     } else {
         std::map<qint64, std::list<CChannelBean>> own;
-        const auto& byDevice = ChannelsOfDevices(devices, own);
+        const auto& byDevice = ChannelsOfDevices(*orgDevices, own);
+        // A device belongs to one organisation, so the site's read of its
+        // channels serves one device item per build: freed once its rows are
+        // made, that memory makes the next device's rows. On a big site the
+        // build's cost was mostly first touches of fresh heap pages.
+        auto* spent = m_snapshot && &byDevice == &m_snapshot->channelsByDevice
+                          ? &m_snapshot->channelsByDevice
+                          : nullptr;
         static const std::list<CChannelBean> kNone;
-        for (const CDeviceBean& device : devices) {
+        for (const CDeviceBean& device : *orgDevices) {
             const auto it = byDevice.find(device.id);
             int devOnline = 0;
             int devTotal = 0;
@@ -585,6 +610,8 @@ TreeItem* DevicePanel::CreateOrgItem(const COrgBean& organisation, TreeItem* par
                              devTotal);
             online += devOnline;
             total += devTotal;
+            if (spent && it != byDevice.end())
+                spent->erase(it);
         }
     }
 
@@ -622,6 +649,8 @@ void DevicePanel::CreateDeviceItem(const CDeviceBean& device, TreeItem* parent,
     const bool ownItem = alwaysShow || channels.size() > 1 || (channels.size() == 1 && recorder);
     TreeItem* deviceItem = ownItem ? m_model->AddItem(item, parent) : nullptr;
     TreeItem* channelParent = deviceItem ? deviceItem : parent;
+    channelParent->children.reserve(channelParent->children.size()
+                                    + static_cast<int>(channels.size()));
 
     for (const CChannelBean& channel : channels) {
         if (!CreateChannelItem(channel, channelParent))

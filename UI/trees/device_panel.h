@@ -154,6 +154,12 @@ private:
         std::map<qint64, std::list<CChannelBean>> channelsByDevice;
     };
     const SiteSnapshot* ReadSiteDevices();
+    // LoadOrgChildren for the tree's own build: during a rebuild the
+    // organisation's devices are pointed to in the site's snapshot instead of
+    // copied into `devices`; *orgDevices names the list to read.
+    bool ReadOrgChildren(const COrgBean& organisation, std::list<COrgBean>& subOrganisations,
+                         std::list<CDeviceBean>& devices, std::list<CChannelBean>& channels,
+                         const std::list<CDeviceBean>** orgDevices);
     SiteSnapshot* m_snapshot = nullptr;
     ObserverBridge<CEventBean> m_events{this,
                                         {SvcEvent::DEVICE_LIST_CHANGED, SvcEvent::CHANNELS_CHANGED},

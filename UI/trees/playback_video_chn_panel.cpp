@@ -70,10 +70,18 @@ bool PlaybackVideoChnPanel::GetChannelButtons(const CChannelBean& channel, Butto
     if (!m_showCollect)
         return false;
     // Button 0 asks to add the channel to a favourites folder, 1 to take it out.
+    // Every row shows one of the two, so both lists are made once and shared
+    // by the rows: a copy of a Qt list is a reference, where lists made per
+    // row cost several allocations each on a site of tens of thousands.
+    static const QString kAddPicture = QString::fromLatin1(kStarWhite);
+    static const QString kRemovePicture = QString::fromLatin1(kStarOrange);
+    static const ButtonList kAddButtons{qMakePair(0, kAddPicture)};
+    static const ButtonList kRemoveButtons{qMakePair(1, kRemovePicture)};
+    static const QStringList kAddHover{kAddPicture};
+    static const QStringList kRemoveHover{kRemovePicture};
     const bool favourite = channel.favourite == 1;
-    const QString picture = QString::fromLatin1(favourite ? kStarOrange : kStarWhite);
-    buttons.append(qMakePair(favourite ? 1 : 0, picture));
-    hoverPictures.append(picture);
+    buttons += favourite ? kRemoveButtons : kAddButtons;
+    hoverPictures += favourite ? kRemoveHover : kAddHover;
     return true;
 }
 

@@ -7,7 +7,6 @@
 
 #include <QColor>
 #include <QScrollBar>
-#include <QVarLengthArray>
 
 #include <algorithm>
 
@@ -25,6 +24,15 @@ bool ItemLessThan(const TreeItem* a, const TreeItem* b)
 bool ItemGreaterThan(const TreeItem* a, const TreeItem* b)
 {
     return ItemLessThan(b, a);
+}
+
+// A keyword's filter opens the rows it shows, one by one: the view's
+// expand-all laid out the whole tree at once, before the layout that the
+// newly hidden rows had already asked for.
+void treeModelExpandShown(TreeViewEx* view, const TreeItem* item, const QModelIndex& index)
+{
+    if (view && item->HasChildren() && !view->isExpanded(index))
+        view->expand(index);
 }
 
 } // namespace
@@ -263,6 +271,7 @@ void TreeModel::ForgetSubtree(TreeItem* item)
     if (!item)
         return;
     m_checked.remove(item);
+    m_filteredOut.remove(item);
     for (TreeItem* child : qAsConst(item->children))
         ForgetSubtree(child);
 }
@@ -274,6 +283,7 @@ void TreeModel::RemoveItem(TreeItem* item, TreeItem* parent)
     while (!item->children.isEmpty())
         RemoveItem(item->children.last(), item);
     m_checked.remove(item);
+    m_filteredOut.remove(item);
     TreeItem* parentItem = parent ? parent : m_root;
     parentItem->RemoveChild(item);
 }
@@ -316,6 +326,7 @@ void TreeModel::Clear(bool saveState)
     m_root->children.clear();
     endRemoveRows();
     m_checked.clear();
+    m_filteredOut.clear();
 }
 
 void TreeModel::RestoreChecked(TreeItem* item)
@@ -408,6 +419,8 @@ void TreeModel::Reset()
 {
     beginResetModel();
     endResetModel();
+    // A reset view shows every row again.
+    ForgetFilteredOut();
     ExpandTopLevel();
 }
 
@@ -534,7 +547,8 @@ bool TreeModel::FindItemById(TreeItem* from, qint64 id, int kind, TreeItem** out
 
 bool TreeModel::IsHidden(const QModelIndex& index) const
 {
-    return m_view && m_view->isRowHidden(index.row(), index.parent());
+    const TreeItem* item = ItemOf(index);
+    return item && item->filteredOut;
 }
 
 void TreeModel::GetVisibleIds(int kind, QList<qint64>& out, const QModelIndex& parent) const
@@ -543,82 +557,136 @@ void TreeModel::GetVisibleIds(int kind, QList<qint64>& out, const QModelIndex& p
     for (int row = 0; row < rows; ++row) {
         const QModelIndex idx = index(row, 0, parent);
         TreeItem* item = ItemOf(idx);
-        if (!item)
+        // A hidden row hides what lies below it.
+        if (!item || item->filteredOut)
             continue;
         // Top-level nodes themselves are not tested, only what lies below them.
-        if (parent.isValid() && item->bean.kind == kind && !IsHidden(idx))
+        if (parent.isValid() && item->bean.kind == kind)
             out.append(TreeIdToInt64(item->bean.id));
         GetVisibleIds(kind, out, idx);
     }
 }
 
-void TreeModel::ShowSubtree(const QModelIndex& parent)
+void TreeModel::SetFilteredOut(TreeItem* item, int row, const QModelIndex& parent, bool hide)
 {
-    const int rows = rowCount(parent);
-    for (int row = 0; row < rows; ++row) {
-        const QModelIndex idx = index(row, 0, parent);
-        if (m_view && m_view->isRowHidden(row, parent))
-            m_view->setRowHidden(row, parent, false);
-        ShowSubtree(idx);
+    // Without a view nothing hides; with one, the view is told of changes
+    // only: each hidden row costs the view a persistent index.
+    if (!m_view || item->filteredOut == hide)
+        return;
+    item->filteredOut = hide;
+    if (hide)
+        m_filteredOut.insert(item);
+    else
+        m_filteredOut.remove(item);
+    m_view->setRowHidden(row, parent, hide);
+}
+
+void TreeModel::ShowSubtree(TreeItem* item, const QModelIndex& index)
+{
+    for (int row = 0; row < item->ChildCount(); ++row) {
+        TreeItem* child = item->children.at(row);
+        const QModelIndex idx = createIndex(row, 0, child);
+        SetFilteredOut(child, row, index, false);
+        treeModelExpandShown(m_view, child, idx);
+        ShowSubtree(child, idx);
     }
 }
 
-bool TreeModel::FilterChildren(const QModelIndex& parent, const QString& keyword, bool showAll)
+void TreeModel::ShowAllFilteredOut()
 {
-    TreeItem* parentItem = ItemOf(parent);
-    const int rows = rowCount(parent);
+    // Walked as it is and emptied once: taking each row out of the set as it
+    // shows would copy and shrink a set of tens of thousands of rows.
+    for (TreeItem* item : qAsConst(m_filteredOut)) {
+        item->filteredOut = false;
+        const QModelIndex idx = IndexOfItem(item);
+        if (m_view && idx.isValid())
+            m_view->setRowHidden(idx.row(), idx.parent(), false);
+    }
+    m_filteredOut.clear();
+}
+
+void TreeModel::ForgetFilteredOut()
+{
+    for (TreeItem* item : qAsConst(m_filteredOut))
+        item->filteredOut = false;
+    m_filteredOut.clear();
+}
+
+bool TreeModel::SubtreeMatches(const TreeItem* item, const QString& keyword)
+{
+    for (const TreeItem* child : item->children) {
+        if (child->bean.name.contains(keyword, Qt::CaseInsensitive)
+            || SubtreeMatches(child, keyword))
+            return true;
+    }
+    return false;
+}
+
+void TreeModel::MarkFromVisibleChildren(TreeItem* parentItem, const QModelIndex& parent)
+{
+    if (!m_checkable || !parentItem || parentItem == m_root || !parentItem->HasChildren())
+        return;
+    // A node whose children are all hidden keeps its own mark: nothing
+    // visible below it says otherwise.
+    bool anyVisible = false;
+    bool allChecked = true;
+    for (const TreeItem* child : qAsConst(parentItem->children)) {
+        if (child->filteredOut)
+            continue;
+        anyVisible = true;
+        allChecked = allChecked && child->checked;
+    }
+    if (anyVisible && parentItem->checked != allChecked) {
+        SetItemChecked(parentItem, allChecked);
+        emit dataChanged(parent, parent);
+    }
+}
+
+bool TreeModel::FilterChildren(TreeItem* parentItem, const QModelIndex& parent,
+                               const QString& keyword, bool showAll)
+{
     bool matched = false;
-    // Whether each row shows, kept for the parent's mark below: asking the
-    // view again costs a lookup of its hidden rows per row.
-    QVarLengthArray<bool, 256> shown(rows);
-    for (int row = 0; row < rows; ++row) {
-        const QModelIndex idx = index(row, 0, parent);
+    for (int row = 0; row < parentItem->ChildCount(); ++row) {
+        TreeItem* child = parentItem->children.at(row);
+        const QModelIndex idx = createIndex(row, 0, child);
         // The node's name is what the row shows; read directly, not through
         // a QVariant per row.
-        bool show = showAll || ItemOf(idx)->bean.name.contains(keyword, Qt::CaseInsensitive);
-        if (show)
-            ShowSubtree(idx);
-        else
-            show = FilterChildren(idx, keyword, false);
-        if (m_view && m_view->isRowHidden(row, parent) == show)
-            m_view->setRowHidden(row, parent, !show);
-        shown[row] = show || !m_view;
-        matched = matched || show;
-    }
-    if (m_checkable && parentItem && rows > 0) {
-        // A node whose children are all hidden keeps its own mark: nothing
-        // visible below it says otherwise.
-        bool anyVisible = false;
-        bool allChecked = true;
-        for (int row = 0; row < rows; ++row) {
-            if (!shown[row])
-                continue;
-            anyVisible = true;
-            allChecked = allChecked && parentItem->children.at(row)->checked;
+        if (showAll || child->bean.name.contains(keyword, Qt::CaseInsensitive)) {
+            SetFilteredOut(child, row, parent, false);
+            treeModelExpandShown(m_view, child, idx);
+            ShowSubtree(child, idx);
+            // A top-level match shows all of its children: its own mark
+            // follows them.
+            if (parentItem == m_root)
+                MarkFromVisibleChildren(child, idx);
+        } else if (SubtreeMatches(child, keyword)) {
+            SetFilteredOut(child, row, parent, false);
+            treeModelExpandShown(m_view, child, idx);
+            FilterChildren(child, idx, keyword, false);
+        } else {
+            // Only the highest row without a match is hidden; hiding each row
+            // below it too cost the view a persistent index per row.
+            SetFilteredOut(child, row, parent, true);
+            continue;
         }
-        if (anyVisible && parentItem->checked != allChecked) {
-            SetItemChecked(parentItem, allChecked);
-            emit dataChanged(parent, parent);
-        }
+        matched = true;
     }
+    MarkFromVisibleChildren(parentItem, parent);
     return matched;
 }
 
 void TreeModel::Filter(const QString& keyword)
 {
-    const int rows = rowCount();
-    for (int row = 0; row < rows; ++row) {
-        const QModelIndex idx = index(row, 0);
-        bool show = ItemOf(idx)->bean.name.contains(keyword, Qt::CaseInsensitive);
-        if (show)
-            FilterChildren(idx, keyword, true);
-        else
-            show = FilterChildren(idx, keyword, false);
-        if (m_view && m_view->isRowHidden(row, QModelIndex()) == show)
-            m_view->setRowHidden(row, QModelIndex(), !show);
+    if (keyword.isEmpty()) {
+        // Every row shows again; only those the filter hid are touched.
+        ShowAllFilteredOut();
+        for (int row = 0; row < m_root->ChildCount(); ++row) {
+            TreeItem* item = m_root->children.at(row);
+            MarkFromVisibleChildren(item, createIndex(row, 0, item));
+        }
+        return;
     }
-    if (!keyword.isEmpty())
-        ExpandAll();
+    FilterChildren(m_root, QModelIndex(), keyword, false);
 }
 
 void TreeModel::MarkAllExpanded(TreeItem* item, bool expanded)

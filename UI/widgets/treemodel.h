@@ -110,6 +110,11 @@ public:
     QStringList overlayPictures;
     bool marker = false;
     int hoveredButton = -1;
+    // Hidden by the model's filter. The filter hides the highest rows that
+    // hold no match and leaves what lies below them as it was: their rows do
+    // not show while they are hidden, and a later filter that shows them
+    // sets their children again.
+    bool filteredOut = false;
 
 private:
     friend class TreeModel;
@@ -191,8 +196,14 @@ private:
     void SetItemChecked(TreeItem* item, bool on);
     void UncheckAll();
     void UpdateParentCheck(const QModelIndex& index);
-    bool FilterChildren(const QModelIndex& parent, const QString& keyword, bool showAll);
-    void ShowSubtree(const QModelIndex& parent);
+    bool FilterChildren(TreeItem* parentItem, const QModelIndex& parent, const QString& keyword,
+                        bool showAll);
+    static bool SubtreeMatches(const TreeItem* item, const QString& keyword);
+    void SetFilteredOut(TreeItem* item, int row, const QModelIndex& parent, bool hide);
+    void ShowSubtree(TreeItem* item, const QModelIndex& index);
+    void ShowAllFilteredOut();
+    void ForgetFilteredOut();
+    void MarkFromVisibleChildren(TreeItem* parentItem, const QModelIndex& parent);
     void SortChildren(TreeItem* item, bool descending);
     void SetCheckedIdsBelow(const QSet<qint64>& ids, int kind, const QModelIndex& parent);
     void RestoreChecked(TreeItem* item);
@@ -212,4 +223,7 @@ private:
     int m_savedHScroll = 0;
     int m_savedVScroll = 0;
     QSet<TreeItem*> m_checked; // every checked node, leaves and parents
+    // The rows the filter hid: a cleared filter shows these again without
+    // walking the whole tree and asking the view about each row.
+    QSet<TreeItem*> m_filteredOut;
 };

@@ -220,12 +220,20 @@ CChannelBean readChannel(const Statement& st)
     c.name = st.text(4);
     c.stateCode = st.int32(5);
     c.ability = static_cast<unsigned int>(st.int64(6));
-    const std::string streams = st.text(7);
-    if (!streams.empty()) {
-        for (const QString& s : QString::fromStdString(streams).split(QLatin1Char(',')))
-            c.streams.push_back(s.toInt());
+    // Read in place: a site's channel list reads tens of thousands of rows,
+    // and a copy of each text plus a split list per row was most of the read.
+    const QByteArray streams = st.textView(7);
+    int from = 0;
+    while (from < streams.size()) {
+        int to = streams.indexOf(',', from);
+        if (to < 0)
+            to = streams.size();
+        c.streams.push_back(QByteArray::fromRawData(streams.constData() + from, to - from).toInt());
+        from = to + 1;
     }
-    const QJsonObject x = parseExtra(st.text(8));
+    const QByteArray extra = st.textView(8);
+    const QJsonObject x = extra.size() <= 2 ? QJsonObject()
+                                            : QJsonDocument::fromJson(extra).object();
     if (c.type == CHANNEL_TYPE_DOOR)
         c.doorState = x.value(QStringLiteral("door")).toInt(1);
     if (!x.isEmpty()) {

@@ -133,6 +133,15 @@ std::string Statement::text(int col) const
              : std::string();
 }
 
+QByteArray Statement::textView(int col) const
+{
+    if (!m_stmt)
+        return {};
+    const auto* p = sqlite3_column_text(m_stmt, col);
+    const int n = sqlite3_column_bytes(m_stmt, col);
+    return p ? QByteArray::fromRawData(reinterpret_cast<const char*>(p), n) : QByteArray();
+}
+
 QByteArray Statement::blob(int col) const
 {
     if (!m_stmt)

@@ -61,6 +61,9 @@ public:
     long long int64(int col) const;
     int int32(int col) const { return static_cast<int>(int64(col)); }
     std::string text(int col) const;
+    // The column's text in place, valid until the next step: for readers that
+    // parse it without keeping a copy. Empty for NULL.
+    QByteArray textView(int col) const;
     QString qtext(int col) const { return QString::fromStdString(text(col)); }
     QByteArray blob(int col) const;
     bool isNull(int col) const;

@@ -16,6 +16,7 @@
 
 #include "service_manager.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QLineEdit>
 #include <QSettings>
@@ -178,6 +179,7 @@ private slots:
     void deviceHooksDropOrKeepDevices();
     void channelKindsAndCheckedOrder();
     void filterSurvivesKeepingRebuildAndSkinChange();
+    void filterFindsAndChecksChannelsOfCollapsedDevices();
     void skinSwitchKeepsTheTreeAndTakesTheNewPictures();
     void hoverButtonsAndPressesBecomeSignals_data();
     void hoverButtonsAndPressesBecomeSignals();
@@ -335,6 +337,47 @@ void DevicePanelTest::filterSurvivesKeepingRebuildAndSkinChange()
     QCOMPARE(VisibleNames(panel).filter(QStringLiteral("Camera")),
              QStringList{QStringLiteral("Camera 02")});
     QCOMPARE(panel.SearchBox()->GetKeyword(), QStringLiteral("Camera 02"));
+}
+
+// The search reaches channels of devices never expanded; a found channel is
+// checked as any other, and keeps its mark when the search is reset.
+void DevicePanelTest::filterFindsAndChecksChannelsOfCollapsedDevices()
+{
+    ChannelPanel panel;
+    panel.InitPanel(true, false, false, false);
+    panel.resize(300, 400);
+    panel.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&panel));
+    TreeModel* model = panel.Model();
+    const QModelIndex recorder = FindByName(model, QStringLiteral("NVR 01"));
+    QVERIFY(recorder.isValid());
+    QVERIFY(!panel.View()->isExpanded(recorder));
+    const QStringList all = VisibleNames(panel);
+    const QModelIndex third = model->index(2, 0, recorder);
+    const QString name = model->ItemOf(third)->bean.name;
+    const qint64 id = TreeIdToInt64(model->ItemOf(third)->bean.id);
+
+    Type(panel, name);
+    const QStringList found = VisibleNames(panel);
+    QCOMPARE(found.size(), 4); // the root, the building, the recorder and the channel
+    QCOMPARE(found.last(), name);
+    QVERIFY(panel.View()->isExpanded(recorder));
+
+    QSignalSpy changed(&panel, &DevicePanel::check_changed);
+    QVERIFY(model->setData(third, int(Qt::Checked), Qt::CheckStateRole));
+    QCOMPARE(changed.count(), 1);
+    QList<qint64> ids;
+    QVERIFY(panel.GetCheckedChannels(ids, false));
+    QCOMPARE(ids, QList<qint64>{id});
+
+    auto* reset = panel.SearchBox()->findChild<QAbstractButton*>(QStringLiteral("btnResetInEdit"));
+    QVERIFY(reset && reset->isVisible());
+    QTest::mouseClick(reset, Qt::LeftButton);
+    QCOMPARE(VisibleNames(panel), all);
+    QVERIFY(panel.GetCheckedChannels(ids, false));
+    QCOMPARE(ids, QList<qint64>{id});
+    QCOMPARE(model->index(2, 0, recorder).data(Qt::CheckStateRole).toInt(), int(Qt::Checked));
+    QCOMPARE(model->index(1, 0, recorder).data(Qt::CheckStateRole).toInt(), int(Qt::Unchecked));
 }
 
 // A skin switch changes the rows' pictures and nothing else: a shown tree

@@ -75,10 +75,14 @@ struct Fixture
     }
 
     bool Checked(qint64 id) { return Find(id).data(Qt::CheckStateRole).toInt() == Qt::Checked; }
+    // Whether the row does not show: it or a row above it is hidden.
     bool Hidden(qint64 id)
     {
-        const QModelIndex idx = Find(id);
-        return view.isRowHidden(idx.row(), idx.parent());
+        for (QModelIndex idx = Find(id); idx.isValid(); idx = idx.parent()) {
+            if (view.isRowHidden(idx.row(), idx.parent()))
+                return true;
+        }
+        return false;
     }
     void Check(qint64 id, bool on)
     {
@@ -115,6 +119,8 @@ private slots:
     void uncheckingOneChannelUnchecksAncestors();
     void filterShowsMatchesAncestorsAndDescendants();
     void filterKeepsMarkOfParentWithAllChildrenHidden();
+    void filtersInTurnShowExactlyTheirMatches_data();
+    void filtersInTurnShowExactlyTheirMatches();
     void checkStateIsNeverPartial();
     void checkedIdsUniqueDropsOnlyNeighbours();
     void setCheckedIdsIsSilent();
@@ -282,6 +288,48 @@ void TestTreeModel::filterKeepsMarkOfParentWithAllChildrenHidden()
     f.Check(10, true);
     f.model.Filter("lobby");
     QVERIFY2(f.Checked(10), "a checked parent keeps its mark too");
+}
+
+void TestTreeModel::filtersInTurnShowExactlyTheirMatches_data()
+{
+    // Keywords typed one after the other; after the last, the rows that show.
+    QTest::addColumn<QStringList>("keywords");
+    QTest::addColumn<QList<qint64>>("shown");
+    const QList<qint64> all{1, 10, 101, 102, 201, 20, 301};
+    QTest::newRow("cam then lobby") << QStringList{"cam", "lobby"} << QList<qint64>{1, 20, 301};
+    QTest::newRow("lobby then cam")
+        << QStringList{"lobby", "cam"} << QList<qint64>{1, 10, 101, 102};
+    QTest::newRow("none, then gate") << QStringList{"zzz", "gate"} << QList<qint64>{1, 10, 201};
+    QTest::newRow("gate then the device")
+        << QStringList{"gate", "recorder"} << QList<qint64>{1, 10, 101, 102, 201};
+    QTest::newRow("cam, none, cleared") << QStringList{"cam", "zzz", ""} << all;
+    QTest::newRow("lobby, gate, cleared") << QStringList{"lobby", "gate", ""} << all;
+    QTest::newRow("the organisation") << QStringList{"gate", "head"} << all;
+}
+
+void TestTreeModel::filtersInTurnShowExactlyTheirMatches()
+{
+    QFETCH(QStringList, keywords);
+    QFETCH(QList<qint64>, shown);
+    Fixture f;
+    f.view.show();
+    for (const QString& keyword : qAsConst(keywords))
+        f.model.Filter(keyword);
+    QList<qint64> got;
+    for (qint64 id : {1, 10, 101, 102, 201, 20, 301}) {
+        if (!f.Hidden(id))
+            got.append(id);
+    }
+    QCOMPARE(got, shown);
+    // What shows is what a double click on the organisation plays.
+    QList<qint64> visible;
+    f.model.GetVisibleIds(TREE_NODE_CHANNEL, visible);
+    QList<qint64> shownChannels;
+    for (qint64 id : shown) {
+        if (id == 101 || id == 102 || id == 301)
+            shownChannels.append(id);
+    }
+    QCOMPARE(visible, shownChannels);
 }
 
 void TestTreeModel::checkStateIsNeverPartial()
