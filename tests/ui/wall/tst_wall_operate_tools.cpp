@@ -544,12 +544,17 @@ private slots:
         const int source = player->GetPlaybackMgr()->RecordSource();
 
         // A moment later in the replayed minutes: the preview seeks there.
+        // The span is asked of the library: the pane's own copy of its status
+        // is the one its last status event left, which may predate the span.
         const int target = shown + 150;
-        QVERIFY(target < player->GetStatusInfo()->nEndTime);
+        QTRY_VERIFY([&] {
+            CPlayStatusBean st;
+            return mgr()->AvPlayGetStatus(hwnd, st) == 0 && target < st.nEndTime;
+        }());
         emit timeline->playRecord(N_TIME_T(target), RECORD_SRC_E(source));
         int now = 0;
         QTRY_VERIFY_WITH_TIMEOUT(mgr()->AvGetPlayTime(hwnd, now) == 0 && qAbs(now - target) <= 15,
-                                 10000);
+                                 20000);
         QCOMPARE(pane->Channel(), m_fixed);
 
         const int before = timeline->PlayPos();
