@@ -211,13 +211,11 @@ bool sheetPartStripComments(const QString& in, QString& out)
     return true;
 }
 
-// The selectors of a rule, split at the commas outside brackets and quotes.
-QStringList sheetPartSelectors(const QString& text)
+// Hands visit(i, c) every character of text outside brackets and quotes.
+template<typename Visit> void sheetPartScanTopLevel(const QString& text, Visit visit)
 {
-    QStringList parts;
     int depth = 0;
     QChar quote;
-    int start = 0;
     for (int i = 0; i < text.size(); ++i) {
         const QChar c = text.at(i);
         if (!quote.isNull()) {
@@ -229,11 +227,23 @@ QStringList sheetPartSelectors(const QString& text)
             ++depth;
         } else if (c == QLatin1Char(']') || c == QLatin1Char(')')) {
             --depth;
-        } else if (c == QLatin1Char(',') && depth == 0) {
+        } else if (depth == 0) {
+            visit(i, c);
+        }
+    }
+}
+
+// The selectors of a rule, split at the commas outside brackets and quotes.
+QStringList sheetPartSelectors(const QString& text)
+{
+    QStringList parts;
+    int start = 0;
+    sheetPartScanTopLevel(text, [&](int i, QChar c) {
+        if (c == QLatin1Char(',')) {
             parts << text.mid(start, i - start).trimmed();
             start = i + 1;
         }
-    }
+    });
     parts << text.mid(start).trimmed();
     return parts;
 }
@@ -243,26 +253,11 @@ QStringList sheetPartSelectors(const QString& text)
 bool sheetPartMayMatch(const QString& selector, const SheetPartNames& names)
 {
     // The last compound starts after the last combinator outside brackets.
-    int depth = 0;
-    QChar quote;
     int start = 0;
-    for (int i = 0; i < selector.size(); ++i) {
-        const QChar c = selector.at(i);
-        if (!quote.isNull()) {
-            if (c == quote)
-                quote = QChar();
-        } else if (c == QLatin1Char('"') || c == QLatin1Char('\'')) {
-            quote = c;
-        } else if (c == QLatin1Char('[') || c == QLatin1Char('(')) {
-            ++depth;
-        } else if (c == QLatin1Char(']') || c == QLatin1Char(')')) {
-            --depth;
-        } else if (depth == 0
-                   && (c.isSpace() || c == QLatin1Char('>') || c == QLatin1Char('+')
-                       || c == QLatin1Char('~'))) {
+    sheetPartScanTopLevel(selector, [&start](int i, QChar c) {
+        if (c.isSpace() || c == QLatin1Char('>') || c == QLatin1Char('+') || c == QLatin1Char('~'))
             start = i + 1;
-        }
-    }
+    });
     const QString compound = selector.mid(start);
     int i = 0;
     const int n = compound.size();
@@ -271,7 +266,7 @@ bool sheetPartMayMatch(const QString& selector, const SheetPartNames& names)
     const QString type = compound.left(i);
     if (!type.isEmpty() && !names.types.contains(type))
         return false;
-    depth = 0;
+    int depth = 0;
     for (; i < n; ++i) {
         const QChar c = compound.at(i);
         if (c == QLatin1Char('[') || c == QLatin1Char('('))
