@@ -9,6 +9,7 @@
 #include "message_answerer.h"
 #include "pop_reader.h"
 #include "service_manager.h"
+#include "shown_wall_page.h"
 #include "sim_site.h"
 #include "skin/txt_err_code.h"
 #include "test_env.h"
@@ -338,11 +339,8 @@ private slots:
     {
         AudioWall other(m_kv2);
         QVERIFY(other.ok);
-        auto* operate = new WallOperateForm;
-        WallForm page(operate, &host);
-        page.resize(1400, 900);
-        page.show();
-        page.RefreshPage();
+        ShownWallPage wallPage(&host);
+        WallOperateForm* operate = wallPage.operate;
         operate->WallButton(m_kv)->TextButton()->click();
         WallScene* canvas = operate->Area()->GetCurScene();
         QVERIFY(canvas && canvas->Wall().lWallId == m_kv);
@@ -380,11 +378,8 @@ private slots:
     {
         AudioWall other(m_kv2);
         QVERIFY(other.ok);
-        auto* operate = new WallOperateForm;
-        WallForm page(operate, &host);
-        page.resize(1400, 900);
-        page.show();
-        page.RefreshPage();
+        ShownWallPage wallPage(&host);
+        WallOperateForm* operate = wallPage.operate;
         operate->WallButton(m_kv)->TextButton()->click();
         WallScene* canvas = operate->Area()->GetCurScene();
         QVERIFY(canvas && canvas->Wall().lWallId == m_kv);

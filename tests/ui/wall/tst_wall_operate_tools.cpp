@@ -9,6 +9,7 @@
 #include "pane/video_playbackmgr.h"
 #include "pop_reader.h"
 #include "service_manager.h"
+#include "shown_wall_page.h"
 #include "sim_site.h"
 #include "skin/txt_err_code.h"
 #include "test_env.h"
@@ -113,22 +114,6 @@ QModelIndex findFolder(TreeModel* model, const QString& name,
 }
 
 } // namespace
-
-// The wall page with its operation page, shown and read as the main window
-// shows it.
-struct ShownWallPage
-{
-    explicit ShownWallPage(QWidget* host)
-        : operate(new WallOperateForm)
-        , page(operate, host)
-    {
-        page.resize(1400, 900);
-        page.show();
-        page.RefreshPage();
-    }
-    WallOperateForm* operate;
-    WallForm page;
-};
 
 class TestWallOperateTools : public QObject
 {
