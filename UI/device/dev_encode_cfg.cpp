@@ -59,14 +59,6 @@ CDevEncodeCfg::CDevEncodeCfg(QWidget* parent)
     : QDialog(parent)
     , ui(new Ui::CDevEncodeCfg)
 {
-    std::memset(&m_image, 0, sizeof m_image);
-    std::memset(&m_encodeCap, 0, sizeof m_encodeCap);
-    std::memset(&m_encodeInfo, 0, sizeof m_encodeInfo);
-    std::memset(&m_encodeMode, 0, sizeof m_encodeMode);
-    std::memset(&m_temperature, 0, sizeof m_temperature);
-    std::memset(&osdCap, 0, sizeof osdCap);
-    std::memset(&osdContent, 0, sizeof osdContent);
-    std::memset(&osdStyle, 0, sizeof osdStyle);
     ui->setupUi(this);
 
     setObjectName(QStringLiteral("DialogBK"));
@@ -439,9 +431,9 @@ void CDevEncodeCfg::SaveImageInfo()
 
 int CDevEncodeCfg::LoadEncodeInfo()
 {
-    std::memset(&m_encodeCap, 0, sizeof m_encodeCap);
-    std::memset(&m_encodeInfo, 0, sizeof m_encodeInfo);
-    std::memset(&m_encodeMode, 0, sizeof m_encodeMode);
+    m_encodeCap = {};
+    m_encodeInfo = {};
+    m_encodeMode = {};
     for (StreamControls& s : m_streams) {
         for (QComboBox* c :
              {s.compression, s.resolution, s.frameRate, s.bitRateType, s.gop, s.smart})
@@ -952,7 +944,7 @@ void CDevEncodeCfg::slotEnvironmentEditFinished()
 void CDevEncodeCfg::slotSaveTemperatureCfg()
 {
     tagTemperatureMeasurement rec;
-    std::memset(&rec, 0, sizeof rec);
+    rec = {};
     // A value the lists do not offer is sent back as the device holds it.
     rec.unit = currentValue(ui->comboBoxTemUnit, m_temperature.unit);
     rec.ruleType = currentValue(ui->comboBoxRuleType, m_temperature.ruleType);
@@ -994,7 +986,7 @@ void CDevEncodeCfg::slotSaveTemperatureCfg()
 void CDevEncodeCfg::slotSetBlackBodyPos()
 {
     tagTemperatureMeasurement rec;
-    std::memset(&rec, 0, sizeof rec);
+    rec = {};
     rec.blackBody = FromShownTemperature(ui->lineEditBlackTemp->text().toFloat(),
                                          CurrentTemperatureUnit());
     ui->widget_Temperature->GetTempArea(rec.blackBodyArea, rec.blackBodyArea + 2);
@@ -1070,9 +1062,9 @@ int CDevEncodeCfg::InitOsdCfg()
     ui->areaGroup->hide();
     ui->oPeocountCbx->hide();
     ui->oPeocountCbxLabel->hide();
-    std::memset(&osdContent, 0, sizeof osdContent);
-    std::memset(&osdStyle, 0, sizeof osdStyle);
-    std::memset(&osdCap, 0, sizeof osdCap);
+    osdContent = {};
+    osdStyle = {};
+    osdCap = {};
     if (svc()->DecGetOsdCapability(curChannelId, osdCap) != 0
         || svc()->DevGetOsdContentInfo(curChannelId, osdContent) != 0
         || svc()->DevGetOsdContentStyleInfo(curChannelId, osdStyle) != 0) {

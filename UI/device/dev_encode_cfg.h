@@ -168,22 +168,22 @@ private:
     QListView* modeView = nullptr;
     QListView* unitView = nullptr;
 
-    CImageBean m_image;
+    CImageBean m_image{};
     QList<QSlider*> m_imageSliders;
     QList<QMetaObject::Connection> m_sliderChanged; // per slider, while connected
     QList<QMetaObject::Connection> m_pageConnections;
 
     StreamControls m_streams[3];
-    tagVideoCapabilityInfo m_encodeCap;
-    tagVideoStreamInfoList m_encodeInfo;
-    tagVideoModeInfo m_encodeMode;
+    tagVideoCapabilityInfo m_encodeCap{};
+    tagVideoStreamInfoList m_encodeInfo{};
+    tagVideoModeInfo m_encodeMode{};
     unsigned maxFrameRate[3] = {30, 30, 30};
     unsigned mjpegMaxFrameRate[3] = {5, 5, 5};
     QList<QMetaObject::Connection> m_encodeConnections;
 
-    tagOsdCapabilities osdCap;
-    tagOsdContent osdContent;
-    tagOsdContentStyle osdStyle;
+    tagOsdCapabilities osdCap{};
+    tagOsdContent osdContent{};
+    tagOsdContentStyle osdStyle{};
     QPoint areaPos[8];
     qint64 curArea = -1;
     int hasPeopleCount = 0;
@@ -194,6 +194,6 @@ private:
     bool osdLineInRow[32][8] = {};
     QList<QMetaObject::Connection> m_osdConnections;
 
-    tagTemperatureMeasurement m_temperature;
+    tagTemperatureMeasurement m_temperature{};
     QMetaObject::Connection m_unitConnection;
 };
