@@ -140,6 +140,16 @@ void CShowPictureWidget::SetPictureData(int row, const QByteArray& bytes)
     repaint();
 }
 
+void CShowPictureWidget::SetPictureImage(int row, const QImage& image)
+{
+    nLinkedRow = row;
+    dZoom = 1.0;
+    offset = QPoint(0, 0);
+    sourcePicture = QPixmap::fromImage(image);
+    Fit();
+    repaint();
+}
+
 void CShowPictureWidget::ClearPicture()
 {
     sourcePicture = QPixmap();
