@@ -513,20 +513,27 @@ void BehaviorForm::showEvent(QShowEvent* event)
     if (m_searchThreadPrepared)
         return;
     m_searchThreadPrepared = true;
-    // While the page is idle its search thread decodes a camera picture once,
+    // While the page is idle its search thread decodes a camera picture,
     // whole and as a tile, as a page's pictures are: the first search then
-    // does not pay for the decoder's first use and the thread's first
-    // memory for pictures of that size.
+    // does not pay for the decoder's first use. Twice: the first round's
+    // large buffers come straight from the system and, once given back, make
+    // the allocator keep such buffers on the thread's heap; the second round
+    // grows that heap, which then stays for the first search.
     m_search->Prepare([]() {
-        QImage sample(1280, 720, QImage::Format_RGB32);
+        QImage sample(1920, 1080, QImage::Format_RGB32);
         sample.fill(Qt::darkGray);
         QByteArray bytes;
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        sample.save(&buffer, "JPG", 85);
-        BehaviorPicTile::Thumbnail(bytes);
-        QImage whole;
-        whole.loadFromData(bytes);
+        {
+            QBuffer buffer(&bytes);
+            buffer.open(QIODevice::WriteOnly);
+            sample.save(&buffer, "JPG", 85);
+        }
+        sample = QImage();
+        for (int round = 0; round < 2; ++round) {
+            BehaviorPicTile::Thumbnail(bytes);
+            QImage whole;
+            whole.loadFromData(bytes);
+        }
     });
 }
 
@@ -666,9 +673,10 @@ void BehaviorForm::RefreshView()
 {
     m_model->RefreshModel();
     m_grid->Fill(m_records, m_thumbnails);
+    QImage first;
+    first.swap(m_firstPicture);
     if (!m_records.isEmpty())
-        LinkPicture(0, m_firstPicture);
-    m_firstPicture = QImage();
+        LinkPicture(0, std::move(first));
 }
 
 void BehaviorForm::OnLinkPicture(int row)
@@ -676,7 +684,7 @@ void BehaviorForm::OnLinkPicture(int row)
     LinkPicture(row, QImage());
 }
 
-void BehaviorForm::LinkPicture(int row, const QImage& picture)
+void BehaviorForm::LinkPicture(int row, QImage picture)
 {
     if (row < 0 || row >= m_records.size())
         return;
@@ -684,7 +692,7 @@ void BehaviorForm::LinkPicture(int row, const QImage& picture)
     if (picture.isNull())
         m_picture->SetPictureData(row, m_records[row].picture.bytes);
     else
-        m_picture->SetPictureImage(row, picture);
+        m_picture->SetPictureImage(row, std::move(picture));
     m_grid->Select(row);
     m_list->selectRow(row);
     // The recording is looked up on the lookup's thread, as it may reach the

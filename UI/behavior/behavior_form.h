@@ -189,7 +189,7 @@ private:
     // Shows a record's picture, selects its tile and row and looks up its
     // recording; picture is the record's picture decoded, or null to decode
     // it here.
-    void LinkPicture(int row, const QImage& picture);
+    void LinkPicture(int row, QImage picture);
     void QuickRange(int daysBack);
 
     BehaviorChannelPanel* m_panel = nullptr;

@@ -31,7 +31,7 @@ public:
     void ClearPictures();
     void SetPictureData(int row, const QByteArray& bytes);
     // The same with the picture decoded already (off the GUI thread).
-    void SetPictureImage(int row, const QImage& image);
+    void SetPictureImage(int row, QImage image);
     void ClearPicture();
     int GetPictureIndex() const;
     void SetNavButtons(bool enabled, bool visible);
