@@ -399,15 +399,19 @@ void FaceRecordSearch::PrepareSearchThread()
     for (int mode : CardModes())
         sizes.append(FaceSnapInfoWdt::PictureSize(mode));
     m_pPager->Prepare([sizes]() {
-        // A snapshot's size, coded and decoded as a page's pictures are.
-        QImage sample(240, 300, QImage::Format_RGB32);
-        sample.fill(Qt::darkGray);
-        QByteArray bytes;
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        sample.save(&buffer, "JPG");
-        for (const QSize& size : sizes)
-            FaceSnapInfoWdt::DecodePicture(bytes, size);
+        // A snapshot's size, coded and decoded as a page's pictures are;
+        // twice, so that the second round leaves the thread's heap grown to
+        // the pictures' buffers (the first round's come from the system).
+        for (int round = 0; round < 2; ++round) {
+            QImage sample(240, 300, QImage::Format_RGB32);
+            sample.fill(Qt::darkGray);
+            QByteArray bytes;
+            QBuffer buffer(&bytes);
+            buffer.open(QIODevice::WriteOnly);
+            sample.save(&buffer, "JPG");
+            for (const QSize& size : sizes)
+                FaceSnapInfoWdt::DecodePicture(bytes, size);
+        }
     });
 }
 
