@@ -507,6 +507,36 @@ bool BehaviorForm::eventFilter(QObject* watched, QEvent* event)
     return PageForm::eventFilter(watched, event);
 }
 
+void BehaviorForm::showEvent(QShowEvent* event)
+{
+    PageForm::showEvent(event);
+    if (m_searchThreadPrepared)
+        return;
+    m_searchThreadPrepared = true;
+    // While the page is idle its search thread decodes a camera picture,
+    // whole and as a tile, as a page's pictures are: the first search then
+    // does not pay for the decoder's first use. Twice: the first round's
+    // large buffers come straight from the system and, once given back, make
+    // the allocator keep such buffers on the thread's heap; the second round
+    // grows that heap, which then stays for the first search.
+    m_search->Prepare([]() {
+        QImage sample(1920, 1080, QImage::Format_RGB32);
+        sample.fill(Qt::darkGray);
+        QByteArray bytes;
+        {
+            QBuffer buffer(&bytes);
+            buffer.open(QIODevice::WriteOnly);
+            sample.save(&buffer, "JPG", 85);
+        }
+        sample = QImage();
+        for (int round = 0; round < 2; ++round) {
+            BehaviorPicTile::Thumbnail(bytes);
+            QImage whole;
+            whole.loadFromData(bytes);
+        }
+    });
+}
+
 void BehaviorForm::QuickRange(int daysBack)
 {
     const QDate today = QDateTime::currentDateTime().date();
@@ -575,11 +605,16 @@ void BehaviorForm::OnSearchBtnClicked()
             auto thumbnails = std::make_shared<QList<QImage>>();
             for (const CBehaviorBean& bean : qAsConst(*rows))
                 thumbnails->append(BehaviorPicTile::Thumbnail(bean.picture.bytes));
-            show = [self, rows, thumbnails]() {
+            // The page shows its first record's picture whole.
+            auto first = std::make_shared<QImage>();
+            if (!rows->isEmpty())
+                first->loadFromData(rows->first().picture.bytes);
+            show = [self, rows, thumbnails, first]() {
                 if (!self)
                     return;
                 self->m_records = *rows;
                 self->m_thumbnails = *thumbnails;
+                self->m_firstPicture = *first;
                 self->m_picture->ClearPicture();
                 self->SetLinkCtrlEnabled(false, false);
                 self->m_selected = -1;
@@ -638,16 +673,26 @@ void BehaviorForm::RefreshView()
 {
     m_model->RefreshModel();
     m_grid->Fill(m_records, m_thumbnails);
+    QImage first;
+    first.swap(m_firstPicture);
     if (!m_records.isEmpty())
-        OnLinkPicture(0);
+        LinkPicture(0, std::move(first));
 }
 
 void BehaviorForm::OnLinkPicture(int row)
 {
+    LinkPicture(row, QImage());
+}
+
+void BehaviorForm::LinkPicture(int row, QImage picture)
+{
     if (row < 0 || row >= m_records.size())
         return;
     m_selected = row;
-    m_picture->SetPictureData(row, m_records[row].picture.bytes);
+    if (picture.isNull())
+        m_picture->SetPictureData(row, m_records[row].picture.bytes);
+    else
+        m_picture->SetPictureImage(row, std::move(picture));
     m_grid->Select(row);
     m_list->selectRow(row);
     // The recording is looked up on the lookup's thread, as it may reach the

@@ -148,6 +148,7 @@ public slots:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
 
 private slots:
@@ -185,6 +186,10 @@ private:
     // failed.
     int LinkRecording(const CBehaviorBean& record, const AlarmRecording& recording);
     void RefreshView();
+    // Shows a record's picture, selects its tile and row and looks up its
+    // recording; picture is the record's picture decoded, or null to decode
+    // it here.
+    void LinkPicture(int row, QImage picture);
     void QuickRange(int daysBack);
 
     BehaviorChannelPanel* m_panel = nullptr;
@@ -229,6 +234,9 @@ private:
     QList<CBehaviorBean> m_records;
     // The records' pictures at the tiles' size, made on the search thread.
     QList<QImage> m_thumbnails;
+    // The first record's whole picture, decoded on the search thread.
+    QImage m_firstPicture;
+    bool m_searchThreadPrepared = false;
     CBehaviorStartCond m_cond;
     std::string m_deviceName;
     tagAlarmType m_alarmType = ALARM_TYPE_CROSS_LINE;

@@ -138,6 +138,11 @@ void RecordPagedSearch::GoToPage(int page)
     });
 }
 
+void RecordPagedSearch::Prepare(std::function<void()> job)
+{
+    m_worker->Prepare(std::move(job));
+}
+
 void RecordPagedSearch::Stop()
 {
     m_worker->Supersede();

@@ -62,6 +62,11 @@ public:
     void GoToPage(int page);
     // Forgets the current search; its results still on their way are dropped.
     void Stop();
+    // Runs job on the search thread while no search is asked for: what a
+    // page's first search would otherwise pay for there (a decoder's first
+    // use, the thread's first memory). Not busy; a search started meanwhile
+    // skips it when it has not begun.
+    void Prepare(std::function<void()> job);
 
     bool IsBusy() const;
     bool HasSearch() const { return bool(m_pageJob); }

@@ -51,6 +51,18 @@ void SupersedingWorker::Post(Work work)
         Qt::QueuedConnection);
 }
 
+void SupersedingWorker::Prepare(std::function<void()> job)
+{
+    const quint64 generation = m_generation.load();
+    QMetaObject::invokeMethod(
+        m_worker,
+        [this, generation, job]() {
+            if (generation == m_generation.load())
+                job();
+        },
+        Qt::QueuedConnection);
+}
+
 void SupersedingWorker::Finished()
 {
     if (--m_pending == 0)

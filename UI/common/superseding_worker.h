@@ -28,6 +28,10 @@ public:
     ~SupersedingWorker() override;
 
     void Post(Work work);
+    // Runs idle-time preparation on the thread (first use of a decoder, the
+    // thread's first memory): not work of a batch, never busy, no answer;
+    // skipped when the worker is superseded before it starts.
+    void Prepare(std::function<void()> job);
     void Supersede();
     // Work posted whose answer has not come back yet.
     bool IsBusy() const { return m_pending > 0; }

@@ -16,6 +16,7 @@
 #include "face/face_snap_info_wdt.h"
 #include "widgets/page_bar.h"
 
+#include <QBuffer>
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QEvent>
@@ -356,7 +357,7 @@ void FaceRecordSearch::ShowPage(const DecodedPage& page)
     m_pGrid->activate();
 }
 
-void FaceRecordSearch::AddPoolCard(int mode)
+FaceSnapInfoWdt* FaceRecordSearch::AddPoolCard(int mode)
 {
     QList<FaceSnapInfoWdt*>& pool = m_cardPools[mode];
     auto* card = new FaceSnapInfoWdt(m_pGrid->parentWidget());
@@ -372,6 +373,46 @@ void FaceRecordSearch::AddPoolCard(int mode)
     m_pGrid->addWidget(card, index / columns, index % columns);
     pool.append(card);
     card->ensurePolished();
+    return card;
+}
+
+void FaceRecordSearch::WarmCard(FaceSnapInfoWdt* card, int mode)
+{
+    CFaceRecordLogInfo blank;
+    blank.kind = mode == 3 ? 1 : 0;
+    const QSize size = FaceSnapInfoWdt::PictureSize(mode);
+    QImage face(size, QImage::Format_RGB32);
+    face.fill(Qt::gray);
+    card->SetSnapInfo(blank, mode, face, mode == 2 ? face : QImage(), FaceCardSettings());
+    if (card->GetHiddenLineCount() > 0)
+        card->CompactLines(card->GetHiddenLineCount(), mode);
+    if (card->layout())
+        card->layout()->activate();
+}
+
+void FaceRecordSearch::PrepareSearchThread()
+{
+    if (m_bThreadPrepared)
+        return;
+    m_bThreadPrepared = true;
+    QList<QSize> sizes;
+    for (int mode : CardModes())
+        sizes.append(FaceSnapInfoWdt::PictureSize(mode));
+    m_pPager->Prepare([sizes]() {
+        // A snapshot's size, coded and decoded as a page's pictures are;
+        // twice, so that the second round leaves the thread's heap grown to
+        // the pictures' buffers (the first round's come from the system).
+        for (int round = 0; round < 2; ++round) {
+            QImage sample(240, 300, QImage::Format_RGB32);
+            sample.fill(Qt::darkGray);
+            QByteArray bytes;
+            QBuffer buffer(&bytes);
+            buffer.open(QIODevice::WriteOnly);
+            sample.save(&buffer, "JPG");
+            for (const QSize& size : sizes)
+                FaceSnapInfoWdt::DecodePicture(bytes, size);
+        }
+    });
 }
 
 void FaceRecordSearch::showEvent(QShowEvent* event)
@@ -397,11 +438,12 @@ void FaceRecordSearch::PrepareNextCard()
     modes.prepend(m_nPrepareMode);
     for (int mode : qAsConst(modes)) {
         if (m_cardPools.value(mode).size() < m_nPreparedCount) {
-            AddPoolCard(mode);
+            WarmCard(AddPoolCard(mode), mode);
             return;
         }
     }
     m_pPrepare->stop();
+    PrepareSearchThread();
     // The cover a search shows is made here too, not by the first search.
     if (!m_pWait) {
         m_pWait = new WaitWidget(false);

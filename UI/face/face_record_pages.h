@@ -120,7 +120,14 @@ private:
     // Hides the cards; they stay in the grid to be filled by the next page.
     void ClearCards();
     // A card of mode at the end of its pool's cells of the grid, hidden.
-    void AddPoolCard(int mode);
+    FaceSnapInfoWdt* AddPoolCard(int mode);
+    // Fills a new card once with a blank record of mode while the tab is idle:
+    // it takes its size, lays out its lines and holds pictures of its size,
+    // so that a search's first fill of it is a refill.
+    void WarmCard(FaceSnapInfoWdt* card, int mode);
+    // The search thread decodes and scales a picture at each card mode's size
+    // once, while the tab is idle.
+    void PrepareSearchThread();
     // Makes the cards a page of mode needs, one a turn of the event loop,
     // then those of the tab's other card modes: neither the wait nor a
     // page's fill then pays for building and styling them all at once.
@@ -150,6 +157,7 @@ private:
     int m_nPrepareMode = -1;
     int m_nPreparedCount = 0;
     QTimer* m_pPrepare = nullptr;
+    bool m_bThreadPrepared = false;
     QDateTimeEdit* m_pStart;
     QDateTimeEdit* m_pEnd;
     QWidget* m_pConditions;

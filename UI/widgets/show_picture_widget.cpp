@@ -140,6 +140,17 @@ void CShowPictureWidget::SetPictureData(int row, const QByteArray& bytes)
     repaint();
 }
 
+void CShowPictureWidget::SetPictureImage(int row, QImage image)
+{
+    nLinkedRow = row;
+    dZoom = 1.0;
+    offset = QPoint(0, 0);
+    // The picture's memory becomes the pixmap's where the platform allows.
+    sourcePicture = QPixmap::fromImage(std::move(image));
+    Fit();
+    repaint();
+}
+
 void CShowPictureWidget::ClearPicture()
 {
     sourcePicture = QPixmap();

@@ -30,6 +30,8 @@ public:
     void SetPictures(const std::map<CHN_ID, SNAP_LIST>& pictures);
     void ClearPictures();
     void SetPictureData(int row, const QByteArray& bytes);
+    // The same with the picture decoded already (off the GUI thread).
+    void SetPictureImage(int row, QImage image);
     void ClearPicture();
     int GetPictureIndex() const;
     void SetNavButtons(bool enabled, bool visible);
@@ -40,6 +42,7 @@ public:
     QPoint Offset() const { return offset; }
     QSize ShownSize() const { return shownPicture.size(); }
     bool HasPicture() const { return !sourcePicture.isNull(); }
+    QPixmap Picture() const { return sourcePicture; }
     int CurrentIndex() const { return nCurIndex; }
 
 public slots:

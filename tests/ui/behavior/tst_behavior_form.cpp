@@ -114,6 +114,16 @@ QDateTime fixtureAt(int h, int m, int s)
     return QDateTime(QDate::currentDate().addDays(-2), QTime(h, m, s));
 }
 
+// The picture view shows record index's picture, whole.
+bool showsWholePicture(BehaviorForm& page, int index)
+{
+    QImage own;
+    if (!own.loadFromData(page.Records().at(index).picture.bytes))
+        return false;
+    const QImage shown = page.PictureView()->Picture().toImage();
+    return shown.convertToFormat(QImage::Format_RGB32) == own.convertToFormat(QImage::Format_RGB32);
+}
+
 // Each tile on show holds its own record's channel, time and picture, and
 // no tile stands past the last record.
 void compareTiles(BehaviorForm& page)
@@ -304,6 +314,7 @@ void BehaviorFormTest::searchPagesTilesAndList()
     QCOMPARE(page.Grid()->columnCount(), 4);
     QVERIFY(page.PictureView()->HasPicture());
     QVERIFY(page.SavePictureButton()->isEnabled());
+    QVERIFY(showsWholePicture(page, 0));
 
     compareTiles(page);
 
@@ -323,6 +334,8 @@ void BehaviorFormTest::searchPagesTilesAndList()
     QVERIFY(page.Records().first().alarmTime != firstTime);
     QCOMPARE(page.Grid()->Tile(0), first);
     compareTiles(page);
+    // The page's own first picture, not the one of the page before.
+    QVERIFY(showsWholePicture(page, 0));
     QVERIFY(page.Grid()->Tile(0)->IsSelected());
     QVERIFY(!page.Grid()->Tile(6)->IsSelected());
 

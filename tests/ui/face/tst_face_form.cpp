@@ -151,6 +151,8 @@ private slots:
     void alarmSearches();
     void pagesFollowByKeyAndANewerSearchWins();
     void quickPagingLeavesEachCardItsOwnPicture();
+    void cardsMadeAheadShowTheirOwnRecords_data();
+    void cardsMadeAheadShowTheirOwnRecords();
     void passExportWritesEveryRecordAndPicture();
     void alarmExportHeaderAndFailures();
     void clickedCardShowsDetails();
@@ -618,6 +620,93 @@ void FaceFormTest::quickPagingLeavesEachCardItsOwnPicture()
     if (QTest::currentTestFailed())
         return;
     QCOMPARE(passes->RowCount(), 2);
+}
+
+void FaceFormTest::cardsMadeAheadShowTheirOwnRecords_data()
+{
+    QTest::addColumn<bool>("match");
+    QTest::newRow("match alarms") << true;
+    QTest::newRow("not-match alarms") << false;
+}
+
+// The alarm tab makes and fills the cards of both its alarm types while it is
+// idle, before any search; the first search refills them, and each card then
+// shows its own record's picture, channel and name, nothing of the blank
+// record it was made with.
+void FaceFormTest::cardsMadeAheadShowTheirOwnRecords()
+{
+    QFETCH(bool, match);
+    const QDateTime day(QDate::currentDate().addDays(-3), QTime(9, 0, 0));
+    QString sql = QStringLiteral("BEGIN;");
+    for (int i = 0; i < 16; ++i) {
+        sql += QStringLiteral("INSERT INTO face_records(id, type, kind, capture_id, time, "
+                              "chn_id, chn_name, temp100, mask, similarity, person_id, "
+                              "person_name, id_no, lib_id, stranger, seed) VALUES(%1, 1, %2, "
+                              "%1, %3, %4, 'Gate %5', 3650, 1, %6, 0, '%7', '', 0, %5, %8);")
+                   .arg(91000000 + i)
+                   .arg(match ? 0 : 1)
+                   .arg(day.toSecsSinceEpoch() + i)
+                   .arg(m_chn)
+                   .arg(i)
+                   .arg(match ? 70 + i : 0)
+                   .arg(match ? QStringLiteral("Person %1").arg(i) : QString())
+                   .arg(900 + i);
+    }
+    sql += QStringLiteral("COMMIT;");
+    QVERIFY(HalvernTest::runOnStore(sql.toUtf8().constData()));
+    struct Unstore
+    {
+        ~Unstore()
+        {
+            HalvernTest::runOnStore(
+                "DELETE FROM face_records WHERE id BETWEEN 91000000 AND 91000015;");
+        }
+    } unstore;
+    FaceForm form;
+    form.RefreshPage();
+    FaceRecordForm* alarms = form.AlarmPage();
+    const int cardsBefore = alarms->findChildren<FaceSnapInfoWdt*>().size();
+    showTab(form, alarms);
+    // Sixteen cards of each alarm type.
+    QTRY_COMPARE_WITH_TIMEOUT(alarms->findChildren<FaceSnapInfoWdt*>().size(), cardsBefore + 32,
+                              10000);
+    const QList<FaceSnapInfoWdt*> madeAhead = alarms->findChildren<FaceSnapInfoWdt*>();
+
+    alarms->TypeCombo()->setCurrentIndex(match ? 0 : 1);
+    alarms->StartEdit()->setDateTime(day.addSecs(-60));
+    alarms->EndEdit()->setDateTime(day.addSecs(60));
+    QVERIFY(searchAndWait(alarms));
+    QCOMPARE(alarms->Records().size(), 16);
+    QCOMPARE(alarms->Cards().size(), 16);
+    QCOMPARE(alarms->findChildren<FaceSnapInfoWdt*>().size(), madeAhead.size());
+    const QSize picture = FaceSnapInfoWdt::PictureSize(match ? 2 : 3);
+    for (int i = 0; i < 16; ++i) {
+        FaceSnapInfoWdt* card = alarms->Cards().at(i);
+        const CFaceRecordLogInfo& record = alarms->Records().at(i);
+        QVERIFY(madeAhead.contains(card));
+        QVERIFY(card->isVisibleTo(alarms));
+        QStringList lines;
+        for (int line = 1; line <= 4; ++line) {
+            if (card->LineLabel(line)->isVisibleTo(card))
+                lines << card->LineLabel(line)->text() + card->LineLabel(line)->toolTip();
+        }
+        const QString all = lines.join(QLatin1Char('|'));
+        QVERIFY2(all.contains(QString::fromStdString(record.chnName)), qPrintable(all));
+        auto* label = card->findChild<QLabel*>(QStringLiteral("snapLabel"));
+        QVERIFY(label);
+        const QImage onCard =
+            label->pixmap(Qt::ReturnByValue).toImage().convertToFormat(QImage::Format_RGB32);
+        QImage own = FaceSnapInfoWdt::DecodePicture(record.snapshot.bytes, picture);
+        if (match) {
+            QVERIFY2(all.contains(QString::fromStdString(record.person.name)), qPrintable(all));
+            QCOMPARE(card->Badge()->text(), QStringLiteral("%1%").arg(record.similarity));
+            // The match cards are the larger: their pictures grow with them.
+            own = own.scaled(own.size() + QSize(20, 20), Qt::IgnoreAspectRatio,
+                             Qt::FastTransformation);
+        }
+        QVERIFY2(onCard == own.convertToFormat(QImage::Format_RGB32),
+                 qPrintable(QStringLiteral("card %1").arg(i)));
+    }
 }
 
 void FaceFormTest::passExportWritesEveryRecordAndPicture()

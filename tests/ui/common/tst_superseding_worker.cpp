@@ -1,0 +1,74 @@
+// A page's worker thread: idle-time preparation runs on the thread without
+// making the worker busy, before the work posted after it, and a newer batch
+// started before it runs skips it.
+
+#include "test_env.h"
+
+#include "common/superseding_worker.h"
+
+#include <QSemaphore>
+#include <QSignalSpy>
+#include <QThread>
+#include <QtTest>
+
+#include <atomic>
+
+class TestSupersedingWorker : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void preparationRunsOnTheThreadAndIsNotBusy()
+    {
+        SupersedingWorker worker(QStringLiteral("prepare test"));
+        QSignalSpy busy(&worker, &SupersedingWorker::busyChanged);
+        std::atomic<QThread*> ranOn{nullptr};
+        std::atomic<int> order{0};
+        std::atomic<int> preparedAt{-1};
+        worker.Prepare([&] {
+            ranOn = QThread::currentThread();
+            preparedAt = order++;
+        });
+        QVERIFY(!worker.IsBusy());
+        int postedAt = -1;
+        worker.Post([&]() -> std::function<void()> {
+            const int at = order++;
+            return [&postedAt, at] { postedAt = at; };
+        });
+        QVERIFY(worker.IsBusy());
+        QTRY_VERIFY_WITH_TIMEOUT(!worker.IsBusy(), 10000);
+        QVERIFY(ranOn.load() != nullptr);
+        QVERIFY(ranOn.load() != QThread::currentThread());
+        QCOMPARE(ranOn.load()->objectName(), QStringLiteral("prepare test"));
+        QCOMPARE(preparedAt.load(), 0);
+        QCOMPARE(postedAt, 1);
+        // Only the posted work made the worker busy, once.
+        QCOMPARE(busy.size(), 2);
+    }
+
+    void aNewerBatchSkipsPreparationNotStarted()
+    {
+        SupersedingWorker worker(QStringLiteral("prepare test"));
+        // The thread is held by a first job while the preparation waits.
+        QSemaphore release;
+        QSemaphore started;
+        worker.Post([&]() -> std::function<void()> {
+            started.release();
+            release.tryAcquire(1, 10000);
+            return {};
+        });
+        QVERIFY(started.tryAcquire(1, 10000));
+        std::atomic<bool> prepared{false};
+        worker.Prepare([&] { prepared = true; });
+        worker.Supersede();
+        bool answered = false;
+        worker.Post([]() -> std::function<void()> { return [] {}; });
+        worker.Post([&]() -> std::function<void()> { return [&answered] { answered = true; }; });
+        release.release();
+        QTRY_VERIFY_WITH_TIMEOUT(answered, 10000);
+        QVERIFY(!prepared.load());
+    }
+};
+
+HALVERN_TEST_MAIN(TestSupersedingWorker)
+#include "tst_superseding_worker.moc"
