@@ -29,8 +29,8 @@ constexpr const char* kCloudSign = ":/piccommon/status/cloud_sign.png";
 // The channels a rebuild reads in one statement, as its devices' channel
 // counts tell. A batch is made into rows and freed before the next one is
 // read, whose records then reuse that memory: a big site's channel records
-// read all at once were tens of megabytes of fresh heap pages, whose first
-// touches were most of the tree's first build.
+// read all at once were megabytes of fresh heap pages, whose first touches
+// cost much of the tree's first build.
 constexpr int kDevicePanelChannelBatch = 1000;
 
 int devicePanelChannelEstimate(const CDeviceBean& device)
@@ -66,6 +66,9 @@ struct DevicePanel::SiteSnapshot
     size_t nextUnread = 0;
     QSet<qint64> channelsRead;
     std::map<qint64, std::list<CChannelBean>> channelsByDevice;
+    // Devices whose rows are made since the last read: their records are
+    // freed just before the next read, which then reuses that memory.
+    std::vector<qint64> spent;
 };
 
 DevicePanel::DevicePanel(QWidget* parent)
@@ -586,6 +589,12 @@ const std::list<CChannelBean>& DevicePanel::SiteChannelsOf(
              ++site->nextUnread)
             take(*site->readOrder[site->nextUnread]);
         site->channelsRead.unite(batch);
+        // Freed all at once here rather than each as its rows are made: the
+        // rows then take fresh memory one after another instead of the holes
+        // between a batch's records, and a filter walks them much faster.
+        for (qint64 id : site->spent)
+            site->channelsByDevice.erase(id);
+        site->spent.clear();
         GetDeviceChannels(batch, site->channelsByDevice);
     }
     const auto it = site->channelsByDevice.find(device->id);
@@ -656,9 +665,9 @@ TreeItem* DevicePanel::CreateOrgItem(const COrgBean& organisation, TreeItem* par
             online += devOnline;
             total += devTotal;
             // A device belongs to one organisation: its channels serve one
-            // device item per build and are freed once its rows are made.
+            // device item per build.
             if (fromSite)
-                site->channelsByDevice.erase(device.id);
+                site->spent.push_back(device.id);
         }
     }
 
