@@ -31,7 +31,7 @@ constexpr const char* kCloudSign = ":/piccommon/status/cloud_sign.png";
 // read, whose records then reuse that memory: a big site's channel records
 // read all at once were megabytes of fresh heap pages, whose first touches
 // cost much of the tree's first build.
-constexpr int kDevicePanelChannelBatch = 1000;
+constexpr int kDevicePanelChannelBatch = 4000;
 
 int devicePanelChannelEstimate(const CDeviceBean& device)
 {

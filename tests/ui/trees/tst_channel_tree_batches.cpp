@@ -25,10 +25,11 @@ CServiceManager* svc()
     return CServiceManager::GetInstance();
 }
 
-// 9 recorders of 128 channels in the main building, 230 cameras on the
-// perimeter: some 1,400 channels, more than one read's worth.
-constexpr int kRecorders = 9;
-constexpr int kRecorderChannels = 128;
+// 25 recorders of 191 channels in the main building, 230 cameras on the
+// perimeter: some 5,000 channels, more than one read's worth (about 4,000).
+constexpr int kRecorders = 25;
+constexpr int kRecorderChannels = 191;
+constexpr int kChannelsPerRead = 4000;
 constexpr int kCameras = 230;
 
 // The video channel tree as the pages derive it, noting the device sets its
@@ -166,11 +167,12 @@ void ChannelTreeBatchesTest::everyChannelOnceUnderItsDeviceWithCounts()
         int channels = 0;
         for (qint64 device : read)
             channels += perDevice.value(device);
-        QVERIFY2(channels <= 1000 + kRecorderChannels, qPrintable(QString::number(channels)));
+        QVERIFY2(channels <= kChannelsPerRead + kRecorderChannels,
+                 qPrintable(QString::number(channels)));
         asked.unite(read);
         askedTotal += read.size();
     }
-    QVERIFY2(panel.m_reads.size() >= 2 && panel.m_reads.size() <= 4,
+    QVERIFY2(panel.m_reads.size() >= 2 && panel.m_reads.size() <= 3,
              qPrintable(QString::number(panel.m_reads.size())));
     QCOMPARE(askedTotal, asked.size());
     for (qint64 device : site)
@@ -219,7 +221,7 @@ void ChannelTreeBatchesTest::searchFindsAndChecksChannelsOfUnexpandedDevices()
 
     // The last recorder's channels came in a later read than the first
     // devices'; its row was never expanded.
-    const QModelIndex recorder = findByName(model, QStringLiteral("NVR 09"));
+    const QModelIndex recorder = findByName(model, QStringLiteral("NVR 25"));
     QVERIFY(recorder.isValid());
     QVERIFY(!panel.View()->isExpanded(recorder));
     const QModelIndex deep = model->index(100, 0, recorder);
