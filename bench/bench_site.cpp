@@ -48,11 +48,22 @@
 #include <cstdio>
 #include <functional>
 
+#include <sys/resource.h>
 #include <time.h>
 
 namespace {
 
 const char* const kAdminPassword = "Bench-Admin-Pw1";
+
+// Pages of the process touched for the first time so far (minor faults): on
+// a virtual machine each costs a trip to the host, so the count shows fresh
+// memory's part in a figure, whatever the load.
+long minorFaults()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_minflt;
+}
 
 double cpuMs(clockid_t clock)
 {
@@ -237,11 +248,13 @@ void benchChannelPanel()
     }
     panel->resize(300, 800);
     {
+        const long faults = minorFaults();
         Span span;
         panel->show();
         paintNow(panel.data());
-        printAim("channel panel: tree build and first paint",
-                 span.print("channel panel: first show: build and paint"), "ms", 200);
+        const double ms = span.print("channel panel: first show: build and paint");
+        std::printf("  %-44s %9ld\n", "  of which fresh pages touched", minorFaults() - faults);
+        printAim("channel panel: tree build and first paint", ms, "ms", 200);
     }
     int rows = 0;
     {

@@ -18,11 +18,25 @@
 
 #include <QToolTip>
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 constexpr int kDevicePanelRefreshDelayMs = 500;
 constexpr int kShowRefreshDelayMs = 10;
 constexpr const char* kCloudSign = ":/piccommon/status/cloud_sign.png";
+// The channels a rebuild reads in one statement, as its devices' channel
+// counts tell. A batch is made into rows and freed before the next one is
+// read, whose records then reuse that memory: a big site's channel records
+// read all at once were megabytes of fresh heap pages, whose first touches
+// cost much of the tree's first build.
+constexpr int kDevicePanelChannelBatch = 4000;
+
+int devicePanelChannelEstimate(const CDeviceBean& device)
+{
+    return std::max(1, device.channelCount);
+}
 
 QVariant devicePanelIdValue(qint64 id)
 {
@@ -39,6 +53,23 @@ int OrgNodeKind(int orgType)
 }
 
 } // namespace
+
+struct DevicePanel::SiteSnapshot
+{
+    bool devicesRead = false;
+    int devicesResult = 0;
+    std::map<qint64, std::list<CDeviceBean>> devicesByOrg;
+    QSet<qint64> deviceIds;
+    // The site's devices in the order of devicesByOrg, and the first of them
+    // whose channels may still be unread.
+    std::vector<const CDeviceBean*> readOrder;
+    size_t nextUnread = 0;
+    QSet<qint64> channelsRead;
+    std::map<qint64, std::list<CChannelBean>> channelsByDevice;
+    // Devices whose rows are made since the last read: their records are
+    // freed just before the next read, which then reuses that memory.
+    std::vector<qint64> spent;
+};
 
 DevicePanel::DevicePanel(QWidget* parent)
     : QWidget(parent)
@@ -520,41 +551,54 @@ const DevicePanel::SiteSnapshot* DevicePanel::ReadSiteDevices()
         ShowError(site->devicesResult);
         return site;
     }
+    site->deviceIds.reserve(all.size());
     for (CDeviceBean& device : all) {
         site->deviceIds.insert(device.id);
         site->devicesByOrg[device.orgId].push_back(std::move(device));
     }
+    site->readOrder.reserve(all.size());
+    for (const auto& org : site->devicesByOrg) {
+        for (const CDeviceBean& device : org.second)
+            site->readOrder.push_back(&device);
+    }
     return site;
 }
 
-const std::map<qint64, std::list<CChannelBean>>& DevicePanel::ChannelsOfDevices(
-    const std::list<CDeviceBean>& devices, std::map<qint64, std::list<CChannelBean>>& own)
+const std::list<CChannelBean>& DevicePanel::SiteChannelsOf(
+    std::list<CDeviceBean>::const_iterator device, std::list<CDeviceBean>::const_iterator end)
 {
+    static const std::list<CChannelBean> kNone;
     SiteSnapshot* site = m_snapshot;
-    if (site && !site->channelsRead) {
-        // Every device of the site in one call: the hook's query then reads
-        // all their channels at once.
-        site->channelsRead = true;
-        if (!ReadSiteDevices()->deviceIds.isEmpty())
-            GetDeviceChannels(site->deviceIds, site->channelsByDevice);
+    if (!site->channelsRead.contains(device->id)) {
+        // The device and those after it in its organisation first, as the
+        // build makes them next; the rest of the batch from the site's other
+        // devices, so that a site of many small organisations still takes
+        // a statement per batch, not one per organisation.
+        QSet<qint64> batch;
+        int channels = 0;
+        const auto take = [&](const CDeviceBean& d) {
+            if (!site->deviceIds.contains(d.id) || site->channelsRead.contains(d.id)
+                || batch.contains(d.id))
+                return;
+            batch.insert(d.id);
+            channels += devicePanelChannelEstimate(d);
+        };
+        for (auto it = device; it != end && channels < kDevicePanelChannelBatch; ++it)
+            take(*it);
+        for (; site->nextUnread < site->readOrder.size() && channels < kDevicePanelChannelBatch;
+             ++site->nextUnread)
+            take(*site->readOrder[site->nextUnread]);
+        site->channelsRead.unite(batch);
+        // Freed all at once here rather than each as its rows are made: the
+        // rows then take fresh memory one after another instead of the holes
+        // between a batch's records, and a filter walks them much faster.
+        for (qint64 id : site->spent)
+            site->channelsByDevice.erase(id);
+        site->spent.clear();
+        GetDeviceChannels(batch, site->channelsByDevice);
     }
-    QSet<qint64> unknown;
-    for (const CDeviceBean& device : devices) {
-        if (!site || !site->deviceIds.contains(device.id))
-            unknown.insert(device.id);
-    }
-    if (unknown.isEmpty())
-        return site ? site->channelsByDevice : own;
-    // Devices the site's list did not hold (a subclass's own) ask for theirs.
-    GetDeviceChannels(unknown, own);
-    if (!site)
-        return own;
-    for (const CDeviceBean& device : devices) {
-        const auto it = site->channelsByDevice.find(device.id);
-        if (it != site->channelsByDevice.end())
-            own[device.id] = it->second;
-    }
-    return own;
+    const auto it = site->channelsByDevice.find(device->id);
+    return it == site->channelsByDevice.end() ? kNone : it->second;
 }
 
 TreeItem* DevicePanel::CreateOrgItem(const COrgBean& organisation, TreeItem* parent, int& online,
@@ -592,26 +636,38 @@ TreeItem* DevicePanel::CreateOrgItem(const COrgBean& organisation, TreeItem* par
                 ++online;
         }
     } else {
-        std::map<qint64, std::list<CChannelBean>> own;
-        const auto& byDevice = ChannelsOfDevices(*orgDevices, own);
-        // A device belongs to one organisation, so the site's read of its
-        // channels serves one device item per build: freed once its rows are
-        // made, that memory makes the next device's rows. On a big site the
-        // build's cost was mostly first touches of fresh heap pages.
-        auto* spent = m_snapshot && &byDevice == &m_snapshot->channelsByDevice
-                          ? &m_snapshot->channelsByDevice
-                          : nullptr;
-        static const std::list<CChannelBean> kNone;
+        // Devices outside the site's list (a subclass's own, or any outside
+        // a rebuild) ask for theirs together.
+        SiteSnapshot* site = m_snapshot;
+        QSet<qint64> unknown;
         for (const CDeviceBean& device : *orgDevices) {
-            const auto it = byDevice.find(device.id);
+            if (!site || !site->deviceIds.contains(device.id))
+                unknown.insert(device.id);
+        }
+        std::map<qint64, std::list<CChannelBean>> own;
+        if (!unknown.isEmpty())
+            GetDeviceChannels(unknown, own);
+        static const std::list<CChannelBean> kNone;
+        for (auto it = orgDevices->cbegin(); it != orgDevices->cend(); ++it) {
+            const CDeviceBean& device = *it;
+            const bool fromSite = !unknown.contains(device.id);
+            const std::list<CChannelBean>* channels = &kNone;
+            if (fromSite) {
+                channels = &SiteChannelsOf(it, orgDevices->cend());
+            } else {
+                const auto found = own.find(device.id);
+                if (found != own.end())
+                    channels = &found->second;
+            }
             int devOnline = 0;
             int devTotal = 0;
-            CreateDeviceItem(device, orgItem, it == byDevice.end() ? kNone : it->second, devOnline,
-                             devTotal);
+            CreateDeviceItem(device, orgItem, *channels, devOnline, devTotal);
             online += devOnline;
             total += devTotal;
-            if (spent && it != byDevice.end())
-                spent->erase(it);
+            // A device belongs to one organisation: its channels serve one
+            // device item per build.
+            if (fromSite)
+                site->spent.push_back(device.id);
         }
     }
 

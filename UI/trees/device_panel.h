@@ -116,10 +116,6 @@ protected:
                           const std::list<CChannelBean>& channels, int& online, int& total);
     bool LoadOrgChildren(const COrgBean& organisation, std::list<COrgBean>& subOrganisations,
                          std::list<CDeviceBean>& devices, std::list<CChannelBean>& channels);
-    // The channels of an organisation's devices through GetDeviceChannels, by
-    // device: the site's map during a rebuild, else the one filled into own.
-    const std::map<qint64, std::list<CChannelBean>>& ChannelsOfDevices(
-        const std::list<CDeviceBean>& devices, std::map<qint64, std::list<CChannelBean>>& own);
     // Picture of a device item, by kind, state and upgrade flag.
     static QString DeviceIcon(const CDeviceBean& device);
     static void AppendCount(TreeItem* item, int online, int total);
@@ -141,19 +137,14 @@ protected:
     qint64 m_pendingSelect = -1;
 
 private:
-    // During a rebuild the site's devices and their channels are read once,
-    // in one query each, and handed out per organisation from here; outside a
-    // rebuild every organisation asks the library for its own.
-    struct SiteSnapshot
-    {
-        bool devicesRead = false;
-        int devicesResult = 0;
-        std::map<qint64, std::list<CDeviceBean>> devicesByOrg;
-        QSet<qint64> deviceIds;
-        bool channelsRead = false;
-        std::map<qint64, std::list<CChannelBean>> channelsByDevice;
-    };
+    // During a rebuild the site's devices are read once and handed out per
+    // organisation, and their channels read a batch of devices at a time.
+    struct SiteSnapshot;
     const SiteSnapshot* ReadSiteDevices();
+    // The channels of a device of the site's list during a rebuild, read
+    // through GetDeviceChannels with a batch of the devices that follow it.
+    const std::list<CChannelBean>& SiteChannelsOf(std::list<CDeviceBean>::const_iterator device,
+                                                  std::list<CDeviceBean>::const_iterator end);
     // LoadOrgChildren for the tree's own build: during a rebuild the
     // organisation's devices are pointed to in the site's snapshot instead of
     // copied into `devices`; *orgDevices names the list to read.

@@ -372,6 +372,11 @@ void DevicesTest::channelListsOfSeveralDevicesAppend()
     QCOMPARE(int(map.size()), 2);
     QCOMPARE(int(map[m_recorder].size()), 4);
     QCOMPARE(int(map[m_ptzCamera].size()), 1);
+    int number = 0;
+    for (const CChannelBean& c : map[m_recorder]) {
+        QVERIFY(c.number > number); // in channel order, as for one device
+        number = c.number;
+    }
     // A second type goes into the same map beside the first.
     QCOMPARE(svc()->DevGetChannelList(ids, CHANNEL_TYPE_ALARM_IN, 0, map), 0);
     QCOMPARE(int(map[m_recorder].size()), 5);

@@ -965,6 +965,14 @@ CREATE INDEX IF NOT EXISTS face_records_by_time_filters ON face_records(type, ti
 CREATE INDEX IF NOT EXISTS face_records_by_kind_time ON face_records(type, kind, time);
 CREATE INDEX IF NOT EXISTS face_records_by_mask_time ON face_records(type, mask, time);
 )SQL"},
+    {35, R"SQL(
+-- The channel trees read a type of channel of many devices at once, by
+-- device and slot: this index gives them in that order (a site of 40,000
+-- channels was sorted in a temporary tree at every read). It leads by the
+-- device, so it serves the plain device look-ups too.
+DROP INDEX IF EXISTS channels_by_device;
+CREATE INDEX IF NOT EXISTS channels_by_device_type_slot ON channels(device_id, type, slot);
+)SQL"},
 };
 
 const int kMigrationCount = sizeof(kMigrations) / sizeof(kMigrations[0]);

@@ -93,7 +93,7 @@ template<class C> std::string idArray(const C& ids)
 class Store
 {
 public:
-    static constexpr int kSchemaVersion = 34;
+    static constexpr int kSchemaVersion = 35;
 
     Store() = default;
     ~Store();
