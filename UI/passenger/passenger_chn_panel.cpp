@@ -19,20 +19,15 @@ bool PassengerVideoChnPanel::IsCountingRecorderClass(int devClass)
     return devClass == 0 || devClass == 4 || devClass == 5;
 }
 
-void PassengerVideoChnPanel::LoadDeviceChannels(
+int PassengerVideoChnPanel::LoadDeviceChannels(
     const QSet<qint64>& deviceIds, std::map<qint64, std::list<CChannelBean>>& channelsByDevice)
 {
-    const int rc = svc()->DevGetChannelList(deviceIds, CHANNEL_TYPE_VIDEO, 0xffffffffu,
-                                            channelsByDevice);
-    if (rc != 0)
-        ShowError(rc);
+    return svc()->DevGetChannelList(deviceIds, CHANNEL_TYPE_VIDEO, 0xffffffffu, channelsByDevice);
 }
 
-void PassengerVideoChnPanel::LoadOrgChannels(qint64 groupId, std::list<CChannelBean>& channels)
+int PassengerVideoChnPanel::LoadOrgChannels(qint64 groupId, std::list<CChannelBean>& channels)
 {
-    const int rc = svc()->OrgGetLogicChnList(groupId, CHANNEL_TYPE_VIDEO, 0xffffffffu, channels);
-    if (rc != 0)
-        ShowError(rc);
+    return svc()->OrgGetLogicChnList(groupId, CHANNEL_TYPE_VIDEO, 0xffffffffu, channels);
 }
 
 bool PassengerVideoChnPanel::AcceptDevice(const CDeviceBean& device, bool& alwaysShow)
@@ -53,7 +48,8 @@ bool PassengerVideoChnPanel::AcceptChannel(const CChannelBean& channel,
 void PassengerVideoChnPanel::GetDeviceChannels(
     const QSet<qint64>& deviceIds, std::map<qint64, std::list<CChannelBean>>& channelsByDevice)
 {
-    LoadDeviceChannels(deviceIds, channelsByDevice);
+    if (const int rc = LoadDeviceChannels(deviceIds, channelsByDevice))
+        ShowError(rc);
 }
 
 void PassengerVideoChnPanel::GetExtChannels(qint64 organisationId,
@@ -65,7 +61,8 @@ void PassengerVideoChnPanel::GetExtChannels(qint64 organisationId,
 
 void PassengerVideoChnPanel::GetOrgChannels(qint64 groupId, std::list<CChannelBean>& channels)
 {
-    LoadOrgChannels(groupId, channels);
+    if (const int rc = LoadOrgChannels(groupId, channels))
+        ShowError(rc);
 }
 
 // --- real-time tree -------------------------------------------------------------
@@ -102,7 +99,8 @@ void PassengerRealChnPanel::OnThird()
 void PassengerRealChnPanel::GetDeviceChannels(
     const QSet<qint64>& deviceIds, std::map<qint64, std::list<CChannelBean>>& channelsByDevice)
 {
-    PassengerVideoChnPanel::LoadDeviceChannels(deviceIds, channelsByDevice);
+    if (const int rc = PassengerVideoChnPanel::LoadDeviceChannels(deviceIds, channelsByDevice))
+        ShowError(rc);
 }
 
 bool PassengerRealChnPanel::AcceptDevice(const CDeviceBean& device, bool& alwaysShow)
@@ -136,7 +134,8 @@ bool PassengerRealChnPanel::GetDeviceButtons(const CDeviceBean&, ButtonList&, QS
 // report tab, so that either tree can count them.
 void PassengerRealChnPanel::GetOrgChannels(qint64 groupId, std::list<CChannelBean>& channels)
 {
-    PassengerVideoChnPanel::LoadOrgChannels(groupId, channels);
+    if (const int rc = PassengerVideoChnPanel::LoadOrgChannels(groupId, channels))
+        ShowError(rc);
 }
 
 #include "moc_passenger_chn_panel.cpp"

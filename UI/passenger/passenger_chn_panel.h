@@ -12,10 +12,11 @@ public:
     explicit PassengerVideoChnPanel(QWidget* parent = nullptr);
 
     // The channel look-ups both counting trees make: every video channel of
-    // the devices or of a logical group, errors shown in the pop-up.
-    static void LoadDeviceChannels(const QSet<qint64>& deviceIds,
-                                   std::map<qint64, std::list<CChannelBean>>& channelsByDevice);
-    static void LoadOrgChannels(qint64 groupId, std::list<CChannelBean>& channels);
+    // the devices or of a logical group; the library's result, which the
+    // calling tree shows (a tree shows one error per build).
+    static int LoadDeviceChannels(const QSet<qint64>& deviceIds,
+                                  std::map<qint64, std::list<CChannelBean>>& channelsByDevice);
+    static int LoadOrgChannels(qint64 groupId, std::list<CChannelBean>& channels);
     static bool IsCountingRecorderClass(int devClass);
 
 protected:

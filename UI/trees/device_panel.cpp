@@ -69,6 +69,7 @@ struct DevicePanel::SiteSnapshot
     // Devices whose rows are made since the last read: their records are
     // freed just before the next read, which then reuses that memory.
     std::vector<qint64> spent;
+    bool errorShown = false;
 };
 
 DevicePanel::DevicePanel(QWidget* parent)
@@ -807,6 +808,11 @@ void DevicePanel::AppendCount(TreeItem* item, int online, int total)
 
 void DevicePanel::ShowError(int code)
 {
+    if (m_snapshot) {
+        if (m_snapshot->errorShown)
+            return;
+        m_snapshot->errorShown = true;
+    }
     PopInfo::GetInstance()->ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrText(code)));
 }
 

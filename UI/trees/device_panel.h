@@ -119,7 +119,9 @@ protected:
     // Picture of a device item, by kind, state and upgrade flag.
     static QString DeviceIcon(const CDeviceBean& device);
     static void AppendCount(TreeItem* item, int online, int total);
-    static void ShowError(int code);
+    // One pop-up per rebuild: a library failing part-way through a big
+    // site's batched reads would otherwise raise one for every batch.
+    void ShowError(int code);
 
     Ui::DevicePanel* ui = nullptr;
     QString m_filterText;

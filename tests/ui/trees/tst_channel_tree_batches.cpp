@@ -7,6 +7,7 @@
 
 #include "fake_clock.h"
 #include "library_events.h"
+#include "pop_reader.h"
 
 #include "trees/logic_device_panel.h"
 #include "widgets/search_edit.h"
@@ -46,6 +47,24 @@ protected:
         m_reads << ids;
         QCOMPARE(svc()->DevGetChannelList(ids, CHANNEL_TYPE_VIDEO, 0, byDevice), 0);
     }
+};
+
+// A library that refuses every read, reported as the pages' panels report a
+// refusal.
+class FailingPanel : public LogicDevicePanel
+{
+public:
+    int m_reads = 0;
+
+protected:
+    void GetDeviceChannels(const QSet<qint64>&, std::map<qint64, std::list<CChannelBean>>&) override
+    {
+        ++m_reads;
+        ShowError(kRefusal);
+    }
+
+public:
+    static constexpr int kRefusal = 5;
 };
 
 // Each video channel's device, as the library lists them.
@@ -131,6 +150,7 @@ private slots:
     void everyChannelOnceUnderItsDeviceWithCounts();
     void searchFindsAndChecksChannelsOfUnexpandedDevices();
     void addedAndDeletedDevicesShowAfterTheRebuild();
+    void refusedReadsShowOneMessagePerBuild();
 };
 
 void ChannelTreeBatchesTest::initTestCase()
@@ -307,6 +327,22 @@ void ChannelTreeBatchesTest::addedAndDeletedDevicesShowAfterTheRebuild()
     for (const CChannelBean& c : added)
         QVERIFY(now.contains(c.chnId));
     QCOMPARE(svc()->DevDelElement(d.id), 0);
+}
+
+void ChannelTreeBatchesTest::refusedReadsShowOneMessagePerBuild()
+{
+    QWidget host;
+    HalvernTest::PopCollector pops(&host);
+    FailingPanel panel;
+    panel.InitPanel(true, false, false, false);
+    panel.Model(); // the first build
+    QVERIFY(panel.m_reads >= 2);
+    QCOMPARE(pops.total(), 1);
+    // The next build may show its own.
+    panel.m_reads = 0;
+    panel.Reload();
+    QVERIFY(panel.m_reads >= 2);
+    QCOMPARE(pops.total(), 2);
 }
 
 HALVERN_TEST_MAIN(ChannelTreeBatchesTest)
