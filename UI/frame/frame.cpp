@@ -125,7 +125,6 @@ Frame::Frame(QWidget* parent)
     , m_pClearTimer(new QTimer(this))
     , m_pSound(new PlaySoundHandle(nullptr))
     , m_pAttendance(new QProcess)
-    , m_pCelebrate(new Celebrate)
     , m_pGuide(new GuideAddDev(nullptr))
 {
     m_runGuide = [this] {
@@ -211,7 +210,6 @@ Frame::Frame(QWidget* parent)
                                      | Qt::WindowStaysOnTopHint);
     m_pFramePop->SetMainFrame(this);
 
-    m_pCelebrate->AttachTo(this);
     placeFramePop();
     connect(m_pFramePop, &FramePop::show_alarm_record, this, &Frame::resetAlarmRecordTab);
 
@@ -694,7 +692,8 @@ void Frame::OnShowAlarmPage()
 void Frame::resizeEvent(QResizeEvent* event)
 {
     WaitTaskWidget::resizeEvent(event);
-    m_pCelebrate->setGeometry(0, 0, width(), height());
+    if (m_pCelebrate)
+        m_pCelebrate->setGeometry(0, 0, width(), height());
     if (auto* home = qobject_cast<CustomForm*>(m_pages[TAB_PAGE_HOME]))
         home->AdjustToWindow(m_bMaximized, width(), height());
     placeFramePop();
@@ -710,11 +709,17 @@ void Frame::keyPressEvent(QKeyEvent* event)
 {
     // Keys are not passed on: the main window has no other shortcuts of its own.
     if (isCelebrationKey(event->key(), event->modifiers(), QDate::currentDate()))
-        m_pCelebrate->show();
+        CelebrationOverlay()->show();
 }
 
-Celebrate* Frame::CelebrationOverlay() const
+Celebrate* Frame::CelebrationOverlay()
 {
+    // Made on demand: its animation is not worth loading at every login.
+    if (!m_pCelebrate) {
+        m_pCelebrate = new Celebrate;
+        m_pCelebrate->AttachTo(this);
+        m_pCelebrate->setGeometry(0, 0, width(), height());
+    }
     return m_pCelebrate;
 }
 

@@ -57,7 +57,8 @@ public:
     static QString attendanceProgramPath(const QString& imagePath);
     // Shift+Ctrl+Alt+C in July shows the celebration overlay.
     static bool isCelebrationKey(int key, Qt::KeyboardModifiers modifiers, const QDate& today);
-    Celebrate* CelebrationOverlay() const;
+    // The overlay, made the first time it is asked for.
+    Celebrate* CelebrationOverlay();
     // Where the per-user state lives: "config.ini" of the data folder.
     static QString configPath();
 
@@ -253,7 +254,7 @@ private:
     QList<QThread*> m_thumbThreads;
     QMutex m_threadMutex{QMutex::Recursive};
     QProcess* m_pAttendance;
-    Celebrate* m_pCelebrate;
+    Celebrate* m_pCelebrate = nullptr;
     std::list<long long> m_recoveredHistory;
     std::map<int, CViewBean> m_liveViews;
     std::function<bool(const QString&)> m_ask;
