@@ -24,6 +24,7 @@
 #include "frame/frame.h"
 #include "frame/frame_title.h"
 #include "frame/frame_types.h"
+#include "library_events.h"
 #include "live/live_form.h"
 #include "playback/playback_form.h"
 #include "playback/playback_playctrl.h"
@@ -32,6 +33,13 @@
 #include "test_env.h"
 #include "vehicle/vehicle_form.h"
 #include "video/live_video_manager.h"
+#include "wall/alarm_kv_wall_ini.h"
+#include "wall/wall_area.h"
+#include "wall/wall_form.h"
+#include "wall/wall_operate_form.h"
+#include "wall/wall_scene.h"
+#include "wall/wall_video_wall.h"
+#include "wall_scene_reads.h"
 #include "widgets/pic_table_widget.h"
 
 #include <QAbstractButton>
@@ -249,6 +257,50 @@ private slots:
         frame->MainTabBar()->CloseTab(TAB_PAGE_ALARM_RECORD, false);
         frame->SetLoginState(false);
         QVERIFY(frame->LatestAlarms()->Kept().isEmpty());
+    }
+
+    // An alarm's channel for the alarm window while nobody has opened the
+    // wall page: the window makes the page, which plays it on the wall.
+    void alarmToWallBeforeTheWallPageOpens()
+    {
+        login("admin", HalvernTest::adminPassword());
+        QVERIFY(frame->IsPageOffered(TAB_PAGE_WALL));
+        QVERIFY(!frame->MadePage(TAB_PAGE_WALL));
+        std::list<CVideoWallInfo> walls;
+        QCOMPARE(svc->VideoWallGetList(walls), 0);
+        CVideoWallInfo kv;
+        for (const CVideoWallInfo& w : walls)
+            if (w.nWallType == VIDEO_WALL_KV)
+                kv = w;
+        QVERIFY(kv.lWallId > 0);
+        const CVideoWallScene before = HalvernTest::wallSceneOf(kv.lWallId);
+        QVERIFY(!before.listWnd.empty());
+        const int wnd = before.listWnd.front().nWndId;
+        CAlarmKVWallIni* ini = CAlarmKVWallIni::GetInstance();
+        ini->Reset();
+        ini->wnd.lWallId = kv.lWallId;
+        ini->wnd.lWndId = wnd;
+        ini->Save(CAlarmKVWallIni::ALARM);
+        ini->Save(CAlarmKVWallIni::WALL_INFO);
+        const long long camera = HalvernTest::firstChannelOf("Camera 01");
+        QVERIFY(camera > 0);
+
+        HalvernTest::deliverEvent(
+            frame->WallAlarms(),
+            CEventBean(SvcEvent::WALL_ALARM_CHANNEL, camera & 0xffffffffLL, camera >> 32, 0));
+        auto* page = qobject_cast<WallForm*>(frame->MadePage(TAB_PAGE_WALL));
+        QVERIFY(page);
+        const CVideoWallScene alarmed = HalvernTest::wallSceneOf(kv.lWallId);
+        const CVideoWallSceneSubWndInfo* pane = HalvernTest::wallPaneOf(alarmed, wnd, 0);
+        QVERIFY(pane);
+        QCOMPARE(pane->lChnId, camera);
+        QCOMPARE(pane->nPlayType, 11);
+
+        auto* operate = qobject_cast<WallOperateForm*>(page->OperatePage());
+        QVERIFY(operate);
+        operate->Area()->GetWall(kv.lWallId)->Canvas()->FindScreen(wnd)->ClearAlarm();
+        ini->Reset();
+        frame->SetLoginState(false);
     }
 
     // The access terminals' passes that come before the access page is first
