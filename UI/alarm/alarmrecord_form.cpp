@@ -7,7 +7,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-AlarmRecordForm::AlarmRecordForm(QWidget* parent)
+AlarmRecordForm::AlarmRecordForm(QWidget* parent, CaptureFeed* latestFeed)
     : PageForm(parent)
 {
     setObjectName(QStringLiteral("AlarmRecordForm"));
@@ -18,7 +18,7 @@ AlarmRecordForm::AlarmRecordForm(QWidget* parent)
     m_pTabs = new QTabWidget(this);
     m_pTabs->setObjectName(QStringLiteral("tabWidget"));
     layout->addWidget(m_pTabs);
-    m_pLatest = new AlarmRecordLatest(this);
+    m_pLatest = new AlarmRecordLatest(this, latestFeed);
     m_pHistory = new AlarmRecordHistory(this);
     m_pServer = new AlarmRecordServer(this);
     m_pTabs->addTab(m_pLatest, tr("Latest Alarm"));

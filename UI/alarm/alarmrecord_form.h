@@ -5,6 +5,7 @@
 class AlarmRecordLatest;
 class AlarmRecordHistory;
 class AlarmRecordServer;
+class CaptureFeed;
 class QTabWidget;
 
 // The "Alarm Records" module page: the "Latest Alarm" tab (alarms reported
@@ -13,10 +14,12 @@ class AlarmRecordForm : public PageForm
 {
     Q_OBJECT
 public:
-    explicit AlarmRecordForm(QWidget* parent = nullptr);
+    // latestFeed: the alarms of the session kept for the "Latest Alarm" tab
+    // before the page was made (null: the tab observes them itself).
+    explicit AlarmRecordForm(QWidget* parent = nullptr, CaptureFeed* latestFeed = nullptr);
     ~AlarmRecordForm() override;
 
-    // After every login: empty latest list, default history filters, back to
+    // After every login: the latest list as its feed holds it, default history filters, back to
     // "Latest Alarm".
     void RefreshPage() override;
     void SetCurrentTab(int index);

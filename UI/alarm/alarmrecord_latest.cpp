@@ -8,6 +8,7 @@
 #include "alarm/alarm_record_model_ex.h"
 #include "alarm/alarm_texts.h"
 #include "alarm/alarmrecord_linkpicture.h"
+#include "common/capture_feed.h"
 #include "common/clock_timer.h"
 #include "dialogs/pop_info.h"
 #include "skin/style_sheet.h"
@@ -31,9 +32,10 @@ void ShowNotice(const QString& text)
 
 } // namespace
 
-AlarmRecordLatest::AlarmRecordLatest(QWidget* parent)
+AlarmRecordLatest::AlarmRecordLatest(QWidget* parent, CaptureFeed* feed)
     : QWidget(parent)
     , ui(new Ui::AlarmRecordLatest)
+    , m_feed(feed)
 {
     ui->setupUi(this);
     ui->frame_2->setObjectName(QStringLiteral("PanelBackgroud1"));
@@ -113,8 +115,15 @@ AlarmRecordLatest::AlarmRecordLatest(QWidget* parent)
             &AlarmRecordLinkAction::ResetCtrlSignal);
     m_pLinkAction->hide();
 
-    // 6. The library: new alarms, the sound switch, skin changes.
-    m_alarms.Attach(&CServiceManager::AlarmAttachEvent, &CServiceManager::AlarmDetachEvent);
+    // 6. The alarms kept before the tab was made and those to come, the
+    // sound switch, skin changes.
+    if (!m_feed) {
+        m_feed = new CaptureFeed({}, kMaxAlarms, this);
+        m_feed->AttachAlarms();
+        m_ownFeed = true;
+    }
+    LoadFromFeed();
+    connect(m_feed, &CaptureFeed::arrived, this, &AlarmRecordLatest::OnAlarmArrived);
     m_sound.Attach(&CServiceManager::AlarmSoundAttachEvent,
                    &CServiceManager::AlarmSoundDetachEvent);
     m_events.Attach({EVENT_GROUP_SKIN});
@@ -131,8 +140,8 @@ AlarmRecordLatest::AlarmRecordLatest(QWidget* parent)
 AlarmRecordLatest::~AlarmRecordLatest()
 {
     m_sound.Detach();
-    m_alarms.Detach();
     m_events.Detach();
+    disconnect(m_feed, nullptr, this, nullptr);
     ui->latestTableView->setModel(nullptr);
     delete m_pModel;
     delete ui;
@@ -157,6 +166,22 @@ void AlarmRecordLatest::BuildLevelButtons()
 QString AlarmRecordLatest::TypeFieldText() const
 {
     return ui->alarmSubTypeEdit->text();
+}
+
+void AlarmRecordLatest::LoadFromFeed()
+{
+    m_alarmList.clear();
+    for (const ServiceEvent& event : m_feed->Kept())
+        if (event.alarm)
+            m_alarmList.prepend(*event.alarm);
+    while (m_alarmList.size() > kMaxAlarms)
+        m_alarmList.removeLast();
+}
+
+void AlarmRecordLatest::OnAlarmArrived(const ServiceEvent& event)
+{
+    if (event.alarm)
+        OnAlarmReport(*event.alarm);
 }
 
 void AlarmRecordLatest::OnAlarmReport(const CAlarmBean& alarm)
@@ -270,7 +295,11 @@ void AlarmRecordLatest::doubleClickedLatest_slot(const QModelIndex& index)
 
 void AlarmRecordLatest::removeData_slot()
 {
-    for (qint64 id : m_pModel->m_checkList) {
+    const QList<qint64> gone = m_pModel->m_checkList;
+    m_feed->RemoveIf([&gone](const ServiceEvent& event) {
+        return event.alarm && gone.contains(event.alarm->id);
+    });
+    for (qint64 id : gone) {
         for (int i = 0; i < m_alarmList.size(); ++i) {
             if (m_alarmList.at(i).id == id) {
                 m_alarmList.removeAt(i);
@@ -337,7 +366,11 @@ void AlarmRecordLatest::OnPressAlarmInfoSlot(int row)
 
 void AlarmRecordLatest::ResetPage()
 {
-    m_alarmList.clear();
+    // A tab of its own starts each session empty; a shared feed is emptied
+    // by its owner at the login.
+    if (m_ownFeed)
+        m_feed->Clear();
+    LoadFromFeed();
     m_shownList.clear();
     m_bRefreshPending = false;
     m_pRefreshTimer->stop();

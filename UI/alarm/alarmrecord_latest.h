@@ -4,7 +4,9 @@
 // reports from the login on, newest first and at most 300, in a table that
 // the operator filters by level and type. Alarms are acknowledged here (one
 // by a double click, several by their checks), and acknowledged ones leave
-// the list. Under a burst the table is rebuilt at most once a second, and
+// the list. The alarms come through a feed that may have kept them before the
+// tab was made (the main window's, from the login on), or through one of the
+// tab's own. Under a burst the table is rebuilt at most once a second, and
 // never while the tab is hidden; showing it rebuilds at once.
 
 #include "common/observer_bridge.h"
@@ -18,6 +20,7 @@
 
 class ALarmRecordModelEx;
 class AlarmConfigSubType;
+class CaptureFeed;
 class AlarmRecordLinkAction;
 class ClockTimer;
 class CustomCheck;
@@ -34,11 +37,13 @@ public:
     static constexpr int kMaxAlarms = 300;
     static constexpr int kRefreshDelayMs = 1000;
 
-    explicit AlarmRecordLatest(QWidget* parent = nullptr);
+    // feed: the alarms kept so far and those to come (made and attached
+    // here when null).
+    explicit AlarmRecordLatest(QWidget* parent = nullptr, CaptureFeed* feed = nullptr);
     ~AlarmRecordLatest() override;
 
-    // After every login: empty lists, all levels, the acknowledge button by
-    // the user's right.
+    // After every login: the feed's alarms (none when the login emptied it),
+    // all levels, the acknowledge button by the user's right.
     void ResetPage();
 
     const QList<CAlarmBean>& Alarms() const { return m_alarmList; }
@@ -51,6 +56,7 @@ public:
     QList<QPushButton*> LevelButtons() const { return m_levelButtons; }
     QString TypeFieldText() const;
     AlarmRecordLinkAction* LinkAction() const { return m_pLinkAction; }
+    CaptureFeed* Feed() const { return m_feed; }
 
 signals:
     void alarmSound_changed();
@@ -59,6 +65,7 @@ signals:
 
 public slots:
     void OnAlarmReport(const CAlarmBean& alarm);
+    void OnAlarmArrived(const ServiceEvent& event);
     void OnAlarmSoundChanged(const int& soundOn);
     void OnReportEvent(const ServiceEvent& event);
     void OnRefreshAllDelay();
@@ -82,6 +89,8 @@ private:
     // Runs the acknowledge dialog over the ids; true when they were acknowledged.
     bool Acknowledge(std::list<long long>& ids);
     void BuildLevelButtons();
+    // The list as the feed holds it, newest first.
+    void LoadFromFeed();
 
     Ui::AlarmRecordLatest* ui = nullptr;
     ALarmRecordModelEx* m_pModel = nullptr;
@@ -97,8 +106,9 @@ private:
     AlarmConfigSubType* m_pTypePicker = nullptr;
     QList<int> m_chosenTypes;
     AlarmRecordLinkAction* m_pLinkAction = nullptr;
+    CaptureFeed* m_feed = nullptr;
+    bool m_ownFeed = false;
 
-    ObserverBridge<CAlarmBean> m_alarms{this, &AlarmRecordLatest::OnAlarmReport};
     ObserverBridge<int> m_sound{this, &AlarmRecordLatest::OnAlarmSoundChanged};
     ObserverBridge<CEventBean> m_events{
         this, {SvcEvent::SKIN_CHANGED}, &AlarmRecordLatest::OnReportEvent};

@@ -39,6 +39,9 @@ AudioForm::AudioForm(QWidget* parent)
     m_broadcast->hide();
     m_voice.Attach(&CServiceManager::AvAttachVoiceTalkManager,
                    &CServiceManager::AvDetachVoiceTalkManager);
+    CVoiceStateInfo state;
+    if (svc()->AvGetVoiceStatus(state) == 0)
+        OnVoiceStatus(state);
 }
 
 AudioForm::~AudioForm()
@@ -64,8 +67,12 @@ void AudioForm::RefreshPage()
     CVoiceStateInfo state;
     if (svc()->AvGetVoiceStatus(state) == 0)
         ShowSoundDevice(state);
-    m_intercom->RefreshPage();
-    m_broadcast->RefreshPage();
+    // A new login ends the voice of the session before; the refresh of a
+    // page made in this session leaves what runs alone.
+    const bool newSession = m_refreshed;
+    m_refreshed = true;
+    m_intercom->RefreshPage(newSession);
+    m_broadcast->RefreshPage(newSession);
     m_tabs->clear();
     if (svc()->SessionQueryUserPermission(kAudioRight)) {
         m_intercom->show();

@@ -13,7 +13,9 @@ class QTabWidget;
 // The audio page: two-way audio as its one tab for a user with the audio
 // right, and the voice broadcast form, kept in step with every voice state
 // and stopped with the page but never shown. The page observes the voice
-// state for both forms.
+// state for both forms. The page may be made long after the login: it starts
+// from the library's voice state, so that a talk or broadcast already under
+// way shows at once.
 class AudioForm : public PageForm
 {
     Q_OBJECT
@@ -33,6 +35,9 @@ public:
 private:
     void OnVoiceStatus(const CVoiceStateInfo& state);
     void ShowSoundDevice(const CVoiceStateInfo& state);
+
+    // Set by the first refresh: the later ones are those of a new login.
+    bool m_refreshed = false;
 
     QLabel* m_noSound = nullptr;
     QTabWidget* m_tabs = nullptr;

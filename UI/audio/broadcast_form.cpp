@@ -475,11 +475,14 @@ void BroadcastForm::OnRefreshBroadcast()
     svc()->AvRefreshBroadcastStatus();
 }
 
-void BroadcastForm::RefreshPage()
+void BroadcastForm::RefreshPage(bool endVoice)
 {
-    OnCtrlBroadcast(false);
+    if (endVoice)
+        OnCtrlBroadcast(false);
     m_panel->Reload();
-    FillTable({});
+    // A form made in this session lists the broadcast under way, if any.
+    if (endVoice)
+        FillTable({});
 }
 
 void BroadcastForm::ResetPage()

@@ -40,7 +40,8 @@ public:
     explicit BroadcastForm(QWidget* parent = nullptr);
 
     void SetVoiceStatus(CVoiceStateInfo* state);
-    void RefreshPage();
+    // endVoice: a new login, which stops what the form's voice does.
+    void RefreshPage(bool endVoice = true);
     void ResetPage();
 
     BroadcastPanel* Panel() const { return m_panel; }

@@ -339,9 +339,9 @@ void IntercomForm::ResetPage()
         StopTalk();
 }
 
-void IntercomForm::RefreshPage()
+void IntercomForm::RefreshPage(bool endVoice)
 {
-    if (Talking())
+    if (endVoice && Talking())
         StopTalk();
     m_panel->Reload();
 }

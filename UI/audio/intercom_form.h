@@ -54,7 +54,8 @@ public:
 
     void SetVoiceStatus(CVoiceStateInfo* state);
     void ResetPage();
-    void RefreshPage();
+    // endVoice: a new login, which stops what the form's voice does.
+    void RefreshPage(bool endVoice = true);
 
     IntercomPanel* Panel() const { return m_panel; }
     IntercomPlayCtrl* PlayCtrl() const { return m_playCtrl; }

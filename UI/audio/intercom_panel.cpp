@@ -16,6 +16,10 @@ IntercomPanel::IntercomPanel(QWidget* parent)
     InitPanel(false, true, false, false);
     m_voice.Attach(&CServiceManager::AvAttachVoiceTalkManager,
                    &CServiceManager::AvDetachVoiceTalkManager);
+    // A talk under way before the panel was made is marked from the start.
+    CVoiceStateInfo state;
+    if (svc()->AvGetVoiceStatus(state) == 0)
+        OnVoiceStatus(state);
 }
 
 void IntercomPanel::OnVoiceStatus(const CVoiceStateInfo& state)

@@ -9,10 +9,12 @@
 #include "alarm/alarm_texts.h"
 #include "alarm/alarm_view_widget.h"
 #include "alarm/alarmrecord_form.h"
+#include "alarm/alarmrecord_latest.h"
 #include "alarm/frame_pop.h"
 #include "app/page_form.h"
 #include "audio/audio_form.h"
 #include "behavior/behavior_form.h"
+#include "common/capture_feed.h"
 #include "common/client_log.h"
 #include "common/ini_store.h"
 #include "common/service.h"
@@ -123,7 +125,6 @@ Frame::Frame(QWidget* parent)
     , m_pClearTimer(new QTimer(this))
     , m_pSound(new PlaySoundHandle(nullptr))
     , m_pAttendance(new QProcess)
-    , m_pCelebrate(new Celebrate)
     , m_pGuide(new GuideAddDev(nullptr))
 {
     m_runGuide = [this] {
@@ -209,7 +210,6 @@ Frame::Frame(QWidget* parent)
                                      | Qt::WindowStaysOnTopHint);
     m_pFramePop->SetMainFrame(this);
 
-    m_pCelebrate->AttachTo(this);
     placeFramePop();
     connect(m_pFramePop, &FramePop::show_alarm_record, this, &Frame::resetAlarmRecordTab);
 
@@ -217,6 +217,25 @@ Frame::Frame(QWidget* parent)
     // keeps the latest for the page and raises their alarms, from the login
     // of an installation that offers the page on.
     m_accessPasses = new AccessPassFeed(this);
+    // Alarms likewise, for the alarm records page's latest list.
+    m_latestAlarms = new CaptureFeed({}, AlarmRecordLatest::kMaxAlarms, this);
+    // An alarm-to-wall task makes the wall page if nobody has opened it; a
+    // page made during the login, before its refresh, is refreshed first so
+    // that it holds the walls.
+    const auto wallOperation = [](PageForm* page) -> WallOperateForm* {
+        auto* wall = qobject_cast<WallForm*>(page);
+        return wall ? qobject_cast<WallOperateForm*>(wall->OperatePage()) : nullptr;
+    };
+    m_wallAlarms = new WallAlarmTasks(
+        [this, wallOperation] { return wallOperation(m_pages[TAB_PAGE_WALL]); },
+        [this, wallOperation] {
+            const bool made = m_pages[TAB_PAGE_WALL] != nullptr;
+            PageForm* page = GetPage(TAB_PAGE_WALL);
+            if (page && !made && !m_refreshOnMake)
+                page->RefreshPage();
+            return wallOperation(page);
+        },
+        this);
 
     m_pAlarmView = new AlarmViewWidget(5, nullptr);
     // Its panes are made ahead in idle time, which the login is not: the
@@ -336,10 +355,7 @@ CCustomTabWidget* Frame::MainTabBar() const
 bool Frame::isEagerPage(int page)
 {
     switch (page) {
-    case TAB_PAGE_HOME:
-    case TAB_PAGE_ALARM_RECORD:
-    case TAB_PAGE_WALL:
-    case TAB_PAGE_AUDIO: return true;
+    case TAB_PAGE_HOME: return true;
     default: return false;
     }
 }
@@ -396,7 +412,7 @@ PageForm* Frame::createPage(int page)
     if (page == TAB_PAGE_LOG)
         return new LogForm;
     if (page == TAB_PAGE_ALARM_RECORD)
-        return new AlarmRecordForm;
+        return new AlarmRecordForm(nullptr, m_latestAlarms);
     if (page == TAB_PAGE_DEV_MANAGE)
         return new DevManageForm;
     if (page == TAB_PAGE_PATROL)
@@ -470,6 +486,7 @@ void Frame::createPagesAfterLogin()
     m_liveViews.clear();
     // What came before this login is no one's to see.
     m_accessPasses->Clear();
+    m_latestAlarms->Clear();
     for (const CreateRow& row : kCreateRows) {
         if (row.step > 0)
             emit loginProgress(row.step);
@@ -481,6 +498,18 @@ void Frame::createPagesAfterLogin()
                     m_accessPasses->Attach({EVENT_GROUP_ACCESS_PASS});
                 else
                     m_accessPasses->Detach();
+            }
+            if (page == TAB_PAGE_WALL) {
+                if (present)
+                    m_wallAlarms->Attach();
+                else
+                    m_wallAlarms->Detach();
+            }
+            if (page == TAB_PAGE_ALARM_RECORD) {
+                if (present)
+                    m_latestAlarms->AttachAlarms();
+                else
+                    m_latestAlarms->Detach();
             }
             if (present && isEagerPage(page)) {
                 GetPage(page);
@@ -525,8 +554,9 @@ void Frame::SetLoginState(bool loggedIn)
         hide();
         saveSession();
         closeAllTabs();
-        // The next user sees no pass of this session.
+        // The next user sees no pass or alarm of this session.
         m_accessPasses->Clear();
+        m_latestAlarms->Clear();
         // Until the next login's refresh, a page made is refreshed by it.
         m_refreshOnMake = false;
     }
@@ -662,7 +692,8 @@ void Frame::OnShowAlarmPage()
 void Frame::resizeEvent(QResizeEvent* event)
 {
     WaitTaskWidget::resizeEvent(event);
-    m_pCelebrate->setGeometry(0, 0, width(), height());
+    if (m_pCelebrate)
+        m_pCelebrate->setGeometry(0, 0, width(), height());
     if (auto* home = qobject_cast<CustomForm*>(m_pages[TAB_PAGE_HOME]))
         home->AdjustToWindow(m_bMaximized, width(), height());
     placeFramePop();
@@ -678,11 +709,17 @@ void Frame::keyPressEvent(QKeyEvent* event)
 {
     // Keys are not passed on: the main window has no other shortcuts of its own.
     if (isCelebrationKey(event->key(), event->modifiers(), QDate::currentDate()))
-        m_pCelebrate->show();
+        CelebrationOverlay()->show();
 }
 
-Celebrate* Frame::CelebrationOverlay() const
+Celebrate* Frame::CelebrationOverlay()
 {
+    // Made on demand: its animation is not worth loading at every login.
+    if (!m_pCelebrate) {
+        m_pCelebrate = new Celebrate;
+        m_pCelebrate->AttachTo(this);
+        m_pCelebrate->setGeometry(0, 0, width(), height());
+    }
     return m_pCelebrate;
 }
 

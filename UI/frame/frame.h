@@ -28,6 +28,7 @@ class AccessPassFeed;
 class AlarmViewWidget;
 class AuxiliaryMonitorForm;
 class CCustomTabWidget;
+class CaptureFeed;
 class FrameCentral;
 class FramePop;
 class FrameStatue;
@@ -37,6 +38,7 @@ class PageForm;
 class PlaySoundHandle;
 class QSettings;
 class QTimer;
+class WallAlarmTasks;
 
 class Frame : public WaitTaskWidget
 {
@@ -55,7 +57,8 @@ public:
     static QString attendanceProgramPath(const QString& imagePath);
     // Shift+Ctrl+Alt+C in July shows the celebration overlay.
     static bool isCelebrationKey(int key, Qt::KeyboardModifiers modifiers, const QDate& today);
-    Celebrate* CelebrationOverlay() const;
+    // The overlay, made the first time it is asked for.
+    Celebrate* CelebrationOverlay();
     // Where the per-user state lives: "config.ini" of the data folder.
     static QString configPath();
 
@@ -63,10 +66,11 @@ public:
     // Decides the pages the installation offers and makes those that must
     // exist from the login on; the others are made when first opened.
     void createPagesAfterLogin();
-    // Pages made at login: they keep what library events do while they are
-    // hidden (the latest alarms, alarm-to-wall runs, calls). The capture
-    // pages are made when first opened: what comes for them before is kept
-    // by their feeds.
+    // Pages made at login: the home page, which the window shows first.
+    // The others are made when first opened: what comes for them before is
+    // kept by their feeds (captures, passes, the latest alarms), read from
+    // the library when they are made (voice state), or carried out by a
+    // controller that makes the page for it (alarm-to-wall tasks).
     static bool isEagerPage(int page);
     bool IsPageOffered(int page) const;
     // The page if it has been made; never makes it.
@@ -114,6 +118,11 @@ public:
     // The access terminals' passes of this session, kept for the access page
     // and alarmed, made or not.
     AccessPassFeed* AccessPasses() const { return m_accessPasses; }
+    // The alarms of this session, kept for the alarm records page's "Latest
+    // Alarm" tab, made or not.
+    CaptureFeed* LatestAlarms() const { return m_latestAlarms; }
+    // The alarm-to-wall tasks while the video wall page has not been made.
+    WallAlarmTasks* WallAlarms() const { return m_wallAlarms; }
     QList<AuxiliaryMonitorForm*> AuxWindows() const { return m_auxList; }
     bool IsMaximized() const { return m_bMaximized; }
     int LastLivePage() const { return m_nLastLive; }
@@ -226,6 +235,8 @@ private:
     // on the main window the first time it shows.
     AlarmViewWidget* m_pAlarmView = nullptr;
     AccessPassFeed* m_accessPasses = nullptr;
+    CaptureFeed* m_latestAlarms = nullptr;
+    WallAlarmTasks* m_wallAlarms = nullptr;
     bool m_bAlarmViewFirstShow = true;
     PageForm* m_pages[TAB_PAGE_COUNT] = {};
     bool m_offered[TAB_PAGE_COUNT] = {};
@@ -243,7 +254,7 @@ private:
     QList<QThread*> m_thumbThreads;
     QMutex m_threadMutex{QMutex::Recursive};
     QProcess* m_pAttendance;
-    Celebrate* m_pCelebrate;
+    Celebrate* m_pCelebrate = nullptr;
     std::list<long long> m_recoveredHistory;
     std::map<int, CViewBean> m_liveViews;
     std::function<bool(const QString&)> m_ask;

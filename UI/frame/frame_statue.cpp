@@ -23,11 +23,11 @@ FrameStatue::FrameStatue(QWidget* parent)
     ui->setupUi(this);
     setAttribute(Qt::WA_StyledBackground, true);
 
-    // Created once with the main window; shown from the task button.
+    // Created once with the main window; shown from the task button. The
+    // recording download window waits for its button: most sessions never
+    // open it, and it is a heavy window to make at every login.
     m_pTaskWindow = new TaskWindow(this);
     m_pTaskWindow->hide();
-    m_pMultiDownWindow = new MultiDownloadWindow(this);
-    m_pMultiDownWindow->hide();
 
     ui->lblDownloading->hide();
     ui->lblDownloading->installEventFilter(this);
@@ -159,7 +159,34 @@ void FrameStatue::showDownLoadWin_slot()
 
 void FrameStatue::showMultiDownLoadWin_slot()
 {
-    ShowOrHide(m_pMultiDownWindow);
+    ShowOrHide(MultiDownload());
+}
+
+MultiDownloadWindow* FrameStatue::MultiDownload()
+{
+    if (m_pMultiDownWindow)
+        return m_pMultiDownWindow;
+    m_pMultiDownWindow = new MultiDownloadWindow(this);
+    m_pMultiDownWindow->hide();
+    if (m_collectPanelShown >= 0)
+        m_pMultiDownWindow->OnHideShowCollectPanel(m_collectPanelShown == 1);
+    if (m_collectColumnShown >= 0)
+        m_pMultiDownWindow->OnShowColFlag(m_collectColumnShown == 1);
+    return m_pMultiDownWindow;
+}
+
+void FrameStatue::OnHideShowCollectPanel(bool show)
+{
+    m_collectPanelShown = show ? 1 : 0;
+    if (m_pMultiDownWindow)
+        m_pMultiDownWindow->OnHideShowCollectPanel(show);
+}
+
+void FrameStatue::OnShowColFlag(bool show)
+{
+    m_collectColumnShown = show ? 1 : 0;
+    if (m_pMultiDownWindow)
+        m_pMultiDownWindow->OnShowColFlag(show);
 }
 
 bool FrameStatue::eventFilter(QObject* watched, QEvent* event)

@@ -4,8 +4,8 @@
 // alarm live view buttons, the recording download button, the task window's
 // button, replaced while recordings download by an animated indicator with
 // the download progress and speed, and the name of the logged-in user. It
-// owns the task and recording download windows and follows the skin change
-// for the indicator's animation.
+// owns the task and recording download windows (the latter made when first
+// asked for) and follows the skin change for the indicator's animation.
 
 #include "common/observer_bridge.h"
 
@@ -45,7 +45,8 @@ public:
     CustomProgressBar* DownloadProgress() const;
     QLabel* DownloadSpeed() const;
     TaskWindow* Tasks() const { return m_pTaskWindow; }
-    MultiDownloadWindow* MultiDownload() const { return m_pMultiDownWindow; }
+    // The recording download window, hidden; made now if it was not yet.
+    MultiDownloadWindow* MultiDownload();
 
 signals:
     void hide_frame_pop();
@@ -58,6 +59,10 @@ public slots:
     void slotUpdateDownProgress(int done, int total);
     void slotUpdateDownSpeed(int speed);
     void onEventReport(const ServiceEvent& event);
+    // The user's favourites flags for the download window's side bar and
+    // channel tree, kept for a window made later.
+    void OnHideShowCollectPanel(bool show);
+    void OnShowColFlag(bool show);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -70,6 +75,9 @@ private:
     int m_nProgressColour = 75;
     TaskWindow* m_pTaskWindow = nullptr;
     MultiDownloadWindow* m_pMultiDownWindow = nullptr;
+    // -1 until the login sends a flag, else 0 or 1.
+    int m_collectPanelShown = -1;
+    int m_collectColumnShown = -1;
     QMovie* m_pMovie = nullptr;
     ObserverBridge<CEventBean> m_events{
         this, {SvcEvent::SKIN_CHANGED}, &FrameStatue::onEventReport};

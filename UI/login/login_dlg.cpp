@@ -15,7 +15,6 @@
 #include "playback/playback_form.h"
 #include "skin/style_sheet.h"
 #include "skin/txt_err_code.h"
-#include "task/multi_download_window.h"
 #include "trees/playback_video_chn_panel.h"
 #include "ui_login_dlg.h"
 #include "video/widget_form.h"
@@ -769,11 +768,11 @@ void LoginDlg::InitLoginProgress()
         connect(m_pFrame, &Frame::loginProgress, this, &LoginDlg::ReportLoginProgress);
         connect(m_pFrame, &Frame::reloginRequested, this,
                 [this](int mode, int reason) { showReloginMessage(mode, reason); });
-        // The status bar's recording download window follows the favourites.
-        MultiDownloadWindow* download = m_pFrame->Statue()->MultiDownload();
-        connect(this, &LoginDlg::hide_collect, download,
-                &MultiDownloadWindow::OnHideShowCollectPanel);
-        connect(this, &LoginDlg::hide_chn_col_btn, download, &MultiDownloadWindow::OnShowColFlag);
+        // The status bar's recording download window follows the favourites,
+        // made or not.
+        FrameStatue* statusBar = m_pFrame->Statue();
+        connect(this, &LoginDlg::hide_collect, statusBar, &FrameStatue::OnHideShowCollectPanel);
+        connect(this, &LoginDlg::hide_chn_col_btn, statusBar, &FrameStatue::OnShowColFlag);
         connect(m_pFrame, &Frame::pageMade, this, &LoginDlg::WireCollectFlags);
     }
     m_pFrame->createPagesAfterLogin();

@@ -167,6 +167,13 @@ void WallArea::PlayAlarmChannel(CHN_ID channel)
         page->Canvas()->ShowAlarmChannel(channel);
 }
 
+void WallArea::RestoreAlarmWindows()
+{
+    for (int i = 0; i < m_tabs->count(); ++i)
+        if (WallVideoWall* page = PageAt(i))
+            page->Canvas()->RestoreAlarmWindows();
+}
+
 void WallArea::RefreshPaneStatus()
 {
     for (int i = 0; i < m_tabs->count(); ++i)

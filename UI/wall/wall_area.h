@@ -65,6 +65,9 @@ public:
     // An alarm's channel goes to the alarm window the store names, on
     // whichever wall holds it; nothing when no loaded wall does.
     void PlayAlarmChannel(CHN_ID channel);
+    // The alarm is over: every loaded wall's alarm window shows again what
+    // it replaced.
+    void RestoreAlarmWindows();
 
 signals:
     void select_changed();

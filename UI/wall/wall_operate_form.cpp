@@ -14,6 +14,7 @@
 #include "trees/sidebar.h"
 #include "video/video_ptz.h"
 #include "views/patrol_panel.h"
+#include "wall/alarm_kv_wall_ini.h"
 #include "wall/scene_plan_panel.h"
 #include "wall/signal_source_group_import.h"
 #include "wall/wall_add_wall_btn.h"
@@ -270,6 +271,14 @@ void WallOperateForm::RefreshPage()
                               svcMgr->SessionQueryUserPermission(SvcRight::SEQUENCE_USE) != 0);
     oMenuPanel->UpdatePermission();
     ReloadWalls();
+}
+
+void WallOperateForm::RunAlarmTask(const ServiceEvent& event)
+{
+    if (event.code == SvcEvent::WALL_ALARM_CHANNEL)
+        OnReportEvent(event);
+    else if (event.code == SvcEvent::WALL_ALARM_OVER)
+        oWallArea->RestoreAlarmWindows();
 }
 
 void WallOperateForm::ClearWalls()
@@ -1115,6 +1124,50 @@ void WallOperateForm::OnWallGroupManage()
 {
     SignalSourceGroupImport dlg(this);
     dlg.exec();
+}
+
+// ---- alarm-to-wall tasks before the page exists ----------------------------
+
+WallAlarmTasks::WallAlarmTasks(std::function<WallOperateForm*()> madePage,
+                               std::function<WallOperateForm*()> makePage, QObject* parent)
+    : QObject(parent)
+    , m_madePage(std::move(madePage))
+    , m_makePage(std::move(makePage))
+{}
+
+WallAlarmTasks::~WallAlarmTasks()
+{
+    m_events.Detach();
+}
+
+void WallAlarmTasks::Attach()
+{
+    if (!m_events.IsAttached())
+        m_events.Attach({EVENT_GROUP_DECODER, EVENT_GROUP_VIDEO_WALL});
+}
+
+void WallAlarmTasks::Detach()
+{
+    m_events.Detach();
+}
+
+void WallAlarmTasks::OnReportEvent(const ServiceEvent& event)
+{
+    if (m_madePage && m_madePage())
+        return;
+    // Only a configured alarm window takes an alarm's channel, and only a
+    // window still alarming has anything to give back.
+    CAlarmKVWallIni* ini = CAlarmKVWallIni::GetInstance();
+    ini->Load(CAlarmKVWallIni::ALL);
+    if (ini->wnd.lWallId <= 0)
+        return;
+    if (event.code == SvcEvent::WALL_ALARM_OVER && !ini->bIsAlarming)
+        return;
+    WallOperateForm* page = m_makePage ? m_makePage() : nullptr;
+    if (!page)
+        return;
+    ++m_handedOver;
+    page->RunAlarmTask(event);
 }
 
 #include "moc_wall_operate_form.cpp"

@@ -16,6 +16,8 @@
 #include <QHash>
 #include <QPointer>
 
+#include <functional>
+
 class ClockTimer;
 class CollectPanel;
 class CustomMainBtn;
@@ -74,6 +76,11 @@ public:
     ~WallOperateForm() override;
 
     void RefreshPage() override;
+
+    // An alarm-to-wall task the page did not observe itself (it was made
+    // for it): an alarm's channel for the alarm window, or the end of the
+    // alarm.
+    void RunAlarmTask(const ServiceEvent& event);
 
     WallArea* Area() const { return oWallArea; }
     WallCtrlPanel* CtrlPanel() const { return oCtrlPanel; }
@@ -262,4 +269,37 @@ private:
          SvcEvent::DECODER_BINDINGS, SvcEvent::WALL_CHANGED, SvcEvent::WALL_SCENES,
          SvcEvent::WALL_AUDIO_OUT, SvcEvent::WALL_WINDOWS, SvcEvent::WALL_LEDS},
         &WallOperateForm::OnReportEvent};
+};
+
+// The alarm-to-wall tasks of the session while the video wall page has not
+// been made yet: an alarm sending a channel to the alarm window, or the end
+// of an alarm that a window still shows, makes the page and hands it the
+// task, so that none is lost because nobody opened the page. Once the page
+// exists its own observers take them. An installation without an alarm
+// window has no such task: the page is not made for it.
+class WallAlarmTasks : public QObject
+{
+    Q_OBJECT
+public:
+    // madePage: the page's operation tab if it has been made; makePage: the
+    // same, made now if need be (null without a wall page).
+    WallAlarmTasks(std::function<WallOperateForm*()> madePage,
+                   std::function<WallOperateForm*()> makePage, QObject* parent = nullptr);
+    ~WallAlarmTasks() override;
+
+    void Attach();
+    void Detach();
+    bool IsAttached() const { return m_events.IsAttached(); }
+    // Tasks that made the page and were handed to it.
+    int TasksHandedOver() const { return m_handedOver; }
+
+    void OnReportEvent(const ServiceEvent& event);
+
+private:
+    std::function<WallOperateForm*()> m_madePage;
+    std::function<WallOperateForm*()> m_makePage;
+    int m_handedOver = 0;
+    ObserverBridge<CEventBean> m_events{this,
+                                        {SvcEvent::WALL_ALARM_CHANNEL, SvcEvent::WALL_ALARM_OVER},
+                                        &WallAlarmTasks::OnReportEvent};
 };

@@ -1714,8 +1714,13 @@ WallScene::WallScene(bool followCurrentScene, QWidget* parent)
 
 void WallScene::OnReportEvent(const ServiceEvent& event)
 {
-    // The alarm is over: the alarm window shows again what it replaced.
-    if (event.code != SvcEvent::WALL_ALARM_OVER || nWorkMode != 1)
+    if (event.code == SvcEvent::WALL_ALARM_OVER)
+        RestoreAlarmWindows();
+}
+
+void WallScene::RestoreAlarmWindows()
+{
+    if (nWorkMode != 1)
         return;
     for (WallScreen* w : QList<WallScreen*>(m_windows))
         if (w->ShowsAlarmVideo())

@@ -605,6 +605,8 @@ public:
     WallScreen* FindScreen(int wndId) const { return WindowById(wndId); }
     // An alarm's channel for this wall's alarm window, if it is on this wall.
     void ShowAlarmChannel(CHN_ID channel);
+    // The alarm is over: the alarm window shows again what it replaced.
+    void RestoreAlarmWindows();
     // Changes the split of the selected window; its panes beyond the new
     // count lose their channels.
     void SetCurWindowLayout(int layout);

@@ -8,6 +8,7 @@
 #include "alarm/alarm_record_confirm_dlg.h"
 #include "alarm/alarm_record_model_ex.h"
 #include "alarm/alarmrecord_latest.h"
+#include "common/capture_feed.h"
 #include "fake_clock.h"
 #include "library_events.h"
 #include "pop_reader.h"
@@ -47,7 +48,7 @@ CAlarmBean alarm(qint64 id, int level = 1, int type = 501)
 void report(AlarmRecordLatest& list, qint64 firstId, int count, int level = 1)
 {
     for (int i = 0; i < count; ++i)
-        HalvernTest::deliverEvent(&list, alarm(firstId + i, level));
+        HalvernTest::deliverEvent(list.Feed(), alarm(firstId + i, level));
 }
 
 // Runs fn on the modal dialog of type T as soon as it is shown.
@@ -96,7 +97,7 @@ private slots:
         QCOMPARE(list.Alarms().last().id, 2);
         // 64-bit ids come and go whole.
         const qint64 big = (qint64(1) << 32) + 7;
-        HalvernTest::deliverEvent(&list, alarm(big));
+        HalvernTest::deliverEvent(list.Feed(), alarm(big));
         QCOMPARE(list.Alarms().first().id, big);
     }
 
@@ -162,7 +163,7 @@ private slots:
     {
         AlarmRecordLatest list;
         report(list, 1, 1, 1);
-        HalvernTest::deliverEvent(&list, alarm(2, 1, 904));
+        HalvernTest::deliverEvent(list.Feed(), alarm(2, 1, 904));
         list.show();
         QCOMPARE(list.TypeFieldText(), QStringLiteral("All"));
         OnModal<AlarmConfigSubType>([](AlarmConfigSubType* dlg) {
@@ -283,7 +284,7 @@ private slots:
         AlarmRecordLatest list;
         list.ResetPage();
         QVERIFY(!list.findChild<QPushButton*>(QStringLiteral("latestConfirmBTN"))->isEnabled());
-        HalvernTest::deliverEvent(&list, alarm(7));
+        HalvernTest::deliverEvent(list.Feed(), alarm(7));
         list.show();
         list.doubleClickedLatest_slot(list.Model()->index(0, 1));
         QCOMPARE(pops.first(), QStringLiteral("You do not have permission for this operation."));

@@ -78,6 +78,7 @@ private slots:
     void broadcastListLimit();
     void broadcastShowsResults();
     void eventsEachRefresh();
+    void voiceUnderWayBeforeThePageIsMade();
     void cleanupTestCase();
 
 private:
@@ -248,7 +249,7 @@ void AudioPageTest::broadcastInTheWayAsks()
         QCOMPARE(no.texts, QStringList{"Broadcast is in use. Stop now?"});
     }
     QTest::qWait(200);
-    QCOMPARE(voiceNow().bBroadcastOn, 1);
+    QVERIFY(voiceNow().bBroadcastOn != 0);
     QCOMPARE(voiceNow().nTalkFlag, 0);
     {
         HalvernTest::MessageAnswerer yes(HalvernTest::MessageAnswerer::First);
@@ -320,7 +321,7 @@ void AudioPageTest::broadcastShowsResults()
     form->on_btnAdd_clicked();
     QCOMPARE(form->Channels(), (QList<CHN_ID>{m_audio1, m_audio3}));
     form->PlayCtrl()->BroadcastButton()->click();
-    QTRY_COMPARE(voiceNow().bBroadcastOn, 1);
+    QTRY_VERIFY(voiceNow().bBroadcastOn != 0);
     QTRY_COMPARE(cellText(form->Table(), 0, 4), QStringLiteral("Broadcast in use"));
     QCOMPARE(cellText(form->Table(), 1, 4),
              TxtErrCode::GetInstance()->GetErrTextInline(SvcErr::DEVICE_OFFLINE));
@@ -360,6 +361,50 @@ void AudioPageTest::eventsEachRefresh()
                  TxtErrCode::GetInstance()->GetErrTextInline(SvcErr::DEVICE_OFFLINE));
     QCOMPARE(cellText(form.Table(), 0, 4), QStringLiteral("Broadcast in use"));
     service()->AvStopBroadcast();
+}
+
+// The page is made the first time it opens, long after the login: a talk
+// or a broadcast started before (from a live pane, say) shows at once and
+// goes on through the refresh that making the page runs; the next login's
+// refresh ends it.
+void AudioPageTest::voiceUnderWayBeforeThePageIsMade()
+{
+    QCOMPARE(service()->AvStartIntercom(m_audio1), 0);
+    QTRY_COMPARE(voiceNow().lTalkChnId, m_audio1);
+    {
+        AudioForm page;
+        page.RefreshPage();
+        page.resize(1000, 600);
+        page.show();
+        IntercomForm* form = page.Intercom();
+        QVERIFY(voiceNow().nTalkFlag != 0);
+        QTRY_COMPARE(form->Status()->StatusLabel()->text(), QStringLiteral("Two-way audio in use"));
+        QCOMPARE(form->Status()->NameLabel()->text(),
+                 QStringLiteral("Channel: Camera 01 Audio 01"));
+        QVERIFY(form->PlayCtrl()->MicButton()->isChecked());
+        const QString sign = StyleSheet::GetInstance()->GetStyle(197);
+        auto marked = [&] {
+            TreeModel* model = form->Panel()->Model();
+            TreeItem* item = model->ItemOf(
+                model->FindIndexById(QVariant::fromValue<qlonglong>(m_audio1), TREE_NODE_AUDIO));
+            return item && item->overlayPictures.contains(sign);
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(marked(), 2000);
+        // The operator stops it from the page like one started there.
+        form->PlayCtrl()->MicButton()->click();
+        QTRY_COMPARE(voiceNow().nTalkFlag, 0);
+        QTRY_VERIFY(!form->PlayCtrl()->MicButton()->isChecked());
+    }
+
+    QCOMPARE(service()->AvStartBroadcast({m_audio2}), 0);
+    QTRY_VERIFY(voiceNow().bBroadcastOn != 0);
+    AudioForm page;
+    page.RefreshPage();
+    QVERIFY(voiceNow().bBroadcastOn != 0);
+    QCOMPARE(page.Broadcast()->Channels(), QList<CHN_ID>{m_audio2});
+    // A new login ends it.
+    page.RefreshPage();
+    QTRY_COMPARE(voiceNow().bBroadcastOn, 0);
 }
 
 void AudioPageTest::cleanupTestCase()

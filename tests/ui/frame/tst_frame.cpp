@@ -8,10 +8,12 @@
 #include "access/access_live_form.h"
 #include "access/access_pass_feed.h"
 #include "access_lib/access_form.h"
+#include "alarm/alarm_record_model_ex.h"
 #include "alarm/alarm_view_widget.h"
 #include "alarm/alarmrecord_form.h"
 #include "alarm/alarmrecord_latest.h"
 #include "app/page_form.h"
+#include "common/capture_feed.h"
 #include "common/ini_store.h"
 #include "config/sys_config_dlg.h"
 #include "device/guide_adddev.h"
@@ -22,6 +24,7 @@
 #include "frame/frame.h"
 #include "frame/frame_title.h"
 #include "frame/frame_types.h"
+#include "library_events.h"
 #include "live/live_form.h"
 #include "playback/playback_form.h"
 #include "playback/playback_playctrl.h"
@@ -30,6 +33,13 @@
 #include "test_env.h"
 #include "vehicle/vehicle_form.h"
 #include "video/live_video_manager.h"
+#include "wall/alarm_kv_wall_ini.h"
+#include "wall/wall_area.h"
+#include "wall/wall_form.h"
+#include "wall/wall_operate_form.h"
+#include "wall/wall_scene.h"
+#include "wall/wall_video_wall.h"
+#include "wall_scene_reads.h"
 #include "widgets/pic_table_widget.h"
 
 #include <QAbstractButton>
@@ -153,7 +163,8 @@ private slots:
             QCOMPARE(frame->IsPageOffered(page), offered);
             QCOMPARE(frame->MadePage(page) != nullptr, offered && Frame::isEagerPage(page));
         }
-        QVERIFY(frame->MadePage(TAB_PAGE_ALARM_RECORD));
+        QVERIFY(!frame->MadePage(TAB_PAGE_ALARM_RECORD));
+        QVERIFY(!frame->MadePage(TAB_PAGE_AUDIO));
         QVERIFY(!frame->MadePage(TAB_PAGE_PLAYBACK));
         QVERIFY(!frame->MadePage(TAB_PAGE_LIVE2));
 
@@ -192,14 +203,33 @@ private slots:
         QCOMPARE(mainTabs(), QList<int>{0});
     }
 
-    // The alarm records page keeps what came while it was never opened.
+    // The alarms of the session that come before the alarm records page is
+    // first opened are in its latest list when the home button opens it;
+    // those of an earlier session are not.
     void alarmBeforeTheRecordsPageOpensIsInItsList()
     {
         login("admin", HalvernTest::adminPassword());
         const long long camera = HalvernTest::firstChannelOf("Camera 01");
         QVERIFY(camera > 0);
-        long long alarmId = 0;
-        QCOMPARE(svc::raiseAlarm(501, camera, 2, 0, &alarmId), 0);
+        long long earlier = 0;
+        QCOMPARE(svc::raiseAlarm(501, camera, 2, 0, &earlier), 0);
+        const auto keptIds = [&] {
+            QList<long long> ids;
+            for (const ServiceEvent& e : frame->LatestAlarms()->Kept())
+                ids.prepend(e.alarm->id);
+            return ids;
+        };
+        QTRY_VERIFY(keptIds().contains(earlier));
+        // A new login: what came before it is no one's to see.
+        login("admin", HalvernTest::adminPassword());
+        QVERIFY(!keptIds().contains(earlier));
+        long long first = 0;
+        long long second = 0;
+        QCOMPARE(svc::raiseAlarm(501, camera, 2, 0, &first), 0);
+        QCOMPARE(svc::raiseAlarm(502, camera, 3, 0, &second), 0);
+        QTRY_VERIFY(keptIds().contains(second));
+        QVERIFY(!frame->MadePage(TAB_PAGE_ALARM_RECORD));
+
         auto* home = qobject_cast<CustomForm*>(frame->MadePage(TAB_PAGE_HOME));
         QVERIFY(home);
         QAbstractButton* recordsButton = home->CommonGroup()->button(PAGE_BTN_ALARM_RECORD);
@@ -208,14 +238,68 @@ private slots:
         auto* records = qobject_cast<AlarmRecordForm*>(frame->MadePage(TAB_PAGE_ALARM_RECORD));
         QVERIFY(records);
         QCOMPARE(frame->MainTabBar()->GetCurrentPage(), int(TAB_PAGE_ALARM_RECORD));
-        const auto listed = [&] {
-            for (const CAlarmBean& a : records->Latest()->Alarms())
-                if (a.id == alarmId)
-                    return true;
-            return false;
+        const auto shownIds = [&] {
+            QList<long long> ids;
+            for (const CAlarmBean& a : records->Latest()->ShownAlarms())
+                ids << a.id;
+            return ids;
         };
-        QTRY_VERIFY(listed());
+        // What the table shows once the tab is up, not only what it holds.
+        QTRY_VERIFY(shownIds().contains(second));
+        QVERIFY(!shownIds().contains(earlier));
+        QVERIFY(shownIds().contains(first));
+        QCOMPARE(records->Latest()->Model()->rowCount(), shownIds().size());
+
+        // From then on the page follows the alarms.
+        long long later = 0;
+        QCOMPARE(svc::raiseAlarm(503, camera, 1, 0, &later), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(shownIds().contains(later), 5000);
         frame->MainTabBar()->CloseTab(TAB_PAGE_ALARM_RECORD, false);
+        frame->SetLoginState(false);
+        QVERIFY(frame->LatestAlarms()->Kept().isEmpty());
+    }
+
+    // An alarm's channel for the alarm window while nobody has opened the
+    // wall page: the window makes the page, which plays it on the wall.
+    void alarmToWallBeforeTheWallPageOpens()
+    {
+        login("admin", HalvernTest::adminPassword());
+        QVERIFY(frame->IsPageOffered(TAB_PAGE_WALL));
+        QVERIFY(!frame->MadePage(TAB_PAGE_WALL));
+        std::list<CVideoWallInfo> walls;
+        QCOMPARE(svc->VideoWallGetList(walls), 0);
+        CVideoWallInfo kv;
+        for (const CVideoWallInfo& w : walls)
+            if (w.nWallType == VIDEO_WALL_KV)
+                kv = w;
+        QVERIFY(kv.lWallId > 0);
+        const CVideoWallScene before = HalvernTest::wallSceneOf(kv.lWallId);
+        QVERIFY(!before.listWnd.empty());
+        const int wnd = before.listWnd.front().nWndId;
+        CAlarmKVWallIni* ini = CAlarmKVWallIni::GetInstance();
+        ini->Reset();
+        ini->wnd.lWallId = kv.lWallId;
+        ini->wnd.lWndId = wnd;
+        ini->Save(CAlarmKVWallIni::ALARM);
+        ini->Save(CAlarmKVWallIni::WALL_INFO);
+        const long long camera = HalvernTest::firstChannelOf("Camera 01");
+        QVERIFY(camera > 0);
+
+        HalvernTest::deliverEvent(
+            frame->WallAlarms(),
+            CEventBean(SvcEvent::WALL_ALARM_CHANNEL, camera & 0xffffffffLL, camera >> 32, 0));
+        auto* page = qobject_cast<WallForm*>(frame->MadePage(TAB_PAGE_WALL));
+        QVERIFY(page);
+        const CVideoWallScene alarmed = HalvernTest::wallSceneOf(kv.lWallId);
+        const CVideoWallSceneSubWndInfo* pane = HalvernTest::wallPaneOf(alarmed, wnd, 0);
+        QVERIFY(pane);
+        QCOMPARE(pane->lChnId, camera);
+        QCOMPARE(pane->nPlayType, 11);
+
+        auto* operate = qobject_cast<WallOperateForm*>(page->OperatePage());
+        QVERIFY(operate);
+        operate->Area()->GetWall(kv.lWallId)->Canvas()->FindScreen(wnd)->ClearAlarm();
+        ini->Reset();
         frame->SetLoginState(false);
     }
 

@@ -15,6 +15,7 @@
 #include "task/multi_download_window.h"
 #include "task/search_record_thread.h"
 #include "trees/collect_panel.h"
+#include "trees/sidebar.h"
 #include "widgets/custom_datetime_edit.h"
 #include "widgets/custom_table_wdt.h"
 #include "widgets/treemodel.h"
@@ -100,6 +101,7 @@ private slots:
     void cleanupTestCase();
     void init();
     void builtHiddenOnTheStatusBar();
+    void favouritesFlagBeforeTheWindowIsMade();
     void downloadByTimeNeedsASearch();
     void channelLimit();
     void searchGuards_data();
@@ -251,6 +253,25 @@ void MultiDownloadWindowTest::builtHiddenOnTheStatusBar()
     // Cancel and the title's close button only hide it.
     w->findChild<QPushButton*>(QStringLiteral("btnCancel"))->click();
     QVERIFY(w->isHidden());
+}
+
+// The window is made when its button is first clicked: the favourites flag
+// that the login sent before is applied to it then, and later flags follow.
+void MultiDownloadWindowTest::favouritesFlagBeforeTheWindowIsMade()
+{
+    for (const bool shown : {false, true}) {
+        FrameStatue bar;
+        bar.OnHideShowCollectPanel(shown);
+        QVERIFY(!bar.findChild<MultiDownloadWindow*>());
+        bar.MultiDownButton()->click();
+        auto* w = bar.findChild<MultiDownloadWindow*>();
+        QVERIFY(w);
+        QVERIFY(w->isVisible());
+        QCOMPARE(w->SideBar()->Info(SIDEBAR_BTN_COLLECT).visible, shown);
+        bar.OnHideShowCollectPanel(!shown);
+        QCOMPARE(w->SideBar()->Info(SIDEBAR_BTN_COLLECT).visible, !shown);
+        w->hide();
+    }
 }
 
 void MultiDownloadWindowTest::downloadByTimeNeedsASearch()

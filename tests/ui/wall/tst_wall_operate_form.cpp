@@ -20,6 +20,7 @@
 #include "views/patrol_plan_dlg.h"
 #include "views/patrol_plan_list.h"
 #include "views/view_save_dlg.h"
+#include "wall/alarm_kv_wall_ini.h"
 #include "wall/preview_widget.h"
 #include "wall/scene_plan_panel.h"
 #include "wall/wall_add_wall_btn.h"
@@ -43,6 +44,7 @@
 #include "widgets/treeviewex.h"
 
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
@@ -307,6 +309,83 @@ private slots:
             operate, CEventBean(SvcEvent::WALL_ERROR, kv.lWallId, 2, SvcErr::NOT_FOUND));
         QTRY_COMPARE(pops.all(),
                      QStringList{TxtErrCode::GetInstance()->GetErrText(SvcErr::NOT_FOUND)});
+    }
+
+    // Before the page exists an alarm's channel for the alarm window makes
+    // the page, which plays it there, and the end of the alarm gives the
+    // window back likewise; without an alarm window no page is made. Once the
+    // page exists it takes the tasks itself.
+    void alarmTasksMakeThePageWhenNoneExists()
+    {
+        const CVideoWallInfo kv = *std::next(m_walls.begin());
+        const CVideoWallScene before = HalvernTest::wallSceneOf(kv.lWallId);
+        QVERIFY(!before.listWnd.empty());
+        const int wnd = before.listWnd.front().nWndId;
+        CAlarmKVWallIni* ini = CAlarmKVWallIni::GetInstance();
+        ini->Reset();
+
+        QPointer<WallForm> page;
+        int made = 0;
+        const auto operation = [&page]() -> WallOperateForm* {
+            return page ? qobject_cast<WallOperateForm*>(page->OperatePage()) : nullptr;
+        };
+        WallAlarmTasks tasks(operation, [&]() -> WallOperateForm* {
+            if (!page) {
+                page = new WallForm(new WallOperateForm, &host);
+                page->RefreshPage();
+                ++made;
+            }
+            return operation();
+        });
+        tasks.Attach();
+        const CEventBean alarm(SvcEvent::WALL_ALARM_CHANNEL, m_cam1 & 0xffffffffLL, m_cam1 >> 32,
+                               0);
+
+        // No alarm window: nothing to do, no page.
+        HalvernTest::deliverEvent(&tasks, alarm);
+        QCOMPARE(made, 0);
+        QCOMPARE(tasks.TasksHandedOver(), 0);
+
+        ini->Load(CAlarmKVWallIni::ALL);
+        ini->wnd.lWallId = kv.lWallId;
+        ini->wnd.lWndId = wnd;
+        ini->Save(CAlarmKVWallIni::ALARM);
+        ini->Save(CAlarmKVWallIni::WALL_INFO);
+        HalvernTest::deliverEvent(&tasks, alarm);
+        QCOMPARE(made, 1);
+        QCOMPARE(tasks.TasksHandedOver(), 1);
+        {
+            const CVideoWallScene alarmed = HalvernTest::wallSceneOf(kv.lWallId);
+            const CVideoWallSceneSubWndInfo* pane = HalvernTest::wallPaneOf(alarmed, wnd, 0);
+            QVERIFY(pane);
+            QCOMPARE(pane->lChnId, m_cam1);
+            QCOMPARE(pane->nPlayType, 11);
+        }
+        ini->Load(CAlarmKVWallIni::ALL);
+        QVERIFY(ini->bIsAlarming);
+
+        // The page exists: the task is its own, not handed over again.
+        HalvernTest::deliverEvent(&tasks, CEventBean(SvcEvent::WALL_ALARM_OVER));
+        QCOMPARE(tasks.TasksHandedOver(), 1);
+
+        // Gone again (another login, say): the end of the alarm makes it
+        // once more and the window shows what it showed before.
+        delete page;
+        HalvernTest::deliverEvent(&tasks, CEventBean(SvcEvent::WALL_ALARM_OVER));
+        QCOMPARE(made, 2);
+        QCOMPARE(tasks.TasksHandedOver(), 2);
+        ini->Load(CAlarmKVWallIni::ALL);
+        QVERIFY(!ini->bIsAlarming);
+        {
+            const CVideoWallScene after = HalvernTest::wallSceneOf(kv.lWallId);
+            const CVideoWallSceneSubWndInfo* pane = HalvernTest::wallPaneOf(after, wnd, 0);
+            QVERIFY(!pane || pane->nPlayType != 11);
+        }
+        // Over and nothing alarming: no page for it.
+        delete page;
+        HalvernTest::deliverEvent(&tasks, CEventBean(SvcEvent::WALL_ALARM_OVER));
+        QCOMPARE(made, 2);
+        ini->Reset();
     }
 
     void sceneListAddsRenamesSwitchesAndDeletes()
