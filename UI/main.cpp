@@ -10,18 +10,21 @@
 #include "login/login_dlg.h"
 #include "service_manager.h"
 #include "svc_crash_log.h"
+#include "svc_start_gate.h"
 #include "wall_client/wall_client_dev_manage_form.h"
 #include "wall_client/wall_client_sys_config_dlg.h"
 
 #include <QCommandLineParser>
 #include <QPointer>
 #include <QThread>
+#include <QTimer>
 
 #include <QDebug>
 #include <QStyleFactory>
 
 #include <csignal>
 #include <cstdio>
+#include <functional>
 #include <pthread.h>
 
 namespace {
@@ -77,11 +80,14 @@ void printStartupMark(const char* what)
     std::fflush(stdout);
 }
 
-// Prints the mark of the login dialog at its first paint.
+// At the login dialog's first paint: prints its mark, and once the paint is
+// done runs what waited for the dialog to be on screen.
 class FirstPaintMark : public QObject
 {
 public:
-    using QObject::QObject;
+    explicit FirstPaintMark(std::function<void()> painted)
+        : m_painted(std::move(painted))
+    {}
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -89,9 +95,13 @@ protected:
         if (event->type() == QEvent::Paint) {
             watched->removeEventFilter(this);
             printStartupMark("login-dialog-shown");
+            QMetaObject::invokeMethod(this, m_painted, Qt::QueuedConnection);
         }
         return QObject::eventFilter(watched, event);
     }
+
+private:
+    std::function<void()> m_painted;
 };
 
 } // namespace
@@ -141,6 +151,9 @@ int main(int argc, char* argv[])
     LoginDlg* login = LoginDlg::instance();
     app.ApplyStyleSheetFirstTo(sheet, login);
 
+    // The start's own thread waits until the dialog is painted (or until a
+    // login needs it): on two cores it would take the dialog's processor.
+    SvcHoldBackgroundStart();
     int startFailure = svc->StartupServiceBegin();
     if (startFailure != 0) {
         UiLog(5, "UI/main", __LINE__, QStringLiteral("service starup failed"));
@@ -167,15 +180,19 @@ int main(int argc, char* argv[])
     });
     startWatch->start();
     const auto endStart = [&] {
+        SvcReleaseBackgroundStart();
         svc->StartupServiceWait();
         startWatch->wait();
         delete startWatch;
         startWatch = nullptr;
     };
 
-    FirstPaintMark firstPaint;
-    if (startupMarksWanted())
-        login->installEventFilter(&firstPaint);
+    // The held start goes once the dialog is painted; a login that needs it
+    // sooner lets it go itself, and a dialog never painted (a hidden screen)
+    // holds nothing back for long.
+    FirstPaintMark firstPaint(&SvcReleaseBackgroundStart);
+    login->installEventFilter(&firstPaint);
+    QTimer::singleShot(2000, &firstPaint, &SvcReleaseBackgroundStart);
     QPointer<WallClientDevManageForm> devices;
     if (startPage != StartPage::MainWindow) {
         login->SetMainWindowShown(false);

@@ -1,13 +1,12 @@
 #include "common/sheet_reader.h"
 
 #include "common/csv_reader.h"
+#include "svc_zip_lib.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QXmlStreamReader>
-
-#include <zip.h>
 
 #include <memory>
 
@@ -25,7 +24,7 @@ QString brokenWorkbookText()
 
 struct SheetReaderZipCloser
 {
-    void operator()(zip_t* z) const { zip_discard(z); }
+    void operator()(zip_t* z) const { SvcZip()->zip_discard(z); }
 };
 using SheetReaderZip = std::unique_ptr<zip_t, SheetReaderZipCloser>;
 
@@ -37,21 +36,21 @@ bool sheetReaderPart(zip_t* archive, const QString& name, QByteArray& bytes, boo
     found = false;
     const QByteArray key = name.toUtf8();
     zip_stat_t st;
-    zip_stat_init(&st);
-    if (zip_stat(archive, key.constData(), 0, &st) != 0)
+    SvcZip()->zip_stat_init(&st);
+    if (SvcZip()->zip_stat(archive, key.constData(), 0, &st) != 0)
         return true;
     found = true;
     // The stored size comes from the file itself: read no further than the
     // limit whatever it says.
     if ((st.valid & ZIP_STAT_SIZE) && st.size > quint64(SheetReader::kMaxPartBytes))
         return false;
-    zip_file_t* file = zip_fopen(archive, key.constData(), 0);
+    zip_file_t* file = SvcZip()->zip_fopen(archive, key.constData(), 0);
     if (!file)
         return false;
     char buffer[64 * 1024];
     bool ok = true;
     while (true) {
-        const zip_int64_t n = zip_fread(file, buffer, sizeof buffer);
+        const zip_int64_t n = SvcZip()->zip_fread(file, buffer, sizeof buffer);
         if (n < 0) {
             ok = false;
             break;
@@ -64,7 +63,7 @@ bool sheetReaderPart(zip_t* archive, const QString& name, QByteArray& bytes, boo
         }
         bytes.append(buffer, int(n));
     }
-    zip_fclose(file);
+    SvcZip()->zip_fclose(file);
     return ok;
 }
 
@@ -185,8 +184,13 @@ bool SheetReader::ReadWorkbook(const QString& path, QList<QStringList>& rows,
 {
     rows.clear();
     rowNumbers.clear();
+    if (!SvcZip()) {
+        error = brokenWorkbookText();
+        return false;
+    }
     int zipError = 0;
-    SheetReaderZip archive(zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY, &zipError));
+    SheetReaderZip archive(
+        SvcZip()->zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY, &zipError));
     if (!archive) {
         error = zipError == ZIP_ER_OPEN || zipError == ZIP_ER_NOENT || zipError == ZIP_ER_READ
                     ? sheetReaderText("Failed to open file.")

@@ -1,5 +1,6 @@
 #include "common/sheet_writer.h"
 
+#include "common/client_log.h"
 #include "common/csv_writer.h"
 #include "common/sheet_reader.h"
 
@@ -7,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLibrary>
 #include <QTemporaryFile>
 
 #include <xlsxwriter.h>
@@ -18,6 +20,55 @@ namespace {
 QString sheetWriterText(const char* text)
 {
     return QCoreApplication::translate("SheetWriter", text);
+}
+
+// libxlsxwriter, loaded by the first workbook written rather than with the
+// client: linked, it and what it brings (OpenSSL's libcrypto, minizip) were
+// mapped and bound at every start before the login dialog could show.
+struct SheetWriterXlsxLib
+{
+    decltype(&::workbook_new_opt) workbook_new_opt = nullptr;
+    decltype(&::workbook_add_worksheet) workbook_add_worksheet = nullptr;
+    decltype(&::workbook_close) workbook_close = nullptr;
+    decltype(&::worksheet_write_string) worksheet_write_string = nullptr;
+    decltype(&::lxw_strerror) lxw_strerror = nullptr;
+};
+
+const SheetWriterXlsxLib* sheetWriterLoadXlsx()
+{
+    QLibrary library(QStringLiteral("xlsxwriter"), 4);
+    if (!library.load()) {
+        library.setFileName(QStringLiteral("xlsxwriter"));
+        if (!library.load()) {
+            UiLog(5, "UI/sheet_writer", __LINE__,
+                  QStringLiteral("Workbooks cannot be written: %1").arg(library.errorString()));
+            return nullptr;
+        }
+    }
+    static SheetWriterXlsxLib lib;
+    bool complete = true;
+    const auto resolve = [&](auto& function, const char* name) {
+        function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(
+            library.resolve(name));
+        complete = complete && function;
+    };
+    resolve(lib.workbook_new_opt, "workbook_new_opt");
+    resolve(lib.workbook_add_worksheet, "workbook_add_worksheet");
+    resolve(lib.workbook_close, "workbook_close");
+    resolve(lib.worksheet_write_string, "worksheet_write_string");
+    resolve(lib.lxw_strerror, "lxw_strerror");
+    if (!complete) {
+        UiLog(5, "UI/sheet_writer", __LINE__,
+              QStringLiteral("Workbooks cannot be written: libxlsxwriter lacks a function"));
+        return nullptr;
+    }
+    return &lib; // the library stays loaded: QLibrary unloads only on unload()
+}
+
+const SheetWriterXlsxLib* sheetWriterXlsx()
+{
+    static const SheetWriterXlsxLib* const lib = sheetWriterLoadXlsx();
+    return lib;
 }
 
 } // namespace
@@ -52,6 +103,12 @@ bool SheetWriter::Open(const QString& path)
         }
         m_partPath = reserve.fileName();
     }
+    const SheetWriterXlsxLib* xlsx = sheetWriterXlsx();
+    if (!xlsx) {
+        m_error = sheetWriterText("Failed to create the workbook.");
+        Cancel();
+        return false;
+    }
     const QByteArray name = QFile::encodeName(m_partPath);
     QByteArray tmp = QFile::encodeName(folder);
     lxw_workbook_options options = {};
@@ -59,8 +116,8 @@ bool SheetWriter::Open(const QString& path)
     // holds one row in memory, not the sheet.
     options.constant_memory = LXW_TRUE;
     options.tmpdir = tmp.data();
-    m_book = workbook_new_opt(name.constData(), &options);
-    m_sheet = m_book ? workbook_add_worksheet(m_book, nullptr) : nullptr;
+    m_book = xlsx->workbook_new_opt(name.constData(), &options);
+    m_sheet = m_book ? xlsx->workbook_add_worksheet(m_book, nullptr) : nullptr;
     if (!m_sheet) {
         m_error = sheetWriterText("Failed to create the workbook.");
         Cancel();
@@ -84,11 +141,11 @@ bool SheetWriter::WriteRow(const QStringList& fields)
         if (fields.at(c).isEmpty())
             continue;
         const QByteArray text = fields.at(c).toUtf8();
-        const lxw_error rc = worksheet_write_string(m_sheet, lxw_row_t(m_row), lxw_col_t(c),
-                                                    text.constData(), nullptr);
+        const lxw_error rc = sheetWriterXlsx()->worksheet_write_string(
+            m_sheet, lxw_row_t(m_row), lxw_col_t(c), text.constData(), nullptr);
         if (rc != LXW_NO_ERROR) {
             m_failed = true;
-            m_error = QString::fromUtf8(lxw_strerror(rc));
+            m_error = QString::fromUtf8(sheetWriterXlsx()->lxw_strerror(rc));
             return false;
         }
     }
@@ -111,11 +168,11 @@ bool SheetWriter::Commit()
         Cancel();
         return false;
     }
-    const lxw_error rc = workbook_close(m_book);
+    const lxw_error rc = sheetWriterXlsx()->workbook_close(m_book);
     m_book = nullptr;
     m_sheet = nullptr;
     if (rc != LXW_NO_ERROR) {
-        m_error = QString::fromUtf8(lxw_strerror(rc));
+        m_error = QString::fromUtf8(sheetWriterXlsx()->lxw_strerror(rc));
         QFile::remove(m_partPath);
         m_partPath.clear();
         return false;
@@ -141,7 +198,7 @@ void SheetWriter::Cancel()
     }
     if (m_book) {
         // The library offers no way to drop a workbook but to close it.
-        workbook_close(m_book);
+        sheetWriterXlsx()->workbook_close(m_book);
         m_book = nullptr;
         m_sheet = nullptr;
     }

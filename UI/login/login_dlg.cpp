@@ -24,6 +24,7 @@
 #include <QButtonGroup>
 #include <QDir>
 #include <QFileInfo>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListView>
@@ -1053,6 +1054,10 @@ void LoginDlg::ApplySkinPictures()
     const QPixmap logo(ModulePaths::File(QStringLiteral("res/custom/mainFrame_logo.png")));
     ui->logoLbl->setPixmap(logo);
     ui->logoLbl->setAlignment(Qt::AlignCenter);
+    // The program's icon from the module folder: a path relative to the
+    // working folder found nothing, and each miss had Qt load every picture
+    // plugin to try the name with their suffixes.
+    setWindowIcon(QIcon(ModulePaths::File(QStringLiteral("res/custom/app_icon.png"))));
 }
 
 void LoginDlg::OnClearVisable(const QString& text)

@@ -4,7 +4,7 @@
 #include "skin/txt_rc.h"
 
 #include <QTimer>
-#include <QtConcurrent>
+#include <QtConcurrentRun>
 
 #include <memory>
 
@@ -120,6 +120,24 @@ struct DayItemResult
     RECORD_LIST records;
 };
 
+// Runs fn on every item, the first on the calling thread and the others on
+// the global pool; the results in item order. (QtConcurrent's mapped calls
+// need its library, loaded at every start for these searches alone; a wait
+// for a task not yet started runs it on the waiting thread.)
+template<typename Result, typename Item>
+QList<Result> videoBackgroundMapped(const QList<Item>& items, Result (*fn)(const Item&))
+{
+    QList<QFuture<Result>> others;
+    for (int i = 1; i < items.size(); ++i)
+        others.append(QtConcurrent::run(fn, items.at(i)));
+    QList<Result> results;
+    if (!items.isEmpty())
+        results.append(fn(items.first()));
+    for (QFuture<Result>& f : others)
+        results.append(f.result());
+    return results;
+}
+
 // One channel and one source of a day search; runs on a pool thread. The
 // device-time helpers it calls keep their cache under a lock.
 DayItemResult SearchDayItem(const CSearchRecordInfo& item)
@@ -211,7 +229,7 @@ VideoBackground::DaySearch VideoBackground::SearchDay(CHN_ID channel, const QDat
     if (items.isEmpty())
         return out;
     // Results come back in item order, whatever order they finish in.
-    const QList<DayItemResult> results = QtConcurrent::blockingMapped(items, SearchDayItem);
+    const QList<DayItemResult> results = videoBackgroundMapped(items, SearchDayItem);
     for (const DayItemResult& r : results) {
         if (r.code != 0)
             out.failed = true;
@@ -288,7 +306,7 @@ void VideoBackground::OnAlarmRecordSearch(CSearchRecordInfo info, quint32 ulSear
             items.append(item);
         }
     }
-    const QList<AlarmItemResult> results = QtConcurrent::blockingMapped(items, SearchAlarmItem);
+    const QList<AlarmItemResult> results = videoBackgroundMapped(items, SearchAlarmItem);
     auto merged = std::make_shared<ChnRecMap>();
     for (const AlarmItemResult& r : results)
         (*merged)[r.channel][RECORD_SRC_E(r.source)] = r.records;
@@ -394,7 +412,7 @@ void VideoBackground::OnSearchRecDailyStatus(quint32 ulSearchSrc, CRecMonthInfo 
             items.append(item);
         }
     }
-    const QList<CRecMonthResult> results = QtConcurrent::blockingMapped(items, SearchMonthItem);
+    const QList<CRecMonthResult> results = videoBackgroundMapped(items, SearchMonthItem);
     auto merged = std::make_shared<CRecMonthResult>();
     if (!results.isEmpty()) {
         merged->nYear = results.first().nYear;

@@ -14,6 +14,7 @@
 #include "svc_config.h"
 #include "svc_errors.h"
 #include "svc_event_codes.h"
+#include "svc_zip_lib.h"
 #include "user_accounts.h"
 
 #include <QDateTime>
@@ -35,7 +36,6 @@
 
 #include <sqlite3.h>
 #include <sys/stat.h>
-#include <zip.h>
 #include <zlib.h>
 
 namespace svc {
@@ -478,61 +478,63 @@ int exportRecordJson(SvcConfig& cfg, int id, QJsonObject& out)
 // A zip archive of named entries, built in memory.
 int buildZip(const std::vector<std::pair<QString, QByteArray>>& entries, QByteArray& out)
 {
+    if (!SvcZip())
+        return SvcErr::SYSTEM_FAILED;
     zip_error_t error;
-    zip_error_init(&error);
-    zip_source_t* buffer = zip_source_buffer_create(nullptr, 0, 0, &error);
+    SvcZip()->zip_error_init(&error);
+    zip_source_t* buffer = SvcZip()->zip_source_buffer_create(nullptr, 0, 0, &error);
     if (!buffer) {
-        zip_error_fini(&error);
+        SvcZip()->zip_error_fini(&error);
         return SvcErr::SYSTEM_FAILED;
     }
-    zip_source_keep(buffer); // read back after the archive is closed
-    zip_t* archive = zip_open_from_source(buffer, ZIP_TRUNCATE, &error);
-    zip_error_fini(&error);
+    SvcZip()->zip_source_keep(buffer); // read back after the archive is closed
+    zip_t* archive = SvcZip()->zip_open_from_source(buffer, ZIP_TRUNCATE, &error);
+    SvcZip()->zip_error_fini(&error);
     if (!archive) {
-        zip_source_free(buffer);
+        SvcZip()->zip_source_free(buffer);
         return SvcErr::SYSTEM_FAILED;
     }
     int rc = 0;
     for (const auto& e : entries) {
         // The bytes stay alive in entries until the archive is closed.
-        zip_source_t* s = zip_source_buffer(archive, e.second.constData(),
-                                            zip_uint64_t(e.second.size()), 0);
+        zip_source_t* s = SvcZip()->zip_source_buffer(archive, e.second.constData(),
+                                                      zip_uint64_t(e.second.size()), 0);
         if (!s
-            || zip_file_add(archive, e.first.toUtf8().constData(), s,
-                            ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE)
+            || SvcZip()->zip_file_add(archive, e.first.toUtf8().constData(), s,
+                                      ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE)
                    < 0) {
             if (s)
-                zip_source_free(s);
+                SvcZip()->zip_source_free(s);
             rc = SvcErr::SYSTEM_FAILED;
             break;
         }
     }
     if (rc != 0) {
-        zip_discard(archive);
-        zip_source_free(buffer);
+        SvcZip()->zip_discard(archive);
+        SvcZip()->zip_source_free(buffer);
         return rc;
     }
-    if (zip_close(archive) < 0) {
-        zip_discard(archive);
-        zip_source_free(buffer);
+    if (SvcZip()->zip_close(archive) < 0) {
+        SvcZip()->zip_discard(archive);
+        SvcZip()->zip_source_free(buffer);
         return SvcErr::SYSTEM_FAILED;
     }
     zip_stat_t st;
-    zip_stat_init(&st);
-    if (zip_source_open(buffer) < 0) {
-        zip_source_free(buffer);
+    SvcZip()->zip_stat_init(&st);
+    if (SvcZip()->zip_source_open(buffer) < 0) {
+        SvcZip()->zip_source_free(buffer);
         return SvcErr::SYSTEM_FAILED;
     }
-    if (zip_source_stat(buffer, &st) == 0 && (st.valid & ZIP_STAT_SIZE)) {
+    if (SvcZip()->zip_source_stat(buffer, &st) == 0 && (st.valid & ZIP_STAT_SIZE)) {
         out.resize(int(st.size));
-        const zip_int64_t n = zip_source_read(buffer, out.data(), st.size);
+        const zip_int64_t n = SvcZip()->zip_source_read(buffer, out.data(), st.size);
         if (n != zip_int64_t(st.size))
             rc = SvcErr::SYSTEM_FAILED;
     } else {
         rc = SvcErr::SYSTEM_FAILED;
     }
-    zip_source_close(buffer);
-    zip_source_free(buffer);
+    SvcZip()->zip_source_close(buffer);
+    SvcZip()->zip_source_free(buffer);
     return rc;
 }
 
@@ -609,28 +611,33 @@ int readConfigPackage(const QByteArray& bytes, std::map<int, QJsonObject>& recor
         why = QStringLiteral("the file is empty or larger than %1 bytes").arg(kMaxPackageBytes);
         return SvcErr::INVALID_PARAM;
     }
+    if (!SvcZip()) {
+        why = QStringLiteral("zip archives cannot be read here (libzip is missing)");
+        return SvcErr::SYSTEM_FAILED;
+    }
     zip_error_t error;
-    zip_error_init(&error);
-    zip_source_t* src = zip_source_buffer_create(bytes.constData(), zip_uint64_t(bytes.size()), 0,
-                                                 &error);
-    zip_t* archive = src ? zip_open_from_source(src, ZIP_RDONLY | ZIP_CHECKCONS, &error) : nullptr;
-    zip_error_fini(&error);
+    SvcZip()->zip_error_init(&error);
+    zip_source_t* src = SvcZip()->zip_source_buffer_create(bytes.constData(),
+                                                           zip_uint64_t(bytes.size()), 0, &error);
+    zip_t* archive = src ? SvcZip()->zip_open_from_source(src, ZIP_RDONLY | ZIP_CHECKCONS, &error)
+                         : nullptr;
+    SvcZip()->zip_error_fini(&error);
     if (!archive) {
         if (src)
-            zip_source_free(src);
+            SvcZip()->zip_source_free(src);
         why = QStringLiteral("the file is not a zip archive");
         return SvcErr::INVALID_PARAM;
     }
     // The archive owns the source from here on.
     auto fail = [&](const QString& reason) {
         if (archive)
-            zip_discard(archive);
+            SvcZip()->zip_discard(archive);
         archive = nullptr;
         records.clear();
         why = reason;
         return int(SvcErr::INVALID_PARAM);
     };
-    const zip_int64_t count = zip_get_num_entries(archive, 0);
+    const zip_int64_t count = SvcZip()->zip_get_num_entries(archive, 0);
     if (count <= 0 || count > kMaxEntries)
         return fail(QStringLiteral("the archive holds %1 entries").arg(count));
 
@@ -640,7 +647,7 @@ int readConfigPackage(const QByteArray& bytes, std::map<int, QJsonObject>& recor
     std::map<int, QJsonObject> found;
     QSet<QString> names;
     for (zip_int64_t i = 0; i < count; ++i) {
-        const char* raw = zip_get_name(archive, zip_uint64_t(i), ZIP_FL_ENC_GUESS);
+        const char* raw = SvcZip()->zip_get_name(archive, zip_uint64_t(i), ZIP_FL_ENC_GUESS);
         const QString name = raw ? QString::fromUtf8(raw) : QString();
         // Only plain names: no folder, no absolute path, no "..".
         if (!plainName.match(name).hasMatch())
@@ -650,16 +657,18 @@ int readConfigPackage(const QByteArray& bytes, std::map<int, QJsonObject>& recor
         names.insert(name);
         zip_uint8_t opsys = 0;
         zip_uint32_t attributes = 0;
-        if (zip_file_get_external_attributes(archive, zip_uint64_t(i), 0, &opsys, &attributes) == 0
+        if (SvcZip()->zip_file_get_external_attributes(archive, zip_uint64_t(i), 0, &opsys,
+                                                       &attributes)
+                == 0
             && opsys == ZIP_OPSYS_UNIX) {
             const mode_t mode = mode_t(attributes >> 16);
             if ((mode & S_IFMT) != 0 && (mode & S_IFMT) != S_IFREG)
                 return fail(QStringLiteral("the entry %1 is not a plain file").arg(name));
         }
         zip_stat_t st;
-        zip_stat_init(&st);
-        if (zip_stat_index(archive, zip_uint64_t(i), 0, &st) != 0 || !(st.valid & ZIP_STAT_SIZE)
-            || st.size > kMaxEntryBytes)
+        SvcZip()->zip_stat_init(&st);
+        if (SvcZip()->zip_stat_index(archive, zip_uint64_t(i), 0, &st) != 0
+            || !(st.valid & ZIP_STAT_SIZE) || st.size > kMaxEntryBytes)
             return fail(QStringLiteral("the entry %1 is too large").arg(name));
         if ((st.valid & ZIP_STAT_ENCRYPTION_METHOD) && st.encryption_method != ZIP_EM_NONE)
             return fail(QStringLiteral("the entry %1 is encrypted").arg(name));
@@ -673,13 +682,13 @@ int readConfigPackage(const QByteArray& bytes, std::map<int, QJsonObject>& recor
             if (id < 0 || std::find(ids.begin(), ids.end(), id) == ids.end())
                 return fail(QStringLiteral("the entry %1 is not a record of a package").arg(name));
         }
-        zip_file_t* f = zip_fopen_index(archive, zip_uint64_t(i), 0);
+        zip_file_t* f = SvcZip()->zip_fopen_index(archive, zip_uint64_t(i), 0);
         if (!f)
             return fail(QStringLiteral("the entry %1 cannot be read").arg(name));
         // One byte more than announced shows an entry that lies about its size.
         QByteArray data(int(st.size) + 1, '\0');
-        const zip_int64_t n = zip_fread(f, data.data(), zip_uint64_t(data.size()));
-        zip_fclose(f);
+        const zip_int64_t n = SvcZip()->zip_fread(f, data.data(), zip_uint64_t(data.size()));
+        SvcZip()->zip_fclose(f);
         if (n < 0 || zip_uint64_t(n) != st.size)
             return fail(QStringLiteral("the entry %1 cannot be read").arg(name));
         data.truncate(int(n));
@@ -707,7 +716,7 @@ int readConfigPackage(const QByteArray& bytes, std::map<int, QJsonObject>& recor
             record.remove(local);
         found[id] = record;
     }
-    zip_discard(archive);
+    SvcZip()->zip_discard(archive);
     archive = nullptr;
 
     if (!hasManifest)

@@ -15,6 +15,7 @@
 #include "site_families.h"
 #include "svc_errors.h"
 #include "svc_event_codes.h"
+#include "svc_start_gate.h"
 #include "time_sync.h"
 #include "user_accounts.h"
 
@@ -130,6 +131,7 @@ void SvcLifetime::CleanupService()
     // the log says so.
     if (svc::Core* c = svc::existingCore()) {
         // A start still running ends first, as it would have before a login.
+        SvcReleaseBackgroundStart();
         c->waitBackgroundStart();
         CServiceManager::GetInstance()->SessionLogout();
     }

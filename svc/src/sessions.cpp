@@ -11,6 +11,7 @@
 #include "session_hooks.h"
 #include "svc_errors.h"
 #include "svc_event_codes.h"
+#include "svc_start_gate.h"
 #include "user_accounts.h"
 
 #include <QDateTime>
@@ -221,6 +222,8 @@ int SvcSessions::SessionLogin(const char* user, const char* password, int server
 {
     // A login needs the started library (its accounts, its site): one asked
     // for while the start still runs waits for it, and gets its failure.
+    // A start held back runs now: the login needs it.
+    SvcReleaseBackgroundStart();
     if (const int rc = core().waitBackgroundStart())
         return rc;
     // Index 0 is the embedded site, the only server this library serves.
@@ -231,6 +234,8 @@ int SvcSessions::SessionLogin(const char* user, const char* password, int server
 
 int SvcSessions::SessionLogin(const char* server, int port, const char* user, const char* password)
 {
+    // A start held back runs now: the login needs it.
+    SvcReleaseBackgroundStart();
     if (const int rc = core().waitBackgroundStart())
         return rc;
     const SiteSettings& cfg = core().settings();
@@ -262,6 +267,8 @@ int SvcSessions::SessionLoginCloud(int area, const char* user, const char* passw
 {
     if (area != 0 && area != 1)
         return SvcErr::INVALID_PARAM;
+    // A start held back runs now: the login needs it.
+    SvcReleaseBackgroundStart();
     if (const int rc = core().waitBackgroundStart())
         return rc;
     SessionState& ss = core().session();

@@ -6,6 +6,7 @@
 #include "service_manager.h"
 #include "sim_site.h"
 #include "store_sql.h"
+#include "svc_start_gate.h"
 #include "test_env.h"
 
 #include <QDir>
@@ -556,6 +557,33 @@ private slots:
         QCOMPARE(svc()->StartupServiceBegin(), 0);
         QCOMPARE(svc()->StartupServiceWait(), 0);
         QCOMPARE(HalvernTest::loginAdmin(), 0);
+    }
+
+    // The client holds the start's thread back while its dialog is put on
+    // screen: nothing of the start runs until it is let go, a login lets it
+    // go itself, and a cleanup of a start still held ends without hanging.
+    void heldStartRunsOnlyWhenLetGoOrNeeded()
+    {
+        qunsetenv("HALVERN_ADMIN_PASSWORD");
+        const QString file = path("first-run-password.txt");
+        SvcHoldBackgroundStart();
+        QCOMPARE(svc()->StartupServiceBegin(), 0);
+        QVERIFY(!QFile::exists(file)); // written by the start, which is held
+        QVERIFY(svc()->SessionLogin("admin", "not-the-password", 0) != 0);
+        QVERIFY(QFile::exists(file));
+        QCOMPARE(svc()->StartupServiceWait(), 0);
+        restart();
+
+        SvcHoldBackgroundStart();
+        QCOMPARE(svc()->StartupServiceBegin(), 0);
+        restart(); // the cleanup lets it go and waits for its end
+
+        SvcHoldBackgroundStart();
+        QCOMPARE(svc()->StartupServiceBegin(), 0);
+        SvcReleaseBackgroundStart();
+        QCOMPARE(svc()->StartupServiceWait(), 0);
+        const QByteArray pw = readAll(file).trimmed();
+        QCOMPARE(svc()->SessionLogin("admin", pw.constData(), 0), 0);
     }
 };
 

@@ -5,6 +5,7 @@
 #include "common_util.h"
 #include "core/secrets.h"
 #include "svc_errors.h"
+#include "svc_start_gate.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -13,6 +14,7 @@
 #include <sqlite3.h>
 
 #include <cerrno>
+#include <condition_variable>
 #include <cstring>
 
 namespace svc {
@@ -32,9 +34,21 @@ void stopCoreBeforeTheApplication()
     Core* c = existingCore();
     if (!c)
         return;
+    SvcReleaseBackgroundStart();
     c->waitBackgroundStart();
     if (c->started())
         c->stop();
+}
+
+// The hold on the background start (svc_start_gate.h).
+std::mutex g_startGateMutex;
+std::condition_variable g_startGateOpened;
+bool g_startGateHeld = false;
+
+void waitForStartGate()
+{
+    std::unique_lock<std::mutex> lock(g_startGateMutex);
+    g_startGateOpened.wait(lock, [] { return !g_startGateHeld; });
 }
 
 } // namespace
@@ -317,6 +331,7 @@ void Core::startInBackground(std::function<int()> rest)
     m_backgroundRunning = true;
     m_backgroundResult = 0;
     m_background = std::thread([this, rest = std::move(rest)] {
+        waitForStartGate();
         const int rc = rest();
         {
             std::lock_guard<std::mutex> done(m_backgroundMutex);
@@ -346,8 +361,11 @@ void Core::joinBackgroundStart()
             return;
         running.swap(m_background);
     }
-    if (running.joinable())
+    if (running.joinable()) {
+        // A start held back must run to its end before it can be joined.
+        SvcReleaseBackgroundStart();
         running.join();
+    }
 }
 
 void Core::stopFamilies()
@@ -377,3 +395,18 @@ void Core::stop()
 }
 
 } // namespace svc
+
+void SvcHoldBackgroundStart()
+{
+    std::lock_guard<std::mutex> lock(svc::g_startGateMutex);
+    svc::g_startGateHeld = true;
+}
+
+void SvcReleaseBackgroundStart()
+{
+    {
+        std::lock_guard<std::mutex> lock(svc::g_startGateMutex);
+        svc::g_startGateHeld = false;
+    }
+    svc::g_startGateOpened.notify_all();
+}

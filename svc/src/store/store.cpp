@@ -12,6 +12,8 @@
 #include <sqlite3.h>
 
 #include <atomic>
+#include <set>
+#include <string>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -288,13 +290,17 @@ int Store::checkIntegrity()
 
 QStringList Store::missingTables(sqlite3* db, int version)
 {
+    // The names in one read: a statement a table took some milliseconds at
+    // every start, in front of the login dialog.
+    std::set<std::string> present;
+    {
+        Statement st(db, "SELECT name FROM sqlite_master WHERE type = 'table'");
+        while (st.next())
+            present.insert(st.text(0));
+    }
     QStringList missing;
     for (int i = 0; i < kSchemaTableCount; ++i) {
-        if (kSchemaTables[i].sinceVersion > version)
-            continue;
-        Statement st(db, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?");
-        st.bind(1, kSchemaTables[i].name);
-        if (!st.next())
+        if (kSchemaTables[i].sinceVersion <= version && present.count(kSchemaTables[i].name) == 0)
             missing << QString::fromLatin1(kSchemaTables[i].name);
     }
     return missing;

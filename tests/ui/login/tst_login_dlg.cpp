@@ -22,6 +22,7 @@
 #include "widgets/custom_check.h"
 
 #include <QComboBox>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QtTest>
@@ -413,6 +414,14 @@ private slots:
         QVERIFY(child<QLabel>(dlg, "logoLbl")->pixmap()
                 && !child<QLabel>(dlg, "logoLbl")->pixmap()->isNull());
         qApp->setStyleSheet(QString());
+    }
+
+    // Regression: the icon named a file relative to the working folder, which
+    // did not exist: the dialog's window had no picture.
+    void dialogShowsTheProgramIcon()
+    {
+        const QIcon icon = dlg->windowIcon();
+        QVERIFY(!icon.pixmap(QSize(32, 32)).isNull());
     }
 
     // Last: it locks the administrator for the rest of this program.
