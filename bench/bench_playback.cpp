@@ -21,6 +21,7 @@
 #include "media/frame_engine.h"
 #include "media/player.h"
 #include "media/recorded_video.h"
+#include "media/video_file.h"
 #include "pane_bench_util.h"
 #include "service_manager.h"
 
@@ -304,7 +305,7 @@ double synchronous(const std::vector<CHN_ID>& channels, int begin, int end, int 
 // Decodes the file's pictures with FFmpeg's libraries alone, as a player of
 // them would at least have to (one decoder thread, as the library's reader);
 // the pictures decoded, or -1.
-long long decodeOnly(const QString& path)
+long long decodeOnly(const QString& path, QString* settings = nullptr)
 {
     AVFormatContext* in = nullptr;
     if (avformat_open_input(&in, QFile::encodeName(path).constData(), nullptr, nullptr) < 0)
@@ -324,6 +325,8 @@ long long decodeOnly(const QString& path)
         dec->thread_count = 1;
     }
     if (dec && avcodec_open2(dec, codec, nullptr) == 0) {
+        if (settings)
+            *settings = svc::media::decoderSettingsOf(dec);
         pictures = 0;
         auto drain = [&] {
             while (avcodec_receive_frame(dec, frame) == 0) {
@@ -363,15 +366,26 @@ double decodeBaseline(const std::vector<CHN_ID>& channels, int panes, int begin,
             files << path;
         }
     }
+    if (files.isEmpty())
+        return -1;
     long long pictures = 0;
+    QString settings;
     const double cpu0 = cpuSeconds(RUSAGE_THREAD);
     for (const QString& path : files) {
-        const long long n = decodeOnly(path);
+        const long long n = decodeOnly(path, settings.isEmpty() ? &settings : nullptr);
         if (n < 0)
             return -1;
         pictures += n;
     }
     const double cpu = cpuSeconds(RUSAGE_THREAD) - cpu0;
+    // The panes' reader opened on the same file, beside it: any setting
+    // that lets one decode less than the other shows here.
+    svc::media::VideoReader reader;
+    const QString readerSettings = reader.open(files.front()) == 0 ? reader.decoderSettings()
+                                                                   : QString();
+    std::printf("  decoder of FFmpeg alone: %s\n", qPrintable(settings));
+    std::printf("  decoder of the panes:    %s (%s)\n", qPrintable(readerSettings),
+                settings == readerSettings ? "the same" : "DIFFERENT");
     return pictures > 0 && fps > 0 ? cpu / (double(pictures) / fps) : -1;
 }
 

@@ -8,6 +8,7 @@
 #include "core/core.h"
 #include "media/frame_engine.h"
 #include "media/player.h"
+#include "media/recorded_video.h"
 #include "media/video_file.h"
 #include "picture_strip.h"
 #include "service_manager.h"
@@ -22,6 +23,7 @@
 #include <QWidget>
 #include <QtTest>
 
+#include <condition_variable>
 #include <memory>
 #include <mutex>
 
@@ -130,6 +132,7 @@ private slots:
     void seekIntoAMinuteNotMade();
     void seekShowsTheRecordedPictureOfItsTime_data();
     void seekShowsTheRecordedPictureOfItsTime();
+    void seekWhileAPieceStartsIsShownAtOnce();
     void playTimeIsTheShownPicture();
     void hiddenOrPausedPanesMakeNoPictures();
     void resizedPaneGetsPicturesOfItsSize();
@@ -875,6 +878,85 @@ void MediaFilesTest::seekShowsTheRecordedPictureOfItsTime()
     QVERIFY2(meanDifferenceIn(shown, around[1], whole) < 10, qPrintable(what));
     QVERIFY2(own < meanDifferenceIn(shown, around[0], inPane), qPrintable(what));
     QVERIFY2(own < meanDifferenceIn(shown, around[2], inPane), qPrintable(what));
+}
+
+namespace {
+
+// Holds the pieces of minutes not made yet before their encoders start,
+// while it is closed: as long as a slow encoder start takes.
+std::mutex g_pieceGateMutex;
+std::condition_variable g_pieceGateWake;
+bool g_pieceGateClosed = false;
+int g_piecesHeld = 0;
+
+void pieceGateHook()
+{
+    std::unique_lock<std::mutex> lock(g_pieceGateMutex);
+    ++g_piecesHeld;
+    g_pieceGateWake.wait(lock, [] { return !g_pieceGateClosed; });
+    --g_piecesHeld;
+}
+
+int piecesHeld()
+{
+    std::lock_guard<std::mutex> lock(g_pieceGateMutex);
+    return g_piecesHeld;
+}
+
+void setPieceGate(bool closed)
+{
+    {
+        std::lock_guard<std::mutex> lock(g_pieceGateMutex);
+        g_pieceGateClosed = closed;
+    }
+    g_pieceGateWake.notify_all();
+}
+
+} // namespace
+
+// A seek that lands while the player starts the encoder of a piece to play
+// on shows the sought second's picture without waiting for that encoder,
+// and playing goes on from it once pieces are made again.
+void MediaFilesTest::seekWhileAPieceStartsIsShownAtOnce()
+{
+    Pane pane;
+    pane.widget.resize(640, 360);
+    // Opened before the pane goes (its player ends once its pieces can).
+    setPieceGate(true);
+    svc::media::setPieceStartHookForTests(&pieceGateHook);
+    struct OpenGate
+    {
+        ~OpenGate()
+        {
+            setPieceGate(false);
+            svc::media::setPieceStartHookForTests(nullptr);
+        }
+    } openAtEnd;
+    const N_HWND h = pane.handle();
+    const int base = int(QDateTime::currentSecsSinceEpoch() / 60 * 60 - 14 * 3600);
+    CVideoRecordParam rp;
+    rp.chnId = m_camera;
+    rp.begin = base;
+    rp.end = base + 300;
+    rp.start = base + 5;
+    QCOMPARE(service()->AvRecordPlay(h, rp), 0);
+    // The first picture is drawn at once; the piece to play on from it
+    // waits before its encoder starts.
+    int at = 0;
+    QTRY_VERIFY_WITH_TIMEOUT(svc::media::playerShownTime(h, at) == 0 && at == base + 5, 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(piecesHeld() > 0, 20000);
+    // Playing reads one minute ahead: the fourth minute is not made.
+    const int target = base + 200;
+    QVERIFY(!QFileInfo::exists(svc::media::RecordedVideo::minutePath(m_camera, base + 180)));
+    QCOMPARE(service()->AvSetPlayTime(h, target), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(svc::media::playerShownTime(h, at) == 0 && at == target, 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(shownSecond(pane.widget), qint64(target), 20000);
+    QVERIFY(piecesHeld() > 0);
+
+    setPieceGate(false);
+    QTRY_VERIFY_WITH_TIMEOUT(service()->AvGetPlayTime(h, at) == 0 && at >= target + 2, 30000);
+    QVERIFY(at <= target + 10);
+    QVERIFY(pane.events.of(SvcEvent::PLAYBACK_CONTINUE).empty());
 }
 
 // A local recording plays as a file; what is not video is refused, not

@@ -75,6 +75,8 @@ private slots:
     void scaledPicturesMatchTheDecodedOnes_data();
     void scaledPicturesMatchTheDecodedOnes();
     void aReaderOpenedAgainScalesTheNewFile();
+    void picturesConvertedIntoGivenMemory_data();
+    void picturesConvertedIntoGivenMemory();
 
 private:
     QString m_file;
@@ -261,6 +263,65 @@ void VideoReaderTest::aReaderOpenedAgainScalesTheNewFile()
     QCOMPARE(picture.size(), size);
     QVERIFY2(readerPicturesDiffer(picture, reference, 0, size.height()) < 12,
              qPrintable(QString::number(readerPicturesDiffer(picture, reference, 0, 113))));
+}
+
+void VideoReaderTest::picturesConvertedIntoGivenMemory_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("the file's own size") << QSize(334, 190);
+    QTest::newRow("smaller, odd height and width") << QSize(201, 113);
+    QTest::newRow("larger, odd height, a whole block wide") << QSize(416, 233);
+}
+
+// A picture converted into memory the caller gives (a display's) holds what
+// the reader's own picture of that size holds, picture after picture, and
+// nothing is written past the memory's layout; memory held by another
+// picture, or laid out otherwise, is refused untouched.
+void VideoReaderTest::picturesConvertedIntoGivenMemory()
+{
+    QFETCH(QSize, size);
+    VideoReader into;
+    VideoReader own;
+    QCOMPARE(into.open(m_file), 0);
+    QCOMPARE(own.open(m_file), 0);
+    int bytesPerLine = 0;
+    size_t bytes = 0;
+    VideoReader::pictureLayout(size, bytesPerLine, bytes);
+    QVERIFY(bytesPerLine >= size.width() * 4);
+    const size_t guard = 512;
+    std::vector<uchar> memory(bytes + guard, 0xA5);
+    QImage target(memory.data(), size.width(), size.height(), bytesPerLine, QImage::Format_RGB32);
+    double at = 0;
+    double at2 = 0;
+    QImage previous;
+    for (int i = 0; i < 8; ++i) {
+        QVERIFY(into.decode(at));
+        QVERIFY(own.decode(at2));
+        QVERIFY(into.pictureInto(target));
+        QCOMPARE(target.constBits(), memory.data()); // written in place, not copied
+        const QImage reference = own.picture(size);
+        QCOMPARE(target, reference);
+        if (!previous.isNull())
+            QVERIFY(target != previous);
+        previous = target.copy();
+    }
+    for (size_t b = bytes; b < memory.size(); ++b)
+        QVERIFY2(memory[b] == 0xA5, qPrintable(QString::number(b - bytes)));
+
+    // Held by another picture: it keeps its pixels, nothing is converted.
+    QVERIFY(into.decode(at));
+    QImage held = target;
+    QVERIFY(!into.pictureInto(target));
+    QCOMPARE(held, previous);
+    held = QImage();
+    // Rows laid out tighter than the converter writes them.
+    std::vector<uchar> tight(size_t(size.width()) * 4 * size_t(size.height()), 0);
+    QImage tightPicture(tight.data(), size.width(), size.height(), size.width() * 4,
+                        QImage::Format_RGB32);
+    if (size.width() * 4 != bytesPerLine)
+        QVERIFY(!into.pictureInto(tightPicture));
+    VideoReader closed;
+    QVERIFY(!closed.pictureInto(target));
 }
 
 HALVERN_TEST_MAIN(VideoReaderTest)

@@ -190,14 +190,23 @@ private slots:
         svc->DetachPlayCtrl(hWnd);
     }
 
+    void recordedPlayIsDrawnByTheLibrary_data()
+    {
+        QTest::addColumn<QSize>("paneSize");
+        QTest::newRow("rows a whole block wide") << QSize(480, 270);
+        // The display reads rows padded past the picture.
+        QTest::newRow("odd width and height") << QSize(417, 235);
+    }
+
     // Recorded video plays the same way: the library puts the player's
     // pictures into the window, and the screen shows the play time.
     void recordedPlayIsDrawnByTheLibrary()
     {
+        QFETCH(QSize, paneSize);
         QWidget window;
         window.resize(640, 400);
         auto* pane = new QWidget(&window);
-        pane->setGeometry(10, 10, 480, 270);
+        pane->setGeometry(QRect(QPoint(10, 10), paneSize));
         const auto hWnd = reinterpret_cast<N_HWND>(pane->winId());
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));

@@ -11,6 +11,9 @@
 #include <QScreen>
 #include <QtTest>
 
+#include <cstring>
+#include <memory>
+
 using svc::media::SharedPicture;
 using svc::media::WindowPresenter;
 
@@ -164,6 +167,64 @@ private slots:
             QVERIFY2(off == 0,
                      qPrintable(QStringLiteral("step %1: %2 pixels off").arg(i).arg(off)));
         }
+    }
+
+    void framePicturesShowWhatWasWrittenIntoThem_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<int>("rowBytes");
+        QTest::newRow("rows padded past the picture") << QSize(199, 113) << 224 * 4;
+        QTest::newRow("tight rows") << QSize(320, 180) << 320 * 4;
+    }
+
+    // A drawer writes its pictures straight into the display's memory: what
+    // it wrote is on screen, picture after picture, whatever its rows'
+    // layout, and the memory lives on while a picture of it is held.
+    void framePicturesShowWhatWasWrittenIntoThem()
+    {
+        QFETCH(QSize, size);
+        QFETCH(int, rowBytes);
+        QWidget window;
+        window.resize(size + QSize(40, 40));
+        auto* pane = new PresenterPane(&window);
+        pane->setGeometry(QRect(QPoint(20, 20), size));
+        const auto id = quint32(pane->winId());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCoreApplication::processEvents();
+
+        const std::shared_ptr<WindowPresenter> presenter = WindowPresenter::get();
+        std::shared_ptr<SharedPicture> frame = presenter->makeFramePicture(
+            size, rowBytes, size_t(rowBytes) * size_t(size.height() + 1));
+        QVERIFY(frame);
+        QCOMPARE(frame->size(), size);
+        QVERIFY(!presenter->makeFramePicture(size, size.width() * 4 - 4, 1 << 20));
+        QImage held;
+        for (int i = 0; i < 3; ++i) {
+            QImage picture = WindowPresenter::frameImage(frame);
+            QCOMPARE(picture.size(), size);
+            QCOMPARE(int(picture.bytesPerLine()), rowBytes);
+            const QImage wanted = presenterStill(size, QStringLiteral("Dock %1").arg(i),
+                                                 1000 * (i + 1));
+            for (int y = 0; y < size.height(); ++y)
+                std::memcpy(picture.scanLine(y), wanted.constScanLine(y), size_t(size.width()) * 4);
+            QCOMPARE(picture.constBits(), WindowPresenter::frameImage(frame).constBits());
+            QVERIFY(presenter->putFrame(id, *frame));
+            presenter->sync();
+            int off = -1;
+            QTRY_COMPARE_WITH_TIMEOUT(off = presenterPixelsOff(presenterOnScreen(pane), wanted), 0,
+                                      5000);
+            QVERIFY2(off == 0, qPrintable(QStringLiteral("picture %1: %2 off").arg(i).arg(off)));
+            held = picture.copy();
+        }
+        // Held by a picture only: the memory stays until the picture goes.
+        QImage last = WindowPresenter::frameImage(frame);
+        std::weak_ptr<SharedPicture> watch = frame;
+        frame.reset();
+        QVERIFY(!watch.expired());
+        QCOMPARE(last, held);
+        last = QImage();
+        QVERIFY(watch.expired());
     }
 };
 

@@ -68,6 +68,18 @@ struct Player
     // it yet: the sync asked for after it is waited for before the next.
     bool putPending = false;
     quint32 putSync = 0;
+    // The memory the display reads pictures from, converted straight into
+    // while the library puts the pictures into the pane's window: a picture
+    // whose memory a pane or a snapshot still holds is never written, the
+    // next free one is. lastPut: the one put last (the display may still
+    // read it until putSync is answered).
+    std::vector<std::shared_ptr<SharedPicture>> framePictures;
+    const SharedPicture* lastPut = nullptr;
+    // Pieces of a minute not made yet are made on a thread of their own, so
+    // that a seek meanwhile is taken at once: its picture waits for no
+    // encoder. Joined before the next piece and when the player ends; a
+    // piece given up ends at its next picture.
+    std::thread pieceThread;
 
     ~Player() = default;
 };
@@ -100,6 +112,8 @@ struct Players : FamilyState
         p->cv.notify_all();
         if (p->thread.joinable())
             p->thread.join();
+        if (p->pieceThread.joinable())
+            p->pieceThread.join();
     }
     std::shared_ptr<Player> find(N_HWND h)
     {
@@ -144,6 +158,67 @@ bool movedMeanwhile(Player& p)
     return p.stop || p.reposition;
 }
 
+// What the player opens to show time t of its channel (RecordedVideo::
+// playable): a minute made, or a piece made now on the player's piece
+// thread. False when there is none, or when the player was moved from
+// outside or stopped meanwhile: it goes to the move at once and leaves the
+// piece behind (it is given up at its next picture).
+bool playableFor(Player& p, double t, bool soon, QString& path, double& base, double& length)
+{
+    Core* c = existingCore();
+    if (!c)
+        return false;
+    struct Piece
+    {
+        bool done = false; // under the player's mutex
+        int rc = SvcErr::FAILED;
+        QString path;
+        double base = 0;
+        double length = 0;
+    };
+    quint64 generation = 0;
+    {
+        std::lock_guard<std::mutex> lock(p.mutex);
+        if (p.stop)
+            return false;
+        generation = p.generation;
+    }
+    // A piece given up before ends at its next picture.
+    if (p.pieceThread.joinable())
+        p.pieceThread.join();
+    auto piece = std::make_shared<Piece>();
+    Player* player = &p; // outlives the thread: joined before the player goes
+    const CHN_ID channel = p.req.chnId;
+    p.pieceThread = std::thread([c, player, piece, generation, channel, t, soon] {
+        const auto moved = [player, generation] {
+            std::lock_guard<std::mutex> lock(player->mutex);
+            return player->stop || player->generation != generation;
+        };
+        QString path;
+        double base = 0;
+        double length = 0;
+        const int rc = c->family<RecordedVideo>().playable(channel, t, soon, path, base, length,
+                                                           moved);
+        {
+            std::lock_guard<std::mutex> lock(player->mutex);
+            piece->rc = rc;
+            piece->path = path;
+            piece->base = base;
+            piece->length = length;
+            piece->done = true;
+        }
+        player->cv.notify_all();
+    });
+    std::unique_lock<std::mutex> lock(p.mutex);
+    p.cv.wait(lock, [&] { return piece->done || p.stop || p.generation != generation; });
+    if (!piece->done || piece->rc != SvcErr::OK)
+        return false;
+    path = piece->path;
+    base = piece->base;
+    length = piece->length;
+    return true;
+}
+
 // Opens the file that holds time t (recorded minute or the local file) and
 // seeks there: from the key frame at or before t, decoding up to t. The file
 // that is open already stays open. soon: the picture at t is to be shown at
@@ -159,14 +234,8 @@ bool openFor(Player& p, double t, double factor, bool soon)
         path = p.readerPath;
         base = p.readerBase;
         length = p.readerLength;
-    } else {
-        // A minute not made yet gives a piece of it at once.
-        Core* c = existingCore();
-        if (!c
-            || c->family<RecordedVideo>().playable(p.req.chnId, t, soon, path, base, length, [&p] {
-                   return movedMeanwhile(p);
-               }) != SvcErr::OK)
-            return false;
+    } else if (!playableFor(p, t, soon, path, base, length)) {
+        return false;
     }
     if (path != p.readerPath || base != p.readerBase) {
         if (p.reader.open(path) != SvcErr::OK) {
@@ -224,10 +293,79 @@ QImage convert(Player& p)
     return size.isEmpty() ? QImage() : p.reader.picture(size);
 }
 
+// A picture on its way to the pane, and the display's memory it is in when
+// it was converted straight into it.
+struct PanePicture
+{
+    QImage image;
+    std::shared_ptr<SharedPicture> frame;
+};
+
+// The decoded picture at the size the pane draws (null while it is hidden):
+// converted straight into memory the display reads when the library puts
+// the pictures into the pane's window, so that putting it copies nothing;
+// else into the reader's own.
+PanePicture convertForPane(Player& p)
+{
+    PanePicture out;
+    QSize size;
+    quint32 window = 0;
+    {
+        std::lock_guard<std::mutex> lock(p.slot->mutex);
+        size = p.slot->size;
+        window = p.slot->window;
+    }
+    if (size.isEmpty())
+        return out;
+    const std::shared_ptr<WindowPresenter> presenter = window ? WindowPresenter::get() : nullptr;
+    if (presenter) {
+        // Held by nobody else (the slot's latest picture is the one put
+        // last): free to be written. Those of another size go.
+        std::shared_ptr<SharedPicture>* free = nullptr;
+        for (auto it = p.framePictures.begin(); it != p.framePictures.end();) {
+            if (it->use_count() == 1 && (*it)->size() != size) {
+                if (p.lastPut == it->get())
+                    p.lastPut = nullptr;
+                it = p.framePictures.erase(it);
+                continue;
+            }
+            if (!free && it->use_count() == 1)
+                free = &*it;
+            ++it;
+        }
+        // Three at most: the one shown, the one converted now, and one a
+        // paint or a snapshot holds for a moment.
+        if (!free && p.framePictures.size() < 3) {
+            int bytesPerLine = 0;
+            size_t bytes = 0;
+            VideoReader::pictureLayout(size, bytesPerLine, bytes);
+            if (std::shared_ptr<SharedPicture> made = presenter->makeFramePicture(
+                    size, bytesPerLine, bytes)) {
+                p.framePictures.push_back(std::move(made));
+                free = &p.framePictures.back();
+            }
+        }
+        if (free) {
+            // The display may still be reading what was put last.
+            if (p.putPending && p.lastPut == free->get()) {
+                presenter->syncWait(p.putSync);
+                p.putPending = false;
+            }
+            out.image = WindowPresenter::frameImage(*free);
+            out.frame = *free;
+            if (!out.image.isNull() && p.reader.pictureInto(out.image))
+                return out;
+            out = PanePicture();
+        }
+    }
+    out.image = p.reader.picture(size);
+    return out;
+}
+
 // Puts the picture into the pane's window where the GUI lets the library
 // draw it (nothing shown over it, see frame_painter.cpp): no paint and no
 // backing store copy on the GUI thread. False when it did not go there.
-bool putIntoWindow(Player& p, const QImage& img)
+bool putIntoWindow(Player& p, const QImage& img, const std::shared_ptr<SharedPicture>& frame)
 {
     quint32 window = 0;
     {
@@ -244,7 +382,14 @@ bool putIntoWindow(Player& p, const QImage& img)
         presenter->syncWait(p.putSync);
     p.putPending = false;
     // The player thread is the slot's only drawer: its shared picture is ours.
-    const bool put = presenter && presenter->put(window, img, -1, true, p.slot->windowPicture);
+    bool put = false;
+    if (presenter && frame && frame->size() == img.size()) {
+        put = presenter->putFrame(window, *frame);
+        p.lastPut = frame.get();
+    } else if (presenter) {
+        put = presenter->put(window, img, -1, true, p.slot->windowPicture);
+        p.lastPut = p.slot->windowPicture.get();
+    }
     if (put) {
         p.putSync = presenter->syncAsk();
         p.putPending = true;
@@ -252,6 +397,10 @@ bool putIntoWindow(Player& p, const QImage& img)
         presenter->sync(); // the errors of a window gone meanwhile
     }
     std::lock_guard<std::mutex> lock(p.slot->mutex);
+    // What the slot's own shared picture last put is no longer shown: the
+    // next drawer of the slot puts its picture whole.
+    if (put && frame)
+        p.slot->windowWhole = true;
     if (put)
         ++p.slot->shown;
     else if (p.slot->window == window)
@@ -262,7 +411,8 @@ bool putIntoWindow(Player& p, const QImage& img)
 // Hands the picture of time at to the pane, unless the player was moved
 // from outside since it was decoded (generation). The time counts as shown
 // once the picture is on the screen or handed to the GUI to paint.
-void present(Player& p, QImage img, double at, quint64 generation)
+void present(Player& p, QImage img, double at, quint64 generation,
+             std::shared_ptr<SharedPicture> frame = nullptr)
 {
     {
         std::lock_guard<std::mutex> lock(p.mutex);
@@ -273,13 +423,15 @@ void present(Player& p, QImage img, double at, quint64 generation)
     if (!img.isNull()) {
         {
             std::lock_guard<std::mutex> lock(p.slot->mutex);
-            if (img.size() != p.slot->size && !p.slot->size.isEmpty())
+            if (img.size() != p.slot->size && !p.slot->size.isEmpty()) {
                 img = img.scaled(p.slot->size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+                frame.reset();
+            }
             p.slot->latest = img; // shared: what the GUI paints on an expose
             p.slot->latestMotionMs = -1;
             p.slot->noteDrawn();
         }
-        if (!putIntoWindow(p, img))
+        if (!putIntoWindow(p, img, frame))
             if (Core* c = existingCore())
                 c->family<FrameEngine>().framesReady();
     }
@@ -437,7 +589,8 @@ void run(std::shared_ptr<Player> self)
         }
         double at = 0;
         QImage img;
-        bool decoded = false; // img not converted yet: the reader holds it
+        std::shared_ptr<SharedPicture> frame; // the display's memory img is in
+        bool decoded = false;                 // img not converted yet: the reader holds it
         if (factor > 0) {
             if (!nextPicture(p, at, factor) || at >= p.req.end) {
                 if (!movedMeanwhile(p))
@@ -500,15 +653,18 @@ void run(std::shared_ptr<Player> self)
             continue;
         }
         // Converted before the wait, so that it is shown on time.
-        if (decoded)
-            img = convert(p);
+        if (decoded) {
+            PanePicture converted = convertForPane(p);
+            img = std::move(converted.image);
+            frame = std::move(converted.frame);
+        }
         {
             std::unique_lock<std::mutex> lock(p.mutex);
             if (p.cv.wait_until(lock, due, [&] { return p.stop || p.reposition || p.paused; }))
                 continue;
         }
         lastDue = due;
-        present(p, std::move(img), at, generation);
+        present(p, std::move(img), at, generation, std::move(frame));
     }
 }
 

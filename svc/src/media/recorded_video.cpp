@@ -42,6 +42,8 @@ namespace {
 // Set on the thread that makes minutes ahead of the players.
 thread_local bool t_aheadThread = false;
 
+std::atomic<PieceStartHook> g_pieceStartHook{nullptr};
+
 // The start of the recorded minute that holds t, for times before 1970 too.
 qint64 minuteOf(qint64 t)
 {
@@ -131,6 +133,11 @@ private:
 };
 
 } // namespace
+
+void setPieceStartHookForTests(PieceStartHook hook)
+{
+    g_pieceStartHook = hook;
+}
 
 bool RecordedVideo::minuteMatches(const QString& path)
 {
@@ -450,6 +457,9 @@ int RecordedVideo::make(CHN_ID chnId, qint64 firstPicture, int pictures, bool wh
     // no damaged minute behind.
     const QString scratch = path + QStringLiteral(".part");
     QFile::remove(scratch);
+    if (!wholeMinute)
+        if (const PieceStartHook hook = g_pieceStartHook)
+            hook();
     VideoWriter writer;
     int rc = writer.open(scratch, Container::Mp4, st.width, st.height, st.fps, st.kbps);
     RecordedPictureDrawer drawer(chnId, name, st);

@@ -8,6 +8,7 @@
 
 #include "core/core.h"
 #include "media/video_file.h"
+#include "svc_export.h"
 #include "svc_types.h"
 
 #include <QImage>
@@ -33,6 +34,12 @@ constexpr int kSegmentSeconds = 60;
 // the time a second of them takes), playing on reads a piece of the rest of
 // that second, then pieces of this many seconds, until the minute is made.
 constexpr int kPieceSeconds = 1;
+
+// For tests: runs on the thread that makes a piece of a minute not made
+// yet, before the piece's encoder starts, so that a test can hold a piece
+// there for as long as a slow start takes. nullptr removes it.
+using PieceStartHook = void (*)();
+HALVERN_SVC_EXPORT void setPieceStartHookForTests(PieceStartHook hook);
 
 class RecordedVideo : public FamilyState
 {

@@ -673,17 +673,18 @@ void returnReaderPicture(void* info)
     std::free(lease->data);
 }
 
-// A picture of ow x oh whose memory comes from pool, with room for `rows`
-// rows (at least oh: the converter may write one row more). The converter's
+// A picture of ow x oh whose memory comes from pool, laid out as
+// VideoReader::pictureLayout() gives (the converter may write one row more
+// than an odd height). The converter's
 // vector code writes whole blocks of pixels: a row whose width is not a
 // multiple of the block runs past it, and the last row past the end of a
 // plain picture's memory. Rows are padded to a whole block, the buffer holds
 // one block more and starts on a cache line. Null when out of memory.
-QImage readerPicture(const std::shared_ptr<ReaderPictureBuffers>& pool, int ow, int oh, int rows)
+QImage readerPicture(const std::shared_ptr<ReaderPictureBuffers>& pool, int ow, int oh)
 {
-    const int stridePixels = (ow + 31) & ~31;
-    const qsizetype bytesPerLine = qsizetype(stridePixels) * 4;
-    const size_t bytes = size_t(bytesPerLine) * size_t(std::max(oh, rows)) + 256;
+    int bytesPerLine = 0;
+    size_t bytes = 0;
+    VideoReader::pictureLayout(QSize(ow, oh), bytesPerLine, bytes);
     uchar* buffer = nullptr;
     std::vector<uchar*> stale; // buffers of another size: freed outside the lock
     {
@@ -728,6 +729,9 @@ struct VideoReader::Impl
     std::shared_ptr<ReaderPictureBuffers> buffers = std::make_shared<ReaderPictureBuffers>();
     double skipUntil = -1;
     bool flushed = false;
+
+    // The decoded picture scaled to ow x oh and converted into bits.
+    bool convertInto(uchar* bits, int bytesPerLine, int ow, int oh);
 
     ~Impl()
     {
@@ -873,15 +877,46 @@ bool VideoReader::decode(double& sec)
     }
 }
 
+void VideoReader::pictureLayout(const QSize& size, int& bytesPerLine, size_t& bytes)
+{
+    const int width = std::max(1, size.width());
+    const int height = std::max(1, size.height());
+    bytesPerLine = ((width + 31) & ~31) * 4;
+    bytes = size_t(bytesPerLine) * size_t((height + 1) & ~1) + 256;
+}
+
 QImage VideoReader::picture(const QSize& size)
 {
     if (!d->frame || !d->frame->data[0] || d->frame->width <= 0 || d->frame->height <= 0)
         return QImage();
-    const int w = d->frame->width;
-    const int h = d->frame->height;
-    const int ow = size.isEmpty() ? w : size.width();
-    const int oh = size.isEmpty() ? h : size.height();
-    const AVFrame* from = d->frame;
+    const int ow = size.isEmpty() ? d->frame->width : size.width();
+    const int oh = size.isEmpty() ? d->frame->height : size.height();
+    QImage picture = readerPicture(d->buffers, ow, oh);
+    if (picture.isNull() || !d->convertInto(picture.bits(), int(picture.bytesPerLine()), ow, oh))
+        return QImage();
+    return picture;
+}
+
+bool VideoReader::pictureInto(QImage& into)
+{
+    int bytesPerLine = 0;
+    size_t bytes = 0;
+    pictureLayout(into.size(), bytesPerLine, bytes);
+    // bits() of a picture held elsewhere would copy it first: written
+    // where nobody reads it.
+    if (into.isNull() || into.format() != QImage::Format_RGB32 || !into.isDetached()
+        || into.bytesPerLine() != bytesPerLine)
+        return false;
+    return d->convertInto(into.bits(), bytesPerLine, into.width(), into.height());
+}
+
+bool VideoReader::Impl::convertInto(uchar* bits, int bytesPerLine, int ow, int oh)
+{
+    if (!frame || !frame->data[0] || frame->width <= 0 || frame->height <= 0 || !bits)
+        return false;
+    const int w = frame->width;
+    const int h = frame->height;
+    const AVFrame* from = frame;
     // The converter's vector code converts rows in pairs and falls back to
     // plain code, five to ten times slower, for an odd number of them: a
     // scaled picture of an odd height gets one row more, a copy of its
@@ -899,31 +934,31 @@ QImage VideoReader::picture(const QSize& size)
         // result at that size costs a fraction of converting while scaling:
         // the converter's scaling output to packed pixels has no fast path,
         // the planar scaler and the plain conversion have.
-        if (!d->scaled || d->scaled->width != columns || d->scaled->height != rows
-            || d->scaled->format != from->format) {
-            ffmpeg().av_frame_free(&d->scaled);
-            d->scaled = ffmpeg().av_frame_alloc();
-            if (!d->scaled)
-                return QImage();
-            d->scaled->format = from->format;
-            d->scaled->width = columns;
-            d->scaled->height = rows;
-            if (ffmpeg().av_frame_get_buffer(d->scaled, 64) < 0) {
-                ffmpeg().av_frame_free(&d->scaled);
-                return QImage();
+        if (!scaled || scaled->width != columns || scaled->height != rows
+            || scaled->format != from->format) {
+            ffmpeg().av_frame_free(&scaled);
+            scaled = ffmpeg().av_frame_alloc();
+            if (!scaled)
+                return false;
+            scaled->format = from->format;
+            scaled->width = columns;
+            scaled->height = rows;
+            if (ffmpeg().av_frame_get_buffer(scaled, 64) < 0) {
+                ffmpeg().av_frame_free(&scaled);
+                return false;
             }
         }
         // Fast bilinear: the picture fills a pane, where the finer filter's
         // difference does not show and its cost does.
-        d->scaleSws = ffmpeg().sws_getCachedContext(d->scaleSws, w, h, AVPixelFormat(from->format),
-                                                    ow, oh, AVPixelFormat(from->format),
-                                                    SWS_FAST_BILINEAR, nullptr, nullptr, nullptr);
-        if (!d->scaleSws)
-            return QImage();
-        ffmpeg().sws_scale(d->scaleSws, from->data, from->linesize, 0, h, d->scaled->data,
-                           d->scaled->linesize);
-        uint8_t* luma = d->scaled->data[0];
-        const int stride = d->scaled->linesize[0];
+        scaleSws = ffmpeg().sws_getCachedContext(scaleSws, w, h, AVPixelFormat(from->format), ow,
+                                                 oh, AVPixelFormat(from->format), SWS_FAST_BILINEAR,
+                                                 nullptr, nullptr, nullptr);
+        if (!scaleSws)
+            return false;
+        ffmpeg().sws_scale(scaleSws, from->data, from->linesize, 0, h, scaled->data,
+                           scaled->linesize);
+        uint8_t* luma = scaled->data[0];
+        const int stride = scaled->linesize[0];
         if (columns != ow) {
             // The extra column repeats the last; the chroma columns cover it.
             for (int y = 0; y < oh; ++y)
@@ -934,24 +969,42 @@ QImage VideoReader::picture(const QSize& size)
             std::memcpy(luma + qsizetype(oh) * stride, luma + qsizetype(oh - 1) * stride,
                         size_t(columns));
         }
-        from = d->scaled;
+        from = scaled;
     }
     // Same size in and out: no filter runs, the flag only picks the fast
     // conversion. An odd width left (a file's own) is converted with the
     // flag the converter takes for it anyway, so that its context is kept.
     const int flags = SWS_POINT | ((columns & 1) ? SWS_FULL_CHR_H_INT : 0);
-    d->sws = ffmpeg().sws_getCachedContext(d->sws, columns, rows, AVPixelFormat(from->format),
-                                           columns, rows, AV_PIX_FMT_RGB32, flags, nullptr, nullptr,
-                                           nullptr);
-    if (!d->sws)
-        return QImage();
-    QImage picture = readerPicture(d->buffers, ow, oh, rows);
-    if (picture.isNull())
-        return QImage();
-    uint8_t* dst[1] = {picture.bits()};
-    const int stride[1] = {int(picture.bytesPerLine())};
-    ffmpeg().sws_scale(d->sws, from->data, from->linesize, 0, rows, dst, stride);
-    return picture;
+    sws = ffmpeg().sws_getCachedContext(sws, columns, rows, AVPixelFormat(from->format), columns,
+                                        rows, AV_PIX_FMT_RGB32, flags, nullptr, nullptr, nullptr);
+    if (!sws)
+        return false;
+    uint8_t* dst[1] = {bits};
+    const int stride[1] = {bytesPerLine};
+    ffmpeg().sws_scale(sws, from->data, from->linesize, 0, rows, dst, stride);
+    return true;
+}
+
+QString VideoReader::decoderSettings() const
+{
+    return decoderSettingsOf(d->dec);
+}
+
+QString decoderSettingsOf(const AVCodecContext* decoder)
+{
+    if (!decoder)
+        return QString();
+    return QStringLiteral("%1, %2 thread(s) of type %3, skip_frame %4, skip_idct %5, "
+                          "skip_loop_filter %6, lowres %7, flags 0x%8, flags2 0x%9")
+        .arg(QLatin1String(decoder->codec ? decoder->codec->name : "?"))
+        .arg(decoder->thread_count)
+        .arg(decoder->thread_type)
+        .arg(int(decoder->skip_frame))
+        .arg(int(decoder->skip_idct))
+        .arg(int(decoder->skip_loop_filter))
+        .arg(decoder->lowres)
+        .arg(decoder->flags, 0, 16)
+        .arg(decoder->flags2, 0, 16);
 }
 
 bool isPlayableVideo(const QString& path)

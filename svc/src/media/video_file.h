@@ -13,8 +13,15 @@
 #include <memory>
 #include <vector>
 
+struct AVCodecContext;
+
 namespace svc {
 namespace media {
+
+// The settings of an opened decoder that decide how much of each picture it
+// decodes and on how many threads, as one line (empty for none): what a
+// reader and a plain decode of the same file can be compared by.
+QString decoderSettingsOf(const AVCodecContext* decoder);
 
 enum class Container {
     Mp4 = 0,
@@ -111,6 +118,18 @@ public:
     // own size when size is empty).
     bool decode(double& sec);
     QImage picture(const QSize& size = QSize());
+    // The decoded picture converted, scaled to into's size, straight into
+    // into's own memory (a picture a display reads, say): no picture of the
+    // reader's and no copy. into is Format_RGB32, held nowhere else, laid out
+    // as pictureLayout() gives for its size. False when it is not, or when
+    // nothing is decoded.
+    bool pictureInto(QImage& into);
+    // The memory a converted picture of size needs: its rows' bytes (whole
+    // blocks of the converter's vector code) and the bytes in all (room for
+    // the row and the block it may write past the picture).
+    static void pictureLayout(const QSize& size, int& bytesPerLine, size_t& bytes);
+    // The open decoder's settings (decoderSettingsOf); empty when none is.
+    QString decoderSettings() const;
 
 private:
     struct Impl;

@@ -97,7 +97,7 @@ bool WindowPresenter::open()
     m_display = std::move(display);
     // A display on another machine cannot read this machine's memory: one
     // picture attached and checked tells.
-    return makePicture(QSize(1, 1)) != nullptr;
+    return makePicture(QSize(1, 1), 4, 4, false) != nullptr;
 }
 
 std::shared_ptr<WindowPresenter> WindowPresenter::get()
@@ -132,12 +132,17 @@ bool WindowPresenter::accepts(quint32 window)
     return fits;
 }
 
-std::unique_ptr<SharedPicture> WindowPresenter::makePicture(const QSize& size)
+std::unique_ptr<SharedPicture> WindowPresenter::makePicture(const QSize& size, int rowBytes,
+                                                            size_t bytes, bool withStill)
 {
     xcb_connection_t* c = m_display->connection;
-    const size_t bytes = size_t(size.width()) * size_t(size.height()) * 4;
+    if (size.isEmpty() || size.width() > 0xFFFF || size.height() > 0xFFFF
+        || rowBytes < size.width() * 4 || rowBytes % 4 != 0
+        || bytes < size_t(rowBytes) * size_t(size.height()))
+        return nullptr;
     std::unique_ptr<SharedPicture> picture(new SharedPicture);
     picture->m_size = size;
+    picture->m_rowBytes = rowBytes;
     picture->m_shmId = shmget(IPC_PRIVATE, bytes, IPC_CREAT | 0600);
     if (picture->m_shmId < 0)
         return nullptr;
@@ -150,22 +155,24 @@ std::unique_ptr<SharedPicture> WindowPresenter::makePicture(const QSize& size)
     picture->m_segment = xcb_generate_id(c);
     const xcb_void_cookie_t attached = xcb_shm_attach_checked(c, picture->m_segment,
                                                               uint32_t(picture->m_shmId), 0);
-    picture->m_pixmap = xcb_generate_id(c);
-    const xcb_void_cookie_t made = xcb_create_pixmap_checked(
-        c, m_display->depth, picture->m_pixmap, m_display->root, uint16_t(size.width()),
-        uint16_t(size.height()));
+    xcb_void_cookie_t made{};
+    if (withStill) {
+        picture->m_pixmap = xcb_generate_id(c);
+        made = xcb_create_pixmap_checked(c, m_display->depth, picture->m_pixmap, m_display->root,
+                                         uint16_t(size.width()), uint16_t(size.height()));
+    }
     picture->m_gc = xcb_generate_id(c);
     const uint32_t noExposures = 0;
     xcb_create_gc(c, picture->m_gc, m_display->root, XCB_GC_GRAPHICS_EXPOSURES, &noExposures);
     xcb_generic_error_t* error = xcb_request_check(c, attached);
-    xcb_generic_error_t* pixmapError = xcb_request_check(c, made);
+    xcb_generic_error_t* pixmapError = withStill ? xcb_request_check(c, made) : nullptr;
     // Marked for removal now: the memory goes when both sides let it go,
     // also when the process ends without letting it go.
     shmctl(picture->m_shmId, IPC_RMID, nullptr);
     if (error || pixmapError) {
         if (!error)
             xcb_shm_detach(c, picture->m_segment);
-        if (!pixmapError)
+        if (!pixmapError && picture->m_pixmap)
             xcb_free_pixmap(c, picture->m_pixmap);
         xcb_free_gc(c, picture->m_gc);
         xcb_flush(c);
@@ -206,7 +213,8 @@ bool WindowPresenter::put(quint32 window, const QImage& picture, qint64 motionMs
     const QSize size = picture.size();
     if (!buffer || buffer->m_size != size) {
         buffer.reset(); // the old memory goes before the new is made
-        buffer = makePicture(size);
+        buffer = makePicture(size, size.width() * 4,
+                             size_t(size.width()) * size_t(size.height()) * 4, true);
         if (!buffer)
             return false;
     }
@@ -277,6 +285,45 @@ bool WindowPresenter::put(quint32 window, const QImage& picture, qint64 motionMs
     return true;
 }
 
+std::shared_ptr<SharedPicture> WindowPresenter::makeFramePicture(const QSize& size, int rowBytes,
+                                                                 size_t bytes)
+{
+    return std::shared_ptr<SharedPicture>(makePicture(size, rowBytes, bytes, false));
+}
+
+namespace {
+
+void windowPresenterFrameGone(void* held)
+{
+    delete static_cast<std::shared_ptr<SharedPicture>*>(held);
+}
+
+} // namespace
+
+QImage WindowPresenter::frameImage(const std::shared_ptr<SharedPicture>& frame)
+{
+    if (!frame || !frame->m_bits)
+        return QImage();
+    auto* held = new std::shared_ptr<SharedPicture>(frame);
+    QImage image(frame->m_bits, frame->m_size.width(), frame->m_size.height(), frame->m_rowBytes,
+                 QImage::Format_RGB32, &windowPresenterFrameGone, held);
+    if (image.isNull()) // its cleanup is not called
+        windowPresenterFrameGone(held);
+    return image;
+}
+
+bool WindowPresenter::putFrame(quint32 window, const SharedPicture& frame)
+{
+    if (!window || !frame.m_segment)
+        return false;
+    const QSize size = frame.m_size;
+    xcb_shm_put_image(m_display->connection, window, frame.m_gc, uint16_t(frame.m_rowBytes / 4),
+                      uint16_t(size.height()), 0, 0, uint16_t(size.width()),
+                      uint16_t(size.height()), 0, 0, m_display->depth, XCB_IMAGE_FORMAT_Z_PIXMAP, 0,
+                      frame.m_segment, 0);
+    return true;
+}
+
 void WindowPresenter::sync()
 {
     xcb_connection_t* c = m_display->connection;
@@ -342,6 +389,21 @@ bool WindowPresenter::put(quint32, const QImage&, qint64, bool, std::unique_ptr<
     return false;
 }
 
+std::shared_ptr<SharedPicture> WindowPresenter::makeFramePicture(const QSize&, int, size_t)
+{
+    return nullptr;
+}
+
+QImage WindowPresenter::frameImage(const std::shared_ptr<SharedPicture>&)
+{
+    return QImage();
+}
+
+bool WindowPresenter::putFrame(quint32, const SharedPicture&)
+{
+    return false;
+}
+
 void WindowPresenter::sync() {}
 
 quint32 WindowPresenter::syncAsk()
@@ -351,7 +413,7 @@ quint32 WindowPresenter::syncAsk()
 
 void WindowPresenter::syncWait(quint32) {}
 
-std::unique_ptr<SharedPicture> WindowPresenter::makePicture(const QSize&)
+std::unique_ptr<SharedPicture> WindowPresenter::makePicture(const QSize&, int, size_t, bool)
 {
     return nullptr;
 }

@@ -28,12 +28,14 @@ public:
     ~SharedPicture();
     SharedPicture(const SharedPicture&) = delete;
     SharedPicture& operator=(const SharedPicture&) = delete;
+    QSize size() const { return m_size; }
 
 private:
     friend class WindowPresenter;
     SharedPicture() = default;
     std::shared_ptr<WindowPresenter> m_presenter; // the display outlives its pictures
     QSize m_size;
+    int m_rowBytes = 0; // the bytes of a row in the memory
     int m_shmId = -1;
     uchar* m_bits = nullptr;
     quint32 m_segment = 0;
@@ -74,6 +76,19 @@ public:
     // instead). buffer must not be written again before sync() returns.
     bool put(quint32 window, const QImage& picture, qint64 motionMs, bool whole,
              std::unique_ptr<SharedPicture>& buffer);
+    // A picture's memory for a drawer that writes its pictures straight
+    // into it (no copy on the way to the display): rows of rowBytes, bytes
+    // in all (at least rowBytes times the height). Null when it cannot be
+    // made.
+    std::shared_ptr<SharedPicture> makeFramePicture(const QSize& size, int rowBytes, size_t bytes);
+    // The frame picture's memory as a picture of its size; the picture
+    // keeps the memory while any copy of it is held. Writing it while a copy
+    // is held elsewhere is the drawer's to avoid (use_count() of the frame
+    // picture is 1 once no picture of it is held).
+    static QImage frameImage(const std::shared_ptr<SharedPicture>& frame);
+    // Puts the frame picture whole into window at its top left: the display
+    // reads the memory as it is. The same rule as put() for writing it again.
+    bool putFrame(quint32 window, const SharedPicture& frame);
     // Returns once the display has read everything put before the call, and
     // drops the errors of windows gone meanwhile.
     void sync();
@@ -89,7 +104,9 @@ private:
     friend class SharedPicture;
     WindowPresenter() = default;
     bool open();
-    std::unique_ptr<SharedPicture> makePicture(const QSize& size);
+    // withStill: the still layer the display keeps (see put()).
+    std::unique_ptr<SharedPicture> makePicture(const QSize& size, int rowBytes, size_t bytes,
+                                               bool withStill);
     void release(SharedPicture& picture);
     void dropEvents();
 
