@@ -168,6 +168,7 @@ void SingleApplication::LoadStyleSheet()
     const QString sheet = ReadStyleSheet();
     if (!sheet.isEmpty())
         SkinRestyle::Apply(sheet);
+    CheckSkinPictures();
 }
 
 QString SingleApplication::ReadStyleSheet()
@@ -184,7 +185,9 @@ QString SingleApplication::ReadStyleSheet()
     if (!file.open(QIODevice::ReadOnly)) {
         UiLog(4, "UI/single_application", __LINE__,
               QStringLiteral("Skin style sheet unreadable: %1").arg(path));
-        logMissingPictures(QString::fromUtf8(color.skinName.c_str()), QString());
+        m_picturesToCheck = true;
+        m_checkSkin = QString::fromUtf8(color.skinName.c_str());
+        m_checkSheet.clear();
         return QString();
     }
     QByteArray bytes = file.readAll();
@@ -196,8 +199,20 @@ QString SingleApplication::ReadStyleSheet()
         text += QStringLiteral("QTableView::item:selected { background-color:#EAEAEA;}");
     styles->ReplaceColorKeys(text);
     text = ModulePaths::Resolve(text);
-    logMissingPictures(QString::fromUtf8(color.skinName.c_str()), text);
+    // Some hundred files looked for: not in front of the first window.
+    m_picturesToCheck = true;
+    m_checkSkin = QString::fromUtf8(color.skinName.c_str());
+    m_checkSheet = text;
     return text;
+}
+
+void SingleApplication::CheckSkinPictures()
+{
+    if (!m_picturesToCheck)
+        return;
+    m_picturesToCheck = false;
+    logMissingPictures(m_checkSkin, m_checkSheet);
+    m_checkSheet.clear();
 }
 
 namespace {
@@ -232,11 +247,14 @@ private:
 
 void SingleApplication::ApplyStyleSheetFirstTo(const QString& sheet, QWidget* window)
 {
-    if (sheet.isEmpty())
+    if (sheet.isEmpty()) {
+        CheckSkinPictures();
         return;
+    }
     if (!window) {
         m_heldSheet.clear();
         SkinRestyle::Apply(sheet);
+        CheckSkinPictures();
         return;
     }
     m_heldSheet = sheet;
@@ -251,6 +269,7 @@ void SingleApplication::ApplyWholeStyleSheet()
     const QString sheet = m_heldSheet;
     m_heldSheet.clear();
     SkinRestyle::Apply(sheet);
+    CheckSkinPictures();
 }
 
 void SingleApplication::RefreshSkinIcons(const QString& skinFolder)
