@@ -168,7 +168,6 @@ void SingleApplication::LoadStyleSheet()
     const QString sheet = ReadStyleSheet();
     if (!sheet.isEmpty())
         SkinRestyle::Apply(sheet);
-    CheckSkinPictures();
 }
 
 QString SingleApplication::ReadStyleSheet()
@@ -185,9 +184,7 @@ QString SingleApplication::ReadStyleSheet()
     if (!file.open(QIODevice::ReadOnly)) {
         UiLog(4, "UI/single_application", __LINE__,
               QStringLiteral("Skin style sheet unreadable: %1").arg(path));
-        m_picturesToCheck = true;
-        m_checkSkin = QString::fromUtf8(color.skinName.c_str());
-        m_checkSheet.clear();
+        logMissingPictures(QString::fromUtf8(color.skinName.c_str()), QString());
         return QString();
     }
     QByteArray bytes = file.readAll();
@@ -199,20 +196,8 @@ QString SingleApplication::ReadStyleSheet()
         text += QStringLiteral("QTableView::item:selected { background-color:#EAEAEA;}");
     styles->ReplaceColorKeys(text);
     text = ModulePaths::Resolve(text);
-    // Some hundred files looked for: not in front of the first window.
-    m_picturesToCheck = true;
-    m_checkSkin = QString::fromUtf8(color.skinName.c_str());
-    m_checkSheet = text;
+    logMissingPictures(QString::fromUtf8(color.skinName.c_str()), text);
     return text;
-}
-
-void SingleApplication::CheckSkinPictures()
-{
-    if (!m_picturesToCheck)
-        return;
-    m_picturesToCheck = false;
-    logMissingPictures(m_checkSkin, m_checkSheet);
-    m_checkSheet.clear();
 }
 
 namespace {
@@ -247,14 +232,11 @@ private:
 
 void SingleApplication::ApplyStyleSheetFirstTo(const QString& sheet, QWidget* window)
 {
-    if (sheet.isEmpty()) {
-        CheckSkinPictures();
+    if (sheet.isEmpty())
         return;
-    }
     if (!window) {
         m_heldSheet.clear();
         SkinRestyle::Apply(sheet);
-        CheckSkinPictures();
         return;
     }
     m_heldSheet = sheet;
@@ -269,7 +251,6 @@ void SingleApplication::ApplyWholeStyleSheet()
     const QString sheet = m_heldSheet;
     m_heldSheet.clear();
     SkinRestyle::Apply(sheet);
-    CheckSkinPictures();
 }
 
 void SingleApplication::RefreshSkinIcons(const QString& skinFolder)

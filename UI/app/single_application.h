@@ -68,8 +68,7 @@ public:
     // Sets the skin of the installation: its colours, pictures and sheet.
     void LoadStyleSheet();
     // The skin's colours and pictures as LoadStyleSheet sets them; its sheet
-    // comes back resolved rather than set (empty when unreadable). The check
-    // of the picture files the skin names waits until the sheet is set.
+    // comes back resolved rather than set (empty when unreadable).
     QString ReadStyleSheet();
     // Sets the part of sheet that styles window as it is now, and the whole
     // sheet after window's first paint (or at ApplyWholeStyleSheet, which
@@ -87,16 +86,10 @@ public slots:
 private:
     void ProbeRunningInstance();
     void InitLocalServer();
-    // Logs the picture files of the skin read last that are missing, once.
-    void CheckSkinPictures();
 
     QPointer<QWidget> m_pActivationWindow;
     bool m_bRunning = false;
     QLocalServer* m_pLocalServer = nullptr;
     QString m_strServerName;
     QString m_heldSheet; // the whole sheet, held back until the first window's paint
-    // The skin read last whose picture files are not checked yet.
-    bool m_picturesToCheck = false;
-    QString m_checkSkin;
-    QString m_checkSheet;
 };

@@ -1,6 +1,5 @@
 #include "login/login_cloud_device.h"
 
-#include "common/png_picture.h"
 #include "dialogs/my_messag_box.h"
 #include "login/login_dlg.h"
 #include "skin/style_sheet.h"
@@ -31,9 +30,6 @@ LoginCloudDevice::LoginCloudDevice(QWidget* parent)
     , ui(new Ui::LoginCloudDevice)
 {
     ui->setupUi(this);
-    // Made with the login dialog, before it shows: the picture is read with
-    // its format named, which loads no picture plugin.
-    ui->delect->setIcon(PngPicture::Icon(QStringLiteral(":/piccommon/button/probe_enable.png")));
     resize(338, 400);
     SetDefaultButton(ui->okBtn);
     ui->label_mess->hide();
@@ -164,7 +160,7 @@ void LoginCloudDevice::OnGetNatType()
     ui->label_mess->setText(tr("Detecting... Please wait."));
     ui->label_mess->show();
     ui->delect->setEnabled(false);
-    ui->delect->setIcon(PngPicture::Icon(QStringLiteral(":/piccommon/button/probe_disable.png")));
+    ui->delect->setIcon(QIcon(QStringLiteral(":/piccommon/button/probe_disable.png")));
     m_pNatThread = new GetNatTypeThread(m_nArea);
     connect(m_pNatThread, &GetNatTypeThread::nat_type, this, &LoginCloudDevice::OnSetNatType,
             Qt::QueuedConnection);
@@ -193,7 +189,7 @@ void LoginCloudDevice::OnSetNatType(int type)
     if (!text.isEmpty())
         ui->label_mess->setText(text);
     ui->delect->setEnabled(true);
-    ui->delect->setIcon(PngPicture::Icon(QStringLiteral(":/piccommon/button/probe_enable.png")));
+    ui->delect->setIcon(QIcon(QStringLiteral(":/piccommon/button/probe_enable.png")));
     if (m_pNatThread) {
         m_pNatThread->wait();
         delete m_pNatThread;

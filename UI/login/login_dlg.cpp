@@ -3,7 +3,6 @@
 #include "app/single_application.h"
 #include "common/client_log.h"
 #include "common/module_paths.h"
-#include "common/png_picture.h"
 #include "common/service.h"
 #include "dialogs/my_messag_box.h"
 #include "frame/frame.h"
@@ -1031,48 +1030,38 @@ void LoginDlg::ApplySkinPictures()
     const QString plain = QStringLiteral(
         "QPushButton { border: none; background: transparent; padding: 0px; min-width: 30px; "
         "max-width: 30px; min-height: 30px; max-height: 30px; }");
-    // PNG drawings of the row icons: an SVG icon would load Qt Svg before
-    // the dialog could show.
-    const QString icon = QStringLiteral(":/piclogin/%1/%2.png");
+    const QString icon = QStringLiteral(":/piclogin/%1/%2.svg");
     for (QPushButton* row : {ui->btnInputUser, ui->btnInputPwd}) {
         row->setStyleSheet(plain);
         row->setIconSize(QSize(22, 22));
     }
-    ui->btnInputUser->setIcon(PngPicture::Icon(icon.arg(skin, QStringLiteral("user"))));
-    ui->btnInputPwd->setIcon(PngPicture::Icon(icon.arg(skin, QStringLiteral("password"))));
-    m_clearPasswordSheet =
+    ui->btnInputUser->setIcon(QIcon(icon.arg(skin, QStringLiteral("user"))));
+    ui->btnInputPwd->setIcon(QIcon(icon.arg(skin, QStringLiteral("password"))));
+    ui->clearPassword->setStyleSheet(
         QStringLiteral(
             "QPushButton { border: none; background-color: transparent; "
             "background-position: center; background-repeat: no-repeat; "
             "background-image: url(:/pic%1/button/clear_normal.png); padding: 0px; "
             "min-width: 24px; max-width: 24px; min-height: 24px; max-height: 24px; } "
             "QPushButton:hover { background-image: url(:/pic%1/button/clear_active.png); }")
-            .arg(skin);
-    // The button shows only over a typed password. Its sheet's pictures are
-    // read the moment the sheet is set, and that first read has Qt load every
-    // picture plugin and Qt Svg: not before an empty dialog shows.
-    if (!ui->lineEdit_Pwd->text().isEmpty())
-        ui->clearPassword->setStyleSheet(m_clearPasswordSheet);
+            .arg(skin));
 
     // The product logo is drawn for the skin's coloured panels.
     QString panel = QStringLiteral(
         "#oLogoFrm { background-color: #$CustomColor3$; border: none; }");
     StyleSheet::GetInstance()->ReplaceColorKeys(panel);
     ui->oLogoFrm->setStyleSheet(panel);
-    const QPixmap logo = PngPicture::Pixmap(
-        ModulePaths::File(QStringLiteral("res/custom/mainFrame_logo.png")));
+    const QPixmap logo(ModulePaths::File(QStringLiteral("res/custom/mainFrame_logo.png")));
     ui->logoLbl->setPixmap(logo);
     ui->logoLbl->setAlignment(Qt::AlignCenter);
     // The program's icon from the module folder: a path relative to the
     // working folder found nothing, and each miss had Qt load every picture
     // plugin to try the name with their suffixes.
-    setWindowIcon(PngPicture::Icon(ModulePaths::File(QStringLiteral("res/custom/app_icon.png"))));
+    setWindowIcon(QIcon(ModulePaths::File(QStringLiteral("res/custom/app_icon.png"))));
 }
 
 void LoginDlg::OnClearVisable(const QString& text)
 {
-    if (!text.isEmpty() && ui->clearPassword->styleSheet() != m_clearPasswordSheet)
-        ui->clearPassword->setStyleSheet(m_clearPasswordSheet);
     ui->clearPassword->setVisible(!text.isEmpty());
 }
 

@@ -172,7 +172,6 @@ private:
     LoginCloudDevice* m_pCloudDevDlg = nullptr;
     LoginProgress* m_pProgress = nullptr;
     Frame* m_pFrame = nullptr;
-    QString m_clearPasswordSheet; // the clear button's, set once it first shows
     // The favourites flag last sent: -1 not yet, 1 hidden, 0 shown.
     int m_collectHidden = -1;
     bool m_bShowMainWindow = true;
