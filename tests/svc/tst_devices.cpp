@@ -2,7 +2,9 @@
 // devices with their announcements, channel queries, device clocks and how
 // device passwords are kept.
 
+#include "../../svc/src/core/core.h"
 #include "../../svc/src/core/device_store.h"
+#include "../../svc/src/store/store.h"
 #include "event_recorder.h"
 #include "service_manager.h"
 #include "sim_site.h"
@@ -14,6 +16,8 @@
 #include <QSettings>
 #include <QUrl>
 #include <QtTest>
+
+#include <sqlite3.h>
 
 class DevicesTest : public QObject
 {
@@ -32,6 +36,8 @@ private slots:
     void channelQueriesByTypeAndMask_data();
     void channelQueriesByTypeAndMask();
     void channelListsOfSeveralDevicesAppend();
+    void channelExtraFieldReadsHoweverWritten_data();
+    void channelExtraFieldReadsHoweverWritten();
     void deviceClockAndTimeSettings();
     void statusChangesAnnounceAndReachChannels();
     void onlyDevicesOnTheNetworkAreAdded_data();
@@ -383,6 +389,113 @@ void DevicesTest::channelListsOfSeveralDevicesAppend()
     QCOMPARE(map[m_recorder].back().type, int(CHANNEL_TYPE_ALARM_IN));
     std::list<CChannelBean> none;
     QCOMPARE(svc()->DevGetChannelList(424242, CHANNEL_TYPE_VIDEO, 0, none), int(SvcErr::NOT_FOUND));
+}
+
+// The channel's optional fields are kept as a JSON object beside its columns.
+// The text the library writes is read by a quick scan; any other form of it
+// (spaces, escapes, other value kinds, bad text) must read the same as a full
+// JSON read gives.
+void DevicesTest::channelExtraFieldReadsHoweverWritten_data()
+{
+    QTest::addColumn<QByteArray>("extra");
+    QTest::addColumn<int>("ptz");
+    QTest::addColumn<int>("ptzSpeed");
+    QTest::addColumn<qlonglong>("linkedVideo");
+    QTest::addColumn<QString>("regCode");
+    QTest::addColumn<int>("alarmKind");
+    QTest::addColumn<QString>("fmts");
+    QTest::addColumn<int>("fmt");
+    QTest::addColumn<int>("audio");
+    const QByteArray full = R"({"audio":1,"extAlarmKind":3,"fmt":28,"fmts":[27,28],)"
+                            R"("linkedVideo":"42","ptz":1,"ptzSpeed":7,"regCode":"R-1"})";
+    QTest::newRow("as written") << full << 1 << 7 << 42LL << "R-1" << 3 << "27,28" << 28 << 1;
+    QTest::newRow("spaced") << QByteArray(
+        " {\n \"audio\" : 1 , \"extAlarmKind\":3,\"fmt\":28,\"fmts\":[ 27 , 28 ],"
+        "\"linkedVideo\":\"42\",\"ptz\":1,\t\"ptzSpeed\":7,\"regCode\":\"R-1\" }\n")
+                            << 1 << 7 << 42LL << "R-1" << 3 << "27,28" << 28 << 1;
+    QTest::newRow("negative and zero")
+        << QByteArray(R"({"extAlarmKind":-1,"ptz":0,"ptzSpeed":-0,"fmts":[]})") << 0 << 0 << -1LL
+        << "" << -1 << "" << 27 << 0;
+    QTest::newRow("escaped text") << QByteArray(R"({"regCode":"A\"B\u0041","ptz":1})") << 1 << 5
+                                  << -1LL << "A\"BA" << -1 << "" << 27 << 0;
+    QTest::newRow("non-ASCII text") << QByteArray("{\"regCode\":\"Zo\xc3\xab\"}") << 0 << 5 << -1LL
+                                    << QString::fromUtf8("Zo\xc3\xab") << -1 << "" << 27 << 0;
+    QTest::newRow("fractions") << QByteArray(R"({"ptz":1.0,"ptzSpeed":2.5,"fmts":[27.0]})") << 1
+                               << 5 << -1LL << "" << -1 << "27" << 27 << 0;
+    QTest::newRow("number too big") << QByteArray(R"({"ptz":12345678901,"audio":1e0})") << 0 << 5
+                                    << -1LL << "" << -1 << "" << 27 << 1;
+    QTest::newRow("other kinds read as defaults")
+        << QByteArray(R"({"ptz":"1","linkedVideo":42,"regCode":7,"ptzSpeed":true,"fmts":"27"})")
+        << 0 << 5 << -1LL << "" << -1 << "" << 27 << 0;
+    QTest::newRow("unknown nested value")
+        << QByteArray(R"({"later":{"a":[1,{"b":null}],"c":"x"},"ptz":1})") << 1 << 5 << -1LL << ""
+        << -1 << "" << 27 << 0;
+    QTest::newRow("leading zero is bad text")
+        << QByteArray(R"({"ptz":01})") << 0 << 5 << -1LL << "" << -1 << "" << 27 << 0;
+    QTest::newRow("cut short") << full.left(full.size() - 1) << 0 << 5 << -1LL << "" << -1 << ""
+                               << 27 << 0;
+    QTest::newRow("trailing text") << full + "x" << 0 << 5 << -1LL << "" << -1 << "" << 27 << 0;
+    QTest::newRow("not an object")
+        << QByteArray("[1,2,3]") << 0 << 5 << -1LL << "" << -1 << "" << 27 << 0;
+    QTest::newRow("empty object") << QByteArray("{}") << 0 << 5 << -1LL << "" << -1 << "" << 27
+                                  << 0;
+}
+
+void DevicesTest::channelExtraFieldReadsHoweverWritten()
+{
+    QFETCH(QByteArray, extra);
+    QFETCH(int, ptz);
+    QFETCH(int, ptzSpeed);
+    QFETCH(qlonglong, linkedVideo);
+    QFETCH(QString, regCode);
+    QFETCH(int, alarmKind);
+    QFETCH(QString, fmts);
+    QFETCH(int, fmt);
+    QFETCH(int, audio);
+    std::list<CChannelBean> before;
+    QCOMPARE(svc()->DevGetChannelList(m_recorder, CHANNEL_TYPE_VIDEO, 0, before), 0);
+    QVERIFY(!before.empty());
+    const long long chnId = before.front().chnId;
+    std::string kept;
+    auto setExtra = [&](const QByteArray& text, std::string* old) {
+        return svc::core().store().write([&](sqlite3* db) {
+            if (old) {
+                svc::Statement get(db, "SELECT extra FROM channels WHERE id = ?");
+                get.bind(1, chnId);
+                if (!get.next())
+                    return 1;
+                *old = get.text(0);
+            }
+            svc::Statement set(db, "UPDATE channels SET extra = ? WHERE id = ?");
+            set.bind(1, text.toStdString()).bind(2, chnId);
+            set.next();
+            return set.failed() ? 1 : 0;
+        });
+    };
+    QCOMPARE(setExtra(extra, &kept), 0);
+    std::map<long long, std::list<CChannelBean>> map;
+    const int rc = svc()->DevGetChannelList(QSet<qint64>{m_recorder}, CHANNEL_TYPE_VIDEO, 0, map);
+    CChannelBean one;
+    const int oneRc = svc()->GetChnInfo(chnId, one);
+    QCOMPARE(setExtra(QByteArray::fromStdString(kept), nullptr), 0);
+    QCOMPARE(rc, 0);
+    QCOMPARE(oneRc, 0);
+    QVERIFY(!map[m_recorder].empty());
+    const CChannelBean& c = map[m_recorder].front();
+    QCOMPARE(c.chnId, chnId);
+    QCOMPARE(c.ptzFlag, ptz);
+    QCOMPARE(c.ptzSpeed, ptzSpeed);
+    QCOMPARE(qlonglong(c.linkedVideo), linkedVideo);
+    QCOMPARE(QString::fromStdString(c.regCode), regCode);
+    QCOMPARE(c.extAlarmKind, alarmKind);
+    QStringList fmtList;
+    for (int f : c.videoFmts)
+        fmtList << QString::number(f);
+    QCOMPARE(fmtList.join(QLatin1Char(',')), fmts);
+    QCOMPARE(c.curVideoFmt, fmt);
+    QCOMPARE(c.audio, audio);
+    QCOMPARE(c.name, before.front().name);
+    QCOMPARE(one, c);
 }
 
 void DevicesTest::deviceClockAndTimeSettings()

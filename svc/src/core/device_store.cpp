@@ -15,6 +15,10 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <cstring>
+#include <string_view>
+
 namespace svc {
 
 const char* const kDeviceColumns =
@@ -210,6 +214,248 @@ CDeviceBean readDevice(const Statement& st, bool withPassword)
     return d;
 }
 
+namespace {
+
+// The channel's extra field as channelExtra() writes it: one flat object of
+// whole numbers (at most nine digits), plain ASCII strings without escapes
+// and arrays of whole numbers. A site's channel list reads tens of thousands
+// of them, and a full JSON document per row was a large part of the read.
+// Anything else (escapes, other value kinds, a repeated key we read, bad
+// text) returns false and the caller parses the text in full, so both paths
+// give the same record.
+struct ChannelExtraValue
+{
+    enum Kind { None, Number, Text, Numbers } kind = None;
+    int number = 0;
+    std::string_view text;
+    std::vector<int> numbers;
+};
+
+class ChannelExtraScanner
+{
+public:
+    explicit ChannelExtraScanner(std::string_view text)
+        : m_p(text.data())
+        , m_end(text.data() + text.size())
+    {}
+
+    void skipSpace()
+    {
+        while (m_p < m_end && (*m_p == ' ' || *m_p == '\t' || *m_p == '\n' || *m_p == '\r'))
+            ++m_p;
+    }
+    bool take(char ch)
+    {
+        skipSpace();
+        if (m_p < m_end && *m_p == ch) {
+            ++m_p;
+            return true;
+        }
+        return false;
+    }
+    bool atEnd()
+    {
+        skipSpace();
+        return m_p == m_end;
+    }
+    // A string without escapes or bytes outside printable ASCII, in place.
+    bool string(const char** from, int* size)
+    {
+        if (!take('"'))
+            return false;
+        const char* start = m_p;
+        while (m_p < m_end && *m_p != '"') {
+            const unsigned char ch = static_cast<unsigned char>(*m_p);
+            if (ch == '\\' || ch < 0x20 || ch >= 0x80)
+                return false;
+            ++m_p;
+        }
+        if (m_p == m_end)
+            return false;
+        *from = start;
+        *size = int(m_p - start);
+        ++m_p;
+        return true;
+    }
+    bool number(int* out)
+    {
+        skipSpace();
+        bool negative = false;
+        if (m_p < m_end && *m_p == '-') {
+            negative = true;
+            ++m_p;
+        }
+        const char* start = m_p;
+        int value = 0;
+        while (m_p < m_end && *m_p >= '0' && *m_p <= '9') {
+            if (m_p - start < 9) // more digits go the full way below
+                value = value * 10 + (*m_p - '0');
+            ++m_p;
+        }
+        const int digits = int(m_p - start);
+        // No leading zeros, fractions or exponents: those go the full way.
+        if (digits == 0 || digits > 9 || (digits > 1 && *start == '0'))
+            return false;
+        if (m_p < m_end && (*m_p == '.' || *m_p == 'e' || *m_p == 'E'))
+            return false;
+        *out = negative ? -value : value;
+        return true;
+    }
+    bool value(ChannelExtraValue* out)
+    {
+        skipSpace();
+        if (m_p == m_end)
+            return false;
+        if (*m_p == '"') {
+            const char* from = nullptr;
+            int size = 0;
+            if (!string(&from, &size))
+                return false;
+            out->kind = ChannelExtraValue::Text;
+            out->text = std::string_view(from, size_t(size));
+            return true;
+        }
+        if (*m_p == '[') {
+            ++m_p;
+            out->kind = ChannelExtraValue::Numbers;
+            out->numbers.clear();
+            if (take(']'))
+                return true;
+            do {
+                int n = 0;
+                if (!number(&n))
+                    return false;
+                out->numbers.push_back(n);
+            } while (take(','));
+            return take(']');
+        }
+        out->kind = ChannelExtraValue::Number;
+        return number(&out->number);
+    }
+
+private:
+    const char* m_p;
+    const char* m_end;
+};
+
+enum ChannelExtraKey {
+    kExtraPtz,
+    kExtraPtzSpeed,
+    kExtraTrack,
+    kExtraFisheye,
+    kExtraAudio,
+    kExtraSmart,
+    kExtraCounting,
+    kExtraIpc,
+    kExtraLinkedVideo,
+    kExtraRegCode,
+    kExtraAlarmKind,
+    kExtraFmts,
+    kExtraFmt,
+    kExtraInterface,
+    kExtraDoor,
+    kExtraKeyCount
+};
+
+int channelExtraKeyOf(const char* name, int size)
+{
+    static const char* const kNames[kExtraKeyCount] = {
+        "ptz",          "ptzSpeed", "track", "fisheye",     "audio",
+        "smart",        "counting", "ipc",   "linkedVideo", "regCode",
+        "extAlarmKind", "fmts",     "fmt",   "interface",   "door"};
+    for (int k = 0; k < kExtraKeyCount; ++k) {
+        if (int(std::strlen(kNames[k])) == size && std::memcmp(kNames[k], name, size) == 0)
+            return k;
+    }
+    return -1;
+}
+
+// A stored number text as a whole number: plain digits directly, any other
+// form as the full conversion reads it.
+long long channelExtraWholeNumber(std::string_view text)
+{
+    size_t at = !text.empty() && text[0] == '-' ? 1 : 0;
+    const size_t digits = text.size() - at;
+    bool plain = digits > 0 && digits <= 18;
+    long long value = 0;
+    for (; plain && at < text.size(); ++at) {
+        if (text[at] < '0' || text[at] > '9')
+            plain = false;
+        else
+            value = value * 10 + (text[at] - '0');
+    }
+    if (plain)
+        return !text.empty() && text[0] == '-' ? -value : value;
+    return QString::fromUtf8(text.data(), int(text.size())).toLongLong();
+}
+
+bool readChannelExtraFlat(std::string_view text, CChannelBean& c)
+{
+    ChannelExtraScanner scan(text);
+    if (!scan.take('{'))
+        return false;
+    ChannelExtraValue values[kExtraKeyCount];
+    ChannelExtraValue other;
+    if (!scan.take('}')) {
+        do {
+            const char* name = nullptr;
+            int size = 0;
+            if (!scan.string(&name, &size) || !scan.take(':'))
+                return false;
+            const int key = channelExtraKeyOf(name, size);
+            ChannelExtraValue* slot = key < 0 ? &other : &values[key];
+            if (key >= 0 && slot->kind != ChannelExtraValue::None)
+                return false;
+            if (!scan.value(slot))
+                return false;
+        } while (scan.take(','));
+        if (!scan.take('}'))
+            return false;
+    }
+    if (!scan.atEnd())
+        return false;
+
+    // The same defaults as a full read: a value of another kind reads as
+    // the default.
+    auto number = [&](int key, int fallback) {
+        return values[key].kind == ChannelExtraValue::Number ? values[key].number : fallback;
+    };
+    auto text8 = [&](int key) {
+        return values[key].kind == ChannelExtraValue::Text ? std::string(values[key].text)
+                                                           : std::string();
+    };
+    bool empty = true;
+    for (const ChannelExtraValue& v : values)
+        empty = empty && v.kind == ChannelExtraValue::None;
+    empty = empty && other.kind == ChannelExtraValue::None;
+    if (c.type == CHANNEL_TYPE_DOOR)
+        c.doorState = number(kExtraDoor, 1);
+    if (empty)
+        return true;
+    c.ptzFlag = number(kExtraPtz, 0);
+    c.ptzSpeed = number(kExtraPtzSpeed, 5);
+    c.trackAbility = number(kExtraTrack, 0);
+    c.fisheye = number(kExtraFisheye, 0);
+    c.audio = number(kExtraAudio, 0);
+    c.smart = number(kExtraSmart, 0);
+    c.counting = number(kExtraCounting, 0);
+    c.ipcFlag = number(kExtraIpc, 0);
+    c.linkedVideo = values[kExtraLinkedVideo].kind == ChannelExtraValue::Text
+                        ? channelExtraWholeNumber(values[kExtraLinkedVideo].text)
+                        : -1;
+    c.regCode = text8(kExtraRegCode);
+    c.extAlarmKind = number(kExtraAlarmKind, -1);
+    if (values[kExtraFmts].kind == ChannelExtraValue::Numbers) {
+        for (int f : values[kExtraFmts].numbers)
+            c.videoFmts.push_back(f);
+    }
+    c.curVideoFmt = number(kExtraFmt, 27);
+    c.inputInterface = text8(kExtraInterface);
+    return true;
+}
+
+} // namespace
+
 CChannelBean readChannel(const Statement& st)
 {
     CChannelBean c;
@@ -222,18 +468,35 @@ CChannelBean readChannel(const Statement& st)
     c.ability = static_cast<unsigned int>(st.int64(6));
     // Read in place: a site's channel list reads tens of thousands of rows,
     // and a copy of each text plus a split list per row was most of the read.
-    const QByteArray streams = st.textView(7);
-    int from = 0;
+    const std::string_view streams = st.textView(7);
+    size_t from = 0;
     while (from < streams.size()) {
-        int to = streams.indexOf(',', from);
-        if (to < 0)
+        size_t to = streams.find(',', from);
+        if (to == std::string_view::npos)
             to = streams.size();
-        c.streams.push_back(QByteArray::fromRawData(streams.constData() + from, to - from).toInt());
+        const std::string_view piece = streams.substr(from, to - from);
+        const bool plain = !piece.empty() && piece.size() <= 9
+                           && std::all_of(piece.begin(), piece.end(),
+                                          [](char ch) { return ch >= '0' && ch <= '9'; });
+        int stream = 0;
+        if (plain) {
+            for (char ch : piece)
+                stream = stream * 10 + (ch - '0');
+        } else {
+            stream = QByteArray(piece.data(), int(piece.size())).toInt();
+        }
+        c.streams.push_back(stream);
         from = to + 1;
     }
-    const QByteArray extra = st.textView(8);
-    const QJsonObject x = extra.size() <= 2 ? QJsonObject()
-                                            : QJsonDocument::fromJson(extra).object();
+    const std::string_view extra = st.textView(8);
+    if (extra.size() > 2 && readChannelExtraFlat(extra, c)) {
+        c.deviceKind = st.int32(9);
+        return c;
+    }
+    const QJsonObject x =
+        extra.size() <= 2
+            ? QJsonObject()
+            : QJsonDocument::fromJson(QByteArray(extra.data(), int(extra.size()))).object();
     if (c.type == CHANNEL_TYPE_DOOR)
         c.doorState = x.value(QStringLiteral("door")).toInt(1);
     if (!x.isEmpty()) {

@@ -135,13 +135,13 @@ std::string Statement::text(int col) const
              : std::string();
 }
 
-QByteArray Statement::textView(int col) const
+std::string_view Statement::textView(int col) const
 {
     if (!m_stmt)
         return {};
     const auto* p = sqlite3_column_text(m_stmt, col);
     const int n = sqlite3_column_bytes(m_stmt, col);
-    return p ? QByteArray::fromRawData(reinterpret_cast<const char*>(p), n) : QByteArray();
+    return p ? std::string_view(reinterpret_cast<const char*>(p), size_t(n)) : std::string_view();
 }
 
 QByteArray Statement::blob(int col) const

@@ -14,6 +14,7 @@
 #include <functional>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <vector>
 
 struct sqlite3;
@@ -63,7 +64,7 @@ public:
     std::string text(int col) const;
     // The column's text in place, valid until the next step: for readers that
     // parse it without keeping a copy. Empty for NULL.
-    QByteArray textView(int col) const;
+    std::string_view textView(int col) const;
     QString qtext(int col) const { return QString::fromStdString(text(col)); }
     QByteArray blob(int col) const;
     bool isNull(int col) const;
