@@ -391,10 +391,10 @@ void DevicesTest::channelListsOfSeveralDevicesAppend()
     QCOMPARE(svc()->DevGetChannelList(424242, CHANNEL_TYPE_VIDEO, 0, none), int(SvcErr::NOT_FOUND));
 }
 
-// The channel's optional fields are kept as a JSON object beside its columns.
-// The text the library writes is read by a quick scan; any other form of it
-// (spaces, escapes, other value kinds, bad text) must read the same as a full
-// JSON read gives.
+// The channel's optional fields are kept as a JSON object beside its columns:
+// whatever form the text takes (spaces, escapes, other value kinds, bad
+// text), a channel reads as it always has, a value of another kind and bad
+// text as the defaults.
 void DevicesTest::channelExtraFieldReadsHoweverWritten_data()
 {
     QTest::addColumn<QByteArray>("extra");

@@ -15,8 +15,13 @@
 
 #include <sqlite3.h>
 
+#include <rapidjson/memorystream.h>
+#include <rapidjson/reader.h>
+
 #include <algorithm>
-#include <cstring>
+#include <charconv>
+#include <limits>
+#include <optional>
 #include <string_view>
 
 namespace svc {
@@ -216,242 +221,186 @@ CDeviceBean readDevice(const Statement& st, bool withPassword)
 
 namespace {
 
-// The channel's extra field as channelExtra() writes it: one flat object of
-// whole numbers (at most nine digits), plain ASCII strings without escapes
-// and arrays of whole numbers. A site's channel list reads tens of thousands
-// of them, and a full JSON document per row was a large part of the read.
-// Anything else (escapes, other value kinds, a repeated key we read, bad
-// text) returns false and the caller parses the text in full, so both paths
-// give the same record.
-struct ChannelExtraValue
-{
-    enum Kind { None, Number, Text, Numbers } kind = None;
-    int number = 0;
-    std::string_view text;
-    std::vector<int> numbers;
-};
-
-class ChannelExtraScanner
+// The channel's optional fields, kept as one JSON object beside its columns
+// (channelExtra() writes it). A site's channel list reads tens of thousands
+// of them, so they are read as RapidJSON's parser meets them rather than
+// through a document per row; the values read as QJsonValue would read them
+// (a number that is a whole int, a string, or the field's default).
+class ChannelExtraReader
+    : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, ChannelExtraReader>
 {
 public:
-    explicit ChannelExtraScanner(std::string_view text)
-        : m_p(text.data())
-        , m_end(text.data() + text.size())
-    {}
+    enum Field {
+        Ptz,
+        PtzSpeed,
+        Track,
+        Fisheye,
+        Audio,
+        Smart,
+        Counting,
+        Ipc,
+        AlarmKind,
+        Fmt,
+        Door,
+        LinkedVideo,
+        RegCode,
+        Interface,
+        Fmts,
+        FieldCount,
+        Other = FieldCount
+    };
+    static constexpr int kFirstText = LinkedVideo;
 
-    void skipSpace()
+    // Whole numbers, and texts (copied: the parser hands out its own
+    // decoding buffer, reused after each call).
+    std::optional<int> number[kFirstText];
+    std::optional<std::string> text[Fmts - kFirstText];
+    std::vector<int> fmts;
+    int members = 0;
+
+    bool StartObject()
     {
-        while (m_p < m_end && (*m_p == ' ' || *m_p == '\t' || *m_p == '\n' || *m_p == '\r'))
-            ++m_p;
-    }
-    bool take(char ch)
-    {
-        skipSpace();
-        if (m_p < m_end && *m_p == ch) {
-            ++m_p;
+        if (m_depth == 0) {
+            m_depth = 1;
             return true;
         }
-        return false;
+        return nested();
     }
-    bool atEnd()
+    bool EndObject(rapidjson::SizeType) { return close(); }
+    bool StartArray()
     {
-        skipSpace();
-        return m_p == m_end;
+        if (m_depth == 0)
+            return false; // not an object: no fields
+        if (m_depth == 1 && m_field == Fmts)
+            m_inFmts = true;
+        return nested();
     }
-    // A string without escapes or bytes outside printable ASCII, in place.
-    bool string(const char** from, int* size)
+    bool EndArray(rapidjson::SizeType)
     {
-        if (!take('"'))
-            return false;
-        const char* start = m_p;
-        while (m_p < m_end && *m_p != '"') {
-            const unsigned char ch = static_cast<unsigned char>(*m_p);
-            if (ch == '\\' || ch < 0x20 || ch >= 0x80)
-                return false;
-            ++m_p;
+        if (m_depth == 2)
+            m_inFmts = false;
+        return close();
+    }
+    bool Key(const char* name, rapidjson::SizeType size, bool)
+    {
+        if (m_depth == 1) {
+            ++members;
+            m_field = fieldOf(std::string_view(name, size));
         }
-        if (m_p == m_end)
-            return false;
-        *from = start;
-        *size = int(m_p - start);
-        ++m_p;
         return true;
     }
-    bool number(int* out)
+    bool String(const char* value, rapidjson::SizeType size, bool)
     {
-        skipSpace();
-        bool negative = false;
-        if (m_p < m_end && *m_p == '-') {
-            negative = true;
-            ++m_p;
-        }
-        const char* start = m_p;
-        int value = 0;
-        while (m_p < m_end && *m_p >= '0' && *m_p <= '9') {
-            if (m_p - start < 9) // more digits go the full way below
-                value = value * 10 + (*m_p - '0');
-            ++m_p;
-        }
-        const int digits = int(m_p - start);
-        // No leading zeros, fractions or exponents: those go the full way.
-        if (digits == 0 || digits > 9 || (digits > 1 && *start == '0'))
-            return false;
-        if (m_p < m_end && (*m_p == '.' || *m_p == 'e' || *m_p == 'E'))
-            return false;
-        *out = negative ? -value : value;
-        return true;
+        if (m_depth == 1 && m_field >= kFirstText && m_field < Fmts)
+            text[m_field - kFirstText] = std::string(value, size);
+        return scalar(std::nullopt);
     }
-    bool value(ChannelExtraValue* out)
-    {
-        skipSpace();
-        if (m_p == m_end)
-            return false;
-        if (*m_p == '"') {
-            const char* from = nullptr;
-            int size = 0;
-            if (!string(&from, &size))
-                return false;
-            out->kind = ChannelExtraValue::Text;
-            out->text = std::string_view(from, size_t(size));
-            return true;
-        }
-        if (*m_p == '[') {
-            ++m_p;
-            out->kind = ChannelExtraValue::Numbers;
-            out->numbers.clear();
-            if (take(']'))
-                return true;
-            do {
-                int n = 0;
-                if (!number(&n))
-                    return false;
-                out->numbers.push_back(n);
-            } while (take(','));
-            return take(']');
-        }
-        out->kind = ChannelExtraValue::Number;
-        return number(&out->number);
-    }
+    bool Int(int v) { return scalar(double(v)); }
+    bool Uint(unsigned v) { return scalar(double(v)); }
+    bool Int64(int64_t v) { return scalar(double(v)); }
+    bool Uint64(uint64_t v) { return scalar(double(v)); }
+    bool Double(double v) { return scalar(v); }
+    // null and true/false: another kind, the default.
+    bool Default() { return scalar(std::nullopt); }
 
 private:
-    const char* m_p;
-    const char* m_end;
-};
-
-enum ChannelExtraKey {
-    kExtraPtz,
-    kExtraPtzSpeed,
-    kExtraTrack,
-    kExtraFisheye,
-    kExtraAudio,
-    kExtraSmart,
-    kExtraCounting,
-    kExtraIpc,
-    kExtraLinkedVideo,
-    kExtraRegCode,
-    kExtraAlarmKind,
-    kExtraFmts,
-    kExtraFmt,
-    kExtraInterface,
-    kExtraDoor,
-    kExtraKeyCount
-};
-
-int channelExtraKeyOf(const char* name, int size)
-{
-    static const char* const kNames[kExtraKeyCount] = {
-        "ptz",          "ptzSpeed", "track", "fisheye",     "audio",
-        "smart",        "counting", "ipc",   "linkedVideo", "regCode",
-        "extAlarmKind", "fmts",     "fmt",   "interface",   "door"};
-    for (int k = 0; k < kExtraKeyCount; ++k) {
-        if (int(std::strlen(kNames[k])) == size && std::memcmp(kNames[k], name, size) == 0)
-            return k;
+    static Field fieldOf(std::string_view name)
+    {
+        static const std::pair<std::string_view, Field> kNames[] = {{"ptz", Ptz},
+                                                                    {"ptzSpeed", PtzSpeed},
+                                                                    {"track", Track},
+                                                                    {"fisheye", Fisheye},
+                                                                    {"audio", Audio},
+                                                                    {"smart", Smart},
+                                                                    {"counting", Counting},
+                                                                    {"ipc", Ipc},
+                                                                    {"extAlarmKind", AlarmKind},
+                                                                    {"fmt", Fmt},
+                                                                    {"door", Door},
+                                                                    {"linkedVideo", LinkedVideo},
+                                                                    {"regCode", RegCode},
+                                                                    {"interface", Interface},
+                                                                    {"fmts", Fmts}};
+        for (const auto& entry : kNames) {
+            if (entry.first == name)
+                return entry.second;
+        }
+        return Other;
     }
-    return -1;
-}
-
-// A stored number text as a whole number: plain digits directly, any other
-// form as the full conversion reads it.
-long long channelExtraWholeNumber(std::string_view text)
-{
-    size_t at = !text.empty() && text[0] == '-' ? 1 : 0;
-    const size_t digits = text.size() - at;
-    bool plain = digits > 0 && digits <= 18;
-    long long value = 0;
-    for (; plain && at < text.size(); ++at) {
-        if (text[at] < '0' || text[at] > '9')
-            plain = false;
-        else
-            value = value * 10 + (text[at] - '0');
+    static std::optional<int> whole(std::optional<double> v)
+    {
+        if (!v || *v < double(std::numeric_limits<int>::min())
+            || *v > double(std::numeric_limits<int>::max()))
+            return std::nullopt;
+        const int w = int(*v);
+        return w == *v ? std::optional<int>(w) : std::nullopt;
     }
-    if (plain)
-        return !text.empty() && text[0] == '-' ? -value : value;
-    return QString::fromUtf8(text.data(), int(text.size())).toLongLong();
-}
-
-bool readChannelExtraFlat(std::string_view text, CChannelBean& c)
-{
-    ChannelExtraScanner scan(text);
-    if (!scan.take('{'))
-        return false;
-    ChannelExtraValue values[kExtraKeyCount];
-    ChannelExtraValue other;
-    if (!scan.take('}')) {
-        do {
-            const char* name = nullptr;
-            int size = 0;
-            if (!scan.string(&name, &size) || !scan.take(':'))
-                return false;
-            const int key = channelExtraKeyOf(name, size);
-            ChannelExtraValue* slot = key < 0 ? &other : &values[key];
-            if (key >= 0 && slot->kind != ChannelExtraValue::None)
-                return false;
-            if (!scan.value(slot))
-                return false;
-        } while (scan.take(','));
-        if (!scan.take('}'))
-            return false;
-    }
-    if (!scan.atEnd())
-        return false;
-
-    // The same defaults as a full read: a value of another kind reads as
-    // the default.
-    auto number = [&](int key, int fallback) {
-        return values[key].kind == ChannelExtraValue::Number ? values[key].number : fallback;
-    };
-    auto text8 = [&](int key) {
-        return values[key].kind == ChannelExtraValue::Text ? std::string(values[key].text)
-                                                           : std::string();
-    };
-    bool empty = true;
-    for (const ChannelExtraValue& v : values)
-        empty = empty && v.kind == ChannelExtraValue::None;
-    empty = empty && other.kind == ChannelExtraValue::None;
-    if (c.type == CHANNEL_TYPE_DOOR)
-        c.doorState = number(kExtraDoor, 1);
-    if (empty)
+    bool scalar(std::optional<double> v)
+    {
+        if (m_depth == 1 && m_field < kFirstText)
+            number[m_field] = whole(v);
+        else if (m_depth == 2 && m_inFmts)
+            fmts.push_back(whole(v).value_or(0));
         return true;
-    c.ptzFlag = number(kExtraPtz, 0);
-    c.ptzSpeed = number(kExtraPtzSpeed, 5);
-    c.trackAbility = number(kExtraTrack, 0);
-    c.fisheye = number(kExtraFisheye, 0);
-    c.audio = number(kExtraAudio, 0);
-    c.smart = number(kExtraSmart, 0);
-    c.counting = number(kExtraCounting, 0);
-    c.ipcFlag = number(kExtraIpc, 0);
-    c.linkedVideo = values[kExtraLinkedVideo].kind == ChannelExtraValue::Text
-                        ? channelExtraWholeNumber(values[kExtraLinkedVideo].text)
-                        : -1;
-    c.regCode = text8(kExtraRegCode);
-    c.extAlarmKind = number(kExtraAlarmKind, -1);
-    if (values[kExtraFmts].kind == ChannelExtraValue::Numbers) {
-        for (int f : values[kExtraFmts].numbers)
-            c.videoFmts.push_back(f);
     }
-    c.curVideoFmt = number(kExtraFmt, 27);
-    c.inputInterface = text8(kExtraInterface);
-    return true;
+    bool nested()
+    {
+        // An object or array inside the fmts list is one element of another
+        // kind; any other nested value is read past.
+        if (m_depth == 2 && m_inFmts)
+            fmts.push_back(0);
+        ++m_depth;
+        return true;
+    }
+    bool close()
+    {
+        --m_depth;
+        return true;
+    }
+
+    int m_depth = 0;
+    int m_field = Other;
+    bool m_inFmts = false;
+};
+
+void readChannelExtra(std::string_view text, CChannelBean& c)
+{
+    ChannelExtraReader fields;
+    bool read = false;
+    if (text.size() > 2) {
+        // The parser's stack in memory of this call, not a heap block a row.
+        char stackMemory[1024];
+        rapidjson::MemoryPoolAllocator<> stack(stackMemory, sizeof stackMemory);
+        rapidjson::GenericReader<rapidjson::UTF8<>, rapidjson::UTF8<>,
+                                 rapidjson::MemoryPoolAllocator<>>
+            reader(&stack, sizeof stackMemory);
+        rapidjson::MemoryStream bytes(text.data(), text.size());
+        read = !reader.Parse(bytes, fields).IsError() && fields.members > 0;
+    }
+    auto number = [&](int field, int fallback) { return fields.number[field].value_or(fallback); };
+    auto text8 = [&](int field) {
+        return fields.text[field - ChannelExtraReader::kFirstText].value_or(std::string());
+    };
+    if (c.type == CHANNEL_TYPE_DOOR)
+        c.doorState = read ? number(ChannelExtraReader::Door, 1) : 1;
+    if (!read)
+        return;
+    c.ptzFlag = number(ChannelExtraReader::Ptz, 0);
+    c.ptzSpeed = number(ChannelExtraReader::PtzSpeed, 5);
+    c.trackAbility = number(ChannelExtraReader::Track, 0);
+    c.fisheye = number(ChannelExtraReader::Fisheye, 0);
+    c.audio = number(ChannelExtraReader::Audio, 0);
+    c.smart = number(ChannelExtraReader::Smart, 0);
+    c.counting = number(ChannelExtraReader::Counting, 0);
+    c.ipcFlag = number(ChannelExtraReader::Ipc, 0);
+    const std::optional<std::string>& linked =
+        fields.text[ChannelExtraReader::LinkedVideo - ChannelExtraReader::kFirstText];
+    c.linkedVideo = linked ? QByteArray::fromStdString(*linked).trimmed().toLongLong() : -1;
+    c.regCode = text8(ChannelExtraReader::RegCode);
+    c.extAlarmKind = number(ChannelExtraReader::AlarmKind, -1);
+    c.videoFmts.assign(fields.fmts.begin(), fields.fmts.end());
+    c.curVideoFmt = number(ChannelExtraReader::Fmt, 27);
+    c.inputInterface = text8(ChannelExtraReader::Interface);
 }
 
 } // namespace
@@ -475,48 +424,14 @@ CChannelBean readChannel(const Statement& st)
         if (to == std::string_view::npos)
             to = streams.size();
         const std::string_view piece = streams.substr(from, to - from);
-        const bool plain = !piece.empty() && piece.size() <= 9
-                           && std::all_of(piece.begin(), piece.end(),
-                                          [](char ch) { return ch >= '0' && ch <= '9'; });
         int stream = 0;
-        if (plain) {
-            for (char ch : piece)
-                stream = stream * 10 + (ch - '0');
-        } else {
+        const auto read = std::from_chars(piece.data(), piece.data() + piece.size(), stream);
+        if (read.ec != std::errc() || read.ptr != piece.data() + piece.size())
             stream = QByteArray(piece.data(), int(piece.size())).toInt();
-        }
         c.streams.push_back(stream);
         from = to + 1;
     }
-    const std::string_view extra = st.textView(8);
-    if (extra.size() > 2 && readChannelExtraFlat(extra, c)) {
-        c.deviceKind = st.int32(9);
-        return c;
-    }
-    const QJsonObject x =
-        extra.size() <= 2
-            ? QJsonObject()
-            : QJsonDocument::fromJson(QByteArray(extra.data(), int(extra.size()))).object();
-    if (c.type == CHANNEL_TYPE_DOOR)
-        c.doorState = x.value(QStringLiteral("door")).toInt(1);
-    if (!x.isEmpty()) {
-        c.ptzFlag = x.value(QStringLiteral("ptz")).toInt();
-        c.ptzSpeed = x.value(QStringLiteral("ptzSpeed")).toInt(5);
-        c.trackAbility = x.value(QStringLiteral("track")).toInt();
-        c.fisheye = x.value(QStringLiteral("fisheye")).toInt();
-        c.audio = x.value(QStringLiteral("audio")).toInt();
-        c.smart = x.value(QStringLiteral("smart")).toInt();
-        c.counting = x.value(QStringLiteral("counting")).toInt();
-        c.ipcFlag = x.value(QStringLiteral("ipc")).toInt();
-        c.linkedVideo =
-            x.value(QStringLiteral("linkedVideo")).toString(QStringLiteral("-1")).toLongLong();
-        c.regCode = x.value(QStringLiteral("regCode")).toString().toStdString();
-        c.extAlarmKind = x.value(QStringLiteral("extAlarmKind")).toInt(-1);
-        for (const QJsonValue& f : x.value(QStringLiteral("fmts")).toArray())
-            c.videoFmts.push_back(f.toInt());
-        c.curVideoFmt = x.value(QStringLiteral("fmt")).toInt(27);
-        c.inputInterface = x.value(QStringLiteral("interface")).toString().toStdString();
-    }
+    readChannelExtra(st.textView(8), c);
     c.deviceKind = st.int32(9);
     return c;
 }
