@@ -50,6 +50,19 @@ struct PictureInfo
         double y = 0; // 0-1 of the height
     };
     QVector<OsdLabel> osd;
+
+    // A recorded picture of the channel's recording stream, as playback and
+    // the recorded snapshots draw it.
+    static PictureInfo recordedOf(CHN_ID chnId, const QString& name, int width, int height)
+    {
+        PictureInfo info;
+        info.chnId = chnId;
+        info.name = name;
+        info.streamWidth = width;
+        info.streamHeight = height;
+        info.recorded = true;
+        return info;
+    }
 };
 
 // Draws the picture into img (any size; a null image is left alone).

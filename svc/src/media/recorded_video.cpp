@@ -85,17 +85,11 @@ class RecordedPictureDrawer
 {
 public:
     RecordedPictureDrawer(CHN_ID chnId, const QString& name, const SimStream& st)
-        : m_img(st.width, st.height, QImage::Format_RGB32)
+        : m_info(PictureInfo::recordedOf(chnId, name, st.width, st.height))
+        , m_img(st.width, st.height, QImage::Format_RGB32)
         , m_still(st.width, st.height, QImage::Format_RGB32)
         , m_fps(std::max(1, st.fps))
-    {
-        m_info.chnId = chnId;
-        m_info.name = name;
-        m_info.stream = 0;
-        m_info.streamWidth = st.width;
-        m_info.streamHeight = st.height;
-        m_info.recorded = true;
-    }
+    {}
 
     // Picture n counted at the recorded frame rate from 1970; valid until
     // the next call.

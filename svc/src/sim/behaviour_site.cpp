@@ -91,13 +91,7 @@ QImage recordedPicture(CHN_ID chnId, long long serverSecs, QString* nameOut = nu
     });
     const SimStream st = core().settings().recordStream;
     QImage img(st.width, st.height, QImage::Format_RGB32);
-    media::PictureInfo info;
-    info.chnId = chnId;
-    info.name = name;
-    info.stream = 0;
-    info.streamWidth = st.width;
-    info.streamHeight = st.height;
-    info.recorded = true;
+    media::PictureInfo info = media::PictureInfo::recordedOf(chnId, name, st.width, st.height);
     const long long shift = deviceClockShift(chnId);
     info.timeMs = (serverSecs + shift) * 1000;
     media::drawTestPicture(img, info);
