@@ -63,9 +63,10 @@ StartPage parseStartPage(const QCoreApplication& app)
     return StartPage::MainWindow;
 }
 
-// With HALVERN_STARTUP_MARKS set, the client prints a line when its login
-// dialog is first painted and one when the library's start has ended, for the
-// start-up benchmark to time.
+// With HALVERN_STARTUP_MARKS set, the client prints a line when main() is
+// entered (what the loader and the static initialisers cost comes before it),
+// one when its login dialog is first painted and one when the library's start
+// has ended, for the start-up benchmark to time.
 bool startupMarksWanted()
 {
     static const bool wanted = !qEnvironmentVariableIsEmpty("HALVERN_STARTUP_MARKS");
@@ -108,6 +109,7 @@ private:
 
 int main(int argc, char* argv[])
 {
+    printStartupMark("main");
     signal(SIGPIPE, SIG_IGN);
     // Before any thread exists, so that every later thread inherits the mask.
     // A fatal signal stays deliverable: blocked, it killed the process at

@@ -13,8 +13,11 @@
 //             (made as bench_site makes its big site, seeded by a first start
 //             that is not timed)
 //
-// The client prints a mark when its dialog is first painted and one when the
-// library's start has ended (HALVERN_STARTUP_MARKS); each run waits for the
+// The client prints a mark when main() is entered, one when its dialog is
+// first painted and one when the library's start has ended
+// (HALVERN_STARTUP_MARKS); the bare program marks its main() too, so that the
+// table shows what loading the libraries and the static initialisers cost
+// before either runs a line of its own. Each run waits for the
 // second before it ends the client, so that the next start finds a settled
 // folder. The client must be built beside this program (build/bin).
 
@@ -38,6 +41,7 @@
 namespace {
 
 const char* const kAdminPassword = "Bench-Admin-Pw1";
+const char* const kMainMark = "halvern-mark main";
 const char* const kDialogMark = "halvern-mark login-dialog-shown";
 const char* const kStartedMark = "halvern-mark library-started";
 const char* const kFailedMark = "halvern-mark library-start-failed";
@@ -64,6 +68,8 @@ private:
 
 int runBareDialog(int argc, char** argv)
 {
+    std::printf("%s\n", kMainMark);
+    std::fflush(stdout);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication app(argc, argv);
     BareDialog dialog;
@@ -78,6 +84,7 @@ int runBareDialog(int argc, char** argv)
 
 struct Timing
 {
+    double mainMs = -1;    // start to main() entered
     double dialogMs = -1;  // start to the dialog's mark
     double startedMs = -1; // start to the end of the library's start
 };
@@ -117,6 +124,8 @@ Timing timeRun(const QString& program, const QStringList& args, const QProcessEn
         while (process.canReadLine()) {
             const QByteArray line = process.readLine().trimmed();
             const double now = clock.nsecsElapsed() / 1e6;
+            if (line == kMainMark && t.mainMs < 0)
+                t.mainMs = now;
             if (line == kDialogMark && t.dialogMs < 0)
                 t.dialogMs = now;
             if (line == kStartedMark || line == kFailedMark)
@@ -163,20 +172,18 @@ int main(int argc, char** argv)
     QProcessEnvironment bareEnv = QProcessEnvironment::systemEnvironment();
     if (!bareEnv.contains(QStringLiteral("QT_QPA_PLATFORM")))
         bareEnv.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    const auto bare = [&] {
-        return timeRun(self, {QStringLiteral("bare")}, bareEnv, kDialogMark).dialogMs;
-    };
+    const auto bare = [&] { return timeRun(self, {QStringLiteral("bare")}, bareEnv, kDialogMark); };
     // One start of each program first: the programs' files are in the cache
     // for every timed run alike.
     bare();
 
     const Case cases[] = {{"fresh", 2.0}, {"again", 1.5}, {"big", 2.0}};
     std::printf("start to login dialog painted, %d runs each (ms)\n", runs);
-    std::printf("  %-8s %4s %9s %9s %7s %6s %14s\n", "case", "run", "client", "bare", "ratio",
-                "aim", "library ready");
+    std::printf("  %-8s %4s %9s %9s %7s %6s %14s %12s %10s\n", "case", "run", "client", "bare",
+                "ratio", "aim", "library ready", "client main", "bare main");
     int missed = 0;
     for (const Case& c : cases) {
-        std::vector<double> ratios;
+        std::vector<double> ratios, clientMains, bareMains;
         for (int run = 1; run <= runs; ++run) {
             QTemporaryDir data;
             const QString dataDir = data.path() + QLatin1Char('/');
@@ -192,7 +199,8 @@ int main(int argc, char** argv)
                     return 1;
                 }
             }
-            const double bareMs = bare();
+            const Timing bareRun = bare();
+            const double bareMs = bareRun.dialogMs;
             const Timing t = timeRun(client, {}, env, kStartedMark);
             if (t.dialogMs < 0 || bareMs <= 0) {
                 std::printf("  %-8s %4d the dialog was not shown\n", c.name, run);
@@ -200,15 +208,19 @@ int main(int argc, char** argv)
             }
             const double ratio = t.dialogMs / bareMs;
             ratios.push_back(ratio);
-            std::printf("  %-8s %4d %9.1f %9.1f %6.2fx %5.1fx %14.1f\n", c.name, run, t.dialogMs,
-                        bareMs, ratio, c.aim, t.startedMs);
+            clientMains.push_back(t.mainMs);
+            bareMains.push_back(bareRun.mainMs);
+            std::printf("  %-8s %4d %9.1f %9.1f %6.2fx %5.1fx %14.1f %12.1f %10.1f\n", c.name, run,
+                        t.dialogMs, bareMs, ratio, c.aim, t.startedMs, t.mainMs, bareRun.mainMs);
             std::fflush(stdout);
         }
         const double mid = median(ratios);
         const bool met = mid <= c.aim;
         missed += met ? 0 : 1;
-        std::printf("  %-8s median %.2fx the bare dialog, aim at most %.1fx: %s\n", c.name, mid,
-                    c.aim, met ? "met" : "missed");
+        std::printf("  %-8s median %.2fx the bare dialog, aim at most %.1fx: %s; main() entered "
+                    "at %.1f ms (bare %.1f ms)\n",
+                    c.name, mid, c.aim, met ? "met" : "missed", median(clientMains),
+                    median(bareMains));
     }
     return missed == 0 ? 0 : 2;
 }

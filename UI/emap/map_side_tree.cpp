@@ -7,13 +7,24 @@
 
 namespace {
 
-const QSet<int> kMapAllDeviceKinds = {1,   2,    4,    8,    16,   64,    128,   256,
-                                      512, 1024, 2048, 4096, 8192, 36868, 36869, 12288};
-const QSet<int> kMapVideoDeviceKinds = {1, 2, 16, 256, 1024, 2048, 36868, 36869};
+// Built at first use rather than by a static initialiser, which runs at every
+// start before main() whether or not the map is ever opened.
+const QSet<int>& mapAllDeviceKinds()
+{
+    static const QSet<int> kinds = {1,   2,    4,    8,    16,   64,    128,   256,
+                                    512, 1024, 2048, 4096, 8192, 36868, 36869, 12288};
+    return kinds;
+}
+
+const QSet<int>& mapVideoDeviceKinds()
+{
+    static const QSet<int> kinds = {1, 2, 16, 256, 1024, 2048, 36868, 36869};
+    return kinds;
+}
 
 QSet<int> mapAllKindsWithVod()
 {
-    QSet<int> kinds = kMapAllDeviceKinds;
+    QSet<int> kinds = mapAllDeviceKinds();
     kinds.insert(32);
     return kinds;
 }
@@ -144,7 +155,7 @@ void MapTreeWdt::slotSidebarClick(SIDEBAR_BTN_E item)
     switch (item) {
     case SIDEBAR_BTN_GROUP:
         types = {CHN_TYPE_VIDEO};
-        kinds = kMapVideoDeviceKinds;
+        kinds = mapVideoDeviceKinds();
         break;
     case SIDEBAR_BTN_ALARMINPUT:
         types = {CHN_TYPE_ALARM_IN, CHN_TYPE_ACCESS_ALARM_IN};
@@ -152,7 +163,7 @@ void MapTreeWdt::slotSidebarClick(SIDEBAR_BTN_E item)
         break;
     case SIDEBAR_BTN_DEVICE:
         types = {CHN_TYPE_DEVICE};
-        kinds = kMapAllDeviceKinds;
+        kinds = mapAllDeviceKinds();
         break;
     case SIDEBAR_BTN_ALARMOUTPUT:
         types = {CHN_TYPE_ALARM_OUT};

@@ -12,8 +12,12 @@
 
 namespace {
 
-// The two-row default offer of a new chooser.
-const QList<int> kDefaultOffer = {0, 2, 3, 4, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20};
+// The two-row default offer of a new chooser; a list built when a chooser is,
+// not by a static initialiser at every start.
+QList<int> playCtrlDefaultOffer()
+{
+    return {0, 2, 3, 4, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20};
+}
 
 QLabel* makeLabel(const QString& text, QWidget* parent)
 {
@@ -141,7 +145,7 @@ void PlayCtrlLayout::BuildLayoutButtons()
         connect(item->m_button, &QPushButton::clicked, this, it.slot);
         m_items.insert(it.id, item);
     }
-    SetLayoutList(kDefaultOffer);
+    SetLayoutList(playCtrlDefaultOffer());
 }
 
 void PlayCtrlLayout::SetLayoutList(QList<int> list)

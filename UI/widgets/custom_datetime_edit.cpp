@@ -4,8 +4,17 @@
 
 namespace {
 
-const QDateTime kMinDateTime(QDate(2001, 1, 1), QTime(0, 0, 0));
-const QDateTime kMaxDateTime(QDate(2036, 12, 31), QTime(23, 59, 59));
+// Made when an editor is, not by a static initialiser at every start: a local
+// date-time asks for the time zone.
+QDateTime dateTimeEditMinimum()
+{
+    return QDateTime(QDate(2001, 1, 1), QTime(0, 0, 0));
+}
+
+QDateTime dateTimeEditMaximum()
+{
+    return QDateTime(QDate(2036, 12, 31), QTime(23, 59, 59));
+}
 
 } // namespace
 
@@ -30,8 +39,8 @@ void CustomDateTimeEdit::LimitDateRange(bool limit)
 {
     if (!limit)
         return;
-    setMaximumDateTime(kMaxDateTime);
-    setMinimumDateTime(kMinDateTime);
+    setMaximumDateTime(dateTimeEditMaximum());
+    setMinimumDateTime(dateTimeEditMinimum());
     m_pCalendar->SetMinYear(2001);
     m_pCalendar->SetMaxYear(2036);
 }
@@ -68,8 +77,8 @@ void CustomDateTimeEdit::mousePressEvent(QMouseEvent*)
 CustomDateTime::CustomDateTime(QWidget* parent)
     : QDateTimeEdit(parent)
 {
-    setMaximumDateTime(kMaxDateTime);
-    setMinimumDateTime(kMinDateTime);
+    setMaximumDateTime(dateTimeEditMaximum());
+    setMinimumDateTime(dateTimeEditMinimum());
 }
 
 #include "moc_custom_datetime_edit.cpp"
