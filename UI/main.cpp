@@ -5,6 +5,7 @@
 #include "alarm/alarmrecord_linkpicture.h"
 #include "app/client_types.h"
 #include "app/single_application.h"
+#include "app/start_warmup.h"
 #include "common/client_log.h"
 #include "frame/frame.h"
 #include "login/login_dlg.h"
@@ -16,6 +17,7 @@
 
 #include <QCommandLineParser>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QThread>
 #include <QTimer>
 
@@ -119,11 +121,25 @@ int main(int argc, char* argv[])
     SvcCrashLog::RemoveFatalSignals(&all);
     if (pthread_sigmask(SIG_BLOCK, &all, nullptr) != 0)
         qDebug() << "Block SIGPIPE\n";
+    // What the login dialog's path needs and can have ahead, on a second
+    // core from here on. A command line may end the process at once (its
+    // help, a bad option): with one, the store waits for the start proper and
+    // the thread ends before the line is read.
+    const bool plainStart = argc <= 1;
+    StartWarmup::Steps warmupSteps;
+    warmupSteps.store = plainStart;
+    warmupSteps.plugins = plainStart;
+    StartWarmup warmup(warmupSteps);
 
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     RegisterQueuedTypes();
 
     SingleApplication app(argc, argv);
+    warmup.ApplicationReady(plainStart && !app.IsRunning());
+    // Ended before the application object goes, however main() ends.
+    const auto finishWarmup = qScopeGuard([&warmup] { warmup.Finish(); });
+    if (!plainStart)
+        warmup.Finish();
     const StartPage startPage = parseStartPage(app);
     // A crash leaves its stack in the data folder's log.
     SvcCrashLog::Install();
@@ -149,6 +165,7 @@ int main(int argc, char* argv[])
     // first and the rest once the dialog is painted.
     const QString sheet = app.ReadStyleSheet();
     QCoreApplication::processEvents();
+    warmup.WaitForFonts();
     QApplication::setFont(QApplication::font());
     LoginDlg* login = LoginDlg::instance();
     app.ApplyStyleSheetFirstTo(sheet, login);

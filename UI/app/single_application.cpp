@@ -45,10 +45,16 @@ QString lockFolder()
     return privateFolder(native) ? own : QString();
 }
 
+// Reentrant: the start's warm-up thread names the lock while the GUI thread
+// may do the same.
 QString userName()
 {
-    const struct passwd* pw = ::getpwuid(::geteuid());
-    return pw && pw->pw_name ? QString::fromLocal8Bit(pw->pw_name) : QString();
+    struct passwd entry;
+    struct passwd* pw = nullptr;
+    char buffer[4096];
+    if (::getpwuid_r(::geteuid(), &entry, buffer, sizeof buffer, &pw) != 0 || !pw || !pw->pw_name)
+        return QString();
+    return QString::fromLocal8Bit(pw->pw_name);
 }
 
 // A skin whose picture files are missing (an incomplete installation, a module

@@ -15,3 +15,10 @@ HALVERN_SVC_EXPORT void SvcHoldBackgroundStart();
 
 // Lets a held start run; nothing when none is held.
 HALVERN_SVC_EXPORT void SvcReleaseBackgroundStart();
+
+// Opens the data folder's store now, on the calling thread, as the first call
+// that needs it would have: a thread started early may take the open (on a
+// fresh folder, the making of the schema) off the path of the first window.
+// The calls that need the store meanwhile wait for it; a failed open is kept
+// and reported by them and by StartupServiceBegin() as before.
+HALVERN_SVC_EXPORT void SvcOpenStoreAhead();

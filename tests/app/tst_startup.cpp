@@ -2,11 +2,13 @@
 // a program of its own, with its own data folder and its own folder for the
 // single-instance channel, so that runs never meet each other or an operator's.
 
+#include "app/single_application.h"
 #include "service_manager.h"
 #include "sim_site.h"
 #include "store_sql.h"
 #include "test_env.h"
 
+#include <QLocalServer>
 #include <QtTest>
 
 #include <sys/stat.h>
@@ -259,6 +261,29 @@ private slots:
         QVERIFY(other.process.waitForStarted(10000));
         QTRY_VERIFY_WITH_TIMEOUT(readLog(other.data.path()).contains("Auto-login is false"), 60000);
         QCOMPARE(first.process.state(), QProcess::Running);
+    }
+
+    void startBesideACopyLeavesItsFolderUnopened()
+    {
+        // A copy that holds the lock of a folder whose store it has not made
+        // yet: the second start must not make it under that copy.
+        QTemporaryDir runtime;
+        ClientRun second;
+        const QByteArray ownTmp = qgetenv("TMPDIR");
+        qputenv("TMPDIR", QFile::encodeName(runtime.path()));
+        const QString lockName = SingleApplication::LockName(second.data.path());
+        qputenv("TMPDIR", ownTmp);
+        QLocalServer copy;
+        QVERIFY(copy.listen(lockName));
+
+        second.start(runtime.path());
+        QVERIFY(second.process.waitForStarted(10000));
+        QVERIFY(second.process.waitForFinished(15000));
+        QCOMPARE(second.process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(second.process.exitCode(), 0);
+        QVERIFY2(readLog(second.data.path()).contains("Another copy of the client runs"),
+                 readLog(second.data.path()).constData());
+        QVERIFY(!QFileInfo::exists(second.data.path() + QStringLiteral("/halvern.db")));
     }
 
     // Regression: the data folder's subfolders were 0755 with 0644 files, and

@@ -410,3 +410,8 @@ void SvcReleaseBackgroundStart()
     }
     svc::g_startGateOpened.notify_all();
 }
+
+void SvcOpenStoreAhead()
+{
+    svc::core().store();
+}

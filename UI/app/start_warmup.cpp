@@ -1,0 +1,117 @@
+#include "app/start_warmup.h"
+
+#include "app/single_application.h"
+#include "common_util.h"
+#include "svc_start_gate.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QImageReader>
+#include <QPluginLoader>
+
+#include <fontconfig/fontconfig.h>
+
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+StartWarmup::StartWarmup(Steps steps)
+    : m_thread([this, steps] { Run(steps); })
+{}
+
+StartWarmup::~StartWarmup()
+{
+    ApplicationReady(false);
+    Finish();
+}
+
+void StartWarmup::ApplicationReady(bool go)
+{
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_appReady)
+            return;
+        m_appReady = true;
+        m_pluginsWanted = go;
+    }
+    m_ready.notify_all();
+}
+
+void StartWarmup::WaitForFonts()
+{
+    std::unique_lock<std::mutex> lock(m_mutex);
+    m_ready.wait(lock, [this] { return m_fontsDone; });
+}
+
+void StartWarmup::Finish()
+{
+    if (m_thread.joinable())
+        m_thread.join();
+}
+
+bool StartWarmup::LockHeld(const QString& lockName)
+{
+    if (lockName.isEmpty())
+        return false;
+    const QByteArray path = QFile::encodeName(lockName);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (size_t(path.size()) >= sizeof address.sun_path)
+        return true; // not a name this side can check: as if held
+    std::memcpy(address.sun_path, path.constData(), size_t(path.size()));
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0)
+        return true;
+    // Refused or missing: no copy listens (a killed one may have left its
+    // socket file). A copy that answers only sees a connection end, as it
+    // does for the probe of every second start.
+    const bool held = ::connect(fd, reinterpret_cast<const sockaddr*>(&address),
+                                sizeof address)
+                          == 0
+                      || (errno != ECONNREFUSED && errno != ENOENT);
+    ::close(fd);
+    return held;
+}
+
+void StartWarmup::Run(Steps steps)
+{
+    // The store first: the start asks for it right after the application
+    // object. A folder another copy owns is not opened at all, not even to
+    // read: that copy may be making or changing its schema.
+    if (steps.store
+        && !LockHeld(SingleApplication::LockName(CCommonUtil::GetDefaultDataPath())))
+        SvcOpenStoreAhead();
+
+    // fontconfig's configuration and font caches, which Qt's font database
+    // otherwise loads on the GUI thread at the first font it resolves.
+    // fontconfig keeps one current configuration per process, made once.
+    if (steps.fonts)
+        FcInit();
+
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        m_fontsDone = true;
+        m_ready.notify_all();
+        m_ready.wait(lock, [this] { return m_appReady; });
+        if (!m_pluginsWanted || !steps.plugins)
+            return;
+    }
+    // The picture plugins, which the first picture read loads and asks for
+    // their formats; Qt gives their objects to the main thread.
+    QImageReader::supportedImageFormats();
+    // The icon engines (the dialog's SVG icons): their libraries only, loaded
+    // and bound here; the icon loader of the GUI thread finds them in memory.
+    const QStringList paths = QCoreApplication::libraryPaths();
+    for (const QString& path : paths) {
+        const QDir dir(path + QStringLiteral("/iconengines"));
+        const QStringList names = dir.entryList(QDir::Files);
+        for (const QString& name : names) {
+            QPluginLoader plugin(dir.filePath(name));
+            plugin.load();
+        }
+    }
+}

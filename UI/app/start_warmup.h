@@ -1,0 +1,62 @@
+#pragma once
+
+// Work of the client's start that the login dialog's path needs but does not
+// have to do itself, run on a thread of its own from the first line of main()
+// so that it overlaps the application object's set-up and the dialog's build
+// on a second core: the store opened (on a fresh data folder, made), the
+// system's font configuration loaded, and Qt's picture and icon plugins
+// loaded. Each piece hands over through what already guards it (the library's
+// store opens once, fontconfig and Qt's plugin loaders lock), so the GUI
+// thread takes whatever is ready and does the rest itself as before.
+
+#include <QString>
+
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+class StartWarmup
+{
+public:
+    // What the thread does; everything by default.
+    struct Steps
+    {
+        bool store = true;
+        bool fonts = true;
+        bool plugins = true;
+    };
+
+    // Starts the thread. While another copy holds the data folder's
+    // single-copy lock (SingleApplication::LockName), the store is left to
+    // the copy that owns the folder.
+    explicit StartWarmup(Steps steps);
+    ~StartWarmup();
+
+    StartWarmup(const StartWarmup&) = delete;
+    StartWarmup& operator=(const StartWarmup&) = delete;
+
+    // The application object exists: the plugins may load (their loaders
+    // read its library paths). With go false the thread skips them.
+    void ApplicationReady(bool go = true);
+    // Waits until the font configuration is loaded (at once when the thread
+    // does not load it): a second load on the GUI thread meanwhile would
+    // make a configuration of its own and throw one of the two away.
+    void WaitForFonts();
+    // Waits for the thread's end; the process may then tear Qt down.
+    void Finish();
+
+    // Whether a copy of the client holds the lock of that name: it accepts a
+    // connection on it (one it cannot tell counts as held); an empty name is
+    // no lock.
+    static bool LockHeld(const QString& lockName);
+
+private:
+    void Run(Steps steps);
+
+    std::mutex m_mutex;
+    std::condition_variable m_ready;
+    bool m_appReady = false;
+    bool m_pluginsWanted = true;
+    bool m_fontsDone = false;
+    std::thread m_thread;
+};

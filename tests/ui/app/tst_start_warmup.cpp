@@ -1,0 +1,94 @@
+// The start's warm-up thread: the store it opens ahead of the GUI thread, and
+// the folder of another copy, which it leaves alone.
+
+#include "app/single_application.h"
+#include "app/start_warmup.h"
+#include "service_manager.h"
+#include "test_env.h"
+
+#include <QLocalServer>
+#include <QtTest>
+
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cstring>
+
+namespace {
+
+// The socket file a killed copy leaves: bound, nobody listening.
+bool leaveDeadSocket(const QString& name)
+{
+    const QByteArray path = QFile::encodeName(name);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (size_t(path.size()) >= sizeof address.sun_path)
+        return false;
+    std::memcpy(address.sun_path, path.constData(), size_t(path.size()));
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    const bool bound = fd >= 0
+                       && ::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address)
+                              == 0;
+    if (fd >= 0)
+        ::close(fd);
+    return bound;
+}
+
+} // namespace
+
+class TestStartWarmup : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void opensTheStoreUnlessAnotherCopyHoldsTheFolder_data()
+    {
+        QTest::addColumn<QString>("lock");
+        QTest::addColumn<bool>("opened");
+        QTest::newRow("no other copy") << "none" << true;
+        QTest::newRow("a killed copy's socket left") << "dead" << true;
+        QTest::newRow("a copy listens") << "live" << false;
+    }
+
+    void opensTheStoreUnlessAnotherCopyHoldsTheFolder()
+    {
+        QFETCH(QString, lock);
+        QFETCH(bool, opened);
+        QTemporaryDir data;
+        const QByteArray ownDir = qgetenv("HALVERN_DATA_DIR");
+        qputenv("HALVERN_DATA_DIR", QFile::encodeName(data.path() + QLatin1Char('/')));
+        const QString lockName = SingleApplication::LockName(CCommonUtil::GetDefaultDataPath());
+        QVERIFY(!lockName.isEmpty());
+        QLocalServer copy;
+        if (lock == QLatin1String("live"))
+            QVERIFY(copy.listen(lockName));
+        if (lock == QLatin1String("dead"))
+            QVERIFY(leaveDeadSocket(lockName));
+
+        StartWarmup::Steps steps;
+        steps.fonts = false;
+        steps.plugins = false;
+        {
+            StartWarmup warmup(steps);
+            warmup.ApplicationReady();
+            warmup.Finish();
+        }
+        const QString store = data.path() + QStringLiteral("/halvern.db");
+        QCOMPARE(QFileInfo::exists(store), opened);
+        if (opened) {
+            // The start proper finds the store the thread opened.
+            std::string language;
+            QCOMPARE(CServiceManager::GetInstance()->GetSysConfig(SysConfigId::LANGUAGE,
+                                                                  &language),
+                     0);
+        }
+        CServiceManager::GetInstance();
+        CServiceManager::DelInstance();
+        QFile::remove(lockName);
+        qputenv("HALVERN_DATA_DIR", ownDir);
+    }
+};
+
+HALVERN_TEST_MAIN(TestStartWarmup)
+#include "tst_start_warmup.moc"
