@@ -42,6 +42,7 @@
 #include <QSettings>
 #include <QStyleFactory>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 
 #include <algorithm>
@@ -139,6 +140,24 @@ protected:
         return QObject::eventFilter(watched, event);
     }
 };
+
+// With HALVERN_PERF_CONTROL naming the control FIFO of a `perf record
+// --control fifo:<ctl> -D -1`, the recorder samples only between enable and
+// disable: the tree's first show alone, without the site's seeding and the
+// login around it.
+void perfControl(const char* command)
+{
+    const QByteArray path = qgetenv("HALVERN_PERF_CONTROL");
+    if (path.isEmpty())
+        return;
+    QFile fifo(QFile::decodeName(path));
+    if (fifo.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        fifo.write(command);
+        fifo.write("\n");
+        // The recorder takes the command on its next poll.
+        QThread::msleep(50);
+    }
+}
 
 double residentMb()
 {
@@ -249,10 +268,12 @@ void benchChannelPanel()
     panel->resize(300, 800);
     {
         const long faults = minorFaults();
+        perfControl("enable");
         Span span;
         panel->show();
         paintNow(panel.data());
         const double ms = span.print("channel panel: first show: build and paint");
+        perfControl("disable");
         std::printf("  %-44s %9ld\n", "  of which fresh pages touched", minorFaults() - faults);
         printAim("channel panel: tree build and first paint", ms, "ms", 200);
     }
@@ -363,6 +384,11 @@ int runSite(const QString& site)
     if (!data.isValid()) {
         std::printf("no temporary folder\n");
         return 1;
+    }
+    // HALVERN_BENCH_KEEP_DATA keeps the seeded site for a look at its store.
+    if (qEnvironmentVariableIsSet("HALVERN_BENCH_KEEP_DATA")) {
+        data.setAutoRemove(false);
+        std::printf("data folder kept: %s\n", qPrintable(data.path()));
     }
     const QString dataDir = data.path() + QLatin1Char('/');
     qputenv("HALVERN_DATA_DIR", QFile::encodeName(dataDir));

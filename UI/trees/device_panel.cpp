@@ -58,7 +58,11 @@ struct DevicePanel::SiteSnapshot
 {
     bool devicesRead = false;
     int devicesResult = 0;
-    std::map<qint64, std::list<CDeviceBean>> devicesByOrg;
+    // The site's device records, read once, and each organisation's in
+    // the order read: pointed to, not copied (a record holds a score of
+    // strings, and thousands of copies were fresh memory to fill).
+    QList<CDeviceBean> devices;
+    std::map<qint64, DeviceRefs> devicesByOrg;
     QSet<qint64> deviceIds;
     // The site's devices in the order of devicesByOrg, and the first of them
     // whose channels may still be unread.
@@ -498,11 +502,10 @@ bool DevicePanel::LoadOrgChildren(const COrgBean& organisation,
 bool DevicePanel::ReadOrgChildren(const COrgBean& organisation,
                                   std::list<COrgBean>& subOrganisations,
                                   std::list<CDeviceBean>& devices,
-                                  std::list<CChannelBean>& channels,
-                                  const std::list<CDeviceBean>** orgDevices)
+                                  std::list<CChannelBean>& channels, DeviceRefs* orgDevices)
 {
     if (orgDevices)
-        *orgDevices = &devices;
+        orgDevices->clear();
     subOrganisations.clear();
     devices.clear();
     channels.clear();
@@ -525,16 +528,23 @@ bool DevicePanel::ReadOrgChildren(const COrgBean& organisation,
             return !subOrganisations.empty();
         // A device record holds a score of strings: thousands of copies were
         // a good part of a big site's build.
-        if (orgDevices)
-            *orgDevices = &it->second;
-        else
-            devices = it->second;
+        if (orgDevices) {
+            *orgDevices = it->second;
+        } else {
+            for (const CDeviceBean* device : it->second)
+                devices.push_back(*device);
+        }
         return !subOrganisations.empty() || !it->second.empty();
     }
     rc = svc->OrgGetDevList(organisation.id, devices);
     if (rc != 0) {
         ShowError(rc);
         return false;
+    }
+    if (orgDevices) {
+        orgDevices->reserve(devices.size());
+        for (const CDeviceBean& device : devices)
+            orgDevices->push_back(&device);
     }
     return !subOrganisations.empty() || !devices.empty();
 }
@@ -545,7 +555,7 @@ const DevicePanel::SiteSnapshot* DevicePanel::ReadSiteDevices()
     if (site->devicesRead)
         return site;
     site->devicesRead = true;
-    QList<CDeviceBean> all;
+    QList<CDeviceBean>& all = site->devices;
     site->devicesResult = CServiceManager::GetInstance()->DevQueryListByType({}, {}, all);
     if (site->devicesResult != 0) {
         // One notice for the whole tree, not one per organisation.
@@ -553,24 +563,22 @@ const DevicePanel::SiteSnapshot* DevicePanel::ReadSiteDevices()
         return site;
     }
     site->deviceIds.reserve(all.size());
-    for (CDeviceBean& device : all) {
+    for (const CDeviceBean& device : qAsConst(all)) {
         site->deviceIds.insert(device.id);
-        site->devicesByOrg[device.orgId].push_back(std::move(device));
+        site->devicesByOrg[device.orgId].push_back(&device);
     }
     site->readOrder.reserve(all.size());
-    for (const auto& org : site->devicesByOrg) {
-        for (const CDeviceBean& device : org.second)
-            site->readOrder.push_back(&device);
-    }
+    for (const auto& org : site->devicesByOrg)
+        site->readOrder.insert(site->readOrder.end(), org.second.cbegin(), org.second.cend());
     return site;
 }
 
-const std::list<CChannelBean>& DevicePanel::SiteChannelsOf(
-    std::list<CDeviceBean>::const_iterator device, std::list<CDeviceBean>::const_iterator end)
+const std::list<CChannelBean>& DevicePanel::SiteChannelsOf(DeviceRefs::const_iterator device,
+                                                           DeviceRefs::const_iterator end)
 {
     static const std::list<CChannelBean> kNone;
     SiteSnapshot* site = m_snapshot;
-    if (!site->channelsRead.contains(device->id)) {
+    if (!site->channelsRead.contains((*device)->id)) {
         // The device and those after it in its organisation first, as the
         // build makes them next; the rest of the batch from the site's other
         // devices, so that a site of many small organisations still takes
@@ -585,7 +593,7 @@ const std::list<CChannelBean>& DevicePanel::SiteChannelsOf(
             channels += devicePanelChannelEstimate(d);
         };
         for (auto it = device; it != end && channels < kDevicePanelChannelBatch; ++it)
-            take(*it);
+            take(**it);
         for (; site->nextUnread < site->readOrder.size() && channels < kDevicePanelChannelBatch;
              ++site->nextUnread)
             take(*site->readOrder[site->nextUnread]);
@@ -598,7 +606,7 @@ const std::list<CChannelBean>& DevicePanel::SiteChannelsOf(
         site->spent.clear();
         GetDeviceChannels(batch, site->channelsByDevice);
     }
-    const auto it = site->channelsByDevice.find(device->id);
+    const auto it = site->channelsByDevice.find((*device)->id);
     return it == site->channelsByDevice.end() ? kNone : it->second;
 }
 
@@ -610,7 +618,7 @@ TreeItem* DevicePanel::CreateOrgItem(const COrgBean& organisation, TreeItem* par
     std::list<COrgBean> subs;
     std::list<CDeviceBean> devices;
     std::list<CChannelBean> channels;
-    const std::list<CDeviceBean>* orgDevices = &devices;
+    DeviceRefs orgDevices;
     if (!ReadOrgChildren(organisation, subs, devices, channels, &orgDevices))
         return nullptr;
 
@@ -641,20 +649,20 @@ TreeItem* DevicePanel::CreateOrgItem(const COrgBean& organisation, TreeItem* par
         // a rebuild) ask for theirs together.
         SiteSnapshot* site = m_snapshot;
         QSet<qint64> unknown;
-        for (const CDeviceBean& device : *orgDevices) {
-            if (!site || !site->deviceIds.contains(device.id))
-                unknown.insert(device.id);
+        for (const CDeviceBean* device : orgDevices) {
+            if (!site || !site->deviceIds.contains(device->id))
+                unknown.insert(device->id);
         }
         std::map<qint64, std::list<CChannelBean>> own;
         if (!unknown.isEmpty())
             GetDeviceChannels(unknown, own);
         static const std::list<CChannelBean> kNone;
-        for (auto it = orgDevices->cbegin(); it != orgDevices->cend(); ++it) {
-            const CDeviceBean& device = *it;
+        for (auto it = orgDevices.cbegin(); it != orgDevices.cend(); ++it) {
+            const CDeviceBean& device = **it;
             const bool fromSite = !unknown.contains(device.id);
             const std::list<CChannelBean>* channels = &kNone;
             if (fromSite) {
-                channels = &SiteChannelsOf(it, orgDevices->cend());
+                channels = &SiteChannelsOf(it, orgDevices.cend());
             } else {
                 const auto found = own.find(device.id);
                 if (found != own.end())

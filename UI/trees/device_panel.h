@@ -17,6 +17,7 @@
 #include <atomic>
 #include <list>
 #include <map>
+#include <vector>
 
 class TreeItemDelegate;
 class TreeViewEx;
@@ -143,16 +144,19 @@ private:
     // organisation, and their channels read a batch of devices at a time.
     struct SiteSnapshot;
     const SiteSnapshot* ReadSiteDevices();
+    // An organisation's devices as the build reads them: records of the
+    // site's snapshot, or of the organisation's own list outside a rebuild.
+    using DeviceRefs = std::vector<const CDeviceBean*>;
     // The channels of a device of the site's list during a rebuild, read
     // through GetDeviceChannels with a batch of the devices that follow it.
-    const std::list<CChannelBean>& SiteChannelsOf(std::list<CDeviceBean>::const_iterator device,
-                                                  std::list<CDeviceBean>::const_iterator end);
+    const std::list<CChannelBean>& SiteChannelsOf(DeviceRefs::const_iterator device,
+                                                  DeviceRefs::const_iterator end);
     // LoadOrgChildren for the tree's own build: during a rebuild the
     // organisation's devices are pointed to in the site's snapshot instead of
-    // copied into `devices`; *orgDevices names the list to read.
+    // copied into `devices`; orgDevices gets the devices to read.
     bool ReadOrgChildren(const COrgBean& organisation, std::list<COrgBean>& subOrganisations,
                          std::list<CDeviceBean>& devices, std::list<CChannelBean>& channels,
-                         const std::list<CDeviceBean>** orgDevices);
+                         DeviceRefs* orgDevices);
     SiteSnapshot* m_snapshot = nullptr;
     ObserverBridge<CEventBean> m_events{this,
                                         {SvcEvent::DEVICE_LIST_CHANGED, SvcEvent::CHANNELS_CHANGED},

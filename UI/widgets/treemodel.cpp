@@ -9,8 +9,94 @@
 #include <QScrollBar>
 
 #include <algorithm>
+#include <mutex>
+#include <new>
+
+#include <sys/mman.h>
 
 namespace {
+
+// Fixed-size places for tree nodes, carved from slabs whose pages are made
+// present a window at a time by one call, ahead of their use: a tree of
+// 40,000 channels is some two thousand fresh pages, and on a virtual machine
+// a fault on each first touch cost nearly twice what the call does. (Huge
+// pages were tried: zeroing each was slower still there.) Freed places are
+// reused by the next build; slabs are kept for the life of the process, as
+// the heap keeps its own.
+class TreeItemSlabs
+{
+public:
+    static TreeItemSlabs& instance()
+    {
+        // Never destroyed: models may be deleted during static destruction.
+        static TreeItemSlabs* slabs = new TreeItemSlabs;
+        return *slabs;
+    }
+
+    void* allocate()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_free) {
+            FreePlace* place = m_free;
+            m_free = place->next;
+            return place;
+        }
+        if (m_next + kPlace > m_end && !addSlab())
+            return nullptr;
+        if (m_next + kPlace > m_present)
+            makePresent();
+        void* place = m_next;
+        m_next += kPlace;
+        return place;
+    }
+
+    void release(void* node)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        auto* place = static_cast<FreePlace*>(node);
+        place->next = m_free;
+        m_free = place;
+    }
+
+private:
+    struct FreePlace
+    {
+        FreePlace* next;
+    };
+    static constexpr size_t kPlace = (sizeof(TreeItem) + alignof(std::max_align_t) - 1)
+                                     & ~(alignof(std::max_align_t) - 1);
+    static constexpr size_t kSlab = size_t(2) << 20;
+    // A small tree takes one window, not the whole slab.
+    static constexpr size_t kWindow = size_t(256) << 10;
+
+    bool addSlab()
+    {
+        void* mapped = mmap(nullptr, kSlab, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1,
+                            0);
+        if (mapped == MAP_FAILED)
+            return false;
+        m_next = static_cast<char*>(mapped);
+        m_present = m_next;
+        m_end = m_next + kSlab;
+        return true;
+    }
+
+    void makePresent()
+    {
+        const size_t length = std::min(kWindow, size_t(m_end - m_present));
+#ifdef MADV_POPULATE_WRITE
+        // Only a hint: a kernel without it leaves the pages to their faults.
+        madvise(m_present, length, MADV_POPULATE_WRITE);
+#endif
+        m_present += length;
+    }
+
+    std::mutex m_mutex;
+    FreePlace* m_free = nullptr;
+    char* m_next = nullptr;
+    char* m_present = nullptr;
+    char* m_end = nullptr;
+};
 
 bool ItemLessThan(const TreeItem* a, const TreeItem* b)
 {
@@ -84,6 +170,26 @@ TreeItem::TreeItem(TreeItem* parent)
 TreeItem::~TreeItem()
 {
     qDeleteAll(children);
+}
+
+void* TreeItem::operator new(size_t size)
+{
+    // A class derived from TreeItem is of another size: the heap's.
+    if (size != sizeof(TreeItem))
+        return ::operator new(size);
+    if (void* place = TreeItemSlabs::instance().allocate())
+        return place;
+    throw std::bad_alloc();
+}
+
+void TreeItem::operator delete(void* node, size_t size)
+{
+    if (!node)
+        return;
+    if (size == sizeof(TreeItem))
+        TreeItemSlabs::instance().release(node);
+    else
+        ::operator delete(node);
 }
 
 void TreeItem::AppendChild(TreeItem* child)

@@ -79,6 +79,12 @@ public:
     TreeItem(const TreeItem&) = delete;
     TreeItem& operator=(const TreeItem&) = delete;
 
+    // Nodes come from slabs of their own (see treemodel.cpp): a big site's
+    // tens of thousands of rows would otherwise be megabytes of fresh heap
+    // pages, each first touch a costly fault.
+    static void* operator new(size_t size);
+    static void operator delete(void* node, size_t size);
+
     void AppendChild(TreeItem* child); // the child's parent must be this node
     void RemoveChild(TreeItem* child);
     TreeItem* Child(int row) const;

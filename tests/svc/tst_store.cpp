@@ -1,14 +1,23 @@
 // The store: schema on a fresh folder, and a damaged database makes the start
-// fail with a code and a log line while the file stays as it was.
+// fail with a code and a log line while the file stays as it was; its one
+// connection shared by threads that read and write at once.
 
 #include "common_util.h"
 #include "service_manager.h"
 #include "test_env.h"
 
+#include "store/store.h"
+
+#include <sqlite3.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QtTest>
+
+#include <atomic>
+#include <thread>
+#include <vector>
 
 class TestStore : public QObject
 {
@@ -59,6 +68,69 @@ private slots:
         const QByteArray text = log.readAll();
         QVERIFY(text.contains("damaged or not a database"));
         QVERIFY(text.contains(" L5 "));
+    }
+
+    // The connection leaves its locking to the store: threads writing rows
+    // in transactions while others count them must all succeed and lose
+    // nothing.
+    void threadsShareTheConnection()
+    {
+        const QString path = HalvernTest::dataDir() + "threads.db";
+        svc::Store store;
+        QCOMPARE(store.open(path), 0);
+        QCOMPARE(store.write([](sqlite3* db) {
+            return svc::Statement(db, "CREATE TABLE t (n INTEGER NOT NULL)").exec() ? 0 : 1;
+        }),
+                 0);
+        constexpr int kThreads = 4;
+        constexpr int kRows = 100;
+        std::atomic<int> failures{0};
+        std::atomic<int> shrank{0};
+        std::vector<std::thread> threads;
+        for (int t = 0; t < kThreads; ++t) {
+            threads.emplace_back([&, t] {
+                long long seen = 0;
+                for (int i = 0; i < kRows; ++i) {
+                    const int w = store.write([&](sqlite3* db) {
+                        svc::Statement st(db, "INSERT INTO t (n) VALUES (?)");
+                        st.bind(1, t * kRows + i);
+                        return st.exec() ? 0 : 1;
+                    });
+                    long long count = -1;
+                    const int r = store.read([&](sqlite3* db) {
+                        svc::Statement st(db, "SELECT count(*), sum(n) FROM t");
+                        if (!st.next())
+                            return 1;
+                        count = st.int64(0);
+                        return 0;
+                    });
+                    if (w != 0 || r != 0)
+                        ++failures;
+                    if (count < seen)
+                        ++shrank;
+                    seen = count;
+                }
+            });
+        }
+        for (std::thread& thread : threads)
+            thread.join();
+        QCOMPARE(failures.load(), 0);
+        QCOMPARE(shrank.load(), 0);
+        long long rows = 0;
+        long long sum = 0;
+        QCOMPARE(store.read([&](sqlite3* db) {
+            svc::Statement st(db, "SELECT count(*), sum(n) FROM t");
+            if (!st.next())
+                return 1;
+            rows = st.int64(0);
+            sum = st.int64(1);
+            return 0;
+        }),
+                 0);
+        constexpr long long kAll = kThreads * kRows;
+        QCOMPARE(rows, kAll);
+        QCOMPARE(sum, kAll * (kAll - 1) / 2);
+        store.close();
     }
 
     void logLinesCarryTheirFields()

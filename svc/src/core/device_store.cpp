@@ -368,12 +368,15 @@ void readChannelExtra(std::string_view text, CChannelBean& c)
     ChannelExtraReader fields;
     bool read = false;
     if (text.size() > 2) {
-        // The parser's stack in memory of this call, not a heap block a row.
+        // The parser's stack in memory of this call, not a heap block a row:
+        // the pool keeps its own header in the buffer, so the stack asks for
+        // less than the buffer holds (asking for all of it took a 64 KiB
+        // chunk from the heap for every row).
         char stackMemory[1024];
         rapidjson::MemoryPoolAllocator<> stack(stackMemory, sizeof stackMemory);
         rapidjson::GenericReader<rapidjson::UTF8<>, rapidjson::UTF8<>,
                                  rapidjson::MemoryPoolAllocator<>>
-            reader(&stack, sizeof stackMemory);
+            reader(&stack, sizeof stackMemory / 4);
         rapidjson::MemoryStream bytes(text.data(), text.size());
         read = !reader.Parse(bytes, fields).IsError() && fields.members > 0;
     }
