@@ -16,6 +16,12 @@
 
 namespace {
 
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kNodesFromHeap = true;
+#else
+constexpr bool kNodesFromHeap = false;
+#endif
+
 // Fixed-size places for tree nodes, carved from slabs whose pages are made
 // present a window at a time by one call, ahead of their use: a tree of
 // 40,000 channels is some two thousand fresh pages, and on a virtual machine
@@ -174,8 +180,10 @@ TreeItem::~TreeItem()
 
 void* TreeItem::operator new(size_t size)
 {
-    // A class derived from TreeItem is of another size: the heap's.
-    if (size != sizeof(TreeItem))
+    // A class derived from TreeItem is of another size: the heap's. Under
+    // AddressSanitizer every node is the heap's too, so that a node used
+    // after its delete is still caught.
+    if (size != sizeof(TreeItem) || kNodesFromHeap)
         return ::operator new(size);
     if (void* place = TreeItemSlabs::instance().allocate())
         return place;
@@ -186,7 +194,7 @@ void TreeItem::operator delete(void* node, size_t size)
 {
     if (!node)
         return;
-    if (size == sizeof(TreeItem))
+    if (size == sizeof(TreeItem) && !kNodesFromHeap)
         TreeItemSlabs::instance().release(node);
     else
         ::operator delete(node);
