@@ -69,8 +69,7 @@ bool StartWarmup::LockHeld(const QString& lockName)
     // Refused or missing: no copy listens (a killed one may have left its
     // socket file). A copy that answers only sees a connection end, as it
     // does for the probe of every second start.
-    const bool held = ::connect(fd, reinterpret_cast<const sockaddr*>(&address),
-                                sizeof address)
+    const bool held = ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address)
                           == 0
                       || (errno != ECONNREFUSED && errno != ENOENT);
     ::close(fd);
@@ -82,8 +81,7 @@ void StartWarmup::Run(Steps steps)
     // The store first: the start asks for it right after the application
     // object. A folder another copy owns is not opened at all, not even to
     // read: that copy may be making or changing its schema.
-    if (steps.store
-        && !LockHeld(SingleApplication::LockName(CCommonUtil::GetDefaultDataPath())))
+    if (steps.store && !LockHeld(SingleApplication::LockName(CCommonUtil::GetDefaultDataPath())))
         SvcOpenStoreAhead();
 
     // fontconfig's configuration and font caches, which Qt's font database

@@ -79,8 +79,7 @@ private slots:
         if (opened) {
             // The start proper finds the store the thread opened.
             std::string language;
-            QCOMPARE(CServiceManager::GetInstance()->GetSysConfig(SysConfigId::LANGUAGE,
-                                                                  &language),
+            QCOMPARE(CServiceManager::GetInstance()->GetSysConfig(SysConfigId::LANGUAGE, &language),
                      0);
         }
         CServiceManager::GetInstance();
