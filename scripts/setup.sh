@@ -13,7 +13,7 @@ PKGS=(
     libsodium-dev libsqlite3-dev libcurl4-openssl-dev libsndfile1-dev
     libzip-dev libxlsxwriter-dev zlib1g-dev unzip rapidjson-dev
     libavcodec-dev libavformat-dev libswscale-dev libavutil-dev ffmpeg
-    libxcb-shm0-dev
+    libxcb-shm0-dev libfontconfig-dev
     unicode-data
     breeze-icon-theme
     xvfb xauth imagemagick fonts-dejavu-core
