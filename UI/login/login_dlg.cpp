@@ -1054,10 +1054,6 @@ void LoginDlg::ApplySkinPictures()
     const QPixmap logo(ModulePaths::File(QStringLiteral("res/custom/mainFrame_logo.png")));
     ui->logoLbl->setPixmap(logo);
     ui->logoLbl->setAlignment(Qt::AlignCenter);
-    // The program's icon from the module folder: a path relative to the
-    // working folder found nothing, and each miss had Qt load every picture
-    // plugin to try the name with their suffixes.
-    setWindowIcon(QIcon(ModulePaths::File(QStringLiteral("res/custom/app_icon.png"))));
 }
 
 void LoginDlg::OnClearVisable(const QString& text)
@@ -1119,6 +1115,20 @@ void LoginDlg::paintEvent(QPaintEvent* event)
 {
     // The background comes from the skin's style sheet, not from a colour fill.
     QDialog::paintEvent(event);
+    if (!m_windowIconSet) {
+        m_windowIconSet = true;
+        // The program's icon, a 256-pixel picture decoded in full, once the
+        // dialog is on screen: the window list shows it a moment later and
+        // the dialog comes sooner. From the module folder: a path relative to
+        // the working folder found nothing, and each miss had Qt load every
+        // picture plugin to try the name with their suffixes.
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                setWindowIcon(QIcon(ModulePaths::File(QStringLiteral("res/custom/app_icon.png"))));
+            },
+            Qt::QueuedConnection);
+    }
 }
 
 void LoginDlg::closeEvent(QCloseEvent* event)

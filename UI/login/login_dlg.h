@@ -172,6 +172,7 @@ private:
     LoginCloudDevice* m_pCloudDevDlg = nullptr;
     LoginProgress* m_pProgress = nullptr;
     Frame* m_pFrame = nullptr;
+    bool m_windowIconSet = false;
     // The favourites flag last sent: -1 not yet, 1 hidden, 0 shown.
     int m_collectHidden = -1;
     bool m_bShowMainWindow = true;

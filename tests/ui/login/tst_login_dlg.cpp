@@ -417,11 +417,15 @@ private slots:
     }
 
     // Regression: the icon named a file relative to the working folder, which
-    // did not exist: the dialog's window had no picture.
+    // did not exist: the dialog's window had no picture. It comes once the
+    // dialog has been painted.
     void dialogShowsTheProgramIcon()
     {
-        const QIcon icon = dlg->windowIcon();
-        QVERIFY(!icon.pixmap(QSize(32, 32)).isNull());
+        delete dlg;
+        dlg = LoginDlg::instance();
+        dlg->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dlg));
+        QTRY_VERIFY(!dlg->windowIcon().pixmap(QSize(32, 32)).isNull());
     }
 
     // Last: it locks the administrator for the rest of this program.
