@@ -1,4 +1,5 @@
-// The store: schema on a fresh folder, and a damaged database makes the start
+// The store: schema on a fresh folder, a new store written from its template
+// the same as the migrations make it, and a damaged database makes the start
 // fail with a code and a log line while the file stays as it was; its one
 // connection shared by threads that read and write at once.
 
@@ -13,11 +14,110 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QtTest>
 
 #include <atomic>
 #include <thread>
 #include <vector>
+
+namespace {
+
+// All that a store file holds, as sorted lines: the settings the file keeps,
+// its schema and the rows of every table.
+QStringList storeContents(const QString& path)
+{
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READONLY, nullptr)
+        != SQLITE_OK) {
+        sqlite3_close(db);
+        return {QStringLiteral("cannot open ") + path};
+    }
+    QStringList lines;
+    const auto collect = [&](const QString& sql, const QString& prefix) {
+        sqlite3_stmt* st = nullptr;
+        if (sqlite3_prepare_v2(db, sql.toUtf8().constData(), -1, &st, nullptr) != SQLITE_OK) {
+            lines << QStringLiteral("cannot run ") + sql;
+            return;
+        }
+        while (sqlite3_step(st) == SQLITE_ROW) {
+            QStringList columns;
+            for (int i = 0; i < sqlite3_column_count(st); ++i) {
+                const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(st, i));
+                columns << (text ? QString::fromUtf8(text) : QStringLiteral("NULL"));
+            }
+            lines << prefix + columns.join(QLatin1Char('|'));
+        }
+        sqlite3_finalize(st);
+    };
+    for (const char* setting :
+         {"user_version", "journal_mode", "page_size", "auto_vacuum", "encoding", "application_id"})
+        collect(QStringLiteral("PRAGMA %1").arg(QLatin1String(setting)),
+                QLatin1String(setting) + QLatin1Char(' '));
+    collect(QStringLiteral("SELECT type, name, tbl_name, sql FROM sqlite_master"),
+            QStringLiteral("schema "));
+    QStringList tables;
+    {
+        sqlite3_stmt* st = nullptr;
+        sqlite3_prepare_v2(db, "SELECT name FROM sqlite_master WHERE type = 'table'", -1, &st,
+                           nullptr);
+        while (sqlite3_step(st) == SQLITE_ROW)
+            tables << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+        sqlite3_finalize(st);
+    }
+    for (const QString& table : tables)
+        collect(QStringLiteral("SELECT * FROM \"%1\"").arg(table), table + QStringLiteral(": "));
+    sqlite3_close(db);
+    lines.sort();
+    return lines;
+}
+
+bool runSql(const QString& path, const char* sql)
+{
+    sqlite3* db = nullptr;
+    const bool ok = sqlite3_open(QFile::encodeName(path).constData(), &db) == SQLITE_OK
+                    && sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+    sqlite3_close(db);
+    return ok;
+}
+
+QByteArray readFile(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// A path in the data folder where no store is yet.
+QString newStorePath(const QString& name)
+{
+    const QString path = HalvernTest::dataDir() + name + QStringLiteral(".db");
+    for (const char* suffix : {"", "-wal", "-shm"})
+        QFile::remove(path + QLatin1String(suffix));
+    return path;
+}
+
+// Whether the store at path was written whole from a template rather than
+// made by its migrations, which leave their work in the log until it closes.
+bool writtenFromTemplate(const QString& path)
+{
+    return QFileInfo(path).size() > 0 && QFileInfo(path + QStringLiteral("-wal")).size() == 0;
+}
+
+// The contents of a store made by running every migration on an empty file.
+QStringList migratedStoreContents()
+{
+    const QByteArray noTemplate;
+    svc::setStoreTemplateForTests(&noTemplate);
+    const auto restore = qScopeGuard([] { svc::setStoreTemplateForTests(nullptr); });
+    const QString path = newStorePath(QStringLiteral("migrated"));
+    svc::Store store;
+    if (store.open(path) != 0 || writtenFromTemplate(path))
+        return {QStringLiteral("not made by the migrations")};
+    store.close();
+    return storeContents(path);
+}
+
+} // namespace
 
 class TestStore : public QObject
 {
@@ -32,6 +132,96 @@ private slots:
         QVERIFY(QFile::exists(HalvernTest::dataDir() + "halvern.db"));
         svc->CleanupService();
         CServiceManager::DelInstance();
+    }
+
+    void newStoreIsWhatTheMigrationsMake_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("fromTemplate");
+        QTest::newRow("the built template") << QStringLiteral("built") << true;
+        QTest::newRow("no template") << QStringLiteral("empty") << false;
+        QTest::newRow("a template that is no database") << QStringLiteral("junk") << false;
+        QTest::newRow("a template of an older schema") << QStringLiteral("older") << false;
+        // A log left by a deleted store must not be replayed into the new one.
+        QTest::newRow("a log left beside") << QStringLiteral("stale log") << false;
+    }
+
+    // A new store is written from the template the build makes of the
+    // migrations; one that cannot be used leaves the migrations to make the
+    // store. Either way the store is the one the migrations make, owner-only.
+    void newStoreIsWhatTheMigrationsMake()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, fromTemplate);
+        const QStringList migrated = migratedStoreContents();
+        QVERIFY(migrated.contains(QStringLiteral("views: 1|0||0||NULL")));
+
+        QByteArray compressed;
+        QByteArray staleLog;
+        if (kind == QLatin1String("junk")) {
+            compressed = qCompress(QByteArray(8192, 'x'));
+        } else if (kind == QLatin1String("older")) {
+            const QString built = newStorePath(QStringLiteral("built"));
+            QCOMPARE(svc::Store().open(built), 0);
+            QByteArray database = readFile(built);
+            QVERIFY(database.size() > 100);
+            database[63] = char(svc::Store::kSchemaVersion - 1);
+            compressed = qCompress(database);
+        } else if (kind == QLatin1String("stale log")) {
+            // A committed row still in the log of a store whose file then went.
+            const QString gone = newStorePath(QStringLiteral("gone"));
+            svc::Store store;
+            QCOMPARE(store.open(gone), 0);
+            QCOMPARE(store.write([](sqlite3* db) {
+                return svc::Statement(db, "INSERT INTO config(id, data) VALUES(77, 'stale')").exec()
+                           ? 0
+                           : 1;
+            }),
+                     0);
+            staleLog = readFile(gone + QStringLiteral("-wal"));
+            QVERIFY(!staleLog.isEmpty());
+        }
+        if (kind != QLatin1String("built") && kind != QLatin1String("stale log"))
+            svc::setStoreTemplateForTests(&compressed);
+        const auto restore = qScopeGuard([] { svc::setStoreTemplateForTests(nullptr); });
+
+        const QString path = newStorePath(QStringLiteral("new"));
+        if (!staleLog.isEmpty()) {
+            QFile log(path + QStringLiteral("-wal"));
+            QVERIFY(log.open(QIODevice::WriteOnly));
+            log.write(staleLog);
+        }
+        svc::Store store;
+        QCOMPARE(store.open(path, true), 0);
+        QCOMPARE(writtenFromTemplate(path), fromTemplate);
+        QCOMPARE(store.schemaVersion(), svc::Store::kSchemaVersion);
+        QCOMPARE(store.checkIntegrity(), 0);
+        store.close();
+
+        const QFile::Permissions others = QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther
+                                          | QFile::WriteOther;
+        QCOMPARE(QFile::permissions(path) & others, QFile::Permissions());
+        QCOMPARE(storeContents(path), migrated);
+    }
+
+    // A store of an older schema takes the steps it lacks, its rows kept.
+    void olderStoreTakesTheStepsItLacks()
+    {
+        const QString path = newStorePath(QStringLiteral("older"));
+        QCOMPARE(svc::Store().open(path), 0);
+        // As the schema before the last step had it.
+        QVERIFY(runSql(path, "DROP INDEX channels_by_device_type_slot;"
+                             "CREATE INDEX channels_by_device ON channels(device_id);"
+                             "INSERT INTO config(id, data) VALUES(77, 'kept');"
+                             "PRAGMA user_version=34;"));
+        svc::Store store;
+        QCOMPARE(store.open(path), 0);
+        QCOMPARE(store.schemaVersion(), svc::Store::kSchemaVersion);
+        store.close();
+        QStringList expected = migratedStoreContents();
+        expected << QStringLiteral("config: 77|kept");
+        expected.sort();
+        QCOMPARE(storeContents(path), expected);
     }
 
     void damagedDatabaseFailsTheStart()

@@ -1,5 +1,10 @@
 #include "store/schema.h"
 
+#include <sqlite3.h>
+
+#include <cstring>
+#include <string>
+
 namespace svc {
 
 const Migration kMigrations[] = {
@@ -976,6 +981,39 @@ CREATE INDEX IF NOT EXISTS channels_by_device_type_slot ON channels(device_id, t
 };
 
 const int kMigrationCount = sizeof(kMigrations) / sizeof(kMigrations[0]);
+
+int applyMigrations(sqlite3* db, int fromVersion, std::string* error)
+{
+    for (int i = 0; i < kMigrationCount; ++i) {
+        const Migration& m = kMigrations[i];
+        if (m.toVersion <= fromVersion)
+            continue;
+        const std::string pragma = "PRAGMA user_version=" + std::to_string(m.toVersion);
+        for (const char* sql : {m.sql, pragma.c_str()}) {
+            char* err = nullptr;
+            if (sqlite3_exec(db, sql, nullptr, nullptr, &err) != SQLITE_OK) {
+                if (error)
+                    *error = err ? err : sqlite3_errmsg(db);
+                sqlite3_free(err);
+                return m.toVersion;
+            }
+        }
+    }
+    return 0;
+}
+
+int headerSchemaVersion(const char* data, size_t size)
+{
+    // The header is 100 bytes: its magic text, and user_version big-endian at 60.
+    static const char kMagic[] = "SQLite format 3";
+    if (!data || size < 100 || std::memcmp(data, kMagic, sizeof(kMagic)) != 0)
+        return -1;
+    const auto* v = reinterpret_cast<const unsigned char*>(data + 60);
+    const unsigned long version = (static_cast<unsigned long>(v[0]) << 24)
+                                  | (static_cast<unsigned long>(v[1]) << 16)
+                                  | (static_cast<unsigned long>(v[2]) << 8) | v[3];
+    return version > 0x7fffffffUL ? -1 : static_cast<int>(version);
+}
 
 const SchemaTable kSchemaTables[] = {
     {"config", 1},

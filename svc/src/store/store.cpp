@@ -12,6 +12,8 @@
 #include <sqlite3.h>
 
 #include <atomic>
+#include <cerrno>
+#include <cstring>
 #include <set>
 #include <string>
 
@@ -22,11 +24,72 @@ namespace svc {
 
 namespace {
 std::atomic<StatementObserver> g_statementObserver{nullptr};
+std::atomic<const QByteArray*> g_storeTemplateForTests{nullptr};
+
+// Fills the file of a new store (fd: made by this open, empty) from the
+// template, so that it opens at the current schema with nothing to migrate.
+// false, the file left empty for the migrations to make the store, when the
+// template cannot be used.
+bool writeStoreTemplate(int fd, const QString& path)
+{
+    // SQLite drops a log found beside an empty database file, but would replay
+    // one into a database: with such a leftover, the migrations make the store.
+    for (const char* suffix : {"-wal", "-shm"}) {
+        if (QFileInfo::exists(path + QLatin1String(suffix)))
+            return false;
+    }
+    const QByteArray* forTests = g_storeTemplateForTests.load();
+    const QByteArray database = !forTests ? qUncompress(kStoreTemplate, kStoreTemplateSize)
+                                : forTests->isEmpty() ? QByteArray()
+                                                      : qUncompress(*forTests);
+    if (headerSchemaVersion(database.constData(), size_t(database.size()))
+        != Store::kSchemaVersion) {
+        svcLog(4, "svc/store", __LINE__,
+               QStringLiteral("The template of a new store is not of schema %1; the "
+                              "migrations make %2")
+                   .arg(Store::kSchemaVersion)
+                   .arg(path));
+        return false;
+    }
+    const char* next = database.constData();
+    size_t left = size_t(database.size());
+    while (left > 0) {
+        const ssize_t n = ::write(fd, next, left);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        next += n;
+        left -= size_t(n);
+    }
+    // On the disk before anything leans on it: the later writes go to the
+    // log, which SQLite syncs, and would be replayed onto a file never synced.
+    if (left == 0 && ::fdatasync(fd) == 0)
+        return true;
+    const int error = errno;
+    if (::ftruncate(fd, 0) != 0) {
+        // Not a database and not empty: open reports it as damaged.
+        svcLog(5, "svc/store", __LINE__,
+               QStringLiteral("Cannot write or empty the new database %1: %2")
+                   .arg(path, QString::fromLocal8Bit(std::strerror(errno))));
+        return false;
+    }
+    svcLog(4, "svc/store", __LINE__,
+           QStringLiteral("Cannot write the new database %1 from its template (%2); the "
+                          "migrations make it")
+               .arg(path, QString::fromLocal8Bit(std::strerror(error))));
+    return false;
+}
 } // namespace
 
 void setStatementObserver(StatementObserver observer)
 {
     g_statementObserver = observer;
+}
+
+void setStoreTemplateForTests(const QByteArray* compressed)
+{
+    g_storeTemplateForTests = compressed;
 }
 
 Statement::Statement(sqlite3* db, const char* sql)
@@ -173,8 +236,10 @@ int Store::open(const QString& path, bool deferCheck)
     // gives its journal files the database's permissions.
     const QByteArray native = QFile::encodeName(path);
     const int fd = ::open(native.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-    if (fd >= 0)
+    if (fd >= 0) {
+        writeStoreTemplate(fd, path);
         ::close(fd);
+    }
     for (const char* suffix : {"", "-wal", "-shm"})
         restrictToOwner(path + QLatin1String(suffix));
 
@@ -392,22 +457,13 @@ int Store::migrate()
     // one per step, and an update that fails part-way leaves the store at the
     // version it had.
     return write([&](sqlite3* db) {
-        for (int i = 0; i < kMigrationCount; ++i) {
-            const Migration& m = kMigrations[i];
-            if (m.toVersion <= current)
-                continue;
-            char* err = nullptr;
-            if (sqlite3_exec(db, m.sql, nullptr, nullptr, &err) != SQLITE_OK) {
-                svcLog(5, "svc/store", __LINE__,
-                       QStringLiteral("Migration to %1 failed: %2")
-                           .arg(m.toVersion)
-                           .arg(QString::fromUtf8(err ? err : "?")));
-                sqlite3_free(err);
-                return static_cast<int>(SvcErr::DB_OPERATION_FAILED);
-            }
-            const QByteArray pragma = "PRAGMA user_version=" + QByteArray::number(m.toVersion);
-            if (sqlite3_exec(db, pragma.constData(), nullptr, nullptr, nullptr) != SQLITE_OK)
-                return static_cast<int>(SvcErr::DB_OPERATION_FAILED);
+        std::string error;
+        if (const int failed = applyMigrations(db, current, &error)) {
+            svcLog(5, "svc/store", __LINE__,
+                   QStringLiteral("Migration to %1 failed: %2")
+                       .arg(failed)
+                       .arg(QString::fromStdString(error)));
+            return static_cast<int>(SvcErr::DB_OPERATION_FAILED);
         }
         return 0;
     });
