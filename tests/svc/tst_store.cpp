@@ -204,6 +204,29 @@ private slots:
         QCOMPARE(storeContents(path), migrated);
     }
 
+    // Openers of one new store at once: each finds a whole database (none
+    // half-written by another), and no partial file is left behind.
+    void newStoreOpenedAtOnceIsWholeForEach()
+    {
+        const QStringList migrated = migratedStoreContents();
+        const QString path = newStorePath(QStringLiteral("together"));
+        std::vector<int> results(4, -1);
+        std::vector<std::thread> openers;
+        for (size_t i = 0; i < results.size(); ++i)
+            openers.emplace_back([&path, &results, i] {
+                svc::Store store;
+                results[i] = store.open(path);
+            });
+        for (std::thread& opener : openers)
+            opener.join();
+        for (const int rc : results)
+            QCOMPARE(rc, 0);
+        QCOMPARE(storeContents(path), migrated);
+        const QStringList partial =
+            QDir(QFileInfo(path).absolutePath()).entryList({QStringLiteral("together.db.new-*")});
+        QVERIFY2(partial.isEmpty(), qPrintable(partial.join(QLatin1Char(' '))));
+    }
+
     // A store of an older schema takes the steps it lacks, its rows kept.
     void olderStoreTakesTheStepsItLacks()
     {

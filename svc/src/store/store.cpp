@@ -26,11 +26,29 @@ namespace {
 std::atomic<StatementObserver> g_statementObserver{nullptr};
 std::atomic<const QByteArray*> g_storeTemplateForTests{nullptr};
 
-// Fills the file of a new store (fd: made by this open, empty) from the
-// template, so that it opens at the current schema with nothing to migrate.
-// false, the file left empty for the migrations to make the store, when the
-// template cannot be used.
-bool writeStoreTemplate(int fd, const QString& path)
+bool writeAll(int fd, const QByteArray& bytes)
+{
+    const char* next = bytes.constData();
+    size_t left = size_t(bytes.size());
+    while (left > 0) {
+        const ssize_t n = ::write(fd, next, left);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        next += n;
+        left -= size_t(n);
+    }
+    return true;
+}
+
+// Makes the file of a new store from the template, so that it opens at the
+// current schema with nothing to migrate. The template is written and synced
+// under a name of its own and then linked in place: another opener never sees
+// half a database, and of two at once the second finds the first's whole
+// file. false, nothing made, when the template cannot be used: the
+// migrations then make the store.
+bool makeStoreFromTemplate(const QString& path)
 {
     // SQLite drops a log found beside an empty database file, but would replay
     // one into a database: with such a leftover, the migrations make the store.
@@ -51,34 +69,33 @@ bool writeStoreTemplate(int fd, const QString& path)
                    .arg(path));
         return false;
     }
-    const char* next = database.constData();
-    size_t left = size_t(database.size());
-    while (left > 0) {
-        const ssize_t n = ::write(fd, next, left);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            break;
-        next += n;
-        left -= size_t(n);
-    }
-    // On the disk before anything leans on it: the later writes go to the
-    // log, which SQLite syncs, and would be replayed onto a file never synced.
-    if (left == 0 && ::fdatasync(fd) == 0)
-        return true;
-    const int error = errno;
-    if (::ftruncate(fd, 0) != 0) {
-        // Not a database and not empty: open reports it as damaged.
-        svcLog(5, "svc/store", __LINE__,
-               QStringLiteral("Cannot write or empty the new database %1: %2")
+    QByteArray partial = QFile::encodeName(path) + ".new-XXXXXX";
+    // mkstemp makes the file owner-only, as the store must be.
+    const int fd = ::mkstemp(partial.data());
+    if (fd < 0) {
+        svcLog(4, "svc/store", __LINE__,
+               QStringLiteral("Cannot make the new database %1 from its template (%2); the "
+                              "migrations make it")
                    .arg(path, QString::fromLocal8Bit(std::strerror(errno))));
         return false;
     }
-    svcLog(4, "svc/store", __LINE__,
-           QStringLiteral("Cannot write the new database %1 from its template (%2); the "
-                          "migrations make it")
-               .arg(path, QString::fromLocal8Bit(std::strerror(error))));
-    return false;
+    // On the disk before anything leans on it: the later writes go to the
+    // log, which SQLite syncs, and would be replayed onto a file never synced.
+    bool written = writeAll(fd, database) && ::fdatasync(fd) == 0;
+    int error = errno;
+    ::close(fd);
+    if (written && ::link(partial.constData(), QFile::encodeName(path).constData()) != 0
+        && errno != EEXIST) {
+        error = errno;
+        written = false;
+    }
+    if (!written)
+        svcLog(4, "svc/store", __LINE__,
+               QStringLiteral("Cannot write the new database %1 from its template (%2); the "
+                              "migrations make it")
+                   .arg(path, QString::fromLocal8Bit(std::strerror(error))));
+    ::unlink(partial.constData());
+    return written;
 }
 } // namespace
 
@@ -235,11 +252,11 @@ int Store::open(const QString& path, bool deferCheck)
     // The store holds every account's password hash: owner-only, and SQLite
     // gives its journal files the database's permissions.
     const QByteArray native = QFile::encodeName(path);
+    if (!QFileInfo::exists(path))
+        makeStoreFromTemplate(path);
     const int fd = ::open(native.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-    if (fd >= 0) {
-        writeStoreTemplate(fd, path);
+    if (fd >= 0)
         ::close(fd);
-    }
     for (const char* suffix : {"", "-wal", "-shm"})
         restrictToOwner(path + QLatin1String(suffix));
 
