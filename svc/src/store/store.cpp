@@ -178,13 +178,10 @@ int Store::open(const QString& path, bool deferCheck)
     for (const char* suffix : {"", "-wal", "-shm"})
         restrictToOwner(path + QLatin1String(suffix));
 
-    // Every use of the connection holds m_mutex, so SQLite's own lock per
-    // call is left out: a read of a big site's channels made ten of them a
-    // row, a tenth of the read.
     sqlite3* db = nullptr;
-    const int rc = sqlite3_open_v2(path.toUtf8().constData(), &db,
-                                   SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
-                                   nullptr);
+    const int rc = sqlite3_open_v2(
+        path.toUtf8().constData(), &db,
+        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX, nullptr);
     if (rc != SQLITE_OK) {
         svcLog(5, "svc/store", __LINE__,
                QStringLiteral("Cannot open database %1: %2")
