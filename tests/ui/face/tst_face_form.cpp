@@ -774,6 +774,9 @@ void FaceFormTest::alarmExportHeaderAndFailures()
              QStringLiteral("Alarm Time,Alarm Source,Mask Status,Temperature,Name,Gender,Date of "
                             "Birth,ID No.,Country,Province,City,Face Image,Library Photo"));
     QVERIFY(QFileInfo(dir.filePath(QStringLiteral("Image"))).isDir());
+    // The signal comes from inside the run: a start before the run has
+    // returned would be ignored, and the second export would never report.
+    QVERIFY(thread.wait(20000));
 
     // A file that cannot be written ends as failed, never as finished.
     finished.clear();
