@@ -524,18 +524,23 @@ private slots:
         // The preview's own instant playback loads the camera's recordings.
         player->GetPlayCtrl()->btnPlayBack->click();
         QTRY_COMPARE_WITH_TIMEOUT(player->GetStatusInfo()->nPlayStatus, 4, 10000);
-        int shown = 0;
-        QTRY_VERIFY(mgr()->AvGetPlayTime(hwnd, shown) == 0 && shown > 0);
         const int source = player->GetPlaybackMgr()->RecordSource();
 
         // A moment later in the replayed minutes: the preview seeks there.
         // The span is asked of the library: the pane's own copy of its status
         // is the one its last status event left, which may predate the span.
+        // The time shown must be one of the replayed span's: just after the
+        // switch it can still be the live picture's, past the span's end.
+        int shown = 0;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            [&] {
+                CPlayStatusBean st;
+                return mgr()->AvGetPlayTime(hwnd, shown) == 0 && shown > 0
+                       && mgr()->AvPlayGetStatus(hwnd, st) == 0 && st.nBeginTime <= shown
+                       && shown + 150 < st.nEndTime;
+            }(),
+            20000);
         const int target = shown + 150;
-        QTRY_VERIFY([&] {
-            CPlayStatusBean st;
-            return mgr()->AvPlayGetStatus(hwnd, st) == 0 && target < st.nEndTime;
-        }());
         emit timeline->playRecord(N_TIME_T(target), RECORD_SRC_E(source));
         int now = 0;
         QTRY_VERIFY_WITH_TIMEOUT(mgr()->AvGetPlayTime(hwnd, now) == 0 && qAbs(now - target) <= 15,
