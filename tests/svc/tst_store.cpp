@@ -223,7 +223,7 @@ private slots:
             QCOMPARE(rc, 0);
         QCOMPARE(storeContents(path), migrated);
         const QStringList partial =
-            QDir(QFileInfo(path).absolutePath()).entryList({QStringLiteral("together.db.new-*")});
+            QDir(QFileInfo(path).absolutePath()).entryList({QStringLiteral("together.db.*")});
         QVERIFY2(partial.isEmpty(), qPrintable(partial.join(QLatin1Char(' '))));
     }
 

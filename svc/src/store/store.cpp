@@ -26,28 +26,11 @@ namespace {
 std::atomic<StatementObserver> g_statementObserver{nullptr};
 std::atomic<const QByteArray*> g_storeTemplateForTests{nullptr};
 
-bool writeAll(int fd, const QByteArray& bytes)
-{
-    const char* next = bytes.constData();
-    size_t left = size_t(bytes.size());
-    while (left > 0) {
-        const ssize_t n = ::write(fd, next, left);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        next += n;
-        left -= size_t(n);
-    }
-    return true;
-}
-
 // Makes the file of a new store from the template, so that it opens at the
-// current schema with nothing to migrate. The template is written and synced
-// under a name of its own and then linked in place: another opener never sees
-// half a database, and of two at once the second finds the first's whole
-// file. false, nothing made, when the template cannot be used: the
-// migrations then make the store.
+// current schema with nothing to migrate. Written whole beside it and moved
+// into place: another opener never sees half a database, and of two at once
+// the second finds the first's whole file. false, nothing made, when the
+// template cannot be used: the migrations then make the store.
 bool makeStoreFromTemplate(const QString& path)
 {
     // SQLite drops a log found beside an empty database file, but would replay
@@ -69,33 +52,16 @@ bool makeStoreFromTemplate(const QString& path)
                    .arg(path));
         return false;
     }
-    QByteArray partial = QFile::encodeName(path) + ".new-XXXXXX";
-    // mkstemp makes the file owner-only, as the store must be.
-    const int fd = ::mkstemp(partial.data());
-    if (fd < 0) {
-        svcLog(4, "svc/store", __LINE__,
-               QStringLiteral("Cannot make the new database %1 from its template (%2); the "
-                              "migrations make it")
-                   .arg(path, QString::fromLocal8Bit(std::strerror(errno))));
-        return false;
-    }
-    // On the disk before anything leans on it: the later writes go to the
-    // log, which SQLite syncs, and would be replayed onto a file never synced.
-    bool written = writeAll(fd, database) && ::fdatasync(fd) == 0;
-    int error = errno;
-    ::close(fd);
-    if (written && ::link(partial.constData(), QFile::encodeName(path).constData()) != 0
-        && errno != EEXIST) {
-        error = errno;
-        written = false;
-    }
-    if (!written)
-        svcLog(4, "svc/store", __LINE__,
-               QStringLiteral("Cannot write the new database %1 from its template (%2); the "
-                              "migrations make it")
-                   .arg(path, QString::fromLocal8Bit(std::strerror(error))));
-    ::unlink(partial.constData());
-    return written;
+    // Synced before anything leans on it: the later writes go to the log,
+    // which SQLite syncs, and would be replayed onto a file never synced.
+    const int error = createPrivateFile(path, database);
+    if (error == 0 || error == EEXIST)
+        return true;
+    svcLog(4, "svc/store", __LINE__,
+           QStringLiteral("Cannot write the new database %1 from its template (%2); the "
+                          "migrations make it")
+               .arg(path, QString::fromLocal8Bit(std::strerror(error))));
+    return false;
 }
 } // namespace
 
