@@ -282,9 +282,6 @@ WaitTaskDialog::WaitTaskDialog(QWidget* parent)
 {
     setObjectName(QStringLiteral("DialogBK"));
     setContentsMargins(1, 1, 1, 1);
-    m_pWait = new WaitWidget(false);
-    m_pWait->AttachTo(this);
-    m_pWait->hide();
 }
 
 WaitTaskDialog::~WaitTaskDialog()
@@ -298,13 +295,20 @@ void WaitTaskDialog::StartTask(TaskThread* pThread)
 {
     if (!m_task.Admit(pThread))
         return;
+    // The overlay is made at the first task, as a page's is: most dialogs
+    // never run one, and each overlay decodes its animation's first picture.
+    if (!m_pWait) {
+        m_pWait = new WaitWidget(false);
+        m_pWait->AttachTo(this);
+    }
     m_pWait->Cover();
     m_task.Start(pThread, qOverload<>(&WaitTaskDialog::OnTaskFinished));
 }
 
 void WaitTaskDialog::OnTaskFinished()
 {
-    m_pWait->hide();
+    if (m_pWait)
+        m_pWait->hide();
     m_task.Finish([this](int result, TaskThread* pThread) { OnTaskFinished(result, pThread); });
 }
 

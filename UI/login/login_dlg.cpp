@@ -27,7 +27,6 @@
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QListView>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
@@ -161,11 +160,11 @@ LoginDlg::LoginDlg(int mode, QWidget* parent)
     ApplySkinPictures();
     setModal(true);
     ui->cbxServer->setFixedWidth(136);
-    ui->cbxServer->setView(new QListView(ui->cbxServer));
-    ui->cbxLanguage->setView(new QListView(ui->cbxLanguage));
-    ui->cbxSerArea->setView(new QListView(ui->cbxSerArea));
+    // The lists are made when first opened: the dialog shows before them.
     m_pDelegate = new LoginCbxDelegate(this);
-    ui->cbxServer->setItemDelegate(m_pDelegate);
+    ui->cbxServer->SetPlainListView(m_pDelegate);
+    ui->cbxLanguage->SetPlainListView();
+    ui->cbxSerArea->SetPlainListView();
     m_pTabGroup = new QButtonGroup(this);
     m_pTabGroup->setExclusive(true);
     m_pTabGroup->addButton(ui->BtnIPLogin);
@@ -182,7 +181,6 @@ LoginDlg::LoginDlg(int mode, QWidget* parent)
     ui->BtnIPLogin->setChecked(true);
     ui->frame_serarea->hide();
 
-    m_pCloudDevDlg = new LoginCloudDevice(nullptr);
     m_pWorkThread = new QThread;
     m_pProgress = new LoginProgress(this);
     m_pProgress->hide();
@@ -535,11 +533,9 @@ void LoginDlg::OnTaskFinished(int result, TaskThread*)
 
 int LoginDlg::chooseCloudDevice(bool centreOnMainWindow)
 {
-    if (!m_pCloudDevDlg) {
-        UiLog(4, "UI/login_dlg", __LINE__,
-              QStringLiteral("Pointer of switch cloud dev dlg is null"));
-        return -1;
-    }
+    // Made when a cloud login first asks for it: most starts never do.
+    if (!m_pCloudDevDlg)
+        m_pCloudDevDlg = new LoginCloudDevice(nullptr);
     QString account;
     if (centreOnMainWindow) {
         if (m_pFrame)

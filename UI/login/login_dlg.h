@@ -113,6 +113,7 @@ public:
     // and only loginFinished() tells that the client is ready.
     void SetMainWindowShown(bool shown) { m_bShowMainWindow = shown; }
     LoginProgress* Progress() const { return m_pProgress; }
+    // Null until a cloud login first asks for the device choice.
     LoginCloudDevice* CloudDeviceDialog() const { return m_pCloudDevDlg; }
     quint8 LoginType() const { return m_nLoginType; }
 

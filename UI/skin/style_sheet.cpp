@@ -64,7 +64,13 @@ void StyleSheet::Init()
 
 void StyleSheet::Build(const CCustomMainColor& record)
 {
-    m_colorKeys = record.colorKeys;
+    // The keys as they stand in a text, made once for the ~800 styles below
+    // and every sheet and picture after them.
+    m_colorKeys.clear();
+    m_colorKeys.reserve(int(record.colorKeys.size()));
+    for (const auto& key : record.colorKeys)
+        m_colorKeys.append({QStringLiteral("$%1$").arg(QString::fromStdString(key.first)),
+                            QString::fromStdString(key.second)});
 
     // The map is not emptied: a rebuild keeps ids that only the previous skin
     // registered, and the skin set overrides the common set where both name an id.
@@ -139,10 +145,10 @@ QColor StyleSheet::GetColor(int id) const
 
 void StyleSheet::ReplaceColorKeys(QString& text) const
 {
-    for (const auto& key : m_colorKeys) {
-        const QString pattern = QStringLiteral("$%1$").arg(QString::fromStdString(key.first));
-        text.replace(pattern, QString::fromStdString(key.second), Qt::CaseSensitive);
-    }
+    if (!text.contains(QLatin1Char('$')))
+        return;
+    for (const auto& key : m_colorKeys)
+        text.replace(key.first, key.second, Qt::CaseSensitive);
 }
 
 ModuleColor* StyleSheet::GetModuleColor(int index)
@@ -188,26 +194,30 @@ bool sheetPartStripComments(const QString& in, QString& out)
 {
     out.reserve(in.size());
     const int n = in.size();
+    // Copied in runs between comments: the sheet is some 100,000 characters
+    // and is cut before the login dialog shows.
+    int from = 0;
     for (int i = 0; i < n; ++i) {
         const QChar c = in.at(i);
         if (c == QLatin1Char('/') && i + 1 < n && in.at(i + 1) == QLatin1Char('*')) {
             const int end = in.indexOf(QLatin1String("*/"), i + 2);
             if (end < 0)
                 return false;
+            out += in.midRef(from, i - from);
             out += QLatin1Char(' ');
             i = end + 1;
+            from = i + 1;
             continue;
         }
         if (c == QLatin1Char('"') || c == QLatin1Char('\'')) {
+            // A quoted text stays as it is, comment marks and all.
             const int end = in.indexOf(c, i + 1);
             if (end < 0)
                 return false;
-            out += in.midRef(i, end - i + 1);
             i = end;
-            continue;
         }
-        out += c;
     }
+    out += in.midRef(from);
     return true;
 }
 

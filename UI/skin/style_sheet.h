@@ -9,8 +9,10 @@
 
 #include <QColor>
 #include <QMap>
+#include <QPair>
 #include <QString>
 #include <QStringList>
+#include <QVector>
 
 #include <map>
 #include <string>
@@ -68,6 +70,7 @@ private:
     void ApplyModuleColors(const std::map<std::string, std::string>& values);
 
     QMap<int, QString> m_styles;
-    std::map<std::string, std::string> m_colorKeys;
+    // "$CustomColorN$" and the colour that takes its place.
+    QVector<QPair<QString, QString>> m_colorKeys;
     ModuleColor m_moduleColors[MODULE_COLOR_COUNT];
 };

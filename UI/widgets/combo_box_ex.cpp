@@ -5,6 +5,7 @@
 #include <QAbstractItemView>
 #include <QEvent>
 #include <QFrame>
+#include <QListView>
 
 namespace {
 
@@ -17,14 +18,41 @@ QFrame* PopupContainer(QComboBox* combo)
 
 CustomBaseComboBox::CustomBaseComboBox(QWidget* parent)
     : QComboBox(parent)
+{}
+
+void CustomBaseComboBox::PreparePopup()
 {
+    // Made at the first opening: most lists are never opened, and a window
+    // with many combo boxes paid for a list window and view for each, made,
+    // restyled and laid out unseen (the login dialog among them).
+    if (m_popupPrepared)
+        return;
+    m_popupPrepared = true;
+    if (m_plainListView)
+        ApplyPlainListView();
     QWidget* popup = view()->window();
     popup->setWindowFlags(Qt::Popup | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint);
     popup->setAttribute(Qt::WA_TranslucentBackground);
 }
 
+void CustomBaseComboBox::SetPlainListView(QAbstractItemDelegate* delegate)
+{
+    m_plainListView = true;
+    m_listDelegate = delegate;
+    if (m_popupPrepared)
+        ApplyPlainListView();
+}
+
+void CustomBaseComboBox::ApplyPlainListView()
+{
+    setView(new QListView(this));
+    if (m_listDelegate)
+        setItemDelegate(m_listDelegate);
+}
+
 void CustomBaseComboBox::showPopup()
 {
+    PreparePopup();
     QComboBox::showPopup();
     if (QFrame* container = PopupContainer(this))
         container->move(container->pos() + QPoint(0, 1));
@@ -33,6 +61,7 @@ void CustomBaseComboBox::showPopup()
 StreamComobox::StreamComobox(QWidget* parent)
     : CustomBaseComboBox(parent)
 {
+    PreparePopup();
     m_pPopupFrame = PopupContainer(this);
     if (m_pPopupFrame)
         m_pPopupFrame->installEventFilter(this);

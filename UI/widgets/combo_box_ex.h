@@ -3,7 +3,9 @@
 #include "svc_types.h"
 
 #include <QComboBox>
+#include <QPointer>
 
+class QAbstractItemDelegate;
 class QFrame;
 
 // The base of every combo box of the client: its drop-down list opens as a
@@ -16,6 +18,22 @@ public:
     explicit CustomBaseComboBox(QWidget* parent = nullptr);
 
     void showPopup() override;
+
+    // The list opens in a plain QListView, which the skin's item rules style,
+    // drawn by delegate when one is given (not owned). Both are put in place
+    // when the list's window is made.
+    void SetPlainListView(QAbstractItemDelegate* delegate = nullptr);
+
+protected:
+    // Makes the list's window, frameless and see-through, once.
+    void PreparePopup();
+
+private:
+    void ApplyPlainListView();
+
+    QPointer<QAbstractItemDelegate> m_listDelegate;
+    bool m_plainListView = false;
+    bool m_popupPrepared = false;
 };
 
 // A combo box for table-cell editors: it opens its list by itself the first

@@ -323,6 +323,7 @@ private slots:
         dlg.resize(200, 150);
         dlg.show();
         QCOMPARE(dlg.objectName(), QStringLiteral("DialogBK"));
+        QVERIFY(!dlg.Overlay()); // made by the first task
         auto* task = new GateTask(11);
         dlg.StartTask(task);
         QVERIFY(dlg.Overlay()->isVisible());

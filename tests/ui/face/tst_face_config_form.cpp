@@ -368,7 +368,8 @@ void FaceConfigFormTest::deleteCheckedAndSingle()
     said.answer = 1;
     page.DeleteButton()->click();
     // The deletion reaches the device from a worker: slow under a sanitizer.
-    QTRY_COMPARE_WITH_TIMEOUT(table->rowCount(), rows - 2, 30000);
+    // What the page said names a failure, if any.
+    QTRY_VERIFY2_WITH_TIMEOUT(table->rowCount() == rows - 2, qPrintable(said.last()), 30000);
     CFaceTaskInfo gone;
     QVERIFY(service()->FaceGetTaskInfo(a, gone) != 0);
 

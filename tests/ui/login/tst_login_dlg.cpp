@@ -25,6 +25,7 @@
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QtTest>
 
 namespace {
@@ -216,6 +217,27 @@ private slots:
         dlg->SetMode(0);
         child<QLineEdit>(dlg, "EditIP")->setText(QStringLiteral("10.0.0.9"));
         QCOMPARE(combo->lineEdit()->text(), QStringLiteral("10.0.0.9"));
+        QFile::remove(historyFile());
+    }
+
+    void serverListDeletesTheEntryWhoseCrossIsClicked()
+    {
+        setHistory(QStringLiteral("10.0.0.1$10.0.0.2"));
+        dlg->SetMode(0);
+        QVERIFY(QTest::qWaitForWindowExposed(dlg));
+        auto* combo = child<QComboBox>(dlg, "cbxServer");
+        combo->showPopup();
+        auto* list = qobject_cast<QListView*>(combo->view());
+        QVERIFY(list);
+        QTRY_VERIFY(list->isVisible());
+        const QRect row = list->visualRect(combo->model()->index(0, 0));
+        // The cross sits at the row's right end, drawn while the mouse is over it.
+        const QPoint cross(row.width() - 9, row.top() + (row.bottom() - row.top() - 12) / 2 + 6);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, cross);
+        QTRY_COMPARE(combo->count(), 1);
+        QCOMPARE(combo->itemText(0), QStringLiteral("10.0.0.2"));
+        QCOMPARE(storedHistory(), QStringLiteral("10.0.0.2"));
+        combo->hidePopup();
         QFile::remove(historyFile());
     }
 

@@ -23,14 +23,17 @@ private slots:
         }
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QWidget* customPopup = custom->view()->window();
-        QVERIFY(customPopup->windowFlags() & Qt::FramelessWindowHint);
-        QVERIFY(customPopup->windowFlags() & Qt::NoDropShadowWindowHint);
-        QVERIFY(customPopup->testAttribute(Qt::WA_TranslucentBackground));
+        // No list window until the list is first opened.
+        QVERIFY(!custom->findChild<QFrame*>());
         plain->showPopup();
         const QPoint plainPos = plain->view()->window()->pos();
         plain->hidePopup();
         custom->showPopup();
+        QWidget* customPopup = custom->view()->window();
+        QVERIFY(customPopup->isVisible());
+        QVERIFY(customPopup->windowFlags() & Qt::FramelessWindowHint);
+        QVERIFY(customPopup->windowFlags() & Qt::NoDropShadowWindowHint);
+        QVERIFY(customPopup->testAttribute(Qt::WA_TranslucentBackground));
         QCOMPARE(customPopup->pos(), plainPos + QPoint(0, 1));
         custom->hidePopup();
     }
