@@ -1,6 +1,6 @@
 // Makes the template of a new store when the library is built: the database
-// the store's migrations make on an empty file, written out compressed as a C++
-// source that the library compiles in (kStoreTemplate, store/schema.h).
+// the store's migrations make on an empty file, written out as a sparse image
+// in a C++ source that the library compiles in (kStoreTemplate, store/schema.h).
 //
 //   store_template <output.cpp> <work database>
 //
@@ -61,7 +61,7 @@ bool makeStore(sqlite3* db)
     return healthy;
 }
 
-QByteArray cppSource(const QByteArray& compressed)
+QByteArray cppSource(const QByteArray& image)
 {
     QByteArray out;
     out += "// Made by store_template from the store's migrations when the library is\n"
@@ -69,9 +69,9 @@ QByteArray cppSource(const QByteArray& compressed)
            "#include \"store/schema.h\"\n\n"
            "namespace svc {\n\n"
            "const unsigned char kStoreTemplate[] = {";
-    for (int i = 0; i < compressed.size(); ++i) {
+    for (int i = 0; i < image.size(); ++i) {
         out += (i % 16 == 0) ? "\n    " : " ";
-        out += "0x" + QByteArray::number(static_cast<unsigned char>(compressed[i]), 16) + ',';
+        out += "0x" + QByteArray::number(static_cast<unsigned char>(image[i]), 16) + ',';
     }
     out += "\n};\n\nconst int kStoreTemplateSize = sizeof(kStoreTemplate);\n\n"
            "} // namespace svc\n";
@@ -128,7 +128,7 @@ int main(int argc, char** argv)
     }
 
     QSaveFile out(output);
-    if (!out.open(QIODevice::WriteOnly) || out.write(cppSource(qCompress(database, 9))) < 0
+    if (!out.open(QIODevice::WriteOnly) || out.write(cppSource(svc::sparseImage(database))) < 0
         || !out.commit()) {
         std::fprintf(stderr, "store_template: cannot write %s\n", qPrintable(output));
         return 1;

@@ -7,6 +7,8 @@
 #include "service_manager.h"
 #include "test_env.h"
 
+#include "base/private_files.h"
+#include "store/schema.h"
 #include "store/store.h"
 
 #include <sqlite3.h>
@@ -156,17 +158,17 @@ private slots:
         const QStringList migrated = migratedStoreContents();
         QVERIFY(migrated.contains(QStringLiteral("views: 1|0||0||NULL")));
 
-        QByteArray compressed;
+        QByteArray image;
         QByteArray staleLog;
         if (kind == QLatin1String("junk")) {
-            compressed = qCompress(QByteArray(8192, 'x'));
+            image = svc::sparseImage(QByteArray(8192, 'x'));
         } else if (kind == QLatin1String("older")) {
             const QString built = newStorePath(QStringLiteral("built"));
             QCOMPARE(svc::Store().open(built), 0);
             QByteArray database = readFile(built);
             QVERIFY(database.size() > 100);
             database[63] = char(svc::Store::kSchemaVersion - 1);
-            compressed = qCompress(database);
+            image = svc::sparseImage(database);
         } else if (kind == QLatin1String("stale log")) {
             // A committed row still in the log of a store whose file then went.
             const QString gone = newStorePath(QStringLiteral("gone"));
@@ -182,7 +184,7 @@ private slots:
             QVERIFY(!staleLog.isEmpty());
         }
         if (kind != QLatin1String("built") && kind != QLatin1String("stale log"))
-            svc::setStoreTemplateForTests(&compressed);
+            svc::setStoreTemplateForTests(&image);
         const auto restore = qScopeGuard([] { svc::setStoreTemplateForTests(nullptr); });
 
         const QString path = newStorePath(QStringLiteral("new"));
@@ -202,6 +204,53 @@ private slots:
                                           | QFile::WriteOther;
         QCOMPARE(QFile::permissions(path) & others, QFile::Permissions());
         QCOMPARE(storeContents(path), migrated);
+    }
+
+    // A file written from its sparse image has the bytes the image was made
+    // of, holes and all; an image cut short writes no file at all.
+    void sparseImageWritesTheFileItWasMadeOf_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QByteArray mixed(70000, 0);
+        mixed[0] = 'S';
+        mixed[5] = 1;  // a short gap stays in the run
+        mixed[40] = 2; // a long gap splits it
+        mixed[4096 * 7 + 3] = 3;
+        mixed[69999] = 4;
+        QByteArray trailing("head");
+        trailing.append(QByteArray(9000, 0));
+        QTest::newRow("empty") << QByteArray();
+        QTest::newRow("zeros only") << QByteArray(8192, 0);
+        QTest::newRow("no zeros") << QByteArray(5000, 'x');
+        QTest::newRow("runs and gaps") << mixed;
+        QTest::newRow("zeros at the end") << trailing;
+    }
+
+    void sparseImageWritesTheFileItWasMadeOf()
+    {
+        QFETCH(QByteArray, bytes);
+        const QByteArray image = svc::sparseImage(bytes);
+        const auto* data = reinterpret_cast<const unsigned char*>(image.constData());
+        QCOMPARE(svc::sparseImageHead(data, size_t(image.size()), 100), bytes.left(100));
+        const QString path = newStorePath(QStringLiteral("sparse"));
+        QCOMPARE(svc::createPrivateFile(
+                     path,
+                     [&](int fd) { return svc::writeSparseImage(fd, data, size_t(image.size())); }),
+                 0);
+        QCOMPARE(readFile(path), bytes);
+
+        const QString cut = newStorePath(QStringLiteral("cut"));
+        const QByteArray shorter = image.left(image.size() - 1);
+        const auto* shortData = reinterpret_cast<const unsigned char*>(shorter.constData());
+        QVERIFY(svc::sparseImageHead(shortData, size_t(shorter.size()), 100).isEmpty());
+        QCOMPARE(svc::createPrivateFile(cut,
+                                        [&](int fd) {
+                                            return svc::writeSparseImage(fd, shortData,
+                                                                         size_t(shorter.size()));
+                                        }),
+                 EINVAL);
+        QVERIFY(!QFileInfo::exists(cut));
+        QCOMPARE(QDir(QFileInfo(cut).path()).entryList({QStringLiteral("cut*")}), QStringList());
     }
 
     // Openers of one new store at once: each finds a whole database (none

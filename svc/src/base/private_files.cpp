@@ -121,6 +121,22 @@ FileCheck readRegularFile(const QString& path, qint64 maxBytes, QByteArray& out)
 
 int createPrivateFile(const QString& path, const QByteArray& bytes)
 {
+    return createPrivateFile(path, [&bytes](int fd) {
+        qint64 done = 0;
+        while (done < bytes.size()) {
+            const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                return false;
+            done += n;
+        }
+        return true;
+    });
+}
+
+int createPrivateFile(const QString& path, const std::function<bool(int fd)>& write)
+{
     const QByteArray target = native(path);
     if (::access(target.constData(), F_OK) == 0)
         return EEXIST;
@@ -128,15 +144,8 @@ int createPrivateFile(const QString& path, const QByteArray& bytes)
     const int fd = ::mkstemp(temp.data()); // 0600
     if (fd < 0)
         return errno;
-    bool ok = true;
-    qint64 done = 0;
-    while (ok && done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
-        if (n < 0 && errno == EINTR)
-            continue;
-        ok = n > 0;
-        done += n > 0 ? n : 0;
-    }
+    errno = 0;
+    const bool ok = write(fd);
     int err = ok ? 0 : errno ? errno : EIO;
     if (ok && ::fsync(fd) != 0)
         err = errno;

@@ -8,6 +8,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
+
 namespace svc {
 
 enum class FileCheck { Ok, Missing, NotRegular, TooLarge, Unreadable };
@@ -35,6 +37,10 @@ FileCheck readRegularFile(const QString& path, qint64 maxBytes, QByteArray& out)
 // renamed into place without replacing anything. 0 on success, EEXIST when
 // the file exists, another errno value on failure.
 int createPrivateFile(const QString& path, const QByteArray& bytes);
+// The same with the contents put in by write, handed the new file open for
+// writing at offset 0; false from it (errno telling why, EIO if unset) fails
+// the whole.
+int createPrivateFile(const QString& path, const std::function<bool(int fd)>& write);
 
 // Takes group and other rights off a file or folder the library keeps;
 // a missing path or one of another owner is left alone.

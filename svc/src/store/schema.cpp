@@ -2,8 +2,12 @@
 
 #include <sqlite3.h>
 
+#include <cerrno>
+
 #include <cstring>
 #include <string>
+
+#include <unistd.h>
 
 namespace svc {
 
@@ -1013,6 +1017,135 @@ int headerSchemaVersion(const char* data, size_t size)
                                   | (static_cast<unsigned long>(v[1]) << 16)
                                   | (static_cast<unsigned long>(v[2]) << 8) | v[3];
     return version > 0x7fffffffUL ? -1 : static_cast<int>(version);
+}
+
+namespace {
+
+// Zeros shorter than this stay inside a run: a run's offset and length cost 8.
+constexpr int kSparseGap = 16;
+
+void putWord(QByteArray& out, quint32 v)
+{
+    for (int i = 0; i < 4; ++i)
+        out += char((v >> (8 * i)) & 0xff);
+}
+
+quint32 getWord(const unsigned char* p)
+{
+    return quint32(p[0]) | quint32(p[1]) << 8 | quint32(p[2]) << 16 | quint32(p[3]) << 24;
+}
+
+// Hands each run of an image to visit(offset, bytes, length); false for an
+// image that is not one (a run past the file's end or the image's).
+template<typename Visit>
+bool forEachRun(const unsigned char* image, size_t size, quint32& fileSize, Visit visit)
+{
+    if (!image || size < 4)
+        return false;
+    fileSize = getWord(image);
+    size_t at = 4;
+    while (at < size) {
+        if (size - at < 8)
+            return false;
+        const quint32 offset = getWord(image + at);
+        const quint32 length = getWord(image + at + 4);
+        at += 8;
+        if (length > size - at || offset > fileSize || length > fileSize - offset)
+            return false;
+        if (!visit(offset, image + at, length))
+            return false;
+        at += length;
+    }
+    return true;
+}
+
+} // namespace
+
+QByteArray sparseImage(const QByteArray& bytes)
+{
+    QByteArray out;
+    putWord(out, quint32(bytes.size()));
+    const int n = bytes.size();
+    int i = 0;
+    while (i < n) {
+        while (i < n && bytes[i] == 0)
+            ++i;
+        if (i == n)
+            break;
+        const int begin = i;
+        int end = i;
+        // The run goes on over zeros shorter than the gap.
+        while (i < n) {
+            if (bytes[i] != 0) {
+                end = ++i;
+                continue;
+            }
+            int zeros = i;
+            while (zeros < n && bytes[zeros] == 0 && zeros - i < kSparseGap)
+                ++zeros;
+            if (zeros - i >= kSparseGap || zeros == n)
+                break;
+            i = zeros;
+        }
+        putWord(out, quint32(begin));
+        putWord(out, quint32(end - begin));
+        out.append(bytes.constData() + begin, end - begin);
+        i = end;
+    }
+    return out;
+}
+
+QByteArray sparseImageHead(const unsigned char* image, size_t size, size_t count)
+{
+    quint32 fileSize = 0;
+    QByteArray head;
+    bool sized = false;
+    const bool whole = forEachRun(image, size, fileSize,
+                                  [&](quint32 offset, const unsigned char* bytes, quint32 length) {
+                                      if (!sized) {
+                                          head = QByteArray(int(qMin<size_t>(count, fileSize)), 0);
+                                          sized = true;
+                                      }
+                                      if (offset < quint32(head.size()))
+                                          std::memcpy(head.data() + offset, bytes,
+                                                      qMin<size_t>(length, head.size() - offset));
+                                      return true;
+                                  });
+    if (!whole)
+        return QByteArray();
+    if (!sized)
+        head = QByteArray(int(qMin<size_t>(count, fileSize)), 0);
+    return head;
+}
+
+bool writeSparseImage(int fd, const unsigned char* image, size_t size)
+{
+    quint32 fileSize = 0;
+    // Checked whole first: an image that is not one writes nothing.
+    if (!forEachRun(image, size, fileSize,
+                    [](quint32, const unsigned char*, quint32) { return true; })) {
+        errno = EINVAL;
+        return false;
+    }
+    if (::ftruncate(fd, off_t(fileSize)) != 0)
+        return false;
+    quint32 ignored = 0;
+    return forEachRun(
+        image, size, ignored, [fd](quint32 offset, const unsigned char* bytes, quint32 length) {
+            quint32 done = 0;
+            while (done < length) {
+                const ssize_t n = ::pwrite(fd, bytes + done, length - done, off_t(offset) + done);
+                if (n < 0 && errno == EINTR)
+                    continue;
+                if (n <= 0) {
+                    if (n == 0)
+                        errno = EIO;
+                    return false;
+                }
+                done += quint32(n);
+            }
+            return true;
+        });
 }
 
 const SchemaTable kSchemaTables[] = {

@@ -2,6 +2,8 @@
 
 // Schema migrations of the store, oldest first; entry n brings version n to n + 1.
 
+#include <QByteArray>
+
 #include <cstddef>
 #include <string>
 
@@ -28,11 +30,23 @@ int applyMigrations(sqlite3* db, int fromVersion, std::string* error);
 // -1 for bytes that do not begin as an SQLite database.
 int headerSchemaVersion(const char* data, size_t size);
 
-// A new store as the migrations make it on an empty file, compressed with
-// qCompress: made when the library is built (svc/tools/store_template.cpp),
-// so that a first start writes one file instead of running every step.
+// A new store as the migrations make it on an empty file, as a sparse image
+// (below): made when the library is built (svc/tools/store_template.cpp), so
+// that a first start writes one file instead of running every step.
 extern const unsigned char kStoreTemplate[];
 extern const int kStoreTemplateSize;
+
+// A file's bytes as its size and the runs between its longer stretches of
+// zeros: the size, then per run its offset and length (each 4 bytes,
+// little-endian) and its bytes. A new store's 750 KB are some 60 KB of runs,
+// written into a file with holes without unpacking the whole first.
+QByteArray sparseImage(const QByteArray& bytes);
+// The first count bytes of the file an image describes (fewer if the file
+// is shorter); empty for an image that is not one.
+QByteArray sparseImageHead(const unsigned char* image, size_t size, size_t count);
+// Writes the file an image describes to fd, new and empty; false with errno
+// set on a write error (EINVAL for an image that is not one).
+bool writeSparseImage(int fd, const unsigned char* image, size_t size);
 
 // The tables of the schema and the version that brought each: a database of
 // some version lacking one of its tables is not (or no longer) ours.

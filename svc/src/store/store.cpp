@@ -40,11 +40,11 @@ bool makeStoreFromTemplate(const QString& path)
             return false;
     }
     const QByteArray* forTests = g_storeTemplateForTests.load();
-    const QByteArray database = !forTests ? qUncompress(kStoreTemplate, kStoreTemplateSize)
-                                : forTests->isEmpty() ? QByteArray()
-                                                      : qUncompress(*forTests);
-    if (headerSchemaVersion(database.constData(), size_t(database.size()))
-        != Store::kSchemaVersion) {
+    const auto* image = forTests ? reinterpret_cast<const unsigned char*>(forTests->constData())
+                                 : kStoreTemplate;
+    const size_t imageSize = forTests ? size_t(forTests->size()) : size_t(kStoreTemplateSize);
+    const QByteArray header = sparseImageHead(image, imageSize, 100);
+    if (headerSchemaVersion(header.constData(), size_t(header.size())) != Store::kSchemaVersion) {
         svcLog(4, "svc/store", __LINE__,
                QStringLiteral("The template of a new store is not of schema %1; the "
                               "migrations make %2")
@@ -54,7 +54,8 @@ bool makeStoreFromTemplate(const QString& path)
     }
     // Synced before anything leans on it: the later writes go to the log,
     // which SQLite syncs, and would be replayed onto a file never synced.
-    const int error = createPrivateFile(path, database);
+    const int error = createPrivateFile(
+        path, [image, imageSize](int fd) { return writeSparseImage(fd, image, imageSize); });
     if (error == 0 || error == EEXIST)
         return true;
     svcLog(4, "svc/store", __LINE__,
@@ -70,9 +71,9 @@ void setStatementObserver(StatementObserver observer)
     g_statementObserver = observer;
 }
 
-void setStoreTemplateForTests(const QByteArray* compressed)
+void setStoreTemplateForTests(const QByteArray* image)
 {
-    g_storeTemplateForTests = compressed;
+    g_storeTemplateForTests = image;
 }
 
 Statement::Statement(sqlite3* db, const char* sql)

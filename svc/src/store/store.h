@@ -28,10 +28,11 @@ namespace svc {
 using StatementObserver = void (*)(const char* sql);
 HALVERN_SVC_EXPORT void setStatementObserver(StatementObserver observer);
 
-// The compressed template (qCompress) new stores are written from, in place
-// of the one built in; an empty array stands for a template that cannot be
-// used, and nullptr brings back the built one. The array must outlive its use.
-HALVERN_SVC_EXPORT void setStoreTemplateForTests(const QByteArray* compressed);
+// The template (a sparse image, schema.h) new stores are written from, in
+// place of the one built in; an empty array stands for a template that cannot
+// be used, and nullptr brings back the built one. The array must outlive its
+// use.
+HALVERN_SVC_EXPORT void setStoreTemplateForTests(const QByteArray* image);
 
 class Statement
 {
