@@ -365,6 +365,10 @@ void FaceConfigFormTest::deleteCheckedAndSingle()
     QCOMPARE(said.questions.last(), QStringLiteral("Are you sure you want to delete it?"));
     QCoreApplication::processEvents();
     QCOMPARE(table->rowCount(), rows);
+    // A late event of the tasks added above lists them again and clears the
+    // checks, as it would for a user: checked again right before the Yes.
+    qobject_cast<QCheckBox*>(table->cellWidget(rows - 1, 0))->setChecked(true);
+    qobject_cast<QCheckBox*>(table->cellWidget(rows - 2, 0))->setChecked(true);
     said.answer = 1;
     page.DeleteButton()->click();
     // The deletion reaches the device from a worker: slow under a sanitizer.
