@@ -207,7 +207,8 @@ private slots:
     }
 
     // A file written from its sparse image has the bytes the image was made
-    // of, holes and all; an image cut short writes no file at all.
+    // of, zeros and all; an image cut short or with its runs out of order
+    // writes no file at all.
     void sparseImageWritesTheFileItWasMadeOf_data()
     {
         QTest::addColumn<QByteArray>("bytes");
@@ -251,6 +252,16 @@ private slots:
                  EINVAL);
         QVERIFY(!QFileInfo::exists(cut));
         QCOMPARE(QDir(QFileInfo(cut).path()).entryList({QStringLiteral("cut*")}), QStringList());
+
+        // Two runs of "ab", at 10 and then at 0.
+        const QByteArray backwards = QByteArray::fromHex("14000000"
+                                                         "0a000000020000006162"
+                                                         "00000000020000006162");
+        const auto* backwardsData = reinterpret_cast<const unsigned char*>(backwards.constData());
+        QVERIFY(svc::sparseImageHead(backwardsData, size_t(backwards.size()), 100).isEmpty());
+        errno = 0;
+        QVERIFY(!svc::writeSparseImage(-1, backwardsData, size_t(backwards.size())));
+        QCOMPARE(errno, EINVAL);
     }
 
     // Openers of one new store at once: each finds a whole database (none

@@ -2,10 +2,11 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cerrno>
-
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include <unistd.h>
 
@@ -1035,8 +1036,9 @@ quint32 getWord(const unsigned char* p)
     return quint32(p[0]) | quint32(p[1]) << 8 | quint32(p[2]) << 16 | quint32(p[3]) << 24;
 }
 
-// Hands each run of an image to visit(offset, bytes, length); false for an
-// image that is not one (a run past the file's end or the image's).
+// Hands each run of an image to visit(offset, bytes, length), in the file's
+// order; false for an image that is not one (a run past the file's end or the
+// image's, or before the end of the run ahead of it).
 template<typename Visit>
 bool forEachRun(const unsigned char* image, size_t size, quint32& fileSize, Visit visit)
 {
@@ -1044,14 +1046,17 @@ bool forEachRun(const unsigned char* image, size_t size, quint32& fileSize, Visi
         return false;
     fileSize = getWord(image);
     size_t at = 4;
+    quint32 reached = 0;
     while (at < size) {
         if (size - at < 8)
             return false;
         const quint32 offset = getWord(image + at);
         const quint32 length = getWord(image + at + 4);
         at += 8;
-        if (length > size - at || offset > fileSize || length > fileSize - offset)
+        if (length > size - at || offset < reached || offset > fileSize
+            || length > fileSize - offset)
             return false;
+        reached = offset + length;
         if (!visit(offset, image + at, length))
             return false;
         at += length;
@@ -1127,25 +1132,54 @@ bool writeSparseImage(int fd, const unsigned char* image, size_t size)
         errno = EINVAL;
         return false;
     }
-    if (::ftruncate(fd, off_t(fileSize)) != 0)
-        return false;
-    quint32 ignored = 0;
-    return forEachRun(
-        image, size, ignored, [fd](quint32 offset, const unsigned char* bytes, quint32 length) {
-            quint32 done = 0;
-            while (done < length) {
-                const ssize_t n = ::pwrite(fd, bytes + done, length - done, off_t(offset) + done);
-                if (n < 0 && errno == EINTR)
-                    continue;
-                if (n <= 0) {
-                    if (n == 0)
-                        errno = EIO;
-                    return false;
-                }
-                done += quint32(n);
+    // Written in order through one small buffer, zeros and all: a file with
+    // holes filled by a write per run took twice as long to sync, and the
+    // whole database in memory faults in 750 KB.
+    constexpr quint32 kChunk = 64 * 1024;
+    std::vector<unsigned char> chunk(kChunk);
+    quint32 used = 0;
+    const auto flush = [&]() {
+        quint32 done = 0;
+        while (done < used) {
+            const ssize_t n = ::write(fd, chunk.data() + done, used - done);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0) {
+                if (n == 0)
+                    errno = EIO;
+                return false;
             }
-            return true;
+            done += quint32(n);
+        }
+        used = 0;
+        return true;
+    };
+    // Appends count bytes (zeros when bytes is null).
+    const auto put = [&](const unsigned char* bytes, quint32 count) {
+        while (count > 0) {
+            const quint32 take = std::min(count, kChunk - used);
+            if (bytes) {
+                std::memcpy(chunk.data() + used, bytes, take);
+                bytes += take;
+            } else {
+                std::memset(chunk.data() + used, 0, take);
+            }
+            used += take;
+            count -= take;
+            if (used == kChunk && !flush())
+                return false;
+        }
+        return true;
+    };
+    quint32 reached = 0;
+    quint32 ignored = 0;
+    const bool written = forEachRun(
+        image, size, ignored, [&](quint32 offset, const unsigned char* bytes, quint32 length) {
+            const bool ok = put(nullptr, offset - reached) && put(bytes, length);
+            reached = offset + length;
+            return ok;
         });
+    return written && put(nullptr, fileSize - reached) && flush();
 }
 
 const SchemaTable kSchemaTables[] = {

@@ -38,14 +38,14 @@ extern const int kStoreTemplateSize;
 
 // A file's bytes as its size and the runs between its longer stretches of
 // zeros: the size, then per run its offset and length (each 4 bytes,
-// little-endian) and its bytes. A new store's 750 KB are some 60 KB of runs,
-// written into a file with holes without unpacking the whole first.
+// little-endian) and its bytes, in the file's order. A new store's 750 KB are
+// some 40 KB of runs, written out without unpacking the whole first.
 QByteArray sparseImage(const QByteArray& bytes);
 // The first count bytes of the file an image describes (fewer if the file
 // is shorter); empty for an image that is not one.
 QByteArray sparseImageHead(const unsigned char* image, size_t size, size_t count);
 // Writes the file an image describes to fd, new and empty; false with errno
-// set on a write error (EINVAL for an image that is not one).
+// set on a write error (EINVAL for an image that is not one, nothing written).
 bool writeSparseImage(int fd, const unsigned char* image, size_t size);
 
 // The tables of the schema and the version that brought each: a database of
