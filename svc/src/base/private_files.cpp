@@ -119,20 +119,27 @@ FileCheck readRegularFile(const QString& path, qint64 maxBytes, QByteArray& out)
     return rc;
 }
 
+bool writeWhole(int fd, const char* data, size_t size)
+{
+    size_t done = 0;
+    while (done < size) {
+        const ssize_t n = ::write(fd, data + done, size - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            if (n == 0)
+                errno = EIO;
+            return false;
+        }
+        done += size_t(n);
+    }
+    return true;
+}
+
 int createPrivateFile(const QString& path, const QByteArray& bytes)
 {
-    return createPrivateFile(path, [&bytes](int fd) {
-        qint64 done = 0;
-        while (done < bytes.size()) {
-            const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n <= 0)
-                return false;
-            done += n;
-        }
-        return true;
-    });
+    return createPrivateFile(
+        path, [&bytes](int fd) { return writeWhole(fd, bytes.constData(), size_t(bytes.size())); });
 }
 
 int createPrivateFile(const QString& path, const std::function<bool(int fd)>& write)

@@ -37,6 +37,9 @@ FileCheck readRegularFile(const QString& path, qint64 maxBytes, QByteArray& out)
 // renamed into place without replacing anything. 0 on success, EEXIST when
 // the file exists, another errno value on failure.
 int createPrivateFile(const QString& path, const QByteArray& bytes);
+// Writes size bytes to fd, again after an interrupted or short write; false
+// with errno set on a failure.
+bool writeWhole(int fd, const char* data, size_t size);
 // The same with the contents put in by write, handed the new file open for
 // writing at offset 0; false from it (errno telling why, EIO if unset) fails
 // the whole.

@@ -3,12 +3,9 @@
 #include <sqlite3.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <cstring>
 #include <string>
 #include <vector>
-
-#include <unistd.h>
 
 namespace svc {
 
@@ -1102,58 +1099,34 @@ QByteArray sparseImage(const QByteArray& bytes)
 
 QByteArray sparseImageHead(const unsigned char* image, size_t size, size_t count)
 {
+    if (!image || size < 4)
+        return QByteArray();
+    QByteArray head(int(qMin<size_t>(count, getWord(image))), 0);
     quint32 fileSize = 0;
-    QByteArray head;
-    bool sized = false;
     const bool whole = forEachRun(image, size, fileSize,
                                   [&](quint32 offset, const unsigned char* bytes, quint32 length) {
-                                      if (!sized) {
-                                          head = QByteArray(int(qMin<size_t>(count, fileSize)), 0);
-                                          sized = true;
-                                      }
                                       if (offset < quint32(head.size()))
                                           std::memcpy(head.data() + offset, bytes,
                                                       qMin<size_t>(length, head.size() - offset));
                                       return true;
                                   });
-    if (!whole)
-        return QByteArray();
-    if (!sized)
-        head = QByteArray(int(qMin<size_t>(count, fileSize)), 0);
-    return head;
+    return whole ? head : QByteArray();
 }
 
-bool writeSparseImage(int fd, const unsigned char* image, size_t size)
+bool expandSparseImage(const unsigned char* image, size_t size,
+                       const std::function<bool(const char* bytes, size_t count)>& write)
 {
     quint32 fileSize = 0;
-    // Checked whole first: an image that is not one writes nothing.
+    // Checked whole first: an image that is not one hands nothing over.
     if (!forEachRun(image, size, fileSize,
-                    [](quint32, const unsigned char*, quint32) { return true; })) {
-        errno = EINVAL;
+                    [](quint32, const unsigned char*, quint32) { return true; }))
         return false;
-    }
-    // Written in order through one small buffer, zeros and all: a file with
-    // holes filled by a write per run took twice as long to sync, and the
+    // Handed over in order through one small buffer, zeros and all: a file
+    // with holes filled by a write per run took twice as long to sync, and the
     // whole database in memory faults in 750 KB.
     constexpr quint32 kChunk = 64 * 1024;
-    std::vector<unsigned char> chunk(kChunk);
+    std::vector<char> chunk(kChunk);
     quint32 used = 0;
-    const auto flush = [&]() {
-        quint32 done = 0;
-        while (done < used) {
-            const ssize_t n = ::write(fd, chunk.data() + done, used - done);
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n <= 0) {
-                if (n == 0)
-                    errno = EIO;
-                return false;
-            }
-            done += quint32(n);
-        }
-        used = 0;
-        return true;
-    };
     // Appends count bytes (zeros when bytes is null).
     const auto put = [&](const unsigned char* bytes, quint32 count) {
         while (count > 0) {
@@ -1166,20 +1139,22 @@ bool writeSparseImage(int fd, const unsigned char* image, size_t size)
             }
             used += take;
             count -= take;
-            if (used == kChunk && !flush())
-                return false;
+            if (used == kChunk) {
+                used = 0;
+                if (!write(chunk.data(), kChunk))
+                    return false;
+            }
         }
         return true;
     };
     quint32 reached = 0;
-    quint32 ignored = 0;
-    const bool written = forEachRun(
-        image, size, ignored, [&](quint32 offset, const unsigned char* bytes, quint32 length) {
+    const bool handed = forEachRun(
+        image, size, fileSize, [&](quint32 offset, const unsigned char* bytes, quint32 length) {
             const bool ok = put(nullptr, offset - reached) && put(bytes, length);
             reached = offset + length;
             return ok;
         });
-    return written && put(nullptr, fileSize - reached) && flush();
+    return handed && put(nullptr, fileSize - reached) && (used == 0 || write(chunk.data(), used));
 }
 
 const SchemaTable kSchemaTables[] = {

@@ -5,6 +5,7 @@
 #include <QByteArray>
 
 #include <cstddef>
+#include <functional>
 #include <string>
 
 struct sqlite3;
@@ -44,9 +45,11 @@ QByteArray sparseImage(const QByteArray& bytes);
 // The first count bytes of the file an image describes (fewer if the file
 // is shorter); empty for an image that is not one.
 QByteArray sparseImageHead(const unsigned char* image, size_t size, size_t count);
-// Writes the file an image describes to fd, new and empty; false with errno
-// set on a write error (EINVAL for an image that is not one, nothing written).
-bool writeSparseImage(int fd, const unsigned char* image, size_t size);
+// Hands the file an image describes to write, in order and in pieces of at
+// most 64 KB, zeros and all; false for an image that is not one (nothing
+// handed over) or as soon as write returns false.
+bool expandSparseImage(const unsigned char* image, size_t size,
+                       const std::function<bool(const char* bytes, size_t count)>& write);
 
 // The tables of the schema and the version that brought each: a database of
 // some version lacking one of its tables is not (or no longer) ours.

@@ -71,6 +71,18 @@ void setStatementObserver(StatementObserver observer)
     g_statementObserver = observer;
 }
 
+bool writeSparseImage(int fd, const unsigned char* image, size_t size)
+{
+    bool writeFailed = false;
+    const bool written = expandSparseImage(image, size, [&](const char* bytes, size_t count) {
+        writeFailed = !writeWhole(fd, bytes, count);
+        return !writeFailed;
+    });
+    if (!written && !writeFailed)
+        errno = EINVAL;
+    return written;
+}
+
 void setStoreTemplateForTests(const QByteArray* image)
 {
     g_storeTemplateForTests = image;

@@ -34,6 +34,11 @@ HALVERN_SVC_EXPORT void setStatementObserver(StatementObserver observer);
 // use.
 HALVERN_SVC_EXPORT void setStoreTemplateForTests(const QByteArray* image);
 
+// Writes the file a sparse image (schema.h) describes to fd, new and empty;
+// false with errno set on a write error (EINVAL for an image that is not one,
+// nothing written).
+bool writeSparseImage(int fd, const unsigned char* image, size_t size);
+
 class Statement
 {
 public:
