@@ -230,7 +230,11 @@ void DownloadsTest::refusals()
 
 void DownloadsTest::lifeFromWaitingToFinished()
 {
-    const int to = now() - 60;
+    int to = now() - 60;
+    // Within one recorded hour: a span across an hour's start is two
+    // recordings.
+    if ((to - 30) / 3600 != to / 3600)
+        to = to / 3600 * 3600 - 5;
     const unsigned int id = start(m_camera, to - 30, to);
     QVERIFY(id != 0);
     // Some 180 kB of video at 64 KiB a second: still running after a second.
@@ -543,7 +547,10 @@ void DownloadsTest::recordingSearch()
                        : which == 1 ? m_offline
                        : which == 2 ? m_door
                                     : SvcMakeChannelId(9999, 1);
-    const int hour = now() / 3600 * 3600;
+    // Whole hours of the camera's own clock: it runs up to a minute off this
+    // computer's, so an hour just begun here may not have begun there yet.
+    const int hour = int(manager()->DevGetCurrentTime(SvcDeviceOfChannel(m_camera))) / 3600 * 3600;
+    QVERIFY(hour > 0);
     std::list<CRecordBean> found{CRecordBean()};
     QCOMPARE(manager()->AvSearchRecord(chn, tagRecordSrc(src), tagRecordType(type),
                                        hour - from * 3600, hour - to * 3600, found),

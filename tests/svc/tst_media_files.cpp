@@ -345,8 +345,10 @@ void MediaFilesTest::centralRecording()
     CLocalRecordPlanBean none;
     none.enabled = 1;
     QCOMPARE(service()->CameraSetLocalRecordPlan(m_camera, none), 0);
+    // One window for every search: a window that moved with the clock would
+    // lose its oldest hour's piece when an hour begins between two searches.
+    const int now = int(QDateTime::currentSecsSinceEpoch());
     const auto centre = [&](tagRecordSrc src) {
-        const int now = int(QDateTime::currentSecsSinceEpoch());
         std::list<CRecordBean> found;
         service()->AvSearchRecord(m_camera, src, RECORD_TYPE_ALL, now - 86400, now + 86400, found);
         return found;

@@ -526,21 +526,40 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(player->GetStatusInfo()->nPlayStatus, 4, 10000);
         const int source = player->GetPlaybackMgr()->RecordSource();
 
-        // A moment later in the replayed minutes: the preview seeks there.
+        // Elsewhere in the replayed minutes: the preview seeks there.
         // The span is asked of the library: the pane's own copy of its status
         // is the one its last status event left, which may predate the span.
         // The time shown must be one of the replayed span's: just after the
         // switch it can still be the live picture's, past the span's end.
+        // The recording loaded is one hour's part of the replayed minutes:
+        // in the first minutes of an hour the part before it may be short,
+        // so the seek goes the way that has room, and a part too short for
+        // either is waited out.
         int shown = 0;
-        QTRY_VERIFY_WITH_TIMEOUT(
+        int target = 0;
+        CPlayStatusBean st;
+        QTRY_VERIFY2_WITH_TIMEOUT(
             [&] {
-                CPlayStatusBean st;
-                return mgr()->AvGetPlayTime(hwnd, shown) == 0 && shown > 0
-                       && mgr()->AvPlayGetStatus(hwnd, st) == 0 && st.nBeginTime <= shown
-                       && shown + 150 < st.nEndTime;
+                st = CPlayStatusBean();
+                if (mgr()->AvGetPlayTime(hwnd, shown) != 0 || shown <= 0
+                    || mgr()->AvPlayGetStatus(hwnd, st) != 0 || shown < st.nBeginTime
+                    || shown >= st.nEndTime)
+                    return false;
+                const int ahead = st.nEndTime - shown;
+                const int behind = shown - st.nBeginTime;
+                const int room = std::max(ahead, behind) - 10;
+                if (room < 30)
+                    return false;
+                target = ahead >= behind ? shown + std::min(150, room)
+                                         : shown - std::min(150, room);
+                return true;
             }(),
-            20000);
-        const int target = shown + 150;
+            qPrintable(QStringLiteral("shown %1, span %2 to %3, status %4")
+                           .arg(shown)
+                           .arg(st.nBeginTime)
+                           .arg(st.nEndTime)
+                           .arg(st.nPlayStatus)),
+            60000);
         emit timeline->playRecord(N_TIME_T(target), RECORD_SRC_E(source));
         int now = 0;
         QTRY_VERIFY_WITH_TIMEOUT(mgr()->AvGetPlayTime(hwnd, now) == 0 && qAbs(now - target) <= 15,
