@@ -524,7 +524,13 @@ private slots:
         // The preview's own instant playback loads the camera's recordings.
         player->GetPlayCtrl()->btnPlayBack->click();
         QTRY_COMPARE_WITH_TIMEOUT(player->GetStatusInfo()->nPlayStatus, 4, 10000);
-        const int source = player->GetPlaybackMgr()->RecordSource();
+        // The pane's playback manager learns what it replays after the
+        // library has started it: until then a time picked is not taken.
+        VideoPlaybackMgr* playback = player->GetPlaybackMgr();
+        QTRY_VERIFY_WITH_TIMEOUT(playback->Channel() == m_fixed && playback->RecordSource() > 0
+                                     && playback->RecordSource() != 0xFFFF,
+                                 10000);
+        const int source = playback->RecordSource();
 
         // Elsewhere in the replayed minutes: the preview seeks there.
         // The span is asked of the library: the pane's own copy of its status
@@ -560,14 +566,23 @@ private slots:
                            .arg(st.nEndTime)
                            .arg(st.nPlayStatus)),
             60000);
-        emit timeline->playRecord(N_TIME_T(target), RECORD_SRC_E(source));
-        int now = 0;
-        QTRY_VERIFY_WITH_TIMEOUT(mgr()->AvGetPlayTime(hwnd, now) == 0 && qAbs(now - target) <= 15,
-                                 20000);
-        QCOMPARE(pane->Channel(), m_fixed);
-
+        // Where the time line stands before the seek: the preview's time
+        // request (the panel's own, or its timer's once a second) moves it.
         const int before = timeline->PlayPos();
         QVERIFY(qAbs(before - target) > 15);
+        emit timeline->playRecord(N_TIME_T(target), RECORD_SRC_E(source));
+        int now = 0;
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            mgr()->AvGetPlayTime(hwnd, now) == 0 && qAbs(now - target) <= 15,
+            qPrintable(QStringLiteral("shown %1 then %2, target %3, span %4 to %5")
+                           .arg(shown)
+                           .arg(now)
+                           .arg(target)
+                           .arg(st.nBeginTime)
+                           .arg(st.nEndTime)),
+            20000);
+        QCOMPARE(pane->Channel(), m_fixed);
+
         emit timeline->get_play_time();
         QTRY_VERIFY(qAbs(timeline->PlayPos() - target) <= 15);
     }
