@@ -43,6 +43,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
+#include <QSpinBox>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -740,9 +741,13 @@ int main(int argc, char** argv)
                 page->EndEdit()->setDateTime(to);
                 if (type == FACE_RECORD_PASS) {
                     passPage.SourceEdit()->setText(QString::fromLatin1(s.source));
-                    passPage.MaskCombo()->setCurrentIndex(s.mask);
+                    passPage.MaskButton(s.mask)->setChecked(true);
                 } else {
                     alarmFacePage.TypeCombo()->setCurrentIndex(s.kind[0] == '1' ? 0 : 1);
+                    // A name is one of the further conditions; any similarity.
+                    if (*s.person && !alarmFacePage.MoreShown())
+                        alarmFacePage.MoreButton()->click();
+                    alarmFacePage.MatchSpin()->setValue(0);
                     alarmFacePage.NameEdit()->setText(QString::fromLatin1(s.person));
                 }
                 timeOnPage(page->Searcher(), [page] { page->Search(); });

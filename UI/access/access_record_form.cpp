@@ -21,6 +21,7 @@
 #include "widgets/line_edit_ex.h"
 #include "widgets/page_bar.h"
 #include "widgets/picture_enlarge.h"
+#include "widgets/quick_range_buttons.h"
 #include "widgets/scope_select_wgt.h"
 
 #include "common_util.h"
@@ -35,7 +36,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSaveFile>
@@ -51,15 +51,6 @@ bool accessRecordCelsius()
     CPreventionParam p;
     svc()->GetSysConfig(203, &p);
     return p.temperatureUnit != 0;
-}
-
-QPushButton* accessRecordQuick(QWidget* parent, const QString& text)
-{
-    auto* b = new CustomLinkBtn(parent);
-    b->setText(text);
-    b->setCheckable(true);
-    b->setObjectName(QStringLiteral("QuickSearchBtn"));
-    return b;
 }
 
 // A temperature bound of the query in Celsius, cut at the hundredths.
@@ -131,12 +122,9 @@ void AccessRecordForm::BuildForm()
     m_pTime->setObjectName(QStringLiteral("oDateTimeWgt"));
     m_pTime->setMaximumWidth(287);
     timeRow->addWidget(m_pTime);
-    m_quick = {accessRecordQuick(this, tr("Today")), accessRecordQuick(this, tr("Last 7 days")),
-               accessRecordQuick(this, tr("Last 30 days"))};
-    for (QPushButton* b : m_quick) {
-        b->installEventFilter(this);
+    m_pQuick = new QuickRangeButtons(m_pTime, this);
+    for (QPushButton* b : m_pQuick->Buttons())
         timeRow->addWidget(b);
-    }
     timeRow->addStretch(1);
     query->addLayout(timeRow, 0, 1);
 
@@ -270,15 +258,6 @@ void AccessRecordForm::BuildForm()
     connect(m_pSearch, &QPushButton::clicked, this, &AccessRecordForm::slotBtnQueryClicked);
     connect(m_pReset, &QPushButton::clicked, this, &AccessRecordForm::slotBtnResetClicked);
     connect(m_pPages, &CommonPageWdt::sigPageChange, this, &AccessRecordForm::slotPageChanged);
-    connect(m_pTime, &CScopeSelectWgt::timeChanged, this, [this] {
-        for (QPushButton* b : m_quick)
-            b->setChecked(false);
-    });
-    for (QPushButton* b : m_quick)
-        connect(b, &QPushButton::clicked, this, [this, b] {
-            for (QPushButton* other : m_quick)
-                other->setChecked(other == b);
-        });
     connect(m_pTempCheck, QOverload<>::of(&CustomCheck::clicked), this, [this] {
         m_pTempStart->setEnabled(m_pTempCheck->IsChecked());
         m_pTempEnd->setEnabled(m_pTempCheck->IsChecked());
@@ -298,24 +277,12 @@ void AccessRecordForm::BuildForm()
 
 QPushButton* AccessRecordForm::QuickButton(int which) const
 {
-    return m_quick.value(which);
+    return m_pQuick->Button(which);
 }
 
 QRadioButton* AccessRecordForm::MaskButton(int which) const
 {
     return m_mask.value(which);
-}
-
-bool AccessRecordForm::eventFilter(QObject* watched, QEvent* event)
-{
-    const int which = m_quick.indexOf(qobject_cast<QPushButton*>(watched));
-    if (which >= 0 && event->type() == QEvent::MouseButtonPress) {
-        const QDateTime now = QDateTime::currentDateTime();
-        const int back[] = {0, 6, 29};
-        m_pTime->SetTimeRange(QDateTime(now.date().addDays(-back[which]), QTime(0, 0, 0)),
-                              QDateTime(now.date(), QTime(23, 59, 59)));
-    }
-    return QWidget::eventFilter(watched, event);
 }
 
 void AccessRecordForm::UpdateNameAndCardFrames()
@@ -357,8 +324,7 @@ void AccessRecordForm::ResetConditions()
 {
     const QDate today = QDate::currentDate();
     m_pTime->SetTimeRange(QDateTime(today, QTime(0, 0, 0)), QDateTime(today, QTime(23, 59, 59)));
-    for (QPushButton* b : m_quick)
-        b->setChecked(false);
+    m_pQuick->Uncheck();
     m_pTempCheck->SetChecked(false);
     m_mask[0]->setChecked(true);
     m_pTempStart->clear();

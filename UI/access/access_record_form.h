@@ -31,6 +31,7 @@ class QFrame;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class QuickRangeButtons;
 class TemperatureEdit;
 class WaitWidget;
 
@@ -144,9 +145,6 @@ signals:
     // An export run ended with its SuperExportThread outcome.
     void exportEnded(int outcome);
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     void BuildForm();
     void OnReportEvent(const ServiceEvent& event);
@@ -166,7 +164,7 @@ private:
 
     AccessDevComboBox* m_pDevice;
     CScopeSelectWgt* m_pTime;
-    QList<QPushButton*> m_quick;
+    QuickRangeButtons* m_pQuick = nullptr;
     QList<QRadioButton*> m_mask;
     QButtonGroup* m_pMaskGroup;
     QButtonGroup* m_pResultGroup;

@@ -23,6 +23,7 @@ public:
     ~FaceAddToLibDialog() override;
 
     FaceAddToLibSnapInfo* PersonPage() const { return m_personPage; }
+    const CPicFile& Snapshot() const { return m_snapshot; }
     FaceConfigSelLib* LibraryPage() const { return m_libPage; }
 
 public slots:

@@ -9,35 +9,64 @@
 #include "dialogs/pop_info.h"
 #include "dialogs/pop_msg.h"
 #include "dialogs/progress_bar_dialog.h"
+#include "face/face_add_to_lib_dialog.h"
 #include "face/face_record_detail.h"
 #include "face/face_record_export.h"
 #include "face/face_record_panel.h"
 #include "face/face_record_passing_detail.h"
 #include "face/face_snap_info_wdt.h"
+#include "widgets/custom_btn.h"
+#include "widgets/custom_check.h"
+#include "widgets/line_edit_ex.h"
 #include "widgets/page_bar.h"
+#include "widgets/quick_range_buttons.h"
+#include "widgets/scope_select_wgt.h"
+#include "widgets/slider_display.h"
+
+#include "svc_sys_config.h"
 
 #include <QBuffer>
+#include <QButtonGroup>
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QEvent>
+#include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollArea>
+#include <QSpinBox>
 #include <QTimer>
 #include <QVBoxLayout>
 
 #include <list>
 #include <memory>
+#include <sstream>
 
 namespace {
 
-std::string faceRecordSeconds(const QDateTimeEdit* edit)
+// The temperature unit of the system configuration: Celsius unless it says
+// Fahrenheit.
+bool faceRecordCelsius()
 {
-    return std::to_string(edit->dateTime().toSecsSinceEpoch());
+    CPreventionParam p;
+    svc()->GetSysConfig(203, &p);
+    return p.temperatureUnit != 0;
+}
+
+// A bound as the library reads it: Celsius, in a stream's shortest form
+// (35.5 stays "35.5", 36 gives "36").
+std::string faceRecordBound(float value, bool celsius)
+{
+    if (!celsius)
+        value = (value - 32.0f) * 5.0f / 9.0f;
+    std::ostringstream out;
+    out << value;
+    return out.str();
 }
 
 } // namespace
@@ -62,29 +91,42 @@ FaceRecordSearch::FaceRecordSearch(int recordType, QWidget* parent)
     layout->setContentsMargins(10, 10, 10, 10);
     outer->addLayout(layout, 1);
     auto* row = new QHBoxLayout;
-    m_pStart = new QDateTimeEdit(this);
-    m_pEnd = new QDateTimeEdit(this);
-    for (QDateTimeEdit* e : {m_pStart, m_pEnd}) {
-        e->setDisplayFormat(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-        e->setCalendarPopup(true);
-    }
-    row->addWidget(new QLabel(tr("Time"), this));
-    row->addWidget(m_pStart);
-    row->addWidget(new QLabel(QStringLiteral("-"), this));
-    row->addWidget(m_pEnd);
+    m_pTime = new CScopeSelectWgt(this);
+    m_pTime->setObjectName(QStringLiteral("oDateTimeWgt"));
+    m_pTime->setMaximumWidth(287);
+    row->addWidget(new QLabel(tr("Alarm Time"), this));
+    row->addWidget(m_pTime);
     m_pConditions = new QWidget(this);
     auto* conditions = new QHBoxLayout(m_pConditions);
     conditions->setContentsMargins(0, 0, 0, 0);
     row->addWidget(m_pConditions);
+    m_pQuick = new QuickRangeButtons(m_pTime, this);
+    auto* quick = new QHBoxLayout;
+    quick->setSpacing(18);
+    quick->setContentsMargins(29, 0, 0, 0);
+    for (QPushButton* b : m_pQuick->Buttons())
+        quick->addWidget(b);
+    row->addLayout(quick);
     row->addStretch(1);
-    m_pSearch = new QPushButton(tr("Search"), this);
-    m_pReset = new QPushButton(tr("Reset"), this);
+    m_pButtonRow = new QHBoxLayout;
+    m_pButtonRow->setSpacing(6);
+    m_pSearch = new CustomMainBtn(this);
+    m_pSearch->setObjectName(QStringLiteral("queryBtn"));
+    m_pSearch->setText(tr("Search"));
+    m_pReset = new CustomComBtn(this);
+    m_pReset->setObjectName(QStringLiteral("resetBtn"));
+    m_pReset->setText(tr("Reset"));
     m_pExport = new QPushButton(tr("Export"), this);
     m_pExport->setObjectName(QStringLiteral("exportBtn"));
-    row->addWidget(m_pSearch);
-    row->addWidget(m_pReset);
-    row->addWidget(m_pExport);
+    m_pButtonRow->addWidget(m_pSearch);
+    m_pButtonRow->addWidget(m_pReset);
+    m_pButtonRow->addWidget(m_pExport);
+    row->addLayout(m_pButtonRow);
     layout->addLayout(row);
+    m_pConditionArea = new QVBoxLayout;
+    m_pConditionArea->setSpacing(10);
+    layout->addLayout(m_pConditionArea);
+    BuildMaskAndTemperature();
 
     auto* scroll = new QScrollArea(this);
     scroll->setWidgetResizable(true);
@@ -94,6 +136,12 @@ FaceRecordSearch::FaceRecordSearch(int recordType, QWidget* parent)
     scroll->setWidget(grid);
     auto* body = new QHBoxLayout;
     body->addWidget(scroll, 1);
+    m_pDetailToggle = new QPushButton(this);
+    m_pDetailToggle->setObjectName(QStringLiteral("btnHideVertical"));
+    m_pDetailToggle->setFixedSize(10, 80);
+    m_pDetailToggle->setCheckable(true);
+    m_pDetailToggle->hide();
+    body->addWidget(m_pDetailToggle, 0, Qt::AlignVCenter);
     m_pDetailFrame = new QWidget(this);
     m_pDetailFrame->setObjectName(QStringLiteral("frameDetail"));
     auto* detailLay = new QVBoxLayout(m_pDetailFrame);
@@ -110,7 +158,12 @@ FaceRecordSearch::FaceRecordSearch(int recordType, QWidget* parent)
     layout->addWidget(m_pPages);
 
     connect(m_pSearch, &QPushButton::clicked, this, &FaceRecordSearch::Search);
-    connect(m_pReset, &QPushButton::clicked, this, &FaceRecordSearch::ResetAll);
+    // "Reset" searches at once with the conditions of a fresh page.
+    connect(m_pReset, &QPushButton::clicked, this, [this] {
+        ResetAll();
+        Search();
+    });
+    connect(m_pDetailToggle, &QPushButton::clicked, this, &FaceRecordSearch::OnDetailToggled);
     connect(m_pExport, &QPushButton::clicked, this, &FaceRecordSearch::OnExportClicked);
     m_pPager = new RecordPagedSearch(this);
     m_pPrepare = new QTimer(this);
@@ -150,22 +203,192 @@ FaceRecordSearch::FaceRecordSearch(int recordType, QWidget* parent)
         if (!m_cond.items.empty())
             Search();
     });
-    connect(m_pPanel, &TreePanel::clear_query_results, this, [this] {
-        m_pPager->Stop();
-        ClearCards();
-        m_records.clear();
-        m_nTotal = 0;
-        m_pPages->SetTotalCount(0);
-        m_pDetailFrame->hide();
-    });
+    connect(m_pPanel, &TreePanel::clear_query_results, this, &FaceRecordSearch::ClearResults);
     ResetAll();
     m_pPanel->Reload();
     m_events.Attach({EVENT_GROUP_TEMPERATURE_UNIT});
 }
 
+void FaceRecordSearch::BuildMaskAndTemperature()
+{
+    m_pMaskFrame = new QFrame(this);
+    m_pMaskFrame->setObjectName(QStringLiteral("MaskFrame"));
+    auto* mask = new QHBoxLayout(m_pMaskFrame);
+    mask->setContentsMargins(0, 0, 0, 0);
+    mask->setSpacing(0);
+    auto* maskLabel = new QLabel(tr("Mask Status"), m_pMaskFrame);
+    maskLabel->setMinimumWidth(47);
+    mask->addWidget(maskLabel);
+    mask->addSpacing(10);
+    m_pMaskGroup = new QButtonGroup(this);
+    int id = 0;
+    for (const QString& text : {tr("All"), tr("No mask"), tr("Mask"), tr("Unknown")}) {
+        auto* r = new QRadioButton(text, m_pMaskFrame);
+        m_pMaskGroup->addButton(r, id++);
+        mask->addWidget(r);
+    }
+
+    m_pTempFrame = new QFrame(this);
+    m_pTempFrame->setObjectName(QStringLiteral("TemperatureFrame"));
+    auto* temp = new QHBoxLayout(m_pTempFrame);
+    temp->setContentsMargins(0, 0, 0, 0);
+    m_pTempCheck = new CustomCheck(m_pTempFrame);
+    m_pTempCheck->setObjectName(QStringLiteral("checkBox_Temperature"));
+    m_pTempCheck->SetText(tr("Temperature"));
+    m_pLowTemp = new TemperatureEdit(m_pTempFrame);
+    m_pLowTemp->setObjectName(QStringLiteral("lineEdit_LowTemperature"));
+    m_pHighTemp = new TemperatureEdit(m_pTempFrame);
+    m_pHighTemp->setObjectName(QStringLiteral("lineEdit_HighTemperature"));
+    m_pCelsius = new QLabel(QStringLiteral("\u2103"), m_pTempFrame);
+    m_pFahrenheit = new QLabel(QStringLiteral("\u2109"), m_pTempFrame);
+    temp->addWidget(m_pTempCheck);
+    temp->addWidget(m_pLowTemp);
+    temp->addWidget(new QLabel(QStringLiteral("~"), m_pTempFrame));
+    temp->addWidget(m_pHighTemp);
+    temp->addWidget(m_pCelsius);
+    temp->addWidget(m_pFahrenheit);
+    for (TemperatureEdit* e : {m_pLowTemp, m_pHighTemp}) {
+        e->setFixedSize(50, 20);
+        e->setAlignment(Qt::AlignCenter);
+        // After the edit's own clamp to its unit's range.
+        connect(e, &QLineEdit::editingFinished, this, [this, e] { OnTemperatureEdited(e); });
+    }
+    connect(m_pTempCheck, QOverload<>::of(&CustomCheck::clicked), this, [this] {
+        m_pLowTemp->setEnabled(m_pTempCheck->IsChecked());
+        m_pHighTemp->setEnabled(m_pTempCheck->IsChecked());
+    });
+}
+
+void FaceRecordSearch::ResetMaskAndTemperature()
+{
+    m_pMaskGroup->button(0)->setChecked(true);
+    m_bBoundsCelsius = faceRecordCelsius();
+    for (TemperatureEdit* e : {m_pLowTemp, m_pHighTemp})
+        e->SetUnit(!m_bBoundsCelsius);
+    m_pLowTemp->setText(m_bBoundsCelsius ? QStringLiteral("35.5") : QStringLiteral("95.9"));
+    m_pHighTemp->setText(m_bBoundsCelsius ? QStringLiteral("39.5") : QStringLiteral("103.1"));
+    m_pTempCheck->SetChecked(false);
+    m_pLowTemp->setEnabled(false);
+    m_pHighTemp->setEnabled(false);
+    ShowTemperatureUnit();
+}
+
+void FaceRecordSearch::ShowTemperatureUnit()
+{
+    m_pCelsius->setVisible(m_bBoundsCelsius);
+    m_pFahrenheit->setVisible(!m_bBoundsCelsius);
+}
+
+void FaceRecordSearch::OnTemperatureEdited(TemperatureEdit* edit)
+{
+    float value = edit->text().toFloat();
+    // 36.0 reads as 36.
+    if (value == float(int(value))) {
+        edit->setText(QString::number(int(value)));
+        value = edit->text().toFloat();
+    }
+    const float low = m_bBoundsCelsius ? 35.0f : 95.0f;
+    const float high = m_bBoundsCelsius ? 42.0f : 107.6f;
+    if (value < low)
+        edit->setText(QString::number(double(low)));
+    else if (value > high)
+        edit->setText(QString::number(double(high)));
+}
+
+void FaceRecordSearch::ConvertTemperatureBounds(bool celsius)
+{
+    if (m_bBoundsCelsius == celsius)
+        return;
+    for (TemperatureEdit* e : {m_pLowTemp, m_pHighTemp}) {
+        const float v = e->text().toFloat();
+        const float converted = celsius ? (v - 32.0f) * 5.0f / 9.0f : v * 9.0f / 5.0f + 32.0f;
+        e->setText(QString::number(double(converted), 'f', 1));
+    }
+    m_bBoundsCelsius = celsius;
+    ShowTemperatureUnit();
+}
+
+void FaceRecordSearch::AddMaskAndTemperature(CAlarmQueryCond& cond) const
+{
+    // "No mask" 1, "Mask" 2, "Unknown" 0.
+    static const char* const kMaskValues[] = {"", "1", "2", "0"};
+    const int mask = m_pMaskGroup->checkedId();
+    if (mask > 0)
+        cond.items.push_back(
+            faceQueryItem(SvcFaceRecords::kCondMask, SvcFaceRecords::kOpEqual, kMaskValues[mask]));
+    if (m_pTempCheck->IsChecked()) {
+        cond.items.push_back(
+            faceQueryItem(SvcFaceRecords::kCondTemperature, SvcFaceRecords::kOpAtLeast,
+                          faceRecordBound(m_pLowTemp->text().toFloat(), m_bBoundsCelsius)));
+        cond.items.push_back(
+            faceQueryItem(SvcFaceRecords::kCondTemperature, SvcFaceRecords::kOpAtMost,
+                          faceRecordBound(m_pHighTemp->text().toFloat(), m_bBoundsCelsius)));
+    }
+}
+
+void FaceRecordSearch::AddRowButton(QPushButton* button)
+{
+    m_pButtonRow->insertWidget(m_pButtonRow->indexOf(m_pReset) + 1, button);
+}
+
+QDateTimeEdit* FaceRecordSearch::StartEdit() const
+{
+    return m_pTime->StartEdit();
+}
+
+QDateTimeEdit* FaceRecordSearch::EndEdit() const
+{
+    return m_pTime->EndEdit();
+}
+
+QPushButton* FaceRecordSearch::QuickButton(int which) const
+{
+    return m_pQuick->Button(which);
+}
+
+QRadioButton* FaceRecordSearch::MaskButton(int which) const
+{
+    return qobject_cast<QRadioButton*>(m_pMaskGroup->button(which));
+}
+
+void FaceRecordSearch::ClearResults()
+{
+    m_pPager->Stop();
+    m_bPageLoading = false;
+    if (m_pWait)
+        m_pWait->hide();
+    ClearCards();
+    m_records.clear();
+    m_nTotal = 0;
+    m_pDetailFrame->hide();
+    m_pDetailToggle->setChecked(false);
+    m_pDetailToggle->hide();
+    m_pEmpty->hide();
+    m_pPages->ResetPage();
+    m_pPages->SetTotalCount(0);
+}
+
+void FaceRecordSearch::OnDetailToggled()
+{
+    const bool shown = !m_pDetailFrame->isVisible();
+    m_pDetailFrame->setVisible(shown);
+    m_pDetailToggle->setChecked(shown);
+    m_bDetailsWanted = shown;
+}
+
+void FaceRecordSearch::AddSnapshotToLibrary(CPicFile& snapshot)
+{
+    FaceAddToLibDialog dialog(snapshot, this);
+    dialog.exec();
+}
+
 void FaceRecordSearch::OnReportEvent(const ServiceEvent& event)
 {
     const bool celsius = event.p2 != 0;
+    for (TemperatureEdit* e : {m_pLowTemp, m_pHighTemp})
+        e->SetUnit(!celsius);
+    if (BoundsFollowUnit())
+        ConvertTemperatureBounds(celsius);
     for (FaceSnapInfoWdt* card : qAsConst(m_cards))
         card->SetTemperatureUnit(celsius);
     SetDetailUnit(celsius);
@@ -192,38 +415,39 @@ void FaceRecordSearch::ShowWaitingIfBusy(bool busy)
 void FaceRecordSearch::ResetAll()
 {
     const QDate today = QDate::currentDate();
-    m_pStart->setDateTime(QDateTime(today, QTime(0, 0, 0)));
-    m_pEnd->setDateTime(QDateTime(today, QTime(23, 59, 59)));
+    m_pTime->SetTimeRange(QDateTime(today, QTime(0, 0, 0)), QDateTime(today, QTime(23, 59, 59)));
+    m_pQuick->Uncheck();
+    ResetMaskAndTemperature();
     ResetConditions();
-    m_pPager->Stop();
-    m_bPageLoading = false;
-    if (m_pWait)
-        m_pWait->hide();
-    ClearCards();
-    m_records.clear();
+    ClearResults();
     m_cond = CAlarmQueryCond();
-    m_nTotal = 0;
-    m_pDetailFrame->hide();
-    m_pEmpty->hide();
-    m_pPages->ResetPage();
-    m_pPages->SetTotalCount(0);
+    m_bDetailsWanted = true;
 }
 
 void FaceRecordSearch::Search()
 {
-    if (m_pStart->dateTime() > m_pEnd->dateTime()) {
-        PageMessages::ShowPop(0, tr("The start time must be earlier than the end time."));
+    ClearResults();
+    // Ticked channels narrow the search; with none ticked every face camera
+    // counts, as the tree lists only recorders' channels.
+    QList<qint64> channels;
+    m_pPanel->GetCheckedChannels(channels, false);
+    QDateTime start;
+    QDateTime end;
+    m_pTime->GetTimeRange(start, end);
+    if (start >= end) {
+        PageMessages::ShowPop(0, tr("The start time should be earlier than the end time."));
+        return;
+    }
+    if (ChecksTemperatureRange() && m_pLowTemp->text().toFloat() >= m_pHighTemp->text().toFloat()) {
+        PageMessages::ShowPop(0, tr("The temperature range is invalid."));
         return;
     }
     CAlarmQueryCond cond;
     cond.pageSize = m_pPages->GetPerPageCount();
     cond.items.push_back(faceQueryItem(SvcFaceRecords::kCondTime, SvcFaceRecords::kOpAtLeast,
-                                       faceRecordSeconds(m_pStart)));
+                                       std::to_string(start.toSecsSinceEpoch())));
     cond.items.push_back(faceQueryItem(SvcFaceRecords::kCondTime, SvcFaceRecords::kOpAtMost,
-                                       faceRecordSeconds(m_pEnd)));
-    // Ticked channels narrow the search; with none ticked every face camera counts.
-    QList<qint64> channels;
-    m_pPanel->GetCheckedChannels(channels, false);
+                                       std::to_string(end.toSecsSinceEpoch())));
     cond.idList.assign(channels.begin(), channels.end());
     AddConditions(cond);
     cond.items.push_back(faceQueryItem(SvcFaceRecords::kCondTime, SvcFaceRecords::kOpEnd, ""));
@@ -313,6 +537,8 @@ void FaceRecordSearch::ShowPage(const DecodedPage& page)
     const QList<FaceSnapInfoWdt*> shownBefore = m_cards;
     m_cards.clear();
     m_pDetailFrame->hide();
+    m_pDetailToggle->setChecked(false);
+    m_pDetailToggle->hide();
     m_records = QList<CFaceRecordLogInfo>(page.records.begin(), page.records.end());
     // Until the count is in, an empty first page says that nothing matched.
     if (m_pPager->Cursor().Total() < 0)
@@ -365,6 +591,9 @@ FaceSnapInfoWdt* FaceRecordSearch::AddPoolCard(int mode)
     // give the card its hover and selected frames.
     card->SetStyleKind(mode == 2 ? 1 : (mode == 3 ? 2 : 3));
     card->installEventFilter(this);
+    // Snapshots the card does not add itself come here.
+    connect(card, &FaceSnapInfoWdt::sigBtnAddFaceToLibClick, this,
+            &FaceRecordSearch::AddSnapshotToLibrary);
     // Hidden until a page fills it; the grid gives hidden cards no room, so
     // the pools of two modes share its cells.
     card->hide();
@@ -466,7 +695,11 @@ bool FaceRecordSearch::eventFilter(QObject* watched, QEvent* event)
             for (FaceSnapInfoWdt* c : qAsConst(m_cards))
                 c->SetSelected(c == watched);
             ShowDetails(m_records[index]);
-            m_pDetailFrame->show();
+            m_pDetailToggle->show();
+            if (m_bDetailsWanted) {
+                m_pDetailFrame->show();
+                m_pDetailToggle->setChecked(true);
+            }
         }
     }
     return QWidget::eventFilter(watched, event);
@@ -543,19 +776,101 @@ FaceRecordForm::FaceRecordForm(QWidget* parent)
     : FaceRecordSearch(FACE_RECORD_ALARM, parent)
 {
     setObjectName(QStringLiteral("FaceRecordForm"));
+    ConditionRow()->layout()->addWidget(new QLabel(tr("Monitoring Type"), ConditionRow()));
     m_pType = new QComboBox(ConditionRow());
-    m_pType->addItems({tr("Match Alarm"), tr("Not Match Alarm")});
-    m_pName = new QLineEdit(ConditionRow());
-    m_pName->setPlaceholderText(tr("Name"));
-    m_pName->setMaxLength(64);
+    m_pType->setObjectName(QStringLiteral("comboxAlarmType"));
+    m_pType->setMinimumWidth(160);
+    m_pType->addItem(tr("Match Alarm"), 0);
+    m_pType->addItem(tr("Not Match Alarm"), 1);
     ConditionRow()->layout()->addWidget(m_pType);
-    ConditionRow()->layout()->addWidget(m_pName);
+
+    // The further conditions of match alarms, opened by "Show".
+    m_pMore = new QFrame(this);
+    m_pMore->setObjectName(QStringLiteral("FaceMoreConditionFrame"));
+    auto* more = new QVBoxLayout(m_pMore);
+    more->setContentsMargins(0, 0, 0, 0);
+    more->setSpacing(10);
+    auto* first = new QHBoxLayout;
+    first->addWidget(new QLabel(tr("Name"), m_pMore));
+    m_pName = new QLineEdit(m_pMore);
+    m_pName->setObjectName(QStringLiteral("oNameEdit"));
+    m_pName->setMinimumWidth(160);
+    m_pName->setMaxLength(64);
+    first->addWidget(m_pName);
+    first->addSpacing(20);
+    first->addWidget(new QLabel(tr("ID No."), m_pMore));
+    m_pId = new CustomEdit(m_pMore);
+    m_pId->setObjectName(QStringLiteral("oIdEdit"));
+    m_pId->setFixedWidth(160);
+    m_pId->setMaxLength(64);
+    first->addWidget(m_pId);
+    first->addSpacing(20);
+    first->addWidget(new QLabel(tr("Match"), m_pMore));
+    m_pMatchSlider = new SliderDisplay(m_pMore);
+    m_pMatchSlider->setObjectName(QStringLiteral("SliderMatch"));
+    m_pMatchSlider->setOrientation(Qt::Horizontal);
+    m_pMatchSlider->setMinimumWidth(100);
+    m_pMatchSpin = new QSpinBox(m_pMore);
+    m_pMatchSpin->setObjectName(QStringLiteral("spinBox_Match"));
+    m_pMatchSpin->setMinimumWidth(60);
+    m_pMatchSlider->setRange(0, 100);
+    m_pMatchSpin->setRange(0, 100);
+    m_pMatchSlider->setValue(80);
+    m_pMatchSpin->setValue(80);
+    first->addWidget(m_pMatchSlider);
+    first->addWidget(m_pMatchSpin);
+    first->addStretch(1);
+    auto* second = new QHBoxLayout;
+    second->addWidget(MaskFrame());
+    second->addSpacing(20);
+    second->addWidget(TemperatureFrame());
+    second->addStretch(1);
+    more->addLayout(first);
+    more->addLayout(second);
+    ConditionArea()->addWidget(m_pMore);
+    m_pMoreBtn = new CustomSecBtn(this);
+    m_pMoreBtn->setObjectName(QStringLiteral("FaceMoreCondition"));
+    m_pMoreBtn->setCheckable(true);
+    AddRowButton(m_pMoreBtn);
+
     m_pDetail = new FaceRecordDetail(DetailHolder());
     m_pDetail->setObjectName(QStringLiteral("oDetailForm"));
     DetailHolder()->layout()->addWidget(m_pDetail);
-    // The name belongs to matched persons only.
+    connect(m_pMatchSlider, &QSlider::valueChanged, m_pMatchSpin, &QSpinBox::setValue);
+    connect(m_pMatchSpin, QOverload<int>::of(&QSpinBox::valueChanged), m_pMatchSlider,
+            &QSlider::setValue);
+    connect(m_pMoreBtn, &QPushButton::clicked, this, [this] {
+        // Not-match alarms have no further conditions.
+        if (m_pType->currentIndex() == 1) {
+            ShowMoreConditions(false);
+            m_pMoreBtn->hide();
+            return;
+        }
+        m_pMoreBtn->show();
+        ShowMoreConditions(!m_bMore);
+    });
     connect(m_pType, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-            [this](int index) { m_pName->setVisible(index == 0); });
+            &FaceRecordForm::OnTypeChanged);
+    ShowMoreConditions(false);
+}
+
+void FaceRecordForm::ShowMoreConditions(bool open)
+{
+    m_bMore = open;
+    m_pMoreBtn->setChecked(open);
+    m_pMoreBtn->setText(open ? tr("Hide") : tr("Show"));
+    m_pMore->setVisible(open);
+    // Bounds left in the other unit while the panel was closed are written
+    // in today's unit when it opens.
+    if (open)
+        ConvertTemperatureBounds(faceRecordCelsius());
+}
+
+void FaceRecordForm::OnTypeChanged()
+{
+    ClearResults();
+    ShowMoreConditions(false);
+    m_pMoreBtn->setVisible(m_pType->currentIndex() == 0);
 }
 
 void FaceRecordForm::AddConditions(CAlarmQueryCond& cond) const
@@ -563,10 +878,19 @@ void FaceRecordForm::AddConditions(CAlarmQueryCond& cond) const
     const bool match = m_pType->currentIndex() == 0;
     cond.items.push_front(
         faceQueryItem(SvcFaceRecords::kCondKind, SvcFaceRecords::kOpEqual, match ? "1" : "2"));
+    if (!m_bMore)
+        return;
     const QString name = m_pName->text().trimmed();
-    if (match && !name.isEmpty())
+    if (!name.isEmpty())
         cond.items.push_back(faceQueryItem(SvcFaceRecords::kCondName, SvcFaceRecords::kOpContains,
                                            name.toStdString()));
+    cond.items.push_back(faceQueryItem(SvcFaceRecords::kCondSimilarity, SvcFaceRecords::kOpAtLeast,
+                                       std::to_string(m_pMatchSpin->value())));
+    const QString id = m_pId->text().trimmed();
+    if (!id.isEmpty())
+        cond.items.push_back(faceQueryItem(SvcFaceRecords::kCondIdNo, SvcFaceRecords::kOpContains,
+                                           id.toStdString()));
+    AddMaskAndTemperature(cond);
 }
 
 int FaceRecordForm::CardMode() const
@@ -600,20 +924,38 @@ QString FaceRecordForm::ExportTitle() const
 void FaceRecordForm::ResetConditions()
 {
     m_pType->setCurrentIndex(0);
+    ShowMoreConditions(false);
+    m_pMoreBtn->show();
     m_pName->clear();
+    m_pId->clear();
+    m_pMatchSlider->setValue(80);
+    m_pMatchSpin->setValue(80);
 }
 
 FaceRecordPassing::FaceRecordPassing(QWidget* parent)
     : FaceRecordSearch(FACE_RECORD_PASS, parent)
 {
     setObjectName(QStringLiteral("FaceRecordPassing"));
+    // The records' source is the channel ticked in the tree: the source
+    // filter is kept but not offered.
+    auto* sourceLabel = new QLabel(tr("Alarm Source"), ConditionRow());
+    sourceLabel->hide();
     m_pSource = new QLineEdit(ConditionRow());
-    m_pSource->setPlaceholderText(tr("Alarm Source"));
+    m_pSource->setObjectName(QStringLiteral("oAlarmSrcEdit"));
+    m_pSource->setFixedWidth(160);
     m_pSource->setMaxLength(64);
-    m_pMask = new QComboBox(ConditionRow());
-    m_pMask->addItems({tr("All"), tr("No mask"), tr("Mask"), tr("Unknown")});
+    m_pSource->setEnabled(false);
+    m_pSource->hide();
+    ConditionRow()->layout()->addWidget(sourceLabel);
     ConditionRow()->layout()->addWidget(m_pSource);
-    ConditionRow()->layout()->addWidget(m_pMask);
+    auto* second = new QHBoxLayout;
+    MaskFrame()->setMinimumWidth(160);
+    TemperatureFrame()->setMinimumWidth(160);
+    second->addWidget(MaskFrame());
+    second->addSpacing(20);
+    second->addWidget(TemperatureFrame());
+    second->addStretch(1);
+    ConditionArea()->addLayout(second);
     m_pDetail = new FaceRecordPassingDetial(DetailHolder());
     m_pDetail->setObjectName(QStringLiteral("oDetailForm"));
     DetailHolder()->layout()->addWidget(m_pDetail);
@@ -626,12 +968,7 @@ void FaceRecordPassing::AddConditions(CAlarmQueryCond& cond) const
     if (!source.isEmpty())
         cond.items.push_back(faceQueryItem(SvcFaceRecords::kCondSource, SvcFaceRecords::kOpContains,
                                            source.toStdString()));
-    // "No mask" 1, "Mask" 2, "Unknown" 0.
-    static const char* const kMaskValues[] = {"", "1", "2", "0"};
-    const int mask = m_pMask->currentIndex();
-    if (mask > 0)
-        cond.items.push_back(
-            faceQueryItem(SvcFaceRecords::kCondMask, SvcFaceRecords::kOpEqual, kMaskValues[mask]));
+    AddMaskAndTemperature(cond);
 }
 
 void FaceRecordPassing::ShowDetails(const CFaceRecordLogInfo& record)
@@ -659,7 +996,6 @@ QString FaceRecordPassing::ExportTitle() const
 void FaceRecordPassing::ResetConditions()
 {
     m_pSource->clear();
-    m_pMask->setCurrentIndex(0);
 }
 
 #include "moc_face_record_pages.cpp"

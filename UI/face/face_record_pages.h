@@ -19,6 +19,8 @@
 #include <list>
 
 class CommonPageWdt;
+class CScopeSelectWgt;
+class CustomCheck;
 class RecordPagedSearch;
 class WaitWidget;
 class FaceRecordDetail;
@@ -26,13 +28,22 @@ class FaceRecordExportThread;
 class FaceRecordPanel;
 class FaceRecordPassingDetial;
 class ProgressBarDialog;
+class QuickRangeButtons;
+class QButtonGroup;
 class QComboBox;
 class QDateTimeEdit;
+class QFrame;
 class QGridLayout;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QRadioButton;
+class QSlider;
+class QSpinBox;
 class QTimer;
+class QVBoxLayout;
+class TemperatureEdit;
 
 class FaceRecordSearch : public QWidget
 {
@@ -52,13 +63,28 @@ public:
     RecordPagedSearch* Searcher() const { return m_pPager; }
 
     QPushButton* SearchButton() const { return m_pSearch; }
+    QPushButton* ResetButton() const { return m_pReset; }
     QPushButton* ExportButton() const { return m_pExport; }
     FaceRecordPanel* ChannelPanel() const { return m_pPanel; }
-    // The frame of the details of the clicked card, right of the grid.
+    // The frame of the details of the clicked card, right of the grid, and
+    // the narrow button beside it that shows or hides it.
     QWidget* DetailFrame() const { return m_pDetailFrame; }
+    QPushButton* DetailToggle() const { return m_pDetailToggle; }
     FaceRecordExportThread* ExportThread() const { return m_pThread; }
-    QDateTimeEdit* StartEdit() const { return m_pStart; }
-    QDateTimeEdit* EndEdit() const { return m_pEnd; }
+    CScopeSelectWgt* TimeRange() const { return m_pTime; }
+    QDateTimeEdit* StartEdit() const;
+    QDateTimeEdit* EndEdit() const;
+    // 0 "Today", 1 "Last 7 days", 2 "Last 30 days".
+    QPushButton* QuickButton(int which) const;
+    // 0 "All", 1 "No mask", 2 "Mask", 3 "Unknown".
+    QRadioButton* MaskButton(int which) const;
+    CustomCheck* TemperatureCheck() const { return m_pTempCheck; }
+    TemperatureEdit* LowTemperature() const { return m_pLowTemp; }
+    TemperatureEdit* HighTemperature() const { return m_pHighTemp; }
+    // The unit the temperature bounds are written in.
+    bool BoundsInCelsius() const { return m_bBoundsCelsius; }
+    // The condition of the last search, as the library received it.
+    const CAlarmQueryCond& LastCondition() const { return m_cond; }
     CommonPageWdt* PageBar() const { return m_pPages; }
     QLabel* EmptyLabel() const { return m_pEmpty; }
     const QList<CFaceRecordLogInfo>& Records() const { return m_records; }
@@ -92,8 +118,27 @@ protected:
     virtual void SetDetailUnit(bool celsius) = 0;
     QWidget* DetailHolder() const { return m_pDetailFrame; }
     FaceRecordSearch(int recordType, QWidget* parent);
-    // The form's own conditions go in this row, before the buttons.
+    // The form's own conditions go in this row, before the quick ranges.
     QWidget* ConditionRow() const { return m_pConditions; }
+    // Below that row, for further rows of conditions.
+    QVBoxLayout* ConditionArea() const { return m_pConditionArea; }
+    // A button after "Reset".
+    void AddRowButton(QPushButton* button);
+    // The mask choice and the temperature range, for the form to place.
+    QFrame* MaskFrame() const { return m_pMaskFrame; }
+    QFrame* TemperatureFrame() const { return m_pTempFrame; }
+    // The mask item unless "All" is chosen, and the temperature bounds in
+    // Celsius while their box is ticked.
+    void AddMaskAndTemperature(CAlarmQueryCond& cond) const;
+    // Whether a search checks the order of the temperature bounds.
+    virtual bool ChecksTemperatureRange() const { return true; }
+    // Whether the bounds follow a change of the unit at once (else when the
+    // form next shows them).
+    virtual bool BoundsFollowUnit() const { return true; }
+    // Rewrites the bounds in the given unit, when they are not in it yet.
+    void ConvertTemperatureBounds(bool celsius);
+    // The results emptied; the conditions stay.
+    void ClearResults();
     virtual void AddConditions(CAlarmQueryCond& cond) const = 0;
     // Snapshot card mode of a record on this page.
     virtual int CardMode() const = 0;
@@ -135,6 +180,12 @@ private:
     void PrepareNextCard();
     void OnExportClicked();
     void OnReportEvent(const ServiceEvent& event);
+    void BuildMaskAndTemperature();
+    void ResetMaskAndTemperature();
+    void OnTemperatureEdited(TemperatureEdit* edit);
+    void ShowTemperatureUnit();
+    void OnDetailToggled();
+    void AddSnapshotToLibrary(CPicFile& snapshot);
     void OnExportFinished(QString path, QString folder, QString openPath, int outcome, int code);
 
     int m_nRecordType;
@@ -158,11 +209,25 @@ private:
     int m_nPreparedCount = 0;
     QTimer* m_pPrepare = nullptr;
     bool m_bThreadPrepared = false;
-    QDateTimeEdit* m_pStart;
-    QDateTimeEdit* m_pEnd;
+    CScopeSelectWgt* m_pTime;
+    QuickRangeButtons* m_pQuick;
     QWidget* m_pConditions;
+    QVBoxLayout* m_pConditionArea;
+    QHBoxLayout* m_pButtonRow;
     QPushButton* m_pSearch;
     QPushButton* m_pReset;
+    QFrame* m_pMaskFrame = nullptr;
+    QButtonGroup* m_pMaskGroup = nullptr;
+    QFrame* m_pTempFrame = nullptr;
+    CustomCheck* m_pTempCheck = nullptr;
+    TemperatureEdit* m_pLowTemp = nullptr;
+    TemperatureEdit* m_pHighTemp = nullptr;
+    QLabel* m_pCelsius = nullptr;
+    QLabel* m_pFahrenheit = nullptr;
+    bool m_bBoundsCelsius = true;
+    // Whether a card's click opens its details; it follows the toggle.
+    bool m_bDetailsWanted = true;
+    QPushButton* m_pDetailToggle = nullptr;
     QGridLayout* m_pGrid;
     QLabel* m_pEmpty;
     CommonPageWdt* m_pPages;
@@ -184,10 +249,19 @@ public:
     // 0 "Match Alarm", 1 "Not Match Alarm".
     QComboBox* TypeCombo() const { return m_pType; }
     QLineEdit* NameEdit() const { return m_pName; }
+    QLineEdit* IdEdit() const { return m_pId; }
+    QSlider* MatchSlider() const { return m_pMatchSlider; }
+    QSpinBox* MatchSpin() const { return m_pMatchSpin; }
+    // "Show" / "Hide": the further conditions of match alarms.
+    QPushButton* MoreButton() const { return m_pMoreBtn; }
+    QFrame* MoreFrame() const { return m_pMore; }
+    bool MoreShown() const { return m_bMore; }
     FaceRecordDetail* Detail() const { return m_pDetail; }
 
 protected:
     void AddConditions(CAlarmQueryCond& cond) const override;
+    bool ChecksTemperatureRange() const override { return m_bMore; }
+    bool BoundsFollowUnit() const override { return m_bMore; }
     int CardMode() const override;
     QList<int> CardModes() const override { return {2, 3}; }
     void ResetConditions() override;
@@ -197,9 +271,18 @@ protected:
     void SetDetailUnit(bool celsius) override;
 
 private:
+    void ShowMoreConditions(bool open);
+    void OnTypeChanged();
+
     FaceRecordDetail* m_pDetail;
     QComboBox* m_pType;
+    QFrame* m_pMore;
+    QPushButton* m_pMoreBtn;
+    bool m_bMore = false;
     QLineEdit* m_pName;
+    QLineEdit* m_pId;
+    QSlider* m_pMatchSlider;
+    QSpinBox* m_pMatchSpin;
 };
 
 class FaceRecordPassing : public FaceRecordSearch
@@ -207,9 +290,8 @@ class FaceRecordPassing : public FaceRecordSearch
     Q_OBJECT
 public:
     explicit FaceRecordPassing(QWidget* parent = nullptr);
+    // The alarm-source filter: kept, but not offered on this page.
     QLineEdit* SourceEdit() const { return m_pSource; }
-    // 0 "All", 1 "No mask", 2 "Mask", 3 "Unknown".
-    QComboBox* MaskCombo() const { return m_pMask; }
     FaceRecordPassingDetial* Detail() const { return m_pDetail; }
 
 protected:
@@ -224,5 +306,4 @@ protected:
 private:
     FaceRecordPassingDetial* m_pDetail;
     QLineEdit* m_pSource;
-    QComboBox* m_pMask;
 };

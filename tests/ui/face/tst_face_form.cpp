@@ -4,6 +4,7 @@
 
 #include "app/waitingdlg.h"
 #include "dialogs/page_messages.h"
+#include "face/face_add_to_lib_dialog.h"
 #include "face/face_form.h"
 #include "face/face_live_form.h"
 #include "face/face_record_detail.h"
@@ -16,6 +17,9 @@
 #include "skin/style_sheet.h"
 #include "store_sql.h"
 #include "test_env.h"
+#include "when_open.h"
+#include "widgets/custom_check.h"
+#include "widgets/line_edit_ex.h"
 #include "widgets/page_bar.h"
 #include "widgets/picture_enlarge.h"
 
@@ -38,7 +42,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSignalSpy>
+#include <QSlider>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QtTest>
 #include <memory>
@@ -90,6 +97,39 @@ void showTab(FaceForm& form, QWidget* page)
     form.show();
     form.Tabs()->setCurrentWidget(page);
     QVERIFY(QTest::qWaitForWindowExposed(&form));
+}
+
+// The condition's items as "key op value" lines, the two times left out.
+QStringList itemsOf(const CAlarmQueryCond& cond)
+{
+    QStringList out;
+    for (const CAlarmQueryCondItem& item : cond.items) {
+        if (item.condCode == SvcFaceRecords::kCondTime && item.opCode != SvcFaceRecords::kOpEnd)
+            continue;
+        out << QStringLiteral("%1 %2 %3")
+                   .arg(item.condCode)
+                   .arg(item.opCode)
+                   .arg(QString::fromStdString(item.value))
+                   .trimmed();
+    }
+    return out;
+}
+
+// Types text into a temperature bound and leaves it with Enter.
+void enterBound(QLineEdit* edit, const QString& text)
+{
+    edit->selectAll();
+    edit->del();
+    QTest::keyClicks(edit, text);
+    QTest::keyClick(edit, Qt::Key_Return);
+}
+
+void setTemperatureUnit(bool celsius)
+{
+    CPreventionParam prevention;
+    QCOMPARE(service()->GetSysConfig(203, &prevention), 0);
+    prevention.temperatureUnit = celsius ? 1 : 0;
+    QCOMPARE(service()->SetSysConfig(203, &prevention), 0);
 }
 
 // The search button (or, with click false, the page bar's page) and the
@@ -156,6 +196,13 @@ private slots:
     void passExportWritesEveryRecordAndPicture();
     void alarmExportHeaderAndFailures();
     void clickedCardShowsDetails();
+    void alarmConditionsAsSent();
+    void passConditionsAsSent_data();
+    void passConditionsAsSent();
+    void searchRefusals_data();
+    void searchRefusals();
+    void temperatureBoundsClampAndFollowTheUnit();
+    void passCardAddsItsSnapshotToALibrary();
     void runningSearchCoversItsTab();
     void cleanupTestCase();
 
@@ -423,13 +470,13 @@ void FaceFormTest::alarmSearches()
     m_pops.clear();
     alarms->StartEdit()->setDateTime(alarms->EndEdit()->dateTime().addSecs(60));
     QTest::mouseClick(alarms->SearchButton(), Qt::LeftButton);
-    QCOMPARE(m_pops, QStringList{"The start time must be earlier than the end time."});
+    QCOMPARE(m_pops, QStringList{"The start time should be earlier than the end time."});
 
     // A user without the right reads the library's refusal.
     m_pops.clear();
     loginWith(QStringLiteral("facenone"), {24});
     QTest::mouseClick(alarms->SearchButton(), Qt::LeftButton);
-    QCOMPARE(m_pops, QStringList{"The start time must be earlier than the end time."});
+    QCOMPARE(m_pops, QStringList{"The start time should be earlier than the end time."});
     m_pops.clear();
     alarms->ResetAll();
     QVERIFY(searchAndWait(alarms));
@@ -814,7 +861,19 @@ void FaceFormTest::clickedCardShowsDetails()
     QVERIFY(searchAndWait(passes));
     QVERIFY(!passes->Cards().isEmpty());
     QVERIFY(!passes->DetailFrame()->isVisibleTo(passes));
+    QVERIFY(!passes->DetailToggle()->isVisibleTo(passes));
     QTest::mouseClick(passes->Cards().first(), Qt::LeftButton);
+    QVERIFY(passes->DetailFrame()->isVisibleTo(passes));
+    QVERIFY(passes->DetailToggle()->isVisibleTo(passes));
+    QVERIFY(passes->DetailToggle()->isChecked());
+    // The toggle hides the details, and later clicks on cards leave them hidden.
+    QTest::mouseClick(passes->DetailToggle(), Qt::LeftButton);
+    QVERIFY(!passes->DetailFrame()->isVisibleTo(passes));
+    QVERIFY(!passes->DetailToggle()->isChecked());
+    QTest::mouseClick(passes->Cards().first(), Qt::LeftButton);
+    QVERIFY(!passes->DetailFrame()->isVisibleTo(passes));
+    QVERIFY(passes->DetailToggle()->isVisibleTo(passes));
+    QTest::mouseClick(passes->DetailToggle(), Qt::LeftButton);
     QVERIFY(passes->DetailFrame()->isVisibleTo(passes));
     const CFaceRecordLogInfo& record = passes->Records().first();
     FaceRecordPassingDetial* detail = passes->Detail();
@@ -831,6 +890,227 @@ void FaceFormTest::clickedCardShowsDetails()
     QCOMPARE(service()->SetSysConfig(203, &prevention), 0);
     QTRY_VERIFY(detail->Field("oTemperature")->text().endsWith(QChar(0x2103)));
     QVERIFY(detail->Viewer()->enlargeable);
+}
+
+void FaceFormTest::alarmConditionsAsSent()
+{
+    setTemperatureUnit(true);
+    FaceForm page;
+    page.RefreshPage();
+    FaceRecordForm* alarms = page.AlarmPage();
+    showTab(page, alarms);
+    // Closed, the further conditions are neither shown nor sent.
+    QCOMPARE(alarms->MoreButton()->text(), QStringLiteral("Show"));
+    QVERIFY(!alarms->MoreFrame()->isVisibleTo(alarms));
+    alarms->NameEdit()->setText(QStringLiteral("Li"));
+    QVERIFY(searchAndWait(alarms));
+    QCOMPARE(itemsOf(alarms->LastCondition()), (QStringList{"6 0 1", "5 7"}));
+
+    // Open: the similarity always, the others when filled in.
+    QTest::mouseClick(alarms->MoreButton(), Qt::LeftButton);
+    QCOMPARE(alarms->MoreButton()->text(), QStringLiteral("Hide"));
+    QVERIFY(alarms->MoreFrame()->isVisibleTo(alarms));
+    alarms->NameEdit()->clear();
+    QVERIFY(searchAndWait(alarms));
+    QCOMPARE(itemsOf(alarms->LastCondition()), (QStringList{"6 0 1", "19 3 80", "5 7"}));
+    alarms->NameEdit()->setText(QStringLiteral("Li"));
+    alarms->IdEdit()->setText(QStringLiteral("123"));
+    alarms->MatchSlider()->setValue(65);
+    QCOMPARE(alarms->MatchSpin()->value(), 65);
+    QTest::mouseClick(alarms->MaskButton(1), Qt::LeftButton);
+    QTest::mouseClick(alarms->TemperatureCheck()->CheckBox(), Qt::LeftButton);
+    QVERIFY(alarms->LowTemperature()->isEnabled());
+    enterBound(alarms->LowTemperature(), QStringLiteral("36"));
+    enterBound(alarms->HighTemperature(), QStringLiteral("38.5"));
+    QVERIFY(searchAndWait(alarms));
+    QCOMPARE(itemsOf(alarms->LastCondition()),
+             (QStringList{"6 0 1", "34 5 Li", "19 3 65", "39 5 123", "27 0 1", "28 3 36",
+                          "28 4 38.5", "5 7"}));
+
+    // Not-match alarms have no further conditions: the panel closes and its
+    // button goes, and the results go without a new search.
+    QVERIFY(!alarms->Cards().isEmpty() || alarms->Records().isEmpty());
+    alarms->TypeCombo()->setCurrentIndex(1);
+    QVERIFY(!alarms->MoreFrame()->isVisibleTo(alarms));
+    QVERIFY(!alarms->MoreButton()->isVisibleTo(alarms));
+    QVERIFY(alarms->Cards().isEmpty());
+    QVERIFY(searchAndWait(alarms));
+    QCOMPARE(itemsOf(alarms->LastCondition()), (QStringList{"6 0 2", "5 7"}));
+
+    // "Reset" searches at once with today's match alarms.
+    QTest::mouseClick(alarms->QuickButton(1), Qt::LeftButton);
+    QVERIFY(alarms->QuickButton(1)->isChecked());
+    QCOMPARE(alarms->StartEdit()->dateTime(),
+             QDateTime(QDate::currentDate().addDays(-6), QTime(0, 0)));
+    QSignalSpy done(alarms, &FaceRecordSearch::searchFinished);
+    QTest::mouseClick(alarms->ResetButton(), Qt::LeftButton);
+    QVERIFY(done.wait(20000));
+    QCOMPARE(alarms->TypeCombo()->currentIndex(), 0);
+    QVERIFY(alarms->MoreButton()->isVisibleTo(alarms));
+    QVERIFY(!alarms->QuickButton(1)->isChecked());
+    QCOMPARE(alarms->StartEdit()->dateTime(), QDateTime(QDate::currentDate(), QTime(0, 0)));
+    QCOMPARE(itemsOf(alarms->LastCondition()), (QStringList{"6 0 1", "5 7"}));
+}
+
+void FaceFormTest::passConditionsAsSent_data()
+{
+    QTest::addColumn<int>("mask");
+    QTest::addColumn<bool>("temperature");
+    QTest::addColumn<bool>("celsius");
+    QTest::addColumn<QStringList>("items");
+    QTest::newRow("all") << 0 << false << true << QStringList{"6 0 0", "5 7"};
+    QTest::newRow("unknown mask") << 3 << false << true << QStringList{"6 0 0", "27 0 0", "5 7"};
+    QTest::newRow("mask") << 2 << false << true << QStringList{"6 0 0", "27 0 2", "5 7"};
+    QTest::newRow("celsius range")
+        << 0 << true << true << QStringList{"6 0 0", "28 3 35.5", "28 4 39.5", "5 7"};
+    // The Fahrenheit defaults 95.9 and 103.1 are sent in Celsius.
+    QTest::newRow("fahrenheit range")
+        << 1 << true << false << QStringList{"6 0 0", "27 0 1", "28 3 35.5", "28 4 39.5", "5 7"};
+}
+
+void FaceFormTest::passConditionsAsSent()
+{
+    QFETCH(int, mask);
+    QFETCH(bool, temperature);
+    QFETCH(bool, celsius);
+    QFETCH(QStringList, items);
+    setTemperatureUnit(celsius);
+    FaceForm page;
+    page.RefreshPage();
+    FaceRecordPassing* passes = page.PassPage();
+    showTab(page, passes);
+    QVERIFY(!passes->SourceEdit()->isVisibleTo(passes));
+    QCOMPARE(passes->LowTemperature()->text(), celsius ? QString("35.5") : QString("95.9"));
+    QTest::mouseClick(passes->MaskButton(mask), Qt::LeftButton);
+    if (temperature)
+        QTest::mouseClick(passes->TemperatureCheck()->CheckBox(), Qt::LeftButton);
+    QVERIFY(searchAndWait(passes));
+    QCOMPARE(itemsOf(passes->LastCondition()), items);
+    setTemperatureUnit(true);
+}
+
+void FaceFormTest::searchRefusals_data()
+{
+    QTest::addColumn<bool>("alarmPage");
+    QTest::addColumn<int>("rangeSeconds");
+    QTest::addColumn<QString>("high");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("start at the end") << false << 0 << "39.5"
+                                      << "The start time should be earlier than the end time.";
+    // The bounds' order counts on the pass-through page even unticked.
+    QTest::newRow("equal bounds") << false << 3600 << "35.5"
+                                  << "The temperature range is invalid.";
+    QTest::newRow("empty upper bound") << false << 3600 << ""
+                                       << "The temperature range is invalid.";
+    // On the alarm page only while the further conditions are open.
+    QTest::newRow("alarm page, closed panel") << true << 3600 << "35.5"
+                                              << "";
+}
+
+void FaceFormTest::searchRefusals()
+{
+    QFETCH(bool, alarmPage);
+    QFETCH(int, rangeSeconds);
+    QFETCH(QString, high);
+    QFETCH(QString, message);
+    setTemperatureUnit(true);
+    FaceForm page;
+    page.RefreshPage();
+    FaceRecordSearch* records = alarmPage ? static_cast<FaceRecordSearch*>(page.AlarmPage())
+                                          : static_cast<FaceRecordSearch*>(page.PassPage());
+    showTab(page, records);
+    records->EndEdit()->setDateTime(records->StartEdit()->dateTime().addSecs(rangeSeconds));
+    records->HighTemperature()->setText(high);
+    m_pops.clear();
+    if (message.isEmpty()) {
+        QVERIFY(searchAndWait(records));
+        QVERIFY(m_pops.isEmpty() || m_pops == QStringList{"No matches found."});
+        return;
+    }
+    QTest::mouseClick(records->SearchButton(), Qt::LeftButton);
+    QCOMPARE(m_pops, QStringList{message});
+    QVERIFY(!records->IsSearching());
+    QVERIFY(records->LastCondition().items.empty());
+}
+
+void FaceFormTest::temperatureBoundsClampAndFollowTheUnit()
+{
+    setTemperatureUnit(true);
+    FaceForm page;
+    page.RefreshPage();
+    FaceRecordPassing* passes = page.PassPage();
+    showTab(page, passes);
+    QLineEdit* low = passes->LowTemperature();
+    QVERIFY(!low->isEnabled());
+    QTest::mouseClick(passes->TemperatureCheck()->CheckBox(), Qt::LeftButton);
+    QVERIFY(low->isEnabled());
+    // Celsius: 35 to 42, whole numbers without decimals.
+    const QList<QPair<QString, QString>> celsius = {
+        {"3", "35"}, {"36.0", "36"}, {"41.9", "41.9"}, {"42", "42"}};
+    for (const auto& c : celsius) {
+        enterBound(low, c.first);
+        QCOMPARE(low->text(), c.second);
+    }
+    // A unit change converts the bounds at once on this page.
+    low->setText(QStringLiteral("35.5"));
+    passes->HighTemperature()->setText(QStringLiteral("39.5"));
+    setTemperatureUnit(false);
+    QTRY_COMPARE(low->text(), QStringLiteral("95.9"));
+    QCOMPARE(passes->HighTemperature()->text(), QStringLiteral("103.1"));
+    QVERIFY(!passes->BoundsInCelsius());
+    // Fahrenheit: 95 to 107.6, an empty bound reads 0.
+    const QList<QPair<QString, QString>> fahrenheit = {
+        {"5", "95"}, {"107.9", "107.6"}, {"", "95"}, {"100.0", "100"}};
+    for (const auto& f : fahrenheit) {
+        enterBound(low, f.first);
+        QCOMPARE(low->text(), f.second);
+    }
+    setTemperatureUnit(true);
+    QTRY_VERIFY(passes->BoundsInCelsius());
+
+    // The alarm page's closed panel leaves its bounds until it opens.
+    FaceRecordForm* alarms = page.AlarmPage();
+    showTab(page, alarms);
+    setTemperatureUnit(false);
+    QTRY_VERIFY(alarms->LowTemperature()->toolTip().contains(QStringLiteral("107.6")));
+    QCOMPARE(alarms->LowTemperature()->text(), QStringLiteral("35.5"));
+    QTest::mouseClick(alarms->MoreButton(), Qt::LeftButton);
+    QCOMPARE(alarms->LowTemperature()->text(), QStringLiteral("95.9"));
+    QCOMPARE(alarms->HighTemperature()->text(), QStringLiteral("103.1"));
+    setTemperatureUnit(true);
+}
+
+void FaceFormTest::passCardAddsItsSnapshotToALibrary()
+{
+    svc::FaceCaptureSpec spec;
+    spec.seed = 4100;
+    spec.when = QDateTime::currentSecsSinceEpoch() - 30;
+    QCOMPARE(svc::captureFace(m_chn, spec), 0);
+    FaceForm page;
+    page.RefreshPage();
+    FaceRecordPassing* passes = page.PassPage();
+    showTab(page, passes);
+    passes->StartEdit()->setDateTime(QDateTime::currentDateTime().addDays(-1));
+    passes->EndEdit()->setDateTime(QDateTime::currentDateTime().addDays(1));
+    QVERIFY(searchAndWait(passes));
+    QVERIFY(!passes->Cards().isEmpty());
+    FaceSnapInfoWdt* card = passes->Cards().first();
+    auto* label = card->findChild<QLabel*>(QStringLiteral("snapLabel"));
+    auto* add = card->findChild<QPushButton*>(QStringLiteral("PicAddSnapToLibBtn"));
+    QVERIFY(label && add);
+    // The pointer over the face offers the button.
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(label, &enter);
+    QVERIFY(add->isVisibleTo(label));
+    QByteArray shown;
+    HalvernTest::WhenOpen<FaceAddToLibDialog> dialog([&shown](FaceAddToLibDialog* d) {
+        shown = d->Snapshot().bytes;
+        d->reject();
+    });
+    QTest::mouseClick(add, Qt::LeftButton);
+    QVERIFY(dialog.opened);
+    QVERIFY(!shown.isEmpty());
+    QCOMPARE(shown, passes->Records().first().snapshot.bytes);
 }
 
 void FaceFormTest::runningSearchCoversItsTab()

@@ -1,0 +1,47 @@
+#include "widgets/quick_range_buttons.h"
+
+#include "widgets/custom_btn.h"
+#include "widgets/scope_select_wgt.h"
+
+#include <QDateTime>
+#include <QEvent>
+
+QuickRangeButtons::QuickRangeButtons(CScopeSelectWgt* range, QWidget* parent)
+    : QObject(parent)
+    , m_range(range)
+{
+    for (const QString& text : {tr("Today"), tr("Last 7 days"), tr("Last 30 days")}) {
+        auto* b = new CustomLinkBtn(parent);
+        b->setText(text);
+        b->setCheckable(true);
+        b->setObjectName(QStringLiteral("QuickSearchBtn"));
+        b->installEventFilter(this);
+        m_buttons << b;
+        connect(b, &QPushButton::clicked, this, [this, b] {
+            for (QPushButton* other : qAsConst(m_buttons))
+                other->setChecked(other == b);
+        });
+    }
+    connect(m_range, &CScopeSelectWgt::timeChanged, this, &QuickRangeButtons::Uncheck);
+}
+
+void QuickRangeButtons::Uncheck()
+{
+    for (QPushButton* b : qAsConst(m_buttons))
+        b->setChecked(false);
+}
+
+bool QuickRangeButtons::eventFilter(QObject* watched, QEvent* event)
+{
+    const int which = m_buttons.indexOf(qobject_cast<QPushButton*>(watched));
+    if (which >= 0 && event->type() == QEvent::MouseButtonPress) {
+        // Days counted back from today's date, today included.
+        static const int kDaysBack[] = {0, 6, 29};
+        const QDate today = QDate::currentDate();
+        m_range->SetTimeRange(QDateTime(today.addDays(-kDaysBack[which]), QTime(0, 0, 0)),
+                              QDateTime(today, QTime(23, 59, 59)));
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+#include "moc_quick_range_buttons.cpp"

@@ -1,0 +1,34 @@
+#pragma once
+
+// "Today", "Last 7 days" and "Last 30 days" beside a time range. A press sets
+// the range (today, or six or 29 days back, from 00:00:00 to today 23:59:59);
+// the click that follows leaves only that button checked, and any later change
+// of the range by hand unchecks all three, so a checked button always says
+// what the range is.
+
+#include <QList>
+#include <QObject>
+
+class CScopeSelectWgt;
+class QPushButton;
+class QWidget;
+
+class QuickRangeButtons : public QObject
+{
+    Q_OBJECT
+public:
+    // The buttons are children of parent, for the owner to place.
+    QuickRangeButtons(CScopeSelectWgt* range, QWidget* parent);
+
+    // 0 "Today", 1 "Last 7 days", 2 "Last 30 days".
+    QPushButton* Button(int which) const { return m_buttons.value(which); }
+    const QList<QPushButton*>& Buttons() const { return m_buttons; }
+    void Uncheck();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    CScopeSelectWgt* m_range;
+    QList<QPushButton*> m_buttons;
+};
