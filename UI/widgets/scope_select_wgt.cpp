@@ -113,6 +113,10 @@ CScopeSelectWgt::CScopeSelectWgt(QWidget* parent)
     m_pEndEdit = makeEdit();
     m_pCalendarBtn = new QPushButton(frame);
     m_pCalendarBtn->setObjectName("btnCalendarInSelectWgt");
+    // A narrow drop-down mark: the edits keep the width for both times.
+    m_pCalendarBtn->setText(QStringLiteral("\u25BE"));
+    m_pCalendarBtn->setFixedWidth(20);
+    m_pCalendarBtn->setFlat(true);
     lay->addWidget(m_pStartEdit);
     lay->addWidget(m_pSeparator);
     lay->addWidget(m_pEndEdit);

@@ -195,6 +195,8 @@ private slots:
             QVERIFY(done.wait(20000));
             QVERIFY(!page.Cards().isEmpty());
             alarms = page.Records();
+            // With the further conditions open: every condition in view.
+            page.MoreButton()->click();
             save(page, QStringLiteral("face_alarm_records_%1.png").arg(name));
         }
         {
