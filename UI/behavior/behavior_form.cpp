@@ -681,6 +681,14 @@ void BehaviorForm::RefreshView()
 
 void BehaviorForm::OnLinkPicture(int row)
 {
+    if (m_records.isEmpty())
+        return;
+    // The viewer's previous and next step one past either end of the page:
+    // they wrap around within it.
+    if (row < 0)
+        row = m_records.size() - 1;
+    else if (row >= m_records.size())
+        row = 0;
     LinkPicture(row, QImage());
 }
 
@@ -714,7 +722,22 @@ void BehaviorForm::LinkPicture(int row, QImage picture)
 
 void BehaviorForm::OnCellClicked(int row, int column)
 {
-    OnLinkPicture(row * BehaviorFormPicTableWidget::kColumns + column);
+    if (m_records.isEmpty())
+        return;
+    const int index = row * BehaviorFormPicTableWidget::kColumns + column;
+    if (index >= 0 && index < m_records.size()) {
+        LinkPicture(index, QImage());
+        return;
+    }
+    // An empty cell of the last row selects nothing: what the record before
+    // showed goes, and so does an answer still awaited for it.
+    m_lookup->Supersede();
+    m_grid->Select(-1);
+    m_list->clearSelection();
+    m_picture->ClearPicture();
+    m_player->ClosePlay();
+    SetLinkCtrlEnabled(false, false);
+    m_selected = -1;
 }
 
 void BehaviorForm::OnBtnPicClicked()
@@ -728,8 +751,12 @@ void BehaviorForm::OnBtnTableClicked()
 {
     m_stack->setCurrentWidget(m_list);
     m_model->RefreshModel();
+    // A list with results always shows a record: the one selected, else the
+    // first.
     if (m_selected >= 0)
         m_list->selectRow(m_selected);
+    else if (m_pageBar->GetTotalCount() > 0)
+        OnLinkPicture(0);
 }
 
 void BehaviorForm::OnBtnPicDownloadClicked()
