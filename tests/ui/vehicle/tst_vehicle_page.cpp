@@ -189,6 +189,8 @@ private slots:
     void vehicleDialogChecks();
     void taskDialogChecksAndSaves();
     void taskListFollowsTheRun();
+    void recordSearchNeedsAnEarlierStart_data();
+    void recordSearchNeedsAnEarlierStart();
     void recordSearchAndExport();
     void exportWritesEachRecordOnceWhileRecordsArrive();
     void liveListsKeepTheirCaps();
@@ -734,6 +736,50 @@ void VehiclePageTest::taskListFollowsTheRun()
     QTRY_COMPARE(list.Table()->rowCount(), before);
     CVehicleTaskInfo gone;
     QCOMPARE(veh().VehicleGetTaskInfo(t.lTaskId, gone), int(SvcErr::NOT_FOUND));
+}
+
+void VehiclePageTest::recordSearchNeedsAnEarlierStart_data()
+{
+    QTest::addColumn<bool>("alarm");
+    QTest::addColumn<int>("endAfterStart"); // seconds
+    QTest::addColumn<bool>("refused");
+    for (bool alarm : {true, false}) {
+        const char* page = alarm ? "alarm" : "passing";
+        QTest::addRow("%s: equal", page) << alarm << 0 << true;
+        QTest::addRow("%s: reversed", page) << alarm << -60 << true;
+        QTest::addRow("%s: one second", page) << alarm << 1 << false;
+    }
+}
+
+// Both record searches refuse a range that does not run forwards, equal
+// times included: nothing is searched, so there is nothing to export.
+void VehiclePageTest::recordSearchNeedsAnEarlierStart()
+{
+    QFETCH(bool, alarm);
+    QFETCH(int, endAfterStart);
+    QFETCH(bool, refused);
+    HalvernTest::PageSaid said;
+    VehicleRecordAlarm alarmPage;
+    VehicleRecordPassing passingPage;
+    VehicleRecordPage& page = alarm ? static_cast<VehicleRecordPage&>(alarmPage)
+                                    : static_cast<VehicleRecordPage&>(passingPage);
+    page.ClearPage();
+    const QDateTime start = QDateTime::currentDateTime().addDays(-1);
+    page.StartEdit()->setDateTime(start);
+    page.EndEdit()->setDateTime(start.addSecs(endAfterStart));
+    page.SearchButton()->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!page.IsSearching(), 30000);
+    if (!refused) {
+        QCOMPARE(said.pops.size(), 0);
+        QVERIFY(!page.Condition().items.empty());
+        return;
+    }
+    QCOMPARE(said.pops.size(), 1);
+    QCOMPARE(said.pops.last().first, 0);
+    QCOMPARE(said.last(), QStringLiteral("The start time should be earlier than the end time."));
+    QVERIFY(page.Condition().items.empty());
+    page.ExportButton()->click();
+    QCOMPARE(said.last(), QStringLiteral("Please search first."));
 }
 
 void VehiclePageTest::recordSearchAndExport()
