@@ -58,9 +58,10 @@ BehaviorForm::FolderAsker& behaviorFolderAsker()
     return asker;
 }
 
-void behaviorPop(int type, const QString& text, const QString& folder = QString())
+void behaviorPop(int type, const QString& text, const QString& folder = QString(),
+                 const QString& openPath = QString())
 {
-    PopInfo::GetInstance()->ShowMsg(PopMsg(type, text, folder, -1, QString()));
+    PopInfo::GetInstance()->ShowMsg(PopMsg(type, text, folder, -1, openPath));
 }
 
 QString behaviorErrText(int code)
@@ -830,15 +831,15 @@ void BehaviorForm::OnStopExport()
         m_export->OnSetExportStop(true);
 }
 
-void BehaviorForm::OnExportFinished(QString file, QString folder, QString, int outcome, int)
+void BehaviorForm::OnExportFinished(QString file, QString folder, QString openPath, int outcome,
+                                    int)
 {
     if (m_progress)
         m_progress->hide();
     if (outcome == SuperExportThread::EXPORT_STOPPED)
         behaviorPop(1, tr("Export stopped; the file holds the records written so far."));
     else if (outcome == SuperExportThread::EXPORT_DONE)
-        behaviorPop(2, tr("Export finished."), folder);
-    Q_UNUSED(file)
+        behaviorPop(2, tr("Export finished.") + QLatin1Char('\n') + file, folder, openPath);
 }
 
 void BehaviorForm::OnExportError(int code)

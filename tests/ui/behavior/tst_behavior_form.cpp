@@ -13,6 +13,7 @@
 #include "behavior/common_video_play_wdt.h"
 #include "common/record_paged_search.h"
 #include "dialogs/pop_info.h"
+#include "dialogs/pop_msg.h"
 #include "download_recorder.h"
 #include "mix/mix_detection_form.h"
 #include "pane/record_cut.h"
@@ -501,8 +502,15 @@ void BehaviorFormTest::exportWritesRecordsAndPictures()
     for (int run = 0; run < 2; ++run) {
         HalvernTest::PopCollector pops(&m_host);
         page.ExportButton()->click();
-        QTRY_COMPARE_WITH_TIMEOUT(pops.all(), QStringList{"Export finished."}, 20000);
-        folders = QDir(out.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+        QTRY_COMPARE_WITH_TIMEOUT(pops.total(), 1, 20000);
+        // The finish names the file, in the folder this export made.
+        folders = QDir(out.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+        QCOMPARE(folders.size(), run + 1);
+        const QString csvPath = QDir(QDir(out.path()).filePath(folders.last()))
+                                    .filePath(QStringLiteral("Behavior Records.csv"));
+        // The pop-up shortens a long text the way it shortens any.
+        const PopMsg finished(2, QStringLiteral("Export finished.\n") + csvPath);
+        QCOMPARE(pops.all(), QStringList{finished.text});
     }
     BehaviorForm::SetFolderAsker(nullptr);
     // Two exports, two folders, even within one second.
