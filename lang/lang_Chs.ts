@@ -10792,6 +10792,13 @@
     </message>
 </context>
 <context>
+    <name>VehicleRecordPage</name>
+    <message>
+        <source>The start time should be earlier than the end time.</source>
+        <translation>开始时间应早于结束时间。</translation>
+    </message>
+</context>
+<context>
     <name>VideoCameraInfo</name>
     <message>
         <source>Frame Rate</source>

@@ -58,9 +58,10 @@ BehaviorForm::FolderAsker& behaviorFolderAsker()
     return asker;
 }
 
-void behaviorPop(int type, const QString& text, const QString& folder = QString())
+void behaviorPop(int type, const QString& text, const QString& folder = QString(),
+                 const QString& openPath = QString())
 {
-    PopInfo::GetInstance()->ShowMsg(PopMsg(type, text, folder, -1, QString()));
+    PopInfo::GetInstance()->ShowMsg(PopMsg(type, text, folder, -1, openPath));
 }
 
 QString behaviorErrText(int code)
@@ -681,6 +682,14 @@ void BehaviorForm::RefreshView()
 
 void BehaviorForm::OnLinkPicture(int row)
 {
+    if (m_records.isEmpty())
+        return;
+    // The viewer's previous and next step one past either end of the page:
+    // they wrap around within it.
+    if (row < 0)
+        row = m_records.size() - 1;
+    else if (row >= m_records.size())
+        row = 0;
     LinkPicture(row, QImage());
 }
 
@@ -714,7 +723,22 @@ void BehaviorForm::LinkPicture(int row, QImage picture)
 
 void BehaviorForm::OnCellClicked(int row, int column)
 {
-    OnLinkPicture(row * BehaviorFormPicTableWidget::kColumns + column);
+    if (m_records.isEmpty())
+        return;
+    const int index = row * BehaviorFormPicTableWidget::kColumns + column;
+    if (index >= 0 && index < m_records.size()) {
+        LinkPicture(index, QImage());
+        return;
+    }
+    // An empty cell of the last row selects nothing: what the record before
+    // showed goes, and so does an answer still awaited for it.
+    m_lookup->Supersede();
+    m_grid->Select(-1);
+    m_list->clearSelection();
+    m_picture->ClearPicture();
+    m_player->ClosePlay();
+    SetLinkCtrlEnabled(false, false);
+    m_selected = -1;
 }
 
 void BehaviorForm::OnBtnPicClicked()
@@ -728,8 +752,12 @@ void BehaviorForm::OnBtnTableClicked()
 {
     m_stack->setCurrentWidget(m_list);
     m_model->RefreshModel();
+    // A list with results always shows a record: the one selected, else the
+    // first.
     if (m_selected >= 0)
         m_list->selectRow(m_selected);
+    else if (m_pageBar->GetTotalCount() > 0)
+        OnLinkPicture(0);
 }
 
 void BehaviorForm::OnBtnPicDownloadClicked()
@@ -803,15 +831,15 @@ void BehaviorForm::OnStopExport()
         m_export->OnSetExportStop(true);
 }
 
-void BehaviorForm::OnExportFinished(QString file, QString folder, QString, int outcome, int)
+void BehaviorForm::OnExportFinished(QString file, QString folder, QString openPath, int outcome,
+                                    int)
 {
     if (m_progress)
         m_progress->hide();
     if (outcome == SuperExportThread::EXPORT_STOPPED)
         behaviorPop(1, tr("Export stopped; the file holds the records written so far."));
     else if (outcome == SuperExportThread::EXPORT_DONE)
-        behaviorPop(2, tr("Export finished."), folder);
-    Q_UNUSED(file)
+        behaviorPop(2, tr("Export finished.") + QLatin1Char('\n') + file, folder, openPath);
 }
 
 void BehaviorForm::OnExportError(int code)

@@ -43,6 +43,13 @@ int AskYesNo(const QString& text)
     return MyMessagBox::ShowMessage(1, text);
 }
 
+int AskOkCancel(const QString& text)
+{
+    if (askSink())
+        return askSink()(text);
+    return MyMessagBox::ShowMessage(0, text);
+}
+
 void ShowBox(const QString& text)
 {
     if (askSink()) {

@@ -20,6 +20,8 @@ void ShowPop(int type, const QString& text);
 void ShowError(int code);
 // The modal Yes/No box; 1 for Yes.
 int AskYesNo(const QString& text);
+// The modal OK/Cancel box; 1 for OK.
+int AskOkCancel(const QString& text);
 // The modal box with "OK" alone.
 void ShowBox(const QString& text);
 // "Result: %1 succeeded, %2 failed." when an item failed; nothing otherwise.

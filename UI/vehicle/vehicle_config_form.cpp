@@ -122,6 +122,24 @@ bool VehicleMonitorList::AddVehicles(const QList<QPair<qint64, QString>>& vehicl
     return true;
 }
 
+void VehicleMonitorList::SetVehicles(const QList<QPair<qint64, QString>>& vehicles)
+{
+    m_list->clear();
+    for (const auto& v : vehicles) {
+        auto* item = new QListWidgetItem(v.second, m_list);
+        item->setData(Qt::UserRole, QVariant::fromValue<qlonglong>(v.first));
+    }
+}
+
+QList<QPair<qint64, QString>> VehicleMonitorList::Vehicles() const
+{
+    QList<QPair<qint64, QString>> vehicles;
+    for (int i = 0; i < m_list->count(); ++i)
+        vehicles << qMakePair(qint64(m_list->item(i)->data(Qt::UserRole).toLongLong()),
+                              m_list->item(i)->text());
+    return vehicles;
+}
+
 QList<qint64> VehicleMonitorList::Ids() const
 {
     QList<qint64> ids;
@@ -141,8 +159,10 @@ VehicleConfigSelVehicle::VehicleConfigSelVehicle(QWidget* parent)
     lay->addWidget(m_choose);
     lay->addWidget(m_chosen);
     connect(m_choose, &QPushButton::clicked, this, [this] {
-        VehicleMemberPicker picker(m_chosen, this);
-        picker.exec();
+        VehicleMemberPicker picker(this);
+        picker.SetSelectedVehicles(m_chosen->Vehicles());
+        if (picker.exec() == QDialog::Accepted)
+            m_chosen->SetVehicles(picker.SelectedVehicles());
     });
 }
 
@@ -164,42 +184,74 @@ void VehicleConfigSelVehicle::GetVehicles(CVehicleTaskInfo& task) const
     task.nVehicleNum = int(task.mapVehicle.size());
 }
 
-VehicleMemberPicker::VehicleMemberPicker(VehicleMonitorList* target, QWidget* parent)
+VehicleMemberPicker::VehicleMemberPicker(QWidget* parent)
     : DialogEx(parent)
 {
     setObjectName(QStringLiteral("VehicleMemberPicker"));
     SetTitle(tr("Select Vehicle"));
-    resize(1100, 640);
+    resize(1170, 780);
     auto* lay = new QVBoxLayout(this);
     lay->setContentsMargins(10, 40, 10, 10);
+    auto* sides = new QHBoxLayout;
     m_lib = new VehicleLibForm(this);
     m_lib->SetManageMode(false);
     m_lib->ResetQuery();
-    lay->addWidget(m_lib, 1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
+    sides->addWidget(m_lib, 1);
     m_add = new QPushButton(tr("Add"), this);
     m_add->setObjectName(QStringLiteral("btnAdd"));
-    auto* ok = new QPushButton(tr("OK"), this);
-    ok->setObjectName(QStringLiteral("btnOK"));
-    buttons->addWidget(m_add);
-    buttons->addWidget(ok);
+    sides->addWidget(m_add);
+    m_chosen = new VehicleMonitorList(this);
+    m_chosen->setMinimumWidth(180);
+    sides->addWidget(m_chosen);
+    lay->addLayout(sides, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    m_ok = new QPushButton(tr("OK"), this);
+    m_ok->setObjectName(QStringLiteral("btnOK"));
+    m_ok->setDefault(true);
+    m_cancel = new QPushButton(tr("Cancel"), this);
+    m_cancel->setObjectName(QStringLiteral("btnCancel"));
+    buttons->addWidget(m_ok);
+    buttons->addWidget(m_cancel);
     lay->addLayout(buttons);
-    auto take = [this, target] {
-        QList<CVehicleInfo> checked;
-        m_lib->GetCheckedMembers(checked);
-        QList<QPair<qint64, QString>> list;
-        for (const CVehicleInfo& v : checked)
-            list.append(qMakePair(qint64(v.lVehicleId), QString::fromStdString(v.strPlateNo)));
-        if (target->AddVehicles(list))
-            m_lib->ClearCheckedMembers();
-        return list.isEmpty() || target->Ids().size() > 0;
-    };
-    connect(m_add, &QPushButton::clicked, this, take);
-    connect(ok, &QPushButton::clicked, this, [this, take] {
-        take();
-        accept();
-    });
+    connect(m_add, &QPushButton::clicked, this, &VehicleMemberPicker::OnAdd);
+    connect(m_ok, &QPushButton::clicked, this, &VehicleMemberPicker::OnOk);
+    connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void VehicleMemberPicker::SetSelectedVehicles(const QList<QPair<qint64, QString>>& vehicles)
+{
+    m_chosen->SetVehicles(vehicles);
+}
+
+QList<QPair<qint64, QString>> VehicleMemberPicker::SelectedVehicles() const
+{
+    return m_chosen->Vehicles();
+}
+
+void VehicleMemberPicker::OnAdd()
+{
+    QList<CVehicleInfo> checked;
+    m_lib->GetCheckedMembers(checked);
+    QList<QPair<qint64, QString>> list;
+    for (const CVehicleInfo& v : checked)
+        list.append(qMakePair(qint64(v.lVehicleId), QString::fromStdString(v.strPlateNo)));
+    // A refused add keeps the checks, so that fewer can be unchecked and added.
+    if (m_chosen->AddVehicles(list))
+        m_lib->ClearCheckedMembers();
+}
+
+void VehicleMemberPicker::OnOk()
+{
+    QList<CVehicleInfo> checked;
+    m_lib->GetCheckedMembers(checked);
+    if (!checked.isEmpty()
+        && PageMessages::AskOkCancel(
+               tr("The selected vehicle(s) are not added to the monitoring list. Do you want "
+                  "to cancel the selection and continue the current operation?"))
+               != 1)
+        return;
+    accept();
 }
 
 // --- settings page ------------------------------------------------------------

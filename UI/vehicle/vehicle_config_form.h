@@ -53,6 +53,9 @@ public:
     // Adds the vehicles not listed yet; false (nothing added) when the list
     // would pass 32.
     bool AddVehicles(const QList<QPair<qint64, QString>>& vehicles);
+    // Shows exactly these vehicles (id and plate), however many they are.
+    void SetVehicles(const QList<QPair<qint64, QString>>& vehicles);
+    QList<QPair<qint64, QString>> Vehicles() const;
     QList<qint64> Ids() const;
     QListWidget* List() const { return m_list; }
 
@@ -76,18 +79,31 @@ private:
     QPushButton* m_choose = nullptr;
 };
 
-// The member picker: a whole library tab in selection mode beside the list.
+// The member picker: a whole library tab in selection mode beside a list of
+// its own. It starts from the caller's vehicles and changes only its copy;
+// the caller takes the copy back when the picker is accepted.
 class VehicleMemberPicker : public DialogEx
 {
     Q_OBJECT
 public:
-    VehicleMemberPicker(VehicleMonitorList* target, QWidget* parent = nullptr);
+    explicit VehicleMemberPicker(QWidget* parent = nullptr);
+    void SetSelectedVehicles(const QList<QPair<qint64, QString>>& vehicles);
+    QList<QPair<qint64, QString>> SelectedVehicles() const;
     VehicleLibForm* Library() const { return m_lib; }
+    VehicleMonitorList* Chosen() const { return m_chosen; }
     QPushButton* AddButton() const { return m_add; }
+    QPushButton* OkButton() const { return m_ok; }
+    QPushButton* CancelButton() const { return m_cancel; }
 
 private:
+    void OnAdd();
+    void OnOk();
+
     VehicleLibForm* m_lib = nullptr;
+    VehicleMonitorList* m_chosen = nullptr;
     QPushButton* m_add = nullptr;
+    QPushButton* m_ok = nullptr;
+    QPushButton* m_cancel = nullptr;
 };
 
 class VehicleConfigInfo : public QWidget

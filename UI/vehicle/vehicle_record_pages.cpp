@@ -499,8 +499,8 @@ void VehicleRecordPage::BuildCondition()
 
 void VehicleRecordPage::OnSearch()
 {
-    if (m_start->dateTime() > m_end->dateTime()) {
-        PageMessages::ShowPop(0, tr("The start time must be earlier than the end time."));
+    if (m_start->dateTime() >= m_end->dateTime()) {
+        PageMessages::ShowPop(0, tr("The start time should be earlier than the end time."));
         return;
     }
     BuildCondition();

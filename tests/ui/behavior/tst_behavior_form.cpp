@@ -13,6 +13,7 @@
 #include "behavior/common_video_play_wdt.h"
 #include "common/record_paged_search.h"
 #include "dialogs/pop_info.h"
+#include "dialogs/pop_msg.h"
 #include "download_recorder.h"
 #include "mix/mix_detection_form.h"
 #include "pane/record_cut.h"
@@ -176,6 +177,9 @@ private slots:
     void alarmRecordingPlaysAndDownloads();
     void recordingLookedUpOffTheWindow();
     void olderLookupsAreDropped();
+    void viewerStepsWrapWithinThePage_data();
+    void viewerStepsWrapWithinThePage();
+    void emptyCellClearsAndListSelectsFirst();
     void playerControls();
     void fullScreenViewing();
     void attributeTexts_data();
@@ -498,8 +502,15 @@ void BehaviorFormTest::exportWritesRecordsAndPictures()
     for (int run = 0; run < 2; ++run) {
         HalvernTest::PopCollector pops(&m_host);
         page.ExportButton()->click();
-        QTRY_COMPARE_WITH_TIMEOUT(pops.all(), QStringList{"Export finished."}, 20000);
-        folders = QDir(out.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+        QTRY_COMPARE_WITH_TIMEOUT(pops.total(), 1, 20000);
+        // The finish names the file, in the folder this export made.
+        folders = QDir(out.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+        QCOMPARE(folders.size(), run + 1);
+        const QString csvPath = QDir(QDir(out.path()).filePath(folders.last()))
+                                    .filePath(QStringLiteral("Behavior Records.csv"));
+        // The pop-up shortens a long text the way it shortens any.
+        const PopMsg finished(2, QStringLiteral("Export finished.\n") + csvPath);
+        QCOMPARE(pops.all(), QStringList{finished.text});
     }
     BehaviorForm::SetFolderAsker(nullptr);
     // Two exports, two folders, even within one second.
@@ -831,6 +842,97 @@ void BehaviorFormTest::olderLookupsAreDropped()
     gate->open.release(1);
     delete page;
     QTest::qWait(50);
+}
+
+void BehaviorFormTest::viewerStepsWrapWithinThePage_data()
+{
+    QTest::addColumn<int>("start");
+    QTest::addColumn<bool>("next");
+    QTest::addColumn<int>("first");  // after one press
+    QTest::addColumn<int>("second"); // after another press of the same button
+    QTest::newRow("next inside") << 5 << true << 6 << 7;
+    QTest::newRow("previous inside") << 5 << false << 4 << 3;
+    QTest::newRow("next on the last") << 11 << true << 0 << 1;
+    QTest::newRow("previous on the first") << 0 << false << 11 << 10;
+    QTest::newRow("next on the one before the last") << 10 << true << 11 << 0;
+}
+
+// The viewer's previous and next buttons step one record each press and
+// wrap around within the page, moving the tile selection along.
+void BehaviorFormTest::viewerStepsWrapWithinThePage()
+{
+    QFETCH(int, start);
+    QFETCH(bool, next);
+    QFETCH(int, first);
+    QFETCH(int, second);
+    BehaviorForm page;
+    page.RefreshPage();
+    QVERIFY(search(page, {m_ch1, m_ch2}, true, fixtureAt(12, 0, 0), fixtureAt(13, 0, 0)));
+    QCOMPARE(page.Records().size(), 12);
+    const int columns = BehaviorFormPicTableWidget::kColumns;
+    page.Grid()->cellClicked(start / columns, start % columns);
+    QCOMPARE(page.SelectedIndex(), start);
+    auto* button = page.PictureView()->findChild<QPushButton*>(
+        next ? QStringLiteral("btnNextInPlay") : QStringLiteral("btnPrevInPlay"));
+    QVERIFY(button);
+    for (int expected : {first, second}) {
+        QVERIFY(button->isEnabled());
+        button->click();
+        QCOMPARE(page.SelectedIndex(), expected);
+        QCOMPARE(page.PictureView()->GetPictureIndex(), expected);
+        QVERIFY(showsWholePicture(page, expected));
+        QVERIFY(page.Grid()->Tile(expected)->IsSelected());
+        QVERIFY(!page.Grid()->Tile(start)->IsSelected());
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(!page.IsFetching(), 10000);
+    QCOMPARE(page.Player()->PlayRecord().begin, recordingStartOf(page.Records().at(second)));
+}
+
+// A click on an empty cell past the last tile drops the selection, the
+// picture and the recording, also one whose lookup answers only after the
+// click; the list then selects its first record and loads its recording.
+void BehaviorFormTest::emptyCellClearsAndListSelectsFirst()
+{
+    RecordingLookupHold gate;
+    BehaviorForm page;
+    page.RefreshPage();
+    CommonVideoPlayWdt* player = page.Player();
+    page.ChannelPanel()->Model()->ClearChecked();
+    page.ChannelPanel()->Model()->SetCheckedIds({m_ch1}, TREE_NODE_DECODER_CHN);
+    page.IntrusionRadio()->setChecked(true);
+    page.RangeSelector()->SetTimeRange(fixtureAt(16, 0, 0), fixtureAt(17, 0, 0));
+    page.SearchButton()->click();
+    QTRY_COMPARE_WITH_TIMEOUT(gate->waiting.load(), 1, 10000);
+    // Ten records: three rows of tiles, the last two cells empty.
+    QTRY_COMPARE_WITH_TIMEOUT(page.Records().size(), 10, 10000);
+    QCOMPARE(page.Grid()->rowCount(), 3);
+    QCOMPARE(page.SelectedIndex(), 0);
+    QVERIFY(page.PictureView()->HasPicture());
+
+    page.Grid()->cellClicked(2, 3);
+    gate->open.release(10);
+    QTRY_VERIFY_WITH_TIMEOUT(!page.IsFetching(), 10000);
+    QTest::qWait(0);
+    QCOMPARE(page.SelectedIndex(), -1);
+    QVERIFY(!page.PictureView()->HasPicture());
+    for (int i = 0; i < page.Records().size(); ++i)
+        QVERIFY2(!page.Grid()->Tile(i)->IsSelected(), qPrintable(QString::number(i)));
+    QVERIFY(!player->PlayButton()->isEnabled());
+    QVERIFY(!page.SavePictureButton()->isEnabled());
+    QVERIFY(!page.PicFullScreenButton()->isEnabled());
+    auto* next = page.PictureView()->findChild<QPushButton*>(QStringLiteral("btnNextInPlay"));
+    QVERIFY(next);
+    QVERIFY(!next->isEnabled());
+
+    page.ListModeButton()->click();
+    QCOMPARE(page.Results()->currentWidget(), page.List());
+    QCOMPARE(page.SelectedIndex(), 0);
+    QVERIFY(page.List()->selectionModel()->isRowSelected(0, QModelIndex()));
+    QVERIFY(showsWholePicture(page, 0));
+    QTRY_VERIFY_WITH_TIMEOUT(!page.IsFetching(), 10000);
+    QCOMPARE(player->PlayRecord().begin, recordingStartOf(page.Records().first()));
+    QVERIFY(player->PlayButton()->isEnabled());
+    QVERIFY(page.SavePictureButton()->isEnabled());
 }
 
 void BehaviorFormTest::playerControls()

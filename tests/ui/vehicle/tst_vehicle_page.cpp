@@ -6,6 +6,7 @@
 // live lists' caps.
 
 #include "core/core.h"
+#include "dialogs/dialog_title.h"
 #include "dialogs/export_path.h"
 #include "dialogs/progress_bar_dialog.h"
 #include "dialogs/super_export_thread.h"
@@ -25,6 +26,7 @@
 #include "vehicle/vehicle_live_form.h"
 #include "vehicle/vehicle_plate.h"
 #include "vehicle/vehicle_record_pages.h"
+#include "when_open.h"
 #include "widgets/combo_box_ex.h"
 #include "widgets/page_control_bar.h"
 #include "widgets/picture_enlarge.h"
@@ -188,7 +190,12 @@ private slots:
     void makeChooser();
     void vehicleDialogChecks();
     void taskDialogChecksAndSaves();
+    void memberPickerWorksOnItsOwnCopy_data();
+    void memberPickerWorksOnItsOwnCopy();
+    void memberPickerAsksAboutCheckedMembers();
     void taskListFollowsTheRun();
+    void recordSearchNeedsAnEarlierStart_data();
+    void recordSearchNeedsAnEarlierStart();
     void recordSearchAndExport();
     void exportWritesEachRecordOnceWhileRecordsArrive();
     void liveListsKeepTheirCaps();
@@ -707,6 +714,102 @@ void VehiclePageTest::taskDialogChecksAndSaves()
     QCOMPARE(veh().VehicleDeleteTaskInfoList(items), 0);
 }
 
+void VehiclePageTest::memberPickerWorksOnItsOwnCopy_data()
+{
+    QTest::addColumn<QString>("leave"); // how the picker is left
+    QTest::addColumn<bool>("taken");
+    QTest::newRow("Cancel") << "cancel" << false;
+    QTest::newRow("title bar close") << "title" << false;
+    QTest::newRow("Escape") << "escape" << false;
+    QTest::newRow("OK") << "ok" << true;
+}
+
+// The picker starts from the wizard's vehicles and adds to a list of its
+// own: the wizard's list changes only when the picker is accepted.
+void VehiclePageTest::memberPickerWorksOnItsOwnCopy()
+{
+    QFETCH(QString, leave);
+    QFETCH(bool, taken);
+    HalvernTest::PageSaid said;
+    VehicleConfigSelVehicle step;
+    const QPair<qint64, QString> kept(9001, QStringLiteral("QX0001"));
+    QVERIFY(step.Chosen()->AddVehicles({kept}));
+    QList<QPair<qint64, QString>> handedIn;
+    QPair<qint64, QString> added;
+    QList<QPair<qint64, QString>> inPicker;
+    HalvernTest::WhenOpen<VehicleMemberPicker> work([&](VehicleMemberPicker* picker) {
+        [&] {
+            handedIn = picker->Chosen()->Vehicles();
+            picker->Library()->OnQueryLib(m_fleet);
+            QTRY_VERIFY(!picker->Library()->Members().isEmpty());
+            const CVehicleInfo& member = picker->Library()->Members().first();
+            added = qMakePair(qint64(member.lVehicleId), QString::fromStdString(member.strPlateNo));
+            VehicleLibMemberModel* model = picker->Library()->Model();
+            QVERIFY(model->setData(model->index(0, VehicleLibMemberModel::COL_CHECK), Qt::Checked,
+                                   Qt::CheckStateRole));
+            picker->AddButton()->click();
+            inPicker = picker->Chosen()->Vehicles();
+            // The caller's list is not touched while the picker runs.
+            QCOMPARE(step.Chosen()->Vehicles(), (QList<QPair<qint64, QString>>{kept}));
+            if (leave == QLatin1String("cancel"))
+                picker->CancelButton()->click();
+            else if (leave == QLatin1String("title"))
+                picker->Title()->GetCloseButton()->click();
+            else if (leave == QLatin1String("escape"))
+                QTest::keyClick(picker, Qt::Key_Escape);
+            else
+                picker->OkButton()->click();
+        }();
+        if (picker->isVisible())
+            picker->reject(); // a failed check must not leave the test waiting
+    });
+    step.ChooseButton()->click();
+    QVERIFY(work.opened);
+    QCOMPARE(handedIn, (QList<QPair<qint64, QString>>{kept}));
+    QCOMPARE(inPicker, (QList<QPair<qint64, QString>>{kept, added}));
+    QCOMPARE(step.Chosen()->Vehicles(), taken ? inPicker : handedIn);
+    // Nothing was left checked, so nothing was asked.
+    QCOMPARE(said.questions, QStringList());
+}
+
+// OK with members checked but not added asks first: Cancel keeps the picker
+// open, OK closes it without adding them.
+void VehiclePageTest::memberPickerAsksAboutCheckedMembers()
+{
+    HalvernTest::PageSaid said;
+    VehicleConfigSelVehicle step;
+    bool openAfterNo = false;
+    bool openAfterYes = true;
+    HalvernTest::WhenOpen<VehicleMemberPicker> work([&](VehicleMemberPicker* picker) {
+        [&] {
+            picker->Library()->OnQueryLib(m_fleet);
+            QTRY_VERIFY(!picker->Library()->Members().isEmpty());
+            VehicleLibMemberModel* model = picker->Library()->Model();
+            QVERIFY(model->setData(model->index(1, VehicleLibMemberModel::COL_CHECK), Qt::Checked,
+                                   Qt::CheckStateRole));
+            said.answer = 0;
+            picker->OkButton()->click();
+            openAfterNo = picker->isVisible();
+            said.answer = 1;
+            picker->OkButton()->click();
+            openAfterYes = picker->isVisible();
+        }();
+        if (picker->isVisible())
+            picker->reject();
+    });
+    step.ChooseButton()->click();
+    QVERIFY(work.opened);
+    const QString question = QStringLiteral(
+        "The selected vehicle(s) are not added to the monitoring list. Do you want "
+        "to cancel the selection and continue the current operation?");
+    QCOMPARE(said.questions, (QStringList{question, question}));
+    QVERIFY(openAfterNo);
+    QVERIFY(!openAfterYes);
+    // Accepted: the wizard takes the picker's list, which the checked member
+    // never reached.
+    QCOMPARE(step.Chosen()->Vehicles(), (QList<QPair<qint64, QString>>()));
+}
+
 void VehiclePageTest::taskListFollowsTheRun()
 {
     HalvernTest::PageSaid said;
@@ -734,6 +837,50 @@ void VehiclePageTest::taskListFollowsTheRun()
     QTRY_COMPARE(list.Table()->rowCount(), before);
     CVehicleTaskInfo gone;
     QCOMPARE(veh().VehicleGetTaskInfo(t.lTaskId, gone), int(SvcErr::NOT_FOUND));
+}
+
+void VehiclePageTest::recordSearchNeedsAnEarlierStart_data()
+{
+    QTest::addColumn<bool>("alarm");
+    QTest::addColumn<int>("endAfterStart"); // seconds
+    QTest::addColumn<bool>("refused");
+    for (bool alarm : {true, false}) {
+        const char* page = alarm ? "alarm" : "passing";
+        QTest::addRow("%s: equal", page) << alarm << 0 << true;
+        QTest::addRow("%s: reversed", page) << alarm << -60 << true;
+        QTest::addRow("%s: one second", page) << alarm << 1 << false;
+    }
+}
+
+// Both record searches refuse a range that does not run forwards, equal
+// times included: nothing is searched, so there is nothing to export.
+void VehiclePageTest::recordSearchNeedsAnEarlierStart()
+{
+    QFETCH(bool, alarm);
+    QFETCH(int, endAfterStart);
+    QFETCH(bool, refused);
+    HalvernTest::PageSaid said;
+    VehicleRecordAlarm alarmPage;
+    VehicleRecordPassing passingPage;
+    VehicleRecordPage& page = alarm ? static_cast<VehicleRecordPage&>(alarmPage)
+                                    : static_cast<VehicleRecordPage&>(passingPage);
+    page.ClearPage();
+    const QDateTime start = QDateTime::currentDateTime().addDays(-1);
+    page.StartEdit()->setDateTime(start);
+    page.EndEdit()->setDateTime(start.addSecs(endAfterStart));
+    page.SearchButton()->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!page.IsSearching(), 30000);
+    if (!refused) {
+        QCOMPARE(said.pops.size(), 0);
+        QVERIFY(!page.Condition().items.empty());
+        return;
+    }
+    QCOMPARE(said.pops.size(), 1);
+    QCOMPARE(said.pops.last().first, 0);
+    QCOMPARE(said.last(), QStringLiteral("The start time should be earlier than the end time."));
+    QVERIFY(page.Condition().items.empty());
+    page.ExportButton()->click();
+    QCOMPARE(said.last(), QStringLiteral("Please search first."));
 }
 
 void VehiclePageTest::recordSearchAndExport()
