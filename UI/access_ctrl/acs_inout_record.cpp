@@ -16,6 +16,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QDateTime>
+#include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -116,7 +117,10 @@ AccessCtrlInoutRecord::AccessCtrlInoutRecord(QWidget* parent)
     timeRow->addStretch();
     layout->addLayout(timeRow);
 
-    auto* more = new QGridLayout;
+    // Door, name, direction and type fold away behind "More".
+    m_moreFrame = new QFrame(this);
+    m_moreFrame->setObjectName(QStringLiteral("PanelBackground8"));
+    auto* more = new QGridLayout(m_moreFrame);
     m_door = new QLineEdit(this);
     m_door->setObjectName(QStringLiteral("lineEditDoor"));
     m_door->setMaxLength(64);
@@ -149,19 +153,27 @@ AccessCtrlInoutRecord::AccessCtrlInoutRecord(QWidget* parent)
     more->addLayout(dirRow, 1, 1);
     more->addWidget(new QLabel(tr("Type"), this), 1, 2);
     more->addLayout(typeRow, 1, 3);
-    layout->addLayout(more);
+    m_btnShrink = new QPushButton(m_moreFrame);
+    m_btnShrink->setObjectName(QStringLiteral("SearchOption"));
+    more->addWidget(m_btnShrink, 0, 4, Qt::AlignRight | Qt::AlignTop);
+    more->setColumnStretch(4, 1);
+    layout->addWidget(m_moreFrame);
 
     auto* buttons = new QHBoxLayout;
     m_btnQuery = new QPushButton(tr("Search"), this);
     m_btnQuery->setObjectName(QStringLiteral("btnFirst"));
     m_btnReset = new QPushButton(tr("Reset"), this);
     m_btnReset->setObjectName(QStringLiteral("btnFour"));
+    m_btnMore = new QPushButton(tr("More"), this);
+    m_btnMore->setObjectName(QStringLiteral("btnFour"));
+    m_btnMore->setMinimumWidth(80);
     m_btnExport = new CustomIconBtn(this);
     m_btnExport->setObjectName(QStringLiteral("btnExport"));
     m_btnExport->setText(tr("Export"));
     m_btnExport->SetIcons(487, 488, 671);
     buttons->addWidget(m_btnQuery);
     buttons->addWidget(m_btnReset);
+    buttons->addWidget(m_btnMore);
     buttons->addStretch();
     buttons->addWidget(m_btnExport);
     layout->addLayout(buttons);
@@ -190,6 +202,8 @@ AccessCtrlInoutRecord::AccessCtrlInoutRecord(QWidget* parent)
     connect(m_btnQuery, &QPushButton::clicked, this, &AccessCtrlInoutRecord::on_btnQuery_clicked);
     connect(m_btnReset, &QPushButton::clicked, this, &AccessCtrlInoutRecord::on_btnReset_clicked);
     connect(m_btnExport, &QPushButton::clicked, this, &AccessCtrlInoutRecord::on_btnExport_clicked);
+    connect(m_btnMore, &QPushButton::clicked, this, &AccessCtrlInoutRecord::OnBtnMoreCondClicked);
+    connect(m_btnShrink, &QPushButton::clicked, this, &AccessCtrlInoutRecord::OnBtnShrinkClicked);
     connect(m_pageBar, &CommonPageControlWdt::page_search, this,
             &AccessCtrlInoutRecord::OnPageChangeSearch);
     for (CommonDateTimeEdit* e : {m_start, m_end}) {
@@ -273,6 +287,16 @@ void AccessCtrlInoutRecord::ResetQuery()
 void AccessCtrlInoutRecord::on_btnReset_clicked()
 {
     ResetCondition();
+}
+
+void AccessCtrlInoutRecord::OnBtnMoreCondClicked()
+{
+    m_moreFrame->show();
+}
+
+void AccessCtrlInoutRecord::OnBtnShrinkClicked()
+{
+    m_moreFrame->hide();
 }
 
 void AccessCtrlInoutRecord::BuildQueryCond()

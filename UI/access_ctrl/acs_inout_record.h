@@ -18,6 +18,7 @@ class CommonPageControlWdt;
 class CustomIconBtn;
 class CustomTableWdt;
 class QButtonGroup;
+class QFrame;
 class QLineEdit;
 class QPushButton;
 class QTabWidget;
@@ -68,6 +69,9 @@ public:
     QPushButton* SearchButton() const { return m_btnQuery; }
     QPushButton* ResetButton() const { return m_btnReset; }
     CustomIconBtn* ExportButton() const { return m_btnExport; }
+    QPushButton* MoreButton() const { return m_btnMore; }
+    QPushButton* ShrinkButton() const { return m_btnShrink; }
+    QFrame* MoreFrame() const { return m_moreFrame; }
     InoutRecordExportThread* ExportThread() const;
 
 signals:
@@ -78,6 +82,8 @@ public slots:
     void on_btnReset_clicked();
     void on_btnExport_clicked();
     void OnPageChangeSearch(quint32 start, quint32 count);
+    void OnBtnMoreCondClicked();
+    void OnBtnShrinkClicked();
 
 private:
     void ResetCondition();
@@ -98,6 +104,9 @@ private:
     QPushButton* m_btnQuery = nullptr;
     QPushButton* m_btnReset = nullptr;
     CustomIconBtn* m_btnExport = nullptr;
+    QPushButton* m_btnMore = nullptr;
+    QPushButton* m_btnShrink = nullptr;
+    QFrame* m_moreFrame = nullptr;
     CustomTableWdt* m_table = nullptr;
     CommonPageControlWdt* m_pageBar = nullptr;
     CAlarmQueryCond m_cond;

@@ -115,8 +115,11 @@ void KeyboardNumberDlg::on_btnOK_clicked()
         return;
     }
     const int number = text.toInt();
-    // The entry keeps its own number without a complaint.
-    if (number != m_row.keyboardNo && m_inUse.contains(number)) {
+    // A camera may keep its number while only its stream changes; the wall
+    // and sequence-resource dialogs change the number alone, so an unchanged
+    // one is refused as taken.
+    const bool ownNumber = m_kind == KeyboardKind::Camera && number == m_row.keyboardNo;
+    if (!ownNumber && m_inUse.contains(number)) {
         PageMessages::ShowPop(
             1, dlgText(m_kind, "The keyboard number already exists. Please try again."));
         return;

@@ -4,6 +4,7 @@
 #include "common/service.h"
 #include "dialogs/page_messages.h"
 #include "dialogs/progress_bar_dialog.h"
+#include "skin/style_sheet.h"
 #include "skin/txt_err_code.h"
 #include "vehicle/vehicle_form.h"
 #include "vehicle/vehicle_lib_form.h"
@@ -35,6 +36,20 @@ N_TIME_T localInstant(const char* text)
 {
     return QDateTime::fromString(QLatin1String(text), QStringLiteral("yyyy-MM-dd HH:mm:ss"))
         .toSecsSinceEpoch();
+}
+
+// The task list's in-use switch: a task in use offers to be disabled, any
+// other to be enabled; the pictures follow the skin.
+QString vehicleTaskSwitchStyle(bool inUse)
+{
+    StyleSheet* styles = StyleSheet::GetInstance();
+    return QStringLiteral("QPushButton{min-width:24px;max-width:24px;min-height:24px;"
+                          "max-height:24px;border:none;background-image:url(%1);"
+                          "background-position:center;background-repeat:no-repeat;}"
+                          "QPushButton:hover{background-color:#5498E6;"
+                          "background-image:url(%2);}"
+                          "QPushButton:pressed{background-color:#3C7DC7;}")
+        .arg(styles->GetStyle(inUse ? 35 : 38), styles->GetStyle(inUse ? 36 : 39));
 }
 
 } // namespace
@@ -545,6 +560,7 @@ void VehicleConfigForm::RefreshTaskList()
         del->setToolTip(tr("Delete"));
         auto* enable = new QPushButton(cell);
         enable->setToolTip(t.nStatus == 1 ? tr("Disable") : tr("Enable"));
+        enable->setStyleSheet(vehicleTaskSwitchStyle(t.nStatus == 1));
         for (QPushButton* b : {edit, del, enable}) {
             b->setFixedSize(24, 24);
             cellLay->addWidget(b);

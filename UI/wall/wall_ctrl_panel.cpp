@@ -799,10 +799,7 @@ void WallCtrlPanel::OnSplitLayout(VIDEO_LAYOUT_E layout)
     WallScene* scene = CurScene("pCurScene is null");
     if (!scene || !CheckWallBound())
         return;
-    if (layout == 21)
-        scene->SplitByLayout(layout, m_wall.nRows, m_wall.nCols);
-    else
-        scene->SplitByLayout(layout);
+    scene->SplitByLayout(layout);
     RefreshStrip();
 }
 

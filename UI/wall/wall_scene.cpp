@@ -2826,21 +2826,54 @@ int WallScene::AddWindows(const QList<QRect>& rects, long long outputChnId)
     return 0;
 }
 
-void WallScene::SplitByLayout(int layout, int customRows, int customCols)
+bool WallScene::AskCustomGrid(int& rows, int& cols)
+{
+    const int minW = m_capability.nMinWndWidth;
+    const int minH = m_capability.nMinWndHeight;
+    int pw = 1;
+    int ph = 1;
+    if (minW == 0 || minH == 0 || CCommonUtil::GetRealPixel(m_wall.nVideoFmt, pw, ph) == 0
+        || pw <= 0 || ph <= 0)
+        return false;
+    // The grid may not make a window smaller than the decoder can open.
+    const long long minPosW = qMax(1LL, static_cast<long long>(minW) * WALL_SCREEN_UNITS / pw);
+    const long long minPosH = qMax(1LL, static_cast<long long>(minH) * WALL_SCREEN_UNITS / ph);
+    int maxRows = int(m_extentY / minPosH);
+    int maxCols = int(m_extentX / minPosW);
+    // A limit of 0 is a decoder that reported none.
+    if (m_capability.nMaxWnd > 0) {
+        maxRows = qMin(maxRows, m_capability.nMaxWnd);
+        maxCols = qMin(maxCols, m_capability.nMaxWnd);
+    }
+    CustomWall dlg(m_wall.nRows, m_wall.nCols, maxRows, maxCols, this);
+    if (dlg.exec() != QDialog::Accepted)
+        return false;
+    dlg.GetRowCol(rows, cols);
+    return true;
+}
+
+void WallScene::SplitByLayout(int layout)
 {
     if (!HasWall())
         return;
-    const int panes = layout == 21 ? customRows * customCols
-                                   : CCommonUtil::GetWndCountByViewLayout(layout);
     // A limit of 0 is a decoder that reported none.
-    if (m_capability.nMaxWnd > 0 && panes > m_capability.nMaxWnd) {
-        PopInfo::GetInstance()->ShowMsg(
-            PopMsg(1, layout == 21 ? tr("The number of windows exceeds the upper limit.")
-                                   : tr("No more windows allowed.")));
+    if (m_capability.nMaxWnd > 0
+        && CCommonUtil::GetWndCountByViewLayout(layout) > m_capability.nMaxWnd) {
+        PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("No more windows allowed.")));
         return;
     }
     WallCellGrid grid;
     if (layout == 21) {
+        int customRows = 0;
+        int customCols = 0;
+        if (!AskCustomGrid(customRows, customCols))
+            return;
+        if (m_capability.nMaxWnd > 0
+            && static_cast<long long>(customRows) * customCols > m_capability.nMaxWnd) {
+            PopInfo::GetInstance()->ShowMsg(
+                PopMsg(1, tr("The number of windows exceeds the upper limit.")));
+            return;
+        }
         if (customRows <= 0 || customCols <= 0)
             return;
         grid.rows = customRows;

@@ -643,8 +643,9 @@ public:
     int NewWindowNo() const;
 
     // Replaces every window by the windows of a split layout (0 to 20, 21 a
-    // custom grid of rows x cols), opened on the decoder in mode 1.
-    void SplitByLayout(int layout, int customRows = 0, int customCols = 0);
+    // custom grid of rows x cols the operator enters in the "Custom" dialog),
+    // opened on the decoder in mode 1.
+    void SplitByLayout(int layout);
     // Closes every window (on the decoder in mode 1); the library's code.
     int CloseAllWindows();
     // Opens windows at the rectangles, locked and numbered in list order.
@@ -854,6 +855,9 @@ protected:
 
 private:
     void PaintDrawHint(QPainter& painter, int drawnWidth);
+    // Runs the "Custom" dialog offering the wall's own grid; false when the
+    // decoder gives no minimum window or the operator cancels.
+    bool AskCustomGrid(int& rows, int& cols);
 
 private slots:
     void OnPlayFinished(CVideoWallSceneSubWndInfo* record, int wndId, int result);

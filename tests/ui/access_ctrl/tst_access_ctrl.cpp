@@ -28,6 +28,7 @@
 #include "widgets/treeviewex.h"
 
 #include <QCheckBox>
+#include <QFrame>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -141,6 +142,7 @@ private slots:
     void groupEditorChecksAndSaves();
     void groupEditorCopyFromKeepsOwnDoors();
     void recordSearchSendsItsItems();
+    void recordMoreAndShrinkFoldTheConditions();
     void recordExportWritesEveryPage();
 
 private:
@@ -636,6 +638,29 @@ void AccessCtrlTest::recordSearchSendsItsItems()
     }
     tab.EndEdit()->setDateTime(to.addSecs(-1));
     QVERIFY(!tab.QuickButton(2)->isChecked());
+}
+
+void AccessCtrlTest::recordMoreAndShrinkFoldTheConditions()
+{
+    AccessCtrlInoutRecord tab;
+    tab.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&tab));
+    QFrame* frame = tab.MoreFrame();
+    QVERIFY(frame->isAncestorOf(tab.DoorEdit()));
+    QVERIFY(frame->isAncestorOf(tab.Directions()->button(0)));
+    QVERIFY(frame->isVisible());
+    QCOMPARE(tab.MoreButton()->text(), QStringLiteral("More"));
+
+    QTest::mouseClick(tab.ShrinkButton(), Qt::LeftButton);
+    QVERIFY(!frame->isVisible());
+    QVERIFY(!tab.DoorEdit()->isVisible());
+    QVERIFY(tab.MoreButton()->isVisible());
+    QTest::mouseClick(tab.MoreButton(), Qt::LeftButton);
+    QVERIFY(frame->isVisible());
+    QVERIFY(tab.DoorEdit()->isVisible());
+    // "More" on an open frame keeps it open.
+    QTest::mouseClick(tab.MoreButton(), Qt::LeftButton);
+    QVERIFY(frame->isVisible());
 }
 
 void AccessCtrlTest::recordExportWritesEveryPage()

@@ -27,6 +27,8 @@
 using HalvernTest::PageSaid;
 using HalvernTest::WhenOpen;
 
+Q_DECLARE_METATYPE(KeyboardKind)
+
 namespace {
 
 CServiceManager* lib()
@@ -49,6 +51,10 @@ void clearNumbers()
     kb()->NetKBGetWall(walls);
     for (const CNetKBWallInfo& w : walls)
         kb()->NetKBRemoveWall(w.keyboardNo);
+    std::list<CNetKBSeqResInfo> sequences;
+    kb()->NetKBGetSeqRes(sequences);
+    for (const CNetKBSeqResInfo& q : sequences)
+        kb()->NetKBRemoveSeqRes(q.keyboardNo);
 }
 
 QStringList column(const KeyboardNumberCfg& page, int col)
@@ -186,30 +192,68 @@ private slots:
 
     void editDialogChecksTheNumber_data()
     {
+        QTest::addColumn<KeyboardKind>("kind");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<bool>("accepted");
         QTest::addColumn<QString>("said");
         QTest::addColumn<int>("stored");
-        QTest::newRow("free number") << "40" << true << "" << 40;
-        QTest::newRow("own number") << "1" << true << "" << 1;
-        QTest::newRow("zero becomes one") << "0" << true << "" << 1;
-        QTest::newRow("held by another")
-            << "2" << false << "The keyboard number already exists. Please try again." << 1;
-        QTest::newRow("empty") << "" << false << "Please enter a keyboard number." << 1;
+        const KeyboardKind cam = KeyboardKind::Camera;
+        const QString taken = "The keyboard number already exists. Please try again.";
+        QTest::newRow("free number") << cam << "40" << true << "" << 40;
+        QTest::newRow("own number") << cam << "1" << true << "" << 1;
+        QTest::newRow("zero becomes one") << cam << "0" << true << "" << 1;
+        QTest::newRow("held by another") << cam << "2" << false << taken << 1;
+        QTest::newRow("empty") << cam << "" << false << "Please enter a keyboard number." << 1;
+        // A wall or sequence resource is refused its own unchanged number.
+        QTest::newRow("wall: free number") << KeyboardKind::Wall << "40" << true << "" << 40;
+        QTest::newRow("wall: own number") << KeyboardKind::Wall << "1" << false << taken << 1;
+        QTest::newRow("wall: above the range") << KeyboardKind::Wall << "300" << true << "" << 254;
+        QTest::newRow("wall: empty")
+            << KeyboardKind::Wall << "" << false << "Please input a keyboard number." << 1;
+        QTest::newRow("sequence: free number") << KeyboardKind::SeqRes << "40" << true << "" << 40;
+        QTest::newRow("sequence: own number") << KeyboardKind::SeqRes << "1" << false << taken << 1;
     }
 
     void editDialogChecksTheNumber()
     {
+        QFETCH(KeyboardKind, kind);
         QFETCH(QString, typed);
         QFETCH(bool, accepted);
         QFETCH(QString, said);
         QFETCH(int, stored);
-        const QList<long long> cams = HalvernTest::onlineCameras(2);
-        std::list<long long> ids(cams.begin(), cams.end());
-        QCOMPARE(kb()->NetKBSetCamera(ids), 0);
+        // Two numbered objects of the kind where the site has two, 1 and 2.
+        std::list<long long> ids;
+        if (kind == KeyboardKind::Camera) {
+            for (long long cam : HalvernTest::onlineCameras(2))
+                ids.push_back(cam);
+        } else if (kind == KeyboardKind::Wall) {
+            std::list<CVideoWallInfo> walls;
+            lib()->VideoWallGetList(walls);
+            for (const CVideoWallInfo& w : walls)
+                if (ids.size() < 2)
+                    ids.push_back(w.lWallId);
+        } else {
+            CPatrolBean patrol;
+            patrol.name = std::string("Number edit, ") + QTest::currentDataTag();
+            CPatrolRes item;
+            item.chnId = HalvernTest::onlineCameras(1).first();
+            patrol.resList.push_back(item);
+            QCOMPARE(lib()->PatrolAddElement(patrol), 0);
+            ids.push_back(patrol.id);
+        }
+        QVERIFY(!ids.empty());
+        const long long edited = ids.front();
+        QCOMPARE(KeyboardLists::Add(kind, ids), 0);
         PageSaid pops;
-        KeyboardCameraCfg page;
-        QCOMPARE(page.Model()->rowCount(), 2);
+        KeyboardCameraCfg cameras;
+        KeyboardWallCfg walls;
+        KeyboardSeqResCfg sequences;
+        KeyboardNumberCfg& page = kind == KeyboardKind::Camera
+                                      ? static_cast<KeyboardNumberCfg&>(cameras)
+                                  : kind == KeyboardKind::Wall
+                                      ? static_cast<KeyboardNumberCfg&>(walls)
+                                      : sequences;
+        QCOMPARE(page.Model()->rowCount(), int(ids.size()));
         check(page, rowOfNumber(page, 1));
         bool stayed = false;
         WhenOpen<KeyboardNumberDlg> act([&](KeyboardNumberDlg* dlg) {
@@ -225,11 +269,13 @@ private slots:
         QVERIFY(act.opened);
         QCOMPARE(stayed, !accepted);
         QCOMPARE(pops.last(), said);
-        std::list<CNetKBCameraInfo> back;
-        kb()->NetKBGetCamera(back);
-        QCOMPARE(back.front().cameraId == cams[0] ? back.front().keyboardNo
-                                                  : back.back().keyboardNo,
-                 stored);
+        QList<NetKBRow> back;
+        QCOMPARE(KeyboardLists::Read(kind, back), 0);
+        int number = -1;
+        for (const NetKBRow& row : back)
+            if (row.objectId == edited)
+                number = row.keyboardNo;
+        QCOMPARE(number, stored);
         QVERIFY(rowOfNumber(page, stored) >= 0);
         QVERIFY(page.Model()->GetCheckedIds().isEmpty());
     }

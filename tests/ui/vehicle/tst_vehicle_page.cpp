@@ -196,6 +196,7 @@ private slots:
     void taskListFollowsTheRun();
     void recordSearchNeedsAnEarlierStart_data();
     void recordSearchNeedsAnEarlierStart();
+    void taskSwitchLooksLikeWhatItDoes();
     void recordSearchAndExport();
     void exportWritesEachRecordOnceWhileRecordsArrive();
     void liveListsKeepTheirCaps();
@@ -881,6 +882,53 @@ void VehiclePageTest::recordSearchNeedsAnEarlierStart()
     QVERIFY(page.Condition().items.empty());
     page.ExportButton()->click();
     QCOMPARE(said.last(), QStringLiteral("Please search first."));
+}
+
+void VehiclePageTest::taskSwitchLooksLikeWhatItDoes()
+{
+    HalvernTest::PageSaid said;
+    VehicleConfigForm list;
+    list.resize(1200, 400);
+    list.ResetTaskList();
+    const int before = list.Table()->rowCount();
+    QList<COMMON_ID> ids;
+    for (int status : {1, 0}) {
+        CVehicleTaskInfo t;
+        t.strTaskName = status == 1 ? "Running" : "Idle";
+        t.nStatus = status;
+        t.nEndTime = 100;
+        t.lLibId = m_fleet;
+        QCOMPARE(veh().VehicleAddTaskInfo(t), 0);
+        ids << t.lTaskId;
+    }
+    QTRY_COMPARE(list.Table()->rowCount(), before + 2);
+    const int running = before;
+    const int idle = before + 1;
+    // A task in use offers to be disabled, one not in use to be enabled.
+    auto look = [&](int row) { return list.RowButton(row, 2)->styleSheet(); };
+    QVERIFY(look(running).contains(QStringLiteral("/disable_normal.png")));
+    QVERIFY(look(running).contains(QStringLiteral("/disable_active.png")));
+    QVERIFY(look(idle).contains(QStringLiteral("/enable_normal.png")));
+    QVERIFY(look(idle).contains(QStringLiteral("/enable_active.png")));
+    QCOMPARE(list.RowButton(running, 2)->toolTip(), QStringLiteral("Disable"));
+    QCOMPARE(list.RowButton(idle, 2)->toolTip(), QStringLiteral("Enable"));
+    // The pictures load: the two switches are drawn differently.
+    list.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&list));
+    const QImage on = list.RowButton(running, 2)->grab().toImage();
+    const QImage off = list.RowButton(idle, 2)->grab().toImage();
+    QCOMPARE(on.size(), QSize(24, 24));
+    QVERIFY(on != off);
+
+    list.RowButton(idle, 2)->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!list.Progress(), 10000);
+    QTRY_COMPARE(list.Table()->item(idle, 6)->text(), QStringLiteral("In Use"));
+    QVERIFY(look(idle).contains(QStringLiteral("/disable_normal.png")));
+    QCOMPARE(list.RowButton(idle, 2)->toolTip(), QStringLiteral("Disable"));
+    std::list<CBatchTaskResult> items(2);
+    items.front().lId = ids[0];
+    items.back().lId = ids[1];
+    QCOMPARE(veh().VehicleDeleteTaskInfoList(items), 0);
 }
 
 void VehiclePageTest::recordSearchAndExport()

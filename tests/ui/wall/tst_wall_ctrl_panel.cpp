@@ -13,6 +13,7 @@
 #include "skin/txt_rc.h"
 #include "test_env.h"
 #include "video/play_ctrl_layout.h"
+#include "wall/custom_wall.h"
 #include "wall/wall_ctrl_led.h"
 #include "wall/wall_ctrl_panel.h"
 #include "wall/wall_ctrl_window.h"
@@ -241,6 +242,69 @@ private slots:
         QVERIFY(!chooser->isVisible());
         QCOMPARE(int(p.canvas.GetScene().listWnd.size()), windows);
         QCOMPARE(pops.all().value(0), pop);
+    }
+
+    void customSplitAsksForTheGrid_data()
+    {
+        QTest::addColumn<int>("maxWnd");
+        QTest::addColumn<QString>("rows");
+        QTest::addColumn<QString>("cols");
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<int>("windows");
+        QTest::addColumn<QString>("pop");
+        QTest::newRow("3 x 4") << 64 << "3"
+                               << "4" << true << 12 << QString();
+        // 1080p screens with a smallest window of 480 x 270 pixels: four per
+        // screen each way, 8 rows and 12 columns on this wall.
+        QTest::newRow("clamped to the smallest window") << 64 << "9"
+                                                        << "2" << true << 16 << QString();
+        QTest::newRow("clamped to the window limit") << 6 << "1"
+                                                     << "13" << true << 6 << QString();
+        QTest::newRow("more cells than the limit")
+            << 10 << "3"
+            << "4" << true << 1 << QString("The number of windows exceeds the upper limit.");
+        QTest::newRow("cancel") << 64 << "3"
+                                << "4" << false << 1 << QString();
+    }
+    void customSplitAsksForTheGrid()
+    {
+        QFETCH(int, maxWnd);
+        QFETCH(QString, rows);
+        QFETCH(QString, cols);
+        QFETCH(bool, ok);
+        QFETCH(int, windows);
+        QFETCH(QString, pop);
+        HalvernTest::PopCollector pops(&host);
+        OfflinePanel p(VIDEO_WALL_DC, 2);
+        CVideoWallInfo wall = p.canvas.Wall();
+        CADUCapability cap = p.canvas.Capability();
+        cap.nMaxWnd = maxWnd;
+        cap.nMinWndWidth = 480;
+        cap.nMinWndHeight = 270;
+        p.canvas.SetWall(wall, cap);
+
+        QPoint proposed;
+        HalvernTest::WhenOpen<CustomWall> fill([&](CustomWall* dlg) {
+            int r = 0;
+            int c = 0;
+            dlg->GetRowCol(r, c);
+            proposed = QPoint(c, r);
+            dlg->RowEdit()->setText(rows);
+            emit dlg->RowEdit()->editingFinished();
+            dlg->ColumnEdit()->setText(cols);
+            emit dlg->ColumnEdit()->editingFinished();
+            dlg->findChild<QPushButton*>(ok ? "btnOk" : "btnCancel")->click();
+        });
+        p.panel.btnSplit->click();
+        p.panel.SplitChooser()->MNItem()->m_button->click();
+        QVERIFY(fill.opened);
+        // The dialog offers the wall's own grid of 3 columns x 2 rows.
+        QCOMPARE(proposed, QPoint(3, 2));
+        QCOMPARE(int(p.canvas.GetScene().listWnd.size()), windows);
+        QCOMPARE(p.canvas.Windows().size(), windows);
+        QCOMPARE(pops.all().value(0), pop);
+        if (windows == 1)
+            QCOMPARE(p.canvas.Windows().value(0)->Window().rcPos, QRect(0, 0, 10080, 10080));
     }
 
     void confirmBarEmitsInOrder()
