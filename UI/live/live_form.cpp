@@ -134,6 +134,7 @@ LiveForm::LiveForm(int screen, QWidget* parent)
 
     connect(m_tree, &DevicePanel::refresh_device_chn, this, &LiveForm::OnRefreshDeviceChn);
     connect(m_tree, &DevicePanel::open_collect_dialog, this, &LiveForm::OnOpenCollectDialog);
+    connect(m_tree, &DevicePanel::del_collect_chn, m_collect, &CollectPanel::OnDeleteOneChn);
     connect(m_tree, &DevicePanel::sigAlarmOutputControl, this, &LiveForm::slotAlarmOutputContrlDlg);
     connect(m_grid, &VideoManager::sigPtzSuspendedShow, this, &LiveForm::slotUpdatePtzMode);
     connect(m_grid, &VideoManager::sigLivePtzShowMode, this, &LiveForm::slotFixedPtzShow);
