@@ -167,6 +167,8 @@ LiveForm::LiveForm(int screen, QWidget* parent)
     connect(m_grid, &VideoManager::sel_patrol, m_patrolPage, &PatrolPanel::OnSetSelectPatrol);
     connect(m_tree, &LiveVideoChnPanel::play_stream, m_grid, &LiveVideoManager::OnPlayStream);
     connect(m_tree, &LiveVideoChnPanel::play_group, m_grid, &LiveVideoManager::OnPlayGroup);
+    // The add-device guide's new device: the tree finds its channels and plays them.
+    connect(this, &LiveForm::sigGuidePlayLive, m_tree, &LiveVideoChnPanel::slotGuidePlayLive);
     // A double click in the favourites plays as one in the channel tree.
     connect(m_collect, &CollectPanel::connect_live, m_tree,
             &LiveVideoChnPanel::onTreeItemDoubleClicked);
