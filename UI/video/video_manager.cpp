@@ -238,6 +238,9 @@ void VideoManager::ConnectPane(int index)
         connect(m_ptz, &VideoPtz::ptzClosed, pane->GetPtzManager(),
                 &VideoPtzManager::ptzClosedSlot);
     connect(pane, &VideoPlay::show_fisheye, this, &VideoManager::onShowFisheye);
+    // The page hears of the request first, so that a docked panel closed
+    // before is shown again when the manager binds it.
+    connect(pane, &VideoPlay::show_ptz, this, &VideoManager::sigLivePtzShowMode);
     connect(pane, &VideoPlay::show_ptz, this, &VideoManager::OnShowPtz);
 }
 
