@@ -31,7 +31,29 @@ bool isCustom(int id)
     return id >= VIDEO_LAYOUT_CUSTOM_FIRST && id <= VIDEO_LAYOUT_CUSTOM_LAST;
 }
 
+std::function<void(QWidget*)>& sysConfigOpener()
+{
+    static std::function<void(QWidget*)> opener;
+    return opener;
+}
+
 } // namespace
+
+void VideoManager::SetSysConfigOpener(std::function<void(QWidget*)> opener)
+{
+    sysConfigOpener() = std::move(opener);
+}
+
+void VideoManager::OpenSysConfig(QWidget* parent)
+{
+    if (sysConfigOpener())
+        sysConfigOpener()(parent);
+}
+
+void VideoManager::OnSysCfg()
+{
+    OpenSysConfig(this);
+}
 
 VideoManager::VideoManager(QWidget* parent)
     : QWidget(parent)
@@ -226,6 +248,7 @@ void VideoManager::ConnectPane(int index)
     connect(pane, &VideoPlay::double_click_pane, this, &VideoManager::OnDoubleClickPane);
     connect(pane, &VideoPlay::full_screen, this, &VideoManager::sig_full_screen);
     connect(pane, &VideoPlay::close_all_inthread, this, &VideoManager::OnCloseAllInThread);
+    connect(pane, &VideoPlay::sys_config, this, &VideoManager::OnSysCfg);
     connect(pane, &VideoPlay::close_wnd, this, &VideoManager::OnCloseWnd);
     connect(pane, &VideoPlay::snap_all, this, &VideoManager::OnClickSnapAll);
     connect(pane, &VideoPlay::refresh_status, this, &VideoManager::OnRefreshPlayStatus);
