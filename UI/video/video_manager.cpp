@@ -255,6 +255,10 @@ void VideoManager::ConnectPane(int index)
     connect(pane, &VideoPlay::playstatus_changed, this, &VideoManager::playstatus_changed);
     connect(pane, &VideoPlay::mouse_move_in_pane, this, &VideoManager::OnMouseMoveInPane);
     connect(pane, &VideoPlay::view_CameraInfo, this, &VideoManager::OnViewCameraInfo);
+    // The tool windows stay by the selected pane when it changes size; a
+    // fisheye mode change gives the pane the frame of its new mode.
+    connect(pane, &VideoPlay::size_changed, this, qOverload<int>(&VideoManager::resetPtzPos));
+    connect(pane, &VideoPlay::set_panestyle, this, &VideoManager::UpdatePaneSelStatus);
     // The mouse draws for 3D positioning only while the PTZ panel is open.
     connect(this, &VideoManager::ptzOpened, pane->GetPtzManager(), &VideoPtzManager::ptzOpenedSlot);
     if (m_ptz)
