@@ -57,7 +57,6 @@
 #include "users/log_form.h"
 #include "users/user_form.h"
 #include "vehicle/vehicle_form.h"
-#include "video/live_patrol_route.h"
 #include "video/live_video_manager.h"
 #include "views/patrol_dlg.h"
 #include "views/patrol_form.h"
@@ -142,8 +141,9 @@ Frame::Frame(QWidget* parent)
             IniStore::WriteValues(configPath(), QStringLiteral("PtzShowModeInfo"),
                                   {{QStringLiteral("LivePtzShowMode"), floating}});
         });
-    // The patrol route editor's pane opens the system configuration.
-    LivePatrolRoute::SetSysConfigOpener([](QWidget* parent) {
+    // The video panes (of the grids and of the patrol route editor) open the
+    // system configuration.
+    VideoManager::SetSysConfigOpener([](QWidget* parent) {
         SysConfigDlg dlg(0, parent);
         dlg.exec();
     });

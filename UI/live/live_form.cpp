@@ -134,6 +134,7 @@ LiveForm::LiveForm(int screen, QWidget* parent)
 
     connect(m_tree, &DevicePanel::refresh_device_chn, this, &LiveForm::OnRefreshDeviceChn);
     connect(m_tree, &DevicePanel::open_collect_dialog, this, &LiveForm::OnOpenCollectDialog);
+    connect(m_tree, &DevicePanel::del_collect_chn, m_collect, &CollectPanel::OnDeleteOneChn);
     connect(m_tree, &DevicePanel::sigAlarmOutputControl, this, &LiveForm::slotAlarmOutputContrlDlg);
     connect(m_grid, &VideoManager::sigPtzSuspendedShow, this, &LiveForm::slotUpdatePtzMode);
     connect(m_grid, &VideoManager::sigLivePtzShowMode, this, &LiveForm::slotFixedPtzShow);
@@ -166,6 +167,8 @@ LiveForm::LiveForm(int screen, QWidget* parent)
     connect(m_grid, &VideoManager::sel_patrol, m_patrolPage, &PatrolPanel::OnSetSelectPatrol);
     connect(m_tree, &LiveVideoChnPanel::play_stream, m_grid, &LiveVideoManager::OnPlayStream);
     connect(m_tree, &LiveVideoChnPanel::play_group, m_grid, &LiveVideoManager::OnPlayGroup);
+    // The add-device guide's new device: the tree finds its channels and plays them.
+    connect(this, &LiveForm::sigGuidePlayLive, m_tree, &LiveVideoChnPanel::slotGuidePlayLive);
     // A double click in the favourites plays as one in the channel tree.
     connect(m_collect, &CollectPanel::connect_live, m_tree,
             &LiveVideoChnPanel::onTreeItemDoubleClicked);

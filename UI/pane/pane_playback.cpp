@@ -30,8 +30,10 @@ PanePlayback::PanePlayback(PaneContext& pane, QObject* parent)
 {
     if (VideoPlayCtrl* ctrl = Tools().ctrl)
         connect(ctrl, &VideoPlayCtrl::setPlaySpeed, this, &PanePlayback::OnSetPlaySpeed);
-    if (ActionManager* a = Tools().actions)
+    if (ActionManager* a = Tools().actions) {
         connect(a->actInstantPlayback, &QAction::triggered, this, &PanePlayback::OnToggleInstant);
+        connect(a->actPlayLocal, &QAction::triggered, this, &PanePlayback::OnPlayLocalVideo);
+    }
     VideoBackground* w = m_pane.Worker();
     if (!w)
         return;

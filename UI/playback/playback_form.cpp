@@ -413,6 +413,7 @@ void PlayBackForm::BuildWidgets()
     connect(m_sidebar, &Sidebar::sigSidebarMousePress, this, &PlayBackForm::slotSidebarClick);
     connect(m_chnPanel, &DevicePanel::open_collect_dialog, this,
             &PlayBackForm::OnOpenCollectDialog);
+    connect(m_chnPanel, &DevicePanel::del_collect_chn, m_collect, &CollectPanel::OnDeleteOneChn);
     connect(m_collect, &CollectPanel::check_changed, this, &PlayBackForm::OnColCheckedChanged);
     connect(m_viewPanel, &ViewPanel::play_view, this, &PlayBackForm::OnViewRecordSearch);
     connect(m_right->PictureView(), &PlaybackPictureView::picture_preview, m_picturePanel,

@@ -10,6 +10,7 @@
 #include "skin/txt_rc.h"
 #include "video/patrol_point_table.h"
 #include "video/ptz_records.h"
+#include "video/video_manager.h"
 #include "video/video_play.h"
 #include "widgets/custom_btn.h"
 #include "widgets/line_edit_ex.h"
@@ -22,18 +23,7 @@
 namespace {
 // The editor's pane belongs to a screen of its own.
 constexpr int kEditorScreen = 8;
-
-std::function<void(QWidget*)>& sysConfigOpener()
-{
-    static std::function<void(QWidget*)> opener;
-    return opener;
-}
 } // namespace
-
-void LivePatrolRoute::SetSysConfigOpener(std::function<void(QWidget*)> opener)
-{
-    sysConfigOpener() = std::move(opener);
-}
 
 LivePatrolRoute::LivePatrolRoute(QWidget* parent)
     : QDialog(parent)
@@ -80,8 +70,7 @@ LivePatrolRoute::LivePatrolRoute(QWidget* parent)
 
 void LivePatrolRoute::OnSysCfg()
 {
-    if (sysConfigOpener())
-        sysConfigOpener()(this);
+    VideoManager::OpenSysConfig(this);
 }
 
 void LivePatrolRoute::OnViewCameraInfo(int nId)

@@ -11,7 +11,6 @@
 #include <QDialog>
 #include <QString>
 
-#include <functional>
 #include <list>
 
 class CustomEdit;
@@ -48,10 +47,6 @@ public:
     bool IsPreviewing() const { return previewing != 0; }
     VideoPlay* Pane() const { return m_pane; }
     VideoCameraInfo* StreamWindow() const { return m_cameraInfo; }
-
-    // Runs the system configuration modally over the given parent; set by
-    // the main window, which owns the settings dialog.
-    static void SetSysConfigOpener(std::function<void(QWidget*)> opener);
 
 public slots:
     void on_btnPrev_clicked();

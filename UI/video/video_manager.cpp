@@ -31,7 +31,29 @@ bool isCustom(int id)
     return id >= VIDEO_LAYOUT_CUSTOM_FIRST && id <= VIDEO_LAYOUT_CUSTOM_LAST;
 }
 
+std::function<void(QWidget*)>& sysConfigOpener()
+{
+    static std::function<void(QWidget*)> opener;
+    return opener;
+}
+
 } // namespace
+
+void VideoManager::SetSysConfigOpener(std::function<void(QWidget*)> opener)
+{
+    sysConfigOpener() = std::move(opener);
+}
+
+void VideoManager::OpenSysConfig(QWidget* parent)
+{
+    if (sysConfigOpener())
+        sysConfigOpener()(parent);
+}
+
+void VideoManager::OnSysCfg()
+{
+    OpenSysConfig(this);
+}
 
 VideoManager::VideoManager(QWidget* parent)
     : QWidget(parent)
@@ -226,18 +248,26 @@ void VideoManager::ConnectPane(int index)
     connect(pane, &VideoPlay::double_click_pane, this, &VideoManager::OnDoubleClickPane);
     connect(pane, &VideoPlay::full_screen, this, &VideoManager::sig_full_screen);
     connect(pane, &VideoPlay::close_all_inthread, this, &VideoManager::OnCloseAllInThread);
+    connect(pane, &VideoPlay::sys_config, this, &VideoManager::OnSysCfg);
     connect(pane, &VideoPlay::close_wnd, this, &VideoManager::OnCloseWnd);
     connect(pane, &VideoPlay::snap_all, this, &VideoManager::OnClickSnapAll);
     connect(pane, &VideoPlay::refresh_status, this, &VideoManager::OnRefreshPlayStatus);
     connect(pane, &VideoPlay::playstatus_changed, this, &VideoManager::playstatus_changed);
     connect(pane, &VideoPlay::mouse_move_in_pane, this, &VideoManager::OnMouseMoveInPane);
     connect(pane, &VideoPlay::view_CameraInfo, this, &VideoManager::OnViewCameraInfo);
+    // The tool windows stay by the selected pane when it changes size; a
+    // fisheye mode change gives the pane the frame of its new mode.
+    connect(pane, &VideoPlay::size_changed, this, qOverload<int>(&VideoManager::resetPtzPos));
+    connect(pane, &VideoPlay::set_panestyle, this, &VideoManager::UpdatePaneSelStatus);
     // The mouse draws for 3D positioning only while the PTZ panel is open.
     connect(this, &VideoManager::ptzOpened, pane->GetPtzManager(), &VideoPtzManager::ptzOpenedSlot);
     if (m_ptz)
         connect(m_ptz, &VideoPtz::ptzClosed, pane->GetPtzManager(),
                 &VideoPtzManager::ptzClosedSlot);
     connect(pane, &VideoPlay::show_fisheye, this, &VideoManager::onShowFisheye);
+    // The page hears of the request first, so that a docked panel closed
+    // before is shown again when the manager binds it.
+    connect(pane, &VideoPlay::show_ptz, this, &VideoManager::sigLivePtzShowMode);
     connect(pane, &VideoPlay::show_ptz, this, &VideoManager::OnShowPtz);
 }
 

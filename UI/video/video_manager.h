@@ -16,6 +16,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <functional>
+
 class QLabel;
 class QPushButton;
 class VideoPlay;
@@ -94,6 +96,11 @@ public:
     QPoint PanelPosition(int index, const QSize& frame) const;
     // The fisheye dialog of the screen (made with the manager).
     CFisheyeEx* GetFisheye() const { return m_fisheye; }
+    // Runs the system configuration modally over the given parent; set by
+    // the main window, which owns the settings dialog. The panes of every
+    // grid and of the patrol route editor open it through here.
+    static void SetSysConfigOpener(std::function<void(QWidget*)> opener);
+    static void OpenSysConfig(QWidget* parent);
 
 signals:
     void sel_chn(CHN_ID chnId);
@@ -130,6 +137,8 @@ public slots:
     void OnMouseMoveInPane(QPoint pos);
     void OnShowPtz(int nId);
     void OnViewCameraInfo(int nId);
+    // A pane's "System Configuration" entry.
+    void OnSysCfg();
     void resetPtzPos(int paneId);
     void resetPtzPos();
     // The fisheye dialog: toggled for a pane by its fisheye button, it then

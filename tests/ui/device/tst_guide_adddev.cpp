@@ -14,6 +14,8 @@
 #include "service_manager.h"
 #include "sim_site.h"
 #include "test_env.h"
+#include "video/live_video_manager.h"
+#include "video/video_play.h"
 #include "widgets/line_edit_ex.h"
 
 #include <QDir>
@@ -248,6 +250,38 @@ private slots:
         QTRY_VERIFY(looked); // a guide opened modal would have been seen and closed
         QVERIFY(!shown);
         removeEncoders();
+    }
+
+    // The device the armed guide reports plays on the first live page (a
+    // device of the kind that the live page plays alone).
+    void reportedDevicePlaysOnTheLivePage()
+    {
+        Frame frame;
+        frame.createPagesAfterLogin();
+        auto* live = qobject_cast<LiveForm*>(frame.GetPage(TAB_PAGE_LIVE1));
+        QVERIFY(live);
+        frame.AddDeviceGuide()->SetGuideMode(true);
+        CDeviceBean d;
+        d.name = "Lobby";
+        d.address = "10.9.0.7";
+        d.port = 80;
+        d.user = "admin";
+        d.password = "Lobby-Pw-123";
+        d.devClass = DEVICE_TYPE_ENCODER;
+        d.kind = 36866;
+        d.channelCount = 1;
+        HalvernTest::putOnNetwork(QString::fromStdString(d.address));
+        QCOMPARE(svc()->DevAddElement(d, -1), 0);
+        const auto removed = qScopeGuard([] { removeEncoders(); });
+        const auto plays = [&] {
+            for (int i = 0; VideoPlay* pane = live->VideoGrid()->Pane(i); ++i) {
+                const CPlayStatusBean* status = pane->GetStatusInfo();
+                if (status->nPlayStatus == 2 && SvcDeviceOfChannel(status->lChnId) == d.id)
+                    return true;
+            }
+            return false;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(plays(), 20000);
     }
 
     void armedGuideReportsOneDevice()

@@ -26,6 +26,7 @@
 #include "frame/frame_types.h"
 #include "library_events.h"
 #include "live/live_form.h"
+#include "pane/action_manager.h"
 #include "playback/playback_form.h"
 #include "playback/playback_playctrl.h"
 #include "service_manager.h"
@@ -33,6 +34,7 @@
 #include "test_env.h"
 #include "vehicle/vehicle_form.h"
 #include "video/live_video_manager.h"
+#include "video/video_play.h"
 #include "wall/alarm_kv_wall_ini.h"
 #include "wall/wall_area.h"
 #include "wall/wall_form.h"
@@ -441,8 +443,18 @@ private slots:
         QCOMPARE(mainTabs(), (QList<int>{0, 4, 3, 2, 1, 5}));
     }
 
+    // The title bar's settings button opens the dialog over the window; a
+    // live pane's "System Configuration" entry opens it over the pane's grid.
+    void settingsButtonOpensTheDialog_data()
+    {
+        QTest::addColumn<bool>("fromPane");
+        QTest::newRow("settings button") << false;
+        QTest::newRow("live pane's entry") << true;
+    }
+
     void settingsButtonOpensTheDialog()
     {
+        QFETCH(bool, fromPane);
         int page = -1;
         QWidget* parent = nullptr;
         bool modal = false;
@@ -457,9 +469,19 @@ private slots:
             dlg->reject();
         });
         poll.start(20);
-        frame->showTab_slot(8);
+        QWidget* over = frame;
+        if (fromPane) {
+            auto* live = qobject_cast<LiveForm*>(frame->GetPage(TAB_PAGE_LIVE1));
+            QVERIFY(live);
+            VideoPlay* pane = live->VideoGrid()->Pane(0);
+            QVERIFY(pane);
+            over = live->VideoGrid();
+            pane->GetActions()->actSysConfig->trigger();
+        } else {
+            frame->showTab_slot(8);
+        }
         QCOMPARE(page, 0);
-        QCOMPARE(parent, static_cast<QWidget*>(frame));
+        QCOMPARE(parent, over);
         QVERIFY(modal);
     }
 

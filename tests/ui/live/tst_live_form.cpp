@@ -9,6 +9,8 @@
 #include "live/live_form.h"
 #include "live/live_play_ctrl.h"
 #include "live/view_plan_panel.h"
+#include "pane/video_play_ctrl.h"
+#include "pane/video_play_status_bean.h"
 #include "trees/sidebar.h"
 #include "video/live_video_manager.h"
 #include "video/play_ctrl_layout.h"
@@ -27,6 +29,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTimer>
@@ -81,7 +84,9 @@ class TestLiveForm : public QObject
 private slots:
     void initTestCase()
     {
-        HalvernTest::writeSite({{QStringLiteral("Cameras"), 4}});
+        // Camera 04, a PTZ camera, on line.
+        HalvernTest::writeSite(
+            {{QStringLiteral("Cameras"), 4}, {QStringLiteral("OfflineCameras"), QString()}});
         QCOMPARE(svc()->StartupService(), 0);
         QCOMPARE(HalvernTest::loginAdmin(), 0);
         cam = HalvernTest::firstChannelOf("Camera 01");
@@ -328,6 +333,45 @@ private slots:
         QVERIFY(!page.IsFixedPtzShown());
         QVERIFY(!fixed->isVisible());
         LiveForm::SetPtzShowModeFloating(true);
+    }
+
+    // Docked mode: after the docked panel was closed, the PTZ button of a
+    // pane that plays a PTZ camera shows it again for that pane; a second
+    // press closes it. The floating panel stays hidden throughout.
+    void paneButtonReopensTheDockedPanel()
+    {
+        LiveForm page(2);
+        page.resize(1280, 800);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        const auto floatingBack = qScopeGuard([] { LiveForm::SetPtzShowModeFloating(true); });
+        page.slotUpdatePtzMode(false);
+        page.slotCloseFixedPtz();
+        QVERIFY(!page.FixedPtzPanel()->isVisible());
+
+        const CHN_ID ptzCamera = HalvernTest::firstChannelOf("Camera 04");
+        VideoPlay* pane = page.VideoGrid()->Pane(0);
+        QTest::mouseClick(pane, Qt::LeftButton, Qt::NoModifier, QPoint(30, 30));
+        QCOMPARE(page.VideoGrid()->GetSelPane(), 0);
+        pane->PlayLive(ptzCamera, 255, false, true, PLAY_TYPE_LIVE);
+        QTRY_COMPARE(pane->GetStatusInfo()->nPlayStatus, 2);
+        // The library tells the pane that its camera turns.
+        QTRY_VERIFY([&] {
+            unsigned int caps = 0;
+            svc()->AvPlayGetCapability(pane->GetHwnd(), &caps);
+            return (caps & PANE_CAP_PTZ) != 0;
+        }());
+        QPushButton* button = pane->GetPlayCtrl()->btnPtz;
+        button->click();
+        QVERIFY(page.IsFixedPtzShown());
+        QVERIFY(page.FixedPtzPanel()->isVisible());
+        QCOMPARE(page.FixedPtzPanel()->Channel(), ptzCamera);
+        QVERIFY(!page.VideoGrid()->GetPtzPanel()->isVisible());
+        button->click();
+        QVERIFY(!page.IsFixedPtzShown());
+        QVERIFY(!page.FixedPtzPanel()->isVisible());
+        QVERIFY(!page.VideoGrid()->GetPtzPanel()->isVisible());
+        pane->StopPlay();
     }
 
     void saveViewAddsThenModifies()

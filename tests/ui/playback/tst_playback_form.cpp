@@ -6,6 +6,8 @@
 #include "test_env.h"
 
 #include "dialogs/pop_info.h"
+#include "live/live_form.h"
+#include "live/live_video_chn_panel.h"
 #include "live/view_panel.h"
 #include "pane/action_manager.h"
 #include "pane/video_playbackmgr.h"
@@ -24,12 +26,17 @@
 #include "video/video_play.h"
 #include "widgets/calendar_date.h"
 #include "widgets/custom_calendar.h"
+#include "widgets/treemodel.h"
+#include "widgets/treeviewex.h"
 
 #include <QDateTime>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTreeWidget>
 #include <QtTest>
+
+#include <algorithm>
+#include <memory>
 
 using HalvernTest::popText;
 
@@ -428,6 +435,59 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(form.Engine(2)->Channel(), first, 10000);
         QCOMPARE(form.Engine(1)->Channel(), CHN_ID(-1));
         form.OnCloseAll();
+    }
+
+    // The star of a favourite camera in the channel tree of the live page
+    // and of this page takes the camera out of the favourites.
+    void treeStarRemovesTheFavourite_data()
+    {
+        QTest::addColumn<bool>("live");
+        QTest::newRow("live page") << true;
+        QTest::newRow("playback page") << false;
+    }
+
+    void treeStarRemovesTheFavourite()
+    {
+        QFETCH(bool, live);
+        CServiceManager* svc = CServiceManager::GetInstance();
+        const CHN_ID camera = HalvernTest::firstChannelOf("Camera 02");
+        QVERIFY(camera > 0);
+        long long root = -1;
+        QCOMPARE(svc->GetCollectRoot(root), 0);
+        QCOMPARE(svc->AvAddChnsByOrg(root, {camera}), 0);
+        const auto favourite = [&] {
+            std::list<CChannelBean> channels;
+            svc->OrgGetLogicChnList(root, CHANNEL_TYPE_VIDEO, 0, channels);
+            return std::any_of(channels.begin(), channels.end(),
+                               [&](const CChannelBean& c) { return c.chnId == camera; });
+        };
+        QVERIFY(favourite());
+
+        std::unique_ptr<QWidget> page;
+        DevicePanel* tree = nullptr;
+        if (live) {
+            auto* form = new LiveForm(2);
+            tree = form->ChannelTree();
+            page.reset(form);
+        } else {
+            auto* form = new PlayBackForm;
+            tree = form->ChannelPanel();
+            page.reset(form);
+        }
+        page->resize(1280, 800);
+        page->show();
+        QVERIFY(QTest::qWaitForWindowExposed(page.get()));
+        tree->OnSetSelectChn(camera);
+        TreeViewEx* view = tree->View();
+        const auto selected = [&] {
+            TreeItem* item = tree->Model()->ItemOf(view->currentIndex());
+            return item && TreeIdToInt64(item->bean.id) == camera;
+        };
+        QTRY_VERIFY(selected());
+        // The press on the camera's "Delete Favorite" star, as the view
+        // reports it.
+        emit view->click_left_button(1, view->currentIndex());
+        QVERIFY(!favourite());
     }
 };
 

@@ -11,6 +11,7 @@
 #include "video/live_patrol_route.h"
 #include "video/live_watch_dlg.h"
 #include "video/ptz_records.h"
+#include "video/video_manager.h"
 #include "video/video_play.h"
 #include "widgets/line_edit_ex.h"
 
@@ -281,7 +282,7 @@ void PtzDialogsTest::autoGuardRefusals()
 void PtzDialogsTest::routeEditorPaneHandOffs()
 {
     QWidget* settingsParent = nullptr;
-    LivePatrolRoute::SetSysConfigOpener([&](QWidget* parent) { settingsParent = parent; });
+    VideoManager::SetSysConfigOpener([&](QWidget* parent) { settingsParent = parent; });
     {
         LivePatrolRoute editor;
         editor.chnId = m_ptz;
@@ -308,7 +309,7 @@ void PtzDialogsTest::routeEditorPaneHandOffs()
         emit pane->sys_config();
         QCOMPARE(settingsParent, static_cast<QWidget*>(&editor));
     }
-    LivePatrolRoute::SetSysConfigOpener(nullptr);
+    VideoManager::SetSysConfigOpener(nullptr);
 }
 
 void PtzDialogsTest::cleanupTestCase()

@@ -7,6 +7,7 @@
 #include "sim_site.h"
 #include "test_env.h"
 #include "video_test_util.h"
+#include "when_open.h"
 
 #include "dialogs/pop_info.h"
 #include "pane/action_manager.h"
@@ -21,8 +22,10 @@
 #include "video/video_play_dlg.h"
 
 #include <QCheckBox>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QImageReader>
 #include <QProcess>
 #include <QRadioButton>
@@ -502,6 +505,32 @@ private slots:
         player->show();
         player->PlayLocalFile(file);
         QTRY_COMPARE(playState(player->GetHwnd()), 4);
+
+        // An idle live pane's "Play Local Recording" asks for a file in the
+        // local recording folder: a cancelled question plays nothing, the
+        // chosen recording plays in the pane.
+        auto idle = std::make_unique<VideoPlay>(true, 2, 0);
+        idle->resize(320, 180);
+        idle->show();
+        const std::unique_ptr<QStringList> offered = VideoTest::rightClick(*idle);
+        QVERIFY(offered && offered->contains(QStringLiteral("Play Local Recording")));
+        {
+            HalvernTest::WhenOpen<QFileDialog> cancel([](QFileDialog* d) { d->reject(); });
+            idle->GetActions()->actPlayLocal->trigger();
+            QVERIFY(cancel.opened);
+        }
+        QTest::qWait(200);
+        QCOMPARE(playState(idle->GetHwnd()), 0);
+        QString askedIn;
+        HalvernTest::WhenOpen<QFileDialog> choose([&](QFileDialog* d) {
+            askedIn = d->directory().absolutePath();
+            d->selectFile(file);
+            d->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Open)->click();
+        });
+        idle->GetActions()->actPlayLocal->trigger();
+        QVERIFY(choose.opened);
+        QCOMPARE(askedIn, QDir(rec.localFolder).absolutePath());
+        QTRY_COMPARE(playState(idle->GetHwnd()), 4);
 
         auto sequence = livePane(1, PLAY_TYPE_SEQUENCE_ITEM);
         PopKinds refused(&host);
