@@ -1168,16 +1168,15 @@ void PlayBackForm::OnPausePlay(bool play)
     } else if (SelectedPaneValid()) {
         VideoPlay* pane = m_video->Pane(m_video->GetSelPane());
         VideoPlaybackMgr* e = pane->GetPlaybackMgr();
-        const CPlayStatusBean& st = pane->GetStatusBean()->status;
-        if (st.nPlaying == 0 && play) {
-            // Stopped: play the day again from the timeline's position.
-            int pos = 0;
-            m_timeline->GetPlayPos(pos);
-            if (e->Channel() > 0)
-                e->PlayAtTime(pos, e->RecordSource() ? e->RecordSource() : RECORD_SRC_DEVICE,
-                              m_speed, false, true);
-        } else {
+        const int status = pane->GetStatusBean()->status.nPlayStatus;
+        if (status == 3 || status == 4) {
             e->PausePlay(!play);
+        } else if ((status == 0 || status == 1) && play && e->Channel() > 0) {
+            // Idle: a stop forgets the play position, so play from what the
+            // timeline shows, on a source that has recordings on its day.
+            int source = e->RecordSource() ? e->RecordSource() : RECORD_SRC_DEVICE;
+            e->SelectRecordSource(m_timeline->GetDate(), source);
+            OnPlayRecord(m_timeline->GetViewStartTime(), RECORD_SRC_E(source));
         }
     }
     RefreshCtrlBar();

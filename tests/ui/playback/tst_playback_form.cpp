@@ -18,6 +18,7 @@
 #include "sim_site.h"
 #include "svc_beans_view.h"
 #include "timeline/playback_timeline_form.h"
+#include "timeline/timeline_view_header.h"
 #include "trees/collect_panel.h"
 #include "trees/playback_video_chn_panel.h"
 #include "video/layout_manager.h"
@@ -390,6 +391,61 @@ private slots:
         QSignalSpy monthAsked(form.Engine(0), &VideoPlaybackMgr::searchrec_dailystatus);
         form.OnPopCalendarDailyRec(yesterday);
         QCOMPARE(monthAsked.count(), 0);
+    }
+
+    // Stop forgets the pane's play position: Play then starts the pane again
+    // at the left edge of the timeline's visible window, on the source that
+    // has recordings on the timeline's day.
+    void playAfterStopStartsAtTheVisibleWindow()
+    {
+        const CHN_ID camera = HalvernTest::firstChannelOf("Camera 01");
+        PlayBackForm form;
+        form.resize(1280, 800);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        const QDate yesterday = QDate::currentDate().addDays(-1);
+        form.Calendar()->ShowDateTime(QDateTime(yesterday, QTime(12, 0)));
+        form.ChannelPanel()->SetCheckedItems({camera}, TREE_NODE_CHANNEL);
+        form.on_btnQuery_clicked();
+        VideoPlay* pane = form.ScreenManager()->Pane(0);
+        QTRY_VERIFY_WITH_TIMEOUT(pane->GetStatusInfo()->nPlayStatus >= 3, 15000);
+        CServiceManager* svc = CServiceManager::GetInstance();
+        const auto playTime = [&] {
+            int t = -1;
+            return svc->AvGetPlayTime(pane->GetHwnd(), t) == 0 ? t : -1;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(playTime() > 0, 15000);
+
+        form.ControlBar()->btnStop->click();
+        QTRY_COMPARE_WITH_TIMEOUT(pane->GetStatusInfo()->nPlayStatus, 0, 10000);
+        QTRY_COMPARE(form.ControlBar()->btnPlay->toolTip(), QStringLiteral("Play"));
+        // A twenty-minute window inside a device recording, away from where
+        // the day started playing.
+        RecSrcMap day;
+        QVERIFY(form.Engine(0)->HasCachedDate(yesterday, day));
+        CRecordBean rec;
+        for (const CRecordBean& r : day.value(RECORD_SRC_DEVICE))
+            if (r.end - r.begin >= rec.end - rec.begin)
+                rec = r;
+        TimeLineViewHeader* header = form.Timeline()->Header();
+        header->SetZoomLevel(2);
+        header->SetCentre(rec.begin + (rec.end - rec.begin) / 2);
+        const int left = form.Timeline()->GetViewStartTime();
+        const int right = left + header->span();
+        QVERIFY(rec.begin <= left && right <= rec.end);
+
+        QVERIFY(form.ControlBar()->btnPlay->isEnabled());
+        form.ControlBar()->btnPlay->click();
+        QTRY_VERIFY_WITH_TIMEOUT(pane->GetStatusInfo()->nPlayStatus >= 3, 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(playTime() > 0, 15000);
+        const int shown = playTime();
+        QVERIFY2(
+            shown >= left && shown <= right,
+            qPrintable(
+                QStringLiteral("played at %1, window %2 to %3").arg(shown).arg(left).arg(right)));
+        QCOMPARE(form.Engine(0)->RecordSource(), int(RECORD_SRC_DEVICE));
+        QTRY_COMPARE(form.ControlBar()->btnPlay->toolTip(), QStringLiteral("Pause"));
+        form.OnCloseAll();
     }
 
     // The side bar switches the left panel between the channel tree, the
