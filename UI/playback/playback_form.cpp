@@ -523,11 +523,12 @@ void PlayBackForm::ConnectPanes()
         if (VideoPlay* pane = m_video->Pane(i)) {
             connect(pane, &VideoPlay::record_cut, this, &PlayBackForm::OnRecordCut);
             // The pane's own "Download": the records of the pane it was asked on.
-            connect(pane, &VideoPlay::download_event, this, [this, i](N_TIME_T, N_TIME_T) {
-                if (m_video->GetSelPane() != i)
-                    m_video->SetSelPane(i);
-                OnRecordDownload();
-            });
+            connect(pane, &VideoPlay::download_event, this,
+                    [this, i](N_TIME_T begin, N_TIME_T end) {
+                        if (m_video->GetSelPane() != i)
+                            m_video->SetSelPane(i);
+                        OnDownloadRecord(begin, end);
+                    });
         }
     }
 }
@@ -1266,6 +1267,18 @@ void PlayBackForm::keyReleaseEvent(QKeyEvent* event)
 
 void PlayBackForm::OnRecordDownload()
 {
+    if (!SelectedPaneValid())
+        return;
+    // The selected pane's whole day, stopped or playing.
+    QDate date = Engine(m_video->GetSelPane())->Date();
+    if (!date.isValid())
+        date = m_pageDate;
+    OnDownloadRecord(N_TIME_T(QDateTime(date, QTime(0, 0, 0)).toSecsSinceEpoch()),
+                     N_TIME_T(QDateTime(date, QTime(23, 59, 59)).toSecsSinceEpoch()));
+}
+
+void PlayBackForm::OnDownloadRecord(N_TIME_T begin, N_TIME_T end)
+{
     if (!Opener()) {
         UiLog(3, kPlaybackFormLogSrc, __LINE__, QStringLiteral("no download dialog registered"));
         return;
@@ -1292,22 +1305,16 @@ void PlayBackForm::OnRecordDownload()
         }
         e->SetDate(keep);
     }
+    // What a download by time starts from: the selected pane's channel,
+    // source and type over the span asked for, whether the pane plays or not.
     CRecordBean current;
     if (SelectedPaneValid()) {
-        VideoPlaybackMgr* e = Engine(m_video->GetSelPane());
-        current = e->CurrentRecord().first;
-        // A day played from the timeline has no record chosen: the current
-        // one is the record the picture shown belongs to.
-        int shown = 0;
-        if (current.chnId <= 0 && records.contains(e->Channel())
-            && CServiceManager::GetInstance()->AvGetPlayTime(
-                   m_video->Pane(m_video->GetSelPane())->GetHwnd(), shown)
-                   == 0) {
-            for (const RECORD_LIST& list : records.value(e->Channel()))
-                for (const CRecordBean& r : list)
-                    if (r.begin <= shown && shown < r.end)
-                        current = r;
-        }
+        const VideoPlaybackMgr* e = Engine(m_video->GetSelPane());
+        current.chnId = e->Channel();
+        current.begin = int(begin);
+        current.end = int(end);
+        current.src = e->RecordSource();
+        current.type = e->RecordType();
     }
     Opener()(records, current, tags, locks, m_family, this);
 }

@@ -16,7 +16,9 @@
 #include "playback/zoom_preview_widget.h"
 #include "service_manager.h"
 #include "sim_site.h"
+#include "skin/txt_rc.h"
 #include "svc_beans_view.h"
+#include "task/record_download.h"
 #include "timeline/playback_timeline_form.h"
 #include "timeline/timeline_view_header.h"
 #include "trees/collect_panel.h"
@@ -25,6 +27,8 @@
 #include "video/video_play.h"
 #include "widgets/calendar_date.h"
 #include "widgets/custom_calendar.h"
+#include "widgets/custom_datetime_edit.h"
+#include "widgets/custom_table_wdt.h"
 
 #include <QDateTime>
 #include <QSignalSpy>
@@ -311,19 +315,22 @@ private slots:
         QTRY_COMPARE(form.ControlBar()->btnPlay->toolTip(), QStringLiteral("Pause"));
 
         // The pane's own "Download" opens the download dialog with what the
-        // page found, the pane's record current.
+        // page found, the pane's channel over the day it plays current.
         int opened = 0;
-        CHN_ID openedFor = -1;
+        CRecordBean openedWith;
         PlayBackForm::SetDownloadOpener([&](const ChnRecMap& records, const CRecordBean& current,
                                             const TagMap&, const LockMap&, int, QWidget*) {
             ++opened;
-            openedFor = current.chnId;
+            openedWith = current;
             QVERIFY(records.contains(camera));
         });
         pane->GetActions()->actDownload->trigger();
         PlayBackForm::SetDownloadOpener(nullptr);
         QCOMPARE(opened, 1);
-        QCOMPARE(openedFor, camera);
+        QCOMPARE(openedWith.chnId, camera);
+        QCOMPARE(qint64(openedWith.begin), QDateTime(yesterday, QTime(0, 0)).toSecsSinceEpoch());
+        QCOMPARE(qint64(openedWith.end),
+                 QDateTime(yesterday, QTime(23, 59, 59)).toSecsSinceEpoch());
         // Under a real display the picture of the playing page can be kept.
         const QString shots = qEnvironmentVariable("HALVERN_SCREENSHOT_DIR");
         if (!shots.isEmpty()) {
@@ -393,10 +400,12 @@ private slots:
         QCOMPARE(monthAsked.count(), 0);
     }
 
-    // Stop forgets the pane's play position: Play then starts the pane again
-    // at the left edge of the timeline's visible window, on the source that
-    // has recordings on the timeline's day.
-    void playAfterStopStartsAtTheVisibleWindow()
+    // A stopped pane keeps its day: "Download", By Time offers the whole
+    // searched day of the pane's channel and queues one task for it. Stop
+    // forgets the pane's play position: Play then starts the pane again at
+    // the left edge of the timeline's visible window, on the source that has
+    // recordings on the timeline's day.
+    void stoppedPaneDownloadsItsDayAndPlaysAgain()
     {
         const CHN_ID camera = HalvernTest::firstChannelOf("Camera 01");
         PlayBackForm form;
@@ -419,6 +428,47 @@ private slots:
         form.ControlBar()->btnStop->click();
         QTRY_COMPARE_WITH_TIMEOUT(pane->GetStatusInfo()->nPlayStatus, 0, 10000);
         QTRY_COMPARE(form.ControlBar()->btnPlay->toolTip(), QStringLiteral("Play"));
+
+        struct Asked
+        {
+            CHN_ID channel;
+            int source;
+            int begin;
+            int end;
+        };
+        QList<Asked> asked;
+        int opened = 0;
+        PlayBackForm::SetDownloadOpener([&](const ChnRecMap& records, const CRecordBean& current,
+                                            const TagMap& tags, const LockMap& locks, int family,
+                                            QWidget* parent) {
+            ++opened;
+            RecordDownload dlg(records, current, tags, locks, family, parent);
+            dlg.SetStarter([&asked](CHN_ID c, tagRecordSrc src, tagRecordType, int b, int e,
+                                    tagDownloadSpeed) {
+                asked.append({c, int(src), b, e});
+                return 0;
+            });
+            dlg.TabButton(RecordDownload::PAGE_TIME)->click();
+            CustomTableWdt* table = dlg.Table(RecordDownload::PAGE_TIME);
+            QCOMPARE(table->rowCount(), 1);
+            auto* from = qobject_cast<CustomDateTimeEdit*>(table->GetCellWidget(0, 1));
+            auto* to = qobject_cast<CustomDateTimeEdit*>(table->GetCellWidget(0, 2));
+            QVERIFY(from && to);
+            QCOMPARE(from->dateTime(), QDateTime(yesterday, QTime(0, 0)));
+            QCOMPARE(to->dateTime(), QDateTime(yesterday, QTime(23, 59, 59)));
+            table->SetRowChecked(0, true);
+            dlg.findChild<QPushButton*>(QStringLiteral("btnPublic"))->click();
+            QCOMPARE(dlg.result(), int(QDialog::Accepted));
+        });
+        form.ControlBar()->btnDownload->click();
+        PlayBackForm::SetDownloadOpener(nullptr);
+        QCOMPARE(opened, 1);
+        QCOMPARE(asked.size(), 1);
+        QCOMPARE(asked[0].channel, camera);
+        QCOMPARE(asked[0].source, int(RECORD_SRC_DEVICE));
+        QCOMPARE(asked[0].begin, LocalToDevTime(camera, QDateTime(yesterday, QTime(0, 0)), 0));
+        QCOMPARE(asked[0].end, LocalToDevTime(camera, QDateTime(yesterday, QTime(23, 59, 59)), 0));
+
         // A twenty-minute window inside a device recording, away from where
         // the day started playing.
         RecSrcMap day;
