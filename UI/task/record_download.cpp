@@ -5,6 +5,7 @@
 #include "dialogs/pop_msg.h"
 #include "skin/txt_err_code.h"
 #include "skin/txt_rc.h"
+#include "task/download_speed.h"
 #include "task/search_record_thread.h"
 #include "widgets/custom_btn.h"
 #include "widgets/custom_datetime_edit.h"
@@ -638,20 +639,7 @@ void RecordDownload::DownloadByLock(int speed, bool& started)
 
 void RecordDownload::SaveDownloadSpeed()
 {
-    // Written back only over a record read just now: a failed read must not
-    // overwrite the other recording settings with stale values.
-    CRecordParam param;
-    const int rc = CServiceManager::GetInstance()->GetSysConfig(SysConfigId::RECORD, &param);
-    if (rc != 0) {
-        showPop(0, TxtErrCode::GetInstance()->GetErrText(rc));
-        return;
-    }
-    m_recordParam = param;
-    m_recordParam.downloadSpeed = GetDownloadSpeed();
-    const int wrc = CServiceManager::GetInstance()->SetSysConfig(SysConfigId::RECORD,
-                                                                 &m_recordParam);
-    if (wrc != 0)
-        showPop(0, TxtErrCode::GetInstance()->GetErrText(wrc));
+    SaveDownloadSpeedSetting(GetDownloadSpeed(), m_recordParam);
 }
 
 #include "moc_record_download.cpp"
