@@ -1124,10 +1124,28 @@ void PlayBackForm::OnGetPlayTime()
 
 void PlayBackForm::OnSyncPlay(bool sync)
 {
+    if (sync) {
+        // Synchronous play starts at a time picked on the timeline, on the
+        // devices' recordings; until then no pane plays and the clock waits.
+        for (int i = 0; i < kPanes; ++i)
+            if (VideoPlay* p = m_video->Pane(i))
+                p->StopPlay();
+        m_syncPaused = true;
+        m_timeline->SetSyncPaused(true);
+        m_timeline->SetSyncSource(RECORD_SRC_DEVICE);
+        m_timeline->SetPlaySource(RECORD_SRC_DEVICE);
+    } else {
+        // Back to normal play: panes paused in step play on by themselves.
+        for (int i = 0; i < kPanes; ++i) {
+            VideoPlay* p = m_video->Pane(i);
+            const int status = p ? p->GetStatusBean()->status.nPlayStatus : 0;
+            if (status == 3 || status == 4)
+                p->GetPlaybackMgr()->PausePlay(false);
+        }
+        m_timeline->SetSyncPaused(true);
+    }
     m_sync = sync;
-    m_syncPaused = false;
     m_timeline->SetSyncMode(sync);
-    m_timeline->SetSyncPaused(false);
     for (int i = 0; i < kPanes; ++i)
         if (VideoPlaybackMgr* e = Engine(i))
             e->SetSync(sync);

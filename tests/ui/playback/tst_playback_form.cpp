@@ -165,35 +165,55 @@ private slots:
         QCOMPARE(popText(), QString());
     }
 
-    // In synchronous play the timeline keeps a clock of its own, which runs
-    // on while a pane waits for its recorded minutes and has no time before
-    // it is played from: a clip marked on a playing pane starts at the
-    // second the pane shows, not the timeline's.
-    void syncClipStartsAtThePanesPicture()
+    // Synchronous playback: turning it on stops every pane until a time is
+    // clicked on the timeline, which plays the pane from there. The timeline
+    // then keeps a clock of its own, which runs on while a pane waits for its
+    // recorded minutes: a clip marked on a playing pane starts at the second
+    // the pane shows, not the timeline's. A pane paused in step plays on when
+    // synchronous playback is turned off.
+    void syncPlayStopsPanesAndClipsAtThePanesPicture()
     {
         const CHN_ID camera = HalvernTest::firstChannelOf("Camera 01");
         PlayBackForm form;
         form.resize(1280, 800);
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
-        form.Calendar()->ShowDateTime(QDateTime(QDate::currentDate().addDays(-1), QTime(14, 0)));
+        const QDate yesterday = QDate::currentDate().addDays(-1);
+        form.Calendar()->ShowDateTime(QDateTime(yesterday, QTime(14, 0)));
         form.ChannelPanel()->SetCheckedItems({camera}, TREE_NODE_CHANNEL);
         form.on_btnQuery_clicked();
         VideoPlay* pane = form.ScreenManager()->Pane(0);
         const N_HWND h = pane->GetHwnd();
-        int shown = 0;
+        CServiceManager* svc = CServiceManager::GetInstance();
+        const auto playTime = [&] {
+            int t = -1;
+            return svc->AvGetPlayTime(h, t) == 0 ? t : -1;
+        };
         QTRY_VERIFY_WITH_TIMEOUT(pane->GetStatusInfo()->nPlayStatus >= 3, 15000);
-        QTRY_VERIFY_WITH_TIMEOUT(
-            CServiceManager::GetInstance()->AvGetPlayTime(h, shown) == 0 && shown > 0, 15000);
-        // Synchronous play turned on while the pane plays: the timeline has
-        // no clock of its own yet.
-        form.OnSyncPlay(true);
+        QTRY_VERIFY_WITH_TIMEOUT(playTime() > 0, 15000);
+
+        form.ControlBar()->btnSync->click(); // on
+        QVERIFY(form.Timeline()->SyncMode());
+        QTRY_COMPARE_WITH_TIMEOUT(pane->GetStatusInfo()->nPlayStatus, 0, 10000);
+        QVERIFY(!form.Timeline()->SyncRunning());
+        QCOMPARE(form.Timeline()->PlaySource(), RECORD_SRC_DEVICE);
+        QCOMPARE(form.ControlBar()->btnPlay->toolTip(), QStringLiteral("Play"));
+
+        // A click on the device row at a recorded time.
+        RecSrcMap day;
+        QVERIFY(form.Engine(0)->HasCachedDate(yesterday, day));
+        QVERIFY(!day.value(RECORD_SRC_DEVICE).empty());
+        const int at = day.value(RECORD_SRC_DEVICE).front().begin + 600;
+        form.Timeline()->OnPlayRecord(at, RECORD_SRC_DEVICE);
+        QVERIFY(form.Timeline()->SyncRunning());
+        QTRY_VERIFY_WITH_TIMEOUT(pane->GetStatusInfo()->nPlayStatus >= 3, 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(playTime() >= at, 15000);
+        QTRY_COMPARE(form.ControlBar()->btnPlay->toolTip(), QStringLiteral("Pause"));
+
         QSignalSpy begun(form.Engine(0), &VideoPlaybackMgr::setDownloadBeginTime);
-        int before = 0;
-        QCOMPARE(CServiceManager::GetInstance()->AvGetPlayTime(h, before), 0);
+        const int before = playTime();
         emit pane->record_cut(true, 0);
-        int after = 0;
-        QCOMPARE(CServiceManager::GetInstance()->AvGetPlayTime(h, after), 0);
+        const int after = playTime();
         QCOMPARE(begun.count(), 1);
         const int marked = int(begun.at(0).at(0).value<N_TIME_T>());
         QVERIFY2(marked >= before && marked <= after,
@@ -202,6 +222,15 @@ private slots:
                                 .arg(before)
                                 .arg(after)));
         form.Engine(0)->MarkClip(false, true, false, 0);
+
+        form.ControlBar()->btnPlay->click(); // pause, all panes
+        QTRY_VERIFY(pane->GetStatusInfo()->nPause != 0);
+        form.ControlBar()->btnSync->click(); // off
+        QVERIFY(!form.Timeline()->SyncMode());
+        QTRY_VERIFY(pane->GetStatusInfo()->nPause == 0);
+        const int resumed = playTime();
+        QTRY_VERIFY_WITH_TIMEOUT(playTime() > resumed, 10000);
+        form.OnCloseAll();
     }
 
     // From the selected pane 12, eight channels fill panes 12 to 15 only and
