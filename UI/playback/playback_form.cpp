@@ -524,11 +524,12 @@ void PlayBackForm::ConnectPanes()
         if (VideoPlay* pane = m_video->Pane(i)) {
             connect(pane, &VideoPlay::record_cut, this, &PlayBackForm::OnRecordCut);
             // The pane's own "Download": the records of the pane it was asked on.
-            connect(pane, &VideoPlay::download_event, this, [this, i](N_TIME_T, N_TIME_T) {
-                if (m_video->GetSelPane() != i)
-                    m_video->SetSelPane(i);
-                OnRecordDownload();
-            });
+            connect(pane, &VideoPlay::download_event, this,
+                    [this, i](N_TIME_T begin, N_TIME_T end) {
+                        if (m_video->GetSelPane() != i)
+                            m_video->SetSelPane(i);
+                        OnDownloadRecord(begin, end);
+                    });
         }
     }
 }
@@ -1124,10 +1125,28 @@ void PlayBackForm::OnGetPlayTime()
 
 void PlayBackForm::OnSyncPlay(bool sync)
 {
+    if (sync) {
+        // Synchronous play starts at a time picked on the timeline, on the
+        // devices' recordings; until then no pane plays and the clock waits.
+        for (int i = 0; i < kPanes; ++i)
+            if (VideoPlay* p = m_video->Pane(i))
+                p->StopPlay();
+        m_syncPaused = true;
+        m_timeline->SetSyncPaused(true);
+        m_timeline->SetSyncSource(RECORD_SRC_DEVICE);
+        m_timeline->SetPlaySource(RECORD_SRC_DEVICE);
+    } else {
+        // Back to normal play: panes paused in step play on by themselves.
+        for (int i = 0; i < kPanes; ++i) {
+            VideoPlay* p = m_video->Pane(i);
+            const int status = p ? p->GetStatusBean()->status.nPlayStatus : 0;
+            if (status == 3 || status == 4)
+                p->GetPlaybackMgr()->PausePlay(false);
+        }
+        m_timeline->SetSyncPaused(true);
+    }
     m_sync = sync;
-    m_syncPaused = false;
     m_timeline->SetSyncMode(sync);
-    m_timeline->SetSyncPaused(false);
     for (int i = 0; i < kPanes; ++i)
         if (VideoPlaybackMgr* e = Engine(i))
             e->SetSync(sync);
@@ -1169,16 +1188,15 @@ void PlayBackForm::OnPausePlay(bool play)
     } else if (SelectedPaneValid()) {
         VideoPlay* pane = m_video->Pane(m_video->GetSelPane());
         VideoPlaybackMgr* e = pane->GetPlaybackMgr();
-        const CPlayStatusBean& st = pane->GetStatusBean()->status;
-        if (st.nPlaying == 0 && play) {
-            // Stopped: play the day again from the timeline's position.
-            int pos = 0;
-            m_timeline->GetPlayPos(pos);
-            if (e->Channel() > 0)
-                e->PlayAtTime(pos, e->RecordSource() ? e->RecordSource() : RECORD_SRC_DEVICE,
-                              m_speed, false, true);
-        } else {
+        const int status = pane->GetStatusBean()->status.nPlayStatus;
+        if (status == 3 || status == 4) {
             e->PausePlay(!play);
+        } else if ((status == 0 || status == 1) && play && e->Channel() > 0) {
+            // Idle: a stop forgets the play position, so play from what the
+            // timeline shows, on a source that has recordings on its day.
+            int source = e->RecordSource() ? e->RecordSource() : RECORD_SRC_DEVICE;
+            e->SelectRecordSource(m_timeline->GetDate(), source);
+            OnPlayRecord(m_timeline->GetViewStartTime(), RECORD_SRC_E(source));
         }
     }
     RefreshCtrlBar();
@@ -1268,6 +1286,18 @@ void PlayBackForm::keyReleaseEvent(QKeyEvent* event)
 
 void PlayBackForm::OnRecordDownload()
 {
+    if (!SelectedPaneValid())
+        return;
+    // The selected pane's whole day, stopped or playing.
+    QDate date = Engine(m_video->GetSelPane())->Date();
+    if (!date.isValid())
+        date = m_pageDate;
+    OnDownloadRecord(N_TIME_T(QDateTime(date, QTime(0, 0, 0)).toSecsSinceEpoch()),
+                     N_TIME_T(QDateTime(date, QTime(23, 59, 59)).toSecsSinceEpoch()));
+}
+
+void PlayBackForm::OnDownloadRecord(N_TIME_T begin, N_TIME_T end)
+{
     if (!Opener()) {
         UiLog(3, kPlaybackFormLogSrc, __LINE__, QStringLiteral("no download dialog registered"));
         return;
@@ -1294,22 +1324,16 @@ void PlayBackForm::OnRecordDownload()
         }
         e->SetDate(keep);
     }
+    // What a download by time starts from: the selected pane's channel,
+    // source and type over the span asked for, whether the pane plays or not.
     CRecordBean current;
     if (SelectedPaneValid()) {
-        VideoPlaybackMgr* e = Engine(m_video->GetSelPane());
-        current = e->CurrentRecord().first;
-        // A day played from the timeline has no record chosen: the current
-        // one is the record the picture shown belongs to.
-        int shown = 0;
-        if (current.chnId <= 0 && records.contains(e->Channel())
-            && CServiceManager::GetInstance()->AvGetPlayTime(
-                   m_video->Pane(m_video->GetSelPane())->GetHwnd(), shown)
-                   == 0) {
-            for (const RECORD_LIST& list : records.value(e->Channel()))
-                for (const CRecordBean& r : list)
-                    if (r.begin <= shown && shown < r.end)
-                        current = r;
-        }
+        const VideoPlaybackMgr* e = Engine(m_video->GetSelPane());
+        current.chnId = e->Channel();
+        current.begin = int(begin);
+        current.end = int(end);
+        current.src = e->RecordSource();
+        current.type = e->RecordType();
     }
     Opener()(records, current, tags, locks, m_family, this);
 }

@@ -168,6 +168,7 @@ public slots:
     void OnCloseAll();
     void OnFullScreen();
     void OnRecordDownload();
+    void OnDownloadRecord(N_TIME_T begin, N_TIME_T end);
     void RefreshCtrlBar();
     void OnDrawSmartArea(bool on);
     void OnClearOrFullScreenDraw(bool set);

@@ -6,8 +6,8 @@
 #include "common/client_log.h"
 #include "dialogs/pop_info.h"
 #include "dialogs/pop_msg.h"
-#include "skin/txt_err_code.h"
 #include "skin/txt_rc.h"
+#include "task/download_speed.h"
 #include "task/multi_download_chn_panel.h"
 #include "task/search_record_thread.h"
 #include "trees/channel_collect_dialog.h"
@@ -447,16 +447,7 @@ bool MultiDownloadWindow::DownloadByTime(int speed)
 
 void MultiDownloadWindow::SaveSpeed(int speed)
 {
-    CRecordParam param;
-    int rc = svc()->GetSysConfig(SysConfigId::RECORD, &param);
-    if (rc != 0)
-        ShowPop(0, TxtErrCode::GetInstance()->GetErrText(rc));
-    else
-        m_recordParam = param;
-    m_recordParam.downloadSpeed = speed;
-    rc = svc()->SetSysConfig(SysConfigId::RECORD, &m_recordParam);
-    if (rc != 0)
-        ShowPop(0, TxtErrCode::GetInstance()->GetErrText(rc));
+    SaveDownloadSpeedSetting(speed, m_recordParam);
 }
 
 void MultiDownloadWindow::on_btnCancel_clicked()

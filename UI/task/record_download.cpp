@@ -5,6 +5,7 @@
 #include "dialogs/pop_msg.h"
 #include "skin/txt_err_code.h"
 #include "skin/txt_rc.h"
+#include "task/download_speed.h"
 #include "task/search_record_thread.h"
 #include "widgets/custom_btn.h"
 #include "widgets/custom_datetime_edit.h"
@@ -512,11 +513,21 @@ bool RecordDownload::MayDownload(CHN_ID channel)
     return false;
 }
 
+bool RecordDownload::StartTask(CHN_ID channel, tagRecordSrc source, tagRecordType type, int start,
+                               int end, int speed)
+{
+    const int rc = m_starter(channel, source, type, start, end, tagDownloadSpeed(speed));
+    if (rc != 0 && m_failure == 0)
+        m_failure = rc;
+    return rc == 0;
+}
+
 void RecordDownload::OnDownBtnClicked()
 {
     const int speed = GetDownloadSpeed();
     bool started = false;
     m_refused.clear();
+    m_failure = 0;
     if (m_tabButtons[PAGE_FILE]->isChecked())
         DownloadByFile(speed, started);
     else if (m_tabButtons[PAGE_TIME]->isChecked())
@@ -529,12 +540,16 @@ void RecordDownload::OnDownBtnClicked()
         showPop(0, tr("No right to download the recordings of: %1")
                        .arg(m_refused.join(QStringLiteral(", "))));
     }
+    // A start the library refused queued nothing: it is reported, and does
+    // not close the dialog as if it had.
+    if (m_failure != 0)
+        showPop(0, TxtErrCode::GetInstance()->GetErrText(m_failure));
     if (started) {
         SaveDownloadSpeed();
         accept();
         return;
     }
-    if (m_refused.isEmpty())
+    if (m_refused.isEmpty() && m_failure == 0)
         showPop(0, tr("Please select at least one item."));
 }
 
@@ -552,11 +567,11 @@ void RecordDownload::DownloadByFile(int speed, bool& started)
         }
         if (!MayDownload(channel))
             continue;
-        m_starter(channel, tagRecordSrc(cellValue(table, row, FILE_SOURCE)),
-                  tagRecordType(cellValue(table, row, FILE_TYPE)),
-                  int(cellValue(table, row, FILE_START)), int(cellValue(table, row, FILE_END)),
-                  tagDownloadSpeed(speed));
-        started = true;
+        started = StartTask(channel, tagRecordSrc(cellValue(table, row, FILE_SOURCE)),
+                            tagRecordType(cellValue(table, row, FILE_TYPE)),
+                            int(cellValue(table, row, FILE_START)),
+                            int(cellValue(table, row, FILE_END)), speed)
+                  || started;
     }
 }
 
@@ -580,9 +595,9 @@ void RecordDownload::DownloadByTime(int speed, bool& started)
         }
         if (!MayDownload(m_channel))
             return;
-        m_starter(m_channel, SVC_RECORD_SRC_DEVICE, tagRecordType(m_recordType), start, end,
-                  tagDownloadSpeed(speed));
-        started = true;
+        started = StartTask(m_channel, SVC_RECORD_SRC_DEVICE, tagRecordType(m_recordType), start,
+                            end, speed)
+                  || started;
     }
 }
 
@@ -600,9 +615,9 @@ void RecordDownload::DownloadByTag(int speed, bool& started)
         };
         if (!MayDownload(channel))
             continue;
-        m_starter(channel, SVC_RECORD_SRC_CENTER, RECORD_TYPE_ALL, int(time - seconds(TAG_BEFORE)),
-                  int(time + seconds(TAG_AFTER)), tagDownloadSpeed(speed));
-        started = true;
+        started = StartTask(channel, SVC_RECORD_SRC_CENTER, RECORD_TYPE_ALL,
+                            int(time - seconds(TAG_BEFORE)), int(time + seconds(TAG_AFTER)), speed)
+                  || started;
     }
 }
 
@@ -615,29 +630,16 @@ void RecordDownload::DownloadByLock(int speed, bool& started)
         const CHN_ID channel = cellValue(table, row, LOCK_CHANNEL);
         if (!MayDownload(channel))
             continue;
-        m_starter(channel, SVC_RECORD_SRC_CENTER, RECORD_TYPE_ALL,
-                  int(cellValue(table, row, LOCK_START)), int(cellValue(table, row, LOCK_END)),
-                  tagDownloadSpeed(speed));
-        started = true;
+        started = StartTask(channel, SVC_RECORD_SRC_CENTER, RECORD_TYPE_ALL,
+                            int(cellValue(table, row, LOCK_START)),
+                            int(cellValue(table, row, LOCK_END)), speed)
+                  || started;
     }
 }
 
 void RecordDownload::SaveDownloadSpeed()
 {
-    // Written back only over a record read just now: a failed read must not
-    // overwrite the other recording settings with stale values.
-    CRecordParam param;
-    const int rc = CServiceManager::GetInstance()->GetSysConfig(SysConfigId::RECORD, &param);
-    if (rc != 0) {
-        showPop(0, TxtErrCode::GetInstance()->GetErrText(rc));
-        return;
-    }
-    m_recordParam = param;
-    m_recordParam.downloadSpeed = GetDownloadSpeed();
-    const int wrc = CServiceManager::GetInstance()->SetSysConfig(SysConfigId::RECORD,
-                                                                 &m_recordParam);
-    if (wrc != 0)
-        showPop(0, TxtErrCode::GetInstance()->GetErrText(wrc));
+    SaveDownloadSpeedSetting(GetDownloadSpeed(), m_recordParam);
 }
 
 #include "moc_record_download.cpp"

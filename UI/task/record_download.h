@@ -79,6 +79,10 @@ private:
     // The user may download the channel's recordings; refused channels are
     // named in one notification after the walk.
     bool MayDownload(CHN_ID channel);
+    // One task through the starter; a refusal's code is kept for the report
+    // after the walk.
+    bool StartTask(CHN_ID channel, tagRecordSrc source, tagRecordType type, int start, int end,
+                   int speed);
     void DownloadByFile(int speed, bool& started);
     void DownloadByTime(int speed, bool& started);
     void DownloadByTag(int speed, bool& started);
@@ -95,6 +99,7 @@ private:
     std::map<CHN_ID, RECORDTAG_LIST> m_tags;
     std::map<CHN_ID, RECORDLOCK_LIST> m_locks;
     QStringList m_refused;
+    int m_failure = 0;
     Starter m_starter;
 
     QButtonGroup* m_tabs = nullptr;

@@ -60,6 +60,8 @@ public:
     void SetCrossDayScroll(bool on);
     void SetPlaySpeed(int speed) { m_speed = speed; }
     void SetSyncMode(bool on) { m_syncMode = on; }
+    // The source synchronous play runs on until a click on a row picks one.
+    void SetSyncSource(RECORD_SRC_E source) { m_syncSource = source; }
     void SetSyncPaused(bool paused);
     void ClearSyncTime() { m_syncTime = QDateTime(); }
     void SetPanelVisible(bool on);

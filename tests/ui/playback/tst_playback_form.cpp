@@ -18,14 +18,19 @@
 #include "playback/zoom_preview_widget.h"
 #include "service_manager.h"
 #include "sim_site.h"
+#include "skin/txt_rc.h"
 #include "svc_beans_view.h"
+#include "task/record_download.h"
 #include "timeline/playback_timeline_form.h"
+#include "timeline/timeline_view_header.h"
 #include "trees/collect_panel.h"
 #include "trees/playback_video_chn_panel.h"
 #include "video/layout_manager.h"
 #include "video/video_play.h"
 #include "widgets/calendar_date.h"
 #include "widgets/custom_calendar.h"
+#include "widgets/custom_datetime_edit.h"
+#include "widgets/custom_table_wdt.h"
 #include "widgets/treemodel.h"
 #include "widgets/treeviewex.h"
 
@@ -167,35 +172,55 @@ private slots:
         QCOMPARE(popText(), QString());
     }
 
-    // In synchronous play the timeline keeps a clock of its own, which runs
-    // on while a pane waits for its recorded minutes and has no time before
-    // it is played from: a clip marked on a playing pane starts at the
-    // second the pane shows, not the timeline's.
-    void syncClipStartsAtThePanesPicture()
+    // Synchronous playback: turning it on stops every pane until a time is
+    // clicked on the timeline, which plays the pane from there. The timeline
+    // then keeps a clock of its own, which runs on while a pane waits for its
+    // recorded minutes: a clip marked on a playing pane starts at the second
+    // the pane shows, not the timeline's. A pane paused in step plays on when
+    // synchronous playback is turned off.
+    void syncPlayStopsPanesAndClipsAtThePanesPicture()
     {
         const CHN_ID camera = HalvernTest::firstChannelOf("Camera 01");
         PlayBackForm form;
         form.resize(1280, 800);
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
-        form.Calendar()->ShowDateTime(QDateTime(QDate::currentDate().addDays(-1), QTime(14, 0)));
+        const QDate yesterday = QDate::currentDate().addDays(-1);
+        form.Calendar()->ShowDateTime(QDateTime(yesterday, QTime(14, 0)));
         form.ChannelPanel()->SetCheckedItems({camera}, TREE_NODE_CHANNEL);
         form.on_btnQuery_clicked();
         VideoPlay* pane = form.ScreenManager()->Pane(0);
         const N_HWND h = pane->GetHwnd();
-        int shown = 0;
+        CServiceManager* svc = CServiceManager::GetInstance();
+        const auto playTime = [&] {
+            int t = -1;
+            return svc->AvGetPlayTime(h, t) == 0 ? t : -1;
+        };
         QTRY_VERIFY_WITH_TIMEOUT(pane->GetStatusInfo()->nPlayStatus >= 3, 15000);
-        QTRY_VERIFY_WITH_TIMEOUT(
-            CServiceManager::GetInstance()->AvGetPlayTime(h, shown) == 0 && shown > 0, 15000);
-        // Synchronous play turned on while the pane plays: the timeline has
-        // no clock of its own yet.
-        form.OnSyncPlay(true);
+        QTRY_VERIFY_WITH_TIMEOUT(playTime() > 0, 15000);
+
+        form.ControlBar()->btnSync->click(); // on
+        QVERIFY(form.Timeline()->SyncMode());
+        QTRY_COMPARE_WITH_TIMEOUT(pane->GetStatusInfo()->nPlayStatus, 0, 10000);
+        QVERIFY(!form.Timeline()->SyncRunning());
+        QCOMPARE(form.Timeline()->PlaySource(), RECORD_SRC_DEVICE);
+        QCOMPARE(form.ControlBar()->btnPlay->toolTip(), QStringLiteral("Play"));
+
+        // A click on the device row at a recorded time.
+        RecSrcMap day;
+        QVERIFY(form.Engine(0)->HasCachedDate(yesterday, day));
+        QVERIFY(!day.value(RECORD_SRC_DEVICE).empty());
+        const int at = day.value(RECORD_SRC_DEVICE).front().begin + 600;
+        form.Timeline()->OnPlayRecord(at, RECORD_SRC_DEVICE);
+        QVERIFY(form.Timeline()->SyncRunning());
+        QTRY_VERIFY_WITH_TIMEOUT(pane->GetStatusInfo()->nPlayStatus >= 3, 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(playTime() >= at, 15000);
+        QTRY_COMPARE(form.ControlBar()->btnPlay->toolTip(), QStringLiteral("Pause"));
+
         QSignalSpy begun(form.Engine(0), &VideoPlaybackMgr::setDownloadBeginTime);
-        int before = 0;
-        QCOMPARE(CServiceManager::GetInstance()->AvGetPlayTime(h, before), 0);
+        const int before = playTime();
         emit pane->record_cut(true, 0);
-        int after = 0;
-        QCOMPARE(CServiceManager::GetInstance()->AvGetPlayTime(h, after), 0);
+        const int after = playTime();
         QCOMPARE(begun.count(), 1);
         const int marked = int(begun.at(0).at(0).value<N_TIME_T>());
         QVERIFY2(marked >= before && marked <= after,
@@ -204,6 +229,15 @@ private slots:
                                 .arg(before)
                                 .arg(after)));
         form.Engine(0)->MarkClip(false, true, false, 0);
+
+        form.ControlBar()->btnPlay->click(); // pause, all panes
+        QTRY_VERIFY(pane->GetStatusInfo()->nPause != 0);
+        form.ControlBar()->btnSync->click(); // off
+        QVERIFY(!form.Timeline()->SyncMode());
+        QTRY_VERIFY(pane->GetStatusInfo()->nPause == 0);
+        const int resumed = playTime();
+        QTRY_VERIFY_WITH_TIMEOUT(playTime() > resumed, 10000);
+        form.OnCloseAll();
     }
 
     // From the selected pane 12, eight channels fill panes 12 to 15 only and
@@ -317,19 +351,22 @@ private slots:
         QTRY_COMPARE(form.ControlBar()->btnPlay->toolTip(), QStringLiteral("Pause"));
 
         // The pane's own "Download" opens the download dialog with what the
-        // page found, the pane's record current.
+        // page found, the pane's channel over the day it plays current.
         int opened = 0;
-        CHN_ID openedFor = -1;
+        CRecordBean openedWith;
         PlayBackForm::SetDownloadOpener([&](const ChnRecMap& records, const CRecordBean& current,
                                             const TagMap&, const LockMap&, int, QWidget*) {
             ++opened;
-            openedFor = current.chnId;
+            openedWith = current;
             QVERIFY(records.contains(camera));
         });
         pane->GetActions()->actDownload->trigger();
         PlayBackForm::SetDownloadOpener(nullptr);
         QCOMPARE(opened, 1);
-        QCOMPARE(openedFor, camera);
+        QCOMPARE(openedWith.chnId, camera);
+        QCOMPARE(qint64(openedWith.begin), QDateTime(yesterday, QTime(0, 0)).toSecsSinceEpoch());
+        QCOMPARE(qint64(openedWith.end),
+                 QDateTime(yesterday, QTime(23, 59, 59)).toSecsSinceEpoch());
         // Under a real display the picture of the playing page can be kept.
         const QString shots = qEnvironmentVariable("HALVERN_SCREENSHOT_DIR");
         if (!shots.isEmpty()) {
@@ -397,6 +434,104 @@ private slots:
         QSignalSpy monthAsked(form.Engine(0), &VideoPlaybackMgr::searchrec_dailystatus);
         form.OnPopCalendarDailyRec(yesterday);
         QCOMPARE(monthAsked.count(), 0);
+    }
+
+    // A stopped pane keeps its day: "Download", By Time offers the whole
+    // searched day of the pane's channel and queues one task for it. Stop
+    // forgets the pane's play position: Play then starts the pane again at
+    // the left edge of the timeline's visible window, on the source that has
+    // recordings on the timeline's day.
+    void stoppedPaneDownloadsItsDayAndPlaysAgain()
+    {
+        const CHN_ID camera = HalvernTest::firstChannelOf("Camera 01");
+        PlayBackForm form;
+        form.resize(1280, 800);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        const QDate yesterday = QDate::currentDate().addDays(-1);
+        form.Calendar()->ShowDateTime(QDateTime(yesterday, QTime(12, 0)));
+        form.ChannelPanel()->SetCheckedItems({camera}, TREE_NODE_CHANNEL);
+        form.on_btnQuery_clicked();
+        VideoPlay* pane = form.ScreenManager()->Pane(0);
+        QTRY_VERIFY_WITH_TIMEOUT(pane->GetStatusInfo()->nPlayStatus >= 3, 15000);
+        CServiceManager* svc = CServiceManager::GetInstance();
+        const auto playTime = [&] {
+            int t = -1;
+            return svc->AvGetPlayTime(pane->GetHwnd(), t) == 0 ? t : -1;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(playTime() > 0, 15000);
+
+        form.ControlBar()->btnStop->click();
+        QTRY_COMPARE_WITH_TIMEOUT(pane->GetStatusInfo()->nPlayStatus, 0, 10000);
+        QTRY_COMPARE(form.ControlBar()->btnPlay->toolTip(), QStringLiteral("Play"));
+
+        struct Asked
+        {
+            CHN_ID channel;
+            int source;
+            int begin;
+            int end;
+        };
+        QList<Asked> asked;
+        int opened = 0;
+        PlayBackForm::SetDownloadOpener([&](const ChnRecMap& records, const CRecordBean& current,
+                                            const TagMap& tags, const LockMap& locks, int family,
+                                            QWidget* parent) {
+            ++opened;
+            RecordDownload dlg(records, current, tags, locks, family, parent);
+            dlg.SetStarter([&asked](CHN_ID c, tagRecordSrc src, tagRecordType, int b, int e,
+                                    tagDownloadSpeed) {
+                asked.append({c, int(src), b, e});
+                return 0;
+            });
+            dlg.TabButton(RecordDownload::PAGE_TIME)->click();
+            CustomTableWdt* table = dlg.Table(RecordDownload::PAGE_TIME);
+            QCOMPARE(table->rowCount(), 1);
+            auto* from = qobject_cast<CustomDateTimeEdit*>(table->GetCellWidget(0, 1));
+            auto* to = qobject_cast<CustomDateTimeEdit*>(table->GetCellWidget(0, 2));
+            QVERIFY(from && to);
+            QCOMPARE(from->dateTime(), QDateTime(yesterday, QTime(0, 0)));
+            QCOMPARE(to->dateTime(), QDateTime(yesterday, QTime(23, 59, 59)));
+            table->SetRowChecked(0, true);
+            dlg.findChild<QPushButton*>(QStringLiteral("btnPublic"))->click();
+            QCOMPARE(dlg.result(), int(QDialog::Accepted));
+        });
+        form.ControlBar()->btnDownload->click();
+        PlayBackForm::SetDownloadOpener(nullptr);
+        QCOMPARE(opened, 1);
+        QCOMPARE(asked.size(), 1);
+        QCOMPARE(asked[0].channel, camera);
+        QCOMPARE(asked[0].source, int(RECORD_SRC_DEVICE));
+        QCOMPARE(asked[0].begin, LocalToDevTime(camera, QDateTime(yesterday, QTime(0, 0)), 0));
+        QCOMPARE(asked[0].end, LocalToDevTime(camera, QDateTime(yesterday, QTime(23, 59, 59)), 0));
+
+        // A twenty-minute window inside a device recording, away from where
+        // the day started playing.
+        RecSrcMap day;
+        QVERIFY(form.Engine(0)->HasCachedDate(yesterday, day));
+        CRecordBean rec;
+        for (const CRecordBean& r : day.value(RECORD_SRC_DEVICE))
+            if (r.end - r.begin >= rec.end - rec.begin)
+                rec = r;
+        TimeLineViewHeader* header = form.Timeline()->Header();
+        header->SetZoomLevel(2);
+        header->SetCentre(rec.begin + (rec.end - rec.begin) / 2);
+        const int left = form.Timeline()->GetViewStartTime();
+        const int right = left + header->span();
+        QVERIFY(rec.begin <= left && right <= rec.end);
+
+        QVERIFY(form.ControlBar()->btnPlay->isEnabled());
+        form.ControlBar()->btnPlay->click();
+        QTRY_VERIFY_WITH_TIMEOUT(pane->GetStatusInfo()->nPlayStatus >= 3, 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(playTime() > 0, 15000);
+        const int shown = playTime();
+        QVERIFY2(
+            shown >= left && shown <= right,
+            qPrintable(
+                QStringLiteral("played at %1, window %2 to %3").arg(shown).arg(left).arg(right)));
+        QCOMPARE(form.Engine(0)->RecordSource(), int(RECORD_SRC_DEVICE));
+        QTRY_COMPARE(form.ControlBar()->btnPlay->toolTip(), QStringLiteral("Pause"));
+        form.OnCloseAll();
     }
 
     // The side bar switches the left panel between the channel tree, the

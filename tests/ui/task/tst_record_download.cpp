@@ -8,12 +8,14 @@
 #include "dialogs/pop_info.h"
 #include "dialogs/pop_msg.h"
 #include "sim_site.h"
+#include "skin/txt_err_code.h"
 #include "skin/txt_rc.h"
 #include "test_env.h"
 #include "widgets/custom_datetime_edit.h"
 #include "widgets/custom_table_wdt.h"
 
 #include "service_manager.h"
+#include "svc_errors.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -90,6 +92,7 @@ private slots:
     void lockDownloadsItsSpan();
     void timeRowsUseTheDeviceSource();
     void nothingCheckedIsReported();
+    void refusedStartIsReported();
     void speedIsKept();
 
 private:
@@ -303,6 +306,46 @@ void RecordDownloadTest::nothingCheckedIsReported()
     Notices notices;
     dlg->OnDownBtnClicked();
     QCOMPARE(notices.texts, QStringList{QStringLiteral("Please select at least one item.")});
+}
+
+// A start the library refuses queued nothing: its reason is shown and it
+// does not count as started, so with nothing else started the dialog stays.
+void RecordDownloadTest::refusedStartIsReported()
+{
+    // A pane without a channel hands over channel -1; the library refuses it.
+    CRecordBean none = m_current;
+    none.chnId = -1;
+    RecordDownload dlg(m_records, none, m_tags, m_locks, 0);
+    dlg.show();
+    dlg.TabButton(RecordDownload::PAGE_TIME)->click();
+    dlg.Table(RecordDownload::PAGE_TIME)->SetRowChecked(0, true);
+    const int rc = CServiceManager::GetInstance()->AvRecordStartDownload(
+        -1, SVC_RECORD_SRC_DEVICE, tagRecordType(none.type), kT, kT + 300, DOWNLOAD_SPEED_HIGH);
+    QVERIFY(rc != 0);
+    {
+        Notices notices;
+        dlg.findChild<QPushButton*>(QStringLiteral("btnPublic"))->click();
+        QCOMPARE(notices.texts, QStringList{TxtErrCode::GetInstance()->GetErrText(rc)});
+        QVERIFY(dlg.isVisible());
+        QCOMPARE(dlg.result(), int(QDialog::Rejected));
+    }
+
+    // One refused row among started ones: reported, the others stand.
+    QScopedPointer<RecordDownload> mixed(make(0));
+    QList<CHN_ID> asked;
+    mixed->SetStarter([&asked](CHN_ID c, tagRecordSrc, tagRecordType, int, int, tagDownloadSpeed) {
+        asked << c;
+        return c == 3 ? int(SvcErr::NO_PERMISSION) : 0;
+    });
+    CustomTableWdt* table = mixed->Table(RecordDownload::PAGE_FILE);
+    for (int row = 0; row < table->rowCount(); ++row)
+        table->SetRowChecked(row, true);
+    Notices notices;
+    mixed->OnDownBtnClicked();
+    QCOMPARE(asked, (QList<CHN_ID>{3, 7, 7, 7}));
+    QCOMPARE(notices.texts,
+             QStringList{TxtErrCode::GetInstance()->GetErrText(SvcErr::NO_PERMISSION)});
+    QCOMPARE(mixed->result(), int(QDialog::Accepted));
 }
 
 void RecordDownloadTest::speedIsKept()
