@@ -4,24 +4,30 @@
 #include "common/service.h"
 #include "common/sheet_reader.h"
 #include "dialogs/page_messages.h"
+#include "dialogs/progress_bar_dialog.h"
 #include "emap/map_pictures.h"
 #include "skin/txt_err_code.h"
+#include "skin/txt_rc.h"
 #include "vehicle/vehicle_form.h"
 #include "vehicle/vehicle_lib_form.h"
 #include "vehicle/vehicle_plate.h"
 #include "widgets/combo_box_ex.h"
+#include "widgets/custom_btn.h"
 
 #include "common_util.h"
 #include "svc_errors.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPixmap>
 #include <QProgressBar>
@@ -317,9 +323,9 @@ void VehicleWipeInDlg::on_btnOK_clicked()
 
 // --- import -------------------------------------------------------------------
 
-VehicleImportWorker::VehicleImportWorker(COMMON_ID libId, const QString& path)
-    : m_libId(libId)
-    , m_path(path)
+VehicleImportWorker::VehicleImportWorker(COMMON_ID libId, QObject* parent)
+    : QObject(parent)
+    , m_libId(libId)
 {}
 
 QList<int> VehicleImportWorker::FindColumns(const QStringList& header)
@@ -338,12 +344,12 @@ int VehicleImportWorker::ParseRecord(const QStringList& cells, const QList<int>&
         return at >= 0 && at < cells.size() ? CsvWriter::Unguarded(cells[at]).trimmed() : QString();
     };
     const QString plate = cell(0);
-    if (plate.isEmpty())
-        return -1; // told by its own text
     vehicle.strPlateNo = plate.toStdString();
     vehicle.nPlateColor = VehicleForm::PlateColorCode(cell(1));
     vehicle.nPlateType = VehicleForm::PlateTypeCode(cell(2));
     vehicle.nVehicleColor = VehicleForm::VehicleColorCode(cell(4));
+    if (plate.isEmpty())
+        return -1; // told by its own text
     const QString photo = cell(5);
     if (photo.isEmpty())
         return 0;
@@ -356,49 +362,55 @@ int VehicleImportWorker::ParseRecord(const QStringList& cells, const QList<int>&
     return 0;
 }
 
-void VehicleImportWorker::Run()
+void VehicleImportWorker::OnImportFile(const QString& path)
 {
-    if (!QFile(m_path).open(QIODevice::ReadOnly)) {
-        emit show_error_msg(0, QString(), tr("Failed to open file."));
-        emit finished();
+    // Every end but a stop returns the dialog to idle before it is told why.
+    auto end = [this](const QString& text) {
+        emit set_progress(100);
+        emit show_error_msg(text);
+    };
+    if (!QFile(path).open(QIODevice::ReadOnly)) {
+        end(tr("Please select a valid file."));
         return;
     }
     SheetReader reader;
-    if (!reader.Open(m_path)) {
-        emit show_error_msg(0, QString(), reader.ErrorString());
-        emit finished();
+    if (!reader.Open(path)) {
+        end(reader.ErrorString());
         return;
     }
     QStringList header;
     if (!reader.ReadRow(header)) {
-        emit show_error_msg(0, QString(),
-                            reader.Failed() ? reader.ErrorString() : tr("Empty file."));
-        emit finished();
+        end(reader.Failed() ? reader.ErrorString() : tr("Empty file."));
         return;
     }
     const QList<int> columns = FindColumns(header);
     if (columns[0] < 0) {
-        emit show_error_msg(0, QString(), tr("Invalid file format."));
-        emit finished();
+        end(tr("Invalid file format."));
         return;
     }
     QStringList cells;
     int rows = 0;
     QList<COMMON_ID> added;
-    while (!m_stop && reader.ReadRow(cells)) {
+    auto assign = [&] {
+        if (!added.isEmpty() && m_libId != -1 && m_libId != SvcVehicles::kRootLibraryId)
+            emit sig_Assign(added, {m_libId});
+    };
+    while (reader.ReadRow(cells)) {
+        if (m_stop) {
+            // The vehicles added so far still belong to the library.
+            assign();
+            return;
+        }
         ++rows;
         CVehicleInfo v;
         v.nItemNo = 1;
         const int parsed = ParseRecord(cells, columns, v);
-        const QString plate = cells.value(columns[0]);
         if (parsed == -1) {
-            emit show_error_msg(reader.RowLine(), plate,
-                                tr("The vehicle plate number must not be empty."));
+            emit show_failed_item(v, tr("The vehicle plate number must not be empty."));
             continue;
         }
         if (parsed != 0) {
-            emit show_error_msg(reader.RowLine(), plate,
-                                TxtErrCode::GetInstance()->GetErrText(parsed));
+            emit show_failed_item(v, errText(parsed));
             continue;
         }
         std::list<CVehicleInfo> list = {v};
@@ -406,134 +418,272 @@ void VehicleImportWorker::Run()
         svc()->BatchAddVehicle(m_libId, list, results);
         const int code = results.empty() ? int(SvcErr::FAILED) : results.front().nResult;
         if (code == 2102) {
-            emit show_error_msg(0, QString(), TxtErrCode::GetInstance()->GetErrText(code));
+            emit show_error_msg(errText(code));
             break;
         }
         if (code != 0)
-            emit show_error_msg(reader.RowLine(), plate,
-                                TxtErrCode::GetInstance()->GetErrText(code));
+            emit show_failed_item(v, errText(code));
         else
             added.append(results.front().lId);
         emit set_progress(qMin(99, reader.Progress()));
     }
+    assign();
     if (reader.Failed())
-        emit show_error_msg(0, QString(), reader.ErrorString());
+        end(reader.ErrorString());
     else if (rows == 0)
-        emit show_error_msg(0, QString(), tr("Empty file."));
-    if (!added.isEmpty() && m_libId != -1 && m_libId != SvcVehicles::kRootLibraryId)
-        emit sig_Assign(added, {m_libId});
-    emit set_progress(100);
-    if (rows > 0 && !reader.Failed())
-        emit show_error_msg(0, QString(), m_stop ? tr("Import stopped.") : tr("Import finished."));
-    emit finished();
+        end(tr("Empty file."));
+    else
+        end(tr("Import finished."));
+}
+
+// --- the import dialog -------------------------------------------------------------
+
+namespace {
+
+VehicleImportDlg::FilePicker& importFilePicker()
+{
+    static VehicleImportDlg::FilePicker picker;
+    return picker;
+}
+
+} // namespace
+
+void VehicleImportDlg::SetFilePicker(FilePicker picker)
+{
+    importFilePicker() = std::move(picker);
 }
 
 VehicleImportDlg::VehicleImportDlg(COMMON_ID libId, QWidget* parent)
     : DialogEx(parent)
-    , m_libId(libId)
 {
     qRegisterMetaType<QList<COMMON_ID>>("QList<COMMON_ID>");
+    qRegisterMetaType<CVehicleInfo>("CVehicleInfo");
     setObjectName(QStringLiteral("VehicleImportDlg"));
-    SetTitle(tr("Import"));
-    resize(600, 420);
+    setWindowTitle(tr("Import Data"));
+    SetTitle(tr("Import Data"));
+    resize(790, 519);
     auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(20, 40, 20, 10);
-    auto* row = new QHBoxLayout;
-    auto* choose = new QPushButton(tr("Import"), this);
-    choose->setObjectName(QStringLiteral("btnImport"));
-    auto* tmpl = new QPushButton(tr("Download Template"), this);
-    tmpl->setObjectName(QStringLiteral("btnDownload"));
-    auto* stop = new QPushButton(tr("Stop"), this);
-    stop->setObjectName(QStringLiteral("btnStop"));
-    row->addWidget(choose);
-    row->addWidget(tmpl);
-    row->addWidget(stop);
-    row->addStretch(1);
-    outer->addLayout(row);
-    m_progress = new QProgressBar(this);
+    outer->setSpacing(6);
+    outer->setContentsMargins(0, 40, 0, 0);
+    auto* inner = new QVBoxLayout;
+    inner->setSpacing(10);
+    inner->setContentsMargins(14, 0, 14, 14);
+    outer->addLayout(inner, 1);
+
+    auto* noteRow = new QHBoxLayout;
+    noteRow->setSpacing(6);
+    noteRow->setContentsMargins(20, 0, 0, 0);
+    auto* note = new QLabel(tr("Note: Make sure each photo is less than 2M, and the file to "
+                               "import complies with the template."),
+                            this);
+    note->setObjectName(QStringLiteral("TipText"));
+    m_btnDownload = new CustomLinkBtn(this);
+    m_btnDownload->setObjectName(QStringLiteral("btnDownload"));
+    m_btnDownload->setText(tr("Download Template"));
+    noteRow->addWidget(note);
+    noteRow->addWidget(m_btnDownload);
+    noteRow->addStretch(1);
+    inner->addLayout(noteRow);
+
+    auto* fileRow = new QHBoxLayout;
+    fileRow->setSpacing(10);
+    fileRow->setContentsMargins(20, 0, 20, 0);
+    fileRow->addWidget(new QLabel(tr("File Path"), this));
+    auto* pathBox = new QHBoxLayout;
+    pathBox->setSpacing(1);
+    m_path = new QLineEdit(this);
+    m_path->setObjectName(QStringLiteral("lineEdit"));
+    m_path->setReadOnly(true);
+    m_btnBrowse = new CustomMainBtn(this);
+    m_btnBrowse->setObjectName(QStringLiteral("btnBrowse"));
+    m_btnBrowse->setText(tr("Browse..."));
+    m_btnBrowse->setMaximumHeight(25);
+    pathBox->addWidget(m_path, 1);
+    pathBox->addWidget(m_btnBrowse);
+    fileRow->addLayout(pathBox, 1);
+    m_btnUpload = new CustomMainBtn(this);
+    m_btnUpload->setObjectName(QStringLiteral("btnUpload"));
+    m_btnUpload->setText(tr("Import"));
+    fileRow->addWidget(m_btnUpload);
+    inner->addLayout(fileRow);
+
+    m_progressFrame = new QFrame(this);
+    m_progressFrame->setObjectName(QStringLiteral("oProgress"));
+    auto* progressRow = new QHBoxLayout(m_progressFrame);
+    progressRow->setSpacing(10);
+    progressRow->setContentsMargins(20, 0, 20, 0);
+    m_progress = new CustomProgressBar(m_progressFrame);
+    m_progress->setObjectName(QStringLiteral("UploadProcessBar"));
+    m_progress->setMinimumWidth(600);
+    m_progress->setAlignment(Qt::AlignCenter);
     m_progress->setRange(0, 100);
     m_progress->setValue(0);
-    outer->addWidget(m_progress);
-    m_message = new QLabel(this);
-    m_message->setObjectName(QStringLiteral("labelMessage"));
-    outer->addWidget(m_message);
-    m_failures = new QTableWidget(0, 2, this);
-    m_failures->setObjectName(QStringLiteral("tableFailed"));
-    m_failures->setHorizontalHeaderLabels({tr("Plate No."), tr("Reason")});
+    progressRow->addWidget(m_progress);
+    progressRow->addWidget(new QLabel(tr("Importing data"), m_progressFrame));
+    progressRow->addStretch(1);
+    inner->addWidget(m_progressFrame);
+    m_progressFrame->hide();
+
+    auto* captionRow = new QHBoxLayout;
+    captionRow->addWidget(new QLabel(tr("Failed Items"), this));
+    captionRow->addStretch(1);
+    inner->addLayout(captionRow);
+
+    m_failures = new QTableWidget(0, 6, this);
+    m_failures->setObjectName(QStringLiteral("tableWidget"));
+    m_failures->setHorizontalHeaderLabels({tr("Plate No."), tr("Plate Color"), tr("Plate Type"),
+                                           tr("Vehicle Type"), tr("Vehicle Color"),
+                                           tr("Error Info")});
+    const int widths[] = {100, 70, 100, 90, 90};
+    for (int c = 0; c < 5; ++c)
+        m_failures->setColumnWidth(c, widths[c]);
     m_failures->horizontalHeader()->setStretchLastSection(true);
-    outer->addWidget(m_failures, 1);
-    connect(tmpl, &QPushButton::clicked, this, &VehicleImportDlg::download_template);
-    connect(stop, &QPushButton::clicked, this, [this] {
-        if (m_worker)
-            m_worker->Stop();
-    });
-    connect(choose, &QPushButton::clicked, this, [this] {
-        const QString path = QFileDialog::getOpenFileName(
-            this, tr("Import"), QString(),
-            tr("Vehicle Info(*.csv)") + QStringLiteral(";;") + tr("Vehicle Info(*.xlsx)"));
-        if (!path.isEmpty())
-            StartImport(path);
-    });
+    m_failures->verticalHeader()->setDefaultSectionSize(25);
+    m_failures->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_failures->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_failures->setMouseTracking(true);
+    inner->addWidget(m_failures, 1);
+
+    auto* bottom = new QFrame(this);
+    bottom->setObjectName(QStringLiteral("PanelBackgroud2_4"));
+    auto* bottomRow = new QHBoxLayout(bottom);
+    bottomRow->setContentsMargins(10, 10, 10, 10);
+    bottomRow->addStretch(1);
+    m_btnClose = new QPushButton(tr("Close"), bottom);
+    m_btnClose->setObjectName(QStringLiteral("btnCancel"));
+    bottomRow->addWidget(m_btnClose);
+    outer->addWidget(bottom);
+    SetDefaultButton(m_btnClose);
+
+    m_thread = new QThread;
+    m_worker = new VehicleImportWorker(libId);
+    m_worker->moveToThread(m_thread);
+    m_thread->start(QThread::InheritPriority);
+
+    connect(m_worker, &VehicleImportWorker::show_error_msg, this,
+            &VehicleImportDlg::OnShowImportMsg, Qt::QueuedConnection);
+    connect(m_worker, &VehicleImportWorker::show_failed_item, this,
+            &VehicleImportDlg::OnShowFailedItem, Qt::QueuedConnection);
+    connect(m_worker, &VehicleImportWorker::set_progress, this, &VehicleImportDlg::OnSetProgress,
+            Qt::QueuedConnection);
+    connect(m_worker, &VehicleImportWorker::sig_Assign, this, &VehicleImportDlg::OnAssign,
+            Qt::QueuedConnection);
+    connect(this, &VehicleImportDlg::import_file, m_worker, &VehicleImportWorker::OnImportFile,
+            Qt::QueuedConnection);
+    connect(this, &VehicleImportDlg::SigStopImport, m_worker, &VehicleImportWorker::OnStopImport,
+            Qt::DirectConnection);
+    connect(m_btnDownload, &QPushButton::clicked, this, &VehicleImportDlg::download_template);
+    connect(m_btnBrowse, &QPushButton::clicked, this, &VehicleImportDlg::on_btnBrowse_clicked);
+    connect(m_btnUpload, &QPushButton::clicked, this, &VehicleImportDlg::on_btnUpload_clicked);
+    connect(m_btnClose, &QPushButton::clicked, this, &VehicleImportDlg::on_btnClose_clicked);
 }
 
 VehicleImportDlg::~VehicleImportDlg()
 {
-    if (m_thread) {
-        StopWorker();
+    // Closed by the title bar or Escape during an import: stopped here, and
+    // the page is not to read its members again for it.
+    if (!m_idle) {
+        StopImport();
         emit RefreshLater(false, false);
     }
+    m_thread->quit();
+    m_thread->wait();
+    delete m_thread;
+    delete m_worker;
 }
 
-void VehicleImportDlg::StartImport(const QString& path)
+void VehicleImportDlg::on_btnBrowse_clicked()
 {
-    if (m_thread)
+    const QString caption = tr("Select File");
+    const QString filter = tr("Import File(*.csv)") + QStringLiteral(";;")
+                           + tr("Import File(*.xlsx)");
+    const QString path = importFilePicker()
+                             ? importFilePicker()(this, caption, filter)
+                             : QFileDialog::getOpenFileName(this, caption, QString(), filter);
+    if (path.isEmpty())
         return;
+    QString shown;
+    CCommonUtil::ConvertFolderPath(path, shown);
+    m_path->setText(shown);
+}
+
+void VehicleImportDlg::on_btnUpload_clicked()
+{
+    if (m_path->text().isEmpty()) {
+        PageMessages::ShowBox(tr("Please select the file to import."));
+        return;
+    }
+    m_failures->clearContents();
     m_failures->setRowCount(0);
+    m_btnBrowse->setEnabled(false);
+    m_btnUpload->setEnabled(false);
+    m_progressFrame->show();
     m_progress->setValue(0);
-    m_message->clear();
-    m_thread = new QThread;
-    m_worker = new VehicleImportWorker(m_libId, path);
-    m_worker->moveToThread(m_thread);
-    connect(m_thread, &QThread::started, m_worker, &VehicleImportWorker::Run);
-    connect(m_worker, &VehicleImportWorker::set_progress, m_progress, &QProgressBar::setValue);
-    connect(m_worker, &VehicleImportWorker::show_error_msg, this,
-            [this](int line, const QString& plate, const QString& text) {
-                // Lines that failed are listed; messages about the file show above.
-                if (line <= 0) {
-                    m_message->setText(text);
-                    return;
-                }
-                const int r = m_failures->rowCount();
-                m_failures->insertRow(r);
-                m_failures->setItem(r, 0, new QTableWidgetItem(plate));
-                m_failures->setItem(r, 1, new QTableWidgetItem(text));
-            });
-    connect(m_worker, &VehicleImportWorker::sig_Assign, this, &VehicleImportDlg::OnAssign);
-    connect(m_worker, &VehicleImportWorker::finished, this, &VehicleImportDlg::OnFinished);
+    m_idle = false;
+    m_worker->ResetStop();
     emit RefreshLater(true, true);
-    m_thread->start();
+    emit import_file(m_path->text());
+}
+
+void VehicleImportDlg::on_btnClose_clicked()
+{
+    if (m_idle) {
+        reject();
+        return;
+    }
+    if (PageMessages::AskYesNo(tr("Closing the page will stop data import. Continue?")) != 1)
+        return;
+    // The import may have ended while the question was open.
+    if (!m_idle) {
+        StopImport();
+        m_idle = true;
+        emit RefreshLater(false, true);
+    }
+    reject();
+}
+
+void VehicleImportDlg::StopImport()
+{
+    emit SigStopImport();
+    m_thread->quit();
+    m_thread->wait();
+    QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+}
+
+void VehicleImportDlg::OnShowImportMsg(const QString& text)
+{
+    PageMessages::ShowPop(0, text);
+}
+
+void VehicleImportDlg::OnShowFailedItem(const CVehicleInfo& vehicle, const QString& text)
+{
+    const int row = m_failures->rowCount();
+    m_failures->insertRow(row);
+    const QString cells[] = {QString::fromStdString(vehicle.strPlateNo),
+                             VehicleForm::PlateColorText(vehicle.nPlateColor),
+                             VehicleForm::PlateTypeText(vehicle.nPlateType),
+                             VehicleForm::VehicleTypeText(vehicle.nVehicleType),
+                             VehicleForm::VehicleColorText(vehicle.nVehicleColor),
+                             text};
+    for (int c = 0; c < 6; ++c)
+        m_failures->setItem(row, c, new QTableWidgetItem(cells[c]));
+}
+
+void VehicleImportDlg::OnSetProgress(int percent)
+{
+    m_progress->setValue(percent);
+    if (percent != 100)
+        return;
+    m_progressFrame->hide();
+    m_btnBrowse->setEnabled(true);
+    m_btnUpload->setEnabled(true);
+    m_idle = true;
+    emit RefreshLater(false, true);
 }
 
 void VehicleImportDlg::OnAssign(QList<COMMON_ID> vehicleIds, QList<COMMON_ID> libIds)
 {
     emit sig_BatchWipeIn(vehicleIds, libIds);
-}
-
-void VehicleImportDlg::StopWorker()
-{
-    m_worker->Stop();
-    m_thread->quit();
-    m_thread->wait();
-    delete m_worker;
-    delete m_thread;
-    m_worker = nullptr;
-    m_thread = nullptr;
-}
-
-void VehicleImportDlg::OnFinished()
-{
-    StopWorker();
-    emit RefreshLater(false, true);
 }
 
 #include "moc_vehicle_lib_dialogs.cpp"

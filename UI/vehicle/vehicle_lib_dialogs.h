@@ -10,6 +10,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QMetaType>
 #include <QObject>
 #include <QString>
 
@@ -19,6 +20,7 @@
 class CustomBaseComboBox;
 class MapPicAdd;
 class QLabel;
+class QLineEdit;
 class QListWidget;
 class QProgressBar;
 class QPushButton;
@@ -94,39 +96,53 @@ private:
     QListWidget* m_list = nullptr;
 };
 
-// Reads a vehicle CSV file line by line on its own thread and adds each
-// vehicle to the library; the rows that fail come back with their reasons.
+// Reads a vehicle file (CSV, or a workbook's first sheet) row by row on the
+// import dialog's thread and adds each vehicle to the library; the rows that
+// fail come back as records with their reasons.
 class VehicleImportWorker : public QObject
 {
     Q_OBJECT
 public:
-    VehicleImportWorker(COMMON_ID libId, const QString& path);
-    void Stop() { m_stop = true; }
+    explicit VehicleImportWorker(COMMON_ID libId, QObject* parent = nullptr);
 
     // One data line of the file (cells by header) into a vehicle record;
-    // 0, or the code of the reason it cannot be imported.
+    // 0, or the code of the reason it cannot be imported. The record is
+    // filled as far as the cells allow even when it is refused, so that the
+    // refusal can show what the line held.
     static int ParseRecord(const QStringList& cells, const QList<int>& columns,
                            CVehicleInfo& vehicle);
     // The columns of the template's headers in the header line; -1 missing.
     static QList<int> FindColumns(const QStringList& header);
 
+    // Clears an earlier stop request; called before an import is handed over.
+    void ResetStop() { m_stop = false; }
+
 public slots:
-    void Run();
+    // One whole import; every end but a stop is announced by progress 100
+    // before the closing message.
+    void OnImportFile(const QString& path);
+    // Any thread: the import ends before its next row, without progress 100
+    // or a closing message.
+    void OnStopImport() { m_stop = true; }
 
 signals:
     void set_progress(int percent);
-    // line 0: about the whole file; else the failed line of the file.
-    void show_error_msg(int line, const QString& plate, const QString& text);
+    // A message about the whole file.
+    void show_error_msg(const QString& text);
+    // A row that was not added: the record as read and the reason.
+    void show_failed_item(const CVehicleInfo& vehicle, const QString& text);
     // Added vehicles to put into the library, as copies for the GUI thread.
     void sig_Assign(QList<COMMON_ID> vehicleIds, QList<COMMON_ID> libIds);
-    void finished();
 
 private:
     COMMON_ID m_libId;
-    QString m_path;
     std::atomic<bool> m_stop{false};
 };
 
+// "Import Data": vehicles from a file into one library. The worker lives on
+// the dialog's thread from construction to destruction and runs one import
+// after another; the dialog shows the progress while one runs and lists the
+// rows that failed.
 class VehicleImportDlg : public DialogEx
 {
     Q_OBJECT
@@ -134,27 +150,55 @@ public:
     VehicleImportDlg(COMMON_ID libId, QWidget* parent = nullptr);
     ~VehicleImportDlg() override;
 
-    // Starts the import of the file (the "Import" button after choosing it).
-    void StartImport(const QString& path);
-    bool IsRunning() const { return m_thread != nullptr; }
-    QTableWidget* Failures() const { return m_failures; }
+    // The file Browse offers; tests answer in place of the file dialog.
+    using FilePicker =
+        std::function<QString(QWidget* parent, const QString& caption, const QString& filter)>;
+    static void SetFilePicker(FilePicker picker);
+
+    bool IsImporting() const { return !m_idle; }
+    QLineEdit* PathEdit() const { return m_path; }
+    QPushButton* BrowseButton() const { return m_btnBrowse; }
+    QPushButton* ImportButton() const { return m_btnUpload; }
+    QPushButton* CloseButton() const { return m_btnClose; }
+    QPushButton* DownloadButton() const { return m_btnDownload; }
+    QWidget* ProgressFrame() const { return m_progressFrame; }
     QProgressBar* Progress() const { return m_progress; }
-    QLabel* Message() const { return m_message; }
+    QTableWidget* Failures() const { return m_failures; }
 
 signals:
     void download_template();
-    void RefreshLater(bool busy, bool refresh);
+    void RefreshLater(bool importing, bool refresh = true);
+    void SigStopImport();
+    void import_file(const QString& path);
     void sig_BatchWipeIn(QList<COMMON_ID>& vehicleIds, QList<COMMON_ID>& libIds);
 
-private:
-    void OnFinished();
-    void OnAssign(QList<COMMON_ID> vehicleIds, QList<COMMON_ID> libIds);
-    void StopWorker();
+public slots:
+    void on_btnBrowse_clicked();
+    void on_btnUpload_clicked();
+    void on_btnClose_clicked();
+    void OnShowImportMsg(const QString& text);
+    void OnShowFailedItem(const CVehicleInfo& vehicle, const QString& text);
+    void OnSetProgress(int percent);
 
-    COMMON_ID m_libId;
+private:
+    void OnAssign(QList<COMMON_ID> vehicleIds, QList<COMMON_ID> libIds);
+    // Stops a running import and ends the worker's thread; what the worker
+    // sent before it stopped is delivered, so that its added vehicles are
+    // still assigned.
+    void StopImport();
+
     QThread* m_thread = nullptr;
     VehicleImportWorker* m_worker = nullptr;
-    QTableWidget* m_failures = nullptr;
+    bool m_idle = true;
+
+    QLineEdit* m_path = nullptr;
+    QPushButton* m_btnDownload = nullptr;
+    QPushButton* m_btnBrowse = nullptr;
+    QPushButton* m_btnUpload = nullptr;
+    QPushButton* m_btnClose = nullptr;
+    QWidget* m_progressFrame = nullptr;
     QProgressBar* m_progress = nullptr;
-    QLabel* m_message = nullptr;
+    QTableWidget* m_failures = nullptr;
 };
+
+Q_DECLARE_METATYPE(CVehicleInfo)

@@ -1,6 +1,7 @@
 // The vehicle page as an operator works it: the tabs a user's rights give,
 // the code texts, the library tree and member table (new library, paging,
-// delete, assign), the plate entry, the make chooser, the vehicle dialog's
+// delete, assign), the import dialog (file choice, failed rows, closing
+// during an import), the plate entry, the make chooser, the vehicle dialog's
 // checks, the task dialog and list with the run that follows a change, the
 // record searches with their export (also while records arrive), and the
 // live lists' caps.
@@ -106,6 +107,15 @@ COMMON_ID addLib(const std::string& name, int vehicles, const char* prefix)
     return info.lLibId;
 }
 
+// Chooses the file with Browse and presses Import, as the operator does.
+void importThroughDialog(VehicleImportDlg& dialog, const QString& path)
+{
+    VehicleImportDlg::SetFilePicker([&](QWidget*, const QString&, const QString&) { return path; });
+    dialog.BrowseButton()->click();
+    VehicleImportDlg::SetFilePicker(nullptr);
+    dialog.ImportButton()->click();
+}
+
 // Presses the tree item of a library (with a button of it, or -1).
 bool pressLib(VehicleLibList* tree, COMMON_ID lib, long button)
 {
@@ -186,6 +196,8 @@ private slots:
     void exportImportRoundTrip();
     void importRefusals_data();
     void importRefusals();
+    void importDialog();
+    void closingDuringImport();
     void plateEntry();
     void makeChooser();
     void vehicleDialogChecks();
@@ -436,10 +448,10 @@ void VehiclePageTest::exportImportRoundTrip()
     // The file imports unchanged into another library.
     const COMMON_ID target = addLib("Import target", 0, "");
     VehicleImportDlg import(target);
-    import.StartImport(csv);
-    QTRY_VERIFY_WITH_TIMEOUT(!import.IsRunning(), 10000);
+    importThroughDialog(import, csv);
+    QTRY_VERIFY_WITH_TIMEOUT(!import.IsImporting(), 10000);
     QCOMPARE(import.Failures()->rowCount(), 0);
-    QCOMPARE(import.Message()->text(), QStringLiteral("Import finished."));
+    QTRY_COMPARE(said.last(), QStringLiteral("Import finished."));
     int total = 0;
     std::list<CVehicleInfo> members;
     QCOMPARE(veh().VehicleQueryLib(CAlarmQueryCond(), target, total, members), 0);
@@ -462,7 +474,11 @@ void VehiclePageTest::importRefusals_data()
     QTest::addColumn<QStringList>("failures");
     const QString header = VehicleLibForm::GetTemplateColName(0) + QLatin1Char(',')
                            + VehicleLibForm::GetTemplateColName(5) + QLatin1Char('\n');
+    QTest::newRow("no file") << QString() << "Please select a valid file." << QStringList();
     QTest::newRow("header only") << header << "Empty file." << QStringList();
+    QTest::newRow("no plate column")
+        << VehicleLibForm::GetTemplateColName(5) + QStringLiteral("\nx.jpg\n")
+        << "Invalid file format." << QStringList();
     QTest::newRow("empty plate and blank line")
         << header + ",\n\n QI00003,\n"
         << "Import finished." << QStringList{"The vehicle plate number must not be empty."};
@@ -476,6 +492,7 @@ void VehiclePageTest::importRefusals()
     QFETCH(QString, body);
     QFETCH(QString, message);
     QFETCH(QStringList, failures);
+    HalvernTest::PageSaid said;
     QTemporaryDir dir;
     const QString big = dir.filePath(QStringLiteral("big.jpg"));
     {
@@ -484,19 +501,226 @@ void VehiclePageTest::importRefusals()
         f.write(HalvernTest::pictureOfSize(SvcVehicles::kMaxPhotoBytes + 1));
     }
     const QString path = dir.filePath(QStringLiteral("in.csv"));
-    {
+    if (!body.isEmpty()) {
         QFile f(path);
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(QString(body).replace(QStringLiteral("%BIG%"), big).toUtf8());
     }
     VehicleImportDlg import(SvcVehicles::kRootLibraryId);
-    import.StartImport(path);
-    QTRY_VERIFY_WITH_TIMEOUT(!import.IsRunning(), 10000);
-    QCOMPARE(import.Message()->text(), message);
+    importThroughDialog(import, path);
+    // Every end of the file returns the dialog to idle, refused files too.
+    QTRY_VERIFY_WITH_TIMEOUT(!import.IsImporting(), 10000);
+    QVERIFY(import.ProgressFrame()->isHidden());
+    QVERIFY(import.ImportButton()->isEnabled());
+    QTRY_COMPARE(said.last(), message);
     QStringList reasons;
     for (int r = 0; r < import.Failures()->rowCount(); ++r)
-        reasons << import.Failures()->item(r, 1)->text();
+        reasons << import.Failures()->item(r, 5)->text();
     QCOMPARE(reasons, failures);
+}
+
+void VehiclePageTest::importDialog()
+{
+    HalvernTest::PageSaid said;
+    QTemporaryDir dir;
+    const COMMON_ID lib = addLib("Import dialog", 0, "");
+    VehicleImportDlg dialog(lib);
+    dialog.show();
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Import Data"));
+    QSignalSpy refresh(&dialog, &VehicleImportDlg::RefreshLater);
+    QSignalSpy download(&dialog, &VehicleImportDlg::download_template);
+    dialog.DownloadButton()->click();
+    QCOMPARE(download.count(), 1);
+
+    // Import before a file is chosen only asks for one.
+    dialog.ImportButton()->click();
+    QCOMPARE(said.questions, QStringList{"Please select the file to import."});
+    QVERIFY(!dialog.IsImporting());
+    QVERIFY(dialog.ProgressFrame()->isHidden());
+    QVERIFY(refresh.isEmpty());
+
+    // Browse offers CSV files; a cancelled choice keeps the path.
+    QString caption;
+    QString filter;
+    QString answer = dir.filePath(QStringLiteral("first.csv"));
+    VehicleImportDlg::SetFilePicker([&](QWidget*, const QString& c, const QString& f) {
+        caption = c;
+        filter = f;
+        return answer;
+    });
+    dialog.BrowseButton()->click();
+    answer.clear();
+    dialog.BrowseButton()->click();
+    VehicleImportDlg::SetFilePicker(nullptr);
+    QCOMPARE(caption, QStringLiteral("Select File"));
+    QVERIFY(filter.startsWith(QStringLiteral("Import File(*.csv)")));
+    QCOMPARE(dialog.PathEdit()->text(), dir.filePath(QStringLiteral("first.csv")));
+    QVERIFY(dialog.PathEdit()->isReadOnly());
+
+    // One vehicle that is added and one whose photo is too large; the
+    // refused line shows its codes as texts.
+    const QString big = dir.filePath(QStringLiteral("big.jpg"));
+    {
+        QFile f(big);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(HalvernTest::pictureOfSize(SvcVehicles::kMaxPhotoBytes + 1));
+    }
+    const QString header = QStringList{VehicleLibForm::GetTemplateColName(0),
+                                       VehicleLibForm::GetTemplateColName(1),
+                                       VehicleLibForm::GetTemplateColName(2),
+                                       VehicleLibForm::GetTemplateColName(4),
+                                       VehicleLibForm::GetTemplateColName(5)}
+                               .join(QLatin1Char(','));
+    const QString line = QStringLiteral("%1,%2,%3,%4,%5")
+                             .arg(QStringLiteral("%1"), VehicleForm::PlateColorText(5),
+                                  VehicleForm::PlateTypeText(7), VehicleForm::VehicleColorText(3),
+                                  QStringLiteral("%2"));
+    {
+        QFile f(dir.filePath(QStringLiteral("first.csv")));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write((header + '\n' + line.arg(QStringLiteral("QD00001"), QString()) + '\n'
+                 + line.arg(QStringLiteral("QD00002"), big) + '\n')
+                    .toUtf8());
+    }
+    dialog.ImportButton()->click();
+    QVERIFY(dialog.IsImporting());
+    QVERIFY(!dialog.ProgressFrame()->isHidden());
+    QVERIFY(!dialog.ImportButton()->isEnabled());
+    QVERIFY(!dialog.BrowseButton()->isEnabled());
+    QTRY_VERIFY_WITH_TIMEOUT(!dialog.IsImporting(), 10000);
+    QVERIFY(dialog.ProgressFrame()->isHidden());
+    QVERIFY(dialog.ImportButton()->isEnabled());
+    QVERIFY(dialog.BrowseButton()->isEnabled());
+    QTRY_COMPARE(said.last(), QStringLiteral("Import finished."));
+    QCOMPARE(said.pops.last().first, 0);
+    QCOMPARE(refresh.first(), (QList<QVariant>{true, true}));
+    QCOMPARE(refresh.last(), (QList<QVariant>{false, true}));
+
+    QTableWidget* table = dialog.Failures();
+    QCOMPARE(table->columnCount(), 6);
+    QStringList headers;
+    for (int c = 0; c < table->columnCount(); ++c)
+        headers << table->horizontalHeaderItem(c)->text();
+    QCOMPARE(headers, (QStringList{"Plate No.", "Plate Color", "Plate Type", "Vehicle Type",
+                                   "Vehicle Color", "Error Info"}));
+    QCOMPARE(table->rowCount(), 1);
+    QStringList row;
+    for (int c = 0; c < table->columnCount(); ++c)
+        row << table->item(0, c)->text();
+    QCOMPARE(row, (QStringList{"QD00002", "Yellow", "Consulate Motorcycle Plate", "3-Wheel Vehicle",
+                               "Red", "The image size exceeded the limit."}));
+    int total = 0;
+    std::list<CVehicleInfo> members;
+    QCOMPARE(veh().VehicleQueryLib(CAlarmQueryCond(), lib, total, members), 0);
+    QCOMPARE(total, 1);
+    QCOMPARE(members.front().strPlateNo, std::string("QD00001"));
+    QCOMPARE(members.front().nPlateColor, 5);
+    QCOMPARE(members.front().nPlateType, 7);
+    QCOMPARE(members.front().nVehicleColor, 3);
+
+    // A second import starts with an empty table; Close while idle closes
+    // without a question.
+    const QString second = dir.filePath(QStringLiteral("second.csv"));
+    {
+        QFile f(second);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write((header + '\n' + line.arg(QStringLiteral("QD00003"), QString()) + '\n').toUtf8());
+    }
+    importThroughDialog(dialog, second);
+    QCOMPARE(table->rowCount(), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(!dialog.IsImporting(), 10000);
+    QCOMPARE(table->rowCount(), 0);
+    said.questions.clear();
+    dialog.CloseButton()->click();
+    QVERIFY(!dialog.isVisible());
+    QVERIFY(said.questions.isEmpty());
+}
+
+void VehiclePageTest::closingDuringImport()
+{
+    HalvernTest::PageSaid said;
+    QTemporaryDir dir;
+    const COMMON_ID lib = addLib("Import closed", 0, "");
+    // Lines of one plate: each is a library call, and each added line asks
+    // the page to assign the vehicle, so the requests count the lines read.
+    auto write = [&](const QString& name, int lines) {
+        QFile f(dir.filePath(name));
+        if (!f.open(QIODevice::WriteOnly))
+            return QString();
+        QByteArray body = VehicleLibForm::GetTemplateColName(0).toUtf8() + '\n';
+        for (int i = 0; i < lines; ++i)
+            body += "QC00001\n";
+        f.write(body);
+        return f.fileName();
+    };
+    const QString shortFile = write(QStringLiteral("short.csv"), 400);
+    const int longLines = 20000;
+    const QString longFile = write(QStringLiteral("long.csv"), longLines);
+    const QString question = QStringLiteral("Closing the page will stop data import. Continue?");
+    auto finished = [&] {
+        return said.pops.count(qMakePair(0, QStringLiteral("Import finished.")));
+    };
+    int assigned = 0;
+    auto countAssigned = [&](VehicleImportDlg* d) {
+        connect(d, &VehicleImportDlg::sig_BatchWipeIn, this,
+                [&](QList<COMMON_ID>& vehicles, QList<COMMON_ID>& libs) {
+                    if (libs == QList<COMMON_ID>{lib})
+                        assigned += vehicles.size();
+                });
+    };
+
+    VehicleImportDlg dialog(lib);
+    dialog.show();
+    countAssigned(&dialog);
+    QSignalSpy refresh(&dialog, &VehicleImportDlg::RefreshLater);
+    // "No" keeps the dialog and lets the import run to its end.
+    said.answer = 0;
+    importThroughDialog(dialog, shortFile);
+    dialog.CloseButton()->click();
+    QCOMPARE(said.questions, QStringList{question});
+    QVERIFY(dialog.isVisible());
+    QVERIFY(dialog.IsImporting());
+    QVERIFY(!dialog.ImportButton()->isEnabled());
+    QTRY_VERIFY_WITH_TIMEOUT(!dialog.IsImporting(), 60000);
+    QTRY_COMPARE(finished(), 1);
+    QCOMPARE(assigned, 400);
+    QVERIFY(dialog.isVisible());
+
+    // "Yes" during a running import stops it after the line in hand and
+    // closes; the lines added until then are still assigned.
+    said.answer = 1;
+    assigned = 0;
+    refresh.clear();
+    importThroughDialog(dialog, longFile);
+    QTRY_VERIFY(dialog.Progress()->value() > 0);
+    dialog.CloseButton()->click();
+    QCOMPARE(said.questions.size(), 2);
+    QVERIFY(!dialog.isVisible());
+    QVERIFY(!dialog.IsImporting());
+    QCOMPARE(refresh.last(), (QList<QVariant>{false, true}));
+    QVERIFY(assigned > 0);
+    QVERIFY(assigned < longLines);
+    QTest::qWait(200);
+    QCOMPARE(finished(), 1);
+
+    // The title bar's close and Escape close without a question; the dialog
+    // stops the import when it goes, and the page is not to read again.
+    auto* other = new VehicleImportDlg(lib);
+    other->show();
+    assigned = 0;
+    countAssigned(other);
+    QSignalSpy otherRefresh(other, &VehicleImportDlg::RefreshLater);
+    importThroughDialog(*other, longFile);
+    QTRY_VERIFY(other->Progress()->value() > 0);
+    QTest::keyClick(other, Qt::Key_Escape);
+    QVERIFY(!other->isVisible());
+    QCOMPARE(said.questions.size(), 2);
+    delete other;
+    QCOMPARE(otherRefresh.last(), (QList<QVariant>{false, false}));
+    QVERIFY(assigned > 0);
+    QVERIFY(assigned < longLines);
+    QTest::qWait(200);
+    QCOMPARE(finished(), 1);
 }
 
 void VehiclePageTest::plateEntry()
