@@ -615,6 +615,7 @@ int SvcDevices::GetChnInfo(long long id, CChannelBean& channel)
 {
     if (const int rc = svc::requireSession())
         return rc;
+    const long long owner = svc::favouritesOwner();
     return svc::core().store().read([&](sqlite3* db) -> int {
         const std::string sql = std::string("SELECT ") + svc::kChannelColumns
                                 + " FROM channels c JOIN devices d ON d.id = c.device_id "
@@ -623,6 +624,7 @@ int SvcDevices::GetChnInfo(long long id, CChannelBean& channel)
         st.bind(1, id);
         if (st.next()) {
             channel = svc::readChannel(st);
+            channel.favourite = svc::favouriteChannels(db, owner).contains(id) ? 1 : 0;
             return 0;
         }
         if (st.failed())
@@ -657,6 +659,7 @@ int SvcDevices::DevGetChannelList(DEV_ID dev, tagChannelType type, unsigned int 
     channels.clear();
     if (const int rc = svc::requireSession())
         return rc;
+    const long long owner = svc::favouritesOwner();
     return svc::core().store().read([&](sqlite3* db) -> int {
         {
             Statement exists(db, "SELECT 1 FROM devices WHERE id = ?");
@@ -669,9 +672,12 @@ int SvcDevices::DevGetChannelList(DEV_ID dev, tagChannelType type, unsigned int 
                                   "WHERE c.device_id = ? AND c.type = ? ORDER BY c.slot";
         Statement st(db, sql.c_str());
         st.bind(1, dev).bind(2, static_cast<int>(type));
+        const QSet<long long> favourites = svc::favouriteChannels(db, owner);
         while (st.next()) {
-            if (svc::channelMatches(static_cast<unsigned int>(st.int64(6)), mask))
+            if (svc::channelMatches(static_cast<unsigned int>(st.int64(6)), mask)) {
                 channels.push_back(svc::readChannel(st));
+                channels.back().favourite = favourites.contains(channels.back().chnId) ? 1 : 0;
+            }
         }
         return st.failed() ? int(SvcErr::DB_OPERATION_FAILED) : 0;
     });
@@ -685,6 +691,7 @@ int SvcDevices::DevGetChannelList(QSet<qint64> devIds, tagChannelType type, unsi
     // Appends: callers gather several channel types into one map.
     if (devIds.isEmpty())
         return 0;
+    const long long owner = svc::favouritesOwner();
     return svc::core().store().read([&](sqlite3* db) -> int {
         const std::string sql = std::string("SELECT ") + svc::kChannelColumns
                                 + " FROM channels c JOIN devices d ON d.id = c.device_id "
@@ -692,9 +699,11 @@ int SvcDevices::DevGetChannelList(QSet<qint64> devIds, tagChannelType type, unsi
                                   "AND c.type = ? ORDER BY c.device_id, c.slot";
         Statement st(db, sql.c_str());
         st.bind(1, idArray(devIds)).bind(2, static_cast<int>(type));
+        const QSet<long long> favourites = svc::favouriteChannels(db, owner);
         while (st.next()) {
             if (svc::channelMatches(static_cast<unsigned int>(st.int64(6)), mask)) {
                 CChannelBean c = svc::readChannel(st);
+                c.favourite = favourites.contains(c.chnId) ? 1 : 0;
                 channels[c.deviceId].push_back(std::move(c));
             }
         }

@@ -9,7 +9,11 @@
 #include "test_env.h"
 
 #include <QSettings>
+#include <QSet>
 #include <QtTest>
+
+#include <algorithm>
+#include <map>
 
 class OrgsTest : public QObject
 {
@@ -266,6 +270,28 @@ void OrgsTest::favouriteChannelMembership()
     std::list<CChannelBean> ext;
     QCOMPARE(svc()->OrgGetExtChnList(a.id, CHANNEL_TYPE_VIDEO, 0, ext), 0);
     QCOMPARE(ext.size(), inA.size());
+    // The channel records carry the membership: the trees star them.
+    const auto favouriteOf = [this](long long chn) {
+        CChannelBean c;
+        return svc()->GetChnInfo(chn, c) == 0 ? c.favourite : -1;
+    };
+    QCOMPARE(favouriteOf(chans[2]), 1);
+    QCOMPARE(favouriteOf(chans[1]), 0);
+    std::list<CChannelBean> ofDevice;
+    QCOMPARE(svc()->DevGetChannelList(SvcDeviceOfChannel(chans[0]), CHANNEL_TYPE_VIDEO, 0,
+                                      ofDevice),
+             0);
+    std::map<long long, std::list<CChannelBean>> byDevice;
+    QCOMPARE(svc()->DevGetChannelList(QSet<qint64>{SvcDeviceOfChannel(chans[0])},
+                                      CHANNEL_TYPE_VIDEO, 0, byDevice),
+             0);
+    for (const auto* list : {&ofDevice, &byDevice[SvcDeviceOfChannel(chans[0])]}) {
+        QVERIFY(!list->empty());
+        for (const CChannelBean& c : *list) {
+            const bool member = std::find(got.begin(), got.end(), c.chnId) != got.end();
+            QCOMPARE(c.favourite, member ? 1 : 0);
+        }
+    }
 
     QCOMPARE(svc()->AvDelChnsByOrg(a.id, {chans[2]}), 0);
     QCOMPARE(svc()->AvAddChnsByOrg(b.id, {chans[0]}), 0);
@@ -276,6 +302,9 @@ void OrgsTest::favouriteChannelMembership()
     QCOMPARE(int(inA.size()), 1);
     QCOMPARE(inA.front().chnId, chans[3]);
     QVERIFY(inB.empty());
+    QCOMPARE(favouriteOf(chans[0]), 0);
+    QCOMPARE(favouriteOf(chans[2]), 0);
+    QCOMPARE(favouriteOf(chans[3]), 1);
 
     QCOMPARE(svc()->AvAddChnsByOrg(99999, {chans[0]}), int(SvcErr::NOT_FOUND));
     QCOMPARE(svc()->AvAddChnsByOrg(a.id, {SvcMakeChannelId(99999, 1)}), int(SvcErr::NOT_FOUND));

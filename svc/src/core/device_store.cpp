@@ -593,6 +593,17 @@ long long favouritesOwner()
     return ss.loggedIn && ss.userId > 0 ? ss.userId : 0;
 }
 
+QSet<long long> favouriteChannels(sqlite3* db, long long owner)
+{
+    QSet<long long> ids;
+    Statement st(db, "SELECT oc.chn_id FROM org_channels oc JOIN orgs o ON o.id = oc.org_id "
+                     "WHERE o.type = 3 AND o.owner = ?");
+    st.bind(1, owner);
+    while (st.next())
+        ids.insert(st.int64(0));
+    return ids;
+}
+
 long long favouritesRoot(sqlite3* db, long long owner)
 {
     {

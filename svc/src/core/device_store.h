@@ -6,6 +6,8 @@
 
 #include "svc_beans_device.h"
 
+#include <QSet>
+
 #include <string>
 #include <vector>
 
@@ -107,5 +109,8 @@ long long favouritesOwner();
 
 // Id of the owner's favourites root folder, created when missing; -1 on failure.
 long long favouritesRoot(sqlite3* db, long long owner);
+
+// The channels in the owner's favourites folders.
+QSet<long long> favouriteChannels(sqlite3* db, long long owner);
 
 } // namespace svc
