@@ -181,10 +181,22 @@ void PanePlayback::OnClickPlayback()
 
 void PanePlayback::OnFinishInstantPlayback(qint32 code, bool found)
 {
-    if (code != 0)
+    if (code != 0) {
         m_pane.ShowPopup(0, TxtErrCode::GetInstance()->GetErrText(code));
-    else if (!found)
+        return;
+    }
+    if (!found) {
         m_pane.ShowPopup(1, tr("Instant playback failed."));
+        return;
+    }
+    // The recording plays from now on: no sequence may step over it. The
+    // screen's sequences keep running, paused, for the operator to resume.
+    bool running = false;
+    bool paused = false;
+    emit sigGetMultiSeqStatus(running, paused);
+    if (running && !paused)
+        emit sigSetMultiSeqStatus(running, true);
+    emit hold_sequence();
 }
 
 void PanePlayback::PlayRecordList(CHN_ID channel, const RECORD_LIST& records, N_TIME_T start,

@@ -43,6 +43,14 @@ signals:
     void step_forward(N_HWND hWnd);
     // To the pane: live video again after instant playback.
     void return_to_live(CHN_ID channel, int stream);
+    // Asked of the screen before the recording replaces the live picture:
+    // whether its view sequences run and are paused (both stay false on a
+    // screen without them), then told to pause them, so that their next
+    // step does not take the pane back to live video.
+    void sigGetMultiSeqStatus(bool& running, bool& paused);
+    void sigSetMultiSeqStatus(bool run, bool pause);
+    // To the pane: its own sequence pauses for the recording.
+    void hold_sequence();
     // To the pane's overlays: the slider is about to show, or it went and
     // covers no more of the video.
     void place_overlays();

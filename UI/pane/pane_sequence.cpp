@@ -33,6 +33,18 @@ void PaneSequence::StopSequence()
         m_seq->Stop();
 }
 
+void PaneSequence::PauseSequence()
+{
+    if (m_seq && m_seq->IsRunning() && !m_seq->IsPaused())
+        m_seq->PauseResume();
+}
+
+void PaneSequence::ResumeSequence()
+{
+    if (m_seq && m_seq->IsRunning() && m_seq->IsPaused())
+        m_seq->PauseResume();
+}
+
 void PaneSequence::PlayPatrol(COMMON_ID id)
 {
     GetSeqDisplay()->Start(id);

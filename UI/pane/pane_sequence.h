@@ -26,6 +26,10 @@ public:
     VideoSeqDisplay* SeqDisplay() const { return m_seq; }
     // Ends a running sequence.
     void StopSequence();
+    // A running sequence pauses, and a paused one goes on; either leaves a
+    // sequence in the other state as it is.
+    void PauseSequence();
+    void ResumeSequence();
     // Runs the sequence resource in the pane.
     void PlayPatrol(COMMON_ID id);
     // One window of a view: a sequence resource (kind 1) runs in the pane; a

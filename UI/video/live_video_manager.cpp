@@ -99,6 +99,9 @@ void LiveVideoManager::ConnectPane(int index)
         OnPlayDragVideoChn(pane, chnId, flag != 0);
     });
     connect(pane, &VideoPlay::play_group, this, &LiveVideoManager::OnPlayGroup);
+    // Instant playback in a pane pauses the view sequences.
+    connect(pane, &VideoPlay::sigGetMultiSeqStatus, this, &LiveVideoManager::GetMultiSeqStatus);
+    connect(pane, &VideoPlay::sigSetMultiSeqStatus, this, &LiveVideoManager::SetMultiSeqStatus);
 }
 
 void LiveVideoManager::OnPlayPatrol(COMMON_ID lPatrolId)

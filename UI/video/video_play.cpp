@@ -287,6 +287,9 @@ void VideoPlay::MakeSections()
     connect(pb, &PanePlayback::step_back, this, &VideoPlay::step_back);
     connect(pb, &PanePlayback::step_forward, this, &VideoPlay::step_forward);
     connect(pb, &PanePlayback::return_to_live, this, &VideoPlay::ReturnToLive);
+    connect(pb, &PanePlayback::sigGetMultiSeqStatus, this, &VideoPlay::sigGetMultiSeqStatus);
+    connect(pb, &PanePlayback::sigSetMultiSeqStatus, this, &VideoPlay::sigSetMultiSeqStatus);
+    connect(pb, &PanePlayback::hold_sequence, m_sequence, &PaneSequence::PauseSequence);
     connect(m_ctrl->btnPlay, &QPushButton::clicked, this, &VideoPlay::OnPlayClicked);
     connect(m_ctrl->btnStop, &QPushButton::clicked, this, &VideoPlay::OnStopClicked);
     connect(m_ctrl->btnPlayBack, &QPushButton::clicked, this, &VideoPlay::OnClickPlayback);
@@ -483,9 +486,12 @@ void VideoPlay::OnStopClicked()
 void VideoPlay::ReturnToLive(CHN_ID channel, int stream)
 {
     ui->label->clear();
+    // Not a stop first: that would end the pane's sequence. The library's
+    // live play replaces the recording.
     if (channel > 0)
-        StopAndPlayLive(channel, stream, false, false, PLAY_TYPE_LIVE);
+        PlayLive(channel, stream, false, false, PLAY_TYPE_LIVE);
     m_playback->StopPlayTimer();
+    m_sequence->ResumeSequence();
 }
 
 void VideoPlay::OnFinishInstantPlayback(qint32 code, bool found)

@@ -222,6 +222,10 @@ signals:
                      qint32 enType, N_HWND pPlayWnd, qint32 nSpeed, bool bSmart);
     void step_back(N_HWND hWnd);
     void step_forward(N_HWND hWnd);
+    // Instant playback asks the screen about its view sequences and pauses
+    // them (the live screen manager answers).
+    void sigGetMultiSeqStatus(bool& running, bool& paused);
+    void sigSetMultiSeqStatus(bool run, bool pause);
     // Mouse input and drops (PaneMouse).
     void mouse_move_in_pane(QPoint pos);
     void play_videochn(int paneIndex, CHN_ID chnId, N_BOOL flag);
@@ -358,7 +362,8 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
-    // Back from recorded video to the live picture of the channel it came from.
+    // Back from recorded video to the live picture of the channel it came
+    // from; the pane's own sequence, paused for the recording, goes on.
     void ReturnToLive(CHN_ID channel, int stream);
     // The channel whose name the pane shows: what the library plays in it.
     CHN_ID ShownChannel() const;

@@ -2,6 +2,7 @@
 // view-sequence title of event 114, the docked and floating PTZ modes,
 // saving the screen as a view and recording everything that plays.
 
+#include "fake_clock.h"
 #include "library_events.h"
 #include "pop_reader.h"
 #include "test_env.h"
@@ -548,6 +549,68 @@ private slots:
         page.updatePlayCtrl();
         QVERIFY(!page.PlayCtrl()->btnNext->isEnabled());
         QVERIFY(!page.PlayCtrl()->IsPaused());
+    }
+
+    // Regression: instant playback in a pane left the custom view sequence
+    // running, and its next view took the pane back to live video.
+    void instantPlaybackPausesTheViewSequence()
+    {
+        HalvernTest::FakeClock clock;
+        // The sequence shows only this test's two views, one camera each.
+        std::list<CViewBean> existing;
+        svc()->ViewQueryElement(existing, 1);
+        std::list<CBatchTaskResult> del;
+        for (const CViewBean& v : existing) {
+            if (v.kind == 1) {
+                del.emplace_back();
+                del.back().lId = v.id;
+            }
+        }
+        svc()->ViewDelElements(del);
+        const CHN_ID second = HalvernTest::firstChannelOf("Camera 02");
+        QList<long long> ids;
+        for (CHN_ID ch : {cam, second}) {
+            CViewBean v;
+            v.name = "Turn " + std::to_string(ids.size());
+            v.layout = 0;
+            v.resources[0].chnId = ch;
+            QCOMPARE(svc()->ViewAddElement(v), 0);
+            ids << v.id;
+        }
+        LiveForm page(2);
+        page.resize(1200, 800);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        LiveVideoManager* grid = page.VideoGrid();
+        QList<long long> shown;
+        connect(grid, &LiveVideoManager::setCurPlayView, [&shown](CViewBean v) { shown << v.id; });
+        QList<qint32> none;
+        grid->OnPlayCustomViewSeq(none, 5);
+        VideoPlay* pane = grid->Pane(0);
+        QTRY_COMPARE(pane->GetStatusInfo()->nPlayStatus, 2);
+        QCOMPARE(pane->GetStatusInfo()->lChnId, cam);
+        LivePlayCtrl* bar = page.PlayCtrl();
+        QVERIFY(bar->btnPause->isVisible());
+
+        pane->GetPlayCtrl()->btnPlayBack->click();
+        QTRY_COMPARE(pane->GetStatusInfo()->nPlayStatus, 4);
+        QTRY_VERIFY(bar->btnResume->isVisible());
+        QVERIFY(!bar->btnPause->isVisible());
+        QVERIFY(grid->IsViewSeqRunning());
+        QVERIFY(grid->IsViewSeqPaused());
+        // Two intervals later the recording still plays.
+        clock.advance(10000);
+        QCOMPARE(shown, QList<long long>{ids.at(0)});
+        QCOMPARE(pane->GetStatusInfo()->nPlayStatus, 4);
+
+        // Resumed by the operator, the sequence goes on to the next view.
+        bar->btnResume->click();
+        QVERIFY(!grid->IsViewSeqPaused());
+        clock.advance(5000);
+        QCOMPARE(shown, (QList<long long>{ids.at(0), ids.at(1)}));
+        QTRY_COMPARE(pane->GetStatusInfo()->lChnId, second);
+        QTRY_COMPARE(pane->GetStatusInfo()->nPlayStatus, 2);
+        grid->OnCloseAllInThread();
     }
 };
 

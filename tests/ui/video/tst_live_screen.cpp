@@ -10,6 +10,7 @@
 
 #include "common/clock_timer.h"
 #include "pane/video_camera_info.h"
+#include "pane/video_play_ctrl.h"
 #include "pane/video_seq_display.h"
 #include "video/live_video_manager.h"
 #include "video/video_play.h"
@@ -463,6 +464,42 @@ private slots:
         const int before = log.channels.size();
         clock.advance(10000);
         QCOMPARE(log.channels.size(), before);
+    }
+
+    // Instant playback pauses the pane's own sequence, which would otherwise
+    // play its next camera over the recording; stopping it resumes the
+    // sequence from the live picture.
+    void instantPlaybackHoldsThePaneSequence()
+    {
+        HalvernTest::FakeClock clock;
+        auto m = liveScreen();
+        VideoPlay* pane = m->Pane(1);
+        PlayLog log;
+        log.watch(pane);
+        const long long id = addPatrol("Held", {cams.at(0), cams.at(1)}, 5);
+        m->SetSelPane(1);
+        m->OnPlayPatrol(id);
+        VideoSeqDisplay* seq = pane->SeqDisplay();
+        QVERIFY(seq && seq->IsRunning());
+        QTRY_COMPARE(pane->GetStatusInfo()->nPlayStatus, 2);
+        QCOMPARE(pane->GetStatusInfo()->lChnId, cams.at(0));
+
+        pane->GetPlayCtrl()->btnPlayBack->click();
+        QTRY_COMPARE(pane->GetStatusInfo()->nPlayStatus, 4);
+        QTRY_VERIFY(seq->IsPaused());
+        QVERIFY(seq->IsRunning());
+        clock.advance(15000);
+        QCOMPARE(log.channels, QList<CHN_ID>{cams.at(0)});
+        QCOMPARE(playState(pane->GetHwnd()), 4);
+
+        pane->GetPlayCtrl()->btnStop->click();
+        QVERIFY(seq->IsRunning());
+        QVERIFY(!seq->IsPaused());
+        QTRY_COMPARE(pane->GetStatusInfo()->nPlayStatus, 2);
+        QCOMPARE(pane->GetStatusInfo()->lChnId, cams.at(0));
+        clock.advance(5000);
+        QCOMPARE(log.channels.last(), cams.at(1));
+        QTRY_COMPARE(pane->GetStatusInfo()->lChnId, cams.at(1));
     }
 
     void idlePaneRetriesItsOfflineCamera()

@@ -624,23 +624,41 @@ private slots:
             QCOMPARE(step.first().toInt(), -1);
     }
 
+    // Only a recording that plays pauses the screen's running view
+    // sequences; a failed search leaves them and the live picture alone.
     void instantPlaybackAnswers_data()
     {
         QTest::addColumn<int>("code");
         QTest::addColumn<bool>("found");
         QTest::addColumn<QString>("text");
-        QTest::newRow("nothing recorded") << 0 << false << "Instant playback failed.";
-        QTest::newRow("found") << 0 << true << "";
+        QTest::addColumn<bool>("pauses");
+        QTest::newRow("search failed")
+            << int(SvcErr::DEVICE_OFFLINE) << false
+            << TxtErrCode::GetInstance()->GetErrText(SvcErr::DEVICE_OFFLINE) << false;
+        QTest::newRow("nothing recorded") << 0 << false << "Instant playback failed." << false;
+        QTest::newRow("found") << 0 << true << "" << true;
     }
     void instantPlaybackAnswers()
     {
         QFETCH(int, code);
         QFETCH(bool, found);
         QFETCH(QString, text);
+        QFETCH(bool, pauses);
         PopKinds pops(&host);
         VideoPlay pane(true, 0, 0);
+        // A screen whose view sequence runs.
+        connect(&pane, &VideoPlay::sigGetMultiSeqStatus, [](bool& running, bool& paused) {
+            running = true;
+            paused = false;
+        });
+        QSignalSpy pause(&pane, &VideoPlay::sigSetMultiSeqStatus);
         pane.OnFinishInstantPlayback(code, found);
         QCOMPARE(pops.texts(), text.isEmpty() ? QStringList() : QStringList{text});
+        QCOMPARE(pause.count(), pauses ? 1 : 0);
+        if (pauses) {
+            QCOMPARE(pause.at(0).at(0).toBool(), true); // still running
+            QCOMPARE(pause.at(0).at(1).toBool(), true);
+        }
     }
 
     // The play dialog plays a list of recordings from the time given.
