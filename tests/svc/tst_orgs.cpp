@@ -8,8 +8,8 @@
 #include "svc_group_cameras.h"
 #include "test_env.h"
 
-#include <QSettings>
 #include <QSet>
+#include <QSettings>
 #include <QtTest>
 
 #include <algorithm>
@@ -278,9 +278,8 @@ void OrgsTest::favouriteChannelMembership()
     QCOMPARE(favouriteOf(chans[2]), 1);
     QCOMPARE(favouriteOf(chans[1]), 0);
     std::list<CChannelBean> ofDevice;
-    QCOMPARE(svc()->DevGetChannelList(SvcDeviceOfChannel(chans[0]), CHANNEL_TYPE_VIDEO, 0,
-                                      ofDevice),
-             0);
+    QCOMPARE(
+        svc()->DevGetChannelList(SvcDeviceOfChannel(chans[0]), CHANNEL_TYPE_VIDEO, 0, ofDevice), 0);
     std::map<long long, std::list<CChannelBean>> byDevice;
     QCOMPARE(svc()->DevGetChannelList(QSet<qint64>{SvcDeviceOfChannel(chans[0])},
                                       CHANNEL_TYPE_VIDEO, 0, byDevice),
