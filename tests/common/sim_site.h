@@ -123,6 +123,23 @@ inline QList<long long> onlineCameras(int most)
     return out;
 }
 
+// Deletes every custom view (kind 1), so that a view sequence shows only the
+// test's own; the library's result.
+inline int deleteCustomViews()
+{
+    CServiceManager* svc = CServiceManager::GetInstance();
+    std::list<CViewBean> existing;
+    svc->ViewQueryElement(existing, 1);
+    std::list<CBatchTaskResult> del;
+    for (const CViewBean& v : existing) {
+        if (v.kind == 1) {
+            del.emplace_back();
+            del.back().lId = v.id;
+        }
+    }
+    return del.empty() ? 0 : svc->ViewDelElements(del);
+}
+
 // A further online access face terminal; its id, -1 on failure.
 inline long long addTerminal(const std::string& name, const std::string& address)
 {

@@ -557,16 +557,7 @@ private slots:
     {
         HalvernTest::FakeClock clock;
         // The sequence shows only this test's two views, one camera each.
-        std::list<CViewBean> existing;
-        svc()->ViewQueryElement(existing, 1);
-        std::list<CBatchTaskResult> del;
-        for (const CViewBean& v : existing) {
-            if (v.kind == 1) {
-                del.emplace_back();
-                del.back().lId = v.id;
-            }
-        }
-        svc()->ViewDelElements(del);
+        HalvernTest::deleteCustomViews();
         const CHN_ID second = HalvernTest::firstChannelOf("Camera 02");
         QList<long long> ids;
         for (CHN_ID ch : {cam, second}) {

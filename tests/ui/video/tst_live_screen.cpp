@@ -363,16 +363,7 @@ private slots:
     {
         HalvernTest::FakeClock clock;
         // Only this test's views exist besides the default ones.
-        std::list<CViewBean> existing;
-        svc()->ViewQueryElement(existing, 1);
-        std::list<CBatchTaskResult> del;
-        for (const CViewBean& v : existing) {
-            if (v.kind == 1) {
-                del.emplace_back();
-                del.back().lId = v.id;
-            }
-        }
-        svc()->ViewDelElements(del);
+        HalvernTest::deleteCustomViews();
         QList<long long> ids;
         for (int k = 0; k < 3; ++k) {
             CViewBean v;
