@@ -57,6 +57,19 @@ class TestPlaybackForm : public QObject
         PopInfo::GetInstance()->RegisterMainFrame(&host, 1920);
     }
 
+    // The form on screen searching camera on the day of at, from that time.
+    static bool searchOnScreen(PlayBackForm& form, CHN_ID camera, const QDateTime& at)
+    {
+        form.resize(1280, 800);
+        form.show();
+        if (!QTest::qWaitForWindowExposed(&form))
+            return false;
+        form.Calendar()->ShowDateTime(at);
+        form.ChannelPanel()->SetCheckedItems({camera}, TREE_NODE_CHANNEL);
+        form.on_btnQuery_clicked();
+        return true;
+    }
+
 private slots:
     void initTestCase()
     {
@@ -182,13 +195,8 @@ private slots:
     {
         const CHN_ID camera = HalvernTest::firstChannelOf("Camera 01");
         PlayBackForm form;
-        form.resize(1280, 800);
-        form.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&form));
         const QDate yesterday = QDate::currentDate().addDays(-1);
-        form.Calendar()->ShowDateTime(QDateTime(yesterday, QTime(14, 0)));
-        form.ChannelPanel()->SetCheckedItems({camera}, TREE_NODE_CHANNEL);
-        form.on_btnQuery_clicked();
+        QVERIFY(searchOnScreen(form, camera, QDateTime(yesterday, QTime(14, 0))));
         VideoPlay* pane = form.ScreenManager()->Pane(0);
         const N_HWND h = pane->GetHwnd();
         CServiceManager* svc = CServiceManager::GetInstance();
@@ -445,13 +453,8 @@ private slots:
     {
         const CHN_ID camera = HalvernTest::firstChannelOf("Camera 01");
         PlayBackForm form;
-        form.resize(1280, 800);
-        form.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&form));
         const QDate yesterday = QDate::currentDate().addDays(-1);
-        form.Calendar()->ShowDateTime(QDateTime(yesterday, QTime(12, 0)));
-        form.ChannelPanel()->SetCheckedItems({camera}, TREE_NODE_CHANNEL);
-        form.on_btnQuery_clicked();
+        QVERIFY(searchOnScreen(form, camera, QDateTime(yesterday, QTime(12, 0))));
         VideoPlay* pane = form.ScreenManager()->Pane(0);
         QTRY_VERIFY_WITH_TIMEOUT(pane->GetStatusInfo()->nPlayStatus >= 3, 15000);
         CServiceManager* svc = CServiceManager::GetInstance();
