@@ -357,11 +357,8 @@ void AccessRecordForm::slotBtnResetClicked()
 
 void AccessRecordForm::ConvertTemperatureEdits(bool toCelsius)
 {
-    for (TemperatureEdit* e : {m_pTempStart, m_pTempEnd}) {
-        const float v = e->text().toFloat();
-        const float d = toCelsius ? (v - 32.0f) * 5.0f / 9.0f : v * 9.0f / 5.0f + 32.0f;
-        e->setText(QString::number(double(d), 'f', 1));
-    }
+    for (TemperatureEdit* e : {m_pTempStart, m_pTempEnd})
+        e->ConvertText(toCelsius);
 }
 
 void AccessRecordForm::slotTempTypeChanged(bool bCentigrade)

@@ -299,11 +299,8 @@ void FaceRecordSearch::ConvertTemperatureBounds(bool celsius)
 {
     if (m_bBoundsCelsius == celsius)
         return;
-    for (TemperatureEdit* e : {m_pLowTemp, m_pHighTemp}) {
-        const float v = e->text().toFloat();
-        const float converted = celsius ? (v - 32.0f) * 5.0f / 9.0f : v * 9.0f / 5.0f + 32.0f;
-        e->setText(QString::number(double(converted), 'f', 1));
-    }
+    for (TemperatureEdit* e : {m_pLowTemp, m_pHighTemp})
+        e->ConvertText(celsius);
     m_bBoundsCelsius = celsius;
     ShowTemperatureUnit();
 }
@@ -839,16 +836,8 @@ FaceRecordForm::FaceRecordForm(QWidget* parent)
     connect(m_pMatchSlider, &QSlider::valueChanged, m_pMatchSpin, &QSpinBox::setValue);
     connect(m_pMatchSpin, QOverload<int>::of(&QSpinBox::valueChanged), m_pMatchSlider,
             &QSlider::setValue);
-    connect(m_pMoreBtn, &QPushButton::clicked, this, [this] {
-        // Not-match alarms have no further conditions.
-        if (m_pType->currentIndex() == 1) {
-            ShowMoreConditions(false);
-            m_pMoreBtn->hide();
-            return;
-        }
-        m_pMoreBtn->show();
-        ShowMoreConditions(!m_bMore);
-    });
+    // The button shows for match alarms only (OnTypeChanged).
+    connect(m_pMoreBtn, &QPushButton::clicked, this, [this] { ShowMoreConditions(!m_bMore); });
     connect(m_pType, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &FaceRecordForm::OnTypeChanged);
     ShowMoreConditions(false);

@@ -238,6 +238,13 @@ void TemperatureEdit::SetUnit(bool fahrenheit)
         old->deleteLater();
 }
 
+void TemperatureEdit::ConvertText(bool toCelsius)
+{
+    const float v = text().toFloat();
+    const float converted = toCelsius ? (v - 32.0f) * 5.0f / 9.0f : v * 9.0f / 5.0f + 32.0f;
+    setText(QString::number(double(converted), 'f', 1));
+}
+
 void TemperatureEdit::OnEditEnd()
 {
     if (!m_bUnitSet || text().isEmpty())

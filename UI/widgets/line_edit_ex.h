@@ -97,6 +97,9 @@ public:
     explicit TemperatureEdit(QWidget* parent = nullptr);
 
     void SetUnit(bool fahrenheit);
+    // Rewrites the text in the other unit with one decimal (35.5 in Celsius
+    // reads 95.9 in Fahrenheit).
+    void ConvertText(bool toCelsius);
 
 private slots:
     void OnEditEnd();

@@ -27,6 +27,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QImageReader>
+#include <QLineEdit>
 #include <QProcess>
 #include <QRadioButton>
 #include <QScopeGuard>
@@ -524,7 +525,9 @@ private slots:
         QString askedIn;
         HalvernTest::WhenOpen<QFileDialog> choose([&](QFileDialog* d) {
             askedIn = d->directory().absolutePath();
-            d->selectFile(file);
+            // Typed, as an operator may: a selection waits for the dialog's
+            // folder listing, which is read on a thread of its own.
+            d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(file);
             d->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Open)->click();
         });
         idle->GetActions()->actPlayLocal->trigger();
