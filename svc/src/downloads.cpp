@@ -319,7 +319,10 @@ void runTask(Downloads& d, const std::shared_ptr<Task>& t)
         }
         // By the video copied: the file's final size is known only at its end.
         const int percent = seconds > 0 ? int(std::min<double>(99, copied * 100 / seconds)) : 0;
-        const bool newRate = now - rateSince >= kRateWindow;
+        // Only a write closes a window: the check made before each recorded
+        // minute carries no bytes, and closing on it would report a running
+        // download at 0 while the next minute is being made.
+        const bool newRate = n > 0 && now - rateSince >= kRateWindow;
         if (!newRate && percent == reported)
             return true;
         std::lock_guard<std::mutex> lock(d.mutex);
