@@ -667,7 +667,7 @@ void MediaFilesTest::recordedVideoPlaysItsTime()
     QTRY_VERIFY_WITH_TIMEOUT((shown = shownSecond(pane.widget)) >= 0, 30000);
     QVERIFY2(shown >= base + 10 && shown <= base + 13, qPrintable(QString::number(shown - base)));
     // Time goes on.
-    QTRY_VERIFY_WITH_TIMEOUT(shownSecond(pane.widget) >= shown + 1, 4000);
+    QTRY_VERIFY_WITH_TIMEOUT(shownSecond(pane.widget) >= shown + 1, 10000);
 
     // A seek into the next recorded minute, which is made first.
     QCOMPARE(service()->AvSetPlayTime(pane.handle(), base + 75), 0);

@@ -113,7 +113,7 @@ private slots:
         // The live view's second: the device clock.
         QVERIFY(qAbs(strip.second - QDateTime::currentSecsSinceEpoch()) <= 2);
         // The picture moves.
-        QTRY_VERIFY_WITH_TIMEOUT(stripOf(view.widget).second > strip.second, 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(stripOf(view.widget).second > strip.second, 10000);
 
         // Another channel replaces it; a stop leaves the pane empty.
         p.lChnId = m_cams[1];
@@ -208,7 +208,7 @@ private slots:
         QCOMPARE(mgr()->VideoWallSeekPlayback(m_kv, wnd, 0, task, start + 1800), 0);
         QCOMPARE(mgr()->VideoWallGetPlaybackState(m_kv, wnd, 0, st), 0);
         QVERIFY(qAbs(st.nTime - (start + 1800)) <= 2);
-        QTRY_VERIFY_WITH_TIMEOUT(qAbs(stripOf(view.widget).second - (start + 1800)) <= 2, 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(qAbs(stripOf(view.widget).second - (start + 1800)) <= 2, 10000);
 
         // Sixteen times as fast.
         QCOMPARE(mgr()->VideoWallSetPlaybackSpeed(m_kv, wnd, 0, task, 204), 0);

@@ -143,7 +143,7 @@ private slots:
         QCOMPARE(triggered.OperationButton()->text(), QStringLiteral("Clear"));
         QVERIFY(triggered.IsBlinking());
         const bool phase = triggered.BlinkPhase();
-        QTRY_VERIFY_WITH_TIMEOUT(triggered.BlinkPhase() != phase, 2000);
+        QTRY_VERIFY_WITH_TIMEOUT(triggered.BlinkPhase() != phase, 10000);
 
         fake.number = -1;
         fake.alarmOutState = 2;

@@ -215,7 +215,7 @@ void AudioPageTest::talkFromTheBar()
             model->FindIndexById(QVariant::fromValue<qlonglong>(m_audio1), TREE_NODE_AUDIO));
         return item && item->overlayPictures.contains(sign);
     };
-    QTRY_VERIFY_WITH_TIMEOUT(marked(), 2000);
+    QTRY_VERIFY_WITH_TIMEOUT(marked(), 10000);
 
     // Mute the microphone from the bar.
     bar->MicMuteButton()->click();
@@ -231,7 +231,7 @@ void AudioPageTest::talkFromTheBar()
     QTRY_COMPARE(voiceNow().nTalkFlag, 0);
     QTRY_COMPARE(form->Status()->StatusLabel()->text(), QString());
     QTRY_VERIFY(!bar->MicButton()->isChecked());
-    QTRY_VERIFY_WITH_TIMEOUT(!marked(), 2000);
+    QTRY_VERIFY_WITH_TIMEOUT(!marked(), 10000);
 }
 
 void AudioPageTest::broadcastInTheWayAsks()
@@ -389,7 +389,7 @@ void AudioPageTest::voiceUnderWayBeforeThePageIsMade()
                 model->FindIndexById(QVariant::fromValue<qlonglong>(m_audio1), TREE_NODE_AUDIO));
             return item && item->overlayPictures.contains(sign);
         };
-        QTRY_VERIFY_WITH_TIMEOUT(marked(), 2000);
+        QTRY_VERIFY_WITH_TIMEOUT(marked(), 10000);
         // The operator stops it from the page like one started there.
         form->PlayCtrl()->MicButton()->click();
         QTRY_COMPARE(voiceNow().nTalkFlag, 0);

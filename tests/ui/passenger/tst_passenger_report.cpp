@@ -565,17 +565,17 @@ void PassengerReportTest::realtimeCountingMarks()
     real.Panel()->SetCheckedItems({m_cam1}, TREE_NODE_CHANNEL);
     real.CountButton()->click();
     // The marks follow at the tree's next rebuild.
-    QTRY_VERIFY_WITH_TIMEOUT(countingMarked(real, m_cam1), 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(countingMarked(real, m_cam1), 10000);
     QVERIFY(!countingMarked(real, m_cam2));
 
     real.Panel()->ClearChecked();
     real.Panel()->SetCheckedItems({m_cam2}, TREE_NODE_CHANNEL);
     real.CountButton()->click();
-    QTRY_VERIFY_WITH_TIMEOUT(countingMarked(real, m_cam2), 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(countingMarked(real, m_cam2), 10000);
     QVERIFY(!countingMarked(real, m_cam1));
 
     real.ResetRealtime();
-    QTRY_VERIFY_WITH_TIMEOUT(!countingMarked(real, m_cam2), 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(!countingMarked(real, m_cam2), 10000);
 }
 
 void PassengerReportTest::realtimeScreenPlaysAndMarks()

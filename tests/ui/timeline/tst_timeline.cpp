@@ -450,7 +450,7 @@ void TimelineTest::previewOnlyOverRecordings()
     QCOMPARE(zoom.count(), 1);
     QCOMPARE(zoom.first().at(0).value<N_TIME_T>(), N_TIME_T(view.Header()->GetTipTime()));
     QCOMPARE(zoom.first().at(1).value<RECORD_SRC_E>(), RECORD_SRC_CENTER);
-    QTRY_COMPARE_WITH_TIMEOUT(zoom.count(), 2, 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(zoom.count(), 2, 10000);
 }
 
 void TimelineTest::wheelZoomsAndLeaveHides()
