@@ -313,6 +313,7 @@ void AccessRecordForm::ResetForm()
 {
     const QDate today = QDate::currentDate();
     m_pTime->SetTimeRange(QDateTime(today, QTime(0, 0, 0)), QDateTime(today, QTime(23, 59, 59)));
+    m_pQuick->Uncheck();
     m_pTempCheck->SetChecked(false);
     m_pTempStart->clear();
     m_pTempEnd->clear();

@@ -60,7 +60,7 @@ void AccessForm::ResetPage()
 {
     m_pLive->ResetPage();
     m_pLib->ResetForm();
-    m_pRecords->ResetConditions();
+    m_pRecords->ResetForm();
     if (m_pTabs->count() > 0)
         m_pTabs->setCurrentIndex(0);
 }

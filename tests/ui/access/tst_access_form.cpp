@@ -60,6 +60,7 @@ private slots:
     void conditionItems_data();
     void conditionItems();
     void quickRangesAndUnitChange();
+    void pageResetKeepsTheOtherFilters();
     void pagingKeepsTheSearchedTerminal();
     void exportNeedsASearch();
     void exportThirtyWithPictures();
@@ -297,6 +298,41 @@ void AccessFormTest::quickRangesAndUnitChange()
     QCOMPARE(form.TempEndEdit()->text(), QStringLiteral("32.0"));
     QCOMPARE(form.Table()->horizontalHeaderItem(6)->text().trimmed(),
              QString::fromUtf8("Temperature(\u2109)"));
+}
+
+// Leaving the module returns the range to today and clears the temperature
+// and the results; the mask, result and name filters stay as the operator set them.
+void AccessFormTest::pageResetKeepsTheOtherFilters()
+{
+    AccessForm page;
+    page.RefreshPage();
+    AccessRecordForm* form = page.RecordPage();
+    QTest::mousePress(form->QuickButton(1), Qt::LeftButton);
+    QTest::mouseRelease(form->QuickButton(1), Qt::LeftButton);
+    form->MaskButton(1)->setChecked(true);
+    form->ResultCheck()->SetChecked(true);
+    form->FailureButton()->setChecked(true);
+    form->NameCheck()->SetChecked(true);
+    form->NameEdit()->setText(QStringLiteral("Ann"));
+    form->TemperatureCheck()->SetChecked(true);
+    form->TempStartEdit()->setText(QStringLiteral("36.0"));
+    QTest::mouseClick(form->SearchButton(), Qt::LeftButton);
+
+    page.ResetPage();
+    QDateTime start;
+    QDateTime end;
+    form->TimeRange()->GetTimeRange(start, end);
+    QCOMPARE(start, QDateTime(QDate::currentDate(), QTime(0, 0)));
+    QCOMPARE(end, QDateTime(QDate::currentDate(), QTime(23, 59, 59)));
+    QVERIFY(!form->QuickButton(1)->isChecked());
+    QVERIFY(!form->TemperatureCheck()->IsChecked());
+    QVERIFY(form->TempStartEdit()->text().isEmpty());
+    QCOMPARE(form->Table()->rowCount(), 0);
+    QVERIFY(form->MaskButton(1)->isChecked());
+    QVERIFY(form->ResultCheck()->IsChecked());
+    QVERIFY(form->FailureButton()->isChecked());
+    QVERIFY(form->NameCheck()->IsChecked());
+    QCOMPARE(form->NameEdit()->text(), QStringLiteral("Ann"));
 }
 
 void AccessFormTest::pagingKeepsTheSearchedTerminal()
