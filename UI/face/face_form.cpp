@@ -5,6 +5,7 @@
 #include "face/face_lib_form.h"
 #include "face/face_live_form.h"
 #include "face/face_record_pages.h"
+#include "face/face_record_panel.h"
 #include "svc_codes.h"
 
 #include <QTabWidget>
@@ -87,8 +88,13 @@ void FaceForm::RefreshPage()
             m_pLib->ResetQuery();
         else if (t.page == m_pTasks)
             m_pTasks->ResetTaskList();
-        else
-            static_cast<FaceRecordSearch*>(t.page)->ResetAll();
+        else {
+            auto* records = static_cast<FaceRecordSearch*>(t.page);
+            records->ResetAll();
+            // A new login starts again from the first recorder; the Reset
+            // button keeps the operator's choice, so this is not in ResetAll.
+            records->ChannelPanel()->ResetDeviceSelection();
+        }
         m_pTabs->addTab(t.page, t.text);
     }
     if (m_pTabs->count() > 0)

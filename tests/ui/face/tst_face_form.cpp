@@ -10,6 +10,7 @@
 #include "face/face_record_detail.h"
 #include "face/face_record_export.h"
 #include "face/face_record_pages.h"
+#include "face/face_record_panel.h"
 #include "face/face_record_passing_detail.h"
 #include "face/face_snap_info_wdt.h"
 #include "service_manager.h"
@@ -204,6 +205,7 @@ private slots:
     void temperatureBoundsClampAndFollowTheUnit();
     void passCardAddsItsSnapshotToALibrary();
     void runningSearchCoversItsTab();
+    void newLoginStartsFromTheFirstRecorder();
     void cleanupTestCase();
 
 private:
@@ -1135,6 +1137,43 @@ void FaceFormTest::runningSearchCoversItsTab()
     page.Tabs()->setCurrentWidget(page.PassPage());
     page.Tabs()->setCurrentWidget(alarms);
     QVERIFY(!alarms->WaitCover()->isVisible());
+}
+
+// The recorder chosen on a record tab is the operator's until the next login.
+void FaceFormTest::newLoginStartsFromTheFirstRecorder()
+{
+    QList<long long> added;
+    for (int i = 1; i <= 2; ++i) {
+        CDeviceBean d;
+        d.name = QStringLiteral("Face NVR %1").arg(i).toStdString();
+        d.address = QStringLiteral("192.168.31.%1").arg(i).toStdString();
+        d.port = 8000;
+        d.user = "admin";
+        d.password = "Nvr-Pw-1";
+        d.devClass = DEVICE_TYPE_ENCODER;
+        d.kind = DEV_SUB_NVR;
+        HalvernTest::putOnNetwork(QString::fromStdString(d.address), d.devClass);
+        QCOMPARE(service()->DevAddElement(d, -1), 0);
+        added << d.id;
+    }
+    {
+        FaceForm page;
+        page.RefreshPage();
+        for (FaceRecordSearch* tab : {static_cast<FaceRecordSearch*>(page.AlarmPage()),
+                                      static_cast<FaceRecordSearch*>(page.PassPage())}) {
+            QComboBox* combo = tab->ChannelPanel()->DeviceCombo();
+            QCOMPARE(combo->count(), 2);
+            QCOMPARE(combo->currentIndex(), 0);
+            combo->setCurrentIndex(1);
+            emit combo->activated(1);
+            QTest::mouseClick(tab->ResetButton(), Qt::LeftButton);
+            QCOMPARE(combo->currentIndex(), 1);
+            page.RefreshPage();
+            QCOMPARE(combo->currentIndex(), 0);
+        }
+    }
+    for (long long id : added)
+        QCOMPARE(service()->DevDelElement(id), 0);
 }
 
 void FaceFormTest::cleanupTestCase()
