@@ -514,7 +514,7 @@ void FaceConfigForm::OnClickDelete()
 void FaceConfigForm::on_btnCopy_clicked()
 {
     const qint64 channel = CurrentChannel();
-    if (channel == -1 || m_table->rowCount() == 0)
+    if (channel == -1)
         return;
     QList<qlonglong> ids;
     for (int r = 0; r < m_table->rowCount(); ++r) {

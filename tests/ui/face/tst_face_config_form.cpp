@@ -391,6 +391,18 @@ void FaceConfigFormTest::deleteCheckedAndSingle()
     QCOMPARE(said.questions.last(), QStringLiteral("Do you want to delete it?"));
     QCOMPARE(said.pops.size(), count + 1);
     QCOMPARE(said.pops.last().first, 0);
+
+    // A channel without tasks has nothing to copy, and says so.
+    std::list<CBatchTaskResult> rest;
+    for (int r = 0; r < table->rowCount(); ++r) {
+        CBatchTaskResult i;
+        i.lId = table->item(r, FaceConfigForm::COL_NAME)->data(Qt::UserRole).toLongLong();
+        rest.push_back(i);
+    }
+    QCOMPARE(service()->FaceDeleteTaskInfoList(m_chn1, rest), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(table->rowCount(), 0, 30000);
+    page.CopyButton()->click();
+    QCOMPARE(said.last(), QStringLiteral("Please select at least one monitoring task."));
 }
 
 void FaceConfigFormTest::switchingFollowsTheRunToItsReport()
