@@ -188,7 +188,7 @@ QToolTip {
 #TopFrame, #RightPanel, #LiveLeftPanel, #oLeftPanel {
     background-color: @panel@;
 }
-#SearchDivider, #Line, #TreeShowLine {
+#SearchDivider, #Line {
     background-color: @line@;
     border: none;
     max-height: 1px;
