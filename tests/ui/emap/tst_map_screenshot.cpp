@@ -4,10 +4,12 @@
 // HALVERN_SCREENSHOT_DIR when it is set (scripts/screenshot.sh), else to the
 // test's own data folder. Each picture is checked to show the plan: the
 // canvas is not one flat colour; and the skin leaves the map resources tree
-// room to show its maps.
+// room to show its maps and the overview's picture the strip beside its
+// fold arrow.
 
 #include "emap/map_form.h"
 #include "emap/map_pictures.h"
+#include "emap/map_preview.h"
 #include "emap/map_relation.h"
 #include "emap/map_widget.h"
 #include "emap_site.h"
@@ -92,6 +94,11 @@ private slots:
             const QRect row = tree->visualItemRect(tree->topLevelItem(0));
             QVERIFY2(!row.isEmpty() && tree->viewport()->rect().contains(row),
                      qPrintable(QStringLiteral("tree %1 px high").arg(tree->height())));
+            // The overview's fold arrow stays narrow: the picture of the map
+            // gets the rest of the overview, not a part of it.
+            MapPreviewPanel* overview = page.Canvas()->PreviewPanel();
+            QCOMPARE(overview->ArrowButton()->width(), 14);
+            QCOMPARE(overview->Preview()->width(), overview->width() - 14);
         }
         MapPicDlg pictures;
         QVERIFY(!HalvernTest::saveScreenshot(pictures, outDir,
