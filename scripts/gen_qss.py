@@ -140,6 +140,13 @@ QToolTip {
     background-position: center;
     background-repeat: no-repeat;
 }
+/* The map overview's fold arrow keeps its 14-pixel strip, border included
+   (the general button rule would widen it over the overview's picture). */
+QPushButton#btnEmapPre {
+    min-width: 12px;
+    max-width: 12px;
+    padding: 0px;
+}
 #TitleClose, #TitleMaxRestore, #MiniCloseBtn, #CloseBtn5, #OneLevelClose,
 #ModuleClose, #LoginCloseBtn {
     background-color: transparent;
@@ -188,7 +195,7 @@ QToolTip {
 #TopFrame, #RightPanel, #LiveLeftPanel, #oLeftPanel {
     background-color: @panel@;
 }
-#SearchDivider, #Line, #TreeShowLine {
+#SearchDivider, #Line {
     background-color: @line@;
     border: none;
     max-height: 1px;

@@ -181,6 +181,9 @@ IntercomForm::IntercomForm(QWidget* parent)
     connect(m_playCtrl, &IntercomPlayCtrl::set_speaker_vol, this, &IntercomForm::OnSetSpeakerVol);
     connect(m_playCtrl, &IntercomPlayCtrl::ctrl_intercom, this, &IntercomForm::OnCtrlIntercom);
     connect(m_device, &IntercomDevice::play_audio, this, &IntercomForm::OnPlayAudio);
+    // An audio channel dropped on the video area talks as one dropped on the
+    // placeholder does.
+    connect(m_pane, &VideoPlay::play_audio, this, &IntercomForm::OnPlayAudio);
     RefreshStatus();
 }
 

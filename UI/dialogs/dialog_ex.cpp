@@ -36,6 +36,9 @@ DialogEx::~DialogEx()
 
 void DialogEx::SetTitle(const QString& text)
 {
+    // Showing the dialog puts its window title on the bar: the two are kept
+    // one text, or a dialog titled here alone shows an empty bar.
+    setWindowTitle(text);
     pTitle->SetTitle(text);
 }
 

@@ -92,7 +92,8 @@ KeyboardInfoModelEx::KeyboardInfoModelEx(KeyboardKind kind, TableViewEx* view,
     , m_kind(kind)
     , m_rows(rows)
 {
-    m_headerLabels << QString();
+    // The check column's label: the header draws its check-all box there.
+    m_headerLabels << kCheckLabel;
     for (const char* header : lookOf(kind).headers)
         m_headerLabels << tr(header);
     // Keyboard numbers compare as numbers: 9 before 10.

@@ -1,6 +1,7 @@
 // The audio page against the library: its one tab (none without the audio
 // right), two-way audio started and
-// stopped from the bar with the channel selected in the tree, the talking
+// stopped from the bar with the channel selected in the tree or started by
+// a channel dropped on the video area, the talking
 // channel's mark, the conflict with a broadcast, the coalesced microphone
 // volume, and the hidden broadcast form's list limit, per-channel results
 // and refresh after library events.
@@ -24,8 +25,11 @@
 #include "widgets/custom_btn.h"
 #include "widgets/slider_display.h"
 #include "widgets/treemodel.h"
+#include "widgets/treeviewex.h"
 
+#include <QDropEvent>
 #include <QLabel>
+#include <QMimeData>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QtTest>
@@ -73,6 +77,7 @@ private slots:
     void noTabWithoutTheAudioRight();
     void startNeedsAnAudioChannel();
     void talkFromTheBar();
+    void droppedChannelTalks();
     void broadcastInTheWayAsks();
     void micVolumeCoalesced();
     void broadcastListLimit();
@@ -232,6 +237,44 @@ void AudioPageTest::talkFromTheBar()
     QTRY_COMPARE(form->Status()->StatusLabel()->text(), QString());
     QTRY_VERIFY(!bar->MicButton()->isChecked());
     QTRY_VERIFY_WITH_TIMEOUT(!marked(), 10000);
+}
+
+// An audio channel dragged from the tree onto the video area starts two-way
+// audio with it; a camera dropped there starts nothing.
+void AudioPageTest::droppedChannelTalks()
+{
+    AudioForm page;
+    page.RefreshPage();
+    page.resize(1000, 600);
+    page.show();
+    IntercomForm* form = page.Intercom();
+    QVERIFY(form->Pane()->isVisible());
+    auto drop = [&](int kind, CHN_ID id) {
+        QMimeData data;
+        data.setProperty("type", int(TreeViewEx::DRAG_TYPE_NODE));
+        data.setProperty("lNodeType", kind);
+        data.setProperty("id", QVariant::fromValue<qlonglong>(id));
+        const QPoint at = form->Pane()->rect().center();
+        QDragEnterEvent enter(at, Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(form->Pane(), &enter);
+        QVERIFY(enter.isAccepted());
+        QDropEvent dropped(at, Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(form->Pane(), &dropped);
+    };
+
+    std::list<CChannelBean> cameras;
+    service()->DevGetChannelList(deviceNamed("Camera 02"), CHANNEL_TYPE_VIDEO, 0, cameras);
+    QVERIFY(!cameras.empty());
+    drop(TREE_NODE_CHANNEL, cameras.front().chnId);
+    QTest::qWait(200);
+    QCOMPARE(voiceNow().nTalkFlag, 0);
+
+    drop(TREE_NODE_AUDIO, m_audio2);
+    QTRY_COMPARE(voiceNow().lTalkChnId, m_audio2);
+    QTRY_COMPARE(form->Status()->NameLabel()->text(),
+                 QStringLiteral("Channel: Camera 02 Audio 01"));
+    service()->AvStopIntercom();
+    QTRY_COMPARE(voiceNow().nTalkFlag, 0);
 }
 
 void AudioPageTest::broadcastInTheWayAsks()

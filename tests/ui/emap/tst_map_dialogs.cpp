@@ -2,9 +2,11 @@
 // arrow, the map and hot spot dialogs storing what the operator entered, the
 // picture grid's import with its refusals and its fitted tiles, the deletion
 // with its summary, the map tree's refusals and question, the side tree's
-// resource kinds, and the map resource wizard for a dropped device.
+// resource kinds, the map resource wizard for a dropped device, and the
+// dialogs' titles as they show them.
 
 #include "app/client_types.h"
+#include "dialogs/dialog_title.h"
 #include "emap/map_colors.h"
 #include "emap/map_device_add_edit.h"
 #include "emap/map_pictures.h"
@@ -27,6 +29,8 @@
 #include <QSignalSpy>
 #include <QTreeWidget>
 #include <QtTest>
+
+#include <memory>
 
 using namespace HalvernTest;
 
@@ -107,6 +111,8 @@ private slots:
     void deviceWizardOffersTheDevicesChannels();
     void deviceWizardWithoutPicksStoresNothing();
     void deviceWizardStoresTheChildMap();
+    void dialogsShowTheirTitles_data();
+    void dialogsShowTheirTitles();
 
 private:
     long long m_plan = -1;
@@ -614,6 +620,36 @@ void MapDialogsTest::selectedItemsListKeepsTheTicked()
     MapSelList none({});
     QTest::mouseClick(none.LiveButton(), Qt::LeftButton);
     QVERIFY(none.Ids().isEmpty());
+}
+
+void MapDialogsTest::dialogsShowTheirTitles_data()
+{
+    QTest::addColumn<int>("which");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("picture management") << 0 << "Picture Management";
+    QTest::newRow("map") << 1 << "Add Map";
+    QTest::newRow("hot spot") << 2 << "Hot Spot Info";
+    QTest::newRow("map resource wizard") << 3 << "Add Map Resource";
+}
+
+void MapDialogsTest::dialogsShowTheirTitles()
+{
+    QFETCH(int, which);
+    QFETCH(QString, title);
+    CEmapPointBean zone;
+    zone.nType = 1;
+    CEmapPointBean spot;
+    spot.lLinkId = m_cam;
+    std::unique_ptr<DialogEx> dlg;
+    switch (which) {
+    case 0: dlg = std::make_unique<MapPicDlg>(&m_host); break;
+    case 1: dlg = std::make_unique<MapZoneEdit>(zone, &m_host); break;
+    case 2: dlg = std::make_unique<MapPointEdit>(spot, &m_host); break;
+    default: dlg = std::make_unique<MapDeviceAddEdit>(zone, deviceNamed("NVR 01"), &m_host); break;
+    }
+    dlg->show();
+    QCOMPARE(dlg->Title()->GetTitle(), title);
+    dlg->reject();
 }
 
 HALVERN_TEST_MAIN(MapDialogsTest)

@@ -3,16 +3,21 @@
 // Management", in the White and the Black skin. The pictures go to
 // HALVERN_SCREENSHOT_DIR when it is set (scripts/screenshot.sh), else to the
 // test's own data folder. Each picture is checked to show the plan: the
-// canvas is not one flat colour.
+// canvas is not one flat colour; and the skin leaves the map resources tree
+// room to show its maps and the overview's picture the strip beside its
+// fold arrow.
 
 #include "emap/map_form.h"
 #include "emap/map_pictures.h"
+#include "emap/map_preview.h"
+#include "emap/map_relation.h"
 #include "emap/map_widget.h"
 #include "emap_site.h"
 #include "skin_switch.h"
 
 #include <QListWidget>
 #include <QPushButton>
+#include <QTreeWidget>
 #include <QtTest>
 
 class MapScreenshotTest : public QObject
@@ -82,6 +87,18 @@ private slots:
                     colours.insert(part.pixel(x, y));
             // The plan's ground, its walls, the icons and their outlines.
             QVERIFY2(colours.size() >= 4, qPrintable(QString::number(colours.size())));
+            // The skin's rules leave the tree its height: the top-level map is
+            // on screen, not squeezed into a line.
+            QTreeWidget* tree = page.Relation()->Tree();
+            QVERIFY(tree->topLevelItemCount() > 0);
+            const QRect row = tree->visualItemRect(tree->topLevelItem(0));
+            QVERIFY2(!row.isEmpty() && tree->viewport()->rect().contains(row),
+                     qPrintable(QStringLiteral("tree %1 px high").arg(tree->height())));
+            // The overview's fold arrow stays narrow: the picture of the map
+            // gets the rest of the overview, not a part of it.
+            MapPreviewPanel* overview = page.Canvas()->PreviewPanel();
+            QCOMPARE(overview->ArrowButton()->width(), 14);
+            QCOMPARE(overview->Preview()->width(), overview->width() - 14);
         }
         MapPicDlg pictures;
         QVERIFY(!HalvernTest::saveScreenshot(pictures, outDir,

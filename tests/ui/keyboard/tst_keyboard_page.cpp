@@ -19,6 +19,7 @@
 #include "widgets/treeviewex.h"
 
 #include <QComboBox>
+#include <QHeaderView>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTabWidget>
@@ -396,6 +397,32 @@ private slots:
         QCOMPARE(page.Model()->GetCheckedIds().size(), 2);
         page.Model()->ToggleCheckAll();
         QVERIFY(page.Model()->GetCheckedIds().isEmpty());
+    }
+
+    // The header's check-all box is drawn and shows its state: a click on it
+    // checks every row, a second one clears them, and neither sorts.
+    void checkAllBoxInTheHeader()
+    {
+        const QList<long long> cams = HalvernTest::onlineCameras(3);
+        std::list<long long> ids(cams.begin(), cams.end());
+        QCOMPARE(kb()->NetKBSetCamera(ids), 0);
+        KeyboardCameraCfg page;
+        page.resize(900, 400);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        QHeaderView* header = page.View()->horizontalHeader();
+        const QRect box(header->sectionViewportPosition(0), 0, header->sectionSize(0),
+                        header->height());
+        const auto look = [&] { return header->grab(box).toImage(); };
+        const QImage unchecked = look();
+        const QStringList order = column(page, KeyboardInfoModelEx::COL_NUMBER);
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, box.center());
+        QCOMPARE(page.Model()->GetCheckedIds().size(), 3);
+        QVERIFY(look() != unchecked);
+        QCOMPARE(column(page, KeyboardInfoModelEx::COL_NUMBER), order);
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, box.center());
+        QVERIFY(page.Model()->GetCheckedIds().isEmpty());
+        QCOMPARE(look(), unchecked);
     }
 
     void tablesFollowTheirOwnEvents()
