@@ -162,6 +162,8 @@ private slots:
     void conditionsAreChecked_data();
     void conditionsAreChecked();
     void searchPagesTilesAndList();
+    void searchShowsTheFirstRecord_data();
+    void searchShowsTheFirstRecord();
     void neitherTypeSearchesCrossLine();
     void emptyResultSaysNoImage();
     void quickRangeAndManualEdit();
@@ -366,6 +368,60 @@ void BehaviorFormTest::searchPagesTilesAndList()
     QVERIFY(page.Records().isEmpty());
     QCOMPARE(page.PageBar()->GetTotalCount(), 0);
     QCOMPARE(page.Results()->currentWidget(), page.Grid());
+}
+
+void BehaviorFormTest::searchShowsTheFirstRecord_data()
+{
+    QTest::addColumn<bool>("list");
+    QTest::newRow("picture grid") << false;
+    QTest::newRow("list") << true;
+}
+
+// A search, and a new page, show their first record's picture in either
+// view. The list selects its row; the grid marks its tile but selects no
+// record until the operator picks one.
+void BehaviorFormTest::searchShowsTheFirstRecord()
+{
+    QFETCH(bool, list);
+    BehaviorForm page;
+    page.resize(1400, 800);
+    page.RefreshPage();
+    if (list)
+        page.ListModeButton()->click();
+    for (int run = 0; run < 2; ++run) {
+        if (run == 0) {
+            QVERIFY(search(page, {m_ch1, m_ch2}, true, fixtureAt(12, 0, 0), fixtureAt(13, 0, 0)));
+        } else {
+            // A record picked on the page before.
+            if (list)
+                emit page.List()->clicked(page.Model()->index(5, 0));
+            else
+                page.Grid()->cellClicked(1, 1);
+            QCOMPARE(page.SelectedIndex(), 5);
+            page.OnPageChangeSearch(12, 12);
+            QTRY_VERIFY_WITH_TIMEOUT(!page.IsFetching(), 10000);
+            QTest::qWait(0);
+        }
+        QVERIFY(showsWholePicture(page, 0));
+        QCOMPARE(page.PictureView()->GetPictureIndex(), 0);
+        QVERIFY(page.SavePictureButton()->isEnabled());
+        QVERIFY(page.Grid()->Tile(0)->IsSelected());
+        QVERIFY(!page.Grid()->Tile(5)->IsSelected());
+        QCOMPARE(page.SelectedIndex(), list ? 0 : -1);
+        if (list)
+            QVERIFY(page.List()->selectionModel()->isRowSelected(0, QModelIndex()));
+    }
+    if (list)
+        return;
+    // The list then selects the first record; back in the grid it stays
+    // the selected one.
+    page.ListModeButton()->click();
+    QCOMPARE(page.SelectedIndex(), 0);
+    QVERIFY(page.List()->selectionModel()->isRowSelected(0, QModelIndex()));
+    page.PictureModeButton()->click();
+    QCOMPARE(page.SelectedIndex(), 0);
+    QVERIFY(page.Grid()->Tile(0)->IsSelected());
+    QTRY_VERIFY_WITH_TIMEOUT(!page.IsFetching(), 10000);
 }
 
 void BehaviorFormTest::neitherTypeSearchesCrossLine()
@@ -775,11 +831,11 @@ void BehaviorFormTest::recordingLookedUpOffTheWindow()
     page.IntrusionRadio()->setChecked(true);
     page.RangeSelector()->SetTimeRange(fixtureAt(12, 0, 0), fixtureAt(13, 0, 0));
     page.SearchButton()->click();
-    // The page is on screen, its first record selected, while its
+    // The page is on screen, its first record shown, while its
     // recording's lookup still waits for the device.
     QTRY_COMPARE_WITH_TIMEOUT(gate->waiting.load(), 1, 10000);
     QTRY_COMPARE_WITH_TIMEOUT(page.Records().size(), 12, 10000);
-    QCOMPARE(page.SelectedIndex(), 0);
+    QVERIFY(page.Grid()->Tile(0)->IsSelected());
     QVERIFY(page.PictureView()->HasPicture());
     QVERIFY(page.SavePictureButton()->isEnabled());
     QVERIFY(!player->PlayButton()->isEnabled());
@@ -906,7 +962,7 @@ void BehaviorFormTest::emptyCellClearsAndListSelectsFirst()
     // Ten records: three rows of tiles, the last two cells empty.
     QTRY_COMPARE_WITH_TIMEOUT(page.Records().size(), 10, 10000);
     QCOMPARE(page.Grid()->rowCount(), 3);
-    QCOMPARE(page.SelectedIndex(), 0);
+    QVERIFY(page.Grid()->Tile(0)->IsSelected());
     QVERIFY(page.PictureView()->HasPicture());
 
     page.Grid()->cellClicked(2, 3);
