@@ -733,6 +733,22 @@ void BehaviorForm::OnCellClicked(int row, int column)
         return;
     const int index = row * BehaviorFormPicTableWidget::kColumns + column;
     if (index >= 0 && index < m_records.size()) {
+        // A record is shown only while its camera's device is online: its
+        // recording lives there. Otherwise the tile stays marked but nothing
+        // of the record is shown, and the selection stays as it was.
+        m_grid->Select(index);
+        CDeviceBean device;
+        int rc = svc()->DevGetElement(m_records[index].chnId, device);
+        if (rc == 0 && !SvcIsOnlineStatus(device.status))
+            rc = 1;
+        if (rc != 0) {
+            m_lookup->Supersede();
+            m_picture->ClearPicture();
+            m_player->ClosePlay();
+            SetLinkCtrlEnabled(false, false);
+            behaviorPop(0, behaviorErrText(rc));
+            return;
+        }
         LinkPicture(index, QImage());
         return;
     }

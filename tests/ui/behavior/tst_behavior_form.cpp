@@ -49,6 +49,7 @@
 #include <QtTest>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 
 using HalvernTest::firstChannelOf;
@@ -182,6 +183,7 @@ private slots:
     void viewerStepsWrapWithinThePage_data();
     void viewerStepsWrapWithinThePage();
     void emptyCellClearsAndListSelectsFirst();
+    void tileOfAnOfflineDeviceShowsNothing();
     void playerControls();
     void fullScreenViewing();
     void attributeTexts_data();
@@ -989,6 +991,62 @@ void BehaviorFormTest::emptyCellClearsAndListSelectsFirst()
     QCOMPARE(player->PlayRecord().begin, recordingStartOf(page.Records().first()));
     QVERIFY(player->PlayButton()->isEnabled());
     QVERIFY(page.SavePictureButton()->isEnabled());
+}
+
+// A tile whose camera's device is offline shows nothing of its record: the
+// click says "Failed.", the picture and recording go, and the record picked
+// before stays the selected one. Once the device is back the tile shows.
+void BehaviorFormTest::tileOfAnOfflineDeviceShowsNothing()
+{
+    BehaviorForm page;
+    page.resize(1400, 800);
+    page.RefreshPage();
+    QVERIFY(search(page, {m_ch1, m_ch2}, true, fixtureAt(12, 0, 0), fixtureAt(13, 0, 0)));
+    page.Grid()->cellClicked(0, 1);
+    QTRY_VERIFY_WITH_TIMEOUT(!page.IsFetching(), 10000);
+    QCOMPARE(page.SelectedIndex(), 1);
+    QVERIFY(page.Player()->PlayButton()->isEnabled());
+
+    const long long nvr = HalvernTest::deviceNamed("NVR 01");
+    auto online = [nvr] {
+        CDeviceBean d;
+        return service()->DevGetElement(nvr, d) == 0 && SvcIsOnlineStatus(d.status);
+    };
+    // The tests after this one find the device online, also when a check
+    // here fails.
+    struct BackOnline
+    {
+        std::function<bool()> online;
+        ~BackOnline()
+        {
+            QElapsedTimer waited;
+            waited.start();
+            while (!online() && waited.elapsed() < 30000)
+                QTest::qWait(50);
+        }
+    } backOnline{online};
+    std::list<long long> restart{nvr};
+    HalvernTest::PopCollector pops(&m_host);
+    QCOMPARE(service()->DevRebootSystem(restart), 0); // offline while it restarts
+    QVERIFY(!online());
+    page.Grid()->cellClicked(1, 2);
+    QCOMPARE(pops.all(), QStringList{"Failed."});
+    QVERIFY(!page.PictureView()->HasPicture());
+    QVERIFY(!page.SavePictureButton()->isEnabled());
+    QVERIFY(!page.PicFullScreenButton()->isEnabled());
+    QVERIFY(!page.Player()->PlayButton()->isEnabled());
+    QCOMPARE(page.SelectedIndex(), 1);
+    QVERIFY(page.Grid()->Tile(6)->IsSelected());
+    QVERIFY(!page.Grid()->Tile(1)->IsSelected());
+
+    QTRY_VERIFY_WITH_TIMEOUT(online(), 30000);
+    page.Grid()->cellClicked(1, 2);
+    QCOMPARE(page.SelectedIndex(), 6);
+    QVERIFY(showsWholePicture(page, 6));
+    QVERIFY(page.SavePictureButton()->isEnabled());
+    QTRY_VERIFY_WITH_TIMEOUT(!page.IsFetching(), 10000);
+    QVERIFY(page.Player()->PlayButton()->isEnabled());
+    QCOMPARE(pops.all(), QStringList{"Failed."});
 }
 
 void BehaviorFormTest::playerControls()
