@@ -866,9 +866,9 @@ void BehaviorForm::OnExportFinished(QString file, QString folder, QString openPa
 {
     if (m_progress)
         m_progress->hide();
-    if (outcome == SuperExportThread::EXPORT_STOPPED)
-        behaviorPop(1, tr("Export stopped; the file holds the records written so far."));
-    else if (outcome == SuperExportThread::EXPORT_DONE)
+    // A stopped export ends like a finished one: its file holds the records
+    // written until the stop and is offered the same way.
+    if (outcome == SuperExportThread::EXPORT_DONE || outcome == SuperExportThread::EXPORT_STOPPED)
         behaviorPop(2, tr("Export finished.") + QLatin1Char('\n') + file, folder, openPath);
 }
 

@@ -14,6 +14,7 @@
 #include "common/record_paged_search.h"
 #include "dialogs/pop_info.h"
 #include "dialogs/pop_msg.h"
+#include "dialogs/progress_bar_dialog.h"
 #include "download_recorder.h"
 #include "mix/mix_detection_form.h"
 #include "pane/record_cut.h"
@@ -174,6 +175,7 @@ private slots:
     void exportWritesRecordsAndPictures();
     void exportNeedsResults();
     void emptyExportFinishesWithItsFile();
+    void stoppedExportOffersItsFile();
     void leavingKeepsResultsAndPaging();
     void pagesByKeyEqualTheSearchByHandle();
     void newerSearchWins();
@@ -627,6 +629,57 @@ void BehaviorFormTest::emptyExportFinishesWithItsFile()
     QVERIFY(thread.wait(20000));
     QCOMPARE(outcomes, QList<int>{SuperExportThread::EXPORT_DONE});
     QVERIFY(fileThere);
+}
+
+// Stop ends an export like its finish does: the finish pop-up names the
+// file, which keeps the records written until the stop.
+void BehaviorFormTest::stoppedExportOffersItsFile()
+{
+    BehaviorForm page;
+    page.RefreshPage();
+    QVERIFY(search(page, {m_ch1, m_ch2}, true, fixtureAt(12, 0, 0), fixtureAt(13, 0, 0)));
+    QCOMPARE(page.PageBar()->GetTotalCount(), 25);
+    QTemporaryDir out;
+    BehaviorForm::SetFolderAsker([&](QWidget*) { return out.path(); });
+    HalvernTest::PopCollector pops(&m_host);
+    // A first export makes the page's export thread.
+    page.ExportButton()->click();
+    QTRY_COMPARE_WITH_TIMEOUT(pops.total(), 1, 20000);
+    QVERIFY(page.Exporter());
+    // The next one is held once its first twelve records are written, until
+    // Stop has been pressed.
+    QSemaphore written;
+    QSemaphore goOn;
+    const QMetaObject::Connection hold = connect(
+        page.Exporter(), &SuperExportThread::sig_progress, page.Exporter(),
+        [&](int percent) {
+            if (percent > 0 && percent < 100) {
+                written.release();
+                goOn.tryAcquire(1, 20000);
+            }
+        },
+        Qt::DirectConnection);
+    page.ExportButton()->click();
+    QVERIFY(written.tryAcquire(1, 20000));
+    page.ExportProgress()->StopButton()->click();
+    goOn.release();
+    QTRY_COMPARE_WITH_TIMEOUT(pops.total(), 2, 20000);
+    disconnect(hold);
+    BehaviorForm::SetFolderAsker(nullptr);
+    QVERIFY(!page.ExportProgress()->isVisible());
+
+    const QStringList folders =
+        QDir(out.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+    QCOMPARE(folders.size(), 2);
+    const QString csvPath = QDir(QDir(out.path()).filePath(folders.last()))
+                                .filePath(QStringLiteral("Behavior Records.csv"));
+    const PopMsg finished(2, QStringLiteral("Export finished.\n") + csvPath);
+    QCOMPARE(pops.all().last(), finished.text);
+    QFile csv(csvPath);
+    QVERIFY(csv.open(QIODevice::ReadOnly));
+    const QStringList lines =
+        QString::fromUtf8(csv.readAll().mid(3)).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 13); // the header and the first twelve records
 }
 
 void BehaviorFormTest::leavingKeepsResultsAndPaging()
