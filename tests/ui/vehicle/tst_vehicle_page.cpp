@@ -197,6 +197,7 @@ private slots:
     void importRefusals_data();
     void importRefusals();
     void importDialog();
+    void importAssignsEachVehicleAfterItsLine();
     void closingDuringImport();
     void plateEntry();
     void makeChooser();
@@ -636,6 +637,44 @@ void VehiclePageTest::importDialog()
     dialog.CloseButton()->click();
     QVERIFY(!dialog.isVisible());
     QVERIFY(said.questions.isEmpty());
+}
+
+// Each added vehicle is handed to the library page for its library right
+// after its line, not all at the end of the file; a refused line asks for
+// nothing.
+void VehiclePageTest::importAssignsEachVehicleAfterItsLine()
+{
+    HalvernTest::PageSaid said;
+    QTemporaryDir dir;
+    const COMMON_ID lib = addLib("Import assigned", 0, "");
+    const QString path = dir.filePath(QStringLiteral("three.csv"));
+    {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write((VehicleLibForm::GetTemplateColName(0) + QLatin1Char(',')
+                 + VehicleLibForm::GetTemplateColName(5)
+                 + QStringLiteral("\nQJ00001,\n,\nQJ00002,\nQJ00003,\n"))
+                    .toUtf8());
+    }
+    VehicleImportDlg dialog(lib);
+    QList<QList<COMMON_ID>> requests;
+    connect(&dialog, &VehicleImportDlg::sig_BatchWipeIn, this,
+            [&](QList<COMMON_ID>& vehicles, QList<COMMON_ID>& libs) {
+                QCOMPARE(libs, QList<COMMON_ID>{lib});
+                requests << vehicles;
+            });
+    importThroughDialog(dialog, path);
+    QTRY_VERIFY_WITH_TIMEOUT(!dialog.IsImporting(), 10000);
+    QTRY_COMPARE(said.last(), QStringLiteral("Import finished."));
+    QCOMPARE(dialog.Failures()->rowCount(), 1);
+    int total = 0;
+    std::list<CVehicleInfo> members;
+    QCOMPARE(veh().VehicleQueryLib(CAlarmQueryCond(), lib, total, members), 0);
+    QCOMPARE(total, 3);
+    QList<QList<COMMON_ID>> expected;
+    for (const CVehicleInfo& v : members)
+        expected << QList<COMMON_ID>{v.lVehicleId};
+    QCOMPARE(requests, expected);
 }
 
 void VehiclePageTest::closingDuringImport()
