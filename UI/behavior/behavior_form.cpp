@@ -676,8 +676,14 @@ void BehaviorForm::RefreshView()
     m_grid->Fill(m_records, m_thumbnails);
     QImage first;
     first.swap(m_firstPicture);
-    if (!m_records.isEmpty())
-        LinkPicture(0, std::move(first));
+    if (m_records.isEmpty())
+        return;
+    // A new page shows its first record. The list selects its row; the grid
+    // only marks its tile and leaves the page without a selection until the
+    // operator picks a record.
+    LinkPicture(0, std::move(first));
+    if (m_stack->currentWidget() == m_grid)
+        m_selected = -1;
 }
 
 void BehaviorForm::OnLinkPicture(int row)
@@ -727,6 +733,22 @@ void BehaviorForm::OnCellClicked(int row, int column)
         return;
     const int index = row * BehaviorFormPicTableWidget::kColumns + column;
     if (index >= 0 && index < m_records.size()) {
+        // A record is shown only while its camera's device is online: its
+        // recording lives there. Otherwise the tile stays marked but nothing
+        // of the record is shown, and the selection stays as it was.
+        m_grid->Select(index);
+        CDeviceBean device;
+        int rc = svc()->DevGetElement(m_records[index].chnId, device);
+        if (rc == 0 && !SvcIsOnlineStatus(device.status))
+            rc = 1;
+        if (rc != 0) {
+            m_lookup->Supersede();
+            m_picture->ClearPicture();
+            m_player->ClosePlay();
+            SetLinkCtrlEnabled(false, false);
+            behaviorPop(0, behaviorErrText(rc));
+            return;
+        }
         LinkPicture(index, QImage());
         return;
     }
@@ -745,7 +767,13 @@ void BehaviorForm::OnBtnPicClicked()
 {
     m_stack->setCurrentWidget(m_grid);
     m_grid->Fill(m_records, m_thumbnails);
-    m_grid->Select(m_selected);
+    if (m_selected >= 0) {
+        m_grid->Select(m_selected);
+    } else if (m_pageBar->GetTotalCount() > 0 && !m_records.isEmpty()) {
+        // Without a selection the grid shows its first record, as a new page does.
+        LinkPicture(0, QImage());
+        m_selected = -1;
+    }
 }
 
 void BehaviorForm::OnBtnTableClicked()
@@ -762,7 +790,9 @@ void BehaviorForm::OnBtnTableClicked()
 
 void BehaviorForm::OnBtnPicDownloadClicked()
 {
-    if (m_selected < 0 || m_selected >= m_records.size())
+    // The picture on show is saved, whether or not its record is selected.
+    const int shown = m_picture->HasPicture() ? m_picture->GetPictureIndex() : -1;
+    if (shown < 0 || shown >= m_records.size())
         return;
     CSnapshotParam param;
     svc()->GetSysConfig(SysConfigId::SNAPSHOT, &param);
@@ -771,7 +801,7 @@ void BehaviorForm::OnBtnPicDownloadClicked()
         behaviorPop(0, tr("Failed to save the image."));
         return;
     }
-    const QString path = BehaviorExportThread::SavePicture(m_records[m_selected].picture, folder);
+    const QString path = BehaviorExportThread::SavePicture(m_records[shown].picture, folder);
     if (path.isEmpty()) {
         behaviorPop(0, tr("Failed to save the image."));
         return;
@@ -836,9 +866,9 @@ void BehaviorForm::OnExportFinished(QString file, QString folder, QString openPa
 {
     if (m_progress)
         m_progress->hide();
-    if (outcome == SuperExportThread::EXPORT_STOPPED)
-        behaviorPop(1, tr("Export stopped; the file holds the records written so far."));
-    else if (outcome == SuperExportThread::EXPORT_DONE)
+    // A stopped export ends like a finished one: its file holds the records
+    // written until the stop and is offered the same way.
+    if (outcome == SuperExportThread::EXPORT_DONE || outcome == SuperExportThread::EXPORT_STOPPED)
         behaviorPop(2, tr("Export finished.") + QLatin1Char('\n') + file, folder, openPath);
 }
 

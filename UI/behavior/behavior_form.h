@@ -122,6 +122,8 @@ public:
     bool IsPlayFullScreen() const { return m_playFullScreen; }
     QPushButton* SavePictureButton() const { return m_btnPicSave; }
     ProgressBarDialog* ExportProgress() const { return m_progress; }
+    // The export's thread, once the first export made it.
+    BehaviorExportThread* Exporter() const { return m_export; }
     const QList<CBehaviorBean>& Records() const { return m_records; }
     RecordPagedSearch* Searcher() const { return m_search; }
     tagAlarmType AlarmType() const { return m_alarmType; }

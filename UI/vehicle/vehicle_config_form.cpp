@@ -121,12 +121,17 @@ VehicleMonitorList::VehicleMonitorList(QWidget* parent)
 
 bool VehicleMonitorList::AddVehicles(const QList<QPair<qint64, QString>>& vehicles)
 {
-    const QList<qint64> have = Ids();
+    // The limit counts the list as it would be after the add: a vehicle
+    // already listed, or offered twice, is listed once.
+    QList<qint64> merged = Ids();
     QList<QPair<qint64, QString>> fresh;
-    for (const auto& v : vehicles)
-        if (!have.contains(v.first))
-            fresh.append(v);
-    if (have.size() + fresh.size() > SvcVehicles::kMaxTaskVehicles) {
+    for (const auto& v : vehicles) {
+        if (merged.contains(v.first))
+            continue;
+        merged.append(v.first);
+        fresh.append(v);
+    }
+    if (merged.size() > SvcVehicles::kMaxTaskVehicles) {
         PageMessages::ShowPop(0, tr("Up to 32 vehicles are allowed."));
         return false;
     }
@@ -183,11 +188,12 @@ VehicleConfigSelVehicle::VehicleConfigSelVehicle(QWidget* parent)
 
 void VehicleConfigSelVehicle::SetVehicles(const std::map<long long, std::string>& vehicles)
 {
-    m_chosen->List()->clear();
+    // A stored task shows all its vehicles, however many: the limit is for
+    // adding, and the operator can still remove vehicles or keep them.
     QList<QPair<qint64, QString>> list;
     for (const auto& v : vehicles)
         list.append(qMakePair(qint64(v.first), QString::fromStdString(v.second)));
-    m_chosen->AddVehicles(list);
+    m_chosen->SetVehicles(list);
 }
 
 void VehicleConfigSelVehicle::GetVehicles(CVehicleTaskInfo& task) const

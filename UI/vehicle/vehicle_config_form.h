@@ -44,7 +44,7 @@ private:
     COMMON_ID m_preset = -1;
 };
 
-// The vehicles chosen for a task, at most 32.
+// The vehicles chosen for a task: an add stops at 32, a stored list shows whole.
 class VehicleMonitorList : public QWidget
 {
     Q_OBJECT

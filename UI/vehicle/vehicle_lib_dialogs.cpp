@@ -390,17 +390,13 @@ void VehicleImportWorker::OnImportFile(const QString& path)
     }
     QStringList cells;
     int rows = 0;
-    QList<COMMON_ID> added;
-    auto assign = [&] {
-        if (!added.isEmpty() && m_libId != -1 && m_libId != SvcVehicles::kRootLibraryId)
-            emit sig_Assign(added, {m_libId});
-    };
+    // Each added vehicle is assigned to the library right after its line, so
+    // that a stop, or an end of any kind, leaves every vehicle added so far
+    // in the library.
+    const bool assign = m_libId != -1 && m_libId != SvcVehicles::kRootLibraryId;
     while (reader.ReadRow(cells)) {
-        if (m_stop) {
-            // The vehicles added so far still belong to the library.
-            assign();
+        if (m_stop)
             return;
-        }
         ++rows;
         CVehicleInfo v;
         v.nItemNo = 1;
@@ -423,11 +419,10 @@ void VehicleImportWorker::OnImportFile(const QString& path)
         }
         if (code != 0)
             emit show_failed_item(v, errText(code));
-        else
-            added.append(results.front().lId);
+        else if (assign)
+            emit sig_Assign({results.front().lId}, {m_libId});
         emit set_progress(qMin(99, reader.Progress()));
     }
-    assign();
     if (reader.Failed())
         end(reader.ErrorString());
     else if (rows == 0)

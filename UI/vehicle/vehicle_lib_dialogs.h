@@ -131,7 +131,8 @@ signals:
     void show_error_msg(const QString& text);
     // A row that was not added: the record as read and the reason.
     void show_failed_item(const CVehicleInfo& vehicle, const QString& text);
-    // Added vehicles to put into the library, as copies for the GUI thread.
+    // Added vehicles to put into the library, as copies for the GUI thread:
+    // each vehicle right after its line.
     void sig_Assign(QList<COMMON_ID> vehicleIds, QList<COMMON_ID> libIds);
 
 private:

@@ -15,6 +15,8 @@
 #include "page_said.h"
 #include "service_manager.h"
 #include "sim_site.h"
+#include "skin/style_sheet.h"
+#include "skin_switch.h"
 #include "store/store.h"
 #include "test_env.h"
 #include "widgets/combo_box_ex.h"
@@ -33,6 +35,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTreeView>
+#include <QVBoxLayout>
 #include <QtTest>
 
 #include <QButtonGroup>
@@ -143,6 +146,8 @@ private slots:
     void groupEditorCopyFromKeepsOwnDoors();
     void recordSearchSendsItsItems();
     void recordMoreAndShrinkFoldTheConditions();
+    void recordShrinkShowsAPictureInEitherSkin_data();
+    void recordShrinkShowsAPictureInEitherSkin();
     void recordExportWritesEveryPage();
 
 private:
@@ -661,6 +666,41 @@ void AccessCtrlTest::recordMoreAndShrinkFoldTheConditions()
     // "More" on an open frame keeps it open.
     QTest::mouseClick(tab.MoreButton(), Qt::LeftButton);
     QVERIFY(frame->isVisible());
+}
+
+void AccessCtrlTest::recordShrinkShowsAPictureInEitherSkin_data()
+{
+    QTest::addColumn<QString>("sheet");
+    QTest::newRow("White") << QStringLiteral("style_white.qss");
+    QTest::newRow("Black") << QStringLiteral("style_black.qss");
+}
+
+// The fold button has no text: each skin gives it a picture (an empty
+// square before), and under the skin a click on it still folds the further
+// conditions away.
+void AccessCtrlTest::recordShrinkShowsAPictureInEitherSkin()
+{
+    QFETCH(QString, sheet);
+    QFile file(QStringLiteral(HALVERN_SOURCE_DIR "/res/") + sheet);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QString text = QString::fromUtf8(file.readAll());
+    StyleSheet::GetInstance()->ReplaceColorKeys(text);
+    QWidget window;
+    window.setStyleSheet(text);
+    auto* tab = new AccessCtrlInoutRecord(&window);
+    auto* box = new QVBoxLayout(&window);
+    box->addWidget(tab);
+    window.resize(1280, 600);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QPushButton* shrink = tab->ShrinkButton();
+    QVERIFY(shrink->text().isEmpty());
+    QVERIFY(shrink->isVisible());
+    QVERIFY(HalvernTest::drawsPicture(shrink));
+    QTest::mouseClick(shrink, Qt::LeftButton);
+    QVERIFY(!tab->MoreFrame()->isVisible());
+    QTest::mouseClick(tab->MoreButton(), Qt::LeftButton);
+    QVERIFY(tab->MoreFrame()->isVisible());
 }
 
 void AccessCtrlTest::recordExportWritesEveryPage()

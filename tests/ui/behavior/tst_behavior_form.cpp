@@ -14,6 +14,7 @@
 #include "common/record_paged_search.h"
 #include "dialogs/pop_info.h"
 #include "dialogs/pop_msg.h"
+#include "dialogs/progress_bar_dialog.h"
 #include "download_recorder.h"
 #include "mix/mix_detection_form.h"
 #include "pane/record_cut.h"
@@ -49,6 +50,7 @@
 #include <QtTest>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 
 using HalvernTest::firstChannelOf;
@@ -162,6 +164,8 @@ private slots:
     void conditionsAreChecked_data();
     void conditionsAreChecked();
     void searchPagesTilesAndList();
+    void searchShowsTheFirstRecord_data();
+    void searchShowsTheFirstRecord();
     void neitherTypeSearchesCrossLine();
     void emptyResultSaysNoImage();
     void quickRangeAndManualEdit();
@@ -171,6 +175,7 @@ private slots:
     void exportWritesRecordsAndPictures();
     void exportNeedsResults();
     void emptyExportFinishesWithItsFile();
+    void stoppedExportOffersItsFile();
     void leavingKeepsResultsAndPaging();
     void pagesByKeyEqualTheSearchByHandle();
     void newerSearchWins();
@@ -180,6 +185,7 @@ private slots:
     void viewerStepsWrapWithinThePage_data();
     void viewerStepsWrapWithinThePage();
     void emptyCellClearsAndListSelectsFirst();
+    void tileOfAnOfflineDeviceShowsNothing();
     void playerControls();
     void fullScreenViewing();
     void attributeTexts_data();
@@ -366,6 +372,60 @@ void BehaviorFormTest::searchPagesTilesAndList()
     QVERIFY(page.Records().isEmpty());
     QCOMPARE(page.PageBar()->GetTotalCount(), 0);
     QCOMPARE(page.Results()->currentWidget(), page.Grid());
+}
+
+void BehaviorFormTest::searchShowsTheFirstRecord_data()
+{
+    QTest::addColumn<bool>("list");
+    QTest::newRow("picture grid") << false;
+    QTest::newRow("list") << true;
+}
+
+// A search, and a new page, show their first record's picture in either
+// view. The list selects its row; the grid marks its tile but selects no
+// record until the operator picks one.
+void BehaviorFormTest::searchShowsTheFirstRecord()
+{
+    QFETCH(bool, list);
+    BehaviorForm page;
+    page.resize(1400, 800);
+    page.RefreshPage();
+    if (list)
+        page.ListModeButton()->click();
+    for (int run = 0; run < 2; ++run) {
+        if (run == 0) {
+            QVERIFY(search(page, {m_ch1, m_ch2}, true, fixtureAt(12, 0, 0), fixtureAt(13, 0, 0)));
+        } else {
+            // A record picked on the page before.
+            if (list)
+                emit page.List()->clicked(page.Model()->index(5, 0));
+            else
+                page.Grid()->cellClicked(1, 1);
+            QCOMPARE(page.SelectedIndex(), 5);
+            page.OnPageChangeSearch(12, 12);
+            QTRY_VERIFY_WITH_TIMEOUT(!page.IsFetching(), 10000);
+            QTest::qWait(0);
+        }
+        QVERIFY(showsWholePicture(page, 0));
+        QCOMPARE(page.PictureView()->GetPictureIndex(), 0);
+        QVERIFY(page.SavePictureButton()->isEnabled());
+        QVERIFY(page.Grid()->Tile(0)->IsSelected());
+        QVERIFY(!page.Grid()->Tile(5)->IsSelected());
+        QCOMPARE(page.SelectedIndex(), list ? 0 : -1);
+        if (list)
+            QVERIFY(page.List()->selectionModel()->isRowSelected(0, QModelIndex()));
+    }
+    if (list)
+        return;
+    // The list then selects the first record; back in the grid it stays
+    // the selected one.
+    page.ListModeButton()->click();
+    QCOMPARE(page.SelectedIndex(), 0);
+    QVERIFY(page.List()->selectionModel()->isRowSelected(0, QModelIndex()));
+    page.PictureModeButton()->click();
+    QCOMPARE(page.SelectedIndex(), 0);
+    QVERIFY(page.Grid()->Tile(0)->IsSelected());
+    QTRY_VERIFY_WITH_TIMEOUT(!page.IsFetching(), 10000);
 }
 
 void BehaviorFormTest::neitherTypeSearchesCrossLine()
@@ -569,6 +629,57 @@ void BehaviorFormTest::emptyExportFinishesWithItsFile()
     QVERIFY(thread.wait(20000));
     QCOMPARE(outcomes, QList<int>{SuperExportThread::EXPORT_DONE});
     QVERIFY(fileThere);
+}
+
+// Stop ends an export like its finish does: the finish pop-up names the
+// file, which keeps the records written until the stop.
+void BehaviorFormTest::stoppedExportOffersItsFile()
+{
+    BehaviorForm page;
+    page.RefreshPage();
+    QVERIFY(search(page, {m_ch1, m_ch2}, true, fixtureAt(12, 0, 0), fixtureAt(13, 0, 0)));
+    QCOMPARE(page.PageBar()->GetTotalCount(), 25);
+    QTemporaryDir out;
+    BehaviorForm::SetFolderAsker([&](QWidget*) { return out.path(); });
+    HalvernTest::PopCollector pops(&m_host);
+    // A first export makes the page's export thread.
+    page.ExportButton()->click();
+    QTRY_COMPARE_WITH_TIMEOUT(pops.total(), 1, 20000);
+    QVERIFY(page.Exporter());
+    // The next one is held once its first twelve records are written, until
+    // Stop has been pressed.
+    QSemaphore written;
+    QSemaphore goOn;
+    const QMetaObject::Connection hold = connect(
+        page.Exporter(), &SuperExportThread::sig_progress, page.Exporter(),
+        [&](int percent) {
+            if (percent > 0 && percent < 100) {
+                written.release();
+                goOn.tryAcquire(1, 20000);
+            }
+        },
+        Qt::DirectConnection);
+    page.ExportButton()->click();
+    QVERIFY(written.tryAcquire(1, 20000));
+    page.ExportProgress()->StopButton()->click();
+    goOn.release();
+    QTRY_COMPARE_WITH_TIMEOUT(pops.total(), 2, 20000);
+    disconnect(hold);
+    BehaviorForm::SetFolderAsker(nullptr);
+    QVERIFY(!page.ExportProgress()->isVisible());
+
+    const QStringList folders =
+        QDir(out.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+    QCOMPARE(folders.size(), 2);
+    const QString csvPath = QDir(QDir(out.path()).filePath(folders.last()))
+                                .filePath(QStringLiteral("Behavior Records.csv"));
+    const PopMsg finished(2, QStringLiteral("Export finished.\n") + csvPath);
+    QCOMPARE(pops.all().last(), finished.text);
+    QFile csv(csvPath);
+    QVERIFY(csv.open(QIODevice::ReadOnly));
+    const QStringList lines =
+        QString::fromUtf8(csv.readAll().mid(3)).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 13); // the header and the first twelve records
 }
 
 void BehaviorFormTest::leavingKeepsResultsAndPaging()
@@ -775,11 +886,11 @@ void BehaviorFormTest::recordingLookedUpOffTheWindow()
     page.IntrusionRadio()->setChecked(true);
     page.RangeSelector()->SetTimeRange(fixtureAt(12, 0, 0), fixtureAt(13, 0, 0));
     page.SearchButton()->click();
-    // The page is on screen, its first record selected, while its
+    // The page is on screen, its first record shown, while its
     // recording's lookup still waits for the device.
     QTRY_COMPARE_WITH_TIMEOUT(gate->waiting.load(), 1, 10000);
     QTRY_COMPARE_WITH_TIMEOUT(page.Records().size(), 12, 10000);
-    QCOMPARE(page.SelectedIndex(), 0);
+    QVERIFY(page.Grid()->Tile(0)->IsSelected());
     QVERIFY(page.PictureView()->HasPicture());
     QVERIFY(page.SavePictureButton()->isEnabled());
     QVERIFY(!player->PlayButton()->isEnabled());
@@ -906,7 +1017,7 @@ void BehaviorFormTest::emptyCellClearsAndListSelectsFirst()
     // Ten records: three rows of tiles, the last two cells empty.
     QTRY_COMPARE_WITH_TIMEOUT(page.Records().size(), 10, 10000);
     QCOMPARE(page.Grid()->rowCount(), 3);
-    QCOMPARE(page.SelectedIndex(), 0);
+    QVERIFY(page.Grid()->Tile(0)->IsSelected());
     QVERIFY(page.PictureView()->HasPicture());
 
     page.Grid()->cellClicked(2, 3);
@@ -933,6 +1044,62 @@ void BehaviorFormTest::emptyCellClearsAndListSelectsFirst()
     QCOMPARE(player->PlayRecord().begin, recordingStartOf(page.Records().first()));
     QVERIFY(player->PlayButton()->isEnabled());
     QVERIFY(page.SavePictureButton()->isEnabled());
+}
+
+// A tile whose camera's device is offline shows nothing of its record: the
+// click says "Failed.", the picture and recording go, and the record picked
+// before stays the selected one. Once the device is back the tile shows.
+void BehaviorFormTest::tileOfAnOfflineDeviceShowsNothing()
+{
+    BehaviorForm page;
+    page.resize(1400, 800);
+    page.RefreshPage();
+    QVERIFY(search(page, {m_ch1, m_ch2}, true, fixtureAt(12, 0, 0), fixtureAt(13, 0, 0)));
+    page.Grid()->cellClicked(0, 1);
+    QTRY_VERIFY_WITH_TIMEOUT(!page.IsFetching(), 10000);
+    QCOMPARE(page.SelectedIndex(), 1);
+    QVERIFY(page.Player()->PlayButton()->isEnabled());
+
+    const long long nvr = HalvernTest::deviceNamed("NVR 01");
+    auto online = [nvr] {
+        CDeviceBean d;
+        return service()->DevGetElement(nvr, d) == 0 && SvcIsOnlineStatus(d.status);
+    };
+    // The tests after this one find the device online, also when a check
+    // here fails.
+    struct BackOnline
+    {
+        std::function<bool()> online;
+        ~BackOnline()
+        {
+            QElapsedTimer waited;
+            waited.start();
+            while (!online() && waited.elapsed() < 30000)
+                QTest::qWait(50);
+        }
+    } backOnline{online};
+    std::list<long long> restart{nvr};
+    HalvernTest::PopCollector pops(&m_host);
+    QCOMPARE(service()->DevRebootSystem(restart), 0); // offline while it restarts
+    QVERIFY(!online());
+    page.Grid()->cellClicked(1, 2);
+    QCOMPARE(pops.all(), QStringList{"Failed."});
+    QVERIFY(!page.PictureView()->HasPicture());
+    QVERIFY(!page.SavePictureButton()->isEnabled());
+    QVERIFY(!page.PicFullScreenButton()->isEnabled());
+    QVERIFY(!page.Player()->PlayButton()->isEnabled());
+    QCOMPARE(page.SelectedIndex(), 1);
+    QVERIFY(page.Grid()->Tile(6)->IsSelected());
+    QVERIFY(!page.Grid()->Tile(1)->IsSelected());
+
+    QTRY_VERIFY_WITH_TIMEOUT(online(), 30000);
+    page.Grid()->cellClicked(1, 2);
+    QCOMPARE(page.SelectedIndex(), 6);
+    QVERIFY(showsWholePicture(page, 6));
+    QVERIFY(page.SavePictureButton()->isEnabled());
+    QTRY_VERIFY_WITH_TIMEOUT(!page.IsFetching(), 10000);
+    QVERIFY(page.Player()->PlayButton()->isEnabled());
+    QCOMPARE(pops.all(), QStringList{"Failed."});
 }
 
 void BehaviorFormTest::playerControls()

@@ -197,11 +197,14 @@ private slots:
     void importRefusals_data();
     void importRefusals();
     void importDialog();
+    void importAssignsEachVehicleAfterItsLine();
     void closingDuringImport();
     void plateEntry();
     void makeChooser();
     void vehicleDialogChecks();
     void taskDialogChecksAndSaves();
+    void editingATaskAtTheLimit_data();
+    void editingATaskAtTheLimit();
     void memberPickerWorksOnItsOwnCopy_data();
     void memberPickerWorksOnItsOwnCopy();
     void memberPickerAsksAboutCheckedMembers();
@@ -636,6 +639,44 @@ void VehiclePageTest::importDialog()
     QVERIFY(said.questions.isEmpty());
 }
 
+// Each added vehicle is handed to the library page for its library right
+// after its line, not all at the end of the file; a refused line asks for
+// nothing.
+void VehiclePageTest::importAssignsEachVehicleAfterItsLine()
+{
+    HalvernTest::PageSaid said;
+    QTemporaryDir dir;
+    const COMMON_ID lib = addLib("Import assigned", 0, "");
+    const QString path = dir.filePath(QStringLiteral("three.csv"));
+    {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write((VehicleLibForm::GetTemplateColName(0) + QLatin1Char(',')
+                 + VehicleLibForm::GetTemplateColName(5)
+                 + QStringLiteral("\nQJ00001,\n,\nQJ00002,\nQJ00003,\n"))
+                    .toUtf8());
+    }
+    VehicleImportDlg dialog(lib);
+    QList<QList<COMMON_ID>> requests;
+    connect(&dialog, &VehicleImportDlg::sig_BatchWipeIn, this,
+            [&](QList<COMMON_ID>& vehicles, QList<COMMON_ID>& libs) {
+                QCOMPARE(libs, QList<COMMON_ID>{lib});
+                requests << vehicles;
+            });
+    importThroughDialog(dialog, path);
+    QTRY_VERIFY_WITH_TIMEOUT(!dialog.IsImporting(), 10000);
+    QTRY_COMPARE(said.last(), QStringLiteral("Import finished."));
+    QCOMPARE(dialog.Failures()->rowCount(), 1);
+    int total = 0;
+    std::list<CVehicleInfo> members;
+    QCOMPARE(veh().VehicleQueryLib(CAlarmQueryCond(), lib, total, members), 0);
+    QCOMPARE(total, 3);
+    QList<QList<COMMON_ID>> expected;
+    for (const CVehicleInfo& v : members)
+        expected << QList<COMMON_ID>{v.lVehicleId};
+    QCOMPARE(requests, expected);
+}
+
 void VehiclePageTest::closingDuringImport()
 {
     HalvernTest::PageSaid said;
@@ -917,6 +958,15 @@ void VehiclePageTest::taskDialogChecksAndSaves()
     QCOMPARE(chosen->Ids().size(), 30);
     QVERIFY(chosen->AddVehicles(three.mid(0, 2)));
     QCOMPARE(chosen->Ids().size(), 32);
+    // The limit counts the list after the add: vehicles listed already, or
+    // offered twice, count once.
+    QVERIFY(chosen->AddVehicles(thirty));
+    QCOMPARE(chosen->Ids().size(), 32);
+    VehicleMonitorList twice;
+    QVERIFY(twice.AddVehicles(thirty));
+    QVERIFY(twice.AddVehicles({three[0]}));
+    QVERIFY(twice.AddVehicles({three[1], three[1]}));
+    QCOMPARE(twice.Ids().size(), 32);
 
     // The edit keeps the stored period though the page writes its own.
     svc::core().store().write([&](sqlite3* db) -> int {
@@ -936,6 +986,110 @@ void VehiclePageTest::taskDialogChecksAndSaves()
     QVERIFY(!missing.OkButton()->isEnabled());
     std::list<CBatchTaskResult> items(1);
     items.front().lId = id;
+    QCOMPARE(veh().VehicleDeleteTaskInfoList(items), 0);
+}
+
+void VehiclePageTest::editingATaskAtTheLimit_data()
+{
+    QTest::addColumn<int>("stored");
+    QTest::newRow("32 vehicles") << 32;
+    // Written by an older client, past today's limit.
+    QTest::newRow("34 vehicles") << 34;
+}
+
+// A stored task's vehicles all show in its edit dialog, however many: the
+// limit refuses adds past 32 only. Re-adding a listed vehicle is an add of
+// nothing while the list holds 32; vehicles are removed and the rest saved.
+void VehiclePageTest::editingATaskAtTheLimit()
+{
+    QFETCH(int, stored);
+    HalvernTest::PageSaid said;
+    const COMMON_ID lib = addLib(QStringLiteral("Limit %1").arg(stored).toStdString(), 34,
+                                 stored == 32 ? "QL" : "QM");
+    QVERIFY(lib > 1);
+    int total = 0;
+    std::list<CVehicleInfo> members;
+    QCOMPARE(veh().VehicleQueryLib(CAlarmQueryCond(), lib, total, members), 0);
+    QCOMPARE(int(members.size()), 34);
+    CVehicleTaskInfo task;
+    task.strTaskName = QStringLiteral("Limit %1").arg(stored).toStdString();
+    task.nStatus = 1;
+    task.nEndTime = 100;
+    task.lLibId = 0;
+    QList<COMMON_ID> ids;
+    for (const CVehicleInfo& v : members)
+        ids << v.lVehicleId;
+    for (int i = 0; i < 32; ++i)
+        task.mapVehicle[ids[i]] = std::string();
+    task.nVehicleNum = 32;
+    QCOMPARE(veh().VehicleAddTaskInfo(task), 0);
+    // Past the limit only the store itself takes more.
+    for (int i = 32; i < stored; ++i) {
+        const int rc = svc::core().store().write([&](sqlite3* db) -> int {
+            svc::Statement st(db,
+                              "INSERT INTO vehicle_task_members(task_id, vehicle_id) VALUES(?, ?)");
+            st.bind(1, task.lTaskId).bind(2, ids[i]);
+            return st.exec() ? 0 : 1;
+        });
+        QCOMPARE(rc, 0);
+    }
+
+    VehicleConfigDialog edit(nullptr, task.lTaskId);
+    VehicleConfigSelVehicle* step = edit.Page()->VehicleStep();
+    QVERIFY(edit.Page()->VehicleRadio()->isChecked());
+    QCOMPARE(step->Chosen()->Ids().size(), stored);
+    QCOMPARE(said.pops.size(), 0);
+
+    // In the picker, the first member of the library is checked again.
+    int inPicker = -1;
+    bool checksCleared = false;
+    HalvernTest::WhenOpen<VehicleMemberPicker> work([&](VehicleMemberPicker* picker) {
+        [&] {
+            picker->Library()->OnQueryLib(lib);
+            QTRY_VERIFY(!picker->Library()->Members().isEmpty());
+            QCOMPARE(picker->Library()->Members().first().lVehicleId, ids[0]);
+            VehicleLibMemberModel* model = picker->Library()->Model();
+            QVERIFY(model->setData(model->index(0, VehicleLibMemberModel::COL_CHECK), Qt::Checked,
+                                   Qt::CheckStateRole));
+            picker->AddButton()->click();
+            inPicker = picker->Chosen()->Ids().size();
+            QList<CVehicleInfo> checked;
+            picker->Library()->GetCheckedMembers(checked);
+            checksCleared = checked.isEmpty();
+            picker->Library()->ClearCheckedMembers();
+            picker->OkButton()->click();
+        }();
+        if (picker->isVisible())
+            picker->reject();
+    });
+    step->ChooseButton()->click();
+    QVERIFY(work.opened);
+    QCOMPARE(inPicker, stored);
+    QCOMPARE(checksCleared, stored <= 32);
+    QCOMPARE(said.pops.size(), stored <= 32 ? 0 : 1);
+    if (stored > 32)
+        QCOMPARE(said.last(), QStringLiteral("Up to 32 vehicles are allowed."));
+    QCOMPARE(step->Chosen()->Ids().size(), stored);
+
+    // Two removed; the rest is saved.
+    QListWidget* list = step->Chosen()->List();
+    auto* remove = step->Chosen()->findChild<QPushButton*>(QStringLiteral("btnRemoveSelected"));
+    QVERIFY(remove);
+    for (int i = 0; i < 2; ++i) {
+        list->setCurrentRow(0);
+        remove->click();
+    }
+    QCOMPARE(list->count(), stored - 2);
+    QSignalSpy started(&edit, &VehicleConfigDialog::task_start);
+    edit.OkButton()->click();
+    QCOMPARE(started.count(), 1);
+    CVehicleTaskInfo saved;
+    QCOMPARE(veh().VehicleGetTaskInfo(task.lTaskId, saved), 0);
+    QCOMPARE(int(saved.mapVehicle.size()), stored - 2);
+    QVERIFY(!saved.mapVehicle.count(ids[0]));
+    QVERIFY(!saved.mapVehicle.count(ids[1]));
+    std::list<CBatchTaskResult> items(1);
+    items.front().lId = task.lTaskId;
     QCOMPARE(veh().VehicleDeleteTaskInfoList(items), 0);
 }
 
