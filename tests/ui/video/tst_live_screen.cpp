@@ -493,6 +493,41 @@ private slots:
         QTRY_COMPARE(pane->GetStatusInfo()->lChnId, cams.at(1));
     }
 
+    // Instant playback of a live PTZ camera: the floating PTZ panel that
+    // served the pane closes, and the two-way audio that ran on the live
+    // video is asked for again over the recording.
+    void instantPlaybackClosesThePtzPanelAndKeepsTalking()
+    {
+        const CHN_ID ptzCamera = channelOf("Camera 04");
+        auto m = liveScreen();
+        m->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m.get()));
+        VideoPlay* pane = m->Pane(0);
+        pane->PlayLive(ptzCamera, 255, false, true, PLAY_TYPE_LIVE);
+        QTRY_COMPARE(pane->GetStatusInfo()->nPlayStatus, 2);
+        VideoPtz* ptz = m->GetPtzPanel();
+        pane->GetPlayCtrl()->btnPtz->click();
+        QVERIFY(ptz->isVisible());
+        pane->GetPlayCtrl()->btnIntercom->click();
+        QTRY_COMPARE(pane->GetStatusInfo()->nTalk, 1);
+        QSignalSpy talk(pane, qOverload<N_HWND>(&VideoPlay::start_intercom));
+
+        pane->GetPlayCtrl()->btnPlayBack->click();
+        QTRY_COMPARE(pane->GetStatusInfo()->nPlayStatus, 4);
+        QVERIFY(!ptz->isVisible());
+        QVERIFY(!ptz->IsOpen());
+        QTRY_COMPARE(talk.count(), 1);
+        QCOMPARE(talk.at(0).at(0).value<N_HWND>(), pane->GetHwnd());
+        CVoiceStateInfo voice;
+        svc()->AvGetVoiceStatus(voice);
+        QCOMPARE(voice.nTalkFlag, 1);
+        QCOMPARE(voice.lTalkChnId, ptzCamera);
+
+        pane->GetPlayCtrl()->btnStop->click();
+        QTRY_COMPARE(pane->GetStatusInfo()->nPlayStatus, 2);
+        svc()->AvStopIntercom();
+    }
+
     void idlePaneRetriesItsOfflineCamera()
     {
         HalvernTest::FakeClock clock;
