@@ -590,13 +590,21 @@ private slots:
         const QPoint top3 = m->Pane(3)->mapToGlobal(QPoint(0, 0));
         QCOMPARE(ptz->pos(), QPoint(top3.x(), top3.y() - ptz->frameGeometry().height()));
 
-        // A pane as tall as the screen: flush with its bottom edge.
-        m->OnDoubleClickPane(3);
-        m->layout()->activate();
-        m->resetPtzPos();
+        // Maximised by a double click, the pane is as tall as the screen:
+        // the panel sits flush with its bottom edge. Restored, it goes above
+        // the pane again.
+        QTest::mouseDClick(m->Pane(3), Qt::LeftButton, Qt::NoModifier, QPoint(30, 30));
+        QTRY_COMPARE(m->Pane(3)->height(), m->height());
         const int bottom = m->mapToGlobal(QPoint(0, 0)).y() + m->height();
-        QCOMPARE(ptz->pos().y(), bottom - ptz->frameGeometry().height());
-        m->OnDoubleClickPane(3);
+        QTRY_COMPARE(ptz->pos(), QPoint(m->mapToGlobal(QPoint(0, 0)).x(),
+                                        bottom - ptz->frameGeometry().height()));
+        QTest::mouseDClick(m->Pane(3), Qt::LeftButton, Qt::NoModifier, QPoint(30, 30));
+        QTRY_VERIFY(m->Pane(3)->height() < m->height());
+        const auto aboveRestored = [&] {
+            const QPoint at = m->mapToGlobal(m->Pane(3)->mapTo(m.get(), QPoint(0, 0)));
+            return at - QPoint(0, ptz->frameGeometry().height());
+        };
+        QTRY_COMPARE(ptz->pos(), aboveRestored());
 
         // Closing the served pane hides it; its PTZ button toggles it.
         QSignalSpy hidden(m.get(), &VideoManager::sigHideFixedPtz);
