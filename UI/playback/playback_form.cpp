@@ -1227,14 +1227,22 @@ void PlayBackForm::OnChangeSpeed(int code)
     }
 }
 
+void PlayBackForm::StopSyncClock()
+{
+    // A stopped synchronous playback starts again from the timeline, not
+    // from where the common clock was.
+    m_syncPaused = true;
+    m_timeline->SetSyncPaused(true);
+    m_timeline->ClearSyncTime();
+}
+
 void PlayBackForm::OnStop()
 {
     if (m_sync) {
+        StopSyncClock();
         for (int i = 0; i < kPanes; ++i)
             if (VideoPlay* p = m_video->Pane(i))
                 p->StopPlay();
-        m_syncPaused = true;
-        m_timeline->SetSyncPaused(true);
     } else if (SelectedPaneValid()) {
         m_video->Pane(m_video->GetSelPane())->StopPlay();
     }
@@ -1255,6 +1263,8 @@ void PlayBackForm::OnStepForward()
 
 void PlayBackForm::OnCloseAll()
 {
+    if (m_sync)
+        StopSyncClock();
     for (int i = 0; i < kPanes; ++i) {
         VideoPlay* p = m_video->Pane(i);
         if (!p)

@@ -250,6 +250,43 @@ private slots:
         form.OnCloseAll();
     }
 
+    // Stop and Close All in synchronous playback stop the common clock and
+    // forget its time, so that no pane is carried on from where it was.
+    void syncStopForgetsTheCommonTime_data()
+    {
+        QTest::addColumn<bool>("closeAll");
+        QTest::newRow("stop") << false;
+        QTest::newRow("close all") << true;
+    }
+    void syncStopForgetsTheCommonTime()
+    {
+        QFETCH(bool, closeAll);
+        const CHN_ID camera = HalvernTest::firstChannelOf("Camera 01");
+        PlayBackForm form;
+        const QDate yesterday = QDate::currentDate().addDays(-1);
+        QVERIFY(searchOnScreen(form, camera, QDateTime(yesterday, QTime(14, 0))));
+        VideoPlay* pane = form.ScreenManager()->Pane(0);
+        QTRY_VERIFY_WITH_TIMEOUT(pane->GetStatusInfo()->nPlayStatus >= 3, 15000);
+        form.ControlBar()->btnSync->click(); // on
+        QTRY_COMPARE_WITH_TIMEOUT(pane->GetStatusInfo()->nPlayStatus, 0, 10000);
+        RecSrcMap day;
+        QVERIFY(form.Engine(0)->HasCachedDate(yesterday, day));
+        QVERIFY(!day.value(RECORD_SRC_DEVICE).empty());
+        form.Timeline()->OnPlayRecord(day.value(RECORD_SRC_DEVICE).front().begin + 600,
+                                      RECORD_SRC_DEVICE);
+        QTRY_VERIFY_WITH_TIMEOUT(pane->GetStatusInfo()->nPlayStatus >= 3, 15000);
+        QVERIFY(form.Timeline()->SyncRunning());
+        QVERIFY(form.Timeline()->SyncTime().isValid());
+
+        (closeAll ? form.ControlBar()->btnCloseAll : form.ControlBar()->btnStop)->click();
+        QVERIFY(!form.Timeline()->SyncRunning());
+        QVERIFY(!form.Timeline()->SyncTime().isValid());
+        QTRY_COMPARE_WITH_TIMEOUT(pane->GetStatusInfo()->nPlayStatus, 0, 10000);
+        QTRY_COMPARE(form.ControlBar()->btnPlay->toolTip(), QStringLiteral("Play"));
+        form.ControlBar()->btnSync->click(); // off
+        form.OnCloseAll();
+    }
+
     // A user without the download right: the bar's "Download" says so and
     // opens nothing, and the pane's own "Download" offers none of the
     // channel's recordings.
