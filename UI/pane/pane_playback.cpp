@@ -175,6 +175,7 @@ void PanePlayback::OnClickPlayback()
     // Remembered now: the answer comes after the live stream has stopped.
     m_returnChannel = channel;
     m_returnStream = m_pane.Status().nStream;
+    m_talkBeforeInstant = m_pane.Status().nTalk != 0;
     // The device's clock and the search may wait for the device: worker.
     emit instant_playback(m_pane.Handle(), channel, PLAYBACK_SPEED_NORMAL);
 }
@@ -197,6 +198,11 @@ void PanePlayback::OnFinishInstantPlayback(qint32 code, bool found)
     if (running && !paused)
         emit sigSetMultiSeqStatus(running, true);
     emit hold_sequence();
+    emit show_ptz(-1);
+    // Queued behind the play request on the worker, so the talk is asked for
+    // over the recording.
+    if (m_talkBeforeInstant)
+        emit resume_intercom();
 }
 
 void PanePlayback::PlayRecordList(CHN_ID channel, const RECORD_LIST& records, N_TIME_T start,

@@ -51,6 +51,11 @@ signals:
     void sigSetMultiSeqStatus(bool run, bool pause);
     // To the pane: its own sequence pauses for the recording.
     void hold_sequence();
+    // To the screen: no PTZ panel serves a pane that plays a recording.
+    void show_ptz(int paneIndex);
+    // To the pane's audio: the two-way audio that ran over the live video
+    // goes on over the recording.
+    void resume_intercom();
     // To the pane's overlays: the slider is about to show, or it went and
     // covers no more of the video.
     void place_overlays();
@@ -80,4 +85,6 @@ private:
     // Instant playback returns to this live channel and stream.
     CHN_ID m_returnChannel = -1;
     int m_returnStream = 255;
+    // Two-way audio ran on the live video when instant playback was asked for.
+    bool m_talkBeforeInstant = false;
 };

@@ -7,6 +7,7 @@
 #include "dialogs/pop_info.h"
 #include "dialogs/pop_msg.h"
 #include "live/view_panel.h"
+#include "pane/record_cut.h"
 #include "pane/video_play_status_bean.h"
 #include "pane/video_playbackmgr.h"
 #include "playback/playback_custom_tag.h"
@@ -20,6 +21,7 @@
 #include "playback/zoom_preview_widget.h"
 #include "service_manager.h"
 #include "skin/txt_rc.h"
+#include "svc_codes.h"
 #include "timeline/playback_timeline_form.h"
 #include "trees/channel_collect_dialog.h"
 #include "trees/collect_panel.h"
@@ -108,6 +110,16 @@ PlayBackForm::DownloadOpener& Opener()
 {
     static PlayBackForm::DownloadOpener opener;
     return opener;
+}
+
+// Whether the logged-in user may download the recordings of a channel whose
+// record the library gave: the record grants it and the session holds it.
+bool PlaybackMayDownload(const CChannelBean& channel)
+{
+    return (channel.rights & RecordCut::kDownloadRight) != 0
+           && CServiceManager::GetInstance()->SessionQueryUserPermission(
+                  SvcRight::DOWNLOAD_RECORDING)
+                  != 0;
 }
 
 bool IsRangeFamily(int family)
@@ -1215,14 +1227,22 @@ void PlayBackForm::OnChangeSpeed(int code)
     }
 }
 
+void PlayBackForm::StopSyncClock()
+{
+    // A stopped synchronous playback starts again from the timeline, not
+    // from where the common clock was.
+    m_syncPaused = true;
+    m_timeline->SetSyncPaused(true);
+    m_timeline->ClearSyncTime();
+}
+
 void PlayBackForm::OnStop()
 {
     if (m_sync) {
+        StopSyncClock();
         for (int i = 0; i < kPanes; ++i)
             if (VideoPlay* p = m_video->Pane(i))
                 p->StopPlay();
-        m_syncPaused = true;
-        m_timeline->SetSyncPaused(true);
     } else if (SelectedPaneValid()) {
         m_video->Pane(m_video->GetSelPane())->StopPlay();
     }
@@ -1243,6 +1263,8 @@ void PlayBackForm::OnStepForward()
 
 void PlayBackForm::OnCloseAll()
 {
+    if (m_sync)
+        StopSyncClock();
     for (int i = 0; i < kPanes; ++i) {
         VideoPlay* p = m_video->Pane(i);
         if (!p)
@@ -1288,8 +1310,16 @@ void PlayBackForm::OnRecordDownload()
 {
     if (!SelectedPaneValid())
         return;
+    const VideoPlaybackMgr* engine = Engine(m_video->GetSelPane());
+    CChannelBean channel;
+    if (m_family == PlaybackFamily::NORMAL && engine->Channel() > 0
+        && CServiceManager::GetInstance()->GetChnInfo(engine->Channel(), channel) == 0
+        && !PlaybackMayDownload(channel)) {
+        ShowInfo(tr("You do not have permission for this operation."));
+        return;
+    }
     // The selected pane's whole day, stopped or playing.
-    QDate date = Engine(m_video->GetSelPane())->Date();
+    QDate date = engine->Date();
     if (!date.isValid())
         date = m_pageDate;
     OnDownloadRecord(N_TIME_T(QDateTime(date, QTime(0, 0, 0)).toSecsSinceEpoch()),
@@ -1309,7 +1339,12 @@ void PlayBackForm::OnDownloadRecord(N_TIME_T begin, N_TIME_T end)
     LockMap locks;
     for (int i = 0; i < kPanes; ++i) {
         VideoPlaybackMgr* e = Engine(i);
-        if (!e || e->Channel() <= 0)
+        // Only what the user may download is offered; a channel the library
+        // does not know is not.
+        CChannelBean channel;
+        if (!e || e->Channel() <= 0
+            || CServiceManager::GetInstance()->GetChnInfo(e->Channel(), channel) != 0
+            || !PlaybackMayDownload(channel))
             continue;
         const QDate keep = e->Date();
         RecSrcMap day;

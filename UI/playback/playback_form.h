@@ -233,6 +233,8 @@ private:
     void ShowPaneRecords(const QDate& date);
     void SearchTimeRange(const QList<CHN_ID>& channels);
     void ShowInfo(const QString& text);
+    // Synchronous playback stops: its clock halts and forgets its time.
+    void StopSyncClock();
     QList<CHN_ID> GetSelIdList();
     void RebuildSearchedChannels();
     void StartSmartSearch(CHN_ID channel);

@@ -538,10 +538,14 @@ QPoint VideoManager::PanelPosition(int index, const QSize& frame) const
     VideoPlay* pane = Pane(index);
     if (!pane)
         return QPoint();
-    const QPoint p = pane->mapToGlobal(QPoint(0, 0));
+    // Mapped through the widgets' own geometry up to the window: a pane
+    // shown again by the layout gets its new size before its native window
+    // is moved, and mapToGlobal would go by that window's old place.
+    const QWidget* top = window();
+    const QPoint p = top->mapToGlobal(pane->mapTo(top, QPoint(0, 0)));
     const int ph = pane->height();
     const int h = frame.height();
-    const int my = mapToGlobal(QPoint(0, 0)).y();
+    const int my = top->mapToGlobal(mapTo(top, QPoint(0, 0))).y();
     const int mh = height();
     int y = p.y() + ph;
     if (y + h > my + mh) {

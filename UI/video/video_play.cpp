@@ -290,6 +290,8 @@ void VideoPlay::MakeSections()
     connect(pb, &PanePlayback::sigGetMultiSeqStatus, this, &VideoPlay::sigGetMultiSeqStatus);
     connect(pb, &PanePlayback::sigSetMultiSeqStatus, this, &VideoPlay::sigSetMultiSeqStatus);
     connect(pb, &PanePlayback::hold_sequence, m_sequence, &PaneSequence::PauseSequence);
+    connect(pb, &PanePlayback::show_ptz, this, &VideoPlay::show_ptz);
+    connect(pb, &PanePlayback::resume_intercom, m_audio, &PaneAudio::StartIntercomOnHandle);
     connect(m_ctrl->btnPlay, &QPushButton::clicked, this, &VideoPlay::OnPlayClicked);
     connect(m_ctrl->btnStop, &QPushButton::clicked, this, &VideoPlay::OnStopClicked);
     connect(m_ctrl->btnPlayBack, &QPushButton::clicked, this, &VideoPlay::OnClickPlayback);

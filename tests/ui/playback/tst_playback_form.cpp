@@ -20,6 +20,7 @@
 #include "sim_site.h"
 #include "skin/txt_rc.h"
 #include "svc_beans_view.h"
+#include "svc_codes.h"
 #include "task/record_download.h"
 #include "timeline/playback_timeline_form.h"
 #include "timeline/timeline_view_header.h"
@@ -35,6 +36,7 @@
 #include "widgets/treeviewex.h"
 
 #include <QDateTime>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTreeWidget>
@@ -245,6 +247,90 @@ private slots:
         QTRY_VERIFY(pane->GetStatusInfo()->nPause == 0);
         const int resumed = playTime();
         QTRY_VERIFY_WITH_TIMEOUT(playTime() > resumed, 10000);
+        form.OnCloseAll();
+    }
+
+    // Stop and Close All in synchronous playback stop the common clock and
+    // forget its time, so that no pane is carried on from where it was.
+    void syncStopForgetsTheCommonTime_data()
+    {
+        QTest::addColumn<bool>("closeAll");
+        QTest::newRow("stop") << false;
+        QTest::newRow("close all") << true;
+    }
+    void syncStopForgetsTheCommonTime()
+    {
+        QFETCH(bool, closeAll);
+        const CHN_ID camera = HalvernTest::firstChannelOf("Camera 01");
+        PlayBackForm form;
+        const QDate yesterday = QDate::currentDate().addDays(-1);
+        QVERIFY(searchOnScreen(form, camera, QDateTime(yesterday, QTime(14, 0))));
+        VideoPlay* pane = form.ScreenManager()->Pane(0);
+        QTRY_VERIFY_WITH_TIMEOUT(pane->GetStatusInfo()->nPlayStatus >= 3, 15000);
+        form.ControlBar()->btnSync->click(); // on
+        QTRY_COMPARE_WITH_TIMEOUT(pane->GetStatusInfo()->nPlayStatus, 0, 10000);
+        RecSrcMap day;
+        QVERIFY(form.Engine(0)->HasCachedDate(yesterday, day));
+        QVERIFY(!day.value(RECORD_SRC_DEVICE).empty());
+        form.Timeline()->OnPlayRecord(day.value(RECORD_SRC_DEVICE).front().begin + 600,
+                                      RECORD_SRC_DEVICE);
+        QTRY_VERIFY_WITH_TIMEOUT(pane->GetStatusInfo()->nPlayStatus >= 3, 15000);
+        QVERIFY(form.Timeline()->SyncRunning());
+        QVERIFY(form.Timeline()->SyncTime().isValid());
+
+        (closeAll ? form.ControlBar()->btnCloseAll : form.ControlBar()->btnStop)->click();
+        QVERIFY(!form.Timeline()->SyncRunning());
+        QVERIFY(!form.Timeline()->SyncTime().isValid());
+        QTRY_COMPARE_WITH_TIMEOUT(pane->GetStatusInfo()->nPlayStatus, 0, 10000);
+        QTRY_COMPARE(form.ControlBar()->btnPlay->toolTip(), QStringLiteral("Play"));
+        form.ControlBar()->btnSync->click(); // off
+        form.OnCloseAll();
+    }
+
+    // A user without the download right: the bar's "Download" says so and
+    // opens nothing, and the pane's own "Download" offers none of the
+    // channel's recordings.
+    void downloadNeedsTheDownloadRight()
+    {
+        CServiceManager* svc = CServiceManager::GetInstance();
+        CUserBean viewer;
+        viewer.name = "viewer";
+        viewer.password = "View-Pass-123";
+        viewer.level = USER_LEVEL_OPERATOR;
+        viewer.menuRights = {SvcRight::LIVE_VIEW, SvcRight::PLAYBACK};
+        QCOMPARE(svc->UserAddElement(viewer), 0);
+        svc->SessionLogout();
+        QCOMPARE(svc->SessionLogin("viewer", "View-Pass-123", 0), 0);
+        auto admin = qScopeGuard([svc] {
+            svc->SessionLogout();
+            HalvernTest::loginAdmin();
+        });
+
+        const CHN_ID camera = HalvernTest::firstChannelOf("Camera 01");
+        PlayBackForm form;
+        const QDate yesterday = QDate::currentDate().addDays(-1);
+        QVERIFY(searchOnScreen(form, camera, QDateTime(yesterday, QTime(12, 0))));
+        VideoPlay* pane = form.ScreenManager()->Pane(0);
+        QTRY_VERIFY_WITH_TIMEOUT(pane->GetStatusInfo()->nPlayStatus >= 3, 15000);
+        QCOMPARE(form.Engine(0)->Channel(), camera);
+
+        int opened = 0;
+        ChnRecMap offered;
+        PlayBackForm::SetDownloadOpener([&](const ChnRecMap& records, const CRecordBean&,
+                                            const TagMap&, const LockMap&, int, QWidget*) {
+            ++opened;
+            offered = records;
+        });
+        auto noOpener = qScopeGuard([] { PlayBackForm::SetDownloadOpener(nullptr); });
+        HalvernTest::PopCollector pops(&host);
+        form.ControlBar()->btnDownload->click();
+        QCOMPARE(opened, 0);
+        QCOMPARE(pops.all(),
+                 QStringList{QStringLiteral("You do not have permission for this operation.")});
+
+        pane->GetActions()->actDownload->trigger();
+        QCOMPARE(opened, 1);
+        QVERIFY(offered.isEmpty());
         form.OnCloseAll();
     }
 

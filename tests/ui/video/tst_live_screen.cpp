@@ -493,6 +493,41 @@ private slots:
         QTRY_COMPARE(pane->GetStatusInfo()->lChnId, cams.at(1));
     }
 
+    // Instant playback of a live PTZ camera: the floating PTZ panel that
+    // served the pane closes, and the two-way audio that ran on the live
+    // video is asked for again over the recording.
+    void instantPlaybackClosesThePtzPanelAndKeepsTalking()
+    {
+        const CHN_ID ptzCamera = channelOf("Camera 04");
+        auto m = liveScreen();
+        m->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m.get()));
+        VideoPlay* pane = m->Pane(0);
+        pane->PlayLive(ptzCamera, 255, false, true, PLAY_TYPE_LIVE);
+        QTRY_COMPARE(pane->GetStatusInfo()->nPlayStatus, 2);
+        VideoPtz* ptz = m->GetPtzPanel();
+        pane->GetPlayCtrl()->btnPtz->click();
+        QVERIFY(ptz->isVisible());
+        pane->GetPlayCtrl()->btnIntercom->click();
+        QTRY_COMPARE(pane->GetStatusInfo()->nTalk, 1);
+        QSignalSpy talk(pane, qOverload<N_HWND>(&VideoPlay::start_intercom));
+
+        pane->GetPlayCtrl()->btnPlayBack->click();
+        QTRY_COMPARE(pane->GetStatusInfo()->nPlayStatus, 4);
+        QVERIFY(!ptz->isVisible());
+        QVERIFY(!ptz->IsOpen());
+        QTRY_COMPARE(talk.count(), 1);
+        QCOMPARE(talk.at(0).at(0).value<N_HWND>(), pane->GetHwnd());
+        CVoiceStateInfo voice;
+        svc()->AvGetVoiceStatus(voice);
+        QCOMPARE(voice.nTalkFlag, 1);
+        QCOMPARE(voice.lTalkChnId, ptzCamera);
+
+        pane->GetPlayCtrl()->btnStop->click();
+        QTRY_COMPARE(pane->GetStatusInfo()->nPlayStatus, 2);
+        svc()->AvStopIntercom();
+    }
+
     void idlePaneRetriesItsOfflineCamera()
     {
         HalvernTest::FakeClock clock;
@@ -555,13 +590,21 @@ private slots:
         const QPoint top3 = m->Pane(3)->mapToGlobal(QPoint(0, 0));
         QCOMPARE(ptz->pos(), QPoint(top3.x(), top3.y() - ptz->frameGeometry().height()));
 
-        // A pane as tall as the screen: flush with its bottom edge.
-        m->OnDoubleClickPane(3);
-        m->layout()->activate();
-        m->resetPtzPos();
+        // Maximised by a double click, the pane is as tall as the screen:
+        // the panel sits flush with its bottom edge. Restored, it goes above
+        // the pane again.
+        QTest::mouseDClick(m->Pane(3), Qt::LeftButton, Qt::NoModifier, QPoint(30, 30));
+        QTRY_COMPARE(m->Pane(3)->height(), m->height());
         const int bottom = m->mapToGlobal(QPoint(0, 0)).y() + m->height();
-        QCOMPARE(ptz->pos().y(), bottom - ptz->frameGeometry().height());
-        m->OnDoubleClickPane(3);
+        QTRY_COMPARE(ptz->pos(), QPoint(m->mapToGlobal(QPoint(0, 0)).x(),
+                                        bottom - ptz->frameGeometry().height()));
+        QTest::mouseDClick(m->Pane(3), Qt::LeftButton, Qt::NoModifier, QPoint(30, 30));
+        QTRY_VERIFY(m->Pane(3)->height() < m->height());
+        const auto aboveRestored = [&] {
+            const QPoint at = m->mapToGlobal(m->Pane(3)->mapTo(m.get(), QPoint(0, 0)));
+            return at - QPoint(0, ptz->frameGeometry().height());
+        };
+        QTRY_COMPARE(ptz->pos(), aboveRestored());
 
         // Closing the served pane hides it; its PTZ button toggles it.
         QSignalSpy hidden(m.get(), &VideoManager::sigHideFixedPtz);
