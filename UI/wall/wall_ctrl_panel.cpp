@@ -529,7 +529,8 @@ void WallCtrlPanel::OnPausePlay(bool pause)
     if (!pane)
         return;
     if (WallScreen* window = PatrolWindow()) {
-        m_scene->PausePatrol(window, pause);
+        // A card wall's sequence is the window's own display, not a binding.
+        window->PauseSequence(pause);
     } else if (PlaybackTask(pane) >= 0) {
         ShowFailure(svc()->VideoWallPausePlayback(m_wall.lWallId, pane->WndId(), pane->Index(),
                                                   PlaybackTask(pane), pause ? 1 : 0));
@@ -637,7 +638,7 @@ void WallCtrlPanel::OnNextPatrol()
 void WallCtrlPanel::OnPausePatrol(bool pause)
 {
     if (WallScreen* window = PatrolWindow()) {
-        m_scene->PausePatrol(window, pause);
+        window->PauseSequence(pause);
         RefreshStrip();
     }
 }

@@ -3333,6 +3333,10 @@ void WallScene::PausePatrol(WallScreen* window, bool pause)
         return;
     bind.nPatrolParam = pause ? 2 : 3;
     UpdatePatrolBind(bind);
+    // The strip shows the state of the window's sequence from the window.
+    for (int wnd : bind.vecWndId)
+        if (WallScreen* w = FindScreen(wnd))
+            w->Window().bSeqPaused = pause ? 1 : 0;
 }
 
 bool WallScene::SetGroupPatrolStatus(bool running)

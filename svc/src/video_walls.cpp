@@ -998,8 +998,10 @@ int SvcVideoWalls::VideoWallGetCurScene(long long wallId, int wallType, CVideoWa
                 continue;
             for (CVideoWallSceneWndBean& w : found.listWnd)
                 if (std::find(b.info.vecWndId.begin(), b.info.vecWndId.end(), w.nWndId)
-                    != b.info.vecWndId.end())
+                    != b.info.vecWndId.end()) {
                     w.lPatrolId = b.info.lBindId;
+                    w.bSeqPaused = b.state == 2;
+                }
         }
         found.nPatrolBindCount = int(found.vecPatrolBind.size());
         for (CVideoWallSceneWndBean& w : found.listWnd) {

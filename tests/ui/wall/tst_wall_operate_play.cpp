@@ -18,6 +18,7 @@
 #include "wall/wall_area.h"
 #include "wall/wall_chn_panel.h"
 #include "wall/wall_ctrl_panel.h"
+#include "wall/wall_ctrl_window.h"
 #include "wall/wall_custom_menu.h"
 #include "wall/wall_form.h"
 #include "wall/wall_operate_form.h"
@@ -67,6 +68,15 @@ QPair<long long, QList<int>> seqBoundAs(long long wallId, int wnd)
     QList<int> ids(b->vecWndId.begin(), b->vecWndId.end());
     std::sort(ids.begin(), ids.end());
     return {b->lPatrolId, ids};
+}
+
+// A window of the wall as the library has it; an empty record when it has none.
+CVideoWallSceneWndBean windowOf(long long wallId, int wnd)
+{
+    for (const CVideoWallSceneWndBean& w : HalvernTest::wallSceneOf(wallId).listWnd)
+        if (w.nWndId == wnd)
+            return w;
+    return CVideoWallSceneWndBean();
 }
 
 } // namespace
@@ -409,6 +419,56 @@ private slots:
                               [&](const CVideoWallSceneWndBean& b) { return b.nWndId == wnd; });
         QVERIFY(w != scene.listWnd.end());
         QCOMPARE(w->lPatrolId, m_seqA);
+        QCOMPARE(pops.all(), QStringList());
+    }
+
+    // The strip pauses and resumes the selected window's sequence: a binding
+    // of windows on a KV wall, the window's own display on a card wall.
+    void stripPausesTheWindowsSequence()
+    {
+        HalvernTest::PopCollector pops(&host);
+        auto* operate = new WallOperateForm;
+        WallForm page(operate, &host);
+        page.RefreshPage();
+        const QList<int> wnd = openPage(operate, m_kv);
+        QCOMPARE(wnd.size(), 4);
+        WallScene* canvas = operate->Area()->GetCurScene();
+        canvas->SelectPane(wnd[0], 0);
+        selectSequence(operate, m_seqA);
+        emit operate->SequencePanel()->play_Patrol(m_seqA);
+        QCOMPARE(seqBoundAs(m_kv.lWallId, wnd[0]).first, m_seqA);
+        operate->RefreshCurScene();
+        canvas = operate->Area()->GetCurScene();
+        canvas->SelectPane(wnd[0], 0);
+        WallCtrlWindow* strip = operate->CtrlPanel()->WindowPage();
+        QVERIFY(!strip->btn_PatrolPause->isHidden());
+        QVERIFY(strip->btn_PatrolPause->isChecked());
+        strip->btn_PatrolPause->click();
+        QCOMPARE(windowOf(m_kv.lWallId, wnd[0]).bSeqPaused, 1);
+        QVERIFY(!strip->btn_PatrolPause->isChecked());
+        QCOMPARE(strip->btn_PatrolPause->toolTip(), QStringLiteral("Resume"));
+        strip->btn_PatrolPause->click();
+        QCOMPARE(windowOf(m_kv.lWallId, wnd[0]).bSeqPaused, 0);
+        QVERIFY(strip->btn_PatrolPause->isChecked());
+        QCOMPARE(strip->btn_PatrolPause->toolTip(), QStringLiteral("Pause"));
+        clearBindings(m_kv.lWallId);
+
+        operate->WallButton(m_card.lWallId)->TextButton()->click();
+        canvas = operate->Area()->GetCurScene();
+        QVERIFY(canvas && !canvas->Windows().isEmpty());
+        const int card = canvas->Windows().first()->WndId();
+        canvas->SelectPane(card, 0);
+        selectSequence(operate, m_seqA);
+        operate->SequencePanel()->btnPatrolToSel->click();
+        QCOMPARE(windowOf(m_card.lWallId, card).lPatrolId, m_seqA);
+        canvas->SelectPane(card, 0);
+        QVERIFY(strip->btnPlay->isChecked());
+        strip->btnPlay->click();
+        QCOMPARE(windowOf(m_card.lWallId, card).bSeqPaused, 1);
+        QVERIFY(!strip->btnPlay->isChecked());
+        strip->btnPlay->click();
+        QCOMPARE(windowOf(m_card.lWallId, card).bSeqPaused, 0);
+        QVERIFY(strip->btnPlay->isChecked());
         QCOMPARE(pops.all(), QStringList());
     }
 
