@@ -451,7 +451,11 @@ void WallPane::OnWndInfo()
         return;
     }
     CVideoWallWndDeCodeInfo info;
-    CServiceManager::GetInstance()->VideoWallGetWndDecodeInfo(m_wallId, m_wndId, m_index, info);
+    if (const int rc = CServiceManager::GetInstance()->VideoWallGetWndDecodeInfo(m_wallId, m_wndId,
+                                                                                 m_index, info)) {
+        wallScenePopError(rc);
+        return;
+    }
     WallWndInfo dlg(m_wallId, m_info, info, window->Window(), window->Window().lPatrolId, this);
     dlg.exec();
 }

@@ -22,8 +22,10 @@
 #include "wall/wall_grid.h"
 #include "wall/wall_pane_status.h"
 #include "wall/wall_scene.h"
+#include "wall/wall_wnd_info.h"
 #include "wall_scene_reads.h"
 #include "wall_site.h"
+#include "when_open.h"
 #include "widgets/custom_btn.h"
 #include "widgets/treemodel.h"
 #include "widgets/treeviewex.h"
@@ -222,6 +224,32 @@ private slots:
         for (const CVideoWallSceneWndBean& w : HalvernTest::wallSceneOf(m_kv).listWnd)
             for (const auto& kv : w.mapSubWnd)
                 QVERIFY(kv.second.lChnId != m_cam2);
+        stopAll(canvas);
+    }
+
+    // "Window Info" opens the window's decoding details only when the decoder
+    // answered: a window gone behind the canvas's back says so instead.
+    void windowInfoNeedsTheDecodersAnswer()
+    {
+        WallScene canvas(true, &host);
+        twoWindows(canvas);
+        const int wnd = canvas.Windows().first()->WndId();
+        playIn(canvas, wnd, 0, m_cam1);
+        WallPane* pane = canvas.FindScreen(wnd)->Pane(0);
+        {
+            HalvernTest::WhenOpen<WallWndInfo> shown([](WallWndInfo* d) { d->reject(); });
+            pane->ActionWndInfo()->trigger();
+            QVERIFY(shown.opened);
+        }
+        HalvernTest::PopCollector pops(&host);
+        std::list<CBatchTaskResult> gone(1);
+        gone.front().lId = wnd;
+        QCOMPARE(paneMgr()->VideoWallDelSceneWnd(m_kv, gone), 0);
+        HalvernTest::WhenOpen<WallWndInfo> stale([](WallWndInfo* d) { d->reject(); });
+        pane->ActionWndInfo()->trigger();
+        QCoreApplication::processEvents();
+        QVERIFY(!stale.opened);
+        QCOMPARE(pops.all(), QStringList{TxtErrCode::GetInstance()->GetErrText(SvcErr::NOT_FOUND)});
         stopAll(canvas);
     }
 
