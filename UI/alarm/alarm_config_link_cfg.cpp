@@ -310,7 +310,16 @@ void AlarmConfigLinkCfg::showEvent(QShowEvent* event)
 
 void AlarmConfigLinkCfg::Reset()
 {
+    // A new session starts with nothing picked: the alarm types of the last
+    // session's device are no longer offered, and none stays chosen.
     m_deviceId = -1;
+    m_channelId = -1;
+    m_alarmType = kNoType;
+    m_typeTree->setEnabled(false);
+    m_typePanel->hide();
+    m_tabs->setEnabled(false);
+    m_rightFrame->setEnabled(false);
+    m_actionsFrame->setEnabled(false);
     LoadLinkConfig();
 }
 

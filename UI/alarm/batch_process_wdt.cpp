@@ -384,7 +384,10 @@ BatchProcessWdt::BatchProcessWdt(QList<CChannelBean>& channels, QWidget* parent)
     tableLayout->addWidget(m_pView);
     layout->addWidget(tableFrame, 1);
 
-    ReadStates(channels, true);
+    // Only outputs have a state: the library refuses to read one for a video
+    // channel or an alarm input, which is no failure worth a message.
+    const bool outputs = !channels.isEmpty() && channels.first().type == kKindAlarmOut;
+    ReadStates(channels, outputs);
     m_channels = channels;
     for (int i = 0; i < m_channels.size(); ++i) {
         m_pView->m_buttonRects.append(QRect());

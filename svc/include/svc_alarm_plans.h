@@ -158,7 +158,8 @@ public:
     // One answer per item (lId the plan id): 0 or NOT_FOUND.
     int AlarmDelPlan(std::list<CBatchTaskResult>& items);
     int AlarmEnablePlan(int enable, std::list<CBatchTaskResult>& items);
-    // Non-zero when another plan than info.id carries info.name.
+    // 0 when info.name may be the name of plan info.id; NAME_EXISTS when
+    // another plan carries it, NAME_EMPTY when it is blank.
     int CheckAlarmNameExit(const CAlarmPlanInfo& info);
 
     int TemplateGetAll(std::list<CPlanTemplateInfo>& templates);

@@ -502,9 +502,14 @@ int SvcAlarmPlans::AlarmEnablePlan(int enable, std::list<CBatchTaskResult>& item
 
 int SvcAlarmPlans::CheckAlarmNameExit(const CAlarmPlanInfo& info)
 {
+    // The wizard shows the code's text: it has to say why a name is refused.
+    if (q(info.name).trimmed().isEmpty())
+        return SvcErr::NAME_EMPTY;
     bool taken = false;
-    core().store().read([&](sqlite3* db) { return nameTaken(db, info.name, info.id, taken); });
-    return taken ? 1 : 0;
+    if (const int rc = core().store().read(
+            [&](sqlite3* db) { return nameTaken(db, info.name, info.id, taken); }))
+        return rc;
+    return taken ? int(SvcErr::NAME_EXISTS) : 0;
 }
 
 int SvcAlarmPlans::TemplateGetAll(std::list<CPlanTemplateInfo>& templates)

@@ -376,7 +376,7 @@ void AlarmPlansTest::timeTemplates()
 
     CAlarmPlanInfo info;
     info.name = "Night watch";
-    QCOMPARE(plans()->CheckAlarmNameExit(info), 1);
+    QCOMPARE(plans()->CheckAlarmNameExit(info), int(SvcErr::NAME_EXISTS));
     std::list<CAlarmPlanInfo> heads;
     QCOMPARE(plans()->AlarmGetAllPlans(heads), 0);
     for (const CAlarmPlanInfo& h : heads)
@@ -385,6 +385,8 @@ void AlarmPlansTest::timeTemplates()
     QCOMPARE(plans()->CheckAlarmNameExit(info), 0); // its own name
     info.name = "Nobody's";
     QCOMPARE(plans()->CheckAlarmNameExit(info), 0);
+    info.name = "   ";
+    QCOMPARE(plans()->CheckAlarmNameExit(info), int(SvcErr::NAME_EMPTY));
 }
 
 void AlarmPlansTest::alarmSetsOffEnabledPlansInsideTheirTemplate()

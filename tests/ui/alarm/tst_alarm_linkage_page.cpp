@@ -386,10 +386,24 @@ private slots:
         page.DevicePanel()->onTreeItemLeftClicked(-1, nvr.parent());
         QCOMPARE(picked.last().first().toLongLong(), -1LL);
 
+        // After a login the editors offer nothing until a node is picked: the
+        // last device's alarm types used to stay, and picking one said "The
+        // device does not exist.".
+        AlarmConfigLinkCfg* editor = page.DeviceLinkCfg();
         page.DevicePanel()->onTreeItemLeftClicked(-1, nvr);
+        pickType(*editor, 19);
+        QVERIFY(editor->SaveButton()->isEnabled());
         page.RefreshPage();
-        QCOMPARE(page.DeviceLinkCfg()->DeviceId(), -1LL);
-        QVERIFY(!page.DeviceLinkCfg()->SaveButton()->isEnabled());
+        QCOMPARE(editor->DeviceId(), -1LL);
+        QVERIFY(!editor->SaveButton()->isEnabled());
+        QVERIFY(!editor->TypePanel()->isVisibleTo(editor));
+        QCOMPARE(editor->AlarmType(), 1205);
+        page.DevicePanel()->onTreeItemLeftClicked(-1, nvr);
+        QVERIFY(editor->TypePanel()->isVisibleTo(editor));
+        HalvernTest::PopCollector pops(&host);
+        pickType(*editor, 19);
+        QCOMPARE(pops.total(), 0);
+        QVERIFY(editor->SaveButton()->isEnabled());
     }
 
     void cleanupTestCase()

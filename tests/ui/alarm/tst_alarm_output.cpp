@@ -132,6 +132,51 @@ private slots:
         QCOMPARE(svc::setDeviceStatus(m_nvr, 0), 0);
     }
 
+    // The map's selection dialog puts cameras and alarm inputs in panels of
+    // their own: they have no output state to read, and opening them used
+    // to greet the operator with an error. Their button hands the ticked
+    // channels on.
+    void cameraAndInputPanelsOpenQuietlyAndHandOnTheirAction_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("action");
+        QTest::newRow("cameras") << int(CHANNEL_TYPE_VIDEO) << "oLiveBtn" << int(MAP_BATCH_LIVE);
+        QTest::newRow("cameras, playback")
+            << int(CHANNEL_TYPE_VIDEO) << "oPlaybackBtn" << int(MAP_BATCH_PLAYBACK);
+        QTest::newRow("alarm inputs")
+            << int(CHANNEL_TYPE_ALARM_IN) << "oClearAlarmBtn" << int(MAP_BATCH_CLEAR_ALARM);
+    }
+    void cameraAndInputPanelsOpenQuietlyAndHandOnTheirAction()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, button);
+        QFETCH(int, action);
+        std::list<CChannelBean> found;
+        svc->DevGetChannelList(m_nvr, tagChannelType(kind), 0, found);
+        QVERIFY(!found.empty());
+        QList<CChannelBean> channels;
+        for (const CChannelBean& f : found) {
+            CChannelBean c; // as the map hands them over
+            c.type = kind;
+            c.chnId = f.chnId;
+            c.name = f.name;
+            channels << c;
+        }
+        HalvernTest::PopCollector pops(&host);
+        BatchProcessWdt panel(channels);
+        QCOMPARE(pops.total(), 0);
+        QVERIFY(panel.Button(button)->isVisibleTo(&panel));
+        QVERIFY(!panel.Button("oActiveBtn")->isVisibleTo(&panel));
+        QList<int> actions;
+        connect(&panel, &BatchProcessWdt::sigBatchProcessAction, this,
+                [&actions](MAP_BATCH_ACTION_E a) { actions << int(a); });
+        panel.Button(button)->click();
+        QCOMPARE(actions, QList<int>{action});
+        QCOMPARE(panel.Model()->GetCheckedIds().size(), channels.size());
+        QCOMPARE(pops.total(), 0);
+    }
+
     void menuRowNamesBlinksAndSwitches()
     {
         CChannelBean fake;

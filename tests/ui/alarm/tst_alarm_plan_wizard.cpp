@@ -532,13 +532,19 @@ private slots:
         QCOMPARE(stored.rules.front().source.sourceId, m_channels[0]);
         QCOMPARE(stored.rules.front().liveList.front().channelId, m_channels[4]);
 
-        // A second plan of that name is refused before the Source step.
+        // A second plan of that name, or a name of blanks, is refused before
+        // the Source step, with the reason.
         AlarmConfigDialog again(-1);
         again.GlobalStep()->NameEdit()->setText("Night watch");
         pops.clear();
         again.on_btnSrc_clicked();
         QCOMPARE(again.CurrentStep(), 0);
         QCOMPARE(pops.size(), 1);
+        QCOMPARE(pops.last(), QStringLiteral("The name already exists."));
+        again.GlobalStep()->NameEdit()->setText("   ");
+        again.on_btnNext_clicked();
+        QCOMPARE(again.CurrentStep(), 0);
+        QCOMPARE(pops.last(), QStringLiteral("The name is empty."));
     }
 
     void stepMarkersAreTheSkinsPictures_data()
