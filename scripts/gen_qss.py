@@ -8,11 +8,16 @@ which the skin loader replaces with the installation's colours. Pictures are
 the compiled-in ones (":/picwhite/", ":/picblack/", ":/piccommon/") or the
 recoloured SVG copies under "res/custom_pic/svg/".
 
-Run: python3 scripts/gen_qss.py (the results are committed).
+Run: python3 scripts/gen_qss.py [OUT_DIR]. The two files go to OUT_DIR, by
+default res/ of the source tree, where the results are committed. A rule the
+skins need belongs here, not in the .qss files: the "qss_generated" test
+generates both into a scratch folder and fails, with the difference, unless
+they match the committed files byte for byte.
 """
 
 import os
 import re
+import sys
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 
@@ -139,6 +144,15 @@ QToolTip {
     background-color: transparent;
     background-position: center;
     background-repeat: no-repeat;
+}
+/* The range widget's calendar mark stays narrow (the general button rule
+   would widen it): the two times need the room. */
+QPushButton#btnCalendarInSelectWgt {
+    min-width: 20px;
+    max-width: 20px;
+    padding: 0px;
+    border: none;
+    background-color: transparent;
 }
 /* The map overview's fold arrow keeps its 14-pixel strip, border included
    (the general button rule would widen it over the overview's picture). */
@@ -547,6 +561,24 @@ CustomPicBtn:hover, CustomTranPicBtn:hover, CustomPicBtn:pressed, CustomTranPicB
 CustomPicBtn:disabled, CustomTranPicBtn:disabled {
     background-color: transparent;
     border: none;
+}
+#BehImageBtn {
+    image: url(@pic@button/mode_picture_normal.png);
+}
+#BehImageBtn:hover {
+    image: url(@pic@button/mode_picture_hover.png);
+}
+#BehImageBtn:checked {
+    image: url(@pic@button/mode_picture_active.png);
+}
+#BehTableBtn {
+    image: url(@pic@button/mode_list_normal.png);
+}
+#BehTableBtn:hover {
+    image: url(@pic@button/mode_list_hover.png);
+}
+#BehTableBtn:checked {
+    image: url(@pic@button/mode_list_active.png);
 }
 #DeviceLiveHideBtn:checked {
     background-color: @accent_soft@;
@@ -1324,6 +1356,9 @@ QTabWidget {
 #PanelBackgroudRight {
     background-color: #1F2327;
 }
+#BehTopRightFrame {
+    background-color: #1F2327;
+}
 #PanelBackgroudRight QLabel {
     color: #C7C7C7;
 }
@@ -1420,6 +1455,27 @@ QTabWidget {
     background-color: @accent_soft@;
     color: @text@;
 }
+/* Entry/exit records: the button that folds the further conditions away
+   shows the fold-up arrow of the panels' collapse buttons. */
+QPushButton#SearchOption {
+    min-width: 24px;
+    max-width: 24px;
+    min-height: 24px;
+    max-height: 24px;
+    padding: 0px;
+    border: none;
+    background-color: transparent;
+    image: url(@pic@ptzbtn/collapse_normal.png);
+}
+QPushButton#SearchOption:hover, QPushButton#SearchOption:pressed {
+    border: none;
+    background-color: transparent;
+    image: url(@pic@ptzbtn/collapse_hover.png);
+}
+QPushButton#SearchOption:disabled {
+    background-color: transparent;
+    image: url(@pic@ptzbtn/collapse_disabled.png);
+}
 #OptPanelBKG {
     background-color: @panel@;
     border: none;
@@ -1451,9 +1507,6 @@ QTabWidget {
     color: @accent@;
     background: transparent;
     padding: 2px;
-}
-#WallCtrlPanel #windowBar {
-    border-top: 1px solid @border@;
 }
 #AlarmConfigLeftBorder, #AlarmConfigPanelBKG {
     background-color: @window@;
@@ -1929,6 +1982,37 @@ ImageEnhance #btnCancel:hover {
     background-color: @panel@;
     border: none;
 }
+
+/* The wall control panel's tool bar and window strip, and the wall window's
+   title strip. */
+#WallPlayCtrlPanel VideoCtrlPanelBtn, #FrameCtrlWindow WallCtrlWinPicBtn {
+    background-color: transparent;
+    background-position: center;
+    background-repeat: no-repeat;
+    border: none;
+    border-radius: 2px;
+    min-width: 32px;
+    max-width: 32px;
+    min-height: 32px;
+    max-height: 32px;
+}
+#WallPlayCtrlPanel VideoCtrlPanelBtn:hover, #FrameCtrlWindow WallCtrlWinPicBtn:hover {
+    background-color: #2C3238;
+}
+@wall_buttons@WallScreenStatus #MiniEditIcon, WallScreenStatus #LockIcon {
+    background-color: transparent;
+    border: none;
+}
+WallScreenStatus #MiniEditIcon { border-image: url(:/piccommon/button/edit_normal.png); }
+WallScreenStatus #MiniEditIcon:hover { border-image: url(:/piccommon/button/edit_active.png); }
+WallScreenStatus #LockIcon { border-image: url(:/piccommon/play_ctrl/lock_normal.png); }
+WallScreen #AlarmChannel {
+    background-color: transparent;
+    border: none;
+    background-position: center;
+    background-repeat: no-repeat;
+    background-image: url(:/piccommon/status/wall_alarm_window.png);
+}
 """
 
 
@@ -2143,12 +2227,68 @@ def pane_ctrl():
     return ''.join(out)
 
 
+
+# The wall control panel's tool bar and the wall window's title strip are dark
+# in both skins, so their buttons show the common pictures under
+# resources/piccommon/: per button its frame, its selector, the picture base
+# name, the base name of the picture its checked state shows (if any) and the
+# states that have a picture of their own besides the normal one. A state's
+# picture is <base>_active for hover, <base>_disable for disabled, and the
+# checked base's _normal / _active for checked and checked:hover.
+WALL_BUTTONS = [
+    ('#WallPlayCtrlPanel', '#btnWallSavePanel', 'play_ctrl/save', None, 'disabled'),
+    ('#WallPlayCtrlPanel', '#btnAudioManager', 'play_ctrl/wall_audio_manage', None, 'hover'),
+    ('#WallPlayCtrlPanel', '#btnSplitPanel', 'play_ctrl/layout', None, 'hover disabled'),
+    ('#WallPlayCtrlPanel', '#btnOpenWnd', 'play_ctrl/open_wnd', None, 'disabled'),
+    ('#WallPlayCtrlPanel', '#btnClosePanel', 'play_ctrl/close_all', None, 'hover disabled'),
+    ('#WallPlayCtrlPanel', '#btnSplitJointPanel', 'play_ctrl/wall_splice', None, 'hover'),
+    ('#WallPlayCtrlPanel', '#btnEnalePanel', 'button/enable', None, 'hover'),
+    ('#WallPlayCtrlPanel', '#btnDisablePanel', 'button/disable', None, 'hover'),
+    ('#WallPlayCtrlPanel', '#btnLockPanel', 'play_ctrl/lock', None, 'disabled'),
+    ('#WallPlayCtrlPanel', '#btnUnlockPanel', 'play_ctrl/unlock', None, 'disabled'),
+    ('#WallPlayCtrlPanel', '#btnPlayPanel', 'play_ctrl/play', None, 'hover'),
+    ('#WallPlayCtrlPanel', '#btnStopPanel', 'play_ctrl/stop', None, 'hover'),
+    ('#WallPlayCtrlPanel', '#btnSortByPosition', 'play_ctrl/sort', None, 'disabled'),
+    ('#FrameCtrlWindow', '#btnScreen1', 'play_ctrl/screen1', None, 'disabled'),
+    ('#FrameCtrlWindow', '#btnScreen4', 'play_ctrl/screen4', None, 'disabled'),
+    ('#FrameCtrlWindow', '#btnScreen9', 'play_ctrl/screen9', None, 'disabled'),
+    ('#FrameCtrlWindow', '#btnScreen16', 'play_ctrl/screen16', None, 'disabled'),
+    ('#FrameCtrlWindow', '#btnWallScreenLayout', 'play_ctrl/layout', None, 'hover disabled'),
+    ('#FrameCtrlWindow', '#btnPlayPanel', 'play_ctrl/play', 'play_ctrl/pause',
+     'hover checked checked:hover disabled'),
+    ('#FrameCtrlWindow', '#btnStopPanel', 'play_ctrl/stop', None, 'hover disabled'),
+    ('#FrameCtrlWindow', '#btnWallAudio', 'play_ctrl/wall_sound', None, 'hover'),
+    ('#FrameCtrlWindow', '#btnWallTop', 'play_ctrl/top', None, 'disabled'),
+    ('#FrameCtrlWindow', '#btnWallBottom', 'play_ctrl/bottom', None, ''),
+    ('#FrameCtrlWindow', '#btnWallLock', 'play_ctrl/lock', 'play_ctrl/unlock', 'checked disabled'),
+    ('#FrameCtrlWindow', '#btnFullScreen', 'play_ctrl/full_screen', 'play_ctrl/exit_full_screen',
+     'hover checked'),
+    ('#FrameCtrlWindow', '#BtnWallPause', 'play_ctrl/play', 'play_ctrl/pause', 'checked'),
+    ('#FrameCtrlWindow', '#liveBtnPrevious', 'play_ctrl/previous', None, 'hover'),
+    ('#FrameCtrlWindow', '#liveBtnNext', 'play_ctrl/next', None, 'hover'),
+]
+
+
+def wall_buttons():
+    out = []
+    for frame, sel, base, on, states in WALL_BUTTONS:
+        pictures = {'': base + '_normal', 'hover': base + '_active',
+                    'disabled': base + '_disable'}
+        if on:
+            pictures.update({'checked': on + '_normal', 'checked:hover': on + '_active'})
+        for state in [''] + states.split():
+            out.append('%s %s%s { background-image: url(:/piccommon/%s.png); }\n'
+                       % (frame, sel, ':' + state if state else '', pictures[state]))
+    return ''.join(out)
+
+
 def render(skin):
     pal = PALETTES[skin]
     text = TEMPLATE.replace('@layout_buttons@', layout_buttons())
     text = text.replace('@ptz_panel@', ptz_panel())
     text = text.replace('@ptz_buttons@', ptz_buttons())
     text = text.replace('@pane_ctrl@', pane_ctrl())
+    text = text.replace('@wall_buttons@', wall_buttons())
     for key in sorted(pal, key=len, reverse=True):
         text = text.replace('@%s@' % key, pal[key])
     left = re.findall(r'@\w+@', text)
@@ -2160,12 +2300,22 @@ def render(skin):
     return header + text.lstrip('\n')
 
 
-def main():
-    for skin in PALETTES:
-        path = os.path.join(ROOT, 'res', 'style_%s.qss' % skin)
-        with open(path, 'w', encoding='utf-8') as f:
-            f.write(render(skin))
+def main(argv):
+    if len(argv) > 2:
+        raise SystemExit('usage: gen_qss.py [OUT_DIR]')
+    out_dir = argv[1] if len(argv) == 2 else os.path.join(ROOT, 'res')
+    if not os.path.isdir(out_dir):
+        raise SystemExit('gen_qss.py: %s is not a folder' % out_dir)
+    # Both skins are rendered before either is written, and each is written
+    # through a sibling file, so that a failed run leaves the old skins whole.
+    texts = {skin: render(skin) for skin in PALETTES}
+    for skin, text in texts.items():
+        path = os.path.join(out_dir, 'style_%s.qss' % skin)
+        part = path + '.part'
+        with open(part, 'w', encoding='utf-8', newline='\n') as f:
+            f.write(text)
+        os.replace(part, path)
 
 
 if __name__ == '__main__':
-    main()
+    main(sys.argv)
