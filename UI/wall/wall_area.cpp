@@ -58,6 +58,11 @@ WallVideoWall* WallArea::AddWall(const CVideoWallInfo& wall, bool follow)
     connect(canvas, &WallScene::show_ptz, this, &WallArea::show_ptz);
     connect(canvas, &WallScene::finish_playback, this, &WallArea::finish_playback);
     connect(canvas, &WallScene::refresh_play_time, this, &WallArea::refresh_play_time);
+    connect(canvas, &WallScene::alarm_window_changing, this, [this, canvas] {
+        for (int i = 0; i < m_tabs->count(); ++i)
+            if (WallVideoWall* other = PageAt(i); other && other->Canvas() != canvas)
+                other->Canvas()->ClearAlarmWindows();
+    });
     m_tabs->addTab(page, WallLabel(wall));
     return page;
 }

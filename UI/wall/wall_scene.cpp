@@ -1731,11 +1731,17 @@ void WallScene::RestoreAlarmWindows()
             w->RestoreAfterAlarm();
 }
 
+void WallScene::ClearAlarmWindows(int except)
+{
+    for (WallScreen* w : QList<WallScreen*>(m_windows))
+        if (w->WndId() != except && w->IsAlarmWindow())
+            w->SetAlarming(false);
+}
+
 void WallScene::MarkAlarmWindow(int wndId)
 {
-    for (WallScreen* w : qAsConst(m_windows))
-        if (w->WndId() != wndId && w->IsAlarmWindow())
-            w->SetAlarming(false);
+    emit alarm_window_changing();
+    ClearAlarmWindows(wndId);
     if (WallScreen* w = WindowById(wndId))
         w->SetAlarming(true);
 }

@@ -607,6 +607,9 @@ public:
     void ShowAlarmChannel(CHN_ID channel);
     // The alarm is over: the alarm window shows again what it replaced.
     void RestoreAlarmWindows();
+    // The windows of this wall marked as the alarm window lose the mark and
+    // show again what an alarm replaced; except keeps its mark.
+    void ClearAlarmWindows(int except = -1);
     // Changes the split of the selected window; its panes beyond the new
     // count lose their channels.
     void SetCurWindowLayout(int layout);
@@ -835,6 +838,9 @@ signals:
     void select_changed();
     void sel_chn(CHN_ID channel);
     void sig_SelectScreen(WallScreen* previous, WallScreen* current);
+    // A window of this wall is about to become the alarm window: there is
+    // one for all walls, so the other walls give up theirs first.
+    void alarm_window_changing();
     // A newly selected window shows this sequence resource.
     void sel_patrol(qint64 patrolId);
     // A window's pane asked for the PTZ panel (show) or closed it.

@@ -9,6 +9,7 @@
 #include "sim_site.h"
 #include "test_env.h"
 #include "views/view_save_dlg.h"
+#include "wall/alarm_kv_wall_ini.h"
 #include "wall/wall_area.h"
 #include "wall/wall_scene.h"
 #include "wall/wall_scene_panel.h"
@@ -248,6 +249,36 @@ private slots:
         area.RemoveWall(m_other.lWallId);
         QCOMPARE(area.GetWall(m_other.lWallId), nullptr);
         QCOMPARE(area.WallCount(), 1);
+    }
+
+    // There is one alarm window for all walls: marking a window on one wall
+    // takes the mark off the other wall's window.
+    void oneAlarmWindowAcrossTheWalls()
+    {
+        WallArea area(&host);
+        area.nWorkMode = 1;
+        QList<WallScreen*> windows;
+        for (const CVideoWallInfo& wall : {m_kv, m_other}) {
+            WallVideoWall* page = area.AddWall(wall, true);
+            CVideoWallSceneWndInfo wnd;
+            wnd.rcPos = QRect(QPoint(0, 0), QPoint(5039, 5039));
+            QCOMPARE(wallPageSvc()->VideoWallAddSceneWnd(wall.lWallId, wnd), 0);
+            area.UpdateWall(wall);
+            WallScreen* window = page->Canvas()->FindScreen(wnd.nWndId);
+            QVERIFY(window);
+            windows << window;
+        }
+        windows[0]->Pane(0)->ActionSetAlarm()->trigger();
+        QVERIFY(windows[0]->IsAlarmWindow());
+        windows[1]->Pane(0)->ActionSetAlarm()->trigger();
+        QVERIFY(windows[1]->IsAlarmWindow());
+        QVERIFY(!windows[0]->IsAlarmWindow());
+        CAlarmKVWallIni* ini = CAlarmKVWallIni::GetInstance();
+        ini->Load(CAlarmKVWallIni::ALL);
+        QCOMPARE(ini->wnd.lWallId, m_other.lWallId);
+        QCOMPARE(ini->wnd.lWndId, (long long)windows[1]->WndId());
+        windows[1]->Pane(0)->ActionCancelAlarm()->trigger();
+        QVERIFY(!windows[1]->IsAlarmWindow());
     }
 };
 
