@@ -201,21 +201,25 @@ void WallPane::FillContextMenu(QMenu& menu)
         }
     }
     auto* window = qobject_cast<WallScreen*>(parentWidget());
-    if (!window || m_mode != 1 || m_wallId <= 0)
+    if (!window || m_mode == 0 || m_wallId <= 0)
         return;
     CVideoWallInfo wall;
     wall.lWallId = m_wallId;
     CADUCapability cap;
     CServiceManager::GetInstance()->VideoWallGetCap(wall, cap);
-    if (cap.bSupportDecode) {
+    if (m_mode == 1 && cap.bSupportDecode) {
         menu.addAction(window->IsAlarmWindow() ? m_actCancelAlarm : m_actSetAlarm);
         if (window->ShowsAlarmVideo())
             menu.addAction(m_actRecover);
     }
     if (!menu.isEmpty())
         menu.addSeparator();
+    // The window's own entries (layer, lock, full screen) serve the alarm
+    // task's offline canvas too.
     emit screen_contextmenuevent(menu);
     menu.addSeparator();
+    if (m_mode != 1)
+        return;
     CVideoWallInfo full;
     if (CServiceManager::GetInstance()->VideoWallGetWall(m_wallId, full) != 0
         || full.nWallType != VIDEO_WALL_KV)

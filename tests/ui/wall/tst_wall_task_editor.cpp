@@ -18,6 +18,7 @@
 #include "widgets/line_edit_ex.h"
 
 #include <QComboBox>
+#include <QMenu>
 #include <QPushButton>
 #include <QTextEdit>
 #include <QTimer>
@@ -145,6 +146,36 @@ private slots:
         for (const CVideoWallSceneWndBean& w : scene.listWnd)
             QVERIFY(w.mapSubWnd.empty());
         QVERIFY(scene.listLed.empty());
+    }
+
+    // A pane's menu on the task's KV wall offers its window's entries; Lock
+    // locks the window in the task, not on the wall.
+    void paneMenuOffersTheWindowsEntries()
+    {
+        AlarmConfigWallDlg dlg(-1, m_kv, &host);
+        WallScene* canvas = dlg.Canvas();
+        QVERIFY(!canvas->Windows().isEmpty());
+        WallScreen* window = canvas->Windows().first();
+        QMenu menu;
+        window->Pane(0)->FillContextMenu(menu);
+        QStringList texts;
+        QAction* lock = nullptr;
+        for (QAction* a : menu.actions()) {
+            if (!a->isSeparator())
+                texts << a->text();
+            if (a->text() == QLatin1String("Lock"))
+                lock = a;
+        }
+        QVERIFY2(texts.contains("Top") && texts.contains("Bottom") && lock,
+                 qPrintable(texts.join(',')));
+        QVERIFY(!texts.contains("Set Alarming Window"));
+        QVERIFY(!texts.contains("Window Info"));
+        lock->trigger();
+        QCOMPARE(canvas->GetScene().listWnd.front().bLocked, 1);
+        CVideoWallScene live;
+        QCOMPARE(mgr()->VideoWallGetCurScene(m_kv, VIDEO_WALL_KV, live), 0);
+        for (const CVideoWallSceneWndBean& w : live.listWnd)
+            QCOMPARE(w.bLocked, 0);
     }
 
     void spliceGivesNewWindowIdsInResultOrder()
