@@ -132,7 +132,7 @@ bool VehicleMonitorList::AddVehicles(const QList<QPair<qint64, QString>>& vehicl
         fresh.append(v);
     }
     if (merged.size() > SvcVehicles::kMaxTaskVehicles) {
-        PageMessages::ShowPop(0, tr("Up to 32 vehicles are allowed."));
+        PageMessages::ShowPop(1, tr("Up to 32 vehicles are allowed."));
         return false;
     }
     for (const auto& v : fresh) {

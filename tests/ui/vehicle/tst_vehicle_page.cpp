@@ -955,6 +955,7 @@ void VehiclePageTest::taskDialogChecksAndSaves()
     QVERIFY(chosen->AddVehicles(thirty));
     QVERIFY(!chosen->AddVehicles(three));
     QCOMPARE(said.last(), QStringLiteral("Up to 32 vehicles are allowed."));
+    QCOMPARE(said.pops.last().first, 1); // a notice, not an error
     QCOMPARE(chosen->Ids().size(), 30);
     QVERIFY(chosen->AddVehicles(three.mid(0, 2)));
     QCOMPARE(chosen->Ids().size(), 32);
