@@ -1363,6 +1363,7 @@ QTabWidget {
     color: #C7C7C7;
 }
 #PanelBackgroudRight #btnSplitPanel, #PanelBackgroudRight #btnGotoMap,
+#PanelBackgroudRight #btnClosePanel,
 #PanelBackgroudRight #btnFullScreen, #LiveFormPlayCtrl VideoCtrlPanelBtn,
 #LivePlayCtrl VideoCtrlPanelBtn {
     background-color: transparent;
@@ -1374,8 +1375,10 @@ QTabWidget {
     max-width: 32px;
     min-height: 32px;
     max-height: 32px;
+    padding: 0px;
 }
 #PanelBackgroudRight #btnSplitPanel:hover, #PanelBackgroudRight #btnGotoMap:hover,
+#PanelBackgroudRight #btnClosePanel:hover,
 #PanelBackgroudRight #btnFullScreen:hover, #LiveFormPlayCtrl VideoCtrlPanelBtn:hover,
 #LivePlayCtrl VideoCtrlPanelBtn:hover {
     background-color: #2C3238;
@@ -1391,6 +1394,12 @@ QTabWidget {
 }
 #PanelBackgroudRight #btnGotoMap:hover {
     background-image: url(:/piccommon/play_ctrl/locate_map_active.png);
+}
+#PanelBackgroudRight #btnClosePanel {
+    background-image: url(:/piccommon/play_ctrl/close_all_normal.png);
+}
+#PanelBackgroudRight #btnClosePanel:hover {
+    background-image: url(:/piccommon/play_ctrl/close_all_active.png);
 }
 #PanelBackgroudRight #btnFullScreen {
     background-image: url(:/piccommon/play_ctrl/full_screen_normal.png);
@@ -1995,6 +2004,7 @@ ImageEnhance #btnCancel:hover {
     max-width: 32px;
     min-height: 32px;
     max-height: 32px;
+    padding: 0px;
 }
 #WallPlayCtrlPanel VideoCtrlPanelBtn:hover, #FrameCtrlWindow WallCtrlWinPicBtn:hover {
     background-color: #2C3238;

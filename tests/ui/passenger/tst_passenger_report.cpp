@@ -17,7 +17,9 @@
 #include "pop_reader.h"
 #include "service_manager.h"
 #include "sim_site.h"
+#include "skin/style_sheet.h"
 #include "skin/txt_err_code.h"
+#include "skin_switch.h"
 #include "svc_codes.h"
 #include "test_env.h"
 #include "video/live_video_manager.h"
@@ -39,6 +41,7 @@
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QVBoxLayout>
 #include <QtTest>
 
 using HalvernTest::firstChannelOf;
@@ -119,6 +122,8 @@ private slots:
     void realtimeCountingMarks();
     void realtimeScreenPlaysAndMarks();
     void realtimePlayBar();
+    void realtimeBarPicturesInEitherSkin_data();
+    void realtimeBarPicturesInEitherSkin();
     void realtimeFullScreen_data();
     void realtimeFullScreen();
     void countingNeedsItsRight();
@@ -654,6 +659,38 @@ void PassengerReportTest::realtimePlayBar()
     QTRY_COMPARE(real.Screen()->Pane(0)->GetStatusInfo()->nPlayStatus, 2);
     bar->CloseAllButton()->click();
     QTRY_COMPARE(real.Screen()->Pane(0)->GetStatusInfo()->nPlayStatus, 0);
+}
+
+void PassengerReportTest::realtimeBarPicturesInEitherSkin_data()
+{
+    QTest::addColumn<QString>("sheet");
+    QTest::newRow("White") << QStringLiteral("style_white.qss");
+    QTest::newRow("Black") << QStringLiteral("style_black.qss");
+}
+
+// The bar's buttons have no text: each skin gives each its picture at the
+// bar's button size (Close All Windows was a blank wide button).
+void PassengerReportTest::realtimeBarPicturesInEitherSkin()
+{
+    QFETCH(QString, sheet);
+    QFile file(QStringLiteral(HALVERN_SOURCE_DIR "/res/") + sheet);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QString text = QString::fromUtf8(file.readAll());
+    StyleSheet::GetInstance()->ReplaceColorKeys(text);
+    QWidget window;
+    window.setStyleSheet(text);
+    auto* real = new PassengerReal(&window);
+    auto* box = new QVBoxLayout(&window);
+    box->addWidget(real);
+    window.resize(1280, 720);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    PassengerRealPlayCtrl* bar = real->PlayCtrl();
+    for (QPushButton* b : {static_cast<QPushButton*>(bar->LayoutButton()),
+                           static_cast<QPushButton*>(bar->CloseAllButton())}) {
+        QVERIFY2(HalvernTest::drawsPicture(b), qPrintable(b->objectName()));
+        QVERIFY2(b->width() == 32, qPrintable(b->objectName()));
+    }
 }
 
 void PassengerReportTest::realtimeFullScreen_data()
