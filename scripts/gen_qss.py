@@ -161,6 +161,15 @@ QPushButton#btnEmapPre {
     max-width: 12px;
     padding: 0px;
 }
+/* The map's zoom buttons keep their 28-pixel squares, border included (the
+   general button rule would widen them over the map). */
+#MapZoomPanel QPushButton {
+    min-width: 26px;
+    max-width: 26px;
+    min-height: 26px;
+    max-height: 26px;
+    padding: 0px;
+}
 #TitleClose, #TitleMaxRestore, #MiniCloseBtn, #CloseBtn5, #OneLevelClose,
 #ModuleClose, #LoginCloseBtn {
     background-color: transparent;

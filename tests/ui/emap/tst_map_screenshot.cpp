@@ -99,6 +99,9 @@ private slots:
             MapPreviewPanel* overview = page.Canvas()->PreviewPanel();
             QCOMPARE(overview->ArrowButton()->width(), 14);
             QCOMPARE(overview->Preview()->width(), overview->width() - 14);
+            // The zoom buttons are the small squares in the map's corner.
+            for (QPushButton* b : page.Canvas()->ZoomPanel()->findChildren<QPushButton*>())
+                QCOMPARE(b->size(), QSize(28, 28));
         }
         MapPicDlg pictures;
         QVERIFY(!HalvernTest::saveScreenshot(pictures, outDir,
