@@ -5,6 +5,7 @@
 
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QLabel>
 #include <QStyle>
 #include <QVBoxLayout>
@@ -35,6 +36,17 @@ SliderDisplay* intercomBarSlider(QWidget* parent)
 }
 
 // A slider between two spacers, so that it sits in the middle of the bar.
+// A checkable button's picture: off unchecked, on checked.
+QIcon intercomBarIcon(const char* off, const char* on)
+{
+    QIcon icon;
+    icon.addFile(QStringLiteral(":/piccommon/pane_ctrl/%1.png").arg(QLatin1String(off)), QSize(),
+                 QIcon::Normal, QIcon::Off);
+    icon.addFile(QStringLiteral(":/piccommon/pane_ctrl/%1.png").arg(QLatin1String(on)), QSize(),
+                 QIcon::Normal, QIcon::On);
+    return icon;
+}
+
 QVBoxLayout* intercomBarCentred(QWidget* slider)
 {
     auto* box = new QVBoxLayout;
@@ -118,12 +130,14 @@ IntercomPlayCtrl::IntercomPlayCtrl(QWidget* parent)
         w->setProperty("enPane", QVariant(QStringLiteral("intercom")));
     for (CustomTranPicBtn* b : {m_btnMic, m_btnSpeaker, m_btnMicVol, m_btnSpeakerVol})
         b->setCheckable(true);
-    // The skins draw no pictures of their own for these buttons yet: the
-    // platform's media icons keep them visible.
-    m_btnMic->setIcon(style()->standardIcon(QStyle::SP_MediaPlay));
-    m_btnSpeaker->setIcon(style()->standardIcon(QStyle::SP_MediaPlay));
-    m_btnMicVol->setIcon(style()->standardIcon(QStyle::SP_MediaVolume));
-    m_btnSpeakerVol->setIcon(style()->standardIcon(QStyle::SP_MediaVolume));
+    // The pane bar's talk and sound pictures, light on the dark bar in both
+    // skins: talking shows the lit microphone, a muted side the silent speaker.
+    m_btnMic->setIcon(intercomBarIcon("intercom_normal", "intercom_on_normal"));
+    m_btnSpeaker->setIcon(intercomBarIcon("intercom_normal", "intercom_on_normal"));
+    m_btnMicVol->setIcon(intercomBarIcon("sound_on_normal", "sound_normal"));
+    m_btnSpeakerVol->setIcon(intercomBarIcon("sound_on_normal", "sound_normal"));
+    for (CustomTranPicBtn* b : {m_btnMic, m_btnSpeaker, m_btnMicVol, m_btnSpeakerVol})
+        b->setIconSize(QSize(20, 20));
     connect(m_btnMic, &QPushButton::clicked, this, &IntercomPlayCtrl::on_btnMic_clicked);
     connect(m_btnSpeaker, &QPushButton::clicked, this, &IntercomPlayCtrl::on_btnSpeaker_clicked);
     connect(m_btnMicVol, &QPushButton::clicked, this, &IntercomPlayCtrl::on_btnMicVol_clicked);

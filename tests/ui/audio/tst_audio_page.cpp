@@ -202,6 +202,11 @@ void AudioPageTest::talkFromTheBar()
     QCOMPARE(form->Status()->NameLabel()->text(), QStringLiteral("Channel: Camera 01 Audio 01"));
     QVERIFY(bar->MicButton()->isChecked());
     QCOMPARE(bar->MicButton()->toolTip(), QStringLiteral("Stop Two-way Audio"));
+    // The button's picture tells talking from idle (the lit microphone),
+    // not only its pressed look.
+    const QIcon mic = bar->MicButton()->icon();
+    QVERIFY(mic.pixmap(20, QIcon::Normal, QIcon::On).toImage()
+            != mic.pixmap(20, QIcon::Normal, QIcon::Off).toImage());
     QVERIFY(bar->MicSlider()->isEnabled());
     // A camera's audio channel shows its video in the pane.
     QVERIFY(!form->PlaceholderShown());
