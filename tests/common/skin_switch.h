@@ -7,9 +7,11 @@
 #include "app/single_application.h"
 #include "library_events.h"
 #include "service_manager.h"
+#include "skin/style_sheet.h"
 #include "test_env.h"
 
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QWidget>
 #include <QtTest>
@@ -22,6 +24,27 @@ inline void addSkinRows()
     QTest::addColumn<QString>("name");
     QTest::newRow("White") << 0 << "white";
     QTest::newRow("Black") << 1 << "black";
+}
+
+// The rows of the two skins' style sheet files, for tests that apply a
+// skin's sheet to a window of their own.
+inline void addSkinSheetRows()
+{
+    QTest::addColumn<QString>("sheet");
+    QTest::newRow("White") << QStringLiteral("style_white.qss");
+    QTest::newRow("Black") << QStringLiteral("style_black.qss");
+}
+
+// A skin's style sheet from the sources as the client applies it, its
+// colour keys replaced; empty when the file cannot be read.
+inline QString skinSheet(const QString& file)
+{
+    QFile qss(QStringLiteral(HALVERN_SOURCE_DIR "/res/") + file);
+    if (!qss.open(QIODevice::ReadOnly))
+        return QString();
+    QString text = QString::fromUtf8(qss.readAll());
+    StyleSheet::GetInstance()->ReplaceColorKeys(text);
+    return text;
 }
 
 inline bool switchSkin(SingleApplication* app, int skin)

@@ -15,7 +15,6 @@
 #include "page_said.h"
 #include "service_manager.h"
 #include "sim_site.h"
-#include "skin/style_sheet.h"
 #include "skin_switch.h"
 #include "store/store.h"
 #include "test_env.h"
@@ -670,9 +669,7 @@ void AccessCtrlTest::recordMoreAndShrinkFoldTheConditions()
 
 void AccessCtrlTest::recordShrinkShowsAPictureInEitherSkin_data()
 {
-    QTest::addColumn<QString>("sheet");
-    QTest::newRow("White") << QStringLiteral("style_white.qss");
-    QTest::newRow("Black") << QStringLiteral("style_black.qss");
+    HalvernTest::addSkinSheetRows();
 }
 
 // The fold button has no text: each skin gives it a picture (an empty
@@ -681,10 +678,8 @@ void AccessCtrlTest::recordShrinkShowsAPictureInEitherSkin_data()
 void AccessCtrlTest::recordShrinkShowsAPictureInEitherSkin()
 {
     QFETCH(QString, sheet);
-    QFile file(QStringLiteral(HALVERN_SOURCE_DIR "/res/") + sheet);
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    QString text = QString::fromUtf8(file.readAll());
-    StyleSheet::GetInstance()->ReplaceColorKeys(text);
+    const QString text = HalvernTest::skinSheet(sheet);
+    QVERIFY(!text.isEmpty());
     QWidget window;
     window.setStyleSheet(text);
     auto* tab = new AccessCtrlInoutRecord(&window);

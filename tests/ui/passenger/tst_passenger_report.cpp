@@ -17,7 +17,6 @@
 #include "pop_reader.h"
 #include "service_manager.h"
 #include "sim_site.h"
-#include "skin/style_sheet.h"
 #include "skin/txt_err_code.h"
 #include "skin_switch.h"
 #include "svc_codes.h"
@@ -663,9 +662,7 @@ void PassengerReportTest::realtimePlayBar()
 
 void PassengerReportTest::realtimeBarPicturesInEitherSkin_data()
 {
-    QTest::addColumn<QString>("sheet");
-    QTest::newRow("White") << QStringLiteral("style_white.qss");
-    QTest::newRow("Black") << QStringLiteral("style_black.qss");
+    HalvernTest::addSkinSheetRows();
 }
 
 // The bar's buttons have no text: each skin gives each its picture at the
@@ -673,10 +670,8 @@ void PassengerReportTest::realtimeBarPicturesInEitherSkin_data()
 void PassengerReportTest::realtimeBarPicturesInEitherSkin()
 {
     QFETCH(QString, sheet);
-    QFile file(QStringLiteral(HALVERN_SOURCE_DIR "/res/") + sheet);
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    QString text = QString::fromUtf8(file.readAll());
-    StyleSheet::GetInstance()->ReplaceColorKeys(text);
+    const QString text = HalvernTest::skinSheet(sheet);
+    QVERIFY(!text.isEmpty());
     QWidget window;
     window.setStyleSheet(text);
     auto* real = new PassengerReal(&window);

@@ -72,6 +72,19 @@ class TestPlaybackForm : public QObject
         return true;
     }
 
+    // The camera's recording of yesterday at the hour, searched and playing
+    // in the first pane; null when it does not play within 15 s.
+    static VideoPlay* playYesterday(PlayBackForm& form, CHN_ID camera, int hour)
+    {
+        const QDate yesterday = QDate::currentDate().addDays(-1);
+        if (!searchOnScreen(form, camera, QDateTime(yesterday, QTime(hour, 0))))
+            return nullptr;
+        VideoPlay* pane = form.ScreenManager()->Pane(0);
+        if (!QTest::qWaitFor([pane] { return pane->GetStatusInfo()->nPlayStatus >= 3; }, 15000))
+            return nullptr;
+        return pane;
+    }
+
 private slots:
     void initTestCase()
     {
@@ -263,14 +276,12 @@ private slots:
         QFETCH(bool, closeAll);
         const CHN_ID camera = HalvernTest::firstChannelOf("Camera 01");
         PlayBackForm form;
-        const QDate yesterday = QDate::currentDate().addDays(-1);
-        QVERIFY(searchOnScreen(form, camera, QDateTime(yesterday, QTime(14, 0))));
-        VideoPlay* pane = form.ScreenManager()->Pane(0);
-        QTRY_VERIFY_WITH_TIMEOUT(pane->GetStatusInfo()->nPlayStatus >= 3, 15000);
+        VideoPlay* pane = playYesterday(form, camera, 14);
+        QVERIFY(pane);
         form.ControlBar()->btnSync->click(); // on
         QTRY_COMPARE_WITH_TIMEOUT(pane->GetStatusInfo()->nPlayStatus, 0, 10000);
         RecSrcMap day;
-        QVERIFY(form.Engine(0)->HasCachedDate(yesterday, day));
+        QVERIFY(form.Engine(0)->HasCachedDate(QDate::currentDate().addDays(-1), day));
         QVERIFY(!day.value(RECORD_SRC_DEVICE).empty());
         form.Timeline()->OnPlayRecord(day.value(RECORD_SRC_DEVICE).front().begin + 600,
                                       RECORD_SRC_DEVICE);
@@ -308,10 +319,8 @@ private slots:
 
         const CHN_ID camera = HalvernTest::firstChannelOf("Camera 01");
         PlayBackForm form;
-        const QDate yesterday = QDate::currentDate().addDays(-1);
-        QVERIFY(searchOnScreen(form, camera, QDateTime(yesterday, QTime(12, 0))));
-        VideoPlay* pane = form.ScreenManager()->Pane(0);
-        QTRY_VERIFY_WITH_TIMEOUT(pane->GetStatusInfo()->nPlayStatus >= 3, 15000);
+        VideoPlay* pane = playYesterday(form, camera, 12);
+        QVERIFY(pane);
         QCOMPARE(form.Engine(0)->Channel(), camera);
 
         int opened = 0;
@@ -540,9 +549,8 @@ private slots:
         const CHN_ID camera = HalvernTest::firstChannelOf("Camera 01");
         PlayBackForm form;
         const QDate yesterday = QDate::currentDate().addDays(-1);
-        QVERIFY(searchOnScreen(form, camera, QDateTime(yesterday, QTime(12, 0))));
-        VideoPlay* pane = form.ScreenManager()->Pane(0);
-        QTRY_VERIFY_WITH_TIMEOUT(pane->GetStatusInfo()->nPlayStatus >= 3, 15000);
+        VideoPlay* pane = playYesterday(form, camera, 12);
+        QVERIFY(pane);
         CServiceManager* svc = CServiceManager::GetInstance();
         const auto playTime = [&] {
             int t = -1;
