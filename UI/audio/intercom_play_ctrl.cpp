@@ -35,7 +35,6 @@ SliderDisplay* intercomBarSlider(QWidget* parent)
     return slider;
 }
 
-// A slider between two spacers, so that it sits in the middle of the bar.
 // A checkable button's picture: off unchecked, on checked.
 QIcon intercomBarIcon(const char* off, const char* on)
 {
@@ -47,6 +46,7 @@ QIcon intercomBarIcon(const char* off, const char* on)
     return icon;
 }
 
+// A slider between two spacers, so that it sits in the middle of the bar.
 QVBoxLayout* intercomBarCentred(QWidget* slider)
 {
     auto* box = new QVBoxLayout;

@@ -454,7 +454,6 @@ VehicleImportDlg::VehicleImportDlg(COMMON_ID libId, QWidget* parent)
     qRegisterMetaType<QList<COMMON_ID>>("QList<COMMON_ID>");
     qRegisterMetaType<CVehicleInfo>("CVehicleInfo");
     setObjectName(QStringLiteral("VehicleImportDlg"));
-    setWindowTitle(tr("Import Data"));
     SetTitle(tr("Import Data"));
     resize(790, 519);
     auto* outer = new QVBoxLayout(this);

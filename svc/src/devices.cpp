@@ -624,7 +624,7 @@ int SvcDevices::GetChnInfo(long long id, CChannelBean& channel)
         st.bind(1, id);
         if (st.next()) {
             channel = svc::readChannel(st);
-            channel.favourite = svc::favouriteChannels(db, owner).contains(id) ? 1 : 0;
+            channel.favourite = svc::isFavouriteChannel(db, owner, id) ? 1 : 0;
             return 0;
         }
         if (st.failed())

@@ -604,6 +604,14 @@ QSet<long long> favouriteChannels(sqlite3* db, long long owner)
     return ids;
 }
 
+bool isFavouriteChannel(sqlite3* db, long long owner, long long chnId)
+{
+    Statement st(db, "SELECT 1 FROM org_channels oc JOIN orgs o ON o.id = oc.org_id "
+                     "WHERE o.type = 3 AND o.owner = ? AND oc.chn_id = ? LIMIT 1");
+    st.bind(1, owner).bind(2, chnId);
+    return st.next();
+}
+
 long long favouritesRoot(sqlite3* db, long long owner)
 {
     {

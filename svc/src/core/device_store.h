@@ -112,5 +112,7 @@ long long favouritesRoot(sqlite3* db, long long owner);
 
 // The channels in the owner's favourites folders.
 QSet<long long> favouriteChannels(sqlite3* db, long long owner);
+// Whether one channel is in them: a single channel's read asks only for it.
+bool isFavouriteChannel(sqlite3* db, long long owner, long long chnId);
 
 } // namespace svc
