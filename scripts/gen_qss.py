@@ -154,6 +154,32 @@ QPushButton#btnCalendarInSelectWgt {
     border: none;
     background-color: transparent;
 }
+/* The search box's reset button and the time edit's wheel button sit
+   inside their edits: 20 pixels, a picture and no frame (the general button
+   rule would make them wide empty boxes over the text). */
+QPushButton#btnResetInEdit, QPushButton#btnTimeInCalendar {
+    min-width: 20px;
+    max-width: 20px;
+    min-height: 0px;
+    padding: 0px;
+    border: none;
+    background-color: transparent;
+}
+QPushButton#btnResetInEdit {
+    image: url(@pic@button/clear_normal.png);
+}
+QPushButton#btnResetInEdit:hover {
+    image: url(@pic@button/clear_active.png);
+}
+QPushButton#btnTimeInCalendar {
+    image: url(@pic@button/time_sync_normal.png);
+}
+QPushButton#btnTimeInCalendar:hover {
+    image: url(@pic@button/time_sync_active.png);
+}
+#SearchLbl {
+    image: url(:/piccommon/button/probe_disable.png);
+}
 /* The map overview's fold arrow keeps its 14-pixel strip, border included
    (the general button rule would widen it over the overview's picture). */
 QPushButton#btnEmapPre {
@@ -464,15 +490,15 @@ FrameTitle#FrameTitle {
     border: none;
     border-right: 1px solid @border@;
 }
-#SidebarItem[state="normal"] {
+#SidebarItem[state="normal"], #SidebarItem[state="leave"] {
     background-color: transparent;
     border-left: 2px solid transparent;
 }
-#SidebarItem[state="hover"] {
+#SidebarItem[state="enter"] {
     background-color: @accent_soft@;
     border-left: 2px solid transparent;
 }
-#SidebarItem[state="active"], #SidebarItem[state="focus"] {
+#SidebarItem[state="checked"] {
     background-color: @accent_soft@;
     border-left: 2px solid @accent@;
 }

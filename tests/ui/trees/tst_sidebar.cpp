@@ -1,6 +1,7 @@
 // Resource side bar: which kinds show, selection and its signal, moving the
 // selection off a hidden kind in value order, widening while hovered, the
 // items' looks and the elided texts.
+#include "skin_switch.h"
 #include "test_env.h"
 
 #include "trees/sidebar.h"
@@ -69,6 +70,8 @@ private slots:
     void hoverWidensAndShowsTexts();
     void itemLooksFollowThePointer();
     void clicksSelectAndRepeat();
+    void skinsDrawTheSelectedAndHoveredItems_data();
+    void skinsDrawTheSelectedAndHoveredItems();
     void wideTextsAreElided();
 };
 
@@ -188,6 +191,48 @@ void SidebarTest::clicksSelectAndRepeat()
     QCOMPARE(bar.Item(SIDEBAR_BTN_GROUP)->State(), QStringLiteral("normal"));
     QTest::mouseClick(favourites, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
     QCOMPARE(pressed.count(), 2);
+}
+
+void SidebarTest::skinsDrawTheSelectedAndHoveredItems_data()
+{
+    HalvernTest::addSkinSheetRows();
+}
+
+// The skins select on the item's state: the chosen kind and the one under
+// the pointer must look different from the rest, or the bar does not say
+// which list is showing.
+void SidebarTest::skinsDrawTheSelectedAndHoveredItems()
+{
+    QFETCH(QString, sheet);
+    const QString qss = HalvernTest::skinSheet(sheet);
+    QVERIFY(!qss.isEmpty());
+    QWidget window;
+    window.setStyleSheet(qss);
+    auto* bar = new Sidebar(&window);
+    bar->resize(40, 600);
+    bar->SetItemVisible(SIDEBAR_BTN_GROUP, true);
+    bar->SetItemVisible(SIDEBAR_BTN_COLLECT, true);
+    bar->SetItemVisible(SIDEBAR_BTN_VIEW, true);
+    window.resize(40, 600);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    SidebarItem* chosen = bar->Item(SIDEBAR_BTN_COLLECT);
+    QTest::mouseClick(chosen, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+    QCOMPARE(chosen->State(), QStringLiteral("checked"));
+    const auto look = [](SidebarItem* item) {
+        // The left edge carries the selection's mark; the picture sits
+        // further in, the same on every item.
+        return ItemFrame(item)->grab().toImage().pixel(1, 2);
+    };
+    SidebarItem* rest = bar->Item(SIDEBAR_BTN_GROUP);
+    SidebarItem* hovered = bar->Item(SIDEBAR_BTN_VIEW);
+    QVERIFY(look(chosen) != look(rest));
+    const QRgb before = look(hovered);
+    QCOMPARE(before, look(rest));
+    Send(ItemFrame(hovered), QEvent::Enter);
+    QVERIFY(look(hovered) != before);
+    Send(ItemFrame(hovered), QEvent::Leave);
+    QCOMPARE(look(hovered), before);
 }
 
 void SidebarTest::wideTextsAreElided()

@@ -1,13 +1,18 @@
 // Search box: the hint, the keyword signal on each change, the reset button
-// and the frame's "state".
+// and the frame's "state"; the skins' look of the buttons inside the search
+// box and the time edit.
+#include "skin_switch.h"
 #include "test_env.h"
 
+#include "widgets/custom_time_edit.h"
 #include "widgets/search_edit.h"
 #include "widgets/search_edit_box.h"
 
 #include <QFrame>
+#include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QVBoxLayout>
 #include <QtTest>
 
 namespace {
@@ -27,6 +32,8 @@ private slots:
     void hintAndKeyword();
     void resetButtonFollowsText();
     void frameState();
+    void skinsDrawTheInlineButtons_data();
+    void skinsDrawTheInlineButtons();
 };
 
 void TestSearchEdit::hintAndKeyword()
@@ -97,6 +104,45 @@ void TestSearchEdit::frameState()
     QCOMPARE(frame->property("state").toString(), QString("InGroupPressed"));
     Focus(box, false);
     QCOMPARE(frame->property("state").toString(), QString("InGroup"));
+}
+
+void TestSearchEdit::skinsDrawTheInlineButtons_data()
+{
+    HalvernTest::addSkinSheetRows();
+}
+
+// The reset button of the search box and the wheel button of a time edit
+// have no text: without a picture of their own in the skin they took the
+// general button look, wide empty boxes over the typed text.
+void TestSearchEdit::skinsDrawTheInlineButtons()
+{
+    QFETCH(QString, sheet);
+    const QString qss = HalvernTest::skinSheet(sheet);
+    QVERIFY(!qss.isEmpty());
+    QWidget window;
+    window.setStyleSheet(qss);
+    auto* layout = new QVBoxLayout(&window);
+    auto* search = new SearchEdit(&window);
+    auto* time = new CustomTimeEdit(&window);
+    layout->addWidget(search);
+    layout->addWidget(time);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto* box = search->findChild<SearchEditBox*>("lineEdit");
+    Focus(box, true);
+    QTest::keyClicks(box, "a");
+    auto* reset = search->findChild<QPushButton*>("btnResetInEdit");
+    QVERIFY(reset->isVisible());
+    QPushButton* wheels = time->PopupButton();
+    QCOMPARE(wheels->objectName(), QStringLiteral("btnTimeInCalendar"));
+    for (QPushButton* button : {reset, wheels}) {
+        QVERIFY2(button->width() <= 20, qPrintable(button->objectName()));
+        QVERIFY2(HalvernTest::drawsPicture(button), qPrintable(button->objectName()));
+    }
+    // The search mark beside the words comes from the skin as well.
+    QVERIFY(HalvernTest::drawsPicture(search->findChild<QLabel*>("SearchLbl")));
+    // The typed text keeps its room: the box is not squeezed by the button.
+    QVERIFY(box->width() >= search->width() - 3 * 20 - 20);
 }
 
 HALVERN_TEST_MAIN(TestSearchEdit)
