@@ -703,6 +703,9 @@ void TreeModel::ShowSubtree(TreeItem* item, const QModelIndex& index)
         SetFilteredOut(child, row, index, false);
         treeModelExpandShown(m_view, child, idx);
         ShowSubtree(child, idx);
+        // Shown again, the children may include unchecked ones that were
+        // hidden when this node was ticked.
+        MarkFromVisibleChildren(child, idx);
     }
 }
 
@@ -756,6 +759,18 @@ void TreeModel::MarkFromVisibleChildren(TreeItem* parentItem, const QModelIndex&
     }
 }
 
+void TreeModel::RemarkSubtree(TreeItem* item, const QModelIndex& index)
+{
+    if (!m_checkable)
+        return;
+    for (int row = 0; row < item->ChildCount(); ++row) {
+        TreeItem* child = item->children.at(row);
+        if (child->HasChildren())
+            RemarkSubtree(child, createIndex(row, 0, child));
+    }
+    MarkFromVisibleChildren(item, index);
+}
+
 bool TreeModel::FilterChildren(TreeItem* parentItem, const QModelIndex& parent,
                                const QString& keyword, bool showAll)
 {
@@ -769,10 +784,8 @@ bool TreeModel::FilterChildren(TreeItem* parentItem, const QModelIndex& parent,
             SetFilteredOut(child, row, parent, false);
             treeModelExpandShown(m_view, child, idx);
             ShowSubtree(child, idx);
-            // A top-level match shows all of its children: its own mark
-            // follows them.
-            if (parentItem == m_root)
-                MarkFromVisibleChildren(child, idx);
+            // A match shows all of its children: its own mark follows them.
+            MarkFromVisibleChildren(child, idx);
         } else if (SubtreeMatches(child, keyword)) {
             SetFilteredOut(child, row, parent, false);
             treeModelExpandShown(m_view, child, idx);
@@ -794,9 +807,11 @@ void TreeModel::Filter(const QString& keyword)
     if (keyword.isEmpty()) {
         // Every row shows again; only those the filter hid are touched.
         ShowAllFilteredOut();
+        // Lower nodes first: a device ticked while some of its cameras were
+        // hidden is no longer all ticked, and neither is its organisation.
         for (int row = 0; row < m_root->ChildCount(); ++row) {
             TreeItem* item = m_root->children.at(row);
-            MarkFromVisibleChildren(item, createIndex(row, 0, item));
+            RemarkSubtree(item, createIndex(row, 0, item));
         }
         return;
     }

@@ -210,6 +210,7 @@ private:
     void ShowAllFilteredOut();
     void ForgetFilteredOut();
     void MarkFromVisibleChildren(TreeItem* parentItem, const QModelIndex& parent);
+    void RemarkSubtree(TreeItem* item, const QModelIndex& index);
     void SortChildren(TreeItem* item, bool descending);
     void SetCheckedIdsBelow(const QSet<qint64>& ids, int kind, const QModelIndex& parent);
     void RestoreChecked(TreeItem* item);

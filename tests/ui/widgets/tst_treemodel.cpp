@@ -116,6 +116,8 @@ private slots:
     void equalKeysRestoreOnlyFirstNode();
     void reselectFindsNodeByKeyNotAddress();
     void checkPropagatesOverVisibleChildrenOnly();
+    void markFollowsChildrenShownAgain_data();
+    void markFollowsChildrenShownAgain();
     void uncheckingOneChannelUnchecksAncestors();
     void filterShowsMatchesAncestorsAndDescendants();
     void filterKeepsMarkOfParentWithAllChildrenHidden();
@@ -238,6 +240,33 @@ void TestTreeModel::checkPropagatesOverVisibleChildrenOnly()
     QVERIFY(f.Checked(10));
     // Device 20 is hidden, so the organisation has one visible, checked child.
     QVERIFY(f.Checked(1));
+}
+
+void TestTreeModel::markFollowsChildrenShownAgain_data()
+{
+    QTest::addColumn<QString>("next");
+    QTest::newRow("filter cleared") << QString();
+    QTest::newRow("device matched") << QStringLiteral("Recorder");
+}
+
+// A device ticked while only one of its cameras showed is no longer all
+// ticked once the others show again: it must not count among the checked
+// devices, and a click on it then ticks everything.
+void TestTreeModel::markFollowsChildrenShownAgain()
+{
+    QFETCH(QString, next);
+    Fixture f;
+    f.model.Filter("Camera");
+    f.Check(101, true);
+    QVERIFY(f.Checked(10));
+    f.model.Filter(next);
+    QVERIFY(!f.Hidden(102));
+    QVERIFY(f.Checked(101));
+    QVERIFY(!f.Checked(10));
+    QVERIFY(!f.Checked(1));
+    QVERIFY(f.CheckedIds(TREE_NODE_DEVICE).isEmpty());
+    f.Check(10, true);
+    QVERIFY(f.Checked(102));
 }
 
 void TestTreeModel::uncheckingOneChannelUnchecksAncestors()
