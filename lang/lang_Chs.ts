@@ -178,6 +178,425 @@
     </message>
 </context>
 <context>
+    <name>AccessCtrlChnForm</name>
+    <message>
+        <source>Device</source>
+        <translation type="unfinished">设备</translation>
+    </message>
+    <message>
+        <source>Open Door</source>
+        <translation type="unfinished">开门</translation>
+    </message>
+    <message>
+        <source>Close Door</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel Name</source>
+        <translation type="unfinished">通道名称</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation type="unfinished">状态</translation>
+    </message>
+    <message>
+        <source>Door Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation type="unfinished">操作</translation>
+    </message>
+    <message>
+        <source>Online</source>
+        <translation type="unfinished">在线</translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation type="unfinished">离线</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Closed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select at least one item.</source>
+        <translation type="unfinished">请至少选择一项。</translation>
+    </message>
+</context>
+<context>
+    <name>AccessCtrlForm</name>
+    <message>
+        <source>Manual Control</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Visitor Management</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Records Search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Visitor Config</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AccessCtrlInoutRecord</name>
+    <message>
+        <source>Time</source>
+        <translation type="unfinished">时间</translation>
+    </message>
+    <message>
+        <source>Last 7 days</source>
+        <translation type="unfinished">最近7天</translation>
+    </message>
+    <message>
+        <source>Last 30 days</source>
+        <translation type="unfinished">最近7天 {30 ?}</translation>
+    </message>
+    <message>
+        <source>Last 90 days</source>
+        <translation type="unfinished">最近7天 {90 ?}</translation>
+    </message>
+    <message>
+        <source>Door</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished">名称</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation type="unfinished">全部</translation>
+    </message>
+    <message>
+        <source>In</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Employee</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Visitor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unidentified</source>
+        <translation type="unfinished">未知</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation type="unfinished">类型</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation type="unfinished">查询</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation type="unfinished">重置</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation type="unfinished">导出</translation>
+    </message>
+    <message>
+        <source>Entry/Exit Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Phone No.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Department</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Captured Photo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Registered Photo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation type="unfinished">未知</translation>
+    </message>
+    <message>
+        <source>The start time should be earlier than the end time.</source>
+        <translation type="unfinished">开始时间应早于结束时间。</translation>
+    </message>
+    <message>
+        <source>Please search first.</source>
+        <translation type="unfinished">请先查询。</translation>
+    </message>
+    <message>
+        <source>Entry/Exit Records</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Entry Exit Records</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AccessCtrlRecordForm</name>
+    <message>
+        <source>Entry/Exit Records</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Attendance Statistics</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AccessCtrlVisitorAppointDetail</name>
+    <message>
+        <source>Sign In</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Complete Basic Info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Assign Access Permission</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation type="unfinished">重置</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished">确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">取消</translation>
+    </message>
+</context>
+<context>
+    <name>AccessCtrlVisitorBasicInfo</name>
+    <message>
+        <source>Male</source>
+        <translation type="unfinished">男</translation>
+    </message>
+    <message>
+        <source>Female</source>
+        <translation type="unfinished">女</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation type="unfinished">查询</translation>
+    </message>
+    <message>
+        <source>Visitor&apos;s Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ID Type</source>
+        <translation type="unfinished">证件类型</translation>
+    </message>
+    <message>
+        <source>ID No.</source>
+        <translation type="unfinished">证件号</translation>
+    </message>
+    <message>
+        <source>Gender</source>
+        <translation type="unfinished">性别</translation>
+    </message>
+    <message>
+        <source>Phone No.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remarks</source>
+        <translation type="unfinished">备注</translation>
+    </message>
+    <message>
+        <source>Total Visitors</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Organization</source>
+        <translation type="unfinished">组织</translation>
+    </message>
+    <message>
+        <source>Person to Visit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Department</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Photo of Visitor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(Up to 6 photos)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter the visitor&apos;s name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter the ID number.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The name cannot be empty.</source>
+        <translation type="unfinished">名称不能为空。</translation>
+    </message>
+    <message>
+        <source>No matches found.</source>
+        <translation type="unfinished">未找到匹配项。</translation>
+    </message>
+    <message>
+        <source>Please enter a full name to narrow down search results.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AccessCtrlVisitorInfo</name>
+    <message>
+        <source>Search</source>
+        <translation type="unfinished">查询</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation type="unfinished">重置</translation>
+    </message>
+    <message>
+        <source>Visitor&apos;s Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Person to Visit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sign In</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sign Out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation type="unfinished">导出</translation>
+    </message>
+    <message>
+        <source>Organization</source>
+        <translation type="unfinished">组织</translation>
+    </message>
+    <message>
+        <source>Phone No.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Department</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation type="unfinished">操作</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation type="unfinished">编辑</translation>
+    </message>
+    <message>
+        <source>Visitor Permissions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select one item.</source>
+        <translation type="unfinished">请选择一项。</translation>
+    </message>
+    <message>
+        <source>Please search first.</source>
+        <translation type="unfinished">请先查询。</translation>
+    </message>
+    <message>
+        <source>Visitor Info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export Visitor Info</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AccessCtrlVisitorPermissionDisplay</name>
+    <message>
+        <source>Visitor Permissions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished">关闭</translation>
+    </message>
+</context>
+<context>
+    <name>AccessCtrlVisitorPermissionInfo</name>
+    <message>
+        <source>Visitor&apos;s Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Valid Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Permission Group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The start time should be earlier than the end time.</source>
+        <translation type="unfinished">开始时间应早于结束时间。</translation>
+    </message>
+    <message>
+        <source>Please select a permission group.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>AccessDevModelEx</name>
     <message>
         <source>Name</source>
@@ -198,6 +617,13 @@
     <message>
         <source>Version Info</source>
         <translation>版本信息</translation>
+    </message>
+</context>
+<context>
+    <name>AccessFaceBatchAddDlg</name>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished">添加</translation>
     </message>
 </context>
 <context>
@@ -228,6 +654,173 @@
     </message>
 </context>
 <context>
+    <name>AccessFaceLibForm</name>
+    <message>
+        <source>Library</source>
+        <translation type="unfinished">库</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished">名称</translation>
+    </message>
+    <message>
+        <source>ID No.</source>
+        <translation type="unfinished">证件号</translation>
+    </message>
+    <message>
+        <source> Search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation type="unfinished">重置</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation type="unfinished">全选</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished">添加</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished">删除</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation type="unfinished">导出</translation>
+    </message>
+    <message>
+        <source>Generate Template</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add One Person</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Batch Add</source>
+        <translation type="unfinished">批量添加</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>List</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name(Max. 20 characters)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gender (Unidentified  Male  Female)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No.(Max. 15 characters: letters digits underlines hyphens)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date of Birth</source>
+        <translation type="unfinished">出生日期</translation>
+    </message>
+    <message>
+        <source>Nationality</source>
+        <translation type="unfinished">国籍</translation>
+    </message>
+    <message>
+        <source>Province</source>
+        <translation type="unfinished">省份</translation>
+    </message>
+    <message>
+        <source>City</source>
+        <translation type="unfinished">城市</translation>
+    </message>
+    <message>
+        <source>ID Type (ID Card/Other)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ID No.(Max. 20 characters: letters digits)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IC Card No.(Max. 20 Characters)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remarks(Max. 20 characters)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Image Path(Full path)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sample Person</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to open file.</source>
+        <translation type="unfinished">打开文件失败。</translation>
+    </message>
+    <message>
+        <source>Failed to write the file %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Access Control Person Template</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Template File(*.csv)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Template generated successfully.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No matches found.</source>
+        <translation type="unfinished">未找到匹配项。</translation>
+    </message>
+    <message>
+        <source>Please select at least one item.</source>
+        <translation type="unfinished">请至少选择一项。</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete it?</source>
+        <translation type="unfinished">确定要删除吗？</translation>
+    </message>
+    <message>
+        <source>Export Person Info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Access Control Person Info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Access Control Person Info(*.csv)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export completed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export stopped. The file holds the persons written so far.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>AccessFaceLibList</name>
     <message>
         <source>Free Space:</source>
@@ -248,6 +841,48 @@
     <message>
         <source>Delete</source>
         <translation>删除</translation>
+    </message>
+</context>
+<context>
+    <name>AccessFaceLibMemeberModel</name>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished">名称</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation type="unfinished">编号</translation>
+    </message>
+    <message>
+        <source>ID No.</source>
+        <translation type="unfinished">证件号</translation>
+    </message>
+    <message>
+        <source>IC Card No.</source>
+        <translation type="unfinished">IC 卡号</translation>
+    </message>
+    <message>
+        <source>Remarks</source>
+        <translation type="unfinished">备注</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation type="unfinished">操作</translation>
+    </message>
+</context>
+<context>
+    <name>AccessForm</name>
+    <message>
+        <source>Library Management</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Realtime Monitoring</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Entry/Exit Records</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -338,6 +973,307 @@
     </message>
 </context>
 <context>
+    <name>AccessLiveForm</name>
+    <message>
+        <source>Video Channel</source>
+        <translation type="unfinished">视频通道</translation>
+    </message>
+    <message>
+        <source>1-Window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3-Window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4-Window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close All</source>
+        <translation type="unfinished">全部关闭</translation>
+    </message>
+    <message>
+        <source>Snapshot All</source>
+        <translation type="unfinished">全部抓图</translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <translation type="unfinished">全屏</translation>
+    </message>
+    <message>
+        <source>Pass-Thru Records</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Access Config</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exit Full Screen</source>
+        <translation type="unfinished">退出全屏</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation type="unfinished">未知</translation>
+    </message>
+    <message>
+        <source>Temperature: %1%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Time: %1</source>
+        <translation type="unfinished">报警时间：%1</translation>
+    </message>
+    <message>
+        <source>Name: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No.: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ID No.: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IC Card No.: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Source: %1</source>
+        <translation type="unfinished">报警源：%1</translation>
+    </message>
+    <message>
+        <source>Mask Type: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AccessRecordDetail</name>
+    <message>
+        <source>Pass-Thru Details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Snapshot</source>
+        <translation type="unfinished">抓图</translation>
+    </message>
+    <message>
+        <source>Library Photo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation type="unfinished">摄像机</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation type="unfinished">时间</translation>
+    </message>
+    <message>
+        <source>Personal Info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished">名称</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation type="unfinished">编号</translation>
+    </message>
+    <message>
+        <source>ID No.</source>
+        <translation type="unfinished">证件号</translation>
+    </message>
+    <message>
+        <source>IC Card No.</source>
+        <translation type="unfinished">IC 卡号</translation>
+    </message>
+    <message>
+        <source>Remarks</source>
+        <translation type="unfinished">备注</translation>
+    </message>
+    <message>
+        <source>Mask</source>
+        <translation type="unfinished">口罩</translation>
+    </message>
+    <message>
+        <source>Temperature(℃)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Temperature(℉)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show Original Snapshot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">取消</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation type="unfinished">未知</translation>
+    </message>
+</context>
+<context>
+    <name>AccessRecordForm</name>
+    <message>
+        <source>Access Control Device</source>
+        <translation type="unfinished">门禁设备</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation type="unfinished">时间</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation type="unfinished">状态</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation type="unfinished">全部</translation>
+    </message>
+    <message>
+        <source>Mask</source>
+        <translation type="unfinished">口罩</translation>
+    </message>
+    <message>
+        <source>No Mask</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation type="unfinished">未知</translation>
+    </message>
+    <message>
+        <source>Authentication Result</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Succeeded</source>
+        <translation type="unfinished">成功</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation type="unfinished">失败</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation type="unfinished">查询</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation type="unfinished">重置</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished">名称</translation>
+    </message>
+    <message>
+        <source>IC Card No.</source>
+        <translation type="unfinished">IC 卡号</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation type="unfinished">导出</translation>
+    </message>
+    <message>
+        <source>Export Text </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export Text and Image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation type="unfinished">温度</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation type="unfinished">操作</translation>
+    </message>
+    <message>
+        <source>Please choose an access controller.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The start time should be earlier than the end time.</source>
+        <translation type="unfinished">开始时间应早于结束时间。</translation>
+    </message>
+    <message>
+        <source>Please set the temperature range.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The temperature range is invalid.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter the name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter the IC card number.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No matches found.</source>
+        <translation type="unfinished">未找到匹配项。</translation>
+    </message>
+    <message>
+        <source>Add To Lib</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please search first.</source>
+        <translation type="unfinished">请先查询。</translation>
+    </message>
+    <message>
+        <source>Export Pass Records</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pass Records</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pass Records(*.csv)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export Access Passing Records</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export finished.</source>
+        <translation type="unfinished">导出完成。</translation>
+    </message>
+    <message>
+        <source>Export stopped. The file holds the records written so far.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>AccessSelectLibDlg</name>
     <message>
         <source>Form</source>
@@ -366,6 +1302,204 @@
     <message>
         <source>Please select at least one face library.</source>
         <translation>请至少选择一个人脸库。</translation>
+    </message>
+</context>
+<context>
+    <name>AccessSnapInfoShow</name>
+    <message>
+        <source>Stranger</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View Live Video</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation type="unfinished">未知</translation>
+    </message>
+    <message>
+        <source>Not Found</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AccessctrlBlackListDetail</name>
+    <message>
+        <source>Blacklist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ID Type</source>
+        <translation type="unfinished">证件类型</translation>
+    </message>
+    <message>
+        <source>ID No.</source>
+        <translation type="unfinished">证件号</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished">确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">取消</translation>
+    </message>
+    <message>
+        <source>Please enter the ID number.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AccessctrlBlackListInfo</name>
+    <message>
+        <source>ID Type</source>
+        <translation type="unfinished">证件类型</translation>
+    </message>
+    <message>
+        <source>ID No.</source>
+        <translation type="unfinished">证件号</translation>
+    </message>
+</context>
+<context>
+    <name>AccessctrlPermissionGroupDetail</name>
+    <message>
+        <source>Add Permission Group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy From</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished">名称</translation>
+    </message>
+    <message>
+        <source>Template</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished">添加</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished">删除</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished">确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">取消</translation>
+    </message>
+    <message>
+        <source>Modify Permission Group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter the permission group name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please add least one door channel.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AccessctrlPermissionGroupInfo</name>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished">名称</translation>
+    </message>
+    <message>
+        <source>Template</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AccessctrlVisitorBasicInfoDisplay</name>
+    <message>
+        <source>Visitor Info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">取消</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sign Out</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AccessctrlVisitorCfg</name>
+    <message>
+        <source>Permission Group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Black List</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AcsExportControl</name>
+    <message>
+        <source>Export finished.</source>
+        <translation type="unfinished">导出完成。</translation>
+    </message>
+    <message>
+        <source>Export stopped. No file was written.</source>
+        <translation type="unfinished">导出已停止，未写入任何文件。</translation>
+    </message>
+</context>
+<context>
+    <name>AcsListTab</name>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished">添加</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished">删除</translation>
+    </message>
+    <message>
+        <source>Operator</source>
+        <translation type="unfinished">操作员</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation type="unfinished">编辑</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">取消</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete it?</source>
+        <translation type="unfinished">确定要删除吗？</translation>
+    </message>
+    <message>
+        <source>Please select at least one item.</source>
+        <translation type="unfinished">请至少选择一项。</translation>
+    </message>
+</context>
+<context>
+    <name>AcsPagedExportThread</name>
+    <message>
+        <source>Failed to open file.</source>
+        <translation type="unfinished">打开文件失败。</translation>
+    </message>
+    <message>
+        <source>Failed to write file.</source>
+        <translation type="unfinished">写文件失败。</translation>
     </message>
 </context>
 <context>
@@ -968,28 +2102,25 @@
         <source>Deleting the plan(s) may affect existing services. Continue?</source>
         <translation>删除预案可能影响现有业务，是否继续？</translation>
     </message>
-</context>
-<context>
-    <name>AlarmConfigPlanModel</name>
     <message>
         <source>Name</source>
-        <translation>名称</translation>
+        <translation type="unfinished">名称</translation>
     </message>
     <message>
         <source>Time Template</source>
-        <translation>时间模板</translation>
+        <translation type="unfinished">时间模板</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation>状态</translation>
+        <translation type="unfinished">状态</translation>
     </message>
     <message>
         <source>Enabled</source>
-        <translation>已启用</translation>
+        <translation type="unfinished">已启用</translation>
     </message>
     <message>
         <source>Disabled</source>
-        <translation>已禁用</translation>
+        <translation type="unfinished">已禁用</translation>
     </message>
 </context>
 <context>
@@ -1076,6 +2207,14 @@
         <source>Select All</source>
         <translation>全选</translation>
     </message>
+    <message>
+        <source>Video Channel</source>
+        <translation type="unfinished">视频通道</translation>
+    </message>
+    <message>
+        <source>Alarm Input</source>
+        <translation type="unfinished">报警输入</translation>
+    </message>
 </context>
 <context>
     <name>AlarmConfigWall</name>
@@ -1102,6 +2241,14 @@
     <message>
         <source>Deleting the task(s) may affect existing services. Continue?</source>
         <translation>删除任务可能影响现有业务，是否继续？</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished">名称</translation>
+    </message>
+    <message>
+        <source>Video Wall</source>
+        <translation type="unfinished">电视墙</translation>
     </message>
 </context>
 <context>
@@ -1153,17 +2300,6 @@
     <message>
         <source>Please select a video wall.</source>
         <translation>请选择一个电视墙。</translation>
-    </message>
-</context>
-<context>
-    <name>AlarmConfigWallModel</name>
-    <message>
-        <source>Name</source>
-        <translation>名称</translation>
-    </message>
-    <message>
-        <source>Video Wall</source>
-        <translation>电视墙</translation>
     </message>
 </context>
 <context>
@@ -2166,6 +3302,52 @@
     </message>
 </context>
 <context>
+    <name>AudioForm</name>
+    <message>
+        <source>No sound device found. The audio runs without local microphone and speaker.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Two-way Audio</source>
+        <translation type="unfinished">语音对讲</translation>
+    </message>
+</context>
+<context>
+    <name>BatchAddInFo</name>
+    <message>
+        <source>Device Info</source>
+        <translation type="unfinished">设备信息</translation>
+    </message>
+    <message>
+        <source>Protocol</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transmission Protocol</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Username</source>
+        <translation type="unfinished">用户名</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation type="unfinished">密码</translation>
+    </message>
+    <message>
+        <source>Private</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter the username.</source>
+        <translation type="unfinished">请输入用户名。</translation>
+    </message>
+    <message>
+        <source>Please enter the password.</source>
+        <translation type="unfinished">请输入密码。</translation>
+    </message>
+</context>
+<context>
     <name>BatchProcessModelEx</name>
     <message>
         <source>Channel</source>
@@ -2240,6 +3422,371 @@
     <message>
         <source>Please select at least one alarm output channel.</source>
         <translation>请至少选择一个报警输出通道。</translation>
+    </message>
+</context>
+<context>
+    <name>BehaviorExportThread</name>
+    <message>
+        <source>Failed to create the file %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to create the folder %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation type="unfinished">设备</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation type="unfinished">通道</translation>
+    </message>
+    <message>
+        <source>Alarm Time</source>
+        <translation type="unfinished">报警时间</translation>
+    </message>
+    <message>
+        <source>Alarm Type</source>
+        <translation type="unfinished">报警类型</translation>
+    </message>
+    <message>
+        <source>Image Path</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to write the file %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BehaviorForm</name>
+    <message>
+        <source>Channel</source>
+        <translation type="unfinished">通道</translation>
+    </message>
+    <message>
+        <source>Search Time：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation type="unfinished">今天</translation>
+    </message>
+    <message>
+        <source>Last 3 days</source>
+        <translation type="unfinished">最近3天</translation>
+    </message>
+    <message>
+        <source>Last 7 days</source>
+        <translation type="unfinished">最近7天</translation>
+    </message>
+    <message>
+        <source>Alarm Type：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cross Line Detection</source>
+        <translation type="unfinished">越界检测</translation>
+    </message>
+    <message>
+        <source>Intrusion Detection</source>
+        <translation type="unfinished">区域入侵</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation type="unfinished">查询</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation type="unfinished">重置</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation type="unfinished">导出</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>List</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished">保存</translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <translation type="unfinished">全屏</translation>
+    </message>
+    <message>
+        <source>Please select at least one channel.</source>
+        <translation type="unfinished">请至少选择一个通道。</translation>
+    </message>
+    <message>
+        <source>The start time should be earlier than the end time.</source>
+        <translation type="unfinished">开始时间应早于结束时间。</translation>
+    </message>
+    <message>
+        <source>Failed to save the image.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Image saved successfully (%1).</source>
+        <translation type="unfinished">图片保存成功（%1）。</translation>
+    </message>
+    <message>
+        <source>Please search first.</source>
+        <translation type="unfinished">请先查询。</translation>
+    </message>
+    <message>
+        <source>Failed to create the folder %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export finished.</source>
+        <translation type="unfinished">导出完成。</translation>
+    </message>
+    <message>
+        <source>Exit Full Screen</source>
+        <translation type="unfinished">退出全屏</translation>
+    </message>
+</context>
+<context>
+    <name>BehaviorFormModelEx</name>
+    <message>
+        <source>Device</source>
+        <translation type="unfinished">设备</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation type="unfinished">通道</translation>
+    </message>
+    <message>
+        <source>Alarm Time</source>
+        <translation type="unfinished">报警时间</translation>
+    </message>
+    <message>
+        <source>Alarm Type</source>
+        <translation type="unfinished">报警类型</translation>
+    </message>
+</context>
+<context>
+    <name>BroadcastForm</name>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished">添加</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished">删除</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation type="unfinished">编号</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished">名称</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation type="unfinished">类型</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation type="unfinished">状态</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation type="unfinished">语音</translation>
+    </message>
+    <message>
+        <source>Up to %1 channels are allowed.</source>
+        <translation type="unfinished">最多允许 %1 个通道。</translation>
+    </message>
+    <message>
+        <source>Please select at least one record.</source>
+        <translation type="unfinished">请至少选择一条记录。</translation>
+    </message>
+    <message>
+        <source>Broadcast in use</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation type="unfinished">无</translation>
+    </message>
+    <message>
+        <source>Still processing the request to start audio from %1. Please wait.</source>
+        <translation type="unfinished">正在处理开启%1声音的请求，请稍候。</translation>
+    </message>
+    <message>
+        <source>Still processing the request to close audio from %1. Please wait.</source>
+        <translation type="unfinished">正在处理关闭%1声音的请求，请稍候。</translation>
+    </message>
+    <message>
+        <source>Two-way audio is in use with channel %1. Stop now?</source>
+        <translation type="unfinished">通道%1正在进行语音对讲，是否立即停止？</translation>
+    </message>
+</context>
+<context>
+    <name>CAccessCtrlAttendance</name>
+    <message>
+        <source>Please select department</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start and End Time</source>
+        <translation type="unfinished">开始和结束时间</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation type="unfinished">今天</translation>
+    </message>
+    <message>
+        <source>Last 7 days</source>
+        <translation type="unfinished">最近7天</translation>
+    </message>
+    <message>
+        <source>Last 30 days</source>
+        <translation type="unfinished">最近7天 {30 ?}</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished">名称</translation>
+    </message>
+    <message>
+        <source>Person ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation type="unfinished">查询</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation type="unfinished">重置</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation type="unfinished">导出</translation>
+    </message>
+    <message>
+        <source>The start time should be earlier than the end time.</source>
+        <translation type="unfinished">开始时间应早于结束时间。</translation>
+    </message>
+    <message>
+        <source>Please search first.</source>
+        <translation type="unfinished">请先查询。</translation>
+    </message>
+    <message>
+        <source>Export Attendance Statistics Records</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Attendance Statistics Records</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Attendance Statistics Records(*.csv)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export Attendance Statistics</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CAccessctrlAttendanceDetail</name>
+    <message>
+        <source>In &amp; Out Details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished">名称</translation>
+    </message>
+    <message>
+        <source>Person No</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Department</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation type="unfinished">编号</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation type="unfinished">时间</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation type="unfinished">设备</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Captured Photo</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CAttendanceModelEx</name>
+    <message>
+        <source>Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished">名称</translation>
+    </message>
+    <message>
+        <source>Person ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Department</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Door</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First In</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last Out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In &amp; Out Details</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2839,6 +4386,29 @@
     </message>
 </context>
 <context>
+    <name>CPassengerModelEx</name>
+    <message>
+        <source>Channel Name</source>
+        <translation type="unfinished">通道名称</translation>
+    </message>
+    <message>
+        <source>Statistics Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>People Entered</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>People Left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation type="unfinished">结果</translation>
+    </message>
+</context>
+<context>
     <name>CStatusWindow</name>
     <message>
         <source>Status</source>
@@ -3251,6 +4821,49 @@
     </message>
 </context>
 <context>
+    <name>CommonVideoPlayWdt</name>
+    <message>
+        <source>Alarm Video</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rewind by Frame</source>
+        <translation type="unfinished">单帧后退</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation type="unfinished">播放</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation type="unfinished">暂停</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation type="unfinished">停止</translation>
+    </message>
+    <message>
+        <source>Forward by Frame</source>
+        <translation type="unfinished">单帧前进</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation type="unfinished">速度</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation type="unfinished">下载</translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <translation type="unfinished">全屏</translation>
+    </message>
+    <message>
+        <source>Exit Full Screen</source>
+        <translation type="unfinished">退出全屏</translation>
+    </message>
+</context>
+<context>
     <name>CopyAlarmCfgDlg</name>
     <message>
         <source>Copy To</source>
@@ -3410,10 +5023,48 @@
     </message>
 </context>
 <context>
+    <name>CustomPlotEx</name>
+    <message>
+        <source>Total People Entered: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total People Left: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CustomStepBtn</name>
     <message>
         <source>Step %1</source>
         <translation>步骤 %1</translation>
+    </message>
+</context>
+<context>
+    <name>CustomWall</name>
+    <message>
+        <source>Custom</source>
+        <translation type="unfinished">自定义</translation>
+    </message>
+    <message>
+        <source>Row</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Column</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">取消</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished">确定</translation>
+    </message>
+    <message>
+        <source>The row or column cannot be empty.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -3425,6 +5076,33 @@
     <message>
         <source>Customer Service Hot Line</source>
         <translation>客服热线</translation>
+    </message>
+</context>
+<context>
+    <name>DecoderChnConfig</name>
+    <message>
+        <source>Video Wall Resolution</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Decoder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation type="unfinished">通道</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation type="unfinished">分辨率</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished">确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">取消</translation>
     </message>
 </context>
 <context>
@@ -3503,6 +5181,33 @@
     <message>
         <source>The device has been added on multiple clients. You can continue adding the device but cannot view pass-through records on the realtime monitoring page. Still add the device?</source>
         <translation>该设备已被多个客户端添加。您可以继续添加，但无法在实时监控页面查看通行记录。是否仍要添加该设备？</translation>
+    </message>
+</context>
+<context>
+    <name>DevAddInFo</name>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished">确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">取消</translation>
+    </message>
+    <message>
+        <source>NOT SUPPORT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SUPPORT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AUTO</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Private</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -3659,10 +5364,6 @@
     <message>
         <source>Please select one or more devices.</source>
         <translation>请选择一台或多台设备。</translation>
-    </message>
-    <message>
-        <source>Deleting the device may affect existing services. Continue?</source>
-        <translation>删除设备可能影响现有业务，是否继续？</translation>
     </message>
     <message>
         <source>Cancel sharing the device?</source>
@@ -4138,6 +5839,33 @@
         <source>Please enter the username.</source>
         <translation>请输入用户名。</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <translation type="unfinished">%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>DevInFo</name>
+    <message>
+        <source>Private</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NOT SUPPORT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SUPPORT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AUTO</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NVR</source>
+        <translation type="unfinished">NVR</translation>
+    </message>
 </context>
 <context>
     <name>DevList</name>
@@ -4148,6 +5876,14 @@
     <message>
         <source>Deleting the device may affect existing services. Continue?</source>
         <translation>删除设备可能影响现有业务，是否继续？</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation type="unfinished">%1: %2</translation>
+    </message>
+    <message>
+        <source>Failed to add the device.</source>
+        <translation type="unfinished">添加设备失败。</translation>
     </message>
 </context>
 <context>
@@ -4602,6 +6338,153 @@
     </message>
 </context>
 <context>
+    <name>ExportAccessFaceInfoThread</name>
+    <message>
+        <source>Failed to open file.</source>
+        <translation type="unfinished">打开文件失败。</translation>
+    </message>
+    <message>
+        <source>Failed to create the folder %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to write the file %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ExportAttendanceRecordThread</name>
+    <message>
+        <source>Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished">名称</translation>
+    </message>
+    <message>
+        <source>Person ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Department</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Door</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First In</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last Out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ExportBRecordThread</name>
+    <message>
+        <source>Alarm Time</source>
+        <translation type="unfinished">报警时间</translation>
+    </message>
+    <message>
+        <source>Alarm Source</source>
+        <translation type="unfinished">报警源</translation>
+    </message>
+    <message>
+        <source>Mask Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation type="unfinished">温度</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished">名称</translation>
+    </message>
+    <message>
+        <source>Gender</source>
+        <translation type="unfinished">性别</translation>
+    </message>
+    <message>
+        <source>Date of Birth</source>
+        <translation type="unfinished">出生日期</translation>
+    </message>
+    <message>
+        <source>ID No.</source>
+        <translation type="unfinished">证件号</translation>
+    </message>
+    <message>
+        <source>Country</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Province</source>
+        <translation type="unfinished">省份</translation>
+    </message>
+    <message>
+        <source>City</source>
+        <translation type="unfinished">城市</translation>
+    </message>
+    <message>
+        <source>Face Image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Library Photo</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ExportRecordPassingThread</name>
+    <message>
+        <source>Alarm Time</source>
+        <translation type="unfinished">报警时间</translation>
+    </message>
+    <message>
+        <source>Alarm Source</source>
+        <translation type="unfinished">报警源</translation>
+    </message>
+    <message>
+        <source>Mask Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation type="unfinished">温度</translation>
+    </message>
+    <message>
+        <source>Face Image</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ExportSnapRecordThread</name>
+    <message>
+        <source>Unknown</source>
+        <translation type="unfinished">未知</translation>
+    </message>
+    <message>
+        <source>Failed to open file.</source>
+        <translation type="unfinished">打开文件失败。</translation>
+    </message>
+    <message>
+        <source>Failed to create the folder %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to write the file %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>FaceAddToLibDialog</name>
     <message>
         <source>Add To Face Lib</source>
@@ -4716,6 +6599,375 @@
     </message>
 </context>
 <context>
+    <name>FaceBatchAdddlg</name>
+    <message>
+        <source>Select All</source>
+        <translation type="unfinished">全选</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished">添加</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished">删除</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished">确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">取消</translation>
+    </message>
+    <message>
+        <source>Batch Add</source>
+        <translation type="unfinished">批量添加</translation>
+    </message>
+    <message>
+        <source>Select Image</source>
+        <translation type="unfinished">选择图片</translation>
+    </message>
+    <message>
+        <source>Images (*.jpg)</source>
+        <translation type="unfinished">图片 (*.jpg)</translation>
+    </message>
+    <message>
+        <source>Up to 16 faces are allowed at a time.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select at least one image.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please complete personnel info.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select images.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FaceConfigChnPanel</name>
+    <message>
+        <source>root</source>
+        <translation type="unfinished">根节点</translation>
+    </message>
+    <message>
+        <source>(Remaining capacity for face monitoring: %1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FaceConfigCopyTo</name>
+    <message>
+        <source>Video Channel</source>
+        <translation type="unfinished">视频通道</translation>
+    </message>
+    <message>
+        <source>Copy To</source>
+        <translation type="unfinished">复制到</translation>
+    </message>
+</context>
+<context>
+    <name>FaceConfigDevice</name>
+    <message>
+        <source>Please ensure sufficient capacity on the device.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select Monitoring Device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Face(s) selected: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Up to %1 devices allowed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selected Device</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FaceConfigDialog</name>
+    <message>
+        <source>Previous</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished">确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">取消</translation>
+    </message>
+    <message>
+        <source>Add Monitoring Task</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FaceConfigForChnDlg</name>
+    <message>
+        <source>Task Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monitoring Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Threshold</source>
+        <translation type="unfinished">报警阈值</translation>
+    </message>
+    <message>
+        <source>Remarks</source>
+        <translation type="unfinished">备注</translation>
+    </message>
+    <message>
+        <source>%1 to %2 characters</source>
+        <translation type="unfinished">%1~%2 个字符</translation>
+    </message>
+    <message>
+        <source>Match Alarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not Match Alarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation type="unfinished">全部</translation>
+    </message>
+    <message>
+        <source>Add Monitoring Task</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modify Monitoring Task</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter the task name.</source>
+        <translation type="unfinished">请输入任务名称。</translation>
+    </message>
+    <message>
+        <source>Please select at least one face library.</source>
+        <translation type="unfinished">请至少选择一个人脸库。</translation>
+    </message>
+</context>
+<context>
+    <name>FaceConfigForm</name>
+    <message>
+        <source>Video Channel</source>
+        <translation type="unfinished">视频通道</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished">添加</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished">删除</translation>
+    </message>
+    <message>
+        <source>Copy To</source>
+        <translation type="unfinished">复制到</translation>
+    </message>
+    <message>
+        <source>Total 0</source>
+        <translation type="unfinished">共 0 条</translation>
+    </message>
+    <message>
+        <source>Per Page</source>
+        <translation type="unfinished">每页</translation>
+    </message>
+    <message>
+        <source>Task Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Threshold</source>
+        <translation type="unfinished">报警阈值</translation>
+    </message>
+    <message>
+        <source>Remarks</source>
+        <translation type="unfinished">备注</translation>
+    </message>
+    <message>
+        <source>Face Library</source>
+        <translation type="unfinished">人脸库</translation>
+    </message>
+    <message>
+        <source>Monitoring Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation type="unfinished">状态</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation type="unfinished">操作</translation>
+    </message>
+    <message>
+        <source>Match Alarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not Match Alarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation type="unfinished">全部</translation>
+    </message>
+    <message>
+        <source>In Use</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not In Use</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation type="unfinished">编辑</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation type="unfinished">禁用</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation type="unfinished">启用</translation>
+    </message>
+    <message>
+        <source>Please select at least one monitoring task.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete it?</source>
+        <translation type="unfinished">确定要删除吗？</translation>
+    </message>
+    <message>
+        <source>Do you want to delete it?</source>
+        <translation type="unfinished">确定要删除吗？</translation>
+    </message>
+    <message>
+        <source>Task Name %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 - %2 Total %3</source>
+        <translation type="unfinished">%1 - %2 共 %3 条</translation>
+    </message>
+    <message>
+        <source>Monitoring Task</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FaceConfigInfo</name>
+    <message>
+        <source>Remarks</source>
+        <translation type="unfinished">备注</translation>
+    </message>
+    <message>
+        <source>%1 to %2 characters</source>
+        <translation type="unfinished">%1~%2 个字符</translation>
+    </message>
+    <message>
+        <source>Please select at least one face library or one face.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FaceConfigModify</name>
+    <message>
+        <source>Remarks</source>
+        <translation type="unfinished">备注</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished">确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">取消</translation>
+    </message>
+    <message>
+        <source>Edit Monitoring Task</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select at least one face library or one face.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FaceConfigResult</name>
+    <message>
+        <source>Message</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failure Records</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished">确定</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operation succeeded.</source>
+        <translation type="unfinished">操作成功。</translation>
+    </message>
+    <message>
+        <source>Operations to the following devices failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FaceConfigSelFace</name>
+    <message>
+        <source>Select Face</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Note: Up to 32 faces are allowed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>FaceConfigSelLib</name>
     <message>
         <source>Face Library</source>
@@ -4724,6 +6976,202 @@
     <message>
         <source>Root Library(%1)</source>
         <translation>根库(%1)</translation>
+    </message>
+</context>
+<context>
+    <name>FaceCustomProperty</name>
+    <message>
+        <source>Edit</source>
+        <translation type="unfinished">编辑</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation type="unfinished">启用</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation type="unfinished">禁用</translation>
+    </message>
+</context>
+<context>
+    <name>FaceCustomPropertyDlg</name>
+    <message>
+        <source>Custom Attribute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Attribute Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished">确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">取消</translation>
+    </message>
+    <message>
+        <source>Please enter a name.</source>
+        <translation type="unfinished">请输入名称。</translation>
+    </message>
+</context>
+<context>
+    <name>FaceForm</name>
+    <message>
+        <source>Attribute1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Attribute2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Attribute3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Attribute4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Attribute5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Realtime Monitoring</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Face Library Management</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monitoring Task</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Records</source>
+        <translation type="unfinished">报警记录</translation>
+    </message>
+    <message>
+        <source>Pass-Thru Records</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FaceImportDlg</name>
+    <message>
+        <source>Import Data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Note: Make sure the size of each photo is between 10KB and 500KB, and the file to import complies with the template.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Generate Template</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation type="unfinished">浏览...</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File Path</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Importing data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed Items</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit Failure Records</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished">关闭</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished">名称</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation type="unfinished">编号</translation>
+    </message>
+    <message>
+        <source>Gender</source>
+        <translation type="unfinished">性别</translation>
+    </message>
+    <message>
+        <source>Date of Birth</source>
+        <translation type="unfinished">出生日期</translation>
+    </message>
+    <message>
+        <source>Native Place</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ID Type</source>
+        <translation type="unfinished">证件类型</translation>
+    </message>
+    <message>
+        <source>ID No.</source>
+        <translation type="unfinished">证件号</translation>
+    </message>
+    <message>
+        <source>IC Card No.</source>
+        <translation type="unfinished">IC 卡号</translation>
+    </message>
+    <message>
+        <source>Remarks</source>
+        <translation type="unfinished">备注</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation type="unfinished">设备</translation>
+    </message>
+    <message>
+        <source>library</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error Info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select File</source>
+        <translation type="unfinished">选择文件</translation>
+    </message>
+    <message>
+        <source>Import File(*.csv)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import File(*.xlsx)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select the file to import.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not Found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Closing the page will stop data import. Continue?</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -4755,6 +7203,233 @@
     <message>
         <source>Please enter a name.</source>
         <translation>请输入名称。</translation>
+    </message>
+</context>
+<context>
+    <name>FaceLibForm</name>
+    <message>
+        <source>Face Library</source>
+        <translation type="unfinished">人脸库</translation>
+    </message>
+    <message>
+        <source>Custom Attribute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation type="unfinished">全部</translation>
+    </message>
+    <message>
+        <source>Male</source>
+        <translation type="unfinished">男</translation>
+    </message>
+    <message>
+        <source>Female</source>
+        <translation type="unfinished">女</translation>
+    </message>
+    <message>
+        <source> Search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation type="unfinished">重置</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished">名称</translation>
+    </message>
+    <message>
+        <source>ID No.</source>
+        <translation type="unfinished">证件号</translation>
+    </message>
+    <message>
+        <source>Gender</source>
+        <translation type="unfinished">性别</translation>
+    </message>
+    <message>
+        <source>Note:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You need to enable face detection for face library operations.</source>
+        <translation type="unfinished">人脸库操作需要先启用人脸检测。</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation type="unfinished">全选</translation>
+    </message>
+    <message>
+        <source>Batch Add</source>
+        <translation type="unfinished">批量添加</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished">删除</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation type="unfinished">导出</translation>
+    </message>
+    <message>
+        <source>Generate Template</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Assign</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>List</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unidentified</source>
+        <translation type="unfinished">未知</translation>
+    </message>
+    <message>
+        <source>ID Card</source>
+        <translation type="unfinished">身份证</translation>
+    </message>
+    <message>
+        <source>IC Card</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Passport</source>
+        <translation type="unfinished">护照</translation>
+    </message>
+    <message>
+        <source>Driver&apos;s License</source>
+        <translation type="unfinished">驾驶证</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation type="unfinished">其他</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gender (Unidentified  Male  Female)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Person ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date of Birth</source>
+        <translation type="unfinished">出生日期</translation>
+    </message>
+    <message>
+        <source>Nationality</source>
+        <translation type="unfinished">国籍</translation>
+    </message>
+    <message>
+        <source>Province</source>
+        <translation type="unfinished">省份</translation>
+    </message>
+    <message>
+        <source>City</source>
+        <translation type="unfinished">城市</translation>
+    </message>
+    <message>
+        <source>ID Type (ID Card  Passport  Driver&apos;s License  Other)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remarks</source>
+        <translation type="unfinished">备注</translation>
+    </message>
+    <message>
+        <source>Image Path</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Template</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Template File(*.csv)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Template File(*.xlsx)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to open file.</source>
+        <translation type="unfinished">打开文件失败。</translation>
+    </message>
+    <message>
+        <source>Template generated successfully.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export Face Info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Face Info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Face Info(*.csv)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Face Info(*.xlsx)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The selected face(s) are not added to the monitoring list. Do you want to cancel the selection and continue the current operation?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No matches found.</source>
+        <translation type="unfinished">未找到匹配项。</translation>
+    </message>
+    <message>
+        <source>This face library is in use for monitoring and cannot be edited.</source>
+        <translation type="unfinished">该人脸库正在布控中，无法编辑。</translation>
+    </message>
+    <message>
+        <source>Please select at least one item.</source>
+        <translation type="unfinished">请至少选择一项。</translation>
+    </message>
+    <message>
+        <source>Do you want to delete it?</source>
+        <translation type="unfinished">确定要删除吗？</translation>
+    </message>
+    <message>
+        <source>The face is in use for monitoring and cannot be deleted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This face library is in use for monitoring and you cannot remove face(s) from it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to remove face(s) from the library?</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -4809,6 +7484,600 @@
     </message>
 </context>
 <context>
+    <name>FaceLibListDlg</name>
+    <message>
+        <source>Select Face Library</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Face Library</source>
+        <translation type="unfinished">人脸库</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished">确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">取消</translation>
+    </message>
+    <message>
+        <source>Please select at least one face library.</source>
+        <translation type="unfinished">请至少选择一个人脸库。</translation>
+    </message>
+</context>
+<context>
+    <name>FaceLibMemberDlg</name>
+    <message>
+        <source>Library</source>
+        <translation type="unfinished">库</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished">名称</translation>
+    </message>
+    <message>
+        <source>Date of Birth</source>
+        <translation type="unfinished">出生日期</translation>
+    </message>
+    <message>
+        <source>Unidentified</source>
+        <translation type="unfinished">未知</translation>
+    </message>
+    <message>
+        <source>Male</source>
+        <translation type="unfinished">男</translation>
+    </message>
+    <message>
+        <source>Female</source>
+        <translation type="unfinished">女</translation>
+    </message>
+    <message>
+        <source>Gender</source>
+        <translation type="unfinished">性别</translation>
+    </message>
+    <message>
+        <source>Nationality</source>
+        <translation type="unfinished">国籍</translation>
+    </message>
+    <message>
+        <source>ID Type</source>
+        <translation type="unfinished">证件类型</translation>
+    </message>
+    <message>
+        <source>Province</source>
+        <translation type="unfinished">省份</translation>
+    </message>
+    <message>
+        <source>ID No.</source>
+        <translation type="unfinished">证件号</translation>
+    </message>
+    <message>
+        <source>City</source>
+        <translation type="unfinished">城市</translation>
+    </message>
+    <message>
+        <source>Note: This face is in use for monitoring and cannot be edited.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Note: To continue editing, click Next.</source>
+        <translation type="unfinished">注：如需继续编辑，请单击“下一条”。</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation type="unfinished">完成</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">取消</translation>
+    </message>
+    <message>
+        <source>ID Card</source>
+        <translation type="unfinished">身份证</translation>
+    </message>
+    <message>
+        <source>Passport</source>
+        <translation type="unfinished">护照</translation>
+    </message>
+    <message>
+        <source>Driver&apos;s License</source>
+        <translation type="unfinished">驾驶证</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation type="unfinished">其他</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished">关闭</translation>
+    </message>
+    <message>
+        <source>Select Image</source>
+        <translation type="unfinished">选择图片</translation>
+    </message>
+    <message>
+        <source>Images (*.jpg)</source>
+        <translation type="unfinished">图片 (*.jpg)</translation>
+    </message>
+    <message>
+        <source>Please enter a name.</source>
+        <translation type="unfinished">请输入名称。</translation>
+    </message>
+    <message>
+        <source>Please enter an ID number.</source>
+        <translation type="unfinished">请输入证件号。</translation>
+    </message>
+</context>
+<context>
+    <name>FaceLibMemeberModel</name>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished">名称</translation>
+    </message>
+    <message>
+        <source>Gender</source>
+        <translation type="unfinished">性别</translation>
+    </message>
+    <message>
+        <source>Date of Birth</source>
+        <translation type="unfinished">出生日期</translation>
+    </message>
+    <message>
+        <source>Nationality</source>
+        <translation type="unfinished">国籍</translation>
+    </message>
+    <message>
+        <source>Province</source>
+        <translation type="unfinished">省份</translation>
+    </message>
+    <message>
+        <source>City</source>
+        <translation type="unfinished">城市</translation>
+    </message>
+    <message>
+        <source>ID Type</source>
+        <translation type="unfinished">证件类型</translation>
+    </message>
+    <message>
+        <source>ID No.</source>
+        <translation type="unfinished">证件号</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation type="unfinished">状态</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation type="unfinished">操作</translation>
+    </message>
+    <message>
+        <source>In Use</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not In Use</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FaceLiveDetail</name>
+    <message>
+        <source>View Details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Snapshot</source>
+        <translation type="unfinished">抓图</translation>
+    </message>
+    <message>
+        <source>Add To Face Lib</source>
+        <translation type="unfinished">添加到人脸库</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">取消</translation>
+    </message>
+    <message>
+        <source>Snap Info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Match Info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not Match Info</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FaceLiveForm</name>
+    <message>
+        <source>Video Channel</source>
+        <translation type="unfinished">视频通道</translation>
+    </message>
+    <message>
+        <source>The counting statistics are based on the live view snapshot data in this page. The statistics are cleared at 0:00 every day.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Mask:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abnormal Temperature:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear Statistics</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1-Window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4-Window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close All Windows</source>
+        <translation type="unfinished">关闭所有窗口</translation>
+    </message>
+    <message>
+        <source>Epidemic Control Config</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Attribute Config</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Snapshots</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>More &gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comparison Record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mask&amp;Temperature Records</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Match Alarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not Match Alarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All Cameras</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Live Cameras</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mask</source>
+        <translation type="unfinished">口罩</translation>
+    </message>
+    <message>
+        <source>No Mask</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation type="unfinished">未知</translation>
+    </message>
+    <message>
+        <source>Temperature: %1%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Time: %1</source>
+        <translation type="unfinished">报警时间：%1</translation>
+    </message>
+    <message>
+        <source>Alarm Source: %1</source>
+        <translation type="unfinished">报警源：%1</translation>
+    </message>
+    <message>
+        <source>Mask Type: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FaceMonitorList</name>
+    <message>
+        <source>Selected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished">删除</translation>
+    </message>
+</context>
+<context>
+    <name>FaceRecordDetail</name>
+    <message>
+        <source>Details</source>
+        <translation type="unfinished">详情</translation>
+    </message>
+    <message>
+        <source>Name       </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gender</source>
+        <translation type="unfinished">性别</translation>
+    </message>
+    <message>
+        <source>Date of Birth</source>
+        <translation type="unfinished">出生日期</translation>
+    </message>
+    <message>
+        <source>Native Place</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ID No.</source>
+        <translation type="unfinished">证件号</translation>
+    </message>
+    <message>
+        <source>Match</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Snapshot Details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Source</source>
+        <translation type="unfinished">报警源</translation>
+    </message>
+    <message>
+        <source>Snapshot Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mask</source>
+        <translation type="unfinished">口罩</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation type="unfinished">温度</translation>
+    </message>
+</context>
+<context>
+    <name>FaceRecordExportThread</name>
+    <message>
+        <source>Failed to open file.</source>
+        <translation type="unfinished">打开文件失败。</translation>
+    </message>
+    <message>
+        <source>Failed to create the folder %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to write the file %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FaceRecordForm</name>
+    <message>
+        <source>Monitoring Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Match Alarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not Match Alarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished">名称</translation>
+    </message>
+    <message>
+        <source>ID No.</source>
+        <translation type="unfinished">证件号</translation>
+    </message>
+    <message>
+        <source>Match</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Records</source>
+        <translation type="unfinished">报警记录</translation>
+    </message>
+</context>
+<context>
+    <name>FaceRecordPassing</name>
+    <message>
+        <source>Alarm Source</source>
+        <translation type="unfinished">报警源</translation>
+    </message>
+    <message>
+        <source>Pass-Thru Records</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FaceRecordPassingDetial</name>
+    <message>
+        <source>Details</source>
+        <translation type="unfinished">详情</translation>
+    </message>
+    <message>
+        <source>Alarm Source</source>
+        <translation type="unfinished">报警源</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation type="unfinished">时间</translation>
+    </message>
+    <message>
+        <source>Mask</source>
+        <translation type="unfinished">口罩</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation type="unfinished">温度</translation>
+    </message>
+</context>
+<context>
+    <name>FaceRecordSearch</name>
+    <message>
+        <source>Channel</source>
+        <translation type="unfinished">通道</translation>
+    </message>
+    <message>
+        <source>Alarm Time</source>
+        <translation type="unfinished">报警时间</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation type="unfinished">查询</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation type="unfinished">重置</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation type="unfinished">导出</translation>
+    </message>
+    <message>
+        <source>No matches found.</source>
+        <translation type="unfinished">未找到匹配项。</translation>
+    </message>
+    <message>
+        <source>Mask Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation type="unfinished">全部</translation>
+    </message>
+    <message>
+        <source>No mask</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mask</source>
+        <translation type="unfinished">口罩</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation type="unfinished">未知</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation type="unfinished">温度</translation>
+    </message>
+    <message>
+        <source>The start time should be earlier than the end time.</source>
+        <translation type="unfinished">开始时间应早于结束时间。</translation>
+    </message>
+    <message>
+        <source>The temperature range is invalid.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please search first.</source>
+        <translation type="unfinished">请先查询。</translation>
+    </message>
+    <message>
+        <source>Export finished.</source>
+        <translation type="unfinished">导出完成。</translation>
+    </message>
+    <message>
+        <source>Export stopped. The file holds the records written so far.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FaceSelMemberDlg</name>
+    <message>
+        <source>Select Face</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished">确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">取消</translation>
+    </message>
+    <message>
+        <source>Up to %1 faces are allowed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The selected face(s) are not added to the monitoring list. Do you want to cancel the selection and continue the current operation?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FaceShowPictrueWdt</name>
+    <message>
+        <source>&lt;Name&gt;</source>
+        <translation type="unfinished">&lt;名称&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;No.&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;ID No.&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation type="unfinished">编辑</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished">删除</translation>
+    </message>
+</context>
+<context>
     <name>FaceSnapInfoWdt</name>
     <message>
         <source>℃</source>
@@ -4825,6 +8094,37 @@
     <message>
         <source>Lib</source>
         <translation>库</translation>
+    </message>
+</context>
+<context>
+    <name>FaceWipeInDlg</name>
+    <message>
+        <source>Assign</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select Library</source>
+        <translation type="unfinished">选择库</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished">确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">取消</translation>
+    </message>
+    <message>
+        <source>Please select at least one item.</source>
+        <translation type="unfinished">请至少选择一项。</translation>
+    </message>
+    <message>
+        <source>%1 is already in use for monitoring, and the assign operation will be synced to the library on the monitoring device and affect the related monitoring task(s). Continue?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 are already in use for monitoring, and the assign operation will be synced to the libraries on the monitoring device(s) and affect the related monitoring task(s). Continue?</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -5171,14 +8471,6 @@
         <source>Devices are being added. Please wait.</source>
         <translation>正在添加设备，请稍候。</translation>
     </message>
-    <message>
-        <source>%1: %2</source>
-        <translation>%1: %2</translation>
-    </message>
-    <message>
-        <source>Failed to add the device.</source>
-        <translation>添加设备失败。</translation>
-    </message>
 </context>
 <context>
     <name>HistoryPanel</name>
@@ -5189,6 +8481,25 @@
     <message>
         <source>History</source>
         <translation>历史记录</translation>
+    </message>
+</context>
+<context>
+    <name>ImageAddWdt</name>
+    <message>
+        <source>Select Image</source>
+        <translation type="unfinished">选择图片</translation>
+    </message>
+    <message>
+        <source>Images (*.jpg)</source>
+        <translation type="unfinished">图片 (*.jpg)</translation>
+    </message>
+    <message>
+        <source>Oversize file. Please use image under 512 K.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to load the image.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -5220,6 +8531,348 @@
     <message>
         <source>Close</source>
         <translation>关闭</translation>
+    </message>
+</context>
+<context>
+    <name>ImportAccessBackground</name>
+    <message>
+        <source>Failure Records(Access Control)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select a valid file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Empty file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The imported file is invalid. Please download the template and try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error Info</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ImportBackground</name>
+    <message>
+        <source>Import finished.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ImportFaceBackground</name>
+    <message>
+        <source>Failure Records</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select a valid file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Empty file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error Info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The imported file is invalid. Please download the template and try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>InoutRecordExportThread</name>
+    <message>
+        <source>Door</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished">名称</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation type="unfinished">类型</translation>
+    </message>
+    <message>
+        <source>Entry/Exit Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Phone No.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Department</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Captured Photo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Registered Photo</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>IntercomForm</name>
+    <message>
+        <source>Audio Channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Two-way audio in use</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select an audio channel.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>IntercomPlayCtrl</name>
+    <message>
+        <source>Stop Two-way Audio</source>
+        <translation type="unfinished">停止语音对讲</translation>
+    </message>
+    <message>
+        <source>Start Two-way Audio</source>
+        <translation type="unfinished">开始语音对讲</translation>
+    </message>
+    <message>
+        <source>Stop Voice Broadcast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Voice Broadcast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turn MIC On</source>
+        <translation type="unfinished">开启麦克风</translation>
+    </message>
+    <message>
+        <source>Turn MIC Off</source>
+        <translation type="unfinished">关闭麦克风</translation>
+    </message>
+    <message>
+        <source>Turn Audio On</source>
+        <translation type="unfinished">开启声音</translation>
+    </message>
+    <message>
+        <source>Turn Audio Off</source>
+        <translation type="unfinished">关闭声音</translation>
+    </message>
+</context>
+<context>
+    <name>KeyboardCamModifyDlg</name>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished">名称</translation>
+    </message>
+    <message>
+        <source>Please enter a keyboard number.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KeyboardCameraCfg</name>
+    <message>
+        <source>Are you sure you want to delete it?</source>
+        <translation type="unfinished">确定要删除吗？</translation>
+    </message>
+</context>
+<context>
+    <name>KeyboardInfoModelEx</name>
+    <message>
+        <source>Keyboard No.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished">名称</translation>
+    </message>
+    <message>
+        <source>Stream Type</source>
+        <translation type="unfinished">码流类型</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation type="unfinished">操作</translation>
+    </message>
+    <message>
+        <source>Video Wall</source>
+        <translation type="unfinished">电视墙</translation>
+    </message>
+    <message>
+        <source>Sequence Resouce</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KeyboardLists</name>
+    <message>
+        <source>Main Stream</source>
+        <translation type="unfinished">主码流</translation>
+    </message>
+    <message>
+        <source>Sub Stream</source>
+        <translation type="unfinished">子码流</translation>
+    </message>
+    <message>
+        <source>Third Stream</source>
+        <translation type="unfinished">第三码流</translation>
+    </message>
+</context>
+<context>
+    <name>KeyboardNumberCfg</name>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished">添加</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished">删除</translation>
+    </message>
+</context>
+<context>
+    <name>KeyboardNumberDlg</name>
+    <message>
+        <source>Edit Item</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keyboard No.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stream Type</source>
+        <translation type="unfinished">码流类型</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished">确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">取消</translation>
+    </message>
+</context>
+<context>
+    <name>KeyboardPickDlg</name>
+    <message>
+        <source>Add Item</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished">确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">取消</translation>
+    </message>
+</context>
+<context>
+    <name>KeyboardSeqResCfg</name>
+    <message>
+        <source>Do you want to delete it?</source>
+        <translation type="unfinished">确定要删除吗？</translation>
+    </message>
+</context>
+<context>
+    <name>KeyboardSeqResModDlg</name>
+    <message>
+        <source>Sequence Resource</source>
+        <translation type="unfinished">轮巡资源</translation>
+    </message>
+    <message>
+        <source>Please input a keyboard number.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KeyboardWallCfg</name>
+    <message>
+        <source>Are you sure you want to delete it?</source>
+        <translation type="unfinished">确定要删除吗？</translation>
+    </message>
+</context>
+<context>
+    <name>KeyboardWallModDlg</name>
+    <message>
+        <source>Video Wall</source>
+        <translation type="unfinished">电视墙</translation>
+    </message>
+    <message>
+        <source>Please input a keyboard number.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KeyboardWidget</name>
+    <message>
+        <source>Camera</source>
+        <translation type="unfinished">摄像机</translation>
+    </message>
+    <message>
+        <source>Video Wall</source>
+        <translation type="unfinished">电视墙</translation>
+    </message>
+    <message>
+        <source>Sequence Resource</source>
+        <translation type="unfinished">轮巡资源</translation>
+    </message>
+</context>
+<context>
+    <name>Keyboard_Device_Dlg</name>
+    <message>
+        <source>Select a camera.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Keyboard_SeqRes_Dlg</name>
+    <message>
+        <source>Please select a sequence resource.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Keyboard_Wall_Dlg</name>
+    <message>
+        <source>Please select a video wall.</source>
+        <translation type="unfinished">请选择一个电视墙。</translation>
+    </message>
+</context>
+<context>
+    <name>ListPageForm</name>
+    <message>
+        <source>Please select one item.</source>
+        <translation type="unfinished">请选择一项。</translation>
+    </message>
+    <message>
+        <source>Please select at least one item.</source>
+        <translation type="unfinished">请至少选择一项。</translation>
+    </message>
+    <message>
+        <source>Deleting the item(s) may affect existing services. Continue?</source>
+        <translation type="unfinished">删除该项可能会影响现有业务，是否继续？</translation>
     </message>
 </context>
 <context>
@@ -5520,6 +9173,29 @@
     </message>
 </context>
 <context>
+    <name>LogExportThread</name>
+    <message>
+        <source>Log Time</source>
+        <translation type="unfinished">日志时间</translation>
+    </message>
+    <message>
+        <source>Username</source>
+        <translation type="unfinished">用户名</translation>
+    </message>
+    <message>
+        <source>Log Description</source>
+        <translation type="unfinished">日志描述</translation>
+    </message>
+    <message>
+        <source>Failed to open file.</source>
+        <translation type="unfinished">打开文件失败。</translation>
+    </message>
+    <message>
+        <source>Failed to write the file %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>LogForm</name>
     <message>
         <source>Login/Logout</source>
@@ -5626,24 +9302,24 @@
         <translation>请选择一条记录。</translation>
     </message>
     <message>
-        <source>Log Time</source>
-        <translation>日志时间</translation>
-    </message>
-    <message>
-        <source>Log Description</source>
-        <translation>日志描述</translation>
-    </message>
-    <message>
         <source>Export Log</source>
         <translation>导出日志</translation>
     </message>
     <message>
-        <source>Failed to open file.</source>
-        <translation>打开文件失败。</translation>
-    </message>
-    <message>
         <source>Logs exported successfully.</source>
         <translation>日志导出成功。</translation>
+    </message>
+    <message>
+        <source>Log File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>An export is still running.</source>
+        <translation type="unfinished">导出任务仍在进行中。</translation>
+    </message>
+    <message>
+        <source>Export stopped. No file was written.</source>
+        <translation type="unfinished">导出已停止，未写入任何文件。</translation>
     </message>
 </context>
 <context>
@@ -5971,10 +9647,1326 @@
     </message>
 </context>
 <context>
+    <name>MapDeviceAddEdit</name>
+    <message>
+        <source>Add Map Resource</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation type="unfinished">视频</translation>
+    </message>
+    <message>
+        <source>Alarm Input</source>
+        <translation type="unfinished">报警输入</translation>
+    </message>
+    <message>
+        <source>Alarm Output</source>
+        <translation type="unfinished">报警输出</translation>
+    </message>
+    <message>
+        <source>Map Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Icon Color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished">确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">取消</translation>
+    </message>
+    <message>
+        <source>Device Hot Spot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished">添加</translation>
+    </message>
+    <message>
+        <source>Failed to load the image (insufficient memory).</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MapForm</name>
+    <message>
+        <source>Map</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit Map</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Picture Management</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Hot Zone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation type="unfinished">编辑</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished">删除</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation type="unfinished">选择</translation>
+    </message>
+    <message>
+        <source>Close All</source>
+        <translation type="unfinished">全部关闭</translation>
+    </message>
+    <message>
+        <source>Clear Alarm</source>
+        <translation type="unfinished">清除报警</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation type="unfinished">视频</translation>
+    </message>
+    <message>
+        <source>Alarm Input</source>
+        <translation type="unfinished">报警输入</translation>
+    </message>
+    <message>
+        <source>Door Access Control</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation type="unfinished">设备</translation>
+    </message>
+    <message>
+        <source>Alarm Output</source>
+        <translation type="unfinished">报警输出</translation>
+    </message>
+    <message>
+        <source>The channel is not added on any map.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MapGraphicsItem</name>
+    <message>
+        <source>Color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished">删除</translation>
+    </message>
+    <message>
+        <source>Live View</source>
+        <translation type="unfinished">实况</translation>
+    </message>
+    <message>
+        <source>Playback</source>
+        <translation type="unfinished">回放</translation>
+    </message>
+    <message>
+        <source>Show Alarm Info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear Alarm</source>
+        <translation type="unfinished">清除报警</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play To Video Wall</source>
+        <translation type="unfinished">上墙播放</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation type="unfinished">未知</translation>
+    </message>
+    <message>
+        <source>Up to %1 channels of live video are allowed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trigger</source>
+        <translation type="unfinished">触发</translation>
+    </message>
+    <message>
+        <source>%1 is disconnected from the network.</source>
+        <translation type="unfinished">%1 已断开网络连接。</translation>
+    </message>
+</context>
+<context>
+    <name>MapPicAdd</name>
+    <message>
+        <source>Add Picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MapPicDlg</name>
+    <message>
+        <source>Picture Management</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished">删除</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished">关闭</translation>
+    </message>
+    <message>
+        <source>Please select at least one picture.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deleting the picture will also remove all the related maps. Continue?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MapPicManage</name>
+    <message>
+        <source>Choose Map</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Oversize file. Please use image under 20 M.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to add image(s) (image name exceeds 64 characters): %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to load the image: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MapPlaybackDlg</name>
+    <message>
+        <source>Playback</source>
+        <translation type="unfinished">回放</translation>
+    </message>
+</context>
+<context>
+    <name>MapPointEdit</name>
+    <message>
+        <source>Green</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gray</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished">确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">取消</translation>
+    </message>
+    <message>
+        <source>Hot Spot Info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Link Channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished">名称</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter the hot spot name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MapRelation</name>
+    <message>
+        <source>Map Resources</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation type="unfinished">编辑</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished">删除</translation>
+    </message>
+    <message>
+        <source>Locate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select a map first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deleting the map will also remove all the items on it. Continue?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MapSelList</name>
+    <message>
+        <source>Play To Video Wall</source>
+        <translation type="unfinished">上墙播放</translation>
+    </message>
+    <message>
+        <source>Live View</source>
+        <translation type="unfinished">实况</translation>
+    </message>
+    <message>
+        <source>Playback</source>
+        <translation type="unfinished">回放</translation>
+    </message>
+</context>
+<context>
+    <name>MapSelectRect</name>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished">关闭</translation>
+    </message>
+    <message>
+        <source>Select Operation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video Channel</source>
+        <translation type="unfinished">视频通道</translation>
+    </message>
+    <message>
+        <source>Alarm Input</source>
+        <translation type="unfinished">报警输入</translation>
+    </message>
+    <message>
+        <source>Alarm Output</source>
+        <translation type="unfinished">报警输出</translation>
+    </message>
+</context>
+<context>
+    <name>MapWidget</name>
+    <message>
+        <source>Reset</source>
+        <translation type="unfinished">重置</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation type="unfinished">放大</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation type="unfinished">缩小</translation>
+    </message>
+    <message>
+        <source>Add Map</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to load the image: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Up to seven layers of maps are allowed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select one hot zone or spot.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select at least one hot zone or spot.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete it?</source>
+        <translation type="unfinished">确定要删除吗？</translation>
+    </message>
+    <message>
+        <source>Alarm cleared successfully.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select the hot spot(s) where an alarm is being reported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The channel is not added on any map.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MapZoneEdit</name>
+    <message>
+        <source>Please enter the map name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select a picture.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Map</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Map Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Icon Color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished">添加</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished">确定</translation>
+    </message>
+    <message>
+        <source>Failed to load the image: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>MenuWdt</name>
     <message>
         <source>MenuWdt</source>
         <translation>MenuWdt</translation>
+    </message>
+</context>
+<context>
+    <name>MixDectectionVehDetail</name>
+    <message>
+        <source>Details</source>
+        <translation type="unfinished">详情</translation>
+    </message>
+    <message>
+        <source>Vehicle Photo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Captured Info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Snapshot Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Camera Name</source>
+        <translation type="unfinished">摄像机名称</translation>
+    </message>
+    <message>
+        <source>Cause</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plate No.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plate Color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plate Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vehicle Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vehicle Color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vehicle Logo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation type="unfinished">速度</translation>
+    </message>
+    <message>
+        <source>Show Original Snapshot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show Vehicle Photo</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MixDetectLiveFormSnapDetail</name>
+    <message>
+        <source>Snapshot</source>
+        <translation type="unfinished">抓图</translation>
+    </message>
+    <message>
+        <source>Alarm Source</source>
+        <translation type="unfinished">报警源</translation>
+    </message>
+    <message>
+        <source>Snapshot Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Motor Vehicle Info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plate Color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plate Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vehicle Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vehicle Color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vehicle Logo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation type="unfinished">速度</translation>
+    </message>
+    <message>
+        <source>Non-Motor Vehicle Info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gender</source>
+        <translation type="unfinished">性别</translation>
+    </message>
+    <message>
+        <source>Age</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upper Garment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Non-Motor Vehicle Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation type="unfinished">摄像机</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation type="unfinished">时间</translation>
+    </message>
+    <message>
+        <source>Shoe Style</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Glasses Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bag Style</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished">关闭</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation type="unfinished">详情</translation>
+    </message>
+    <message>
+        <source>Person Info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lower Garment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hairstyle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Face Info</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MixDetectionFace</name>
+    <message>
+        <source>Gender</source>
+        <translation type="unfinished">性别</translation>
+    </message>
+    <message>
+        <source>Age</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Glasses Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upper Garment Style</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upper Garment Color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lower Garment Style</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lower Garment Color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shoe Style</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hairstyle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bag Style</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MixDetectionFaceWig</name>
+    <message>
+        <source>Alarm Time</source>
+        <translation type="unfinished">报警时间</translation>
+    </message>
+    <message>
+        <source>Camera Name</source>
+        <translation type="unfinished">摄像机名称</translation>
+    </message>
+    <message>
+        <source>Age</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gender</source>
+        <translation type="unfinished">性别</translation>
+    </message>
+</context>
+<context>
+    <name>MixDetectionForm</name>
+    <message>
+        <source>Realtime Monitoring</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Detection Records</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Child</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Teenager</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Youth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Middle Age</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Senior</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation type="unfinished">否</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation type="unfinished">是</translation>
+    </message>
+    <message>
+        <source>Common Glasses</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sunglasses</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation type="unfinished">其他</translation>
+    </message>
+    <message>
+        <source>Short Sleeve</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Long Sleeve</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shorts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trousers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Front</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Side</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Boots</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ordinary Shoes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Long Hair</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Short Hair</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Handbag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Backpack</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Motionless</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upward</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Downward</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Leftward</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rightward</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upper Left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lower Left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upper Right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lower Right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bicycle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3-wheel Vehicle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Motorcycle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Electric Scooter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2-wheel Vehicle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gray</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Orange</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Brown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Purple</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cyan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pink</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transparent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Silvery White</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yellow&amp;Green</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gradated Green</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Moderate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation type="unfinished">未知</translation>
+    </message>
+</context>
+<context>
+    <name>MixDetectionLiveForm</name>
+    <message>
+        <source>Video Channel</source>
+        <translation type="unfinished">视频通道</translation>
+    </message>
+    <message>
+        <source>Close All</source>
+        <translation type="unfinished">全部关闭</translation>
+    </message>
+    <message>
+        <source>Snapshot</source>
+        <translation type="unfinished">抓图</translation>
+    </message>
+    <message>
+        <source>Pedestrian/Non-Motor Vehicle/Motor Vehicle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Face Recognition</source>
+        <translation type="unfinished">人脸识别</translation>
+    </message>
+</context>
+<context>
+    <name>MixDetectionLiveFormFaceInfo</name>
+    <message>
+        <source>Age</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gender</source>
+        <translation type="unfinished">性别</translation>
+    </message>
+    <message>
+        <source>Glasses Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MixDetectionLiveFormInfo</name>
+    <message>
+        <source>Gender</source>
+        <translation type="unfinished">性别</translation>
+    </message>
+    <message>
+        <source>Age</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upper Garment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lower Garment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shoe Style</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hairstyle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation type="unfinished">速度</translation>
+    </message>
+    <message>
+        <source>Vehicle Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plate No.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vehicle Color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vehicle Logo</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MixDetectionNoVehDetail</name>
+    <message>
+        <source>Snapshot</source>
+        <translation type="unfinished">抓图</translation>
+    </message>
+    <message>
+        <source>Alarm Source</source>
+        <translation type="unfinished">报警源</translation>
+    </message>
+    <message>
+        <source>Snapshot Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Motor Vehicle Info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plate Color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plate Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vehicle Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vehicle Color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vehicle Logo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation type="unfinished">速度</translation>
+    </message>
+    <message>
+        <source>Face Info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gender</source>
+        <translation type="unfinished">性别</translation>
+    </message>
+    <message>
+        <source>Age</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Glasses Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Person Info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upper Garment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lower Garment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shoe Style</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hairstyle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bag Style</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Non-Motor Vehicle Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished">关闭</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation type="unfinished">详情</translation>
+    </message>
+</context>
+<context>
+    <name>MixDetectionPerson</name>
+    <message>
+        <source>Gender</source>
+        <translation type="unfinished">性别</translation>
+    </message>
+    <message>
+        <source>Age</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upper Garment Style</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upper Garment Color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lower Garment Style</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lower Garment Color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shoe Style</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hairstyle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bag Style</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation type="unfinished">速度</translation>
+    </message>
+    <message>
+        <source>Vehicle Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MixDetectionPersonWig</name>
+    <message>
+        <source>Camera Name</source>
+        <translation type="unfinished">摄像机名称</translation>
+    </message>
+    <message>
+        <source>Age</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gender</source>
+        <translation type="unfinished">性别</translation>
+    </message>
+    <message>
+        <source>Upper Garment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lower Garment</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MixDetectionVehicle</name>
+    <message>
+        <source>Vehicle Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plate Color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plate Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation type="unfinished">速度</translation>
+    </message>
+    <message>
+        <source>Vehicle Color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plate No.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vehicle Logo</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MixDetectionVehicleWig</name>
+    <message>
+        <source>Plate No.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Camera Name</source>
+        <translation type="unfinished">摄像机名称</translation>
+    </message>
+    <message>
+        <source>Vehicle Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vehicle Color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MixDetectionVideoStructForm</name>
+    <message>
+        <source>Search Object</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Person</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vehicle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Face</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MixRecordSearch</name>
+    <message>
+        <source>Channel</source>
+        <translation type="unfinished">通道</translation>
+    </message>
+    <message>
+        <source>Alarm Time</source>
+        <translation type="unfinished">报警时间</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation type="unfinished">今天</translation>
+    </message>
+    <message>
+        <source>Last 3 days</source>
+        <translation type="unfinished">最近3天</translation>
+    </message>
+    <message>
+        <source>Last 7 days</source>
+        <translation type="unfinished">最近7天</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation type="unfinished">查询</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation type="unfinished">重置</translation>
+    </message>
+    <message>
+        <source>The start time should be earlier than the end time.</source>
+        <translation type="unfinished">开始时间应早于结束时间。</translation>
+    </message>
+    <message>
+        <source>The search time should not exceed one week.</source>
+        <translation type="unfinished">查询时间不能超过一周。</translation>
     </message>
 </context>
 <context>
@@ -6518,6 +11510,169 @@
     </message>
 </context>
 <context>
+    <name>PassengerForm</name>
+    <message>
+        <source>Realtime Statistics</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Report Statistics</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PassengerProgress</name>
+    <message>
+        <source>Counting...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation type="unfinished">停止</translation>
+    </message>
+</context>
+<context>
+    <name>PassengerReal</name>
+    <message>
+        <source>Video Channel</source>
+        <translation type="unfinished">视频通道</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>People Remaining</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>People Entered</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>People Left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select at least one video channel.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PassengerRealPlayCtrl</name>
+    <message>
+        <source>Layout</source>
+        <translation type="unfinished">布局</translation>
+    </message>
+    <message>
+        <source>Close All Windows</source>
+        <translation type="unfinished">关闭所有窗口</translation>
+    </message>
+    <message>
+        <source>Exit Full Screen</source>
+        <translation type="unfinished">退出全屏</translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <translation type="unfinished">全屏</translation>
+    </message>
+</context>
+<context>
+    <name>PassengerReport</name>
+    <message>
+        <source>Video Channel</source>
+        <translation type="unfinished">视频通道</translation>
+    </message>
+    <message>
+        <source>Counting Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation type="unfinished">今天</translation>
+    </message>
+    <message>
+        <source>Last 7 days</source>
+        <translation type="unfinished">最近7天</translation>
+    </message>
+    <message>
+        <source>Last 30 days</source>
+        <translation type="unfinished">最近7天 {30 ?}</translation>
+    </message>
+    <message>
+        <source>(People)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Switch to line chart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Switch to bar chart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>People Entered</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>People Left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation type="unfinished">导出</translation>
+    </message>
+    <message>
+        <source>By Minute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>By Hour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>By Day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>By Month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select at least one video channel.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The start time should be earlier than the end time.</source>
+        <translation type="unfinished">开始时间应早于结束时间。</translation>
+    </message>
+    <message>
+        <source>The counting time should not exceed 60 time units (min/hour/day/month).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Succeeded</source>
+        <translation type="unfinished">成功</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation type="unfinished">失败</translation>
+    </message>
+    <message>
+        <source>Export failed: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>People counting statistics exported successfully.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PatrolDlg</name>
     <message>
         <source>Sequence Resource Info</source>
@@ -6582,18 +11737,6 @@
         <source>Delete</source>
         <translation>删除</translation>
     </message>
-    <message>
-        <source>Please select one item.</source>
-        <translation>请选择一项。</translation>
-    </message>
-    <message>
-        <source>Please select at least one item.</source>
-        <translation>请至少选择一项。</translation>
-    </message>
-    <message>
-        <source>Deleting the item(s) may affect existing services. Continue?</source>
-        <translation>删除该项可能会影响现有业务，是否继续？</translation>
-    </message>
 </context>
 <context>
     <name>PatrolList</name>
@@ -6624,17 +11767,6 @@
     <message>
         <source>Please select one item.</source>
         <translation>请选择一项。</translation>
-    </message>
-</context>
-<context>
-    <name>PatrolModel</name>
-    <message>
-        <source>Name</source>
-        <translation>名称</translation>
-    </message>
-    <message>
-        <source>Remarks</source>
-        <translation>备注</translation>
     </message>
 </context>
 <context>
@@ -6910,6 +12042,10 @@
         <source>Switching the source will clear current search results. Continue?</source>
         <translation>切换来源将清除当前查询结果，是否继续？</translation>
     </message>
+    <message>
+        <source>You do not have permission for this operation.</source>
+        <translation type="unfinished">您没有该操作的权限。</translation>
+    </message>
 </context>
 <context>
     <name>PlayBackTimelineForm</name>
@@ -6983,22 +12119,6 @@
         <translation>选择码流</translation>
     </message>
     <message>
-        <source>Stream</source>
-        <translation>码流</translation>
-    </message>
-    <message>
-        <source>Main Stream</source>
-        <translation>主码流</translation>
-    </message>
-    <message>
-        <source>Sub Stream</source>
-        <translation>子码流</translation>
-    </message>
-    <message>
-        <source>Third Stream</source>
-        <translation>第三码流</translation>
-    </message>
-    <message>
         <source>OK</source>
         <translation>确定</translation>
     </message>
@@ -7009,6 +12129,10 @@
     <message>
         <source>Please select a stream.</source>
         <translation>请选择码流。</translation>
+    </message>
+    <message>
+        <source>Stream Type</source>
+        <translation type="unfinished">码流类型</translation>
     </message>
 </context>
 <context>
@@ -7306,6 +12430,29 @@
     </message>
 </context>
 <context>
+    <name>PtzPanel</name>
+    <message>
+        <source>Please select a preset.</source>
+        <translation type="unfinished">请选择一个预置位。</translation>
+    </message>
+    <message>
+        <source>Recorded Patrol</source>
+        <translation type="unfinished">录制巡航</translation>
+    </message>
+    <message>
+        <source>Please select a valid patrol route.</source>
+        <translation type="unfinished">请选择一条有效的巡航路线。</translation>
+    </message>
+    <message>
+        <source>The patrol route number should not be greater than %1.</source>
+        <translation type="unfinished">巡航路线编号不能大于%1。</translation>
+    </message>
+    <message>
+        <source>Patrol route recorded successfully.</source>
+        <translation type="unfinished">巡航路线录制成功。</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Center</source>
@@ -7330,6 +12477,81 @@
     <message>
         <source>General</source>
         <translation>普通</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished">确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">取消</translation>
+    </message>
+    <message>
+        <source>Match Alarm: Alarm when a match is found for the snapshot.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not Match Alarm: Alarm when no matches are found for the snapshot.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Task Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 to %2 characters</source>
+        <translation type="unfinished">%1~%2 个字符</translation>
+    </message>
+    <message>
+        <source>Monitoring Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monitoring Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Match Alarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not Match Alarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monitoring Object</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Face Library</source>
+        <translation type="unfinished">人脸库</translation>
+    </message>
+    <message>
+        <source>Face</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter a task name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The start time should be earlier than the end time.</source>
+        <translation type="unfinished">开始时间应早于结束时间。</translation>
+    </message>
+</context>
+<context>
+    <name>QuickRangeButtons</name>
+    <message>
+        <source>Today</source>
+        <translation type="unfinished">今天</translation>
+    </message>
+    <message>
+        <source>Last 7 days</source>
+        <translation type="unfinished">最近7天</translation>
+    </message>
+    <message>
+        <source>Last 30 days</source>
+        <translation type="unfinished">最近7天 {30 ?}</translation>
     </message>
 </context>
 <context>
@@ -7783,6 +13005,95 @@
     </message>
 </context>
 <context>
+    <name>RecordListPage</name>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished">名称</translation>
+    </message>
+    <message>
+        <source>Remarks</source>
+        <translation type="unfinished">备注</translation>
+    </message>
+</context>
+<context>
+    <name>RememberPassword</name>
+    <message>
+        <source>The password cannot be remembered: the key file cannot be used (see the log).</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ScenePlanPanel</name>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished">添加</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation type="unfinished">编辑</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished">删除</translation>
+    </message>
+    <message>
+        <source>Failed to start scene sequence.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to pause scene sequence.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to resume scene sequence.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to stop scene sequence.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scene sequence is already started.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation type="unfinished">停止</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation type="unfinished">播放</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation type="unfinished">暂停</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation type="unfinished">继续</translation>
+    </message>
+    <message>
+        <source>No more scene sequence plans allowed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select one item.</source>
+        <translation type="unfinished">请选择一项。</translation>
+    </message>
+    <message>
+        <source>Cannot edit a scene sequence that is in use.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot delete a scene sequence that is in use.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete it?</source>
+        <translation type="unfinished">确定要删除吗？</translation>
+    </message>
+</context>
+<context>
     <name>SearchEdit</name>
     <message>
         <source>Enter Keywords</source>
@@ -7860,6 +13171,85 @@
     <message>
         <source>Alarm Output</source>
         <translation>报警输出</translation>
+    </message>
+</context>
+<context>
+    <name>SignalSourceGroupImport</name>
+    <message>
+        <source>Group Management</source>
+        <translation type="unfinished">分组管理</translation>
+    </message>
+    <message>
+        <source>Encoding Device</source>
+        <translation type="unfinished">编码设备</translation>
+    </message>
+    <message>
+        <source>Import Selected</source>
+        <translation type="unfinished">导入所选</translation>
+    </message>
+    <message>
+        <source>Import All</source>
+        <translation type="unfinished">全部导入</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation type="unfinished">分组</translation>
+    </message>
+    <message>
+        <source>Add Group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Signal Source</source>
+        <translation type="unfinished">信号源</translation>
+    </message>
+    <message>
+        <source>IPC</source>
+        <translation type="unfinished">IPC</translation>
+    </message>
+    <message>
+        <source>Group Info</source>
+        <translation type="unfinished">分组信息</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete it?</source>
+        <translation type="unfinished">确定要删除吗？</translation>
+    </message>
+    <message>
+        <source>Deleted successfully.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel Info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select a channel.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select a group.</source>
+        <translation type="unfinished">请选择一个分组。</translation>
+    </message>
+    <message>
+        <source>Imported successfully.</source>
+        <translation type="unfinished">导入成功。</translation>
+    </message>
+    <message>
+        <source>Import failed.</source>
+        <translation type="unfinished">导入失败。</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation type="unfinished">重命名</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished">删除</translation>
     </message>
 </context>
 <context>
@@ -8693,6 +14083,54 @@
     <message>
         <source>Open Folder</source>
         <translation>打开文件夹</translation>
+    </message>
+</context>
+<context>
+    <name>TaskConInfoModelEx</name>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished">名称</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation type="unfinished">状态</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation type="unfinished">操作</translation>
+    </message>
+</context>
+<context>
+    <name>TaskConInfoTableView</name>
+    <message>
+        <source>Details</source>
+        <translation type="unfinished">详情</translation>
+    </message>
+    <message>
+        <source>Activate</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TaskConInfoViewDelegate</name>
+    <message>
+        <source>Active</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inactive</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TaskResultInfoModelEx</name>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished">名称</translation>
+    </message>
+    <message>
+        <source>Error Info</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -10560,6 +15998,14 @@
         <source>Skip deleting user(%1), cause: users cannot delete themselves.</source>
         <translation>跳过删除用户(%1)，原因：用户不能删除自己。</translation>
     </message>
+    <message>
+        <source>Username</source>
+        <translation type="unfinished">用户名</translation>
+    </message>
+    <message>
+        <source>User Level</source>
+        <translation type="unfinished">用户级别</translation>
+    </message>
 </context>
 <context>
     <name>UserInfo</name>
@@ -10756,10 +16202,6 @@
         <translation>添加</translation>
     </message>
     <message>
-        <source>%1 to %2 characters</source>
-        <translation>%1~%2 个字符</translation>
-    </message>
-    <message>
         <source>Camera</source>
         <translation>摄像机</translation>
     </message>
@@ -10779,16 +16221,1172 @@
         <source>The admin password must be set.</source>
         <translation>必须设置 admin 密码。</translation>
     </message>
-</context>
-<context>
-    <name>UserModel</name>
     <message>
-        <source>Username</source>
-        <translation>用户名</translation>
+        <source>%1 to %2 characters, including letters and digits</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>User Level</source>
-        <translation>用户级别</translation>
+        <source>The username may contain only letters (a-z, A-Z), digits (0-9), underscores (_), hyphens (-), plus signs (+) and dots (.).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The password must have at least 8 characters, including letters and digits.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VehicleCarLogo</name>
+    <message>
+        <source>All</source>
+        <translation type="unfinished">全部</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation type="unfinished">选择</translation>
+    </message>
+</context>
+<context>
+    <name>VehicleCarLogoDlg</name>
+    <message>
+        <source>Select a Vehicle Make</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished">确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">取消</translation>
+    </message>
+</context>
+<context>
+    <name>VehicleConfigDialog</name>
+    <message>
+        <source>Edit Monitoring Task</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Monitoring Task</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished">确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">取消</translation>
+    </message>
+</context>
+<context>
+    <name>VehicleConfigForm</name>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished">添加</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished">删除</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished">名称</translation>
+    </message>
+    <message>
+        <source>Start time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remarks</source>
+        <translation type="unfinished">备注</translation>
+    </message>
+    <message>
+        <source>Alarm Type</source>
+        <translation type="unfinished">报警类型</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation type="unfinished">状态</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation type="unfinished">操作</translation>
+    </message>
+    <message>
+        <source>In Use</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not In Use</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation type="unfinished">编辑</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation type="unfinished">禁用</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation type="unfinished">启用</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete it?</source>
+        <translation type="unfinished">确定要删除吗？</translation>
+    </message>
+    <message>
+        <source>Please select at least one monitoring task.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monitoring Task</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VehicleConfigInfo</name>
+    <message>
+        <source>Match</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not Match</source>
+        <translation type="unfinished">未匹配</translation>
+    </message>
+    <message>
+        <source>Match Alarm: Alarm when a match is found for the snapshot.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not Match Alarm: Alarm when no matches are found for the snapshot.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cause</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vehicle Library</source>
+        <translation type="unfinished">车辆库</translation>
+    </message>
+    <message>
+        <source>Vehicle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Task Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monitoring Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remarks</source>
+        <translation type="unfinished">备注</translation>
+    </message>
+    <message>
+        <source>Monitoring Object</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter a task name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select at least one vehicle library or one vehicle.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VehicleConfigSelLib</name>
+    <message>
+        <source>Root Library</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VehicleConfigSelVehicle</name>
+    <message>
+        <source>Select Vehicle</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VehicleForm</name>
+    <message>
+        <source>Black</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gray</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Orange</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Brown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Purple</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cyan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pink</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transparent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Silvery White</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yellow&amp;Green</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gradated Green</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Large Vehicle Plate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Small Vehicle Plate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Embassy Vehicle Plate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Consulate Vehicle Plate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Common Motorcycle Plate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Light Motorcycle Plate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Embassy Motorcycle Plate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Consulate Motorcycle Plate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Low Speed Vehicle Plate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tractor Plate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trailer Plate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Coach Vehicle Plate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Coach Motorcycle Plate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Temporary Entry Vehicle Plate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Temporary Entry Motorcycle Plate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Temporary Vehicle Plate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Police Vehicle Plate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Police Motorcycle Plate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Border Crossing Vehicle (Hong Kong) Plate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Border Crossing Vehicle (Macau) Plate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Armed Police Plate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Military Plate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3-Wheel Vehicle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Small Vehicle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mid-size Vehicle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Large Vehicle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2-wheel Vehicle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Motorcycle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tractor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Farm Truck</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sedan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SUV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minibus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Van</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Medium car</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Large Bus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Large Truck</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pickup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MPV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Roadster</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mini Car</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Two-box Sedan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Three-box Sedan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Light Bus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Medium Duty Truck</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trailer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tanker</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Street Sprinkler</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation type="unfinished">其他</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation type="unfinished">未知</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation type="unfinished">全部</translation>
+    </message>
+    <message>
+        <source>Robbed Vehicle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stolen Vehicle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Suspect Vehicle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Traffic Violation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Emergency Control</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vehicle Library Management</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monitoring Task</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Realtime Monitoring</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Records</source>
+        <translation type="unfinished">报警记录</translation>
+    </message>
+    <message>
+        <source>Pass-Thru Records</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Match Alarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not Match Alarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VehicleImportDlg</name>
+    <message>
+        <source>Import Data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Note: Make sure each photo is less than 2M, and the file to import complies with the template.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download Template</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File Path</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation type="unfinished">浏览...</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Importing data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed Items</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plate No.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plate Color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plate Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vehicle Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vehicle Color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error Info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished">关闭</translation>
+    </message>
+    <message>
+        <source>Select File</source>
+        <translation type="unfinished">选择文件</translation>
+    </message>
+    <message>
+        <source>Import File(*.csv)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import File(*.xlsx)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select the file to import.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Closing the page will stop data import. Continue?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VehicleImportWorker</name>
+    <message>
+        <source>Please select a valid file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Empty file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid file format.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The vehicle plate number must not be empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import finished.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VehicleLibBatchAddDlg</name>
+    <message>
+        <source>Vehicle Info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vehicle Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plate No.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plate Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plate Color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vehicle Color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vehicle Photo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Image size up to 2M.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished">删除</translation>
+    </message>
+    <message>
+        <source>Note: Click Next to save and continue to add a new vehicle.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">取消</translation>
+    </message>
+    <message>
+        <source>Select Image</source>
+        <translation type="unfinished">选择图片</translation>
+    </message>
+    <message>
+        <source>Images (*.jpg)</source>
+        <translation type="unfinished">图片 (*.jpg)</translation>
+    </message>
+    <message>
+        <source>Failed to read the image.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to read the image because its size exceeds 2M.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The vehicle plate number must not be empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VehicleLibForm</name>
+    <message>
+        <source>Vehicle Library</source>
+        <translation type="unfinished">车辆库</translation>
+    </message>
+    <message>
+        <source>Vehicle Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plate No.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plate Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vehicle Color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plate Color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation type="unfinished">查询</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation type="unfinished">重置</translation>
+    </message>
+    <message>
+        <source>Batch Add</source>
+        <translation type="unfinished">批量添加</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished">删除</translation>
+    </message>
+    <message>
+        <source>Assign</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation type="unfinished">导出</translation>
+    </message>
+    <message>
+        <source>Download Template</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plate Color (</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plate Type (</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vehicle Type (</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vehicle Color (</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Image Path</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The selected vehicle(s) are not added to the monitoring list. Do you want to cancel the selection and continue the current operation?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation type="unfinished">编辑</translation>
+    </message>
+    <message>
+        <source>Please select at least one item.</source>
+        <translation type="unfinished">请至少选择一项。</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete it?</source>
+        <translation type="unfinished">确定要删除吗？</translation>
+    </message>
+    <message>
+        <source>This vehicle library is in use for monitoring and cannot be edited.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Template File(*.csv)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to open file.</source>
+        <translation type="unfinished">打开文件失败。</translation>
+    </message>
+    <message>
+        <source>Template downloaded successfully.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export Vehicle Info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vehicle Info(*.csv)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VehicleLibList</name>
+    <message>
+        <source>Root Library</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New Library</source>
+        <translation type="unfinished">新建库</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation type="unfinished">编辑</translation>
+    </message>
+    <message>
+        <source>Clear All</source>
+        <translation type="unfinished">全部清除</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished">删除</translation>
+    </message>
+    <message>
+        <source>Clear all the plates in the library?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This vehicle library is in use for monitoring and cannot be deleted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete it?</source>
+        <translation type="unfinished">确定要删除吗？</translation>
+    </message>
+</context>
+<context>
+    <name>VehicleLibMemberModel</name>
+    <message>
+        <source>In Use</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not In Use</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plate No.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plate Color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plate Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vehicle Color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation type="unfinished">状态</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation type="unfinished">操作</translation>
+    </message>
+</context>
+<context>
+    <name>VehicleLiveAlarmDetail</name>
+    <message>
+        <source>Vehicle Photo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monitored Plate No.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VehicleLiveDetailBase</name>
+    <message>
+        <source>Original Snapshot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plate Image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Info</source>
+        <translation type="unfinished">报警信息</translation>
+    </message>
+    <message>
+        <source>Snapshot Info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Snapshot Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Camera Name</source>
+        <translation type="unfinished">摄像机名称</translation>
+    </message>
+    <message>
+        <source>Plate No.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plate Color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plate Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vehicle Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vehicle Color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cause</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation type="unfinished">速度</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">取消</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation type="unfinished">详情</translation>
+    </message>
+</context>
+<context>
+    <name>VehicleLiveForm</name>
+    <message>
+        <source>Video Channel</source>
+        <translation type="unfinished">视频通道</translation>
+    </message>
+    <message>
+        <source>1 Window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4 Windows</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close All</source>
+        <translation type="unfinished">全部关闭</translation>
+    </message>
+    <message>
+        <source>Snapshot All</source>
+        <translation type="unfinished">全部抓图</translation>
+    </message>
+    <message>
+        <source>Alarm Details</source>
+        <translation type="unfinished">报警详情</translation>
+    </message>
+    <message>
+        <source>View Details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Match Alarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not Match Alarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select Channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation type="unfinished">全部</translation>
+    </message>
+    <message>
+        <source>Current</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto Refresh</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plate Image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plate No.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plate Color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plate Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vehicle Color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Camera Name</source>
+        <translation type="unfinished">摄像机名称</translation>
+    </message>
+    <message>
+        <source>Snapshot Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation type="unfinished">速度</translation>
+    </message>
+    <message>
+        <source>Alarm Type</source>
+        <translation type="unfinished">报警类型</translation>
+    </message>
+    <message>
+        <source>Cause</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VehicleMemberPicker</name>
+    <message>
+        <source>Select Vehicle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished">添加</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished">确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">取消</translation>
+    </message>
+    <message>
+        <source>The selected vehicle(s) are not added to the monitoring list. Do you want to cancel the selection and continue the current operation?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VehicleMonitorList</name>
+    <message>
+        <source>Selected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished">删除</translation>
+    </message>
+    <message>
+        <source>Up to 32 vehicles are allowed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VehiclePlate</name>
+    <message>
+        <source>All</source>
+        <translation type="unfinished">全部</translation>
+    </message>
+</context>
+<context>
+    <name>VehicleRecordDetail</name>
+    <message>
+        <source>Plate No.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plate Color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plate Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vehicle Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vehicle Color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Camera Name</source>
+        <translation type="unfinished">摄像机名称</translation>
+    </message>
+    <message>
+        <source>Snapshot Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation type="unfinished">速度</translation>
+    </message>
+    <message>
+        <source>Cause</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -10796,6 +17394,141 @@
     <message>
         <source>The start time should be earlier than the end time.</source>
         <translation>开始时间应早于结束时间。</translation>
+    </message>
+    <message>
+        <source>Failed to open file.</source>
+        <translation type="unfinished">打开文件失败。</translation>
+    </message>
+    <message>
+        <source>Cause</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monitoring Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Time</source>
+        <translation type="unfinished">开始时间</translation>
+    </message>
+    <message>
+        <source>End Time</source>
+        <translation type="unfinished">结束时间</translation>
+    </message>
+    <message>
+        <source>Camera Name</source>
+        <translation type="unfinished">摄像机名称</translation>
+    </message>
+    <message>
+        <source>Plate No.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plate Color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vehicle Color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation type="unfinished">查询</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation type="unfinished">重置</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation type="unfinished">导出</translation>
+    </message>
+    <message>
+        <source>Plate Image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plate Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Snapshot Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation type="unfinished">速度</translation>
+    </message>
+    <message>
+        <source>Please search first.</source>
+        <translation type="unfinished">请先查询。</translation>
+    </message>
+    <message>
+        <source>Export Alarm Records</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export Pass-Thru Records</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Records</source>
+        <translation type="unfinished">报警记录</translation>
+    </message>
+    <message>
+        <source>Pass-Thru Records</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Records(*.csv)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pass-Thru Records(*.csv)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export LRP Alarms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export finished.</source>
+        <translation type="unfinished">导出完成。</translation>
+    </message>
+    <message>
+        <source>Export stopped. No file was written.</source>
+        <translation type="unfinished">导出已停止，未写入任何文件。</translation>
+    </message>
+</context>
+<context>
+    <name>VehicleWipeInDlg</name>
+    <message>
+        <source>Assign</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select Library</source>
+        <translation type="unfinished">选择库</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished">确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">取消</translation>
+    </message>
+    <message>
+        <source>Please select at least one item.</source>
+        <translation type="unfinished">请至少选择一项。</translation>
+    </message>
+    <message>
+        <source>%1 is already in use for monitoring, and the assign operation will affect the related monitoring task(s). Continue?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 are already in use for monitoring, and the assign operation will affect the related monitoring task(s). Continue?</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -11209,28 +17942,8 @@
         <translation>设置巡航</translation>
     </message>
     <message>
-        <source>Recorded Patrol</source>
-        <translation>录制巡航</translation>
-    </message>
-    <message>
-        <source>Please select a preset.</source>
-        <translation>请选择一个预置位。</translation>
-    </message>
-    <message>
-        <source>Please select a valid patrol route.</source>
-        <translation>请选择一条有效的巡航路线。</translation>
-    </message>
-    <message>
         <source>Are you sure you want to delete it?</source>
         <translation>确定要删除吗？</translation>
-    </message>
-    <message>
-        <source>The patrol route number should not be greater than %1.</source>
-        <translation>巡航路线编号不能大于%1。</translation>
-    </message>
-    <message>
-        <source>Patrol route recorded successfully.</source>
-        <translation>巡航路线录制成功。</translation>
     </message>
 </context>
 <context>
@@ -11368,28 +18081,8 @@
         <translation>速度：</translation>
     </message>
     <message>
-        <source>Please select a preset.</source>
-        <translation>请选择一个预置位。</translation>
-    </message>
-    <message>
-        <source>Recorded Patrol</source>
-        <translation>录制巡航</translation>
-    </message>
-    <message>
-        <source>Please select a valid patrol route.</source>
-        <translation>请选择一条有效的巡航路线。</translation>
-    </message>
-    <message>
         <source>Do you want to delete it?</source>
         <translation>确定要删除吗？</translation>
-    </message>
-    <message>
-        <source>The patrol route number should not be greater than %1.</source>
-        <translation>巡航路线编号不能大于%1。</translation>
-    </message>
-    <message>
-        <source>Patrol route recorded successfully.</source>
-        <translation>巡航路线录制成功。</translation>
     </message>
 </context>
 <context>
@@ -11491,29 +18184,6 @@
     <message>
         <source>Delete</source>
         <translation>删除</translation>
-    </message>
-    <message>
-        <source>Please select one item.</source>
-        <translation>请选择一项。</translation>
-    </message>
-    <message>
-        <source>Please select at least one item.</source>
-        <translation>请至少选择一项。</translation>
-    </message>
-    <message>
-        <source>Deleting the item(s) may affect existing services. Continue?</source>
-        <translation>删除该项可能会影响现有业务，是否继续？</translation>
-    </message>
-</context>
-<context>
-    <name>ViewConfigModel</name>
-    <message>
-        <source>Name</source>
-        <translation>名称</translation>
-    </message>
-    <message>
-        <source>Remarks</source>
-        <translation>备注</translation>
     </message>
 </context>
 <context>
@@ -11778,14 +18448,654 @@
     </message>
 </context>
 <context>
+    <name>VisitorRecordExportThread</name>
+    <message>
+        <source>Visitor&apos;s Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Organization</source>
+        <translation type="unfinished">组织</translation>
+    </message>
+    <message>
+        <source>Phone No.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Person to Visit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Department</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WallAddWallBtn</name>
+    <message>
+        <source>Edit</source>
+        <translation type="unfinished">编辑</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished">删除</translation>
+    </message>
+    <message>
+        <source>Deleting the video wall may affect existing services. Continue?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WallArea</name>
+    <message>
+        <source>Please select a window.</source>
+        <translation type="unfinished">请选择一个窗口。</translation>
+    </message>
+</context>
+<context>
+    <name>WallAudioInfo</name>
+    <message>
+        <source>Audio Management</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audio Channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished">确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">取消</translation>
+    </message>
+    <message>
+        <source>No output</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WallAudioVolume</name>
+    <message>
+        <source>Volume</source>
+        <translation type="unfinished">音量</translation>
+    </message>
+    <message>
+        <source>Turn Audio Off</source>
+        <translation type="unfinished">关闭声音</translation>
+    </message>
+    <message>
+        <source>Turn Audio On</source>
+        <translation type="unfinished">开启声音</translation>
+    </message>
+</context>
+<context>
+    <name>WallCfgPane</name>
+    <message>
+        <source>Not Bound</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel Offline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This channel has been bound to a screen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WallChnPanel</name>
+    <message>
+        <source>Group Management</source>
+        <translation type="unfinished">分组管理</translation>
+    </message>
+    <message>
+        <source>Play on Screen</source>
+        <translation type="unfinished">在屏幕上播放</translation>
+    </message>
+    <message>
+        <source>Play on Wall</source>
+        <translation type="unfinished">在电视墙上播放</translation>
+    </message>
+</context>
+<context>
+    <name>WallClient</name>
+    <message>
+        <source>Result: %1 succeeded, %2 failed.</source>
+        <translation type="unfinished">结果：%1 个成功，%2 个失败。</translation>
+    </message>
+</context>
+<context>
+    <name>WallClientDevManageForm</name>
+    <message>
+        <source>Online</source>
+        <translation type="unfinished">在线</translation>
+    </message>
+    <message>
+        <source>Offline(%1)</source>
+        <translation type="unfinished">离线(%1)</translation>
+    </message>
+    <message>
+        <source>Auto Search</source>
+        <translation type="unfinished">自动搜索</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished">添加</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished">删除</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation type="unfinished">状态</translation>
+    </message>
+    <message>
+        <source>Added Device(%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The number of devices reached the upper limit.</source>
+        <translation type="unfinished">设备数已达上限。</translation>
+    </message>
+    <message>
+        <source>Please select one devices.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select one or more devices.</source>
+        <translation type="unfinished">请选择一台或多台设备。</translation>
+    </message>
+    <message>
+        <source>Deleting the device may affect existing services. Continue?</source>
+        <translation type="unfinished">删除设备可能影响现有业务，是否继续？</translation>
+    </message>
+    <message>
+        <source>Please select a device.</source>
+        <translation type="unfinished">请选择一台设备。</translation>
+    </message>
+    <message>
+        <source>No more channels are allowed.</source>
+        <translation type="unfinished">通道数已达上限。</translation>
+    </message>
+</context>
+<context>
+    <name>WallClientDevManageModel</name>
+    <message>
+        <source>IP Address</source>
+        <translation type="unfinished">IP地址</translation>
+    </message>
+    <message>
+        <source>Device Name</source>
+        <translation type="unfinished">设备名称</translation>
+    </message>
+    <message>
+        <source>Device Type</source>
+        <translation type="unfinished">设备类型</translation>
+    </message>
+    <message>
+        <source>Protocol</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device Model</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation type="unfinished">状态</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation type="unfinished">操作</translation>
+    </message>
+    <message>
+        <source>Private</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WallClientDevSearchForm</name>
+    <message>
+        <source>Auto Search</source>
+        <translation type="unfinished">自动搜索</translation>
+    </message>
+    <message>
+        <source>Batch Add</source>
+        <translation type="unfinished">批量添加</translation>
+    </message>
+    <message>
+        <source>IP Address</source>
+        <translation type="unfinished">IP地址</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation type="unfinished">状态</translation>
+    </message>
+    <message>
+        <source>Device Type</source>
+        <translation type="unfinished">设备类型</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation type="unfinished">查询</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation type="unfinished">全部</translation>
+    </message>
+    <message>
+        <source>Not Added</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Added</source>
+        <translation type="unfinished">已添加</translation>
+    </message>
+    <message>
+        <source>Start IP should be less than end IP.</source>
+        <translation type="unfinished">起始IP应小于结束IP。</translation>
+    </message>
+    <message>
+        <source>Please select one or more devices.</source>
+        <translation type="unfinished">请选择一台或多台设备。</translation>
+    </message>
+    <message>
+        <source>The number of devices reached the upper limit.</source>
+        <translation type="unfinished">设备数已达上限。</translation>
+    </message>
+</context>
+<context>
+    <name>WallClientDevStatusModel</name>
+    <message>
+        <source>Device Name</source>
+        <translation type="unfinished">设备名称</translation>
+    </message>
+    <message>
+        <source>Device Type</source>
+        <translation type="unfinished">设备类型</translation>
+    </message>
+    <message>
+        <source>IP Address</source>
+        <translation type="unfinished">IP地址</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation type="unfinished">状态</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation type="unfinished">摄像机</translation>
+    </message>
+    <message>
+        <source>IPC</source>
+        <translation type="unfinished">IPC</translation>
+    </message>
+    <message>
+        <source>NVR</source>
+        <translation type="unfinished">NVR</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation type="unfinished">未知</translation>
+    </message>
+</context>
+<context>
+    <name>WallClientDeviceForm</name>
+    <message>
+        <source>Device Info</source>
+        <translation type="unfinished">设备信息</translation>
+    </message>
+    <message>
+        <source>Device Type</source>
+        <translation type="unfinished">设备类型</translation>
+    </message>
+    <message>
+        <source>PTZ</source>
+        <translation type="unfinished">云台</translation>
+    </message>
+    <message>
+        <source>Device ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IP</source>
+        <translation type="unfinished">IP</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation type="unfinished">端口</translation>
+    </message>
+    <message>
+        <source>Protocol</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transmission Protocol</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device Name</source>
+        <translation type="unfinished">设备名称</translation>
+    </message>
+    <message>
+        <source>Username</source>
+        <translation type="unfinished">用户名</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation type="unfinished">密码</translation>
+    </message>
+    <message>
+        <source>The device name cannot be empty.</source>
+        <translation type="unfinished">设备名称不能为空。</translation>
+    </message>
+    <message>
+        <source>The device ID cannot be empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The IP is invalid.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The port cannot be empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter the username.</source>
+        <translation type="unfinished">请输入用户名。</translation>
+    </message>
+    <message>
+        <source>Please enter the password.</source>
+        <translation type="unfinished">请输入密码。</translation>
+    </message>
+</context>
+<context>
+    <name>WallClientOnlineDevModel</name>
+    <message>
+        <source>Added</source>
+        <translation type="unfinished">已添加</translation>
+    </message>
+    <message>
+        <source>IP Address</source>
+        <translation type="unfinished">IP地址</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation type="unfinished">端口</translation>
+    </message>
+    <message>
+        <source>Device Type</source>
+        <translation type="unfinished">设备类型</translation>
+    </message>
+    <message>
+        <source>Device Model</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Serial No.</source>
+        <translation type="unfinished">序列号</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation type="unfinished">操作</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation type="unfinished">是</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation type="unfinished">否</translation>
+    </message>
+</context>
+<context>
+    <name>WallClientStatusDelegate</name>
+    <message>
+        <source>Online</source>
+        <translation type="unfinished">在线</translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation type="unfinished">离线</translation>
+    </message>
+</context>
+<context>
+    <name>WallClientStatusWindow</name>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">取消</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation type="unfinished">状态</translation>
+    </message>
+</context>
+<context>
+    <name>WallClientSysConfigDlg</name>
+    <message>
+        <source>Client Config</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto Login</source>
+        <translation type="unfinished">自动登录</translation>
+    </message>
+    <message>
+        <source>Wall Client</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operating System</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Username</source>
+        <translation type="unfinished">用户名</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation type="unfinished">密码</translation>
+    </message>
+    <message>
+        <source>Selected window always on top</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use Default Stream Type</source>
+        <translation type="unfinished">使用默认码流类型</translation>
+    </message>
+    <message>
+        <source>Adapt to Screen Layout</source>
+        <translation type="unfinished">自适应屏幕布局</translation>
+    </message>
+    <message>
+        <source>Stream Type</source>
+        <translation type="unfinished">码流类型</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished">确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">取消</translation>
+    </message>
+    <message>
+        <source>Main</source>
+        <translation type="unfinished">主码流</translation>
+    </message>
+    <message>
+        <source>Sub</source>
+        <translation type="unfinished">子码流</translation>
+    </message>
+    <message>
+        <source>Third</source>
+        <translation type="unfinished">第三码流</translation>
+    </message>
+    <message>
+        <source>Please enter the username.</source>
+        <translation type="unfinished">请输入用户名。</translation>
+    </message>
+    <message>
+        <source>Please enter the password.</source>
+        <translation type="unfinished">请输入密码。</translation>
+    </message>
+    <message>
+        <source>Save config failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WallConfigDlg</name>
+    <message>
+        <source>Video Wall  Info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished">名称</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resolution </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto-Bind Output Channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Output Channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished">确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">取消</translation>
+    </message>
+    <message>
+        <source>Video Wall %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select resolution.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter the video wall name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please bind decoding channel(s).</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WallContral</name>
+    <message>
+        <source>Turn Off In</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Serial Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Protocol</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turn On/Off Screen Automatically</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turn On At</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turn Off At</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished">保存</translation>
+    </message>
+    <message>
+        <source>Turn On Screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turn Off Screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>min(s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A timer has been set.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">取消</translation>
+    </message>
+    <message>
+        <source>Operation succeeded.</source>
+        <translation type="unfinished">操作成功。</translation>
+    </message>
+    <message>
+        <source>The turn on/off times must be different.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please set a timer to turn off the screen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WallCtrlLed</name>
+    <message>
+        <source>Virtual LED</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Virtual LED</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation type="unfinished">编辑</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation type="unfinished">禁用</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation type="unfinished">启用</translation>
+    </message>
+</context>
+<context>
     <name>WallCtrlPanel</name>
     <message>
         <source>Window</source>
         <translation>窗口</translation>
-    </message>
-    <message>
-        <source>LED</source>
-        <translation>LED</translation>
     </message>
     <message>
         <source>Splice Screens</source>
@@ -11796,32 +19106,794 @@
         <translation>窗口重新编号</translation>
     </message>
     <message>
-        <source>1 Pane</source>
-        <translation>1画面</translation>
+        <source>Save Scene</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>4 Panes</source>
-        <translation>4画面</translation>
+        <source>Audio Management</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>9 Panes</source>
-        <translation>9画面</translation>
+        <source>Open Window</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>16 Panes</source>
-        <translation>16画面</translation>
+        <source>Open Window by Coordinates</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Window Split</source>
-        <translation>窗口分割</translation>
+        <source>Close All Windows</source>
+        <translation type="unfinished">关闭所有窗口</translation>
     </message>
     <message>
-        <source>LEDs of the wall are set in the wall operation.</source>
-        <translation>电视墙的 LED 在电视墙操作中设置。</translation>
+        <source>Enable All LEDs</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Clear Pane</source>
-        <translation>清除画面</translation>
+        <source>Disable All LEDs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lock All Windows</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unlock All Windows</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start All Decoding</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop All Decoding</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">取消</translation>
+    </message>
+    <message>
+        <source>Virtual LED</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Base Map</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete All LEDs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Window opening is not allowed on areas that are not bound to any decoding channel.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WallCtrlScenePlan</name>
+    <message>
+        <source>Current Plan:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sequence By:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interval:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current Scene:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>24H Plan</source>
+        <translation type="unfinished">24小时计划</translation>
+    </message>
+    <message>
+        <source>Interval</source>
+        <translation type="unfinished">间隔</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <translation type="unfinished">秒</translation>
+    </message>
+</context>
+<context>
+    <name>WallCtrlWindow</name>
+    <message>
+        <source>More Layout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop Decoding</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation type="unfinished">语音</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation type="unfinished">置底</translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation type="unfinished">锁定</translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <translation type="unfinished">全屏</translation>
+    </message>
+    <message>
+        <source>Live View</source>
+        <translation type="unfinished">实况</translation>
+    </message>
+    <message>
+        <source>Playback</source>
+        <translation type="unfinished">回放</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation type="unfinished">状态</translation>
+    </message>
+    <message>
+        <source>Close Window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation type="unfinished">暂停</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation type="unfinished">播放</translation>
+    </message>
+    <message>
+        <source>Start Decoding</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unlock</source>
+        <translation type="unfinished">解锁</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation type="unfinished">继续</translation>
+    </message>
+</context>
+<context>
+    <name>WallCustomMenu</name>
+    <message>
+        <source>Check All </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add DC Video Wall</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add KV Video Wall</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Decoding Card Video Wall</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WallForm</name>
+    <message>
+        <source>Operation</source>
+        <translation type="unfinished">操作</translation>
+    </message>
+    <message>
+        <source>Screen Control</source>
+        <translation type="unfinished">屏幕控制</translation>
+    </message>
+</context>
+<context>
+    <name>WallInfo</name>
+    <message>
+        <source>Video Wall Info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Row</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Column</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Small Pixel Pitch LED</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LED Width(px)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LED Height(px)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Special LED Width(px)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Special LED Height(px)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">取消</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished">确定</translation>
+    </message>
+    <message>
+        <source>The row or column cannot be empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Special LED width and height cannot be empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter an even number.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WallLayout</name>
+    <message>
+        <source>Unbind All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bind All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Splice</source>
+        <translation type="unfinished">拼接</translation>
+    </message>
+    <message>
+        <source>Unsplice</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WallLedInfo</name>
+    <message>
+        <source>LED Configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>X Coordinate(px)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Width(px)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y Coordinate(px)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Height(px)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Content</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Font Size</source>
+        <translation type="unfinished">字体大小</translation>
+    </message>
+    <message>
+        <source>Font Spacing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Font Alignment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Font Color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Background Color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transparent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scrolling Speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scrolling Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished">确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">取消</translation>
+    </message>
+    <message>
+        <source>At least 1 character. Up to %1 characters and %2 lines.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation type="unfinished">自动</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation type="unfinished">自定义</translation>
+    </message>
+    <message>
+        <source>Align Left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Align Center</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Align Right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Align Top</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Align Bottom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Static</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>From Left to Right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>From Right to Left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>From Top to Bottom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>From Bottom to Top</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation type="unfinished">是</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation type="unfinished">否</translation>
+    </message>
+    <message>
+        <source>Please enter an even number in the range of %1-%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please complete the settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The content cannot be empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No more Scrolling LEDs allowed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No more static LEDs allowed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Width/height exceeds the range.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WallOperateForm</name>
+    <message>
+        <source>Video Wall</source>
+        <translation type="unfinished">电视墙</translation>
+    </message>
+    <message>
+        <source>Add KV Video Wall</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Decoding Card Video Wall</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select a window.</source>
+        <translation type="unfinished">请选择一个窗口。</translation>
+    </message>
+    <message>
+        <source>No more video walls allowed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No more decoding card video walls allowed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When the video wall is modified, all current settings of the video wall will be lost. Click OK to continue, or click Cancel to return.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please open window(s) first.</source>
+        <translation type="unfinished">请先开窗。</translation>
+    </message>
+</context>
+<context>
+    <name>WallPane</name>
+    <message>
+        <source>Preview</source>
+        <translation type="unfinished">预览</translation>
+    </message>
+    <message>
+        <source>PTZ Control</source>
+        <translation type="unfinished">云台控制</translation>
+    </message>
+    <message>
+        <source>Set Alarming Window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel Alarming Window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resume Previous Video</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Window Info</source>
+        <translation type="unfinished">窗口信息</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation type="unfinished">语音</translation>
+    </message>
+    <message>
+        <source>Turn Audio On</source>
+        <translation type="unfinished">开启声音</translation>
+    </message>
+    <message>
+        <source>Turn Audio Off</source>
+        <translation type="unfinished">关闭声音</translation>
+    </message>
+</context>
+<context>
+    <name>WallPaneLedStatus</name>
+    <message>
+        <source>Edit</source>
+        <translation type="unfinished">编辑</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished">关闭</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation type="unfinished">禁用</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation type="unfinished">启用</translation>
+    </message>
+</context>
+<context>
+    <name>WallPatrolProgress</name>
+    <message>
+        <source>Stop</source>
+        <translation type="unfinished">停止</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation type="unfinished">继续</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation type="unfinished">暂停</translation>
+    </message>
+</context>
+<context>
+    <name>WallQueryRecord</name>
+    <message>
+        <source>Search Recording</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation type="unfinished">播放</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation type="unfinished">暂停</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation type="unfinished">停止</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation type="unfinished">速度</translation>
+    </message>
+    <message>
+        <source>Playback Start Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No recording for the specified time.</source>
+        <translation type="unfinished">指定时间没有录像。</translation>
+    </message>
+</context>
+<context>
+    <name>WallScene</name>
+    <message>
+        <source>The audio channel has been configured in %1, overwrite the configuration ?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No more windows allowed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right-click and drag to create virtual LED</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right-click and drag to open a window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel Offline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not Bound</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The number of windows exceeds the upper limit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Window opening is not allowed on areas that are not bound to any decoding channel.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Window opening is not supported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Overlapping windows is not supported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No more LEDs allowed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot create LED on areas not bound to a decoding channel.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot overlap LEDs.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WallSceneEdit</name>
+    <message>
+        <source>Scene Info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished">名称</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished">确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">取消</translation>
+    </message>
+    <message>
+        <source>The scene name cannot be empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WallScenePanel</name>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished">添加</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation type="unfinished">编辑</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished">删除</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select a scene.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete it?</source>
+        <translation type="unfinished">确定要删除吗？</translation>
+    </message>
+</context>
+<context>
+    <name>WallScreen</name>
+    <message>
+        <source>Edit</source>
+        <translation type="unfinished">编辑</translation>
+    </message>
+    <message>
+        <source>Locked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished">关闭</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation type="unfinished">置底</translation>
+    </message>
+    <message>
+        <source>Unlock</source>
+        <translation type="unfinished">解锁</translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation type="unfinished">锁定</translation>
+    </message>
+    <message>
+        <source>Exit Full Screen</source>
+        <translation type="unfinished">退出全屏</translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <translation type="unfinished">全屏</translation>
+    </message>
+</context>
+<context>
+    <name>WallScreenInfo</name>
+    <message>
+        <source>Window Configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>X Coordinate(px)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y Coordinate(px)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Width(px)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Height(px)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished">确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">取消</translation>
+    </message>
+    <message>
+        <source>Please complete the settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Width/height exceeds the range.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WallSelect</name>
+    <message>
+        <source>Play To Video Wall</source>
+        <translation type="unfinished">上墙播放</translation>
+    </message>
+    <message>
+        <source>Video Wall</source>
+        <translation type="unfinished">电视墙</translation>
+    </message>
+    <message>
+        <source>Stream Type</source>
+        <translation type="unfinished">码流类型</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation type="unfinished">模式</translation>
+    </message>
+    <message>
+        <source>Play on Screen</source>
+        <translation type="unfinished">在屏幕上播放</translation>
+    </message>
+    <message>
+        <source>Play on Wall</source>
+        <translation type="unfinished">在电视墙上播放</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished">关闭</translation>
+    </message>
+    <message>
+        <source>Please select a window that is bound to a decoding channel.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -11842,24 +19914,16 @@
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
+    <message>
+        <source>Please select a window that is bound to a decoding channel.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>WallSplitDlg</name>
     <message>
         <source>Splice Screens</source>
         <translation>屏幕拼接</translation>
-    </message>
-    <message>
-        <source>Select the screens to join, then click Splice.</source>
-        <translation>选择要拼接的屏幕，然后单击“拼接”。</translation>
-    </message>
-    <message>
-        <source>Splice</source>
-        <translation>拼接</translation>
-    </message>
-    <message>
-        <source>Cancel Splicing</source>
-        <translation>取消拼接</translation>
     </message>
     <message>
         <source>OK</source>
@@ -11870,12 +19934,168 @@
         <translation>取消</translation>
     </message>
     <message>
-        <source>Please select at least two screens.</source>
-        <translation>请至少选择两个屏幕。</translation>
+        <source>Note: Press Ctrl or drag your mouse to select.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WallVideoWall</name>
+    <message>
+        <source>Save Scene</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The selection cuts through spliced screens.</source>
-        <translation>所选区域跨越了已拼接的屏幕。</translation>
+        <source>This scene name is already in use. Overwrite the scene?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No more scenes allowed.</source>
+        <translation type="unfinished">场景数已达上限。</translation>
+    </message>
+</context>
+<context>
+    <name>WallWnd</name>
+    <message>
+        <source>Please select one screen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select more than one screen to splice.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select screen which is not spliced.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select screens bound to channels of same DC.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select matrix of screen to splice.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WallWndInfo</name>
+    <message>
+        <source>Window Info</source>
+        <translation type="unfinished">窗口信息</translation>
+    </message>
+    <message>
+        <source>Window ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Split ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Task ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stream Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stream Source</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transmission Protocol</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Source Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Destination Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Encoding Device</source>
+        <translation type="unfinished">编码设备</translation>
+    </message>
+    <message>
+        <source>Decoding Device</source>
+        <translation type="unfinished">解码设备</translation>
+    </message>
+    <message>
+        <source>Encoding Channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation type="unfinished">语音</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation type="unfinished">分辨率</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation type="unfinished">视频</translation>
+    </message>
+    <message>
+        <source>Frame Rate</source>
+        <translation type="unfinished">帧率</translation>
+    </message>
+    <message>
+        <source>Stream</source>
+        <translation type="unfinished">码流</translation>
+    </message>
+    <message>
+        <source>Camera Packet Loss Rate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation type="unfinished">刷新</translation>
+    </message>
+    <message>
+        <source>No Stream</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Established</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Establishing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reestablishing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation type="unfinished">失败</translation>
+    </message>
+    <message>
+        <source>Insufficient decoding capacity</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>Halvern video-surveillance client</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>After the login, open the wall-client device manager (devices) or its settings (config) in place of the main window.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown wall-client page: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wall Client Device Management</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
