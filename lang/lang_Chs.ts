@@ -181,419 +181,419 @@
     <name>AccessCtrlChnForm</name>
     <message>
         <source>Device</source>
-        <translation type="unfinished">设备</translation>
+        <translation>设备</translation>
     </message>
     <message>
         <source>Open Door</source>
-        <translation type="unfinished">开门</translation>
+        <translation>开门</translation>
     </message>
     <message>
         <source>Close Door</source>
-        <translation type="unfinished"></translation>
+        <translation>关门</translation>
     </message>
     <message>
         <source>Channel Name</source>
-        <translation type="unfinished">通道名称</translation>
+        <translation>通道名称</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished">状态</translation>
+        <translation>状态</translation>
     </message>
     <message>
         <source>Door Status</source>
-        <translation type="unfinished"></translation>
+        <translation>门状态</translation>
     </message>
     <message>
         <source>Operation</source>
-        <translation type="unfinished">操作</translation>
+        <translation>操作</translation>
     </message>
     <message>
         <source>Online</source>
-        <translation type="unfinished">在线</translation>
+        <translation>在线</translation>
     </message>
     <message>
         <source>Offline</source>
-        <translation type="unfinished">离线</translation>
+        <translation>离线</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>打开</translation>
     </message>
     <message>
         <source>Closed</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭</translation>
     </message>
     <message>
         <source>Please select at least one item.</source>
-        <translation type="unfinished">请至少选择一项。</translation>
+        <translation>请至少选择一项。</translation>
     </message>
 </context>
 <context>
     <name>AccessCtrlForm</name>
     <message>
         <source>Manual Control</source>
-        <translation type="unfinished"></translation>
+        <translation>手动控制</translation>
     </message>
     <message>
         <source>Visitor Management</source>
-        <translation type="unfinished"></translation>
+        <translation>访客管理</translation>
     </message>
     <message>
         <source>Records Search</source>
-        <translation type="unfinished"></translation>
+        <translation>记录查询</translation>
     </message>
     <message>
         <source>Visitor Config</source>
-        <translation type="unfinished"></translation>
+        <translation>访客配置</translation>
     </message>
 </context>
 <context>
     <name>AccessCtrlInoutRecord</name>
     <message>
         <source>Time</source>
-        <translation type="unfinished">时间</translation>
+        <translation>时间</translation>
     </message>
     <message>
         <source>Last 7 days</source>
-        <translation type="unfinished">最近7天</translation>
+        <translation>最近7天</translation>
     </message>
     <message>
         <source>Last 30 days</source>
-        <translation type="unfinished">最近7天 {30 ?}</translation>
+        <translation>最近30天</translation>
     </message>
     <message>
         <source>Last 90 days</source>
-        <translation type="unfinished">最近7天 {90 ?}</translation>
+        <translation>最近90天</translation>
     </message>
     <message>
         <source>Door</source>
-        <translation type="unfinished"></translation>
+        <translation>门</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished">名称</translation>
+        <translation>名称</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished">全部</translation>
+        <translation>全部</translation>
     </message>
     <message>
         <source>In</source>
-        <translation type="unfinished"></translation>
+        <translation>进</translation>
     </message>
     <message>
         <source>Out</source>
-        <translation type="unfinished"></translation>
+        <translation>出</translation>
     </message>
     <message>
         <source>Employee</source>
-        <translation type="unfinished"></translation>
+        <translation>员工</translation>
     </message>
     <message>
         <source>Visitor</source>
-        <translation type="unfinished"></translation>
+        <translation>访客</translation>
     </message>
     <message>
         <source>Unidentified</source>
-        <translation type="unfinished">未知</translation>
+        <translation>未知</translation>
     </message>
     <message>
         <source>Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>方向</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished">类型</translation>
+        <translation>类型</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished">查询</translation>
+        <translation>查询</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished">重置</translation>
+        <translation>重置</translation>
     </message>
     <message>
         <source>More</source>
-        <translation type="unfinished"></translation>
+        <translation>更多</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished">导出</translation>
+        <translation>导出</translation>
     </message>
     <message>
         <source>Entry/Exit Time</source>
-        <translation type="unfinished"></translation>
+        <translation>出入时间</translation>
     </message>
     <message>
         <source>Phone No.</source>
-        <translation type="unfinished"></translation>
+        <translation>电话号码</translation>
     </message>
     <message>
         <source>Department</source>
-        <translation type="unfinished"></translation>
+        <translation>部门</translation>
     </message>
     <message>
         <source>Captured Photo</source>
-        <translation type="unfinished"></translation>
+        <translation>抓拍照片</translation>
     </message>
     <message>
         <source>Registered Photo</source>
-        <translation type="unfinished"></translation>
+        <translation>注册照片</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished">未知</translation>
+        <translation>未知</translation>
     </message>
     <message>
         <source>The start time should be earlier than the end time.</source>
-        <translation type="unfinished">开始时间应早于结束时间。</translation>
+        <translation>开始时间应早于结束时间。</translation>
     </message>
     <message>
         <source>Please search first.</source>
-        <translation type="unfinished">请先查询。</translation>
+        <translation>请先查询。</translation>
     </message>
     <message>
         <source>Entry/Exit Records</source>
-        <translation type="unfinished"></translation>
+        <translation>出入记录</translation>
     </message>
     <message>
         <source>Entry Exit Records</source>
-        <translation type="unfinished"></translation>
+        <translation>出入记录</translation>
     </message>
 </context>
 <context>
     <name>AccessCtrlRecordForm</name>
     <message>
         <source>Entry/Exit Records</source>
-        <translation type="unfinished"></translation>
+        <translation>出入记录</translation>
     </message>
     <message>
         <source>Attendance Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>考勤统计</translation>
     </message>
 </context>
 <context>
     <name>AccessCtrlVisitorAppointDetail</name>
     <message>
         <source>Sign In</source>
-        <translation type="unfinished"></translation>
+        <translation>签到</translation>
     </message>
     <message>
         <source>Complete Basic Info</source>
-        <translation type="unfinished"></translation>
+        <translation>完善基本信息</translation>
     </message>
     <message>
         <source>Assign Access Permission</source>
-        <translation type="unfinished"></translation>
+        <translation>分配门禁权限</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished">重置</translation>
+        <translation>重置</translation>
     </message>
     <message>
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>上一步</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>下一步</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">确定</translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">取消</translation>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
     <name>AccessCtrlVisitorBasicInfo</name>
     <message>
         <source>Male</source>
-        <translation type="unfinished">男</translation>
+        <translation>男</translation>
     </message>
     <message>
         <source>Female</source>
-        <translation type="unfinished">女</translation>
+        <translation>女</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished">查询</translation>
+        <translation>查询</translation>
     </message>
     <message>
         <source>Visitor&apos;s Name</source>
-        <translation type="unfinished"></translation>
+        <translation>访客姓名</translation>
     </message>
     <message>
         <source>ID Type</source>
-        <translation type="unfinished">证件类型</translation>
+        <translation>证件类型</translation>
     </message>
     <message>
         <source>ID No.</source>
-        <translation type="unfinished">证件号</translation>
+        <translation>证件号</translation>
     </message>
     <message>
         <source>Gender</source>
-        <translation type="unfinished">性别</translation>
+        <translation>性别</translation>
     </message>
     <message>
         <source>Phone No.</source>
-        <translation type="unfinished"></translation>
+        <translation>电话号码</translation>
     </message>
     <message>
         <source>Remarks</source>
-        <translation type="unfinished">备注</translation>
+        <translation>备注</translation>
     </message>
     <message>
         <source>Total Visitors</source>
-        <translation type="unfinished"></translation>
+        <translation>访客总数</translation>
     </message>
     <message>
         <source>Organization</source>
-        <translation type="unfinished">组织</translation>
+        <translation>组织</translation>
     </message>
     <message>
         <source>Person to Visit</source>
-        <translation type="unfinished"></translation>
+        <translation>被访人</translation>
     </message>
     <message>
         <source>Department</source>
-        <translation type="unfinished"></translation>
+        <translation>部门</translation>
     </message>
     <message>
         <source>Photo of Visitor</source>
-        <translation type="unfinished"></translation>
+        <translation>访客照片</translation>
     </message>
     <message>
         <source>(Up to 6 photos)</source>
-        <translation type="unfinished"></translation>
+        <translation>（最多6张照片）</translation>
     </message>
     <message>
         <source>Please enter the visitor&apos;s name.</source>
-        <translation type="unfinished"></translation>
+        <translation>请输入访客姓名。</translation>
     </message>
     <message>
         <source>Please enter the ID number.</source>
-        <translation type="unfinished"></translation>
+        <translation>请输入证件号。</translation>
     </message>
     <message>
         <source>The name cannot be empty.</source>
-        <translation type="unfinished">名称不能为空。</translation>
+        <translation>名称不能为空。</translation>
     </message>
     <message>
         <source>No matches found.</source>
-        <translation type="unfinished">未找到匹配项。</translation>
+        <translation>未找到匹配项。</translation>
     </message>
     <message>
         <source>Please enter a full name to narrow down search results.</source>
-        <translation type="unfinished"></translation>
+        <translation>请输入完整姓名以缩小查询范围。</translation>
     </message>
 </context>
 <context>
     <name>AccessCtrlVisitorInfo</name>
     <message>
         <source>Search</source>
-        <translation type="unfinished">查询</translation>
+        <translation>查询</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished">重置</translation>
+        <translation>重置</translation>
     </message>
     <message>
         <source>Visitor&apos;s Name</source>
-        <translation type="unfinished"></translation>
+        <translation>访客姓名</translation>
     </message>
     <message>
         <source>Person to Visit</source>
-        <translation type="unfinished"></translation>
+        <translation>被访人</translation>
     </message>
     <message>
         <source>Sign In</source>
-        <translation type="unfinished"></translation>
+        <translation>签到</translation>
     </message>
     <message>
         <source>Sign Out</source>
-        <translation type="unfinished"></translation>
+        <translation>签离</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished">导出</translation>
+        <translation>导出</translation>
     </message>
     <message>
         <source>Organization</source>
-        <translation type="unfinished">组织</translation>
+        <translation>组织</translation>
     </message>
     <message>
         <source>Phone No.</source>
-        <translation type="unfinished"></translation>
+        <translation>电话号码</translation>
     </message>
     <message>
         <source>Department</source>
-        <translation type="unfinished"></translation>
+        <translation>部门</translation>
     </message>
     <message>
         <source>Operation</source>
-        <translation type="unfinished">操作</translation>
+        <translation>操作</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished">编辑</translation>
+        <translation>编辑</translation>
     </message>
     <message>
         <source>Visitor Permissions</source>
-        <translation type="unfinished"></translation>
+        <translation>访客权限</translation>
     </message>
     <message>
         <source>Please select one item.</source>
-        <translation type="unfinished">请选择一项。</translation>
+        <translation>请选择一项。</translation>
     </message>
     <message>
         <source>Please search first.</source>
-        <translation type="unfinished">请先查询。</translation>
+        <translation>请先查询。</translation>
     </message>
     <message>
         <source>Visitor Info</source>
-        <translation type="unfinished"></translation>
+        <translation>访客信息</translation>
     </message>
     <message>
         <source>Export Visitor Info</source>
-        <translation type="unfinished"></translation>
+        <translation>导出访客信息</translation>
     </message>
 </context>
 <context>
     <name>AccessCtrlVisitorPermissionDisplay</name>
     <message>
         <source>Visitor Permissions</source>
-        <translation type="unfinished"></translation>
+        <translation>访客权限</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">关闭</translation>
+        <translation>关闭</translation>
     </message>
 </context>
 <context>
     <name>AccessCtrlVisitorPermissionInfo</name>
     <message>
         <source>Visitor&apos;s Name</source>
-        <translation type="unfinished"></translation>
+        <translation>访客姓名</translation>
     </message>
     <message>
         <source>Valid Time</source>
-        <translation type="unfinished"></translation>
+        <translation>有效时间</translation>
     </message>
     <message>
         <source>Permission Group</source>
-        <translation type="unfinished"></translation>
+        <translation>权限组</translation>
     </message>
     <message>
         <source>The start time should be earlier than the end time.</source>
-        <translation type="unfinished">开始时间应早于结束时间。</translation>
+        <translation>开始时间应早于结束时间。</translation>
     </message>
     <message>
         <source>Please select a permission group.</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择一个权限组。</translation>
     </message>
 </context>
 <context>
@@ -623,7 +623,7 @@
     <name>AccessFaceBatchAddDlg</name>
     <message>
         <source>Add</source>
-        <translation type="unfinished">添加</translation>
+        <translation>添加</translation>
     </message>
 </context>
 <context>
@@ -657,167 +657,167 @@
     <name>AccessFaceLibForm</name>
     <message>
         <source>Library</source>
-        <translation type="unfinished">库</translation>
+        <translation>库</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished">名称</translation>
+        <translation>名称</translation>
     </message>
     <message>
         <source>ID No.</source>
-        <translation type="unfinished">证件号</translation>
+        <translation>证件号</translation>
     </message>
     <message>
         <source> Search</source>
-        <translation type="unfinished"></translation>
+        <translation> 查询</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished">重置</translation>
+        <translation>重置</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished">全选</translation>
+        <translation>全选</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished">添加</translation>
+        <translation>添加</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished">删除</translation>
+        <translation>删除</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>导入</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished">导出</translation>
+        <translation>导出</translation>
     </message>
     <message>
         <source>Generate Template</source>
-        <translation type="unfinished"></translation>
+        <translation>生成模板</translation>
     </message>
     <message>
         <source>Add One Person</source>
-        <translation type="unfinished"></translation>
+        <translation>添加单个人员</translation>
     </message>
     <message>
         <source>Batch Add</source>
-        <translation type="unfinished">批量添加</translation>
+        <translation>批量添加</translation>
     </message>
     <message>
         <source>Image</source>
-        <translation type="unfinished"></translation>
+        <translation>图片</translation>
     </message>
     <message>
         <source>List</source>
-        <translation type="unfinished"></translation>
+        <translation>列表</translation>
     </message>
     <message>
         <source>Name(Max. 20 characters)</source>
-        <translation type="unfinished"></translation>
+        <translation>名称(最多20个字符)</translation>
     </message>
     <message>
         <source>Gender (Unidentified  Male  Female)</source>
-        <translation type="unfinished"></translation>
+        <translation>性别(未知  男  女)</translation>
     </message>
     <message>
         <source>No.(Max. 15 characters: letters digits underlines hyphens)</source>
-        <translation type="unfinished"></translation>
+        <translation>编号(最多15个字符：字母、数字、下划线、连字符)</translation>
     </message>
     <message>
         <source>Date of Birth</source>
-        <translation type="unfinished">出生日期</translation>
+        <translation>出生日期</translation>
     </message>
     <message>
         <source>Nationality</source>
-        <translation type="unfinished">国籍</translation>
+        <translation>国籍</translation>
     </message>
     <message>
         <source>Province</source>
-        <translation type="unfinished">省份</translation>
+        <translation>省份</translation>
     </message>
     <message>
         <source>City</source>
-        <translation type="unfinished">城市</translation>
+        <translation>城市</translation>
     </message>
     <message>
         <source>ID Type (ID Card/Other)</source>
-        <translation type="unfinished"></translation>
+        <translation>证件类型(身份证/其他)</translation>
     </message>
     <message>
         <source>ID No.(Max. 20 characters: letters digits)</source>
-        <translation type="unfinished"></translation>
+        <translation>证件号(最多20个字符：字母、数字)</translation>
     </message>
     <message>
         <source>IC Card No.(Max. 20 Characters)</source>
-        <translation type="unfinished"></translation>
+        <translation>IC 卡号(最多20个字符)</translation>
     </message>
     <message>
         <source>Remarks(Max. 20 characters)</source>
-        <translation type="unfinished"></translation>
+        <translation>备注(最多20个字符)</translation>
     </message>
     <message>
         <source>Image Path(Full path)</source>
-        <translation type="unfinished"></translation>
+        <translation>图片路径(完整路径)</translation>
     </message>
     <message>
         <source>Sample Person</source>
-        <translation type="unfinished"></translation>
+        <translation>示例人员</translation>
     </message>
     <message>
         <source>Failed to open file.</source>
-        <translation type="unfinished">打开文件失败。</translation>
+        <translation>打开文件失败。</translation>
     </message>
     <message>
         <source>Failed to write the file %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>写文件 %1 失败。</translation>
     </message>
     <message>
         <source>Access Control Person Template</source>
-        <translation type="unfinished"></translation>
+        <translation>门禁人员模板</translation>
     </message>
     <message>
         <source>Template File(*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>模板文件(*.csv)</translation>
     </message>
     <message>
         <source>Template generated successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>模板生成成功。</translation>
     </message>
     <message>
         <source>No matches found.</source>
-        <translation type="unfinished">未找到匹配项。</translation>
+        <translation>未找到匹配项。</translation>
     </message>
     <message>
         <source>Please select at least one item.</source>
-        <translation type="unfinished">请至少选择一项。</translation>
+        <translation>请至少选择一项。</translation>
     </message>
     <message>
         <source>Are you sure you want to delete it?</source>
-        <translation type="unfinished">确定要删除吗？</translation>
+        <translation>确定要删除吗？</translation>
     </message>
     <message>
         <source>Export Person Info</source>
-        <translation type="unfinished"></translation>
+        <translation>导出人员信息</translation>
     </message>
     <message>
         <source>Access Control Person Info</source>
-        <translation type="unfinished"></translation>
+        <translation>门禁人员信息</translation>
     </message>
     <message>
         <source>Access Control Person Info(*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>门禁人员信息(*.csv)</translation>
     </message>
     <message>
         <source>Export completed.</source>
-        <translation type="unfinished"></translation>
+        <translation>导出完成。</translation>
     </message>
     <message>
         <source>Export stopped. The file holds the persons written so far.</source>
-        <translation type="unfinished"></translation>
+        <translation>导出已停止，文件中保留了已写入的人员。</translation>
     </message>
 </context>
 <context>
@@ -847,42 +847,42 @@
     <name>AccessFaceLibMemeberModel</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished">名称</translation>
+        <translation>名称</translation>
     </message>
     <message>
         <source>No.</source>
-        <translation type="unfinished">编号</translation>
+        <translation>编号</translation>
     </message>
     <message>
         <source>ID No.</source>
-        <translation type="unfinished">证件号</translation>
+        <translation>证件号</translation>
     </message>
     <message>
         <source>IC Card No.</source>
-        <translation type="unfinished">IC 卡号</translation>
+        <translation>IC 卡号</translation>
     </message>
     <message>
         <source>Remarks</source>
-        <translation type="unfinished">备注</translation>
+        <translation>备注</translation>
     </message>
     <message>
         <source>Operation</source>
-        <translation type="unfinished">操作</translation>
+        <translation>操作</translation>
     </message>
 </context>
 <context>
     <name>AccessForm</name>
     <message>
         <source>Library Management</source>
-        <translation type="unfinished"></translation>
+        <translation>库管理</translation>
     </message>
     <message>
         <source>Realtime Monitoring</source>
-        <translation type="unfinished"></translation>
+        <translation>实时监控</translation>
     </message>
     <message>
         <source>Entry/Exit Records</source>
-        <translation type="unfinished"></translation>
+        <translation>出入记录</translation>
     </message>
 </context>
 <context>
@@ -976,301 +976,301 @@
     <name>AccessLiveForm</name>
     <message>
         <source>Video Channel</source>
-        <translation type="unfinished">视频通道</translation>
+        <translation>视频通道</translation>
     </message>
     <message>
         <source>1-Window</source>
-        <translation type="unfinished"></translation>
+        <translation>1窗口</translation>
     </message>
     <message>
         <source>3-Window</source>
-        <translation type="unfinished"></translation>
+        <translation>3窗口</translation>
     </message>
     <message>
         <source>4-Window</source>
-        <translation type="unfinished"></translation>
+        <translation>4窗口</translation>
     </message>
     <message>
         <source>Close All</source>
-        <translation type="unfinished">全部关闭</translation>
+        <translation>全部关闭</translation>
     </message>
     <message>
         <source>Snapshot All</source>
-        <translation type="unfinished">全部抓图</translation>
+        <translation>全部抓图</translation>
     </message>
     <message>
         <source>Full Screen</source>
-        <translation type="unfinished">全屏</translation>
+        <translation>全屏</translation>
     </message>
     <message>
         <source>Pass-Thru Records</source>
-        <translation type="unfinished"></translation>
+        <translation>通行记录</translation>
     </message>
     <message>
         <source>Access Config</source>
-        <translation type="unfinished"></translation>
+        <translation>门禁配置</translation>
     </message>
     <message>
         <source>Exit Full Screen</source>
-        <translation type="unfinished">退出全屏</translation>
+        <translation>退出全屏</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished">未知</translation>
+        <translation>未知</translation>
     </message>
     <message>
         <source>Temperature: %1%2</source>
-        <translation type="unfinished"></translation>
+        <translation>温度：%1%2</translation>
     </message>
     <message>
         <source>Alarm Time: %1</source>
-        <translation type="unfinished">报警时间：%1</translation>
+        <translation>报警时间：%1</translation>
     </message>
     <message>
         <source>Name: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>名称：%1</translation>
     </message>
     <message>
         <source>No.: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>编号：%1</translation>
     </message>
     <message>
         <source>ID No.: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>证件号：%1</translation>
     </message>
     <message>
         <source>IC Card No.: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>IC 卡号：%1</translation>
     </message>
     <message>
         <source>Alarm Source: %1</source>
-        <translation type="unfinished">报警源：%1</translation>
+        <translation>报警源：%1</translation>
     </message>
     <message>
         <source>Mask Type: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>口罩类型：%1</translation>
     </message>
 </context>
 <context>
     <name>AccessRecordDetail</name>
     <message>
         <source>Pass-Thru Details</source>
-        <translation type="unfinished"></translation>
+        <translation>通行详情</translation>
     </message>
     <message>
         <source>Snapshot</source>
-        <translation type="unfinished">抓图</translation>
+        <translation>抓图</translation>
     </message>
     <message>
         <source>Library Photo</source>
-        <translation type="unfinished"></translation>
+        <translation>库照片</translation>
     </message>
     <message>
         <source>Camera</source>
-        <translation type="unfinished">摄像机</translation>
+        <translation>摄像机</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished">时间</translation>
+        <translation>时间</translation>
     </message>
     <message>
         <source>Personal Info</source>
-        <translation type="unfinished"></translation>
+        <translation>个人信息</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished">名称</translation>
+        <translation>名称</translation>
     </message>
     <message>
         <source>No.</source>
-        <translation type="unfinished">编号</translation>
+        <translation>编号</translation>
     </message>
     <message>
         <source>ID No.</source>
-        <translation type="unfinished">证件号</translation>
+        <translation>证件号</translation>
     </message>
     <message>
         <source>IC Card No.</source>
-        <translation type="unfinished">IC 卡号</translation>
+        <translation>IC 卡号</translation>
     </message>
     <message>
         <source>Remarks</source>
-        <translation type="unfinished">备注</translation>
+        <translation>备注</translation>
     </message>
     <message>
         <source>Mask</source>
-        <translation type="unfinished">口罩</translation>
+        <translation>口罩</translation>
     </message>
     <message>
         <source>Temperature(℃)</source>
-        <translation type="unfinished"></translation>
+        <translation>温度(℃)</translation>
     </message>
     <message>
         <source>Temperature(℉)</source>
-        <translation type="unfinished"></translation>
+        <translation>温度(℉)</translation>
     </message>
     <message>
         <source>Show Original Snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>显示原始抓图</translation>
     </message>
     <message>
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>上一条</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>下一条</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">取消</translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished">未知</translation>
+        <translation>未知</translation>
     </message>
 </context>
 <context>
     <name>AccessRecordForm</name>
     <message>
         <source>Access Control Device</source>
-        <translation type="unfinished">门禁设备</translation>
+        <translation>门禁设备</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished">时间</translation>
+        <translation>时间</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished">状态</translation>
+        <translation>状态</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished">全部</translation>
+        <translation>全部</translation>
     </message>
     <message>
         <source>Mask</source>
-        <translation type="unfinished">口罩</translation>
+        <translation>口罩</translation>
     </message>
     <message>
         <source>No Mask</source>
-        <translation type="unfinished"></translation>
+        <translation>未戴口罩</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished">未知</translation>
+        <translation>未知</translation>
     </message>
     <message>
         <source>Authentication Result</source>
-        <translation type="unfinished"></translation>
+        <translation>认证结果</translation>
     </message>
     <message>
         <source>Succeeded</source>
-        <translation type="unfinished">成功</translation>
+        <translation>成功</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished">失败</translation>
+        <translation>失败</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished">查询</translation>
+        <translation>查询</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished">重置</translation>
+        <translation>重置</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished">名称</translation>
+        <translation>名称</translation>
     </message>
     <message>
         <source>IC Card No.</source>
-        <translation type="unfinished">IC 卡号</translation>
+        <translation>IC 卡号</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished">导出</translation>
+        <translation>导出</translation>
     </message>
     <message>
         <source>Export Text </source>
-        <translation type="unfinished"></translation>
+        <translation>导出文本 </translation>
     </message>
     <message>
         <source>Export Text and Image</source>
-        <translation type="unfinished"></translation>
+        <translation>导出文本和图片</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished">温度</translation>
+        <translation>温度</translation>
     </message>
     <message>
         <source>Operation</source>
-        <translation type="unfinished">操作</translation>
+        <translation>操作</translation>
     </message>
     <message>
         <source>Please choose an access controller.</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择一个门禁控制器。</translation>
     </message>
     <message>
         <source>The start time should be earlier than the end time.</source>
-        <translation type="unfinished">开始时间应早于结束时间。</translation>
+        <translation>开始时间应早于结束时间。</translation>
     </message>
     <message>
         <source>Please set the temperature range.</source>
-        <translation type="unfinished"></translation>
+        <translation>请设置温度范围。</translation>
     </message>
     <message>
         <source>The temperature range is invalid.</source>
-        <translation type="unfinished"></translation>
+        <translation>温度范围无效。</translation>
     </message>
     <message>
         <source>Please enter the name.</source>
-        <translation type="unfinished"></translation>
+        <translation>请输入名称。</translation>
     </message>
     <message>
         <source>Please enter the IC card number.</source>
-        <translation type="unfinished"></translation>
+        <translation>请输入 IC 卡号。</translation>
     </message>
     <message>
         <source>No matches found.</source>
-        <translation type="unfinished">未找到匹配项。</translation>
+        <translation>未找到匹配项。</translation>
     </message>
     <message>
         <source>Add To Lib</source>
-        <translation type="unfinished"></translation>
+        <translation>添加到库</translation>
     </message>
     <message>
         <source>details</source>
-        <translation type="unfinished"></translation>
+        <translation>详情</translation>
     </message>
     <message>
         <source>Please search first.</source>
-        <translation type="unfinished">请先查询。</translation>
+        <translation>请先查询。</translation>
     </message>
     <message>
         <source>Export Pass Records</source>
-        <translation type="unfinished"></translation>
+        <translation>导出通行记录</translation>
     </message>
     <message>
         <source>Pass Records</source>
-        <translation type="unfinished"></translation>
+        <translation>通行记录</translation>
     </message>
     <message>
         <source>Pass Records(*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>通行记录(*.csv)</translation>
     </message>
     <message>
         <source>Export Access Passing Records</source>
-        <translation type="unfinished"></translation>
+        <translation>导出门禁通行记录</translation>
     </message>
     <message>
         <source>Export finished.</source>
-        <translation type="unfinished">导出完成。</translation>
+        <translation>导出完成。</translation>
     </message>
     <message>
         <source>Export stopped. The file holds the records written so far.</source>
-        <translation type="unfinished"></translation>
+        <translation>导出已停止，文件中保留了已写入的记录。</translation>
     </message>
 </context>
 <context>
@@ -1308,198 +1308,198 @@
     <name>AccessSnapInfoShow</name>
     <message>
         <source>Stranger</source>
-        <translation type="unfinished"></translation>
+        <translation>陌生人</translation>
     </message>
     <message>
         <source>View Live Video</source>
-        <translation type="unfinished"></translation>
+        <translation>查看实况</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished">未知</translation>
+        <translation>未知</translation>
     </message>
     <message>
         <source>Not Found</source>
-        <translation type="unfinished"></translation>
+        <translation>未找到</translation>
     </message>
 </context>
 <context>
     <name>AccessctrlBlackListDetail</name>
     <message>
         <source>Blacklist</source>
-        <translation type="unfinished"></translation>
+        <translation>黑名单</translation>
     </message>
     <message>
         <source>ID Type</source>
-        <translation type="unfinished">证件类型</translation>
+        <translation>证件类型</translation>
     </message>
     <message>
         <source>ID No.</source>
-        <translation type="unfinished">证件号</translation>
+        <translation>证件号</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">确定</translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">取消</translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Please enter the ID number.</source>
-        <translation type="unfinished"></translation>
+        <translation>请输入证件号。</translation>
     </message>
 </context>
 <context>
     <name>AccessctrlBlackListInfo</name>
     <message>
         <source>ID Type</source>
-        <translation type="unfinished">证件类型</translation>
+        <translation>证件类型</translation>
     </message>
     <message>
         <source>ID No.</source>
-        <translation type="unfinished">证件号</translation>
+        <translation>证件号</translation>
     </message>
 </context>
 <context>
     <name>AccessctrlPermissionGroupDetail</name>
     <message>
         <source>Add Permission Group</source>
-        <translation type="unfinished"></translation>
+        <translation>添加权限组</translation>
     </message>
     <message>
         <source>Copy From</source>
-        <translation type="unfinished"></translation>
+        <translation>复制自</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished">名称</translation>
+        <translation>名称</translation>
     </message>
     <message>
         <source>Template</source>
-        <translation type="unfinished"></translation>
+        <translation>模板</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished">添加</translation>
+        <translation>添加</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished">删除</translation>
+        <translation>删除</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">确定</translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">取消</translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Modify Permission Group</source>
-        <translation type="unfinished"></translation>
+        <translation>修改权限组</translation>
     </message>
     <message>
         <source>Please enter the permission group name.</source>
-        <translation type="unfinished"></translation>
+        <translation>请输入权限组名称。</translation>
     </message>
     <message>
         <source>Please add least one door channel.</source>
-        <translation type="unfinished"></translation>
+        <translation>请至少添加一个门通道。</translation>
     </message>
 </context>
 <context>
     <name>AccessctrlPermissionGroupInfo</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished">名称</translation>
+        <translation>名称</translation>
     </message>
     <message>
         <source>Template</source>
-        <translation type="unfinished"></translation>
+        <translation>模板</translation>
     </message>
 </context>
 <context>
     <name>AccessctrlVisitorBasicInfoDisplay</name>
     <message>
         <source>Visitor Info</source>
-        <translation type="unfinished"></translation>
+        <translation>访客信息</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">取消</translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Sign Out</source>
-        <translation type="unfinished"></translation>
+        <translation>签离</translation>
     </message>
 </context>
 <context>
     <name>AccessctrlVisitorCfg</name>
     <message>
         <source>Permission Group</source>
-        <translation type="unfinished"></translation>
+        <translation>权限组</translation>
     </message>
     <message>
         <source>Black List</source>
-        <translation type="unfinished"></translation>
+        <translation>黑名单</translation>
     </message>
 </context>
 <context>
     <name>AcsExportControl</name>
     <message>
         <source>Export finished.</source>
-        <translation type="unfinished">导出完成。</translation>
+        <translation>导出完成。</translation>
     </message>
     <message>
         <source>Export stopped. No file was written.</source>
-        <translation type="unfinished">导出已停止，未写入任何文件。</translation>
+        <translation>导出已停止，未写入任何文件。</translation>
     </message>
 </context>
 <context>
     <name>AcsListTab</name>
     <message>
         <source>Add</source>
-        <translation type="unfinished">添加</translation>
+        <translation>添加</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished">删除</translation>
+        <translation>删除</translation>
     </message>
     <message>
         <source>Operator</source>
-        <translation type="unfinished">操作员</translation>
+        <translation>操作员</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished">编辑</translation>
+        <translation>编辑</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">取消</translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Are you sure you want to delete it?</source>
-        <translation type="unfinished">确定要删除吗？</translation>
+        <translation>确定要删除吗？</translation>
     </message>
     <message>
         <source>Please select at least one item.</source>
-        <translation type="unfinished">请至少选择一项。</translation>
+        <translation>请至少选择一项。</translation>
     </message>
 </context>
 <context>
     <name>AcsPagedExportThread</name>
     <message>
         <source>Failed to open file.</source>
-        <translation type="unfinished">打开文件失败。</translation>
+        <translation>打开文件失败。</translation>
     </message>
     <message>
         <source>Failed to write file.</source>
-        <translation type="unfinished">写文件失败。</translation>
+        <translation>写文件失败。</translation>
     </message>
 </context>
 <context>
@@ -2104,23 +2104,23 @@
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished">名称</translation>
+        <translation>名称</translation>
     </message>
     <message>
         <source>Time Template</source>
-        <translation type="unfinished">时间模板</translation>
+        <translation>时间模板</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished">状态</translation>
+        <translation>状态</translation>
     </message>
     <message>
         <source>Enabled</source>
-        <translation type="unfinished">已启用</translation>
+        <translation>已启用</translation>
     </message>
     <message>
         <source>Disabled</source>
-        <translation type="unfinished">已禁用</translation>
+        <translation>已禁用</translation>
     </message>
 </context>
 <context>
@@ -2209,11 +2209,11 @@
     </message>
     <message>
         <source>Video Channel</source>
-        <translation type="unfinished">视频通道</translation>
+        <translation>视频通道</translation>
     </message>
     <message>
         <source>Alarm Input</source>
-        <translation type="unfinished">报警输入</translation>
+        <translation>报警输入</translation>
     </message>
 </context>
 <context>
@@ -2244,11 +2244,11 @@
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished">名称</translation>
+        <translation>名称</translation>
     </message>
     <message>
         <source>Video Wall</source>
-        <translation type="unfinished">电视墙</translation>
+        <translation>电视墙</translation>
     </message>
 </context>
 <context>
@@ -3305,46 +3305,46 @@
     <name>AudioForm</name>
     <message>
         <source>No sound device found. The audio runs without local microphone and speaker.</source>
-        <translation type="unfinished"></translation>
+        <translation>未找到声音设备，音频将在没有本地麦克风和扬声器的情况下运行。</translation>
     </message>
     <message>
         <source>Two-way Audio</source>
-        <translation type="unfinished">语音对讲</translation>
+        <translation>语音对讲</translation>
     </message>
 </context>
 <context>
     <name>BatchAddInFo</name>
     <message>
         <source>Device Info</source>
-        <translation type="unfinished">设备信息</translation>
+        <translation>设备信息</translation>
     </message>
     <message>
         <source>Protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>协议</translation>
     </message>
     <message>
         <source>Transmission Protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>传输协议</translation>
     </message>
     <message>
         <source>Username</source>
-        <translation type="unfinished">用户名</translation>
+        <translation>用户名</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished">密码</translation>
+        <translation>密码</translation>
     </message>
     <message>
         <source>Private</source>
-        <translation type="unfinished"></translation>
+        <translation>私有</translation>
     </message>
     <message>
         <source>Please enter the username.</source>
-        <translation type="unfinished">请输入用户名。</translation>
+        <translation>请输入用户名。</translation>
     </message>
     <message>
         <source>Please enter the password.</source>
-        <translation type="unfinished">请输入密码。</translation>
+        <translation>请输入密码。</translation>
     </message>
 </context>
 <context>
@@ -3428,365 +3428,365 @@
     <name>BehaviorExportThread</name>
     <message>
         <source>Failed to create the file %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>创建文件 %1 失败。</translation>
     </message>
     <message>
         <source>Failed to create the folder %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>创建文件夹 %1 失败。</translation>
     </message>
     <message>
         <source>Device</source>
-        <translation type="unfinished">设备</translation>
+        <translation>设备</translation>
     </message>
     <message>
         <source>Channel</source>
-        <translation type="unfinished">通道</translation>
+        <translation>通道</translation>
     </message>
     <message>
         <source>Alarm Time</source>
-        <translation type="unfinished">报警时间</translation>
+        <translation>报警时间</translation>
     </message>
     <message>
         <source>Alarm Type</source>
-        <translation type="unfinished">报警类型</translation>
+        <translation>报警类型</translation>
     </message>
     <message>
         <source>Image Path</source>
-        <translation type="unfinished"></translation>
+        <translation>图片路径</translation>
     </message>
     <message>
         <source>Failed to write the file %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>写文件 %1 失败。</translation>
     </message>
 </context>
 <context>
     <name>BehaviorForm</name>
     <message>
         <source>Channel</source>
-        <translation type="unfinished">通道</translation>
+        <translation>通道</translation>
     </message>
     <message>
         <source>Search Time：</source>
-        <translation type="unfinished"></translation>
+        <translation>查询时间：</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished">今天</translation>
+        <translation>今天</translation>
     </message>
     <message>
         <source>Last 3 days</source>
-        <translation type="unfinished">最近3天</translation>
+        <translation>最近3天</translation>
     </message>
     <message>
         <source>Last 7 days</source>
-        <translation type="unfinished">最近7天</translation>
+        <translation>最近7天</translation>
     </message>
     <message>
         <source>Alarm Type：</source>
-        <translation type="unfinished"></translation>
+        <translation>报警类型：</translation>
     </message>
     <message>
         <source>Cross Line Detection</source>
-        <translation type="unfinished">越界检测</translation>
+        <translation>越界检测</translation>
     </message>
     <message>
         <source>Intrusion Detection</source>
-        <translation type="unfinished">区域入侵</translation>
+        <translation>区域入侵</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished">查询</translation>
+        <translation>查询</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished">重置</translation>
+        <translation>重置</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished">导出</translation>
+        <translation>导出</translation>
     </message>
     <message>
         <source>Image</source>
-        <translation type="unfinished"></translation>
+        <translation>图片</translation>
     </message>
     <message>
         <source>List</source>
-        <translation type="unfinished"></translation>
+        <translation>列表</translation>
     </message>
     <message>
         <source>Alarm Image</source>
-        <translation type="unfinished"></translation>
+        <translation>报警图片</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished">保存</translation>
+        <translation>保存</translation>
     </message>
     <message>
         <source>Full Screen</source>
-        <translation type="unfinished">全屏</translation>
+        <translation>全屏</translation>
     </message>
     <message>
         <source>Please select at least one channel.</source>
-        <translation type="unfinished">请至少选择一个通道。</translation>
+        <translation>请至少选择一个通道。</translation>
     </message>
     <message>
         <source>The start time should be earlier than the end time.</source>
-        <translation type="unfinished">开始时间应早于结束时间。</translation>
+        <translation>开始时间应早于结束时间。</translation>
     </message>
     <message>
         <source>Failed to save the image.</source>
-        <translation type="unfinished"></translation>
+        <translation>保存图片失败。</translation>
     </message>
     <message>
         <source>Image saved successfully (%1).</source>
-        <translation type="unfinished">图片保存成功（%1）。</translation>
+        <translation>图片保存成功（%1）。</translation>
     </message>
     <message>
         <source>Please search first.</source>
-        <translation type="unfinished">请先查询。</translation>
+        <translation>请先查询。</translation>
     </message>
     <message>
         <source>Failed to create the folder %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>创建文件夹 %1 失败。</translation>
     </message>
     <message>
         <source>Export finished.</source>
-        <translation type="unfinished">导出完成。</translation>
+        <translation>导出完成。</translation>
     </message>
     <message>
         <source>Exit Full Screen</source>
-        <translation type="unfinished">退出全屏</translation>
+        <translation>退出全屏</translation>
     </message>
 </context>
 <context>
     <name>BehaviorFormModelEx</name>
     <message>
         <source>Device</source>
-        <translation type="unfinished">设备</translation>
+        <translation>设备</translation>
     </message>
     <message>
         <source>Channel</source>
-        <translation type="unfinished">通道</translation>
+        <translation>通道</translation>
     </message>
     <message>
         <source>Alarm Time</source>
-        <translation type="unfinished">报警时间</translation>
+        <translation>报警时间</translation>
     </message>
     <message>
         <source>Alarm Type</source>
-        <translation type="unfinished">报警类型</translation>
+        <translation>报警类型</translation>
     </message>
 </context>
 <context>
     <name>BroadcastForm</name>
     <message>
         <source>Add</source>
-        <translation type="unfinished">添加</translation>
+        <translation>添加</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished">删除</translation>
+        <translation>删除</translation>
     </message>
     <message>
         <source>No.</source>
-        <translation type="unfinished">编号</translation>
+        <translation>编号</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished">名称</translation>
+        <translation>名称</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished">类型</translation>
+        <translation>类型</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished">状态</translation>
+        <translation>状态</translation>
     </message>
     <message>
         <source>Audio</source>
-        <translation type="unfinished">语音</translation>
+        <translation>音频</translation>
     </message>
     <message>
         <source>Up to %1 channels are allowed.</source>
-        <translation type="unfinished">最多允许 %1 个通道。</translation>
+        <translation>最多允许 %1 个通道。</translation>
     </message>
     <message>
         <source>Please select at least one record.</source>
-        <translation type="unfinished">请至少选择一条记录。</translation>
+        <translation>请至少选择一条记录。</translation>
     </message>
     <message>
         <source>Broadcast in use</source>
-        <translation type="unfinished"></translation>
+        <translation>广播使用中</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>开</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished">无</translation>
+        <translation>关</translation>
     </message>
     <message>
         <source>Still processing the request to start audio from %1. Please wait.</source>
-        <translation type="unfinished">正在处理开启%1声音的请求，请稍候。</translation>
+        <translation>正在处理开启%1声音的请求，请稍候。</translation>
     </message>
     <message>
         <source>Still processing the request to close audio from %1. Please wait.</source>
-        <translation type="unfinished">正在处理关闭%1声音的请求，请稍候。</translation>
+        <translation>正在处理关闭%1声音的请求，请稍候。</translation>
     </message>
     <message>
         <source>Two-way audio is in use with channel %1. Stop now?</source>
-        <translation type="unfinished">通道%1正在进行语音对讲，是否立即停止？</translation>
+        <translation>通道%1正在进行语音对讲，是否立即停止？</translation>
     </message>
 </context>
 <context>
     <name>CAccessCtrlAttendance</name>
     <message>
         <source>Please select department</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择部门</translation>
     </message>
     <message>
         <source>Start and End Time</source>
-        <translation type="unfinished">开始和结束时间</translation>
+        <translation>开始和结束时间</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished">今天</translation>
+        <translation>今天</translation>
     </message>
     <message>
         <source>Last 7 days</source>
-        <translation type="unfinished">最近7天</translation>
+        <translation>最近7天</translation>
     </message>
     <message>
         <source>Last 30 days</source>
-        <translation type="unfinished">最近7天 {30 ?}</translation>
+        <translation>最近30天</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished">名称</translation>
+        <translation>名称</translation>
     </message>
     <message>
         <source>Person ID</source>
-        <translation type="unfinished"></translation>
+        <translation>人员编号</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished">查询</translation>
+        <translation>查询</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished">重置</translation>
+        <translation>重置</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished">导出</translation>
+        <translation>导出</translation>
     </message>
     <message>
         <source>The start time should be earlier than the end time.</source>
-        <translation type="unfinished">开始时间应早于结束时间。</translation>
+        <translation>开始时间应早于结束时间。</translation>
     </message>
     <message>
         <source>Please search first.</source>
-        <translation type="unfinished">请先查询。</translation>
+        <translation>请先查询。</translation>
     </message>
     <message>
         <source>Export Attendance Statistics Records</source>
-        <translation type="unfinished"></translation>
+        <translation>导出考勤统计记录</translation>
     </message>
     <message>
         <source>Attendance Statistics Records</source>
-        <translation type="unfinished"></translation>
+        <translation>考勤统计记录</translation>
     </message>
     <message>
         <source>Attendance Statistics Records(*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>考勤统计记录(*.csv)</translation>
     </message>
     <message>
         <source>Export Attendance Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>导出考勤统计</translation>
     </message>
 </context>
 <context>
     <name>CAccessctrlAttendanceDetail</name>
     <message>
         <source>In &amp; Out Details</source>
-        <translation type="unfinished"></translation>
+        <translation>出入详情</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished">名称</translation>
+        <translation>名称</translation>
     </message>
     <message>
         <source>Person No</source>
-        <translation type="unfinished"></translation>
+        <translation>人员编号</translation>
     </message>
     <message>
         <source>Department</source>
-        <translation type="unfinished"></translation>
+        <translation>部门</translation>
     </message>
     <message>
         <source>No.</source>
-        <translation type="unfinished">编号</translation>
+        <translation>编号</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>日期</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished">时间</translation>
+        <translation>时间</translation>
     </message>
     <message>
         <source>Device</source>
-        <translation type="unfinished">设备</translation>
+        <translation>设备</translation>
     </message>
     <message>
         <source>Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>方向</translation>
     </message>
     <message>
         <source>Captured Photo</source>
-        <translation type="unfinished"></translation>
+        <translation>抓拍照片</translation>
     </message>
 </context>
 <context>
     <name>CAttendanceModelEx</name>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>日期</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished">名称</translation>
+        <translation>名称</translation>
     </message>
     <message>
         <source>Person ID</source>
-        <translation type="unfinished"></translation>
+        <translation>人员编号</translation>
     </message>
     <message>
         <source>Department</source>
-        <translation type="unfinished"></translation>
+        <translation>部门</translation>
     </message>
     <message>
         <source>Door</source>
-        <translation type="unfinished"></translation>
+        <translation>门</translation>
     </message>
     <message>
         <source>First In</source>
-        <translation type="unfinished"></translation>
+        <translation>首次进入</translation>
     </message>
     <message>
         <source>Last Out</source>
-        <translation type="unfinished"></translation>
+        <translation>最后离开</translation>
     </message>
     <message>
         <source>Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>时长</translation>
     </message>
     <message>
         <source>In &amp; Out Details</source>
-        <translation type="unfinished"></translation>
+        <translation>出入详情</translation>
     </message>
 </context>
 <context>
@@ -4389,23 +4389,23 @@
     <name>CPassengerModelEx</name>
     <message>
         <source>Channel Name</source>
-        <translation type="unfinished">通道名称</translation>
+        <translation>通道名称</translation>
     </message>
     <message>
         <source>Statistics Time</source>
-        <translation type="unfinished"></translation>
+        <translation>统计时间</translation>
     </message>
     <message>
         <source>People Entered</source>
-        <translation type="unfinished"></translation>
+        <translation>进入人数</translation>
     </message>
     <message>
         <source>People Left</source>
-        <translation type="unfinished"></translation>
+        <translation>离开人数</translation>
     </message>
     <message>
         <source>Result</source>
-        <translation type="unfinished">结果</translation>
+        <translation>结果</translation>
     </message>
 </context>
 <context>
@@ -4824,43 +4824,43 @@
     <name>CommonVideoPlayWdt</name>
     <message>
         <source>Alarm Video</source>
-        <translation type="unfinished"></translation>
+        <translation>报警录像</translation>
     </message>
     <message>
         <source>Rewind by Frame</source>
-        <translation type="unfinished">单帧后退</translation>
+        <translation>单帧后退</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished">播放</translation>
+        <translation>播放</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished">暂停</translation>
+        <translation>暂停</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished">停止</translation>
+        <translation>停止</translation>
     </message>
     <message>
         <source>Forward by Frame</source>
-        <translation type="unfinished">单帧前进</translation>
+        <translation>单帧前进</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished">速度</translation>
+        <translation>速度</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished">下载</translation>
+        <translation>下载</translation>
     </message>
     <message>
         <source>Full Screen</source>
-        <translation type="unfinished">全屏</translation>
+        <translation>全屏</translation>
     </message>
     <message>
         <source>Exit Full Screen</source>
-        <translation type="unfinished">退出全屏</translation>
+        <translation>退出全屏</translation>
     </message>
 </context>
 <context>
@@ -5026,11 +5026,11 @@
     <name>CustomPlotEx</name>
     <message>
         <source>Total People Entered: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>进入总人数：%1</translation>
     </message>
     <message>
         <source>Total People Left: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>离开总人数：%1</translation>
     </message>
 </context>
 <context>
@@ -5044,27 +5044,27 @@
     <name>CustomWall</name>
     <message>
         <source>Custom</source>
-        <translation type="unfinished">自定义</translation>
+        <translation>自定义</translation>
     </message>
     <message>
         <source>Row</source>
-        <translation type="unfinished"></translation>
+        <translation>行</translation>
     </message>
     <message>
         <source>Column</source>
-        <translation type="unfinished"></translation>
+        <translation>列</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">取消</translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">确定</translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>The row or column cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>行或列不能为空。</translation>
     </message>
 </context>
 <context>
@@ -5082,27 +5082,27 @@
     <name>DecoderChnConfig</name>
     <message>
         <source>Video Wall Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>电视墙分辨率</translation>
     </message>
     <message>
         <source>Decoder</source>
-        <translation type="unfinished"></translation>
+        <translation>解码器</translation>
     </message>
     <message>
         <source>Channel</source>
-        <translation type="unfinished">通道</translation>
+        <translation>通道</translation>
     </message>
     <message>
         <source>Resolution</source>
-        <translation type="unfinished">分辨率</translation>
+        <translation>分辨率</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">确定</translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">取消</translation>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
@@ -5187,27 +5187,27 @@
     <name>DevAddInFo</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished">确定</translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">取消</translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>NOT SUPPORT</source>
-        <translation type="unfinished"></translation>
+        <translation>不支持</translation>
     </message>
     <message>
         <source>SUPPORT</source>
-        <translation type="unfinished"></translation>
+        <translation>支持</translation>
     </message>
     <message>
         <source>AUTO</source>
-        <translation type="unfinished"></translation>
+        <translation>自动</translation>
     </message>
     <message>
         <source>Private</source>
-        <translation type="unfinished"></translation>
+        <translation>私有</translation>
     </message>
 </context>
 <context>
@@ -5841,30 +5841,30 @@
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished">%1: %2</translation>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
     <name>DevInFo</name>
     <message>
         <source>Private</source>
-        <translation type="unfinished"></translation>
+        <translation>私有</translation>
     </message>
     <message>
         <source>NOT SUPPORT</source>
-        <translation type="unfinished"></translation>
+        <translation>不支持</translation>
     </message>
     <message>
         <source>SUPPORT</source>
-        <translation type="unfinished"></translation>
+        <translation>支持</translation>
     </message>
     <message>
         <source>AUTO</source>
-        <translation type="unfinished"></translation>
+        <translation>自动</translation>
     </message>
     <message>
         <source>NVR</source>
-        <translation type="unfinished">NVR</translation>
+        <translation>NVR</translation>
     </message>
 </context>
 <context>
@@ -5879,11 +5879,11 @@
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished">%1: %2</translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>Failed to add the device.</source>
-        <translation type="unfinished">添加设备失败。</translation>
+        <translation>添加设备失败。</translation>
     </message>
 </context>
 <context>
@@ -6341,147 +6341,147 @@
     <name>ExportAccessFaceInfoThread</name>
     <message>
         <source>Failed to open file.</source>
-        <translation type="unfinished">打开文件失败。</translation>
+        <translation>打开文件失败。</translation>
     </message>
     <message>
         <source>Failed to create the folder %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>创建文件夹 %1 失败。</translation>
     </message>
     <message>
         <source>Failed to write the file %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>写文件 %1 失败。</translation>
     </message>
 </context>
 <context>
     <name>ExportAttendanceRecordThread</name>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>日期</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished">名称</translation>
+        <translation>名称</translation>
     </message>
     <message>
         <source>Person ID</source>
-        <translation type="unfinished"></translation>
+        <translation>人员编号</translation>
     </message>
     <message>
         <source>Department</source>
-        <translation type="unfinished"></translation>
+        <translation>部门</translation>
     </message>
     <message>
         <source>Door</source>
-        <translation type="unfinished"></translation>
+        <translation>门</translation>
     </message>
     <message>
         <source>First In</source>
-        <translation type="unfinished"></translation>
+        <translation>首次进入</translation>
     </message>
     <message>
         <source>Last Out</source>
-        <translation type="unfinished"></translation>
+        <translation>最后离开</translation>
     </message>
     <message>
         <source>Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>时长</translation>
     </message>
 </context>
 <context>
     <name>ExportBRecordThread</name>
     <message>
         <source>Alarm Time</source>
-        <translation type="unfinished">报警时间</translation>
+        <translation>报警时间</translation>
     </message>
     <message>
         <source>Alarm Source</source>
-        <translation type="unfinished">报警源</translation>
+        <translation>报警源</translation>
     </message>
     <message>
         <source>Mask Status</source>
-        <translation type="unfinished"></translation>
+        <translation>口罩状态</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished">温度</translation>
+        <translation>温度</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished">名称</translation>
+        <translation>名称</translation>
     </message>
     <message>
         <source>Gender</source>
-        <translation type="unfinished">性别</translation>
+        <translation>性别</translation>
     </message>
     <message>
         <source>Date of Birth</source>
-        <translation type="unfinished">出生日期</translation>
+        <translation>出生日期</translation>
     </message>
     <message>
         <source>ID No.</source>
-        <translation type="unfinished">证件号</translation>
+        <translation>证件号</translation>
     </message>
     <message>
         <source>Country</source>
-        <translation type="unfinished"></translation>
+        <translation>国家</translation>
     </message>
     <message>
         <source>Province</source>
-        <translation type="unfinished">省份</translation>
+        <translation>省份</translation>
     </message>
     <message>
         <source>City</source>
-        <translation type="unfinished">城市</translation>
+        <translation>城市</translation>
     </message>
     <message>
         <source>Face Image</source>
-        <translation type="unfinished"></translation>
+        <translation>人脸图片</translation>
     </message>
     <message>
         <source>Library Photo</source>
-        <translation type="unfinished"></translation>
+        <translation>库照片</translation>
     </message>
 </context>
 <context>
     <name>ExportRecordPassingThread</name>
     <message>
         <source>Alarm Time</source>
-        <translation type="unfinished">报警时间</translation>
+        <translation>报警时间</translation>
     </message>
     <message>
         <source>Alarm Source</source>
-        <translation type="unfinished">报警源</translation>
+        <translation>报警源</translation>
     </message>
     <message>
         <source>Mask Status</source>
-        <translation type="unfinished"></translation>
+        <translation>口罩状态</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished">温度</translation>
+        <translation>温度</translation>
     </message>
     <message>
         <source>Face Image</source>
-        <translation type="unfinished"></translation>
+        <translation>人脸图片</translation>
     </message>
 </context>
 <context>
     <name>ExportSnapRecordThread</name>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished">未知</translation>
+        <translation>未知</translation>
     </message>
     <message>
         <source>Failed to open file.</source>
-        <translation type="unfinished">打开文件失败。</translation>
+        <translation>打开文件失败。</translation>
     </message>
     <message>
         <source>Failed to create the folder %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>创建文件夹 %1 失败。</translation>
     </message>
     <message>
         <source>Failed to write the file %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>写文件 %1 失败。</translation>
     </message>
 </context>
 <context>
@@ -6602,369 +6602,369 @@
     <name>FaceBatchAdddlg</name>
     <message>
         <source>Select All</source>
-        <translation type="unfinished">全选</translation>
+        <translation>全选</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished">添加</translation>
+        <translation>添加</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished">删除</translation>
+        <translation>删除</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">确定</translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">取消</translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Batch Add</source>
-        <translation type="unfinished">批量添加</translation>
+        <translation>批量添加</translation>
     </message>
     <message>
         <source>Select Image</source>
-        <translation type="unfinished">选择图片</translation>
+        <translation>选择图片</translation>
     </message>
     <message>
         <source>Images (*.jpg)</source>
-        <translation type="unfinished">图片 (*.jpg)</translation>
+        <translation>图片 (*.jpg)</translation>
     </message>
     <message>
         <source>Up to 16 faces are allowed at a time.</source>
-        <translation type="unfinished"></translation>
+        <translation>一次最多允许添加16张人脸。</translation>
     </message>
     <message>
         <source>Please select at least one image.</source>
-        <translation type="unfinished"></translation>
+        <translation>请至少选择一张图片。</translation>
     </message>
     <message>
         <source>Please complete personnel info.</source>
-        <translation type="unfinished"></translation>
+        <translation>请完善人员信息。</translation>
     </message>
     <message>
         <source>Please select images.</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择图片。</translation>
     </message>
 </context>
 <context>
     <name>FaceConfigChnPanel</name>
     <message>
         <source>root</source>
-        <translation type="unfinished">根节点</translation>
+        <translation>根节点</translation>
     </message>
     <message>
         <source>(Remaining capacity for face monitoring: %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>（剩余人脸布控容量：%1）</translation>
     </message>
 </context>
 <context>
     <name>FaceConfigCopyTo</name>
     <message>
         <source>Video Channel</source>
-        <translation type="unfinished">视频通道</translation>
+        <translation>视频通道</translation>
     </message>
     <message>
         <source>Copy To</source>
-        <translation type="unfinished">复制到</translation>
+        <translation>复制到</translation>
     </message>
 </context>
 <context>
     <name>FaceConfigDevice</name>
     <message>
         <source>Please ensure sufficient capacity on the device.</source>
-        <translation type="unfinished"></translation>
+        <translation>请确保设备容量充足。</translation>
     </message>
     <message>
         <source>Select Monitoring Device</source>
-        <translation type="unfinished"></translation>
+        <translation>选择布控设备</translation>
     </message>
     <message>
         <source>Face(s) selected: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>已选择人脸：%1。</translation>
     </message>
     <message>
         <source>Up to %1 devices allowed.</source>
-        <translation type="unfinished"></translation>
+        <translation>最多允许%1台设备。</translation>
     </message>
     <message>
         <source>Selected Device</source>
-        <translation type="unfinished"></translation>
+        <translation>已选设备</translation>
     </message>
 </context>
 <context>
     <name>FaceConfigDialog</name>
     <message>
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>上一步</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>下一步</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">确定</translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">取消</translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Add Monitoring Task</source>
-        <translation type="unfinished"></translation>
+        <translation>添加布控任务</translation>
     </message>
 </context>
 <context>
     <name>FaceConfigForChnDlg</name>
     <message>
         <source>Task Name</source>
-        <translation type="unfinished"></translation>
+        <translation>任务名称</translation>
     </message>
     <message>
         <source>Monitoring Type</source>
-        <translation type="unfinished"></translation>
+        <translation>布控类型</translation>
     </message>
     <message>
         <source>Alarm Threshold</source>
-        <translation type="unfinished">报警阈值</translation>
+        <translation>报警阈值</translation>
     </message>
     <message>
         <source>Remarks</source>
-        <translation type="unfinished">备注</translation>
+        <translation>备注</translation>
     </message>
     <message>
         <source>%1 to %2 characters</source>
-        <translation type="unfinished">%1~%2 个字符</translation>
+        <translation>%1~%2 个字符</translation>
     </message>
     <message>
         <source>Match Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>匹配报警</translation>
     </message>
     <message>
         <source>Not Match Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>未匹配报警</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished">全部</translation>
+        <translation>全部</translation>
     </message>
     <message>
         <source>Add Monitoring Task</source>
-        <translation type="unfinished"></translation>
+        <translation>添加布控任务</translation>
     </message>
     <message>
         <source>Modify Monitoring Task</source>
-        <translation type="unfinished"></translation>
+        <translation>修改布控任务</translation>
     </message>
     <message>
         <source>Please enter the task name.</source>
-        <translation type="unfinished">请输入任务名称。</translation>
+        <translation>请输入任务名称。</translation>
     </message>
     <message>
         <source>Please select at least one face library.</source>
-        <translation type="unfinished">请至少选择一个人脸库。</translation>
+        <translation>请至少选择一个人脸库。</translation>
     </message>
 </context>
 <context>
     <name>FaceConfigForm</name>
     <message>
         <source>Video Channel</source>
-        <translation type="unfinished">视频通道</translation>
+        <translation>视频通道</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished">添加</translation>
+        <translation>添加</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished">删除</translation>
+        <translation>删除</translation>
     </message>
     <message>
         <source>Copy To</source>
-        <translation type="unfinished">复制到</translation>
+        <translation>复制到</translation>
     </message>
     <message>
         <source>Total 0</source>
-        <translation type="unfinished">共 0 条</translation>
+        <translation>共 0 条</translation>
     </message>
     <message>
         <source>Per Page</source>
-        <translation type="unfinished">每页</translation>
+        <translation>每页</translation>
     </message>
     <message>
         <source>Task Name</source>
-        <translation type="unfinished"></translation>
+        <translation>任务名称</translation>
     </message>
     <message>
         <source>Start time</source>
-        <translation type="unfinished"></translation>
+        <translation>开始时间</translation>
     </message>
     <message>
         <source>End time</source>
-        <translation type="unfinished"></translation>
+        <translation>结束时间</translation>
     </message>
     <message>
         <source>Alarm Threshold</source>
-        <translation type="unfinished">报警阈值</translation>
+        <translation>报警阈值</translation>
     </message>
     <message>
         <source>Remarks</source>
-        <translation type="unfinished">备注</translation>
+        <translation>备注</translation>
     </message>
     <message>
         <source>Face Library</source>
-        <translation type="unfinished">人脸库</translation>
+        <translation>人脸库</translation>
     </message>
     <message>
         <source>Monitoring Type</source>
-        <translation type="unfinished"></translation>
+        <translation>布控类型</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished">状态</translation>
+        <translation>状态</translation>
     </message>
     <message>
         <source>Operation</source>
-        <translation type="unfinished">操作</translation>
+        <translation>操作</translation>
     </message>
     <message>
         <source>Match Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>匹配报警</translation>
     </message>
     <message>
         <source>Not Match Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>未匹配报警</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished">全部</translation>
+        <translation>全部</translation>
     </message>
     <message>
         <source>In Use</source>
-        <translation type="unfinished"></translation>
+        <translation>使用中</translation>
     </message>
     <message>
         <source>Not In Use</source>
-        <translation type="unfinished"></translation>
+        <translation>未使用</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished">编辑</translation>
+        <translation>编辑</translation>
     </message>
     <message>
         <source>Disable</source>
-        <translation type="unfinished">禁用</translation>
+        <translation>禁用</translation>
     </message>
     <message>
         <source>Enable</source>
-        <translation type="unfinished">启用</translation>
+        <translation>启用</translation>
     </message>
     <message>
         <source>Please select at least one monitoring task.</source>
-        <translation type="unfinished"></translation>
+        <translation>请至少选择一个布控任务。</translation>
     </message>
     <message>
         <source>Are you sure you want to delete it?</source>
-        <translation type="unfinished">确定要删除吗？</translation>
+        <translation>确定要删除吗？</translation>
     </message>
     <message>
         <source>Do you want to delete it?</source>
-        <translation type="unfinished">确定要删除吗？</translation>
+        <translation>确定要删除吗？</translation>
     </message>
     <message>
         <source>Task Name %1</source>
-        <translation type="unfinished"></translation>
+        <translation>任务名称%1</translation>
     </message>
     <message>
         <source>%1 - %2 Total %3</source>
-        <translation type="unfinished">%1 - %2 共 %3 条</translation>
+        <translation>%1 - %2 共 %3 条</translation>
     </message>
     <message>
         <source>Monitoring Task</source>
-        <translation type="unfinished"></translation>
+        <translation>布控任务</translation>
     </message>
 </context>
 <context>
     <name>FaceConfigInfo</name>
     <message>
         <source>Remarks</source>
-        <translation type="unfinished">备注</translation>
+        <translation>备注</translation>
     </message>
     <message>
         <source>%1 to %2 characters</source>
-        <translation type="unfinished">%1~%2 个字符</translation>
+        <translation>%1~%2 个字符</translation>
     </message>
     <message>
         <source>Please select at least one face library or one face.</source>
-        <translation type="unfinished"></translation>
+        <translation>请至少选择一个人脸库或一张人脸。</translation>
     </message>
 </context>
 <context>
     <name>FaceConfigModify</name>
     <message>
         <source>Remarks</source>
-        <translation type="unfinished">备注</translation>
+        <translation>备注</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">确定</translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">取消</translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Edit Monitoring Task</source>
-        <translation type="unfinished"></translation>
+        <translation>编辑布控任务</translation>
     </message>
     <message>
         <source>Please select at least one face library or one face.</source>
-        <translation type="unfinished"></translation>
+        <translation>请至少选择一个人脸库或一张人脸。</translation>
     </message>
 </context>
 <context>
     <name>FaceConfigResult</name>
     <message>
         <source>Message</source>
-        <translation type="unfinished"></translation>
+        <translation>提示</translation>
     </message>
     <message>
         <source>Failure Records</source>
-        <translation type="unfinished"></translation>
+        <translation>失败记录</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>重试</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">确定</translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Success</source>
-        <translation type="unfinished"></translation>
+        <translation>成功</translation>
     </message>
     <message>
         <source>Operation succeeded.</source>
-        <translation type="unfinished">操作成功。</translation>
+        <translation>操作成功。</translation>
     </message>
     <message>
         <source>Operations to the following devices failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>以下设备操作失败。</translation>
     </message>
 </context>
 <context>
     <name>FaceConfigSelFace</name>
     <message>
         <source>Select Face</source>
-        <translation type="unfinished"></translation>
+        <translation>选择人脸</translation>
     </message>
     <message>
         <source>Note: Up to 32 faces are allowed.</source>
-        <translation type="unfinished"></translation>
+        <translation>注：最多允许32张人脸。</translation>
     </message>
 </context>
 <context>
@@ -6982,196 +6982,196 @@
     <name>FaceCustomProperty</name>
     <message>
         <source>Edit</source>
-        <translation type="unfinished">编辑</translation>
+        <translation>编辑</translation>
     </message>
     <message>
         <source>Enable</source>
-        <translation type="unfinished">启用</translation>
+        <translation>启用</translation>
     </message>
     <message>
         <source>Disable</source>
-        <translation type="unfinished">禁用</translation>
+        <translation>禁用</translation>
     </message>
 </context>
 <context>
     <name>FaceCustomPropertyDlg</name>
     <message>
         <source>Custom Attribute</source>
-        <translation type="unfinished"></translation>
+        <translation>自定义属性</translation>
     </message>
     <message>
         <source>Attribute Name</source>
-        <translation type="unfinished"></translation>
+        <translation>属性名称</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">确定</translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">取消</translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Please enter a name.</source>
-        <translation type="unfinished">请输入名称。</translation>
+        <translation>请输入名称。</translation>
     </message>
 </context>
 <context>
     <name>FaceForm</name>
     <message>
         <source>Attribute1</source>
-        <translation type="unfinished"></translation>
+        <translation>属性1</translation>
     </message>
     <message>
         <source>Attribute2</source>
-        <translation type="unfinished"></translation>
+        <translation>属性2</translation>
     </message>
     <message>
         <source>Attribute3</source>
-        <translation type="unfinished"></translation>
+        <translation>属性3</translation>
     </message>
     <message>
         <source>Attribute4</source>
-        <translation type="unfinished"></translation>
+        <translation>属性4</translation>
     </message>
     <message>
         <source>Attribute5</source>
-        <translation type="unfinished"></translation>
+        <translation>属性5</translation>
     </message>
     <message>
         <source>Realtime Monitoring</source>
-        <translation type="unfinished"></translation>
+        <translation>实时监控</translation>
     </message>
     <message>
         <source>Face Library Management</source>
-        <translation type="unfinished"></translation>
+        <translation>人脸库管理</translation>
     </message>
     <message>
         <source>Monitoring Task</source>
-        <translation type="unfinished"></translation>
+        <translation>布控任务</translation>
     </message>
     <message>
         <source>Alarm Records</source>
-        <translation type="unfinished">报警记录</translation>
+        <translation>报警记录</translation>
     </message>
     <message>
         <source>Pass-Thru Records</source>
-        <translation type="unfinished"></translation>
+        <translation>通行记录</translation>
     </message>
 </context>
 <context>
     <name>FaceImportDlg</name>
     <message>
         <source>Import Data</source>
-        <translation type="unfinished"></translation>
+        <translation>导入数据</translation>
     </message>
     <message>
         <source>Note: Make sure the size of each photo is between 10KB and 500KB, and the file to import complies with the template.</source>
-        <translation type="unfinished"></translation>
+        <translation>注：请确保每张照片大小在10KB~500KB之间，且导入的文件符合模板要求。</translation>
     </message>
     <message>
         <source>Generate Template</source>
-        <translation type="unfinished"></translation>
+        <translation>生成模板</translation>
     </message>
     <message>
         <source>Browse...</source>
-        <translation type="unfinished">浏览...</translation>
+        <translation>浏览...</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>导入</translation>
     </message>
     <message>
         <source>File Path</source>
-        <translation type="unfinished"></translation>
+        <translation>文件路径</translation>
     </message>
     <message>
         <source>Importing data</source>
-        <translation type="unfinished"></translation>
+        <translation>正在导入数据</translation>
     </message>
     <message>
         <source>Failed Items</source>
-        <translation type="unfinished"></translation>
+        <translation>失败项</translation>
     </message>
     <message>
         <source>Edit Failure Records</source>
-        <translation type="unfinished"></translation>
+        <translation>编辑失败记录</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">关闭</translation>
+        <translation>关闭</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished">名称</translation>
+        <translation>名称</translation>
     </message>
     <message>
         <source>No.</source>
-        <translation type="unfinished">编号</translation>
+        <translation>编号</translation>
     </message>
     <message>
         <source>Gender</source>
-        <translation type="unfinished">性别</translation>
+        <translation>性别</translation>
     </message>
     <message>
         <source>Date of Birth</source>
-        <translation type="unfinished">出生日期</translation>
+        <translation>出生日期</translation>
     </message>
     <message>
         <source>Native Place</source>
-        <translation type="unfinished"></translation>
+        <translation>籍贯</translation>
     </message>
     <message>
         <source>ID Type</source>
-        <translation type="unfinished">证件类型</translation>
+        <translation>证件类型</translation>
     </message>
     <message>
         <source>ID No.</source>
-        <translation type="unfinished">证件号</translation>
+        <translation>证件号</translation>
     </message>
     <message>
         <source>IC Card No.</source>
-        <translation type="unfinished">IC 卡号</translation>
+        <translation>IC 卡号</translation>
     </message>
     <message>
         <source>Remarks</source>
-        <translation type="unfinished">备注</translation>
+        <translation>备注</translation>
     </message>
     <message>
         <source>Device</source>
-        <translation type="unfinished">设备</translation>
+        <translation>设备</translation>
     </message>
     <message>
         <source>library</source>
-        <translation type="unfinished"></translation>
+        <translation>库</translation>
     </message>
     <message>
         <source>Error Info</source>
-        <translation type="unfinished"></translation>
+        <translation>错误信息</translation>
     </message>
     <message>
         <source>Select File</source>
-        <translation type="unfinished">选择文件</translation>
+        <translation>选择文件</translation>
     </message>
     <message>
         <source>Import File(*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>导入文件(*.csv)</translation>
     </message>
     <message>
         <source>Import File(*.xlsx)</source>
-        <translation type="unfinished"></translation>
+        <translation>导入文件(*.xlsx)</translation>
     </message>
     <message>
         <source>Please select the file to import.</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择要导入的文件。</translation>
     </message>
     <message>
         <source>Not Found</source>
-        <translation type="unfinished"></translation>
+        <translation>未找到</translation>
     </message>
     <message>
         <source>Closing the page will stop data import. Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭页面将停止数据导入，是否继续？</translation>
     </message>
 </context>
 <context>
@@ -7209,227 +7209,227 @@
     <name>FaceLibForm</name>
     <message>
         <source>Face Library</source>
-        <translation type="unfinished">人脸库</translation>
+        <translation>人脸库</translation>
     </message>
     <message>
         <source>Custom Attribute</source>
-        <translation type="unfinished"></translation>
+        <translation>自定义属性</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished">全部</translation>
+        <translation>全部</translation>
     </message>
     <message>
         <source>Male</source>
-        <translation type="unfinished">男</translation>
+        <translation>男</translation>
     </message>
     <message>
         <source>Female</source>
-        <translation type="unfinished">女</translation>
+        <translation>女</translation>
     </message>
     <message>
         <source> Search</source>
-        <translation type="unfinished"></translation>
+        <translation> 查询</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished">重置</translation>
+        <translation>重置</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished">名称</translation>
+        <translation>名称</translation>
     </message>
     <message>
         <source>ID No.</source>
-        <translation type="unfinished">证件号</translation>
+        <translation>证件号</translation>
     </message>
     <message>
         <source>Gender</source>
-        <translation type="unfinished">性别</translation>
+        <translation>性别</translation>
     </message>
     <message>
         <source>Note:</source>
-        <translation type="unfinished"></translation>
+        <translation>注：</translation>
     </message>
     <message>
         <source>You need to enable face detection for face library operations.</source>
-        <translation type="unfinished">人脸库操作需要先启用人脸检测。</translation>
+        <translation>人脸库操作需要先启用人脸检测。</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>开启</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished">全选</translation>
+        <translation>全选</translation>
     </message>
     <message>
         <source>Batch Add</source>
-        <translation type="unfinished">批量添加</translation>
+        <translation>批量添加</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished">删除</translation>
+        <translation>删除</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>导入</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished">导出</translation>
+        <translation>导出</translation>
     </message>
     <message>
         <source>Generate Template</source>
-        <translation type="unfinished"></translation>
+        <translation>生成模板</translation>
     </message>
     <message>
         <source>Assign</source>
-        <translation type="unfinished"></translation>
+        <translation>分配</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>移除</translation>
     </message>
     <message>
         <source>Image</source>
-        <translation type="unfinished"></translation>
+        <translation>图片</translation>
     </message>
     <message>
         <source>List</source>
-        <translation type="unfinished"></translation>
+        <translation>列表</translation>
     </message>
     <message>
         <source>Unidentified</source>
-        <translation type="unfinished">未知</translation>
+        <translation>未知</translation>
     </message>
     <message>
         <source>ID Card</source>
-        <translation type="unfinished">身份证</translation>
+        <translation>身份证</translation>
     </message>
     <message>
         <source>IC Card</source>
-        <translation type="unfinished"></translation>
+        <translation>IC 卡</translation>
     </message>
     <message>
         <source>Passport</source>
-        <translation type="unfinished">护照</translation>
+        <translation>护照</translation>
     </message>
     <message>
         <source>Driver&apos;s License</source>
-        <translation type="unfinished">驾驶证</translation>
+        <translation>驾驶证</translation>
     </message>
     <message>
         <source>Other</source>
-        <translation type="unfinished">其他</translation>
+        <translation>其他</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>无</translation>
     </message>
     <message>
         <source>Gender (Unidentified  Male  Female)</source>
-        <translation type="unfinished"></translation>
+        <translation>性别(未知  男  女)</translation>
     </message>
     <message>
         <source>Person ID</source>
-        <translation type="unfinished"></translation>
+        <translation>人员编号</translation>
     </message>
     <message>
         <source>Date of Birth</source>
-        <translation type="unfinished">出生日期</translation>
+        <translation>出生日期</translation>
     </message>
     <message>
         <source>Nationality</source>
-        <translation type="unfinished">国籍</translation>
+        <translation>国籍</translation>
     </message>
     <message>
         <source>Province</source>
-        <translation type="unfinished">省份</translation>
+        <translation>省份</translation>
     </message>
     <message>
         <source>City</source>
-        <translation type="unfinished">城市</translation>
+        <translation>城市</translation>
     </message>
     <message>
         <source>ID Type (ID Card  Passport  Driver&apos;s License  Other)</source>
-        <translation type="unfinished"></translation>
+        <translation>证件类型(身份证  护照  驾驶证  其他)</translation>
     </message>
     <message>
         <source>Remarks</source>
-        <translation type="unfinished">备注</translation>
+        <translation>备注</translation>
     </message>
     <message>
         <source>Image Path</source>
-        <translation type="unfinished"></translation>
+        <translation>图片路径</translation>
     </message>
     <message>
         <source>Template</source>
-        <translation type="unfinished"></translation>
+        <translation>模板</translation>
     </message>
     <message>
         <source>Template File(*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>模板文件(*.csv)</translation>
     </message>
     <message>
         <source>Template File(*.xlsx)</source>
-        <translation type="unfinished"></translation>
+        <translation>模板文件(*.xlsx)</translation>
     </message>
     <message>
         <source>Failed to open file.</source>
-        <translation type="unfinished">打开文件失败。</translation>
+        <translation>打开文件失败。</translation>
     </message>
     <message>
         <source>Template generated successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>模板生成成功。</translation>
     </message>
     <message>
         <source>Export Face Info</source>
-        <translation type="unfinished"></translation>
+        <translation>导出人脸信息</translation>
     </message>
     <message>
         <source>Face Info</source>
-        <translation type="unfinished"></translation>
+        <translation>人脸信息</translation>
     </message>
     <message>
         <source>Face Info(*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>人脸信息(*.csv)</translation>
     </message>
     <message>
         <source>Face Info(*.xlsx)</source>
-        <translation type="unfinished"></translation>
+        <translation>人脸信息(*.xlsx)</translation>
     </message>
     <message>
         <source>The selected face(s) are not added to the monitoring list. Do you want to cancel the selection and continue the current operation?</source>
-        <translation type="unfinished"></translation>
+        <translation>所选人脸未添加到布控列表，是否取消选择并继续当前操作？</translation>
     </message>
     <message>
         <source>No matches found.</source>
-        <translation type="unfinished">未找到匹配项。</translation>
+        <translation>未找到匹配项。</translation>
     </message>
     <message>
         <source>This face library is in use for monitoring and cannot be edited.</source>
-        <translation type="unfinished">该人脸库正在布控中，无法编辑。</translation>
+        <translation>该人脸库正在布控中，无法编辑。</translation>
     </message>
     <message>
         <source>Please select at least one item.</source>
-        <translation type="unfinished">请至少选择一项。</translation>
+        <translation>请至少选择一项。</translation>
     </message>
     <message>
         <source>Do you want to delete it?</source>
-        <translation type="unfinished">确定要删除吗？</translation>
+        <translation>确定要删除吗？</translation>
     </message>
     <message>
         <source>The face is in use for monitoring and cannot be deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>该人脸正在布控中，无法删除。</translation>
     </message>
     <message>
         <source>This face library is in use for monitoring and you cannot remove face(s) from it.</source>
-        <translation type="unfinished"></translation>
+        <translation>该人脸库正在布控中，无法从中移除人脸。</translation>
     </message>
     <message>
         <source>Do you want to remove face(s) from the library?</source>
-        <translation type="unfinished"></translation>
+        <translation>确定要从库中移除人脸吗？</translation>
     </message>
 </context>
 <context>
@@ -7487,594 +7487,594 @@
     <name>FaceLibListDlg</name>
     <message>
         <source>Select Face Library</source>
-        <translation type="unfinished"></translation>
+        <translation>选择人脸库</translation>
     </message>
     <message>
         <source>Face Library</source>
-        <translation type="unfinished">人脸库</translation>
+        <translation>人脸库</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">确定</translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">取消</translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Please select at least one face library.</source>
-        <translation type="unfinished">请至少选择一个人脸库。</translation>
+        <translation>请至少选择一个人脸库。</translation>
     </message>
 </context>
 <context>
     <name>FaceLibMemberDlg</name>
     <message>
         <source>Library</source>
-        <translation type="unfinished">库</translation>
+        <translation>库</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished">名称</translation>
+        <translation>名称</translation>
     </message>
     <message>
         <source>Date of Birth</source>
-        <translation type="unfinished">出生日期</translation>
+        <translation>出生日期</translation>
     </message>
     <message>
         <source>Unidentified</source>
-        <translation type="unfinished">未知</translation>
+        <translation>未知</translation>
     </message>
     <message>
         <source>Male</source>
-        <translation type="unfinished">男</translation>
+        <translation>男</translation>
     </message>
     <message>
         <source>Female</source>
-        <translation type="unfinished">女</translation>
+        <translation>女</translation>
     </message>
     <message>
         <source>Gender</source>
-        <translation type="unfinished">性别</translation>
+        <translation>性别</translation>
     </message>
     <message>
         <source>Nationality</source>
-        <translation type="unfinished">国籍</translation>
+        <translation>国籍</translation>
     </message>
     <message>
         <source>ID Type</source>
-        <translation type="unfinished">证件类型</translation>
+        <translation>证件类型</translation>
     </message>
     <message>
         <source>Province</source>
-        <translation type="unfinished">省份</translation>
+        <translation>省份</translation>
     </message>
     <message>
         <source>ID No.</source>
-        <translation type="unfinished">证件号</translation>
+        <translation>证件号</translation>
     </message>
     <message>
         <source>City</source>
-        <translation type="unfinished">城市</translation>
+        <translation>城市</translation>
     </message>
     <message>
         <source>Note: This face is in use for monitoring and cannot be edited.</source>
-        <translation type="unfinished"></translation>
+        <translation>注：该人脸正在布控中，无法编辑。</translation>
     </message>
     <message>
         <source>Note: To continue editing, click Next.</source>
-        <translation type="unfinished">注：如需继续编辑，请单击“下一条”。</translation>
+        <translation>注：如需继续编辑，请单击“下一条”。</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>下一条</translation>
     </message>
     <message>
         <source>Finish</source>
-        <translation type="unfinished">完成</translation>
+        <translation>完成</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">取消</translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>ID Card</source>
-        <translation type="unfinished">身份证</translation>
+        <translation>身份证</translation>
     </message>
     <message>
         <source>Passport</source>
-        <translation type="unfinished">护照</translation>
+        <translation>护照</translation>
     </message>
     <message>
         <source>Driver&apos;s License</source>
-        <translation type="unfinished">驾驶证</translation>
+        <translation>驾驶证</translation>
     </message>
     <message>
         <source>Other</source>
-        <translation type="unfinished">其他</translation>
+        <translation>其他</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">关闭</translation>
+        <translation>关闭</translation>
     </message>
     <message>
         <source>Select Image</source>
-        <translation type="unfinished">选择图片</translation>
+        <translation>选择图片</translation>
     </message>
     <message>
         <source>Images (*.jpg)</source>
-        <translation type="unfinished">图片 (*.jpg)</translation>
+        <translation>图片 (*.jpg)</translation>
     </message>
     <message>
         <source>Please enter a name.</source>
-        <translation type="unfinished">请输入名称。</translation>
+        <translation>请输入名称。</translation>
     </message>
     <message>
         <source>Please enter an ID number.</source>
-        <translation type="unfinished">请输入证件号。</translation>
+        <translation>请输入证件号。</translation>
     </message>
 </context>
 <context>
     <name>FaceLibMemeberModel</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished">名称</translation>
+        <translation>名称</translation>
     </message>
     <message>
         <source>Gender</source>
-        <translation type="unfinished">性别</translation>
+        <translation>性别</translation>
     </message>
     <message>
         <source>Date of Birth</source>
-        <translation type="unfinished">出生日期</translation>
+        <translation>出生日期</translation>
     </message>
     <message>
         <source>Nationality</source>
-        <translation type="unfinished">国籍</translation>
+        <translation>国籍</translation>
     </message>
     <message>
         <source>Province</source>
-        <translation type="unfinished">省份</translation>
+        <translation>省份</translation>
     </message>
     <message>
         <source>City</source>
-        <translation type="unfinished">城市</translation>
+        <translation>城市</translation>
     </message>
     <message>
         <source>ID Type</source>
-        <translation type="unfinished">证件类型</translation>
+        <translation>证件类型</translation>
     </message>
     <message>
         <source>ID No.</source>
-        <translation type="unfinished">证件号</translation>
+        <translation>证件号</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished">状态</translation>
+        <translation>状态</translation>
     </message>
     <message>
         <source>Operation</source>
-        <translation type="unfinished">操作</translation>
+        <translation>操作</translation>
     </message>
     <message>
         <source>In Use</source>
-        <translation type="unfinished"></translation>
+        <translation>布控中</translation>
     </message>
     <message>
         <source>Not In Use</source>
-        <translation type="unfinished"></translation>
+        <translation>未布控</translation>
     </message>
 </context>
 <context>
     <name>FaceLiveDetail</name>
     <message>
         <source>View Details</source>
-        <translation type="unfinished"></translation>
+        <translation>查看详情</translation>
     </message>
     <message>
         <source>Snapshot</source>
-        <translation type="unfinished">抓图</translation>
+        <translation>抓图</translation>
     </message>
     <message>
         <source>Add To Face Lib</source>
-        <translation type="unfinished">添加到人脸库</translation>
+        <translation>添加到人脸库</translation>
     </message>
     <message>
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>上一条</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>下一条</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">取消</translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Snap Info</source>
-        <translation type="unfinished"></translation>
+        <translation>抓图信息</translation>
     </message>
     <message>
         <source>Match Info</source>
-        <translation type="unfinished"></translation>
+        <translation>匹配信息</translation>
     </message>
     <message>
         <source>Not Match Info</source>
-        <translation type="unfinished"></translation>
+        <translation>未匹配信息</translation>
     </message>
 </context>
 <context>
     <name>FaceLiveForm</name>
     <message>
         <source>Video Channel</source>
-        <translation type="unfinished">视频通道</translation>
+        <translation>视频通道</translation>
     </message>
     <message>
         <source>The counting statistics are based on the live view snapshot data in this page. The statistics are cleared at 0:00 every day.</source>
-        <translation type="unfinished"></translation>
+        <translation>计数统计基于本页面的实况抓图数据，每天0:00清零。</translation>
     </message>
     <message>
         <source>Total:</source>
-        <translation type="unfinished"></translation>
+        <translation>总数：</translation>
     </message>
     <message>
         <source>No Mask:</source>
-        <translation type="unfinished"></translation>
+        <translation>未戴口罩：</translation>
     </message>
     <message>
         <source>Abnormal Temperature:</source>
-        <translation type="unfinished"></translation>
+        <translation>温度异常：</translation>
     </message>
     <message>
         <source>Clear Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>清除统计</translation>
     </message>
     <message>
         <source>1-Window</source>
-        <translation type="unfinished"></translation>
+        <translation>1窗口</translation>
     </message>
     <message>
         <source>4-Window</source>
-        <translation type="unfinished"></translation>
+        <translation>4窗口</translation>
     </message>
     <message>
         <source>Close All Windows</source>
-        <translation type="unfinished">关闭所有窗口</translation>
+        <translation>关闭所有窗口</translation>
     </message>
     <message>
         <source>Epidemic Control Config</source>
-        <translation type="unfinished"></translation>
+        <translation>防疫配置</translation>
     </message>
     <message>
         <source>Attribute Config</source>
-        <translation type="unfinished"></translation>
+        <translation>属性配置</translation>
     </message>
     <message>
         <source>Snapshots</source>
-        <translation type="unfinished"></translation>
+        <translation>抓图</translation>
     </message>
     <message>
         <source>More &gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>更多 &gt;</translation>
     </message>
     <message>
         <source>Comparison Record</source>
-        <translation type="unfinished"></translation>
+        <translation>比对记录</translation>
     </message>
     <message>
         <source>Mask&amp;Temperature Records</source>
-        <translation type="unfinished"></translation>
+        <translation>口罩和温度记录</translation>
     </message>
     <message>
         <source>Match Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>匹配报警</translation>
     </message>
     <message>
         <source>Not Match Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>未匹配报警</translation>
     </message>
     <message>
         <source>All Cameras</source>
-        <translation type="unfinished"></translation>
+        <translation>全部摄像机</translation>
     </message>
     <message>
         <source>Live Cameras</source>
-        <translation type="unfinished"></translation>
+        <translation>实况摄像机</translation>
     </message>
     <message>
         <source>Mask</source>
-        <translation type="unfinished">口罩</translation>
+        <translation>口罩</translation>
     </message>
     <message>
         <source>No Mask</source>
-        <translation type="unfinished"></translation>
+        <translation>未戴口罩</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished">未知</translation>
+        <translation>未知</translation>
     </message>
     <message>
         <source>Temperature: %1%2</source>
-        <translation type="unfinished"></translation>
+        <translation>温度：%1%2</translation>
     </message>
     <message>
         <source>Alarm Time: %1</source>
-        <translation type="unfinished">报警时间：%1</translation>
+        <translation>报警时间：%1</translation>
     </message>
     <message>
         <source>Alarm Source: %1</source>
-        <translation type="unfinished">报警源：%1</translation>
+        <translation>报警源：%1</translation>
     </message>
     <message>
         <source>Mask Type: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>口罩类型：%1</translation>
     </message>
 </context>
 <context>
     <name>FaceMonitorList</name>
     <message>
         <source>Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>已选</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished">删除</translation>
+        <translation>删除</translation>
     </message>
 </context>
 <context>
     <name>FaceRecordDetail</name>
     <message>
         <source>Details</source>
-        <translation type="unfinished">详情</translation>
+        <translation>详情</translation>
     </message>
     <message>
         <source>Name       </source>
-        <translation type="unfinished"></translation>
+        <translation>名称       </translation>
     </message>
     <message>
         <source>Gender</source>
-        <translation type="unfinished">性别</translation>
+        <translation>性别</translation>
     </message>
     <message>
         <source>Date of Birth</source>
-        <translation type="unfinished">出生日期</translation>
+        <translation>出生日期</translation>
     </message>
     <message>
         <source>Native Place</source>
-        <translation type="unfinished"></translation>
+        <translation>籍贯</translation>
     </message>
     <message>
         <source>ID No.</source>
-        <translation type="unfinished">证件号</translation>
+        <translation>证件号</translation>
     </message>
     <message>
         <source>Match</source>
-        <translation type="unfinished"></translation>
+        <translation>匹配度</translation>
     </message>
     <message>
         <source>Snapshot Details</source>
-        <translation type="unfinished"></translation>
+        <translation>抓图详情</translation>
     </message>
     <message>
         <source>Alarm Source</source>
-        <translation type="unfinished">报警源</translation>
+        <translation>报警源</translation>
     </message>
     <message>
         <source>Snapshot Time</source>
-        <translation type="unfinished"></translation>
+        <translation>抓图时间</translation>
     </message>
     <message>
         <source>Mask</source>
-        <translation type="unfinished">口罩</translation>
+        <translation>口罩</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished">温度</translation>
+        <translation>温度</translation>
     </message>
 </context>
 <context>
     <name>FaceRecordExportThread</name>
     <message>
         <source>Failed to open file.</source>
-        <translation type="unfinished">打开文件失败。</translation>
+        <translation>打开文件失败。</translation>
     </message>
     <message>
         <source>Failed to create the folder %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>创建文件夹 %1 失败。</translation>
     </message>
     <message>
         <source>Failed to write the file %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>写文件 %1 失败。</translation>
     </message>
 </context>
 <context>
     <name>FaceRecordForm</name>
     <message>
         <source>Monitoring Type</source>
-        <translation type="unfinished"></translation>
+        <translation>布控类型</translation>
     </message>
     <message>
         <source>Match Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>匹配报警</translation>
     </message>
     <message>
         <source>Not Match Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>未匹配报警</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished">名称</translation>
+        <translation>名称</translation>
     </message>
     <message>
         <source>ID No.</source>
-        <translation type="unfinished">证件号</translation>
+        <translation>证件号</translation>
     </message>
     <message>
         <source>Match</source>
-        <translation type="unfinished"></translation>
+        <translation>匹配度</translation>
     </message>
     <message>
         <source>Hide</source>
-        <translation type="unfinished"></translation>
+        <translation>隐藏</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>显示</translation>
     </message>
     <message>
         <source>Alarm Records</source>
-        <translation type="unfinished">报警记录</translation>
+        <translation>报警记录</translation>
     </message>
 </context>
 <context>
     <name>FaceRecordPassing</name>
     <message>
         <source>Alarm Source</source>
-        <translation type="unfinished">报警源</translation>
+        <translation>报警源</translation>
     </message>
     <message>
         <source>Pass-Thru Records</source>
-        <translation type="unfinished"></translation>
+        <translation>通行记录</translation>
     </message>
 </context>
 <context>
     <name>FaceRecordPassingDetial</name>
     <message>
         <source>Details</source>
-        <translation type="unfinished">详情</translation>
+        <translation>详情</translation>
     </message>
     <message>
         <source>Alarm Source</source>
-        <translation type="unfinished">报警源</translation>
+        <translation>报警源</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished">时间</translation>
+        <translation>时间</translation>
     </message>
     <message>
         <source>Mask</source>
-        <translation type="unfinished">口罩</translation>
+        <translation>口罩</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished">温度</translation>
+        <translation>温度</translation>
     </message>
 </context>
 <context>
     <name>FaceRecordSearch</name>
     <message>
         <source>Channel</source>
-        <translation type="unfinished">通道</translation>
+        <translation>通道</translation>
     </message>
     <message>
         <source>Alarm Time</source>
-        <translation type="unfinished">报警时间</translation>
+        <translation>报警时间</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished">查询</translation>
+        <translation>查询</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished">重置</translation>
+        <translation>重置</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished">导出</translation>
+        <translation>导出</translation>
     </message>
     <message>
         <source>No matches found.</source>
-        <translation type="unfinished">未找到匹配项。</translation>
+        <translation>未找到匹配项。</translation>
     </message>
     <message>
         <source>Mask Status</source>
-        <translation type="unfinished"></translation>
+        <translation>口罩状态</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished">全部</translation>
+        <translation>全部</translation>
     </message>
     <message>
         <source>No mask</source>
-        <translation type="unfinished"></translation>
+        <translation>未戴口罩</translation>
     </message>
     <message>
         <source>Mask</source>
-        <translation type="unfinished">口罩</translation>
+        <translation>口罩</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished">未知</translation>
+        <translation>未知</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished">温度</translation>
+        <translation>温度</translation>
     </message>
     <message>
         <source>The start time should be earlier than the end time.</source>
-        <translation type="unfinished">开始时间应早于结束时间。</translation>
+        <translation>开始时间应早于结束时间。</translation>
     </message>
     <message>
         <source>The temperature range is invalid.</source>
-        <translation type="unfinished"></translation>
+        <translation>温度范围无效。</translation>
     </message>
     <message>
         <source>Please search first.</source>
-        <translation type="unfinished">请先查询。</translation>
+        <translation>请先查询。</translation>
     </message>
     <message>
         <source>Export finished.</source>
-        <translation type="unfinished">导出完成。</translation>
+        <translation>导出完成。</translation>
     </message>
     <message>
         <source>Export stopped. The file holds the records written so far.</source>
-        <translation type="unfinished"></translation>
+        <translation>导出已停止，文件中保留了已写入的记录。</translation>
     </message>
 </context>
 <context>
     <name>FaceSelMemberDlg</name>
     <message>
         <source>Select Face</source>
-        <translation type="unfinished"></translation>
+        <translation>选择人脸</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">确定</translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">取消</translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Up to %1 faces are allowed.</source>
-        <translation type="unfinished"></translation>
+        <translation>最多允许%1张人脸。</translation>
     </message>
     <message>
         <source>The selected face(s) are not added to the monitoring list. Do you want to cancel the selection and continue the current operation?</source>
-        <translation type="unfinished"></translation>
+        <translation>所选人脸未添加到布控列表，是否取消选择并继续当前操作？</translation>
     </message>
 </context>
 <context>
     <name>FaceShowPictrueWdt</name>
     <message>
         <source>&lt;Name&gt;</source>
-        <translation type="unfinished">&lt;名称&gt;</translation>
+        <translation>&lt;名称&gt;</translation>
     </message>
     <message>
         <source>&lt;No.&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;编号&gt;</translation>
     </message>
     <message>
         <source>&lt;ID No.&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;证件号&gt;</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished">编辑</translation>
+        <translation>编辑</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished">删除</translation>
+        <translation>删除</translation>
     </message>
 </context>
 <context>
@@ -8100,31 +8100,31 @@
     <name>FaceWipeInDlg</name>
     <message>
         <source>Assign</source>
-        <translation type="unfinished"></translation>
+        <translation>分配</translation>
     </message>
     <message>
         <source>Select Library</source>
-        <translation type="unfinished">选择库</translation>
+        <translation>选择库</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">确定</translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">取消</translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Please select at least one item.</source>
-        <translation type="unfinished">请至少选择一项。</translation>
+        <translation>请至少选择一项。</translation>
     </message>
     <message>
         <source>%1 is already in use for monitoring, and the assign operation will be synced to the library on the monitoring device and affect the related monitoring task(s). Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 已在布控中，分配操作将同步到布控设备上的库，并影响相关布控任务。是否继续？</translation>
     </message>
     <message>
         <source>%1 are already in use for monitoring, and the assign operation will be synced to the libraries on the monitoring device(s) and affect the related monitoring task(s). Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 已在布控中，分配操作将同步到布控设备上的库，并影响相关布控任务。是否继续？</translation>
     </message>
 </context>
 <context>
@@ -8553,7 +8553,7 @@
     </message>
     <message>
         <source>Error Info</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">错误信息</translation>
     </message>
 </context>
 <context>
@@ -8567,7 +8567,7 @@
     <name>ImportFaceBackground</name>
     <message>
         <source>Failure Records</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">失败记录</translation>
     </message>
     <message>
         <source>Please select a valid file.</source>
@@ -8579,7 +8579,7 @@
     </message>
     <message>
         <source>Error Info</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">错误信息</translation>
     </message>
     <message>
         <source>The imported file is invalid. Please download the template and try again.</source>
@@ -8590,11 +8590,11 @@
     <name>InoutRecordExportThread</name>
     <message>
         <source>Door</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">门</translation>
     </message>
     <message>
         <source>Direction</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">方向</translation>
     </message>
     <message>
         <source>Name</source>
@@ -8606,23 +8606,23 @@
     </message>
     <message>
         <source>Entry/Exit Time</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">出入时间</translation>
     </message>
     <message>
         <source>Phone No.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">电话号码</translation>
     </message>
     <message>
         <source>Department</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">部门</translation>
     </message>
     <message>
         <source>Captured Photo</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">抓拍照片</translation>
     </message>
     <message>
         <source>Registered Photo</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">注册照片</translation>
     </message>
 </context>
 <context>
@@ -9192,7 +9192,7 @@
     </message>
     <message>
         <source>Failed to write the file %1.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">写文件 %1 失败。</translation>
     </message>
 </context>
 <context>
@@ -10104,7 +10104,7 @@
     </message>
     <message>
         <source>Snapshot Time</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">抓图时间</translation>
     </message>
     <message>
         <source>Camera Name</source>
@@ -10144,7 +10144,7 @@
     </message>
     <message>
         <source>Show Original Snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">显示原始抓图</translation>
     </message>
     <message>
         <source>Show Vehicle Photo</source>
@@ -10163,7 +10163,7 @@
     </message>
     <message>
         <source>Snapshot Time</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">抓图时间</translation>
     </message>
     <message>
         <source>Motor Vehicle Info</source>
@@ -10191,7 +10191,7 @@
     </message>
     <message>
         <source>Direction</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">方向</translation>
     </message>
     <message>
         <source>Speed</source>
@@ -10267,7 +10267,7 @@
     </message>
     <message>
         <source>Face Info</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">人脸信息</translation>
     </message>
 </context>
 <context>
@@ -10336,7 +10336,7 @@
     <name>MixDetectionForm</name>
     <message>
         <source>Realtime Monitoring</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">实时监控</translation>
     </message>
     <message>
         <source>Detection Records</source>
@@ -10649,7 +10649,7 @@
     </message>
     <message>
         <source>Direction</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">方向</translation>
     </message>
     <message>
         <source>Speed</source>
@@ -10684,7 +10684,7 @@
     </message>
     <message>
         <source>Snapshot Time</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">抓图时间</translation>
     </message>
     <message>
         <source>Motor Vehicle Info</source>
@@ -10712,7 +10712,7 @@
     </message>
     <message>
         <source>Direction</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">方向</translation>
     </message>
     <message>
         <source>Speed</source>
@@ -10720,7 +10720,7 @@
     </message>
     <message>
         <source>Face Info</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">人脸信息</translation>
     </message>
     <message>
         <source>Gender</source>
@@ -10827,7 +10827,7 @@
     </message>
     <message>
         <source>Direction</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">方向</translation>
     </message>
 </context>
 <context>
@@ -10869,7 +10869,7 @@
     </message>
     <message>
         <source>Direction</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">方向</translation>
     </message>
     <message>
         <source>Speed</source>
@@ -10908,7 +10908,7 @@
     </message>
     <message>
         <source>Direction</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">方向</translation>
     </message>
 </context>
 <context>
@@ -11547,11 +11547,11 @@
     </message>
     <message>
         <source>People Entered</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">进入人数</translation>
     </message>
     <message>
         <source>People Left</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">离开人数</translation>
     </message>
     <message>
         <source>Please select at least one video channel.</source>
@@ -11617,11 +11617,11 @@
     </message>
     <message>
         <source>People Entered</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">进入人数</translation>
     </message>
     <message>
         <source>People Left</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">离开人数</translation>
     </message>
     <message>
         <source>Export</source>
@@ -12496,7 +12496,7 @@
     </message>
     <message>
         <source>Task Name</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">任务名称</translation>
     </message>
     <message>
         <source>%1 to %2 characters</source>
@@ -12508,15 +12508,15 @@
     </message>
     <message>
         <source>Monitoring Type</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">布控类型</translation>
     </message>
     <message>
         <source>Match Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">匹配报警</translation>
     </message>
     <message>
         <source>Not Match Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">未匹配报警</translation>
     </message>
     <message>
         <source>Monitoring Object</source>
@@ -14130,7 +14130,7 @@
     </message>
     <message>
         <source>Error Info</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">错误信息</translation>
     </message>
 </context>
 <context>
@@ -16264,11 +16264,11 @@
     <name>VehicleConfigDialog</name>
     <message>
         <source>Edit Monitoring Task</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">编辑布控任务</translation>
     </message>
     <message>
         <source>Add Monitoring Task</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">添加布控任务</translation>
     </message>
     <message>
         <source>OK</source>
@@ -16295,11 +16295,11 @@
     </message>
     <message>
         <source>Start time</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">开始时间</translation>
     </message>
     <message>
         <source>End time</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">结束时间</translation>
     </message>
     <message>
         <source>Remarks</source>
@@ -16343,18 +16343,18 @@
     </message>
     <message>
         <source>Please select at least one monitoring task.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">请至少选择一个布控任务。</translation>
     </message>
     <message>
         <source>Monitoring Task</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">布控任务</translation>
     </message>
 </context>
 <context>
     <name>VehicleConfigInfo</name>
     <message>
         <source>Match</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">匹配度</translation>
     </message>
     <message>
         <source>Not Match</source>
@@ -16382,11 +16382,11 @@
     </message>
     <message>
         <source>Task Name</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">任务名称</translation>
     </message>
     <message>
         <source>Monitoring Type</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">布控类型</translation>
     </message>
     <message>
         <source>Remarks</source>
@@ -16731,11 +16731,11 @@
     </message>
     <message>
         <source>Monitoring Task</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">布控任务</translation>
     </message>
     <message>
         <source>Realtime Monitoring</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">实时监控</translation>
     </message>
     <message>
         <source>Alarm Records</source>
@@ -16743,22 +16743,22 @@
     </message>
     <message>
         <source>Pass-Thru Records</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">通行记录</translation>
     </message>
     <message>
         <source>Match Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">匹配报警</translation>
     </message>
     <message>
         <source>Not Match Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">未匹配报警</translation>
     </message>
 </context>
 <context>
     <name>VehicleImportDlg</name>
     <message>
         <source>Import Data</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">导入数据</translation>
     </message>
     <message>
         <source>Note: Make sure each photo is less than 2M, and the file to import complies with the template.</source>
@@ -16770,7 +16770,7 @@
     </message>
     <message>
         <source>File Path</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">文件路径</translation>
     </message>
     <message>
         <source>Browse...</source>
@@ -16778,15 +16778,15 @@
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">导入</translation>
     </message>
     <message>
         <source>Importing data</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">正在导入数据</translation>
     </message>
     <message>
         <source>Failed Items</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">失败项</translation>
     </message>
     <message>
         <source>Plate No.</source>
@@ -16810,7 +16810,7 @@
     </message>
     <message>
         <source>Error Info</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">错误信息</translation>
     </message>
     <message>
         <source>Close</source>
@@ -16822,19 +16822,19 @@
     </message>
     <message>
         <source>Import File(*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">导入文件(*.csv)</translation>
     </message>
     <message>
         <source>Import File(*.xlsx)</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">导入文件(*.xlsx)</translation>
     </message>
     <message>
         <source>Please select the file to import.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">请选择要导入的文件。</translation>
     </message>
     <message>
         <source>Closing the page will stop data import. Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">关闭页面将停止数据导入，是否继续？</translation>
     </message>
 </context>
 <context>
@@ -16908,7 +16908,7 @@
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">确定</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -16979,15 +16979,15 @@
     </message>
     <message>
         <source>Assign</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">分配</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">移除</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">导入</translation>
     </message>
     <message>
         <source>Export</source>
@@ -17015,7 +17015,7 @@
     </message>
     <message>
         <source>Image Path</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">图片路径</translation>
     </message>
     <message>
         <source>The selected vehicle(s) are not added to the monitoring list. Do you want to cancel the selection and continue the current operation?</source>
@@ -17039,7 +17039,7 @@
     </message>
     <message>
         <source>Template File(*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">模板文件(*.csv)</translation>
     </message>
     <message>
         <source>Failed to open file.</source>
@@ -17159,7 +17159,7 @@
     </message>
     <message>
         <source>Snapshot Time</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">抓图时间</translation>
     </message>
     <message>
         <source>Camera Name</source>
@@ -17218,7 +17218,7 @@
     </message>
     <message>
         <source>1 Window</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">4窗口 {1 ?}</translation>
     </message>
     <message>
         <source>4 Windows</source>
@@ -17238,15 +17238,15 @@
     </message>
     <message>
         <source>View Details</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">查看详情</translation>
     </message>
     <message>
         <source>Match Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">匹配报警</translation>
     </message>
     <message>
         <source>Not Match Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">未匹配报警</translation>
     </message>
     <message>
         <source>Select Channel</source>
@@ -17290,7 +17290,7 @@
     </message>
     <message>
         <source>Snapshot Time</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">抓图时间</translation>
     </message>
     <message>
         <source>Speed</source>
@@ -17332,7 +17332,7 @@
     <name>VehicleMonitorList</name>
     <message>
         <source>Selected</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">已选</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -17378,7 +17378,7 @@
     </message>
     <message>
         <source>Snapshot Time</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">抓图时间</translation>
     </message>
     <message>
         <source>Speed</source>
@@ -17405,7 +17405,7 @@
     </message>
     <message>
         <source>Monitoring Type</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">布控类型</translation>
     </message>
     <message>
         <source>Start Time</source>
@@ -17453,7 +17453,7 @@
     </message>
     <message>
         <source>Snapshot Time</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">抓图时间</translation>
     </message>
     <message>
         <source>Speed</source>
@@ -17477,7 +17477,7 @@
     </message>
     <message>
         <source>Pass-Thru Records</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">通行记录</translation>
     </message>
     <message>
         <source>Alarm Records(*.csv)</source>
@@ -17504,7 +17504,7 @@
     <name>VehicleWipeInDlg</name>
     <message>
         <source>Assign</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">分配</translation>
     </message>
     <message>
         <source>Select Library</source>
@@ -18451,7 +18451,7 @@
     <name>VisitorRecordExportThread</name>
     <message>
         <source>Visitor&apos;s Name</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">访客姓名</translation>
     </message>
     <message>
         <source>Organization</source>
@@ -18459,15 +18459,15 @@
     </message>
     <message>
         <source>Phone No.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">电话号码</translation>
     </message>
     <message>
         <source>Person to Visit</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">被访人</translation>
     </message>
     <message>
         <source>Department</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">部门</translation>
     </message>
 </context>
 <context>
@@ -18638,7 +18638,7 @@
     </message>
     <message>
         <source>Protocol</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">协议</translation>
     </message>
     <message>
         <source>Device Model</source>
@@ -18654,7 +18654,7 @@
     </message>
     <message>
         <source>Private</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">私有</translation>
     </message>
 </context>
 <context>
@@ -18771,11 +18771,11 @@
     </message>
     <message>
         <source>Protocol</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">协议</translation>
     </message>
     <message>
         <source>Transmission Protocol</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">传输协议</translation>
     </message>
     <message>
         <source>Device Name</source>
@@ -19017,7 +19017,7 @@
     </message>
     <message>
         <source>Protocol</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">协议</translation>
     </message>
     <message>
         <source>Turn On/Off Screen Automatically</source>
@@ -19151,7 +19151,7 @@
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">确定</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -19318,11 +19318,11 @@
     </message>
     <message>
         <source>Row</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">行</translation>
     </message>
     <message>
         <source>Column</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">列</translation>
     </message>
     <message>
         <source>Small Pixel Pitch LED</source>
@@ -19354,7 +19354,7 @@
     </message>
     <message>
         <source>The row or column cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">行或列不能为空。</translation>
     </message>
     <message>
         <source>Special LED width and height cannot be empty.</source>
@@ -20004,7 +20004,7 @@
     </message>
     <message>
         <source>Transmission Protocol</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">传输协议</translation>
     </message>
     <message>
         <source>Source Port</source>
