@@ -8487,19 +8487,19 @@
     <name>ImageAddWdt</name>
     <message>
         <source>Select Image</source>
-        <translation type="unfinished">选择图片</translation>
+        <translation>选择图片</translation>
     </message>
     <message>
         <source>Images (*.jpg)</source>
-        <translation type="unfinished">图片 (*.jpg)</translation>
+        <translation>图片 (*.jpg)</translation>
     </message>
     <message>
         <source>Oversize file. Please use image under 512 K.</source>
-        <translation type="unfinished"></translation>
+        <translation>文件过大，请使用小于512 K的图片。</translation>
     </message>
     <message>
         <source>Failed to load the image.</source>
-        <translation type="unfinished"></translation>
+        <translation>加载图片失败。</translation>
     </message>
 </context>
 <context>
@@ -8537,342 +8537,342 @@
     <name>ImportAccessBackground</name>
     <message>
         <source>Failure Records(Access Control)</source>
-        <translation type="unfinished"></translation>
+        <translation>失败记录(门禁)</translation>
     </message>
     <message>
         <source>Please select a valid file.</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择有效的文件。</translation>
     </message>
     <message>
         <source>Empty file.</source>
-        <translation type="unfinished"></translation>
+        <translation>文件为空。</translation>
     </message>
     <message>
         <source>The imported file is invalid. Please download the template and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>导入的文件无效，请下载模板后重试。</translation>
     </message>
     <message>
         <source>Error Info</source>
-        <translation type="unfinished">错误信息</translation>
+        <translation>错误信息</translation>
     </message>
 </context>
 <context>
     <name>ImportBackground</name>
     <message>
         <source>Import finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>导入完成。</translation>
     </message>
 </context>
 <context>
     <name>ImportFaceBackground</name>
     <message>
         <source>Failure Records</source>
-        <translation type="unfinished">失败记录</translation>
+        <translation>失败记录</translation>
     </message>
     <message>
         <source>Please select a valid file.</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择有效的文件。</translation>
     </message>
     <message>
         <source>Empty file.</source>
-        <translation type="unfinished"></translation>
+        <translation>文件为空。</translation>
     </message>
     <message>
         <source>Error Info</source>
-        <translation type="unfinished">错误信息</translation>
+        <translation>错误信息</translation>
     </message>
     <message>
         <source>The imported file is invalid. Please download the template and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>导入的文件无效，请下载模板后重试。</translation>
     </message>
 </context>
 <context>
     <name>InoutRecordExportThread</name>
     <message>
         <source>Door</source>
-        <translation type="unfinished">门</translation>
+        <translation>门</translation>
     </message>
     <message>
         <source>Direction</source>
-        <translation type="unfinished">方向</translation>
+        <translation>方向</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished">名称</translation>
+        <translation>名称</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished">类型</translation>
+        <translation>类型</translation>
     </message>
     <message>
         <source>Entry/Exit Time</source>
-        <translation type="unfinished">出入时间</translation>
+        <translation>出入时间</translation>
     </message>
     <message>
         <source>Phone No.</source>
-        <translation type="unfinished">电话号码</translation>
+        <translation>电话号码</translation>
     </message>
     <message>
         <source>Department</source>
-        <translation type="unfinished">部门</translation>
+        <translation>部门</translation>
     </message>
     <message>
         <source>Captured Photo</source>
-        <translation type="unfinished">抓拍照片</translation>
+        <translation>抓拍照片</translation>
     </message>
     <message>
         <source>Registered Photo</source>
-        <translation type="unfinished">注册照片</translation>
+        <translation>注册照片</translation>
     </message>
 </context>
 <context>
     <name>IntercomForm</name>
     <message>
         <source>Audio Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>音频通道</translation>
     </message>
     <message>
         <source>Channel: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>通道：%1</translation>
     </message>
     <message>
         <source>Two-way audio in use</source>
-        <translation type="unfinished"></translation>
+        <translation>语音对讲使用中</translation>
     </message>
     <message>
         <source>Please select an audio channel.</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择一个音频通道。</translation>
     </message>
 </context>
 <context>
     <name>IntercomPlayCtrl</name>
     <message>
         <source>Stop Two-way Audio</source>
-        <translation type="unfinished">停止语音对讲</translation>
+        <translation>停止语音对讲</translation>
     </message>
     <message>
         <source>Start Two-way Audio</source>
-        <translation type="unfinished">开始语音对讲</translation>
+        <translation>开始语音对讲</translation>
     </message>
     <message>
         <source>Stop Voice Broadcast</source>
-        <translation type="unfinished"></translation>
+        <translation>停止语音广播</translation>
     </message>
     <message>
         <source>Start Voice Broadcast</source>
-        <translation type="unfinished"></translation>
+        <translation>开始语音广播</translation>
     </message>
     <message>
         <source>Turn MIC On</source>
-        <translation type="unfinished">开启麦克风</translation>
+        <translation>开启麦克风</translation>
     </message>
     <message>
         <source>Turn MIC Off</source>
-        <translation type="unfinished">关闭麦克风</translation>
+        <translation>关闭麦克风</translation>
     </message>
     <message>
         <source>Turn Audio On</source>
-        <translation type="unfinished">开启声音</translation>
+        <translation>开启声音</translation>
     </message>
     <message>
         <source>Turn Audio Off</source>
-        <translation type="unfinished">关闭声音</translation>
+        <translation>关闭声音</translation>
     </message>
 </context>
 <context>
     <name>KeyboardCamModifyDlg</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished">名称</translation>
+        <translation>名称</translation>
     </message>
     <message>
         <source>Please enter a keyboard number.</source>
-        <translation type="unfinished"></translation>
+        <translation>请输入键盘编号。</translation>
     </message>
 </context>
 <context>
     <name>KeyboardCameraCfg</name>
     <message>
         <source>Are you sure you want to delete it?</source>
-        <translation type="unfinished">确定要删除吗？</translation>
+        <translation>确定要删除吗？</translation>
     </message>
 </context>
 <context>
     <name>KeyboardInfoModelEx</name>
     <message>
         <source>Keyboard No.</source>
-        <translation type="unfinished"></translation>
+        <translation>键盘编号</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished">名称</translation>
+        <translation>名称</translation>
     </message>
     <message>
         <source>Stream Type</source>
-        <translation type="unfinished">码流类型</translation>
+        <translation>码流类型</translation>
     </message>
     <message>
         <source>Operation</source>
-        <translation type="unfinished">操作</translation>
+        <translation>操作</translation>
     </message>
     <message>
         <source>Video Wall</source>
-        <translation type="unfinished">电视墙</translation>
+        <translation>电视墙</translation>
     </message>
     <message>
         <source>Sequence Resouce</source>
-        <translation type="unfinished"></translation>
+        <translation>轮巡资源</translation>
     </message>
 </context>
 <context>
     <name>KeyboardLists</name>
     <message>
         <source>Main Stream</source>
-        <translation type="unfinished">主码流</translation>
+        <translation>主码流</translation>
     </message>
     <message>
         <source>Sub Stream</source>
-        <translation type="unfinished">子码流</translation>
+        <translation>子码流</translation>
     </message>
     <message>
         <source>Third Stream</source>
-        <translation type="unfinished">第三码流</translation>
+        <translation>第三码流</translation>
     </message>
 </context>
 <context>
     <name>KeyboardNumberCfg</name>
     <message>
         <source>Add</source>
-        <translation type="unfinished">添加</translation>
+        <translation>添加</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished">删除</translation>
+        <translation>删除</translation>
     </message>
 </context>
 <context>
     <name>KeyboardNumberDlg</name>
     <message>
         <source>Edit Item</source>
-        <translation type="unfinished"></translation>
+        <translation>编辑项</translation>
     </message>
     <message>
         <source>Keyboard No.</source>
-        <translation type="unfinished"></translation>
+        <translation>键盘编号</translation>
     </message>
     <message>
         <source>Stream Type</source>
-        <translation type="unfinished">码流类型</translation>
+        <translation>码流类型</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">确定</translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">取消</translation>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
     <name>KeyboardPickDlg</name>
     <message>
         <source>Add Item</source>
-        <translation type="unfinished"></translation>
+        <translation>添加项</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">确定</translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">取消</translation>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
     <name>KeyboardSeqResCfg</name>
     <message>
         <source>Do you want to delete it?</source>
-        <translation type="unfinished">确定要删除吗？</translation>
+        <translation>确定要删除吗？</translation>
     </message>
 </context>
 <context>
     <name>KeyboardSeqResModDlg</name>
     <message>
         <source>Sequence Resource</source>
-        <translation type="unfinished">轮巡资源</translation>
+        <translation>轮巡资源</translation>
     </message>
     <message>
         <source>Please input a keyboard number.</source>
-        <translation type="unfinished"></translation>
+        <translation>请输入键盘编号。</translation>
     </message>
 </context>
 <context>
     <name>KeyboardWallCfg</name>
     <message>
         <source>Are you sure you want to delete it?</source>
-        <translation type="unfinished">确定要删除吗？</translation>
+        <translation>确定要删除吗？</translation>
     </message>
 </context>
 <context>
     <name>KeyboardWallModDlg</name>
     <message>
         <source>Video Wall</source>
-        <translation type="unfinished">电视墙</translation>
+        <translation>电视墙</translation>
     </message>
     <message>
         <source>Please input a keyboard number.</source>
-        <translation type="unfinished"></translation>
+        <translation>请输入键盘编号。</translation>
     </message>
 </context>
 <context>
     <name>KeyboardWidget</name>
     <message>
         <source>Camera</source>
-        <translation type="unfinished">摄像机</translation>
+        <translation>摄像机</translation>
     </message>
     <message>
         <source>Video Wall</source>
-        <translation type="unfinished">电视墙</translation>
+        <translation>电视墙</translation>
     </message>
     <message>
         <source>Sequence Resource</source>
-        <translation type="unfinished">轮巡资源</translation>
+        <translation>轮巡资源</translation>
     </message>
 </context>
 <context>
     <name>Keyboard_Device_Dlg</name>
     <message>
         <source>Select a camera.</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择一个摄像机。</translation>
     </message>
 </context>
 <context>
     <name>Keyboard_SeqRes_Dlg</name>
     <message>
         <source>Please select a sequence resource.</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择一个轮巡资源。</translation>
     </message>
 </context>
 <context>
     <name>Keyboard_Wall_Dlg</name>
     <message>
         <source>Please select a video wall.</source>
-        <translation type="unfinished">请选择一个电视墙。</translation>
+        <translation>请选择一个电视墙。</translation>
     </message>
 </context>
 <context>
     <name>ListPageForm</name>
     <message>
         <source>Please select one item.</source>
-        <translation type="unfinished">请选择一项。</translation>
+        <translation>请选择一项。</translation>
     </message>
     <message>
         <source>Please select at least one item.</source>
-        <translation type="unfinished">请至少选择一项。</translation>
+        <translation>请至少选择一项。</translation>
     </message>
     <message>
         <source>Deleting the item(s) may affect existing services. Continue?</source>
-        <translation type="unfinished">删除该项可能会影响现有业务，是否继续？</translation>
+        <translation>删除该项可能会影响现有业务，是否继续？</translation>
     </message>
 </context>
 <context>
@@ -9176,23 +9176,23 @@
     <name>LogExportThread</name>
     <message>
         <source>Log Time</source>
-        <translation type="unfinished">日志时间</translation>
+        <translation>日志时间</translation>
     </message>
     <message>
         <source>Username</source>
-        <translation type="unfinished">用户名</translation>
+        <translation>用户名</translation>
     </message>
     <message>
         <source>Log Description</source>
-        <translation type="unfinished">日志描述</translation>
+        <translation>日志描述</translation>
     </message>
     <message>
         <source>Failed to open file.</source>
-        <translation type="unfinished">打开文件失败。</translation>
+        <translation>打开文件失败。</translation>
     </message>
     <message>
         <source>Failed to write the file %1.</source>
-        <translation type="unfinished">写文件 %1 失败。</translation>
+        <translation>写文件 %1 失败。</translation>
     </message>
 </context>
 <context>
@@ -9311,15 +9311,15 @@
     </message>
     <message>
         <source>Log File</source>
-        <translation type="unfinished"></translation>
+        <translation>日志文件</translation>
     </message>
     <message>
         <source>An export is still running.</source>
-        <translation type="unfinished">导出任务仍在进行中。</translation>
+        <translation>导出任务仍在进行中。</translation>
     </message>
     <message>
         <source>Export stopped. No file was written.</source>
-        <translation type="unfinished">导出已停止，未写入任何文件。</translation>
+        <translation>导出已停止，未写入任何文件。</translation>
     </message>
 </context>
 <context>
@@ -9650,435 +9650,435 @@
     <name>MapDeviceAddEdit</name>
     <message>
         <source>Add Map Resource</source>
-        <translation type="unfinished"></translation>
+        <translation>添加地图资源</translation>
     </message>
     <message>
         <source>Video</source>
-        <translation type="unfinished">视频</translation>
+        <translation>视频</translation>
     </message>
     <message>
         <source>Alarm Input</source>
-        <translation type="unfinished">报警输入</translation>
+        <translation>报警输入</translation>
     </message>
     <message>
         <source>Alarm Output</source>
-        <translation type="unfinished">报警输出</translation>
+        <translation>报警输出</translation>
     </message>
     <message>
         <source>Map Name</source>
-        <translation type="unfinished"></translation>
+        <translation>地图名称</translation>
     </message>
     <message>
         <source>Icon Color</source>
-        <translation type="unfinished"></translation>
+        <translation>图标颜色</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>下一步</translation>
     </message>
     <message>
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>上一步</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">确定</translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">取消</translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Device Hot Spot</source>
-        <translation type="unfinished"></translation>
+        <translation>设备热点</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished">添加</translation>
+        <translation>添加</translation>
     </message>
     <message>
         <source>Failed to load the image (insufficient memory).</source>
-        <translation type="unfinished"></translation>
+        <translation>加载图片失败（内存不足）。</translation>
     </message>
 </context>
 <context>
     <name>MapForm</name>
     <message>
         <source>Map</source>
-        <translation type="unfinished"></translation>
+        <translation>地图</translation>
     </message>
     <message>
         <source>Edit Map</source>
-        <translation type="unfinished"></translation>
+        <translation>编辑地图</translation>
     </message>
     <message>
         <source>Picture Management</source>
-        <translation type="unfinished"></translation>
+        <translation>图片管理</translation>
     </message>
     <message>
         <source>Add Hot Zone</source>
-        <translation type="unfinished"></translation>
+        <translation>添加热区</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished">编辑</translation>
+        <translation>编辑</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished">删除</translation>
+        <translation>删除</translation>
     </message>
     <message>
         <source>Select</source>
-        <translation type="unfinished">选择</translation>
+        <translation>选择</translation>
     </message>
     <message>
         <source>Close All</source>
-        <translation type="unfinished">全部关闭</translation>
+        <translation>全部关闭</translation>
     </message>
     <message>
         <source>Clear Alarm</source>
-        <translation type="unfinished">清除报警</translation>
+        <translation>清除报警</translation>
     </message>
     <message>
         <source>Video</source>
-        <translation type="unfinished">视频</translation>
+        <translation>视频</translation>
     </message>
     <message>
         <source>Alarm Input</source>
-        <translation type="unfinished">报警输入</translation>
+        <translation>报警输入</translation>
     </message>
     <message>
         <source>Door Access Control</source>
-        <translation type="unfinished"></translation>
+        <translation>门禁</translation>
     </message>
     <message>
         <source>Device</source>
-        <translation type="unfinished">设备</translation>
+        <translation>设备</translation>
     </message>
     <message>
         <source>Alarm Output</source>
-        <translation type="unfinished">报警输出</translation>
+        <translation>报警输出</translation>
     </message>
     <message>
         <source>The channel is not added on any map.</source>
-        <translation type="unfinished"></translation>
+        <translation>该通道未添加到任何地图。</translation>
     </message>
 </context>
 <context>
     <name>MapGraphicsItem</name>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>颜色</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished">删除</translation>
+        <translation>删除</translation>
     </message>
     <message>
         <source>Live View</source>
-        <translation type="unfinished">实况</translation>
+        <translation>实况</translation>
     </message>
     <message>
         <source>Playback</source>
-        <translation type="unfinished">回放</translation>
+        <translation>回放</translation>
     </message>
     <message>
         <source>Show Alarm Info</source>
-        <translation type="unfinished"></translation>
+        <translation>显示报警信息</translation>
     </message>
     <message>
         <source>Clear Alarm</source>
-        <translation type="unfinished">清除报警</translation>
+        <translation>清除报警</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>清除</translation>
     </message>
     <message>
         <source>Play To Video Wall</source>
-        <translation type="unfinished">上墙播放</translation>
+        <translation>上墙播放</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished">未知</translation>
+        <translation>未知</translation>
     </message>
     <message>
         <source>Up to %1 channels of live video are allowed.</source>
-        <translation type="unfinished"></translation>
+        <translation>最多允许%1个通道的实况。</translation>
     </message>
     <message>
         <source>Trigger</source>
-        <translation type="unfinished">触发</translation>
+        <translation>触发</translation>
     </message>
     <message>
         <source>%1 is disconnected from the network.</source>
-        <translation type="unfinished">%1 已断开网络连接。</translation>
+        <translation>%1 已断开网络连接。</translation>
     </message>
 </context>
 <context>
     <name>MapPicAdd</name>
     <message>
         <source>Add Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>添加图片</translation>
     </message>
 </context>
 <context>
     <name>MapPicDlg</name>
     <message>
         <source>Picture Management</source>
-        <translation type="unfinished"></translation>
+        <translation>图片管理</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished">删除</translation>
+        <translation>删除</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">关闭</translation>
+        <translation>关闭</translation>
     </message>
     <message>
         <source>Please select at least one picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>请至少选择一张图片。</translation>
     </message>
     <message>
         <source>Deleting the picture will also remove all the related maps. Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>删除图片将同时删除所有相关地图，是否继续？</translation>
     </message>
 </context>
 <context>
     <name>MapPicManage</name>
     <message>
         <source>Choose Map</source>
-        <translation type="unfinished"></translation>
+        <translation>选择地图</translation>
     </message>
     <message>
         <source>Oversize file. Please use image under 20 M.</source>
-        <translation type="unfinished"></translation>
+        <translation>文件过大，请使用小于20 M的图片。</translation>
     </message>
     <message>
         <source>Failed to add image(s) (image name exceeds 64 characters): %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>添加图片失败（图片名称超过64个字符）：%1。</translation>
     </message>
     <message>
         <source>Failed to load the image: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>加载图片失败：%1。</translation>
     </message>
 </context>
 <context>
     <name>MapPlaybackDlg</name>
     <message>
         <source>Playback</source>
-        <translation type="unfinished">回放</translation>
+        <translation>回放</translation>
     </message>
 </context>
 <context>
     <name>MapPointEdit</name>
     <message>
         <source>Green</source>
-        <translation type="unfinished"></translation>
+        <translation>绿色</translation>
     </message>
     <message>
         <source>White</source>
-        <translation type="unfinished"></translation>
+        <translation>白色</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>红色</translation>
     </message>
     <message>
         <source>Yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>黄色</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>蓝色</translation>
     </message>
     <message>
         <source>Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>灰色</translation>
     </message>
     <message>
         <source>Black</source>
-        <translation type="unfinished"></translation>
+        <translation>黑色</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">确定</translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">取消</translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Hot Spot Info</source>
-        <translation type="unfinished"></translation>
+        <translation>热点信息</translation>
     </message>
     <message>
         <source>Link Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>关联通道</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished">名称</translation>
+        <translation>名称</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>颜色</translation>
     </message>
     <message>
         <source>Please enter the hot spot name.</source>
-        <translation type="unfinished"></translation>
+        <translation>请输入热点名称。</translation>
     </message>
 </context>
 <context>
     <name>MapRelation</name>
     <message>
         <source>Map Resources</source>
-        <translation type="unfinished"></translation>
+        <translation>地图资源</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished">编辑</translation>
+        <translation>编辑</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished">删除</translation>
+        <translation>删除</translation>
     </message>
     <message>
         <source>Locate</source>
-        <translation type="unfinished"></translation>
+        <translation>定位</translation>
     </message>
     <message>
         <source>Please select a map first.</source>
-        <translation type="unfinished"></translation>
+        <translation>请先选择一个地图。</translation>
     </message>
     <message>
         <source>Deleting the map will also remove all the items on it. Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>删除地图将同时删除其上的所有项，是否继续？</translation>
     </message>
 </context>
 <context>
     <name>MapSelList</name>
     <message>
         <source>Play To Video Wall</source>
-        <translation type="unfinished">上墙播放</translation>
+        <translation>上墙播放</translation>
     </message>
     <message>
         <source>Live View</source>
-        <translation type="unfinished">实况</translation>
+        <translation>实况</translation>
     </message>
     <message>
         <source>Playback</source>
-        <translation type="unfinished">回放</translation>
+        <translation>回放</translation>
     </message>
 </context>
 <context>
     <name>MapSelectRect</name>
     <message>
         <source>Close</source>
-        <translation type="unfinished">关闭</translation>
+        <translation>关闭</translation>
     </message>
     <message>
         <source>Select Operation</source>
-        <translation type="unfinished"></translation>
+        <translation>选择操作</translation>
     </message>
     <message>
         <source>Video Channel</source>
-        <translation type="unfinished">视频通道</translation>
+        <translation>视频通道</translation>
     </message>
     <message>
         <source>Alarm Input</source>
-        <translation type="unfinished">报警输入</translation>
+        <translation>报警输入</translation>
     </message>
     <message>
         <source>Alarm Output</source>
-        <translation type="unfinished">报警输出</translation>
+        <translation>报警输出</translation>
     </message>
 </context>
 <context>
     <name>MapWidget</name>
     <message>
         <source>Reset</source>
-        <translation type="unfinished">重置</translation>
+        <translation>重置</translation>
     </message>
     <message>
         <source>Zoom In</source>
-        <translation type="unfinished">放大</translation>
+        <translation>放大</translation>
     </message>
     <message>
         <source>Zoom Out</source>
-        <translation type="unfinished">缩小</translation>
+        <translation>缩小</translation>
     </message>
     <message>
         <source>Add Map</source>
-        <translation type="unfinished"></translation>
+        <translation>添加地图</translation>
     </message>
     <message>
         <source>Failed to load the image: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>加载图片失败：%1。</translation>
     </message>
     <message>
         <source>Up to seven layers of maps are allowed.</source>
-        <translation type="unfinished"></translation>
+        <translation>最多允许七层地图。</translation>
     </message>
     <message>
         <source>Please select one hot zone or spot.</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择一个热区或热点。</translation>
     </message>
     <message>
         <source>Please select at least one hot zone or spot.</source>
-        <translation type="unfinished"></translation>
+        <translation>请至少选择一个热区或热点。</translation>
     </message>
     <message>
         <source>Are you sure you want to delete it?</source>
-        <translation type="unfinished">确定要删除吗？</translation>
+        <translation>确定要删除吗？</translation>
     </message>
     <message>
         <source>Alarm cleared successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>清除报警成功。</translation>
     </message>
     <message>
         <source>Please select the hot spot(s) where an alarm is being reported.</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择正在报警的热点。</translation>
     </message>
     <message>
         <source>The channel is not added on any map.</source>
-        <translation type="unfinished"></translation>
+        <translation>该通道未添加到任何地图。</translation>
     </message>
 </context>
 <context>
     <name>MapZoneEdit</name>
     <message>
         <source>Please enter the map name.</source>
-        <translation type="unfinished"></translation>
+        <translation>请输入地图名称。</translation>
     </message>
     <message>
         <source>Please select a picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择一张图片。</translation>
     </message>
     <message>
         <source>Add Map</source>
-        <translation type="unfinished"></translation>
+        <translation>添加地图</translation>
     </message>
     <message>
         <source>Map Name</source>
-        <translation type="unfinished"></translation>
+        <translation>地图名称</translation>
     </message>
     <message>
         <source>Icon Color</source>
-        <translation type="unfinished"></translation>
+        <translation>图标颜色</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished">添加</translation>
+        <translation>添加</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">确定</translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Failed to load the image: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>加载图片失败：%1。</translation>
     </message>
 </context>
 <context>
@@ -10092,881 +10092,881 @@
     <name>MixDectectionVehDetail</name>
     <message>
         <source>Details</source>
-        <translation type="unfinished">详情</translation>
+        <translation>详情</translation>
     </message>
     <message>
         <source>Vehicle Photo</source>
-        <translation type="unfinished"></translation>
+        <translation>车辆照片</translation>
     </message>
     <message>
         <source>Captured Info</source>
-        <translation type="unfinished"></translation>
+        <translation>抓拍信息</translation>
     </message>
     <message>
         <source>Snapshot Time</source>
-        <translation type="unfinished">抓图时间</translation>
+        <translation>抓图时间</translation>
     </message>
     <message>
         <source>Camera Name</source>
-        <translation type="unfinished">摄像机名称</translation>
+        <translation>摄像机名称</translation>
     </message>
     <message>
         <source>Cause</source>
-        <translation type="unfinished"></translation>
+        <translation>布控原因</translation>
     </message>
     <message>
         <source>Plate No.</source>
-        <translation type="unfinished"></translation>
+        <translation>车牌号</translation>
     </message>
     <message>
         <source>Plate Color</source>
-        <translation type="unfinished"></translation>
+        <translation>车牌颜色</translation>
     </message>
     <message>
         <source>Plate Type</source>
-        <translation type="unfinished"></translation>
+        <translation>车牌类型</translation>
     </message>
     <message>
         <source>Vehicle Type</source>
-        <translation type="unfinished"></translation>
+        <translation>车辆类型</translation>
     </message>
     <message>
         <source>Vehicle Color</source>
-        <translation type="unfinished"></translation>
+        <translation>车身颜色</translation>
     </message>
     <message>
         <source>Vehicle Logo</source>
-        <translation type="unfinished"></translation>
+        <translation>车标</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished">速度</translation>
+        <translation>速度</translation>
     </message>
     <message>
         <source>Show Original Snapshot</source>
-        <translation type="unfinished">显示原始抓图</translation>
+        <translation>显示原始抓图</translation>
     </message>
     <message>
         <source>Show Vehicle Photo</source>
-        <translation type="unfinished"></translation>
+        <translation>显示车辆照片</translation>
     </message>
 </context>
 <context>
     <name>MixDetectLiveFormSnapDetail</name>
     <message>
         <source>Snapshot</source>
-        <translation type="unfinished">抓图</translation>
+        <translation>抓图</translation>
     </message>
     <message>
         <source>Alarm Source</source>
-        <translation type="unfinished">报警源</translation>
+        <translation>报警源</translation>
     </message>
     <message>
         <source>Snapshot Time</source>
-        <translation type="unfinished">抓图时间</translation>
+        <translation>抓图时间</translation>
     </message>
     <message>
         <source>Motor Vehicle Info</source>
-        <translation type="unfinished"></translation>
+        <translation>机动车信息</translation>
     </message>
     <message>
         <source>Plate Color</source>
-        <translation type="unfinished"></translation>
+        <translation>车牌颜色</translation>
     </message>
     <message>
         <source>Plate Type</source>
-        <translation type="unfinished"></translation>
+        <translation>车牌类型</translation>
     </message>
     <message>
         <source>Vehicle Type</source>
-        <translation type="unfinished"></translation>
+        <translation>车辆类型</translation>
     </message>
     <message>
         <source>Vehicle Color</source>
-        <translation type="unfinished"></translation>
+        <translation>车身颜色</translation>
     </message>
     <message>
         <source>Vehicle Logo</source>
-        <translation type="unfinished"></translation>
+        <translation>车标</translation>
     </message>
     <message>
         <source>Direction</source>
-        <translation type="unfinished">方向</translation>
+        <translation>方向</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished">速度</translation>
+        <translation>速度</translation>
     </message>
     <message>
         <source>Non-Motor Vehicle Info</source>
-        <translation type="unfinished"></translation>
+        <translation>非机动车信息</translation>
     </message>
     <message>
         <source>Gender</source>
-        <translation type="unfinished">性别</translation>
+        <translation>性别</translation>
     </message>
     <message>
         <source>Age</source>
-        <translation type="unfinished"></translation>
+        <translation>年龄</translation>
     </message>
     <message>
         <source>Upper Garment</source>
-        <translation type="unfinished"></translation>
+        <translation>上衣</translation>
     </message>
     <message>
         <source>Non-Motor Vehicle Type</source>
-        <translation type="unfinished"></translation>
+        <translation>非机动车类型</translation>
     </message>
     <message>
         <source>Camera</source>
-        <translation type="unfinished">摄像机</translation>
+        <translation>摄像机</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished">时间</translation>
+        <translation>时间</translation>
     </message>
     <message>
         <source>Shoe Style</source>
-        <translation type="unfinished"></translation>
+        <translation>鞋子款式</translation>
     </message>
     <message>
         <source>Glasses Type</source>
-        <translation type="unfinished"></translation>
+        <translation>眼镜类型</translation>
     </message>
     <message>
         <source>Bag Style</source>
-        <translation type="unfinished"></translation>
+        <translation>包款式</translation>
     </message>
     <message>
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>上一条</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>下一条</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">关闭</translation>
+        <translation>关闭</translation>
     </message>
     <message>
         <source>Details</source>
-        <translation type="unfinished">详情</translation>
+        <translation>详情</translation>
     </message>
     <message>
         <source>Person Info</source>
-        <translation type="unfinished"></translation>
+        <translation>人员信息</translation>
     </message>
     <message>
         <source>Lower Garment</source>
-        <translation type="unfinished"></translation>
+        <translation>下装</translation>
     </message>
     <message>
         <source>Hairstyle</source>
-        <translation type="unfinished"></translation>
+        <translation>发型</translation>
     </message>
     <message>
         <source>Face Info</source>
-        <translation type="unfinished">人脸信息</translation>
+        <translation>人脸信息</translation>
     </message>
 </context>
 <context>
     <name>MixDetectionFace</name>
     <message>
         <source>Gender</source>
-        <translation type="unfinished">性别</translation>
+        <translation>性别</translation>
     </message>
     <message>
         <source>Age</source>
-        <translation type="unfinished"></translation>
+        <translation>年龄</translation>
     </message>
     <message>
         <source>Glasses Type</source>
-        <translation type="unfinished"></translation>
+        <translation>眼镜类型</translation>
     </message>
     <message>
         <source>Upper Garment Style</source>
-        <translation type="unfinished"></translation>
+        <translation>上衣款式</translation>
     </message>
     <message>
         <source>Upper Garment Color</source>
-        <translation type="unfinished"></translation>
+        <translation>上衣颜色</translation>
     </message>
     <message>
         <source>Lower Garment Style</source>
-        <translation type="unfinished"></translation>
+        <translation>下装款式</translation>
     </message>
     <message>
         <source>Lower Garment Color</source>
-        <translation type="unfinished"></translation>
+        <translation>下装颜色</translation>
     </message>
     <message>
         <source>Shoe Style</source>
-        <translation type="unfinished"></translation>
+        <translation>鞋子款式</translation>
     </message>
     <message>
         <source>Hairstyle</source>
-        <translation type="unfinished"></translation>
+        <translation>发型</translation>
     </message>
     <message>
         <source>Bag Style</source>
-        <translation type="unfinished"></translation>
+        <translation>包款式</translation>
     </message>
 </context>
 <context>
     <name>MixDetectionFaceWig</name>
     <message>
         <source>Alarm Time</source>
-        <translation type="unfinished">报警时间</translation>
+        <translation>报警时间</translation>
     </message>
     <message>
         <source>Camera Name</source>
-        <translation type="unfinished">摄像机名称</translation>
+        <translation>摄像机名称</translation>
     </message>
     <message>
         <source>Age</source>
-        <translation type="unfinished"></translation>
+        <translation>年龄</translation>
     </message>
     <message>
         <source>Gender</source>
-        <translation type="unfinished">性别</translation>
+        <translation>性别</translation>
     </message>
 </context>
 <context>
     <name>MixDetectionForm</name>
     <message>
         <source>Realtime Monitoring</source>
-        <translation type="unfinished">实时监控</translation>
+        <translation>实时监控</translation>
     </message>
     <message>
         <source>Detection Records</source>
-        <translation type="unfinished"></translation>
+        <translation>检测记录</translation>
     </message>
     <message>
         <source>Child</source>
-        <translation type="unfinished"></translation>
+        <translation>儿童</translation>
     </message>
     <message>
         <source>Teenager</source>
-        <translation type="unfinished"></translation>
+        <translation>少年</translation>
     </message>
     <message>
         <source>Youth</source>
-        <translation type="unfinished"></translation>
+        <translation>青年</translation>
     </message>
     <message>
         <source>Middle Age</source>
-        <translation type="unfinished"></translation>
+        <translation>中年</translation>
     </message>
     <message>
         <source>Senior</source>
-        <translation type="unfinished"></translation>
+        <translation>老年</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished">否</translation>
+        <translation>否</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished">是</translation>
+        <translation>是</translation>
     </message>
     <message>
         <source>Common Glasses</source>
-        <translation type="unfinished"></translation>
+        <translation>普通眼镜</translation>
     </message>
     <message>
         <source>Sunglasses</source>
-        <translation type="unfinished"></translation>
+        <translation>太阳镜</translation>
     </message>
     <message>
         <source>Other</source>
-        <translation type="unfinished">其他</translation>
+        <translation>其他</translation>
     </message>
     <message>
         <source>Short Sleeve</source>
-        <translation type="unfinished"></translation>
+        <translation>短袖</translation>
     </message>
     <message>
         <source>Long Sleeve</source>
-        <translation type="unfinished"></translation>
+        <translation>长袖</translation>
     </message>
     <message>
         <source>Shorts</source>
-        <translation type="unfinished"></translation>
+        <translation>短裤</translation>
     </message>
     <message>
         <source>Trousers</source>
-        <translation type="unfinished"></translation>
+        <translation>长裤</translation>
     </message>
     <message>
         <source>Front</source>
-        <translation type="unfinished"></translation>
+        <translation>正面</translation>
     </message>
     <message>
         <source>Side</source>
-        <translation type="unfinished"></translation>
+        <translation>侧面</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>背面</translation>
     </message>
     <message>
         <source>Boots</source>
-        <translation type="unfinished"></translation>
+        <translation>靴子</translation>
     </message>
     <message>
         <source>Ordinary Shoes</source>
-        <translation type="unfinished"></translation>
+        <translation>普通鞋</translation>
     </message>
     <message>
         <source>Long Hair</source>
-        <translation type="unfinished"></translation>
+        <translation>长发</translation>
     </message>
     <message>
         <source>Short Hair</source>
-        <translation type="unfinished"></translation>
+        <translation>短发</translation>
     </message>
     <message>
         <source>Handbag</source>
-        <translation type="unfinished"></translation>
+        <translation>手提包</translation>
     </message>
     <message>
         <source>Backpack</source>
-        <translation type="unfinished"></translation>
+        <translation>双肩包</translation>
     </message>
     <message>
         <source>Motionless</source>
-        <translation type="unfinished"></translation>
+        <translation>静止</translation>
     </message>
     <message>
         <source>Upward</source>
-        <translation type="unfinished"></translation>
+        <translation>向上</translation>
     </message>
     <message>
         <source>Downward</source>
-        <translation type="unfinished"></translation>
+        <translation>向下</translation>
     </message>
     <message>
         <source>Leftward</source>
-        <translation type="unfinished"></translation>
+        <translation>向左</translation>
     </message>
     <message>
         <source>Rightward</source>
-        <translation type="unfinished"></translation>
+        <translation>向右</translation>
     </message>
     <message>
         <source>Upper Left</source>
-        <translation type="unfinished"></translation>
+        <translation>左上</translation>
     </message>
     <message>
         <source>Lower Left</source>
-        <translation type="unfinished"></translation>
+        <translation>左下</translation>
     </message>
     <message>
         <source>Upper Right</source>
-        <translation type="unfinished"></translation>
+        <translation>右上</translation>
     </message>
     <message>
         <source>Lower Right</source>
-        <translation type="unfinished"></translation>
+        <translation>右下</translation>
     </message>
     <message>
         <source>Bicycle</source>
-        <translation type="unfinished"></translation>
+        <translation>自行车</translation>
     </message>
     <message>
         <source>3-wheel Vehicle</source>
-        <translation type="unfinished"></translation>
+        <translation>三轮车</translation>
     </message>
     <message>
         <source>Motorcycle</source>
-        <translation type="unfinished"></translation>
+        <translation>摩托车</translation>
     </message>
     <message>
         <source>Electric Scooter</source>
-        <translation type="unfinished"></translation>
+        <translation>电动车</translation>
     </message>
     <message>
         <source>2-wheel Vehicle</source>
-        <translation type="unfinished"></translation>
+        <translation>二轮车</translation>
     </message>
     <message>
         <source>Black</source>
-        <translation type="unfinished"></translation>
+        <translation>黑色</translation>
     </message>
     <message>
         <source>White</source>
-        <translation type="unfinished"></translation>
+        <translation>白色</translation>
     </message>
     <message>
         <source>Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>灰色</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>红色</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>蓝色</translation>
     </message>
     <message>
         <source>Yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>黄色</translation>
     </message>
     <message>
         <source>Orange</source>
-        <translation type="unfinished"></translation>
+        <translation>橙色</translation>
     </message>
     <message>
         <source>Brown</source>
-        <translation type="unfinished"></translation>
+        <translation>棕色</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished"></translation>
+        <translation>绿色</translation>
     </message>
     <message>
         <source>Purple</source>
-        <translation type="unfinished"></translation>
+        <translation>紫色</translation>
     </message>
     <message>
         <source>Cyan</source>
-        <translation type="unfinished"></translation>
+        <translation>青色</translation>
     </message>
     <message>
         <source>Pink</source>
-        <translation type="unfinished"></translation>
+        <translation>粉色</translation>
     </message>
     <message>
         <source>Transparent</source>
-        <translation type="unfinished"></translation>
+        <translation>透明</translation>
     </message>
     <message>
         <source>Silvery White</source>
-        <translation type="unfinished"></translation>
+        <translation>银白色</translation>
     </message>
     <message>
         <source>Dark</source>
-        <translation type="unfinished"></translation>
+        <translation>深色</translation>
     </message>
     <message>
         <source>Light</source>
-        <translation type="unfinished"></translation>
+        <translation>浅色</translation>
     </message>
     <message>
         <source>No Color</source>
-        <translation type="unfinished"></translation>
+        <translation>无颜色</translation>
     </message>
     <message>
         <source>Yellow&amp;Green</source>
-        <translation type="unfinished"></translation>
+        <translation>黄绿色</translation>
     </message>
     <message>
         <source>Gradated Green</source>
-        <translation type="unfinished"></translation>
+        <translation>渐变绿</translation>
     </message>
     <message>
         <source>Slow</source>
-        <translation type="unfinished"></translation>
+        <translation>慢速</translation>
     </message>
     <message>
         <source>Moderate</source>
-        <translation type="unfinished"></translation>
+        <translation>中速</translation>
     </message>
     <message>
         <source>Fast</source>
-        <translation type="unfinished"></translation>
+        <translation>快速</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished">未知</translation>
+        <translation>未知</translation>
     </message>
 </context>
 <context>
     <name>MixDetectionLiveForm</name>
     <message>
         <source>Video Channel</source>
-        <translation type="unfinished">视频通道</translation>
+        <translation>视频通道</translation>
     </message>
     <message>
         <source>Close All</source>
-        <translation type="unfinished">全部关闭</translation>
+        <translation>全部关闭</translation>
     </message>
     <message>
         <source>Snapshot</source>
-        <translation type="unfinished">抓图</translation>
+        <translation>抓图</translation>
     </message>
     <message>
         <source>Pedestrian/Non-Motor Vehicle/Motor Vehicle</source>
-        <translation type="unfinished"></translation>
+        <translation>行人/非机动车/机动车</translation>
     </message>
     <message>
         <source>Face Recognition</source>
-        <translation type="unfinished">人脸识别</translation>
+        <translation>人脸识别</translation>
     </message>
 </context>
 <context>
     <name>MixDetectionLiveFormFaceInfo</name>
     <message>
         <source>Age</source>
-        <translation type="unfinished"></translation>
+        <translation>年龄</translation>
     </message>
     <message>
         <source>Gender</source>
-        <translation type="unfinished">性别</translation>
+        <translation>性别</translation>
     </message>
     <message>
         <source>Glasses Type</source>
-        <translation type="unfinished"></translation>
+        <translation>眼镜类型</translation>
     </message>
 </context>
 <context>
     <name>MixDetectionLiveFormInfo</name>
     <message>
         <source>Gender</source>
-        <translation type="unfinished">性别</translation>
+        <translation>性别</translation>
     </message>
     <message>
         <source>Age</source>
-        <translation type="unfinished"></translation>
+        <translation>年龄</translation>
     </message>
     <message>
         <source>Upper Garment</source>
-        <translation type="unfinished"></translation>
+        <translation>上衣</translation>
     </message>
     <message>
         <source>Lower Garment</source>
-        <translation type="unfinished"></translation>
+        <translation>下装</translation>
     </message>
     <message>
         <source>Shoe Style</source>
-        <translation type="unfinished"></translation>
+        <translation>鞋子款式</translation>
     </message>
     <message>
         <source>Hairstyle</source>
-        <translation type="unfinished"></translation>
+        <translation>发型</translation>
     </message>
     <message>
         <source>Direction</source>
-        <translation type="unfinished">方向</translation>
+        <translation>方向</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished">速度</translation>
+        <translation>速度</translation>
     </message>
     <message>
         <source>Vehicle Type</source>
-        <translation type="unfinished"></translation>
+        <translation>车辆类型</translation>
     </message>
     <message>
         <source>Plate No.</source>
-        <translation type="unfinished"></translation>
+        <translation>车牌号</translation>
     </message>
     <message>
         <source>Vehicle Color</source>
-        <translation type="unfinished"></translation>
+        <translation>车身颜色</translation>
     </message>
     <message>
         <source>Vehicle Logo</source>
-        <translation type="unfinished"></translation>
+        <translation>车标</translation>
     </message>
 </context>
 <context>
     <name>MixDetectionNoVehDetail</name>
     <message>
         <source>Snapshot</source>
-        <translation type="unfinished">抓图</translation>
+        <translation>抓图</translation>
     </message>
     <message>
         <source>Alarm Source</source>
-        <translation type="unfinished">报警源</translation>
+        <translation>报警源</translation>
     </message>
     <message>
         <source>Snapshot Time</source>
-        <translation type="unfinished">抓图时间</translation>
+        <translation>抓图时间</translation>
     </message>
     <message>
         <source>Motor Vehicle Info</source>
-        <translation type="unfinished"></translation>
+        <translation>机动车信息</translation>
     </message>
     <message>
         <source>Plate Color</source>
-        <translation type="unfinished"></translation>
+        <translation>车牌颜色</translation>
     </message>
     <message>
         <source>Plate Type</source>
-        <translation type="unfinished"></translation>
+        <translation>车牌类型</translation>
     </message>
     <message>
         <source>Vehicle Type</source>
-        <translation type="unfinished"></translation>
+        <translation>车辆类型</translation>
     </message>
     <message>
         <source>Vehicle Color</source>
-        <translation type="unfinished"></translation>
+        <translation>车身颜色</translation>
     </message>
     <message>
         <source>Vehicle Logo</source>
-        <translation type="unfinished"></translation>
+        <translation>车标</translation>
     </message>
     <message>
         <source>Direction</source>
-        <translation type="unfinished">方向</translation>
+        <translation>方向</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished">速度</translation>
+        <translation>速度</translation>
     </message>
     <message>
         <source>Face Info</source>
-        <translation type="unfinished">人脸信息</translation>
+        <translation>人脸信息</translation>
     </message>
     <message>
         <source>Gender</source>
-        <translation type="unfinished">性别</translation>
+        <translation>性别</translation>
     </message>
     <message>
         <source>Age</source>
-        <translation type="unfinished"></translation>
+        <translation>年龄</translation>
     </message>
     <message>
         <source>Glasses Type</source>
-        <translation type="unfinished"></translation>
+        <translation>眼镜类型</translation>
     </message>
     <message>
         <source>Person Info</source>
-        <translation type="unfinished"></translation>
+        <translation>人员信息</translation>
     </message>
     <message>
         <source>Upper Garment</source>
-        <translation type="unfinished"></translation>
+        <translation>上衣</translation>
     </message>
     <message>
         <source>Lower Garment</source>
-        <translation type="unfinished"></translation>
+        <translation>下装</translation>
     </message>
     <message>
         <source>Shoe Style</source>
-        <translation type="unfinished"></translation>
+        <translation>鞋子款式</translation>
     </message>
     <message>
         <source>Hairstyle</source>
-        <translation type="unfinished"></translation>
+        <translation>发型</translation>
     </message>
     <message>
         <source>Bag Style</source>
-        <translation type="unfinished"></translation>
+        <translation>包款式</translation>
     </message>
     <message>
         <source>Non-Motor Vehicle Type</source>
-        <translation type="unfinished"></translation>
+        <translation>非机动车类型</translation>
     </message>
     <message>
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>上一条</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>下一条</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">关闭</translation>
+        <translation>关闭</translation>
     </message>
     <message>
         <source>Details</source>
-        <translation type="unfinished">详情</translation>
+        <translation>详情</translation>
     </message>
 </context>
 <context>
     <name>MixDetectionPerson</name>
     <message>
         <source>Gender</source>
-        <translation type="unfinished">性别</translation>
+        <translation>性别</translation>
     </message>
     <message>
         <source>Age</source>
-        <translation type="unfinished"></translation>
+        <translation>年龄</translation>
     </message>
     <message>
         <source>Upper Garment Style</source>
-        <translation type="unfinished"></translation>
+        <translation>上衣款式</translation>
     </message>
     <message>
         <source>Upper Garment Color</source>
-        <translation type="unfinished"></translation>
+        <translation>上衣颜色</translation>
     </message>
     <message>
         <source>Lower Garment Style</source>
-        <translation type="unfinished"></translation>
+        <translation>下装款式</translation>
     </message>
     <message>
         <source>Lower Garment Color</source>
-        <translation type="unfinished"></translation>
+        <translation>下装颜色</translation>
     </message>
     <message>
         <source>Shoe Style</source>
-        <translation type="unfinished"></translation>
+        <translation>鞋子款式</translation>
     </message>
     <message>
         <source>Hairstyle</source>
-        <translation type="unfinished"></translation>
+        <translation>发型</translation>
     </message>
     <message>
         <source>Bag Style</source>
-        <translation type="unfinished"></translation>
+        <translation>包款式</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished">速度</translation>
+        <translation>速度</translation>
     </message>
     <message>
         <source>Vehicle Type</source>
-        <translation type="unfinished"></translation>
+        <translation>车辆类型</translation>
     </message>
     <message>
         <source>Direction</source>
-        <translation type="unfinished">方向</translation>
+        <translation>方向</translation>
     </message>
 </context>
 <context>
     <name>MixDetectionPersonWig</name>
     <message>
         <source>Camera Name</source>
-        <translation type="unfinished">摄像机名称</translation>
+        <translation>摄像机名称</translation>
     </message>
     <message>
         <source>Age</source>
-        <translation type="unfinished"></translation>
+        <translation>年龄</translation>
     </message>
     <message>
         <source>Gender</source>
-        <translation type="unfinished">性别</translation>
+        <translation>性别</translation>
     </message>
     <message>
         <source>Upper Garment</source>
-        <translation type="unfinished"></translation>
+        <translation>上衣</translation>
     </message>
     <message>
         <source>Lower Garment</source>
-        <translation type="unfinished"></translation>
+        <translation>下装</translation>
     </message>
 </context>
 <context>
     <name>MixDetectionVehicle</name>
     <message>
         <source>Vehicle Type</source>
-        <translation type="unfinished"></translation>
+        <translation>车辆类型</translation>
     </message>
     <message>
         <source>Plate Color</source>
-        <translation type="unfinished"></translation>
+        <translation>车牌颜色</translation>
     </message>
     <message>
         <source>Plate Type</source>
-        <translation type="unfinished"></translation>
+        <translation>车牌类型</translation>
     </message>
     <message>
         <source>Direction</source>
-        <translation type="unfinished">方向</translation>
+        <translation>方向</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished">速度</translation>
+        <translation>速度</translation>
     </message>
     <message>
         <source>Vehicle Color</source>
-        <translation type="unfinished"></translation>
+        <translation>车身颜色</translation>
     </message>
     <message>
         <source>Plate No.</source>
-        <translation type="unfinished"></translation>
+        <translation>车牌号</translation>
     </message>
     <message>
         <source>Vehicle Logo</source>
-        <translation type="unfinished"></translation>
+        <translation>车标</translation>
     </message>
 </context>
 <context>
     <name>MixDetectionVehicleWig</name>
     <message>
         <source>Plate No.</source>
-        <translation type="unfinished"></translation>
+        <translation>车牌号</translation>
     </message>
     <message>
         <source>Camera Name</source>
-        <translation type="unfinished">摄像机名称</translation>
+        <translation>摄像机名称</translation>
     </message>
     <message>
         <source>Vehicle Type</source>
-        <translation type="unfinished"></translation>
+        <translation>车辆类型</translation>
     </message>
     <message>
         <source>Vehicle Color</source>
-        <translation type="unfinished"></translation>
+        <translation>车身颜色</translation>
     </message>
     <message>
         <source>Direction</source>
-        <translation type="unfinished">方向</translation>
+        <translation>方向</translation>
     </message>
 </context>
 <context>
     <name>MixDetectionVideoStructForm</name>
     <message>
         <source>Search Object</source>
-        <translation type="unfinished"></translation>
+        <translation>查询对象</translation>
     </message>
     <message>
         <source>Person</source>
-        <translation type="unfinished"></translation>
+        <translation>人员</translation>
     </message>
     <message>
         <source>Vehicle</source>
-        <translation type="unfinished"></translation>
+        <translation>车辆</translation>
     </message>
     <message>
         <source>Face</source>
-        <translation type="unfinished"></translation>
+        <translation>人脸</translation>
     </message>
 </context>
 <context>
     <name>MixRecordSearch</name>
     <message>
         <source>Channel</source>
-        <translation type="unfinished">通道</translation>
+        <translation>通道</translation>
     </message>
     <message>
         <source>Alarm Time</source>
-        <translation type="unfinished">报警时间</translation>
+        <translation>报警时间</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished">今天</translation>
+        <translation>今天</translation>
     </message>
     <message>
         <source>Last 3 days</source>
-        <translation type="unfinished">最近3天</translation>
+        <translation>最近3天</translation>
     </message>
     <message>
         <source>Last 7 days</source>
-        <translation type="unfinished">最近7天</translation>
+        <translation>最近7天</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished">查询</translation>
+        <translation>查询</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished">重置</translation>
+        <translation>重置</translation>
     </message>
     <message>
         <source>The start time should be earlier than the end time.</source>
-        <translation type="unfinished">开始时间应早于结束时间。</translation>
+        <translation>开始时间应早于结束时间。</translation>
     </message>
     <message>
         <source>The search time should not exceed one week.</source>
-        <translation type="unfinished">查询时间不能超过一周。</translation>
+        <translation>查询时间不能超过一周。</translation>
     </message>
 </context>
 <context>
@@ -11513,163 +11513,163 @@
     <name>PassengerForm</name>
     <message>
         <source>Realtime Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>实时统计</translation>
     </message>
     <message>
         <source>Report Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>报表统计</translation>
     </message>
 </context>
 <context>
     <name>PassengerProgress</name>
     <message>
         <source>Counting...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在统计...</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished">停止</translation>
+        <translation>停止</translation>
     </message>
 </context>
 <context>
     <name>PassengerReal</name>
     <message>
         <source>Video Channel</source>
-        <translation type="unfinished">视频通道</translation>
+        <translation>视频通道</translation>
     </message>
     <message>
         <source>Count</source>
-        <translation type="unfinished"></translation>
+        <translation>统计</translation>
     </message>
     <message>
         <source>People Remaining</source>
-        <translation type="unfinished"></translation>
+        <translation>滞留人数</translation>
     </message>
     <message>
         <source>People Entered</source>
-        <translation type="unfinished">进入人数</translation>
+        <translation>进入人数</translation>
     </message>
     <message>
         <source>People Left</source>
-        <translation type="unfinished">离开人数</translation>
+        <translation>离开人数</translation>
     </message>
     <message>
         <source>Please select at least one video channel.</source>
-        <translation type="unfinished"></translation>
+        <translation>请至少选择一个视频通道。</translation>
     </message>
 </context>
 <context>
     <name>PassengerRealPlayCtrl</name>
     <message>
         <source>Layout</source>
-        <translation type="unfinished">布局</translation>
+        <translation>布局</translation>
     </message>
     <message>
         <source>Close All Windows</source>
-        <translation type="unfinished">关闭所有窗口</translation>
+        <translation>关闭所有窗口</translation>
     </message>
     <message>
         <source>Exit Full Screen</source>
-        <translation type="unfinished">退出全屏</translation>
+        <translation>退出全屏</translation>
     </message>
     <message>
         <source>Full Screen</source>
-        <translation type="unfinished">全屏</translation>
+        <translation>全屏</translation>
     </message>
 </context>
 <context>
     <name>PassengerReport</name>
     <message>
         <source>Video Channel</source>
-        <translation type="unfinished">视频通道</translation>
+        <translation>视频通道</translation>
     </message>
     <message>
         <source>Counting Type</source>
-        <translation type="unfinished"></translation>
+        <translation>统计类型</translation>
     </message>
     <message>
         <source>Count</source>
-        <translation type="unfinished"></translation>
+        <translation>统计</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished">今天</translation>
+        <translation>今天</translation>
     </message>
     <message>
         <source>Last 7 days</source>
-        <translation type="unfinished">最近7天</translation>
+        <translation>最近7天</translation>
     </message>
     <message>
         <source>Last 30 days</source>
-        <translation type="unfinished">最近7天 {30 ?}</translation>
+        <translation>最近30天</translation>
     </message>
     <message>
         <source>(People)</source>
-        <translation type="unfinished"></translation>
+        <translation>（人）</translation>
     </message>
     <message>
         <source>Switch to line chart</source>
-        <translation type="unfinished"></translation>
+        <translation>切换为折线图</translation>
     </message>
     <message>
         <source>Switch to bar chart</source>
-        <translation type="unfinished"></translation>
+        <translation>切换为柱状图</translation>
     </message>
     <message>
         <source>People Entered</source>
-        <translation type="unfinished">进入人数</translation>
+        <translation>进入人数</translation>
     </message>
     <message>
         <source>People Left</source>
-        <translation type="unfinished">离开人数</translation>
+        <translation>离开人数</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished">导出</translation>
+        <translation>导出</translation>
     </message>
     <message>
         <source>By Minute</source>
-        <translation type="unfinished"></translation>
+        <translation>按分钟</translation>
     </message>
     <message>
         <source>By Hour</source>
-        <translation type="unfinished"></translation>
+        <translation>按小时</translation>
     </message>
     <message>
         <source>By Day</source>
-        <translation type="unfinished"></translation>
+        <translation>按天</translation>
     </message>
     <message>
         <source>By Month</source>
-        <translation type="unfinished"></translation>
+        <translation>按月</translation>
     </message>
     <message>
         <source>Please select at least one video channel.</source>
-        <translation type="unfinished"></translation>
+        <translation>请至少选择一个视频通道。</translation>
     </message>
     <message>
         <source>The start time should be earlier than the end time.</source>
-        <translation type="unfinished">开始时间应早于结束时间。</translation>
+        <translation>开始时间应早于结束时间。</translation>
     </message>
     <message>
         <source>The counting time should not exceed 60 time units (min/hour/day/month).</source>
-        <translation type="unfinished"></translation>
+        <translation>统计时间不能超过60个时间单位（分钟/小时/天/月）。</translation>
     </message>
     <message>
         <source>Succeeded</source>
-        <translation type="unfinished">成功</translation>
+        <translation>成功</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished">失败</translation>
+        <translation>失败</translation>
     </message>
     <message>
         <source>Export failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>导出失败：%1</translation>
     </message>
     <message>
         <source>People counting statistics exported successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>客流统计导出成功。</translation>
     </message>
 </context>
 <context>
@@ -12044,7 +12044,7 @@
     </message>
     <message>
         <source>You do not have permission for this operation.</source>
-        <translation type="unfinished">您没有该操作的权限。</translation>
+        <translation>您没有该操作的权限。</translation>
     </message>
 </context>
 <context>
@@ -12132,7 +12132,7 @@
     </message>
     <message>
         <source>Stream Type</source>
-        <translation type="unfinished">码流类型</translation>
+        <translation>码流类型</translation>
     </message>
 </context>
 <context>
@@ -12433,23 +12433,23 @@
     <name>PtzPanel</name>
     <message>
         <source>Please select a preset.</source>
-        <translation type="unfinished">请选择一个预置位。</translation>
+        <translation>请选择一个预置位。</translation>
     </message>
     <message>
         <source>Recorded Patrol</source>
-        <translation type="unfinished">录制巡航</translation>
+        <translation>录制巡航</translation>
     </message>
     <message>
         <source>Please select a valid patrol route.</source>
-        <translation type="unfinished">请选择一条有效的巡航路线。</translation>
+        <translation>请选择一条有效的巡航路线。</translation>
     </message>
     <message>
         <source>The patrol route number should not be greater than %1.</source>
-        <translation type="unfinished">巡航路线编号不能大于%1。</translation>
+        <translation>巡航路线编号不能大于%1。</translation>
     </message>
     <message>
         <source>Patrol route recorded successfully.</source>
-        <translation type="unfinished">巡航路线录制成功。</translation>
+        <translation>巡航路线录制成功。</translation>
     </message>
 </context>
 <context>
@@ -12480,78 +12480,78 @@
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">确定</translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">取消</translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Match Alarm: Alarm when a match is found for the snapshot.</source>
-        <translation type="unfinished"></translation>
+        <translation>匹配报警：抓图找到匹配项时报警。</translation>
     </message>
     <message>
         <source>Not Match Alarm: Alarm when no matches are found for the snapshot.</source>
-        <translation type="unfinished"></translation>
+        <translation>未匹配报警：抓图未找到匹配项时报警。</translation>
     </message>
     <message>
         <source>Task Name</source>
-        <translation type="unfinished">任务名称</translation>
+        <translation>任务名称</translation>
     </message>
     <message>
         <source>%1 to %2 characters</source>
-        <translation type="unfinished">%1~%2 个字符</translation>
+        <translation>%1~%2 个字符</translation>
     </message>
     <message>
         <source>Monitoring Time</source>
-        <translation type="unfinished"></translation>
+        <translation>布控时间</translation>
     </message>
     <message>
         <source>Monitoring Type</source>
-        <translation type="unfinished">布控类型</translation>
+        <translation>布控类型</translation>
     </message>
     <message>
         <source>Match Alarm</source>
-        <translation type="unfinished">匹配报警</translation>
+        <translation>匹配报警</translation>
     </message>
     <message>
         <source>Not Match Alarm</source>
-        <translation type="unfinished">未匹配报警</translation>
+        <translation>未匹配报警</translation>
     </message>
     <message>
         <source>Monitoring Object</source>
-        <translation type="unfinished"></translation>
+        <translation>布控对象</translation>
     </message>
     <message>
         <source>Face Library</source>
-        <translation type="unfinished">人脸库</translation>
+        <translation>人脸库</translation>
     </message>
     <message>
         <source>Face</source>
-        <translation type="unfinished"></translation>
+        <translation>人脸</translation>
     </message>
     <message>
         <source>Please enter a task name.</source>
-        <translation type="unfinished"></translation>
+        <translation>请输入任务名称。</translation>
     </message>
     <message>
         <source>The start time should be earlier than the end time.</source>
-        <translation type="unfinished">开始时间应早于结束时间。</translation>
+        <translation>开始时间应早于结束时间。</translation>
     </message>
 </context>
 <context>
     <name>QuickRangeButtons</name>
     <message>
         <source>Today</source>
-        <translation type="unfinished">今天</translation>
+        <translation>今天</translation>
     </message>
     <message>
         <source>Last 7 days</source>
-        <translation type="unfinished">最近7天</translation>
+        <translation>最近7天</translation>
     </message>
     <message>
         <source>Last 30 days</source>
-        <translation type="unfinished">最近7天 {30 ?}</translation>
+        <translation>最近30天</translation>
     </message>
 </context>
 <context>
@@ -13008,89 +13008,89 @@
     <name>RecordListPage</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished">名称</translation>
+        <translation>名称</translation>
     </message>
     <message>
         <source>Remarks</source>
-        <translation type="unfinished">备注</translation>
+        <translation>备注</translation>
     </message>
 </context>
 <context>
     <name>RememberPassword</name>
     <message>
         <source>The password cannot be remembered: the key file cannot be used (see the log).</source>
-        <translation type="unfinished"></translation>
+        <translation>无法记住密码：密钥文件不可用（请查看日志）。</translation>
     </message>
 </context>
 <context>
     <name>ScenePlanPanel</name>
     <message>
         <source>Add</source>
-        <translation type="unfinished">添加</translation>
+        <translation>添加</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished">编辑</translation>
+        <translation>编辑</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished">删除</translation>
+        <translation>删除</translation>
     </message>
     <message>
         <source>Failed to start scene sequence.</source>
-        <translation type="unfinished"></translation>
+        <translation>启动场景轮巡失败。</translation>
     </message>
     <message>
         <source>Failed to pause scene sequence.</source>
-        <translation type="unfinished"></translation>
+        <translation>暂停场景轮巡失败。</translation>
     </message>
     <message>
         <source>Failed to resume scene sequence.</source>
-        <translation type="unfinished"></translation>
+        <translation>恢复场景轮巡失败。</translation>
     </message>
     <message>
         <source>Failed to stop scene sequence.</source>
-        <translation type="unfinished"></translation>
+        <translation>停止场景轮巡失败。</translation>
     </message>
     <message>
         <source>Scene sequence is already started.</source>
-        <translation type="unfinished"></translation>
+        <translation>场景轮巡已启动。</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished">停止</translation>
+        <translation>停止</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished">播放</translation>
+        <translation>播放</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished">暂停</translation>
+        <translation>暂停</translation>
     </message>
     <message>
         <source>Resume</source>
-        <translation type="unfinished">继续</translation>
+        <translation>继续</translation>
     </message>
     <message>
         <source>No more scene sequence plans allowed.</source>
-        <translation type="unfinished"></translation>
+        <translation>场景轮巡计划数已达上限。</translation>
     </message>
     <message>
         <source>Please select one item.</source>
-        <translation type="unfinished">请选择一项。</translation>
+        <translation>请选择一项。</translation>
     </message>
     <message>
         <source>Cannot edit a scene sequence that is in use.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法编辑正在使用的场景轮巡。</translation>
     </message>
     <message>
         <source>Cannot delete a scene sequence that is in use.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法删除正在使用的场景轮巡。</translation>
     </message>
     <message>
         <source>Are you sure you want to delete it?</source>
-        <translation type="unfinished">确定要删除吗？</translation>
+        <translation>确定要删除吗？</translation>
     </message>
 </context>
 <context>
@@ -13177,79 +13177,79 @@
     <name>SignalSourceGroupImport</name>
     <message>
         <source>Group Management</source>
-        <translation type="unfinished">分组管理</translation>
+        <translation>分组管理</translation>
     </message>
     <message>
         <source>Encoding Device</source>
-        <translation type="unfinished">编码设备</translation>
+        <translation>编码设备</translation>
     </message>
     <message>
         <source>Import Selected</source>
-        <translation type="unfinished">导入所选</translation>
+        <translation>导入所选</translation>
     </message>
     <message>
         <source>Import All</source>
-        <translation type="unfinished">全部导入</translation>
+        <translation>全部导入</translation>
     </message>
     <message>
         <source>Group</source>
-        <translation type="unfinished">分组</translation>
+        <translation>分组</translation>
     </message>
     <message>
         <source>Add Group</source>
-        <translation type="unfinished"></translation>
+        <translation>添加分组</translation>
     </message>
     <message>
         <source>Signal Source</source>
-        <translation type="unfinished">信号源</translation>
+        <translation>信号源</translation>
     </message>
     <message>
         <source>IPC</source>
-        <translation type="unfinished">IPC</translation>
+        <translation>IPC</translation>
     </message>
     <message>
         <source>Group Info</source>
-        <translation type="unfinished">分组信息</translation>
+        <translation>分组信息</translation>
     </message>
     <message>
         <source>Are you sure you want to delete it?</source>
-        <translation type="unfinished">确定要删除吗？</translation>
+        <translation>确定要删除吗？</translation>
     </message>
     <message>
         <source>Deleted successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>删除成功。</translation>
     </message>
     <message>
         <source>Delete failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>删除失败。</translation>
     </message>
     <message>
         <source>Channel Info</source>
-        <translation type="unfinished"></translation>
+        <translation>通道信息</translation>
     </message>
     <message>
         <source>Please select a channel.</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择一个通道。</translation>
     </message>
     <message>
         <source>Please select a group.</source>
-        <translation type="unfinished">请选择一个分组。</translation>
+        <translation>请选择一个分组。</translation>
     </message>
     <message>
         <source>Imported successfully.</source>
-        <translation type="unfinished">导入成功。</translation>
+        <translation>导入成功。</translation>
     </message>
     <message>
         <source>Import failed.</source>
-        <translation type="unfinished">导入失败。</translation>
+        <translation>导入失败。</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished">重命名</translation>
+        <translation>重命名</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished">删除</translation>
+        <translation>删除</translation>
     </message>
 </context>
 <context>
@@ -14089,48 +14089,48 @@
     <name>TaskConInfoModelEx</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished">名称</translation>
+        <translation>名称</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished">状态</translation>
+        <translation>状态</translation>
     </message>
     <message>
         <source>Operation</source>
-        <translation type="unfinished">操作</translation>
+        <translation>操作</translation>
     </message>
 </context>
 <context>
     <name>TaskConInfoTableView</name>
     <message>
         <source>Details</source>
-        <translation type="unfinished">详情</translation>
+        <translation>详情</translation>
     </message>
     <message>
         <source>Activate</source>
-        <translation type="unfinished"></translation>
+        <translation>激活</translation>
     </message>
 </context>
 <context>
     <name>TaskConInfoViewDelegate</name>
     <message>
         <source>Active</source>
-        <translation type="unfinished"></translation>
+        <translation>已激活</translation>
     </message>
     <message>
         <source>Inactive</source>
-        <translation type="unfinished"></translation>
+        <translation>未激活</translation>
     </message>
 </context>
 <context>
     <name>TaskResultInfoModelEx</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished">名称</translation>
+        <translation>名称</translation>
     </message>
     <message>
         <source>Error Info</source>
-        <translation type="unfinished">错误信息</translation>
+        <translation>错误信息</translation>
     </message>
 </context>
 <context>
@@ -16000,11 +16000,11 @@
     </message>
     <message>
         <source>Username</source>
-        <translation type="unfinished">用户名</translation>
+        <translation>用户名</translation>
     </message>
     <message>
         <source>User Level</source>
-        <translation type="unfinished">用户级别</translation>
+        <translation>用户级别</translation>
     </message>
 </context>
 <context>
@@ -16223,15 +16223,15 @@
     </message>
     <message>
         <source>%1 to %2 characters, including letters and digits</source>
-        <translation type="unfinished"></translation>
+        <translation>%1~%2 个字符，可包含字母和数字</translation>
     </message>
     <message>
         <source>The username may contain only letters (a-z, A-Z), digits (0-9), underscores (_), hyphens (-), plus signs (+) and dots (.).</source>
-        <translation type="unfinished"></translation>
+        <translation>用户名只能包含字母（a-z、A-Z）、数字（0-9）、下划线（_）、连字符（-）、加号（+）和点（.）。</translation>
     </message>
     <message>
         <source>The password must have at least 8 characters, including letters and digits.</source>
-        <translation type="unfinished"></translation>
+        <translation>密码至少为8个字符，需包含字母和数字。</translation>
     </message>
 </context>
 <context>
@@ -16362,15 +16362,15 @@
     </message>
     <message>
         <source>Match Alarm: Alarm when a match is found for the snapshot.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">匹配报警：抓图找到匹配项时报警。</translation>
     </message>
     <message>
         <source>Not Match Alarm: Alarm when no matches are found for the snapshot.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">未匹配报警：抓图未找到匹配项时报警。</translation>
     </message>
     <message>
         <source>Cause</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">布控原因</translation>
     </message>
     <message>
         <source>Vehicle Library</source>
@@ -16378,7 +16378,7 @@
     </message>
     <message>
         <source>Vehicle</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">车辆</translation>
     </message>
     <message>
         <source>Task Name</source>
@@ -16394,11 +16394,11 @@
     </message>
     <message>
         <source>Monitoring Object</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">布控对象</translation>
     </message>
     <message>
         <source>Please enter a task name.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">请输入任务名称。</translation>
     </message>
     <message>
         <source>Please select at least one vehicle library or one vehicle.</source>
@@ -16423,79 +16423,79 @@
     <name>VehicleForm</name>
     <message>
         <source>Black</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">黑色</translation>
     </message>
     <message>
         <source>White</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">白色</translation>
     </message>
     <message>
         <source>Gray</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">灰色</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">红色</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">蓝色</translation>
     </message>
     <message>
         <source>Yellow</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">黄色</translation>
     </message>
     <message>
         <source>Orange</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">橙色</translation>
     </message>
     <message>
         <source>Brown</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">棕色</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">绿色</translation>
     </message>
     <message>
         <source>Purple</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">紫色</translation>
     </message>
     <message>
         <source>Cyan</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">青色</translation>
     </message>
     <message>
         <source>Pink</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">粉色</translation>
     </message>
     <message>
         <source>Transparent</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">透明</translation>
     </message>
     <message>
         <source>Silvery White</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">银白色</translation>
     </message>
     <message>
         <source>Dark</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">深色</translation>
     </message>
     <message>
         <source>Light</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">浅色</translation>
     </message>
     <message>
         <source>No Color</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">无颜色</translation>
     </message>
     <message>
         <source>Yellow&amp;Green</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">黄绿色</translation>
     </message>
     <message>
         <source>Gradated Green</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">渐变绿</translation>
     </message>
     <message>
         <source>Large Vehicle Plate</source>
@@ -16607,11 +16607,11 @@
     </message>
     <message>
         <source>2-wheel Vehicle</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">二轮车</translation>
     </message>
     <message>
         <source>Motorcycle</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">摩托车</translation>
     </message>
     <message>
         <source>Tractor</source>
@@ -16790,23 +16790,23 @@
     </message>
     <message>
         <source>Plate No.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">车牌号</translation>
     </message>
     <message>
         <source>Plate Color</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">车牌颜色</translation>
     </message>
     <message>
         <source>Plate Type</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">车牌类型</translation>
     </message>
     <message>
         <source>Vehicle Type</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">车辆类型</translation>
     </message>
     <message>
         <source>Vehicle Color</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">车身颜色</translation>
     </message>
     <message>
         <source>Error Info</source>
@@ -16841,11 +16841,11 @@
     <name>VehicleImportWorker</name>
     <message>
         <source>Please select a valid file.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">请选择有效的文件。</translation>
     </message>
     <message>
         <source>Empty file.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">文件为空。</translation>
     </message>
     <message>
         <source>Invalid file format.</source>
@@ -16857,7 +16857,7 @@
     </message>
     <message>
         <source>Import finished.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">导入完成。</translation>
     </message>
 </context>
 <context>
@@ -16868,27 +16868,27 @@
     </message>
     <message>
         <source>Vehicle Type</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">车辆类型</translation>
     </message>
     <message>
         <source>Plate No.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">车牌号</translation>
     </message>
     <message>
         <source>Plate Type</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">车牌类型</translation>
     </message>
     <message>
         <source>Plate Color</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">车牌颜色</translation>
     </message>
     <message>
         <source>Vehicle Color</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">车身颜色</translation>
     </message>
     <message>
         <source>Vehicle Photo</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">车辆照片</translation>
     </message>
     <message>
         <source>Image size up to 2M.</source>
@@ -16943,23 +16943,23 @@
     </message>
     <message>
         <source>Vehicle Type</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">车辆类型</translation>
     </message>
     <message>
         <source>Plate No.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">车牌号</translation>
     </message>
     <message>
         <source>Plate Type</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">车牌类型</translation>
     </message>
     <message>
         <source>Vehicle Color</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">车身颜色</translation>
     </message>
     <message>
         <source>Plate Color</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">车牌颜色</translation>
     </message>
     <message>
         <source>Search</source>
@@ -17105,19 +17105,19 @@
     </message>
     <message>
         <source>Plate No.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">车牌号</translation>
     </message>
     <message>
         <source>Plate Color</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">车牌颜色</translation>
     </message>
     <message>
         <source>Plate Type</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">车牌类型</translation>
     </message>
     <message>
         <source>Vehicle Color</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">车身颜色</translation>
     </message>
     <message>
         <source>Status</source>
@@ -17132,7 +17132,7 @@
     <name>VehicleLiveAlarmDetail</name>
     <message>
         <source>Vehicle Photo</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">车辆照片</translation>
     </message>
     <message>
         <source>Monitored Plate No.</source>
@@ -17167,27 +17167,27 @@
     </message>
     <message>
         <source>Plate No.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">车牌号</translation>
     </message>
     <message>
         <source>Plate Color</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">车牌颜色</translation>
     </message>
     <message>
         <source>Plate Type</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">车牌类型</translation>
     </message>
     <message>
         <source>Vehicle Type</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">车辆类型</translation>
     </message>
     <message>
         <source>Vehicle Color</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">车身颜色</translation>
     </message>
     <message>
         <source>Cause</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">布控原因</translation>
     </message>
     <message>
         <source>Speed</source>
@@ -17270,19 +17270,19 @@
     </message>
     <message>
         <source>Plate No.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">车牌号</translation>
     </message>
     <message>
         <source>Plate Color</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">车牌颜色</translation>
     </message>
     <message>
         <source>Plate Type</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">车牌类型</translation>
     </message>
     <message>
         <source>Vehicle Color</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">车身颜色</translation>
     </message>
     <message>
         <source>Camera Name</source>
@@ -17302,7 +17302,7 @@
     </message>
     <message>
         <source>Cause</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">布控原因</translation>
     </message>
 </context>
 <context>
@@ -17354,23 +17354,23 @@
     <name>VehicleRecordDetail</name>
     <message>
         <source>Plate No.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">车牌号</translation>
     </message>
     <message>
         <source>Plate Color</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">车牌颜色</translation>
     </message>
     <message>
         <source>Plate Type</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">车牌类型</translation>
     </message>
     <message>
         <source>Vehicle Type</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">车辆类型</translation>
     </message>
     <message>
         <source>Vehicle Color</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">车身颜色</translation>
     </message>
     <message>
         <source>Camera Name</source>
@@ -17386,7 +17386,7 @@
     </message>
     <message>
         <source>Cause</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">布控原因</translation>
     </message>
 </context>
 <context>
@@ -17401,7 +17401,7 @@
     </message>
     <message>
         <source>Cause</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">布控原因</translation>
     </message>
     <message>
         <source>Monitoring Type</source>
@@ -17421,15 +17421,15 @@
     </message>
     <message>
         <source>Plate No.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">车牌号</translation>
     </message>
     <message>
         <source>Plate Color</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">车牌颜色</translation>
     </message>
     <message>
         <source>Vehicle Color</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">车身颜色</translation>
     </message>
     <message>
         <source>Search</source>
@@ -17449,7 +17449,7 @@
     </message>
     <message>
         <source>Plate Type</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">车牌类型</translation>
     </message>
     <message>
         <source>Snapshot Time</source>
@@ -18500,7 +18500,7 @@
     </message>
     <message>
         <source>Audio Channel</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">音频通道</translation>
     </message>
     <message>
         <source>OK</source>
@@ -19436,7 +19436,7 @@
     </message>
     <message>
         <source>Transparent</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">透明</translation>
     </message>
     <message>
         <source>Scrolling Speed</source>
