@@ -16238,1155 +16238,1155 @@
     <name>VehicleCarLogo</name>
     <message>
         <source>All</source>
-        <translation type="unfinished">全部</translation>
+        <translation>全部</translation>
     </message>
     <message>
         <source>Select</source>
-        <translation type="unfinished">选择</translation>
+        <translation>选择</translation>
     </message>
 </context>
 <context>
     <name>VehicleCarLogoDlg</name>
     <message>
         <source>Select a Vehicle Make</source>
-        <translation type="unfinished"></translation>
+        <translation>选择车辆品牌</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">确定</translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">取消</translation>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
     <name>VehicleConfigDialog</name>
     <message>
         <source>Edit Monitoring Task</source>
-        <translation type="unfinished">编辑布控任务</translation>
+        <translation>编辑布控任务</translation>
     </message>
     <message>
         <source>Add Monitoring Task</source>
-        <translation type="unfinished">添加布控任务</translation>
+        <translation>添加布控任务</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">确定</translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">取消</translation>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
     <name>VehicleConfigForm</name>
     <message>
         <source>Add</source>
-        <translation type="unfinished">添加</translation>
+        <translation>添加</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished">删除</translation>
+        <translation>删除</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished">名称</translation>
+        <translation>名称</translation>
     </message>
     <message>
         <source>Start time</source>
-        <translation type="unfinished">开始时间</translation>
+        <translation>开始时间</translation>
     </message>
     <message>
         <source>End time</source>
-        <translation type="unfinished">结束时间</translation>
+        <translation>结束时间</translation>
     </message>
     <message>
         <source>Remarks</source>
-        <translation type="unfinished">备注</translation>
+        <translation>备注</translation>
     </message>
     <message>
         <source>Alarm Type</source>
-        <translation type="unfinished">报警类型</translation>
+        <translation>报警类型</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished">状态</translation>
+        <translation>状态</translation>
     </message>
     <message>
         <source>Operation</source>
-        <translation type="unfinished">操作</translation>
+        <translation>操作</translation>
     </message>
     <message>
         <source>In Use</source>
-        <translation type="unfinished"></translation>
+        <translation>使用中</translation>
     </message>
     <message>
         <source>Not In Use</source>
-        <translation type="unfinished"></translation>
+        <translation>未使用</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished">编辑</translation>
+        <translation>编辑</translation>
     </message>
     <message>
         <source>Disable</source>
-        <translation type="unfinished">禁用</translation>
+        <translation>禁用</translation>
     </message>
     <message>
         <source>Enable</source>
-        <translation type="unfinished">启用</translation>
+        <translation>启用</translation>
     </message>
     <message>
         <source>Are you sure you want to delete it?</source>
-        <translation type="unfinished">确定要删除吗？</translation>
+        <translation>确定要删除吗？</translation>
     </message>
     <message>
         <source>Please select at least one monitoring task.</source>
-        <translation type="unfinished">请至少选择一个布控任务。</translation>
+        <translation>请至少选择一个布控任务。</translation>
     </message>
     <message>
         <source>Monitoring Task</source>
-        <translation type="unfinished">布控任务</translation>
+        <translation>布控任务</translation>
     </message>
 </context>
 <context>
     <name>VehicleConfigInfo</name>
     <message>
         <source>Match</source>
-        <translation type="unfinished">匹配度</translation>
+        <translation>匹配</translation>
     </message>
     <message>
         <source>Not Match</source>
-        <translation type="unfinished">未匹配</translation>
+        <translation>未匹配</translation>
     </message>
     <message>
         <source>Match Alarm: Alarm when a match is found for the snapshot.</source>
-        <translation type="unfinished">匹配报警：抓图找到匹配项时报警。</translation>
+        <translation>匹配报警：抓图找到匹配项时报警。</translation>
     </message>
     <message>
         <source>Not Match Alarm: Alarm when no matches are found for the snapshot.</source>
-        <translation type="unfinished">未匹配报警：抓图未找到匹配项时报警。</translation>
+        <translation>未匹配报警：抓图未找到匹配项时报警。</translation>
     </message>
     <message>
         <source>Cause</source>
-        <translation type="unfinished">布控原因</translation>
+        <translation>布控原因</translation>
     </message>
     <message>
         <source>Vehicle Library</source>
-        <translation type="unfinished">车辆库</translation>
+        <translation>车辆库</translation>
     </message>
     <message>
         <source>Vehicle</source>
-        <translation type="unfinished">车辆</translation>
+        <translation>车辆</translation>
     </message>
     <message>
         <source>Task Name</source>
-        <translation type="unfinished">任务名称</translation>
+        <translation>任务名称</translation>
     </message>
     <message>
         <source>Monitoring Type</source>
-        <translation type="unfinished">布控类型</translation>
+        <translation>布控类型</translation>
     </message>
     <message>
         <source>Remarks</source>
-        <translation type="unfinished">备注</translation>
+        <translation>备注</translation>
     </message>
     <message>
         <source>Monitoring Object</source>
-        <translation type="unfinished">布控对象</translation>
+        <translation>布控对象</translation>
     </message>
     <message>
         <source>Please enter a task name.</source>
-        <translation type="unfinished">请输入任务名称。</translation>
+        <translation>请输入任务名称。</translation>
     </message>
     <message>
         <source>Please select at least one vehicle library or one vehicle.</source>
-        <translation type="unfinished"></translation>
+        <translation>请至少选择一个车辆库或一辆车。</translation>
     </message>
 </context>
 <context>
     <name>VehicleConfigSelLib</name>
     <message>
         <source>Root Library</source>
-        <translation type="unfinished"></translation>
+        <translation>根库</translation>
     </message>
 </context>
 <context>
     <name>VehicleConfigSelVehicle</name>
     <message>
         <source>Select Vehicle</source>
-        <translation type="unfinished"></translation>
+        <translation>选择车辆</translation>
     </message>
 </context>
 <context>
     <name>VehicleForm</name>
     <message>
         <source>Black</source>
-        <translation type="unfinished">黑色</translation>
+        <translation>黑色</translation>
     </message>
     <message>
         <source>White</source>
-        <translation type="unfinished">白色</translation>
+        <translation>白色</translation>
     </message>
     <message>
         <source>Gray</source>
-        <translation type="unfinished">灰色</translation>
+        <translation>灰色</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished">红色</translation>
+        <translation>红色</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation type="unfinished">蓝色</translation>
+        <translation>蓝色</translation>
     </message>
     <message>
         <source>Yellow</source>
-        <translation type="unfinished">黄色</translation>
+        <translation>黄色</translation>
     </message>
     <message>
         <source>Orange</source>
-        <translation type="unfinished">橙色</translation>
+        <translation>橙色</translation>
     </message>
     <message>
         <source>Brown</source>
-        <translation type="unfinished">棕色</translation>
+        <translation>棕色</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished">绿色</translation>
+        <translation>绿色</translation>
     </message>
     <message>
         <source>Purple</source>
-        <translation type="unfinished">紫色</translation>
+        <translation>紫色</translation>
     </message>
     <message>
         <source>Cyan</source>
-        <translation type="unfinished">青色</translation>
+        <translation>青色</translation>
     </message>
     <message>
         <source>Pink</source>
-        <translation type="unfinished">粉色</translation>
+        <translation>粉色</translation>
     </message>
     <message>
         <source>Transparent</source>
-        <translation type="unfinished">透明</translation>
+        <translation>透明</translation>
     </message>
     <message>
         <source>Silvery White</source>
-        <translation type="unfinished">银白色</translation>
+        <translation>银白色</translation>
     </message>
     <message>
         <source>Dark</source>
-        <translation type="unfinished">深色</translation>
+        <translation>深色</translation>
     </message>
     <message>
         <source>Light</source>
-        <translation type="unfinished">浅色</translation>
+        <translation>浅色</translation>
     </message>
     <message>
         <source>No Color</source>
-        <translation type="unfinished">无颜色</translation>
+        <translation>无颜色</translation>
     </message>
     <message>
         <source>Yellow&amp;Green</source>
-        <translation type="unfinished">黄绿色</translation>
+        <translation>黄绿色</translation>
     </message>
     <message>
         <source>Gradated Green</source>
-        <translation type="unfinished">渐变绿</translation>
+        <translation>渐变绿</translation>
     </message>
     <message>
         <source>Large Vehicle Plate</source>
-        <translation type="unfinished"></translation>
+        <translation>大型汽车号牌</translation>
     </message>
     <message>
         <source>Small Vehicle Plate</source>
-        <translation type="unfinished"></translation>
+        <translation>小型汽车号牌</translation>
     </message>
     <message>
         <source>Embassy Vehicle Plate</source>
-        <translation type="unfinished"></translation>
+        <translation>使馆汽车号牌</translation>
     </message>
     <message>
         <source>Consulate Vehicle Plate</source>
-        <translation type="unfinished"></translation>
+        <translation>领馆汽车号牌</translation>
     </message>
     <message>
         <source>Common Motorcycle Plate</source>
-        <translation type="unfinished"></translation>
+        <translation>普通摩托车号牌</translation>
     </message>
     <message>
         <source>Light Motorcycle Plate</source>
-        <translation type="unfinished"></translation>
+        <translation>轻便摩托车号牌</translation>
     </message>
     <message>
         <source>Embassy Motorcycle Plate</source>
-        <translation type="unfinished"></translation>
+        <translation>使馆摩托车号牌</translation>
     </message>
     <message>
         <source>Consulate Motorcycle Plate</source>
-        <translation type="unfinished"></translation>
+        <translation>领馆摩托车号牌</translation>
     </message>
     <message>
         <source>Low Speed Vehicle Plate</source>
-        <translation type="unfinished"></translation>
+        <translation>低速车号牌</translation>
     </message>
     <message>
         <source>Tractor Plate</source>
-        <translation type="unfinished"></translation>
+        <translation>拖拉机号牌</translation>
     </message>
     <message>
         <source>Trailer Plate</source>
-        <translation type="unfinished"></translation>
+        <translation>挂车号牌</translation>
     </message>
     <message>
         <source>Coach Vehicle Plate</source>
-        <translation type="unfinished"></translation>
+        <translation>教练汽车号牌</translation>
     </message>
     <message>
         <source>Coach Motorcycle Plate</source>
-        <translation type="unfinished"></translation>
+        <translation>教练摩托车号牌</translation>
     </message>
     <message>
         <source>Temporary Entry Vehicle Plate</source>
-        <translation type="unfinished"></translation>
+        <translation>临时入境汽车号牌</translation>
     </message>
     <message>
         <source>Temporary Entry Motorcycle Plate</source>
-        <translation type="unfinished"></translation>
+        <translation>临时入境摩托车号牌</translation>
     </message>
     <message>
         <source>Temporary Vehicle Plate</source>
-        <translation type="unfinished"></translation>
+        <translation>临时行驶车号牌</translation>
     </message>
     <message>
         <source>Police Vehicle Plate</source>
-        <translation type="unfinished"></translation>
+        <translation>警用汽车号牌</translation>
     </message>
     <message>
         <source>Police Motorcycle Plate</source>
-        <translation type="unfinished"></translation>
+        <translation>警用摩托车号牌</translation>
     </message>
     <message>
         <source>Border Crossing Vehicle (Hong Kong) Plate</source>
-        <translation type="unfinished"></translation>
+        <translation>香港入出境车号牌</translation>
     </message>
     <message>
         <source>Border Crossing Vehicle (Macau) Plate</source>
-        <translation type="unfinished"></translation>
+        <translation>澳门入出境车号牌</translation>
     </message>
     <message>
         <source>Armed Police Plate</source>
-        <translation type="unfinished"></translation>
+        <translation>武警号牌</translation>
     </message>
     <message>
         <source>Military Plate</source>
-        <translation type="unfinished"></translation>
+        <translation>军队号牌</translation>
     </message>
     <message>
         <source>3-Wheel Vehicle</source>
-        <translation type="unfinished"></translation>
+        <translation>三轮汽车</translation>
     </message>
     <message>
         <source>Bus</source>
-        <translation type="unfinished"></translation>
+        <translation>客车</translation>
     </message>
     <message>
         <source>Small Vehicle</source>
-        <translation type="unfinished"></translation>
+        <translation>小型车</translation>
     </message>
     <message>
         <source>Mid-size Vehicle</source>
-        <translation type="unfinished"></translation>
+        <translation>中型车</translation>
     </message>
     <message>
         <source>Large Vehicle</source>
-        <translation type="unfinished"></translation>
+        <translation>大型车</translation>
     </message>
     <message>
         <source>2-wheel Vehicle</source>
-        <translation type="unfinished">二轮车</translation>
+        <translation>二轮车</translation>
     </message>
     <message>
         <source>Motorcycle</source>
-        <translation type="unfinished">摩托车</translation>
+        <translation>摩托车</translation>
     </message>
     <message>
         <source>Tractor</source>
-        <translation type="unfinished"></translation>
+        <translation>拖拉机</translation>
     </message>
     <message>
         <source>Farm Truck</source>
-        <translation type="unfinished"></translation>
+        <translation>农用车</translation>
     </message>
     <message>
         <source>Sedan</source>
-        <translation type="unfinished"></translation>
+        <translation>轿车</translation>
     </message>
     <message>
         <source>SUV</source>
-        <translation type="unfinished"></translation>
+        <translation>SUV</translation>
     </message>
     <message>
         <source>Minibus</source>
-        <translation type="unfinished"></translation>
+        <translation>面包车</translation>
     </message>
     <message>
         <source>Van</source>
-        <translation type="unfinished"></translation>
+        <translation>厢式货车</translation>
     </message>
     <message>
         <source>Medium car</source>
-        <translation type="unfinished"></translation>
+        <translation>中型车</translation>
     </message>
     <message>
         <source>Large Bus</source>
-        <translation type="unfinished"></translation>
+        <translation>大型客车</translation>
     </message>
     <message>
         <source>Large Truck</source>
-        <translation type="unfinished"></translation>
+        <translation>大型货车</translation>
     </message>
     <message>
         <source>Pickup</source>
-        <translation type="unfinished"></translation>
+        <translation>皮卡</translation>
     </message>
     <message>
         <source>MPV</source>
-        <translation type="unfinished"></translation>
+        <translation>MPV</translation>
     </message>
     <message>
         <source>Roadster</source>
-        <translation type="unfinished"></translation>
+        <translation>跑车</translation>
     </message>
     <message>
         <source>Mini Car</source>
-        <translation type="unfinished"></translation>
+        <translation>微型车</translation>
     </message>
     <message>
         <source>Two-box Sedan</source>
-        <translation type="unfinished"></translation>
+        <translation>两厢轿车</translation>
     </message>
     <message>
         <source>Three-box Sedan</source>
-        <translation type="unfinished"></translation>
+        <translation>三厢轿车</translation>
     </message>
     <message>
         <source>Light Bus</source>
-        <translation type="unfinished"></translation>
+        <translation>轻型客车</translation>
     </message>
     <message>
         <source>Medium Duty Truck</source>
-        <translation type="unfinished"></translation>
+        <translation>中型货车</translation>
     </message>
     <message>
         <source>Trailer</source>
-        <translation type="unfinished"></translation>
+        <translation>挂车</translation>
     </message>
     <message>
         <source>Tanker</source>
-        <translation type="unfinished"></translation>
+        <translation>罐车</translation>
     </message>
     <message>
         <source>Street Sprinkler</source>
-        <translation type="unfinished"></translation>
+        <translation>洒水车</translation>
     </message>
     <message>
         <source>Other</source>
-        <translation type="unfinished">其他</translation>
+        <translation>其他</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished">未知</translation>
+        <translation>未知</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished">全部</translation>
+        <translation>全部</translation>
     </message>
     <message>
         <source>Robbed Vehicle</source>
-        <translation type="unfinished"></translation>
+        <translation>被抢车辆</translation>
     </message>
     <message>
         <source>Stolen Vehicle</source>
-        <translation type="unfinished"></translation>
+        <translation>被盗车辆</translation>
     </message>
     <message>
         <source>Suspect Vehicle</source>
-        <translation type="unfinished"></translation>
+        <translation>嫌疑车辆</translation>
     </message>
     <message>
         <source>Traffic Violation</source>
-        <translation type="unfinished"></translation>
+        <translation>交通违法</translation>
     </message>
     <message>
         <source>Emergency Control</source>
-        <translation type="unfinished"></translation>
+        <translation>紧急布控</translation>
     </message>
     <message>
         <source>Vehicle Library Management</source>
-        <translation type="unfinished"></translation>
+        <translation>车辆库管理</translation>
     </message>
     <message>
         <source>Monitoring Task</source>
-        <translation type="unfinished">布控任务</translation>
+        <translation>布控任务</translation>
     </message>
     <message>
         <source>Realtime Monitoring</source>
-        <translation type="unfinished">实时监控</translation>
+        <translation>实时监控</translation>
     </message>
     <message>
         <source>Alarm Records</source>
-        <translation type="unfinished">报警记录</translation>
+        <translation>报警记录</translation>
     </message>
     <message>
         <source>Pass-Thru Records</source>
-        <translation type="unfinished">通行记录</translation>
+        <translation>通行记录</translation>
     </message>
     <message>
         <source>Match Alarm</source>
-        <translation type="unfinished">匹配报警</translation>
+        <translation>匹配报警</translation>
     </message>
     <message>
         <source>Not Match Alarm</source>
-        <translation type="unfinished">未匹配报警</translation>
+        <translation>未匹配报警</translation>
     </message>
 </context>
 <context>
     <name>VehicleImportDlg</name>
     <message>
         <source>Import Data</source>
-        <translation type="unfinished">导入数据</translation>
+        <translation>导入数据</translation>
     </message>
     <message>
         <source>Note: Make sure each photo is less than 2M, and the file to import complies with the template.</source>
-        <translation type="unfinished"></translation>
+        <translation>注：请确保每张照片小于2M，且导入的文件符合模板要求。</translation>
     </message>
     <message>
         <source>Download Template</source>
-        <translation type="unfinished"></translation>
+        <translation>下载模板</translation>
     </message>
     <message>
         <source>File Path</source>
-        <translation type="unfinished">文件路径</translation>
+        <translation>文件路径</translation>
     </message>
     <message>
         <source>Browse...</source>
-        <translation type="unfinished">浏览...</translation>
+        <translation>浏览...</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished">导入</translation>
+        <translation>导入</translation>
     </message>
     <message>
         <source>Importing data</source>
-        <translation type="unfinished">正在导入数据</translation>
+        <translation>正在导入数据</translation>
     </message>
     <message>
         <source>Failed Items</source>
-        <translation type="unfinished">失败项</translation>
+        <translation>失败项</translation>
     </message>
     <message>
         <source>Plate No.</source>
-        <translation type="unfinished">车牌号</translation>
+        <translation>车牌号</translation>
     </message>
     <message>
         <source>Plate Color</source>
-        <translation type="unfinished">车牌颜色</translation>
+        <translation>车牌颜色</translation>
     </message>
     <message>
         <source>Plate Type</source>
-        <translation type="unfinished">车牌类型</translation>
+        <translation>车牌类型</translation>
     </message>
     <message>
         <source>Vehicle Type</source>
-        <translation type="unfinished">车辆类型</translation>
+        <translation>车辆类型</translation>
     </message>
     <message>
         <source>Vehicle Color</source>
-        <translation type="unfinished">车身颜色</translation>
+        <translation>车身颜色</translation>
     </message>
     <message>
         <source>Error Info</source>
-        <translation type="unfinished">错误信息</translation>
+        <translation>错误信息</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">关闭</translation>
+        <translation>关闭</translation>
     </message>
     <message>
         <source>Select File</source>
-        <translation type="unfinished">选择文件</translation>
+        <translation>选择文件</translation>
     </message>
     <message>
         <source>Import File(*.csv)</source>
-        <translation type="unfinished">导入文件(*.csv)</translation>
+        <translation>导入文件(*.csv)</translation>
     </message>
     <message>
         <source>Import File(*.xlsx)</source>
-        <translation type="unfinished">导入文件(*.xlsx)</translation>
+        <translation>导入文件(*.xlsx)</translation>
     </message>
     <message>
         <source>Please select the file to import.</source>
-        <translation type="unfinished">请选择要导入的文件。</translation>
+        <translation>请选择要导入的文件。</translation>
     </message>
     <message>
         <source>Closing the page will stop data import. Continue?</source>
-        <translation type="unfinished">关闭页面将停止数据导入，是否继续？</translation>
+        <translation>关闭页面将停止数据导入，是否继续？</translation>
     </message>
 </context>
 <context>
     <name>VehicleImportWorker</name>
     <message>
         <source>Please select a valid file.</source>
-        <translation type="unfinished">请选择有效的文件。</translation>
+        <translation>请选择有效的文件。</translation>
     </message>
     <message>
         <source>Empty file.</source>
-        <translation type="unfinished">文件为空。</translation>
+        <translation>文件为空。</translation>
     </message>
     <message>
         <source>Invalid file format.</source>
-        <translation type="unfinished"></translation>
+        <translation>文件格式无效。</translation>
     </message>
     <message>
         <source>The vehicle plate number must not be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>车牌号不能为空。</translation>
     </message>
     <message>
         <source>Import finished.</source>
-        <translation type="unfinished">导入完成。</translation>
+        <translation>导入完成。</translation>
     </message>
 </context>
 <context>
     <name>VehicleLibBatchAddDlg</name>
     <message>
         <source>Vehicle Info</source>
-        <translation type="unfinished"></translation>
+        <translation>车辆信息</translation>
     </message>
     <message>
         <source>Vehicle Type</source>
-        <translation type="unfinished">车辆类型</translation>
+        <translation>车辆类型</translation>
     </message>
     <message>
         <source>Plate No.</source>
-        <translation type="unfinished">车牌号</translation>
+        <translation>车牌号</translation>
     </message>
     <message>
         <source>Plate Type</source>
-        <translation type="unfinished">车牌类型</translation>
+        <translation>车牌类型</translation>
     </message>
     <message>
         <source>Plate Color</source>
-        <translation type="unfinished">车牌颜色</translation>
+        <translation>车牌颜色</translation>
     </message>
     <message>
         <source>Vehicle Color</source>
-        <translation type="unfinished">车身颜色</translation>
+        <translation>车身颜色</translation>
     </message>
     <message>
         <source>Vehicle Photo</source>
-        <translation type="unfinished">车辆照片</translation>
+        <translation>车辆照片</translation>
     </message>
     <message>
         <source>Image size up to 2M.</source>
-        <translation type="unfinished"></translation>
+        <translation>图片大小不超过2M。</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished">删除</translation>
+        <translation>删除</translation>
     </message>
     <message>
         <source>Note: Click Next to save and continue to add a new vehicle.</source>
-        <translation type="unfinished"></translation>
+        <translation>注：单击“下一条”可保存并继续添加新车辆。</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>下一条</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished">确定</translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">取消</translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Select Image</source>
-        <translation type="unfinished">选择图片</translation>
+        <translation>选择图片</translation>
     </message>
     <message>
         <source>Images (*.jpg)</source>
-        <translation type="unfinished">图片 (*.jpg)</translation>
+        <translation>图片 (*.jpg)</translation>
     </message>
     <message>
         <source>Failed to read the image.</source>
-        <translation type="unfinished"></translation>
+        <translation>读取图片失败。</translation>
     </message>
     <message>
         <source>Failed to read the image because its size exceeds 2M.</source>
-        <translation type="unfinished"></translation>
+        <translation>读取图片失败，图片大小超过2M。</translation>
     </message>
     <message>
         <source>The vehicle plate number must not be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>车牌号不能为空。</translation>
     </message>
 </context>
 <context>
     <name>VehicleLibForm</name>
     <message>
         <source>Vehicle Library</source>
-        <translation type="unfinished">车辆库</translation>
+        <translation>车辆库</translation>
     </message>
     <message>
         <source>Vehicle Type</source>
-        <translation type="unfinished">车辆类型</translation>
+        <translation>车辆类型</translation>
     </message>
     <message>
         <source>Plate No.</source>
-        <translation type="unfinished">车牌号</translation>
+        <translation>车牌号</translation>
     </message>
     <message>
         <source>Plate Type</source>
-        <translation type="unfinished">车牌类型</translation>
+        <translation>车牌类型</translation>
     </message>
     <message>
         <source>Vehicle Color</source>
-        <translation type="unfinished">车身颜色</translation>
+        <translation>车身颜色</translation>
     </message>
     <message>
         <source>Plate Color</source>
-        <translation type="unfinished">车牌颜色</translation>
+        <translation>车牌颜色</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished">查询</translation>
+        <translation>查询</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished">重置</translation>
+        <translation>重置</translation>
     </message>
     <message>
         <source>Batch Add</source>
-        <translation type="unfinished">批量添加</translation>
+        <translation>批量添加</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished">删除</translation>
+        <translation>删除</translation>
     </message>
     <message>
         <source>Assign</source>
-        <translation type="unfinished">分配</translation>
+        <translation>分配</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished">移除</translation>
+        <translation>移除</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished">导入</translation>
+        <translation>导入</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished">导出</translation>
+        <translation>导出</translation>
     </message>
     <message>
         <source>Download Template</source>
-        <translation type="unfinished"></translation>
+        <translation>下载模板</translation>
     </message>
     <message>
         <source>Plate Color (</source>
-        <translation type="unfinished"></translation>
+        <translation>车牌颜色(</translation>
     </message>
     <message>
         <source>Plate Type (</source>
-        <translation type="unfinished"></translation>
+        <translation>车牌类型(</translation>
     </message>
     <message>
         <source>Vehicle Type (</source>
-        <translation type="unfinished"></translation>
+        <translation>车辆类型(</translation>
     </message>
     <message>
         <source>Vehicle Color (</source>
-        <translation type="unfinished"></translation>
+        <translation>车身颜色(</translation>
     </message>
     <message>
         <source>Image Path</source>
-        <translation type="unfinished">图片路径</translation>
+        <translation>图片路径</translation>
     </message>
     <message>
         <source>The selected vehicle(s) are not added to the monitoring list. Do you want to cancel the selection and continue the current operation?</source>
-        <translation type="unfinished"></translation>
+        <translation>所选车辆未添加到布控列表，是否取消选择并继续当前操作？</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished">编辑</translation>
+        <translation>编辑</translation>
     </message>
     <message>
         <source>Please select at least one item.</source>
-        <translation type="unfinished">请至少选择一项。</translation>
+        <translation>请至少选择一项。</translation>
     </message>
     <message>
         <source>Are you sure you want to delete it?</source>
-        <translation type="unfinished">确定要删除吗？</translation>
+        <translation>确定要删除吗？</translation>
     </message>
     <message>
         <source>This vehicle library is in use for monitoring and cannot be edited.</source>
-        <translation type="unfinished"></translation>
+        <translation>该车辆库正在布控中，无法编辑。</translation>
     </message>
     <message>
         <source>Template File(*.csv)</source>
-        <translation type="unfinished">模板文件(*.csv)</translation>
+        <translation>模板文件(*.csv)</translation>
     </message>
     <message>
         <source>Failed to open file.</source>
-        <translation type="unfinished">打开文件失败。</translation>
+        <translation>打开文件失败。</translation>
     </message>
     <message>
         <source>Template downloaded successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>模板下载成功。</translation>
     </message>
     <message>
         <source>Export Vehicle Info</source>
-        <translation type="unfinished"></translation>
+        <translation>导出车辆信息</translation>
     </message>
     <message>
         <source>Vehicle Info(*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>车辆信息(*.csv)</translation>
     </message>
 </context>
 <context>
     <name>VehicleLibList</name>
     <message>
         <source>Root Library</source>
-        <translation type="unfinished"></translation>
+        <translation>根库</translation>
     </message>
     <message>
         <source>New Library</source>
-        <translation type="unfinished">新建库</translation>
+        <translation>新建库</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished">编辑</translation>
+        <translation>编辑</translation>
     </message>
     <message>
         <source>Clear All</source>
-        <translation type="unfinished">全部清除</translation>
+        <translation>全部清除</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished">删除</translation>
+        <translation>删除</translation>
     </message>
     <message>
         <source>Clear all the plates in the library?</source>
-        <translation type="unfinished"></translation>
+        <translation>确定清空该库中的所有车牌吗？</translation>
     </message>
     <message>
         <source>This vehicle library is in use for monitoring and cannot be deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>该车辆库正在布控中，无法删除。</translation>
     </message>
     <message>
         <source>Are you sure you want to delete it?</source>
-        <translation type="unfinished">确定要删除吗？</translation>
+        <translation>确定要删除吗？</translation>
     </message>
 </context>
 <context>
     <name>VehicleLibMemberModel</name>
     <message>
         <source>In Use</source>
-        <translation type="unfinished"></translation>
+        <translation>布控中</translation>
     </message>
     <message>
         <source>Not In Use</source>
-        <translation type="unfinished"></translation>
+        <translation>未布控</translation>
     </message>
     <message>
         <source>Plate No.</source>
-        <translation type="unfinished">车牌号</translation>
+        <translation>车牌号</translation>
     </message>
     <message>
         <source>Plate Color</source>
-        <translation type="unfinished">车牌颜色</translation>
+        <translation>车牌颜色</translation>
     </message>
     <message>
         <source>Plate Type</source>
-        <translation type="unfinished">车牌类型</translation>
+        <translation>车牌类型</translation>
     </message>
     <message>
         <source>Vehicle Color</source>
-        <translation type="unfinished">车身颜色</translation>
+        <translation>车身颜色</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished">状态</translation>
+        <translation>状态</translation>
     </message>
     <message>
         <source>Operation</source>
-        <translation type="unfinished">操作</translation>
+        <translation>操作</translation>
     </message>
 </context>
 <context>
     <name>VehicleLiveAlarmDetail</name>
     <message>
         <source>Vehicle Photo</source>
-        <translation type="unfinished">车辆照片</translation>
+        <translation>车辆照片</translation>
     </message>
     <message>
         <source>Monitored Plate No.</source>
-        <translation type="unfinished"></translation>
+        <translation>布控车牌号</translation>
     </message>
 </context>
 <context>
     <name>VehicleLiveDetailBase</name>
     <message>
         <source>Original Snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>原始抓图</translation>
     </message>
     <message>
         <source>Plate Image</source>
-        <translation type="unfinished"></translation>
+        <translation>车牌图片</translation>
     </message>
     <message>
         <source>Alarm Info</source>
-        <translation type="unfinished">报警信息</translation>
+        <translation>报警信息</translation>
     </message>
     <message>
         <source>Snapshot Info</source>
-        <translation type="unfinished"></translation>
+        <translation>抓图信息</translation>
     </message>
     <message>
         <source>Snapshot Time</source>
-        <translation type="unfinished">抓图时间</translation>
+        <translation>抓图时间</translation>
     </message>
     <message>
         <source>Camera Name</source>
-        <translation type="unfinished">摄像机名称</translation>
+        <translation>摄像机名称</translation>
     </message>
     <message>
         <source>Plate No.</source>
-        <translation type="unfinished">车牌号</translation>
+        <translation>车牌号</translation>
     </message>
     <message>
         <source>Plate Color</source>
-        <translation type="unfinished">车牌颜色</translation>
+        <translation>车牌颜色</translation>
     </message>
     <message>
         <source>Plate Type</source>
-        <translation type="unfinished">车牌类型</translation>
+        <translation>车牌类型</translation>
     </message>
     <message>
         <source>Vehicle Type</source>
-        <translation type="unfinished">车辆类型</translation>
+        <translation>车辆类型</translation>
     </message>
     <message>
         <source>Vehicle Color</source>
-        <translation type="unfinished">车身颜色</translation>
+        <translation>车身颜色</translation>
     </message>
     <message>
         <source>Cause</source>
-        <translation type="unfinished">布控原因</translation>
+        <translation>布控原因</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished">速度</translation>
+        <translation>速度</translation>
     </message>
     <message>
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>上一条</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>下一条</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">取消</translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Details</source>
-        <translation type="unfinished">详情</translation>
+        <translation>详情</translation>
     </message>
 </context>
 <context>
     <name>VehicleLiveForm</name>
     <message>
         <source>Video Channel</source>
-        <translation type="unfinished">视频通道</translation>
+        <translation>视频通道</translation>
     </message>
     <message>
         <source>1 Window</source>
-        <translation type="unfinished">4窗口 {1 ?}</translation>
+        <translation>1窗口</translation>
     </message>
     <message>
         <source>4 Windows</source>
-        <translation type="unfinished"></translation>
+        <translation>4窗口</translation>
     </message>
     <message>
         <source>Close All</source>
-        <translation type="unfinished">全部关闭</translation>
+        <translation>全部关闭</translation>
     </message>
     <message>
         <source>Snapshot All</source>
-        <translation type="unfinished">全部抓图</translation>
+        <translation>全部抓图</translation>
     </message>
     <message>
         <source>Alarm Details</source>
-        <translation type="unfinished">报警详情</translation>
+        <translation>报警详情</translation>
     </message>
     <message>
         <source>View Details</source>
-        <translation type="unfinished">查看详情</translation>
+        <translation>查看详情</translation>
     </message>
     <message>
         <source>Match Alarm</source>
-        <translation type="unfinished">匹配报警</translation>
+        <translation>匹配报警</translation>
     </message>
     <message>
         <source>Not Match Alarm</source>
-        <translation type="unfinished">未匹配报警</translation>
+        <translation>未匹配报警</translation>
     </message>
     <message>
         <source>Select Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>选择通道</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished">全部</translation>
+        <translation>全部</translation>
     </message>
     <message>
         <source>Current</source>
-        <translation type="unfinished"></translation>
+        <translation>当前</translation>
     </message>
     <message>
         <source>Auto Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>自动刷新</translation>
     </message>
     <message>
         <source>Plate Image</source>
-        <translation type="unfinished"></translation>
+        <translation>车牌图片</translation>
     </message>
     <message>
         <source>Plate No.</source>
-        <translation type="unfinished">车牌号</translation>
+        <translation>车牌号</translation>
     </message>
     <message>
         <source>Plate Color</source>
-        <translation type="unfinished">车牌颜色</translation>
+        <translation>车牌颜色</translation>
     </message>
     <message>
         <source>Plate Type</source>
-        <translation type="unfinished">车牌类型</translation>
+        <translation>车牌类型</translation>
     </message>
     <message>
         <source>Vehicle Color</source>
-        <translation type="unfinished">车身颜色</translation>
+        <translation>车身颜色</translation>
     </message>
     <message>
         <source>Camera Name</source>
-        <translation type="unfinished">摄像机名称</translation>
+        <translation>摄像机名称</translation>
     </message>
     <message>
         <source>Snapshot Time</source>
-        <translation type="unfinished">抓图时间</translation>
+        <translation>抓图时间</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished">速度</translation>
+        <translation>速度</translation>
     </message>
     <message>
         <source>Alarm Type</source>
-        <translation type="unfinished">报警类型</translation>
+        <translation>报警类型</translation>
     </message>
     <message>
         <source>Cause</source>
-        <translation type="unfinished">布控原因</translation>
+        <translation>布控原因</translation>
     </message>
 </context>
 <context>
     <name>VehicleMemberPicker</name>
     <message>
         <source>Select Vehicle</source>
-        <translation type="unfinished"></translation>
+        <translation>选择车辆</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished">添加</translation>
+        <translation>添加</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">确定</translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">取消</translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>The selected vehicle(s) are not added to the monitoring list. Do you want to cancel the selection and continue the current operation?</source>
-        <translation type="unfinished"></translation>
+        <translation>所选车辆未添加到布控列表，是否取消选择并继续当前操作？</translation>
     </message>
 </context>
 <context>
     <name>VehicleMonitorList</name>
     <message>
         <source>Selected</source>
-        <translation type="unfinished">已选</translation>
+        <translation>已选</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished">删除</translation>
+        <translation>删除</translation>
     </message>
     <message>
         <source>Up to 32 vehicles are allowed.</source>
-        <translation type="unfinished"></translation>
+        <translation>最多允许32辆车。</translation>
     </message>
 </context>
 <context>
     <name>VehiclePlate</name>
     <message>
         <source>All</source>
-        <translation type="unfinished">全部</translation>
+        <translation>全部</translation>
     </message>
 </context>
 <context>
     <name>VehicleRecordDetail</name>
     <message>
         <source>Plate No.</source>
-        <translation type="unfinished">车牌号</translation>
+        <translation>车牌号</translation>
     </message>
     <message>
         <source>Plate Color</source>
-        <translation type="unfinished">车牌颜色</translation>
+        <translation>车牌颜色</translation>
     </message>
     <message>
         <source>Plate Type</source>
-        <translation type="unfinished">车牌类型</translation>
+        <translation>车牌类型</translation>
     </message>
     <message>
         <source>Vehicle Type</source>
-        <translation type="unfinished">车辆类型</translation>
+        <translation>车辆类型</translation>
     </message>
     <message>
         <source>Vehicle Color</source>
-        <translation type="unfinished">车身颜色</translation>
+        <translation>车身颜色</translation>
     </message>
     <message>
         <source>Camera Name</source>
-        <translation type="unfinished">摄像机名称</translation>
+        <translation>摄像机名称</translation>
     </message>
     <message>
         <source>Snapshot Time</source>
-        <translation type="unfinished">抓图时间</translation>
+        <translation>抓图时间</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished">速度</translation>
+        <translation>速度</translation>
     </message>
     <message>
         <source>Cause</source>
-        <translation type="unfinished">布控原因</translation>
+        <translation>布控原因</translation>
     </message>
 </context>
 <context>
@@ -17397,138 +17397,138 @@
     </message>
     <message>
         <source>Failed to open file.</source>
-        <translation type="unfinished">打开文件失败。</translation>
+        <translation>打开文件失败。</translation>
     </message>
     <message>
         <source>Cause</source>
-        <translation type="unfinished">布控原因</translation>
+        <translation>布控原因</translation>
     </message>
     <message>
         <source>Monitoring Type</source>
-        <translation type="unfinished">布控类型</translation>
+        <translation>布控类型</translation>
     </message>
     <message>
         <source>Start Time</source>
-        <translation type="unfinished">开始时间</translation>
+        <translation>开始时间</translation>
     </message>
     <message>
         <source>End Time</source>
-        <translation type="unfinished">结束时间</translation>
+        <translation>结束时间</translation>
     </message>
     <message>
         <source>Camera Name</source>
-        <translation type="unfinished">摄像机名称</translation>
+        <translation>摄像机名称</translation>
     </message>
     <message>
         <source>Plate No.</source>
-        <translation type="unfinished">车牌号</translation>
+        <translation>车牌号</translation>
     </message>
     <message>
         <source>Plate Color</source>
-        <translation type="unfinished">车牌颜色</translation>
+        <translation>车牌颜色</translation>
     </message>
     <message>
         <source>Vehicle Color</source>
-        <translation type="unfinished">车身颜色</translation>
+        <translation>车身颜色</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished">查询</translation>
+        <translation>查询</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished">重置</translation>
+        <translation>重置</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished">导出</translation>
+        <translation>导出</translation>
     </message>
     <message>
         <source>Plate Image</source>
-        <translation type="unfinished"></translation>
+        <translation>车牌图片</translation>
     </message>
     <message>
         <source>Plate Type</source>
-        <translation type="unfinished">车牌类型</translation>
+        <translation>车牌类型</translation>
     </message>
     <message>
         <source>Snapshot Time</source>
-        <translation type="unfinished">抓图时间</translation>
+        <translation>抓图时间</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished">速度</translation>
+        <translation>速度</translation>
     </message>
     <message>
         <source>Please search first.</source>
-        <translation type="unfinished">请先查询。</translation>
+        <translation>请先查询。</translation>
     </message>
     <message>
         <source>Export Alarm Records</source>
-        <translation type="unfinished"></translation>
+        <translation>导出报警记录</translation>
     </message>
     <message>
         <source>Export Pass-Thru Records</source>
-        <translation type="unfinished"></translation>
+        <translation>导出通行记录</translation>
     </message>
     <message>
         <source>Alarm Records</source>
-        <translation type="unfinished">报警记录</translation>
+        <translation>报警记录</translation>
     </message>
     <message>
         <source>Pass-Thru Records</source>
-        <translation type="unfinished">通行记录</translation>
+        <translation>通行记录</translation>
     </message>
     <message>
         <source>Alarm Records(*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>报警记录(*.csv)</translation>
     </message>
     <message>
         <source>Pass-Thru Records(*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>通行记录(*.csv)</translation>
     </message>
     <message>
         <source>Export LRP Alarms</source>
-        <translation type="unfinished"></translation>
+        <translation>导出车牌识别报警</translation>
     </message>
     <message>
         <source>Export finished.</source>
-        <translation type="unfinished">导出完成。</translation>
+        <translation>导出完成。</translation>
     </message>
     <message>
         <source>Export stopped. No file was written.</source>
-        <translation type="unfinished">导出已停止，未写入任何文件。</translation>
+        <translation>导出已停止，未写入任何文件。</translation>
     </message>
 </context>
 <context>
     <name>VehicleWipeInDlg</name>
     <message>
         <source>Assign</source>
-        <translation type="unfinished">分配</translation>
+        <translation>分配</translation>
     </message>
     <message>
         <source>Select Library</source>
-        <translation type="unfinished">选择库</translation>
+        <translation>选择库</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">确定</translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">取消</translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Please select at least one item.</source>
-        <translation type="unfinished">请至少选择一项。</translation>
+        <translation>请至少选择一项。</translation>
     </message>
     <message>
         <source>%1 is already in use for monitoring, and the assign operation will affect the related monitoring task(s). Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 已在布控中，分配操作将影响相关布控任务。是否继续？</translation>
     </message>
     <message>
         <source>%1 are already in use for monitoring, and the assign operation will affect the related monitoring task(s). Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 已在布控中，分配操作将影响相关布控任务。是否继续？</translation>
     </message>
 </context>
 <context>
@@ -18451,644 +18451,644 @@
     <name>VisitorRecordExportThread</name>
     <message>
         <source>Visitor&apos;s Name</source>
-        <translation type="unfinished">访客姓名</translation>
+        <translation>访客姓名</translation>
     </message>
     <message>
         <source>Organization</source>
-        <translation type="unfinished">组织</translation>
+        <translation>组织</translation>
     </message>
     <message>
         <source>Phone No.</source>
-        <translation type="unfinished">电话号码</translation>
+        <translation>电话号码</translation>
     </message>
     <message>
         <source>Person to Visit</source>
-        <translation type="unfinished">被访人</translation>
+        <translation>被访人</translation>
     </message>
     <message>
         <source>Department</source>
-        <translation type="unfinished">部门</translation>
+        <translation>部门</translation>
     </message>
 </context>
 <context>
     <name>WallAddWallBtn</name>
     <message>
         <source>Edit</source>
-        <translation type="unfinished">编辑</translation>
+        <translation>编辑</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished">删除</translation>
+        <translation>删除</translation>
     </message>
     <message>
         <source>Deleting the video wall may affect existing services. Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>删除电视墙可能影响现有业务，是否继续？</translation>
     </message>
 </context>
 <context>
     <name>WallArea</name>
     <message>
         <source>Please select a window.</source>
-        <translation type="unfinished">请选择一个窗口。</translation>
+        <translation>请选择一个窗口。</translation>
     </message>
 </context>
 <context>
     <name>WallAudioInfo</name>
     <message>
         <source>Audio Management</source>
-        <translation type="unfinished"></translation>
+        <translation>音频管理</translation>
     </message>
     <message>
         <source>Audio Channel</source>
-        <translation type="unfinished">音频通道</translation>
+        <translation>音频通道</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">确定</translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">取消</translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>No output</source>
-        <translation type="unfinished"></translation>
+        <translation>无输出</translation>
     </message>
 </context>
 <context>
     <name>WallAudioVolume</name>
     <message>
         <source>Volume</source>
-        <translation type="unfinished">音量</translation>
+        <translation>音量</translation>
     </message>
     <message>
         <source>Turn Audio Off</source>
-        <translation type="unfinished">关闭声音</translation>
+        <translation>关闭声音</translation>
     </message>
     <message>
         <source>Turn Audio On</source>
-        <translation type="unfinished">开启声音</translation>
+        <translation>开启声音</translation>
     </message>
 </context>
 <context>
     <name>WallCfgPane</name>
     <message>
         <source>Not Bound</source>
-        <translation type="unfinished"></translation>
+        <translation>未绑定</translation>
     </message>
     <message>
         <source>Channel Offline</source>
-        <translation type="unfinished"></translation>
+        <translation>通道离线</translation>
     </message>
     <message>
         <source>This channel has been bound to a screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>该通道已绑定到屏幕。</translation>
     </message>
 </context>
 <context>
     <name>WallChnPanel</name>
     <message>
         <source>Group Management</source>
-        <translation type="unfinished">分组管理</translation>
+        <translation>分组管理</translation>
     </message>
     <message>
         <source>Play on Screen</source>
-        <translation type="unfinished">在屏幕上播放</translation>
+        <translation>在屏幕上播放</translation>
     </message>
     <message>
         <source>Play on Wall</source>
-        <translation type="unfinished">在电视墙上播放</translation>
+        <translation>在电视墙上播放</translation>
     </message>
 </context>
 <context>
     <name>WallClient</name>
     <message>
         <source>Result: %1 succeeded, %2 failed.</source>
-        <translation type="unfinished">结果：%1 个成功，%2 个失败。</translation>
+        <translation>结果：%1 个成功，%2 个失败。</translation>
     </message>
 </context>
 <context>
     <name>WallClientDevManageForm</name>
     <message>
         <source>Online</source>
-        <translation type="unfinished">在线</translation>
+        <translation>在线</translation>
     </message>
     <message>
         <source>Offline(%1)</source>
-        <translation type="unfinished">离线(%1)</translation>
+        <translation>离线(%1)</translation>
     </message>
     <message>
         <source>Auto Search</source>
-        <translation type="unfinished">自动搜索</translation>
+        <translation>自动搜索</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished">添加</translation>
+        <translation>添加</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished">删除</translation>
+        <translation>删除</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished">状态</translation>
+        <translation>状态</translation>
     </message>
     <message>
         <source>Added Device(%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>已添加设备(%1)</translation>
     </message>
     <message>
         <source>The number of devices reached the upper limit.</source>
-        <translation type="unfinished">设备数已达上限。</translation>
+        <translation>设备数已达上限。</translation>
     </message>
     <message>
         <source>Please select one devices.</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择一台设备。</translation>
     </message>
     <message>
         <source>Please select one or more devices.</source>
-        <translation type="unfinished">请选择一台或多台设备。</translation>
+        <translation>请选择一台或多台设备。</translation>
     </message>
     <message>
         <source>Deleting the device may affect existing services. Continue?</source>
-        <translation type="unfinished">删除设备可能影响现有业务，是否继续？</translation>
+        <translation>删除设备可能影响现有业务，是否继续？</translation>
     </message>
     <message>
         <source>Please select a device.</source>
-        <translation type="unfinished">请选择一台设备。</translation>
+        <translation>请选择一台设备。</translation>
     </message>
     <message>
         <source>No more channels are allowed.</source>
-        <translation type="unfinished">通道数已达上限。</translation>
+        <translation>通道数已达上限。</translation>
     </message>
 </context>
 <context>
     <name>WallClientDevManageModel</name>
     <message>
         <source>IP Address</source>
-        <translation type="unfinished">IP地址</translation>
+        <translation>IP地址</translation>
     </message>
     <message>
         <source>Device Name</source>
-        <translation type="unfinished">设备名称</translation>
+        <translation>设备名称</translation>
     </message>
     <message>
         <source>Device Type</source>
-        <translation type="unfinished">设备类型</translation>
+        <translation>设备类型</translation>
     </message>
     <message>
         <source>Protocol</source>
-        <translation type="unfinished">协议</translation>
+        <translation>协议</translation>
     </message>
     <message>
         <source>Device Model</source>
-        <translation type="unfinished"></translation>
+        <translation>设备型号</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished">状态</translation>
+        <translation>状态</translation>
     </message>
     <message>
         <source>Operation</source>
-        <translation type="unfinished">操作</translation>
+        <translation>操作</translation>
     </message>
     <message>
         <source>Private</source>
-        <translation type="unfinished">私有</translation>
+        <translation>私有</translation>
     </message>
 </context>
 <context>
     <name>WallClientDevSearchForm</name>
     <message>
         <source>Auto Search</source>
-        <translation type="unfinished">自动搜索</translation>
+        <translation>自动搜索</translation>
     </message>
     <message>
         <source>Batch Add</source>
-        <translation type="unfinished">批量添加</translation>
+        <translation>批量添加</translation>
     </message>
     <message>
         <source>IP Address</source>
-        <translation type="unfinished">IP地址</translation>
+        <translation>IP地址</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished">状态</translation>
+        <translation>状态</translation>
     </message>
     <message>
         <source>Device Type</source>
-        <translation type="unfinished">设备类型</translation>
+        <translation>设备类型</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished">查询</translation>
+        <translation>查询</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished">全部</translation>
+        <translation>全部</translation>
     </message>
     <message>
         <source>Not Added</source>
-        <translation type="unfinished"></translation>
+        <translation>未添加</translation>
     </message>
     <message>
         <source>Added</source>
-        <translation type="unfinished">已添加</translation>
+        <translation>已添加</translation>
     </message>
     <message>
         <source>Start IP should be less than end IP.</source>
-        <translation type="unfinished">起始IP应小于结束IP。</translation>
+        <translation>起始IP应小于结束IP。</translation>
     </message>
     <message>
         <source>Please select one or more devices.</source>
-        <translation type="unfinished">请选择一台或多台设备。</translation>
+        <translation>请选择一台或多台设备。</translation>
     </message>
     <message>
         <source>The number of devices reached the upper limit.</source>
-        <translation type="unfinished">设备数已达上限。</translation>
+        <translation>设备数已达上限。</translation>
     </message>
 </context>
 <context>
     <name>WallClientDevStatusModel</name>
     <message>
         <source>Device Name</source>
-        <translation type="unfinished">设备名称</translation>
+        <translation>设备名称</translation>
     </message>
     <message>
         <source>Device Type</source>
-        <translation type="unfinished">设备类型</translation>
+        <translation>设备类型</translation>
     </message>
     <message>
         <source>IP Address</source>
-        <translation type="unfinished">IP地址</translation>
+        <translation>IP地址</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished">状态</translation>
+        <translation>状态</translation>
     </message>
     <message>
         <source>Camera</source>
-        <translation type="unfinished">摄像机</translation>
+        <translation>摄像机</translation>
     </message>
     <message>
         <source>IPC</source>
-        <translation type="unfinished">IPC</translation>
+        <translation>IPC</translation>
     </message>
     <message>
         <source>NVR</source>
-        <translation type="unfinished">NVR</translation>
+        <translation>NVR</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished">未知</translation>
+        <translation>未知</translation>
     </message>
 </context>
 <context>
     <name>WallClientDeviceForm</name>
     <message>
         <source>Device Info</source>
-        <translation type="unfinished">设备信息</translation>
+        <translation>设备信息</translation>
     </message>
     <message>
         <source>Device Type</source>
-        <translation type="unfinished">设备类型</translation>
+        <translation>设备类型</translation>
     </message>
     <message>
         <source>PTZ</source>
-        <translation type="unfinished">云台</translation>
+        <translation>云台</translation>
     </message>
     <message>
         <source>Device ID</source>
-        <translation type="unfinished"></translation>
+        <translation>设备ID</translation>
     </message>
     <message>
         <source>IP</source>
-        <translation type="unfinished">IP</translation>
+        <translation>IP</translation>
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished">端口</translation>
+        <translation>端口</translation>
     </message>
     <message>
         <source>Protocol</source>
-        <translation type="unfinished">协议</translation>
+        <translation>协议</translation>
     </message>
     <message>
         <source>Transmission Protocol</source>
-        <translation type="unfinished">传输协议</translation>
+        <translation>传输协议</translation>
     </message>
     <message>
         <source>Device Name</source>
-        <translation type="unfinished">设备名称</translation>
+        <translation>设备名称</translation>
     </message>
     <message>
         <source>Username</source>
-        <translation type="unfinished">用户名</translation>
+        <translation>用户名</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished">密码</translation>
+        <translation>密码</translation>
     </message>
     <message>
         <source>The device name cannot be empty.</source>
-        <translation type="unfinished">设备名称不能为空。</translation>
+        <translation>设备名称不能为空。</translation>
     </message>
     <message>
         <source>The device ID cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>设备ID不能为空。</translation>
     </message>
     <message>
         <source>The IP is invalid.</source>
-        <translation type="unfinished"></translation>
+        <translation>IP无效。</translation>
     </message>
     <message>
         <source>The port cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>端口不能为空。</translation>
     </message>
     <message>
         <source>Please enter the username.</source>
-        <translation type="unfinished">请输入用户名。</translation>
+        <translation>请输入用户名。</translation>
     </message>
     <message>
         <source>Please enter the password.</source>
-        <translation type="unfinished">请输入密码。</translation>
+        <translation>请输入密码。</translation>
     </message>
 </context>
 <context>
     <name>WallClientOnlineDevModel</name>
     <message>
         <source>Added</source>
-        <translation type="unfinished">已添加</translation>
+        <translation>已添加</translation>
     </message>
     <message>
         <source>IP Address</source>
-        <translation type="unfinished">IP地址</translation>
+        <translation>IP地址</translation>
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished">端口</translation>
+        <translation>端口</translation>
     </message>
     <message>
         <source>Device Type</source>
-        <translation type="unfinished">设备类型</translation>
+        <translation>设备类型</translation>
     </message>
     <message>
         <source>Device Model</source>
-        <translation type="unfinished"></translation>
+        <translation>设备型号</translation>
     </message>
     <message>
         <source>Device ID</source>
-        <translation type="unfinished"></translation>
+        <translation>设备ID</translation>
     </message>
     <message>
         <source>Serial No.</source>
-        <translation type="unfinished">序列号</translation>
+        <translation>序列号</translation>
     </message>
     <message>
         <source>Operation</source>
-        <translation type="unfinished">操作</translation>
+        <translation>操作</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished">是</translation>
+        <translation>是</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished">否</translation>
+        <translation>否</translation>
     </message>
 </context>
 <context>
     <name>WallClientStatusDelegate</name>
     <message>
         <source>Online</source>
-        <translation type="unfinished">在线</translation>
+        <translation>在线</translation>
     </message>
     <message>
         <source>Offline</source>
-        <translation type="unfinished">离线</translation>
+        <translation>离线</translation>
     </message>
 </context>
 <context>
     <name>WallClientStatusWindow</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">取消</translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished">状态</translation>
+        <translation>状态</translation>
     </message>
 </context>
 <context>
     <name>WallClientSysConfigDlg</name>
     <message>
         <source>Client Config</source>
-        <translation type="unfinished"></translation>
+        <translation>客户端配置</translation>
     </message>
     <message>
         <source>Auto Login</source>
-        <translation type="unfinished">自动登录</translation>
+        <translation>自动登录</translation>
     </message>
     <message>
         <source>Wall Client</source>
-        <translation type="unfinished"></translation>
+        <translation>电视墙客户端</translation>
     </message>
     <message>
         <source>Operating System</source>
-        <translation type="unfinished"></translation>
+        <translation>操作系统</translation>
     </message>
     <message>
         <source>Username</source>
-        <translation type="unfinished">用户名</translation>
+        <translation>用户名</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished">密码</translation>
+        <translation>密码</translation>
     </message>
     <message>
         <source>Selected window always on top</source>
-        <translation type="unfinished"></translation>
+        <translation>选中窗口始终置顶</translation>
     </message>
     <message>
         <source>Use Default Stream Type</source>
-        <translation type="unfinished">使用默认码流类型</translation>
+        <translation>使用默认码流类型</translation>
     </message>
     <message>
         <source>Adapt to Screen Layout</source>
-        <translation type="unfinished">自适应屏幕布局</translation>
+        <translation>自适应屏幕布局</translation>
     </message>
     <message>
         <source>Stream Type</source>
-        <translation type="unfinished">码流类型</translation>
+        <translation>码流类型</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">确定</translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">取消</translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Main</source>
-        <translation type="unfinished">主码流</translation>
+        <translation>主码流</translation>
     </message>
     <message>
         <source>Sub</source>
-        <translation type="unfinished">子码流</translation>
+        <translation>子码流</translation>
     </message>
     <message>
         <source>Third</source>
-        <translation type="unfinished">第三码流</translation>
+        <translation>第三码流</translation>
     </message>
     <message>
         <source>Please enter the username.</source>
-        <translation type="unfinished">请输入用户名。</translation>
+        <translation>请输入用户名。</translation>
     </message>
     <message>
         <source>Please enter the password.</source>
-        <translation type="unfinished">请输入密码。</translation>
+        <translation>请输入密码。</translation>
     </message>
     <message>
         <source>Save config failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>保存配置失败。</translation>
     </message>
 </context>
 <context>
     <name>WallConfigDlg</name>
     <message>
         <source>Video Wall  Info</source>
-        <translation type="unfinished"></translation>
+        <translation>电视墙信息</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished">名称</translation>
+        <translation>名称</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>规格</translation>
     </message>
     <message>
         <source>Resolution </source>
-        <translation type="unfinished"></translation>
+        <translation>分辨率 </translation>
     </message>
     <message>
         <source>Auto-Bind Output Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>自动绑定输出通道</translation>
     </message>
     <message>
         <source>Output Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>输出通道</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">确定</translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">取消</translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Video Wall %1</source>
-        <translation type="unfinished"></translation>
+        <translation>电视墙%1</translation>
     </message>
     <message>
         <source>Please select resolution.</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择分辨率。</translation>
     </message>
     <message>
         <source>Please enter the video wall name.</source>
-        <translation type="unfinished"></translation>
+        <translation>请输入电视墙名称。</translation>
     </message>
     <message>
         <source>Please bind decoding channel(s).</source>
-        <translation type="unfinished"></translation>
+        <translation>请绑定解码通道。</translation>
     </message>
 </context>
 <context>
     <name>WallContral</name>
     <message>
         <source>Turn Off In</source>
-        <translation type="unfinished"></translation>
+        <translation>延时关屏</translation>
     </message>
     <message>
         <source>Serial Port</source>
-        <translation type="unfinished"></translation>
+        <translation>串口</translation>
     </message>
     <message>
         <source>Protocol</source>
-        <translation type="unfinished">协议</translation>
+        <translation>协议</translation>
     </message>
     <message>
         <source>Turn On/Off Screen Automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>定时开关屏</translation>
     </message>
     <message>
         <source>Turn On At</source>
-        <translation type="unfinished"></translation>
+        <translation>开屏时间</translation>
     </message>
     <message>
         <source>Turn Off At</source>
-        <translation type="unfinished"></translation>
+        <translation>关屏时间</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished">保存</translation>
+        <translation>保存</translation>
     </message>
     <message>
         <source>Turn On Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>开屏</translation>
     </message>
     <message>
         <source>Turn Off Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>关屏</translation>
     </message>
     <message>
         <source>min(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>分钟</translation>
     </message>
     <message>
         <source>A timer has been set.</source>
-        <translation type="unfinished"></translation>
+        <translation>已设置定时。</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">取消</translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Operation succeeded.</source>
-        <translation type="unfinished">操作成功。</translation>
+        <translation>操作成功。</translation>
     </message>
     <message>
         <source>The turn on/off times must be different.</source>
-        <translation type="unfinished"></translation>
+        <translation>开屏时间和关屏时间不能相同。</translation>
     </message>
     <message>
         <source>Please set a timer to turn off the screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>请设置关屏定时。</translation>
     </message>
 </context>
 <context>
     <name>WallCtrlLed</name>
     <message>
         <source>Virtual LED</source>
-        <translation type="unfinished"></translation>
+        <translation>虚拟LED</translation>
     </message>
     <message>
         <source>Add Virtual LED</source>
-        <translation type="unfinished"></translation>
+        <translation>添加虚拟LED</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished">编辑</translation>
+        <translation>编辑</translation>
     </message>
     <message>
         <source>Disable</source>
-        <translation type="unfinished">禁用</translation>
+        <translation>禁用</translation>
     </message>
     <message>
         <source>Enable</source>
-        <translation type="unfinished">启用</translation>
+        <translation>启用</translation>
     </message>
 </context>
 <context>
@@ -19107,793 +19107,793 @@
     </message>
     <message>
         <source>Save Scene</source>
-        <translation type="unfinished"></translation>
+        <translation>保存场景</translation>
     </message>
     <message>
         <source>Audio Management</source>
-        <translation type="unfinished"></translation>
+        <translation>音频管理</translation>
     </message>
     <message>
         <source>Open Window</source>
-        <translation type="unfinished"></translation>
+        <translation>开窗</translation>
     </message>
     <message>
         <source>Open Window by Coordinates</source>
-        <translation type="unfinished"></translation>
+        <translation>按坐标开窗</translation>
     </message>
     <message>
         <source>Close All Windows</source>
-        <translation type="unfinished">关闭所有窗口</translation>
+        <translation>关闭所有窗口</translation>
     </message>
     <message>
         <source>Enable All LEDs</source>
-        <translation type="unfinished"></translation>
+        <translation>启用所有LED</translation>
     </message>
     <message>
         <source>Disable All LEDs</source>
-        <translation type="unfinished"></translation>
+        <translation>禁用所有LED</translation>
     </message>
     <message>
         <source>Lock All Windows</source>
-        <translation type="unfinished"></translation>
+        <translation>锁定所有窗口</translation>
     </message>
     <message>
         <source>Unlock All Windows</source>
-        <translation type="unfinished"></translation>
+        <translation>解锁所有窗口</translation>
     </message>
     <message>
         <source>Start All Decoding</source>
-        <translation type="unfinished"></translation>
+        <translation>全部开始解码</translation>
     </message>
     <message>
         <source>Stop All Decoding</source>
-        <translation type="unfinished"></translation>
+        <translation>全部停止解码</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished">确定</translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">取消</translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Virtual LED</source>
-        <translation type="unfinished"></translation>
+        <translation>虚拟LED</translation>
     </message>
     <message>
         <source>Base Map</source>
-        <translation type="unfinished"></translation>
+        <translation>底图</translation>
     </message>
     <message>
         <source>Delete All LEDs</source>
-        <translation type="unfinished"></translation>
+        <translation>删除所有LED</translation>
     </message>
     <message>
         <source>Window opening is not allowed on areas that are not bound to any decoding channel.</source>
-        <translation type="unfinished"></translation>
+        <translation>未绑定解码通道的区域不允许开窗。</translation>
     </message>
 </context>
 <context>
     <name>WallCtrlScenePlan</name>
     <message>
         <source>Current Plan:</source>
-        <translation type="unfinished"></translation>
+        <translation>当前计划：</translation>
     </message>
     <message>
         <source>Sequence By:</source>
-        <translation type="unfinished"></translation>
+        <translation>轮巡方式：</translation>
     </message>
     <message>
         <source>Interval:</source>
-        <translation type="unfinished"></translation>
+        <translation>间隔：</translation>
     </message>
     <message>
         <source>Current Scene:</source>
-        <translation type="unfinished"></translation>
+        <translation>当前场景：</translation>
     </message>
     <message>
         <source>24H Plan</source>
-        <translation type="unfinished">24小时计划</translation>
+        <translation>24小时计划</translation>
     </message>
     <message>
         <source>Interval</source>
-        <translation type="unfinished">间隔</translation>
+        <translation>间隔</translation>
     </message>
     <message>
         <source>s</source>
-        <translation type="unfinished">秒</translation>
+        <translation>秒</translation>
     </message>
 </context>
 <context>
     <name>WallCtrlWindow</name>
     <message>
         <source>More Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>更多布局</translation>
     </message>
     <message>
         <source>Stop Decoding</source>
-        <translation type="unfinished"></translation>
+        <translation>停止解码</translation>
     </message>
     <message>
         <source>Audio</source>
-        <translation type="unfinished">语音</translation>
+        <translation>音频</translation>
     </message>
     <message>
         <source>Top</source>
-        <translation type="unfinished"></translation>
+        <translation>置顶</translation>
     </message>
     <message>
         <source>Bottom</source>
-        <translation type="unfinished">置底</translation>
+        <translation>置底</translation>
     </message>
     <message>
         <source>Lock</source>
-        <translation type="unfinished">锁定</translation>
+        <translation>锁定</translation>
     </message>
     <message>
         <source>Full Screen</source>
-        <translation type="unfinished">全屏</translation>
+        <translation>全屏</translation>
     </message>
     <message>
         <source>Live View</source>
-        <translation type="unfinished">实况</translation>
+        <translation>实况</translation>
     </message>
     <message>
         <source>Playback</source>
-        <translation type="unfinished">回放</translation>
+        <translation>回放</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished">状态</translation>
+        <translation>状态</translation>
     </message>
     <message>
         <source>Close Window</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭窗口</translation>
     </message>
     <message>
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>上一个</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>下一个</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished">暂停</translation>
+        <translation>暂停</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished">播放</translation>
+        <translation>播放</translation>
     </message>
     <message>
         <source>Start Decoding</source>
-        <translation type="unfinished"></translation>
+        <translation>开始解码</translation>
     </message>
     <message>
         <source>Unlock</source>
-        <translation type="unfinished">解锁</translation>
+        <translation>解锁</translation>
     </message>
     <message>
         <source>Resume</source>
-        <translation type="unfinished">继续</translation>
+        <translation>继续</translation>
     </message>
 </context>
 <context>
     <name>WallCustomMenu</name>
     <message>
         <source>Check All </source>
-        <translation type="unfinished"></translation>
+        <translation>全选 </translation>
     </message>
     <message>
         <source>Add DC Video Wall</source>
-        <translation type="unfinished"></translation>
+        <translation>添加 DC 电视墙</translation>
     </message>
     <message>
         <source>Add KV Video Wall</source>
-        <translation type="unfinished"></translation>
+        <translation>添加 KV 电视墙</translation>
     </message>
     <message>
         <source>Add Decoding Card Video Wall</source>
-        <translation type="unfinished"></translation>
+        <translation>添加解码卡电视墙</translation>
     </message>
 </context>
 <context>
     <name>WallForm</name>
     <message>
         <source>Operation</source>
-        <translation type="unfinished">操作</translation>
+        <translation>操作</translation>
     </message>
     <message>
         <source>Screen Control</source>
-        <translation type="unfinished">屏幕控制</translation>
+        <translation>屏幕控制</translation>
     </message>
 </context>
 <context>
     <name>WallInfo</name>
     <message>
         <source>Video Wall Info</source>
-        <translation type="unfinished"></translation>
+        <translation>电视墙信息</translation>
     </message>
     <message>
         <source>Row</source>
-        <translation type="unfinished">行</translation>
+        <translation>行</translation>
     </message>
     <message>
         <source>Column</source>
-        <translation type="unfinished">列</translation>
+        <translation>列</translation>
     </message>
     <message>
         <source>Small Pixel Pitch LED</source>
-        <translation type="unfinished"></translation>
+        <translation>小间距LED</translation>
     </message>
     <message>
         <source>LED Width(px)</source>
-        <translation type="unfinished"></translation>
+        <translation>LED宽度(px)</translation>
     </message>
     <message>
         <source>LED Height(px)</source>
-        <translation type="unfinished"></translation>
+        <translation>LED高度(px)</translation>
     </message>
     <message>
         <source>Special LED Width(px)</source>
-        <translation type="unfinished"></translation>
+        <translation>特殊LED宽度(px)</translation>
     </message>
     <message>
         <source>Special LED Height(px)</source>
-        <translation type="unfinished"></translation>
+        <translation>特殊LED高度(px)</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">取消</translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">确定</translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>The row or column cannot be empty.</source>
-        <translation type="unfinished">行或列不能为空。</translation>
+        <translation>行或列不能为空。</translation>
     </message>
     <message>
         <source>Special LED width and height cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>特殊LED宽度和高度不能为空。</translation>
     </message>
     <message>
         <source>Please enter an even number.</source>
-        <translation type="unfinished"></translation>
+        <translation>请输入偶数。</translation>
     </message>
 </context>
 <context>
     <name>WallLayout</name>
     <message>
         <source>Unbind All</source>
-        <translation type="unfinished"></translation>
+        <translation>全部解绑</translation>
     </message>
     <message>
         <source>Bind All</source>
-        <translation type="unfinished"></translation>
+        <translation>全部绑定</translation>
     </message>
     <message>
         <source>Splice</source>
-        <translation type="unfinished">拼接</translation>
+        <translation>拼接</translation>
     </message>
     <message>
         <source>Unsplice</source>
-        <translation type="unfinished"></translation>
+        <translation>取消拼接</translation>
     </message>
 </context>
 <context>
     <name>WallLedInfo</name>
     <message>
         <source>LED Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>LED配置</translation>
     </message>
     <message>
         <source>X Coordinate(px)</source>
-        <translation type="unfinished"></translation>
+        <translation>X坐标(px)</translation>
     </message>
     <message>
         <source>Width(px)</source>
-        <translation type="unfinished"></translation>
+        <translation>宽度(px)</translation>
     </message>
     <message>
         <source>Y Coordinate(px)</source>
-        <translation type="unfinished"></translation>
+        <translation>Y坐标(px)</translation>
     </message>
     <message>
         <source>Height(px)</source>
-        <translation type="unfinished"></translation>
+        <translation>高度(px)</translation>
     </message>
     <message>
         <source>Content</source>
-        <translation type="unfinished"></translation>
+        <translation>内容</translation>
     </message>
     <message>
         <source>Font</source>
-        <translation type="unfinished"></translation>
+        <translation>字体</translation>
     </message>
     <message>
         <source>Font Size</source>
-        <translation type="unfinished">字体大小</translation>
+        <translation>字体大小</translation>
     </message>
     <message>
         <source>Font Spacing</source>
-        <translation type="unfinished"></translation>
+        <translation>字间距</translation>
     </message>
     <message>
         <source>Font Alignment</source>
-        <translation type="unfinished"></translation>
+        <translation>字体对齐方式</translation>
     </message>
     <message>
         <source>Font Color</source>
-        <translation type="unfinished"></translation>
+        <translation>字体颜色</translation>
     </message>
     <message>
         <source>Background Color</source>
-        <translation type="unfinished"></translation>
+        <translation>背景颜色</translation>
     </message>
     <message>
         <source>Transparent</source>
-        <translation type="unfinished">透明</translation>
+        <translation>透明</translation>
     </message>
     <message>
         <source>Scrolling Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>滚动速度</translation>
     </message>
     <message>
         <source>Scrolling Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>滚动模式</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">确定</translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">取消</translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>At least 1 character. Up to %1 characters and %2 lines.</source>
-        <translation type="unfinished"></translation>
+        <translation>至少1个字符，最多%1个字符、%2行。</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished">自动</translation>
+        <translation>自动</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished">自定义</translation>
+        <translation>自定义</translation>
     </message>
     <message>
         <source>Align Left</source>
-        <translation type="unfinished"></translation>
+        <translation>左对齐</translation>
     </message>
     <message>
         <source>Align Center</source>
-        <translation type="unfinished"></translation>
+        <translation>居中对齐</translation>
     </message>
     <message>
         <source>Align Right</source>
-        <translation type="unfinished"></translation>
+        <translation>右对齐</translation>
     </message>
     <message>
         <source>Align Top</source>
-        <translation type="unfinished"></translation>
+        <translation>顶端对齐</translation>
     </message>
     <message>
         <source>Align Bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>底端对齐</translation>
     </message>
     <message>
         <source>Static</source>
-        <translation type="unfinished"></translation>
+        <translation>静止</translation>
     </message>
     <message>
         <source>From Left to Right</source>
-        <translation type="unfinished"></translation>
+        <translation>从左到右</translation>
     </message>
     <message>
         <source>From Right to Left</source>
-        <translation type="unfinished"></translation>
+        <translation>从右到左</translation>
     </message>
     <message>
         <source>From Top to Bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>从上到下</translation>
     </message>
     <message>
         <source>From Bottom to Top</source>
-        <translation type="unfinished"></translation>
+        <translation>从下到上</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished">是</translation>
+        <translation>是</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished">否</translation>
+        <translation>否</translation>
     </message>
     <message>
         <source>Please enter an even number in the range of %1-%2</source>
-        <translation type="unfinished"></translation>
+        <translation>请输入%1-%2范围内的偶数</translation>
     </message>
     <message>
         <source>Please complete the settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>请完成设置。</translation>
     </message>
     <message>
         <source>The content cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>内容不能为空。</translation>
     </message>
     <message>
         <source>No more Scrolling LEDs allowed.</source>
-        <translation type="unfinished"></translation>
+        <translation>滚动LED数已达上限。</translation>
     </message>
     <message>
         <source>No more static LEDs allowed.</source>
-        <translation type="unfinished"></translation>
+        <translation>静态LED数已达上限。</translation>
     </message>
     <message>
         <source>Width/height exceeds the range.</source>
-        <translation type="unfinished"></translation>
+        <translation>宽度/高度超出范围。</translation>
     </message>
 </context>
 <context>
     <name>WallOperateForm</name>
     <message>
         <source>Video Wall</source>
-        <translation type="unfinished">电视墙</translation>
+        <translation>电视墙</translation>
     </message>
     <message>
         <source>Add KV Video Wall</source>
-        <translation type="unfinished"></translation>
+        <translation>添加 KV 电视墙</translation>
     </message>
     <message>
         <source>Add Decoding Card Video Wall</source>
-        <translation type="unfinished"></translation>
+        <translation>添加解码卡电视墙</translation>
     </message>
     <message>
         <source>Please select a window.</source>
-        <translation type="unfinished">请选择一个窗口。</translation>
+        <translation>请选择一个窗口。</translation>
     </message>
     <message>
         <source>No more video walls allowed.</source>
-        <translation type="unfinished"></translation>
+        <translation>电视墙数已达上限。</translation>
     </message>
     <message>
         <source>No more decoding card video walls allowed.</source>
-        <translation type="unfinished"></translation>
+        <translation>解码卡电视墙数已达上限。</translation>
     </message>
     <message>
         <source>When the video wall is modified, all current settings of the video wall will be lost. Click OK to continue, or click Cancel to return.</source>
-        <translation type="unfinished"></translation>
+        <translation>修改电视墙后，该电视墙当前的所有设置都将丢失。单击“确定”继续，或单击“取消”返回。</translation>
     </message>
     <message>
         <source>Please open window(s) first.</source>
-        <translation type="unfinished">请先开窗。</translation>
+        <translation>请先开窗。</translation>
     </message>
 </context>
 <context>
     <name>WallPane</name>
     <message>
         <source>Preview</source>
-        <translation type="unfinished">预览</translation>
+        <translation>预览</translation>
     </message>
     <message>
         <source>PTZ Control</source>
-        <translation type="unfinished">云台控制</translation>
+        <translation>云台控制</translation>
     </message>
     <message>
         <source>Set Alarming Window</source>
-        <translation type="unfinished"></translation>
+        <translation>设为报警窗口</translation>
     </message>
     <message>
         <source>Cancel Alarming Window</source>
-        <translation type="unfinished"></translation>
+        <translation>取消报警窗口</translation>
     </message>
     <message>
         <source>Resume Previous Video</source>
-        <translation type="unfinished"></translation>
+        <translation>恢复之前的视频</translation>
     </message>
     <message>
         <source>Window Info</source>
-        <translation type="unfinished">窗口信息</translation>
+        <translation>窗口信息</translation>
     </message>
     <message>
         <source>Audio</source>
-        <translation type="unfinished">语音</translation>
+        <translation>音频</translation>
     </message>
     <message>
         <source>Turn Audio On</source>
-        <translation type="unfinished">开启声音</translation>
+        <translation>开启声音</translation>
     </message>
     <message>
         <source>Turn Audio Off</source>
-        <translation type="unfinished">关闭声音</translation>
+        <translation>关闭声音</translation>
     </message>
 </context>
 <context>
     <name>WallPaneLedStatus</name>
     <message>
         <source>Edit</source>
-        <translation type="unfinished">编辑</translation>
+        <translation>编辑</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">关闭</translation>
+        <translation>关闭</translation>
     </message>
     <message>
         <source>Disable</source>
-        <translation type="unfinished">禁用</translation>
+        <translation>禁用</translation>
     </message>
     <message>
         <source>Enable</source>
-        <translation type="unfinished">启用</translation>
+        <translation>启用</translation>
     </message>
 </context>
 <context>
     <name>WallPatrolProgress</name>
     <message>
         <source>Stop</source>
-        <translation type="unfinished">停止</translation>
+        <translation>停止</translation>
     </message>
     <message>
         <source>Resume</source>
-        <translation type="unfinished">继续</translation>
+        <translation>继续</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished">暂停</translation>
+        <translation>暂停</translation>
     </message>
 </context>
 <context>
     <name>WallQueryRecord</name>
     <message>
         <source>Search Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>查询录像</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished">播放</translation>
+        <translation>播放</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished">暂停</translation>
+        <translation>暂停</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished">停止</translation>
+        <translation>停止</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished">速度</translation>
+        <translation>速度</translation>
     </message>
     <message>
         <source>Playback Start Time</source>
-        <translation type="unfinished"></translation>
+        <translation>回放开始时间</translation>
     </message>
     <message>
         <source>No recording for the specified time.</source>
-        <translation type="unfinished">指定时间没有录像。</translation>
+        <translation>指定时间没有录像。</translation>
     </message>
 </context>
 <context>
     <name>WallScene</name>
     <message>
         <source>The audio channel has been configured in %1, overwrite the configuration ?</source>
-        <translation type="unfinished"></translation>
+        <translation>音频通道已在%1中配置，是否覆盖该配置？</translation>
     </message>
     <message>
         <source>No more windows allowed.</source>
-        <translation type="unfinished"></translation>
+        <translation>窗口数已达上限。</translation>
     </message>
     <message>
         <source>Right-click and drag to create virtual LED</source>
-        <translation type="unfinished"></translation>
+        <translation>右键拖动创建虚拟LED</translation>
     </message>
     <message>
         <source>Right-click and drag to open a window</source>
-        <translation type="unfinished"></translation>
+        <translation>右键拖动开窗</translation>
     </message>
     <message>
         <source>Channel Offline</source>
-        <translation type="unfinished"></translation>
+        <translation>通道离线</translation>
     </message>
     <message>
         <source>Not Bound</source>
-        <translation type="unfinished"></translation>
+        <translation>未绑定</translation>
     </message>
     <message>
         <source>The number of windows exceeds the upper limit.</source>
-        <translation type="unfinished"></translation>
+        <translation>窗口数超过上限。</translation>
     </message>
     <message>
         <source>Window opening is not allowed on areas that are not bound to any decoding channel.</source>
-        <translation type="unfinished"></translation>
+        <translation>未绑定解码通道的区域不允许开窗。</translation>
     </message>
     <message>
         <source>Window opening is not supported.</source>
-        <translation type="unfinished"></translation>
+        <translation>不支持开窗。</translation>
     </message>
     <message>
         <source>Overlapping windows is not supported.</source>
-        <translation type="unfinished"></translation>
+        <translation>不支持窗口重叠。</translation>
     </message>
     <message>
         <source>No more LEDs allowed.</source>
-        <translation type="unfinished"></translation>
+        <translation>LED数已达上限。</translation>
     </message>
     <message>
         <source>Cannot create LED on areas not bound to a decoding channel.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法在未绑定解码通道的区域创建LED。</translation>
     </message>
     <message>
         <source>Cannot overlap LEDs.</source>
-        <translation type="unfinished"></translation>
+        <translation>LED不能重叠。</translation>
     </message>
 </context>
 <context>
     <name>WallSceneEdit</name>
     <message>
         <source>Scene Info</source>
-        <translation type="unfinished"></translation>
+        <translation>场景信息</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished">名称</translation>
+        <translation>名称</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">确定</translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">取消</translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>The scene name cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>场景名称不能为空。</translation>
     </message>
 </context>
 <context>
     <name>WallScenePanel</name>
     <message>
         <source>Add</source>
-        <translation type="unfinished">添加</translation>
+        <translation>添加</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished">编辑</translation>
+        <translation>编辑</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished">删除</translation>
+        <translation>删除</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>开始</translation>
     </message>
     <message>
         <source>Please select a scene.</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择一个场景。</translation>
     </message>
     <message>
         <source>Are you sure you want to delete it?</source>
-        <translation type="unfinished">确定要删除吗？</translation>
+        <translation>确定要删除吗？</translation>
     </message>
 </context>
 <context>
     <name>WallScreen</name>
     <message>
         <source>Edit</source>
-        <translation type="unfinished">编辑</translation>
+        <translation>编辑</translation>
     </message>
     <message>
         <source>Locked</source>
-        <translation type="unfinished"></translation>
+        <translation>已锁定</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">关闭</translation>
+        <translation>关闭</translation>
     </message>
     <message>
         <source>Top</source>
-        <translation type="unfinished"></translation>
+        <translation>置顶</translation>
     </message>
     <message>
         <source>Bottom</source>
-        <translation type="unfinished">置底</translation>
+        <translation>置底</translation>
     </message>
     <message>
         <source>Unlock</source>
-        <translation type="unfinished">解锁</translation>
+        <translation>解锁</translation>
     </message>
     <message>
         <source>Lock</source>
-        <translation type="unfinished">锁定</translation>
+        <translation>锁定</translation>
     </message>
     <message>
         <source>Exit Full Screen</source>
-        <translation type="unfinished">退出全屏</translation>
+        <translation>退出全屏</translation>
     </message>
     <message>
         <source>Full Screen</source>
-        <translation type="unfinished">全屏</translation>
+        <translation>全屏</translation>
     </message>
 </context>
 <context>
     <name>WallScreenInfo</name>
     <message>
         <source>Window Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>窗口配置</translation>
     </message>
     <message>
         <source>X Coordinate(px)</source>
-        <translation type="unfinished"></translation>
+        <translation>X坐标(px)</translation>
     </message>
     <message>
         <source>Y Coordinate(px)</source>
-        <translation type="unfinished"></translation>
+        <translation>Y坐标(px)</translation>
     </message>
     <message>
         <source>Width(px)</source>
-        <translation type="unfinished"></translation>
+        <translation>宽度(px)</translation>
     </message>
     <message>
         <source>Height(px)</source>
-        <translation type="unfinished"></translation>
+        <translation>高度(px)</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">确定</translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">取消</translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Please complete the settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>请完成设置。</translation>
     </message>
     <message>
         <source>Width/height exceeds the range.</source>
-        <translation type="unfinished"></translation>
+        <translation>宽度/高度超出范围。</translation>
     </message>
 </context>
 <context>
     <name>WallSelect</name>
     <message>
         <source>Play To Video Wall</source>
-        <translation type="unfinished">上墙播放</translation>
+        <translation>上墙播放</translation>
     </message>
     <message>
         <source>Video Wall</source>
-        <translation type="unfinished">电视墙</translation>
+        <translation>电视墙</translation>
     </message>
     <message>
         <source>Stream Type</source>
-        <translation type="unfinished">码流类型</translation>
+        <translation>码流类型</translation>
     </message>
     <message>
         <source>Mode</source>
-        <translation type="unfinished">模式</translation>
+        <translation>模式</translation>
     </message>
     <message>
         <source>Play on Screen</source>
-        <translation type="unfinished">在屏幕上播放</translation>
+        <translation>在屏幕上播放</translation>
     </message>
     <message>
         <source>Play on Wall</source>
-        <translation type="unfinished">在电视墙上播放</translation>
+        <translation>在电视墙上播放</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">关闭</translation>
+        <translation>关闭</translation>
     </message>
     <message>
         <source>Please select a window that is bound to a decoding channel.</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择已绑定解码通道的窗口。</translation>
     </message>
 </context>
 <context>
@@ -19916,7 +19916,7 @@
     </message>
     <message>
         <source>Please select a window that is bound to a decoding channel.</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择已绑定解码通道的窗口。</translation>
     </message>
 </context>
 <context>
@@ -19935,167 +19935,167 @@
     </message>
     <message>
         <source>Note: Press Ctrl or drag your mouse to select.</source>
-        <translation type="unfinished"></translation>
+        <translation>注：按住 Ctrl 或拖动鼠标进行选择。</translation>
     </message>
 </context>
 <context>
     <name>WallVideoWall</name>
     <message>
         <source>Save Scene</source>
-        <translation type="unfinished"></translation>
+        <translation>保存场景</translation>
     </message>
     <message>
         <source>This scene name is already in use. Overwrite the scene?</source>
-        <translation type="unfinished"></translation>
+        <translation>该场景名称已被使用，是否覆盖该场景？</translation>
     </message>
     <message>
         <source>No more scenes allowed.</source>
-        <translation type="unfinished">场景数已达上限。</translation>
+        <translation>场景数已达上限。</translation>
     </message>
 </context>
 <context>
     <name>WallWnd</name>
     <message>
         <source>Please select one screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择一个屏幕。</translation>
     </message>
     <message>
         <source>Please select more than one screen to splice.</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择多个屏幕进行拼接。</translation>
     </message>
     <message>
         <source>Please select screen which is not spliced.</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择未拼接的屏幕。</translation>
     </message>
     <message>
         <source>Please select screens bound to channels of same DC.</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择所绑定通道属于同一 DC 的屏幕。</translation>
     </message>
     <message>
         <source>Please select matrix of screen to splice.</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择矩形排列的屏幕进行拼接。</translation>
     </message>
 </context>
 <context>
     <name>WallWndInfo</name>
     <message>
         <source>Window Info</source>
-        <translation type="unfinished">窗口信息</translation>
+        <translation>窗口信息</translation>
     </message>
     <message>
         <source>Window ID</source>
-        <translation type="unfinished"></translation>
+        <translation>窗口ID</translation>
     </message>
     <message>
         <source>Split ID</source>
-        <translation type="unfinished"></translation>
+        <translation>分屏ID</translation>
     </message>
     <message>
         <source>Task ID</source>
-        <translation type="unfinished"></translation>
+        <translation>任务ID</translation>
     </message>
     <message>
         <source>Stream Status</source>
-        <translation type="unfinished"></translation>
+        <translation>码流状态</translation>
     </message>
     <message>
         <source>Stream Source</source>
-        <translation type="unfinished"></translation>
+        <translation>码流来源</translation>
     </message>
     <message>
         <source>Transmission Protocol</source>
-        <translation type="unfinished">传输协议</translation>
+        <translation>传输协议</translation>
     </message>
     <message>
         <source>Source Port</source>
-        <translation type="unfinished"></translation>
+        <translation>源端口</translation>
     </message>
     <message>
         <source>Destination Port</source>
-        <translation type="unfinished"></translation>
+        <translation>目的端口</translation>
     </message>
     <message>
         <source>Encoding Device</source>
-        <translation type="unfinished">编码设备</translation>
+        <translation>编码设备</translation>
     </message>
     <message>
         <source>Decoding Device</source>
-        <translation type="unfinished">解码设备</translation>
+        <translation>解码设备</translation>
     </message>
     <message>
         <source>Encoding Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>编码通道</translation>
     </message>
     <message>
         <source>Audio</source>
-        <translation type="unfinished">语音</translation>
+        <translation>音频</translation>
     </message>
     <message>
         <source>Resolution</source>
-        <translation type="unfinished">分辨率</translation>
+        <translation>分辨率</translation>
     </message>
     <message>
         <source>Video</source>
-        <translation type="unfinished">视频</translation>
+        <translation>视频</translation>
     </message>
     <message>
         <source>Frame Rate</source>
-        <translation type="unfinished">帧率</translation>
+        <translation>帧率</translation>
     </message>
     <message>
         <source>Stream</source>
-        <translation type="unfinished">码流</translation>
+        <translation>码流</translation>
     </message>
     <message>
         <source>Camera Packet Loss Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>摄像机丢包率</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished">刷新</translation>
+        <translation>刷新</translation>
     </message>
     <message>
         <source>No Stream</source>
-        <translation type="unfinished"></translation>
+        <translation>无码流</translation>
     </message>
     <message>
         <source>Established</source>
-        <translation type="unfinished"></translation>
+        <translation>已建立</translation>
     </message>
     <message>
         <source>Establishing</source>
-        <translation type="unfinished"></translation>
+        <translation>正在建立</translation>
     </message>
     <message>
         <source>Reestablishing</source>
-        <translation type="unfinished"></translation>
+        <translation>正在重新建立</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished">失败</translation>
+        <translation>失败</translation>
     </message>
     <message>
         <source>Insufficient decoding capacity</source>
-        <translation type="unfinished"></translation>
+        <translation>解码能力不足</translation>
     </message>
 </context>
 <context>
     <name>main</name>
     <message>
         <source>Halvern video-surveillance client</source>
-        <translation type="unfinished"></translation>
+        <translation>Halvern 视频监控客户端</translation>
     </message>
     <message>
         <source>After the login, open the wall-client device manager (devices) or its settings (config) in place of the main window.</source>
-        <translation type="unfinished"></translation>
+        <translation>登录后打开电视墙客户端的设备管理（devices）或其设置（config），而不打开主窗口。</translation>
     </message>
     <message>
         <source>Unknown wall-client page: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>未知的电视墙客户端页面：%1</translation>
     </message>
     <message>
         <source>Wall Client Device Management</source>
-        <translation type="unfinished"></translation>
+        <translation>电视墙客户端设备管理</translation>
     </message>
 </context>
 <context>
