@@ -178,6 +178,425 @@
     </message>
 </context>
 <context>
+    <name>AccessCtrlChnForm</name>
+    <message>
+        <source>Device</source>
+        <translation>设备</translation>
+    </message>
+    <message>
+        <source>Open Door</source>
+        <translation>开门</translation>
+    </message>
+    <message>
+        <source>Close Door</source>
+        <translation>关门</translation>
+    </message>
+    <message>
+        <source>Channel Name</source>
+        <translation>通道名称</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <source>Door Status</source>
+        <translation>门状态</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>操作</translation>
+    </message>
+    <message>
+        <source>Online</source>
+        <translation>在线</translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation>离线</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>打开</translation>
+    </message>
+    <message>
+        <source>Closed</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Please select at least one item.</source>
+        <translation>请至少选择一项。</translation>
+    </message>
+</context>
+<context>
+    <name>AccessCtrlForm</name>
+    <message>
+        <source>Manual Control</source>
+        <translation>手动控制</translation>
+    </message>
+    <message>
+        <source>Visitor Management</source>
+        <translation>访客管理</translation>
+    </message>
+    <message>
+        <source>Records Search</source>
+        <translation>记录查询</translation>
+    </message>
+    <message>
+        <source>Visitor Config</source>
+        <translation>访客配置</translation>
+    </message>
+</context>
+<context>
+    <name>AccessCtrlInoutRecord</name>
+    <message>
+        <source>Time</source>
+        <translation>时间</translation>
+    </message>
+    <message>
+        <source>Last 7 days</source>
+        <translation>最近7天</translation>
+    </message>
+    <message>
+        <source>Last 30 days</source>
+        <translation>最近30天</translation>
+    </message>
+    <message>
+        <source>Last 90 days</source>
+        <translation>最近90天</translation>
+    </message>
+    <message>
+        <source>Door</source>
+        <translation>门</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>全部</translation>
+    </message>
+    <message>
+        <source>In</source>
+        <translation>进</translation>
+    </message>
+    <message>
+        <source>Out</source>
+        <translation>出</translation>
+    </message>
+    <message>
+        <source>Employee</source>
+        <translation>员工</translation>
+    </message>
+    <message>
+        <source>Visitor</source>
+        <translation>访客</translation>
+    </message>
+    <message>
+        <source>Unidentified</source>
+        <translation>未知</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>方向</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>类型</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>查询</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>重置</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>更多</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>导出</translation>
+    </message>
+    <message>
+        <source>Entry/Exit Time</source>
+        <translation>出入时间</translation>
+    </message>
+    <message>
+        <source>Phone No.</source>
+        <translation>电话号码</translation>
+    </message>
+    <message>
+        <source>Department</source>
+        <translation>部门</translation>
+    </message>
+    <message>
+        <source>Captured Photo</source>
+        <translation>抓拍照片</translation>
+    </message>
+    <message>
+        <source>Registered Photo</source>
+        <translation>注册照片</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>未知</translation>
+    </message>
+    <message>
+        <source>The start time should be earlier than the end time.</source>
+        <translation>开始时间应早于结束时间。</translation>
+    </message>
+    <message>
+        <source>Please search first.</source>
+        <translation>请先查询。</translation>
+    </message>
+    <message>
+        <source>Entry/Exit Records</source>
+        <translation>出入记录</translation>
+    </message>
+    <message>
+        <source>Entry Exit Records</source>
+        <translation>出入记录</translation>
+    </message>
+</context>
+<context>
+    <name>AccessCtrlRecordForm</name>
+    <message>
+        <source>Entry/Exit Records</source>
+        <translation>出入记录</translation>
+    </message>
+    <message>
+        <source>Attendance Statistics</source>
+        <translation>考勤统计</translation>
+    </message>
+</context>
+<context>
+    <name>AccessCtrlVisitorAppointDetail</name>
+    <message>
+        <source>Sign In</source>
+        <translation>签到</translation>
+    </message>
+    <message>
+        <source>Complete Basic Info</source>
+        <translation>完善基本信息</translation>
+    </message>
+    <message>
+        <source>Assign Access Permission</source>
+        <translation>分配门禁权限</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>重置</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>上一步</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>下一步</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>AccessCtrlVisitorBasicInfo</name>
+    <message>
+        <source>Male</source>
+        <translation>男</translation>
+    </message>
+    <message>
+        <source>Female</source>
+        <translation>女</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>查询</translation>
+    </message>
+    <message>
+        <source>Visitor&apos;s Name</source>
+        <translation>访客姓名</translation>
+    </message>
+    <message>
+        <source>ID Type</source>
+        <translation>证件类型</translation>
+    </message>
+    <message>
+        <source>ID No.</source>
+        <translation>证件号</translation>
+    </message>
+    <message>
+        <source>Gender</source>
+        <translation>性别</translation>
+    </message>
+    <message>
+        <source>Phone No.</source>
+        <translation>电话号码</translation>
+    </message>
+    <message>
+        <source>Remarks</source>
+        <translation>备注</translation>
+    </message>
+    <message>
+        <source>Total Visitors</source>
+        <translation>访客总数</translation>
+    </message>
+    <message>
+        <source>Organization</source>
+        <translation>组织</translation>
+    </message>
+    <message>
+        <source>Person to Visit</source>
+        <translation>被访人</translation>
+    </message>
+    <message>
+        <source>Department</source>
+        <translation>部门</translation>
+    </message>
+    <message>
+        <source>Photo of Visitor</source>
+        <translation>访客照片</translation>
+    </message>
+    <message>
+        <source>(Up to 6 photos)</source>
+        <translation>（最多6张照片）</translation>
+    </message>
+    <message>
+        <source>Please enter the visitor&apos;s name.</source>
+        <translation>请输入访客姓名。</translation>
+    </message>
+    <message>
+        <source>Please enter the ID number.</source>
+        <translation>请输入证件号。</translation>
+    </message>
+    <message>
+        <source>The name cannot be empty.</source>
+        <translation>名称不能为空。</translation>
+    </message>
+    <message>
+        <source>No matches found.</source>
+        <translation>未找到匹配项。</translation>
+    </message>
+    <message>
+        <source>Please enter a full name to narrow down search results.</source>
+        <translation>请输入完整姓名以缩小查询范围。</translation>
+    </message>
+</context>
+<context>
+    <name>AccessCtrlVisitorInfo</name>
+    <message>
+        <source>Search</source>
+        <translation>查询</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>重置</translation>
+    </message>
+    <message>
+        <source>Visitor&apos;s Name</source>
+        <translation>访客姓名</translation>
+    </message>
+    <message>
+        <source>Person to Visit</source>
+        <translation>被访人</translation>
+    </message>
+    <message>
+        <source>Sign In</source>
+        <translation>签到</translation>
+    </message>
+    <message>
+        <source>Sign Out</source>
+        <translation>签离</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>导出</translation>
+    </message>
+    <message>
+        <source>Organization</source>
+        <translation>组织</translation>
+    </message>
+    <message>
+        <source>Phone No.</source>
+        <translation>电话号码</translation>
+    </message>
+    <message>
+        <source>Department</source>
+        <translation>部门</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>操作</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <source>Visitor Permissions</source>
+        <translation>访客权限</translation>
+    </message>
+    <message>
+        <source>Please select one item.</source>
+        <translation>请选择一项。</translation>
+    </message>
+    <message>
+        <source>Please search first.</source>
+        <translation>请先查询。</translation>
+    </message>
+    <message>
+        <source>Visitor Info</source>
+        <translation>访客信息</translation>
+    </message>
+    <message>
+        <source>Export Visitor Info</source>
+        <translation>导出访客信息</translation>
+    </message>
+</context>
+<context>
+    <name>AccessCtrlVisitorPermissionDisplay</name>
+    <message>
+        <source>Visitor Permissions</source>
+        <translation>访客权限</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+</context>
+<context>
+    <name>AccessCtrlVisitorPermissionInfo</name>
+    <message>
+        <source>Visitor&apos;s Name</source>
+        <translation>访客姓名</translation>
+    </message>
+    <message>
+        <source>Valid Time</source>
+        <translation>有效时间</translation>
+    </message>
+    <message>
+        <source>Permission Group</source>
+        <translation>权限组</translation>
+    </message>
+    <message>
+        <source>The start time should be earlier than the end time.</source>
+        <translation>开始时间应早于结束时间。</translation>
+    </message>
+    <message>
+        <source>Please select a permission group.</source>
+        <translation>请选择一个权限组。</translation>
+    </message>
+</context>
+<context>
     <name>AccessDevModelEx</name>
     <message>
         <source>Name</source>
@@ -198,6 +617,13 @@
     <message>
         <source>Version Info</source>
         <translation>版本信息</translation>
+    </message>
+</context>
+<context>
+    <name>AccessFaceBatchAddDlg</name>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
     </message>
 </context>
 <context>
@@ -228,6 +654,173 @@
     </message>
 </context>
 <context>
+    <name>AccessFaceLibForm</name>
+    <message>
+        <source>Library</source>
+        <translation>库</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>ID No.</source>
+        <translation>证件号</translation>
+    </message>
+    <message>
+        <source> Search</source>
+        <translation> 查询</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>重置</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>全选</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>导入</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>导出</translation>
+    </message>
+    <message>
+        <source>Generate Template</source>
+        <translation>生成模板</translation>
+    </message>
+    <message>
+        <source>Add One Person</source>
+        <translation>添加单个人员</translation>
+    </message>
+    <message>
+        <source>Batch Add</source>
+        <translation>批量添加</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>图片</translation>
+    </message>
+    <message>
+        <source>List</source>
+        <translation>列表</translation>
+    </message>
+    <message>
+        <source>Name(Max. 20 characters)</source>
+        <translation>名称(最多20个字符)</translation>
+    </message>
+    <message>
+        <source>Gender (Unidentified  Male  Female)</source>
+        <translation>性别(未知  男  女)</translation>
+    </message>
+    <message>
+        <source>No.(Max. 15 characters: letters digits underlines hyphens)</source>
+        <translation>编号(最多15个字符：字母、数字、下划线、连字符)</translation>
+    </message>
+    <message>
+        <source>Date of Birth</source>
+        <translation>出生日期</translation>
+    </message>
+    <message>
+        <source>Nationality</source>
+        <translation>国籍</translation>
+    </message>
+    <message>
+        <source>Province</source>
+        <translation>省份</translation>
+    </message>
+    <message>
+        <source>City</source>
+        <translation>城市</translation>
+    </message>
+    <message>
+        <source>ID Type (ID Card/Other)</source>
+        <translation>证件类型(身份证/其他)</translation>
+    </message>
+    <message>
+        <source>ID No.(Max. 20 characters: letters digits)</source>
+        <translation>证件号(最多20个字符：字母、数字)</translation>
+    </message>
+    <message>
+        <source>IC Card No.(Max. 20 Characters)</source>
+        <translation>IC 卡号(最多20个字符)</translation>
+    </message>
+    <message>
+        <source>Remarks(Max. 20 characters)</source>
+        <translation>备注(最多20个字符)</translation>
+    </message>
+    <message>
+        <source>Image Path(Full path)</source>
+        <translation>图片路径(完整路径)</translation>
+    </message>
+    <message>
+        <source>Sample Person</source>
+        <translation>示例人员</translation>
+    </message>
+    <message>
+        <source>Failed to open file.</source>
+        <translation>打开文件失败。</translation>
+    </message>
+    <message>
+        <source>Failed to write the file %1.</source>
+        <translation>写文件 %1 失败。</translation>
+    </message>
+    <message>
+        <source>Access Control Person Template</source>
+        <translation>门禁人员模板</translation>
+    </message>
+    <message>
+        <source>Template File(*.csv)</source>
+        <translation>模板文件(*.csv)</translation>
+    </message>
+    <message>
+        <source>Template generated successfully.</source>
+        <translation>模板生成成功。</translation>
+    </message>
+    <message>
+        <source>No matches found.</source>
+        <translation>未找到匹配项。</translation>
+    </message>
+    <message>
+        <source>Please select at least one item.</source>
+        <translation>请至少选择一项。</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete it?</source>
+        <translation>确定要删除吗？</translation>
+    </message>
+    <message>
+        <source>Export Person Info</source>
+        <translation>导出人员信息</translation>
+    </message>
+    <message>
+        <source>Access Control Person Info</source>
+        <translation>门禁人员信息</translation>
+    </message>
+    <message>
+        <source>Access Control Person Info(*.csv)</source>
+        <translation>门禁人员信息(*.csv)</translation>
+    </message>
+    <message>
+        <source>Export completed.</source>
+        <translation>导出完成。</translation>
+    </message>
+    <message>
+        <source>Export stopped. The file holds the persons written so far.</source>
+        <translation>导出已停止，文件中保留了已写入的人员。</translation>
+    </message>
+</context>
+<context>
     <name>AccessFaceLibList</name>
     <message>
         <source>Free Space:</source>
@@ -248,6 +841,48 @@
     <message>
         <source>Delete</source>
         <translation>删除</translation>
+    </message>
+</context>
+<context>
+    <name>AccessFaceLibMemeberModel</name>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>编号</translation>
+    </message>
+    <message>
+        <source>ID No.</source>
+        <translation>证件号</translation>
+    </message>
+    <message>
+        <source>IC Card No.</source>
+        <translation>IC 卡号</translation>
+    </message>
+    <message>
+        <source>Remarks</source>
+        <translation>备注</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>操作</translation>
+    </message>
+</context>
+<context>
+    <name>AccessForm</name>
+    <message>
+        <source>Library Management</source>
+        <translation>库管理</translation>
+    </message>
+    <message>
+        <source>Realtime Monitoring</source>
+        <translation>实时监控</translation>
+    </message>
+    <message>
+        <source>Entry/Exit Records</source>
+        <translation>出入记录</translation>
     </message>
 </context>
 <context>
@@ -338,6 +973,307 @@
     </message>
 </context>
 <context>
+    <name>AccessLiveForm</name>
+    <message>
+        <source>Video Channel</source>
+        <translation>视频通道</translation>
+    </message>
+    <message>
+        <source>1-Window</source>
+        <translation>1窗口</translation>
+    </message>
+    <message>
+        <source>3-Window</source>
+        <translation>3窗口</translation>
+    </message>
+    <message>
+        <source>4-Window</source>
+        <translation>4窗口</translation>
+    </message>
+    <message>
+        <source>Close All</source>
+        <translation>全部关闭</translation>
+    </message>
+    <message>
+        <source>Snapshot All</source>
+        <translation>全部抓图</translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <translation>全屏</translation>
+    </message>
+    <message>
+        <source>Pass-Thru Records</source>
+        <translation>通行记录</translation>
+    </message>
+    <message>
+        <source>Access Config</source>
+        <translation>门禁配置</translation>
+    </message>
+    <message>
+        <source>Exit Full Screen</source>
+        <translation>退出全屏</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>未知</translation>
+    </message>
+    <message>
+        <source>Temperature: %1%2</source>
+        <translation>温度：%1%2</translation>
+    </message>
+    <message>
+        <source>Alarm Time: %1</source>
+        <translation>报警时间：%1</translation>
+    </message>
+    <message>
+        <source>Name: %1</source>
+        <translation>名称：%1</translation>
+    </message>
+    <message>
+        <source>No.: %1</source>
+        <translation>编号：%1</translation>
+    </message>
+    <message>
+        <source>ID No.: %1</source>
+        <translation>证件号：%1</translation>
+    </message>
+    <message>
+        <source>IC Card No.: %1</source>
+        <translation>IC 卡号：%1</translation>
+    </message>
+    <message>
+        <source>Alarm Source: %1</source>
+        <translation>报警源：%1</translation>
+    </message>
+    <message>
+        <source>Mask Type: %1</source>
+        <translation>口罩类型：%1</translation>
+    </message>
+</context>
+<context>
+    <name>AccessRecordDetail</name>
+    <message>
+        <source>Pass-Thru Details</source>
+        <translation>通行详情</translation>
+    </message>
+    <message>
+        <source>Snapshot</source>
+        <translation>抓图</translation>
+    </message>
+    <message>
+        <source>Library Photo</source>
+        <translation>库照片</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>摄像机</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>时间</translation>
+    </message>
+    <message>
+        <source>Personal Info</source>
+        <translation>个人信息</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>编号</translation>
+    </message>
+    <message>
+        <source>ID No.</source>
+        <translation>证件号</translation>
+    </message>
+    <message>
+        <source>IC Card No.</source>
+        <translation>IC 卡号</translation>
+    </message>
+    <message>
+        <source>Remarks</source>
+        <translation>备注</translation>
+    </message>
+    <message>
+        <source>Mask</source>
+        <translation>口罩</translation>
+    </message>
+    <message>
+        <source>Temperature(℃)</source>
+        <translation>温度(℃)</translation>
+    </message>
+    <message>
+        <source>Temperature(℉)</source>
+        <translation>温度(℉)</translation>
+    </message>
+    <message>
+        <source>Show Original Snapshot</source>
+        <translation>显示原始抓图</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>上一条</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>下一条</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>未知</translation>
+    </message>
+</context>
+<context>
+    <name>AccessRecordForm</name>
+    <message>
+        <source>Access Control Device</source>
+        <translation>门禁设备</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>时间</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>全部</translation>
+    </message>
+    <message>
+        <source>Mask</source>
+        <translation>口罩</translation>
+    </message>
+    <message>
+        <source>No Mask</source>
+        <translation>未戴口罩</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>未知</translation>
+    </message>
+    <message>
+        <source>Authentication Result</source>
+        <translation>认证结果</translation>
+    </message>
+    <message>
+        <source>Succeeded</source>
+        <translation>成功</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>失败</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>查询</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>重置</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>IC Card No.</source>
+        <translation>IC 卡号</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>导出</translation>
+    </message>
+    <message>
+        <source>Export Text </source>
+        <translation>导出文本 </translation>
+    </message>
+    <message>
+        <source>Export Text and Image</source>
+        <translation>导出文本和图片</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>温度</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>操作</translation>
+    </message>
+    <message>
+        <source>Please choose an access controller.</source>
+        <translation>请选择一个门禁控制器。</translation>
+    </message>
+    <message>
+        <source>The start time should be earlier than the end time.</source>
+        <translation>开始时间应早于结束时间。</translation>
+    </message>
+    <message>
+        <source>Please set the temperature range.</source>
+        <translation>请设置温度范围。</translation>
+    </message>
+    <message>
+        <source>The temperature range is invalid.</source>
+        <translation>温度范围无效。</translation>
+    </message>
+    <message>
+        <source>Please enter the name.</source>
+        <translation>请输入名称。</translation>
+    </message>
+    <message>
+        <source>Please enter the IC card number.</source>
+        <translation>请输入 IC 卡号。</translation>
+    </message>
+    <message>
+        <source>No matches found.</source>
+        <translation>未找到匹配项。</translation>
+    </message>
+    <message>
+        <source>Add To Lib</source>
+        <translation>添加到库</translation>
+    </message>
+    <message>
+        <source>details</source>
+        <translation>详情</translation>
+    </message>
+    <message>
+        <source>Please search first.</source>
+        <translation>请先查询。</translation>
+    </message>
+    <message>
+        <source>Export Pass Records</source>
+        <translation>导出通行记录</translation>
+    </message>
+    <message>
+        <source>Pass Records</source>
+        <translation>通行记录</translation>
+    </message>
+    <message>
+        <source>Pass Records(*.csv)</source>
+        <translation>通行记录(*.csv)</translation>
+    </message>
+    <message>
+        <source>Export Access Passing Records</source>
+        <translation>导出门禁通行记录</translation>
+    </message>
+    <message>
+        <source>Export finished.</source>
+        <translation>导出完成。</translation>
+    </message>
+    <message>
+        <source>Export stopped. The file holds the records written so far.</source>
+        <translation>导出已停止，文件中保留了已写入的记录。</translation>
+    </message>
+</context>
+<context>
     <name>AccessSelectLibDlg</name>
     <message>
         <source>Form</source>
@@ -366,6 +1302,204 @@
     <message>
         <source>Please select at least one face library.</source>
         <translation>请至少选择一个人脸库。</translation>
+    </message>
+</context>
+<context>
+    <name>AccessSnapInfoShow</name>
+    <message>
+        <source>Stranger</source>
+        <translation>陌生人</translation>
+    </message>
+    <message>
+        <source>View Live Video</source>
+        <translation>查看实况</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>未知</translation>
+    </message>
+    <message>
+        <source>Not Found</source>
+        <translation>未找到</translation>
+    </message>
+</context>
+<context>
+    <name>AccessctrlBlackListDetail</name>
+    <message>
+        <source>Blacklist</source>
+        <translation>黑名单</translation>
+    </message>
+    <message>
+        <source>ID Type</source>
+        <translation>证件类型</translation>
+    </message>
+    <message>
+        <source>ID No.</source>
+        <translation>证件号</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Please enter the ID number.</source>
+        <translation>请输入证件号。</translation>
+    </message>
+</context>
+<context>
+    <name>AccessctrlBlackListInfo</name>
+    <message>
+        <source>ID Type</source>
+        <translation>证件类型</translation>
+    </message>
+    <message>
+        <source>ID No.</source>
+        <translation>证件号</translation>
+    </message>
+</context>
+<context>
+    <name>AccessctrlPermissionGroupDetail</name>
+    <message>
+        <source>Add Permission Group</source>
+        <translation>添加权限组</translation>
+    </message>
+    <message>
+        <source>Copy From</source>
+        <translation>复制自</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Template</source>
+        <translation>模板</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Modify Permission Group</source>
+        <translation>修改权限组</translation>
+    </message>
+    <message>
+        <source>Please enter the permission group name.</source>
+        <translation>请输入权限组名称。</translation>
+    </message>
+    <message>
+        <source>Please add least one door channel.</source>
+        <translation>请至少添加一个门通道。</translation>
+    </message>
+</context>
+<context>
+    <name>AccessctrlPermissionGroupInfo</name>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Template</source>
+        <translation>模板</translation>
+    </message>
+</context>
+<context>
+    <name>AccessctrlVisitorBasicInfoDisplay</name>
+    <message>
+        <source>Visitor Info</source>
+        <translation>访客信息</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Sign Out</source>
+        <translation>签离</translation>
+    </message>
+</context>
+<context>
+    <name>AccessctrlVisitorCfg</name>
+    <message>
+        <source>Permission Group</source>
+        <translation>权限组</translation>
+    </message>
+    <message>
+        <source>Black List</source>
+        <translation>黑名单</translation>
+    </message>
+</context>
+<context>
+    <name>AcsExportControl</name>
+    <message>
+        <source>Export finished.</source>
+        <translation>导出完成。</translation>
+    </message>
+    <message>
+        <source>Export stopped. No file was written.</source>
+        <translation>导出已停止，未写入任何文件。</translation>
+    </message>
+</context>
+<context>
+    <name>AcsListTab</name>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Operator</source>
+        <translation>操作员</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete it?</source>
+        <translation>确定要删除吗？</translation>
+    </message>
+    <message>
+        <source>Please select at least one item.</source>
+        <translation>请至少选择一项。</translation>
+    </message>
+</context>
+<context>
+    <name>AcsPagedExportThread</name>
+    <message>
+        <source>Failed to open file.</source>
+        <translation>打开文件失败。</translation>
+    </message>
+    <message>
+        <source>Failed to write file.</source>
+        <translation>写文件失败。</translation>
     </message>
 </context>
 <context>
@@ -968,9 +2102,6 @@
         <source>Deleting the plan(s) may affect existing services. Continue?</source>
         <translation>删除预案可能影响现有业务，是否继续？</translation>
     </message>
-</context>
-<context>
-    <name>AlarmConfigPlanModel</name>
     <message>
         <source>Name</source>
         <translation>名称</translation>
@@ -1076,6 +2207,14 @@
         <source>Select All</source>
         <translation>全选</translation>
     </message>
+    <message>
+        <source>Video Channel</source>
+        <translation>视频通道</translation>
+    </message>
+    <message>
+        <source>Alarm Input</source>
+        <translation>报警输入</translation>
+    </message>
 </context>
 <context>
     <name>AlarmConfigWall</name>
@@ -1102,6 +2241,14 @@
     <message>
         <source>Deleting the task(s) may affect existing services. Continue?</source>
         <translation>删除任务可能影响现有业务，是否继续？</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Video Wall</source>
+        <translation>电视墙</translation>
     </message>
 </context>
 <context>
@@ -1153,17 +2300,6 @@
     <message>
         <source>Please select a video wall.</source>
         <translation>请选择一个电视墙。</translation>
-    </message>
-</context>
-<context>
-    <name>AlarmConfigWallModel</name>
-    <message>
-        <source>Name</source>
-        <translation>名称</translation>
-    </message>
-    <message>
-        <source>Video Wall</source>
-        <translation>电视墙</translation>
     </message>
 </context>
 <context>
@@ -2166,6 +3302,52 @@
     </message>
 </context>
 <context>
+    <name>AudioForm</name>
+    <message>
+        <source>No sound device found. The audio runs without local microphone and speaker.</source>
+        <translation>未找到声音设备，音频将在没有本地麦克风和扬声器的情况下运行。</translation>
+    </message>
+    <message>
+        <source>Two-way Audio</source>
+        <translation>语音对讲</translation>
+    </message>
+</context>
+<context>
+    <name>BatchAddInFo</name>
+    <message>
+        <source>Device Info</source>
+        <translation>设备信息</translation>
+    </message>
+    <message>
+        <source>Protocol</source>
+        <translation>协议</translation>
+    </message>
+    <message>
+        <source>Transmission Protocol</source>
+        <translation>传输协议</translation>
+    </message>
+    <message>
+        <source>Username</source>
+        <translation>用户名</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>密码</translation>
+    </message>
+    <message>
+        <source>Private</source>
+        <translation>私有</translation>
+    </message>
+    <message>
+        <source>Please enter the username.</source>
+        <translation>请输入用户名。</translation>
+    </message>
+    <message>
+        <source>Please enter the password.</source>
+        <translation>请输入密码。</translation>
+    </message>
+</context>
+<context>
     <name>BatchProcessModelEx</name>
     <message>
         <source>Channel</source>
@@ -2240,6 +3422,371 @@
     <message>
         <source>Please select at least one alarm output channel.</source>
         <translation>请至少选择一个报警输出通道。</translation>
+    </message>
+</context>
+<context>
+    <name>BehaviorExportThread</name>
+    <message>
+        <source>Failed to create the file %1.</source>
+        <translation>创建文件 %1 失败。</translation>
+    </message>
+    <message>
+        <source>Failed to create the folder %1.</source>
+        <translation>创建文件夹 %1 失败。</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>设备</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>通道</translation>
+    </message>
+    <message>
+        <source>Alarm Time</source>
+        <translation>报警时间</translation>
+    </message>
+    <message>
+        <source>Alarm Type</source>
+        <translation>报警类型</translation>
+    </message>
+    <message>
+        <source>Image Path</source>
+        <translation>图片路径</translation>
+    </message>
+    <message>
+        <source>Failed to write the file %1.</source>
+        <translation>写文件 %1 失败。</translation>
+    </message>
+</context>
+<context>
+    <name>BehaviorForm</name>
+    <message>
+        <source>Channel</source>
+        <translation>通道</translation>
+    </message>
+    <message>
+        <source>Search Time：</source>
+        <translation>查询时间：</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>今天</translation>
+    </message>
+    <message>
+        <source>Last 3 days</source>
+        <translation>最近3天</translation>
+    </message>
+    <message>
+        <source>Last 7 days</source>
+        <translation>最近7天</translation>
+    </message>
+    <message>
+        <source>Alarm Type：</source>
+        <translation>报警类型：</translation>
+    </message>
+    <message>
+        <source>Cross Line Detection</source>
+        <translation>越界检测</translation>
+    </message>
+    <message>
+        <source>Intrusion Detection</source>
+        <translation>区域入侵</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>查询</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>重置</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>导出</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>图片</translation>
+    </message>
+    <message>
+        <source>List</source>
+        <translation>列表</translation>
+    </message>
+    <message>
+        <source>Alarm Image</source>
+        <translation>报警图片</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <translation>全屏</translation>
+    </message>
+    <message>
+        <source>Please select at least one channel.</source>
+        <translation>请至少选择一个通道。</translation>
+    </message>
+    <message>
+        <source>The start time should be earlier than the end time.</source>
+        <translation>开始时间应早于结束时间。</translation>
+    </message>
+    <message>
+        <source>Failed to save the image.</source>
+        <translation>保存图片失败。</translation>
+    </message>
+    <message>
+        <source>Image saved successfully (%1).</source>
+        <translation>图片保存成功（%1）。</translation>
+    </message>
+    <message>
+        <source>Please search first.</source>
+        <translation>请先查询。</translation>
+    </message>
+    <message>
+        <source>Failed to create the folder %1.</source>
+        <translation>创建文件夹 %1 失败。</translation>
+    </message>
+    <message>
+        <source>Export finished.</source>
+        <translation>导出完成。</translation>
+    </message>
+    <message>
+        <source>Exit Full Screen</source>
+        <translation>退出全屏</translation>
+    </message>
+</context>
+<context>
+    <name>BehaviorFormModelEx</name>
+    <message>
+        <source>Device</source>
+        <translation>设备</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>通道</translation>
+    </message>
+    <message>
+        <source>Alarm Time</source>
+        <translation>报警时间</translation>
+    </message>
+    <message>
+        <source>Alarm Type</source>
+        <translation>报警类型</translation>
+    </message>
+</context>
+<context>
+    <name>BroadcastForm</name>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>编号</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>类型</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>音频</translation>
+    </message>
+    <message>
+        <source>Up to %1 channels are allowed.</source>
+        <translation>最多允许 %1 个通道。</translation>
+    </message>
+    <message>
+        <source>Please select at least one record.</source>
+        <translation>请至少选择一条记录。</translation>
+    </message>
+    <message>
+        <source>Broadcast in use</source>
+        <translation>广播使用中</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>开</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>关</translation>
+    </message>
+    <message>
+        <source>Still processing the request to start audio from %1. Please wait.</source>
+        <translation>正在处理开启%1声音的请求，请稍候。</translation>
+    </message>
+    <message>
+        <source>Still processing the request to close audio from %1. Please wait.</source>
+        <translation>正在处理关闭%1声音的请求，请稍候。</translation>
+    </message>
+    <message>
+        <source>Two-way audio is in use with channel %1. Stop now?</source>
+        <translation>通道%1正在进行语音对讲，是否立即停止？</translation>
+    </message>
+</context>
+<context>
+    <name>CAccessCtrlAttendance</name>
+    <message>
+        <source>Please select department</source>
+        <translation>请选择部门</translation>
+    </message>
+    <message>
+        <source>Start and End Time</source>
+        <translation>开始和结束时间</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>今天</translation>
+    </message>
+    <message>
+        <source>Last 7 days</source>
+        <translation>最近7天</translation>
+    </message>
+    <message>
+        <source>Last 30 days</source>
+        <translation>最近30天</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Person ID</source>
+        <translation>人员编号</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>查询</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>重置</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>导出</translation>
+    </message>
+    <message>
+        <source>The start time should be earlier than the end time.</source>
+        <translation>开始时间应早于结束时间。</translation>
+    </message>
+    <message>
+        <source>Please search first.</source>
+        <translation>请先查询。</translation>
+    </message>
+    <message>
+        <source>Export Attendance Statistics Records</source>
+        <translation>导出考勤统计记录</translation>
+    </message>
+    <message>
+        <source>Attendance Statistics Records</source>
+        <translation>考勤统计记录</translation>
+    </message>
+    <message>
+        <source>Attendance Statistics Records(*.csv)</source>
+        <translation>考勤统计记录(*.csv)</translation>
+    </message>
+    <message>
+        <source>Export Attendance Statistics</source>
+        <translation>导出考勤统计</translation>
+    </message>
+</context>
+<context>
+    <name>CAccessctrlAttendanceDetail</name>
+    <message>
+        <source>In &amp; Out Details</source>
+        <translation>出入详情</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Person No</source>
+        <translation>人员编号</translation>
+    </message>
+    <message>
+        <source>Department</source>
+        <translation>部门</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>编号</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>日期</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>时间</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>设备</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>方向</translation>
+    </message>
+    <message>
+        <source>Captured Photo</source>
+        <translation>抓拍照片</translation>
+    </message>
+</context>
+<context>
+    <name>CAttendanceModelEx</name>
+    <message>
+        <source>Date</source>
+        <translation>日期</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Person ID</source>
+        <translation>人员编号</translation>
+    </message>
+    <message>
+        <source>Department</source>
+        <translation>部门</translation>
+    </message>
+    <message>
+        <source>Door</source>
+        <translation>门</translation>
+    </message>
+    <message>
+        <source>First In</source>
+        <translation>首次进入</translation>
+    </message>
+    <message>
+        <source>Last Out</source>
+        <translation>最后离开</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>时长</translation>
+    </message>
+    <message>
+        <source>In &amp; Out Details</source>
+        <translation>出入详情</translation>
     </message>
 </context>
 <context>
@@ -2839,6 +4386,29 @@
     </message>
 </context>
 <context>
+    <name>CPassengerModelEx</name>
+    <message>
+        <source>Channel Name</source>
+        <translation>通道名称</translation>
+    </message>
+    <message>
+        <source>Statistics Time</source>
+        <translation>统计时间</translation>
+    </message>
+    <message>
+        <source>People Entered</source>
+        <translation>进入人数</translation>
+    </message>
+    <message>
+        <source>People Left</source>
+        <translation>离开人数</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>结果</translation>
+    </message>
+</context>
+<context>
     <name>CStatusWindow</name>
     <message>
         <source>Status</source>
@@ -3251,6 +4821,49 @@
     </message>
 </context>
 <context>
+    <name>CommonVideoPlayWdt</name>
+    <message>
+        <source>Alarm Video</source>
+        <translation>报警录像</translation>
+    </message>
+    <message>
+        <source>Rewind by Frame</source>
+        <translation>单帧后退</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>播放</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>暂停</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Forward by Frame</source>
+        <translation>单帧前进</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>速度</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>下载</translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <translation>全屏</translation>
+    </message>
+    <message>
+        <source>Exit Full Screen</source>
+        <translation>退出全屏</translation>
+    </message>
+</context>
+<context>
     <name>CopyAlarmCfgDlg</name>
     <message>
         <source>Copy To</source>
@@ -3410,10 +5023,48 @@
     </message>
 </context>
 <context>
+    <name>CustomPlotEx</name>
+    <message>
+        <source>Total People Entered: %1</source>
+        <translation>进入总人数：%1</translation>
+    </message>
+    <message>
+        <source>Total People Left: %1</source>
+        <translation>离开总人数：%1</translation>
+    </message>
+</context>
+<context>
     <name>CustomStepBtn</name>
     <message>
         <source>Step %1</source>
         <translation>步骤 %1</translation>
+    </message>
+</context>
+<context>
+    <name>CustomWall</name>
+    <message>
+        <source>Custom</source>
+        <translation>自定义</translation>
+    </message>
+    <message>
+        <source>Row</source>
+        <translation>行</translation>
+    </message>
+    <message>
+        <source>Column</source>
+        <translation>列</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>The row or column cannot be empty.</source>
+        <translation>行或列不能为空。</translation>
     </message>
 </context>
 <context>
@@ -3425,6 +5076,33 @@
     <message>
         <source>Customer Service Hot Line</source>
         <translation>客服热线</translation>
+    </message>
+</context>
+<context>
+    <name>DecoderChnConfig</name>
+    <message>
+        <source>Video Wall Resolution</source>
+        <translation>电视墙分辨率</translation>
+    </message>
+    <message>
+        <source>Decoder</source>
+        <translation>解码器</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>通道</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>分辨率</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
@@ -3503,6 +5181,33 @@
     <message>
         <source>The device has been added on multiple clients. You can continue adding the device but cannot view pass-through records on the realtime monitoring page. Still add the device?</source>
         <translation>该设备已被多个客户端添加。您可以继续添加，但无法在实时监控页面查看通行记录。是否仍要添加该设备？</translation>
+    </message>
+</context>
+<context>
+    <name>DevAddInFo</name>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>NOT SUPPORT</source>
+        <translation>不支持</translation>
+    </message>
+    <message>
+        <source>SUPPORT</source>
+        <translation>支持</translation>
+    </message>
+    <message>
+        <source>AUTO</source>
+        <translation>自动</translation>
+    </message>
+    <message>
+        <source>Private</source>
+        <translation>私有</translation>
     </message>
 </context>
 <context>
@@ -3659,10 +5364,6 @@
     <message>
         <source>Please select one or more devices.</source>
         <translation>请选择一台或多台设备。</translation>
-    </message>
-    <message>
-        <source>Deleting the device may affect existing services. Continue?</source>
-        <translation>删除设备可能影响现有业务，是否继续？</translation>
     </message>
     <message>
         <source>Cancel sharing the device?</source>
@@ -4138,6 +5839,33 @@
         <source>Please enter the username.</source>
         <translation>请输入用户名。</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>DevInFo</name>
+    <message>
+        <source>Private</source>
+        <translation>私有</translation>
+    </message>
+    <message>
+        <source>NOT SUPPORT</source>
+        <translation>不支持</translation>
+    </message>
+    <message>
+        <source>SUPPORT</source>
+        <translation>支持</translation>
+    </message>
+    <message>
+        <source>AUTO</source>
+        <translation>自动</translation>
+    </message>
+    <message>
+        <source>NVR</source>
+        <translation>NVR</translation>
+    </message>
 </context>
 <context>
     <name>DevList</name>
@@ -4148,6 +5876,14 @@
     <message>
         <source>Deleting the device may affect existing services. Continue?</source>
         <translation>删除设备可能影响现有业务，是否继续？</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Failed to add the device.</source>
+        <translation>添加设备失败。</translation>
     </message>
 </context>
 <context>
@@ -4602,6 +6338,153 @@
     </message>
 </context>
 <context>
+    <name>ExportAccessFaceInfoThread</name>
+    <message>
+        <source>Failed to open file.</source>
+        <translation>打开文件失败。</translation>
+    </message>
+    <message>
+        <source>Failed to create the folder %1.</source>
+        <translation>创建文件夹 %1 失败。</translation>
+    </message>
+    <message>
+        <source>Failed to write the file %1.</source>
+        <translation>写文件 %1 失败。</translation>
+    </message>
+</context>
+<context>
+    <name>ExportAttendanceRecordThread</name>
+    <message>
+        <source>Date</source>
+        <translation>日期</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Person ID</source>
+        <translation>人员编号</translation>
+    </message>
+    <message>
+        <source>Department</source>
+        <translation>部门</translation>
+    </message>
+    <message>
+        <source>Door</source>
+        <translation>门</translation>
+    </message>
+    <message>
+        <source>First In</source>
+        <translation>首次进入</translation>
+    </message>
+    <message>
+        <source>Last Out</source>
+        <translation>最后离开</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>时长</translation>
+    </message>
+</context>
+<context>
+    <name>ExportBRecordThread</name>
+    <message>
+        <source>Alarm Time</source>
+        <translation>报警时间</translation>
+    </message>
+    <message>
+        <source>Alarm Source</source>
+        <translation>报警源</translation>
+    </message>
+    <message>
+        <source>Mask Status</source>
+        <translation>口罩状态</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>温度</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Gender</source>
+        <translation>性别</translation>
+    </message>
+    <message>
+        <source>Date of Birth</source>
+        <translation>出生日期</translation>
+    </message>
+    <message>
+        <source>ID No.</source>
+        <translation>证件号</translation>
+    </message>
+    <message>
+        <source>Country</source>
+        <translation>国家</translation>
+    </message>
+    <message>
+        <source>Province</source>
+        <translation>省份</translation>
+    </message>
+    <message>
+        <source>City</source>
+        <translation>城市</translation>
+    </message>
+    <message>
+        <source>Face Image</source>
+        <translation>人脸图片</translation>
+    </message>
+    <message>
+        <source>Library Photo</source>
+        <translation>库照片</translation>
+    </message>
+</context>
+<context>
+    <name>ExportRecordPassingThread</name>
+    <message>
+        <source>Alarm Time</source>
+        <translation>报警时间</translation>
+    </message>
+    <message>
+        <source>Alarm Source</source>
+        <translation>报警源</translation>
+    </message>
+    <message>
+        <source>Mask Status</source>
+        <translation>口罩状态</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>温度</translation>
+    </message>
+    <message>
+        <source>Face Image</source>
+        <translation>人脸图片</translation>
+    </message>
+</context>
+<context>
+    <name>ExportSnapRecordThread</name>
+    <message>
+        <source>Unknown</source>
+        <translation>未知</translation>
+    </message>
+    <message>
+        <source>Failed to open file.</source>
+        <translation>打开文件失败。</translation>
+    </message>
+    <message>
+        <source>Failed to create the folder %1.</source>
+        <translation>创建文件夹 %1 失败。</translation>
+    </message>
+    <message>
+        <source>Failed to write the file %1.</source>
+        <translation>写文件 %1 失败。</translation>
+    </message>
+</context>
+<context>
     <name>FaceAddToLibDialog</name>
     <message>
         <source>Add To Face Lib</source>
@@ -4716,6 +6599,375 @@
     </message>
 </context>
 <context>
+    <name>FaceBatchAdddlg</name>
+    <message>
+        <source>Select All</source>
+        <translation>全选</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Batch Add</source>
+        <translation>批量添加</translation>
+    </message>
+    <message>
+        <source>Select Image</source>
+        <translation>选择图片</translation>
+    </message>
+    <message>
+        <source>Images (*.jpg)</source>
+        <translation>图片 (*.jpg)</translation>
+    </message>
+    <message>
+        <source>Up to 16 faces are allowed at a time.</source>
+        <translation>一次最多允许添加16张人脸。</translation>
+    </message>
+    <message>
+        <source>Please select at least one image.</source>
+        <translation>请至少选择一张图片。</translation>
+    </message>
+    <message>
+        <source>Please complete personnel info.</source>
+        <translation>请完善人员信息。</translation>
+    </message>
+    <message>
+        <source>Please select images.</source>
+        <translation>请选择图片。</translation>
+    </message>
+</context>
+<context>
+    <name>FaceConfigChnPanel</name>
+    <message>
+        <source>root</source>
+        <translation>根节点</translation>
+    </message>
+    <message>
+        <source>(Remaining capacity for face monitoring: %1)</source>
+        <translation>（剩余人脸布控容量：%1）</translation>
+    </message>
+</context>
+<context>
+    <name>FaceConfigCopyTo</name>
+    <message>
+        <source>Video Channel</source>
+        <translation>视频通道</translation>
+    </message>
+    <message>
+        <source>Copy To</source>
+        <translation>复制到</translation>
+    </message>
+</context>
+<context>
+    <name>FaceConfigDevice</name>
+    <message>
+        <source>Please ensure sufficient capacity on the device.</source>
+        <translation>请确保设备容量充足。</translation>
+    </message>
+    <message>
+        <source>Select Monitoring Device</source>
+        <translation>选择布控设备</translation>
+    </message>
+    <message>
+        <source>Face(s) selected: %1.</source>
+        <translation>已选择人脸：%1。</translation>
+    </message>
+    <message>
+        <source>Up to %1 devices allowed.</source>
+        <translation>最多允许%1台设备。</translation>
+    </message>
+    <message>
+        <source>Selected Device</source>
+        <translation>已选设备</translation>
+    </message>
+</context>
+<context>
+    <name>FaceConfigDialog</name>
+    <message>
+        <source>Previous</source>
+        <translation>上一步</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>下一步</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Add Monitoring Task</source>
+        <translation>添加布控任务</translation>
+    </message>
+</context>
+<context>
+    <name>FaceConfigForChnDlg</name>
+    <message>
+        <source>Task Name</source>
+        <translation>任务名称</translation>
+    </message>
+    <message>
+        <source>Monitoring Type</source>
+        <translation>布控类型</translation>
+    </message>
+    <message>
+        <source>Alarm Threshold</source>
+        <translation>报警阈值</translation>
+    </message>
+    <message>
+        <source>Remarks</source>
+        <translation>备注</translation>
+    </message>
+    <message>
+        <source>%1 to %2 characters</source>
+        <translation>%1~%2 个字符</translation>
+    </message>
+    <message>
+        <source>Match Alarm</source>
+        <translation>匹配报警</translation>
+    </message>
+    <message>
+        <source>Not Match Alarm</source>
+        <translation>未匹配报警</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>全部</translation>
+    </message>
+    <message>
+        <source>Add Monitoring Task</source>
+        <translation>添加布控任务</translation>
+    </message>
+    <message>
+        <source>Modify Monitoring Task</source>
+        <translation>修改布控任务</translation>
+    </message>
+    <message>
+        <source>Please enter the task name.</source>
+        <translation>请输入任务名称。</translation>
+    </message>
+    <message>
+        <source>Please select at least one face library.</source>
+        <translation>请至少选择一个人脸库。</translation>
+    </message>
+</context>
+<context>
+    <name>FaceConfigForm</name>
+    <message>
+        <source>Video Channel</source>
+        <translation>视频通道</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Copy To</source>
+        <translation>复制到</translation>
+    </message>
+    <message>
+        <source>Total 0</source>
+        <translation>共 0 条</translation>
+    </message>
+    <message>
+        <source>Per Page</source>
+        <translation>每页</translation>
+    </message>
+    <message>
+        <source>Task Name</source>
+        <translation>任务名称</translation>
+    </message>
+    <message>
+        <source>Start time</source>
+        <translation>开始时间</translation>
+    </message>
+    <message>
+        <source>End time</source>
+        <translation>结束时间</translation>
+    </message>
+    <message>
+        <source>Alarm Threshold</source>
+        <translation>报警阈值</translation>
+    </message>
+    <message>
+        <source>Remarks</source>
+        <translation>备注</translation>
+    </message>
+    <message>
+        <source>Face Library</source>
+        <translation>人脸库</translation>
+    </message>
+    <message>
+        <source>Monitoring Type</source>
+        <translation>布控类型</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>操作</translation>
+    </message>
+    <message>
+        <source>Match Alarm</source>
+        <translation>匹配报警</translation>
+    </message>
+    <message>
+        <source>Not Match Alarm</source>
+        <translation>未匹配报警</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>全部</translation>
+    </message>
+    <message>
+        <source>In Use</source>
+        <translation>使用中</translation>
+    </message>
+    <message>
+        <source>Not In Use</source>
+        <translation>未使用</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>禁用</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>启用</translation>
+    </message>
+    <message>
+        <source>Please select at least one monitoring task.</source>
+        <translation>请至少选择一个布控任务。</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete it?</source>
+        <translation>确定要删除吗？</translation>
+    </message>
+    <message>
+        <source>Do you want to delete it?</source>
+        <translation>确定要删除吗？</translation>
+    </message>
+    <message>
+        <source>Task Name %1</source>
+        <translation>任务名称%1</translation>
+    </message>
+    <message>
+        <source>%1 - %2 Total %3</source>
+        <translation>%1 - %2 共 %3 条</translation>
+    </message>
+    <message>
+        <source>Monitoring Task</source>
+        <translation>布控任务</translation>
+    </message>
+</context>
+<context>
+    <name>FaceConfigInfo</name>
+    <message>
+        <source>Remarks</source>
+        <translation>备注</translation>
+    </message>
+    <message>
+        <source>%1 to %2 characters</source>
+        <translation>%1~%2 个字符</translation>
+    </message>
+    <message>
+        <source>Please select at least one face library or one face.</source>
+        <translation>请至少选择一个人脸库或一张人脸。</translation>
+    </message>
+</context>
+<context>
+    <name>FaceConfigModify</name>
+    <message>
+        <source>Remarks</source>
+        <translation>备注</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Edit Monitoring Task</source>
+        <translation>编辑布控任务</translation>
+    </message>
+    <message>
+        <source>Please select at least one face library or one face.</source>
+        <translation>请至少选择一个人脸库或一张人脸。</translation>
+    </message>
+</context>
+<context>
+    <name>FaceConfigResult</name>
+    <message>
+        <source>Message</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>Failure Records</source>
+        <translation>失败记录</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>重试</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>成功</translation>
+    </message>
+    <message>
+        <source>Operation succeeded.</source>
+        <translation>操作成功。</translation>
+    </message>
+    <message>
+        <source>Operations to the following devices failed.</source>
+        <translation>以下设备操作失败。</translation>
+    </message>
+</context>
+<context>
+    <name>FaceConfigSelFace</name>
+    <message>
+        <source>Select Face</source>
+        <translation>选择人脸</translation>
+    </message>
+    <message>
+        <source>Note: Up to 32 faces are allowed.</source>
+        <translation>注：最多允许32张人脸。</translation>
+    </message>
+</context>
+<context>
     <name>FaceConfigSelLib</name>
     <message>
         <source>Face Library</source>
@@ -4724,6 +6976,202 @@
     <message>
         <source>Root Library(%1)</source>
         <translation>根库(%1)</translation>
+    </message>
+</context>
+<context>
+    <name>FaceCustomProperty</name>
+    <message>
+        <source>Edit</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>启用</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>禁用</translation>
+    </message>
+</context>
+<context>
+    <name>FaceCustomPropertyDlg</name>
+    <message>
+        <source>Custom Attribute</source>
+        <translation>自定义属性</translation>
+    </message>
+    <message>
+        <source>Attribute Name</source>
+        <translation>属性名称</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Please enter a name.</source>
+        <translation>请输入名称。</translation>
+    </message>
+</context>
+<context>
+    <name>FaceForm</name>
+    <message>
+        <source>Attribute1</source>
+        <translation>属性1</translation>
+    </message>
+    <message>
+        <source>Attribute2</source>
+        <translation>属性2</translation>
+    </message>
+    <message>
+        <source>Attribute3</source>
+        <translation>属性3</translation>
+    </message>
+    <message>
+        <source>Attribute4</source>
+        <translation>属性4</translation>
+    </message>
+    <message>
+        <source>Attribute5</source>
+        <translation>属性5</translation>
+    </message>
+    <message>
+        <source>Realtime Monitoring</source>
+        <translation>实时监控</translation>
+    </message>
+    <message>
+        <source>Face Library Management</source>
+        <translation>人脸库管理</translation>
+    </message>
+    <message>
+        <source>Monitoring Task</source>
+        <translation>布控任务</translation>
+    </message>
+    <message>
+        <source>Alarm Records</source>
+        <translation>报警记录</translation>
+    </message>
+    <message>
+        <source>Pass-Thru Records</source>
+        <translation>通行记录</translation>
+    </message>
+</context>
+<context>
+    <name>FaceImportDlg</name>
+    <message>
+        <source>Import Data</source>
+        <translation>导入数据</translation>
+    </message>
+    <message>
+        <source>Note: Make sure the size of each photo is between 10KB and 500KB, and the file to import complies with the template.</source>
+        <translation>注：请确保每张照片大小在10KB~500KB之间，且导入的文件符合模板要求。</translation>
+    </message>
+    <message>
+        <source>Generate Template</source>
+        <translation>生成模板</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>浏览...</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>导入</translation>
+    </message>
+    <message>
+        <source>File Path</source>
+        <translation>文件路径</translation>
+    </message>
+    <message>
+        <source>Importing data</source>
+        <translation>正在导入数据</translation>
+    </message>
+    <message>
+        <source>Failed Items</source>
+        <translation>失败项</translation>
+    </message>
+    <message>
+        <source>Edit Failure Records</source>
+        <translation>编辑失败记录</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>编号</translation>
+    </message>
+    <message>
+        <source>Gender</source>
+        <translation>性别</translation>
+    </message>
+    <message>
+        <source>Date of Birth</source>
+        <translation>出生日期</translation>
+    </message>
+    <message>
+        <source>Native Place</source>
+        <translation>籍贯</translation>
+    </message>
+    <message>
+        <source>ID Type</source>
+        <translation>证件类型</translation>
+    </message>
+    <message>
+        <source>ID No.</source>
+        <translation>证件号</translation>
+    </message>
+    <message>
+        <source>IC Card No.</source>
+        <translation>IC 卡号</translation>
+    </message>
+    <message>
+        <source>Remarks</source>
+        <translation>备注</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>设备</translation>
+    </message>
+    <message>
+        <source>library</source>
+        <translation>库</translation>
+    </message>
+    <message>
+        <source>Error Info</source>
+        <translation>错误信息</translation>
+    </message>
+    <message>
+        <source>Select File</source>
+        <translation>选择文件</translation>
+    </message>
+    <message>
+        <source>Import File(*.csv)</source>
+        <translation>导入文件(*.csv)</translation>
+    </message>
+    <message>
+        <source>Import File(*.xlsx)</source>
+        <translation>导入文件(*.xlsx)</translation>
+    </message>
+    <message>
+        <source>Please select the file to import.</source>
+        <translation>请选择要导入的文件。</translation>
+    </message>
+    <message>
+        <source>Not Found</source>
+        <translation>未找到</translation>
+    </message>
+    <message>
+        <source>Closing the page will stop data import. Continue?</source>
+        <translation>关闭页面将停止数据导入，是否继续？</translation>
     </message>
 </context>
 <context>
@@ -4755,6 +7203,233 @@
     <message>
         <source>Please enter a name.</source>
         <translation>请输入名称。</translation>
+    </message>
+</context>
+<context>
+    <name>FaceLibForm</name>
+    <message>
+        <source>Face Library</source>
+        <translation>人脸库</translation>
+    </message>
+    <message>
+        <source>Custom Attribute</source>
+        <translation>自定义属性</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>全部</translation>
+    </message>
+    <message>
+        <source>Male</source>
+        <translation>男</translation>
+    </message>
+    <message>
+        <source>Female</source>
+        <translation>女</translation>
+    </message>
+    <message>
+        <source> Search</source>
+        <translation> 查询</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>重置</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>ID No.</source>
+        <translation>证件号</translation>
+    </message>
+    <message>
+        <source>Gender</source>
+        <translation>性别</translation>
+    </message>
+    <message>
+        <source>Note:</source>
+        <translation>注：</translation>
+    </message>
+    <message>
+        <source>You need to enable face detection for face library operations.</source>
+        <translation>人脸库操作需要先启用人脸检测。</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>开启</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>全选</translation>
+    </message>
+    <message>
+        <source>Batch Add</source>
+        <translation>批量添加</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>导入</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>导出</translation>
+    </message>
+    <message>
+        <source>Generate Template</source>
+        <translation>生成模板</translation>
+    </message>
+    <message>
+        <source>Assign</source>
+        <translation>分配</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>移除</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>图片</translation>
+    </message>
+    <message>
+        <source>List</source>
+        <translation>列表</translation>
+    </message>
+    <message>
+        <source>Unidentified</source>
+        <translation>未知</translation>
+    </message>
+    <message>
+        <source>ID Card</source>
+        <translation>身份证</translation>
+    </message>
+    <message>
+        <source>IC Card</source>
+        <translation>IC 卡</translation>
+    </message>
+    <message>
+        <source>Passport</source>
+        <translation>护照</translation>
+    </message>
+    <message>
+        <source>Driver&apos;s License</source>
+        <translation>驾驶证</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>其他</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>Gender (Unidentified  Male  Female)</source>
+        <translation>性别(未知  男  女)</translation>
+    </message>
+    <message>
+        <source>Person ID</source>
+        <translation>人员编号</translation>
+    </message>
+    <message>
+        <source>Date of Birth</source>
+        <translation>出生日期</translation>
+    </message>
+    <message>
+        <source>Nationality</source>
+        <translation>国籍</translation>
+    </message>
+    <message>
+        <source>Province</source>
+        <translation>省份</translation>
+    </message>
+    <message>
+        <source>City</source>
+        <translation>城市</translation>
+    </message>
+    <message>
+        <source>ID Type (ID Card  Passport  Driver&apos;s License  Other)</source>
+        <translation>证件类型(身份证  护照  驾驶证  其他)</translation>
+    </message>
+    <message>
+        <source>Remarks</source>
+        <translation>备注</translation>
+    </message>
+    <message>
+        <source>Image Path</source>
+        <translation>图片路径</translation>
+    </message>
+    <message>
+        <source>Template</source>
+        <translation>模板</translation>
+    </message>
+    <message>
+        <source>Template File(*.csv)</source>
+        <translation>模板文件(*.csv)</translation>
+    </message>
+    <message>
+        <source>Template File(*.xlsx)</source>
+        <translation>模板文件(*.xlsx)</translation>
+    </message>
+    <message>
+        <source>Failed to open file.</source>
+        <translation>打开文件失败。</translation>
+    </message>
+    <message>
+        <source>Template generated successfully.</source>
+        <translation>模板生成成功。</translation>
+    </message>
+    <message>
+        <source>Export Face Info</source>
+        <translation>导出人脸信息</translation>
+    </message>
+    <message>
+        <source>Face Info</source>
+        <translation>人脸信息</translation>
+    </message>
+    <message>
+        <source>Face Info(*.csv)</source>
+        <translation>人脸信息(*.csv)</translation>
+    </message>
+    <message>
+        <source>Face Info(*.xlsx)</source>
+        <translation>人脸信息(*.xlsx)</translation>
+    </message>
+    <message>
+        <source>The selected face(s) are not added to the monitoring list. Do you want to cancel the selection and continue the current operation?</source>
+        <translation>所选人脸未添加到布控列表，是否取消选择并继续当前操作？</translation>
+    </message>
+    <message>
+        <source>No matches found.</source>
+        <translation>未找到匹配项。</translation>
+    </message>
+    <message>
+        <source>This face library is in use for monitoring and cannot be edited.</source>
+        <translation>该人脸库正在布控中，无法编辑。</translation>
+    </message>
+    <message>
+        <source>Please select at least one item.</source>
+        <translation>请至少选择一项。</translation>
+    </message>
+    <message>
+        <source>Do you want to delete it?</source>
+        <translation>确定要删除吗？</translation>
+    </message>
+    <message>
+        <source>The face is in use for monitoring and cannot be deleted.</source>
+        <translation>该人脸正在布控中，无法删除。</translation>
+    </message>
+    <message>
+        <source>This face library is in use for monitoring and you cannot remove face(s) from it.</source>
+        <translation>该人脸库正在布控中，无法从中移除人脸。</translation>
+    </message>
+    <message>
+        <source>Do you want to remove face(s) from the library?</source>
+        <translation>确定要从库中移除人脸吗？</translation>
     </message>
 </context>
 <context>
@@ -4809,6 +7484,600 @@
     </message>
 </context>
 <context>
+    <name>FaceLibListDlg</name>
+    <message>
+        <source>Select Face Library</source>
+        <translation>选择人脸库</translation>
+    </message>
+    <message>
+        <source>Face Library</source>
+        <translation>人脸库</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Please select at least one face library.</source>
+        <translation>请至少选择一个人脸库。</translation>
+    </message>
+</context>
+<context>
+    <name>FaceLibMemberDlg</name>
+    <message>
+        <source>Library</source>
+        <translation>库</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Date of Birth</source>
+        <translation>出生日期</translation>
+    </message>
+    <message>
+        <source>Unidentified</source>
+        <translation>未知</translation>
+    </message>
+    <message>
+        <source>Male</source>
+        <translation>男</translation>
+    </message>
+    <message>
+        <source>Female</source>
+        <translation>女</translation>
+    </message>
+    <message>
+        <source>Gender</source>
+        <translation>性别</translation>
+    </message>
+    <message>
+        <source>Nationality</source>
+        <translation>国籍</translation>
+    </message>
+    <message>
+        <source>ID Type</source>
+        <translation>证件类型</translation>
+    </message>
+    <message>
+        <source>Province</source>
+        <translation>省份</translation>
+    </message>
+    <message>
+        <source>ID No.</source>
+        <translation>证件号</translation>
+    </message>
+    <message>
+        <source>City</source>
+        <translation>城市</translation>
+    </message>
+    <message>
+        <source>Note: This face is in use for monitoring and cannot be edited.</source>
+        <translation>注：该人脸正在布控中，无法编辑。</translation>
+    </message>
+    <message>
+        <source>Note: To continue editing, click Next.</source>
+        <translation>注：如需继续编辑，请单击“下一条”。</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>下一条</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation>完成</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>ID Card</source>
+        <translation>身份证</translation>
+    </message>
+    <message>
+        <source>Passport</source>
+        <translation>护照</translation>
+    </message>
+    <message>
+        <source>Driver&apos;s License</source>
+        <translation>驾驶证</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>其他</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Select Image</source>
+        <translation>选择图片</translation>
+    </message>
+    <message>
+        <source>Images (*.jpg)</source>
+        <translation>图片 (*.jpg)</translation>
+    </message>
+    <message>
+        <source>Please enter a name.</source>
+        <translation>请输入名称。</translation>
+    </message>
+    <message>
+        <source>Please enter an ID number.</source>
+        <translation>请输入证件号。</translation>
+    </message>
+</context>
+<context>
+    <name>FaceLibMemeberModel</name>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Gender</source>
+        <translation>性别</translation>
+    </message>
+    <message>
+        <source>Date of Birth</source>
+        <translation>出生日期</translation>
+    </message>
+    <message>
+        <source>Nationality</source>
+        <translation>国籍</translation>
+    </message>
+    <message>
+        <source>Province</source>
+        <translation>省份</translation>
+    </message>
+    <message>
+        <source>City</source>
+        <translation>城市</translation>
+    </message>
+    <message>
+        <source>ID Type</source>
+        <translation>证件类型</translation>
+    </message>
+    <message>
+        <source>ID No.</source>
+        <translation>证件号</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>操作</translation>
+    </message>
+    <message>
+        <source>In Use</source>
+        <translation>布控中</translation>
+    </message>
+    <message>
+        <source>Not In Use</source>
+        <translation>未布控</translation>
+    </message>
+</context>
+<context>
+    <name>FaceLiveDetail</name>
+    <message>
+        <source>View Details</source>
+        <translation>查看详情</translation>
+    </message>
+    <message>
+        <source>Snapshot</source>
+        <translation>抓图</translation>
+    </message>
+    <message>
+        <source>Add To Face Lib</source>
+        <translation>添加到人脸库</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>上一条</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>下一条</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Snap Info</source>
+        <translation>抓图信息</translation>
+    </message>
+    <message>
+        <source>Match Info</source>
+        <translation>匹配信息</translation>
+    </message>
+    <message>
+        <source>Not Match Info</source>
+        <translation>未匹配信息</translation>
+    </message>
+</context>
+<context>
+    <name>FaceLiveForm</name>
+    <message>
+        <source>Video Channel</source>
+        <translation>视频通道</translation>
+    </message>
+    <message>
+        <source>The counting statistics are based on the live view snapshot data in this page. The statistics are cleared at 0:00 every day.</source>
+        <translation>计数统计基于本页面的实况抓图数据，每天0:00清零。</translation>
+    </message>
+    <message>
+        <source>Total:</source>
+        <translation>总数：</translation>
+    </message>
+    <message>
+        <source>No Mask:</source>
+        <translation>未戴口罩：</translation>
+    </message>
+    <message>
+        <source>Abnormal Temperature:</source>
+        <translation>温度异常：</translation>
+    </message>
+    <message>
+        <source>Clear Statistics</source>
+        <translation>清除统计</translation>
+    </message>
+    <message>
+        <source>1-Window</source>
+        <translation>1窗口</translation>
+    </message>
+    <message>
+        <source>4-Window</source>
+        <translation>4窗口</translation>
+    </message>
+    <message>
+        <source>Close All Windows</source>
+        <translation>关闭所有窗口</translation>
+    </message>
+    <message>
+        <source>Epidemic Control Config</source>
+        <translation>防疫配置</translation>
+    </message>
+    <message>
+        <source>Attribute Config</source>
+        <translation>属性配置</translation>
+    </message>
+    <message>
+        <source>Snapshots</source>
+        <translation>抓图</translation>
+    </message>
+    <message>
+        <source>More &gt;</source>
+        <translation>更多 &gt;</translation>
+    </message>
+    <message>
+        <source>Comparison Record</source>
+        <translation>比对记录</translation>
+    </message>
+    <message>
+        <source>Mask&amp;Temperature Records</source>
+        <translation>口罩和温度记录</translation>
+    </message>
+    <message>
+        <source>Match Alarm</source>
+        <translation>匹配报警</translation>
+    </message>
+    <message>
+        <source>Not Match Alarm</source>
+        <translation>未匹配报警</translation>
+    </message>
+    <message>
+        <source>All Cameras</source>
+        <translation>全部摄像机</translation>
+    </message>
+    <message>
+        <source>Live Cameras</source>
+        <translation>实况摄像机</translation>
+    </message>
+    <message>
+        <source>Mask</source>
+        <translation>口罩</translation>
+    </message>
+    <message>
+        <source>No Mask</source>
+        <translation>未戴口罩</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>未知</translation>
+    </message>
+    <message>
+        <source>Temperature: %1%2</source>
+        <translation>温度：%1%2</translation>
+    </message>
+    <message>
+        <source>Alarm Time: %1</source>
+        <translation>报警时间：%1</translation>
+    </message>
+    <message>
+        <source>Alarm Source: %1</source>
+        <translation>报警源：%1</translation>
+    </message>
+    <message>
+        <source>Mask Type: %1</source>
+        <translation>口罩类型：%1</translation>
+    </message>
+</context>
+<context>
+    <name>FaceMonitorList</name>
+    <message>
+        <source>Selected</source>
+        <translation>已选</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+</context>
+<context>
+    <name>FaceRecordDetail</name>
+    <message>
+        <source>Details</source>
+        <translation>详情</translation>
+    </message>
+    <message>
+        <source>Name       </source>
+        <translation>名称       </translation>
+    </message>
+    <message>
+        <source>Gender</source>
+        <translation>性别</translation>
+    </message>
+    <message>
+        <source>Date of Birth</source>
+        <translation>出生日期</translation>
+    </message>
+    <message>
+        <source>Native Place</source>
+        <translation>籍贯</translation>
+    </message>
+    <message>
+        <source>ID No.</source>
+        <translation>证件号</translation>
+    </message>
+    <message>
+        <source>Match</source>
+        <translation>匹配度</translation>
+    </message>
+    <message>
+        <source>Snapshot Details</source>
+        <translation>抓图详情</translation>
+    </message>
+    <message>
+        <source>Alarm Source</source>
+        <translation>报警源</translation>
+    </message>
+    <message>
+        <source>Snapshot Time</source>
+        <translation>抓图时间</translation>
+    </message>
+    <message>
+        <source>Mask</source>
+        <translation>口罩</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>温度</translation>
+    </message>
+</context>
+<context>
+    <name>FaceRecordExportThread</name>
+    <message>
+        <source>Failed to open file.</source>
+        <translation>打开文件失败。</translation>
+    </message>
+    <message>
+        <source>Failed to create the folder %1.</source>
+        <translation>创建文件夹 %1 失败。</translation>
+    </message>
+    <message>
+        <source>Failed to write the file %1.</source>
+        <translation>写文件 %1 失败。</translation>
+    </message>
+</context>
+<context>
+    <name>FaceRecordForm</name>
+    <message>
+        <source>Monitoring Type</source>
+        <translation>布控类型</translation>
+    </message>
+    <message>
+        <source>Match Alarm</source>
+        <translation>匹配报警</translation>
+    </message>
+    <message>
+        <source>Not Match Alarm</source>
+        <translation>未匹配报警</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>ID No.</source>
+        <translation>证件号</translation>
+    </message>
+    <message>
+        <source>Match</source>
+        <translation>匹配度</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>隐藏</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>显示</translation>
+    </message>
+    <message>
+        <source>Alarm Records</source>
+        <translation>报警记录</translation>
+    </message>
+</context>
+<context>
+    <name>FaceRecordPassing</name>
+    <message>
+        <source>Alarm Source</source>
+        <translation>报警源</translation>
+    </message>
+    <message>
+        <source>Pass-Thru Records</source>
+        <translation>通行记录</translation>
+    </message>
+</context>
+<context>
+    <name>FaceRecordPassingDetial</name>
+    <message>
+        <source>Details</source>
+        <translation>详情</translation>
+    </message>
+    <message>
+        <source>Alarm Source</source>
+        <translation>报警源</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>时间</translation>
+    </message>
+    <message>
+        <source>Mask</source>
+        <translation>口罩</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>温度</translation>
+    </message>
+</context>
+<context>
+    <name>FaceRecordSearch</name>
+    <message>
+        <source>Channel</source>
+        <translation>通道</translation>
+    </message>
+    <message>
+        <source>Alarm Time</source>
+        <translation>报警时间</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>查询</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>重置</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>导出</translation>
+    </message>
+    <message>
+        <source>No matches found.</source>
+        <translation>未找到匹配项。</translation>
+    </message>
+    <message>
+        <source>Mask Status</source>
+        <translation>口罩状态</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>全部</translation>
+    </message>
+    <message>
+        <source>No mask</source>
+        <translation>未戴口罩</translation>
+    </message>
+    <message>
+        <source>Mask</source>
+        <translation>口罩</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>未知</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>温度</translation>
+    </message>
+    <message>
+        <source>The start time should be earlier than the end time.</source>
+        <translation>开始时间应早于结束时间。</translation>
+    </message>
+    <message>
+        <source>The temperature range is invalid.</source>
+        <translation>温度范围无效。</translation>
+    </message>
+    <message>
+        <source>Please search first.</source>
+        <translation>请先查询。</translation>
+    </message>
+    <message>
+        <source>Export finished.</source>
+        <translation>导出完成。</translation>
+    </message>
+    <message>
+        <source>Export stopped. The file holds the records written so far.</source>
+        <translation>导出已停止，文件中保留了已写入的记录。</translation>
+    </message>
+</context>
+<context>
+    <name>FaceSelMemberDlg</name>
+    <message>
+        <source>Select Face</source>
+        <translation>选择人脸</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Up to %1 faces are allowed.</source>
+        <translation>最多允许%1张人脸。</translation>
+    </message>
+    <message>
+        <source>The selected face(s) are not added to the monitoring list. Do you want to cancel the selection and continue the current operation?</source>
+        <translation>所选人脸未添加到布控列表，是否取消选择并继续当前操作？</translation>
+    </message>
+</context>
+<context>
+    <name>FaceShowPictrueWdt</name>
+    <message>
+        <source>&lt;Name&gt;</source>
+        <translation>&lt;名称&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;No.&gt;</source>
+        <translation>&lt;编号&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;ID No.&gt;</source>
+        <translation>&lt;证件号&gt;</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+</context>
+<context>
     <name>FaceSnapInfoWdt</name>
     <message>
         <source>℃</source>
@@ -4825,6 +8094,37 @@
     <message>
         <source>Lib</source>
         <translation>库</translation>
+    </message>
+</context>
+<context>
+    <name>FaceWipeInDlg</name>
+    <message>
+        <source>Assign</source>
+        <translation>分配</translation>
+    </message>
+    <message>
+        <source>Select Library</source>
+        <translation>选择库</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Please select at least one item.</source>
+        <translation>请至少选择一项。</translation>
+    </message>
+    <message>
+        <source>%1 is already in use for monitoring, and the assign operation will be synced to the library on the monitoring device and affect the related monitoring task(s). Continue?</source>
+        <translation>%1 已在布控中，分配操作将同步到布控设备上的库，并影响相关布控任务。是否继续？</translation>
+    </message>
+    <message>
+        <source>%1 are already in use for monitoring, and the assign operation will be synced to the libraries on the monitoring device(s) and affect the related monitoring task(s). Continue?</source>
+        <translation>%1 已在布控中，分配操作将同步到布控设备上的库，并影响相关布控任务。是否继续？</translation>
     </message>
 </context>
 <context>
@@ -5171,14 +8471,6 @@
         <source>Devices are being added. Please wait.</source>
         <translation>正在添加设备，请稍候。</translation>
     </message>
-    <message>
-        <source>%1: %2</source>
-        <translation>%1: %2</translation>
-    </message>
-    <message>
-        <source>Failed to add the device.</source>
-        <translation>添加设备失败。</translation>
-    </message>
 </context>
 <context>
     <name>HistoryPanel</name>
@@ -5189,6 +8481,25 @@
     <message>
         <source>History</source>
         <translation>历史记录</translation>
+    </message>
+</context>
+<context>
+    <name>ImageAddWdt</name>
+    <message>
+        <source>Select Image</source>
+        <translation>选择图片</translation>
+    </message>
+    <message>
+        <source>Images (*.jpg)</source>
+        <translation>图片 (*.jpg)</translation>
+    </message>
+    <message>
+        <source>Oversize file. Please use image under 512 K.</source>
+        <translation>文件过大，请使用小于512 K的图片。</translation>
+    </message>
+    <message>
+        <source>Failed to load the image.</source>
+        <translation>加载图片失败。</translation>
     </message>
 </context>
 <context>
@@ -5220,6 +8531,348 @@
     <message>
         <source>Close</source>
         <translation>关闭</translation>
+    </message>
+</context>
+<context>
+    <name>ImportAccessBackground</name>
+    <message>
+        <source>Failure Records(Access Control)</source>
+        <translation>失败记录(门禁)</translation>
+    </message>
+    <message>
+        <source>Please select a valid file.</source>
+        <translation>请选择有效的文件。</translation>
+    </message>
+    <message>
+        <source>Empty file.</source>
+        <translation>文件为空。</translation>
+    </message>
+    <message>
+        <source>The imported file is invalid. Please download the template and try again.</source>
+        <translation>导入的文件无效，请下载模板后重试。</translation>
+    </message>
+    <message>
+        <source>Error Info</source>
+        <translation>错误信息</translation>
+    </message>
+</context>
+<context>
+    <name>ImportBackground</name>
+    <message>
+        <source>Import finished.</source>
+        <translation>导入完成。</translation>
+    </message>
+</context>
+<context>
+    <name>ImportFaceBackground</name>
+    <message>
+        <source>Failure Records</source>
+        <translation>失败记录</translation>
+    </message>
+    <message>
+        <source>Please select a valid file.</source>
+        <translation>请选择有效的文件。</translation>
+    </message>
+    <message>
+        <source>Empty file.</source>
+        <translation>文件为空。</translation>
+    </message>
+    <message>
+        <source>Error Info</source>
+        <translation>错误信息</translation>
+    </message>
+    <message>
+        <source>The imported file is invalid. Please download the template and try again.</source>
+        <translation>导入的文件无效，请下载模板后重试。</translation>
+    </message>
+</context>
+<context>
+    <name>InoutRecordExportThread</name>
+    <message>
+        <source>Door</source>
+        <translation>门</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>方向</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>类型</translation>
+    </message>
+    <message>
+        <source>Entry/Exit Time</source>
+        <translation>出入时间</translation>
+    </message>
+    <message>
+        <source>Phone No.</source>
+        <translation>电话号码</translation>
+    </message>
+    <message>
+        <source>Department</source>
+        <translation>部门</translation>
+    </message>
+    <message>
+        <source>Captured Photo</source>
+        <translation>抓拍照片</translation>
+    </message>
+    <message>
+        <source>Registered Photo</source>
+        <translation>注册照片</translation>
+    </message>
+</context>
+<context>
+    <name>IntercomForm</name>
+    <message>
+        <source>Audio Channel</source>
+        <translation>音频通道</translation>
+    </message>
+    <message>
+        <source>Channel: %1</source>
+        <translation>通道：%1</translation>
+    </message>
+    <message>
+        <source>Two-way audio in use</source>
+        <translation>语音对讲使用中</translation>
+    </message>
+    <message>
+        <source>Please select an audio channel.</source>
+        <translation>请选择一个音频通道。</translation>
+    </message>
+</context>
+<context>
+    <name>IntercomPlayCtrl</name>
+    <message>
+        <source>Stop Two-way Audio</source>
+        <translation>停止语音对讲</translation>
+    </message>
+    <message>
+        <source>Start Two-way Audio</source>
+        <translation>开始语音对讲</translation>
+    </message>
+    <message>
+        <source>Stop Voice Broadcast</source>
+        <translation>停止语音广播</translation>
+    </message>
+    <message>
+        <source>Start Voice Broadcast</source>
+        <translation>开始语音广播</translation>
+    </message>
+    <message>
+        <source>Turn MIC On</source>
+        <translation>开启麦克风</translation>
+    </message>
+    <message>
+        <source>Turn MIC Off</source>
+        <translation>关闭麦克风</translation>
+    </message>
+    <message>
+        <source>Turn Audio On</source>
+        <translation>开启声音</translation>
+    </message>
+    <message>
+        <source>Turn Audio Off</source>
+        <translation>关闭声音</translation>
+    </message>
+</context>
+<context>
+    <name>KeyboardCamModifyDlg</name>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Please enter a keyboard number.</source>
+        <translation>请输入键盘编号。</translation>
+    </message>
+</context>
+<context>
+    <name>KeyboardCameraCfg</name>
+    <message>
+        <source>Are you sure you want to delete it?</source>
+        <translation>确定要删除吗？</translation>
+    </message>
+</context>
+<context>
+    <name>KeyboardInfoModelEx</name>
+    <message>
+        <source>Keyboard No.</source>
+        <translation>键盘编号</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Stream Type</source>
+        <translation>码流类型</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>操作</translation>
+    </message>
+    <message>
+        <source>Video Wall</source>
+        <translation>电视墙</translation>
+    </message>
+    <message>
+        <source>Sequence Resouce</source>
+        <translation>轮巡资源</translation>
+    </message>
+</context>
+<context>
+    <name>KeyboardLists</name>
+    <message>
+        <source>Main Stream</source>
+        <translation>主码流</translation>
+    </message>
+    <message>
+        <source>Sub Stream</source>
+        <translation>子码流</translation>
+    </message>
+    <message>
+        <source>Third Stream</source>
+        <translation>第三码流</translation>
+    </message>
+</context>
+<context>
+    <name>KeyboardNumberCfg</name>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+</context>
+<context>
+    <name>KeyboardNumberDlg</name>
+    <message>
+        <source>Edit Item</source>
+        <translation>编辑项</translation>
+    </message>
+    <message>
+        <source>Keyboard No.</source>
+        <translation>键盘编号</translation>
+    </message>
+    <message>
+        <source>Stream Type</source>
+        <translation>码流类型</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>KeyboardPickDlg</name>
+    <message>
+        <source>Add Item</source>
+        <translation>添加项</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>KeyboardSeqResCfg</name>
+    <message>
+        <source>Do you want to delete it?</source>
+        <translation>确定要删除吗？</translation>
+    </message>
+</context>
+<context>
+    <name>KeyboardSeqResModDlg</name>
+    <message>
+        <source>Sequence Resource</source>
+        <translation>轮巡资源</translation>
+    </message>
+    <message>
+        <source>Please input a keyboard number.</source>
+        <translation>请输入键盘编号。</translation>
+    </message>
+</context>
+<context>
+    <name>KeyboardWallCfg</name>
+    <message>
+        <source>Are you sure you want to delete it?</source>
+        <translation>确定要删除吗？</translation>
+    </message>
+</context>
+<context>
+    <name>KeyboardWallModDlg</name>
+    <message>
+        <source>Video Wall</source>
+        <translation>电视墙</translation>
+    </message>
+    <message>
+        <source>Please input a keyboard number.</source>
+        <translation>请输入键盘编号。</translation>
+    </message>
+</context>
+<context>
+    <name>KeyboardWidget</name>
+    <message>
+        <source>Camera</source>
+        <translation>摄像机</translation>
+    </message>
+    <message>
+        <source>Video Wall</source>
+        <translation>电视墙</translation>
+    </message>
+    <message>
+        <source>Sequence Resource</source>
+        <translation>轮巡资源</translation>
+    </message>
+</context>
+<context>
+    <name>Keyboard_Device_Dlg</name>
+    <message>
+        <source>Select a camera.</source>
+        <translation>请选择一个摄像机。</translation>
+    </message>
+</context>
+<context>
+    <name>Keyboard_SeqRes_Dlg</name>
+    <message>
+        <source>Please select a sequence resource.</source>
+        <translation>请选择一个轮巡资源。</translation>
+    </message>
+</context>
+<context>
+    <name>Keyboard_Wall_Dlg</name>
+    <message>
+        <source>Please select a video wall.</source>
+        <translation>请选择一个电视墙。</translation>
+    </message>
+</context>
+<context>
+    <name>ListPageForm</name>
+    <message>
+        <source>Please select one item.</source>
+        <translation>请选择一项。</translation>
+    </message>
+    <message>
+        <source>Please select at least one item.</source>
+        <translation>请至少选择一项。</translation>
+    </message>
+    <message>
+        <source>Deleting the item(s) may affect existing services. Continue?</source>
+        <translation>删除该项可能会影响现有业务，是否继续？</translation>
     </message>
 </context>
 <context>
@@ -5520,6 +9173,29 @@
     </message>
 </context>
 <context>
+    <name>LogExportThread</name>
+    <message>
+        <source>Log Time</source>
+        <translation>日志时间</translation>
+    </message>
+    <message>
+        <source>Username</source>
+        <translation>用户名</translation>
+    </message>
+    <message>
+        <source>Log Description</source>
+        <translation>日志描述</translation>
+    </message>
+    <message>
+        <source>Failed to open file.</source>
+        <translation>打开文件失败。</translation>
+    </message>
+    <message>
+        <source>Failed to write the file %1.</source>
+        <translation>写文件 %1 失败。</translation>
+    </message>
+</context>
+<context>
     <name>LogForm</name>
     <message>
         <source>Login/Logout</source>
@@ -5626,24 +9302,24 @@
         <translation>请选择一条记录。</translation>
     </message>
     <message>
-        <source>Log Time</source>
-        <translation>日志时间</translation>
-    </message>
-    <message>
-        <source>Log Description</source>
-        <translation>日志描述</translation>
-    </message>
-    <message>
         <source>Export Log</source>
         <translation>导出日志</translation>
     </message>
     <message>
-        <source>Failed to open file.</source>
-        <translation>打开文件失败。</translation>
-    </message>
-    <message>
         <source>Logs exported successfully.</source>
         <translation>日志导出成功。</translation>
+    </message>
+    <message>
+        <source>Log File</source>
+        <translation>日志文件</translation>
+    </message>
+    <message>
+        <source>An export is still running.</source>
+        <translation>导出任务仍在进行中。</translation>
+    </message>
+    <message>
+        <source>Export stopped. No file was written.</source>
+        <translation>导出已停止，未写入任何文件。</translation>
     </message>
 </context>
 <context>
@@ -5971,10 +9647,1326 @@
     </message>
 </context>
 <context>
+    <name>MapDeviceAddEdit</name>
+    <message>
+        <source>Add Map Resource</source>
+        <translation>添加地图资源</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>视频</translation>
+    </message>
+    <message>
+        <source>Alarm Input</source>
+        <translation>报警输入</translation>
+    </message>
+    <message>
+        <source>Alarm Output</source>
+        <translation>报警输出</translation>
+    </message>
+    <message>
+        <source>Map Name</source>
+        <translation>地图名称</translation>
+    </message>
+    <message>
+        <source>Icon Color</source>
+        <translation>图标颜色</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>下一步</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>上一步</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Device Hot Spot</source>
+        <translation>设备热点</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Failed to load the image (insufficient memory).</source>
+        <translation>加载图片失败（内存不足）。</translation>
+    </message>
+</context>
+<context>
+    <name>MapForm</name>
+    <message>
+        <source>Map</source>
+        <translation>地图</translation>
+    </message>
+    <message>
+        <source>Edit Map</source>
+        <translation>编辑地图</translation>
+    </message>
+    <message>
+        <source>Picture Management</source>
+        <translation>图片管理</translation>
+    </message>
+    <message>
+        <source>Add Hot Zone</source>
+        <translation>添加热区</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>选择</translation>
+    </message>
+    <message>
+        <source>Close All</source>
+        <translation>全部关闭</translation>
+    </message>
+    <message>
+        <source>Clear Alarm</source>
+        <translation>清除报警</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>视频</translation>
+    </message>
+    <message>
+        <source>Alarm Input</source>
+        <translation>报警输入</translation>
+    </message>
+    <message>
+        <source>Door Access Control</source>
+        <translation>门禁</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>设备</translation>
+    </message>
+    <message>
+        <source>Alarm Output</source>
+        <translation>报警输出</translation>
+    </message>
+    <message>
+        <source>The channel is not added on any map.</source>
+        <translation>该通道未添加到任何地图。</translation>
+    </message>
+</context>
+<context>
+    <name>MapGraphicsItem</name>
+    <message>
+        <source>Color</source>
+        <translation>颜色</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Live View</source>
+        <translation>实况</translation>
+    </message>
+    <message>
+        <source>Playback</source>
+        <translation>回放</translation>
+    </message>
+    <message>
+        <source>Show Alarm Info</source>
+        <translation>显示报警信息</translation>
+    </message>
+    <message>
+        <source>Clear Alarm</source>
+        <translation>清除报警</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>清除</translation>
+    </message>
+    <message>
+        <source>Play To Video Wall</source>
+        <translation>上墙播放</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>未知</translation>
+    </message>
+    <message>
+        <source>Up to %1 channels of live video are allowed.</source>
+        <translation>最多允许%1个通道的实况。</translation>
+    </message>
+    <message>
+        <source>Trigger</source>
+        <translation>触发</translation>
+    </message>
+    <message>
+        <source>%1 is disconnected from the network.</source>
+        <translation>%1 已断开网络连接。</translation>
+    </message>
+</context>
+<context>
+    <name>MapPicAdd</name>
+    <message>
+        <source>Add Picture</source>
+        <translation>添加图片</translation>
+    </message>
+</context>
+<context>
+    <name>MapPicDlg</name>
+    <message>
+        <source>Picture Management</source>
+        <translation>图片管理</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Please select at least one picture.</source>
+        <translation>请至少选择一张图片。</translation>
+    </message>
+    <message>
+        <source>Deleting the picture will also remove all the related maps. Continue?</source>
+        <translation>删除图片将同时删除所有相关地图，是否继续？</translation>
+    </message>
+</context>
+<context>
+    <name>MapPicManage</name>
+    <message>
+        <source>Choose Map</source>
+        <translation>选择地图</translation>
+    </message>
+    <message>
+        <source>Oversize file. Please use image under 20 M.</source>
+        <translation>文件过大，请使用小于20 M的图片。</translation>
+    </message>
+    <message>
+        <source>Failed to add image(s) (image name exceeds 64 characters): %1.</source>
+        <translation>添加图片失败（图片名称超过64个字符）：%1。</translation>
+    </message>
+    <message>
+        <source>Failed to load the image: %1.</source>
+        <translation>加载图片失败：%1。</translation>
+    </message>
+</context>
+<context>
+    <name>MapPlaybackDlg</name>
+    <message>
+        <source>Playback</source>
+        <translation>回放</translation>
+    </message>
+</context>
+<context>
+    <name>MapPointEdit</name>
+    <message>
+        <source>Green</source>
+        <translation>绿色</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>白色</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>红色</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>黄色</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>蓝色</translation>
+    </message>
+    <message>
+        <source>Gray</source>
+        <translation>灰色</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>黑色</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Hot Spot Info</source>
+        <translation>热点信息</translation>
+    </message>
+    <message>
+        <source>Link Channel</source>
+        <translation>关联通道</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>颜色</translation>
+    </message>
+    <message>
+        <source>Please enter the hot spot name.</source>
+        <translation>请输入热点名称。</translation>
+    </message>
+</context>
+<context>
+    <name>MapRelation</name>
+    <message>
+        <source>Map Resources</source>
+        <translation>地图资源</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Locate</source>
+        <translation>定位</translation>
+    </message>
+    <message>
+        <source>Please select a map first.</source>
+        <translation>请先选择一个地图。</translation>
+    </message>
+    <message>
+        <source>Deleting the map will also remove all the items on it. Continue?</source>
+        <translation>删除地图将同时删除其上的所有项，是否继续？</translation>
+    </message>
+</context>
+<context>
+    <name>MapSelList</name>
+    <message>
+        <source>Play To Video Wall</source>
+        <translation>上墙播放</translation>
+    </message>
+    <message>
+        <source>Live View</source>
+        <translation>实况</translation>
+    </message>
+    <message>
+        <source>Playback</source>
+        <translation>回放</translation>
+    </message>
+</context>
+<context>
+    <name>MapSelectRect</name>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Select Operation</source>
+        <translation>选择操作</translation>
+    </message>
+    <message>
+        <source>Video Channel</source>
+        <translation>视频通道</translation>
+    </message>
+    <message>
+        <source>Alarm Input</source>
+        <translation>报警输入</translation>
+    </message>
+    <message>
+        <source>Alarm Output</source>
+        <translation>报警输出</translation>
+    </message>
+</context>
+<context>
+    <name>MapWidget</name>
+    <message>
+        <source>Reset</source>
+        <translation>重置</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>放大</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>缩小</translation>
+    </message>
+    <message>
+        <source>Add Map</source>
+        <translation>添加地图</translation>
+    </message>
+    <message>
+        <source>Failed to load the image: %1.</source>
+        <translation>加载图片失败：%1。</translation>
+    </message>
+    <message>
+        <source>Up to seven layers of maps are allowed.</source>
+        <translation>最多允许七层地图。</translation>
+    </message>
+    <message>
+        <source>Please select one hot zone or spot.</source>
+        <translation>请选择一个热区或热点。</translation>
+    </message>
+    <message>
+        <source>Please select at least one hot zone or spot.</source>
+        <translation>请至少选择一个热区或热点。</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete it?</source>
+        <translation>确定要删除吗？</translation>
+    </message>
+    <message>
+        <source>Alarm cleared successfully.</source>
+        <translation>清除报警成功。</translation>
+    </message>
+    <message>
+        <source>Please select the hot spot(s) where an alarm is being reported.</source>
+        <translation>请选择正在报警的热点。</translation>
+    </message>
+    <message>
+        <source>The channel is not added on any map.</source>
+        <translation>该通道未添加到任何地图。</translation>
+    </message>
+</context>
+<context>
+    <name>MapZoneEdit</name>
+    <message>
+        <source>Please enter the map name.</source>
+        <translation>请输入地图名称。</translation>
+    </message>
+    <message>
+        <source>Please select a picture.</source>
+        <translation>请选择一张图片。</translation>
+    </message>
+    <message>
+        <source>Add Map</source>
+        <translation>添加地图</translation>
+    </message>
+    <message>
+        <source>Map Name</source>
+        <translation>地图名称</translation>
+    </message>
+    <message>
+        <source>Icon Color</source>
+        <translation>图标颜色</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Failed to load the image: %1.</source>
+        <translation>加载图片失败：%1。</translation>
+    </message>
+</context>
+<context>
     <name>MenuWdt</name>
     <message>
         <source>MenuWdt</source>
         <translation>MenuWdt</translation>
+    </message>
+</context>
+<context>
+    <name>MixDectectionVehDetail</name>
+    <message>
+        <source>Details</source>
+        <translation>详情</translation>
+    </message>
+    <message>
+        <source>Vehicle Photo</source>
+        <translation>车辆照片</translation>
+    </message>
+    <message>
+        <source>Captured Info</source>
+        <translation>抓拍信息</translation>
+    </message>
+    <message>
+        <source>Snapshot Time</source>
+        <translation>抓图时间</translation>
+    </message>
+    <message>
+        <source>Camera Name</source>
+        <translation>摄像机名称</translation>
+    </message>
+    <message>
+        <source>Cause</source>
+        <translation>布控原因</translation>
+    </message>
+    <message>
+        <source>Plate No.</source>
+        <translation>车牌号</translation>
+    </message>
+    <message>
+        <source>Plate Color</source>
+        <translation>车牌颜色</translation>
+    </message>
+    <message>
+        <source>Plate Type</source>
+        <translation>车牌类型</translation>
+    </message>
+    <message>
+        <source>Vehicle Type</source>
+        <translation>车辆类型</translation>
+    </message>
+    <message>
+        <source>Vehicle Color</source>
+        <translation>车身颜色</translation>
+    </message>
+    <message>
+        <source>Vehicle Logo</source>
+        <translation>车标</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>速度</translation>
+    </message>
+    <message>
+        <source>Show Original Snapshot</source>
+        <translation>显示原始抓图</translation>
+    </message>
+    <message>
+        <source>Show Vehicle Photo</source>
+        <translation>显示车辆照片</translation>
+    </message>
+</context>
+<context>
+    <name>MixDetectLiveFormSnapDetail</name>
+    <message>
+        <source>Snapshot</source>
+        <translation>抓图</translation>
+    </message>
+    <message>
+        <source>Alarm Source</source>
+        <translation>报警源</translation>
+    </message>
+    <message>
+        <source>Snapshot Time</source>
+        <translation>抓图时间</translation>
+    </message>
+    <message>
+        <source>Motor Vehicle Info</source>
+        <translation>机动车信息</translation>
+    </message>
+    <message>
+        <source>Plate Color</source>
+        <translation>车牌颜色</translation>
+    </message>
+    <message>
+        <source>Plate Type</source>
+        <translation>车牌类型</translation>
+    </message>
+    <message>
+        <source>Vehicle Type</source>
+        <translation>车辆类型</translation>
+    </message>
+    <message>
+        <source>Vehicle Color</source>
+        <translation>车身颜色</translation>
+    </message>
+    <message>
+        <source>Vehicle Logo</source>
+        <translation>车标</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>方向</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>速度</translation>
+    </message>
+    <message>
+        <source>Non-Motor Vehicle Info</source>
+        <translation>非机动车信息</translation>
+    </message>
+    <message>
+        <source>Gender</source>
+        <translation>性别</translation>
+    </message>
+    <message>
+        <source>Age</source>
+        <translation>年龄</translation>
+    </message>
+    <message>
+        <source>Upper Garment</source>
+        <translation>上衣</translation>
+    </message>
+    <message>
+        <source>Non-Motor Vehicle Type</source>
+        <translation>非机动车类型</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>摄像机</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>时间</translation>
+    </message>
+    <message>
+        <source>Shoe Style</source>
+        <translation>鞋子款式</translation>
+    </message>
+    <message>
+        <source>Glasses Type</source>
+        <translation>眼镜类型</translation>
+    </message>
+    <message>
+        <source>Bag Style</source>
+        <translation>包款式</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>上一条</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>下一条</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>详情</translation>
+    </message>
+    <message>
+        <source>Person Info</source>
+        <translation>人员信息</translation>
+    </message>
+    <message>
+        <source>Lower Garment</source>
+        <translation>下装</translation>
+    </message>
+    <message>
+        <source>Hairstyle</source>
+        <translation>发型</translation>
+    </message>
+    <message>
+        <source>Face Info</source>
+        <translation>人脸信息</translation>
+    </message>
+</context>
+<context>
+    <name>MixDetectionFace</name>
+    <message>
+        <source>Gender</source>
+        <translation>性别</translation>
+    </message>
+    <message>
+        <source>Age</source>
+        <translation>年龄</translation>
+    </message>
+    <message>
+        <source>Glasses Type</source>
+        <translation>眼镜类型</translation>
+    </message>
+    <message>
+        <source>Upper Garment Style</source>
+        <translation>上衣款式</translation>
+    </message>
+    <message>
+        <source>Upper Garment Color</source>
+        <translation>上衣颜色</translation>
+    </message>
+    <message>
+        <source>Lower Garment Style</source>
+        <translation>下装款式</translation>
+    </message>
+    <message>
+        <source>Lower Garment Color</source>
+        <translation>下装颜色</translation>
+    </message>
+    <message>
+        <source>Shoe Style</source>
+        <translation>鞋子款式</translation>
+    </message>
+    <message>
+        <source>Hairstyle</source>
+        <translation>发型</translation>
+    </message>
+    <message>
+        <source>Bag Style</source>
+        <translation>包款式</translation>
+    </message>
+</context>
+<context>
+    <name>MixDetectionFaceWig</name>
+    <message>
+        <source>Alarm Time</source>
+        <translation>报警时间</translation>
+    </message>
+    <message>
+        <source>Camera Name</source>
+        <translation>摄像机名称</translation>
+    </message>
+    <message>
+        <source>Age</source>
+        <translation>年龄</translation>
+    </message>
+    <message>
+        <source>Gender</source>
+        <translation>性别</translation>
+    </message>
+</context>
+<context>
+    <name>MixDetectionForm</name>
+    <message>
+        <source>Realtime Monitoring</source>
+        <translation>实时监控</translation>
+    </message>
+    <message>
+        <source>Detection Records</source>
+        <translation>检测记录</translation>
+    </message>
+    <message>
+        <source>Child</source>
+        <translation>儿童</translation>
+    </message>
+    <message>
+        <source>Teenager</source>
+        <translation>少年</translation>
+    </message>
+    <message>
+        <source>Youth</source>
+        <translation>青年</translation>
+    </message>
+    <message>
+        <source>Middle Age</source>
+        <translation>中年</translation>
+    </message>
+    <message>
+        <source>Senior</source>
+        <translation>老年</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>否</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>Common Glasses</source>
+        <translation>普通眼镜</translation>
+    </message>
+    <message>
+        <source>Sunglasses</source>
+        <translation>太阳镜</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>其他</translation>
+    </message>
+    <message>
+        <source>Short Sleeve</source>
+        <translation>短袖</translation>
+    </message>
+    <message>
+        <source>Long Sleeve</source>
+        <translation>长袖</translation>
+    </message>
+    <message>
+        <source>Shorts</source>
+        <translation>短裤</translation>
+    </message>
+    <message>
+        <source>Trousers</source>
+        <translation>长裤</translation>
+    </message>
+    <message>
+        <source>Front</source>
+        <translation>正面</translation>
+    </message>
+    <message>
+        <source>Side</source>
+        <translation>侧面</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>背面</translation>
+    </message>
+    <message>
+        <source>Boots</source>
+        <translation>靴子</translation>
+    </message>
+    <message>
+        <source>Ordinary Shoes</source>
+        <translation>普通鞋</translation>
+    </message>
+    <message>
+        <source>Long Hair</source>
+        <translation>长发</translation>
+    </message>
+    <message>
+        <source>Short Hair</source>
+        <translation>短发</translation>
+    </message>
+    <message>
+        <source>Handbag</source>
+        <translation>手提包</translation>
+    </message>
+    <message>
+        <source>Backpack</source>
+        <translation>双肩包</translation>
+    </message>
+    <message>
+        <source>Motionless</source>
+        <translation>静止</translation>
+    </message>
+    <message>
+        <source>Upward</source>
+        <translation>向上</translation>
+    </message>
+    <message>
+        <source>Downward</source>
+        <translation>向下</translation>
+    </message>
+    <message>
+        <source>Leftward</source>
+        <translation>向左</translation>
+    </message>
+    <message>
+        <source>Rightward</source>
+        <translation>向右</translation>
+    </message>
+    <message>
+        <source>Upper Left</source>
+        <translation>左上</translation>
+    </message>
+    <message>
+        <source>Lower Left</source>
+        <translation>左下</translation>
+    </message>
+    <message>
+        <source>Upper Right</source>
+        <translation>右上</translation>
+    </message>
+    <message>
+        <source>Lower Right</source>
+        <translation>右下</translation>
+    </message>
+    <message>
+        <source>Bicycle</source>
+        <translation>自行车</translation>
+    </message>
+    <message>
+        <source>3-wheel Vehicle</source>
+        <translation>三轮车</translation>
+    </message>
+    <message>
+        <source>Motorcycle</source>
+        <translation>摩托车</translation>
+    </message>
+    <message>
+        <source>Electric Scooter</source>
+        <translation>电动车</translation>
+    </message>
+    <message>
+        <source>2-wheel Vehicle</source>
+        <translation>二轮车</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>黑色</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>白色</translation>
+    </message>
+    <message>
+        <source>Gray</source>
+        <translation>灰色</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>红色</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>蓝色</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>黄色</translation>
+    </message>
+    <message>
+        <source>Orange</source>
+        <translation>橙色</translation>
+    </message>
+    <message>
+        <source>Brown</source>
+        <translation>棕色</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>绿色</translation>
+    </message>
+    <message>
+        <source>Purple</source>
+        <translation>紫色</translation>
+    </message>
+    <message>
+        <source>Cyan</source>
+        <translation>青色</translation>
+    </message>
+    <message>
+        <source>Pink</source>
+        <translation>粉色</translation>
+    </message>
+    <message>
+        <source>Transparent</source>
+        <translation>透明</translation>
+    </message>
+    <message>
+        <source>Silvery White</source>
+        <translation>银白色</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>深色</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>浅色</translation>
+    </message>
+    <message>
+        <source>No Color</source>
+        <translation>无颜色</translation>
+    </message>
+    <message>
+        <source>Yellow&amp;Green</source>
+        <translation>黄绿色</translation>
+    </message>
+    <message>
+        <source>Gradated Green</source>
+        <translation>渐变绿</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>慢速</translation>
+    </message>
+    <message>
+        <source>Moderate</source>
+        <translation>中速</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>快速</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>未知</translation>
+    </message>
+</context>
+<context>
+    <name>MixDetectionLiveForm</name>
+    <message>
+        <source>Video Channel</source>
+        <translation>视频通道</translation>
+    </message>
+    <message>
+        <source>Close All</source>
+        <translation>全部关闭</translation>
+    </message>
+    <message>
+        <source>Snapshot</source>
+        <translation>抓图</translation>
+    </message>
+    <message>
+        <source>Pedestrian/Non-Motor Vehicle/Motor Vehicle</source>
+        <translation>行人/非机动车/机动车</translation>
+    </message>
+    <message>
+        <source>Face Recognition</source>
+        <translation>人脸识别</translation>
+    </message>
+</context>
+<context>
+    <name>MixDetectionLiveFormFaceInfo</name>
+    <message>
+        <source>Age</source>
+        <translation>年龄</translation>
+    </message>
+    <message>
+        <source>Gender</source>
+        <translation>性别</translation>
+    </message>
+    <message>
+        <source>Glasses Type</source>
+        <translation>眼镜类型</translation>
+    </message>
+</context>
+<context>
+    <name>MixDetectionLiveFormInfo</name>
+    <message>
+        <source>Gender</source>
+        <translation>性别</translation>
+    </message>
+    <message>
+        <source>Age</source>
+        <translation>年龄</translation>
+    </message>
+    <message>
+        <source>Upper Garment</source>
+        <translation>上衣</translation>
+    </message>
+    <message>
+        <source>Lower Garment</source>
+        <translation>下装</translation>
+    </message>
+    <message>
+        <source>Shoe Style</source>
+        <translation>鞋子款式</translation>
+    </message>
+    <message>
+        <source>Hairstyle</source>
+        <translation>发型</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>方向</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>速度</translation>
+    </message>
+    <message>
+        <source>Vehicle Type</source>
+        <translation>车辆类型</translation>
+    </message>
+    <message>
+        <source>Plate No.</source>
+        <translation>车牌号</translation>
+    </message>
+    <message>
+        <source>Vehicle Color</source>
+        <translation>车身颜色</translation>
+    </message>
+    <message>
+        <source>Vehicle Logo</source>
+        <translation>车标</translation>
+    </message>
+</context>
+<context>
+    <name>MixDetectionNoVehDetail</name>
+    <message>
+        <source>Snapshot</source>
+        <translation>抓图</translation>
+    </message>
+    <message>
+        <source>Alarm Source</source>
+        <translation>报警源</translation>
+    </message>
+    <message>
+        <source>Snapshot Time</source>
+        <translation>抓图时间</translation>
+    </message>
+    <message>
+        <source>Motor Vehicle Info</source>
+        <translation>机动车信息</translation>
+    </message>
+    <message>
+        <source>Plate Color</source>
+        <translation>车牌颜色</translation>
+    </message>
+    <message>
+        <source>Plate Type</source>
+        <translation>车牌类型</translation>
+    </message>
+    <message>
+        <source>Vehicle Type</source>
+        <translation>车辆类型</translation>
+    </message>
+    <message>
+        <source>Vehicle Color</source>
+        <translation>车身颜色</translation>
+    </message>
+    <message>
+        <source>Vehicle Logo</source>
+        <translation>车标</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>方向</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>速度</translation>
+    </message>
+    <message>
+        <source>Face Info</source>
+        <translation>人脸信息</translation>
+    </message>
+    <message>
+        <source>Gender</source>
+        <translation>性别</translation>
+    </message>
+    <message>
+        <source>Age</source>
+        <translation>年龄</translation>
+    </message>
+    <message>
+        <source>Glasses Type</source>
+        <translation>眼镜类型</translation>
+    </message>
+    <message>
+        <source>Person Info</source>
+        <translation>人员信息</translation>
+    </message>
+    <message>
+        <source>Upper Garment</source>
+        <translation>上衣</translation>
+    </message>
+    <message>
+        <source>Lower Garment</source>
+        <translation>下装</translation>
+    </message>
+    <message>
+        <source>Shoe Style</source>
+        <translation>鞋子款式</translation>
+    </message>
+    <message>
+        <source>Hairstyle</source>
+        <translation>发型</translation>
+    </message>
+    <message>
+        <source>Bag Style</source>
+        <translation>包款式</translation>
+    </message>
+    <message>
+        <source>Non-Motor Vehicle Type</source>
+        <translation>非机动车类型</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>上一条</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>下一条</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>详情</translation>
+    </message>
+</context>
+<context>
+    <name>MixDetectionPerson</name>
+    <message>
+        <source>Gender</source>
+        <translation>性别</translation>
+    </message>
+    <message>
+        <source>Age</source>
+        <translation>年龄</translation>
+    </message>
+    <message>
+        <source>Upper Garment Style</source>
+        <translation>上衣款式</translation>
+    </message>
+    <message>
+        <source>Upper Garment Color</source>
+        <translation>上衣颜色</translation>
+    </message>
+    <message>
+        <source>Lower Garment Style</source>
+        <translation>下装款式</translation>
+    </message>
+    <message>
+        <source>Lower Garment Color</source>
+        <translation>下装颜色</translation>
+    </message>
+    <message>
+        <source>Shoe Style</source>
+        <translation>鞋子款式</translation>
+    </message>
+    <message>
+        <source>Hairstyle</source>
+        <translation>发型</translation>
+    </message>
+    <message>
+        <source>Bag Style</source>
+        <translation>包款式</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>速度</translation>
+    </message>
+    <message>
+        <source>Vehicle Type</source>
+        <translation>车辆类型</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>方向</translation>
+    </message>
+</context>
+<context>
+    <name>MixDetectionPersonWig</name>
+    <message>
+        <source>Camera Name</source>
+        <translation>摄像机名称</translation>
+    </message>
+    <message>
+        <source>Age</source>
+        <translation>年龄</translation>
+    </message>
+    <message>
+        <source>Gender</source>
+        <translation>性别</translation>
+    </message>
+    <message>
+        <source>Upper Garment</source>
+        <translation>上衣</translation>
+    </message>
+    <message>
+        <source>Lower Garment</source>
+        <translation>下装</translation>
+    </message>
+</context>
+<context>
+    <name>MixDetectionVehicle</name>
+    <message>
+        <source>Vehicle Type</source>
+        <translation>车辆类型</translation>
+    </message>
+    <message>
+        <source>Plate Color</source>
+        <translation>车牌颜色</translation>
+    </message>
+    <message>
+        <source>Plate Type</source>
+        <translation>车牌类型</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>方向</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>速度</translation>
+    </message>
+    <message>
+        <source>Vehicle Color</source>
+        <translation>车身颜色</translation>
+    </message>
+    <message>
+        <source>Plate No.</source>
+        <translation>车牌号</translation>
+    </message>
+    <message>
+        <source>Vehicle Logo</source>
+        <translation>车标</translation>
+    </message>
+</context>
+<context>
+    <name>MixDetectionVehicleWig</name>
+    <message>
+        <source>Plate No.</source>
+        <translation>车牌号</translation>
+    </message>
+    <message>
+        <source>Camera Name</source>
+        <translation>摄像机名称</translation>
+    </message>
+    <message>
+        <source>Vehicle Type</source>
+        <translation>车辆类型</translation>
+    </message>
+    <message>
+        <source>Vehicle Color</source>
+        <translation>车身颜色</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>方向</translation>
+    </message>
+</context>
+<context>
+    <name>MixDetectionVideoStructForm</name>
+    <message>
+        <source>Search Object</source>
+        <translation>查询对象</translation>
+    </message>
+    <message>
+        <source>Person</source>
+        <translation>人员</translation>
+    </message>
+    <message>
+        <source>Vehicle</source>
+        <translation>车辆</translation>
+    </message>
+    <message>
+        <source>Face</source>
+        <translation>人脸</translation>
+    </message>
+</context>
+<context>
+    <name>MixRecordSearch</name>
+    <message>
+        <source>Channel</source>
+        <translation>通道</translation>
+    </message>
+    <message>
+        <source>Alarm Time</source>
+        <translation>报警时间</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>今天</translation>
+    </message>
+    <message>
+        <source>Last 3 days</source>
+        <translation>最近3天</translation>
+    </message>
+    <message>
+        <source>Last 7 days</source>
+        <translation>最近7天</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>查询</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>重置</translation>
+    </message>
+    <message>
+        <source>The start time should be earlier than the end time.</source>
+        <translation>开始时间应早于结束时间。</translation>
+    </message>
+    <message>
+        <source>The search time should not exceed one week.</source>
+        <translation>查询时间不能超过一周。</translation>
     </message>
 </context>
 <context>
@@ -6518,6 +11510,169 @@
     </message>
 </context>
 <context>
+    <name>PassengerForm</name>
+    <message>
+        <source>Realtime Statistics</source>
+        <translation>实时统计</translation>
+    </message>
+    <message>
+        <source>Report Statistics</source>
+        <translation>报表统计</translation>
+    </message>
+</context>
+<context>
+    <name>PassengerProgress</name>
+    <message>
+        <source>Counting...</source>
+        <translation>正在统计...</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+</context>
+<context>
+    <name>PassengerReal</name>
+    <message>
+        <source>Video Channel</source>
+        <translation>视频通道</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>统计</translation>
+    </message>
+    <message>
+        <source>People Remaining</source>
+        <translation>滞留人数</translation>
+    </message>
+    <message>
+        <source>People Entered</source>
+        <translation>进入人数</translation>
+    </message>
+    <message>
+        <source>People Left</source>
+        <translation>离开人数</translation>
+    </message>
+    <message>
+        <source>Please select at least one video channel.</source>
+        <translation>请至少选择一个视频通道。</translation>
+    </message>
+</context>
+<context>
+    <name>PassengerRealPlayCtrl</name>
+    <message>
+        <source>Layout</source>
+        <translation>布局</translation>
+    </message>
+    <message>
+        <source>Close All Windows</source>
+        <translation>关闭所有窗口</translation>
+    </message>
+    <message>
+        <source>Exit Full Screen</source>
+        <translation>退出全屏</translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <translation>全屏</translation>
+    </message>
+</context>
+<context>
+    <name>PassengerReport</name>
+    <message>
+        <source>Video Channel</source>
+        <translation>视频通道</translation>
+    </message>
+    <message>
+        <source>Counting Type</source>
+        <translation>统计类型</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>统计</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>今天</translation>
+    </message>
+    <message>
+        <source>Last 7 days</source>
+        <translation>最近7天</translation>
+    </message>
+    <message>
+        <source>Last 30 days</source>
+        <translation>最近30天</translation>
+    </message>
+    <message>
+        <source>(People)</source>
+        <translation>（人）</translation>
+    </message>
+    <message>
+        <source>Switch to line chart</source>
+        <translation>切换为折线图</translation>
+    </message>
+    <message>
+        <source>Switch to bar chart</source>
+        <translation>切换为柱状图</translation>
+    </message>
+    <message>
+        <source>People Entered</source>
+        <translation>进入人数</translation>
+    </message>
+    <message>
+        <source>People Left</source>
+        <translation>离开人数</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>导出</translation>
+    </message>
+    <message>
+        <source>By Minute</source>
+        <translation>按分钟</translation>
+    </message>
+    <message>
+        <source>By Hour</source>
+        <translation>按小时</translation>
+    </message>
+    <message>
+        <source>By Day</source>
+        <translation>按天</translation>
+    </message>
+    <message>
+        <source>By Month</source>
+        <translation>按月</translation>
+    </message>
+    <message>
+        <source>Please select at least one video channel.</source>
+        <translation>请至少选择一个视频通道。</translation>
+    </message>
+    <message>
+        <source>The start time should be earlier than the end time.</source>
+        <translation>开始时间应早于结束时间。</translation>
+    </message>
+    <message>
+        <source>The counting time should not exceed 60 time units (min/hour/day/month).</source>
+        <translation>统计时间不能超过60个时间单位（分钟/小时/天/月）。</translation>
+    </message>
+    <message>
+        <source>Succeeded</source>
+        <translation>成功</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>失败</translation>
+    </message>
+    <message>
+        <source>Export failed: %1</source>
+        <translation>导出失败：%1</translation>
+    </message>
+    <message>
+        <source>People counting statistics exported successfully.</source>
+        <translation>客流统计导出成功。</translation>
+    </message>
+</context>
+<context>
     <name>PatrolDlg</name>
     <message>
         <source>Sequence Resource Info</source>
@@ -6582,18 +11737,6 @@
         <source>Delete</source>
         <translation>删除</translation>
     </message>
-    <message>
-        <source>Please select one item.</source>
-        <translation>请选择一项。</translation>
-    </message>
-    <message>
-        <source>Please select at least one item.</source>
-        <translation>请至少选择一项。</translation>
-    </message>
-    <message>
-        <source>Deleting the item(s) may affect existing services. Continue?</source>
-        <translation>删除该项可能会影响现有业务，是否继续？</translation>
-    </message>
 </context>
 <context>
     <name>PatrolList</name>
@@ -6624,17 +11767,6 @@
     <message>
         <source>Please select one item.</source>
         <translation>请选择一项。</translation>
-    </message>
-</context>
-<context>
-    <name>PatrolModel</name>
-    <message>
-        <source>Name</source>
-        <translation>名称</translation>
-    </message>
-    <message>
-        <source>Remarks</source>
-        <translation>备注</translation>
     </message>
 </context>
 <context>
@@ -6910,6 +12042,10 @@
         <source>Switching the source will clear current search results. Continue?</source>
         <translation>切换来源将清除当前查询结果，是否继续？</translation>
     </message>
+    <message>
+        <source>You do not have permission for this operation.</source>
+        <translation>您没有该操作的权限。</translation>
+    </message>
 </context>
 <context>
     <name>PlayBackTimelineForm</name>
@@ -6983,22 +12119,6 @@
         <translation>选择码流</translation>
     </message>
     <message>
-        <source>Stream</source>
-        <translation>码流</translation>
-    </message>
-    <message>
-        <source>Main Stream</source>
-        <translation>主码流</translation>
-    </message>
-    <message>
-        <source>Sub Stream</source>
-        <translation>子码流</translation>
-    </message>
-    <message>
-        <source>Third Stream</source>
-        <translation>第三码流</translation>
-    </message>
-    <message>
         <source>OK</source>
         <translation>确定</translation>
     </message>
@@ -7009,6 +12129,10 @@
     <message>
         <source>Please select a stream.</source>
         <translation>请选择码流。</translation>
+    </message>
+    <message>
+        <source>Stream Type</source>
+        <translation>码流类型</translation>
     </message>
 </context>
 <context>
@@ -7306,6 +12430,29 @@
     </message>
 </context>
 <context>
+    <name>PtzPanel</name>
+    <message>
+        <source>Please select a preset.</source>
+        <translation>请选择一个预置位。</translation>
+    </message>
+    <message>
+        <source>Recorded Patrol</source>
+        <translation>录制巡航</translation>
+    </message>
+    <message>
+        <source>Please select a valid patrol route.</source>
+        <translation>请选择一条有效的巡航路线。</translation>
+    </message>
+    <message>
+        <source>The patrol route number should not be greater than %1.</source>
+        <translation>巡航路线编号不能大于%1。</translation>
+    </message>
+    <message>
+        <source>Patrol route recorded successfully.</source>
+        <translation>巡航路线录制成功。</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Center</source>
@@ -7330,6 +12477,81 @@
     <message>
         <source>General</source>
         <translation>普通</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Match Alarm: Alarm when a match is found for the snapshot.</source>
+        <translation>匹配报警：抓图找到匹配项时报警。</translation>
+    </message>
+    <message>
+        <source>Not Match Alarm: Alarm when no matches are found for the snapshot.</source>
+        <translation>未匹配报警：抓图未找到匹配项时报警。</translation>
+    </message>
+    <message>
+        <source>Task Name</source>
+        <translation>任务名称</translation>
+    </message>
+    <message>
+        <source>%1 to %2 characters</source>
+        <translation>%1~%2 个字符</translation>
+    </message>
+    <message>
+        <source>Monitoring Time</source>
+        <translation>布控时间</translation>
+    </message>
+    <message>
+        <source>Monitoring Type</source>
+        <translation>布控类型</translation>
+    </message>
+    <message>
+        <source>Match Alarm</source>
+        <translation>匹配报警</translation>
+    </message>
+    <message>
+        <source>Not Match Alarm</source>
+        <translation>未匹配报警</translation>
+    </message>
+    <message>
+        <source>Monitoring Object</source>
+        <translation>布控对象</translation>
+    </message>
+    <message>
+        <source>Face Library</source>
+        <translation>人脸库</translation>
+    </message>
+    <message>
+        <source>Face</source>
+        <translation>人脸</translation>
+    </message>
+    <message>
+        <source>Please enter a task name.</source>
+        <translation>请输入任务名称。</translation>
+    </message>
+    <message>
+        <source>The start time should be earlier than the end time.</source>
+        <translation>开始时间应早于结束时间。</translation>
+    </message>
+</context>
+<context>
+    <name>QuickRangeButtons</name>
+    <message>
+        <source>Today</source>
+        <translation>今天</translation>
+    </message>
+    <message>
+        <source>Last 7 days</source>
+        <translation>最近7天</translation>
+    </message>
+    <message>
+        <source>Last 30 days</source>
+        <translation>最近30天</translation>
     </message>
 </context>
 <context>
@@ -7783,6 +13005,95 @@
     </message>
 </context>
 <context>
+    <name>RecordListPage</name>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Remarks</source>
+        <translation>备注</translation>
+    </message>
+</context>
+<context>
+    <name>RememberPassword</name>
+    <message>
+        <source>The password cannot be remembered: the key file cannot be used (see the log).</source>
+        <translation>无法记住密码：密钥文件不可用（请查看日志）。</translation>
+    </message>
+</context>
+<context>
+    <name>ScenePlanPanel</name>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Failed to start scene sequence.</source>
+        <translation>启动场景轮巡失败。</translation>
+    </message>
+    <message>
+        <source>Failed to pause scene sequence.</source>
+        <translation>暂停场景轮巡失败。</translation>
+    </message>
+    <message>
+        <source>Failed to resume scene sequence.</source>
+        <translation>恢复场景轮巡失败。</translation>
+    </message>
+    <message>
+        <source>Failed to stop scene sequence.</source>
+        <translation>停止场景轮巡失败。</translation>
+    </message>
+    <message>
+        <source>Scene sequence is already started.</source>
+        <translation>场景轮巡已启动。</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>播放</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>暂停</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>继续</translation>
+    </message>
+    <message>
+        <source>No more scene sequence plans allowed.</source>
+        <translation>场景轮巡计划数已达上限。</translation>
+    </message>
+    <message>
+        <source>Please select one item.</source>
+        <translation>请选择一项。</translation>
+    </message>
+    <message>
+        <source>Cannot edit a scene sequence that is in use.</source>
+        <translation>无法编辑正在使用的场景轮巡。</translation>
+    </message>
+    <message>
+        <source>Cannot delete a scene sequence that is in use.</source>
+        <translation>无法删除正在使用的场景轮巡。</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete it?</source>
+        <translation>确定要删除吗？</translation>
+    </message>
+</context>
+<context>
     <name>SearchEdit</name>
     <message>
         <source>Enter Keywords</source>
@@ -7860,6 +13171,85 @@
     <message>
         <source>Alarm Output</source>
         <translation>报警输出</translation>
+    </message>
+</context>
+<context>
+    <name>SignalSourceGroupImport</name>
+    <message>
+        <source>Group Management</source>
+        <translation>分组管理</translation>
+    </message>
+    <message>
+        <source>Encoding Device</source>
+        <translation>编码设备</translation>
+    </message>
+    <message>
+        <source>Import Selected</source>
+        <translation>导入所选</translation>
+    </message>
+    <message>
+        <source>Import All</source>
+        <translation>全部导入</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>分组</translation>
+    </message>
+    <message>
+        <source>Add Group</source>
+        <translation>添加分组</translation>
+    </message>
+    <message>
+        <source>Signal Source</source>
+        <translation>信号源</translation>
+    </message>
+    <message>
+        <source>IPC</source>
+        <translation>IPC</translation>
+    </message>
+    <message>
+        <source>Group Info</source>
+        <translation>分组信息</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete it?</source>
+        <translation>确定要删除吗？</translation>
+    </message>
+    <message>
+        <source>Deleted successfully.</source>
+        <translation>删除成功。</translation>
+    </message>
+    <message>
+        <source>Delete failed.</source>
+        <translation>删除失败。</translation>
+    </message>
+    <message>
+        <source>Channel Info</source>
+        <translation>通道信息</translation>
+    </message>
+    <message>
+        <source>Please select a channel.</source>
+        <translation>请选择一个通道。</translation>
+    </message>
+    <message>
+        <source>Please select a group.</source>
+        <translation>请选择一个分组。</translation>
+    </message>
+    <message>
+        <source>Imported successfully.</source>
+        <translation>导入成功。</translation>
+    </message>
+    <message>
+        <source>Import failed.</source>
+        <translation>导入失败。</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>重命名</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
     </message>
 </context>
 <context>
@@ -8693,6 +14083,54 @@
     <message>
         <source>Open Folder</source>
         <translation>打开文件夹</translation>
+    </message>
+</context>
+<context>
+    <name>TaskConInfoModelEx</name>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>操作</translation>
+    </message>
+</context>
+<context>
+    <name>TaskConInfoTableView</name>
+    <message>
+        <source>Details</source>
+        <translation>详情</translation>
+    </message>
+    <message>
+        <source>Activate</source>
+        <translation>激活</translation>
+    </message>
+</context>
+<context>
+    <name>TaskConInfoViewDelegate</name>
+    <message>
+        <source>Active</source>
+        <translation>已激活</translation>
+    </message>
+    <message>
+        <source>Inactive</source>
+        <translation>未激活</translation>
+    </message>
+</context>
+<context>
+    <name>TaskResultInfoModelEx</name>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Error Info</source>
+        <translation>错误信息</translation>
     </message>
 </context>
 <context>
@@ -10560,6 +15998,14 @@
         <source>Skip deleting user(%1), cause: users cannot delete themselves.</source>
         <translation>跳过删除用户(%1)，原因：用户不能删除自己。</translation>
     </message>
+    <message>
+        <source>Username</source>
+        <translation>用户名</translation>
+    </message>
+    <message>
+        <source>User Level</source>
+        <translation>用户级别</translation>
+    </message>
 </context>
 <context>
     <name>UserInfo</name>
@@ -10756,10 +16202,6 @@
         <translation>添加</translation>
     </message>
     <message>
-        <source>%1 to %2 characters</source>
-        <translation>%1~%2 个字符</translation>
-    </message>
-    <message>
         <source>Camera</source>
         <translation>摄像机</translation>
     </message>
@@ -10779,16 +16221,1172 @@
         <source>The admin password must be set.</source>
         <translation>必须设置 admin 密码。</translation>
     </message>
-</context>
-<context>
-    <name>UserModel</name>
     <message>
-        <source>Username</source>
-        <translation>用户名</translation>
+        <source>%1 to %2 characters, including letters and digits</source>
+        <translation>%1~%2 个字符，可包含字母和数字</translation>
     </message>
     <message>
-        <source>User Level</source>
-        <translation>用户级别</translation>
+        <source>The username may contain only letters (a-z, A-Z), digits (0-9), underscores (_), hyphens (-), plus signs (+) and dots (.).</source>
+        <translation>用户名只能包含字母（a-z、A-Z）、数字（0-9）、下划线（_）、连字符（-）、加号（+）和点（.）。</translation>
+    </message>
+    <message>
+        <source>The password must have at least 8 characters, including letters and digits.</source>
+        <translation>密码至少为8个字符，需包含字母和数字。</translation>
+    </message>
+</context>
+<context>
+    <name>VehicleCarLogo</name>
+    <message>
+        <source>All</source>
+        <translation>全部</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>选择</translation>
+    </message>
+</context>
+<context>
+    <name>VehicleCarLogoDlg</name>
+    <message>
+        <source>Select a Vehicle Make</source>
+        <translation>选择车辆品牌</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>VehicleConfigDialog</name>
+    <message>
+        <source>Edit Monitoring Task</source>
+        <translation>编辑布控任务</translation>
+    </message>
+    <message>
+        <source>Add Monitoring Task</source>
+        <translation>添加布控任务</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>VehicleConfigForm</name>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Start time</source>
+        <translation>开始时间</translation>
+    </message>
+    <message>
+        <source>End time</source>
+        <translation>结束时间</translation>
+    </message>
+    <message>
+        <source>Remarks</source>
+        <translation>备注</translation>
+    </message>
+    <message>
+        <source>Alarm Type</source>
+        <translation>报警类型</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>操作</translation>
+    </message>
+    <message>
+        <source>In Use</source>
+        <translation>使用中</translation>
+    </message>
+    <message>
+        <source>Not In Use</source>
+        <translation>未使用</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>禁用</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>启用</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete it?</source>
+        <translation>确定要删除吗？</translation>
+    </message>
+    <message>
+        <source>Please select at least one monitoring task.</source>
+        <translation>请至少选择一个布控任务。</translation>
+    </message>
+    <message>
+        <source>Monitoring Task</source>
+        <translation>布控任务</translation>
+    </message>
+</context>
+<context>
+    <name>VehicleConfigInfo</name>
+    <message>
+        <source>Match</source>
+        <translation>匹配</translation>
+    </message>
+    <message>
+        <source>Not Match</source>
+        <translation>未匹配</translation>
+    </message>
+    <message>
+        <source>Match Alarm: Alarm when a match is found for the snapshot.</source>
+        <translation>匹配报警：抓图找到匹配项时报警。</translation>
+    </message>
+    <message>
+        <source>Not Match Alarm: Alarm when no matches are found for the snapshot.</source>
+        <translation>未匹配报警：抓图未找到匹配项时报警。</translation>
+    </message>
+    <message>
+        <source>Cause</source>
+        <translation>布控原因</translation>
+    </message>
+    <message>
+        <source>Vehicle Library</source>
+        <translation>车辆库</translation>
+    </message>
+    <message>
+        <source>Vehicle</source>
+        <translation>车辆</translation>
+    </message>
+    <message>
+        <source>Task Name</source>
+        <translation>任务名称</translation>
+    </message>
+    <message>
+        <source>Monitoring Type</source>
+        <translation>布控类型</translation>
+    </message>
+    <message>
+        <source>Remarks</source>
+        <translation>备注</translation>
+    </message>
+    <message>
+        <source>Monitoring Object</source>
+        <translation>布控对象</translation>
+    </message>
+    <message>
+        <source>Please enter a task name.</source>
+        <translation>请输入任务名称。</translation>
+    </message>
+    <message>
+        <source>Please select at least one vehicle library or one vehicle.</source>
+        <translation>请至少选择一个车辆库或一辆车。</translation>
+    </message>
+</context>
+<context>
+    <name>VehicleConfigSelLib</name>
+    <message>
+        <source>Root Library</source>
+        <translation>根库</translation>
+    </message>
+</context>
+<context>
+    <name>VehicleConfigSelVehicle</name>
+    <message>
+        <source>Select Vehicle</source>
+        <translation>选择车辆</translation>
+    </message>
+</context>
+<context>
+    <name>VehicleForm</name>
+    <message>
+        <source>Black</source>
+        <translation>黑色</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>白色</translation>
+    </message>
+    <message>
+        <source>Gray</source>
+        <translation>灰色</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>红色</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>蓝色</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>黄色</translation>
+    </message>
+    <message>
+        <source>Orange</source>
+        <translation>橙色</translation>
+    </message>
+    <message>
+        <source>Brown</source>
+        <translation>棕色</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>绿色</translation>
+    </message>
+    <message>
+        <source>Purple</source>
+        <translation>紫色</translation>
+    </message>
+    <message>
+        <source>Cyan</source>
+        <translation>青色</translation>
+    </message>
+    <message>
+        <source>Pink</source>
+        <translation>粉色</translation>
+    </message>
+    <message>
+        <source>Transparent</source>
+        <translation>透明</translation>
+    </message>
+    <message>
+        <source>Silvery White</source>
+        <translation>银白色</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>深色</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>浅色</translation>
+    </message>
+    <message>
+        <source>No Color</source>
+        <translation>无颜色</translation>
+    </message>
+    <message>
+        <source>Yellow&amp;Green</source>
+        <translation>黄绿色</translation>
+    </message>
+    <message>
+        <source>Gradated Green</source>
+        <translation>渐变绿</translation>
+    </message>
+    <message>
+        <source>Large Vehicle Plate</source>
+        <translation>大型汽车号牌</translation>
+    </message>
+    <message>
+        <source>Small Vehicle Plate</source>
+        <translation>小型汽车号牌</translation>
+    </message>
+    <message>
+        <source>Embassy Vehicle Plate</source>
+        <translation>使馆汽车号牌</translation>
+    </message>
+    <message>
+        <source>Consulate Vehicle Plate</source>
+        <translation>领馆汽车号牌</translation>
+    </message>
+    <message>
+        <source>Common Motorcycle Plate</source>
+        <translation>普通摩托车号牌</translation>
+    </message>
+    <message>
+        <source>Light Motorcycle Plate</source>
+        <translation>轻便摩托车号牌</translation>
+    </message>
+    <message>
+        <source>Embassy Motorcycle Plate</source>
+        <translation>使馆摩托车号牌</translation>
+    </message>
+    <message>
+        <source>Consulate Motorcycle Plate</source>
+        <translation>领馆摩托车号牌</translation>
+    </message>
+    <message>
+        <source>Low Speed Vehicle Plate</source>
+        <translation>低速车号牌</translation>
+    </message>
+    <message>
+        <source>Tractor Plate</source>
+        <translation>拖拉机号牌</translation>
+    </message>
+    <message>
+        <source>Trailer Plate</source>
+        <translation>挂车号牌</translation>
+    </message>
+    <message>
+        <source>Coach Vehicle Plate</source>
+        <translation>教练汽车号牌</translation>
+    </message>
+    <message>
+        <source>Coach Motorcycle Plate</source>
+        <translation>教练摩托车号牌</translation>
+    </message>
+    <message>
+        <source>Temporary Entry Vehicle Plate</source>
+        <translation>临时入境汽车号牌</translation>
+    </message>
+    <message>
+        <source>Temporary Entry Motorcycle Plate</source>
+        <translation>临时入境摩托车号牌</translation>
+    </message>
+    <message>
+        <source>Temporary Vehicle Plate</source>
+        <translation>临时行驶车号牌</translation>
+    </message>
+    <message>
+        <source>Police Vehicle Plate</source>
+        <translation>警用汽车号牌</translation>
+    </message>
+    <message>
+        <source>Police Motorcycle Plate</source>
+        <translation>警用摩托车号牌</translation>
+    </message>
+    <message>
+        <source>Border Crossing Vehicle (Hong Kong) Plate</source>
+        <translation>香港入出境车号牌</translation>
+    </message>
+    <message>
+        <source>Border Crossing Vehicle (Macau) Plate</source>
+        <translation>澳门入出境车号牌</translation>
+    </message>
+    <message>
+        <source>Armed Police Plate</source>
+        <translation>武警号牌</translation>
+    </message>
+    <message>
+        <source>Military Plate</source>
+        <translation>军队号牌</translation>
+    </message>
+    <message>
+        <source>3-Wheel Vehicle</source>
+        <translation>三轮汽车</translation>
+    </message>
+    <message>
+        <source>Bus</source>
+        <translation>客车</translation>
+    </message>
+    <message>
+        <source>Small Vehicle</source>
+        <translation>小型车</translation>
+    </message>
+    <message>
+        <source>Mid-size Vehicle</source>
+        <translation>中型车</translation>
+    </message>
+    <message>
+        <source>Large Vehicle</source>
+        <translation>大型车</translation>
+    </message>
+    <message>
+        <source>2-wheel Vehicle</source>
+        <translation>二轮车</translation>
+    </message>
+    <message>
+        <source>Motorcycle</source>
+        <translation>摩托车</translation>
+    </message>
+    <message>
+        <source>Tractor</source>
+        <translation>拖拉机</translation>
+    </message>
+    <message>
+        <source>Farm Truck</source>
+        <translation>农用车</translation>
+    </message>
+    <message>
+        <source>Sedan</source>
+        <translation>轿车</translation>
+    </message>
+    <message>
+        <source>SUV</source>
+        <translation>SUV</translation>
+    </message>
+    <message>
+        <source>Minibus</source>
+        <translation>面包车</translation>
+    </message>
+    <message>
+        <source>Van</source>
+        <translation>厢式货车</translation>
+    </message>
+    <message>
+        <source>Medium car</source>
+        <translation>中型车</translation>
+    </message>
+    <message>
+        <source>Large Bus</source>
+        <translation>大型客车</translation>
+    </message>
+    <message>
+        <source>Large Truck</source>
+        <translation>大型货车</translation>
+    </message>
+    <message>
+        <source>Pickup</source>
+        <translation>皮卡</translation>
+    </message>
+    <message>
+        <source>MPV</source>
+        <translation>MPV</translation>
+    </message>
+    <message>
+        <source>Roadster</source>
+        <translation>跑车</translation>
+    </message>
+    <message>
+        <source>Mini Car</source>
+        <translation>微型车</translation>
+    </message>
+    <message>
+        <source>Two-box Sedan</source>
+        <translation>两厢轿车</translation>
+    </message>
+    <message>
+        <source>Three-box Sedan</source>
+        <translation>三厢轿车</translation>
+    </message>
+    <message>
+        <source>Light Bus</source>
+        <translation>轻型客车</translation>
+    </message>
+    <message>
+        <source>Medium Duty Truck</source>
+        <translation>中型货车</translation>
+    </message>
+    <message>
+        <source>Trailer</source>
+        <translation>挂车</translation>
+    </message>
+    <message>
+        <source>Tanker</source>
+        <translation>罐车</translation>
+    </message>
+    <message>
+        <source>Street Sprinkler</source>
+        <translation>洒水车</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>其他</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>未知</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>全部</translation>
+    </message>
+    <message>
+        <source>Robbed Vehicle</source>
+        <translation>被抢车辆</translation>
+    </message>
+    <message>
+        <source>Stolen Vehicle</source>
+        <translation>被盗车辆</translation>
+    </message>
+    <message>
+        <source>Suspect Vehicle</source>
+        <translation>嫌疑车辆</translation>
+    </message>
+    <message>
+        <source>Traffic Violation</source>
+        <translation>交通违法</translation>
+    </message>
+    <message>
+        <source>Emergency Control</source>
+        <translation>紧急布控</translation>
+    </message>
+    <message>
+        <source>Vehicle Library Management</source>
+        <translation>车辆库管理</translation>
+    </message>
+    <message>
+        <source>Monitoring Task</source>
+        <translation>布控任务</translation>
+    </message>
+    <message>
+        <source>Realtime Monitoring</source>
+        <translation>实时监控</translation>
+    </message>
+    <message>
+        <source>Alarm Records</source>
+        <translation>报警记录</translation>
+    </message>
+    <message>
+        <source>Pass-Thru Records</source>
+        <translation>通行记录</translation>
+    </message>
+    <message>
+        <source>Match Alarm</source>
+        <translation>匹配报警</translation>
+    </message>
+    <message>
+        <source>Not Match Alarm</source>
+        <translation>未匹配报警</translation>
+    </message>
+</context>
+<context>
+    <name>VehicleImportDlg</name>
+    <message>
+        <source>Import Data</source>
+        <translation>导入数据</translation>
+    </message>
+    <message>
+        <source>Note: Make sure each photo is less than 2M, and the file to import complies with the template.</source>
+        <translation>注：请确保每张照片小于2M，且导入的文件符合模板要求。</translation>
+    </message>
+    <message>
+        <source>Download Template</source>
+        <translation>下载模板</translation>
+    </message>
+    <message>
+        <source>File Path</source>
+        <translation>文件路径</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>浏览...</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>导入</translation>
+    </message>
+    <message>
+        <source>Importing data</source>
+        <translation>正在导入数据</translation>
+    </message>
+    <message>
+        <source>Failed Items</source>
+        <translation>失败项</translation>
+    </message>
+    <message>
+        <source>Plate No.</source>
+        <translation>车牌号</translation>
+    </message>
+    <message>
+        <source>Plate Color</source>
+        <translation>车牌颜色</translation>
+    </message>
+    <message>
+        <source>Plate Type</source>
+        <translation>车牌类型</translation>
+    </message>
+    <message>
+        <source>Vehicle Type</source>
+        <translation>车辆类型</translation>
+    </message>
+    <message>
+        <source>Vehicle Color</source>
+        <translation>车身颜色</translation>
+    </message>
+    <message>
+        <source>Error Info</source>
+        <translation>错误信息</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Select File</source>
+        <translation>选择文件</translation>
+    </message>
+    <message>
+        <source>Import File(*.csv)</source>
+        <translation>导入文件(*.csv)</translation>
+    </message>
+    <message>
+        <source>Import File(*.xlsx)</source>
+        <translation>导入文件(*.xlsx)</translation>
+    </message>
+    <message>
+        <source>Please select the file to import.</source>
+        <translation>请选择要导入的文件。</translation>
+    </message>
+    <message>
+        <source>Closing the page will stop data import. Continue?</source>
+        <translation>关闭页面将停止数据导入，是否继续？</translation>
+    </message>
+</context>
+<context>
+    <name>VehicleImportWorker</name>
+    <message>
+        <source>Please select a valid file.</source>
+        <translation>请选择有效的文件。</translation>
+    </message>
+    <message>
+        <source>Empty file.</source>
+        <translation>文件为空。</translation>
+    </message>
+    <message>
+        <source>Invalid file format.</source>
+        <translation>文件格式无效。</translation>
+    </message>
+    <message>
+        <source>The vehicle plate number must not be empty.</source>
+        <translation>车牌号不能为空。</translation>
+    </message>
+    <message>
+        <source>Import finished.</source>
+        <translation>导入完成。</translation>
+    </message>
+</context>
+<context>
+    <name>VehicleLibBatchAddDlg</name>
+    <message>
+        <source>Vehicle Info</source>
+        <translation>车辆信息</translation>
+    </message>
+    <message>
+        <source>Vehicle Type</source>
+        <translation>车辆类型</translation>
+    </message>
+    <message>
+        <source>Plate No.</source>
+        <translation>车牌号</translation>
+    </message>
+    <message>
+        <source>Plate Type</source>
+        <translation>车牌类型</translation>
+    </message>
+    <message>
+        <source>Plate Color</source>
+        <translation>车牌颜色</translation>
+    </message>
+    <message>
+        <source>Vehicle Color</source>
+        <translation>车身颜色</translation>
+    </message>
+    <message>
+        <source>Vehicle Photo</source>
+        <translation>车辆照片</translation>
+    </message>
+    <message>
+        <source>Image size up to 2M.</source>
+        <translation>图片大小不超过2M。</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Note: Click Next to save and continue to add a new vehicle.</source>
+        <translation>注：单击“下一条”可保存并继续添加新车辆。</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>下一条</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Select Image</source>
+        <translation>选择图片</translation>
+    </message>
+    <message>
+        <source>Images (*.jpg)</source>
+        <translation>图片 (*.jpg)</translation>
+    </message>
+    <message>
+        <source>Failed to read the image.</source>
+        <translation>读取图片失败。</translation>
+    </message>
+    <message>
+        <source>Failed to read the image because its size exceeds 2M.</source>
+        <translation>读取图片失败，图片大小超过2M。</translation>
+    </message>
+    <message>
+        <source>The vehicle plate number must not be empty.</source>
+        <translation>车牌号不能为空。</translation>
+    </message>
+</context>
+<context>
+    <name>VehicleLibForm</name>
+    <message>
+        <source>Vehicle Library</source>
+        <translation>车辆库</translation>
+    </message>
+    <message>
+        <source>Vehicle Type</source>
+        <translation>车辆类型</translation>
+    </message>
+    <message>
+        <source>Plate No.</source>
+        <translation>车牌号</translation>
+    </message>
+    <message>
+        <source>Plate Type</source>
+        <translation>车牌类型</translation>
+    </message>
+    <message>
+        <source>Vehicle Color</source>
+        <translation>车身颜色</translation>
+    </message>
+    <message>
+        <source>Plate Color</source>
+        <translation>车牌颜色</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>查询</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>重置</translation>
+    </message>
+    <message>
+        <source>Batch Add</source>
+        <translation>批量添加</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Assign</source>
+        <translation>分配</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>移除</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>导入</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>导出</translation>
+    </message>
+    <message>
+        <source>Download Template</source>
+        <translation>下载模板</translation>
+    </message>
+    <message>
+        <source>Plate Color (</source>
+        <translation>车牌颜色(</translation>
+    </message>
+    <message>
+        <source>Plate Type (</source>
+        <translation>车牌类型(</translation>
+    </message>
+    <message>
+        <source>Vehicle Type (</source>
+        <translation>车辆类型(</translation>
+    </message>
+    <message>
+        <source>Vehicle Color (</source>
+        <translation>车身颜色(</translation>
+    </message>
+    <message>
+        <source>Image Path</source>
+        <translation>图片路径</translation>
+    </message>
+    <message>
+        <source>The selected vehicle(s) are not added to the monitoring list. Do you want to cancel the selection and continue the current operation?</source>
+        <translation>所选车辆未添加到布控列表，是否取消选择并继续当前操作？</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <source>Please select at least one item.</source>
+        <translation>请至少选择一项。</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete it?</source>
+        <translation>确定要删除吗？</translation>
+    </message>
+    <message>
+        <source>This vehicle library is in use for monitoring and cannot be edited.</source>
+        <translation>该车辆库正在布控中，无法编辑。</translation>
+    </message>
+    <message>
+        <source>Template File(*.csv)</source>
+        <translation>模板文件(*.csv)</translation>
+    </message>
+    <message>
+        <source>Failed to open file.</source>
+        <translation>打开文件失败。</translation>
+    </message>
+    <message>
+        <source>Template downloaded successfully.</source>
+        <translation>模板下载成功。</translation>
+    </message>
+    <message>
+        <source>Export Vehicle Info</source>
+        <translation>导出车辆信息</translation>
+    </message>
+    <message>
+        <source>Vehicle Info(*.csv)</source>
+        <translation>车辆信息(*.csv)</translation>
+    </message>
+</context>
+<context>
+    <name>VehicleLibList</name>
+    <message>
+        <source>Root Library</source>
+        <translation>根库</translation>
+    </message>
+    <message>
+        <source>New Library</source>
+        <translation>新建库</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <source>Clear All</source>
+        <translation>全部清除</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Clear all the plates in the library?</source>
+        <translation>确定清空该库中的所有车牌吗？</translation>
+    </message>
+    <message>
+        <source>This vehicle library is in use for monitoring and cannot be deleted.</source>
+        <translation>该车辆库正在布控中，无法删除。</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete it?</source>
+        <translation>确定要删除吗？</translation>
+    </message>
+</context>
+<context>
+    <name>VehicleLibMemberModel</name>
+    <message>
+        <source>In Use</source>
+        <translation>布控中</translation>
+    </message>
+    <message>
+        <source>Not In Use</source>
+        <translation>未布控</translation>
+    </message>
+    <message>
+        <source>Plate No.</source>
+        <translation>车牌号</translation>
+    </message>
+    <message>
+        <source>Plate Color</source>
+        <translation>车牌颜色</translation>
+    </message>
+    <message>
+        <source>Plate Type</source>
+        <translation>车牌类型</translation>
+    </message>
+    <message>
+        <source>Vehicle Color</source>
+        <translation>车身颜色</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>操作</translation>
+    </message>
+</context>
+<context>
+    <name>VehicleLiveAlarmDetail</name>
+    <message>
+        <source>Vehicle Photo</source>
+        <translation>车辆照片</translation>
+    </message>
+    <message>
+        <source>Monitored Plate No.</source>
+        <translation>布控车牌号</translation>
+    </message>
+</context>
+<context>
+    <name>VehicleLiveDetailBase</name>
+    <message>
+        <source>Original Snapshot</source>
+        <translation>原始抓图</translation>
+    </message>
+    <message>
+        <source>Plate Image</source>
+        <translation>车牌图片</translation>
+    </message>
+    <message>
+        <source>Alarm Info</source>
+        <translation>报警信息</translation>
+    </message>
+    <message>
+        <source>Snapshot Info</source>
+        <translation>抓图信息</translation>
+    </message>
+    <message>
+        <source>Snapshot Time</source>
+        <translation>抓图时间</translation>
+    </message>
+    <message>
+        <source>Camera Name</source>
+        <translation>摄像机名称</translation>
+    </message>
+    <message>
+        <source>Plate No.</source>
+        <translation>车牌号</translation>
+    </message>
+    <message>
+        <source>Plate Color</source>
+        <translation>车牌颜色</translation>
+    </message>
+    <message>
+        <source>Plate Type</source>
+        <translation>车牌类型</translation>
+    </message>
+    <message>
+        <source>Vehicle Type</source>
+        <translation>车辆类型</translation>
+    </message>
+    <message>
+        <source>Vehicle Color</source>
+        <translation>车身颜色</translation>
+    </message>
+    <message>
+        <source>Cause</source>
+        <translation>布控原因</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>速度</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>上一条</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>下一条</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>详情</translation>
+    </message>
+</context>
+<context>
+    <name>VehicleLiveForm</name>
+    <message>
+        <source>Video Channel</source>
+        <translation>视频通道</translation>
+    </message>
+    <message>
+        <source>1 Window</source>
+        <translation>1窗口</translation>
+    </message>
+    <message>
+        <source>4 Windows</source>
+        <translation>4窗口</translation>
+    </message>
+    <message>
+        <source>Close All</source>
+        <translation>全部关闭</translation>
+    </message>
+    <message>
+        <source>Snapshot All</source>
+        <translation>全部抓图</translation>
+    </message>
+    <message>
+        <source>Alarm Details</source>
+        <translation>报警详情</translation>
+    </message>
+    <message>
+        <source>View Details</source>
+        <translation>查看详情</translation>
+    </message>
+    <message>
+        <source>Match Alarm</source>
+        <translation>匹配报警</translation>
+    </message>
+    <message>
+        <source>Not Match Alarm</source>
+        <translation>未匹配报警</translation>
+    </message>
+    <message>
+        <source>Select Channel</source>
+        <translation>选择通道</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>全部</translation>
+    </message>
+    <message>
+        <source>Current</source>
+        <translation>当前</translation>
+    </message>
+    <message>
+        <source>Auto Refresh</source>
+        <translation>自动刷新</translation>
+    </message>
+    <message>
+        <source>Plate Image</source>
+        <translation>车牌图片</translation>
+    </message>
+    <message>
+        <source>Plate No.</source>
+        <translation>车牌号</translation>
+    </message>
+    <message>
+        <source>Plate Color</source>
+        <translation>车牌颜色</translation>
+    </message>
+    <message>
+        <source>Plate Type</source>
+        <translation>车牌类型</translation>
+    </message>
+    <message>
+        <source>Vehicle Color</source>
+        <translation>车身颜色</translation>
+    </message>
+    <message>
+        <source>Camera Name</source>
+        <translation>摄像机名称</translation>
+    </message>
+    <message>
+        <source>Snapshot Time</source>
+        <translation>抓图时间</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>速度</translation>
+    </message>
+    <message>
+        <source>Alarm Type</source>
+        <translation>报警类型</translation>
+    </message>
+    <message>
+        <source>Cause</source>
+        <translation>布控原因</translation>
+    </message>
+</context>
+<context>
+    <name>VehicleMemberPicker</name>
+    <message>
+        <source>Select Vehicle</source>
+        <translation>选择车辆</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>The selected vehicle(s) are not added to the monitoring list. Do you want to cancel the selection and continue the current operation?</source>
+        <translation>所选车辆未添加到布控列表，是否取消选择并继续当前操作？</translation>
+    </message>
+</context>
+<context>
+    <name>VehicleMonitorList</name>
+    <message>
+        <source>Selected</source>
+        <translation>已选</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Up to 32 vehicles are allowed.</source>
+        <translation>最多允许32辆车。</translation>
+    </message>
+</context>
+<context>
+    <name>VehiclePlate</name>
+    <message>
+        <source>All</source>
+        <translation>全部</translation>
+    </message>
+</context>
+<context>
+    <name>VehicleRecordDetail</name>
+    <message>
+        <source>Plate No.</source>
+        <translation>车牌号</translation>
+    </message>
+    <message>
+        <source>Plate Color</source>
+        <translation>车牌颜色</translation>
+    </message>
+    <message>
+        <source>Plate Type</source>
+        <translation>车牌类型</translation>
+    </message>
+    <message>
+        <source>Vehicle Type</source>
+        <translation>车辆类型</translation>
+    </message>
+    <message>
+        <source>Vehicle Color</source>
+        <translation>车身颜色</translation>
+    </message>
+    <message>
+        <source>Camera Name</source>
+        <translation>摄像机名称</translation>
+    </message>
+    <message>
+        <source>Snapshot Time</source>
+        <translation>抓图时间</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>速度</translation>
+    </message>
+    <message>
+        <source>Cause</source>
+        <translation>布控原因</translation>
     </message>
 </context>
 <context>
@@ -10796,6 +17394,141 @@
     <message>
         <source>The start time should be earlier than the end time.</source>
         <translation>开始时间应早于结束时间。</translation>
+    </message>
+    <message>
+        <source>Failed to open file.</source>
+        <translation>打开文件失败。</translation>
+    </message>
+    <message>
+        <source>Cause</source>
+        <translation>布控原因</translation>
+    </message>
+    <message>
+        <source>Monitoring Type</source>
+        <translation>布控类型</translation>
+    </message>
+    <message>
+        <source>Start Time</source>
+        <translation>开始时间</translation>
+    </message>
+    <message>
+        <source>End Time</source>
+        <translation>结束时间</translation>
+    </message>
+    <message>
+        <source>Camera Name</source>
+        <translation>摄像机名称</translation>
+    </message>
+    <message>
+        <source>Plate No.</source>
+        <translation>车牌号</translation>
+    </message>
+    <message>
+        <source>Plate Color</source>
+        <translation>车牌颜色</translation>
+    </message>
+    <message>
+        <source>Vehicle Color</source>
+        <translation>车身颜色</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>查询</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>重置</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>导出</translation>
+    </message>
+    <message>
+        <source>Plate Image</source>
+        <translation>车牌图片</translation>
+    </message>
+    <message>
+        <source>Plate Type</source>
+        <translation>车牌类型</translation>
+    </message>
+    <message>
+        <source>Snapshot Time</source>
+        <translation>抓图时间</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>速度</translation>
+    </message>
+    <message>
+        <source>Please search first.</source>
+        <translation>请先查询。</translation>
+    </message>
+    <message>
+        <source>Export Alarm Records</source>
+        <translation>导出报警记录</translation>
+    </message>
+    <message>
+        <source>Export Pass-Thru Records</source>
+        <translation>导出通行记录</translation>
+    </message>
+    <message>
+        <source>Alarm Records</source>
+        <translation>报警记录</translation>
+    </message>
+    <message>
+        <source>Pass-Thru Records</source>
+        <translation>通行记录</translation>
+    </message>
+    <message>
+        <source>Alarm Records(*.csv)</source>
+        <translation>报警记录(*.csv)</translation>
+    </message>
+    <message>
+        <source>Pass-Thru Records(*.csv)</source>
+        <translation>通行记录(*.csv)</translation>
+    </message>
+    <message>
+        <source>Export LRP Alarms</source>
+        <translation>导出车牌识别报警</translation>
+    </message>
+    <message>
+        <source>Export finished.</source>
+        <translation>导出完成。</translation>
+    </message>
+    <message>
+        <source>Export stopped. No file was written.</source>
+        <translation>导出已停止，未写入任何文件。</translation>
+    </message>
+</context>
+<context>
+    <name>VehicleWipeInDlg</name>
+    <message>
+        <source>Assign</source>
+        <translation>分配</translation>
+    </message>
+    <message>
+        <source>Select Library</source>
+        <translation>选择库</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Please select at least one item.</source>
+        <translation>请至少选择一项。</translation>
+    </message>
+    <message>
+        <source>%1 is already in use for monitoring, and the assign operation will affect the related monitoring task(s). Continue?</source>
+        <translation>%1 已在布控中，分配操作将影响相关布控任务。是否继续？</translation>
+    </message>
+    <message>
+        <source>%1 are already in use for monitoring, and the assign operation will affect the related monitoring task(s). Continue?</source>
+        <translation>%1 已在布控中，分配操作将影响相关布控任务。是否继续？</translation>
     </message>
 </context>
 <context>
@@ -11209,28 +17942,8 @@
         <translation>设置巡航</translation>
     </message>
     <message>
-        <source>Recorded Patrol</source>
-        <translation>录制巡航</translation>
-    </message>
-    <message>
-        <source>Please select a preset.</source>
-        <translation>请选择一个预置位。</translation>
-    </message>
-    <message>
-        <source>Please select a valid patrol route.</source>
-        <translation>请选择一条有效的巡航路线。</translation>
-    </message>
-    <message>
         <source>Are you sure you want to delete it?</source>
         <translation>确定要删除吗？</translation>
-    </message>
-    <message>
-        <source>The patrol route number should not be greater than %1.</source>
-        <translation>巡航路线编号不能大于%1。</translation>
-    </message>
-    <message>
-        <source>Patrol route recorded successfully.</source>
-        <translation>巡航路线录制成功。</translation>
     </message>
 </context>
 <context>
@@ -11368,28 +18081,8 @@
         <translation>速度：</translation>
     </message>
     <message>
-        <source>Please select a preset.</source>
-        <translation>请选择一个预置位。</translation>
-    </message>
-    <message>
-        <source>Recorded Patrol</source>
-        <translation>录制巡航</translation>
-    </message>
-    <message>
-        <source>Please select a valid patrol route.</source>
-        <translation>请选择一条有效的巡航路线。</translation>
-    </message>
-    <message>
         <source>Do you want to delete it?</source>
         <translation>确定要删除吗？</translation>
-    </message>
-    <message>
-        <source>The patrol route number should not be greater than %1.</source>
-        <translation>巡航路线编号不能大于%1。</translation>
-    </message>
-    <message>
-        <source>Patrol route recorded successfully.</source>
-        <translation>巡航路线录制成功。</translation>
     </message>
 </context>
 <context>
@@ -11491,29 +18184,6 @@
     <message>
         <source>Delete</source>
         <translation>删除</translation>
-    </message>
-    <message>
-        <source>Please select one item.</source>
-        <translation>请选择一项。</translation>
-    </message>
-    <message>
-        <source>Please select at least one item.</source>
-        <translation>请至少选择一项。</translation>
-    </message>
-    <message>
-        <source>Deleting the item(s) may affect existing services. Continue?</source>
-        <translation>删除该项可能会影响现有业务，是否继续？</translation>
-    </message>
-</context>
-<context>
-    <name>ViewConfigModel</name>
-    <message>
-        <source>Name</source>
-        <translation>名称</translation>
-    </message>
-    <message>
-        <source>Remarks</source>
-        <translation>备注</translation>
     </message>
 </context>
 <context>
@@ -11778,14 +18448,654 @@
     </message>
 </context>
 <context>
+    <name>VisitorRecordExportThread</name>
+    <message>
+        <source>Visitor&apos;s Name</source>
+        <translation>访客姓名</translation>
+    </message>
+    <message>
+        <source>Organization</source>
+        <translation>组织</translation>
+    </message>
+    <message>
+        <source>Phone No.</source>
+        <translation>电话号码</translation>
+    </message>
+    <message>
+        <source>Person to Visit</source>
+        <translation>被访人</translation>
+    </message>
+    <message>
+        <source>Department</source>
+        <translation>部门</translation>
+    </message>
+</context>
+<context>
+    <name>WallAddWallBtn</name>
+    <message>
+        <source>Edit</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Deleting the video wall may affect existing services. Continue?</source>
+        <translation>删除电视墙可能影响现有业务，是否继续？</translation>
+    </message>
+</context>
+<context>
+    <name>WallArea</name>
+    <message>
+        <source>Please select a window.</source>
+        <translation>请选择一个窗口。</translation>
+    </message>
+</context>
+<context>
+    <name>WallAudioInfo</name>
+    <message>
+        <source>Audio Management</source>
+        <translation>音频管理</translation>
+    </message>
+    <message>
+        <source>Audio Channel</source>
+        <translation>音频通道</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>No output</source>
+        <translation>无输出</translation>
+    </message>
+</context>
+<context>
+    <name>WallAudioVolume</name>
+    <message>
+        <source>Volume</source>
+        <translation>音量</translation>
+    </message>
+    <message>
+        <source>Turn Audio Off</source>
+        <translation>关闭声音</translation>
+    </message>
+    <message>
+        <source>Turn Audio On</source>
+        <translation>开启声音</translation>
+    </message>
+</context>
+<context>
+    <name>WallCfgPane</name>
+    <message>
+        <source>Not Bound</source>
+        <translation>未绑定</translation>
+    </message>
+    <message>
+        <source>Channel Offline</source>
+        <translation>通道离线</translation>
+    </message>
+    <message>
+        <source>This channel has been bound to a screen.</source>
+        <translation>该通道已绑定到屏幕。</translation>
+    </message>
+</context>
+<context>
+    <name>WallChnPanel</name>
+    <message>
+        <source>Group Management</source>
+        <translation>分组管理</translation>
+    </message>
+    <message>
+        <source>Play on Screen</source>
+        <translation>在屏幕上播放</translation>
+    </message>
+    <message>
+        <source>Play on Wall</source>
+        <translation>在电视墙上播放</translation>
+    </message>
+</context>
+<context>
+    <name>WallClient</name>
+    <message>
+        <source>Result: %1 succeeded, %2 failed.</source>
+        <translation>结果：%1 个成功，%2 个失败。</translation>
+    </message>
+</context>
+<context>
+    <name>WallClientDevManageForm</name>
+    <message>
+        <source>Online</source>
+        <translation>在线</translation>
+    </message>
+    <message>
+        <source>Offline(%1)</source>
+        <translation>离线(%1)</translation>
+    </message>
+    <message>
+        <source>Auto Search</source>
+        <translation>自动搜索</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <source>Added Device(%1)</source>
+        <translation>已添加设备(%1)</translation>
+    </message>
+    <message>
+        <source>The number of devices reached the upper limit.</source>
+        <translation>设备数已达上限。</translation>
+    </message>
+    <message>
+        <source>Please select one devices.</source>
+        <translation>请选择一台设备。</translation>
+    </message>
+    <message>
+        <source>Please select one or more devices.</source>
+        <translation>请选择一台或多台设备。</translation>
+    </message>
+    <message>
+        <source>Deleting the device may affect existing services. Continue?</source>
+        <translation>删除设备可能影响现有业务，是否继续？</translation>
+    </message>
+    <message>
+        <source>Please select a device.</source>
+        <translation>请选择一台设备。</translation>
+    </message>
+    <message>
+        <source>No more channels are allowed.</source>
+        <translation>通道数已达上限。</translation>
+    </message>
+</context>
+<context>
+    <name>WallClientDevManageModel</name>
+    <message>
+        <source>IP Address</source>
+        <translation>IP地址</translation>
+    </message>
+    <message>
+        <source>Device Name</source>
+        <translation>设备名称</translation>
+    </message>
+    <message>
+        <source>Device Type</source>
+        <translation>设备类型</translation>
+    </message>
+    <message>
+        <source>Protocol</source>
+        <translation>协议</translation>
+    </message>
+    <message>
+        <source>Device Model</source>
+        <translation>设备型号</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>操作</translation>
+    </message>
+    <message>
+        <source>Private</source>
+        <translation>私有</translation>
+    </message>
+</context>
+<context>
+    <name>WallClientDevSearchForm</name>
+    <message>
+        <source>Auto Search</source>
+        <translation>自动搜索</translation>
+    </message>
+    <message>
+        <source>Batch Add</source>
+        <translation>批量添加</translation>
+    </message>
+    <message>
+        <source>IP Address</source>
+        <translation>IP地址</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <source>Device Type</source>
+        <translation>设备类型</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>查询</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>全部</translation>
+    </message>
+    <message>
+        <source>Not Added</source>
+        <translation>未添加</translation>
+    </message>
+    <message>
+        <source>Added</source>
+        <translation>已添加</translation>
+    </message>
+    <message>
+        <source>Start IP should be less than end IP.</source>
+        <translation>起始IP应小于结束IP。</translation>
+    </message>
+    <message>
+        <source>Please select one or more devices.</source>
+        <translation>请选择一台或多台设备。</translation>
+    </message>
+    <message>
+        <source>The number of devices reached the upper limit.</source>
+        <translation>设备数已达上限。</translation>
+    </message>
+</context>
+<context>
+    <name>WallClientDevStatusModel</name>
+    <message>
+        <source>Device Name</source>
+        <translation>设备名称</translation>
+    </message>
+    <message>
+        <source>Device Type</source>
+        <translation>设备类型</translation>
+    </message>
+    <message>
+        <source>IP Address</source>
+        <translation>IP地址</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>摄像机</translation>
+    </message>
+    <message>
+        <source>IPC</source>
+        <translation>IPC</translation>
+    </message>
+    <message>
+        <source>NVR</source>
+        <translation>NVR</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>未知</translation>
+    </message>
+</context>
+<context>
+    <name>WallClientDeviceForm</name>
+    <message>
+        <source>Device Info</source>
+        <translation>设备信息</translation>
+    </message>
+    <message>
+        <source>Device Type</source>
+        <translation>设备类型</translation>
+    </message>
+    <message>
+        <source>PTZ</source>
+        <translation>云台</translation>
+    </message>
+    <message>
+        <source>Device ID</source>
+        <translation>设备ID</translation>
+    </message>
+    <message>
+        <source>IP</source>
+        <translation>IP</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>端口</translation>
+    </message>
+    <message>
+        <source>Protocol</source>
+        <translation>协议</translation>
+    </message>
+    <message>
+        <source>Transmission Protocol</source>
+        <translation>传输协议</translation>
+    </message>
+    <message>
+        <source>Device Name</source>
+        <translation>设备名称</translation>
+    </message>
+    <message>
+        <source>Username</source>
+        <translation>用户名</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>密码</translation>
+    </message>
+    <message>
+        <source>The device name cannot be empty.</source>
+        <translation>设备名称不能为空。</translation>
+    </message>
+    <message>
+        <source>The device ID cannot be empty.</source>
+        <translation>设备ID不能为空。</translation>
+    </message>
+    <message>
+        <source>The IP is invalid.</source>
+        <translation>IP无效。</translation>
+    </message>
+    <message>
+        <source>The port cannot be empty.</source>
+        <translation>端口不能为空。</translation>
+    </message>
+    <message>
+        <source>Please enter the username.</source>
+        <translation>请输入用户名。</translation>
+    </message>
+    <message>
+        <source>Please enter the password.</source>
+        <translation>请输入密码。</translation>
+    </message>
+</context>
+<context>
+    <name>WallClientOnlineDevModel</name>
+    <message>
+        <source>Added</source>
+        <translation>已添加</translation>
+    </message>
+    <message>
+        <source>IP Address</source>
+        <translation>IP地址</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>端口</translation>
+    </message>
+    <message>
+        <source>Device Type</source>
+        <translation>设备类型</translation>
+    </message>
+    <message>
+        <source>Device Model</source>
+        <translation>设备型号</translation>
+    </message>
+    <message>
+        <source>Device ID</source>
+        <translation>设备ID</translation>
+    </message>
+    <message>
+        <source>Serial No.</source>
+        <translation>序列号</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>操作</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>否</translation>
+    </message>
+</context>
+<context>
+    <name>WallClientStatusDelegate</name>
+    <message>
+        <source>Online</source>
+        <translation>在线</translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation>离线</translation>
+    </message>
+</context>
+<context>
+    <name>WallClientStatusWindow</name>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>状态</translation>
+    </message>
+</context>
+<context>
+    <name>WallClientSysConfigDlg</name>
+    <message>
+        <source>Client Config</source>
+        <translation>客户端配置</translation>
+    </message>
+    <message>
+        <source>Auto Login</source>
+        <translation>自动登录</translation>
+    </message>
+    <message>
+        <source>Wall Client</source>
+        <translation>电视墙客户端</translation>
+    </message>
+    <message>
+        <source>Operating System</source>
+        <translation>操作系统</translation>
+    </message>
+    <message>
+        <source>Username</source>
+        <translation>用户名</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>密码</translation>
+    </message>
+    <message>
+        <source>Selected window always on top</source>
+        <translation>选中窗口始终置顶</translation>
+    </message>
+    <message>
+        <source>Use Default Stream Type</source>
+        <translation>使用默认码流类型</translation>
+    </message>
+    <message>
+        <source>Adapt to Screen Layout</source>
+        <translation>自适应屏幕布局</translation>
+    </message>
+    <message>
+        <source>Stream Type</source>
+        <translation>码流类型</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Main</source>
+        <translation>主码流</translation>
+    </message>
+    <message>
+        <source>Sub</source>
+        <translation>子码流</translation>
+    </message>
+    <message>
+        <source>Third</source>
+        <translation>第三码流</translation>
+    </message>
+    <message>
+        <source>Please enter the username.</source>
+        <translation>请输入用户名。</translation>
+    </message>
+    <message>
+        <source>Please enter the password.</source>
+        <translation>请输入密码。</translation>
+    </message>
+    <message>
+        <source>Save config failed.</source>
+        <translation>保存配置失败。</translation>
+    </message>
+</context>
+<context>
+    <name>WallConfigDlg</name>
+    <message>
+        <source>Video Wall  Info</source>
+        <translation>电视墙信息</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>规格</translation>
+    </message>
+    <message>
+        <source>Resolution </source>
+        <translation>分辨率 </translation>
+    </message>
+    <message>
+        <source>Auto-Bind Output Channel</source>
+        <translation>自动绑定输出通道</translation>
+    </message>
+    <message>
+        <source>Output Channel</source>
+        <translation>输出通道</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Video Wall %1</source>
+        <translation>电视墙%1</translation>
+    </message>
+    <message>
+        <source>Please select resolution.</source>
+        <translation>请选择分辨率。</translation>
+    </message>
+    <message>
+        <source>Please enter the video wall name.</source>
+        <translation>请输入电视墙名称。</translation>
+    </message>
+    <message>
+        <source>Please bind decoding channel(s).</source>
+        <translation>请绑定解码通道。</translation>
+    </message>
+</context>
+<context>
+    <name>WallContral</name>
+    <message>
+        <source>Turn Off In</source>
+        <translation>延时关屏</translation>
+    </message>
+    <message>
+        <source>Serial Port</source>
+        <translation>串口</translation>
+    </message>
+    <message>
+        <source>Protocol</source>
+        <translation>协议</translation>
+    </message>
+    <message>
+        <source>Turn On/Off Screen Automatically</source>
+        <translation>定时开关屏</translation>
+    </message>
+    <message>
+        <source>Turn On At</source>
+        <translation>开屏时间</translation>
+    </message>
+    <message>
+        <source>Turn Off At</source>
+        <translation>关屏时间</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Turn On Screen</source>
+        <translation>开屏</translation>
+    </message>
+    <message>
+        <source>Turn Off Screen</source>
+        <translation>关屏</translation>
+    </message>
+    <message>
+        <source>min(s)</source>
+        <translation>分钟</translation>
+    </message>
+    <message>
+        <source>A timer has been set.</source>
+        <translation>已设置定时。</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Operation succeeded.</source>
+        <translation>操作成功。</translation>
+    </message>
+    <message>
+        <source>The turn on/off times must be different.</source>
+        <translation>开屏时间和关屏时间不能相同。</translation>
+    </message>
+    <message>
+        <source>Please set a timer to turn off the screen.</source>
+        <translation>请设置关屏定时。</translation>
+    </message>
+</context>
+<context>
+    <name>WallCtrlLed</name>
+    <message>
+        <source>Virtual LED</source>
+        <translation>虚拟LED</translation>
+    </message>
+    <message>
+        <source>Add Virtual LED</source>
+        <translation>添加虚拟LED</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>禁用</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>启用</translation>
+    </message>
+</context>
+<context>
     <name>WallCtrlPanel</name>
     <message>
         <source>Window</source>
         <translation>窗口</translation>
-    </message>
-    <message>
-        <source>LED</source>
-        <translation>LED</translation>
     </message>
     <message>
         <source>Splice Screens</source>
@@ -11796,32 +19106,794 @@
         <translation>窗口重新编号</translation>
     </message>
     <message>
-        <source>1 Pane</source>
-        <translation>1画面</translation>
+        <source>Save Scene</source>
+        <translation>保存场景</translation>
     </message>
     <message>
-        <source>4 Panes</source>
-        <translation>4画面</translation>
+        <source>Audio Management</source>
+        <translation>音频管理</translation>
     </message>
     <message>
-        <source>9 Panes</source>
-        <translation>9画面</translation>
+        <source>Open Window</source>
+        <translation>开窗</translation>
     </message>
     <message>
-        <source>16 Panes</source>
-        <translation>16画面</translation>
+        <source>Open Window by Coordinates</source>
+        <translation>按坐标开窗</translation>
     </message>
     <message>
-        <source>Window Split</source>
-        <translation>窗口分割</translation>
+        <source>Close All Windows</source>
+        <translation>关闭所有窗口</translation>
     </message>
     <message>
-        <source>LEDs of the wall are set in the wall operation.</source>
-        <translation>电视墙的 LED 在电视墙操作中设置。</translation>
+        <source>Enable All LEDs</source>
+        <translation>启用所有LED</translation>
     </message>
     <message>
-        <source>Clear Pane</source>
-        <translation>清除画面</translation>
+        <source>Disable All LEDs</source>
+        <translation>禁用所有LED</translation>
+    </message>
+    <message>
+        <source>Lock All Windows</source>
+        <translation>锁定所有窗口</translation>
+    </message>
+    <message>
+        <source>Unlock All Windows</source>
+        <translation>解锁所有窗口</translation>
+    </message>
+    <message>
+        <source>Start All Decoding</source>
+        <translation>全部开始解码</translation>
+    </message>
+    <message>
+        <source>Stop All Decoding</source>
+        <translation>全部停止解码</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Virtual LED</source>
+        <translation>虚拟LED</translation>
+    </message>
+    <message>
+        <source>Base Map</source>
+        <translation>底图</translation>
+    </message>
+    <message>
+        <source>Delete All LEDs</source>
+        <translation>删除所有LED</translation>
+    </message>
+    <message>
+        <source>Window opening is not allowed on areas that are not bound to any decoding channel.</source>
+        <translation>未绑定解码通道的区域不允许开窗。</translation>
+    </message>
+</context>
+<context>
+    <name>WallCtrlScenePlan</name>
+    <message>
+        <source>Current Plan:</source>
+        <translation>当前计划：</translation>
+    </message>
+    <message>
+        <source>Sequence By:</source>
+        <translation>轮巡方式：</translation>
+    </message>
+    <message>
+        <source>Interval:</source>
+        <translation>间隔：</translation>
+    </message>
+    <message>
+        <source>Current Scene:</source>
+        <translation>当前场景：</translation>
+    </message>
+    <message>
+        <source>24H Plan</source>
+        <translation>24小时计划</translation>
+    </message>
+    <message>
+        <source>Interval</source>
+        <translation>间隔</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <translation>秒</translation>
+    </message>
+</context>
+<context>
+    <name>WallCtrlWindow</name>
+    <message>
+        <source>More Layout</source>
+        <translation>更多布局</translation>
+    </message>
+    <message>
+        <source>Stop Decoding</source>
+        <translation>停止解码</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>音频</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>置顶</translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation>置底</translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation>锁定</translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <translation>全屏</translation>
+    </message>
+    <message>
+        <source>Live View</source>
+        <translation>实况</translation>
+    </message>
+    <message>
+        <source>Playback</source>
+        <translation>回放</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <source>Close Window</source>
+        <translation>关闭窗口</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>上一个</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>下一个</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>暂停</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>播放</translation>
+    </message>
+    <message>
+        <source>Start Decoding</source>
+        <translation>开始解码</translation>
+    </message>
+    <message>
+        <source>Unlock</source>
+        <translation>解锁</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>继续</translation>
+    </message>
+</context>
+<context>
+    <name>WallCustomMenu</name>
+    <message>
+        <source>Check All </source>
+        <translation>全选 </translation>
+    </message>
+    <message>
+        <source>Add DC Video Wall</source>
+        <translation>添加 DC 电视墙</translation>
+    </message>
+    <message>
+        <source>Add KV Video Wall</source>
+        <translation>添加 KV 电视墙</translation>
+    </message>
+    <message>
+        <source>Add Decoding Card Video Wall</source>
+        <translation>添加解码卡电视墙</translation>
+    </message>
+</context>
+<context>
+    <name>WallForm</name>
+    <message>
+        <source>Operation</source>
+        <translation>操作</translation>
+    </message>
+    <message>
+        <source>Screen Control</source>
+        <translation>屏幕控制</translation>
+    </message>
+</context>
+<context>
+    <name>WallInfo</name>
+    <message>
+        <source>Video Wall Info</source>
+        <translation>电视墙信息</translation>
+    </message>
+    <message>
+        <source>Row</source>
+        <translation>行</translation>
+    </message>
+    <message>
+        <source>Column</source>
+        <translation>列</translation>
+    </message>
+    <message>
+        <source>Small Pixel Pitch LED</source>
+        <translation>小间距LED</translation>
+    </message>
+    <message>
+        <source>LED Width(px)</source>
+        <translation>LED宽度(px)</translation>
+    </message>
+    <message>
+        <source>LED Height(px)</source>
+        <translation>LED高度(px)</translation>
+    </message>
+    <message>
+        <source>Special LED Width(px)</source>
+        <translation>特殊LED宽度(px)</translation>
+    </message>
+    <message>
+        <source>Special LED Height(px)</source>
+        <translation>特殊LED高度(px)</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>The row or column cannot be empty.</source>
+        <translation>行或列不能为空。</translation>
+    </message>
+    <message>
+        <source>Special LED width and height cannot be empty.</source>
+        <translation>特殊LED宽度和高度不能为空。</translation>
+    </message>
+    <message>
+        <source>Please enter an even number.</source>
+        <translation>请输入偶数。</translation>
+    </message>
+</context>
+<context>
+    <name>WallLayout</name>
+    <message>
+        <source>Unbind All</source>
+        <translation>全部解绑</translation>
+    </message>
+    <message>
+        <source>Bind All</source>
+        <translation>全部绑定</translation>
+    </message>
+    <message>
+        <source>Splice</source>
+        <translation>拼接</translation>
+    </message>
+    <message>
+        <source>Unsplice</source>
+        <translation>取消拼接</translation>
+    </message>
+</context>
+<context>
+    <name>WallLedInfo</name>
+    <message>
+        <source>LED Configuration</source>
+        <translation>LED配置</translation>
+    </message>
+    <message>
+        <source>X Coordinate(px)</source>
+        <translation>X坐标(px)</translation>
+    </message>
+    <message>
+        <source>Width(px)</source>
+        <translation>宽度(px)</translation>
+    </message>
+    <message>
+        <source>Y Coordinate(px)</source>
+        <translation>Y坐标(px)</translation>
+    </message>
+    <message>
+        <source>Height(px)</source>
+        <translation>高度(px)</translation>
+    </message>
+    <message>
+        <source>Content</source>
+        <translation>内容</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>字体</translation>
+    </message>
+    <message>
+        <source>Font Size</source>
+        <translation>字体大小</translation>
+    </message>
+    <message>
+        <source>Font Spacing</source>
+        <translation>字间距</translation>
+    </message>
+    <message>
+        <source>Font Alignment</source>
+        <translation>字体对齐方式</translation>
+    </message>
+    <message>
+        <source>Font Color</source>
+        <translation>字体颜色</translation>
+    </message>
+    <message>
+        <source>Background Color</source>
+        <translation>背景颜色</translation>
+    </message>
+    <message>
+        <source>Transparent</source>
+        <translation>透明</translation>
+    </message>
+    <message>
+        <source>Scrolling Speed</source>
+        <translation>滚动速度</translation>
+    </message>
+    <message>
+        <source>Scrolling Mode</source>
+        <translation>滚动模式</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>At least 1 character. Up to %1 characters and %2 lines.</source>
+        <translation>至少1个字符，最多%1个字符、%2行。</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>自动</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>自定义</translation>
+    </message>
+    <message>
+        <source>Align Left</source>
+        <translation>左对齐</translation>
+    </message>
+    <message>
+        <source>Align Center</source>
+        <translation>居中对齐</translation>
+    </message>
+    <message>
+        <source>Align Right</source>
+        <translation>右对齐</translation>
+    </message>
+    <message>
+        <source>Align Top</source>
+        <translation>顶端对齐</translation>
+    </message>
+    <message>
+        <source>Align Bottom</source>
+        <translation>底端对齐</translation>
+    </message>
+    <message>
+        <source>Static</source>
+        <translation>静止</translation>
+    </message>
+    <message>
+        <source>From Left to Right</source>
+        <translation>从左到右</translation>
+    </message>
+    <message>
+        <source>From Right to Left</source>
+        <translation>从右到左</translation>
+    </message>
+    <message>
+        <source>From Top to Bottom</source>
+        <translation>从上到下</translation>
+    </message>
+    <message>
+        <source>From Bottom to Top</source>
+        <translation>从下到上</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>否</translation>
+    </message>
+    <message>
+        <source>Please enter an even number in the range of %1-%2</source>
+        <translation>请输入%1-%2范围内的偶数</translation>
+    </message>
+    <message>
+        <source>Please complete the settings.</source>
+        <translation>请完成设置。</translation>
+    </message>
+    <message>
+        <source>The content cannot be empty.</source>
+        <translation>内容不能为空。</translation>
+    </message>
+    <message>
+        <source>No more Scrolling LEDs allowed.</source>
+        <translation>滚动LED数已达上限。</translation>
+    </message>
+    <message>
+        <source>No more static LEDs allowed.</source>
+        <translation>静态LED数已达上限。</translation>
+    </message>
+    <message>
+        <source>Width/height exceeds the range.</source>
+        <translation>宽度/高度超出范围。</translation>
+    </message>
+</context>
+<context>
+    <name>WallOperateForm</name>
+    <message>
+        <source>Video Wall</source>
+        <translation>电视墙</translation>
+    </message>
+    <message>
+        <source>Add KV Video Wall</source>
+        <translation>添加 KV 电视墙</translation>
+    </message>
+    <message>
+        <source>Add Decoding Card Video Wall</source>
+        <translation>添加解码卡电视墙</translation>
+    </message>
+    <message>
+        <source>Please select a window.</source>
+        <translation>请选择一个窗口。</translation>
+    </message>
+    <message>
+        <source>No more video walls allowed.</source>
+        <translation>电视墙数已达上限。</translation>
+    </message>
+    <message>
+        <source>No more decoding card video walls allowed.</source>
+        <translation>解码卡电视墙数已达上限。</translation>
+    </message>
+    <message>
+        <source>When the video wall is modified, all current settings of the video wall will be lost. Click OK to continue, or click Cancel to return.</source>
+        <translation>修改电视墙后，该电视墙当前的所有设置都将丢失。单击“确定”继续，或单击“取消”返回。</translation>
+    </message>
+    <message>
+        <source>Please open window(s) first.</source>
+        <translation>请先开窗。</translation>
+    </message>
+</context>
+<context>
+    <name>WallPane</name>
+    <message>
+        <source>Preview</source>
+        <translation>预览</translation>
+    </message>
+    <message>
+        <source>PTZ Control</source>
+        <translation>云台控制</translation>
+    </message>
+    <message>
+        <source>Set Alarming Window</source>
+        <translation>设为报警窗口</translation>
+    </message>
+    <message>
+        <source>Cancel Alarming Window</source>
+        <translation>取消报警窗口</translation>
+    </message>
+    <message>
+        <source>Resume Previous Video</source>
+        <translation>恢复之前的视频</translation>
+    </message>
+    <message>
+        <source>Window Info</source>
+        <translation>窗口信息</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>音频</translation>
+    </message>
+    <message>
+        <source>Turn Audio On</source>
+        <translation>开启声音</translation>
+    </message>
+    <message>
+        <source>Turn Audio Off</source>
+        <translation>关闭声音</translation>
+    </message>
+</context>
+<context>
+    <name>WallPaneLedStatus</name>
+    <message>
+        <source>Edit</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>禁用</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>启用</translation>
+    </message>
+</context>
+<context>
+    <name>WallPatrolProgress</name>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>继续</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>暂停</translation>
+    </message>
+</context>
+<context>
+    <name>WallQueryRecord</name>
+    <message>
+        <source>Search Recording</source>
+        <translation>查询录像</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>播放</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>暂停</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>速度</translation>
+    </message>
+    <message>
+        <source>Playback Start Time</source>
+        <translation>回放开始时间</translation>
+    </message>
+    <message>
+        <source>No recording for the specified time.</source>
+        <translation>指定时间没有录像。</translation>
+    </message>
+</context>
+<context>
+    <name>WallScene</name>
+    <message>
+        <source>The audio channel has been configured in %1, overwrite the configuration ?</source>
+        <translation>音频通道已在%1中配置，是否覆盖该配置？</translation>
+    </message>
+    <message>
+        <source>No more windows allowed.</source>
+        <translation>窗口数已达上限。</translation>
+    </message>
+    <message>
+        <source>Right-click and drag to create virtual LED</source>
+        <translation>右键拖动创建虚拟LED</translation>
+    </message>
+    <message>
+        <source>Right-click and drag to open a window</source>
+        <translation>右键拖动开窗</translation>
+    </message>
+    <message>
+        <source>Channel Offline</source>
+        <translation>通道离线</translation>
+    </message>
+    <message>
+        <source>Not Bound</source>
+        <translation>未绑定</translation>
+    </message>
+    <message>
+        <source>The number of windows exceeds the upper limit.</source>
+        <translation>窗口数超过上限。</translation>
+    </message>
+    <message>
+        <source>Window opening is not allowed on areas that are not bound to any decoding channel.</source>
+        <translation>未绑定解码通道的区域不允许开窗。</translation>
+    </message>
+    <message>
+        <source>Window opening is not supported.</source>
+        <translation>不支持开窗。</translation>
+    </message>
+    <message>
+        <source>Overlapping windows is not supported.</source>
+        <translation>不支持窗口重叠。</translation>
+    </message>
+    <message>
+        <source>No more LEDs allowed.</source>
+        <translation>LED数已达上限。</translation>
+    </message>
+    <message>
+        <source>Cannot create LED on areas not bound to a decoding channel.</source>
+        <translation>无法在未绑定解码通道的区域创建LED。</translation>
+    </message>
+    <message>
+        <source>Cannot overlap LEDs.</source>
+        <translation>LED不能重叠。</translation>
+    </message>
+</context>
+<context>
+    <name>WallSceneEdit</name>
+    <message>
+        <source>Scene Info</source>
+        <translation>场景信息</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>The scene name cannot be empty.</source>
+        <translation>场景名称不能为空。</translation>
+    </message>
+</context>
+<context>
+    <name>WallScenePanel</name>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>开始</translation>
+    </message>
+    <message>
+        <source>Please select a scene.</source>
+        <translation>请选择一个场景。</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete it?</source>
+        <translation>确定要删除吗？</translation>
+    </message>
+</context>
+<context>
+    <name>WallScreen</name>
+    <message>
+        <source>Edit</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <source>Locked</source>
+        <translation>已锁定</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>置顶</translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation>置底</translation>
+    </message>
+    <message>
+        <source>Unlock</source>
+        <translation>解锁</translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation>锁定</translation>
+    </message>
+    <message>
+        <source>Exit Full Screen</source>
+        <translation>退出全屏</translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <translation>全屏</translation>
+    </message>
+</context>
+<context>
+    <name>WallScreenInfo</name>
+    <message>
+        <source>Window Configuration</source>
+        <translation>窗口配置</translation>
+    </message>
+    <message>
+        <source>X Coordinate(px)</source>
+        <translation>X坐标(px)</translation>
+    </message>
+    <message>
+        <source>Y Coordinate(px)</source>
+        <translation>Y坐标(px)</translation>
+    </message>
+    <message>
+        <source>Width(px)</source>
+        <translation>宽度(px)</translation>
+    </message>
+    <message>
+        <source>Height(px)</source>
+        <translation>高度(px)</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Please complete the settings.</source>
+        <translation>请完成设置。</translation>
+    </message>
+    <message>
+        <source>Width/height exceeds the range.</source>
+        <translation>宽度/高度超出范围。</translation>
+    </message>
+</context>
+<context>
+    <name>WallSelect</name>
+    <message>
+        <source>Play To Video Wall</source>
+        <translation>上墙播放</translation>
+    </message>
+    <message>
+        <source>Video Wall</source>
+        <translation>电视墙</translation>
+    </message>
+    <message>
+        <source>Stream Type</source>
+        <translation>码流类型</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>模式</translation>
+    </message>
+    <message>
+        <source>Play on Screen</source>
+        <translation>在屏幕上播放</translation>
+    </message>
+    <message>
+        <source>Play on Wall</source>
+        <translation>在电视墙上播放</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Please select a window that is bound to a decoding channel.</source>
+        <translation>请选择已绑定解码通道的窗口。</translation>
     </message>
 </context>
 <context>
@@ -11842,24 +19914,16 @@
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
+    <message>
+        <source>Please select a window that is bound to a decoding channel.</source>
+        <translation>请选择已绑定解码通道的窗口。</translation>
+    </message>
 </context>
 <context>
     <name>WallSplitDlg</name>
     <message>
         <source>Splice Screens</source>
         <translation>屏幕拼接</translation>
-    </message>
-    <message>
-        <source>Select the screens to join, then click Splice.</source>
-        <translation>选择要拼接的屏幕，然后单击“拼接”。</translation>
-    </message>
-    <message>
-        <source>Splice</source>
-        <translation>拼接</translation>
-    </message>
-    <message>
-        <source>Cancel Splicing</source>
-        <translation>取消拼接</translation>
     </message>
     <message>
         <source>OK</source>
@@ -11870,12 +19934,168 @@
         <translation>取消</translation>
     </message>
     <message>
-        <source>Please select at least two screens.</source>
-        <translation>请至少选择两个屏幕。</translation>
+        <source>Note: Press Ctrl or drag your mouse to select.</source>
+        <translation>注：按住 Ctrl 或拖动鼠标进行选择。</translation>
+    </message>
+</context>
+<context>
+    <name>WallVideoWall</name>
+    <message>
+        <source>Save Scene</source>
+        <translation>保存场景</translation>
     </message>
     <message>
-        <source>The selection cuts through spliced screens.</source>
-        <translation>所选区域跨越了已拼接的屏幕。</translation>
+        <source>This scene name is already in use. Overwrite the scene?</source>
+        <translation>该场景名称已被使用，是否覆盖该场景？</translation>
+    </message>
+    <message>
+        <source>No more scenes allowed.</source>
+        <translation>场景数已达上限。</translation>
+    </message>
+</context>
+<context>
+    <name>WallWnd</name>
+    <message>
+        <source>Please select one screen.</source>
+        <translation>请选择一个屏幕。</translation>
+    </message>
+    <message>
+        <source>Please select more than one screen to splice.</source>
+        <translation>请选择多个屏幕进行拼接。</translation>
+    </message>
+    <message>
+        <source>Please select screen which is not spliced.</source>
+        <translation>请选择未拼接的屏幕。</translation>
+    </message>
+    <message>
+        <source>Please select screens bound to channels of same DC.</source>
+        <translation>请选择所绑定通道属于同一 DC 的屏幕。</translation>
+    </message>
+    <message>
+        <source>Please select matrix of screen to splice.</source>
+        <translation>请选择矩形排列的屏幕进行拼接。</translation>
+    </message>
+</context>
+<context>
+    <name>WallWndInfo</name>
+    <message>
+        <source>Window Info</source>
+        <translation>窗口信息</translation>
+    </message>
+    <message>
+        <source>Window ID</source>
+        <translation>窗口ID</translation>
+    </message>
+    <message>
+        <source>Split ID</source>
+        <translation>分屏ID</translation>
+    </message>
+    <message>
+        <source>Task ID</source>
+        <translation>任务ID</translation>
+    </message>
+    <message>
+        <source>Stream Status</source>
+        <translation>码流状态</translation>
+    </message>
+    <message>
+        <source>Stream Source</source>
+        <translation>码流来源</translation>
+    </message>
+    <message>
+        <source>Transmission Protocol</source>
+        <translation>传输协议</translation>
+    </message>
+    <message>
+        <source>Source Port</source>
+        <translation>源端口</translation>
+    </message>
+    <message>
+        <source>Destination Port</source>
+        <translation>目的端口</translation>
+    </message>
+    <message>
+        <source>Encoding Device</source>
+        <translation>编码设备</translation>
+    </message>
+    <message>
+        <source>Decoding Device</source>
+        <translation>解码设备</translation>
+    </message>
+    <message>
+        <source>Encoding Channel</source>
+        <translation>编码通道</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>音频</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>分辨率</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>视频</translation>
+    </message>
+    <message>
+        <source>Frame Rate</source>
+        <translation>帧率</translation>
+    </message>
+    <message>
+        <source>Stream</source>
+        <translation>码流</translation>
+    </message>
+    <message>
+        <source>Camera Packet Loss Rate</source>
+        <translation>摄像机丢包率</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>刷新</translation>
+    </message>
+    <message>
+        <source>No Stream</source>
+        <translation>无码流</translation>
+    </message>
+    <message>
+        <source>Established</source>
+        <translation>已建立</translation>
+    </message>
+    <message>
+        <source>Establishing</source>
+        <translation>正在建立</translation>
+    </message>
+    <message>
+        <source>Reestablishing</source>
+        <translation>正在重新建立</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>失败</translation>
+    </message>
+    <message>
+        <source>Insufficient decoding capacity</source>
+        <translation>解码能力不足</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>Halvern video-surveillance client</source>
+        <translation>Halvern 视频监控客户端</translation>
+    </message>
+    <message>
+        <source>After the login, open the wall-client device manager (devices) or its settings (config) in place of the main window.</source>
+        <translation>登录后打开电视墙客户端的设备管理（devices）或其设置（config），而不打开主窗口。</translation>
+    </message>
+    <message>
+        <source>Unknown wall-client page: %1</source>
+        <translation>未知的电视墙客户端页面：%1</translation>
+    </message>
+    <message>
+        <source>Wall Client Device Management</source>
+        <translation>电视墙客户端设备管理</translation>
     </message>
 </context>
 <context>
