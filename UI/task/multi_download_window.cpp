@@ -6,6 +6,7 @@
 #include "common/client_log.h"
 #include "dialogs/pop_info.h"
 #include "dialogs/pop_msg.h"
+#include "skin/txt_err_code.h"
 #include "skin/txt_rc.h"
 #include "task/download_speed.h"
 #include "task/multi_download_chn_panel.h"
@@ -387,6 +388,7 @@ void MultiDownloadWindow::on_btnDownLoad_clicked()
 
     const QString title = ui->tabWidget->tabText(ui->tabWidget->currentIndex());
     bool started = false;
+    m_startFailure = 0;
     if (title == tr("By Time")) {
         started = DownloadByTime(speed);
     } else {
@@ -395,6 +397,11 @@ void MultiDownloadWindow::on_btnDownLoad_clicked()
                   QStringLiteral("Invalid download model string [%1]").arg(title));
         started = DownloadByFile(speed);
     }
+    // A start the library refused made no task, so the task window never
+    // hears of it: it is reported here, and the window stays open with its
+    // ticks when nothing started.
+    if (m_startFailure != 0)
+        ShowPop(0, TxtErrCode::GetInstance()->GetErrText(m_startFailure));
     if (!started)
         return;
 
@@ -405,22 +412,33 @@ void MultiDownloadWindow::on_btnDownLoad_clicked()
     accept();
 }
 
+bool MultiDownloadWindow::StartDownload(CHN_ID channel, int type, int start, int end, int speed)
+{
+    const int rc = svc()->AvRecordStartDownload(channel, tagRecordSrc(m_recordSource),
+                                                tagRecordType(type), start, end,
+                                                tagDownloadSpeed(speed));
+    if (rc != 0 && m_startFailure == 0)
+        m_startFailure = rc;
+    return rc == 0;
+}
+
 bool MultiDownloadWindow::DownloadByFile(int speed)
 {
     CustomTableWdt* table = ui->FileTableWdt;
     bool any = false;
+    bool started = false;
     for (int row = 0; row < table->rowCount(); ++row) {
         if (table->isRowHidden(row) || !table->IsRowChecked(row))
             continue;
-        svc()->AvRecordStartDownload(CellValue(table, row, COL_NAME), tagRecordSrc(m_recordSource),
-                                     tagRecordType(CellValue(table, row, COL_TYPE)),
-                                     int(CellValue(table, row, COL_START)),
-                                     int(CellValue(table, row, COL_END)), tagDownloadSpeed(speed));
         any = true;
+        if (StartDownload(CellValue(table, row, COL_NAME), int(CellValue(table, row, COL_TYPE)),
+                          int(CellValue(table, row, COL_START)),
+                          int(CellValue(table, row, COL_END)), speed))
+            started = true;
     }
     if (!any)
         ShowPop(0, tr("Please select at least one item."));
-    return any;
+    return started;
 }
 
 bool MultiDownloadWindow::DownloadByTime(int speed)
@@ -435,14 +453,13 @@ bool MultiDownloadWindow::DownloadByTime(int speed)
         ShowPop(1, tr("The start time should be earlier than the end time."));
         return false;
     }
-    bool any = false;
+    bool started = false;
     for (const auto& entry : m_fileResults) {
-        svc()->AvRecordStartDownload(entry.first, tagRecordSrc(m_recordSource), RECORD_TYPE_ALL,
-                                     LocalToDevTime(entry.first, start, 0),
-                                     LocalToDevTime(entry.first, end, 0), tagDownloadSpeed(speed));
-        any = true;
+        if (StartDownload(entry.first, RECORD_TYPE_ALL, LocalToDevTime(entry.first, start, 0),
+                          LocalToDevTime(entry.first, end, 0), speed))
+            started = true;
     }
-    return any;
+    return started;
 }
 
 void MultiDownloadWindow::SaveSpeed(int speed)

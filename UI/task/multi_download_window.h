@@ -73,6 +73,7 @@ private:
     void ClearResults();
     void AddFileRow(CHN_ID channel, const QString& name, const CRecordBean& record);
     static void AddComboEntry(QComboBox* box, const QString& text, qlonglong data);
+    bool StartDownload(CHN_ID channel, int type, int start, int end, int speed);
     bool DownloadByFile(int speed);
     bool DownloadByTime(int speed);
     void SaveSpeed(int speed);
@@ -83,4 +84,5 @@ private:
     QList<CHN_ID> m_keptChns;
     Sidebar* m_pSidebar = nullptr;
     std::map<CHN_ID, RECORD_LIST> m_fileResults;
+    int m_startFailure = 0; // the first refused start of the last Download
 };

@@ -10,6 +10,7 @@
 
 #include "frame/frame_statue.h"
 #include "sim_site.h"
+#include "skin/txt_err_code.h"
 #include "skin/txt_rc.h"
 #include "task/multi_download_chn_panel.h"
 #include "task/multi_download_window.h"
@@ -114,6 +115,8 @@ private slots:
     void downloadByTime();
     void speedFromRecordingSettings_data();
     void speedFromRecordingSettings();
+    // Last: it deletes a camera of the site.
+    void refusedStartsAreReported();
 
 private:
     void setRange(const QDateTime& start, const QDateTime& end);
@@ -658,6 +661,56 @@ void MultiDownloadWindowTest::speedFromRecordingSettings()
     QCOMPARE(tasks.take().size(), 1);
     QCOMPARE(speedOfRecord(), 2);
     setSpeedOfRecord(DOWNLOAD_SPEED_HIGH);
+}
+
+// A start the library refuses makes no task and no task event: the window
+// says so instead of closing as if the download had started.
+void MultiDownloadWindowTest::refusedStartsAreReported()
+{
+    TaskRecorder tasks;
+    const CHN_ID kept = m_online.at(12);
+    const CHN_ID gone = m_online.last();
+    search({kept, gone}, m_start, m_end);
+    CustomTableWdt* table = m_w->FileTable();
+    QVERIFY(table->rowCount() >= 2);
+    CChannelBean camera;
+    QCOMPARE(svc()->GetChnInfo(gone, camera), 0);
+    QCOMPARE(svc()->DevDelElement(camera.deviceId), 0);
+    const int refused = svc()->AvRecordStartDownload(gone, SVC_RECORD_SRC_DEVICE, RECORD_TYPE_ALL,
+                                                     1000, 2000, DOWNLOAD_SPEED_HIGH);
+    QVERIFY(refused != 0);
+    const QString refusal = TxtErrCode::GetInstance()->GetErrText(refused);
+    QPushButton* download = nullptr;
+    for (QPushButton* b : m_w->findChildren<QPushButton*>(QStringLiteral("btnPublic")))
+        if (b->text() == QLatin1String("Download"))
+            download = b;
+    QVERIFY(download);
+
+    // By file, only the deleted camera's row: nothing starts.
+    int goneRow = -1;
+    for (int row = 0; row < table->rowCount() && goneRow < 0; ++row)
+        if (static_cast<ByFileItem*>(table->item(row, 1))->value == gone)
+            goneRow = row;
+    QVERIFY(goneRow >= 0);
+    table->SetRowChecked(goneRow, true);
+    m_notes->take();
+    download->click();
+    QVERIFY(tasks.take().isEmpty());
+    QCOMPARE(m_notes->take(), QStringList{refusal});
+    QVERIFY(m_w->isVisible());
+    QVERIFY(table->IsRowChecked(goneRow));
+
+    // By time, both searched channels: the other one still starts, the
+    // refusal is reported and the window closes for the started one.
+    auto* tabs = m_w->findChild<QTabWidget*>(QStringLiteral("MultiTabWdg"));
+    tabs->setCurrentIndex(0);
+    download->click();
+    const QList<CDownloadTaskBean> started = tasks.take();
+    QCOMPARE(started.size(), 1);
+    QCOMPARE(started.first().chnId, kept);
+    QCOMPARE(m_notes->take(), QStringList{refusal});
+    QVERIFY(m_w->isHidden());
+    tabs->setCurrentIndex(1);
 }
 
 HALVERN_TEST_MAIN(MultiDownloadWindowTest)
