@@ -620,8 +620,21 @@ void VehicleLibForm::OnBatchAdd()
 
 void VehicleLibForm::slot_OnDelLib(COMMON_ID libId)
 {
-    const int rc = svc()->VehicleDeleteLib(libId, 1);
-    if (rc != 0)
+    // The root's tree button clears it: the tree has asked already.
+    int withMembers = 1;
+    if (libId != SvcVehicles::kRootLibraryId) {
+        CVehicleLibInfo info;
+        if (const int rc = svc()->VehicleGetLibInfo(libId, info)) {
+            PageMessages::ShowError(rc);
+            return;
+        }
+        if (info.nVehicleNum != 0
+            && PageMessages::AskYesNo(
+                   tr("Do you also want to delete all the vehicles in the library?"))
+                   != 1)
+            withMembers = 0;
+    }
+    if (const int rc = svc()->VehicleDeleteLib(libId, withMembers))
         PageMessages::ShowError(rc);
 }
 

@@ -192,6 +192,8 @@ private slots:
     void newLibraryNames_data();
     void newLibraryNames();
     void treeCreatesAndDeletesLibraries();
+    void deletingALibraryAsksAboutItsVehicles_data();
+    void deletingALibraryAsksAboutItsVehicles();
     void memberPagingAndDelete();
     void exportImportRoundTrip();
     void importRefusals_data();
@@ -370,6 +372,82 @@ void VehiclePageTest::treeCreatesAndDeletesLibraries()
     CVehicleLibInfo gone;
     QCOMPARE(veh().VehicleGetLibInfo(made, gone), int(SvcErr::NOT_FOUND));
     QTRY_COMPARE(page.CurrentLib(), COMMON_ID(-1));
+}
+
+void VehiclePageTest::deletingALibraryAsksAboutItsVehicles_data()
+{
+    QTest::addColumn<bool>("filled");
+    QTest::addColumn<bool>("watched");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("vehicleGone");
+    QTest::addColumn<QString>("prefix");
+    QTest::newRow("yes: vehicles too") << true << false << 1 << true << "XK";
+    QTest::newRow("no: vehicles kept") << true << false << 0 << false << "XM";
+    QTest::newRow("no: a task watches the vehicle") << true << true << 0 << false << "XN";
+    QTest::newRow("empty library") << false << false << 1 << false << "XP";
+}
+
+// The library's vehicle is also in another library; only "Yes" to the
+// second question takes it out of the system.
+void VehiclePageTest::deletingALibraryAsksAboutItsVehicles()
+{
+    QFETCH(bool, filled);
+    QFETCH(bool, watched);
+    QFETCH(int, answer);
+    QFETCH(bool, vehicleGone);
+    QFETCH(QString, prefix);
+    const QString sure = QStringLiteral("Are you sure you want to delete it?");
+    const QString also = QStringLiteral(
+        "Do you also want to delete all the vehicles in the library?");
+    HalvernTest::PageSaid said;
+    said.answers[sure] = 1;
+    said.answer = answer;
+    const QByteArray tag = QTest::currentDataTag();
+    const COMMON_ID doomed = addLib("Doomed " + tag.toStdString(), filled ? 1 : 0,
+                                    prefix.toLatin1().constData());
+    const COMMON_ID other = addLib("Other " + tag.toStdString(), 0, "");
+    QVERIFY(doomed > 1 && other > 1);
+    long long id = -1;
+    CVehicleTaskInfo task;
+    if (filled) {
+        CAlarmQueryCond cond;
+        cond.pageSize = 10;
+        int total = 0;
+        std::list<CVehicleInfo> members;
+        QCOMPARE(veh().VehicleQueryLib(cond, doomed, total, members), 0);
+        QCOMPARE(total, 1);
+        id = members.front().lVehicleId;
+        std::list<long long> ids = {id};
+        std::list<CBatchTaskResult> results;
+        QCOMPARE(veh().VehicleWipeVehicleInfo(ids, other, results), 0);
+    }
+    if (watched) {
+        task.strTaskName = "Watch " + tag.toStdString();
+        task.nEndTime = 100;
+        task.lLibId = 0;
+        task.mapVehicle[id] = std::string();
+        QCOMPARE(veh().VehicleAddTaskInfo(task), 0);
+    }
+
+    VehicleLibForm page;
+    page.ResetQuery();
+    QVERIFY(pressLib(page.Tree(), doomed, VehicleLibList::BTN_DELETE));
+    const QStringList asked = filled ? QStringList{sure, also} : QStringList{sure};
+    QCOMPARE(said.questions, asked);
+    QCOMPARE(said.pops.size(), 0);
+    CVehicleLibInfo info;
+    QCOMPARE(veh().VehicleGetLibInfo(doomed, info), int(SvcErr::NOT_FOUND));
+    if (filled) {
+        CVehicleInfo v;
+        QCOMPARE(veh().VehicleGetMemberInfo(id, v), vehicleGone ? int(SvcErr::NOT_FOUND) : 0);
+        QCOMPARE(veh().VehicleGetLibInfo(other, info), 0);
+        QCOMPARE(info.nVehicleNum, vehicleGone ? 0 : 1);
+    }
+    if (watched) {
+        std::list<CBatchTaskResult> items(1);
+        items.front().lId = task.lTaskId;
+        QCOMPARE(veh().VehicleDeleteTaskInfoList(items), 0);
+    }
 }
 
 void VehiclePageTest::memberPagingAndDelete()
