@@ -194,6 +194,8 @@ private slots:
     void treeCreatesAndDeletesLibraries();
     void deletingALibraryAsksAboutItsVehicles_data();
     void deletingALibraryAsksAboutItsVehicles();
+    void watchedLibraryAsksBeforeMemberChanges_data();
+    void watchedLibraryAsksBeforeMemberChanges();
     void memberPagingAndDelete();
     void exportImportRoundTrip();
     void importRefusals_data();
@@ -450,6 +452,73 @@ void VehiclePageTest::deletingALibraryAsksAboutItsVehicles()
     }
 }
 
+void VehiclePageTest::watchedLibraryAsksBeforeMemberChanges_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<bool>("tick");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QString>("prefix");
+    QTest::newRow("Batch Add, yes") << "btnBatchAdd" << false << 1 << "XB";
+    QTest::newRow("Batch Add, no") << "btnBatchAdd" << false << 0 << "XC";
+    QTest::newRow("Delete, yes") << "btnDel" << true << 1 << "XD";
+    QTest::newRow("Delete, no") << "btnDel" << true << 0 << "XE";
+    QTest::newRow("Delete nothing ticked, yes") << "btnDel" << false << 1 << "XF";
+    QTest::newRow("Remove, yes") << "btnRemove" << true << 1 << "XG";
+    QTest::newRow("Remove, no") << "btnRemove" << true << 0 << "XH";
+    QTest::newRow("Remove nothing ticked, yes") << "btnRemove" << false << 1 << "XJ";
+}
+
+// Changing the members of a library a task watches asks first and goes on
+// only on Yes.
+void VehiclePageTest::watchedLibraryAsksBeforeMemberChanges()
+{
+    QFETCH(QString, button);
+    QFETCH(bool, tick);
+    QFETCH(int, answer);
+    QFETCH(QString, prefix);
+    HalvernTest::PageSaid said;
+    said.answer = answer;
+    const QByteArray tag = QTest::currentDataTag();
+    const COMMON_ID lib = addLib("Watched " + tag.toStdString(), 2, prefix.toLatin1().constData());
+    QVERIFY(lib > 1);
+    CVehicleTaskInfo task;
+    task.strTaskName = "Watch " + tag.toStdString();
+    task.nEndTime = 100;
+    task.lLibId = lib;
+    QCOMPARE(veh().VehicleAddTaskInfo(task), 0);
+
+    VehicleLibForm page;
+    page.ResetQuery();
+    QVERIFY(pressLib(page.Tree(), lib, -1));
+    QCOMPARE(page.Members().size(), 2);
+    const long long id = page.Members()[0].lVehicleId;
+    if (tick)
+        QVERIFY(page.Model()->setData(page.Model()->index(0, 0), Qt::Checked, Qt::CheckStateRole));
+    HalvernTest::WhenOpen<VehicleLibBatchAddDlg> addDialog(
+        [](VehicleLibBatchAddDlg* d) { d->reject(); });
+    page.Button(button)->click();
+
+    QCOMPARE(said.questions,
+             QStringList{"This library is already in use, and operations (add, delete, import, "
+                         "remove) to its member(s)  will affect the related monitoring task(s). "
+                         "Continue?"});
+    const bool goOn = answer == 1;
+    QCOMPARE(said.last(), goOn && !tick && button != QLatin1String("btnBatchAdd")
+                              ? QStringLiteral("Please select at least one image.")
+                              : QString());
+    QCOMPARE(addDialog.opened, goOn && button == QLatin1String("btnBatchAdd"));
+    CVehicleInfo v;
+    QCOMPARE(veh().VehicleGetMemberInfo(id, v),
+             goOn && tick && button == QLatin1String("btnDel") ? int(SvcErr::NOT_FOUND) : 0);
+    CVehicleLibInfo info;
+    QCOMPARE(veh().VehicleGetLibInfo(lib, info), 0);
+    QCOMPARE(info.nVehicleNum, goOn && tick ? 1 : 2);
+
+    std::list<CBatchTaskResult> items(1);
+    items.front().lId = task.lTaskId;
+    QCOMPARE(veh().VehicleDeleteTaskInfoList(items), 0);
+}
+
 void VehiclePageTest::memberPagingAndDelete()
 {
     HalvernTest::PageSaid said;
@@ -465,7 +534,7 @@ void VehiclePageTest::memberPagingAndDelete()
 
     // Delete with nothing ticked: refused with a message.
     page.Button(QStringLiteral("btnDel"))->click();
-    QCOMPARE(said.last(), QStringLiteral("Please select at least one item."));
+    QCOMPARE(said.last(), QStringLiteral("Please select at least one image."));
 
     // A new vehicle in the fleet (the 34th), on page 2 at 32 a page, ticked
     // and deleted through the table.
