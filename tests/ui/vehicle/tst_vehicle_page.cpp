@@ -27,8 +27,10 @@
 #include "vehicle/vehicle_live_form.h"
 #include "vehicle/vehicle_plate.h"
 #include "vehicle/vehicle_record_pages.h"
+#include "video/live_video_manager.h"
 #include "when_open.h"
 #include "widgets/combo_box_ex.h"
+#include "widgets/custom_check.h"
 #include "widgets/page_control_bar.h"
 #include "widgets/picture_enlarge.h"
 #include "widgets/search_edit.h"
@@ -129,6 +131,21 @@ bool pressLib(VehicleLibList* tree, COMMON_ID lib, long button)
     return false;
 }
 
+// The camera of the site that recognises plates.
+CHN_ID plateCamera()
+{
+    std::list<long long> devices;
+    mgr()->DevGetDeviceList(DEVICE_TYPE_ENCODER, devices);
+    for (long long dev : devices) {
+        std::list<CChannelBean> chans;
+        mgr()->DevGetChannelList(dev, CHANNEL_TYPE_VIDEO, 0, chans);
+        for (const CChannelBean& c : chans)
+            if (c.ability & SvcVehicles::kPlateAbility)
+                return c.chnId;
+    }
+    return -1;
+}
+
 // Writes count plate records of the kind straight into the store.
 // The newest is `newest` seconds from now, one a second older each.
 bool insertRecords(int count, int kind, int alarmType, const char* plate = "ZX", int newest = -1)
@@ -220,6 +237,8 @@ private slots:
     void exportWritesEachRecordOnceWhileRecordsArrive();
     void liveListsKeepTheirCaps();
     void liveDetailDialogsStepThroughTheirLists();
+    void liveCurrentFilterFollowsThePanes();
+    void liveTabsAndRefreshShowTheNewest();
 
 private:
     COMMON_ID m_fleet = -1;
@@ -1760,6 +1779,110 @@ void VehiclePageTest::liveDetailDialogsStepThroughTheirLists()
     press(snap, "btnPre");
     QCOMPARE(snap->Value("labelPlateNum"), QStringLiteral("PS2"));
     QVERIFY(snap->FromPassingList());
+}
+
+// Under "Current" the alarm tables follow the cameras that play on the page's
+// panes, from the moment a pane starts or stops.
+void VehiclePageTest::liveCurrentFilterFollowsThePanes()
+{
+    const CHN_ID cam = plateCamera();
+    QVERIFY(cam != -1);
+    VehicleLiveForm live;
+    live.resize(1400, 900);
+    live.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&live));
+    live.FilterBox()->setCurrentIndex(live.FilterBox()->findData(1));
+    auto alarm = [&](long long id) {
+        CVehicleRecordLogInfo r;
+        r.lRecordId = id;
+        r.nAlarmType = 0;
+        r.lChnId = cam;
+        r.strPlateNo = QStringLiteral("CF%1").arg(id).toStdString();
+        live.AddRecord(r);
+    };
+    auto subscribed = [] {
+        QList<qint64> list;
+        mgr()->SmartSubscribeGetList(SMART_SUBSCRIBE_VEHICLE, list);
+        return list;
+    };
+    alarm(930001); // the camera plays nowhere yet
+    QCOMPARE(live.MatchTable()->rowCount(), 0);
+
+    live.Grid()->OnPlayStream(cam, 1, false, false);
+    QTRY_COMPARE(subscribed(), QList<qint64>{cam});
+    // The camera's earlier alarm shows, and so does every later one.
+    QCOMPARE(live.MatchTable()->rowCount(), 1);
+    alarm(930002);
+    QCOMPARE(live.MatchTable()->rowCount(), 2);
+    QCOMPARE(live.MatchTable()->item(0, 1)->text(), QStringLiteral("CF930002"));
+
+    QTest::mouseClick(live.findChild<QPushButton*>(QStringLiteral("btnCloseAll")), Qt::LeftButton);
+    QTRY_VERIFY(subscribed().isEmpty());
+    QCOMPARE(live.MatchTable()->rowCount(), 0);
+    alarm(930003);
+    QCOMPARE(live.MatchTable()->rowCount(), 0);
+    // "All" shows every alarm again, newest first.
+    live.FilterBox()->setCurrentIndex(live.FilterBox()->findData(0));
+    QCOMPARE(live.MatchTable()->rowCount(), 3);
+    QCOMPARE(live.MatchTable()->item(0, 1)->text(), QStringLiteral("CF930003"));
+}
+
+// The tab buttons, "Refresh Automatically" and the button that folds the
+// record frame away.
+void VehiclePageTest::liveTabsAndRefreshShowTheNewest()
+{
+    VehicleLiveForm live;
+    live.resize(1400, 900);
+    live.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&live));
+    auto add = [&](long long id, int type, const char* plate) {
+        CVehicleRecordLogInfo r;
+        r.lRecordId = id;
+        r.nAlarmType = type;
+        r.strPlateNo = plate;
+        live.AddRecord(r);
+    };
+    add(940001, 0, "TM1");
+    add(940101, 1, "TU1");
+    add(940102, 1, "TU2");
+    QTRY_VERIFY(live.DetailText()->text().startsWith(QLatin1String("TM1")));
+
+    // Each tab button shows its table with its newest alarm chosen at once.
+    auto* matchTab = live.findChild<QPushButton*>(QStringLiteral("btnMAlarmList"));
+    auto* noMatchTab = live.findChild<QPushButton*>(QStringLiteral("btnNoMAlarmList"));
+    QTest::mouseClick(noMatchTab, Qt::LeftButton);
+    QVERIFY(live.NoMatchTable()->isVisible() && !live.MatchTable()->isVisible());
+    QCOMPARE(live.NoMatchTable()->currentRow(), 0);
+    QVERIFY(live.DetailText()->text().startsWith(QLatin1String("TU2")));
+    QTest::mouseClick(matchTab, Qt::LeftButton);
+    QVERIFY(live.MatchTable()->isVisible() && !live.NoMatchTable()->isVisible());
+    QCOMPARE(live.MatchTable()->currentRow(), 0);
+    QVERIFY(live.DetailText()->text().startsWith(QLatin1String("TM1")));
+
+    // With "Refresh Automatically" off a new alarm leaves the details as they
+    // are; ticking it again shows the newest at once.
+    CustomCheck* refresh = live.RefreshCheck();
+    QCOMPARE(refresh->Label()->text(), QStringLiteral("Refresh Automatically"));
+    QTest::mouseClick(refresh->CheckBox(), Qt::LeftButton);
+    QVERIFY(!refresh->IsChecked());
+    add(940002, 0, "TM2");
+    QCOMPARE(live.MatchTable()->currentRow(), 1);
+    QTest::mouseClick(refresh->CheckBox(), Qt::LeftButton);
+    QVERIFY(refresh->IsChecked());
+    QCOMPARE(live.MatchTable()->currentRow(), 0);
+    QVERIFY(live.DetailText()->text().startsWith(QLatin1String("TM2")));
+
+    // The thin button under the panes folds the record frame away and back.
+    QPushButton* hide = live.HideDownButton();
+    QCOMPARE(hide->height(), 10);
+    QVERIFY(hide->isChecked());
+    QFrame* records = live.findChild<QFrame*>(QStringLiteral("PanelFrame5"));
+    QVERIFY(records && records->isVisible());
+    QTest::mouseClick(hide, Qt::LeftButton);
+    QVERIFY(!hide->isChecked());
+    QVERIFY(!records->isVisible());
+    QTest::mouseClick(hide, Qt::LeftButton);
+    QVERIFY(records->isVisible());
 }
 
 HALVERN_TEST_MAIN(VehiclePageTest)
