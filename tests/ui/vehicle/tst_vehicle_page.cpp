@@ -232,6 +232,10 @@ private slots:
     void taskListFollowsTheRun();
     void recordSearchNeedsAnEarlierStart_data();
     void recordSearchNeedsAnEarlierStart();
+    void recordTimeShortcuts_data();
+    void recordTimeShortcuts();
+    void recordTableShowsTheVehicleType_data();
+    void recordTableShowsTheVehicleType();
     void taskSwitchLooksLikeWhatItDoes();
     void recordSearchAndExport();
     void exportWritesEachRecordOnceWhileRecordsArrive();
@@ -1427,6 +1431,118 @@ void VehiclePageTest::recordSearchNeedsAnEarlierStart()
     QVERIFY(page.Condition().items.empty());
     page.ExportButton()->click();
     QCOMPARE(said.last(), QStringLiteral("Please search first."));
+}
+
+void VehiclePageTest::recordTimeShortcuts_data()
+{
+    QTest::addColumn<bool>("alarm");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("daysBack");
+    for (bool alarm : {true, false}) {
+        const char* page = alarm ? "alarm" : "passing";
+        QTest::addRow("%s: today", page) << alarm << "btnToday"
+                                         << "Today" << 0;
+        QTest::addRow("%s: 7 days", page) << alarm << "btnLast7Days"
+                                          << "Last 7 days" << 6;
+        QTest::addRow("%s: 30 days", page) << alarm << "btnLast1Month"
+                                           << "Last 30 days" << 29;
+    }
+}
+
+// A shortcut sets whole days up to the end of today and stays checked
+// alone; it searches nothing. Reset unchecks it.
+void VehiclePageTest::recordTimeShortcuts()
+{
+    QFETCH(bool, alarm);
+    QFETCH(QString, button);
+    QFETCH(QString, text);
+    QFETCH(int, daysBack);
+    HalvernTest::PageSaid said;
+    VehicleRecordAlarm alarmPage;
+    VehicleRecordPassing passingPage;
+    VehicleRecordPage& page = alarm ? static_cast<VehicleRecordPage&>(alarmPage)
+                                    : static_cast<VehicleRecordPage&>(passingPage);
+    page.ClearPage();
+    page.StartEdit()->setDateTime(QDateTime(QDate(2020, 3, 4), QTime(12, 34, 56)));
+    page.EndEdit()->setDateTime(QDateTime(QDate(2020, 3, 5), QTime(1, 2, 3)));
+    const QStringList names = {"btnToday", "btnLast7Days", "btnLast1Month"};
+    // Another shortcut first: the pressed one takes the check from it.
+    auto* other = page.findChild<QPushButton*>(names.at((names.indexOf(button) + 1) % 3));
+    QVERIFY(other);
+    QTest::mouseClick(other, Qt::LeftButton);
+    auto* pressed = page.findChild<QPushButton*>(button);
+    QVERIFY(pressed);
+    QCOMPARE(pressed->text(), text);
+    QTest::mouseClick(pressed, Qt::LeftButton);
+    const QDate today = QDate::currentDate();
+    QCOMPARE(page.StartEdit()->dateTime(), QDateTime(today.addDays(-daysBack), QTime(0, 0, 0)));
+    QCOMPARE(page.EndEdit()->dateTime(), QDateTime(today, QTime(23, 59, 59)));
+    for (const QString& name : names)
+        QCOMPARE(page.findChild<QPushButton*>(name)->isChecked(), name == button);
+    QVERIFY(!page.IsSearching());
+    QVERIFY(page.Condition().items.empty());
+
+    page.findChild<QPushButton*>(QStringLiteral("resetBtn"))->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!page.IsSearching(), 30000);
+    for (const QString& name : names)
+        QVERIFY(!page.findChild<QPushButton*>(name)->isChecked());
+}
+
+void VehiclePageTest::recordTableShowsTheVehicleType_data()
+{
+    QTest::addColumn<bool>("alarm");
+    QTest::addColumn<QStringList>("headers");
+    const QStringList common = {"Plate Image",  "Plate No.",     "Plate Color", "Plate Type",
+                                "Vehicle Type", "Vehicle Color", "Camera Name", "Snapshot Time"};
+    QTest::newRow("alarm") << true << (common + QStringList{"Cause", "Speed"});
+    QTest::newRow("passing") << false << (common + QStringList{"Speed"});
+}
+
+void VehiclePageTest::recordTableShowsTheVehicleType()
+{
+    QFETCH(bool, alarm);
+    QFETCH(QStringList, headers);
+    // One record of each kind, three days back, of a large vehicle.
+    const qint64 when = QDateTime::currentSecsSinceEpoch() - 3 * 86400;
+    const int stored = svc::core().store().write([&](sqlite3* db) -> int {
+        svc::Statement st(db, "INSERT INTO vehicle_records(kind, alarm_type, chn_id, chn_name, "
+                              "snap_time, reason, plate, vehicle_type, speed) VALUES(?1, ?2, 7, "
+                              "'Gate Camera', ?3, 2, 'VT0001', 4, 42)");
+        st.bind(1, alarm ? int(VEHICLE_RECORD_ALARM) : int(VEHICLE_RECORD_PASSING))
+            .bind(2, alarm ? 0 : -1)
+            .bind(3, static_cast<long long>(when));
+        return st.exec() ? 0 : 1;
+    });
+    QCOMPARE(stored, 0);
+    VehicleRecordAlarm alarmPage;
+    VehicleRecordPassing passingPage;
+    VehicleRecordPage& page = alarm ? static_cast<VehicleRecordPage&>(alarmPage)
+                                    : static_cast<VehicleRecordPage&>(passingPage);
+    page.ClearPage();
+    page.StartEdit()->setDateTime(QDateTime::fromSecsSinceEpoch(when - 1));
+    page.EndEdit()->setDateTime(QDateTime::fromSecsSinceEpoch(when + 1));
+    page.SearchButton()->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!page.IsSearching(), 30000);
+    QTRY_COMPARE(page.Table()->rowCount(), 1);
+    QStringList shown;
+    for (int c = 0; c < page.Table()->columnCount(); ++c)
+        shown << page.Table()->horizontalHeaderItem(c)->text();
+    QCOMPARE(shown, headers);
+    QCOMPARE(page.Table()->item(0, 1)->text(), QStringLiteral("VT0001"));
+    QCOMPARE(page.Table()->item(0, headers.indexOf("Vehicle Type"))->text(),
+             QStringLiteral("Large Vehicle"));
+    QCOMPARE(page.Table()->item(0, headers.indexOf("Speed"))->text(), QStringLiteral("42km/h"));
+    if (alarm) {
+        QCOMPARE(page.Table()->item(0, headers.indexOf("Cause"))->text(),
+                 VehicleForm::ReasonText(2));
+        // A not-match search hides the cause column, and only that one.
+        page.AlarmTypeBox()->setCurrentIndex(1);
+        page.SearchButton()->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!page.IsSearching(), 30000);
+        for (int c = 0; c < headers.size(); ++c)
+            QCOMPARE(page.Table()->isColumnHidden(c), headers.at(c) == QLatin1String("Cause"));
+    }
 }
 
 void VehiclePageTest::taskSwitchLooksLikeWhatItDoes()
