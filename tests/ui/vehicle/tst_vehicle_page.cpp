@@ -1100,11 +1100,17 @@ void VehiclePageTest::taskDialogChecksAndSaves()
     dlg.Page()->NoMatchRadio()->click();
     QVERIFY(fleet->isChecked());
     QVERIFY(dlg.Page()->ReasonBox()->isHidden());
+    // Remarks stop at 128 characters: the 129th typed is dropped.
+    const QString remarks = QStringLiteral("Night shift at the east gate. ").repeated(5).left(129);
+    dlg.Page()->Remarks()->setFocus();
+    QTest::keyClicks(dlg.Page()->Remarks(), remarks);
+    QCOMPARE(dlg.Page()->Remarks()->toPlainText(), remarks.left(128));
     dlg.OkButton()->click();
     QCOMPARE(started.count(), 1);
     const COMMON_ID id = started.front().at(1).toLongLong();
     CVehicleTaskInfo t;
     QCOMPARE(veh().VehicleGetTaskInfo(id, t), 0);
+    QCOMPARE(QString::fromStdString(t.strRemark), remarks.left(128));
     QCOMPARE(t.lLibId, m_fleet);
     QCOMPARE(t.nStatus, 1);
     QCOMPARE(t.nAlarmType, 1);
