@@ -377,6 +377,24 @@ void BehaviorForm::BuildForm()
     results->addWidget(m_pageBar);
     connect(m_pageBar, &CommonPageWdt::sigPageChange, this, &BehaviorForm::OnPageChangeSearch);
 
+    // The thin divider that folds the column beside it away and back.
+    m_dividerFrame = new QFrame(right);
+    m_dividerFrame->setObjectName(QStringLiteral("BehRightHideFrame"));
+    m_dividerFrame->setFixedWidth(10);
+    m_dividerFrame->setMinimumHeight(80);
+    auto* dividerBox = new QVBoxLayout(m_dividerFrame);
+    dividerBox->setContentsMargins(0, 0, 0, 0);
+    dividerBox->addStretch();
+    m_btnDivider = new QPushButton(m_dividerFrame);
+    m_btnDivider->setObjectName(QStringLiteral("btnHideVertical"));
+    m_btnDivider->setFixedSize(10, 80);
+    m_btnDivider->setCheckable(true);
+    m_btnDivider->setChecked(true);
+    dividerBox->addWidget(m_btnDivider);
+    dividerBox->addStretch();
+    bottom->addWidget(m_dividerFrame);
+    connect(m_btnDivider, &QPushButton::clicked, this, &BehaviorForm::OnbtnDividerClicked);
+
     // The selected alarm's recording, its picture and the picture's buttons.
     auto* pictureColumn = new QFrame(right);
     m_rightFrame = pictureColumn;
@@ -914,8 +932,19 @@ void BehaviorForm::ResetCondition()
     const QDateTime start(QDate::currentDate(), QTime(0, 0, 0));
     m_range->SetTimeRange(start, start.addSecs(86399));
     m_radioCross->setChecked(true);
+    m_rightShown = true;
+    m_rightFrame->show();
+    m_btnDivider->setChecked(true);
     SetLinkCtrlEnabled(false, false);
     m_pageBar->ResetPage();
+}
+
+void BehaviorForm::OnbtnDividerClicked()
+{
+    m_rightShown = !m_rightShown;
+    m_btnDivider->show();
+    m_rightFrame->setVisible(m_rightShown);
+    m_btnDivider->setChecked(m_rightShown);
 }
 
 void BehaviorForm::SetLinkCtrlEnabled(bool play, bool pictures)
@@ -986,8 +1015,8 @@ void BehaviorForm::UpdateFullScreenLayout()
 {
     const bool full = m_picFullScreen || m_playFullScreen;
     m_rightFrame->setMaximumWidth(full ? QWIDGETSIZE_MAX : kBehaviorRightWidth);
-    const QList<QWidget*> hidden = {m_channelFrame, m_timeFrame, m_typeFrame, m_pageBar,
-                                    m_resultsFrame};
+    const QList<QWidget*> hidden = {m_channelFrame, m_dividerFrame, m_timeFrame,
+                                    m_typeFrame,    m_pageBar,      m_resultsFrame};
     for (QWidget* w : hidden)
         w->setVisible(!full);
     if (!full && m_pageBar->GetTotalCount() <= 0)

@@ -118,6 +118,7 @@ public:
     QFrame* PictureCtrl() const { return m_pictureCtrl; }
     QFrame* PictureBlank() const { return m_picBlank; }
     QFrame* RightFrame() const { return m_rightFrame; }
+    QPushButton* DividerButton() const { return m_btnDivider; }
     bool IsPicFullScreen() const { return m_picFullScreen; }
     bool IsPlayFullScreen() const { return m_playFullScreen; }
     QPushButton* SavePictureButton() const { return m_btnPicSave; }
@@ -144,6 +145,8 @@ public slots:
     void OnBtnPicClicked();
     void OnBtnTableClicked();
     void OnBtnPicDownloadClicked();
+    // Shows or hides the playback-and-picture column.
+    void OnbtnDividerClicked();
     void OnExportBtnClicked();
     void OnStopExport();
     void OnClearQueryResults();
@@ -221,6 +224,9 @@ private:
     QFrame* m_typeFrame = nullptr;
     QFrame* m_resultsFrame = nullptr;
     QFrame* m_rightFrame = nullptr;
+    QFrame* m_dividerFrame = nullptr;
+    QPushButton* m_btnDivider = nullptr;
+    bool m_rightShown = true;
     QFrame* m_picLabelFrame = nullptr;
     QFrame* m_pictureCtrl = nullptr;
     QFrame* m_picBlank = nullptr;

@@ -56,12 +56,16 @@ void FaceBatchAddThread::OnFaceBatchAdd(QList<COMMON_ID> libIds, std::list<CFace
 {
     auto all = std::make_shared<std::list<CBatchTaskResult>>();
     for (COMMON_ID libId : libIds) {
-        std::list<CFaceInfo> batch = persons;
         std::list<CBatchTaskResult> results;
-        if (m_accessLibs)
+        if (m_accessLibs) {
+            // An access person belongs to its one library: each gets its own.
+            std::list<CFaceInfo> batch = persons;
             svc()->AccessBatchAddFace(libId, batch, results);
-        else
-            svc()->BatchAddFace(libId, batch, results);
+        } else {
+            // The first library stores each person and fills in its id; the
+            // later ones take in the same persons instead of new ones.
+            svc()->BatchAddFace(libId, persons, results);
+        }
         all->splice(all->end(), results);
     }
     emit face_add_result(all);

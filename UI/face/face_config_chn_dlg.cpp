@@ -131,9 +131,14 @@ FaceConfigForChnDlg::FaceConfigForChnDlg(CHN_ID channelId, qint64 taskId, QWidge
     if (taskId == -1) {
         SetTitle(tr("Add Monitoring Task"));
     } else {
-        svc()->FaceGetTaskInfo(taskId, m_task);
-        ShowTaskInfo(m_task);
         SetTitle(tr("Modify Monitoring Task"));
+        if (const int rc = svc()->FaceGetTaskInfo(taskId, m_task)) {
+            // A task that could not be read would be saved as a new one.
+            m_ok->setEnabled(false);
+            PageMessages::ShowError(rc);
+        } else {
+            ShowTaskInfo(m_task);
+        }
     }
 }
 

@@ -9,6 +9,7 @@
 #include "vehicle/vehicle_form.h"
 #include "vehicle/vehicle_lib_form.h"
 #include "widgets/combo_box_ex.h"
+#include "widgets/line_edit_ex.h"
 
 #include "common_util.h"
 
@@ -302,7 +303,9 @@ VehicleConfigInfo::VehicleConfigInfo(QWidget* parent)
     m_reason->setObjectName(QStringLiteral("reasonBox"));
     for (int code = 1; code <= 5; ++code)
         m_reason->addItem(VehicleForm::ReasonText(code), code);
-    m_remarks = new QTextEdit(this);
+    auto* remarks = new MulitLineEdit(this);
+    remarks->SetLengthRange(SvcVehicles::kMaxRemarkChars, 0);
+    m_remarks = remarks;
     m_remarks->setObjectName(QStringLiteral("discript_textEdit"));
     m_remarks->setMaximumHeight(40);
     m_libRadio = new QRadioButton(tr("Vehicle Library"), this);

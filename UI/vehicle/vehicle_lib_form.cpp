@@ -515,14 +515,14 @@ void VehicleLibForm::ShowRowButtons()
     }
 }
 
-bool VehicleLibForm::CheckedIds(std::list<long long>& ids)
+bool VehicleLibForm::CheckedIds(std::list<long long>& ids, const QString& noneText)
 {
     ids.clear();
     for (const CVehicleInfo& v : m_members)
         if (m_model->checkedIds.contains(v.lVehicleId))
             ids.push_back(v.lVehicleId);
     if (ids.empty())
-        PageMessages::ShowPop(0, tr("Please select at least one item."));
+        PageMessages::ShowPop(0, noneText);
     return !ids.empty();
 }
 
@@ -548,12 +548,22 @@ void VehicleLibForm::OnDelMember(int row)
             results.empty() || results.front().nResult == 0 ? rc : results.front().nResult);
 }
 
+bool VehicleLibForm::ConfirmLibInUse()
+{
+    return !svc()->isVehicleLibMonitor(m_currentLib)
+           || PageMessages::AskYesNo(
+                  tr("This library is already in use, and operations (add, delete, import, "
+                     "remove) to its member(s)  will affect the related monitoring task(s). "
+                     "Continue?"))
+                  == 1;
+}
+
 void VehicleLibForm::OnDelete()
 {
-    std::list<long long> ids;
-    if (!CheckedIds(ids))
+    if (!ConfirmLibInUse())
         return;
-    if (PageMessages::AskYesNo(tr("Are you sure you want to delete it?")) != 1)
+    std::list<long long> ids;
+    if (!CheckedIds(ids, tr("Please select at least one image.")))
         return;
     std::list<CBatchTaskResult> results;
     if (svc()->BatchVehicleDelete(ids, results) != 0)
@@ -562,15 +572,10 @@ void VehicleLibForm::OnDelete()
 
 void VehicleLibForm::OnRemove()
 {
+    if (!ConfirmLibInUse())
+        return;
     std::list<long long> ids;
-    if (!CheckedIds(ids))
-        return;
-    if (svc()->isVehicleLibMonitor(m_currentLib)) {
-        PageMessages::ShowBox(
-            tr("This vehicle library is in use for monitoring and cannot be edited."));
-        return;
-    }
-    if (PageMessages::AskYesNo(tr("Are you sure you want to delete it?")) != 1)
+    if (!CheckedIds(ids, tr("Please select at least one image.")))
         return;
     std::list<CBatchTaskResult> results;
     if (svc()->VehicleWipeInfoCancel(ids, m_currentLib, results) != 0)
@@ -580,7 +585,7 @@ void VehicleLibForm::OnRemove()
 void VehicleLibForm::OnAssign()
 {
     std::list<long long> ids;
-    if (!CheckedIds(ids))
+    if (!CheckedIds(ids, tr("Please select at least one item.")))
         return;
     VehicleWipeInDlg dlg(m_currentLib, this);
     connect(&dlg, &VehicleWipeInDlg::sig_BatchWipeIn, this, &VehicleLibForm::slot_OnWipeVehicleLib);
@@ -608,11 +613,8 @@ void VehicleLibForm::slot_OnWipeVehicleLib(QList<COMMON_ID>& members, QList<COMM
 
 void VehicleLibForm::OnBatchAdd()
 {
-    if (m_currentLib != SvcVehicles::kRootLibraryId && svc()->isVehicleLibMonitor(m_currentLib)) {
-        PageMessages::ShowBox(
-            tr("This vehicle library is in use for monitoring and cannot be edited."));
+    if (!ConfirmLibInUse())
         return;
-    }
     CVehicleInfo fresh;
     VehicleLibBatchAddDlg dlg(&fresh, 1, m_currentLib, this);
     dlg.exec();
@@ -620,8 +622,21 @@ void VehicleLibForm::OnBatchAdd()
 
 void VehicleLibForm::slot_OnDelLib(COMMON_ID libId)
 {
-    const int rc = svc()->VehicleDeleteLib(libId, 1);
-    if (rc != 0)
+    // The root's tree button clears it: the tree has asked already.
+    int withMembers = 1;
+    if (libId != SvcVehicles::kRootLibraryId) {
+        CVehicleLibInfo info;
+        if (const int rc = svc()->VehicleGetLibInfo(libId, info)) {
+            PageMessages::ShowError(rc);
+            return;
+        }
+        if (info.nVehicleNum != 0
+            && PageMessages::AskYesNo(
+                   tr("Do you also want to delete all the vehicles in the library?"))
+                   != 1)
+            withMembers = 0;
+    }
+    if (const int rc = svc()->VehicleDeleteLib(libId, withMembers))
         PageMessages::ShowError(rc);
 }
 

@@ -82,8 +82,10 @@ private:
     void QueryPage(quint32 start, quint32 perPage);
     bool ConfirmDropSelection();
     void ShowRowButtons();
-    // Ids of the checked members, in page order; warns when there are none.
-    bool CheckedIds(std::list<long long>& ids);
+    // Ids of the checked members, in page order; warns with noneText when there are none.
+    bool CheckedIds(std::list<long long>& ids, const QString& noneText);
+    // false when the current library feeds a monitoring task and the operator backs out.
+    bool ConfirmLibInUse();
     void OnReportEvent(const ServiceEvent& event);
     void OnDelete();
     void OnRemove();

@@ -5,11 +5,11 @@
 #include "vehicle/vehicle_live_detail.h"
 #include "video/live_video_manager.h"
 #include "widgets/combo_box_ex.h"
+#include "widgets/custom_check.h"
 
 #include "common_util.h"
 #include "svc_smart.h"
 
-#include <QCheckBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QImage>
@@ -123,6 +123,17 @@ VehicleLiveForm::VehicleLiveForm(QWidget* parent)
     splitter->setStretchFactor(0, 1);
     splitter->setStretchFactor(1, 4);
 
+    auto* hideRow = new QHBoxLayout;
+    hideRow->addStretch(1);
+    m_hideDown = new QPushButton(this);
+    m_hideDown->setObjectName(QStringLiteral("btnHideHorizontal"));
+    m_hideDown->setFixedHeight(10);
+    m_hideDown->setCheckable(true);
+    m_hideDown->setChecked(true);
+    hideRow->addWidget(m_hideDown);
+    hideRow->addStretch(1);
+    outer->addLayout(hideRow);
+
     auto* records = new QFrame(this);
     records->setObjectName(QStringLiteral("PanelFrame5"));
     records->setFixedHeight(300);
@@ -165,9 +176,10 @@ VehicleLiveForm::VehicleLiveForm(QWidget* parent)
     m_filter->addItem(tr("All"), 0);
     m_filter->addItem(tr("Current"), 1);
     bar->addWidget(m_filter);
-    m_autoShow = new QCheckBox(tr("Auto Refresh"), records);
+    m_autoShow = new CustomCheck(records);
     m_autoShow->setObjectName(QStringLiteral("chkRefresh"));
-    m_autoShow->setChecked(true);
+    m_autoShow->SetText(tr("Refresh Automatically"));
+    m_autoShow->SetChecked(true);
     bar->addWidget(m_autoShow);
     lists->addLayout(bar);
     const QStringList matchHeaders = {tr("Plate Image"),   tr("Plate No."),     tr("Plate Color"),
@@ -209,14 +221,11 @@ VehicleLiveForm::VehicleLiveForm(QWidget* parent)
             &VideoManager::OnCloseAllInThread);
     connect(findChild<QPushButton*>(QStringLiteral("btnSnapAll")), &QPushButton::clicked, m_grid,
             &VideoManager::OnClickSnapAll);
-    connect(matchTab, &QPushButton::clicked, this, [this] {
-        m_match->show();
-        m_noMatch->hide();
-    });
-    connect(noMatchTab, &QPushButton::clicked, this, [this] {
-        m_noMatch->show();
-        m_match->hide();
-    });
+    connect(m_hideDown, &QPushButton::clicked, records, &QWidget::setVisible);
+    connect(matchTab, &QPushButton::clicked, this, [this] { OnSetCurrentAlarmRecord(true); });
+    connect(noMatchTab, &QPushButton::clicked, this, [this] { OnSetCurrentAlarmRecord(false); });
+    connect(m_autoShow, QOverload<bool>::of(&CustomCheck::clicked), this,
+            &VehicleLiveForm::OnRefreshChkChanged);
     connect(m_filter, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &VehicleLiveForm::OnAlarmFilter);
     connect(m_match, &QTableWidget::cellClicked, this, [this](int row, int) {
@@ -277,10 +286,47 @@ void VehicleLiveForm::ResetPage()
 
 void VehicleLiveForm::OnPanelPlayChange(VIDEO_PLAY_TYPE_E state, CHN_ID channel, N_HWND hWnd)
 {
+    bool changed = false;
     if (state == VIDEO_PLAY_LIVE)
-        svc()->SmartSubscribe(SMART_SUBSCRIBE_VEHICLE, channel, hWnd);
+        changed = svc()->SmartSubscribe(SMART_SUBSCRIBE_VEHICLE, channel, hWnd) != 0;
     else if (state == VIDEO_PLAY_NONE)
-        svc()->SmartUnsubscribe(SMART_SUBSCRIBE_VEHICLE, hWnd);
+        changed = svc()->SmartUnsubscribe(SMART_SUBSCRIBE_VEHICLE, hWnd);
+    // Under "Current" the tables follow the cameras that play now.
+    if (changed && m_filter->currentData().toInt() == 1)
+        OnAlarmFilter();
+}
+
+QTableWidget* VehicleLiveForm::ShownTable(QList<CVehicleRecordLogInfo>*& shown)
+{
+    const bool match = !m_match->isHidden();
+    shown = match ? &m_shownMatched : &m_shownUnmatched;
+    return match ? m_match : m_noMatch;
+}
+
+void VehicleLiveForm::SelectNewest()
+{
+    QList<CVehicleRecordLogInfo>* shown = nullptr;
+    QTableWidget* table = ShownTable(shown);
+    if (shown->isEmpty())
+        return;
+    table->selectRow(0);
+    ShowDetail(shown->front());
+}
+
+void VehicleLiveForm::OnSetCurrentAlarmRecord(bool match)
+{
+    m_match->setVisible(match);
+    m_noMatch->setVisible(!match);
+    m_detailPic->setPixmap(
+        livePicture(QByteArray(), QStringLiteral(":/piccommon/status/load_pic_fail_2.png")));
+    m_detailText->clear();
+    SelectNewest();
+}
+
+void VehicleLiveForm::OnRefreshChkChanged()
+{
+    if (m_autoShow->IsChecked())
+        SelectNewest();
 }
 
 bool VehicleLiveForm::PassesFilter(const CVehicleRecordLogInfo& record) const
@@ -309,7 +355,7 @@ void VehicleLiveForm::AddRecord(const CVehicleRecordLogInfo& record)
             FillRow(table, 0, record, match);
             while (table->rowCount() > shown.size())
                 table->removeRow(table->rowCount() - 1);
-            if (m_autoShow->isChecked() && table->isVisible()) {
+            if (m_autoShow->IsChecked() && table->isVisible()) {
                 table->selectRow(0);
                 ShowNewestDetail();
             }
@@ -359,7 +405,7 @@ void VehicleLiveForm::ShowNewestDetail()
 
 void VehicleLiveForm::OnDetailTimer()
 {
-    if (!m_autoShow->isChecked())
+    if (!m_autoShow->IsChecked())
         return;
     const bool match = m_match->isVisible();
     QTableWidget* table = match ? m_match : m_noMatch;

@@ -19,8 +19,8 @@
 #include <QWidget>
 
 class CustomBaseComboBox;
+class CustomCheck;
 class LiveVideoManager;
-class QCheckBox;
 class QLabel;
 class QListWidget;
 class QListWidgetItem;
@@ -69,6 +69,8 @@ public:
     CustomBaseComboBox* FilterBox() const { return m_filter; }
     QLabel* DetailPicture() const { return m_detailPic; }
     QLabel* DetailText() const { return m_detailText; }
+    CustomCheck* RefreshCheck() const { return m_autoShow; }
+    QPushButton* HideDownButton() const { return m_hideDown; }
     const QList<CVehicleRecordLogInfo>& Matched() const { return m_shownMatched; }
     const QList<CVehicleRecordLogInfo>& Unmatched() const { return m_shownUnmatched; }
     const QList<CVehicleRecordLogInfo>& Snapshots() const { return m_snapshots; }
@@ -89,6 +91,13 @@ public slots:
 private:
     void OnReportEvent(const ServiceEvent& event);
     void OnAlarmFilter();
+    // A tab button shows its table and the newest record of it.
+    void OnSetCurrentAlarmRecord(bool match);
+    void OnRefreshChkChanged();
+    // The visible table and its list.
+    QTableWidget* ShownTable(QList<CVehicleRecordLogInfo>*& shown);
+    // Selects row 0 of the visible table and shows its record in the details frame.
+    void SelectNewest();
     void FillTable(QTableWidget* table, const QList<CVehicleRecordLogInfo>& records, bool match);
     void FillRow(QTableWidget* table, int row, const CVehicleRecordLogInfo& r, bool match);
     QIcon PlateIcon(const QByteArray& bytes, const QString& placeholder);
@@ -108,7 +117,8 @@ private:
     QTableWidget* m_match = nullptr;
     QTableWidget* m_noMatch = nullptr;
     CustomBaseComboBox* m_filter = nullptr;
-    QCheckBox* m_autoShow = nullptr;
+    CustomCheck* m_autoShow = nullptr;
+    QPushButton* m_hideDown = nullptr;
     QLabel* m_detailPic = nullptr;
     QLabel* m_detailText = nullptr;
     QList<CVehicleRecordLogInfo> m_allMatched;

@@ -13,6 +13,7 @@
 #include "vehicle/vehicle_form.h"
 #include "vehicle/vehicle_plate.h"
 #include "widgets/combo_box_ex.h"
+#include "widgets/custom_btn.h"
 #include "widgets/page_control_bar.h"
 
 #include "common_util.h"
@@ -317,6 +318,31 @@ VehicleRecordPage::VehicleRecordPage(tagVehicleRecordType kind, QWidget* parent)
     add(tr("Start Time"), m_start, 0);
     col = 4;
     add(tr("End Time"), m_end, 0);
+    auto* quickGroup = new QWidget(this);
+    quickGroup->setObjectName(QStringLiteral("oBtnGroup"));
+    auto* quickLay = new QHBoxLayout(quickGroup);
+    quickLay->setContentsMargins(0, 0, 0, 0);
+    quickLay->setSpacing(20);
+    const struct
+    {
+        const char* name;
+        const char* text;
+        int daysBack;
+    } quick[] = {{"btnToday", QT_TR_NOOP("Today"), 0},
+                 {"btnLast7Days", QT_TR_NOOP("Last 7 days"), 6},
+                 {"btnLast1Month", QT_TR_NOOP("Last 30 days"), 29}};
+    for (const auto& q : quick) {
+        auto* b = new CustomLinkBtn(quickGroup);
+        b->setObjectName(QLatin1String(q.name));
+        b->setText(tr(q.text));
+        b->setCheckable(true);
+        quickLay->addWidget(b);
+        m_quick << b;
+        const int daysBack = q.daysBack;
+        connect(b, &QPushButton::clicked, this, [this, b, daysBack] { QuickRange(b, daysBack); });
+    }
+    quickLay->addStretch(1);
+    cond->addWidget(quickGroup, 0, 6);
     col = 0;
     add(tr("Camera Name"), m_camera, 1);
     col = 2;
@@ -346,11 +372,12 @@ VehicleRecordPage::VehicleRecordPage(tagVehicleRecordType kind, QWidget* parent)
     buttons->addStretch(1);
     left->addLayout(buttons);
 
-    QStringList headers = {tr("Plate Image"),   tr("Plate No."),     tr("Plate Color"),
-                           tr("Plate Type"),    tr("Vehicle Color"), tr("Camera Name"),
-                           tr("Snapshot Time"), tr("Speed")};
+    QStringList headers = {tr("Plate Image"), tr("Plate No."),    tr("Plate Color"),
+                           tr("Plate Type"),  tr("Vehicle Type"), tr("Vehicle Color"),
+                           tr("Camera Name"), tr("Snapshot Time")};
     if (alarm)
         headers << tr("Cause");
+    headers << tr("Speed");
     m_table = new QTableWidget(0, headers.size(), this);
     m_table->setObjectName(QStringLiteral("tableWidget"));
     m_table->setHorizontalHeaderLabels(headers);
@@ -409,8 +436,19 @@ VehicleRecordPage::~VehicleRecordPage()
     }
 }
 
+void VehicleRecordPage::QuickRange(QPushButton* pressed, int daysBack)
+{
+    for (QPushButton* b : m_quick)
+        b->setChecked(b == pressed);
+    const QDate today = QDate::currentDate();
+    m_start->setDateTime(QDateTime(today.addDays(-daysBack), QTime(0, 0, 0)));
+    m_end->setDateTime(QDateTime(today, QTime(23, 59, 59)));
+}
+
 void VehicleRecordPage::ResetCondition()
 {
+    for (QPushButton* b : m_quick)
+        b->setChecked(false);
     const QDate today = QDate::currentDate();
     m_start->setDateTime(QDateTime(today, QTime(0, 0, 0)));
     m_end->setDateTime(QDateTime(today, QTime(23, 59, 59)));
@@ -577,14 +615,16 @@ void VehicleRecordPage::FillTable()
             pic->setIcon(QPixmap::fromImage(img.scaled(100, img.height() * 100 / img.width())));
         pic->setData(Qt::UserRole, QVariant::fromValue<qlonglong>(r.lRecordId));
         m_table->setItem(row, 0, pic);
-        const QStringList texts = {QString::fromStdString(r.strPlateNo),
-                                   VehicleForm::PlateColorText(r.nPlateColor),
-                                   VehicleForm::PlateTypeText(r.nPlateType),
-                                   VehicleForm::VehicleColorText(r.nVehicleColor),
-                                   QString::fromStdString(r.strChnName),
-                                   recordTime(r),
-                                   VehicleForm::SpeedText(r.fSpeed, r.nSpeedUnit),
-                                   VehicleForm::ReasonText(r.nReason)};
+        QStringList texts = {QString::fromStdString(r.strPlateNo),
+                             VehicleForm::PlateColorText(r.nPlateColor),
+                             VehicleForm::PlateTypeText(r.nPlateType),
+                             VehicleForm::VehicleTypeText(r.nVehicleType),
+                             VehicleForm::VehicleColorText(r.nVehicleColor),
+                             QString::fromStdString(r.strChnName),
+                             recordTime(r)};
+        if (m_kind == VEHICLE_RECORD_ALARM)
+            texts << VehicleForm::ReasonText(r.nReason);
+        texts << VehicleForm::SpeedText(r.fSpeed, r.nSpeedUnit);
         for (int c = 1; c < m_table->columnCount(); ++c) {
             auto* item = new QTableWidgetItem(texts.value(c - 1));
             item->setData(Qt::UserRole, QVariant::fromValue<qlonglong>(r.lRecordId));

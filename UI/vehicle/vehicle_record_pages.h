@@ -86,6 +86,8 @@ signals:
 
 private:
     void ResetCondition();
+    // A time shortcut: daysBack days before today 00:00:00 to today 23:59:59.
+    void QuickRange(QPushButton* pressed, int daysBack);
     void OnAlarmTypeChanged();
     void OnSearch();
     void OnExport();
@@ -110,6 +112,7 @@ private:
     QLabel* m_reasonLabel = nullptr;
     QPushButton* m_search = nullptr;
     QPushButton* m_export = nullptr;
+    QList<QPushButton*> m_quick;
     QTableWidget* m_table = nullptr;
     CommonPageControlWdt* m_pageBar = nullptr;
     VehicleRecordDetail* m_detail = nullptr;

@@ -6,6 +6,7 @@
 
 #include "dialogs/page_messages.h"
 
+#include <QHash>
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -18,6 +19,7 @@ struct PageSaid
     QList<QPair<int, QString>> pops;
     QStringList questions;
     int answer = 1;
+    QHash<QString, int> answers;
 
     PageSaid()
     {
@@ -25,7 +27,7 @@ struct PageSaid
             [this](int type, const QString& text) { pops << qMakePair(type, text); });
         PageMessages::SetAskSink([this](const QString& text) {
             questions << text;
-            return answer;
+            return answers.value(text, answer);
         });
     }
     ~PageSaid()

@@ -188,6 +188,7 @@ private slots:
     void tileOfAnOfflineDeviceShowsNothing();
     void playerControls();
     void fullScreenViewing();
+    void dividerFoldsTheRightColumn();
     void attributeTexts_data();
     void attributeTexts();
     void snapshotKeys();
@@ -1202,6 +1203,7 @@ void BehaviorFormTest::fullScreenViewing()
     QVERIFY(!page->ChannelPanel()->isVisible());
     QVERIFY(!page->SearchButton()->isVisible());
     QVERIFY(!page->Results()->isVisible());
+    QVERIFY(!page->DividerButton()->isVisible());
     QVERIFY(!page->Player()->isVisible());
     QVERIFY(page->PictureView()->isVisible());
     QVERIFY(page->PictureBlank()->isVisible());
@@ -1221,6 +1223,7 @@ void BehaviorFormTest::fullScreenViewing()
     QTRY_VERIFY(page->ChannelPanel()->isVisible());
     QVERIFY(page->SearchButton()->isVisible());
     QVERIFY(page->Results()->isVisible());
+    QVERIFY(page->DividerButton()->isVisible());
     QVERIFY(page->PageBar()->isVisible());
     QVERIFY(page->PictureCtrl()->isVisible());
     QVERIFY(!page->PictureBlank()->isVisible());
@@ -1242,6 +1245,41 @@ void BehaviorFormTest::fullScreenViewing()
     QVERIFY(!page->isWindow());
     QTRY_VERIFY(page->PictureView()->isVisible());
     QVERIFY(page->Player()->CtrlBar()->isVisible());
+}
+
+// The thin button beside the results folds the playback-and-picture column
+// away, giving its room to the results, and brings it back; Reset brings it
+// back too.
+void BehaviorFormTest::dividerFoldsTheRightColumn()
+{
+    BehaviorForm page;
+    page.resize(1400, 800);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    page.RefreshPage();
+    QPushButton* divider = page.DividerButton();
+    QCOMPARE(divider->size(), QSize(10, 80));
+    QVERIFY(divider->isVisible() && divider->isChecked());
+    QVERIFY(page.RightFrame()->isVisible());
+    const int narrow = page.Results()->width();
+
+    QTest::mouseClick(divider, Qt::LeftButton);
+    QVERIFY(!page.RightFrame()->isVisible());
+    QVERIFY(divider->isVisible() && !divider->isChecked());
+    QTRY_VERIFY(page.Results()->width() > narrow);
+    QTest::mouseClick(divider, Qt::LeftButton);
+    QVERIFY(page.RightFrame()->isVisible());
+    QVERIFY(divider->isChecked());
+    QTRY_COMPARE(page.Results()->width(), narrow);
+
+    QTest::mouseClick(divider, Qt::LeftButton);
+    QVERIFY(!page.RightFrame()->isVisible());
+    QTest::mouseClick(page.ResetButton(), Qt::LeftButton);
+    QVERIFY(page.RightFrame()->isVisible());
+    QVERIFY(divider->isChecked());
+    // The next press hides it again: the button and the column agree.
+    QTest::mouseClick(divider, Qt::LeftButton);
+    QVERIFY(!page.RightFrame()->isVisible());
 }
 
 void BehaviorFormTest::attributeTexts_data()

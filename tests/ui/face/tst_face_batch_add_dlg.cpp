@@ -25,6 +25,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -226,6 +227,7 @@ void FaceBatchAddDlgTest::addsToEveryChosenLibrary()
 {
     const COMMON_ID a = addLib(deviceNamed("Camera 01"), QStringLiteral("To A"));
     const COMMON_ID b = addLib(deviceNamed("Camera 02"), QStringLiteral("To B"));
+    const int everyone = memberCount(SvcFaceLibs::kRootLibraryId);
     FaceBatchAdddlg dialog;
     QList<COMMON_ID> libs{a, b};
     dialog.SetTargetLibs(libs);
@@ -238,6 +240,20 @@ void FaceBatchAddDlgTest::addsToEveryChosenLibrary()
     QCOMPARE(memberCount(a), 3);
     QTest::qWait(50);
     QVERIFY(said.pops.isEmpty()); // all added: nothing to say
+    // Three persons, each in both libraries, not three per library.
+    QCOMPARE(memberCount(SvcFaceLibs::kRootLibraryId), everyone + 3);
+    auto personsOf = [](COMMON_ID lib) {
+        CAlarmQueryCond all;
+        unsigned int total = 0;
+        QList<CFaceInfo> faces;
+        service()->FaceQueryLib(lib, all, total, faces);
+        QSet<long long> ids;
+        for (const CFaceInfo& f : faces)
+            ids << f.id;
+        return ids;
+    };
+    QCOMPARE(personsOf(a).size(), 3);
+    QCOMPARE(personsOf(a), personsOf(b));
 
     // A second batch handed over at once does not replace the first one.
     const COMMON_ID c = addLib(deviceNamed("Camera 01"), QStringLiteral("To C"));

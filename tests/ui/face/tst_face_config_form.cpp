@@ -16,6 +16,7 @@
 #include "face_site.h"
 #include "fake_clock.h"
 #include "page_said.h"
+#include "skin/txt_err_code.h"
 #include "widgets/combo_box_ex.h"
 #include "widgets/custom_table_wdt.h"
 #include "widgets/line_edit_ex.h"
@@ -274,6 +275,31 @@ void FaceConfigFormTest::addAndEditThroughTheDialog()
     QCOMPARE(stored.remarks, std::string());
     QCOMPARE(stored.devIds, std::list<long long>{m_chn1});
     finishRun();
+
+    // Edit on a task deleted meanwhile: the failed read is said, and OK
+    // cannot store the dialog as a new task.
+    std::list<CBatchTaskResult> items(1);
+    items.front().lId = id;
+    QCOMPARE(service()->FaceDeleteTaskInfoList(m_chn1, items), 0);
+    const int readFails = service()->FaceGetTaskInfo(id, stored);
+    QVERIFY(readFails != 0);
+    std::list<CFaceTaskInfo> left;
+    service()->FaceGetTaskList(0, 0, m_chn1, left);
+    bool okEnabled = true;
+    onNextDialog<FaceConfigForChnDlg>([&](FaceConfigForChnDlg* dlg) {
+        okEnabled = dlg->OkButton()->isEnabled();
+        dlg->NameEdit()->setText(QStringLiteral("Lobby 3"));
+        dlg->LibList()->SetCheckedLibIds({m_guests});
+        QTest::mouseClick(dlg->OkButton(), Qt::LeftButton);
+        if (dlg->isVisible())
+            dlg->reject();
+    });
+    page.RowButton(row, FaceConfigForm::ROW_EDIT)->click();
+    QVERIFY(!okEnabled);
+    QCOMPARE(said.last(), TxtErrCode::GetInstance()->GetErrText(readFails));
+    std::list<CFaceTaskInfo> after;
+    service()->FaceGetTaskList(0, 0, m_chn1, after);
+    QCOMPARE(after.size(), left.size());
 }
 
 void FaceConfigFormTest::taskDialogChecks_data()

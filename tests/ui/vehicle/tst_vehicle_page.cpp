@@ -27,8 +27,10 @@
 #include "vehicle/vehicle_live_form.h"
 #include "vehicle/vehicle_plate.h"
 #include "vehicle/vehicle_record_pages.h"
+#include "video/live_video_manager.h"
 #include "when_open.h"
 #include "widgets/combo_box_ex.h"
+#include "widgets/custom_check.h"
 #include "widgets/page_control_bar.h"
 #include "widgets/picture_enlarge.h"
 #include "widgets/search_edit.h"
@@ -129,6 +131,21 @@ bool pressLib(VehicleLibList* tree, COMMON_ID lib, long button)
     return false;
 }
 
+// The camera of the site that recognises plates.
+CHN_ID plateCamera()
+{
+    std::list<long long> devices;
+    mgr()->DevGetDeviceList(DEVICE_TYPE_ENCODER, devices);
+    for (long long dev : devices) {
+        std::list<CChannelBean> chans;
+        mgr()->DevGetChannelList(dev, CHANNEL_TYPE_VIDEO, 0, chans);
+        for (const CChannelBean& c : chans)
+            if (c.ability & SvcVehicles::kPlateAbility)
+                return c.chnId;
+    }
+    return -1;
+}
+
 // Writes count plate records of the kind straight into the store.
 // The newest is `newest` seconds from now, one a second older each.
 bool insertRecords(int count, int kind, int alarmType, const char* plate = "ZX", int newest = -1)
@@ -192,6 +209,10 @@ private slots:
     void newLibraryNames_data();
     void newLibraryNames();
     void treeCreatesAndDeletesLibraries();
+    void deletingALibraryAsksAboutItsVehicles_data();
+    void deletingALibraryAsksAboutItsVehicles();
+    void watchedLibraryAsksBeforeMemberChanges_data();
+    void watchedLibraryAsksBeforeMemberChanges();
     void memberPagingAndDelete();
     void exportImportRoundTrip();
     void importRefusals_data();
@@ -211,11 +232,17 @@ private slots:
     void taskListFollowsTheRun();
     void recordSearchNeedsAnEarlierStart_data();
     void recordSearchNeedsAnEarlierStart();
+    void recordTimeShortcuts_data();
+    void recordTimeShortcuts();
+    void recordTableShowsTheVehicleType_data();
+    void recordTableShowsTheVehicleType();
     void taskSwitchLooksLikeWhatItDoes();
     void recordSearchAndExport();
     void exportWritesEachRecordOnceWhileRecordsArrive();
     void liveListsKeepTheirCaps();
     void liveDetailDialogsStepThroughTheirLists();
+    void liveCurrentFilterFollowsThePanes();
+    void liveTabsAndRefreshShowTheNewest();
 
 private:
     COMMON_ID m_fleet = -1;
@@ -372,6 +399,149 @@ void VehiclePageTest::treeCreatesAndDeletesLibraries()
     QTRY_COMPARE(page.CurrentLib(), COMMON_ID(-1));
 }
 
+void VehiclePageTest::deletingALibraryAsksAboutItsVehicles_data()
+{
+    QTest::addColumn<bool>("filled");
+    QTest::addColumn<bool>("watched");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("vehicleGone");
+    QTest::addColumn<QString>("prefix");
+    QTest::newRow("yes: vehicles too") << true << false << 1 << true << "XK";
+    QTest::newRow("no: vehicles kept") << true << false << 0 << false << "XM";
+    QTest::newRow("no: a task watches the vehicle") << true << true << 0 << false << "XN";
+    QTest::newRow("empty library") << false << false << 1 << false << "XP";
+}
+
+// The library's vehicle is also in another library; only "Yes" to the
+// second question takes it out of the system.
+void VehiclePageTest::deletingALibraryAsksAboutItsVehicles()
+{
+    QFETCH(bool, filled);
+    QFETCH(bool, watched);
+    QFETCH(int, answer);
+    QFETCH(bool, vehicleGone);
+    QFETCH(QString, prefix);
+    const QString sure = QStringLiteral("Are you sure you want to delete it?");
+    const QString also = QStringLiteral(
+        "Do you also want to delete all the vehicles in the library?");
+    HalvernTest::PageSaid said;
+    said.answers[sure] = 1;
+    said.answer = answer;
+    const QByteArray tag = QTest::currentDataTag();
+    const COMMON_ID doomed = addLib("Doomed " + tag.toStdString(), filled ? 1 : 0,
+                                    prefix.toLatin1().constData());
+    const COMMON_ID other = addLib("Other " + tag.toStdString(), 0, "");
+    QVERIFY(doomed > 1 && other > 1);
+    long long id = -1;
+    CVehicleTaskInfo task;
+    if (filled) {
+        CAlarmQueryCond cond;
+        cond.pageSize = 10;
+        int total = 0;
+        std::list<CVehicleInfo> members;
+        QCOMPARE(veh().VehicleQueryLib(cond, doomed, total, members), 0);
+        QCOMPARE(total, 1);
+        id = members.front().lVehicleId;
+        std::list<long long> ids = {id};
+        std::list<CBatchTaskResult> results;
+        QCOMPARE(veh().VehicleWipeVehicleInfo(ids, other, results), 0);
+    }
+    if (watched) {
+        task.strTaskName = "Watch " + tag.toStdString();
+        task.nEndTime = 100;
+        task.lLibId = 0;
+        task.mapVehicle[id] = std::string();
+        QCOMPARE(veh().VehicleAddTaskInfo(task), 0);
+    }
+
+    VehicleLibForm page;
+    page.ResetQuery();
+    QVERIFY(pressLib(page.Tree(), doomed, VehicleLibList::BTN_DELETE));
+    const QStringList asked = filled ? QStringList{sure, also} : QStringList{sure};
+    QCOMPARE(said.questions, asked);
+    QCOMPARE(said.pops.size(), 0);
+    CVehicleLibInfo info;
+    QCOMPARE(veh().VehicleGetLibInfo(doomed, info), int(SvcErr::NOT_FOUND));
+    if (filled) {
+        CVehicleInfo v;
+        QCOMPARE(veh().VehicleGetMemberInfo(id, v), vehicleGone ? int(SvcErr::NOT_FOUND) : 0);
+        QCOMPARE(veh().VehicleGetLibInfo(other, info), 0);
+        QCOMPARE(info.nVehicleNum, vehicleGone ? 0 : 1);
+    }
+    if (watched) {
+        std::list<CBatchTaskResult> items(1);
+        items.front().lId = task.lTaskId;
+        QCOMPARE(veh().VehicleDeleteTaskInfoList(items), 0);
+    }
+}
+
+void VehiclePageTest::watchedLibraryAsksBeforeMemberChanges_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<bool>("tick");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QString>("prefix");
+    QTest::newRow("Batch Add, yes") << "btnBatchAdd" << false << 1 << "XB";
+    QTest::newRow("Batch Add, no") << "btnBatchAdd" << false << 0 << "XC";
+    QTest::newRow("Delete, yes") << "btnDel" << true << 1 << "XD";
+    QTest::newRow("Delete, no") << "btnDel" << true << 0 << "XE";
+    QTest::newRow("Delete nothing ticked, yes") << "btnDel" << false << 1 << "XF";
+    QTest::newRow("Remove, yes") << "btnRemove" << true << 1 << "XG";
+    QTest::newRow("Remove, no") << "btnRemove" << true << 0 << "XH";
+    QTest::newRow("Remove nothing ticked, yes") << "btnRemove" << false << 1 << "XJ";
+}
+
+// Changing the members of a library a task watches asks first and goes on
+// only on Yes.
+void VehiclePageTest::watchedLibraryAsksBeforeMemberChanges()
+{
+    QFETCH(QString, button);
+    QFETCH(bool, tick);
+    QFETCH(int, answer);
+    QFETCH(QString, prefix);
+    HalvernTest::PageSaid said;
+    said.answer = answer;
+    const QByteArray tag = QTest::currentDataTag();
+    const COMMON_ID lib = addLib("Watched " + tag.toStdString(), 2, prefix.toLatin1().constData());
+    QVERIFY(lib > 1);
+    CVehicleTaskInfo task;
+    task.strTaskName = "Watch " + tag.toStdString();
+    task.nEndTime = 100;
+    task.lLibId = lib;
+    QCOMPARE(veh().VehicleAddTaskInfo(task), 0);
+
+    VehicleLibForm page;
+    page.ResetQuery();
+    QVERIFY(pressLib(page.Tree(), lib, -1));
+    QCOMPARE(page.Members().size(), 2);
+    const long long id = page.Members()[0].lVehicleId;
+    if (tick)
+        QVERIFY(page.Model()->setData(page.Model()->index(0, 0), Qt::Checked, Qt::CheckStateRole));
+    HalvernTest::WhenOpen<VehicleLibBatchAddDlg> addDialog(
+        [](VehicleLibBatchAddDlg* d) { d->reject(); });
+    page.Button(button)->click();
+
+    QCOMPARE(said.questions,
+             QStringList{"This library is already in use, and operations (add, delete, import, "
+                         "remove) to its member(s)  will affect the related monitoring task(s). "
+                         "Continue?"});
+    const bool goOn = answer == 1;
+    QCOMPARE(said.last(), goOn && !tick && button != QLatin1String("btnBatchAdd")
+                              ? QStringLiteral("Please select at least one image.")
+                              : QString());
+    QCOMPARE(addDialog.opened, goOn && button == QLatin1String("btnBatchAdd"));
+    CVehicleInfo v;
+    QCOMPARE(veh().VehicleGetMemberInfo(id, v),
+             goOn && tick && button == QLatin1String("btnDel") ? int(SvcErr::NOT_FOUND) : 0);
+    CVehicleLibInfo info;
+    QCOMPARE(veh().VehicleGetLibInfo(lib, info), 0);
+    QCOMPARE(info.nVehicleNum, goOn && tick ? 1 : 2);
+
+    std::list<CBatchTaskResult> items(1);
+    items.front().lId = task.lTaskId;
+    QCOMPARE(veh().VehicleDeleteTaskInfoList(items), 0);
+}
+
 void VehiclePageTest::memberPagingAndDelete()
 {
     HalvernTest::PageSaid said;
@@ -387,7 +557,7 @@ void VehiclePageTest::memberPagingAndDelete()
 
     // Delete with nothing ticked: refused with a message.
     page.Button(QStringLiteral("btnDel"))->click();
-    QCOMPARE(said.last(), QStringLiteral("Please select at least one item."));
+    QCOMPARE(said.last(), QStringLiteral("Please select at least one image."));
 
     // A new vehicle in the fleet (the 34th), on page 2 at 32 a page, ticked
     // and deleted through the table.
@@ -930,11 +1100,17 @@ void VehiclePageTest::taskDialogChecksAndSaves()
     dlg.Page()->NoMatchRadio()->click();
     QVERIFY(fleet->isChecked());
     QVERIFY(dlg.Page()->ReasonBox()->isHidden());
+    // Remarks stop at 128 characters: the 129th typed is dropped.
+    const QString remarks = QStringLiteral("Night shift at the east gate. ").repeated(5).left(129);
+    dlg.Page()->Remarks()->setFocus();
+    QTest::keyClicks(dlg.Page()->Remarks(), remarks);
+    QCOMPARE(dlg.Page()->Remarks()->toPlainText(), remarks.left(128));
     dlg.OkButton()->click();
     QCOMPARE(started.count(), 1);
     const COMMON_ID id = started.front().at(1).toLongLong();
     CVehicleTaskInfo t;
     QCOMPARE(veh().VehicleGetTaskInfo(id, t), 0);
+    QCOMPARE(QString::fromStdString(t.strRemark), remarks.left(128));
     QCOMPARE(t.lLibId, m_fleet);
     QCOMPARE(t.nStatus, 1);
     QCOMPARE(t.nAlarmType, 1);
@@ -1261,6 +1437,118 @@ void VehiclePageTest::recordSearchNeedsAnEarlierStart()
     QVERIFY(page.Condition().items.empty());
     page.ExportButton()->click();
     QCOMPARE(said.last(), QStringLiteral("Please search first."));
+}
+
+void VehiclePageTest::recordTimeShortcuts_data()
+{
+    QTest::addColumn<bool>("alarm");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("daysBack");
+    for (bool alarm : {true, false}) {
+        const char* page = alarm ? "alarm" : "passing";
+        QTest::addRow("%s: today", page) << alarm << "btnToday"
+                                         << "Today" << 0;
+        QTest::addRow("%s: 7 days", page) << alarm << "btnLast7Days"
+                                          << "Last 7 days" << 6;
+        QTest::addRow("%s: 30 days", page) << alarm << "btnLast1Month"
+                                           << "Last 30 days" << 29;
+    }
+}
+
+// A shortcut sets whole days up to the end of today and stays checked
+// alone; it searches nothing. Reset unchecks it.
+void VehiclePageTest::recordTimeShortcuts()
+{
+    QFETCH(bool, alarm);
+    QFETCH(QString, button);
+    QFETCH(QString, text);
+    QFETCH(int, daysBack);
+    HalvernTest::PageSaid said;
+    VehicleRecordAlarm alarmPage;
+    VehicleRecordPassing passingPage;
+    VehicleRecordPage& page = alarm ? static_cast<VehicleRecordPage&>(alarmPage)
+                                    : static_cast<VehicleRecordPage&>(passingPage);
+    page.ClearPage();
+    page.StartEdit()->setDateTime(QDateTime(QDate(2020, 3, 4), QTime(12, 34, 56)));
+    page.EndEdit()->setDateTime(QDateTime(QDate(2020, 3, 5), QTime(1, 2, 3)));
+    const QStringList names = {"btnToday", "btnLast7Days", "btnLast1Month"};
+    // Another shortcut first: the pressed one takes the check from it.
+    auto* other = page.findChild<QPushButton*>(names.at((names.indexOf(button) + 1) % 3));
+    QVERIFY(other);
+    QTest::mouseClick(other, Qt::LeftButton);
+    auto* pressed = page.findChild<QPushButton*>(button);
+    QVERIFY(pressed);
+    QCOMPARE(pressed->text(), text);
+    QTest::mouseClick(pressed, Qt::LeftButton);
+    const QDate today = QDate::currentDate();
+    QCOMPARE(page.StartEdit()->dateTime(), QDateTime(today.addDays(-daysBack), QTime(0, 0, 0)));
+    QCOMPARE(page.EndEdit()->dateTime(), QDateTime(today, QTime(23, 59, 59)));
+    for (const QString& name : names)
+        QCOMPARE(page.findChild<QPushButton*>(name)->isChecked(), name == button);
+    QVERIFY(!page.IsSearching());
+    QVERIFY(page.Condition().items.empty());
+
+    page.findChild<QPushButton*>(QStringLiteral("resetBtn"))->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!page.IsSearching(), 30000);
+    for (const QString& name : names)
+        QVERIFY(!page.findChild<QPushButton*>(name)->isChecked());
+}
+
+void VehiclePageTest::recordTableShowsTheVehicleType_data()
+{
+    QTest::addColumn<bool>("alarm");
+    QTest::addColumn<QStringList>("headers");
+    const QStringList common = {"Plate Image",  "Plate No.",     "Plate Color", "Plate Type",
+                                "Vehicle Type", "Vehicle Color", "Camera Name", "Snapshot Time"};
+    QTest::newRow("alarm") << true << (common + QStringList{"Cause", "Speed"});
+    QTest::newRow("passing") << false << (common + QStringList{"Speed"});
+}
+
+void VehiclePageTest::recordTableShowsTheVehicleType()
+{
+    QFETCH(bool, alarm);
+    QFETCH(QStringList, headers);
+    // One record of each kind, three days back, of a large vehicle.
+    const qint64 when = QDateTime::currentSecsSinceEpoch() - 3 * 86400;
+    const int stored = svc::core().store().write([&](sqlite3* db) -> int {
+        svc::Statement st(db, "INSERT INTO vehicle_records(kind, alarm_type, chn_id, chn_name, "
+                              "snap_time, reason, plate, vehicle_type, speed) VALUES(?1, ?2, 7, "
+                              "'Gate Camera', ?3, 2, 'VT0001', 4, 42)");
+        st.bind(1, alarm ? int(VEHICLE_RECORD_ALARM) : int(VEHICLE_RECORD_PASSING))
+            .bind(2, alarm ? 0 : -1)
+            .bind(3, static_cast<long long>(when));
+        return st.exec() ? 0 : 1;
+    });
+    QCOMPARE(stored, 0);
+    VehicleRecordAlarm alarmPage;
+    VehicleRecordPassing passingPage;
+    VehicleRecordPage& page = alarm ? static_cast<VehicleRecordPage&>(alarmPage)
+                                    : static_cast<VehicleRecordPage&>(passingPage);
+    page.ClearPage();
+    page.StartEdit()->setDateTime(QDateTime::fromSecsSinceEpoch(when - 1));
+    page.EndEdit()->setDateTime(QDateTime::fromSecsSinceEpoch(when + 1));
+    page.SearchButton()->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!page.IsSearching(), 30000);
+    QTRY_COMPARE(page.Table()->rowCount(), 1);
+    QStringList shown;
+    for (int c = 0; c < page.Table()->columnCount(); ++c)
+        shown << page.Table()->horizontalHeaderItem(c)->text();
+    QCOMPARE(shown, headers);
+    QCOMPARE(page.Table()->item(0, 1)->text(), QStringLiteral("VT0001"));
+    QCOMPARE(page.Table()->item(0, headers.indexOf("Vehicle Type"))->text(),
+             QStringLiteral("Large Vehicle"));
+    QCOMPARE(page.Table()->item(0, headers.indexOf("Speed"))->text(), QStringLiteral("42km/h"));
+    if (alarm) {
+        QCOMPARE(page.Table()->item(0, headers.indexOf("Cause"))->text(),
+                 VehicleForm::ReasonText(2));
+        // A not-match search hides the cause column, and only that one.
+        page.AlarmTypeBox()->setCurrentIndex(1);
+        page.SearchButton()->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!page.IsSearching(), 30000);
+        for (int c = 0; c < headers.size(); ++c)
+            QCOMPARE(page.Table()->isColumnHidden(c), headers.at(c) == QLatin1String("Cause"));
+    }
 }
 
 void VehiclePageTest::taskSwitchLooksLikeWhatItDoes()
@@ -1613,6 +1901,110 @@ void VehiclePageTest::liveDetailDialogsStepThroughTheirLists()
     press(snap, "btnPre");
     QCOMPARE(snap->Value("labelPlateNum"), QStringLiteral("PS2"));
     QVERIFY(snap->FromPassingList());
+}
+
+// Under "Current" the alarm tables follow the cameras that play on the page's
+// panes, from the moment a pane starts or stops.
+void VehiclePageTest::liveCurrentFilterFollowsThePanes()
+{
+    const CHN_ID cam = plateCamera();
+    QVERIFY(cam != -1);
+    VehicleLiveForm live;
+    live.resize(1400, 900);
+    live.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&live));
+    live.FilterBox()->setCurrentIndex(live.FilterBox()->findData(1));
+    auto alarm = [&](long long id) {
+        CVehicleRecordLogInfo r;
+        r.lRecordId = id;
+        r.nAlarmType = 0;
+        r.lChnId = cam;
+        r.strPlateNo = QStringLiteral("CF%1").arg(id).toStdString();
+        live.AddRecord(r);
+    };
+    auto subscribed = [] {
+        QList<qint64> list;
+        mgr()->SmartSubscribeGetList(SMART_SUBSCRIBE_VEHICLE, list);
+        return list;
+    };
+    alarm(930001); // the camera plays nowhere yet
+    QCOMPARE(live.MatchTable()->rowCount(), 0);
+
+    live.Grid()->OnPlayStream(cam, 1, false, false);
+    QTRY_COMPARE(subscribed(), QList<qint64>{cam});
+    // The camera's earlier alarm shows, and so does every later one.
+    QCOMPARE(live.MatchTable()->rowCount(), 1);
+    alarm(930002);
+    QCOMPARE(live.MatchTable()->rowCount(), 2);
+    QCOMPARE(live.MatchTable()->item(0, 1)->text(), QStringLiteral("CF930002"));
+
+    QTest::mouseClick(live.findChild<QPushButton*>(QStringLiteral("btnCloseAll")), Qt::LeftButton);
+    QTRY_VERIFY(subscribed().isEmpty());
+    QCOMPARE(live.MatchTable()->rowCount(), 0);
+    alarm(930003);
+    QCOMPARE(live.MatchTable()->rowCount(), 0);
+    // "All" shows every alarm again, newest first.
+    live.FilterBox()->setCurrentIndex(live.FilterBox()->findData(0));
+    QCOMPARE(live.MatchTable()->rowCount(), 3);
+    QCOMPARE(live.MatchTable()->item(0, 1)->text(), QStringLiteral("CF930003"));
+}
+
+// The tab buttons, "Refresh Automatically" and the button that folds the
+// record frame away.
+void VehiclePageTest::liveTabsAndRefreshShowTheNewest()
+{
+    VehicleLiveForm live;
+    live.resize(1400, 900);
+    live.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&live));
+    auto add = [&](long long id, int type, const char* plate) {
+        CVehicleRecordLogInfo r;
+        r.lRecordId = id;
+        r.nAlarmType = type;
+        r.strPlateNo = plate;
+        live.AddRecord(r);
+    };
+    add(940001, 0, "TM1");
+    add(940101, 1, "TU1");
+    add(940102, 1, "TU2");
+    QTRY_VERIFY(live.DetailText()->text().startsWith(QLatin1String("TM1")));
+
+    // Each tab button shows its table with its newest alarm chosen at once.
+    auto* matchTab = live.findChild<QPushButton*>(QStringLiteral("btnMAlarmList"));
+    auto* noMatchTab = live.findChild<QPushButton*>(QStringLiteral("btnNoMAlarmList"));
+    QTest::mouseClick(noMatchTab, Qt::LeftButton);
+    QVERIFY(live.NoMatchTable()->isVisible() && !live.MatchTable()->isVisible());
+    QCOMPARE(live.NoMatchTable()->currentRow(), 0);
+    QVERIFY(live.DetailText()->text().startsWith(QLatin1String("TU2")));
+    QTest::mouseClick(matchTab, Qt::LeftButton);
+    QVERIFY(live.MatchTable()->isVisible() && !live.NoMatchTable()->isVisible());
+    QCOMPARE(live.MatchTable()->currentRow(), 0);
+    QVERIFY(live.DetailText()->text().startsWith(QLatin1String("TM1")));
+
+    // With "Refresh Automatically" off a new alarm leaves the details as they
+    // are; ticking it again shows the newest at once.
+    CustomCheck* refresh = live.RefreshCheck();
+    QCOMPARE(refresh->Label()->text(), QStringLiteral("Refresh Automatically"));
+    QTest::mouseClick(refresh->CheckBox(), Qt::LeftButton);
+    QVERIFY(!refresh->IsChecked());
+    add(940002, 0, "TM2");
+    QCOMPARE(live.MatchTable()->currentRow(), 1);
+    QTest::mouseClick(refresh->CheckBox(), Qt::LeftButton);
+    QVERIFY(refresh->IsChecked());
+    QCOMPARE(live.MatchTable()->currentRow(), 0);
+    QVERIFY(live.DetailText()->text().startsWith(QLatin1String("TM2")));
+
+    // The thin button under the panes folds the record frame away and back.
+    QPushButton* hide = live.HideDownButton();
+    QCOMPARE(hide->height(), 10);
+    QVERIFY(hide->isChecked());
+    QFrame* records = live.findChild<QFrame*>(QStringLiteral("PanelFrame5"));
+    QVERIFY(records && records->isVisible());
+    QTest::mouseClick(hide, Qt::LeftButton);
+    QVERIFY(!hide->isChecked());
+    QVERIFY(!records->isVisible());
+    QTest::mouseClick(hide, Qt::LeftButton);
+    QVERIFY(records->isVisible());
 }
 
 HALVERN_TEST_MAIN(VehiclePageTest)
