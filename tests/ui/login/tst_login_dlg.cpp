@@ -7,6 +7,7 @@
 #include "frame/frame.h"
 #include "frame/frame_statue.h"
 #include "library_events.h"
+#include "login/login_cloud_device.h"
 #include "login/login_dlg.h"
 #include "login/login_progress.h"
 #include "message_answerer.h"
@@ -19,6 +20,7 @@
 #include "video/video_play.h"
 #include "video/video_play_dlg.h"
 #include "video/widget_form.h"
+#include "when_open.h"
 #include "widgets/custom_check.h"
 
 #include <QComboBox>
@@ -383,6 +385,38 @@ private slots:
         QVERIFY(floating.isVisible());
         QVERIFY(!other.isVisible());
         QTRY_COMPARE(pane->GetStatusInfo()->nPlayStatus, 0);
+    }
+
+    // Regression: Escape in the device choice ended it with 0, taken for a
+    // device login: record 100 was written and the main window built with no
+    // device session.
+    void escapeInCloudDeviceChoiceKeepsTheLoginOpen()
+    {
+        const CStartupParam before = startupRecord();
+        QPushButton* cloudTab = nullptr;
+        for (QPushButton* b : dlg->findChildren<QPushButton*>(QStringLiteral("CustomTabBtn2")))
+            if (b->text() == QStringLiteral("Cloud"))
+                cloudTab = b;
+        QVERIFY(cloudTab);
+        cloudTab->click();
+        QCOMPARE(int(dlg->LoginType()), 1);
+
+        HalvernTest::WhenOpen<LoginCloudDevice> escape([](LoginCloudDevice* chooser) {
+            QWidget* focus = chooser->focusWidget();
+            QTest::keyClick(focus ? focus : chooser, Qt::Key_Escape);
+        });
+        typeAndLogin(QStringLiteral("operator@halvern.cloud"),
+                     QString::fromLatin1(HalvernTest::adminPassword()));
+        QTRY_VERIFY_WITH_TIMEOUT(escape.opened, kLoginWaitMs);
+        QTRY_VERIFY(!dlg->CloudDeviceDialog()->isVisible());
+        QVERIFY(!dlg->IsBusy());
+        QVERIFY(dlg->isVisible());
+        QVERIFY(!dlg->MainWindow());
+        const CStartupParam after = startupRecord();
+        QCOMPARE(after.loginType, before.loginType);
+        QCOMPARE(after.cloudUser, before.cloudUser);
+        QCOMPARE(after.cloudDevice, before.cloudDevice);
+        QCOMPARE(after.user, before.user);
     }
 
     void languageSwitchRetranslatesDialog()
