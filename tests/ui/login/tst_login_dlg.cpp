@@ -3,9 +3,12 @@
 // modes, automatic login, the language switch and the session events.
 
 #include "../../../svc/src/core/secrets.h"
+#include "common/ini_store.h"
 #include "dialogs/my_messag_box.h"
+#include "frame/auxiliary_monitor_form.h"
 #include "frame/frame.h"
 #include "frame/frame_statue.h"
+#include "frame/window_state.h"
 #include "library_events.h"
 #include "login/login_cloud_device.h"
 #include "login/login_dlg.h"
@@ -385,6 +388,36 @@ private slots:
         QVERIFY(floating.isVisible());
         QVERIFY(!other.isVisible());
         QTRY_COMPARE(pane->GetStatusInfo()->nPlayStatus, 0);
+    }
+
+    // Regression: a lost session closed the auxiliary windows before the
+    // logout saved the window layout, so the next login brought none back.
+    void sessionLossKeepsAuxiliaryWindowsForTheNextLogin()
+    {
+        typeAndLogin(QStringLiteral("admin"), QString::fromLatin1(HalvernTest::adminPassword()));
+        QTRY_VERIFY_WITH_TIMEOUT(dlg->MainWindow() && dlg->MainWindow()->isVisible(), kLoginWaitMs);
+        Frame* frame = dlg->MainWindow();
+        const QString group = frame->userGroup();
+        frame->OnDragTabOut(TAB_PAGE_VIEW_CONFIG);
+        QCOMPARE(frame->AuxWindows().size(), 1);
+
+        HalvernTest::MessageAnswerer catcher;
+        HalvernTest::deliverEvent(dlg, CEventBean(SvcEvent::SESSION_LOST, 3, 0, -1));
+        QTRY_VERIFY_WITH_TIMEOUT(!frame->isVisible(), kLoginWaitMs);
+        QCOMPARE(catcher.texts,
+                 QStringList{QStringLiteral("Disconnected from server. Please log in again.")});
+        const QStringList windows = IniStore::ReadText(Frame::configPath(), group,
+                                                       WindowState::kLastOpenPage)
+                                        .split(QLatin1Char('%'));
+        QCOMPARE(windows.size(), 2);
+        QCOMPARE(windows.last(), QStringLiteral("9"));
+        QTRY_VERIFY(frame->AuxWindows().isEmpty());
+
+        typeAndLogin(QStringLiteral("admin"), QString::fromLatin1(HalvernTest::adminPassword()));
+        QTRY_VERIFY_WITH_TIMEOUT(frame->isVisible(), kLoginWaitMs);
+        QCOMPARE(frame->AuxWindows().size(), 1);
+        QCOMPARE(frame->AuxWindows().first()->GetTabPages(),
+                 QList<TAB_PAGE_E>{TAB_PAGE_VIEW_CONFIG});
     }
 
     // Regression: Escape in the device choice ended it with 0, taken for a
