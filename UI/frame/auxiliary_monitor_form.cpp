@@ -6,6 +6,7 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QMouseEvent>
 #include <QScreen>
 #include <QStackedLayout>
 #include <QToolButton>
@@ -37,8 +38,32 @@ AuxiliaryTitleForm::AuxiliaryTitleForm(QWidget* parent)
 
 void AuxiliaryTitleForm::SetMaximized(bool on)
 {
+    m_bMaximized = on;
     const QSignalBlocker block(m_pMax);
     m_pMax->setChecked(on);
+}
+
+void AuxiliaryTitleForm::mousePressEvent(QMouseEvent* event)
+{
+    m_drag.Press(event);
+}
+
+void AuxiliaryTitleForm::mouseReleaseEvent(QMouseEvent*)
+{
+    m_drag.Release();
+}
+
+void AuxiliaryTitleForm::mouseDoubleClickEvent(QMouseEvent*)
+{
+    emit showMax(!m_bMaximized);
+}
+
+void AuxiliaryTitleForm::mouseMoveEvent(QMouseEvent* event)
+{
+    m_drag.Move(event, window(), m_bMaximized, [this] {
+        SetMaximized(false);
+        emit showMax(false);
+    });
 }
 
 AuxiliaryMonitorForm::AuxiliaryMonitorForm(PageForm** pages, QWidget* parent)

@@ -2,9 +2,11 @@
 
 // A window of its own for pages dragged out of a module tab bar: a title with
 // its own tab bar, a page host, and maximise and close buttons. Its pages stay
-// in the main window's page table; closing the window gives them back.
+// in the main window's page table; closing the window gives them back. The
+// title moves the frameless window.
 
 #include "app/client_types.h"
+#include "widgets/title_drag.h"
 
 #include <QWidget>
 
@@ -19,15 +21,25 @@ class AuxiliaryTitleForm : public QWidget
 public:
     explicit AuxiliaryTitleForm(QWidget* parent = nullptr);
     CCustomTabWidget* TabBar() const { return m_pTabs; }
+    // The window's state, without emitting anything.
     void SetMaximized(bool on);
+    bool IsMaximized() const { return m_bMaximized; }
 
 signals:
     void showMax(bool on);
     void closeClicked();
 
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+
 private:
     CCustomTabWidget* m_pTabs;
     QToolButton* m_pMax;
+    TitleDrag m_drag;
+    bool m_bMaximized = false;
 };
 
 class AuxiliaryMonitorForm : public QWidget

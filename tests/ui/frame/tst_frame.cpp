@@ -26,6 +26,7 @@
 #include "frame/frame_types.h"
 #include "library_events.h"
 #include "live/live_form.h"
+#include "mouse_input.h"
 #include "pane/action_manager.h"
 #include "playback/playback_form.h"
 #include "playback/playback_playctrl.h"
@@ -51,6 +52,7 @@
 #include <QMovie>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStackedWidget>
@@ -89,6 +91,25 @@ class TestFrame : public QObject
         frame->createPagesAfterLogin();
         frame->SetLoginState(true);
         QVERIFY(frame->isVisible());
+    }
+
+    // A window of its own for the page, as a tab dropped outside every bar
+    // makes it, shown.
+    AuxiliaryMonitorForm* openAuxWindow(TAB_PAGE_E page)
+    {
+        frame->MainTabBar()->CloseTab(page, false);
+        frame->OnDragTabOut(page);
+        AuxiliaryMonitorForm* aux = frame->AuxWindows().last();
+        if (!QTest::qWaitForWindowExposed(aux))
+            qWarning("auxiliary window not exposed");
+        return aux;
+    }
+
+    void closeAuxWindow(AuxiliaryMonitorForm* aux)
+    {
+        QPointer<AuxiliaryMonitorForm> watch(aux);
+        aux->close_slot();
+        QTRY_VERIFY(watch.isNull());
     }
 
 private slots:
@@ -520,6 +541,41 @@ private slots:
         QTRY_VERIFY(watch.isNull());
         QVERIFY(frame->AuxWindows().isEmpty());
         QVERIFY(frame->GetPage(TAB_PAGE_PLAYBACK));
+    }
+
+    // A window of pages dragged out: its frameless title moves it by the
+    // pointer's way from any spot the tabs leave free, and a double click
+    // there maximises and restores it.
+    void auxiliaryWindowTitleMovesAndMaximises()
+    {
+        login("admin", HalvernTest::adminPassword());
+        AuxiliaryMonitorForm* aux = openAuxWindow(TAB_PAGE_VIEW_CONFIG);
+        aux->move(100, 100);
+        CCustomTabWidget* tabs = aux->TabBar();
+        QWidget* title = tabs->parentWidget();
+        // Right of the one tab: the tab row's empty space.
+        const QPoint spot(tabs->geometry().right() - 10, title->height() / 2);
+        QWidget* under = title->childAt(spot);
+        QVERIFY(under);
+        const QPoint at = under->mapFrom(title, spot);
+
+        using HalvernTest::sendMouse;
+        sendMouse(under, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+        sendMouse(under, QEvent::MouseMove, at + QPoint(40, 25), Qt::NoButton, Qt::LeftButton);
+        QCOMPARE(aux->pos(), QPoint(140, 125));
+        sendMouse(under, QEvent::MouseButtonRelease, at + QPoint(40, 25), Qt::LeftButton,
+                  Qt::NoButton);
+        sendMouse(under, QEvent::MouseMove, at + QPoint(90, 25), Qt::NoButton, Qt::LeftButton);
+        QCOMPARE(aux->pos(), QPoint(140, 125));
+
+        const QRect normal = aux->geometry();
+        HalvernTest::doubleClick(under, at);
+        QVERIFY(aux->IsMaximized());
+        QCOMPARE(aux->geometry(), aux->screen()->availableGeometry());
+        HalvernTest::doubleClick(under, at);
+        QVERIFY(!aux->IsMaximized());
+        QCOMPARE(aux->geometry(), normal);
+        closeAuxWindow(aux);
     }
 
     // Regression: "Full Screen" on the playback page hid the main window,
