@@ -67,10 +67,13 @@ void AuxiliaryTitleForm::mouseMoveEvent(QMouseEvent* event)
 }
 
 AuxiliaryMonitorForm::AuxiliaryMonitorForm(PageForm** pages, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
+    : WaitTaskWidget(parent, true, false)
     , m_pTitle(new AuxiliaryTitleForm(this))
     , m_pHost(new QStackedLayout)
 {
+    // Global like the pages, so that a page's task covers this window too;
+    // a frameless window of its own.
+    setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     setObjectName(QStringLiteral("CustomTabPane"));
     setAttribute(Qt::WA_StyledBackground, true);
     resize(1280, 800);

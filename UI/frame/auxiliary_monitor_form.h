@@ -3,9 +3,11 @@
 // A window of its own for pages dragged out of a module tab bar: a title with
 // its own tab bar, a page host, and maximise and close buttons. Its pages stay
 // in the main window's page table; closing the window gives them back. The
-// title moves the frameless window.
+// title moves the frameless window; a page's global task covers the window
+// with the waiting overlay.
 
 #include "app/client_types.h"
+#include "app/waitingdlg.h"
 #include "widgets/title_drag.h"
 
 #include <QWidget>
@@ -42,7 +44,7 @@ private:
     bool m_bMaximized = false;
 };
 
-class AuxiliaryMonitorForm : public QWidget
+class AuxiliaryMonitorForm : public WaitTaskWidget
 {
     Q_OBJECT
 public:

@@ -53,10 +53,32 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QSemaphore>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QtTest>
+
+namespace {
+
+// A task that runs until the test lets it end.
+class GateTask : public TaskThread
+{
+public:
+    void release() { m_gate.release(); }
+
+protected:
+    int RunTask() override
+    {
+        m_gate.acquire();
+        return 0;
+    }
+
+private:
+    QSemaphore m_gate;
+};
+
+} // namespace
 
 class TestFrame : public QObject
 {
@@ -575,6 +597,21 @@ private slots:
         HalvernTest::doubleClick(under, at);
         QVERIFY(!aux->IsMaximized());
         QCOMPARE(aux->geometry(), normal);
+        closeAuxWindow(aux);
+    }
+
+    // While a page runs a task, the waiting overlay covers every window
+    // that shows pages, the auxiliary ones too.
+    void pageTaskCoversTheAuxiliaryWindow()
+    {
+        login("admin", HalvernTest::adminPassword());
+        AuxiliaryMonitorForm* aux = openAuxWindow(TAB_PAGE_VIEW_CONFIG);
+        auto* task = new GateTask;
+        frame->GetPage(TAB_PAGE_VIEW_CONFIG)->StartTask(task);
+        QVERIFY(aux->Overlay());
+        QVERIFY(aux->Overlay()->isVisible());
+        task->release();
+        QTRY_VERIFY(!aux->Overlay()->isVisible());
         closeAuxWindow(aux);
     }
 
