@@ -34,6 +34,7 @@ AuxiliaryTitleForm::AuxiliaryTitleForm(QWidget* parent)
     layout->addWidget(close);
     connect(m_pMax, &QToolButton::toggled, this, &AuxiliaryTitleForm::showMax);
     connect(close, &QToolButton::clicked, this, &AuxiliaryTitleForm::closeClicked);
+    m_events.Attach({EVENT_GROUP_SKIN});
 }
 
 void AuxiliaryTitleForm::SetMaximized(bool on)
@@ -41,6 +42,12 @@ void AuxiliaryTitleForm::SetMaximized(bool on)
     m_bMaximized = on;
     const QSignalBlocker block(m_pMax);
     m_pMax->setChecked(on);
+}
+
+void AuxiliaryTitleForm::OnReportEvent(const ServiceEvent& event)
+{
+    if (event.code == SvcEvent::SKIN_CHANGED)
+        m_pTabs->RefreshButtonStyles();
 }
 
 void AuxiliaryTitleForm::mousePressEvent(QMouseEvent* event)

@@ -3,11 +3,12 @@
 // A window of its own for pages dragged out of a module tab bar: a title with
 // its own tab bar, a page host, and maximise and close buttons. Its pages stay
 // in the main window's page table; closing the window gives them back. The
-// title moves the frameless window; a page's global task covers the window
-// with the waiting overlay.
+// title moves the frameless window and restyles its tabs when the skin
+// changes; a page's global task covers the window with the waiting overlay.
 
 #include "app/client_types.h"
 #include "app/waitingdlg.h"
+#include "common/observer_bridge.h"
 #include "widgets/title_drag.h"
 
 #include <QWidget>
@@ -31,6 +32,9 @@ signals:
     void showMax(bool on);
     void closeClicked();
 
+public slots:
+    void OnReportEvent(const ServiceEvent& event);
+
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -42,6 +46,8 @@ private:
     QToolButton* m_pMax;
     TitleDrag m_drag;
     bool m_bMaximized = false;
+    ObserverBridge<CEventBean> m_events{
+        this, {SvcEvent::SKIN_CHANGED}, &AuxiliaryTitleForm::OnReportEvent};
 };
 
 class AuxiliaryMonitorForm : public WaitTaskWidget

@@ -24,6 +24,7 @@
 #include "frame/frame.h"
 #include "frame/frame_title.h"
 #include "frame/frame_types.h"
+#include "frame/maintabbutton.h"
 #include "library_events.h"
 #include "live/live_form.h"
 #include "mouse_input.h"
@@ -32,6 +33,7 @@
 #include "playback/playback_playctrl.h"
 #include "service_manager.h"
 #include "sim_site.h"
+#include "skin/style_sheet.h"
 #include "test_env.h"
 #include "vehicle/vehicle_form.h"
 #include "video/live_video_manager.h"
@@ -43,6 +45,7 @@
 #include "wall/wall_scene.h"
 #include "wall/wall_video_wall.h"
 #include "wall_scene_reads.h"
+#include "widgets/custom_menu.h"
 #include "widgets/pic_table_widget.h"
 
 #include <QAbstractButton>
@@ -612,6 +615,36 @@ private slots:
         QVERIFY(aux->Overlay()->isVisible());
         task->release();
         QTRY_VERIFY(!aux->Overlay()->isVisible());
+        closeAuxWindow(aux);
+    }
+
+    // The tabs of an auxiliary window take the new skin's styles when the
+    // theme is switched from the main window's menu.
+    void themeSwitchRestylesAuxiliaryTabs()
+    {
+        login("admin", HalvernTest::adminPassword());
+        AuxiliaryMonitorForm* aux = openAuxWindow(TAB_PAGE_VIEW_CONFIG);
+        QWidget* middle =
+            aux->TabBar()->Button(TAB_PAGE_VIEW_CONFIG)->findChild<QWidget*>("middle");
+        QVERIFY(middle);
+        const QString before = middle->styleSheet();
+        int skin = 0;
+        QCOMPARE(svc->GetSysConfig(SysConfigId::SKIN, &skin), 0);
+        const auto switchTo = [this](int theme) {
+            FrameTitle* title = frame->Title();
+            QAction* action = theme == 0 ? static_cast<QAction*>(title->LightThemeAction())
+                                         : static_cast<QAction*>(title->DarkThemeAction());
+            action->trigger();
+            // As the application reloads the skin's style registry.
+            StyleSheet::GetInstance()->Init();
+            HalvernTest::deliverLibraryEvents();
+        };
+        switchTo(skin == 0 ? 1 : 0);
+        QVERIFY(middle->styleSheet() != before);
+        // The tab is the window's current one.
+        QCOMPARE(middle->styleSheet(), StyleSheet::GetInstance()->GetStyle(519));
+        switchTo(skin);
+        QCOMPARE(middle->styleSheet(), before);
         closeAuxWindow(aux);
     }
 
