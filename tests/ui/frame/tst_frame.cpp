@@ -27,6 +27,7 @@
 #include "frame/maintabbutton.h"
 #include "library_events.h"
 #include "live/live_form.h"
+#include "message_answerer.h"
 #include "mouse_input.h"
 #include "pane/action_manager.h"
 #include "playback/playback_form.h"
@@ -646,6 +647,58 @@ private slots:
         switchTo(skin);
         QCOMPARE(middle->styleSheet(), before);
         closeAuxWindow(aux);
+    }
+
+    // A removed disk stops the recognition pages wherever they are open,
+    // after telling the operator; a report without the removal changes nothing.
+    void diskRemovalClosesTheRecognitionPages_data()
+    {
+        QTest::addColumn<bool>("openPages");
+        QTest::addColumn<int>("state");
+        QTest::newRow("removed") << true << 1;
+        QTest::newRow("not removed") << true << 0;
+        QTest::newRow("removed, none open") << false << 1;
+    }
+
+    void diskRemovalClosesTheRecognitionPages()
+    {
+        QFETCH(bool, openPages);
+        QFETCH(int, state);
+        login("admin", HalvernTest::adminPassword());
+        // The login brings back what the last row left open.
+        frame->closeAllTabs();
+        QTRY_VERIFY(frame->AuxWindows().isEmpty());
+        CCustomTabWidget* bar = frame->MainTabBar();
+        frame->showPage(TAB_PAGE_LIVE1);
+        QPointer<AuxiliaryMonitorForm> aux;
+        if (openPages) {
+            frame->showPage(TAB_PAGE_VEHICLE);
+            QVERIFY(bar->HasPage(TAB_PAGE_VEHICLE));
+            aux = openAuxWindow(TAB_PAGE_MIX_DETECTION);
+        }
+        const QList<int> before = mainTabs();
+
+        HalvernTest::MessageAnswerer answer;
+        HalvernTest::deliverEvent(frame, CEventBean(SvcEvent::DISK_REMOVED, 0, state, -1));
+        const bool closes = openPages && state == 1;
+        QCOMPARE(answer.texts,
+                 closes ? QStringList{"The system detected that a disk has been removed. The "
+                                      "following functions (if in use) will stop: face "
+                                      "recognition, vehicle recognition, access control."}
+                        : QStringList());
+        QVERIFY(bar->HasPage(TAB_PAGE_LIVE1));
+        QCOMPARE(bar->HasPage(TAB_PAGE_VEHICLE), openPages && !closes);
+        if (closes) {
+            QTRY_VERIFY(aux.isNull());
+            QVERIFY(frame->AuxWindows().isEmpty());
+            QVERIFY(!frame->GetPage(TAB_PAGE_MIX_DETECTION)->IsOpened());
+        } else {
+            QCOMPARE(mainTabs(), before);
+            QCOMPARE(frame->AuxWindows().size(), openPages ? 1 : 0);
+        }
+        if (aux)
+            closeAuxWindow(aux);
+        bar->CloseTab(TAB_PAGE_VEHICLE, true);
     }
 
     // Regression: "Full Screen" on the playback page hid the main window,
