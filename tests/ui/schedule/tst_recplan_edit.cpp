@@ -309,14 +309,27 @@ private slots:
         QCOMPARE(svc()->CameraGetLocalRecordPlan(cam.chnId, stored), 0);
         QCOMPARE(stored.plan.days[3].periods[0].end, std::string("02:00:00"));
 
-        // Switching "Enable" off and saving keeps the schedule, switched off.
+        // Unticking "Enable" and saving stores the schedule switched off
+        // and emptied; ticking again starts from the library's default plan.
         page.SelectChannel(cam.chnId);
-        page.EnableCheck()->SetChecked(false);
-        page.on_openCheckBox_clicked();
-        page.on_oLocalSaveBtn_clicked();
+        QVERIFY(page.EnableCheck()->IsChecked());
+        page.EnableCheck()->CheckBox()->click();
+        QVERIFY(!page.EnableCheck()->IsChecked());
+        page.SaveButton()->click();
+        QCOMPARE(said.last(), QString("Configuration succeeded"));
         QCOMPARE(svc()->CameraGetLocalRecordPlan(cam.chnId, stored), 0);
         QCOMPARE(stored.enabled, 0);
-        QCOMPARE(stored.plan.days[3].periods[0].end, std::string("02:00:00"));
+        for (const CDayPlan& d : stored.plan.days)
+            for (const CPlanPeriod& p : d.periods)
+                QVERIFY(p.start == "00:00:00" && p.end == "00:00:00");
+        page.EnableCheck()->CheckBox()->click();
+        CLocalRecordPlanBean defaults;
+        QCOMPARE(svc()->CameraGetDefaultLocalRecordPlan(cam.chnId, defaults), 0);
+        CPlanBean shown;
+        page.Editor()->GetPlan(shown);
+        QVERIFY(std::equal(std::begin(shown.days), std::end(shown.days),
+                           std::begin(defaults.plan.days)));
+        said.answer = 0;
 
         // A read-only channel: everything disabled, no message, no question.
         const int popsBefore = said.pops.size();
