@@ -73,6 +73,10 @@ ServiceEvent ServiceEvent::FromLibrary(const CEventBean& event)
                 copy.wallChanges.append(c);
         copy.p1 = 0;
         break;
+    case SvcEvent::DISK_REMOVED:
+        // The removed disk's records: the client does not read them.
+        copy.p1 = 0;
+        break;
     case SvcEvent::VEHICLE_RECORD:
         if (const auto* record = payloadAt<CVehicleRecordLogInfo>(event.p2))
             copy.vehicleRecord = *record;

@@ -6,6 +6,7 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QMouseEvent>
 #include <QScreen>
 #include <QStackedLayout>
 #include <QToolButton>
@@ -33,19 +34,53 @@ AuxiliaryTitleForm::AuxiliaryTitleForm(QWidget* parent)
     layout->addWidget(close);
     connect(m_pMax, &QToolButton::toggled, this, &AuxiliaryTitleForm::showMax);
     connect(close, &QToolButton::clicked, this, &AuxiliaryTitleForm::closeClicked);
+    m_events.Attach({EVENT_GROUP_SKIN});
 }
 
 void AuxiliaryTitleForm::SetMaximized(bool on)
 {
+    m_bMaximized = on;
     const QSignalBlocker block(m_pMax);
     m_pMax->setChecked(on);
 }
 
+void AuxiliaryTitleForm::OnReportEvent(const ServiceEvent& event)
+{
+    if (event.code == SvcEvent::SKIN_CHANGED)
+        m_pTabs->RefreshButtonStyles();
+}
+
+void AuxiliaryTitleForm::mousePressEvent(QMouseEvent* event)
+{
+    m_drag.Press(event);
+}
+
+void AuxiliaryTitleForm::mouseReleaseEvent(QMouseEvent*)
+{
+    m_drag.Release();
+}
+
+void AuxiliaryTitleForm::mouseDoubleClickEvent(QMouseEvent*)
+{
+    emit showMax(!m_bMaximized);
+}
+
+void AuxiliaryTitleForm::mouseMoveEvent(QMouseEvent* event)
+{
+    m_drag.Move(event, window(), m_bMaximized, [this] {
+        SetMaximized(false);
+        emit showMax(false);
+    });
+}
+
 AuxiliaryMonitorForm::AuxiliaryMonitorForm(PageForm** pages, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
+    : WaitTaskWidget(parent, true, false)
     , m_pTitle(new AuxiliaryTitleForm(this))
     , m_pHost(new QStackedLayout)
 {
+    // Global like the pages, so that a page's task covers this window too;
+    // a frameless window of its own.
+    setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     setObjectName(QStringLiteral("CustomTabPane"));
     setAttribute(Qt::WA_StyledBackground, true);
     resize(1280, 800);

@@ -2,9 +2,14 @@
 
 // A window of its own for pages dragged out of a module tab bar: a title with
 // its own tab bar, a page host, and maximise and close buttons. Its pages stay
-// in the main window's page table; closing the window gives them back.
+// in the main window's page table; closing the window gives them back. The
+// title moves the frameless window and restyles its tabs when the skin
+// changes; a page's global task covers the window with the waiting overlay.
 
 #include "app/client_types.h"
+#include "app/waitingdlg.h"
+#include "common/observer_bridge.h"
+#include "widgets/title_drag.h"
 
 #include <QWidget>
 
@@ -19,18 +24,33 @@ class AuxiliaryTitleForm : public QWidget
 public:
     explicit AuxiliaryTitleForm(QWidget* parent = nullptr);
     CCustomTabWidget* TabBar() const { return m_pTabs; }
+    // The window's state, without emitting anything.
     void SetMaximized(bool on);
+    bool IsMaximized() const { return m_bMaximized; }
 
 signals:
     void showMax(bool on);
     void closeClicked();
 
+public slots:
+    void OnReportEvent(const ServiceEvent& event);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+
 private:
     CCustomTabWidget* m_pTabs;
     QToolButton* m_pMax;
+    TitleDrag m_drag;
+    bool m_bMaximized = false;
+    ObserverBridge<CEventBean> m_events{
+        this, {SvcEvent::SKIN_CHANGED}, &AuxiliaryTitleForm::OnReportEvent};
 };
 
-class AuxiliaryMonitorForm : public QWidget
+class AuxiliaryMonitorForm : public WaitTaskWidget
 {
     Q_OBJECT
 public:

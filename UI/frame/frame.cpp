@@ -1220,9 +1220,43 @@ void Frame::OnReportEvent(const ServiceEvent& event)
                                     .arg(TxtErrCode::GetInstance()->GetErrTextInline(result)));
     } else if (event.code == SvcEvent::ERROR_NOTICE) {
         emit noticeRequested(0, TxtErrCode::GetInstance()->GetErrText(result));
+    } else if (event.code == SvcEvent::DISK_REMOVED && result == 1) {
+        QList<int> mainPages;
+        QMap<int, AuxiliaryMonitorForm*> auxPages;
+        collectDiskPages(mainPages, auxPages);
+        if (mainPages.isEmpty() && auxPages.isEmpty())
+            return;
+        MyMessagBox::ShowMessage(
+            2,
+            tr("The system detected that a disk has been removed. The following functions (if "
+               "in use) will stop: face recognition, vehicle recognition, access control."),
+            QString(), QString());
+        for (int page : qAsConst(mainPages))
+            MainTabBar()->CloseTab(page, true);
+        for (auto it = auxPages.cbegin(); it != auxPages.cend(); ++it) {
+            // The operator may have closed the window while the message showed.
+            if (m_auxList.contains(it.value()))
+                it.value()->CloseTab(it.key());
+        }
     } else if (event.code == SvcEvent::ALARM_VOICE && event.alarm && event.voiceTemplates) {
         buildAlarmVoiceText(*event.alarm, *event.voiceTemplates);
     }
+}
+
+void Frame::collectDiskPages(QList<int>& mainPages,
+                             QMap<int, AuxiliaryMonitorForm*>& auxPages) const
+{
+    const auto needsDisk = [](int page) {
+        return page == TAB_PAGE_ACCESS_CTRL || page == TAB_PAGE_FACE || page == TAB_PAGE_VEHICLE
+               || page == TAB_PAGE_MIX_DETECTION;
+    };
+    for (TAB_PAGE_E page : MainTabBar()->GetTabPages())
+        if (needsDisk(page))
+            mainPages << page;
+    for (AuxiliaryMonitorForm* aux : m_auxList)
+        for (TAB_PAGE_E page : aux->GetTabPages())
+            if (needsDisk(page))
+                auxPages.insert(page, aux);
 }
 
 void Frame::buildAlarmVoiceText(const CAlarmBean& alarm, const std::list<std::string>& templates)

@@ -17,6 +17,7 @@
 
 #include <QDate>
 #include <QList>
+#include <QMap>
 #include <QMutex>
 #include <QProcess>
 
@@ -148,6 +149,10 @@ public:
     // Questions to the operator; tests answer them. Returns true for Yes.
     void SetQuestionHandler(std::function<bool(const QString&)> ask) { m_ask = std::move(ask); }
 
+    // The open pages that need the recognition disk: those of the main tab
+    // bar in its order, and those of the auxiliary windows with their window.
+    void collectDiskPages(QList<int>& mainPages, QMap<int, AuxiliaryMonitorForm*>& auxPages) const;
+
     // The voice texts of one alarm, one sendSoundText per template, while
     // the alarm sound is on.
     void buildAlarmVoiceText(const CAlarmBean& alarm, const std::list<std::string>& templates);
@@ -263,6 +268,6 @@ private:
     ObserverBridge<CEventBean> m_events{this,
                                         {SvcEvent::ALARM_PRESET_FAILED,
                                          SvcEvent::ALARM_OUTPUT_FAILED, SvcEvent::ALARM_VOICE,
-                                         SvcEvent::ERROR_NOTICE},
+                                         SvcEvent::DISK_REMOVED, SvcEvent::ERROR_NOTICE},
                                         &Frame::OnReportEvent};
 };

@@ -102,7 +102,6 @@ FrameTitle::FrameTitle(QWidget* parent)
     std::string language;
     svc()->GetSysConfig(SysConfigId::LANGUAGE, &language);
     m_strLanguage = QByteArray::fromStdString(language);
-    m_bPressed = false;
     m_bMaximized = false;
 
     connect(ui->changeBtn, &QPushButton::clicked, this, &FrameTitle::OnSwitchUserSlot,
@@ -424,13 +423,12 @@ void FrameTitle::slotMenu()
 
 void FrameTitle::mousePressEvent(QMouseEvent* event)
 {
-    m_lastPos = event->globalPos();
-    m_bPressed = true;
+    m_drag.Press(event);
 }
 
 void FrameTitle::mouseReleaseEvent(QMouseEvent*)
 {
-    m_bPressed = false;
+    m_drag.Release();
 }
 
 void FrameTitle::mouseDoubleClickEvent(QMouseEvent*)
@@ -441,25 +439,11 @@ void FrameTitle::mouseDoubleClickEvent(QMouseEvent*)
 
 void FrameTitle::mouseMoveEvent(QMouseEvent* event)
 {
-    if (!(event->buttons() & Qt::LeftButton) || !m_bPressed)
-        return;
-    QWidget* w = window();
-    const QPoint global = event->globalPos();
-    if (!m_bMaximized) {
-        w->move(w->pos() + global - m_lastPos);
-    } else {
-        // The restored window comes back under the pointer, at the same
-        // relative place along its title bar.
-        const int oldWidth = w->width();
+    m_drag.Move(event, window(), m_bMaximized, [this] {
         ui->maxBtn->setChecked(false);
         m_bMaximized = false;
         emit showMax(false);
-        const int newWidth = w->width();
-        const int inBar = event->pos().x();
-        const int offset = oldWidth > 0 ? inBar * newWidth / oldWidth : inBar;
-        w->move(global.x() - offset, global.y() - event->pos().y());
-    }
-    m_lastPos = global;
+    });
 }
 
 #include "moc_frame_title.cpp"

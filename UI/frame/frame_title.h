@@ -9,6 +9,7 @@
 // library offers a client update.
 
 #include "common/observer_bridge.h"
+#include "widgets/title_drag.h"
 
 #include "svc_beans_core.h"
 #include "svc_beans_device.h"
@@ -130,8 +131,7 @@ private:
     Ui::FrameTitle* ui;
     CCustomTabWidget* m_pTabs;
     MenuWdt* m_pMenuWdt;
-    QPoint m_lastPos;
-    bool m_bPressed = false;
+    TitleDrag m_drag;
     bool m_bMaximized = false;
     QByteArray m_strLanguage;
     QAction* m_pSwitchDeviceAction = nullptr;

@@ -155,6 +155,11 @@ void LoginCloudDevice::OnCloseWindow()
     hide();
 }
 
+void LoginCloudDevice::reject()
+{
+    OnCloseWindow();
+}
+
 void LoginCloudDevice::OnGetNatType()
 {
     ui->label_mess->setText(tr("Detecting... Please wait."));

@@ -69,6 +69,9 @@ public slots:
     void OnCloseWindow() override;
     void OnGetNatType();
     void OnSetNatType(int type);
+    // Escape (and any other reject) closes as the title bar does: without
+    // it exec() would return 0, which reads as a device login.
+    void reject() override;
 
 protected:
     void showEvent(QShowEvent* event) override;

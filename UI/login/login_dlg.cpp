@@ -5,6 +5,7 @@
 #include "common/module_paths.h"
 #include "common/service.h"
 #include "dialogs/my_messag_box.h"
+#include "frame/auxiliary_monitor_form.h"
 #include "frame/frame.h"
 #include "frame/frame_statue.h"
 #include "live/live_form.h"
@@ -867,7 +868,9 @@ void LoginDlg::OnRelogin(int reason)
 {
     const QWidgetList tops = QApplication::topLevelWidgets();
     for (QWidget* w : tops) {
-        if (w == m_pFrame || w == this)
+        // The auxiliary windows stay too: the main window's logout saves
+        // their layout before it closes them.
+        if (w == m_pFrame || w == this || qobject_cast<AuxiliaryMonitorForm*>(w))
             continue;
         // Floating video windows stay open; only their video stops.
         if (auto* floating = qobject_cast<WidgetForm*>(w)) {

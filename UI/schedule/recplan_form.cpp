@@ -264,11 +264,11 @@ void RecPlanForm::on_openCheckBox_clicked()
         m_editor->SetPlan(m_editPlan.plan);
         return;
     }
-    // Switched off: the schedule is kept (stored with enabled 0), only no
-    // longer edited, so switching on again does not lose it.
-    m_editor->GetPlan(m_editPlan.plan);
+    // Switched off: saving stores the disabled state with an empty plan;
+    // switching on again starts from the library's default plan.
     m_editPlan.enabled = 0;
     EnableControls(false);
+    m_editor->ResetPlan();
     m_save->setEnabled(true);
     m_enable->SetEnabled(true);
     m_copy->setEnabled(true);

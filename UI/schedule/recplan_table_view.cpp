@@ -206,11 +206,12 @@ bool RecPlanTableViewEx::InBand(const QModelIndex& index, int y) const
 
 void RecPlanTableViewEx::ShowLimitMessage(bool throttle)
 {
-    const SvcClock::TimePoint now = SvcClock::Get().Now();
-    if (throttle && now - m_lastLimitMessage < std::chrono::milliseconds(500))
+    if (throttle && SvcClock::Get().Now() - m_lastLimitMessage < std::chrono::milliseconds(500))
         return;
     PageMessages::ShowBox(tr("A maximum of 8 time periods is allowed."));
-    m_lastLimitMessage = now;
+    // Counted from when the box closed: a drag held while it was open must
+    // not open one box per slot.
+    m_lastLimitMessage = SvcClock::Get().Now();
 }
 
 bool RecPlanTableViewEx::AddTimeRange(CPlanPeriod* periods, int a, int b)

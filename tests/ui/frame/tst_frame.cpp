@@ -24,13 +24,17 @@
 #include "frame/frame.h"
 #include "frame/frame_title.h"
 #include "frame/frame_types.h"
+#include "frame/maintabbutton.h"
 #include "library_events.h"
 #include "live/live_form.h"
+#include "message_answerer.h"
+#include "mouse_input.h"
 #include "pane/action_manager.h"
 #include "playback/playback_form.h"
 #include "playback/playback_playctrl.h"
 #include "service_manager.h"
 #include "sim_site.h"
+#include "skin/style_sheet.h"
 #include "test_env.h"
 #include "vehicle/vehicle_form.h"
 #include "video/live_video_manager.h"
@@ -42,6 +46,7 @@
 #include "wall/wall_scene.h"
 #include "wall/wall_video_wall.h"
 #include "wall_scene_reads.h"
+#include "widgets/custom_menu.h"
 #include "widgets/pic_table_widget.h"
 
 #include <QAbstractButton>
@@ -51,10 +56,33 @@
 #include <QMovie>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
+#include <QSemaphore>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QtTest>
+
+namespace {
+
+// A task that runs until the test lets it end.
+class GateTask : public TaskThread
+{
+public:
+    void release() { m_gate.release(); }
+
+protected:
+    int RunTask() override
+    {
+        m_gate.acquire();
+        return 0;
+    }
+
+private:
+    QSemaphore m_gate;
+};
+
+} // namespace
 
 class TestFrame : public QObject
 {
@@ -89,6 +117,25 @@ class TestFrame : public QObject
         frame->createPagesAfterLogin();
         frame->SetLoginState(true);
         QVERIFY(frame->isVisible());
+    }
+
+    // A window of its own for the page, as a tab dropped outside every bar
+    // makes it, shown.
+    AuxiliaryMonitorForm* openAuxWindow(TAB_PAGE_E page)
+    {
+        frame->MainTabBar()->CloseTab(page, false);
+        frame->OnDragTabOut(page);
+        AuxiliaryMonitorForm* aux = frame->AuxWindows().last();
+        if (!QTest::qWaitForWindowExposed(aux))
+            qWarning("auxiliary window not exposed");
+        return aux;
+    }
+
+    void closeAuxWindow(AuxiliaryMonitorForm* aux)
+    {
+        QPointer<AuxiliaryMonitorForm> watch(aux);
+        aux->close_slot();
+        QTRY_VERIFY(watch.isNull());
     }
 
 private slots:
@@ -520,6 +567,138 @@ private slots:
         QTRY_VERIFY(watch.isNull());
         QVERIFY(frame->AuxWindows().isEmpty());
         QVERIFY(frame->GetPage(TAB_PAGE_PLAYBACK));
+    }
+
+    // A window of pages dragged out: its frameless title moves it by the
+    // pointer's way from any spot the tabs leave free, and a double click
+    // there maximises and restores it.
+    void auxiliaryWindowTitleMovesAndMaximises()
+    {
+        login("admin", HalvernTest::adminPassword());
+        AuxiliaryMonitorForm* aux = openAuxWindow(TAB_PAGE_VIEW_CONFIG);
+        aux->move(100, 100);
+        CCustomTabWidget* tabs = aux->TabBar();
+        QWidget* title = tabs->parentWidget();
+        // Right of the one tab: the tab row's empty space.
+        const QPoint spot(tabs->geometry().right() - 10, title->height() / 2);
+        QWidget* under = title->childAt(spot);
+        QVERIFY(under);
+        const QPoint at = under->mapFrom(title, spot);
+
+        using HalvernTest::sendMouse;
+        sendMouse(under, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+        sendMouse(under, QEvent::MouseMove, at + QPoint(40, 25), Qt::NoButton, Qt::LeftButton);
+        QCOMPARE(aux->pos(), QPoint(140, 125));
+        sendMouse(under, QEvent::MouseButtonRelease, at + QPoint(40, 25), Qt::LeftButton,
+                  Qt::NoButton);
+        sendMouse(under, QEvent::MouseMove, at + QPoint(90, 25), Qt::NoButton, Qt::LeftButton);
+        QCOMPARE(aux->pos(), QPoint(140, 125));
+
+        const QRect normal = aux->geometry();
+        HalvernTest::doubleClick(under, at);
+        QVERIFY(aux->IsMaximized());
+        QCOMPARE(aux->geometry(), aux->screen()->availableGeometry());
+        HalvernTest::doubleClick(under, at);
+        QVERIFY(!aux->IsMaximized());
+        QCOMPARE(aux->geometry(), normal);
+        closeAuxWindow(aux);
+    }
+
+    // While a page runs a task, the waiting overlay covers every window
+    // that shows pages, the auxiliary ones too.
+    void pageTaskCoversTheAuxiliaryWindow()
+    {
+        login("admin", HalvernTest::adminPassword());
+        AuxiliaryMonitorForm* aux = openAuxWindow(TAB_PAGE_VIEW_CONFIG);
+        auto* task = new GateTask;
+        frame->GetPage(TAB_PAGE_VIEW_CONFIG)->StartTask(task);
+        QVERIFY(aux->Overlay());
+        QVERIFY(aux->Overlay()->isVisible());
+        task->release();
+        QTRY_VERIFY(!aux->Overlay()->isVisible());
+        closeAuxWindow(aux);
+    }
+
+    // The tabs of an auxiliary window take the new skin's styles when the
+    // theme is switched from the main window's menu.
+    void themeSwitchRestylesAuxiliaryTabs()
+    {
+        login("admin", HalvernTest::adminPassword());
+        AuxiliaryMonitorForm* aux = openAuxWindow(TAB_PAGE_VIEW_CONFIG);
+        QWidget* middle =
+            aux->TabBar()->Button(TAB_PAGE_VIEW_CONFIG)->findChild<QWidget*>("middle");
+        QVERIFY(middle);
+        const QString before = middle->styleSheet();
+        int skin = 0;
+        QCOMPARE(svc->GetSysConfig(SysConfigId::SKIN, &skin), 0);
+        const auto switchTo = [this](int theme) {
+            FrameTitle* title = frame->Title();
+            QAction* action = theme == 0 ? static_cast<QAction*>(title->LightThemeAction())
+                                         : static_cast<QAction*>(title->DarkThemeAction());
+            action->trigger();
+            // As the application reloads the skin's style registry.
+            StyleSheet::GetInstance()->Init();
+            HalvernTest::deliverLibraryEvents();
+        };
+        switchTo(skin == 0 ? 1 : 0);
+        QVERIFY(middle->styleSheet() != before);
+        // The tab is the window's current one.
+        QCOMPARE(middle->styleSheet(), StyleSheet::GetInstance()->GetStyle(519));
+        switchTo(skin);
+        QCOMPARE(middle->styleSheet(), before);
+        closeAuxWindow(aux);
+    }
+
+    // A removed disk stops the recognition pages wherever they are open,
+    // after telling the operator; a report without the removal changes nothing.
+    void diskRemovalClosesTheRecognitionPages_data()
+    {
+        QTest::addColumn<bool>("openPages");
+        QTest::addColumn<int>("state");
+        QTest::newRow("removed") << true << 1;
+        QTest::newRow("not removed") << true << 0;
+        QTest::newRow("removed, none open") << false << 1;
+    }
+
+    void diskRemovalClosesTheRecognitionPages()
+    {
+        QFETCH(bool, openPages);
+        QFETCH(int, state);
+        login("admin", HalvernTest::adminPassword());
+        // The login brings back what the last row left open.
+        frame->closeAllTabs();
+        QTRY_VERIFY(frame->AuxWindows().isEmpty());
+        CCustomTabWidget* bar = frame->MainTabBar();
+        frame->showPage(TAB_PAGE_LIVE1);
+        QPointer<AuxiliaryMonitorForm> aux;
+        if (openPages) {
+            frame->showPage(TAB_PAGE_VEHICLE);
+            QVERIFY(bar->HasPage(TAB_PAGE_VEHICLE));
+            aux = openAuxWindow(TAB_PAGE_MIX_DETECTION);
+        }
+        const QList<int> before = mainTabs();
+
+        HalvernTest::MessageAnswerer answer;
+        HalvernTest::deliverEvent(frame, CEventBean(SvcEvent::DISK_REMOVED, 0, state, -1));
+        const bool closes = openPages && state == 1;
+        QCOMPARE(answer.texts,
+                 closes ? QStringList{"The system detected that a disk has been removed. The "
+                                      "following functions (if in use) will stop: face "
+                                      "recognition, vehicle recognition, access control."}
+                        : QStringList());
+        QVERIFY(bar->HasPage(TAB_PAGE_LIVE1));
+        QCOMPARE(bar->HasPage(TAB_PAGE_VEHICLE), openPages && !closes);
+        if (closes) {
+            QTRY_VERIFY(aux.isNull());
+            QVERIFY(frame->AuxWindows().isEmpty());
+            QVERIFY(!frame->GetPage(TAB_PAGE_MIX_DETECTION)->IsOpened());
+        } else {
+            QCOMPARE(mainTabs(), before);
+            QCOMPARE(frame->AuxWindows().size(), openPages ? 1 : 0);
+        }
+        if (aux)
+            closeAuxWindow(aux);
+        bar->CloseTab(TAB_PAGE_VEHICLE, true);
     }
 
     // Regression: "Full Screen" on the playback page hid the main window,

@@ -2,6 +2,7 @@
 // site's cloud account: the list, what can be chosen, the device login with
 // the start-up record it updates, closing, and the network check.
 
+#include "dialogs/dialog_title.h"
 #include "dialogs/my_messag_box.h"
 #include "login/login_cloud_device.h"
 #include "login/login_dlg.h"
@@ -145,15 +146,30 @@ private slots:
         QVERIFY(list->currentItem() == nullptr);
     }
 
+    void closingReturnsMinusOneAndHidesTheStatus_data()
+    {
+        QTest::addColumn<bool>("escape");
+        QTest::newRow("title bar close") << false;
+        // Regression: Escape ended exec() with 0, which the login took for a
+        // device session.
+        QTest::newRow("Escape") << true;
+    }
+
     void closingReturnsMinusOneAndHidesTheStatus()
     {
+        QFETCH(bool, escape);
         dlg->SetCloudAccount(QString::fromLatin1(kAccount));
-        QTimer::singleShot(0, dlg, [this] {
+        dlg->onItemClicked(item(QStringLiteral("Cloud Recorder")));
+        QTimer::singleShot(0, dlg, [this, escape] {
             dlg->OnSetNatType(3);
             child<QLabel>(dlg, "label_mess")->show();
-            dlg->OnCloseWindow();
+            if (escape)
+                QTest::keyClick(dlg->focusWidget() ? dlg->focusWidget() : dlg, Qt::Key_Escape);
+            else
+                dlg->Title()->GetCloseButton()->click();
         });
         QCOMPARE(dlg->exec(), -1);
+        QVERIFY(!dlg->isVisible());
         QVERIFY(child<QLabel>(dlg, "label_mess")->isHidden());
         QCOMPARE(svc()->SessionGetLoginStatus(), 0);
     }

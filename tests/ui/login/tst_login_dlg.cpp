@@ -3,10 +3,14 @@
 // modes, automatic login, the language switch and the session events.
 
 #include "../../../svc/src/core/secrets.h"
+#include "common/ini_store.h"
 #include "dialogs/my_messag_box.h"
+#include "frame/auxiliary_monitor_form.h"
 #include "frame/frame.h"
 #include "frame/frame_statue.h"
+#include "frame/window_state.h"
 #include "library_events.h"
+#include "login/login_cloud_device.h"
 #include "login/login_dlg.h"
 #include "login/login_progress.h"
 #include "message_answerer.h"
@@ -19,6 +23,7 @@
 #include "video/video_play.h"
 #include "video/video_play_dlg.h"
 #include "video/widget_form.h"
+#include "when_open.h"
 #include "widgets/custom_check.h"
 
 #include <QComboBox>
@@ -383,6 +388,68 @@ private slots:
         QVERIFY(floating.isVisible());
         QVERIFY(!other.isVisible());
         QTRY_COMPARE(pane->GetStatusInfo()->nPlayStatus, 0);
+    }
+
+    // Regression: a lost session closed the auxiliary windows before the
+    // logout saved the window layout, so the next login brought none back.
+    void sessionLossKeepsAuxiliaryWindowsForTheNextLogin()
+    {
+        typeAndLogin(QStringLiteral("admin"), QString::fromLatin1(HalvernTest::adminPassword()));
+        QTRY_VERIFY_WITH_TIMEOUT(dlg->MainWindow() && dlg->MainWindow()->isVisible(), kLoginWaitMs);
+        Frame* frame = dlg->MainWindow();
+        const QString group = frame->userGroup();
+        frame->OnDragTabOut(TAB_PAGE_VIEW_CONFIG);
+        QCOMPARE(frame->AuxWindows().size(), 1);
+
+        HalvernTest::MessageAnswerer catcher;
+        HalvernTest::deliverEvent(dlg, CEventBean(SvcEvent::SESSION_LOST, 3, 0, -1));
+        QTRY_VERIFY_WITH_TIMEOUT(!frame->isVisible(), kLoginWaitMs);
+        QCOMPARE(catcher.texts,
+                 QStringList{QStringLiteral("Disconnected from server. Please log in again.")});
+        const QStringList windows = IniStore::ReadText(Frame::configPath(), group,
+                                                       WindowState::kLastOpenPage)
+                                        .split(QLatin1Char('%'));
+        QCOMPARE(windows.size(), 2);
+        QCOMPARE(windows.last(), QStringLiteral("9"));
+        QTRY_VERIFY(frame->AuxWindows().isEmpty());
+
+        typeAndLogin(QStringLiteral("admin"), QString::fromLatin1(HalvernTest::adminPassword()));
+        QTRY_VERIFY_WITH_TIMEOUT(frame->isVisible(), kLoginWaitMs);
+        QCOMPARE(frame->AuxWindows().size(), 1);
+        QCOMPARE(frame->AuxWindows().first()->GetTabPages(),
+                 QList<TAB_PAGE_E>{TAB_PAGE_VIEW_CONFIG});
+    }
+
+    // Regression: Escape in the device choice ended it with 0, taken for a
+    // device login: record 100 was written and the main window built with no
+    // device session.
+    void escapeInCloudDeviceChoiceKeepsTheLoginOpen()
+    {
+        const CStartupParam before = startupRecord();
+        QPushButton* cloudTab = nullptr;
+        for (QPushButton* b : dlg->findChildren<QPushButton*>(QStringLiteral("CustomTabBtn2")))
+            if (b->text() == QStringLiteral("Cloud"))
+                cloudTab = b;
+        QVERIFY(cloudTab);
+        cloudTab->click();
+        QCOMPARE(int(dlg->LoginType()), 1);
+
+        HalvernTest::WhenOpen<LoginCloudDevice> escape([](LoginCloudDevice* chooser) {
+            QWidget* focus = chooser->focusWidget();
+            QTest::keyClick(focus ? focus : chooser, Qt::Key_Escape);
+        });
+        typeAndLogin(QStringLiteral("operator@halvern.cloud"),
+                     QString::fromLatin1(HalvernTest::adminPassword()));
+        QTRY_VERIFY_WITH_TIMEOUT(escape.opened, kLoginWaitMs);
+        QTRY_VERIFY(!dlg->CloudDeviceDialog()->isVisible());
+        QVERIFY(!dlg->IsBusy());
+        QVERIFY(dlg->isVisible());
+        QVERIFY(!dlg->MainWindow());
+        const CStartupParam after = startupRecord();
+        QCOMPARE(after.loginType, before.loginType);
+        QCOMPARE(after.cloudUser, before.cloudUser);
+        QCOMPARE(after.cloudDevice, before.cloudDevice);
+        QCOMPARE(after.user, before.user);
     }
 
     void languageSwitchRetranslatesDialog()

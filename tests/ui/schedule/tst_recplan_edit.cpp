@@ -20,6 +20,9 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 
 CServiceManager* svc()
@@ -190,6 +193,53 @@ private slots:
             QCOMPARE(d.periods[7].start, row[7].start);
     }
 
+    // Regression: the half second between limit messages counted from when
+    // the box opened, so a drag held at the limit while the operator read the
+    // box opened a new one for every quarter hour it crossed.
+    void dragAtTheLimitShowsOneMessage()
+    {
+        Said said;
+        RecPlanEdit edit;
+        edit.resize(900, 600);
+        edit.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&edit));
+        RecPlanTableViewEx* table = edit.Table();
+        CPlanPeriod* monday = edit.EditTemplate().plan.days[1].periods;
+        const int y = table->rowViewportPosition(0) + 5;
+        const auto xAt = [&](int slot) {
+            const int w = RecPlanTableViewEx::StripWidth(table->columnWidth(1));
+            return table->columnWidth(0) + int((slot + 0.5) * w / 96.0);
+        };
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, QPoint(xAt(40), y));
+        // Eight quarter-hour periods two hours apart: slots 3 to 6 are free and
+        // touch none of them.
+        for (int i = 0; i < 8; ++i) {
+            CCommonUtil::SecCountToString2(i * 7200, monday[i].start);
+            CCommonUtil::SecCountToString2(i * 7200 + 900, monday[i].end);
+        }
+        CPlanPeriod before[PLAN_PERIOD_COUNT];
+        std::copy(monday, monday + PLAN_PERIOD_COUNT, before);
+
+        HalvernTest::FakeClock clock;
+        clock.advance(600);
+        // Each box stays open two seconds while the operator reads it.
+        PageMessages::SetAskSink([&](const QString& text) {
+            said.questions << text;
+            clock.advance(2000);
+            return 1;
+        });
+        QTest::mousePress(table->viewport(), Qt::LeftButton, {}, QPoint(xAt(3), y));
+        for (int slot : {4, 5, 6}) {
+            QMouseEvent move(QEvent::MouseMove, QPoint(xAt(slot), y), Qt::LeftButton,
+                             Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(table->viewport(), &move);
+        }
+        QTest::mouseRelease(table->viewport(), Qt::LeftButton, {}, QPoint(xAt(6), y));
+        QCOMPARE(said.questions, QStringList{"A maximum of 8 time periods is allowed."});
+        for (int i = 0; i < PLAN_PERIOD_COUNT; ++i)
+            QVERIFY(monday[i] == before[i]);
+    }
+
     void templateMenuAndHolidays()
     {
         Said said;
@@ -259,14 +309,27 @@ private slots:
         QCOMPARE(svc()->CameraGetLocalRecordPlan(cam.chnId, stored), 0);
         QCOMPARE(stored.plan.days[3].periods[0].end, std::string("02:00:00"));
 
-        // Switching "Enable" off and saving keeps the schedule, switched off.
+        // Unticking "Enable" and saving stores the schedule switched off
+        // and emptied; ticking again starts from the library's default plan.
         page.SelectChannel(cam.chnId);
-        page.EnableCheck()->SetChecked(false);
-        page.on_openCheckBox_clicked();
-        page.on_oLocalSaveBtn_clicked();
+        QVERIFY(page.EnableCheck()->IsChecked());
+        page.EnableCheck()->CheckBox()->click();
+        QVERIFY(!page.EnableCheck()->IsChecked());
+        page.SaveButton()->click();
+        QCOMPARE(said.last(), QString("Configuration succeeded"));
         QCOMPARE(svc()->CameraGetLocalRecordPlan(cam.chnId, stored), 0);
         QCOMPARE(stored.enabled, 0);
-        QCOMPARE(stored.plan.days[3].periods[0].end, std::string("02:00:00"));
+        for (const CDayPlan& d : stored.plan.days)
+            for (const CPlanPeriod& p : d.periods)
+                QVERIFY(p.start == "00:00:00" && p.end == "00:00:00");
+        page.EnableCheck()->CheckBox()->click();
+        CLocalRecordPlanBean defaults;
+        QCOMPARE(svc()->CameraGetDefaultLocalRecordPlan(cam.chnId, defaults), 0);
+        CPlanBean shown;
+        page.Editor()->GetPlan(shown);
+        QVERIFY(std::equal(std::begin(shown.days), std::end(shown.days),
+                           std::begin(defaults.plan.days)));
+        said.answer = 0;
 
         // A read-only channel: everything disabled, no message, no question.
         const int popsBefore = said.pops.size();
