@@ -203,6 +203,9 @@ void PaneMenu::onClick5ePTZ()
     const bool tracking = Tools().bean->status.nMouseMode == VIDEO_AREA_TRACKING;
     CServiceManager::GetInstance()->AvSetVideoAreaStatus(
         m_pane.Handle(), tracking ? VIDEO_AREA_NORMAL : VIDEO_AREA_TRACKING);
+    // The library keeps the mode; the button, the mouse forwarding and the
+    // next click go by the pane's copy of it.
+    m_pane.RefreshPlayStatus(-1);
 }
 
 void PaneMenu::SetFisheyeFixPtzMode(int pane, int fixMode, int ptzMode)
