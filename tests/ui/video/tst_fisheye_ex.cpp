@@ -4,11 +4,14 @@
 // library, which lays the fisheye camera's picture out by it (Camera 02 of
 // the simulated site is a fisheye camera).
 
+#include "mouse_input.h"
 #include "service_manager.h"
 #include "sim_site.h"
 #include "test_env.h"
 #include "video_test_util.h"
 
+#include "pane/action_manager.h"
+#include "pane/video_play_ctrl.h"
 #include "video/fisheye_ex.h"
 #include "video/video_manager.h"
 #include "video/video_play.h"
@@ -261,6 +264,43 @@ private slots:
         m->onShowFisheye(40);
         QVERIFY(!dlg->isVisible());
         QVERIFY(!dlg->IsOpen());
+    }
+
+    // The dialog serves one pane: a swap closes it, and after Close All the
+    // next play and click of that pane do not bring it back.
+    void swapAndCloseAllCloseTheDialog()
+    {
+        QWidget page;
+        auto* m = new VideoManager(&page);
+        m->Init(0, true, 4);
+        page.resize(800, 600);
+        m->resize(800, 600);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        VideoPlay* fish = m->Pane(0);
+        fish->PlayLive(fisheye, 0, false, false, PLAY_TYPE_LIVE);
+        QTRY_COMPARE(fish->GetStatusInfo()->nPlayStatus, 2);
+        CFisheyeEx* dlg = m->GetFisheye();
+        fish->GetPlayCtrl()->btnFisheye->click();
+        QVERIFY(dlg->isVisible());
+
+        m->OnSwapWnd(0, 1);
+        QVERIFY(!dlg->isVisible());
+        m->OnSwapWnd(1, 0);
+        fish->GetPlayCtrl()->btnFisheye->click();
+        QVERIFY(dlg->isVisible());
+
+        fish->GetActions()->actCloseAll->trigger();
+        QVERIFY(!dlg->isVisible());
+        QVERIFY(!dlg->IsOpen());
+        fish->PlayLive(fisheye, 0, false, false, PLAY_TYPE_LIVE);
+        QTRY_COMPARE(fish->GetStatusInfo()->nPlayStatus, 2);
+        HalvernTest::sendMouse(fish, QEvent::MouseButtonPress, QPoint(50, 50), Qt::LeftButton,
+                               Qt::LeftButton);
+        HalvernTest::sendMouse(fish, QEvent::MouseButtonRelease, QPoint(50, 50), Qt::LeftButton,
+                               Qt::NoButton);
+        QCOMPARE(m->GetSelPane(), 0);
+        QVERIFY(!dlg->isVisible());
     }
 
     void paneIgnoresOtherIndexesAndShowsRefusals()
