@@ -214,9 +214,13 @@ void PaneMenu::SetFisheyeFixPtzMode(int pane, int fixMode, int ptzMode)
         return;
     const int mouse = Tools().bean->status.nMouseMode;
     Tools().ctrl->btnZoom->setVisible(mouse != VIDEO_AREA_FISHEYE && mouse != VIDEO_AREA_TRACKING);
-    emit set_panestyle(m_pane.PaneIndex());
     const int rc = CServiceManager::GetInstance()->AvSetFishEyePtzFixMode(
         m_pane.Handle(), tagFisheyePlayerPtzMode(ptzMode), tagFisheyePlayerfFixMode(fixMode));
+    // A dewarped view takes the mouse (mode 8), the round picture gives it
+    // back: the bar, the mouse handler and then the frame follow the mode.
+    if (rc == 0)
+        m_pane.RefreshPlayStatus(-1);
+    emit set_panestyle(m_pane.PaneIndex());
     if (rc != 0)
         m_pane.ShowPopup(0, errorText(rc));
 }
