@@ -22,6 +22,7 @@
 #include "video/video_manager.h"
 #include "video/video_play.h"
 #include "video/video_play_dlg.h"
+#include "widgets/custom_slider.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -517,6 +518,16 @@ private slots:
         QVERIFY(!bar->btnStop->isVisibleTo(bar));
         QVERIFY(bar->btnPlay->isVisibleTo(bar));
         QVERIFY(bar->btnSpeed->isVisibleTo(bar));
+        // Its progress slider spans the file: a click at the start, while
+        // paused, takes the file back to its beginning.
+        CustomSlider* slider = player->ProgressSlider();
+        QTRY_VERIFY(slider->isVisible());
+        QTRY_VERIFY(VideoTest::playTime(player->GetHwnd()) > 0);
+        bar->btnPlay->click();
+        QTRY_COMPARE(player->GetStatusInfo()->nPause, 1);
+        QTest::mouseClick(slider, Qt::LeftButton, Qt::NoModifier, QPoint(0, slider->height() / 2));
+        QTRY_COMPARE(VideoTest::playTime(player->GetHwnd()), 0);
+        bar->btnPlay->click();
         bar->btnSpeed->click();
         QVERIFY(bar->SpeedPopup()->isVisible());
         QSlider* speeds = bar->SpeedPopup()->verticalSlider;
@@ -623,6 +634,27 @@ private slots:
         QVERIFY2(shown >= devNow - 332 && shown <= devNow - 320,
                  qPrintable(QStringLiteral("%1 vs %2").arg(shown).arg(devNow)));
         Q_UNUSED(before);
+    }
+
+    // Instant playback carries the progress slider over the replayed span:
+    // a click at its middle plays the middle of the span.
+    void instantPlaybackSlider()
+    {
+        auto pane = livePane();
+        QTRY_COMPARE(pane->GetStatusInfo()->nPlayStatus, 2);
+        CustomSlider* slider = pane->ProgressSlider();
+        QVERIFY(slider->isHidden());
+        pane->GetPlayCtrl()->btnPlayBack->click();
+        QTRY_COMPARE(pane->GetStatusInfo()->nPlayStatus, 4);
+        QTRY_VERIFY(slider->isVisible());
+        const CRecordBean& span = pane->GetPlaybackMgr()->CurrentRecord().first;
+        QCOMPARE(span.end - span.begin, 330);
+        QTest::mouseClick(slider, Qt::LeftButton, Qt::NoModifier,
+                          QPoint(slider->width() / 2, slider->height() / 2));
+        const int middle = span.begin + 165;
+        QTRY_VERIFY2(qAbs(VideoTest::playTime(pane->GetHwnd()) - middle) <= 4,
+                     qPrintable(QString::number(VideoTest::playTime(pane->GetHwnd()) - middle)));
+        QTRY_VERIFY(qAbs(slider->value() - 500) <= 20);
     }
 
     // The control bar of a live pane: "Start Instant Playback" replays the
