@@ -1164,6 +1164,11 @@ void VideoPlay::setErrMsg(int code)
             m_errText = QString::fromStdString(channel.name) + QLatin1Char(':')
                         + texts->GetErrTextInline(code);
         resetErrorMsg();
+        // The text takes the pane; the bar comes back with the next enter.
+        if (!m_ctrl->IsHidden()) {
+            m_ctrl->OnLeave();
+            OnSetCtrlPanel();
+        }
     }
     ResetPanel();
 }
