@@ -110,6 +110,8 @@ public:
     const QPair<CRecordBean, RECORD_LIST>& CurrentRecord() const { return m_current; }
     bool IsPlayTimerRunning() const;
     int PaneIndex() const { return m_pane; }
+    // A swap renumbers the pane; the page's answers follow the new index.
+    void SetPaneIndex(int pane) { m_pane = pane; }
     N_HWND Handle() const { return m_hwnd; }
 
 public slots:

@@ -941,6 +941,8 @@ void VideoPlay::SetPaneIndex(int index)
     m_paneIndex = index;
     if (m_ptzMgr)
         m_ptzMgr->SetPaneIndex(index);
+    if (m_playback)
+        m_playback->SetPaneIndex(index);
     RefreshToolTip();
 }
 
