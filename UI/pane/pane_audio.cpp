@@ -148,7 +148,10 @@ void PaneAudio::OnSetSound(bool on)
 void PaneAudio::OnSetIntercom(bool on)
 {
     if (IsVoiceRequestPending()) {
-        m_pane.Tools().bean->SetTwoWayAudio(false);
+        // The switch shows what the pending request is heading for.
+        CVoiceOpenState state;
+        CServiceManager::GetInstance()->QueryVoiceStatus(state);
+        m_pane.Tools().bean->SetTwoWayAudio(state.nState == 1 || state.nState == 2);
         return;
     }
     if (!on) {

@@ -203,6 +203,9 @@ void PaneMenu::onClick5ePTZ()
     const bool tracking = Tools().bean->status.nMouseMode == VIDEO_AREA_TRACKING;
     CServiceManager::GetInstance()->AvSetVideoAreaStatus(
         m_pane.Handle(), tracking ? VIDEO_AREA_NORMAL : VIDEO_AREA_TRACKING);
+    // The library keeps the mode; the button, the mouse forwarding and the
+    // next click go by the pane's copy of it.
+    m_pane.RefreshPlayStatus(-1);
 }
 
 void PaneMenu::SetFisheyeFixPtzMode(int pane, int fixMode, int ptzMode)
@@ -211,9 +214,13 @@ void PaneMenu::SetFisheyeFixPtzMode(int pane, int fixMode, int ptzMode)
         return;
     const int mouse = Tools().bean->status.nMouseMode;
     Tools().ctrl->btnZoom->setVisible(mouse != VIDEO_AREA_FISHEYE && mouse != VIDEO_AREA_TRACKING);
-    emit set_panestyle(m_pane.PaneIndex());
     const int rc = CServiceManager::GetInstance()->AvSetFishEyePtzFixMode(
         m_pane.Handle(), tagFisheyePlayerPtzMode(ptzMode), tagFisheyePlayerfFixMode(fixMode));
+    // A dewarped view takes the mouse (mode 8), the round picture gives it
+    // back: the bar, the mouse handler and then the frame follow the mode.
+    if (rc == 0)
+        m_pane.RefreshPlayStatus(-1);
+    emit set_panestyle(m_pane.PaneIndex());
     if (rc != 0)
         m_pane.ShowPopup(0, errorText(rc));
 }

@@ -120,6 +120,7 @@ void PanePlayback::ConnectEngine(VideoPlaybackMgr* e, VideoBackground* w)
     connect(e, &E::searchrec_dailystatus, w, &W::OnSearchRecDailyStatus, q);
 
     // Answers: worker to engine.
+    connect(w, &W::instant_span, e, &E::FollowRecordList, q);
     connect(w, &W::finish_recsearch, e, &E::OnFinishRecSearch, q);
     connect(w, &W::finish_playback, e, &E::OnFinishPlayback, q);
     connect(w, &W::finish_fileplayback, e, &E::OnFinishRecFilePlayback, q);
@@ -239,8 +240,12 @@ void PanePlayback::PlayLocalFile(const QString& path)
 
 void PanePlayback::OnFinishFilePlay(qint32 code, QString path)
 {
-    if (code == 0)
+    if (code == 0) {
+        // The worker started the file; the engine's clock moves the slider.
+        if (VideoPlaybackMgr* e = Tools().playback)
+            e->FollowFile();
         return;
+    }
     m_pane.SetPlayRequested(false);
     const QString name = QFileInfo(path).fileName();
     UiLog(3, "video/play", __LINE__, QStringLiteral("File %1 not played: %2").arg(path).arg(code));

@@ -816,6 +816,7 @@ void VideoBackground::OnInstantPlayback(N_HWND pPlayWnd, CHN_ID lChnId, qint32 n
     emit finish_instant_playback(code, found);
     if (!found)
         return;
+    emit instant_span(lChnId, t - kSpan, t);
     OnPlayback(lChnId, std::move(records), t - kSpan, RECORD_SRC_DEVICE, RECORD_TYPE_ALL, pPlayWnd,
                nSpeed, false);
 }

@@ -160,6 +160,8 @@ signals:
     // Instant playback: the search's code and whether it found recordings
     // (which then play); a local file: the play's code and the file.
     void finish_instant_playback(qint32 lRet, bool bFound);
+    // The span instant playback plays, before the play itself is asked for.
+    void instant_span(CHN_ID lChnId, N_TIME_T begin, N_TIME_T end);
     void finish_localfile(qint32 lRet, QString strPath);
 
 public slots:

@@ -266,6 +266,17 @@ void VideoPlaybackMgr::PlayRecordList(CHN_ID channel, const RECORD_LIST& list, i
     emit play_record(channel, list, begin, m_hwnd, PLAYBACK_SPEED_NORMAL);
 }
 
+void VideoPlaybackMgr::FollowRecordList(CHN_ID channel, N_TIME_T begin, N_TIME_T end)
+{
+    m_channel = channel;
+    m_sliderFlag = true;
+    m_replayFlag = true;
+    m_current.first.begin = int(begin);
+    m_current.first.end = int(end);
+    // The play state may have come first: the clock starts now, or with it.
+    UpdatePlayTimer();
+}
+
 void VideoPlaybackMgr::PlayRecord(const CRecordBean& record, int time)
 {
     m_sliderFlag = true;
@@ -372,17 +383,22 @@ void VideoPlaybackMgr::OnFinishSearch(FilePairPtr pair)
 
 void VideoPlaybackMgr::OnPlayFile(N_HWND hwnd, QString path)
 {
-    CServiceManager* svc = CServiceManager::GetInstance();
-    if (svc->AvFilePlay(hwnd, path) != 0)
+    if (CServiceManager::GetInstance()->AvFilePlay(hwnd, path) != 0)
         return;
+    FollowFile();
+}
+
+void VideoPlaybackMgr::FollowFile()
+{
+    CServiceManager* svc = CServiceManager::GetInstance();
     int length = 1;
-    svc->AvGetFileTime(hwnd, &length);
+    svc->AvGetFileTime(m_hwnd, &length);
     CRecordBean fresh;
     fresh.begin = 0;
     fresh.end = length;
     m_current.first = fresh;
     tagPlaybackSpeed speed = PLAYBACK_SPEED_NORMAL;
-    svc->AvGetPlaySpeed(hwnd, speed);
+    svc->AvGetPlaySpeed(m_hwnd, speed);
     if (int(speed) != m_status->status.nPlaySpeed && m_status->status.nPlayStatus != 0) {
         m_status->status.nPlaySpeed = int(speed);
         emit set_play_speed(m_hwnd, int(speed));

@@ -110,6 +110,8 @@ public:
     const QPair<CRecordBean, RECORD_LIST>& CurrentRecord() const { return m_current; }
     bool IsPlayTimerRunning() const;
     int PaneIndex() const { return m_pane; }
+    // A swap renumbers the pane; the page's answers follow the new index.
+    void SetPaneIndex(int pane) { m_pane = pane; }
     N_HWND Handle() const { return m_hwnd; }
 
 public slots:
@@ -118,6 +120,11 @@ public slots:
     void OnFinishRecFilePlayback(CHN_ID channel, qint32 code, quint32 source);
     void OnFinishSearch(FilePairPtr pair);
     void OnPlayFile(N_HWND hwnd, QString path);
+    // Recordings the pane's worker plays by itself (instant playback, a
+    // local file): the clock and the slider follow them over the span
+    // begin..end (device seconds; for a file 0..its length).
+    void FollowRecordList(CHN_ID channel, N_TIME_T begin, N_TIME_T end);
+    void FollowFile();
 
     void OnTimeOut();
     void OnSetPlayPos(int position);

@@ -515,7 +515,7 @@ void PlayBackForm::ConnectPanes()
                 &PlayBackForm::OnFinishClosePlayBack);
         connect(e, &VideoPlaybackMgr::refresh_play_time, this, &PlayBackForm::OnSetPlayPos);
         connect(e, &VideoPlaybackMgr::finish_setplaypos, this,
-                [this, i](N_TIME_T t) { OnSetPlayPos(t, i); });
+                [this, e](N_TIME_T t) { OnSetPlayPos(t, e->PaneIndex()); });
         connect(e, qOverload<TagMap&>(&VideoPlaybackMgr::refresh_recordTags), this,
                 &PlayBackForm::OnRefreshRecordTags);
         connect(e, qOverload<LockMap&>(&VideoPlaybackMgr::refresh_recordLocks), this,
@@ -535,11 +535,13 @@ void PlayBackForm::ConnectPanes()
                 &PlaybackPlayctrl::OnSetBtnLockStatus);
         if (VideoPlay* pane = m_video->Pane(i)) {
             connect(pane, &VideoPlay::record_cut, this, &PlayBackForm::OnRecordCut);
-            // The pane's own "Download": the records of the pane it was asked on.
+            // The pane's own "Download": the records of the pane it was asked
+            // on, at the place it has now (panes may have been swapped).
             connect(pane, &VideoPlay::download_event, this,
-                    [this, i](N_TIME_T begin, N_TIME_T end) {
-                        if (m_video->GetSelPane() != i)
-                            m_video->SetSelPane(i);
+                    [this, pane](N_TIME_T begin, N_TIME_T end) {
+                        const int at = pane->GetPaneIndex();
+                        if (m_video->GetSelPane() != at)
+                            m_video->SetSelPane(at);
                         OnDownloadRecord(begin, end);
                     });
         }

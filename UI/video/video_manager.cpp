@@ -332,6 +332,8 @@ void VideoManager::SetPaneLayout(VIDEO_LAYOUT_E id)
         SetSelPane(0);
     if (m_ptz && m_ptz->isVisible())
         PlacePtzPanel(m_selPane);
+    if (m_fisheye && m_fisheye->isVisible())
+        PlaceFisheye(m_selPane);
 }
 
 void VideoManager::StopPanesOutOfLayout()
@@ -454,6 +456,10 @@ void VideoManager::ResetAfterCloseAll()
     if (m_ptz) {
         m_ptz->SetOpen(false);
         m_ptz->hide();
+    }
+    if (m_fisheye) {
+        m_fisheye->SetOpen(false);
+        m_fisheye->hide();
     }
     emit sigCloseFixedPtz();
 }
@@ -875,8 +881,11 @@ void VideoManager::OnSwapWnd(int a, int b)
     m_layoutMgr->swapPanes(m_panes[a], m_panes[b]);
     m_selPane = b;
     SendHandles();
+    // Both tool windows served a pane that is now elsewhere.
     if (m_ptz)
         m_ptz->close();
+    if (m_fisheye)
+        m_fisheye->close();
 }
 
 int VideoManager::GetPlayPane() const

@@ -941,6 +941,8 @@ void VideoPlay::SetPaneIndex(int index)
     m_paneIndex = index;
     if (m_ptzMgr)
         m_ptzMgr->SetPaneIndex(index);
+    if (m_playback)
+        m_playback->SetPaneIndex(index);
     RefreshToolTip();
 }
 
@@ -1164,6 +1166,11 @@ void VideoPlay::setErrMsg(int code)
             m_errText = QString::fromStdString(channel.name) + QLatin1Char(':')
                         + texts->GetErrTextInline(code);
         resetErrorMsg();
+        // The text takes the pane; the bar comes back with the next enter.
+        if (!m_ctrl->IsHidden()) {
+            m_ctrl->OnLeave();
+            OnSetCtrlPanel();
+        }
     }
     ResetPanel();
 }

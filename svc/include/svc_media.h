@@ -82,8 +82,8 @@ public:
     // from its begin, for the transfer session given (kept in the log).
     int AvPlayTransByTime(N_HWND hWnd, CHN_ID chnId, int begin, int end, int src,
                           unsigned long session);
-    // A local video file (a recording or a download) in the handle; 4 = the
-    // file is not video that the library plays.
+    // A local video file (a recording or a download) in the handle, in play
+    // state 5; 4 = the file is not video that the library plays.
     int AvFilePlay(N_HWND hWnd, const QString& path);
     // Length in seconds of the file the handle plays.
     int AvGetFileTime(N_HWND hWnd, int* length);

@@ -30,6 +30,9 @@ using namespace svc::media;
 namespace {
 
 constexpr int kRecordedState = 4;
+// A local file is not a device's recording: the pane offers speed and pause
+// over it, but no way back to a live camera.
+constexpr int kFileState = 5;
 
 // Starts the player and records the play; the state event follows.
 int startRecorded(N_HWND hWnd, const PlayRequest& req, const PlayCtrl& ctrlIn)
@@ -47,14 +50,15 @@ int startRecorded(N_HWND hWnd, const PlayRequest& req, const PlayCtrl& ctrlIn)
         reg.eraseLocked(hWnd);
         return rc;
     }
-    reg.post(hWnd, CEventBean(SvcEvent::PLAY_STATE, 0, kRecordedState, 0));
+    reg.post(hWnd, CEventBean(SvcEvent::PLAY_STATE, 0, ctrlIn.state, 0));
     syncDrawing(hWnd);
     return SvcErr::OK;
 }
 
 bool playsRecorded(N_HWND hWnd, PlayCtrl& ctrl)
 {
-    return PlayRegistry::instance().snapshot(hWnd, ctrl) && ctrl.state == kRecordedState;
+    return PlayRegistry::instance().snapshot(hWnd, ctrl)
+           && (ctrl.state == kRecordedState || ctrl.state == kFileState);
 }
 
 template<class F> void updateCtrl(N_HWND hWnd, F change)
@@ -176,7 +180,7 @@ int SvcMedia::AvFilePlay(N_HWND hWnd, const QString& path)
     req.end = length;
     req.start = 0;
     PlayCtrl ctrl;
-    ctrl.state = kRecordedState;
+    ctrl.state = kFileState;
     ctrl.playing = true;
     ctrl.filePlay = true;
     ctrl.chnName = QFileInfo(path).completeBaseName().toStdString();

@@ -12,6 +12,7 @@
 #include "media/frame_painter.h"
 #include "media/play_registry.h"
 #include "service_manager.h"
+#include "sim/ptz_motion.h"
 #include "store/store.h"
 #include "svc_errors.h"
 
@@ -172,8 +173,15 @@ int SvcVideoFrames::AvSetFishEyePtzFixMode(N_HWND hWnd, tagFisheyePlayerPtzMode 
         c.fisheyeMode = ptzMode;
         return SvcErr::OK;
     });
-    if (rc == SvcErr::OK)
-        syncDrawing(hWnd);
+    if (rc != SvcErr::OK)
+        return rc;
+    // A dewarped view takes the pane's mouse: it steers the view, which the
+    // pane learns from the mouse mode. The round picture gives it back.
+    if (ptzMode != FISHEYE_PTZ_ORIGINAL)
+        setPtzPaneMode(hWnd, PtzPaneMode::AreaStatus, VIDEO_AREA_FISHEYE);
+    else if (ptzAreaStatus(hWnd) == VIDEO_AREA_FISHEYE)
+        setPtzPaneMode(hWnd, PtzPaneMode::AreaStatus, VIDEO_AREA_NORMAL);
+    syncDrawing(hWnd);
     return rc;
 }
 

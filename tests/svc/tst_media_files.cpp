@@ -975,6 +975,12 @@ void MediaFilesTest::playingFiles()
     const QString path = pane.events.of(SvcEvent::LOCAL_RECORD_DONE).front().path;
 
     QCOMPARE(service()->AvFilePlay(pane.handle(), path), 0);
+    // A file plays in its own state, both as read and as announced.
+    CPlayStatusBean st;
+    QCOMPARE(service()->AvPlayGetStatus(pane.handle(), st), 0);
+    QCOMPARE(st.nPlayStatus, 5);
+    QTRY_VERIFY(!pane.events.of(SvcEvent::PLAY_STATE).empty()
+                && pane.events.of(SvcEvent::PLAY_STATE).back().p2 == 5);
     int length = 0;
     QCOMPARE(service()->AvGetFileTime(pane.handle(), &length), 0);
     QVERIFY2(length >= 2 && length <= 4, qPrintable(QString::number(length)));

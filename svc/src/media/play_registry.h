@@ -23,7 +23,7 @@ namespace media {
 // One handle's play: what the library draws into it.
 struct PlayCtrl
 {
-    int state = 0;        // 0 idle, 2 live, 4 recorded video
+    int state = 0;        // 0 idle, 2 live, 4 recorded video, 5 a local file
     bool playing = false; // a stream is open and drawn
     CHN_ID chnId = -1;
     int stream = 0;
@@ -38,7 +38,7 @@ struct PlayCtrl
     // handle, runs since centerBegin (device seconds).
     bool centerRecord = false;
     long long centerBegin = 0;
-    // Recorded video (state 4): the span, and how it plays.
+    // Recorded video (states 4 and 5): the span, and how it plays.
     int recBegin = 0;
     int recEnd = 0;
     int speed = 3;

@@ -7,6 +7,7 @@
 #include "media/recorded_video.h"
 #include "media/video_file.h"
 #include "media/window_presenter.h"
+#include "sim/ptz_motion.h"
 #include "svc_errors.h"
 #include "svc_event_codes.h"
 
@@ -694,6 +695,10 @@ int startPlayer(N_HWND hWnd, const PlayRequest& request)
 
 void stopPlayer(N_HWND hWnd)
 {
+    // Every play of a handle ends or is replaced here; a dewarped fisheye
+    // view belongs to its play, and so does the mouse mode it took.
+    if (ptzAreaStatus(hWnd) == VIDEO_AREA_FISHEYE)
+        setPtzPaneMode(hWnd, PtzPaneMode::AreaStatus, VIDEO_AREA_NORMAL);
     Players* all = players();
     if (!all)
         return;

@@ -539,6 +539,32 @@ private slots:
         QCOMPARE(monthAsked.count(), 0);
     }
 
+    // Swapped panes keep their own "Download": the pane asked downloads its
+    // channel's day at the place it has now, and its engine reports under
+    // that place.
+    void paneDownloadAfterASwap()
+    {
+        const CHN_ID camera = HalvernTest::firstChannelOf("Camera 01");
+        PlayBackForm form;
+        VideoPlay* pane = playYesterday(form, camera, 12);
+        QVERIFY(pane);
+        form.ScreenManager()->OnSwapWnd(0, 1);
+        QCOMPARE(pane->GetPaneIndex(), 1);
+        QCOMPARE(pane->GetPlaybackMgr()->PaneIndex(), 1);
+        int opened = 0;
+        CRecordBean openedWith;
+        PlayBackForm::SetDownloadOpener([&](const ChnRecMap&, const CRecordBean& current,
+                                            const TagMap&, const LockMap&, int, QWidget*) {
+            ++opened;
+            openedWith = current;
+        });
+        pane->GetActions()->actDownload->trigger();
+        PlayBackForm::SetDownloadOpener(nullptr);
+        QCOMPARE(opened, 1);
+        QCOMPARE(openedWith.chnId, camera);
+        QCOMPARE(form.ScreenManager()->GetSelPane(), 1);
+    }
+
     // A stopped pane keeps its day: "Download", By Time offers the whole
     // searched day of the pane's channel and queues one task for it. Stop
     // forgets the pane's play position: Play then starts the pane again at

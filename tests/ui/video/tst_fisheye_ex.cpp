@@ -4,11 +4,15 @@
 // library, which lays the fisheye camera's picture out by it (Camera 02 of
 // the simulated site is a fisheye camera).
 
+#include "mouse_input.h"
 #include "service_manager.h"
 #include "sim_site.h"
 #include "test_env.h"
 #include "video_test_util.h"
 
+#include "pane/action_manager.h"
+#include "pane/video_play_ctrl.h"
+#include "svc_pane_view.h"
 #include "video/fisheye_ex.h"
 #include "video/video_manager.h"
 #include "video/video_play.h"
@@ -261,6 +265,92 @@ private slots:
         m->onShowFisheye(40);
         QVERIFY(!dlg->isVisible());
         QVERIFY(!dlg->IsOpen());
+    }
+
+    // A dewarped view takes the pane's mouse: a drag turns the view, the
+    // bar offers no digital zoom and a snapshot also keeps the view shown.
+    // The round picture gives the mouse back, and so does the next play.
+    void dewarpedViewTakesTheMouse()
+    {
+        QWidget page;
+        auto* m = new VideoManager(&page);
+        m->Init(0, true, 4);
+        page.resize(800, 600);
+        m->resize(800, 600);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        VideoPlay* fish = m->Pane(0);
+        fish->PlayLive(fisheye, 0, false, false, PLAY_TYPE_LIVE);
+        QTRY_COMPARE(fish->GetStatusInfo()->nPlayStatus, 2);
+        QVERIFY(fish->GetPlayCtrl()->btnZoom->isVisibleTo(fish->GetPlayCtrl()));
+        fish->GetPlayCtrl()->btnFisheye->click();
+        CFisheyeEx* dlg = m->GetFisheye();
+        QVERIFY(dlg->isVisible());
+
+        dlg->ModeButton(2)->click(); // "360° Panoramic + 1PTZ"
+        QCOMPARE(fish->GetStatusInfo()->nMouseMode, int(VIDEO_AREA_FISHEYE));
+        QVERIFY(!fish->GetPlayCtrl()->btnZoom->isVisibleTo(fish->GetPlayCtrl()));
+        HalvernTest::drag(fish, QPoint(100, 100), QPoint(160, 130));
+        CPaneViewState view;
+        svc()->AvGetPaneViewState(fish->GetHwnd(), view);
+        QCOMPARE(view.mouseMode, int(MOUSE_MOVE_RELEASE));
+        QVERIFY(view.dragOffset.x() > 0 && view.dragOffset.y() > 0);
+        QStringList shots;
+        connect(fish, &VideoPlay::snap_finished, this, [&](QString& p) { shots << p; });
+        fish->GetPlayCtrl()->btnSnap->click();
+        QCOMPARE(shots.size(), 2);
+        const int dot = shots[0].lastIndexOf(QLatin1Char('.'));
+        QCOMPARE(shots[1], shots[0].left(dot) + QStringLiteral("_fisheye") + shots[0].mid(dot));
+        QVERIFY(QFile::exists(shots[1]));
+
+        dlg->ModeButton(0)->click(); // "Original Image"
+        QCOMPARE(fish->GetStatusInfo()->nMouseMode, int(VIDEO_AREA_NORMAL));
+        QVERIFY(fish->GetPlayCtrl()->btnZoom->isVisibleTo(fish->GetPlayCtrl()));
+
+        // Dewarped again, then another camera in the pane: it starts with
+        // the ordinary mouse.
+        dlg->ModeButton(2)->click();
+        QCOMPARE(fish->GetStatusInfo()->nMouseMode, int(VIDEO_AREA_FISHEYE));
+        fish->PlayLive(camera1, 0, false, false, PLAY_TYPE_LIVE);
+        QTRY_COMPARE(fish->GetStatusInfo()->lChnId, camera1);
+        QCOMPARE(fish->GetStatusInfo()->nMouseMode, int(VIDEO_AREA_NORMAL));
+    }
+
+    // The dialog serves one pane: a swap closes it, and after Close All the
+    // next play and click of that pane do not bring it back.
+    void swapAndCloseAllCloseTheDialog()
+    {
+        QWidget page;
+        auto* m = new VideoManager(&page);
+        m->Init(0, true, 4);
+        page.resize(800, 600);
+        m->resize(800, 600);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        VideoPlay* fish = m->Pane(0);
+        fish->PlayLive(fisheye, 0, false, false, PLAY_TYPE_LIVE);
+        QTRY_COMPARE(fish->GetStatusInfo()->nPlayStatus, 2);
+        CFisheyeEx* dlg = m->GetFisheye();
+        fish->GetPlayCtrl()->btnFisheye->click();
+        QVERIFY(dlg->isVisible());
+
+        m->OnSwapWnd(0, 1);
+        QVERIFY(!dlg->isVisible());
+        m->OnSwapWnd(1, 0);
+        fish->GetPlayCtrl()->btnFisheye->click();
+        QVERIFY(dlg->isVisible());
+
+        fish->GetActions()->actCloseAll->trigger();
+        QVERIFY(!dlg->isVisible());
+        QVERIFY(!dlg->IsOpen());
+        fish->PlayLive(fisheye, 0, false, false, PLAY_TYPE_LIVE);
+        QTRY_COMPARE(fish->GetStatusInfo()->nPlayStatus, 2);
+        HalvernTest::sendMouse(fish, QEvent::MouseButtonPress, QPoint(50, 50), Qt::LeftButton,
+                               Qt::LeftButton);
+        HalvernTest::sendMouse(fish, QEvent::MouseButtonRelease, QPoint(50, 50), Qt::LeftButton,
+                               Qt::NoButton);
+        QCOMPARE(m->GetSelPane(), 0);
+        QVERIFY(!dlg->isVisible());
     }
 
     void paneIgnoresOtherIndexesAndShowsRefusals()

@@ -55,6 +55,7 @@ class TestPaneAudioMenu : public QObject
 
     CHN_ID camera1 = -1;
     CHN_ID camera3 = -1;
+    CHN_ID station = -1;
 
     std::unique_ptr<VideoPlay> playing(CHN_ID channel, int index = 0, int screen = 0)
     {
@@ -71,11 +72,14 @@ class TestPaneAudioMenu : public QObject
 private slots:
     void initTestCase()
     {
+        // Camera 05: a door station, whose pane offers two-way audio.
+        HalvernTest::writeSite({{"Cameras", 5}, {"DoorStationCameras", "5"}});
         QCOMPARE(lib()->StartupService(), 0);
         QCOMPARE(HalvernTest::loginAdmin(), 0);
         camera1 = channelOf("Camera 01");
         camera3 = channelOf("Camera 03");
-        QVERIFY(camera1 > 0 && camera3 > 0);
+        station = channelOf("Camera 05");
+        QVERIFY(camera1 > 0 && camera3 > 0 && station > 0);
     }
     void cleanupTestCase()
     {
@@ -119,6 +123,41 @@ private slots:
         QCOMPARE(sound.count() + talk.count() + talkByChannel.count(), 0);
         QVERIFY(!pane->GetPlayCtrl()->btnSound->isChecked());
         QCOMPARE(voice().nAudioFlag, 0);
+    }
+
+    // The bar's two-way audio switch while a request is pending: the
+    // operator is told to wait, and the switch shows whether two-way audio
+    // is starting, without a request of its own.
+    void twoWayAudioSwitchWhileARequestIsPending_data()
+    {
+        QTest::addColumn<int>("state");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("checked");
+        QTest::newRow("starting")
+            << 1
+            << QStringLiteral("Still processing the request to start audio from %1. Please wait.")
+            << true;
+        QTest::newRow("closing")
+            << 3
+            << QStringLiteral("Still processing the request to close audio from %1. Please wait.")
+            << false;
+    }
+    void twoWayAudioSwitchWhileARequestIsPending()
+    {
+        QFETCH(int, state);
+        QFETCH(QString, text);
+        QFETCH(bool, checked);
+        auto pane = playing(station);
+        VideoPlayCtrl* bar = pane->GetPlayCtrl();
+        QVERIFY(bar->btnIntercom->isVisibleTo(bar));
+        svc::setVoiceRequest(state, station);
+        QSignalSpy talk(pane.get(), qOverload<N_HWND>(&VideoPlay::start_intercom));
+        QSignalSpy stop(pane.get(), &VideoPlay::stop_intercom);
+        MessageAnswerer ok(MessageAnswerer::First);
+        bar->btnIntercom->click();
+        QCOMPARE(ok.texts, QStringList{text.arg(nameOf(station))});
+        QCOMPARE(bar->btnIntercom->isChecked(), checked);
+        QCOMPARE(talk.count() + stop.count(), 0);
     }
 
     void soundWhileTwoWayAudioAsks()

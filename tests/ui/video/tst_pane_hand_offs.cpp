@@ -5,8 +5,10 @@
 
 #include "../../svc/alarm_recorder.h"
 #include "fake_clock.h"
+#include "mouse_input.h"
 #include "pop_reader.h"
 #include "service_manager.h"
+#include "svc_pane_view.h"
 #include "test_env.h"
 #include "video_test_util.h"
 
@@ -170,6 +172,45 @@ private slots:
         QVERIFY(!texts->contains(QStringLiteral("Alarm Output Control")));
         QVERIFY(plain->GetPlayCtrl()->btnAccess->isHidden());
         QVERIFY(plain->GetPlayCtrl()->btnAlarmOut->isHidden());
+    }
+
+    // Tracking mode from the bar's button: the library's mode, the button,
+    // the menu and the mouse follow; a second click ends it.
+    void trackingModeButtonToggles()
+    {
+        auto pane = playing(channelOf("Camera 03"));
+        VideoPlayCtrl* bar = pane->GetPlayCtrl();
+        QVERIFY(bar->Frm5ePTZ->isVisibleTo(bar));
+        QVERIFY(bar->btnZoom->isVisibleTo(bar));
+
+        bar->btn5ePTZ->click();
+        QCOMPARE(areaStatus(pane->GetHwnd()), VIDEO_AREA_TRACKING);
+        QCOMPARE(pane->GetStatusInfo()->nMouseMode, int(VIDEO_AREA_TRACKING));
+        QVERIFY(bar->btn5ePTZ->isChecked());
+        QCOMPARE(bar->btn5ePTZ->toolTip(), QStringLiteral("Disable Tracking Mode"));
+        QVERIFY(!bar->btnZoom->isVisibleTo(bar));
+        auto texts = rightClick(*pane);
+        QVERIFY(texts);
+        QVERIFY(texts->contains(QStringLiteral("Disable Tracking Mode")));
+        // A click in the picture goes to the tracking view.
+        HalvernTest::sendMouse(pane.get(), QEvent::MouseButtonPress, QPoint(80, 60), Qt::LeftButton,
+                               Qt::LeftButton);
+        HalvernTest::sendMouse(pane.get(), QEvent::MouseButtonRelease, QPoint(80, 60),
+                               Qt::LeftButton, Qt::NoButton);
+        CPaneViewState view;
+        lib()->AvGetPaneViewState(pane->GetHwnd(), view);
+        QCOMPARE(view.mouseMode, int(MOUSE_MOVE_RELEASE));
+        QVERIFY(view.mousePoint.x() > 0 && view.mousePoint.y() > 0);
+
+        bar->btn5ePTZ->click();
+        QCOMPARE(areaStatus(pane->GetHwnd()), VIDEO_AREA_NORMAL);
+        QCOMPARE(pane->GetStatusInfo()->nMouseMode, int(VIDEO_AREA_NORMAL));
+        QVERIFY(!bar->btn5ePTZ->isChecked());
+        QCOMPARE(bar->btn5ePTZ->toolTip(), QStringLiteral("Enable Tracking Mode"));
+        QVERIFY(bar->btnZoom->isVisibleTo(bar));
+        texts = rightClick(*pane);
+        QVERIFY(texts);
+        QVERIFY(texts->contains(QStringLiteral("Enable Tracking Mode")));
     }
 
     void refusalsShowTheErrorText_data()

@@ -9,6 +9,7 @@
 #include "video_test_util.h"
 
 #include "dialogs/pop_info.h"
+#include "pane/video_play_ctrl.h"
 #include "pane/video_playbackmgr.h"
 #include "skin/txt_err_code.h"
 #include "video/video_play.h"
@@ -238,6 +239,26 @@ private slots:
         pane->StopPlay();
         QCOMPARE(label->text(), QString());
         QTRY_VERIFY(label->isHidden());
+    }
+
+    // An error shown on the pane takes the place of its control bar.
+    void errorHidesTheControlBar()
+    {
+        auto pane = shownPane();
+        pane->PlayLive(online, 1, false, false, PLAY_TYPE_LIVE);
+        QTRY_COMPARE(pane->GetStatusInfo()->nPlayStatus, 2);
+        QEvent enter(QEvent::Enter);
+        QApplication::sendEvent(pane.get(), &enter);
+        VideoPlayCtrl* bar = pane->GetPlayCtrl();
+        QVERIFY(bar->isVisible());
+        HalvernTest::deliverEvent(pane.get(), CEventBean(65, 0, 2019, 0));
+        auto* label = child<QLabel>(pane.get(), "VideoPlayLabel");
+        QTRY_VERIFY(!label->text().isEmpty());
+        QVERIFY(!bar->isVisible());
+        QVERIFY(bar->IsHidden());
+        // The pane entered again shows the bar again.
+        QApplication::sendEvent(pane.get(), &enter);
+        QVERIFY(bar->isVisible());
     }
 
     // Regression: a long message was cut to a width measured with another

@@ -3,6 +3,7 @@
 // pane and local files, against the simulated site.
 
 #include "library_events.h"
+#include "message_answerer.h"
 #include "pop_reader.h"
 #include "sim_site.h"
 #include "test_env.h"
@@ -16,10 +17,12 @@
 #include "pane/video_play_status.h"
 #include "pane/video_play_status_bean.h"
 #include "pane/video_playbackmgr.h"
+#include "pane/video_speed.h"
 #include "skin/txt_err_code.h"
 #include "video/video_manager.h"
 #include "video/video_play.h"
 #include "video/video_play_dlg.h"
+#include "widgets/custom_slider.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -32,6 +35,7 @@
 #include <QRadioButton>
 #include <QScopeGuard>
 #include <QSignalSpy>
+#include <QSlider>
 #include <QTableWidget>
 #include <QtTest>
 
@@ -149,6 +153,8 @@ class TestVideoPlayCapture : public QObject
 private slots:
     void initTestCase()
     {
+        // Camera 05: a door station, which offers two-way audio.
+        HalvernTest::writeSite({{"Cameras", 5}, {"DoorStationCameras", "5"}});
         QCOMPARE(svc()->StartupService(), 0);
         QCOMPARE(HalvernTest::loginAdmin(), 0);
         camera = channelOf("Camera 01");
@@ -500,12 +506,55 @@ private slots:
         const QString file = rec.localFolder + made.first();
         QCOMPARE(probe(file), QStringLiteral("h264"));
 
-        // The recording plays back as a local file.
+        // The recording plays back as a local file, in the state of a file:
+        // no way back to live, a speed button whose pop-up sets the speed.
         auto player = std::make_unique<VideoPlay>(false, 1, 1);
         player->resize(320, 180);
         player->show();
         player->PlayLocalFile(file);
-        QTRY_COMPARE(playState(player->GetHwnd()), 4);
+        QTRY_COMPARE(playState(player->GetHwnd()), 5);
+        QTRY_COMPARE(player->GetStatusInfo()->nPlayStatus, 5);
+        VideoPlayCtrl* bar = player->GetPlayCtrl();
+        QVERIFY(!bar->btnStop->isVisibleTo(bar));
+        QVERIFY(bar->btnPlay->isVisibleTo(bar));
+        QVERIFY(bar->btnSpeed->isVisibleTo(bar));
+        // Its progress slider spans the file: a click at the start, while
+        // paused, takes the file back to its beginning.
+        CustomSlider* slider = player->ProgressSlider();
+        QTRY_VERIFY(slider->isVisible());
+        QTRY_VERIFY(VideoTest::playTime(player->GetHwnd()) > 0);
+        bar->btnPlay->click();
+        QTRY_COMPARE(player->GetStatusInfo()->nPause, 1);
+        QTest::mouseClick(slider, Qt::LeftButton, Qt::NoModifier, QPoint(0, slider->height() / 2));
+        QTRY_COMPARE(VideoTest::playTime(player->GetHwnd()), 0);
+        bar->btnPlay->click();
+        bar->btnSpeed->click();
+        QVERIFY(bar->SpeedPopup()->isVisible());
+        QSlider* speeds = bar->SpeedPopup()->verticalSlider;
+        speeds->setValue(speeds->maximum());
+        QCOMPARE(bar->btnSpeed->text(), QStringLiteral("16x"));
+        tagPlaybackSpeed speed = PLAYBACK_SPEED_NORMAL;
+        QCOMPARE(svc()->AvGetPlaySpeed(player->GetHwnd(), speed), 0);
+        QCOMPARE(int(speed), 7);
+        bar->SpeedPopup()->hide();
+
+        // With the file's sound on, two-way audio in a live pane asks about
+        // that sound, which belongs to no channel.
+        QVERIFY(bar->btnSound->isVisibleTo(bar));
+        bar->btnSound->click();
+        QTRY_COMPARE(player->GetStatusInfo()->nAudio, 1);
+        auto station = livePane(1, PLAY_TYPE_LIVE, channelOf("Camera 05"));
+        VideoPlayCtrl* liveBar = station->GetPlayCtrl();
+        QTRY_VERIFY(liveBar->btnIntercom->isVisibleTo(liveBar));
+        {
+            PopKinds talkPops(&host);
+            HalvernTest::MessageAnswerer no(HalvernTest::MessageAnswerer::Second);
+            liveBar->btnIntercom->click();
+            QCOMPARE(no.texts, QStringList{QStringLiteral("Audio is playing. Stop now?")});
+            QVERIFY(talkPops.all().isEmpty());
+            QVERIFY(!liveBar->btnIntercom->isChecked());
+        }
+        svc()->AvStopSound();
 
         // An idle live pane's "Play Local Recording" asks for a file in the
         // local recording folder: a cancelled question plays nothing, the
@@ -533,7 +582,7 @@ private slots:
         idle->GetActions()->actPlayLocal->trigger();
         QVERIFY(choose.opened);
         QCOMPARE(askedIn, QDir(rec.localFolder).absolutePath());
-        QTRY_COMPARE(playState(idle->GetHwnd()), 4);
+        QTRY_COMPARE(playState(idle->GetHwnd()), 5);
 
         auto sequence = livePane(1, PLAY_TYPE_SEQUENCE_ITEM);
         PopKinds refused(&host);
@@ -585,6 +634,27 @@ private slots:
         QVERIFY2(shown >= devNow - 332 && shown <= devNow - 320,
                  qPrintable(QStringLiteral("%1 vs %2").arg(shown).arg(devNow)));
         Q_UNUSED(before);
+    }
+
+    // Instant playback carries the progress slider over the replayed span:
+    // a click at its middle plays the middle of the span.
+    void instantPlaybackSlider()
+    {
+        auto pane = livePane();
+        QTRY_COMPARE(pane->GetStatusInfo()->nPlayStatus, 2);
+        CustomSlider* slider = pane->ProgressSlider();
+        QVERIFY(slider->isHidden());
+        pane->GetPlayCtrl()->btnPlayBack->click();
+        QTRY_COMPARE(pane->GetStatusInfo()->nPlayStatus, 4);
+        QTRY_VERIFY(slider->isVisible());
+        const CRecordBean& span = pane->GetPlaybackMgr()->CurrentRecord().first;
+        QCOMPARE(span.end - span.begin, 330);
+        QTest::mouseClick(slider, Qt::LeftButton, Qt::NoModifier,
+                          QPoint(slider->width() / 2, slider->height() / 2));
+        const int middle = span.begin + 165;
+        QTRY_VERIFY2(qAbs(VideoTest::playTime(pane->GetHwnd()) - middle) <= 4,
+                     qPrintable(QString::number(VideoTest::playTime(pane->GetHwnd()) - middle)));
+        QTRY_VERIFY(qAbs(slider->value() - 500) <= 20);
     }
 
     // The control bar of a live pane: "Start Instant Playback" replays the
