@@ -443,6 +443,7 @@ void PlayBackForm::BuildWidgets()
             &VideoManager::SetPaneLayout);
     connect(m_ctrl->btnFull, &QPushButton::clicked, this, &PlayBackForm::OnFullScreen);
     connect(m_ctrl->btnCloseAll, &QPushButton::clicked, this, &PlayBackForm::OnCloseAll);
+    connect(m_ctrl->btnSnapAll, &QPushButton::clicked, m_video, &VideoManager::OnClickSnapAll);
     connect(m_ctrl->btnStop, &QPushButton::clicked, this, &PlayBackForm::OnStop);
     connect(m_ctrl->btnStepBack, &QPushButton::clicked, this, &PlayBackForm::OnStepBack);
     connect(m_ctrl->btnStepForward, &QPushButton::clicked, this, &PlayBackForm::OnStepForward);

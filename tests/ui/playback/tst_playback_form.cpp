@@ -21,6 +21,7 @@
 #include "skin/txt_rc.h"
 #include "svc_beans_view.h"
 #include "svc_codes.h"
+#include "svc_sys_config.h"
 #include "task/record_download.h"
 #include "timeline/playback_timeline_form.h"
 #include "timeline/timeline_view_header.h"
@@ -36,6 +37,8 @@
 #include "widgets/treeviewex.h"
 
 #include <QDateTime>
+#include <QDir>
+#include <QFile>
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStackedWidget>
@@ -83,6 +86,21 @@ class TestPlaybackForm : public QObject
         if (!QTest::qWaitFor([pane] { return pane->GetStatusInfo()->nPlayStatus >= 3; }, 15000))
             return nullptr;
         return pane;
+    }
+
+    // Snapshots as JPEG files, taken at once, into a folder of the test's.
+    static QString useSnapshotFolder()
+    {
+        CServiceManager* svc = CServiceManager::GetInstance();
+        const QString folder = HalvernTest::dataDir() + QStringLiteral("playback_snaps/");
+        QDir().mkpath(folder);
+        CSnapshotParam param;
+        svc->GetSysConfig(SysConfigId::SNAPSHOT, &param);
+        param.format = 1;
+        param.mode = 0;
+        param.folder = folder;
+        svc->SetSysConfig(SysConfigId::SNAPSHOT, &param);
+        return folder;
     }
 
 private slots:
@@ -666,6 +684,27 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(form.Engine(0)->Channel(), second, 10000);
         QTRY_COMPARE_WITH_TIMEOUT(form.Engine(2)->Channel(), first, 10000);
         QCOMPARE(form.Engine(1)->Channel(), CHN_ID(-1));
+        form.OnCloseAll();
+    }
+
+    // "Snapshot All" in the bar takes a picture of the playing pane into the
+    // snapshot folder, in the format set for snapshots.
+    void snapshotAllTakesThePlayingPane()
+    {
+        const CHN_ID camera = HalvernTest::firstChannelOf("Camera 01");
+        const QString folder = useSnapshotFolder();
+        const QStringList before = QDir(folder).entryList(QDir::Files);
+        PlayBackForm form;
+        QVERIFY(playYesterday(form, camera, 12));
+        form.ControlBar()->btnSnapAll->click();
+        QTRY_COMPARE(QDir(folder).entryList(QDir::Files).size(), before.size() + 1);
+        QString taken;
+        for (const QString& f : QDir(folder).entryList(QDir::Files))
+            if (!before.contains(f))
+                taken = f;
+        QFile file(folder + taken);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.read(3), QByteArray("\xFF\xD8\xFF"));
         form.OnCloseAll();
     }
 
