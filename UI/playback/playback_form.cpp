@@ -427,6 +427,8 @@ void PlayBackForm::BuildWidgets()
             &PlayBackForm::OnOpenCollectDialog);
     connect(m_chnPanel, &DevicePanel::del_collect_chn, m_collect, &CollectPanel::OnDeleteOneChn);
     connect(m_collect, &CollectPanel::check_changed, this, &PlayBackForm::OnColCheckedChanged);
+    connect(m_chnPanel, &PlaybackVideoChnPanel::select_chn, this, &PlayBackForm::GetSelSmartChn);
+    connect(m_collect, &CollectPanel::select_chn, this, &PlayBackForm::GetSelSmartChn);
     connect(m_viewPanel, &ViewPanel::play_view, this, &PlayBackForm::OnViewRecordSearch);
     connect(m_right->PictureView(), &PlaybackPictureView::picture_preview, m_picturePanel,
             &CShowPictureWidget::PicturePreview);
@@ -684,10 +686,9 @@ void PlayBackForm::ApplyTypeLayout(int family)
 
 QList<CHN_ID> PlayBackForm::GetSelIdList()
 {
-    if (m_family == PlaybackFamily::SMART) {
-        const CHN_ID sel = m_chnPanel->SelectedChannel();
-        return sel > 0 ? QList<CHN_ID>{sel} : QList<CHN_ID>{};
-    }
+    // Smart search takes the current channel item, not the check marks.
+    if (m_family == PlaybackFamily::SMART)
+        return {};
     QList<qint64> ids;
     if (m_stack->currentWidget() == m_collect)
         m_collect->GetCheckedChannels(ids, false);
@@ -722,6 +723,11 @@ void PlayBackForm::UpdateCheckedList(const QList<CHN_ID>& channels, bool fromFav
             m_chnPanel->SetCheckedItems(merged, TREE_NODE_CHANNEL);
         }
     }
+    RequestMonthMarks();
+}
+
+void PlayBackForm::RequestMonthMarks()
+{
     if (m_checked.isEmpty()) {
         m_calendar->ClearRecordMarks();
     } else if (MonthMarkMask() != 0) {
@@ -730,6 +736,23 @@ void PlayBackForm::UpdateCheckedList(const QList<CHN_ID>& channels, bool fromFav
         m_calendar->GetYearMonth(year, month);
         OnCalendarCurrentPageChanged(year, month);
     }
+}
+
+void PlayBackForm::GetSelSmartChn(CHN_ID channel)
+{
+    if (m_family != PlaybackFamily::SMART)
+        return;
+    m_checked.clear();
+    if (channel > 0)
+        m_checked << channel;
+    RequestMonthMarks();
+}
+
+CHN_ID PlayBackForm::GetCurrentChannel() const
+{
+    if (m_stack->currentWidget() == m_collect)
+        return m_collect->GetCurrentItemId(TREE_NODE_CHANNEL);
+    return m_chnPanel->GetCurrentItemId(TREE_NODE_CHANNEL);
 }
 
 void PlayBackForm::OnChnCheckedChanged()
@@ -817,16 +840,17 @@ void PlayBackForm::on_btnQuery_clicked()
             OnViewRecordSearch(view);
         return;
     }
-    const QList<CHN_ID> channels = GetSelIdList();
     if (m_family == PlaybackFamily::SMART) {
-        if (channels.isEmpty()) {
+        const CHN_ID channel = GetCurrentChannel();
+        if (channel <= 0) {
             ShowInfo(tr("Please select video channels."));
             return;
         }
-        StartSmartSearch(channels.front());
+        StartSmartSearch(channel);
         m_ctrl->SetSmartEditChecked(true);
         return;
     }
+    const QList<CHN_ID> channels = GetSelIdList();
     if (channels.isEmpty()) {
         ShowInfo(tr("Please select video channels."));
         return;
@@ -1486,7 +1510,7 @@ void PlayBackForm::OnSmartRecordSearch(bool)
     VideoPlaybackMgr* e = Engine(0);
     CHN_ID channel = e ? e->Channel() : -1;
     if (channel <= 0)
-        channel = m_chnPanel->SelectedChannel();
+        channel = GetCurrentChannel();
     if (channel <= 0) {
         ShowInfo(tr("Please select video channels."));
         return;

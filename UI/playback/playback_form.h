@@ -139,6 +139,9 @@ public slots:
     void OnRecordCut(bool cutting, int pane);
     void OnChnCheckedChanged();
     void OnColCheckedChanged();
+    // A channel clicked in the channel tree or the favourites: in smart
+    // search it becomes the page's one channel.
+    void GetSelSmartChn(CHN_ID channel);
     void slotSidebarClick(SIDEBAR_BTN_E item);
     void OnHideShowCollectPanel(bool show);
     void OnOpenCollectDialog(CHN_ID channel);
@@ -236,6 +239,11 @@ private:
     // Synchronous playback stops: its clock halts and forgets its time.
     void StopSyncClock();
     QList<CHN_ID> GetSelIdList();
+    // The channel item current in the visible one of tree and favourites;
+    // -1 when none.
+    CHN_ID GetCurrentChannel() const;
+    // The page calendar's marks for the checked channels, or none.
+    void RequestMonthMarks();
     void RebuildSearchedChannels();
     void StartSmartSearch(CHN_ID channel);
     void AttachSmartDrawer(bool attach);

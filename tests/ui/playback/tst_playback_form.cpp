@@ -5,6 +5,7 @@
 #include "pop_reader.h"
 #include "test_env.h"
 
+#include "common/playback_family.h"
 #include "dialogs/pop_info.h"
 #include "live/live_form.h"
 #include "live/live_video_chn_panel.h"
@@ -101,6 +102,28 @@ class TestPlaybackForm : public QObject
         param.folder = folder;
         svc->SetSysConfig(SysConfigId::SNAPSHOT, &param);
         return folder;
+    }
+
+    // A left click on the camera's row of a tree, as the operator makes it.
+    static bool clickChannelRow(TreeViewEx* view, TreeModel* model, CHN_ID camera)
+    {
+        QList<TreeItem*> all;
+        model->GetAllItems(nullptr, all);
+        for (TreeItem* item : all) {
+            if (item->bean.kind != TREE_NODE_CHANNEL || TreeIdToInt64(item->bean.id) != camera)
+                continue;
+            const QModelIndex index = model->IndexOfItem(item);
+            for (QModelIndex up = index.parent(); up.isValid(); up = up.parent())
+                view->expand(up);
+            view->scrollTo(index);
+            const QRect rect = view->visualRect(index);
+            if (!rect.isValid())
+                return false;
+            QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier,
+                              QPoint(rect.left() + rect.width() / 3, rect.center().y()));
+            return true;
+        }
+        return false;
     }
 
 private slots:
@@ -705,6 +728,44 @@ private slots:
         QFile file(folder + taken);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.read(3), QByteArray("\xFF\xD8\xFF"));
+        form.OnCloseAll();
+    }
+
+    // Smart search plays the one camera clicked in the favourites: the click
+    // asks for the camera's month marks, Search plays it in pane 0.
+    void smartSearchTakesTheClickedFavourite()
+    {
+        CServiceManager* svc = CServiceManager::GetInstance();
+        const CHN_ID camera = HalvernTest::firstChannelOf("Camera 01");
+        long long root = -1;
+        QCOMPARE(svc->GetCollectRoot(root), 0);
+        QCOMPARE(svc->AvAddChnsByOrg(root, {camera}), 0);
+        auto unfavour = qScopeGuard([&] { svc->AvDelChnsByOrg(root, {camera}); });
+
+        PlayBackForm form;
+        form.resize(1280, 800);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        const QDate yesterday = QDate::currentDate().addDays(-1);
+        form.Calendar()->ShowDateTime(QDateTime(yesterday, QTime(12, 0)));
+        RcdTypeComboBox* chooser = form.TypeChooser();
+        chooser->setCurrentIndex(chooser->findData(PlaybackFamily::SMART, Qt::UserRole));
+        emit chooser->activated(chooser->currentIndex());
+        QCOMPARE(form.Family(), int(PlaybackFamily::SMART));
+
+        form.SideBar()->SelectItem(SIDEBAR_BTN_COLLECT);
+        CollectPanel* favourites = form.Favourites();
+        QVERIFY(favourites->isVisible());
+        QTRY_VERIFY(clickChannelRow(favourites->View(), favourites->Model(), camera));
+        QCOMPARE(form.CheckedChannels(), QList<CHN_ID>{camera});
+        const CRecMonthResult& marks = form.Calendar()->DayPage()->RecordMarks();
+        QTRY_VERIFY_WITH_TIMEOUT(marks.nStatus[yesterday.day()] != 0, 10000);
+
+        form.findChild<QPushButton*>(QStringLiteral("btnQuery"))->click();
+        VideoPlay* pane = form.ScreenManager()->Pane(0);
+        QTRY_COMPARE_WITH_TIMEOUT(form.Engine(0)->Channel(), camera, 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(pane->GetStatusInfo()->nPlayStatus >= 3, 15000);
+        QCOMPARE(pane->GetStatusInfo()->lChnId, camera);
         form.OnCloseAll();
     }
 
