@@ -23,6 +23,7 @@
 #include "skin/txt_rc.h"
 #include "svc_codes.h"
 #include "timeline/playback_timeline_form.h"
+#include "timeline/timeline_view.h"
 #include "trees/channel_collect_dialog.h"
 #include "trees/collect_panel.h"
 #include "trees/playback_video_chn_panel.h"
@@ -51,6 +52,7 @@
 #include <QScopedValueRollback>
 #include <QSplitter>
 #include <QStackedWidget>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -473,6 +475,10 @@ void PlayBackForm::BuildWidgets()
         p = new ZoomPreviewWidget(nullptr);
         p->SetPaneGeometry(0, 0, 192, 108);
     }
+    m_zoomTimer = new QTimer(this);
+    m_zoomTimer->setSingleShot(true);
+    m_zoomTimer->setInterval(kZoomDelayMs);
+    connect(m_zoomTimer, &QTimer::timeout, this, &PlayBackForm::OnZoomTimeOut);
     connect(m_timeline, &PlayBackTimelineForm::sig_bar_zoom_preview, this,
             &PlayBackForm::OnBarZoomPreview);
     connect(m_timeline, &PlayBackTimelineForm::sig_bar_zoom_preview_hide, this,
@@ -1052,6 +1058,9 @@ void PlayBackForm::OnSelPaneRefresh()
     VideoPlaybackMgr* e = Engine(sel);
     if (!e)
         return;
+    // The previews follow the selection once it rests: clicking through the
+    // panes does not make each preview engine search.
+    m_zoomTimer->start();
     if (!m_sync)
         m_pageDate = e->GetPlayDate();
     if (m_family == PlaybackFamily::NORMAL || m_family == PlaybackFamily::LOCAL)
@@ -1105,12 +1114,24 @@ void PlayBackForm::OnRefreshRecord(QDate date, const RecSrcMap& records, int pan
     VideoPlaybackMgr* e = Engine(pane);
     m_timeline->SetChannelRecords(e->Channel(), date, records, e->RecordType(), e->ClipBegin());
     m_right->FileView()->SetChannelRecords(e->Channel(), date, records);
-    // Each preview window mirrors the pane for the source of one timeline row.
-    static const int kRowSources[4] = {RECORD_SRC_CENTER, RECORD_SRC_DEVICE, RECORD_SRC_BACKUP,
-                                       RECORD_SRC_LOCAL};
-    for (int row = 0; row < 4; ++row)
-        m_previews[row]->LoadSource(m_video->Pane(pane), kRowSources[row]);
+    LoadPreviews(pane);
     RefreshCtrlBar();
+}
+
+void PlayBackForm::LoadPreviews(int pane)
+{
+    // Each preview window mirrors the pane for the source of one timeline row.
+    for (int row = 0; row < 4; ++row)
+        m_previews[row]->LoadSource(m_video->Pane(pane), TimelineView::RowToRecordSource(row));
+}
+
+void PlayBackForm::OnZoomTimeOut()
+{
+    const int sel = m_video->GetSelPane();
+    VideoPlaybackMgr* e = sel >= 0 && sel < kPanes ? Engine(sel) : nullptr;
+    if (!e || e->NoRecordOnDate())
+        return;
+    LoadPreviews(sel);
 }
 
 void PlayBackForm::OnRefreshRecordTag(QDate date, RECORDTAG_LIST& tags, int pane)

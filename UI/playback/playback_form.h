@@ -28,6 +28,7 @@ class QLabel;
 class QPushButton;
 class QRadioButton;
 class QStackedWidget;
+class QTimer;
 class QTreeWidget;
 class CSmartSearch;
 class CustomCalendar;
@@ -77,6 +78,7 @@ public:
     static constexpr int kMaxChannels = 16;
     static constexpr int kPanes = 16;
     static constexpr int kWeekSeconds = 604800;
+    static constexpr int kZoomDelayMs = 1000;
 
     // The download dialog lives with the task windows, above this folder:
     // the main window registers how to run it with what the page found.
@@ -191,6 +193,8 @@ public slots:
     // picture of the slider's time.
     void OnPlayBackPreview(N_TIME_T time, QPoint globalPos);
     void OnPlayRecordZoomPreview(N_TIME_T time, RECORD_SRC_E source);
+    // The selection has rested: the previews mirror the selected pane.
+    void OnZoomTimeOut();
     // Tags and locks of the selected pane.
     void OnQuickTag();
     void OnDetailTag();
@@ -245,6 +249,7 @@ private:
     // The page calendar's marks for the checked channels, or none.
     void RequestMonthMarks();
     void RebuildSearchedChannels();
+    void LoadPreviews(int pane);
     void StartSmartSearch(CHN_ID channel);
     void AttachSmartDrawer(bool attach);
     // Asks before the record source changes to `source`; a refusal checks
@@ -292,5 +297,6 @@ private:
     CSmartSearch* m_smart = nullptr;
     PlaybackRightPanel* m_right = nullptr;
     ZoomPreviewWidget* m_previews[4] = {};
+    QTimer* m_zoomTimer = nullptr;
     QPoint m_previewPos;
 };

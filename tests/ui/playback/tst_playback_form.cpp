@@ -769,6 +769,33 @@ private slots:
         form.OnCloseAll();
     }
 
+    // The preview windows over the timeline mirror the selected pane once
+    // the selection rests.
+    void previewsFollowTheSelectedPane()
+    {
+        const CHN_ID first = HalvernTest::firstChannelOf("Camera 01");
+        const CHN_ID second = HalvernTest::firstChannelOf("Camera 02");
+        PlayBackForm form;
+        form.resize(1280, 800);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        form.Calendar()->ShowDateTime(QDateTime(QDate::currentDate().addDays(-1), QTime(12, 0)));
+        form.ChannelPanel()->SetCheckedItems({first, second}, TREE_NODE_CHANNEL);
+        form.findChild<QPushButton*>(QStringLiteral("btnQuery"))->click();
+        for (int i = 0; i < 2; ++i)
+            QTRY_VERIFY_WITH_TIMEOUT(
+                form.ScreenManager()->Pane(i)->GetStatusInfo()->nPlayStatus >= 3, 15000);
+        const CHN_ID inPane1 = form.Engine(1)->Channel();
+        QVERIFY(inPane1 > 0 && inPane1 != form.Engine(0)->Channel());
+        QTRY_COMPARE_WITH_TIMEOUT(form.Preview(1)->Channel(), form.Engine(0)->Channel(), 10000);
+
+        QTest::mouseClick(form.ScreenManager()->Pane(1), Qt::LeftButton, Qt::NoModifier,
+                          QPoint(30, 30));
+        QCOMPARE(form.ScreenManager()->GetSelPane(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(form.Preview(1)->Channel(), inPane1, 5000);
+        form.OnCloseAll();
+    }
+
     // The star of a favourite camera in the channel tree of the live page
     // and of this page takes the camera out of the favourites.
     void treeStarRemovesTheFavourite_data()
