@@ -534,6 +534,8 @@ void PlayBackForm::ConnectPanes()
         connect(e, &VideoPlaybackMgr::finish_tag_modify, this, &PlayBackForm::OnFinishTagModifyDel);
         connect(e, &VideoPlaybackMgr::setRecordLockBeginTime, this,
                 &PlayBackForm::OnSetRecordLockStartTime);
+        connect(e, &VideoPlaybackMgr::setDownloadBeginTime, this, &PlayBackForm::OnSetDowStartTime);
+        connect(e, &VideoPlaybackMgr::resetDownloadStatus, this, &PlayBackForm::OnSetDowEndTime);
         connect(e, &VideoPlaybackMgr::record_Lock, this, &PlayBackForm::OnSetRecordLock);
         connect(e, &VideoPlaybackMgr::add_lockinfo, this, &PlayBackForm::OnFinishAddLock);
         connect(e, &VideoPlaybackMgr::refresh_dailyrecresult, this,
@@ -1727,6 +1729,17 @@ void PlayBackForm::OnSetRecordLockStartTime(N_TIME_T time, int pane)
 {
     if (pane == m_video->GetSelPane())
         m_timeline->SetLockRange(int(time), 0);
+}
+
+void PlayBackForm::OnSetDowStartTime(N_TIME_T time, int pane)
+{
+    if (pane == m_video->GetSelPane())
+        m_timeline->SetClipBegin(int(time));
+}
+
+void PlayBackForm::OnSetDowEndTime(int)
+{
+    m_timeline->SetClipBegin(-1);
 }
 
 void PlayBackForm::OnSetRecordLock(N_TIME_T begin, N_TIME_T end)

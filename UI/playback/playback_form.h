@@ -203,6 +203,9 @@ public slots:
     void OnLockRecord(bool on);
     void OnSetRecordLockStartTime(N_TIME_T time, int pane);
     void OnSetRecordLock(N_TIME_T begin, N_TIME_T end);
+    // A pane's clip began or was ended: the timeline marks it from its begin.
+    void OnSetDowStartTime(N_TIME_T time, int pane);
+    void OnSetDowEndTime(int pane);
     void OnFinishAddLock(CPlaybackLockInfo& lock, int pane);
     void OnFinishDelLock(int pane, CPlaybackLockInfo& lock);
     void OnShowLock(CPlaybackLockInfo* lock);

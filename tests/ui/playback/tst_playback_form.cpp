@@ -292,7 +292,10 @@ private slots:
                                 .arg(marked)
                                 .arg(before)
                                 .arg(after)));
+        // The timeline marks the clip from its begin until the clip ends.
+        QCOMPARE(form.Timeline()->ClipBegin(), marked);
         form.Engine(0)->MarkClip(false, true, false, 0);
+        QCOMPARE(form.Timeline()->ClipBegin(), -1);
 
         form.ControlBar()->btnPlay->click(); // pause, all panes
         QTRY_VERIFY(pane->GetStatusInfo()->nPause != 0);
