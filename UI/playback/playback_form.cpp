@@ -961,7 +961,10 @@ void PlayBackForm::OnBtnDeviceRecordClicked()
 {
     if (!ConfirmSourceSwitch(RECORD_SRC_DEVICE, m_btnLocal))
         return;
-    OnCloseAll();
+    if (m_family == PlaybackFamily::PICTURES)
+        ClearPictures();
+    else
+        OnCloseAll();
     m_recordSource = RECORD_SRC_DEVICE;
     m_speed = PLAYBACK_SPEED_NORMAL;
     m_type->setEnabled(true);
@@ -1009,13 +1012,22 @@ void PlayBackForm::EnterFamily(int family, bool clearResults)
     ApplyTypeLayout(family);
 }
 
+void PlayBackForm::ClearPictures()
+{
+    // Found pictures belong to the picture search only; the channels the
+    // panes still hold stay marked in the tree.
+    m_picturePanel->ClearPictures();
+    m_right->PictureView()->ClearPictures();
+    RebuildSearchedChannels();
+}
+
 void PlayBackForm::OnRadioBtnClicked()
 {
     if (m_radioPicture->isChecked() && m_family == PlaybackFamily::LOCAL) {
         OnCloseAll();
         m_family = PlaybackFamily::PICTURES;
     } else if (m_radioRecord->isChecked() && m_family == PlaybackFamily::PICTURES) {
-        RebuildSearchedChannels();
+        ClearPictures();
         m_family = PlaybackFamily::LOCAL;
     }
     ApplyPlaybackType(m_family);

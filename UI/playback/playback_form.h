@@ -252,6 +252,7 @@ private:
     // The page calendar's marks for the checked channels, or none.
     void RequestMonthMarks();
     void RebuildSearchedChannels();
+    void ClearPictures();
     void LoadPreviews(int pane);
     void StartSmartSearch(CHN_ID channel);
     void AttachSmartDrawer(bool attach);

@@ -2,6 +2,7 @@
 // range check, the limit of 16 channels, where a day search puts channels,
 // and a real search that plays a simulated camera's day.
 
+#include "message_answerer.h"
 #include "pop_reader.h"
 #include "test_env.h"
 
@@ -14,6 +15,7 @@
 #include "pane/video_playbackmgr.h"
 #include "playback/playback_file_view.h"
 #include "playback/playback_form.h"
+#include "playback/playback_picture_view.h"
 #include "playback/playback_playctrl.h"
 #include "playback/playback_right_panel.h"
 #include "playback/zoom_preview_widget.h"
@@ -34,12 +36,14 @@
 #include "widgets/custom_calendar.h"
 #include "widgets/custom_datetime_edit.h"
 #include "widgets/custom_table_wdt.h"
+#include "widgets/show_picture_widget.h"
 #include "widgets/treemodel.h"
 #include "widgets/treeviewex.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QRadioButton>
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStackedWidget>
@@ -102,6 +106,30 @@ class TestPlaybackForm : public QObject
         param.folder = folder;
         svc->SetSysConfig(SysConfigId::SNAPSHOT, &param);
         return folder;
+    }
+
+    // A picture of the camera taken today, through "Snapshot All" over its
+    // playing recording when there is none yet.
+    static bool havePictureOf(CHN_ID camera)
+    {
+        const QDate today = QDate::currentDate();
+        const auto found = [&] {
+            std::map<CHN_ID, SNAP_LIST> pictures;
+            CServiceManager::GetInstance()->AvSearchSnap(
+                {camera}, int(QDateTime(today, QTime(0, 0)).toSecsSinceEpoch()),
+                int(QDateTime(today, QTime(23, 59, 59)).toSecsSinceEpoch()), pictures);
+            return pictures.count(camera) != 0;
+        };
+        if (found())
+            return true;
+        useSnapshotFolder();
+        PlayBackForm form;
+        if (!playYesterday(form, camera, 12))
+            return false;
+        form.ControlBar()->btnSnapAll->click();
+        const bool taken = QTest::qWaitFor(found, 5000);
+        form.OnCloseAll();
+        return taken;
     }
 
     // A left click on the camera's row of a tree, as the operator makes it.
@@ -797,6 +825,71 @@ private slots:
         QCOMPARE(form.ScreenManager()->GetSelPane(), 1);
         QTRY_COMPARE_WITH_TIMEOUT(form.Preview(1)->Channel(), inPane1, 5000);
         form.OnCloseAll();
+    }
+
+    // Pictures found in the local source belong to that search: leaving
+    // them for the local recordings or for the device empties the picture
+    // viewer and the right panel's picture list.
+    void leavingPicturesEmptiesThem_data()
+    {
+        QTest::addColumn<bool>("viaDevice");
+        QTest::newRow("Recording and back") << false;
+        QTest::newRow("Device and back") << true;
+    }
+    void leavingPicturesEmptiesThem()
+    {
+        QFETCH(bool, viaDevice);
+        CServiceManager* svc = CServiceManager::GetInstance();
+        const CHN_ID camera = HalvernTest::firstChannelOf("Camera 01");
+        QVERIFY(havePictureOf(camera));
+        long long root = -1;
+        QCOMPARE(svc->GetCollectRoot(root), 0);
+        QCOMPARE(svc->AvAddChnsByOrg(root, {camera}), 0);
+        auto unfavour = qScopeGuard([&] { svc->AvDelChnsByOrg(root, {camera}); });
+        PlayBackForm form;
+        form.resize(1280, 800);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        HalvernTest::MessageAnswerer yes;
+        auto* device = form.findChild<QPushButton*>(QStringLiteral("btnDeviceRecord"));
+        auto* local = form.findChild<QPushButton*>(QStringLiteral("btnLocalRecord"));
+        auto* recording = form.findChild<QRadioButton*>(QStringLiteral("radioBtnRecord"));
+        auto* picture = form.findChild<QRadioButton*>(QStringLiteral("radioBtnPicture"));
+        local->click();
+        picture->click();
+        QCOMPARE(form.Family(), int(PlaybackFamily::PICTURES));
+        const QDate today = QDate::currentDate();
+        form.StartEdit()->setDateTime(QDateTime(today, QTime(0, 0)));
+        form.EndEdit()->setDateTime(QDateTime(today, QTime(23, 59, 59)));
+        // The camera ticked in the favourites.
+        form.SideBar()->SelectItem(SIDEBAR_BTN_COLLECT);
+        CollectPanel* favourites = form.Favourites();
+        QTRY_VERIFY([&] {
+            QList<TreeItem*> all;
+            favourites->Model()->GetAllItems(nullptr, all);
+            for (TreeItem* item : all)
+                if (item->bean.kind == TREE_NODE_CHANNEL && TreeIdToInt64(item->bean.id) == camera)
+                    return favourites->Model()->setData(favourites->Model()->IndexOfItem(item),
+                                                        Qt::Checked, Qt::CheckStateRole);
+            return false;
+        }());
+        form.findChild<QPushButton*>(QStringLiteral("btnQuery"))->click();
+        PlaybackPictureView* list = form.RightPanel()->PictureView();
+        QTRY_VERIFY_WITH_TIMEOUT(list->Model()->rowCount() > 0, 10000);
+        QVERIFY(form.PicturePanel()->HasPicture());
+
+        if (viaDevice) {
+            device->click();
+            QCOMPARE(form.RecordSource(), int(RECORD_SRC_DEVICE));
+            local->click();
+        } else {
+            recording->click();
+            QCOMPARE(form.Family(), int(PlaybackFamily::LOCAL));
+            picture->click();
+        }
+        QCOMPARE(form.Family(), int(PlaybackFamily::PICTURES));
+        QCOMPARE(list->Model()->rowCount(), 0);
+        QVERIFY(!form.PicturePanel()->HasPicture());
     }
 
     // The star of a favourite camera in the channel tree of the live page
