@@ -1306,7 +1306,10 @@ void PlayBackForm::OnStop()
     } else if (SelectedPaneValid()) {
         m_video->Pane(m_video->GetSelPane())->StopPlay();
     }
+    m_right->FileView()->ResetCurrentFile();
     RefreshCtrlBar();
+    if (m_family == PlaybackFamily::EVENT)
+        m_right->FileView()->RefreshTree();
 }
 
 void PlayBackForm::OnStepBack()
@@ -1332,8 +1335,17 @@ void PlayBackForm::OnCloseAll()
         p->StopPlay();
         p->GetPlaybackMgr()->ClosePlayback();
     }
-    m_timeline->ClearTimeline();
+    ClearRecordData();
     RefreshCtrlBar();
+}
+
+void PlayBackForm::ClearRecordData()
+{
+    UiLog(3, kPlaybackFormLogSrc, __LINE__, QStringLiteral("PlayBackForm::ClearRecordData"));
+    m_right->FileView()->ClearRecords();
+    m_right->TagView()->ClearTags();
+    m_right->LockFile()->ClearLocks();
+    m_timeline->ClearTimeline();
 }
 
 void PlayBackForm::OnFullScreen()

@@ -252,6 +252,8 @@ private:
     // The page calendar's marks for the checked channels, or none.
     void RequestMonthMarks();
     void RebuildSearchedChannels();
+    // Empties the right panel's file, tag and lock lists and the timeline.
+    void ClearRecordData();
     void ClearPictures();
     void LoadPreviews(int pane);
     void StartSmartSearch(CHN_ID channel);

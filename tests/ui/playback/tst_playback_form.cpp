@@ -603,8 +603,12 @@ private slots:
         const CRecMonthResult& popMarks = form.Timeline()->Calendar()->DayPage()->RecordMarks();
         QTRY_VERIFY_WITH_TIMEOUT(popMarks.nStatus[yesterday.day()] != 0, 10000);
 
-        form.OnCloseAll();
+        // Close All forgets what was found: the panes' channels and the
+        // right panel's lists.
+        form.ControlBar()->btnCloseAll->click();
         QCOMPARE(form.Engine(0)->Channel(), CHN_ID(-1));
+        form.RightPanel()->FileView()->GetRecords(listed);
+        QVERIFY(listed.isEmpty());
         // Without a channel in the selected pane the pop-up asks nothing.
         QSignalSpy monthAsked(form.Engine(0), &VideoPlaybackMgr::searchrec_dailystatus);
         form.OnPopCalendarDailyRec(yesterday);
@@ -890,6 +894,56 @@ private slots:
         QCOMPARE(form.Family(), int(PlaybackFamily::PICTURES));
         QCOMPARE(list->Model()->rowCount(), 0);
         QVERIFY(!form.PicturePanel()->HasPicture());
+    }
+
+    // Event recordings: a file played from the list is marked as playing
+    // until Stop, which forgets it.
+    void stopForgetsTheListedEventFile()
+    {
+        const CHN_ID camera = HalvernTest::firstChannelOf("Camera 01");
+        PlayBackForm form;
+        form.resize(1280, 800);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        RcdTypeComboBox* chooser = form.TypeChooser();
+        chooser->setCurrentIndex(chooser->findData(PlaybackFamily::EVENT, Qt::UserRole));
+        emit chooser->activated(chooser->currentIndex());
+        QCOMPARE(form.Family(), int(PlaybackFamily::EVENT));
+        const QDate yesterday = QDate::currentDate().addDays(-1);
+        form.StartEdit()->setDateTime(QDateTime(yesterday, QTime(10, 0)));
+        form.EndEdit()->setDateTime(QDateTime(yesterday, QTime(10, 30)));
+        form.ChannelPanel()->SetCheckedItems({camera}, TREE_NODE_CHANNEL);
+        form.findChild<QPushButton*>(QStringLiteral("btnQuery"))->click();
+
+        PlaybackFileView* files = form.RightPanel()->FileView();
+        TreeModel* model = files->Model();
+        QTRY_VERIFY_WITH_TIMEOUT(model->rowCount() > 0 && model->rowCount(model->index(0, 0)) > 0,
+                                 15000);
+        const auto playingRows = [&] {
+            int marked = 0;
+            const QModelIndex channel = model->index(0, 0);
+            for (int row = 0; row < model->rowCount(channel); ++row) {
+                TreeItem* item = model->ItemOf(model->index(row, 0, channel));
+                if (item
+                    && item->overlayPictures.contains(
+                        QLatin1String(PlaybackFileView::kPlayingSign)))
+                    ++marked;
+            }
+            return marked;
+        };
+        const QModelIndex first = model->index(0, 0, model->index(0, 0));
+        files->View()->scrollTo(first);
+        const QRect rect = files->View()->visualRect(first);
+        QTest::mouseDClick(files->View()->viewport(), Qt::LeftButton, Qt::NoModifier,
+                           QPoint(rect.left() + 40, rect.center().y()));
+        VideoPlay* pane = form.ScreenManager()->Pane(0);
+        QTRY_VERIFY_WITH_TIMEOUT(pane->GetStatusInfo()->nPlayStatus >= 3, 15000);
+        QCOMPARE(playingRows(), 1);
+
+        form.ControlBar()->btnStop->click();
+        QCOMPARE(playingRows(), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(pane->GetStatusInfo()->nPlayStatus, 0, 10000);
+        form.OnCloseAll();
     }
 
     // The star of a favourite camera in the channel tree of the live page
