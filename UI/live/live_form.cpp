@@ -395,8 +395,9 @@ void LiveForm::ConnectFixedPtz()
     };
     for (const auto& pair : pairs)
         connect(fixed, pair.first, floating, pair.second);
-    // The floating panel's close also closes the docked one.
-    connect(floating, &VideoPtz::ptzClosed, fixed, &VideoPtzFixed::sigCloseFixedPtz);
+    // Closing the docked panel ends PTZ control in the panes just as
+    // closing the floating one does.
+    connect(fixed, &VideoPtzFixed::sigCloseFixedPtz, floating, &VideoPtz::ptzClosed);
 }
 
 void LiveForm::slotUpdatePtzMode(bool floating)

@@ -23,6 +23,7 @@
 #include "skin/txt_rc.h"
 #include "svc_codes.h"
 #include "timeline/playback_timeline_form.h"
+#include "timeline/timeline_view.h"
 #include "trees/channel_collect_dialog.h"
 #include "trees/collect_panel.h"
 #include "trees/playback_video_chn_panel.h"
@@ -51,6 +52,7 @@
 #include <QScopedValueRollback>
 #include <QSplitter>
 #include <QStackedWidget>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -427,6 +429,8 @@ void PlayBackForm::BuildWidgets()
             &PlayBackForm::OnOpenCollectDialog);
     connect(m_chnPanel, &DevicePanel::del_collect_chn, m_collect, &CollectPanel::OnDeleteOneChn);
     connect(m_collect, &CollectPanel::check_changed, this, &PlayBackForm::OnColCheckedChanged);
+    connect(m_chnPanel, &PlaybackVideoChnPanel::select_chn, this, &PlayBackForm::GetSelSmartChn);
+    connect(m_collect, &CollectPanel::select_chn, this, &PlayBackForm::GetSelSmartChn);
     connect(m_viewPanel, &ViewPanel::play_view, this, &PlayBackForm::OnViewRecordSearch);
     connect(m_right->PictureView(), &PlaybackPictureView::picture_preview, m_picturePanel,
             &CShowPictureWidget::PicturePreview);
@@ -443,6 +447,7 @@ void PlayBackForm::BuildWidgets()
             &VideoManager::SetPaneLayout);
     connect(m_ctrl->btnFull, &QPushButton::clicked, this, &PlayBackForm::OnFullScreen);
     connect(m_ctrl->btnCloseAll, &QPushButton::clicked, this, &PlayBackForm::OnCloseAll);
+    connect(m_ctrl->btnSnapAll, &QPushButton::clicked, m_video, &VideoManager::OnClickSnapAll);
     connect(m_ctrl->btnStop, &QPushButton::clicked, this, &PlayBackForm::OnStop);
     connect(m_ctrl->btnStepBack, &QPushButton::clicked, this, &PlayBackForm::OnStepBack);
     connect(m_ctrl->btnStepForward, &QPushButton::clicked, this, &PlayBackForm::OnStepForward);
@@ -470,6 +475,10 @@ void PlayBackForm::BuildWidgets()
         p = new ZoomPreviewWidget(nullptr);
         p->SetPaneGeometry(0, 0, 192, 108);
     }
+    m_zoomTimer = new QTimer(this);
+    m_zoomTimer->setSingleShot(true);
+    m_zoomTimer->setInterval(kZoomDelayMs);
+    connect(m_zoomTimer, &QTimer::timeout, this, &PlayBackForm::OnZoomTimeOut);
     connect(m_timeline, &PlayBackTimelineForm::sig_bar_zoom_preview, this,
             &PlayBackForm::OnBarZoomPreview);
     connect(m_timeline, &PlayBackTimelineForm::sig_bar_zoom_preview_hide, this,
@@ -525,6 +534,8 @@ void PlayBackForm::ConnectPanes()
         connect(e, &VideoPlaybackMgr::finish_tag_modify, this, &PlayBackForm::OnFinishTagModifyDel);
         connect(e, &VideoPlaybackMgr::setRecordLockBeginTime, this,
                 &PlayBackForm::OnSetRecordLockStartTime);
+        connect(e, &VideoPlaybackMgr::setDownloadBeginTime, this, &PlayBackForm::OnSetDowStartTime);
+        connect(e, &VideoPlaybackMgr::resetDownloadStatus, this, &PlayBackForm::OnSetDowEndTime);
         connect(e, &VideoPlaybackMgr::record_Lock, this, &PlayBackForm::OnSetRecordLock);
         connect(e, &VideoPlaybackMgr::add_lockinfo, this, &PlayBackForm::OnFinishAddLock);
         connect(e, &VideoPlaybackMgr::refresh_dailyrecresult, this,
@@ -685,10 +696,9 @@ void PlayBackForm::ApplyTypeLayout(int family)
 
 QList<CHN_ID> PlayBackForm::GetSelIdList()
 {
-    if (m_family == PlaybackFamily::SMART) {
-        const CHN_ID sel = m_chnPanel->SelectedChannel();
-        return sel > 0 ? QList<CHN_ID>{sel} : QList<CHN_ID>{};
-    }
+    // Smart search takes the current channel item, not the check marks.
+    if (m_family == PlaybackFamily::SMART)
+        return {};
     QList<qint64> ids;
     if (m_stack->currentWidget() == m_collect)
         m_collect->GetCheckedChannels(ids, false);
@@ -723,6 +733,11 @@ void PlayBackForm::UpdateCheckedList(const QList<CHN_ID>& channels, bool fromFav
             m_chnPanel->SetCheckedItems(merged, TREE_NODE_CHANNEL);
         }
     }
+    RequestMonthMarks();
+}
+
+void PlayBackForm::RequestMonthMarks()
+{
     if (m_checked.isEmpty()) {
         m_calendar->ClearRecordMarks();
     } else if (MonthMarkMask() != 0) {
@@ -731,6 +746,23 @@ void PlayBackForm::UpdateCheckedList(const QList<CHN_ID>& channels, bool fromFav
         m_calendar->GetYearMonth(year, month);
         OnCalendarCurrentPageChanged(year, month);
     }
+}
+
+void PlayBackForm::GetSelSmartChn(CHN_ID channel)
+{
+    if (m_family != PlaybackFamily::SMART)
+        return;
+    m_checked.clear();
+    if (channel > 0)
+        m_checked << channel;
+    RequestMonthMarks();
+}
+
+CHN_ID PlayBackForm::GetCurrentChannel() const
+{
+    if (m_stack->currentWidget() == m_collect)
+        return m_collect->GetCurrentItemId(TREE_NODE_CHANNEL);
+    return m_chnPanel->GetCurrentItemId(TREE_NODE_CHANNEL);
 }
 
 void PlayBackForm::OnChnCheckedChanged()
@@ -818,16 +850,17 @@ void PlayBackForm::on_btnQuery_clicked()
             OnViewRecordSearch(view);
         return;
     }
-    const QList<CHN_ID> channels = GetSelIdList();
     if (m_family == PlaybackFamily::SMART) {
-        if (channels.isEmpty()) {
+        const CHN_ID channel = GetCurrentChannel();
+        if (channel <= 0) {
             ShowInfo(tr("Please select video channels."));
             return;
         }
-        StartSmartSearch(channels.front());
+        StartSmartSearch(channel);
         m_ctrl->SetSmartEditChecked(true);
         return;
     }
+    const QList<CHN_ID> channels = GetSelIdList();
     if (channels.isEmpty()) {
         ShowInfo(tr("Please select video channels."));
         return;
@@ -930,7 +963,10 @@ void PlayBackForm::OnBtnDeviceRecordClicked()
 {
     if (!ConfirmSourceSwitch(RECORD_SRC_DEVICE, m_btnLocal))
         return;
-    OnCloseAll();
+    if (m_family == PlaybackFamily::PICTURES)
+        ClearPictures();
+    else
+        OnCloseAll();
     m_recordSource = RECORD_SRC_DEVICE;
     m_speed = PLAYBACK_SPEED_NORMAL;
     m_type->setEnabled(true);
@@ -978,13 +1014,22 @@ void PlayBackForm::EnterFamily(int family, bool clearResults)
     ApplyTypeLayout(family);
 }
 
+void PlayBackForm::ClearPictures()
+{
+    // Found pictures belong to the picture search only; the channels the
+    // panes still hold stay marked in the tree.
+    m_picturePanel->ClearPictures();
+    m_right->PictureView()->ClearPictures();
+    RebuildSearchedChannels();
+}
+
 void PlayBackForm::OnRadioBtnClicked()
 {
     if (m_radioPicture->isChecked() && m_family == PlaybackFamily::LOCAL) {
         OnCloseAll();
         m_family = PlaybackFamily::PICTURES;
     } else if (m_radioRecord->isChecked() && m_family == PlaybackFamily::PICTURES) {
-        RebuildSearchedChannels();
+        ClearPictures();
         m_family = PlaybackFamily::LOCAL;
     }
     ApplyPlaybackType(m_family);
@@ -1029,6 +1074,9 @@ void PlayBackForm::OnSelPaneRefresh()
     VideoPlaybackMgr* e = Engine(sel);
     if (!e)
         return;
+    // The previews follow the selection once it rests: clicking through the
+    // panes does not make each preview engine search.
+    m_zoomTimer->start();
     if (!m_sync)
         m_pageDate = e->GetPlayDate();
     if (m_family == PlaybackFamily::NORMAL || m_family == PlaybackFamily::LOCAL)
@@ -1082,12 +1130,24 @@ void PlayBackForm::OnRefreshRecord(QDate date, const RecSrcMap& records, int pan
     VideoPlaybackMgr* e = Engine(pane);
     m_timeline->SetChannelRecords(e->Channel(), date, records, e->RecordType(), e->ClipBegin());
     m_right->FileView()->SetChannelRecords(e->Channel(), date, records);
-    // Each preview window mirrors the pane for the source of one timeline row.
-    static const int kRowSources[4] = {RECORD_SRC_CENTER, RECORD_SRC_DEVICE, RECORD_SRC_BACKUP,
-                                       RECORD_SRC_LOCAL};
-    for (int row = 0; row < 4; ++row)
-        m_previews[row]->LoadSource(m_video->Pane(pane), kRowSources[row]);
+    LoadPreviews(pane);
     RefreshCtrlBar();
+}
+
+void PlayBackForm::LoadPreviews(int pane)
+{
+    // Each preview window mirrors the pane for the source of one timeline row.
+    for (int row = 0; row < 4; ++row)
+        m_previews[row]->LoadSource(m_video->Pane(pane), TimelineView::RowToRecordSource(row));
+}
+
+void PlayBackForm::OnZoomTimeOut()
+{
+    const int sel = m_video->GetSelPane();
+    VideoPlaybackMgr* e = sel >= 0 && sel < kPanes ? Engine(sel) : nullptr;
+    if (!e || e->NoRecordOnDate())
+        return;
+    LoadPreviews(sel);
 }
 
 void PlayBackForm::OnRefreshRecordTag(QDate date, RECORDTAG_LIST& tags, int pane)
@@ -1248,7 +1308,10 @@ void PlayBackForm::OnStop()
     } else if (SelectedPaneValid()) {
         m_video->Pane(m_video->GetSelPane())->StopPlay();
     }
+    m_right->FileView()->ResetCurrentFile();
     RefreshCtrlBar();
+    if (m_family == PlaybackFamily::EVENT)
+        m_right->FileView()->RefreshTree();
 }
 
 void PlayBackForm::OnStepBack()
@@ -1274,8 +1337,17 @@ void PlayBackForm::OnCloseAll()
         p->StopPlay();
         p->GetPlaybackMgr()->ClosePlayback();
     }
-    m_timeline->ClearTimeline();
+    ClearRecordData();
     RefreshCtrlBar();
+}
+
+void PlayBackForm::ClearRecordData()
+{
+    UiLog(3, kPlaybackFormLogSrc, __LINE__, QStringLiteral("PlayBackForm::ClearRecordData"));
+    m_right->FileView()->ClearRecords();
+    m_right->TagView()->ClearTags();
+    m_right->LockFile()->ClearLocks();
+    m_timeline->ClearTimeline();
 }
 
 void PlayBackForm::OnFullScreen()
@@ -1487,7 +1559,7 @@ void PlayBackForm::OnSmartRecordSearch(bool)
     VideoPlaybackMgr* e = Engine(0);
     CHN_ID channel = e ? e->Channel() : -1;
     if (channel <= 0)
-        channel = m_chnPanel->SelectedChannel();
+        channel = GetCurrentChannel();
     if (channel <= 0) {
         ShowInfo(tr("Please select video channels."));
         return;
@@ -1683,6 +1755,17 @@ void PlayBackForm::OnSetRecordLockStartTime(N_TIME_T time, int pane)
 {
     if (pane == m_video->GetSelPane())
         m_timeline->SetLockRange(int(time), 0);
+}
+
+void PlayBackForm::OnSetDowStartTime(N_TIME_T time, int pane)
+{
+    if (pane == m_video->GetSelPane())
+        m_timeline->SetClipBegin(int(time));
+}
+
+void PlayBackForm::OnSetDowEndTime(int)
+{
+    m_timeline->SetClipBegin(-1);
 }
 
 void PlayBackForm::OnSetRecordLock(N_TIME_T begin, N_TIME_T end)

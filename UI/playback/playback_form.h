@@ -28,6 +28,7 @@ class QLabel;
 class QPushButton;
 class QRadioButton;
 class QStackedWidget;
+class QTimer;
 class QTreeWidget;
 class CSmartSearch;
 class CustomCalendar;
@@ -77,6 +78,7 @@ public:
     static constexpr int kMaxChannels = 16;
     static constexpr int kPanes = 16;
     static constexpr int kWeekSeconds = 604800;
+    static constexpr int kZoomDelayMs = 1000;
 
     // The download dialog lives with the task windows, above this folder:
     // the main window registers how to run it with what the page found.
@@ -139,6 +141,9 @@ public slots:
     void OnRecordCut(bool cutting, int pane);
     void OnChnCheckedChanged();
     void OnColCheckedChanged();
+    // A channel clicked in the channel tree or the favourites: in smart
+    // search it becomes the page's one channel.
+    void GetSelSmartChn(CHN_ID channel);
     void slotSidebarClick(SIDEBAR_BTN_E item);
     void OnHideShowCollectPanel(bool show);
     void OnOpenCollectDialog(CHN_ID channel);
@@ -188,6 +193,8 @@ public slots:
     // picture of the slider's time.
     void OnPlayBackPreview(N_TIME_T time, QPoint globalPos);
     void OnPlayRecordZoomPreview(N_TIME_T time, RECORD_SRC_E source);
+    // The selection has rested: the previews mirror the selected pane.
+    void OnZoomTimeOut();
     // Tags and locks of the selected pane.
     void OnQuickTag();
     void OnDetailTag();
@@ -196,6 +203,9 @@ public slots:
     void OnLockRecord(bool on);
     void OnSetRecordLockStartTime(N_TIME_T time, int pane);
     void OnSetRecordLock(N_TIME_T begin, N_TIME_T end);
+    // A pane's clip began or was ended: the timeline marks it from its begin.
+    void OnSetDowStartTime(N_TIME_T time, int pane);
+    void OnSetDowEndTime(int pane);
     void OnFinishAddLock(CPlaybackLockInfo& lock, int pane);
     void OnFinishDelLock(int pane, CPlaybackLockInfo& lock);
     void OnShowLock(CPlaybackLockInfo* lock);
@@ -236,7 +246,16 @@ private:
     // Synchronous playback stops: its clock halts and forgets its time.
     void StopSyncClock();
     QList<CHN_ID> GetSelIdList();
+    // The channel item current in the visible one of tree and favourites;
+    // -1 when none.
+    CHN_ID GetCurrentChannel() const;
+    // The page calendar's marks for the checked channels, or none.
+    void RequestMonthMarks();
     void RebuildSearchedChannels();
+    // Empties the right panel's file, tag and lock lists and the timeline.
+    void ClearRecordData();
+    void ClearPictures();
+    void LoadPreviews(int pane);
     void StartSmartSearch(CHN_ID channel);
     void AttachSmartDrawer(bool attach);
     // Asks before the record source changes to `source`; a refusal checks
@@ -284,5 +303,6 @@ private:
     CSmartSearch* m_smart = nullptr;
     PlaybackRightPanel* m_right = nullptr;
     ZoomPreviewWidget* m_previews[4] = {};
+    QTimer* m_zoomTimer = nullptr;
     QPoint m_previewPos;
 };

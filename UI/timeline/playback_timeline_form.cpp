@@ -565,6 +565,12 @@ void PlayBackTimelineForm::SetLockRange(int start, int end)
     Repaint();
 }
 
+void PlayBackTimelineForm::SetClipBegin(int begin)
+{
+    m_clipBegin = begin;
+    Repaint();
+}
+
 void PlayBackTimelineForm::OnCalendarPageChanged(int year, int month)
 {
     emit pop_calendar_daliyrec(QDate(year, month, 1));

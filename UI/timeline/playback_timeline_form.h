@@ -70,10 +70,13 @@ public:
     void ShowRecordTypeLegend();
     // The lock span drawn on the bar; end 0 for a lock only begun.
     void SetLockRange(int start, int end);
+    // Where the clip being marked begins; -1 for none.
+    void SetClipBegin(int begin);
 
     // State read by the page and by tests.
     CHN_ID Channel() const { return m_channel; }
     int PlayPos() const { return m_playPos; }
+    int ClipBegin() const { return m_clipBegin; }
     int LockStart() const { return m_lockStart; }
     int LockEnd() const { return m_lockEnd; }
     const RECORDTAG_LIST& Tags() const { return m_tags; }

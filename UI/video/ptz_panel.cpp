@@ -596,14 +596,12 @@ void PtzPanel::OpenRouteEditor(const QString& routeText)
     connect(dlg, &LivePatrolRoute::newPreset, this, &PtzPanel::AddPresetOver, Qt::DirectConnection);
     connect(dlg, &LivePatrolRoute::prePresetId, this, &PtzPanel::GotoPreset);
     connect(
-        dlg, &LivePatrolRoute::lStartCruiseId, this, [this](int number) { RouteStart(number); },
+        dlg, &LivePatrolRoute::lStartCruiseId, this, [this](int number) { StartPatrol(number); },
         Qt::DirectConnection);
-    connect(
-        dlg, &LivePatrolRoute::lStopCruiseId, this,
-        [this](int number, bool preview) { RouteStop(number, preview); }, Qt::DirectConnection);
-    connect(
-        dlg, &LivePatrolRoute::lDelCruiseId, this, [this](int number) { RouteDelete(number); },
-        Qt::DirectConnection);
+    connect(dlg, &LivePatrolRoute::lStopCruiseId, this, &PtzPanel::StopPatrol,
+            Qt::DirectConnection);
+    connect(dlg, &LivePatrolRoute::lDelCruiseId, this, &PtzPanel::DeletePatrol,
+            Qt::DirectConnection);
     connect(dlg, &LivePatrolRoute::sendCruiseInfo, this, &PtzPanel::SelectPatrol);
     connect(this, &PtzPanel::stopPreview, dlg, qOverload<int>(&LivePatrolRoute::OnStopPreview));
     dlg->chnId = m_chnId;

@@ -107,13 +107,9 @@ protected:
     // Switches the pane out of 3D positioning if it is in it.
     void Leave3D();
 
-    // The route editor starts, stops and deletes patrols through these.
-    virtual void RouteStart(int number) { StartPatrol(number); }
-    virtual void RouteStop(int number, bool preview) { StopPatrol(number, preview); }
-    virtual void RouteDelete(int number) { DeletePatrol(number); }
-
-    // What the start, stop and delete of a patrol do on the panel; false
-    // when the library refused.
+    // What the start, stop and delete of a patrol do on the panel, from its
+    // buttons and from the route editor alike; false when the library
+    // refused.
     bool StartPatrol(int number);
     void StopPatrol(int number, bool preview);
     void DeletePatrol(int number);

@@ -134,26 +134,4 @@ void VideoPtzFixed::slotBtnPtzMode()
     emit sigSwitchPtzMode(true);
 }
 
-void VideoPtzFixed::RouteStart(int number)
-{
-    if (const int rc = CServiceManager::GetInstance()->PtzStartCruise(m_chnId, number)) {
-        ShowError(rc);
-        return;
-    }
-    m_runningCruiseId = number;
-}
-
-void VideoPtzFixed::RouteStop(int number, bool)
-{
-    if (const int rc = CServiceManager::GetInstance()->PtzStopCruise(m_chnId, number))
-        ShowError(rc);
-    PatrolList()->setCurrentIndex(-1);
-}
-
-void VideoPtzFixed::RouteDelete(int number)
-{
-    if (const int rc = CServiceManager::GetInstance()->PtzDelCruise(m_chnId, number))
-        ShowError(rc);
-}
-
 #include "moc_video_ptzfixed.cpp"

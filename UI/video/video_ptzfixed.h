@@ -80,11 +80,6 @@ signals:
 private:
     void BuildForm();
     void Show3D(bool on) override { slotSet3DState(on); }
-    // The route editor's patrols only reach the camera here; the buttons
-    // follow the patrol state events.
-    void RouteStart(int number) override;
-    void RouteStop(int number, bool preview) override;
-    void RouteDelete(int number) override;
 
     Ui::VideoPtzFixed* ui;
     QWidget* m_framePtz2 = nullptr;

@@ -12,6 +12,7 @@
 #include "live/view_plan_panel.h"
 #include "pane/video_play_ctrl.h"
 #include "pane/video_play_status_bean.h"
+#include "pane/video_ptz_manager.h"
 #include "trees/sidebar.h"
 #include "video/live_video_manager.h"
 #include "video/play_ctrl_layout.h"
@@ -326,19 +327,13 @@ private slots:
         QVERIFY(!page.IsFixedPtzShown());
         QVERIFY(!fixed->isVisible());
         QVERIFY(!fixed->shown);
-        // Closing the floating panel closes the docked one too.
-        emit fixed->sigSwitchPtzMode(false);
-        page.slotSwitchWindow(true);
-        QVERIFY(fixed->isVisible());
-        emit page.VideoGrid()->GetPtzPanel()->ptzClosed();
-        QVERIFY(!page.IsFixedPtzShown());
-        QVERIFY(!fixed->isVisible());
         LiveForm::SetPtzShowModeFloating(true);
     }
 
     // Docked mode: after the docked panel was closed, the PTZ button of a
     // pane that plays a PTZ camera shows it again for that pane; a second
-    // press closes it. The floating panel stays hidden throughout.
+    // press closes it. The floating panel stays hidden throughout. The
+    // docked panel's own close ends PTZ control in the pane.
     void paneButtonReopensTheDockedPanel()
     {
         LiveForm page(2);
@@ -372,6 +367,13 @@ private slots:
         QVERIFY(!page.IsFixedPtzShown());
         QVERIFY(!page.FixedPtzPanel()->isVisible());
         QVERIFY(!page.VideoGrid()->GetPtzPanel()->isVisible());
+
+        page.slotUpdatePtzMode(false); // docked again, with PTZ open for the pane
+        QVERIFY(page.FixedPtzPanel()->isVisible());
+        QVERIFY(pane->GetPtzManager()->IsPtzPanelOpen());
+        page.FixedPtzPanel()->Button(QStringLiteral("btnClose"))->click();
+        QVERIFY(!page.FixedPtzPanel()->isVisible());
+        QVERIFY(!pane->GetPtzManager()->IsPtzPanelOpen());
         pane->StopPlay();
     }
 

@@ -2,9 +2,11 @@
 // range check, the limit of 16 channels, where a day search puts channels,
 // and a real search that plays a simulated camera's day.
 
+#include "message_answerer.h"
 #include "pop_reader.h"
 #include "test_env.h"
 
+#include "common/playback_family.h"
 #include "dialogs/pop_info.h"
 #include "live/live_form.h"
 #include "live/live_video_chn_panel.h"
@@ -13,6 +15,7 @@
 #include "pane/video_playbackmgr.h"
 #include "playback/playback_file_view.h"
 #include "playback/playback_form.h"
+#include "playback/playback_picture_view.h"
 #include "playback/playback_playctrl.h"
 #include "playback/playback_right_panel.h"
 #include "playback/zoom_preview_widget.h"
@@ -21,6 +24,7 @@
 #include "skin/txt_rc.h"
 #include "svc_beans_view.h"
 #include "svc_codes.h"
+#include "svc_sys_config.h"
 #include "task/record_download.h"
 #include "timeline/playback_timeline_form.h"
 #include "timeline/timeline_view_header.h"
@@ -32,10 +36,14 @@
 #include "widgets/custom_calendar.h"
 #include "widgets/custom_datetime_edit.h"
 #include "widgets/custom_table_wdt.h"
+#include "widgets/show_picture_widget.h"
 #include "widgets/treemodel.h"
 #include "widgets/treeviewex.h"
 
 #include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QRadioButton>
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStackedWidget>
@@ -83,6 +91,67 @@ class TestPlaybackForm : public QObject
         if (!QTest::qWaitFor([pane] { return pane->GetStatusInfo()->nPlayStatus >= 3; }, 15000))
             return nullptr;
         return pane;
+    }
+
+    // Snapshots as JPEG files, taken at once, into a folder of the test's.
+    static QString useSnapshotFolder()
+    {
+        CServiceManager* svc = CServiceManager::GetInstance();
+        const QString folder = HalvernTest::dataDir() + QStringLiteral("playback_snaps/");
+        QDir().mkpath(folder);
+        CSnapshotParam param;
+        svc->GetSysConfig(SysConfigId::SNAPSHOT, &param);
+        param.format = 1;
+        param.mode = 0;
+        param.folder = folder;
+        svc->SetSysConfig(SysConfigId::SNAPSHOT, &param);
+        return folder;
+    }
+
+    // A picture of the camera taken today, through "Snapshot All" over its
+    // playing recording when there is none yet.
+    static bool havePictureOf(CHN_ID camera)
+    {
+        const QDate today = QDate::currentDate();
+        const auto found = [&] {
+            std::map<CHN_ID, SNAP_LIST> pictures;
+            CServiceManager::GetInstance()->AvSearchSnap(
+                {camera}, int(QDateTime(today, QTime(0, 0)).toSecsSinceEpoch()),
+                int(QDateTime(today, QTime(23, 59, 59)).toSecsSinceEpoch()), pictures);
+            return pictures.count(camera) != 0;
+        };
+        if (found())
+            return true;
+        useSnapshotFolder();
+        PlayBackForm form;
+        if (!playYesterday(form, camera, 12))
+            return false;
+        form.ControlBar()->btnSnapAll->click();
+        const bool taken = QTest::qWaitFor(found, 5000);
+        form.OnCloseAll();
+        return taken;
+    }
+
+    // A left click on the camera's row of a tree, as the operator makes it.
+    static bool clickChannelRow(TreeViewEx* view, TreeModel* model, CHN_ID camera)
+    {
+        QList<TreeItem*> all;
+        model->GetAllItems(nullptr, all);
+        for (TreeItem* item : all) {
+            if (item->bean.kind != TREE_NODE_CHANNEL || TreeIdToInt64(item->bean.id) != camera)
+                continue;
+            const QModelIndex index = model->IndexOfItem(item);
+            for (QModelIndex up = index.parent(); up.isValid(); up = up.parent())
+                view->expand(up);
+            view->scrollTo(index);
+            const QRect rect = view->visualRect(index);
+            if (!rect.isValid())
+                return false;
+            QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier,
+                              QPoint(rect.left() + rect.width() / 3, rect.center().y()));
+            return true;
+        }
+        return false;
     }
 
 private slots:
@@ -251,7 +320,10 @@ private slots:
                                 .arg(marked)
                                 .arg(before)
                                 .arg(after)));
+        // The timeline marks the clip from its begin until the clip ends.
+        QCOMPARE(form.Timeline()->ClipBegin(), marked);
         form.Engine(0)->MarkClip(false, true, false, 0);
+        QCOMPARE(form.Timeline()->ClipBegin(), -1);
 
         form.ControlBar()->btnPlay->click(); // pause, all panes
         QTRY_VERIFY(pane->GetStatusInfo()->nPause != 0);
@@ -531,8 +603,12 @@ private slots:
         const CRecMonthResult& popMarks = form.Timeline()->Calendar()->DayPage()->RecordMarks();
         QTRY_VERIFY_WITH_TIMEOUT(popMarks.nStatus[yesterday.day()] != 0, 10000);
 
-        form.OnCloseAll();
+        // Close All forgets what was found: the panes' channels and the
+        // right panel's lists.
+        form.ControlBar()->btnCloseAll->click();
         QCOMPARE(form.Engine(0)->Channel(), CHN_ID(-1));
+        form.RightPanel()->FileView()->GetRecords(listed);
+        QVERIFY(listed.isEmpty());
         // Without a channel in the selected pane the pop-up asks nothing.
         QSignalSpy monthAsked(form.Engine(0), &VideoPlaybackMgr::searchrec_dailystatus);
         form.OnPopCalendarDailyRec(yesterday);
@@ -692,6 +768,207 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(form.Engine(0)->Channel(), second, 10000);
         QTRY_COMPARE_WITH_TIMEOUT(form.Engine(2)->Channel(), first, 10000);
         QCOMPARE(form.Engine(1)->Channel(), CHN_ID(-1));
+        form.OnCloseAll();
+    }
+
+    // "Snapshot All" in the bar takes a picture of the playing pane into the
+    // snapshot folder, in the format set for snapshots.
+    void snapshotAllTakesThePlayingPane()
+    {
+        const CHN_ID camera = HalvernTest::firstChannelOf("Camera 01");
+        const QString folder = useSnapshotFolder();
+        const QStringList before = QDir(folder).entryList(QDir::Files);
+        PlayBackForm form;
+        QVERIFY(playYesterday(form, camera, 12));
+        form.ControlBar()->btnSnapAll->click();
+        QTRY_COMPARE(QDir(folder).entryList(QDir::Files).size(), before.size() + 1);
+        QString taken;
+        for (const QString& f : QDir(folder).entryList(QDir::Files))
+            if (!before.contains(f))
+                taken = f;
+        QFile file(folder + taken);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.read(3), QByteArray("\xFF\xD8\xFF"));
+        form.OnCloseAll();
+    }
+
+    // Smart search plays the one camera clicked in the favourites: the click
+    // asks for the camera's month marks, Search plays it in pane 0.
+    void smartSearchTakesTheClickedFavourite()
+    {
+        CServiceManager* svc = CServiceManager::GetInstance();
+        const CHN_ID camera = HalvernTest::firstChannelOf("Camera 01");
+        long long root = -1;
+        QCOMPARE(svc->GetCollectRoot(root), 0);
+        QCOMPARE(svc->AvAddChnsByOrg(root, {camera}), 0);
+        auto unfavour = qScopeGuard([&] { svc->AvDelChnsByOrg(root, {camera}); });
+
+        PlayBackForm form;
+        form.resize(1280, 800);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        const QDate yesterday = QDate::currentDate().addDays(-1);
+        form.Calendar()->ShowDateTime(QDateTime(yesterday, QTime(12, 0)));
+        RcdTypeComboBox* chooser = form.TypeChooser();
+        chooser->setCurrentIndex(chooser->findData(PlaybackFamily::SMART, Qt::UserRole));
+        emit chooser->activated(chooser->currentIndex());
+        QCOMPARE(form.Family(), int(PlaybackFamily::SMART));
+
+        form.SideBar()->SelectItem(SIDEBAR_BTN_COLLECT);
+        CollectPanel* favourites = form.Favourites();
+        QVERIFY(favourites->isVisible());
+        QTRY_VERIFY(clickChannelRow(favourites->View(), favourites->Model(), camera));
+        QCOMPARE(form.CheckedChannels(), QList<CHN_ID>{camera});
+        const CRecMonthResult& marks = form.Calendar()->DayPage()->RecordMarks();
+        QTRY_VERIFY_WITH_TIMEOUT(marks.nStatus[yesterday.day()] != 0, 10000);
+
+        form.findChild<QPushButton*>(QStringLiteral("btnQuery"))->click();
+        VideoPlay* pane = form.ScreenManager()->Pane(0);
+        QTRY_COMPARE_WITH_TIMEOUT(form.Engine(0)->Channel(), camera, 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(pane->GetStatusInfo()->nPlayStatus >= 3, 15000);
+        QCOMPARE(pane->GetStatusInfo()->lChnId, camera);
+        form.OnCloseAll();
+    }
+
+    // The preview windows over the timeline mirror the selected pane once
+    // the selection rests.
+    void previewsFollowTheSelectedPane()
+    {
+        const CHN_ID first = HalvernTest::firstChannelOf("Camera 01");
+        const CHN_ID second = HalvernTest::firstChannelOf("Camera 02");
+        PlayBackForm form;
+        form.resize(1280, 800);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        form.Calendar()->ShowDateTime(QDateTime(QDate::currentDate().addDays(-1), QTime(12, 0)));
+        form.ChannelPanel()->SetCheckedItems({first, second}, TREE_NODE_CHANNEL);
+        form.findChild<QPushButton*>(QStringLiteral("btnQuery"))->click();
+        for (int i = 0; i < 2; ++i)
+            QTRY_VERIFY_WITH_TIMEOUT(
+                form.ScreenManager()->Pane(i)->GetStatusInfo()->nPlayStatus >= 3, 15000);
+        const CHN_ID inPane1 = form.Engine(1)->Channel();
+        QVERIFY(inPane1 > 0 && inPane1 != form.Engine(0)->Channel());
+        QTRY_COMPARE_WITH_TIMEOUT(form.Preview(1)->Channel(), form.Engine(0)->Channel(), 10000);
+
+        QTest::mouseClick(form.ScreenManager()->Pane(1), Qt::LeftButton, Qt::NoModifier,
+                          QPoint(30, 30));
+        QCOMPARE(form.ScreenManager()->GetSelPane(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(form.Preview(1)->Channel(), inPane1, 5000);
+        form.OnCloseAll();
+    }
+
+    // Pictures found in the local source belong to that search: leaving
+    // them for the local recordings or for the device empties the picture
+    // viewer and the right panel's picture list.
+    void leavingPicturesEmptiesThem_data()
+    {
+        QTest::addColumn<bool>("viaDevice");
+        QTest::newRow("Recording and back") << false;
+        QTest::newRow("Device and back") << true;
+    }
+    void leavingPicturesEmptiesThem()
+    {
+        QFETCH(bool, viaDevice);
+        CServiceManager* svc = CServiceManager::GetInstance();
+        const CHN_ID camera = HalvernTest::firstChannelOf("Camera 01");
+        QVERIFY(havePictureOf(camera));
+        long long root = -1;
+        QCOMPARE(svc->GetCollectRoot(root), 0);
+        QCOMPARE(svc->AvAddChnsByOrg(root, {camera}), 0);
+        auto unfavour = qScopeGuard([&] { svc->AvDelChnsByOrg(root, {camera}); });
+        PlayBackForm form;
+        form.resize(1280, 800);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        HalvernTest::MessageAnswerer yes;
+        auto* device = form.findChild<QPushButton*>(QStringLiteral("btnDeviceRecord"));
+        auto* local = form.findChild<QPushButton*>(QStringLiteral("btnLocalRecord"));
+        auto* recording = form.findChild<QRadioButton*>(QStringLiteral("radioBtnRecord"));
+        auto* picture = form.findChild<QRadioButton*>(QStringLiteral("radioBtnPicture"));
+        local->click();
+        picture->click();
+        QCOMPARE(form.Family(), int(PlaybackFamily::PICTURES));
+        const QDate today = QDate::currentDate();
+        form.StartEdit()->setDateTime(QDateTime(today, QTime(0, 0)));
+        form.EndEdit()->setDateTime(QDateTime(today, QTime(23, 59, 59)));
+        // The camera ticked in the favourites.
+        form.SideBar()->SelectItem(SIDEBAR_BTN_COLLECT);
+        CollectPanel* favourites = form.Favourites();
+        QTRY_VERIFY([&] {
+            QList<TreeItem*> all;
+            favourites->Model()->GetAllItems(nullptr, all);
+            for (TreeItem* item : all)
+                if (item->bean.kind == TREE_NODE_CHANNEL && TreeIdToInt64(item->bean.id) == camera)
+                    return favourites->Model()->setData(favourites->Model()->IndexOfItem(item),
+                                                        Qt::Checked, Qt::CheckStateRole);
+            return false;
+        }());
+        form.findChild<QPushButton*>(QStringLiteral("btnQuery"))->click();
+        PlaybackPictureView* list = form.RightPanel()->PictureView();
+        QTRY_VERIFY_WITH_TIMEOUT(list->Model()->rowCount() > 0, 10000);
+        QVERIFY(form.PicturePanel()->HasPicture());
+
+        if (viaDevice) {
+            device->click();
+            QCOMPARE(form.RecordSource(), int(RECORD_SRC_DEVICE));
+            local->click();
+        } else {
+            recording->click();
+            QCOMPARE(form.Family(), int(PlaybackFamily::LOCAL));
+            picture->click();
+        }
+        QCOMPARE(form.Family(), int(PlaybackFamily::PICTURES));
+        QCOMPARE(list->Model()->rowCount(), 0);
+        QVERIFY(!form.PicturePanel()->HasPicture());
+    }
+
+    // Event recordings: a file played from the list is marked as playing
+    // until Stop, which forgets it.
+    void stopForgetsTheListedEventFile()
+    {
+        const CHN_ID camera = HalvernTest::firstChannelOf("Camera 01");
+        PlayBackForm form;
+        form.resize(1280, 800);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        RcdTypeComboBox* chooser = form.TypeChooser();
+        chooser->setCurrentIndex(chooser->findData(PlaybackFamily::EVENT, Qt::UserRole));
+        emit chooser->activated(chooser->currentIndex());
+        QCOMPARE(form.Family(), int(PlaybackFamily::EVENT));
+        const QDate yesterday = QDate::currentDate().addDays(-1);
+        form.StartEdit()->setDateTime(QDateTime(yesterday, QTime(10, 0)));
+        form.EndEdit()->setDateTime(QDateTime(yesterday, QTime(10, 30)));
+        form.ChannelPanel()->SetCheckedItems({camera}, TREE_NODE_CHANNEL);
+        form.findChild<QPushButton*>(QStringLiteral("btnQuery"))->click();
+
+        PlaybackFileView* files = form.RightPanel()->FileView();
+        TreeModel* model = files->Model();
+        QTRY_VERIFY_WITH_TIMEOUT(model->rowCount() > 0 && model->rowCount(model->index(0, 0)) > 0,
+                                 15000);
+        const auto playingRows = [&] {
+            int marked = 0;
+            const QModelIndex channel = model->index(0, 0);
+            for (int row = 0; row < model->rowCount(channel); ++row) {
+                TreeItem* item = model->ItemOf(model->index(row, 0, channel));
+                if (item
+                    && item->overlayPictures.contains(
+                        QLatin1String(PlaybackFileView::kPlayingSign)))
+                    ++marked;
+            }
+            return marked;
+        };
+        const QModelIndex first = model->index(0, 0, model->index(0, 0));
+        files->View()->scrollTo(first);
+        const QRect rect = files->View()->visualRect(first);
+        QTest::mouseDClick(files->View()->viewport(), Qt::LeftButton, Qt::NoModifier,
+                           QPoint(rect.left() + 40, rect.center().y()));
+        VideoPlay* pane = form.ScreenManager()->Pane(0);
+        QTRY_VERIFY_WITH_TIMEOUT(pane->GetStatusInfo()->nPlayStatus >= 3, 15000);
+        QCOMPARE(playingRows(), 1);
+
+        form.ControlBar()->btnStop->click();
+        QCOMPARE(playingRows(), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(pane->GetStatusInfo()->nPlayStatus, 0, 10000);
         form.OnCloseAll();
     }
 

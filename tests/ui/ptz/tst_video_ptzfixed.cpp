@@ -9,11 +9,15 @@
 #include "sim_site.h"
 #include "test_env.h"
 
+#include "video/live_patrol_route.h"
+#include "video/patrol_point_table.h"
 #include "video/ptz_combos.h"
 #include "video/video_ptz.h"
 #include "video/video_ptzfixed.h"
+#include "widgets/line_edit_ex.h"
 #include "widgets/slider_display.h"
 
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QtTest>
@@ -79,6 +83,7 @@ private slots:
     void threeDFollowsTheFloatingPanel();
     void presets();
     void patrols();
+    void routeEditorPreviewDrivesThePatrolButtons();
     void cleanupTestCase();
 
 private:
@@ -332,6 +337,52 @@ void VideoPtzFixedTest::patrols()
     }
     QCOMPARE(svc()->PtzGetCruiseList(m_ptz, routes), 0);
     QVERIFY(routes.empty());
+}
+
+// A preview in the route editor opened from the docked panel runs the
+// route as the panel's Start does, and its end gives the panel back its
+// Start button and no selection; the previewed new route is deleted.
+void VideoPtzFixedTest::routeEditorPreviewDrivesThePatrolButtons()
+{
+    for (int id : {1, 2}) {
+        CResourceBean p;
+        p.id = id;
+        p.name = "P" + std::to_string(id);
+        QCOMPARE(svc()->PtzSetPreset(m_ptz, p), 0);
+    }
+    m_fixed->show();
+    m_fixed->slotBtnPatrolClicked();
+    m_fixed->Button(QStringLiteral("btnAddPatrol"))->click();
+    QPointer<LivePatrolRoute> editor = m_fixed->RouteEditor();
+    QVERIFY(editor);
+    editor->NumberEdit()->setText(QStringLiteral("6"));
+    editor->NameEdit()->setText(QStringLiteral("Dock"));
+    PatrolPointTable* points = editor->Points();
+    points->AddRow();
+    points->AddRow();
+    points->Row(0)->SelectPreset(1);
+    points->Row(1)->SelectPreset(2);
+
+    editor->PreviewButton()->click();
+    CCruiseStatus status;
+    QCOMPARE(svc()->GetCruiseStatus(m_ptz, status), 0);
+    QCOMPARE(status.running, 1);
+    QCOMPARE(status.cruiseId, 6);
+    QVERIFY(m_fixed->Button(QStringLiteral("btnStartPatrol"))->isHidden());
+    QVERIFY(!m_fixed->Button(QStringLiteral("stopBtn"))->isHidden());
+    QVERIFY(!m_fixed->PatrolList()->isEnabled());
+
+    editor->PreviewButton()->click();
+    QCOMPARE(svc()->GetCruiseStatus(m_ptz, status), 0);
+    QCOMPARE(status.running, 0);
+    QVERIFY(!m_fixed->Button(QStringLiteral("btnStartPatrol"))->isHidden());
+    QVERIFY(m_fixed->Button(QStringLiteral("stopBtn"))->isHidden());
+    QVERIFY(m_fixed->PatrolList()->isEnabled());
+    std::list<CCruiseBean> routes;
+    QCOMPARE(svc()->PtzGetCruiseList(m_ptz, routes), 0);
+    QVERIFY(routes.empty());
+    editor->on_btnCancel_clicked();
+    QTRY_VERIFY(editor.isNull());
 }
 
 void VideoPtzFixedTest::cleanupTestCase()
