@@ -518,9 +518,10 @@ private slots:
         QVERIFY(!ptz->IsOpen());
         QTRY_COMPARE(talk.count(), 1);
         QCOMPARE(talk.at(0).at(0).value<N_HWND>(), pane->GetHwnd());
+        // The request runs on the pane's worker: the library talks once it
+        // has been served.
         CVoiceStateInfo voice;
-        svc()->AvGetVoiceStatus(voice);
-        QCOMPARE(voice.nTalkFlag, 1);
+        QTRY_VERIFY_WITH_TIMEOUT((svc()->AvGetVoiceStatus(voice), voice.nTalkFlag == 1), 10000);
         QCOMPARE(voice.lTalkChnId, ptzCamera);
 
         pane->GetPlayCtrl()->btnStop->click();
