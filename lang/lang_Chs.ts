@@ -8179,6 +8179,10 @@
         <source>All current recording download task(s) will stop. Continue?</source>
         <translation>当前所有录像下载任务将停止，是否继续？</translation>
     </message>
+    <message>
+        <source>The system detected that a disk has been removed. The following functions (if in use) will stop: face recognition, vehicle recognition, access control.</source>
+        <translation>系统检测到磁盘已被移除，以下功能（如在使用）将停止：人脸识别、车辆识别、门禁。</translation>
+    </message>
 </context>
 <context>
     <name>FramePop</name>
@@ -17057,6 +17061,18 @@
         <source>Vehicle Info(*.csv)</source>
         <translation>车辆信息(*.csv)</translation>
     </message>
+    <message>
+        <source>This library is already in use, and operations (add, delete, import, remove) to its member(s)  will affect the related monitoring task(s). Continue?</source>
+        <translation>该库已在使用中，对其成员的操作（添加、删除、导入、移除）将影响相关布控任务。是否继续？</translation>
+    </message>
+    <message>
+        <source>Please select at least one image.</source>
+        <translation>请至少选择一张图片。</translation>
+    </message>
+    <message>
+        <source>Do you also want to delete all the vehicles in the library?</source>
+        <translation>是否同时删除库中的所有车辆？</translation>
+    </message>
 </context>
 <context>
     <name>VehicleLibList</name>
@@ -17261,10 +17277,6 @@
         <translation>当前</translation>
     </message>
     <message>
-        <source>Auto Refresh</source>
-        <translation>自动刷新</translation>
-    </message>
-    <message>
         <source>Plate Image</source>
         <translation>车牌图片</translation>
     </message>
@@ -17303,6 +17315,10 @@
     <message>
         <source>Cause</source>
         <translation>布控原因</translation>
+    </message>
+    <message>
+        <source>Refresh Automatically</source>
+        <translation>自动刷新</translation>
     </message>
 </context>
 <context>
@@ -17498,6 +17514,22 @@
     <message>
         <source>Export stopped. No file was written.</source>
         <translation>导出已停止，未写入任何文件。</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>今天</translation>
+    </message>
+    <message>
+        <source>Last 7 days</source>
+        <translation>最近7天</translation>
+    </message>
+    <message>
+        <source>Last 30 days</source>
+        <translation>最近30天</translation>
+    </message>
+    <message>
+        <source>Vehicle Type</source>
+        <translation>车辆类型</translation>
     </message>
 </context>
 <context>

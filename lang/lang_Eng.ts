@@ -8179,6 +8179,10 @@
         <source>All current recording download task(s) will stop. Continue?</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The system detected that a disk has been removed. The following functions (if in use) will stop: face recognition, vehicle recognition, access control.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>FramePop</name>
@@ -17057,6 +17061,18 @@
         <source>Vehicle Info(*.csv)</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>This library is already in use, and operations (add, delete, import, remove) to its member(s)  will affect the related monitoring task(s). Continue?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select at least one image.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you also want to delete all the vehicles in the library?</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>VehicleLibList</name>
@@ -17261,10 +17277,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Auto Refresh</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Plate Image</source>
         <translation type="unfinished"></translation>
     </message>
@@ -17302,6 +17314,10 @@
     </message>
     <message>
         <source>Cause</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refresh Automatically</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -17497,6 +17513,22 @@
     </message>
     <message>
         <source>Export stopped. No file was written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last 7 days</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last 30 days</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vehicle Type</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
