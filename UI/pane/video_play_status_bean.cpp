@@ -262,7 +262,9 @@ void VideoPlayStatusBean::BuildContextMenu(QMenu& menu, ActionManager& a, bool l
     auto addSizeActions = [&] {
         a.actMaximize->setText(maximised ? tr("Restore Size") : tr("Maximize"));
         menu.addAction(a.actMaximize);
-        if (screen != 9) {
+        // The mixed-traffic and vehicle pages have no full screen of their
+        // own: the entry would do nothing there.
+        if (screen != 9 && screen != 10 && screen != 12) {
             a.actFullScreen->setText(fullScreen ? tr("Exit Full Screen") : tr("Full screen"));
             menu.addAction(a.actFullScreen);
         }

@@ -632,9 +632,12 @@ private slots:
         QTest::newRow("live view") << 0
                                    << QStringList{"Close All", "Maximize", "Full screen",
                                                   "System Configuration", "Play Local Recording"};
-        QTest::newRow("face page")
-            << 9
-            << QStringList{"Close All", "Maximize", "System Configuration", "Play Local Recording"};
+        for (int page : {9, 10, 12}) {
+            QTest::addRow("page of screen %d", page)
+                << page
+                << QStringList{"Close All", "Maximize", "System Configuration",
+                               "Play Local Recording"};
+        }
         QTest::newRow("two-way audio page") << 6 << QStringList();
         QTest::newRow("patrol editor") << 8 << QStringList();
         QTest::newRow("play dialog") << 15 << QStringList();
