@@ -69,6 +69,22 @@ QByteArray lumaOf(N_HWND h)
     return data.nValid ? data.y : QByteArray();
 }
 
+// A shown page with a screen manager of four panes.
+struct FourPanes
+{
+    QWidget page;
+    VideoManager* m = new VideoManager(&page);
+
+    FourPanes()
+    {
+        m->Init(0, true, 4);
+        page.resize(800, 600);
+        m->resize(800, 600);
+        page.show();
+    }
+    bool Exposed() { return QTest::qWaitForWindowExposed(&page); }
+};
+
 } // namespace
 
 Q_DECLARE_METATYPE(FISHEYE_FIX_MODE_E)
@@ -205,13 +221,9 @@ private slots:
     // pane without a fisheye camera.
     void managerFollowsSelectionAndAppliesModes()
     {
-        QWidget page;
-        auto* m = new VideoManager(&page);
-        m->Init(0, true, 4);
-        page.resize(800, 600);
-        m->resize(800, 600);
-        page.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        FourPanes panes;
+        QVERIFY(panes.Exposed());
+        VideoManager* m = panes.m;
         VideoPlay* fish = m->Pane(0);
         VideoPlay* plain = m->Pane(1);
         fish->PlayLive(fisheye, 0, false, false, PLAY_TYPE_LIVE);
@@ -272,13 +284,9 @@ private slots:
     // The round picture gives the mouse back, and so does the next play.
     void dewarpedViewTakesTheMouse()
     {
-        QWidget page;
-        auto* m = new VideoManager(&page);
-        m->Init(0, true, 4);
-        page.resize(800, 600);
-        m->resize(800, 600);
-        page.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        FourPanes panes;
+        QVERIFY(panes.Exposed());
+        VideoManager* m = panes.m;
         VideoPlay* fish = m->Pane(0);
         fish->PlayLive(fisheye, 0, false, false, PLAY_TYPE_LIVE);
         QTRY_COMPARE(fish->GetStatusInfo()->nPlayStatus, 2);
@@ -320,13 +328,9 @@ private slots:
     // next play and click of that pane do not bring it back.
     void swapAndCloseAllCloseTheDialog()
     {
-        QWidget page;
-        auto* m = new VideoManager(&page);
-        m->Init(0, true, 4);
-        page.resize(800, 600);
-        m->resize(800, 600);
-        page.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        FourPanes panes;
+        QVERIFY(panes.Exposed());
+        VideoManager* m = panes.m;
         VideoPlay* fish = m->Pane(0);
         fish->PlayLive(fisheye, 0, false, false, PLAY_TYPE_LIVE);
         QTRY_COMPARE(fish->GetStatusInfo()->nPlayStatus, 2);
