@@ -26,6 +26,8 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 // The members of a library that match a condition, with their photos, into
@@ -558,6 +560,22 @@ bool VehicleLibForm::ConfirmLibInUse()
                   == 1;
 }
 
+namespace {
+
+// A batch that failed as a whole (no session, the library gone) has no item
+// results to count: its own error says what happened.
+void reportVehicleBatch(int rc, const std::list<CBatchTaskResult>& results)
+{
+    const bool itemFailed = std::any_of(results.begin(), results.end(),
+                                        [](const CBatchTaskResult& r) { return r.nResult != 0; });
+    if (rc != 0 && !itemFailed)
+        PageMessages::ShowError(rc);
+    else
+        PageMessages::ShowBatchResult(results);
+}
+
+} // namespace
+
 void VehicleLibForm::OnDelete()
 {
     if (!ConfirmLibInUse())
@@ -566,8 +584,7 @@ void VehicleLibForm::OnDelete()
     if (!CheckedIds(ids, tr("Please select at least one image.")))
         return;
     std::list<CBatchTaskResult> results;
-    if (svc()->BatchVehicleDelete(ids, results) != 0)
-        PageMessages::ShowBatchResult(results);
+    reportVehicleBatch(svc()->BatchVehicleDelete(ids, results), results);
 }
 
 void VehicleLibForm::OnRemove()
@@ -578,8 +595,7 @@ void VehicleLibForm::OnRemove()
     if (!CheckedIds(ids, tr("Please select at least one image.")))
         return;
     std::list<CBatchTaskResult> results;
-    if (svc()->VehicleWipeInfoCancel(ids, m_currentLib, results) != 0)
-        PageMessages::ShowBatchResult(results);
+    reportVehicleBatch(svc()->VehicleWipeInfoCancel(ids, m_currentLib, results), results);
 }
 
 void VehicleLibForm::OnAssign()
@@ -606,8 +622,7 @@ void VehicleLibForm::slot_OnWipeVehicleLib(QList<COMMON_ID>& members, QList<COMM
     for (COMMON_ID lib : libraries) {
         std::list<long long> ids(members.begin(), members.end());
         std::list<CBatchTaskResult> results;
-        if (svc()->VehicleWipeVehicleInfo(ids, lib, results) != 0)
-            PageMessages::ShowBatchResult(results);
+        reportVehicleBatch(svc()->VehicleWipeVehicleInfo(ids, lib, results), results);
     }
 }
 

@@ -15,6 +15,7 @@
 #include "page_said.h"
 #include "service_manager.h"
 #include "sim_site.h"
+#include "skin/txt_err_code.h"
 #include "store/store.h"
 #include "svc_vehicles.h"
 #include "test_env.h"
@@ -213,6 +214,7 @@ private slots:
     void deletingALibraryAsksAboutItsVehicles();
     void watchedLibraryAsksBeforeMemberChanges_data();
     void watchedLibraryAsksBeforeMemberChanges();
+    void removeFromALibraryGoneSaysWhy();
     void memberPagingAndDelete();
     void exportImportRoundTrip();
     void importRefusals_data();
@@ -540,6 +542,23 @@ void VehiclePageTest::watchedLibraryAsksBeforeMemberChanges()
     std::list<CBatchTaskResult> items(1);
     items.front().lId = task.lTaskId;
     QCOMPARE(veh().VehicleDeleteTaskInfoList(items), 0);
+}
+
+// Another operator deleted the library the page still shows: the removal
+// fails as a whole, with no vehicle's result to count, and says why.
+void VehiclePageTest::removeFromALibraryGoneSaysWhy()
+{
+    HalvernTest::PageSaid said;
+    const COMMON_ID lib = addLib("Gone soon", 1, "XQ");
+    QVERIFY(lib > 1);
+    VehicleLibForm page;
+    page.ResetQuery();
+    QVERIFY(pressLib(page.Tree(), lib, -1));
+    QCOMPARE(page.Members().size(), 1);
+    QVERIFY(page.Model()->setData(page.Model()->index(0, 0), Qt::Checked, Qt::CheckStateRole));
+    QCOMPARE(veh().VehicleDeleteLib(lib, 0), 0);
+    page.Button(QStringLiteral("btnRemove"))->click();
+    QCOMPARE(said.last(), TxtErrCode::GetInstance()->GetErrText(SvcErr::NOT_FOUND));
 }
 
 void VehiclePageTest::memberPagingAndDelete()
