@@ -317,10 +317,15 @@ void VehicleLiveForm::OnSetCurrentAlarmRecord(bool match)
 {
     m_match->setVisible(match);
     m_noMatch->setVisible(!match);
+    ClearDetail();
+    SelectNewest();
+}
+
+void VehicleLiveForm::ClearDetail()
+{
     m_detailPic->setPixmap(
         livePicture(QByteArray(), QStringLiteral(":/piccommon/status/load_pic_fail_2.png")));
     m_detailText->clear();
-    SelectNewest();
 }
 
 void VehicleLiveForm::OnRefreshChkChanged()
@@ -547,6 +552,14 @@ void VehicleLiveForm::OnAlarmFilter()
             m_shownUnmatched.append(r);
     FillTable(m_match, m_shownMatched, true);
     FillTable(m_noMatch, m_shownUnmatched, false);
+    // The details follow what the visible table now shows: its newest
+    // alarm, or nothing once the filter left it empty.
+    QList<CVehicleRecordLogInfo>* shown = nullptr;
+    ShownTable(shown);
+    if (shown->isEmpty())
+        ClearDetail();
+    else
+        SelectNewest();
 }
 
 #include "moc_vehicle_live_form.cpp"

@@ -98,6 +98,7 @@ private:
     QTableWidget* ShownTable(QList<CVehicleRecordLogInfo>*& shown);
     // Selects row 0 of the visible table and shows its record in the details frame.
     void SelectNewest();
+    void ClearDetail();
     void FillTable(QTableWidget* table, const QList<CVehicleRecordLogInfo>& records, bool match);
     void FillRow(QTableWidget* table, int row, const CVehicleRecordLogInfo& r, bool match);
     QIcon PlateIcon(const QByteArray& bytes, const QString& placeholder);

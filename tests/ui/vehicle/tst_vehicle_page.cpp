@@ -1960,12 +1960,16 @@ void VehiclePageTest::liveCurrentFilterFollowsThePanes()
     QTest::mouseClick(live.findChild<QPushButton*>(QStringLiteral("btnCloseAll")), Qt::LeftButton);
     QTRY_VERIFY(subscribed().isEmpty());
     QCOMPARE(live.MatchTable()->rowCount(), 0);
+    // Nothing shown: the details no longer describe a listed alarm.
+    QVERIFY(live.DetailText()->text().isEmpty());
     alarm(930003);
     QCOMPARE(live.MatchTable()->rowCount(), 0);
-    // "All" shows every alarm again, newest first.
+    // "All" shows every alarm again, newest first, and the newest chosen.
     live.FilterBox()->setCurrentIndex(live.FilterBox()->findData(0));
     QCOMPARE(live.MatchTable()->rowCount(), 3);
     QCOMPARE(live.MatchTable()->item(0, 1)->text(), QStringLiteral("CF930003"));
+    QCOMPARE(live.MatchTable()->currentRow(), 0);
+    QVERIFY(live.DetailText()->text().startsWith(QLatin1String("CF930003")));
 }
 
 // The tab buttons, "Refresh Automatically" and the button that folds the
