@@ -4,36 +4,45 @@
 #include "frame/custom_tab_widget.h"
 
 #include <QCloseEvent>
+#include <QFrame>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QScreen>
 #include <QStackedLayout>
-#include <QToolButton>
 #include <QVBoxLayout>
 #include <QWindow>
 
 AuxiliaryTitleForm::AuxiliaryTitleForm(QWidget* parent)
     : QWidget(parent)
-    , m_pTabs(new CCustomTabWidget(this))
-    , m_pMax(new QToolButton(this))
 {
     setObjectName(QStringLiteral("AuxiliaryTitleForm"));
     setAttribute(Qt::WA_StyledBackground, true);
-    setFixedHeight(40);
-    m_pMax->setObjectName(QStringLiteral("btnMax"));
+    setFixedHeight(36);
+    // The main window's title strip names: the skins draw its dark strip and
+    // its window buttons' pictures for both windows alike.
+    auto* strip = new QFrame(this);
+    strip->setObjectName(QStringLiteral("MainFrameTitle"));
+    strip->setFixedHeight(36);
+    m_pTabs = new CCustomTabWidget(strip);
+    m_pMax = new QPushButton(strip);
+    m_pMax->setObjectName(QStringLiteral("FrameMaxRestore"));
     m_pMax->setCheckable(true);
-    m_pMax->setText(QStringLiteral("[]"));
-    auto* close = new QToolButton(this);
-    close->setObjectName(QStringLiteral("btnClose"));
-    close->setText(QStringLiteral("x"));
-    auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(4, 0, 4, 0);
-    layout->addWidget(m_pTabs, 1);
-    layout->addWidget(m_pMax);
-    layout->addWidget(close);
-    connect(m_pMax, &QToolButton::toggled, this, &AuxiliaryTitleForm::showMax);
-    connect(close, &QToolButton::clicked, this, &AuxiliaryTitleForm::closeClicked);
+    auto* close = new QPushButton(strip);
+    close->setObjectName(QStringLiteral("FrameClose"));
+    auto* row = new QHBoxLayout(strip);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    row->addWidget(m_pTabs, 1);
+    row->addWidget(m_pMax);
+    row->addWidget(close);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(strip);
+    connect(m_pMax, &QPushButton::toggled, this, &AuxiliaryTitleForm::showMax);
+    connect(close, &QPushButton::clicked, this, &AuxiliaryTitleForm::closeClicked);
     m_events.Attach({EVENT_GROUP_SKIN});
 }
 
@@ -83,7 +92,9 @@ AuxiliaryMonitorForm::AuxiliaryMonitorForm(PageForm** pages, QWidget* parent)
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     setObjectName(QStringLiteral("CustomTabPane"));
     setAttribute(Qt::WA_StyledBackground, true);
-    resize(1280, 800);
+    // No minimum size: a maximised window must fit a screen whose free
+    // area is smaller than its first size (a 1366 x 768 laptop's is).
+    resize(1024, 768);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);

@@ -16,7 +16,7 @@
 class CCustomTabWidget;
 class PageForm;
 class QStackedLayout;
-class QToolButton;
+class QPushButton;
 
 class AuxiliaryTitleForm : public QWidget
 {
@@ -27,6 +27,7 @@ public:
     // The window's state, without emitting anything.
     void SetMaximized(bool on);
     bool IsMaximized() const { return m_bMaximized; }
+    QPushButton* MaxButton() const { return m_pMax; }
 
 signals:
     void showMax(bool on);
@@ -42,8 +43,8 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
-    CCustomTabWidget* m_pTabs;
-    QToolButton* m_pMax;
+    CCustomTabWidget* m_pTabs = nullptr;
+    QPushButton* m_pMax = nullptr;
     TitleDrag m_drag;
     bool m_bMaximized = false;
     ObserverBridge<CEventBean> m_events{

@@ -35,6 +35,7 @@
 #include "service_manager.h"
 #include "sim_site.h"
 #include "skin/style_sheet.h"
+#include "skin_switch.h"
 #include "test_env.h"
 #include "vehicle/vehicle_form.h"
 #include "video/live_video_manager.h"
@@ -601,6 +602,21 @@ private slots:
         HalvernTest::doubleClick(under, at);
         QVERIFY(!aux->IsMaximized());
         QCOMPARE(aux->geometry(), normal);
+
+        // The strip's own button does the same, drawn by the skin as the
+        // main window's is.
+        QPushButton* max = aux->findChild<QPushButton*>(QStringLiteral("FrameMaxRestore"));
+        QVERIFY(max);
+        aux->setStyleSheet(HalvernTest::skinSheet(QStringLiteral("style_white.qss")));
+        QVERIFY(HalvernTest::drawsPicture(max));
+        QTest::mouseClick(max, Qt::LeftButton);
+        QVERIFY(aux->IsMaximized());
+        QTest::mouseClick(max, Qt::LeftButton);
+        QVERIFY(!aux->IsMaximized());
+        QCOMPARE(aux->geometry(), normal);
+        QVERIFY(
+            HalvernTest::drawsPicture(aux->findChild<QPushButton*>(QStringLiteral("FrameClose"))));
+        aux->setStyleSheet(QString());
         closeAuxWindow(aux);
     }
 
