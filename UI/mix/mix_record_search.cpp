@@ -13,6 +13,7 @@
 #include "widgets/custom_btn.h"
 #include "widgets/custom_datetime_edit.h"
 #include "widgets/page_control_bar.h"
+#include "widgets/quick_range_buttons.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -188,11 +189,7 @@ void MixRecordSearch::ResetQuery()
 
 void MixRecordSearch::QuickRange(QPushButton* pressed, int daysBack)
 {
-    for (QPushButton* b : m_quick)
-        b->setChecked(b == pressed);
-    const QDate today = QDate::currentDate();
-    m_start->setDateTime(QDateTime(today.addDays(-daysBack), QTime(0, 0, 0)));
-    m_end->setDateTime(QDateTime(today, QTime(23, 59, 59)));
+    ApplyQuickRange(m_quick, pressed, daysBack, m_start, m_end);
 }
 
 void MixRecordSearch::on_btnToday_clicked()

@@ -381,13 +381,6 @@ void VideoPlaybackMgr::OnFinishSearch(FilePairPtr pair)
         m_current.second = pair->second;
 }
 
-void VideoPlaybackMgr::OnPlayFile(N_HWND hwnd, QString path)
-{
-    if (CServiceManager::GetInstance()->AvFilePlay(hwnd, path) != 0)
-        return;
-    FollowFile();
-}
-
 void VideoPlaybackMgr::FollowFile()
 {
     CServiceManager* svc = CServiceManager::GetInstance();

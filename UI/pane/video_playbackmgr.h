@@ -119,7 +119,6 @@ public slots:
     void OnFinishPlayback(CHN_ID channel, qint32 code, quint32 source);
     void OnFinishRecFilePlayback(CHN_ID channel, qint32 code, quint32 source);
     void OnFinishSearch(FilePairPtr pair);
-    void OnPlayFile(N_HWND hwnd, QString path);
     // Recordings the pane's worker plays by itself (instant playback, a
     // local file): the clock and the slider follow them over the span
     // begin..end (device seconds; for a file 0..its length).

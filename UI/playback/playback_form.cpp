@@ -696,9 +696,6 @@ void PlayBackForm::ApplyTypeLayout(int family)
 
 QList<CHN_ID> PlayBackForm::GetSelIdList()
 {
-    // Smart search takes the current channel item, not the check marks.
-    if (m_family == PlaybackFamily::SMART)
-        return {};
     QList<qint64> ids;
     if (m_stack->currentWidget() == m_collect)
         m_collect->GetCheckedChannels(ids, false);

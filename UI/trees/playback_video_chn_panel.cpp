@@ -111,8 +111,7 @@ void PlaybackVideoChnPanel::onTreeItemLeftClicked(long buttonId, const QModelInd
         UiLog(4, "UI/playback_form", __LINE__, QStringLiteral("pItem is null"));
         return;
     }
-    m_selectedChn = item->bean.kind == TREE_NODE_CHANNEL ? TreeIdToInt64(item->bean.id) : -1;
-    emit select_chn(m_selectedChn);
+    emit select_chn(item->bean.kind == TREE_NODE_CHANNEL ? TreeIdToInt64(item->bean.id) : -1);
 }
 
 #include "moc_playback_video_chn_panel.cpp"

@@ -25,7 +25,6 @@ public:
     int RecordSource() const { return m_recordSource; }
     void SetSearchedChannels(const QList<CHN_ID>& channels) { m_searchedChns = channels; }
     const QList<CHN_ID>& SearchedChannels() const { return m_searchedChns; }
-    CHN_ID SelectedChannel() const { return m_selectedChn; }
     bool ShowsFavouriteButtons() const { return m_showCollect; }
 
 signals:
@@ -55,7 +54,6 @@ protected:
     unsigned int AbilityMask() const { return m_recordSource == kLocalSource ? 2048u : 6u; }
 
 private:
-    CHN_ID m_selectedChn = -1;
     int m_family = 0;
     bool m_showCollect = true;
     int m_recordSource = 2;

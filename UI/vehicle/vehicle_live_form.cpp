@@ -303,22 +303,23 @@ QTableWidget* VehicleLiveForm::ShownTable(QList<CVehicleRecordLogInfo>*& shown)
     return match ? m_match : m_noMatch;
 }
 
-void VehicleLiveForm::SelectNewest()
+bool VehicleLiveForm::SelectNewest()
 {
     QList<CVehicleRecordLogInfo>* shown = nullptr;
     QTableWidget* table = ShownTable(shown);
     if (shown->isEmpty())
-        return;
+        return false;
     table->selectRow(0);
     ShowDetail(shown->front());
+    return true;
 }
 
 void VehicleLiveForm::OnSetCurrentAlarmRecord(bool match)
 {
     m_match->setVisible(match);
     m_noMatch->setVisible(!match);
-    ClearDetail();
-    SelectNewest();
+    if (!SelectNewest())
+        ClearDetail();
 }
 
 void VehicleLiveForm::ClearDetail()
@@ -412,14 +413,11 @@ void VehicleLiveForm::OnDetailTimer()
 {
     if (!m_autoShow->IsChecked())
         return;
-    const bool match = m_match->isVisible();
-    QTableWidget* table = match ? m_match : m_noMatch;
-    QList<CVehicleRecordLogInfo>& shown = match ? m_shownMatched : m_shownUnmatched;
-    if (!table->isVisible() || shown.isEmpty())
+    // Nothing to follow while the page is out of sight.
+    if (!m_match->isVisible() && !m_noMatch->isVisible())
         return;
-    table->selectRow(0);
-    ShowDetail(shown.front());
-    m_detailShown.restart();
+    if (SelectNewest())
+        m_detailShown.restart();
 }
 
 void VehicleLiveForm::FillRow(QTableWidget* table, int row, const CVehicleRecordLogInfo& r,
@@ -554,12 +552,8 @@ void VehicleLiveForm::OnAlarmFilter()
     FillTable(m_noMatch, m_shownUnmatched, false);
     // The details follow what the visible table now shows: its newest
     // alarm, or nothing once the filter left it empty.
-    QList<CVehicleRecordLogInfo>* shown = nullptr;
-    ShownTable(shown);
-    if (shown->isEmpty())
+    if (!SelectNewest())
         ClearDetail();
-    else
-        SelectNewest();
 }
 
 #include "moc_vehicle_live_form.cpp"

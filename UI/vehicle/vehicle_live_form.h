@@ -96,8 +96,9 @@ private:
     void OnRefreshChkChanged();
     // The visible table and its list.
     QTableWidget* ShownTable(QList<CVehicleRecordLogInfo>*& shown);
-    // Selects row 0 of the visible table and shows its record in the details frame.
-    void SelectNewest();
+    // Selects row 0 of the visible table and shows its record in the details
+    // frame; false when the table is empty.
+    bool SelectNewest();
     void ClearDetail();
     void FillTable(QTableWidget* table, const QList<CVehicleRecordLogInfo>& records, bool match);
     void FillRow(QTableWidget* table, int row, const CVehicleRecordLogInfo& r, bool match);

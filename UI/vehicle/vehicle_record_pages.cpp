@@ -15,6 +15,7 @@
 #include "widgets/combo_box_ex.h"
 #include "widgets/custom_btn.h"
 #include "widgets/page_control_bar.h"
+#include "widgets/quick_range_buttons.h"
 
 #include "common_util.h"
 #include "svc_errors.h"
@@ -438,11 +439,7 @@ VehicleRecordPage::~VehicleRecordPage()
 
 void VehicleRecordPage::QuickRange(QPushButton* pressed, int daysBack)
 {
-    for (QPushButton* b : m_quick)
-        b->setChecked(b == pressed);
-    const QDate today = QDate::currentDate();
-    m_start->setDateTime(QDateTime(today.addDays(-daysBack), QTime(0, 0, 0)));
-    m_end->setDateTime(QDateTime(today, QTime(23, 59, 59)));
+    ApplyQuickRange(m_quick, pressed, daysBack, m_start, m_end);
 }
 
 void VehicleRecordPage::ResetCondition()

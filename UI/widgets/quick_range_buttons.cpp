@@ -4,7 +4,18 @@
 #include "widgets/scope_select_wgt.h"
 
 #include <QDateTime>
+#include <QDateTimeEdit>
 #include <QEvent>
+
+void ApplyQuickRange(const QList<QPushButton*>& group, QPushButton* pressed, int daysBack,
+                     QDateTimeEdit* start, QDateTimeEdit* end)
+{
+    for (QPushButton* b : group)
+        b->setChecked(b == pressed);
+    const QDate today = QDate::currentDate();
+    start->setDateTime(QDateTime(today.addDays(-daysBack), QTime(0, 0, 0)));
+    end->setDateTime(QDateTime(today, QTime(23, 59, 59)));
+}
 
 QuickRangeButtons::QuickRangeButtons(CScopeSelectWgt* range, QWidget* parent)
     : QObject(parent)

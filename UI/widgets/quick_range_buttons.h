@@ -10,8 +10,15 @@
 #include <QObject>
 
 class CScopeSelectWgt;
+class QDateTimeEdit;
 class QPushButton;
 class QWidget;
+
+// For pages with two date-time editors and their own buttons: leaves only the
+// pressed button of the group checked and sets the editors from daysBack days
+// before today, 00:00:00, to today 23:59:59.
+void ApplyQuickRange(const QList<QPushButton*>& group, QPushButton* pressed, int daysBack,
+                     QDateTimeEdit* start, QDateTimeEdit* end);
 
 class QuickRangeButtons : public QObject
 {
