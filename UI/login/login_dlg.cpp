@@ -1078,25 +1078,20 @@ void LoginDlg::on_btn_Close_clicked()
 void LoginDlg::mousePressEvent(QMouseEvent* event)
 {
     const QPoint pos = event->localPos().toPoint();
-    if (pos.y() <= kTitleBandHeight) {
-        m_lastPos = event->globalPos();
-        m_bDragging = true;
-    }
+    if (pos.y() <= kTitleBandHeight)
+        m_titleDrag.Press(event);
     WaitTaskDialog::mousePressEvent(event);
 }
 
 void LoginDlg::mouseMoveEvent(QMouseEvent* event)
 {
-    if ((event->buttons() & Qt::LeftButton) && m_bDragging) {
-        move(pos() + event->globalPos() - m_lastPos);
-        m_lastPos = event->globalPos();
-    }
+    m_titleDrag.Move(event, this, false, {});
     WaitTaskDialog::mouseMoveEvent(event);
 }
 
 void LoginDlg::mouseReleaseEvent(QMouseEvent* event)
 {
-    m_bDragging = false;
+    m_titleDrag.Release();
     WaitTaskDialog::mouseReleaseEvent(event);
 }
 

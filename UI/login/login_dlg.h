@@ -9,8 +9,8 @@
 #include "app/waitingdlg.h"
 #include "common/observer_bridge.h"
 #include "service_manager.h"
+#include "widgets/title_drag.h"
 
-#include <QPoint>
 #include <QStyledItemDelegate>
 
 #include <string>
@@ -164,8 +164,7 @@ private:
     int m_nMode = 0;
     QThread* m_pWorkThread = nullptr;
     CSwitchUserBackgroud* m_pBackground = nullptr;
-    QPoint m_lastPos;
-    bool m_bDragging = false;
+    TitleDrag m_titleDrag;
     quint8 m_nLoginType = 0;
     LoginCbxDelegate* m_pDelegate = nullptr;
     QButtonGroup* m_pTabGroup = nullptr;

@@ -505,6 +505,29 @@ private slots:
         qApp->setStyleSheet(QString());
     }
 
+    // The frameless dialog moves by its title band only; a press lower down
+    // (on the fields) and a move after the release leave it where it is.
+    void titleBandDragsTheDialog()
+    {
+        auto send = [this](QEvent::Type type, QPoint local, QPoint global, Qt::MouseButton b,
+                           Qt::MouseButtons held) {
+            QMouseEvent ev(type, local, global, b, held, Qt::NoModifier);
+            QApplication::sendEvent(dlg, &ev);
+        };
+        dlg->move(200, 150);
+        send(QEvent::MouseButtonPress, {100, 20}, {300, 170}, Qt::LeftButton, Qt::LeftButton);
+        send(QEvent::MouseMove, {130, 10}, {330, 160}, Qt::NoButton, Qt::LeftButton);
+        QCOMPARE(dlg->pos(), QPoint(230, 140));
+        send(QEvent::MouseButtonRelease, {130, 10}, {330, 160}, Qt::LeftButton, Qt::NoButton);
+        send(QEvent::MouseMove, {160, 10}, {360, 160}, Qt::NoButton, Qt::LeftButton);
+        QCOMPARE(dlg->pos(), QPoint(230, 140));
+
+        send(QEvent::MouseButtonPress, {100, 200}, {330, 340}, Qt::LeftButton, Qt::LeftButton);
+        send(QEvent::MouseMove, {150, 250}, {380, 390}, Qt::NoButton, Qt::LeftButton);
+        QCOMPARE(dlg->pos(), QPoint(230, 140));
+        send(QEvent::MouseButtonRelease, {150, 250}, {380, 390}, Qt::LeftButton, Qt::NoButton);
+    }
+
     // Regression: the icon named a file relative to the working folder, which
     // did not exist: the dialog's window had no picture. It comes once the
     // dialog has been painted.
