@@ -103,6 +103,18 @@ QString codeList(QString (*text)(int), int last)
     return out;
 }
 
+// A batch that failed as a whole (no session, the library gone) has no item
+// results to count: its own error says what happened.
+void reportVehicleBatch(int rc, const std::list<CBatchTaskResult>& results)
+{
+    const bool itemFailed = std::any_of(results.begin(), results.end(),
+                                        [](const CBatchTaskResult& r) { return r.nResult != 0; });
+    if (rc != 0 && !itemFailed)
+        PageMessages::ShowError(rc);
+    else
+        PageMessages::ShowBatchResult(results);
+}
+
 } // namespace
 
 // --- member model -------------------------------------------------------------
@@ -559,22 +571,6 @@ bool VehicleLibForm::ConfirmLibInUse()
                      "Continue?"))
                   == 1;
 }
-
-namespace {
-
-// A batch that failed as a whole (no session, the library gone) has no item
-// results to count: its own error says what happened.
-void reportVehicleBatch(int rc, const std::list<CBatchTaskResult>& results)
-{
-    const bool itemFailed = std::any_of(results.begin(), results.end(),
-                                        [](const CBatchTaskResult& r) { return r.nResult != 0; });
-    if (rc != 0 && !itemFailed)
-        PageMessages::ShowError(rc);
-    else
-        PageMessages::ShowBatchResult(results);
-}
-
-} // namespace
 
 void VehicleLibForm::OnDelete()
 {
