@@ -1047,7 +1047,14 @@ void PlayBackForm::OnPlayRecord(N_TIME_T time, RECORD_SRC_E source)
             return;
         e = Engine(0);
         e->SetSync(false);
-        e->PlayAtTime(int(time), source, PLAYBACK_SPEED_NORMAL, true, false);
+        // A click on another source's row of the timeline starts the motion
+        // search over that source; a click on the row playing seeks in it.
+        tagRecordSrc playing = SVC_RECORD_SRC_DEVICE;
+        if (CServiceManager::GetInstance()->AvGetPlaySrc(m_video->Pane(0)->GetHwnd(), playing) == 0
+            && int(playing) == int(source))
+            e->PlayAtTime(int(time), source, PLAYBACK_SPEED_NORMAL, true, false);
+        else if (e->HasRecordOfSource(m_pageDate, source))
+            SearchMotionIn(source);
         return;
     }
     e->SetSync(false);
@@ -1529,8 +1536,19 @@ void PlayBackForm::StartSmartSearch(CHN_ID channel)
     m_timeline->SetDate(m_pageDate);
     m_video->Pane(0)->StopPlay();
     e->ClosePlayback();
-    e->SmartSearch(channel, RECORD_SRC_DEVICE, m_pageDate, m_smart->GetArea().data(),
-                   m_ctrl->GetSensitivity(), false);
+    // The day is searched in the centre and on the device; the motion search
+    // runs over the first of them that recorded that day.
+    e->SmartSearch(channel, RECORD_SRC_CENTER | RECORD_SRC_DEVICE, m_pageDate,
+                   m_smart->GetArea().data(), m_ctrl->GetSensitivity(), false);
+}
+
+void PlayBackForm::SearchMotionIn(RECORD_SRC_E source)
+{
+    // The day's records stay cached: only the motion hits of this source are
+    // asked for again, with the area and sensitivity as they are now.
+    VideoPlaybackMgr* e = Engine(0);
+    e->SmartSearch(e->Channel(), uint(source), m_pageDate, m_smart->GetArea().data(),
+                   m_ctrl->GetSensitivity(), true);
 }
 
 void PlayBackForm::OnDrawSmartArea(bool on)
@@ -1554,9 +1572,16 @@ void PlayBackForm::OnSmartRecordSearch(bool)
     if (m_family != PlaybackFamily::SMART)
         return;
     VideoPlaybackMgr* e = Engine(0);
-    CHN_ID channel = e ? e->Channel() : -1;
-    if (channel <= 0)
-        channel = GetCurrentChannel();
+    const RECORD_SRC_E source = m_timeline->PlaySource();
+    RecSrcMap cached;
+    if (e && e->Channel() > 0 && e->HasCachedDate(m_pageDate, cached)
+        && (source == RECORD_SRC_CENTER || source == RECORD_SRC_DEVICE)) {
+        SearchMotionIn(source);
+        return;
+    }
+    // Nothing searched yet for the day: the bar's Search starts as the
+    // page's does.
+    const CHN_ID channel = GetCurrentChannel();
     if (channel <= 0) {
         ShowInfo(tr("Please select video channels."));
         return;

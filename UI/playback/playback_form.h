@@ -257,6 +257,7 @@ private:
     void ClearPictures();
     void LoadPreviews(int pane);
     void StartSmartSearch(CHN_ID channel);
+    void SearchMotionIn(RECORD_SRC_E source);
     void AttachSmartDrawer(bool attach);
     // Asks before the record source changes to `source`; a refusal checks
     // the `current` source's button again. False when nothing is to change.

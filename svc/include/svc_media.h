@@ -97,4 +97,7 @@ public:
     int AvStepForward(N_HWND hWnd);
     // The time of the picture shown.
     int AvGetPlayTime(N_HWND hWnd, int& time);
+    // Where the recorded video in the handle is kept (a local file counts as
+    // a local recording); 8 = the handle plays no recorded video.
+    int AvGetPlaySrc(N_HWND hWnd, tagRecordSrc& src);
 };

@@ -118,6 +118,7 @@ int recordPlay(N_HWND hWnd, CVideoRecordParam& param, QString& name)
     ctrl.chnName = name.toStdString();
     ctrl.recBegin = int(req.begin);
     ctrl.recEnd = int(req.end);
+    ctrl.recSrc = param.src;
     ctrl.speed = speed;
     return startRecorded(hWnd, req, ctrl);
 }
@@ -183,6 +184,7 @@ int SvcMedia::AvFilePlay(N_HWND hWnd, const QString& path)
     ctrl.state = kFileState;
     ctrl.playing = true;
     ctrl.filePlay = true;
+    ctrl.recSrc = SVC_RECORD_SRC_LOCAL;
     ctrl.chnName = QFileInfo(path).completeBaseName().toStdString();
     ctrl.recBegin = 0;
     ctrl.recEnd = length;
@@ -257,4 +259,13 @@ int SvcMedia::AvGetPlayTime(N_HWND hWnd, int& time)
     if (!hWnd)
         return SvcErr::INVALID_PARAM;
     return playerTime(hWnd, time);
+}
+
+int SvcMedia::AvGetPlaySrc(N_HWND hWnd, tagRecordSrc& src)
+{
+    PlayCtrl ctrl;
+    if (!hWnd || !playsRecorded(hWnd, ctrl))
+        return SvcErr::NOT_FOUND;
+    src = tagRecordSrc(ctrl.recSrc);
+    return SvcErr::OK;
 }

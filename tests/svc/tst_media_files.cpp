@@ -137,6 +137,7 @@ private slots:
     void hiddenOrPausedPanesMakeNoPictures();
     void resizedPaneGetsPicturesOfItsSize();
     void playingFiles();
+    void playSourceIsTheOnePlayed();
 
 private:
     void setSnapshot(int format);
@@ -999,6 +1000,34 @@ void MediaFilesTest::playingFiles()
              int(SvcErr::NOT_FOUND));
     length = 0;
     QCOMPARE(service()->AvGetFileTime(pane.handle(), &length), 0); // the earlier file plays on
+    tagRecordSrc src = SVC_RECORD_SRC_DEVICE;
+    QCOMPARE(service()->AvGetPlaySrc(pane.handle(), src), 0);
+    QCOMPARE(src, SVC_RECORD_SRC_LOCAL);
+}
+
+// The source read back is the one the play was asked for; a live or idle
+// pane plays none.
+void MediaFilesTest::playSourceIsTheOnePlayed()
+{
+    Pane pane;
+    tagRecordSrc src = SVC_RECORD_SRC_BACKUP;
+    QCOMPARE(service()->AvGetPlaySrc(pane.handle(), src), int(SvcErr::NOT_FOUND));
+    QCOMPARE(service()->AvPlayLive(m_camera, pane.handle(), 0, 0, 0, WND_PLAY_LIVE), 0);
+    QCOMPARE(service()->AvGetPlaySrc(pane.handle(), src), int(SvcErr::NOT_FOUND));
+    const int base = int(QDateTime::currentSecsSinceEpoch() / 60 * 60 - 5 * 3600);
+    for (const tagRecordSrc asked : {SVC_RECORD_SRC_CENTER, SVC_RECORD_SRC_DEVICE}) {
+        CVideoRecordParam rp;
+        rp.chnId = m_camera;
+        rp.begin = base;
+        rp.end = base + 119;
+        rp.start = base;
+        rp.src = asked;
+        QCOMPARE(service()->AvRecordPlay(pane.handle(), rp), 0);
+        QCOMPARE(service()->AvGetPlaySrc(pane.handle(), src), 0);
+        QCOMPARE(src, asked);
+    }
+    QCOMPARE(service()->AvStopPlay(pane.handle()), 0);
+    QCOMPARE(service()->AvGetPlaySrc(pane.handle(), src), int(SvcErr::NOT_FOUND));
 }
 
 HALVERN_TEST_MAIN(MediaFilesTest)

@@ -41,6 +41,7 @@ struct PlayCtrl
     // Recorded video (states 4 and 5): the span, and how it plays.
     int recBegin = 0;
     int recEnd = 0;
+    int recSrc = 0; // tagRecordSrc of the recorded video
     int speed = 3;
     bool paused = false;
     bool filePlay = false;

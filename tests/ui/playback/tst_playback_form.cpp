@@ -793,7 +793,8 @@ private slots:
     }
 
     // Smart search plays the one camera clicked in the favourites: the click
-    // asks for the camera's month marks, Search plays it in pane 0.
+    // asks for the camera's month marks, Search plays it in pane 0; then the
+    // timeline's rows and the bar's Search work on the day searched.
     void smartSearchTakesTheClickedFavourite()
     {
         CServiceManager* svc = CServiceManager::GetInstance();
@@ -827,6 +828,35 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(form.Engine(0)->Channel(), camera, 15000);
         QTRY_VERIFY_WITH_TIMEOUT(pane->GetStatusInfo()->nPlayStatus >= 3, 15000);
         QCOMPARE(pane->GetStatusInfo()->lChnId, camera);
+
+        // The day was searched in the centre and on the device; the row of
+        // the source playing seeks in it, the other source's row runs the
+        // motion search over that source, keeping the day's records.
+        tagRecordSrc playing = SVC_RECORD_SRC_BACKUP;
+        QCOMPARE(svc->AvGetPlaySrc(pane->GetHwnd(), playing), 0);
+        QVERIFY(playing == SVC_RECORD_SRC_CENTER || playing == SVC_RECORD_SRC_DEVICE);
+        const RECORD_SRC_E other = playing == SVC_RECORD_SRC_CENTER ? RECORD_SRC_DEVICE
+                                                                    : RECORD_SRC_CENTER;
+        QVERIFY(form.Engine(0)->HasRecordOfSource(yesterday, other));
+        QSignalSpy searches(form.Engine(0), &VideoPlaybackMgr::record_smartsearch);
+        const CPlayStatusBean* st = pane->GetStatusInfo();
+        const N_TIME_T inDay = st->nBeginTime + (st->nEndTime - st->nBeginTime) / 2;
+        emit form.Timeline()->playRecord(inDay, RECORD_SRC_E(playing));
+        QCOMPARE(searches.size(), 0);
+        emit form.Timeline()->playRecord(inDay, other);
+        QCOMPARE(searches.size(), 1);
+        QCOMPARE(searches.front().at(0).value<CHN_ID>(), camera);
+        QCOMPARE(searches.front().at(2).toUInt(), quint32(other));
+        QCOMPARE(searches.front().at(6).toBool(), true); // the day's records are kept
+        QTRY_VERIFY_WITH_TIMEOUT(
+            svc->AvGetPlaySrc(pane->GetHwnd(), playing) == 0 && int(playing) == int(other), 15000);
+
+        // The bar's Search asks again for the motion in the source shown.
+        QTRY_COMPARE(form.Timeline()->PlaySource(), other);
+        form.ControlBar()->btnSmartSearch->click();
+        QCOMPARE(searches.size(), 2);
+        QCOMPARE(searches.back().at(2).toUInt(), quint32(other));
+        QCOMPARE(searches.back().at(6).toBool(), true);
         form.OnCloseAll();
     }
 
