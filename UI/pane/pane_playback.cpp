@@ -209,10 +209,13 @@ void PanePlayback::OnFinishInstantPlayback(qint32 code, bool found)
 void PanePlayback::PlayRecordList(CHN_ID channel, const RECORD_LIST& records, N_TIME_T start,
                                   N_TIME_T end)
 {
-    Q_UNUSED(end);
     const quint32 source = records.empty() ? quint32(SVC_RECORD_SRC_DEVICE)
                                            : quint32(records.front().src);
     m_pane.SetPlayRequested(true);
+    // The worker plays the list itself; the engine only keeps the span, so
+    // that its clock moves the progress slider and a click on it seeks.
+    if (VideoPlaybackMgr* e = Tools().playback)
+        e->FollowRecordList(channel, start, end);
     emit play_record(channel, records, start, source, RECORD_TYPE_ALL, m_pane.Handle(),
                      PLAYBACK_SPEED_NORMAL, false);
 }

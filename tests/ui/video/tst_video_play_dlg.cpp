@@ -11,6 +11,7 @@
 #include "video/video_play.h"
 #include "video/video_play_dlg.h"
 #include "video/widget_form.h"
+#include "widgets/custom_slider.h"
 #include "widgets/widget_title.h"
 
 #include <QDragEnterEvent>
@@ -88,6 +89,35 @@ private slots:
         owner.show();
         QVERIFY(QTest::qWaitForWindowExposed(&owner));
         QCOMPARE(dlg->GetVideoPlay()->GetHwnd(), reinterpret_cast<N_HWND>(area->winId()));
+    }
+
+    // A recorded span played in the dialog carries the progress slider over
+    // its span: a click on it plays from that point.
+    void recordedSpanHasTheProgressSlider()
+    {
+        VideoPlayDlg dlg(false);
+        dlg.resize(640, 400);
+        dlg.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+        VideoPlay* pane = dlg.GetVideoPlay();
+        CustomSlider* slider = pane->ProgressSlider();
+        const int begin = int(
+            QDateTime(QDate::currentDate().addDays(-1), QTime(9, 0)).toSecsSinceEpoch());
+        const int end = begin + 100;
+        std::list<CRecordBean> records;
+        QCOMPARE(svc()->AvSearchRecord(camera1, SVC_RECORD_SRC_DEVICE, RECORD_TYPE_ALL, begin, end,
+                                       records),
+                 0);
+        QVERIFY(!records.empty());
+        dlg.PlayRecord(camera1, begin, end, records);
+        QTRY_VERIFY_WITH_TIMEOUT(!slider->isHidden(), 30000);
+
+        const QPoint click(slider->width() * 3 / 4, slider->height() / 2);
+        QTest::mouseRelease(slider, Qt::LeftButton, {}, click);
+        const int wanted = begin
+                           + 100 * CustomSlider::PositionAt(click.x(), slider->width()) / 1000;
+        QTRY_VERIFY_WITH_TIMEOUT(qAbs(VideoTest::playTime(pane->GetHwnd()) - wanted) <= 2, 20000);
+        dlg.Stop();
     }
 
     void refusesDroppedChannels()
