@@ -674,7 +674,7 @@ void VideoBackground::OnPlaybackByFile(CRecordBean file, N_HWND pPlayWnd, qint32
 }
 
 void VideoBackground::OnSearchAndPlayback(CSearchRecordInfo info, quint32 ulSearchSrc, QDate oDate,
-                                          N_HWND pPlayWnd, qint32 nSpeed)
+                                          N_HWND pPlayWnd, qint32 nSpeed, qint32 start)
 {
     if (info.channels.size() != 1)
         return;
@@ -692,7 +692,8 @@ void VideoBackground::OnSearchAndPlayback(CSearchRecordInfo info, quint32 ulSear
     int dayBegin = 0;
     int dayEnd = 0;
     GetDevDayRange(channel, oDate, dayBegin, dayEnd, int(day.chosen));
-    OnPlayback(channel, std::move(records), dayBegin, day.chosen, type, pPlayWnd, nSpeed, false);
+    const int from = start > dayBegin && start <= dayEnd ? start : dayBegin;
+    OnPlayback(channel, std::move(records), from, day.chosen, type, pPlayWnd, nSpeed, false);
 }
 
 void VideoBackground::OnPlayTrans(N_HWND pPlayWnd, CHN_ID nChnId, N_TIME_T lBeginTime,

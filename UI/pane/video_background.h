@@ -198,7 +198,7 @@ public slots:
 
     // Playback.
     void OnSearchAndPlayback(CSearchRecordInfo info, quint32 ulSearchSrc, QDate oDate,
-                             N_HWND pPlayWnd, qint32 nSpeed);
+                             N_HWND pPlayWnd, qint32 nSpeed, qint32 start = 0);
     void OnPlayback(CHN_ID lChnId, RECORD_LIST records, N_TIME_T lPlayTime, quint32 enSrc,
                     qint32 enType, N_HWND pPlayWnd, qint32 nSpeed, bool bSmart);
     void OnPlayback(CHN_ID lChnId, RECORD_LIST records, N_TIME_T lPlayTime, N_HWND pPlayWnd,

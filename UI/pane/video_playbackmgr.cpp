@@ -121,7 +121,7 @@ void VideoPlaybackMgr::SearchAndPlay(CHN_ID channel, uint mask, int type, const 
     info.channels.push_back(channel);
     info.type = type;
     PushDaySearch();
-    emit search_and_playback(info, mask, date, m_hwnd, m_status->status.nPlaySpeed);
+    emit search_and_playback(info, mask, date, m_hwnd, m_status->status.nPlaySpeed, 0);
 }
 
 void VideoPlaybackMgr::SelectRecordSource(const QDate& date, int& source)
@@ -237,7 +237,9 @@ void VideoPlaybackMgr::PlayAtTime(int time, int source, int speed, bool smart, b
     info.channels.push_back(m_channel);
     info.type = m_recordType;
     PushDaySearch();
-    emit search_and_playback(info, quint32(source), date, m_hwnd, speed);
+    // The day was not searched in this source yet: it plays from the time
+    // asked for once found, not from the day's begin.
+    emit search_and_playback(info, quint32(source), date, m_hwnd, speed, time);
 }
 
 void VideoPlaybackMgr::PlayAtDateTime(const QDateTime& time, int source, int speed, bool smart,

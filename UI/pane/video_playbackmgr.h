@@ -149,8 +149,10 @@ public slots:
 signals:
     // Requests to the worker.
     void search_record(CHN_ID channel, QDate date, quint32 mask, qint32 type);
+    // start: the device second to play from; 0 (or a time outside the day)
+    // plays from the day's begin.
     void search_and_playback(CSearchRecordInfo info, quint32 mask, QDate date, N_HWND hwnd,
-                             qint32 speed);
+                             qint32 speed, qint32 start);
     void play_record(CHN_ID channel, RECORD_LIST list, N_TIME_T time, quint32 source, qint32 type,
                      N_HWND hwnd, qint32 speed, bool smart);
     void play_record(CHN_ID channel, RECORD_LIST list, N_TIME_T time, N_HWND hwnd, qint32 speed);

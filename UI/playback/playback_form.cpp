@@ -1233,25 +1233,37 @@ void PlayBackForm::OnSyncPlay(bool sync)
 
 void PlayBackForm::OnSyncPlayTime(RECORD_SRC_E source, QDateTime& time, N_TIME_T threshold)
 {
+    if (!m_sync)
+        return;
     const int panes = LayoutManager::paneCountOf(m_video->Layout());
     for (int i = 0; i < panes && i < kPanes; ++i) {
         VideoPlaybackMgr* e = Engine(i);
-        if (e && e->Channel() > 0)
+        if (e && e->Channel() > 0) {
+            e->SetSync(true);
             e->SyncPlayTime(source, time, int(threshold), m_speed);
+        }
     }
+    // In step the panes ask for no play time of their own: the common time
+    // moves the file list's playing mark.
+    m_right->FileView()->SyncPlayTime(time);
 }
 
 void PlayBackForm::OnPlaySyncRecord(QDateTime& time, RECORD_SRC_E source)
 {
+    if (!m_sync)
+        return;
+    m_syncPaused = false;
+    m_timeline->SetSyncPaused(false);
     const int panes = LayoutManager::paneCountOf(m_video->Layout());
     for (int i = 0; i < panes && i < kPanes; ++i) {
         VideoPlaybackMgr* e = Engine(i);
-        if (e && e->Channel() > 0)
+        if (e && e->Channel() > 0) {
+            e->SetSync(true);
             e->PlayAtDateTime(time, source, m_speed, false, true);
+        }
     }
-    m_syncPaused = false;
-    m_timeline->SetSyncPaused(false);
     RefreshCtrlBar();
+    m_right->FileView()->SyncPlayTime(time);
 }
 
 void PlayBackForm::OnPausePlay(bool play)
@@ -1453,12 +1465,24 @@ void PlayBackForm::OnDownloadRecord(N_TIME_T begin, N_TIME_T end)
 
 void PlayBackForm::OnPlayTagTime(N_TIME_T time, int secondsBefore)
 {
+    // Tags mark centre recordings; the play leads up to the tag from
+    // whichever side the speed plays from.
+    PlayRecordBean(time - secondsBefore, time + secondsBefore, RECORD_SRC_CENTER);
+}
+
+void PlayBackForm::PlayRecordBean(N_TIME_T begin, N_TIME_T end, RECORD_SRC_E source)
+{
     if (!SelectedPaneValid())
         return;
-    // Tags mark centre recordings.
     VideoPlay* pane = m_video->Pane(m_video->GetSelPane());
-    pane->GetPlaybackMgr()->PlayAtTime(int(time) - secondsBefore, RECORD_SRC_CENTER,
-                                       pane->GetStatusBean()->status.nPlaySpeed, false, true);
+    const int speed = m_sync ? m_speed : pane->GetStatusBean()->status.nPlaySpeed;
+    const N_TIME_T at = CCommonUtil::IsPlayForward(speed) == 1 ? begin : end;
+    // In step, the timeline's common clock moves first, so that it does not
+    // pull the panes back to the time they left.
+    if (m_sync)
+        m_timeline->OnPlayRecord(at, source);
+    else
+        OnPlayRecord(at, source);
 }
 
 void PlayBackForm::OnModifyOrDelTag(CPlaybackTagInfo& tag, bool remove)
@@ -1644,13 +1668,8 @@ void PlayBackForm::slotPlayRecordByTime(CRecordBean* record)
     if (!record)
         return;
     if (m_family == PlaybackFamily::NORMAL || m_family == PlaybackFamily::LOCAL) {
-        if (!SelectedPaneValid())
-            return;
-        VideoPlay* pane = m_video->Pane(m_video->GetSelPane());
-        const bool forward = CCommonUtil::IsPlayForward(pane->GetStatusBean()->status.nPlaySpeed)
-                             == 1;
         // A listed record plays from its own source row.
-        OnPlayRecord(forward ? record->begin : record->end, RECORD_SRC_E(record->src));
+        PlayRecordBean(record->begin, record->end, RECORD_SRC_E(record->src));
         return;
     }
     Engine(0)->PlayRecord(*record, 0);

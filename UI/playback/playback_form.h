@@ -258,6 +258,9 @@ private:
     void LoadPreviews(int pane);
     void StartSmartSearch(CHN_ID channel);
     void SearchMotionIn(RECORD_SRC_E source);
+    // Plays a span of the selected pane's channel from the end the speed
+    // starts at.
+    void PlayRecordBean(N_TIME_T begin, N_TIME_T end, RECORD_SRC_E source);
     void AttachSmartDrawer(bool attach);
     // Asks before the record source changes to `source`; a refusal checks
     // the `current` source's button again. False when nothing is to change.

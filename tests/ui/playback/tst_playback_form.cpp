@@ -335,6 +335,113 @@ private slots:
         form.OnCloseAll();
     }
 
+    // In step, a file chosen in the recordings list moves the common clock and
+    // every playing pane to its begin, and the list's playing mark follows
+    // the common time.
+    void syncListedFileMovesEveryPaneAndTheMark()
+    {
+        const CHN_ID first = HalvernTest::firstChannelOf("Camera 01");
+        const CHN_ID second = HalvernTest::firstChannelOf("Camera 02");
+        const QDate yesterday = QDate::currentDate().addDays(-1);
+        PlayBackForm form;
+        form.resize(1280, 800);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        form.Calendar()->ShowDateTime(QDateTime(yesterday, QTime(9, 0)));
+        form.ChannelPanel()->SetCheckedItems({first, second}, TREE_NODE_CHANNEL);
+        form.findChild<QPushButton*>(QStringLiteral("btnQuery"))->click();
+        VideoPlay* panes[2] = {form.ScreenManager()->Pane(0), form.ScreenManager()->Pane(1)};
+        for (VideoPlay* pane : panes)
+            QTRY_VERIFY_WITH_TIMEOUT(pane->GetStatusInfo()->nPlayStatus >= 3, 15000);
+        form.ControlBar()->btnSync->click(); // on
+        for (VideoPlay* pane : panes)
+            QTRY_COMPARE_WITH_TIMEOUT(pane->GetStatusInfo()->nPlayStatus, 0, 10000);
+
+        PlaybackFileView* files = form.RightPanel()->FileView();
+        TreeModel* model = files->Model();
+        QTRY_VERIFY(model->rowCount() > 0 && model->rowCount(model->index(0, 0)) > 1);
+        const QModelIndex channel = model->index(0, 0);
+        const auto markedRow = [&] {
+            for (int row = 0; row < model->rowCount(channel); ++row) {
+                TreeItem* item = model->ItemOf(model->index(row, 0, channel));
+                if (item
+                    && item->overlayPictures.contains(
+                        QLatin1String(PlaybackFileView::kPlayingSign)))
+                    return row;
+            }
+            return -1;
+        };
+        RecSrcMap day;
+        QVERIFY(form.Engine(0)->HasCachedDate(yesterday, day));
+        const RECORD_LIST& listed = day.value(RECORD_SRC_DEVICE);
+        QVERIFY(listed.size() > 1);
+        const int start = listed.front().begin + 60;
+        form.Timeline()->OnPlayRecord(start, RECORD_SRC_DEVICE);
+        QTRY_COMPARE(markedRow(), 0);
+
+        // The second file, by a double click.
+        const QModelIndex row1 = model->index(1, 0, channel);
+        files->View()->scrollTo(row1);
+        files->View()->viewport()->repaint(); // the rows learn where their text is
+        const QRect rect = files->View()->visualRect(row1);
+        QTest::mouseDClick(files->View()->viewport(), Qt::LeftButton, Qt::NoModifier,
+                           QPoint(rect.center().x(), rect.center().y()));
+        const int begin = std::next(listed.begin())->begin;
+        QVERIFY(form.Timeline()->SyncRunning());
+        for (VideoPlay* pane : panes) {
+            const auto playTime = [h = pane->GetHwnd()] {
+                int t = -1;
+                return CServiceManager::GetInstance()->AvGetPlayTime(h, t) == 0 ? t : -1;
+            };
+            QTRY_VERIFY_WITH_TIMEOUT(qAbs(playTime() - begin) <= 5, 15000);
+        }
+        QTRY_COMPARE(markedRow(), 1);
+        form.ControlBar()->btnSync->click(); // off
+        form.OnCloseAll();
+    }
+
+    // A tag plays the centre recording up to it: from half a minute before
+    // when the pane plays forward, from half a minute after when backward.
+    void tagPlaysTowardsItFromTheSpeedsSide_data()
+    {
+        QTest::addColumn<int>("speed");
+        QTest::addColumn<int>("from");
+        QTest::newRow("forward") << int(PLAYBACK_SPEED_NORMAL) << -30;
+        QTest::newRow("backward") << int(PLAYBACK_SPEED_BACK_NORMAL) << 30;
+    }
+    void tagPlaysTowardsItFromTheSpeedsSide()
+    {
+        QFETCH(int, speed);
+        QFETCH(int, from);
+        const CHN_ID camera = HalvernTest::firstChannelOf("Camera 01");
+        PlayBackForm form;
+        VideoPlay* pane = playYesterday(form, camera, 12);
+        QVERIFY(pane);
+        form.OnChangeSpeed(speed);
+        QTRY_COMPARE(pane->GetStatusInfo()->nPlaySpeed, speed);
+        const int tag = int(
+            QDateTime(QDate::currentDate().addDays(-1), QTime(15, 0)).toSecsSinceEpoch());
+        QSignalSpy searches(form.Engine(0), &VideoPlaybackMgr::search_and_playback);
+        emit form.RightPanel()->play_tagtime(tag, 30);
+        // The day's centre recordings are searched and played from there.
+        QCOMPARE(searches.size(), 1);
+        QCOMPARE(searches[0][1].toUInt(), quint32(RECORD_SRC_CENTER));
+        QCOMPARE(searches[0][5].toInt(), tag + from);
+        if (speed != PLAYBACK_SPEED_NORMAL) {
+            form.OnCloseAll(); // the picture itself is checked forward
+            return;
+        }
+        const auto playTime = [h = pane->GetHwnd()] {
+            int t = -1;
+            return CServiceManager::GetInstance()->AvGetPlayTime(h, t) == 0 ? t : -1;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(qAbs(playTime() - (tag + from)) <= 5, 15000);
+        tagRecordSrc src = SVC_RECORD_SRC_DEVICE;
+        QCOMPARE(CServiceManager::GetInstance()->AvGetPlaySrc(pane->GetHwnd(), src), 0);
+        QCOMPARE(src, SVC_RECORD_SRC_CENTER);
+        form.OnCloseAll();
+    }
+
     // Stop and Close All in synchronous playback stop the common clock and
     // forget its time, so that no pane is carried on from where it was.
     void syncStopForgetsTheCommonTime_data()
@@ -426,7 +533,7 @@ private slots:
         for (int i = 0; i < PlayBackForm::kPanes; ++i) {
             disconnect(form.Engine(i), &VideoPlaybackMgr::search_and_playback, nullptr, nullptr);
             connect(form.Engine(i), &VideoPlaybackMgr::search_and_playback,
-                    [&searched, i](CSearchRecordInfo info, quint32, QDate, N_HWND, qint32) {
+                    [&searched, i](CSearchRecordInfo info, quint32, QDate, N_HWND, qint32, qint32) {
                         searched.insert(i, info.channels.front());
                     });
         }

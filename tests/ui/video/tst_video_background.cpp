@@ -537,7 +537,8 @@ private slots:
         QVERIFY(qAbs(playTime(pane.handle()) - at(9, 10)) <= 2);
     }
 
-    // Search and play: the day's device recordings play from the day's start.
+    // Search and play: the day's device recordings play from the day's start,
+    // or from the time asked for.
     void searchAndPlay()
     {
         Pane pane;
@@ -555,10 +556,16 @@ private slots:
         GetDevDayRange(camera, yesterday, dayBegin, dayEnd, RECORD_SRC_DEVICE);
         QVERIFY(qAbs(playTime(pane.handle()) - dayBegin) <= 2);
 
+        // From a time of the day when one is asked for.
+        worker.OnSearchAndPlayback(info, RECORD_SRC_DEVICE, yesterday, pane.handle(), 3,
+                                   dayBegin + 15 * 3600);
+        QCOMPARE(played.count(), 2);
+        QVERIFY(qAbs(playTime(pane.handle()) - (dayBegin + 15 * 3600)) <= 2);
+
         // Two channels: refused without a word.
         info.channels = {camera, offline};
         worker.OnSearchAndPlayback(info, RECORD_SRC_DEVICE, yesterday, pane.handle(), 3);
-        QCOMPARE(rec.count(), 1);
+        QCOMPARE(rec.count(), 2);
     }
 
     void playTimeOfIdleHandle()

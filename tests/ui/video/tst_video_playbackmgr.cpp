@@ -272,6 +272,7 @@ private slots:
             QCOMPARE(info.channels, std::list<CHN_ID>{kChn});
             QCOMPARE(search.first().at(1).toUInt(), uint(source));
             QCOMPARE(search.first().at(2).toDate(), offset < 0 ? day.addDays(1) : day);
+            QCOMPARE(search.first().at(5).toInt(), time); // played from there once found
         }
         if (request == "seek")
             QCOMPARE(seek.first().at(0).value<N_TIME_T>(), N_TIME_T(time));
