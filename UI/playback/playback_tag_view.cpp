@@ -96,6 +96,9 @@ void PlaybackTagView::Refresh(bool newData)
         emit clear_search();
     }
     m_model->EndUpdate(false, !newData);
+    // A rebuild shows every row again; the keyword still in the box holds.
+    if (!m_filter.isEmpty())
+        m_model->Filter(m_filter);
     if (!m_pendingKey.isEmpty()) {
         m_model->SelectItemById(m_pendingKey, kTagRow);
         m_pendingKey.clear();

@@ -213,8 +213,13 @@ void PlaybackTagViewTest::filterByName()
     QVERIFY(!view.View()->isRowHidden(0, channel));
     QVERIFY(view.View()->isRowHidden(1, channel));
     QVERIFY(!view.View()->isRowHidden(0, QModelIndex()));
+    // A renamed tag rebuilds the list under the keyword still in the box.
+    view.ApplyTagChange(tagOf(c, "1", 0, "Front Gate 2"), false);
+    QCOMPARE(names(model, model->index(0, 0)), (QStringList{"Front Gate 2", "yard"}));
+    QVERIFY(!view.View()->isRowHidden(0, model->index(0, 0)));
+    QVERIFY(view.View()->isRowHidden(1, model->index(0, 0)));
     view.OnFilter(QString());
-    QVERIFY(!view.View()->isRowHidden(1, channel));
+    QVERIFY(!view.View()->isRowHidden(1, model->index(0, 0)));
 }
 
 HALVERN_TEST_MAIN(PlaybackTagViewTest)
