@@ -1422,33 +1422,32 @@ void PlayBackForm::OnDownloadRecord(N_TIME_T begin, N_TIME_T end)
         UiLog(3, kPlaybackFormLogSrc, __LINE__, QStringLiteral("no download dialog registered"));
         return;
     }
-    // What the panes found for the page's date: records, tags and locks per
-    // channel, and the selected pane's current record.
-    ChnRecMap records;
-    TagMap tags;
-    LockMap locks;
-    for (int i = 0; i < kPanes; ++i) {
-        VideoPlaybackMgr* e = Engine(i);
-        // Only what the user may download is offered; a channel the library
-        // does not know is not.
+    // What the right panel lists: the files, tags and locks per channel, as
+    // the operator sees them in every family (the engines hold only the
+    // day they play, and asking them for another day would search it).
+    // Only what the user may download is offered; a channel the library
+    // does not know is not.
+    const auto mayDownload = [](CHN_ID id) {
         CChannelBean channel;
-        if (!e || e->Channel() <= 0
-            || CServiceManager::GetInstance()->GetChnInfo(e->Channel(), channel) != 0
-            || !PlaybackMayDownload(channel))
-            continue;
-        const QDate keep = e->Date();
-        RecSrcMap day;
-        if (e->GetRecordsOfDate(m_pageDate, day, m_family)) {
-            records.insert(e->Channel(), day);
-            RECORDTAG_LIST t;
-            RECORDLOCK_LIST l;
-            e->GetTagsOfDate(m_pageDate, t);
-            e->GetLocksOfDate(m_pageDate, l);
-            tags[e->Channel()] = t;
-            locks[e->Channel()] = l;
-        }
-        e->SetDate(keep);
-    }
+        return CServiceManager::GetInstance()->GetChnInfo(id, channel) == 0
+               && PlaybackMayDownload(channel);
+    };
+    PlaybackFileView::RecordStore listed;
+    m_right->FileView()->GetRecords(listed);
+    ChnRecMap records;
+    for (auto it = listed.cbegin(); it != listed.cend(); ++it)
+        if (mayDownload(it.key()))
+            records.insert(it.key(), it.value());
+    TagMap tags;
+    m_right->TagView()->GetTags(tags);
+    LockMap locks;
+    m_right->LockFile()->GetLocks(locks);
+    const auto keepDownloadable = [&mayDownload](auto& byChannel) {
+        for (auto it = byChannel.begin(); it != byChannel.end();)
+            it = it->second.empty() || !mayDownload(it->first) ? byChannel.erase(it) : std::next(it);
+    };
+    keepDownloadable(tags);
+    keepDownloadable(locks);
     // What a download by time starts from: the selected pane's channel,
     // source and type over the span asked for, whether the pane plays or not.
     CRecordBean current;

@@ -1060,7 +1060,7 @@ private slots:
     }
 
     // Event recordings: a file played from the list is marked as playing
-    // until Stop, which forgets it.
+    // until Stop, which forgets it; Download offers the listed files.
     void stopForgetsTheListedEventFile()
     {
         const CHN_ID camera = HalvernTest::firstChannelOf("Camera 01");
@@ -1102,6 +1102,26 @@ private slots:
         VideoPlay* pane = form.ScreenManager()->Pane(0);
         QTRY_VERIFY_WITH_TIMEOUT(pane->GetStatusInfo()->nPlayStatus >= 3, 15000);
         QCOMPARE(playingRows(), 1);
+
+        // Download offers the files listed, not what the pane's engine holds.
+        PlaybackFileView::RecordStore listed;
+        files->GetRecords(listed);
+        ChnRecMap offered;
+        int opened = 0;
+        PlayBackForm::SetDownloadOpener([&](const ChnRecMap& records, const CRecordBean&,
+                                            const TagMap&, const LockMap&, int, QWidget*) {
+            ++opened;
+            offered = records;
+        });
+        form.ControlBar()->btnDownload->click();
+        PlayBackForm::SetDownloadOpener(nullptr);
+        QCOMPARE(opened, 1);
+        QVERIFY(!offered.value(camera).isEmpty());
+        QCOMPARE(offered.value(camera), listed.value(camera));
+        QTest::qWait(500); // no day search answers and replaces the list
+        PlaybackFileView::RecordStore after;
+        files->GetRecords(after);
+        QCOMPARE(after.value(camera), listed.value(camera));
 
         form.ControlBar()->btnStop->click();
         QCOMPARE(playingRows(), 0);
