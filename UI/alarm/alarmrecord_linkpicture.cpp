@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFrame>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -60,6 +61,11 @@ AlarmRecordLinkPicturePanel::AlarmRecordLinkPicturePanel(QWidget* parent)
     setObjectName(QStringLiteral("AlarmRecordLinkPicturePanel"));
     setMouseTracking(true);
     setFocusPolicy(Qt::NoFocus);
+    // The border that marks the selected window lies over the painted
+    // picture; presses and hovering go through it to the panel.
+    m_pFrame = new QFrame(this);
+    m_pFrame->setObjectName(QStringLiteral("PictureFrame"));
+    m_pFrame->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_pToolbar = new QWidget(this);
     m_pToolbar->setObjectName(QStringLiteral("AlarmRecordLinkPictureCtrl"));
     auto* bar = new QHBoxLayout(m_pToolbar);
@@ -286,6 +292,7 @@ void AlarmRecordLinkPicturePanel::paintEvent(QPaintEvent* event)
 void AlarmRecordLinkPicturePanel::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
+    m_pFrame->setGeometry(rect());
     const int h = (windowState() & Qt::WindowFullScreen) ? 40 : 24;
     m_pToolbar->setFixedSize(width(), h);
     m_pToolbar->move(1, height() - h - 5);

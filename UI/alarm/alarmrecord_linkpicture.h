@@ -13,6 +13,7 @@
 
 #include <memory>
 
+class QFrame;
 class QLabel;
 class QPushButton;
 class QTabWidget;
@@ -58,6 +59,7 @@ protected:
 private:
     void UpdatePageText();
 
+    QFrame* m_pFrame = nullptr;
     QWidget* m_pToolbar = nullptr;
     QPushButton* m_pZoomIn = nullptr;
     QPushButton* m_pZoomOut = nullptr;

@@ -682,8 +682,12 @@ void DevCloudList::doConfig()
 
 void DevCloudList::doRemoteConfig()
 {
-    if (const CDeviceBean* d = SingleCheckedWithRight())
-        svc()->DevGotoRemoteConfig(d->id, 0);
+    const CDeviceBean* d = SingleCheckedWithRight();
+    if (!d)
+        return;
+    // A cloud device has no address of its own to open: say why no page comes.
+    if (const int rc = svc()->DevGotoRemoteConfig(d->id, 0))
+        Warn(ErrText(rc));
 }
 
 void DevCloudList::doRestart()

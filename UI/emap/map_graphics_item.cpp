@@ -101,7 +101,6 @@ void MapGraphicsItem::BuildMenus()
     m_showAlarmAction = new QAction(tr("Show Alarm Info"), this);
     m_clearAlarmAction = new QAction(tr("Clear Alarm"), this);
     m_outputAction = new QAction(tr("Clear"), this);
-    // Built for the wall control that offers it; no menu shows it yet.
     m_wallAction = new QAction(tr("Play To Video Wall"), this);
     connect(m_liveAction, &QAction::triggered, this, &MapGraphicsItem::preview);
     connect(m_playbackAction, &QAction::triggered, this, &MapGraphicsItem::playback);
@@ -119,6 +118,7 @@ void MapGraphicsItem::BuildMenus()
     if (rc == 0 && channel.type == CHANNEL_TYPE_VIDEO && m_point.nChnType != CHN_TYPE_DEVICE) {
         m_viewMenu->addAction(m_liveAction);
         m_viewMenu->addAction(m_playbackAction);
+        m_viewMenu->addAction(m_wallAction);
     }
     m_viewMenu->addAction(m_showAlarmAction);
     m_viewMenu->addAction(m_clearAlarmAction);

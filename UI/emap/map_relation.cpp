@@ -4,6 +4,7 @@
 #include "dialogs/page_messages.h"
 #include "emap/map_zone_edit.h"
 #include "service_manager.h"
+#include "skin/pinyin_manager.h"
 #include "skin/txt_rc.h"
 #include "widgets/custom_btn.h"
 
@@ -14,9 +15,11 @@
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 
+#include <algorithm>
+
 namespace {
 
-// The order in which a map lists its hot spots, by channel type.
+// The channel types whose hot spots a map lists.
 const int kRelationSpotOrder[] = {CHN_TYPE_VIDEO, CHN_TYPE_ALARM_IN, CHN_TYPE_ACCESS_ALARM_IN,
                                   CHN_TYPE_DOOR,  CHN_TYPE_DEVICE,   CHN_TYPE_ALARM_OUT};
 
@@ -29,6 +32,31 @@ int relationListedType(CEmapPointBean element, CChannelBean& channel)
     if (svc()->GetChnInfo(element.lLinkId, channel) != 0)
         return -1;
     return element.nChnType == CHN_TYPE_DEVICE ? int(CHN_TYPE_DEVICE) : channel.type;
+}
+
+// Siblings read as in the resource trees: hot spots before maps, each kind by
+// name in pinyin order.
+void relationSortSiblings(QTreeWidget* tree, QTreeWidgetItem* parent)
+{
+    QList<QTreeWidgetItem*> items;
+    if (parent) {
+        items = parent->takeChildren();
+    } else {
+        while (tree->topLevelItemCount() > 0)
+            items << tree->takeTopLevelItem(0);
+    }
+    const PinyinManager* pinyin = PinyinManager::GetInstance();
+    std::stable_sort(items.begin(), items.end(), [pinyin](QTreeWidgetItem* a, QTreeWidgetItem* b) {
+        const int ka = a->data(0, MapRelation::kNodeRole).toInt();
+        const int kb = b->data(0, MapRelation::kNodeRole).toInt();
+        if (ka != kb)
+            return ka < kb;
+        return pinyin->compare(a->text(0), b->text(0)) < 0;
+    });
+    if (parent)
+        parent->addChildren(items);
+    else
+        tree->addTopLevelItems(items);
 }
 
 } // namespace
@@ -103,6 +131,7 @@ void MapRelation::InitModel()
     svc()->EmapGetHotZone(0, roots);
     for (const CEmapPointBean& root : roots)
         AddMapItem(root, nullptr);
+    relationSortSiblings(m_tree, nullptr);
     m_tree->expandAll();
     if (current.isValid())
         if (QTreeWidgetItem* again = ItemOf(current.toLongLong()))
@@ -128,6 +157,7 @@ void MapRelation::AddMapItem(const CEmapPointBean& element, QTreeWidgetItem* par
     for (const CEmapPointBean& child : children)
         if (child.nType != 0)
             AddMapItem(child, item);
+    relationSortSiblings(m_tree, item);
 }
 
 QTreeWidgetItem* MapRelation::CreateItem(const CEmapPointBean& element, QTreeWidgetItem* parent)

@@ -101,6 +101,10 @@ void FaceAddToLibDialog::slotBtnOKClicked()
     }
     std::list<CFaceInfo> persons{m_face};
     for (qint64 id : ids) {
+        // After a failure the libraries done before it keep the person: OK
+        // again goes on with the others only.
+        if (m_doneLibs.contains(id))
+            continue;
         std::list<CBatchTaskResult> results;
         const int rc = svc->BatchAddFace(id, persons, results);
         if (rc != 0) {
@@ -113,6 +117,9 @@ void FaceAddToLibDialog::slotBtnOKClicked()
                 return;
             }
         }
+        m_doneLibs.insert(id);
+        // The stored person, which the next libraries join, also on a retry.
+        m_face.id = persons.front().id;
     }
     FaceAddPop(1, tr("Imported successfully."));
     accept();

@@ -4,6 +4,8 @@
 #include "svc_beans_core.h"
 #include "svc_beans_face.h"
 
+#include <QSet>
+
 namespace Ui {
 class FaceAddToLibDialog;
 }
@@ -36,6 +38,7 @@ private:
     Ui::FaceAddToLibDialog* ui = nullptr;
     CPicFile m_snapshot;
     CFaceInfo m_face;
+    QSet<qint64> m_doneLibs;
     FaceAddToLibSnapInfo* m_personPage = nullptr;
     FaceConfigSelLib* m_libPage = nullptr;
 };

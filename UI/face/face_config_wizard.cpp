@@ -674,11 +674,6 @@ bool FaceConfigInfo::GetTaskInfo(CFaceTaskInfo& task)
         && std::find(task.libIds.begin(), task.libIds.end(), task.libId) == task.libIds.end())
         task.libIds.push_back(task.libId);
     task.status = 1;
-    // The period nobody can see is the day the task is saved on.
-    if (m_fields.start->isHidden()) {
-        wizardTimeEdit(m_fields.start, QTime(0, 0, 0));
-        wizardTimeEdit(m_fields.end, QTime(23, 59, 59));
-    }
     m_fields.WriteTo(task);
     task.remarks = m_remarks->toPlainText().toStdString();
     return true;

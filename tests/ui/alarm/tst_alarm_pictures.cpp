@@ -170,6 +170,34 @@ private slots:
         QVERIFY(pops.all().value(1).startsWith(QStringLiteral("Failed to save the image")));
     }
 
+    // A press on a window marks it with the wide orange border; the other
+    // windows keep the thin grey one.
+    void pressedWindowIsFramed()
+    {
+        AlarmRecordLinkPicture grid;
+        grid.resize(300, 600);
+        grid.ShowFiles(m_six);
+        grid.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&grid));
+        // The colours at the left edge and one pixel inside it, half-way down.
+        const auto edge = [&grid](int i) {
+            const QImage img = grid.Panel(i)->grab().toImage();
+            const int y = img.height() / 2;
+            return qMakePair(QColor(img.pixel(0, y)).name(), QColor(img.pixel(1, y)).name());
+        };
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(edge(i).first, QStringLiteral("#666666"));
+        QTest::mousePress(grid.Panel(1), Qt::LeftButton, {}, QPoint(40, 40));
+        QCOMPARE(edge(1), qMakePair(QStringLiteral("#ff9933"), QStringLiteral("#ff9933")));
+        for (int i : {0, 2}) {
+            QCOMPARE(edge(i).first, QStringLiteral("#666666"));
+            QVERIFY(edge(i).second != QLatin1String("#666666"));
+        }
+        QTest::mousePress(grid.Panel(2), Qt::LeftButton, {}, QPoint(40, 40));
+        QCOMPARE(edge(1).first, QStringLiteral("#666666"));
+        QCOMPARE(edge(2).first, QStringLiteral("#ff9933"));
+    }
+
     void invalidWindowOnlyLogs()
     {
         AlarmRecordLinkPicture grid;

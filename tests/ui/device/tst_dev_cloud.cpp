@@ -29,6 +29,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
@@ -772,6 +773,78 @@ private slots:
         QCOMPARE(yes.texts, QStringList{"Cancel sharing the device?"});
         QCOMPARE(listed(), qint64(-1));
         QVERIFY(view.Model()->GetCheckedIds().isEmpty());
+    }
+
+    // A cloud device has no address of its own: the own list's "Access Web
+    // Page" and the management view's "Configuration" show the library's
+    // refusal instead of doing nothing.
+    void remoteConfigShowsTheRefusal()
+    {
+        loginOperator();
+        CDeviceBean chosen;
+        for (const CDeviceBean& d : cloudList(DEV_CLOUD_MINE))
+            if (d.managed == 0 && d.cloudOnline == 1) {
+                chosen = d;
+                break;
+            }
+        QVERIFY2(!chosen.code.empty(), "the account has no unmanaged online device");
+        std::list<DEV_ID> ids{chosen.id};
+        QCOMPARE(svc()->DevUpdateManageState(ids, 1), 0);
+        const auto rowOf = [&chosen](const DevCloudList& list) {
+            for (int row = 0; row < list.Model()->rowCount(); ++row)
+                if (list.Model()->DeviceAt(row)->code == chosen.code)
+                    return row;
+            return -1;
+        };
+        DevCloudMine mine;
+        mine.resize(1200, 500);
+        mine.LoadDevices();
+        mine.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&mine));
+        const int row = rowOf(mine);
+        QVERIFY(row >= 0);
+        const qint64 managedId = mine.Model()->DeviceAt(row)->id;
+        const int rc = svc()->DevGotoRemoteConfig(managedId, 0);
+        QVERIFY(rc != 0);
+        const QString refusal = TxtErrCode::GetInstance()->GetErrText(rc);
+        TableViewEx* view = mine.View();
+        const QRect cell = view->visualRect(mine.Model()->index(row, view->GetOperationColumn()));
+        QCOMPARE(view->GetTipText(OPERAT_REMOTE), QString("Access Web Page"));
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->ButtonRect(cell, 2).center());
+        QCOMPARE(mine.Model()->GetCheckedIds(), QList<qint64>{managedId});
+        QCOMPARE(popText(), refusal);
+
+        DeviceTest::resetPop(&host);
+        DevCloudMineManage all;
+        all.resize(1200, 500);
+        all.SetDevices(cloudList(DEV_CLOUD_MINE), true, 0);
+        all.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&all));
+        const int allRow = rowOf(all);
+        QVERIFY(allRow >= 0);
+        QStringList entries;
+        QTimer picker;
+        connect(&picker, &QTimer::timeout, [&] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu)
+                return;
+            picker.stop();
+            for (QAction* a : menu->actions())
+                entries << a->text();
+            QAction* config = menu->actions().value(0);
+            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(config).center());
+            if (menu->isVisible())
+                menu->close();
+        });
+        picker.start(10);
+        const QPoint at = all.View()->visualRect(all.Model()->index(allRow, 1)).center();
+        QContextMenuEvent click(QContextMenuEvent::Mouse, at,
+                                all.View()->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(all.View()->viewport(), &click);
+        QCOMPARE(entries, (QStringList{"Configuration", "Restart"}));
+        QCOMPARE(popText(), refusal);
+
+        QCOMPARE(svc()->DevUpdateManageState(ids, 0), 0);
     }
 
     // The management views open their menu by the online flag they show.

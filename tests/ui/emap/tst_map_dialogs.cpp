@@ -18,6 +18,7 @@
 #include "emap_site.h"
 #include "library_events.h"
 #include "page_said.h"
+#include "skin/pinyin_manager.h"
 #include "widgets/combo_box_ex.h"
 #include "widgets/custom_btn.h"
 #include "widgets/custom_check.h"
@@ -27,6 +28,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTreeWidget>
 #include <QtTest>
 
@@ -106,6 +108,8 @@ private slots:
     void tilesFitTheirPictures();
     void deletingPicturesSummarisesFailures();
     void mapTreeWantsAMap();
+    void mapTreeOrdersSiblings_data();
+    void mapTreeOrdersSiblings();
     void sideTreeOffersFourKinds();
     void selectedItemsListKeepsTheTicked();
     void deviceWizardOffersTheDevicesChannels();
@@ -560,6 +564,72 @@ void MapDialogsTest::mapTreeWantsAMap()
     QCOMPARE(svc()->EmapGetElement(wing, left), int(SvcErr::NOT_FOUND));
     QCOMPARE(svc()->EmapGetElement(spot, left), 0);
     clearMaps();
+}
+
+void MapDialogsTest::mapTreeOrdersSiblings_data()
+{
+    // Elements made under one map in this order ("cam", "alarm" spots or
+    // "map" zones), and the names the tree lists under it.
+    QTest::addColumn<QStringList>("made");
+    QTest::addColumn<QStringList>("listed");
+    QTest::newRow("spots before maps")
+        << QStringList{"map:Annex", "cam:Zulu", "map:Basement", "cam:Lobby"}
+        << QStringList{"Lobby", "Zulu", "Annex", "Basement"};
+    QTest::newRow("spot kinds share one order")
+        << QStringList{"cam:Yard", "alarm:Bell", "cam:Hall"} << QStringList{"Bell", "Hall", "Yard"};
+    QTest::newRow("letters without regard to case")
+        << QStringList{"cam:entry", "cam:Exit", "cam:Door"} << QStringList{"Door", "entry", "Exit"};
+    QTest::newRow("characters by their reading")
+        << QStringList{QStringLiteral("cam:中"), QStringLiteral("cam:路"), "cam:Gate"}
+        << QStringList{"Gate", QStringLiteral("路"), QStringLiteral("中")};
+}
+
+void MapDialogsTest::mapTreeOrdersSiblings()
+{
+    QFETCH(QStringList, made);
+    QFETCH(QStringList, listed);
+    // Readings for the Chinese names.
+    QTemporaryDir module;
+    QVERIFY(QDir(module.path()).mkpath(QStringLiteral("res")));
+    QVERIFY(QFile::copy(QStringLiteral(HALVERN_FIXTURES_DIR "/unihan_readings_small.txt"),
+                        module.filePath(QStringLiteral("res/Unihan_Readings.txt"))));
+    const QByteArray oldModule = qgetenv("HALVERN_MODULE_DIR");
+    qputenv("HALVERN_MODULE_DIR", QFile::encodeName(module.path() + QLatin1Char('/')));
+    PinyinManager::Release();
+    std::list<CChannelBean> inputs;
+    QCOMPARE(svc()->DevGetChannelList(deviceNamed("NVR 01"), CHANNEL_TYPE_ALARM_IN, 0, inputs), 0);
+    QVERIFY(!inputs.empty());
+
+    clearMaps();
+    const long long depot = addMap(0, m_plan, "Depot");
+    const long long site = addMap(0, m_plan, "Site");
+    const long long annex = addMap(0, m_plan, "Annex");
+    for (const QString& spec : made) {
+        const QString kind = spec.section(QLatin1Char(':'), 0, 0);
+        const std::string name = spec.section(QLatin1Char(':'), 1).toStdString();
+        if (kind == QLatin1String("map"))
+            addMap(site, m_plan, name);
+        else if (kind == QLatin1String("alarm"))
+            addSpot(site, inputs.front().chnId, CHN_TYPE_ALARM_IN, 0, 0, name);
+        else
+            addSpot(site, m_cam, CHN_TYPE_VIDEO, 0, 0, name);
+    }
+    MapRelation tree;
+    tree.InitModel();
+    QTreeWidget* view = tree.Tree();
+    QCOMPARE(view->topLevelItemCount(), 3);
+    QCOMPARE(view->topLevelItem(0)->data(0, MapRelation::kIdRole).toLongLong(), annex);
+    QCOMPARE(view->topLevelItem(1)->data(0, MapRelation::kIdRole).toLongLong(), depot);
+    QTreeWidgetItem* siteItem = tree.ItemOf(site);
+    QCOMPARE(siteItem, view->topLevelItem(2));
+    QStringList names;
+    for (int i = 0; i < siteItem->childCount(); ++i)
+        names << siteItem->child(i)->text(0);
+    QCOMPARE(names, listed);
+
+    clearMaps();
+    qputenv("HALVERN_MODULE_DIR", oldModule);
+    PinyinManager::Release();
 }
 
 void MapDialogsTest::sideTreeOffersFourKinds()

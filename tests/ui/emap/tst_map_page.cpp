@@ -22,6 +22,7 @@
 #include "library_events.h"
 #include "page_said.h"
 #include "trees/sidebar.h"
+#include "wall/wall_select.h"
 #include "when_open.h"
 #include "widgets/custom_btn.h"
 #include "widgets/custom_check.h"
@@ -33,6 +34,7 @@
 #include <QGraphicsSceneMouseEvent>
 #include <QImageReader>
 #include <QListWidget>
+#include <QMenu>
 #include <QMimeData>
 #include <QProcess>
 #include <QPushButton>
@@ -70,7 +72,7 @@ QList<long long> spotLinks(long long map)
     return out;
 }
 
-QAction* actionNamed(CustomMenu* menu, const QString& text)
+QAction* actionNamed(QMenu* menu, const QString& text)
 {
     for (QAction* a : menu->actions())
         if (a->text() == text)
@@ -102,6 +104,7 @@ private slots:
     void alarmListShowsTheLastTenNewestFirst();
     void clearAlarmSaysSoOnlyWhenCleared();
     void liveWindowsStopAtFour();
+    void cameraMenuPlaysToTheWall();
     void rubberBandActsOnTheTickedSpots();
     void alarmOutputActionReadsItsState();
     void failedMoveGoesBackToTheStoredPlace();
@@ -551,6 +554,46 @@ void MapPageTest::liveWindowsStopAtFour()
     QTest::mouseClick(page->CloseAllButton(), Qt::LeftButton);
     QCOMPARE(page->Canvas()->CountLiveWindows(), 0);
     QVERIFY(!page->CloseAllButton()->isEnabled());
+}
+
+// A right-click on a camera spot in preview opens its view menu; its
+// "Play To Video Wall" opens the wall pop-up for that one camera.
+void MapPageTest::cameraMenuPlaysToTheWall()
+{
+    const long long spot = addSpot(m_root, m_cams[0], CHN_TYPE_VIDEO, 0, 0, "Lobby");
+    auto page = openPage();
+    MapWidget* canvas = page->Canvas();
+    MapGraphicsItem* cam = item(*page, spot);
+    QVERIFY(cam);
+    QVERIFY(!canvas->WallPopup());
+    QStringList entries;
+    QTimer picker;
+    connect(&picker, &QTimer::timeout, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        picker.stop();
+        for (QAction* a : menu->actions())
+            entries << a->text();
+        QAction* wall = actionNamed(menu, QStringLiteral("Play To Video Wall"));
+        if (wall)
+            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(wall).center());
+        if (menu->isVisible())
+            menu->close();
+    });
+    picker.start(10);
+    const QPoint at = canvas->mapFromScene(cam->mapToScene(cam->IconRect().center()));
+    QTest::mouseClick(canvas->viewport(), Qt::RightButton, {}, at);
+    QCOMPARE(entries,
+             (QStringList{QStringLiteral("Live View"), QStringLiteral("Playback"),
+                          QStringLiteral("Play To Video Wall"), QStringLiteral("Show Alarm Info"),
+                          QStringLiteral("Clear Alarm")}));
+    WallSelect* popup = canvas->WallPopup();
+    QVERIFY(popup);
+    QVERIFY(popup->isVisible());
+    QCOMPARE(popup->Mode(), 0);
+    QCOMPARE(popup->Channels(), (QList<CHN_ID>{m_cams[0]}));
+    popup->close();
 }
 
 // The select button's rubber band: framed hot zones alone end the select

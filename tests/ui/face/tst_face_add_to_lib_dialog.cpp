@@ -354,31 +354,53 @@ void FaceAddToLibDialogTest::okOnLibraryInUse()
 
 void FaceAddToLibDialogTest::okStopsAtFailingLibrary()
 {
-    CDevSmartStatus off;
-    off.functions = {3};
-    QCOMPARE(service()->FaceSetDevSmartStatus(deviceNamed("Camera 02"), off), 0);
-    const int before = memberCount(m_a);
     resetPop(&m_host);
     FaceAddToLibDialog dlg(snapshot(), &m_host);
     dlg.show();
     toLibraries(dlg, {m_a, m_off});
+    // The libraries lie on two cameras: the one added to last refuses while
+    // its camera's face detection is off.
     QList<qint64> order;
     dlg.LibraryPage()->GetSelectedLibIds(order);
-    dlg.slotBtnOKClicked();
+    QCOMPARE(order.size(), 2);
+    const COMMON_ID first = order.first();
+    const COMMON_ID failing = order.last();
+    const DEV_ID failingCam = SvcDeviceOfLibrary(failing);
+    QVERIFY(failingCam != SvcDeviceOfLibrary(first));
+    CDevSmartStatus kept;
+    QCOMPARE(service()->FaceGetDevSmartStatus(failingCam, kept), 0);
+    CDevSmartStatus off;
+    off.functions = {3};
+    QCOMPARE(service()->FaceSetDevSmartStatus(failingCam, off), 0);
+    const int before = memberCount(first);
+    const int persons = memberCount(SvcFaceLibs::kRootLibraryId);
+
+    QPushButton* ok = button(dlg, "OK");
+    ok->click();
     QVERIFY(dlg.isVisible());
-    QVERIFY(!popText().isEmpty());
-    QVERIFY(popText() != QLatin1String("Imported successfully."));
-    QCOMPARE(memberCount(m_off), 0);
-    if (order.first() == m_a) {
-        // The library before the failing one keeps the person; OK again adds
-        // it there a second time.
-        QCOMPARE(memberCount(m_a), before + 1);
-        dlg.slotBtnOKClicked();
-        QCOMPARE(memberCount(m_a), before + 2);
-    }
-    CDevSmartStatus on;
-    on.functions = {0};
-    QCOMPARE(service()->FaceSetDevSmartStatus(deviceNamed("Camera 02"), on), 0);
+    const QString refusal = popText();
+    QVERIFY(!refusal.isEmpty());
+    QVERIFY(refusal != QLatin1String("Imported successfully."));
+    // The library before the failing one keeps the person.
+    QCOMPARE(memberCount(first), before + 1);
+    QCOMPARE(memberCount(failing), 0);
+
+    // OK again while the second still refuses: the first is not added to twice.
+    resetPop(&m_host);
+    ok->click();
+    QVERIFY(dlg.isVisible());
+    QCOMPARE(popText(), refusal);
+    QCOMPARE(memberCount(first), before + 1);
+
+    // Once the second accepts, OK completes the add with the same person.
+    QCOMPARE(service()->FaceSetDevSmartStatus(failingCam, kept), 0);
+    resetPop(&m_host);
+    ok->click();
+    QCOMPARE(popText(), QStringLiteral("Imported successfully."));
+    QCOMPARE(dlg.result(), int(QDialog::Accepted));
+    QCOMPARE(memberCount(first), before + 1);
+    QCOMPARE(memberCount(failing), 1);
+    QCOMPARE(memberCount(SvcFaceLibs::kRootLibraryId), persons + 1);
 }
 
 void FaceAddToLibDialogTest::okSucceeds()

@@ -11,6 +11,7 @@
 #include "face_pictures.h"
 #include "face_site.h"
 #include "page_said.h"
+#include "widgets/custom_datetime_edit.h"
 #include "widgets/line_edit_ex.h"
 #include "widgets/treemodel.h"
 #include "widgets/treeviewex.h"
@@ -374,6 +375,18 @@ void FaceConfigWizardTest::informationChecks()
         QCOMPARE(start.time(), QTime(0, 0, 0));
         QVERIFY(start.date() == QDate::currentDate()
                 || start.date() == QDate::currentDate().addDays(-1));
+        // A page built on an earlier day keeps that day's period, however
+        // late the task is finished.
+        const auto edits = step.findChildren<CustomDateTimeEdit*>();
+        QCOMPARE(edits.size(), 2);
+        const QDateTime from(QDate(2020, 1, 1), QTime(0, 0, 0));
+        const QDateTime to(QDate(2020, 1, 1), QTime(23, 59, 59));
+        edits.at(0)->setDateTime(from);
+        edits.at(1)->setDateTime(to);
+        CFaceTaskInfo later;
+        QVERIFY(step.GetTaskInfo(later));
+        QCOMPARE(later.start, int(from.toSecsSinceEpoch()));
+        QCOMPARE(later.end, int(to.toSecsSinceEpoch()));
         int count = -1;
         step.GetFaceCount(count);
         QCOMPARE(count, 12);
