@@ -1444,7 +1444,8 @@ void PlayBackForm::OnDownloadRecord(N_TIME_T begin, N_TIME_T end)
     m_right->LockFile()->GetLocks(locks);
     const auto keepDownloadable = [&mayDownload](auto& byChannel) {
         for (auto it = byChannel.begin(); it != byChannel.end();)
-            it = it->second.empty() || !mayDownload(it->first) ? byChannel.erase(it) : std::next(it);
+            it = it->second.empty() || !mayDownload(it->first) ? byChannel.erase(it)
+                                                               : std::next(it);
     };
     keepDownloadable(tags);
     keepDownloadable(locks);
