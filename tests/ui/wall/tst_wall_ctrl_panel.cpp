@@ -352,6 +352,41 @@ private slots:
         QVERIFY(p.panel.btnWindow->isChecked());
     }
 
+    // The page follows what the bound canvas shows: LEDs on one wall do not
+    // make the next wall's close-all delete its hidden LEDs.
+    void pageFollowsTheCanvasShown()
+    {
+        OfflinePanel a(VIDEO_WALL_KV, 2);
+        OfflinePanel b(VIDEO_WALL_KV, 2);
+        CVideoWallScene scene = b.canvas.GetScene();
+        scene.listLed.resize(1);
+        scene.listLed.front().lLedId = 5;
+        scene.listLed.front().rcArea = QRect(0, 0, 10080, 2000);
+        b.canvas.SetScene(scene);
+        WallCtrlPanel& panel = a.panel;
+        panel.btnLED->click();
+        QCOMPARE(a.canvas.ShowType(), 1);
+
+        panel.SetScene(&b.canvas);
+        QVERIFY(panel.btnWindow->isChecked());
+        QCOMPARE(panel.stackedWidget->currentIndex(), 0);
+        QCOMPARE(panel.btnClose->toolTip(), QString("Close All Windows"));
+        panel.btnClose->click();
+        QCOMPARE(b.canvas.Windows().size(), 0);
+        QCOMPARE(int(b.canvas.GetScene().listLed.size()), 1);
+
+        panel.SetScene(&a.canvas);
+        QVERIFY(panel.btnLED->isChecked());
+        QCOMPARE(panel.stackedWidget->currentIndex(), 1);
+        QCOMPARE(panel.btnClose->toolTip(), QString("Delete All LEDs"));
+        // The end of a scene plan takes the page from the canvas as well.
+        panel.SetScenePlanRunning(true);
+        a.canvas.SetShowType(0);
+        panel.SetScenePlanRunning(false);
+        QVERIFY(panel.btnWindow->isChecked());
+        QVERIFY(panel.btnLock->isVisibleTo(&panel));
+    }
+
     void speedSliderPositions_data()
     {
         QTest::addColumn<int>("position");
