@@ -340,8 +340,8 @@ void WallCtrlPanel::SwitchSelectBar(bool normal)
 {
     tabBar->setVisible(normal);
     stackedWidget->setVisible(normal);
-    for (QWidget* w : {btnSave, btnSplit, btnClose, btnLock, btnPlay, btnStop, btnUnlock, btnEnable,
-                       btnDisable, btnSortByPos, btnSplitJoint, btnAudioManager})
+    for (QWidget* w : {btnSave, btnSplit, btnClose, btnLock, btnPlay, btnStop, btnOpen, btnUnlock,
+                       btnEnable, btnDisable, btnSortByPos, btnSplitJoint, btnAudioManager})
         w->setVisible(normal);
     btnOK->setVisible(!normal);
     btnCancel->setVisible(!normal);

@@ -321,6 +321,7 @@ private slots:
         QVERIFY(p.panel.btnCancel->isVisible());
         QVERIFY(!p.panel.tabBar->isVisible());
         QVERIFY(!p.panel.btnLock->isVisible());
+        QVERIFY(!p.panel.btnOpen->isVisible());
         p.panel.btnOK->click();
         QCOMPARE(emitted, (QStringList{"play", "hide", "clear"}));
         QVERIFY(!p.panel.btnOK->isVisible());
@@ -329,8 +330,10 @@ private slots:
 
         emitted.clear();
         p.panel.SwitchSelectBar(false);
+        QVERIFY(!p.panel.btnOpen->isVisible());
         p.panel.btnCancel->click();
         QCOMPARE(emitted, (QStringList{"hide", "clear"}));
+        QVERIFY(p.panel.btnOpen->isVisible());
         // The normal bar keeps to what the page offers.
         QVERIFY(!p.panel.btnEnable->isVisible());
     }
