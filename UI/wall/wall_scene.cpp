@@ -1043,8 +1043,15 @@ bool WallPane::ReadDrop(const QMimeData* data, QList<CHN_ID>& channels)
 
 void WallPane::mousePressEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton)
+    if (event->button() == Qt::LeftButton) {
         emit pane_pressed(m_wndId, m_index);
+    } else {
+        // Any other press selects the pane as well, so that its menu acts on
+        // it; only a left click ticks the window's box in a choice of windows.
+        WallScreen* window = Window();
+        if (auto* canvas = window ? qobject_cast<WallScene*>(window->parentWidget()) : nullptr)
+            canvas->SelectPane(m_wndId, m_index);
+    }
     WaitTaskWidget::mousePressEvent(event);
 }
 
