@@ -1272,6 +1272,20 @@ void WallScreen::ShowAlarmVideo(CHN_ID channel)
     if (m_mode != 1 || m_wallId <= 0)
         return;
     CServiceManager* svcMgr = CServiceManager::GetInstance();
+    // The alarm shows in the window's own place, not over the screens or
+    // over the window's other panes.
+    if (m_window.nMaxState != 0) {
+        const int rc = m_window.nMaxState == 1
+                           ? svcMgr->VideoWallMaxSubWnd(m_wallId, WndId(), m_window.nMaxSubWnd, 0)
+                           : svcMgr->VideoWallMaxWnd(m_wallId, WndId(), 0);
+        if (rc != 0) {
+            PopInfo::GetInstance()->ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrText(rc)));
+            return;
+        }
+        ToggleMaxState(0);
+        SetArea(m_window.rcPos, false);
+        RefreshInfo();
+    }
     CAlarmKVWallIni* ini = CAlarmKVWallIni::GetInstance();
     ini->Load(CAlarmKVWallIni::ALL);
     const bool mine = ini->wnd.lWallId == m_wallId && ini->wnd.lWndId == WndId();
