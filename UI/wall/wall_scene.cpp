@@ -4324,16 +4324,28 @@ void WallScene::OnDellLed(COMMON_ID ledId)
 
 void WallScene::OnEnablelLed(COMMON_ID ledId, bool enable)
 {
-    if (enable)
-        for (const CVideoWallLEDBean& led : m_scene.listLed)
-            if (led.lLedId == ledId) {
-                if (!CheckLedArea(ledId, led.rcArea))
-                    return;
-                break;
-            }
+    CVideoWallLEDBean stored;
+    bool known = false;
+    for (const CVideoWallLEDBean& led : m_scene.listLed)
+        if (led.lLedId == ledId) {
+            stored = led;
+            known = true;
+        }
+    // The LED's button already shows the state asked for: a refusal puts the
+    // pane back on the stored record.
+    const auto keepStored = [&] {
+        if (WallLedPane* pane = known ? FindLed(ledId) : nullptr)
+            wallSceneApplyLed(pane, stored, nWorkMode);
+    };
+    if (enable && known && !CheckLedArea(ledId, stored.rcArea)) {
+        keepStored();
+        return;
+    }
     const int rc = svc()->VideoWallLEDSetEnable(m_wall.lWallId, ledId, enable ? 1 : 0);
-    if (rc != 0)
+    if (rc != 0) {
         wallScenePopError(rc);
+        keepStored();
+    }
 }
 
 void WallScene::DeleteAllLeds()
