@@ -229,7 +229,9 @@ void WallCtrlPanel::SetScene(WallScene* scene)
     CopyFromScene();
     // The wall offers audio management while its decoder has audio outputs.
     m_wallAudio = scene && m_wall.lWallId > 0 && m_canvasMode != 2 && scene->HasAudioOutputs();
-    ApplyScene(scene && m_page == PageLed ? PageLed : PageWindow);
+    // The page follows what the canvas shows: another wall may show windows
+    // where the last one showed LEDs.
+    ApplyScene(scene && scene->ShowType() == 1 ? PageLed : PageWindow);
     SetCurPane(scene ? scene->GetCurPane() : nullptr);
 }
 
@@ -338,8 +340,8 @@ void WallCtrlPanel::SwitchSelectBar(bool normal)
 {
     tabBar->setVisible(normal);
     stackedWidget->setVisible(normal);
-    for (QWidget* w : {btnSave, btnSplit, btnClose, btnLock, btnPlay, btnStop, btnUnlock, btnEnable,
-                       btnDisable, btnSortByPos, btnSplitJoint, btnAudioManager})
+    for (QWidget* w : {btnSave, btnSplit, btnClose, btnLock, btnPlay, btnStop, btnOpen, btnUnlock,
+                       btnEnable, btnDisable, btnSortByPos, btnSplitJoint, btnAudioManager})
         w->setVisible(normal);
     btnOK->setVisible(!normal);
     btnCancel->setVisible(!normal);
@@ -370,7 +372,7 @@ void WallCtrlPanel::SetScenePlanRunning(bool running)
         return;
     }
     CopyFromScene();
-    ApplyScene(m_page == PageScenePlan ? PageWindow : m_page);
+    ApplyScene(m_scene && m_scene->ShowType() == 1 ? PageLed : PageWindow);
 }
 
 void WallCtrlPanel::ShowScenePlan(WALL_ID wallId, const CPatrolPlanInfo* plan)

@@ -1043,8 +1043,15 @@ bool WallPane::ReadDrop(const QMimeData* data, QList<CHN_ID>& channels)
 
 void WallPane::mousePressEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton)
+    if (event->button() == Qt::LeftButton) {
         emit pane_pressed(m_wndId, m_index);
+    } else {
+        // Any other press selects the pane as well, so that its menu acts on
+        // it; only a left click ticks the window's box in a choice of windows.
+        WallScreen* window = Window();
+        if (auto* canvas = window ? qobject_cast<WallScene*>(window->parentWidget()) : nullptr)
+            canvas->SelectPane(m_wndId, m_index);
+    }
     WaitTaskWidget::mousePressEvent(event);
 }
 
@@ -1265,6 +1272,20 @@ void WallScreen::ShowAlarmVideo(CHN_ID channel)
     if (m_mode != 1 || m_wallId <= 0)
         return;
     CServiceManager* svcMgr = CServiceManager::GetInstance();
+    // The alarm shows in the window's own place, not over the screens or
+    // over the window's other panes.
+    if (m_window.nMaxState != 0) {
+        const int rc = m_window.nMaxState == 1
+                           ? svcMgr->VideoWallMaxSubWnd(m_wallId, WndId(), m_window.nMaxSubWnd, 0)
+                           : svcMgr->VideoWallMaxWnd(m_wallId, WndId(), 0);
+        if (rc != 0) {
+            PopInfo::GetInstance()->ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrText(rc)));
+            return;
+        }
+        ToggleMaxState(0);
+        SetArea(m_window.rcPos, false);
+        RefreshInfo();
+    }
     CAlarmKVWallIni* ini = CAlarmKVWallIni::GetInstance();
     ini->Load(CAlarmKVWallIni::ALL);
     const bool mine = ini->wnd.lWallId == m_wallId && ini->wnd.lWndId == WndId();
@@ -4303,16 +4324,28 @@ void WallScene::OnDellLed(COMMON_ID ledId)
 
 void WallScene::OnEnablelLed(COMMON_ID ledId, bool enable)
 {
-    if (enable)
-        for (const CVideoWallLEDBean& led : m_scene.listLed)
-            if (led.lLedId == ledId) {
-                if (!CheckLedArea(ledId, led.rcArea))
-                    return;
-                break;
-            }
+    CVideoWallLEDBean stored;
+    bool known = false;
+    for (const CVideoWallLEDBean& led : m_scene.listLed)
+        if (led.lLedId == ledId) {
+            stored = led;
+            known = true;
+        }
+    // The LED's button already shows the state asked for: a refusal puts the
+    // pane back on the stored record.
+    const auto keepStored = [&] {
+        if (WallLedPane* pane = known ? FindLed(ledId) : nullptr)
+            wallSceneApplyLed(pane, stored, nWorkMode);
+    };
+    if (enable && known && !CheckLedArea(ledId, stored.rcArea)) {
+        keepStored();
+        return;
+    }
     const int rc = svc()->VideoWallLEDSetEnable(m_wall.lWallId, ledId, enable ? 1 : 0);
-    if (rc != 0)
+    if (rc != 0) {
         wallScenePopError(rc);
+        keepStored();
+    }
 }
 
 void WallScene::DeleteAllLeds()

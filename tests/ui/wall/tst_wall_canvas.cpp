@@ -642,7 +642,18 @@ private slots:
         dropOn(canvas.FindScreen(wnd)->Pane(0), data.get());
         QTRY_VERIFY(libraryPane(m_kv, wnd, 0) && libraryPane(m_kv, wnd, 0)->nPlayType == 2);
 
+        // A window in full screen leaves it for the alarm.
+        const QRect placed = canvas.FindScreen(wnd)->geometry();
+        canvas.MaxWindow(canvas.FindScreen(wnd));
+        CVideoWallSceneWndBean shown;
+        QCOMPARE(mgr()->VideoWallGetSceneWnd(m_kv, wnd, shown), 0);
+        QVERIFY(shown.nMaxState != 0);
+
         canvas.ShowAlarmChannel(cam2);
+        QCOMPARE(mgr()->VideoWallGetSceneWnd(m_kv, wnd, shown), 0);
+        QCOMPARE(shown.nMaxState, 0);
+        QCOMPARE(canvas.FindScreen(wnd)->Window().nMaxState, 0);
+        QCOMPARE(canvas.FindScreen(wnd)->geometry(), placed);
         const CVideoWallSceneSubWndInfo* p = libraryPane(m_kv, wnd, 0);
         QVERIFY(p);
         QCOMPARE(p->lChnId, cam2);

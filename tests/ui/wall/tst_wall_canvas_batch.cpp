@@ -522,6 +522,10 @@ private slots:
             // A second click clears the box again.
             QTest::mouseClick(windows.at(0)->Pane(0), Qt::LeftButton);
             QCOMPARE(chosen(), QList<int>{2});
+            // A right click selects the pane for its menu but chooses nothing.
+            QTest::mouseClick(windows.at(1)->Pane(0), Qt::RightButton);
+            QCOMPARE(canvas.GetCurPane(), windows.at(1)->Pane(0));
+            QCOMPARE(chosen(), QList<int>{2});
             canvas.CheckAllWindows(true);
             QCOMPARE(chosen(), (QList<int>{2, 5, 9}));
             canvas.ClearCheckBoxes();

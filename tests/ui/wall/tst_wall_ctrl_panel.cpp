@@ -10,6 +10,7 @@
 #include "pop_reader.h"
 #include "service_manager.h"
 #include "sim_site.h"
+#include "skin/txt_err_code.h"
 #include "skin/txt_rc.h"
 #include "test_env.h"
 #include "video/play_ctrl_layout.h"
@@ -321,6 +322,7 @@ private slots:
         QVERIFY(p.panel.btnCancel->isVisible());
         QVERIFY(!p.panel.tabBar->isVisible());
         QVERIFY(!p.panel.btnLock->isVisible());
+        QVERIFY(!p.panel.btnOpen->isVisible());
         p.panel.btnOK->click();
         QCOMPARE(emitted, (QStringList{"play", "hide", "clear"}));
         QVERIFY(!p.panel.btnOK->isVisible());
@@ -329,8 +331,10 @@ private slots:
 
         emitted.clear();
         p.panel.SwitchSelectBar(false);
+        QVERIFY(!p.panel.btnOpen->isVisible());
         p.panel.btnCancel->click();
         QCOMPARE(emitted, (QStringList{"hide", "clear"}));
+        QVERIFY(p.panel.btnOpen->isVisible());
         // The normal bar keeps to what the page offers.
         QVERIFY(!p.panel.btnEnable->isVisible());
     }
@@ -350,6 +354,41 @@ private slots:
         p.panel.btnWindow->click();
         QCOMPARE(p.panel.stackedWidget->currentIndex(), 0);
         QVERIFY(p.panel.btnWindow->isChecked());
+    }
+
+    // The page follows what the bound canvas shows: LEDs on one wall do not
+    // make the next wall's close-all delete its hidden LEDs.
+    void pageFollowsTheCanvasShown()
+    {
+        OfflinePanel a(VIDEO_WALL_KV, 2);
+        OfflinePanel b(VIDEO_WALL_KV, 2);
+        CVideoWallScene scene = b.canvas.GetScene();
+        scene.listLed.resize(1);
+        scene.listLed.front().lLedId = 5;
+        scene.listLed.front().rcArea = QRect(0, 0, 10080, 2000);
+        b.canvas.SetScene(scene);
+        WallCtrlPanel& panel = a.panel;
+        panel.btnLED->click();
+        QCOMPARE(a.canvas.ShowType(), 1);
+
+        panel.SetScene(&b.canvas);
+        QVERIFY(panel.btnWindow->isChecked());
+        QCOMPARE(panel.stackedWidget->currentIndex(), 0);
+        QCOMPARE(panel.btnClose->toolTip(), QString("Close All Windows"));
+        panel.btnClose->click();
+        QCOMPARE(b.canvas.Windows().size(), 0);
+        QCOMPARE(int(b.canvas.GetScene().listLed.size()), 1);
+
+        panel.SetScene(&a.canvas);
+        QVERIFY(panel.btnLED->isChecked());
+        QCOMPARE(panel.stackedWidget->currentIndex(), 1);
+        QCOMPARE(panel.btnClose->toolTip(), QString("Delete All LEDs"));
+        // The end of a scene plan takes the page from the canvas as well.
+        panel.SetScenePlanRunning(true);
+        a.canvas.SetShowType(0);
+        panel.SetScenePlanRunning(false);
+        QVERIFY(panel.btnWindow->isChecked());
+        QVERIFY(panel.btnLock->isVisibleTo(&panel));
     }
 
     void speedSliderPositions_data()
@@ -839,6 +878,51 @@ private slots:
         QVERIFY(pane.Label()->styleSheet().contains("color:#6a6a6a"));
         QCOMPARE(pane.Status()->btnDisable->toolTip(), QString("Enable"));
         QVERIFY(pane.Status()->btnDisable->isChecked());
+    }
+
+    // A refused enable or disable from the LED's own button, by the canvas or
+    // by the library, leaves the button showing the LED as it is.
+    void refusedLedToggleKeepsItsButton_data()
+    {
+        QTest::addColumn<bool>("enabled");
+        QTest::addColumn<QRect>("area");
+        QTest::addColumn<QString>("pop");
+        QTest::newRow("enable over a screen no longer bound")
+            << false << QRect(20160, 10080, 5000, 2000)
+            << QString("Cannot create LED on areas not bound to a decoding channel.");
+        // The library has no wall of the offline canvas: it refuses.
+        QTest::newRow("disable refused by the library")
+            << true << QRect(0, 0, 5000, 2000) << QString();
+    }
+    void refusedLedToggleKeepsItsButton()
+    {
+        QFETCH(bool, enabled);
+        QFETCH(QRect, area);
+        QFETCH(QString, pop);
+        HalvernTest::PopCollector pops(&host);
+        // Screen 6 of the 3 x 2 wall is not bound.
+        OfflinePanel p(VIDEO_WALL_KV, 2, 1, 8, 3, 2, 5);
+        CVideoWallScene scene = p.canvas.GetScene();
+        scene.listLed.resize(1);
+        scene.listLed.front().lLedId = 5;
+        scene.listLed.front().bEnable = enabled ? 1 : 0;
+        scene.listLed.front().rcArea = area;
+        p.canvas.SetScene(scene);
+        p.panel.btnLED->click();
+        WallLedPane* led = p.canvas.FindLed(5);
+        QVERIFY(led && led->isVisibleTo(&p.canvas));
+        if (pop.isEmpty()) {
+            const int rc = mgr()->VideoWallLEDSetEnable(9001, 5, 0);
+            QVERIFY(rc != 0);
+            pop = TxtErrCode::GetInstance()->GetErrText(rc);
+        }
+
+        led->Status()->btnDisable->click();
+        QCOMPARE(pops.all(), QStringList{pop});
+        QCOMPARE(led->Status()->btnDisable->isChecked(), !enabled);
+        QCOMPARE(led->Status()->btnDisable->toolTip(),
+                 enabled ? QString("Disable") : QString("Enable"));
+        QCOMPARE(p.canvas.GetScene().listLed.front().bEnable, enabled ? 1 : 0);
     }
 
     // The recording search: OK pressed before the day's recordings have

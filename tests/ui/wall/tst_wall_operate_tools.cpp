@@ -5,6 +5,7 @@
 // side bar, a favourite dropped onto a pane) and the signal-source groups.
 
 #include "app/waitingdlg.h"
+#include "pane/video_ctrl_panel_btn.h"
 #include "pane/video_play_ctrl.h"
 #include "pane/video_playbackmgr.h"
 #include "pop_reader.h"
@@ -309,6 +310,52 @@ private slots:
         QVERIFY(!ptz->isVisible());
         QVERIFY(!ptz->IsOpen());
         wallPage.page.show();
+    }
+
+    // A right click selects the pane whose menu it opens: "PTZ Control" then
+    // steers that pane's camera, not the one of the pane selected before. On
+    // a locked window the preview takes the click itself.
+    void rightClickSelectsThePaneOfTheMenu_data()
+    {
+        QTest::addColumn<bool>("locked");
+        QTest::newRow("unlocked window") << false;
+        QTest::newRow("locked window") << true;
+    }
+    void rightClickSelectsThePaneOfTheMenu()
+    {
+        QFETCH(bool, locked);
+        ShownWallPage wallPage(&host);
+        WallOperateForm* operate = wallPage.operate;
+        const int h = WALL_SCREEN_UNITS / 2;
+        WallScene* canvas = openWall(operate, m_kv, {QRect(0, 0, h, h), QRect(h, 0, h, h)});
+        QVERIFY(canvas);
+        WallPane* dome = canvas->Windows().at(0)->Pane(0);
+        WallPane* fixed = canvas->Windows().at(1)->Pane(0);
+        playByDrop(operate, m_ptz, dome);
+        playByDrop(operate, m_fixed, fixed);
+        if (!locked) {
+            // The site's decoder keeps its windows in place, which locks them
+            // all; one that moves them leaves them to the operator's lock.
+            CVideoWallInfo wall = canvas->Wall();
+            CADUCapability cap = canvas->Capability();
+            cap.bWndMovable = 1;
+            canvas->SetWall(wall, cap);
+        }
+        QPushButton* lock = locked ? operate->CtrlPanel()->btnLock
+                                   : operate->CtrlPanel()->btnUnlock;
+        lock->click();
+        QCOMPARE(canvas->Windows().at(0)->IsLocked(), locked);
+        openPreview(dome);
+        QTRY_VERIFY(menuOf(dome).contains(dome->ActionPtz()));
+
+        QTest::mouseClick(fixed, Qt::LeftButton);
+        QCOMPARE(canvas->GetCurPane(), fixed);
+        QTest::mouseClick(dome->PreviewPlayer(), Qt::RightButton);
+        QCOMPARE(canvas->GetCurPane(), dome);
+        dome->ActionPtz()->trigger();
+        VideoPtz* ptz = operate->PtzPanel();
+        QVERIFY(ptz->isVisible());
+        QCOMPARE(ptz->Channel(), m_ptz);
     }
 
     // The scene list's play button switches the wall on a task under the

@@ -553,6 +553,33 @@ private slots:
         host.hide();
     }
 
+    // A right click selects the pane whose menu it opens: that menu's "Full
+    // Screen" puts that pane over its window, not the pane selected before.
+    void rightClickFullScreensItsPane()
+    {
+        host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host));
+        WallScene canvas(true, &host);
+        QVERIFY(HalvernTest::openLiveCanvas(canvas, m_kv, {QRect(0, 0, kPaneU, kPaneU)}, 3));
+        canvas.show();
+        WallScreen* window = canvas.Windows().first();
+        QCOMPARE(window->PaneCount(), 4);
+        const int wnd = window->WndId();
+        QTest::mouseClick(window->Pane(0), Qt::LeftButton);
+        QTest::mouseClick(window->Pane(3), Qt::RightButton);
+        QAction* full = nullptr;
+        for (QAction* a : paneMenu(window->Pane(3)))
+            if (a->text() == QStringLiteral("Full Screen"))
+                full = a;
+        QVERIFY(full);
+        full->trigger();
+        CVideoWallSceneWndBean w;
+        QCOMPARE(paneMgr()->VideoWallGetSceneWnd(m_kv, wnd, w), 0);
+        QCOMPARE(w.nMaxState, 1);
+        QCOMPARE(w.nMaxSubWnd, 3);
+        host.hide();
+    }
+
     // "Preview" plays the pane's camera in a local player in place of the
     // video area, whose engine takes the pane's pause and resume. The close
     // button closes the preview while the wall plays on; a second "Preview"
