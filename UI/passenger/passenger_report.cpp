@@ -10,6 +10,7 @@
 #include "passenger/passenger_chn_panel.h"
 #include "skin/style_sheet.h"
 #include "skin/txt_err_code.h"
+#include "skin/txt_rc.h"
 #include "widgets/combo_box_ex.h"
 #include "widgets/custom_btn.h"
 #include "widgets/custom_check.h"
@@ -115,6 +116,10 @@ void PassengerProgress::showEvent(QShowEvent* event)
         setGeometry(parentWidget()->rect());
     raise();
     QFrame::showEvent(event);
+    // The keys go to Stop: the button that started the search keeps no
+    // focus beneath the cover to start another with.
+    activateWindow();
+    SetDefaultButton(m_stop);
 }
 
 PassengerReport::PassengerReport(QWidget* parent)
@@ -383,6 +388,9 @@ void PassengerReport::ResetCondition()
 
 void PassengerReport::on_btn_Statistics_clicked()
 {
+    // One search at a time; the condition belongs to the running one.
+    if (m_bSearching)
+        return;
     QList<qint64> ids;
     if (!CheckedChannels(ids))
         return;
@@ -450,6 +458,11 @@ bool PassengerReport::CheckBucketCount()
 void PassengerReport::QuickSearch(QPushButton* own, int unit, uint32_t start, uint32_t end,
                                   int buckets, const QDateTime& shownEnd)
 {
+    if (m_bSearching) {
+        // The click has toggled the button; it stays as the running search left it.
+        own->setChecked(!own->isChecked());
+        return;
+    }
     for (QPushButton* b : {m_btnToday, m_btnLastSeven, m_btnLastThirty})
         if (b != own)
             b->setChecked(false);

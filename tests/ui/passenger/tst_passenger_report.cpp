@@ -109,6 +109,7 @@ private slots:
     void quickButtons();
     void sumsOverChannels();
     void scrollBarOverThirtyBuckets();
+    void searchCoverTakesTheKeys();
     void chartAxes_data();
     void chartAxes();
     void hoverTellsTheTotal();
@@ -310,6 +311,53 @@ void PassengerReportTest::scrollBarOverThirtyBuckets()
     QVERIFY(count(report, {m_cam1}, 2, QDateTime(day, QTime(0, 0)),
                   QDateTime(day.addDays(29), QTime(0, 0))));
     QVERIFY(!report.ChartScrollBar()->isVisible());
+}
+
+// While a search runs its cover has the keys: they press Stop, and a button
+// beneath reached by the keyboard starts no second search.
+void PassengerReportTest::searchCoverTakesTheKeys()
+{
+    PassengerReport report;
+    report.resize(1200, 800);
+    report.show();
+    QVERIFY(QTest::qWaitForWindowActive(&report));
+    const QDate day(2025, 3, 12);
+    report.Panel()->SetCheckedItems({m_cam1}, TREE_NODE_CHANNEL);
+    report.UnitBox()->setCurrentIndex(report.UnitBox()->findData(1));
+    report.RangeSelector()->SetTimeRange(QDateTime(day, QTime(8, 0)), QDateTime(day, QTime(12, 0)));
+    QPushButton* stop = report.Progress()->StopButton();
+    unsigned progress = 0;
+    for (const auto& [button, key] :
+         {std::pair<QPushButton*, Qt::Key>{report.CountButton(), Qt::Key_Space},
+          {report.TodayButton(), Qt::Key_Return}}) {
+        QTest::mouseClick(button, Qt::LeftButton);
+        QVERIFY(report.Searching());
+        QVERIFY(report.Progress()->isVisible());
+        const long long search = report.SearchId();
+        QCOMPARE(QApplication::focusWidget(), stop);
+        QVERIFY(stop->isDefault());
+        QTest::keyClick(QApplication::focusWidget(), key);
+        QVERIFY(!report.Searching());
+        QVERIFY(report.Progress()->isHidden());
+        QCOMPARE(report.SearchId(), search);
+        QVERIFY(service()->AvGetTreafficSearchPro(search, progress) != 0);
+    }
+
+    QTest::mouseClick(report.TodayButton(), Qt::LeftButton);
+    QVERIFY(report.Searching());
+    const long long search = report.SearchId();
+    for (QPushButton* beneath :
+         {report.CountButton(), report.TodayButton(), report.LastSevenButton()}) {
+        const bool checked = beneath->isChecked();
+        beneath->setFocus();
+        QTest::keyClick(beneath, Qt::Key_Space);
+        QCOMPARE(report.SearchId(), search);
+        QCOMPARE(beneath->isChecked(), checked);
+    }
+    QCOMPARE(report.UnitBox()->currentData().toInt(), int(TRAFFIC_UNIT_HOUR));
+    QVERIFY(report.Searching());
+    stop->click();
+    QVERIFY(!report.Searching());
 }
 
 void PassengerReportTest::chartAxes_data()
