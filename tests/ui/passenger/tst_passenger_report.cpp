@@ -30,6 +30,7 @@
 #include "widgets/scope_select_wgt.h"
 #include "widgets/tableview_ex.h"
 #include "widgets/treeviewex.h"
+#include "widgets/widget_title.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -110,6 +111,8 @@ private slots:
     void sumsOverChannels();
     void scrollBarOverThirtyBuckets();
     void searchCoverTakesTheKeys();
+    void searchCoverDarkensInEitherSkin_data();
+    void searchCoverDarkensInEitherSkin();
     void chartAxes_data();
     void chartAxes();
     void hoverTellsTheTotal();
@@ -358,6 +361,59 @@ void PassengerReportTest::searchCoverTakesTheKeys()
     QVERIFY(report.Searching());
     stop->click();
     QVERIFY(!report.Searching());
+}
+
+void PassengerReportTest::searchCoverDarkensInEitherSkin_data()
+{
+    HalvernTest::addSkinSheetRows();
+}
+
+// The cover lays a dark layer over the whole report and its box stands on
+// it in the skin's own ground; the box's close button stops the search.
+void PassengerReportTest::searchCoverDarkensInEitherSkin()
+{
+    QFETCH(QString, sheet);
+    QWidget window;
+    window.setStyleSheet(HalvernTest::skinSheet(sheet));
+    auto* report = new PassengerReport(&window);
+    // The ground the skin gives a box of that name.
+    auto* probe = new QWidget(&window);
+    probe->setObjectName(QStringLiteral("WidgetBK"));
+    probe->setFixedSize(20, 20);
+    auto* layout = new QVBoxLayout(&window);
+    layout->addWidget(report);
+    layout->addWidget(probe);
+    window.resize(1200, 800);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QPoint corner(1, report->height() - 2);
+    const QColor before = report->grab().toImage().pixelColor(corner);
+    QVERIFY(before.value() > 40);
+
+    const QDate day(2025, 3, 12);
+    report->Panel()->SetCheckedItems({m_cam1}, TREE_NODE_CHANNEL);
+    report->RangeSelector()->SetTimeRange(QDateTime(day, QTime(0, 0)), QDateTime(day, QTime(0, 0)));
+    report->CountButton()->click();
+    QVERIFY(report->Searching());
+    const QImage covered = report->grab().toImage();
+    // Black at alpha 150 keeps 105/255 of each channel beneath.
+    const QColor dark = covered.pixelColor(corner);
+    for (const auto& [under, over] : {std::pair<int, int>{before.red(), dark.red()},
+                                      {before.green(), dark.green()},
+                                      {before.blue(), dark.blue()}})
+        QVERIFY2(qAbs(over - under * 105 / 255) <= 2,
+                 qPrintable(QStringLiteral("%1 over %2").arg(over).arg(under)));
+    auto* box = report->Progress()->findChild<QWidget*>(QStringLiteral("WidgetBK"));
+    QVERIFY(box);
+    QCOMPARE(box->size(), QSize(350, 180));
+    QVERIFY((box->mapTo(report, box->rect().center()) - report->rect().center()).manhattanLength()
+            <= 2);
+    const QPoint inBox = box->mapTo(report, QPoint(10, box->height() / 2));
+    QCOMPARE(covered.pixelColor(inBox), probe->grab().toImage().pixelColor(10, 10));
+
+    report->Progress()->Title()->GetCloseButton()->click();
+    QVERIFY(!report->Searching());
+    QVERIFY(report->Progress()->isHidden());
 }
 
 void PassengerReportTest::chartAxes_data()
