@@ -6,15 +6,18 @@
 #include "dialogs/export_path.h"
 #include "dialogs/pop_info.h"
 #include "dialogs/pop_msg.h"
+#include "dialogs/progress_bar_dialog.h"
 #include "passenger/custom_plot_ex.h"
 #include "passenger/passenger_chn_panel.h"
 #include "skin/style_sheet.h"
 #include "skin/txt_err_code.h"
+#include "skin/txt_rc.h"
 #include "widgets/combo_box_ex.h"
 #include "widgets/custom_btn.h"
 #include "widgets/custom_check.h"
 #include "widgets/scope_select_wgt.h"
 #include "widgets/tableview_ex.h"
+#include "widgets/widget_title.h"
 
 #include <QButtonGroup>
 #include <QCloseEvent>
@@ -23,6 +26,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QListView>
+#include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollBar>
@@ -62,23 +66,62 @@ QPushButton* reportQuickButton(const QString& text, const char* name, QWidget* p
 } // namespace
 
 PassengerProgress::PassengerProgress(QWidget* parent)
-    : QFrame(parent)
+    : QWidget(parent)
 {
     setObjectName(QStringLiteral("PassengerProgress"));
-    auto* box = new QVBoxLayout(this);
-    box->addStretch(1);
-    auto* title = new QLabel(tr("Counting..."), this);
-    title->setAlignment(Qt::AlignCenter);
-    m_bar = new QProgressBar(this);
+    auto* outer = new QVBoxLayout(this);
+    outer->setSpacing(0);
+    outer->setContentsMargins(0, 0, 0, 0);
+    // The box is a plain widget under a name the skins paint: the dark
+    // cover stays around it, not through it.
+    auto* box = new QWidget(this);
+    box->setObjectName(QStringLiteral("WidgetBK"));
+    box->setFixedSize(350, 180);
+    auto* boxLayout = new QVBoxLayout(box);
+    boxLayout->setSpacing(0);
+    boxLayout->setContentsMargins(1, 1, 1, 1);
+    m_title = new WidgetTitle(box);
+    m_title->setObjectName(QStringLiteral("widgetTitle"));
+    m_title->setFixedHeight(30);
+    m_title->SetTitle(tr("Progress"));
+    m_title->SetMovable(false);
+    m_title->HideMaxButton();
+    auto* barArea = new QFrame(box);
+    barArea->setObjectName(QStringLiteral("PanelBackgroud5"));
+    barArea->setFixedHeight(100);
+    auto* barBox = new QHBoxLayout(barArea);
+    barBox->setContentsMargins(40, 40, 50, 40);
+    m_bar = new CustomProgressBar(barArea);
+    m_bar->setObjectName(QStringLiteral("progressSearch"));
     m_bar->setRange(0, 100);
-    m_bar->setMaximumWidth(400);
-    m_stop = new CustomMainBtn(this);
+    m_bar->setValue(0);
+    m_bar->setTextVisible(true);
+    m_bar->setAlignment(Qt::AlignCenter);
+    barBox->addWidget(m_bar);
+    auto* stopArea = new QFrame(box);
+    stopArea->setObjectName(QStringLiteral("TopBorderFrame"));
+    stopArea->setFixedHeight(50);
+    auto* stopBox = new QHBoxLayout(stopArea);
+    stopBox->setSpacing(0);
+    stopBox->setContentsMargins(0, 0, 14, 0);
+    m_stop = new CustomMainBtn(stopArea);
+    m_stop->setObjectName(QStringLiteral("btnStopSearch"));
     m_stop->setText(tr("Stop"));
-    box->addWidget(title, 0, Qt::AlignCenter);
-    box->addWidget(m_bar, 0, Qt::AlignCenter);
-    box->addWidget(m_stop, 0, Qt::AlignCenter);
-    box->addStretch(1);
+    stopBox->addStretch(1);
+    stopBox->addWidget(m_stop);
+    boxLayout->addWidget(m_title);
+    boxLayout->addWidget(barArea);
+    boxLayout->addWidget(stopArea);
+    auto* row = new QHBoxLayout();
+    row->setSpacing(0);
+    row->addStretch(1);
+    row->addWidget(box);
+    row->addStretch(1);
+    outer->addStretch(1);
+    outer->addLayout(row);
+    outer->addStretch(1);
     connect(m_stop, &QPushButton::clicked, this, &PassengerProgress::stop_search);
+    connect(m_title, &WidgetTitle::closeWdtSig, this, &PassengerProgress::stop_search);
     if (parent)
         parent->installEventFilter(this);
     hide();
@@ -106,7 +149,7 @@ bool PassengerProgress::eventFilter(QObject* watched, QEvent* event)
         if (event->type() == QEvent::Resize && parentWidget())
             setGeometry(parentWidget()->rect());
     }
-    return QFrame::eventFilter(watched, event);
+    return QWidget::eventFilter(watched, event);
 }
 
 void PassengerProgress::showEvent(QShowEvent* event)
@@ -114,7 +157,17 @@ void PassengerProgress::showEvent(QShowEvent* event)
     if (parentWidget())
         setGeometry(parentWidget()->rect());
     raise();
-    QFrame::showEvent(event);
+    QWidget::showEvent(event);
+    // The keys go to Stop: the button that started the search keeps no
+    // focus beneath the cover to start another with.
+    activateWindow();
+    SetDefaultButton(m_stop);
+}
+
+void PassengerProgress::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), QColor(0, 0, 0, 150));
 }
 
 PassengerReport::PassengerReport(QWidget* parent)
@@ -383,6 +436,9 @@ void PassengerReport::ResetCondition()
 
 void PassengerReport::on_btn_Statistics_clicked()
 {
+    // One search at a time; the condition belongs to the running one.
+    if (m_bSearching)
+        return;
     QList<qint64> ids;
     if (!CheckedChannels(ids))
         return;
@@ -450,6 +506,11 @@ bool PassengerReport::CheckBucketCount()
 void PassengerReport::QuickSearch(QPushButton* own, int unit, uint32_t start, uint32_t end,
                                   int buckets, const QDateTime& shownEnd)
 {
+    if (m_bSearching) {
+        // The click has toggled the button; it stays as the running search left it.
+        own->setChecked(!own->isChecked());
+        return;
+    }
     for (QPushButton* b : {m_btnToday, m_btnLastSeven, m_btnLastThirty})
         if (b != own)
             b->setChecked(false);

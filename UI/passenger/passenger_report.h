@@ -24,9 +24,11 @@ class QProgressBar;
 class QPushButton;
 class QScrollBar;
 class TableViewEx;
+class WidgetTitle;
 
-// Covers the report while its search runs: the progress and a Stop button.
-class PassengerProgress : public QFrame
+// Covers the report while its search runs: a dark layer with a box of the
+// progress and a Stop button.
+class PassengerProgress : public QWidget
 {
     Q_OBJECT
 public:
@@ -34,6 +36,7 @@ public:
     void SetValue(int percent);
     int Value() const;
     QPushButton* StopButton() const { return m_stop; }
+    WidgetTitle* Title() const { return m_title; }
 
 signals:
     void stop_search();
@@ -41,8 +44,10 @@ signals:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
+    WidgetTitle* m_title = nullptr;
     QProgressBar* m_bar = nullptr;
     QPushButton* m_stop = nullptr;
 };

@@ -30,6 +30,7 @@
 #include "widgets/scope_select_wgt.h"
 #include "widgets/tableview_ex.h"
 #include "widgets/treeviewex.h"
+#include "widgets/widget_title.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -109,6 +110,9 @@ private slots:
     void quickButtons();
     void sumsOverChannels();
     void scrollBarOverThirtyBuckets();
+    void searchCoverTakesTheKeys();
+    void searchCoverDarkensInEitherSkin_data();
+    void searchCoverDarkensInEitherSkin();
     void chartAxes_data();
     void chartAxes();
     void hoverTellsTheTotal();
@@ -310,6 +314,106 @@ void PassengerReportTest::scrollBarOverThirtyBuckets()
     QVERIFY(count(report, {m_cam1}, 2, QDateTime(day, QTime(0, 0)),
                   QDateTime(day.addDays(29), QTime(0, 0))));
     QVERIFY(!report.ChartScrollBar()->isVisible());
+}
+
+// While a search runs its cover has the keys: they press Stop, and a button
+// beneath reached by the keyboard starts no second search.
+void PassengerReportTest::searchCoverTakesTheKeys()
+{
+    PassengerReport report;
+    report.resize(1200, 800);
+    report.show();
+    QVERIFY(QTest::qWaitForWindowActive(&report));
+    const QDate day(2025, 3, 12);
+    report.Panel()->SetCheckedItems({m_cam1}, TREE_NODE_CHANNEL);
+    report.UnitBox()->setCurrentIndex(report.UnitBox()->findData(1));
+    report.RangeSelector()->SetTimeRange(QDateTime(day, QTime(8, 0)), QDateTime(day, QTime(12, 0)));
+    QPushButton* stop = report.Progress()->StopButton();
+    unsigned progress = 0;
+    for (const auto& [button, key] :
+         {std::pair<QPushButton*, Qt::Key>{report.CountButton(), Qt::Key_Space},
+          {report.TodayButton(), Qt::Key_Return}}) {
+        QTest::mouseClick(button, Qt::LeftButton);
+        QVERIFY(report.Searching());
+        QVERIFY(report.Progress()->isVisible());
+        const long long search = report.SearchId();
+        QCOMPARE(QApplication::focusWidget(), stop);
+        QVERIFY(stop->isDefault());
+        QTest::keyClick(QApplication::focusWidget(), key);
+        QVERIFY(!report.Searching());
+        QVERIFY(report.Progress()->isHidden());
+        QCOMPARE(report.SearchId(), search);
+        QVERIFY(service()->AvGetTreafficSearchPro(search, progress) != 0);
+    }
+
+    QTest::mouseClick(report.TodayButton(), Qt::LeftButton);
+    QVERIFY(report.Searching());
+    const long long search = report.SearchId();
+    for (QPushButton* beneath :
+         {report.CountButton(), report.TodayButton(), report.LastSevenButton()}) {
+        const bool checked = beneath->isChecked();
+        beneath->setFocus();
+        QTest::keyClick(beneath, Qt::Key_Space);
+        QCOMPARE(report.SearchId(), search);
+        QCOMPARE(beneath->isChecked(), checked);
+    }
+    QCOMPARE(report.UnitBox()->currentData().toInt(), int(TRAFFIC_UNIT_HOUR));
+    QVERIFY(report.Searching());
+    stop->click();
+    QVERIFY(!report.Searching());
+}
+
+void PassengerReportTest::searchCoverDarkensInEitherSkin_data()
+{
+    HalvernTest::addSkinSheetRows();
+}
+
+// The cover lays a dark layer over the whole report and its box stands on
+// it in the skin's own ground; the box's close button stops the search.
+void PassengerReportTest::searchCoverDarkensInEitherSkin()
+{
+    QFETCH(QString, sheet);
+    QWidget window;
+    window.setStyleSheet(HalvernTest::skinSheet(sheet));
+    auto* report = new PassengerReport(&window);
+    // The ground the skin gives a box of that name.
+    auto* probe = new QWidget(&window);
+    probe->setObjectName(QStringLiteral("WidgetBK"));
+    probe->setFixedSize(20, 20);
+    auto* layout = new QVBoxLayout(&window);
+    layout->addWidget(report);
+    layout->addWidget(probe);
+    window.resize(1200, 800);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QPoint corner(1, report->height() - 2);
+    const QColor before = report->grab().toImage().pixelColor(corner);
+    QVERIFY(before.value() > 40);
+
+    const QDate day(2025, 3, 12);
+    report->Panel()->SetCheckedItems({m_cam1}, TREE_NODE_CHANNEL);
+    report->RangeSelector()->SetTimeRange(QDateTime(day, QTime(0, 0)), QDateTime(day, QTime(0, 0)));
+    report->CountButton()->click();
+    QVERIFY(report->Searching());
+    const QImage covered = report->grab().toImage();
+    // Black at alpha 150 keeps 105/255 of each channel beneath.
+    const QColor dark = covered.pixelColor(corner);
+    for (const auto& [under, over] : {std::pair<int, int>{before.red(), dark.red()},
+                                      {before.green(), dark.green()},
+                                      {before.blue(), dark.blue()}})
+        QVERIFY2(qAbs(over - under * 105 / 255) <= 2,
+                 qPrintable(QStringLiteral("%1 over %2").arg(over).arg(under)));
+    auto* box = report->Progress()->findChild<QWidget*>(QStringLiteral("WidgetBK"));
+    QVERIFY(box);
+    QCOMPARE(box->size(), QSize(350, 180));
+    QVERIFY((box->mapTo(report, box->rect().center()) - report->rect().center()).manhattanLength()
+            <= 2);
+    const QPoint inBox = box->mapTo(report, QPoint(10, box->height() / 2));
+    QCOMPARE(covered.pixelColor(inBox), probe->grab().toImage().pixelColor(10, 10));
+
+    report->Progress()->Title()->GetCloseButton()->click();
+    QVERIFY(!report->Searching());
+    QVERIFY(report->Progress()->isHidden());
 }
 
 void PassengerReportTest::chartAxes_data()
