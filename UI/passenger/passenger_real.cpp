@@ -347,6 +347,10 @@ void PassengerReal::RefreshRealtime()
 
 void PassengerReal::ResetRealtime()
 {
+    // In full screen the tab is a window of its own, which hiding the page
+    // leaves on the screen: a reset (a logout) puts it back first.
+    if (m_fullScreen)
+        OnFullScreen();
     m_screen->ResetLayout();
     m_panel->SetCountingChannels({});
     m_panel->ClearChecked();

@@ -845,6 +845,15 @@ void PassengerReportTest::realtimeFullScreen()
     QCOMPARE(spy.at(1).at(1).toBool(), false);
     QVERIFY(!real->isWindow());
     QVERIFY(!real->Panel()->parentWidget()->isHidden());
+
+    // A page reset (a logout) in full screen puts the tab back in the page.
+    act(enterBy);
+    QTRY_COMPARE(spy.count(), 3);
+    page.ResetPage();
+    QVERIFY(!real->IsFullScreen());
+    QVERIFY(!real->isWindow());
+    QVERIFY(!button->isChecked());
+    QVERIFY(!real->Panel()->parentWidget()->isHidden());
 }
 
 void PassengerReportTest::countingNeedsItsRight()
