@@ -11527,12 +11527,12 @@
 <context>
     <name>PassengerProgress</name>
     <message>
-        <source>Counting...</source>
-        <translation>正在统计...</translation>
-    </message>
-    <message>
         <source>Stop</source>
         <translation>停止</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>进度</translation>
     </message>
 </context>
 <context>

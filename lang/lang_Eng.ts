@@ -11527,11 +11527,11 @@
 <context>
     <name>PassengerProgress</name>
     <message>
-        <source>Counting...</source>
+        <source>Stop</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Stop</source>
+        <source>Progress</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
