@@ -5,6 +5,18 @@
 //
 //   bench_start [runs]    default 3 runs of each case
 //
+// On two cores of a virtual display with a window manager, as README times it:
+//   taskset -c 0,1 xvfb-run -a -s "-screen 0 1920x1080x24"
+//       scripts/run_with_window_manager.sh build/bin/bench_start 5
+//
+// Each case runs on the display when there is one (DISPLAY set: Qt's xcb
+// platform, as an operator's desktop starts the client), then without one
+// (Qt's offscreen platform), both programs alike. A user waits for the
+// display's share too: its platform plugin and libraries, the connection to
+// the X server, the window mapped and exposed. Off screen neither program
+// pays for it, so the same difference in milliseconds is a larger ratio
+// there. Both tables are printed; the aims are those of a start on a display.
+//
 // The cases, each in a new temporary data folder:
 //   fresh     the first start on an empty data folder (the store made, the
 //             default site seeded, the first-run administrator made)
@@ -89,14 +101,21 @@ struct Timing
     double startedMs = -1; // start to the end of the library's start
 };
 
-QProcessEnvironment childEnvironment(const QString& dataDir, const QString& runtimeDir)
+// The environment of a run of either program on the Qt platform given.
+QProcessEnvironment platformEnvironment(const QString& platform)
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
+    return env;
+}
+
+QProcessEnvironment childEnvironment(const QString& platform, const QString& dataDir,
+                                     const QString& runtimeDir)
+{
+    QProcessEnvironment env = platformEnvironment(platform);
     env.insert(QStringLiteral("HALVERN_DATA_DIR"), dataDir);
     env.insert(QStringLiteral("HALVERN_ADMIN_PASSWORD"), QString::fromLatin1(kAdminPassword));
     env.insert(QStringLiteral("HALVERN_STARTUP_MARKS"), QStringLiteral("1"));
-    if (!env.contains(QStringLiteral("QT_QPA_PLATFORM")))
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     // The single-copy lock in a folder of the run's own.
     env.remove(QStringLiteral("XDG_RUNTIME_DIR"));
     env.insert(QStringLiteral("TMPDIR"), runtimeDir);
@@ -153,6 +172,74 @@ struct Case
     double aim; // times the bare dialog
 };
 
+// A platform to time the start on (QT_QPA_PLATFORM) and its table's title.
+struct Platform
+{
+    QString name;
+    const char* title;
+};
+
+// Runs every case on one platform and prints its table; the number of aims
+// missed, or -1 when a run failed.
+int runCases(const Platform& platform, const QString& client, const QString& self,
+             const QString& runtimeDir, int runs)
+{
+    const QProcessEnvironment bareEnv = platformEnvironment(platform.name);
+    const auto bare = [&] { return timeRun(self, {QStringLiteral("bare")}, bareEnv, kDialogMark); };
+    // One start of each program first: the programs' files are in the cache
+    // for every timed run alike.
+    bare();
+
+    const Case cases[] = {{"fresh", 2.0}, {"again", 1.5}, {"big", 2.0}};
+    std::printf("%s: start to login dialog painted, %d runs each (ms)\n", platform.title, runs);
+    std::printf("  %-8s %4s %9s %9s %7s %6s %14s %12s %10s\n", "case", "run", "client", "bare",
+                "ratio", "aim", "library ready", "client main", "bare main");
+    int missed = 0;
+    for (const Case& c : cases) {
+        std::vector<double> ratios, clients, bares, clientMains, bareMains;
+        for (int run = 1; run <= runs; ++run) {
+            QTemporaryDir data;
+            const QString dataDir = data.path() + QLatin1Char('/');
+            const QProcessEnvironment env = childEnvironment(platform.name, dataDir, runtimeDir);
+            const bool big = qstrcmp(c.name, "big") == 0;
+            if (big)
+                SiteIni::write(dataDir, SiteIni::Size::Big);
+            if (qstrcmp(c.name, "fresh") != 0) {
+                // The first start, not timed: the store made and the site seeded.
+                const Timing first = timeRun(client, {}, env, kStartedMark);
+                if (first.startedMs < 0) {
+                    std::printf("  %-8s the first start did not end\n", c.name);
+                    return -1;
+                }
+            }
+            const Timing bareRun = bare();
+            const double bareMs = bareRun.dialogMs;
+            const Timing t = timeRun(client, {}, env, kStartedMark);
+            if (t.dialogMs < 0 || bareMs <= 0) {
+                std::printf("  %-8s %4d the dialog was not shown\n", c.name, run);
+                return -1;
+            }
+            const double ratio = t.dialogMs / bareMs;
+            ratios.push_back(ratio);
+            clients.push_back(t.dialogMs);
+            bares.push_back(bareMs);
+            clientMains.push_back(t.mainMs);
+            bareMains.push_back(bareRun.mainMs);
+            std::printf("  %-8s %4d %9.1f %9.1f %6.2fx %5.1fx %14.1f %12.1f %10.1f\n", c.name, run,
+                        t.dialogMs, bareMs, ratio, c.aim, t.startedMs, t.mainMs, bareRun.mainMs);
+            std::fflush(stdout);
+        }
+        const double mid = median(ratios);
+        const bool met = mid <= c.aim;
+        missed += met ? 0 : 1;
+        std::printf("  %-8s median %.2fx the bare dialog, aim at most %.1fx: %s; client %.1f ms, "
+                    "bare %.1f ms; main() entered at %.1f ms (bare %.1f ms)\n",
+                    c.name, mid, c.aim, met ? "met" : "missed", median(clients), median(bares),
+                    median(clientMains), median(bareMains));
+    }
+    return missed;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -169,58 +256,22 @@ int main(int argc, char** argv)
     }
     const QString self = QCoreApplication::applicationFilePath();
     QTemporaryDir runtime;
-    QProcessEnvironment bareEnv = QProcessEnvironment::systemEnvironment();
-    if (!bareEnv.contains(QStringLiteral("QT_QPA_PLATFORM")))
-        bareEnv.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    const auto bare = [&] { return timeRun(self, {QStringLiteral("bare")}, bareEnv, kDialogMark); };
-    // One start of each program first: the programs' files are in the cache
-    // for every timed run alike.
-    bare();
-
-    const Case cases[] = {{"fresh", 2.0}, {"again", 1.5}, {"big", 2.0}};
-    std::printf("start to login dialog painted, %d runs each (ms)\n", runs);
-    std::printf("  %-8s %4s %9s %9s %7s %6s %14s %12s %10s\n", "case", "run", "client", "bare",
-                "ratio", "aim", "library ready", "client main", "bare main");
-    int missed = 0;
-    for (const Case& c : cases) {
-        std::vector<double> ratios, clientMains, bareMains;
-        for (int run = 1; run <= runs; ++run) {
-            QTemporaryDir data;
-            const QString dataDir = data.path() + QLatin1Char('/');
-            const QProcessEnvironment env = childEnvironment(dataDir, runtime.path());
-            const bool big = qstrcmp(c.name, "big") == 0;
-            if (big)
-                SiteIni::write(dataDir, SiteIni::Size::Big);
-            if (qstrcmp(c.name, "fresh") != 0) {
-                // The first start, not timed: the store made and the site seeded.
-                const Timing first = timeRun(client, {}, env, kStartedMark);
-                if (first.startedMs < 0) {
-                    std::printf("  %-8s the first start did not end\n", c.name);
-                    return 1;
-                }
-            }
-            const Timing bareRun = bare();
-            const double bareMs = bareRun.dialogMs;
-            const Timing t = timeRun(client, {}, env, kStartedMark);
-            if (t.dialogMs < 0 || bareMs <= 0) {
-                std::printf("  %-8s %4d the dialog was not shown\n", c.name, run);
-                return 1;
-            }
-            const double ratio = t.dialogMs / bareMs;
-            ratios.push_back(ratio);
-            clientMains.push_back(t.mainMs);
-            bareMains.push_back(bareRun.mainMs);
-            std::printf("  %-8s %4d %9.1f %9.1f %6.2fx %5.1fx %14.1f %12.1f %10.1f\n", c.name, run,
-                        t.dialogMs, bareMs, ratio, c.aim, t.startedMs, t.mainMs, bareRun.mainMs);
-            std::fflush(stdout);
-        }
-        const double mid = median(ratios);
-        const bool met = mid <= c.aim;
-        missed += met ? 0 : 1;
-        std::printf("  %-8s median %.2fx the bare dialog, aim at most %.1fx: %s; main() entered "
-                    "at %.1f ms (bare %.1f ms)\n",
-                    c.name, mid, c.aim, met ? "met" : "missed", median(clientMains),
-                    median(bareMains));
+    std::vector<Platform> platforms;
+    const bool display = !qEnvironmentVariableIsEmpty("DISPLAY");
+    if (display)
+        platforms.push_back({QStringLiteral("xcb"), "on the display (xcb)"});
+    else
+        std::printf("no display (DISPLAY is not set): timed off screen only, where neither "
+                    "program pays for a display; the aims are those of a start on one\n");
+    platforms.push_back({QStringLiteral("offscreen"), "without a display (offscreen)"});
+    // The exit code follows the first table: the display's when there is one.
+    int judged = -1;
+    for (const Platform& platform : platforms) {
+        const int missed = runCases(platform, client, self, runtime.path(), runs);
+        if (missed < 0)
+            return 1;
+        if (judged < 0)
+            judged = missed;
     }
-    return missed == 0 ? 0 : 2;
+    return judged == 0 ? 0 : 2;
 }
