@@ -187,8 +187,13 @@ int runCases(const Platform& platform, const QString& client, const QString& sel
     const QProcessEnvironment bareEnv = platformEnvironment(platform.name);
     const auto bare = [&] { return timeRun(self, {QStringLiteral("bare")}, bareEnv, kDialogMark); };
     // One start of each program first: the programs' files are in the cache
-    // for every timed run alike.
+    // for every timed run alike. The client's ends at its command line (its
+    // help), after its libraries and the platform are loaded.
     bare();
+    QTemporaryDir warmData;
+    timeRun(client, {QStringLiteral("--help")},
+            childEnvironment(platform.name, warmData.path() + QLatin1Char('/'), runtimeDir),
+            kStartedMark);
 
     const Case cases[] = {{"fresh", 2.0}, {"again", 1.5}, {"big", 2.0}};
     std::printf("%s: start to login dialog painted, %d runs each (ms)\n", platform.title, runs);
