@@ -1,0 +1,44 @@
+#pragma once
+
+// What the media layer asks of the real (ONVIF) devices: whether a channel
+// belongs to one, where its streams are and with which credentials, and how
+// its streams fare, so that the device's state follows its video.
+
+#include "svc_types.h"
+
+#include <string>
+
+namespace svc {
+namespace onvif {
+
+struct StreamEndpoint
+{
+    std::string uri;      // rtsp://host:port/path, without credentials
+    std::string user;     // clear, in memory only: never logged
+    std::string password; // clear, in memory only: never logged
+    int transport = 1;    // 0 UDP, 1 TCP (the device record's transport)
+    int stream = 0;       // the stream this endpoint serves: 0 main, 1 sub, 2 third
+    int width = 0;        // as the device's profile announces them; 0 unknown
+    int height = 0;
+    std::string encoding;    // "H264", "H265", or empty when unknown
+    std::string snapshotUri; // http URI of the profile's snapshot; empty when none
+};
+
+// Whether the channel is a channel of a real ONVIF device (not simulated).
+bool isRealChannel(CHN_ID chnId);
+
+// The endpoint of the channel's stream (0 main, 1 sub, 2 third); a stream the
+// device does not offer gives the nearest one it does. False for a channel
+// that is not a real ONVIF channel.
+bool channelStream(CHN_ID chnId, int stream, StreamEndpoint& out);
+
+// The number of streams the channel's device offers for it (1..3); 0 for a
+// channel that is not a real ONVIF channel.
+int channelStreamCount(CHN_ID chnId);
+
+// A stream of the channel was opened (up) or lost (down). The device's
+// on/off state and its status events follow.
+void reportStreamState(CHN_ID chnId, bool up);
+
+} // namespace onvif
+} // namespace svc
