@@ -159,6 +159,14 @@ public:
         return out;
     }
     int callCount(const QString& op) const { return calls(op).size(); }
+    // The requests of one operation the camera was sent, answered or refused.
+    int requestCount(const QString& operation) const
+    {
+        int n = 0;
+        for (const QJsonObject& o : calls(QStringLiteral("request")))
+            n += o.value(QStringLiteral("name")).toString() == operation ? 1 : 0;
+        return n;
+    }
 
 private:
     QString readLine(const QString& prefix, int timeoutMs)
