@@ -169,11 +169,14 @@ private slots:
     {
         QTest::addColumn<QString>("reply");
         QTest::addColumn<QString>("logged");
-        QTest::newRow("malformed") << "malformed" << "dropped: not a SOAP envelope";
-        QTest::newRow("oversized") << "oversized" << "bytes, more than an answer holds";
-        QTest::newRow("late") << "late" << "dropped: it came after the probe's 1500 ms";
-        QTest::newRow("another probe's")
-            << "foreign" << "dropped: it answers no probe of this client";
+        QTest::newRow("malformed") << "malformed"
+                                   << "dropped: not a SOAP envelope";
+        QTest::newRow("oversized") << "oversized"
+                                   << "bytes, more than an answer holds";
+        QTest::newRow("late") << "late"
+                              << "dropped: it came after the probe's 1500 ms";
+        QTest::newRow("another probe's") << "foreign"
+                                         << "dropped: it answers no probe of this client";
     }
 
     void badAnswersAreDroppedWithALogLine()

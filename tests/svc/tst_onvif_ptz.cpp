@@ -104,7 +104,8 @@ private slots:
         QCOMPARE(m_camera->callCount("ContinuousMove"), moves + 1);
         const QJsonObject move = m_camera->calls("ContinuousMove").last();
         QCOMPARE(move.value("profile").toString(), QString("vs1_main"));
-        QVERIFY2(near(move.value("pan").toDouble(), pan), qPrintable(QString::number(move.value("pan").toDouble())));
+        QVERIFY2(near(move.value("pan").toDouble(), pan),
+                 qPrintable(QString::number(move.value("pan").toDouble())));
         QVERIFY(near(move.value("tilt").toDouble(), tilt));
         QVERIFY(near(move.value("zoom").toDouble(), zoom));
         const QJsonObject stop = m_camera->calls("Stop").last();
@@ -214,7 +215,8 @@ private slots:
         QCOMPARE(status.cruiseId, 1);
         QTRY_COMPARE(m_camera->callCount("GotoPreset"), before + 1);
         // Each point held for its dwell time on the library's clock, then round again.
-        QTRY_VERIFY_WITH_TIMEOUT((m_clock->advance(1000), m_camera->callCount("GotoPreset") >= before + 3), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            (m_clock->advance(1000), m_camera->callCount("GotoPreset") >= before + 3), 20000);
         const QList<QJsonObject> gone = m_camera->calls("GotoPreset").mid(before, 3);
         QCOMPARE(gone.at(0).value("token").toString(), tokenOf[1]);
         QCOMPARE(gone.at(1).value("token").toString(), tokenOf[2]);
@@ -240,19 +242,21 @@ private slots:
     void offlineCameraIsNotSteered()
     {
         m_camera->stop();
-        QTRY_VERIFY_WITH_TIMEOUT((m_clock->advance(1000), [this] {
-                                     CDeviceBean d;
-                                     return lib()->DevGetElement(m_device, d) == 0
-                                            && d.status == 2019;
-                                 }()),
+        QTRY_VERIFY_WITH_TIMEOUT((m_clock->advance(1000),
+                                  [this] {
+                                      CDeviceBean d;
+                                      return lib()->DevGetElement(m_device, d) == 0
+                                             && d.status == 2019;
+                                  }()),
                                  20000);
         QCOMPARE(lib()->PtzSetCommand(m_ptz, PTZ_CMD_UP), int(SvcErr::DEVICE_OFFLINE));
         QVERIFY(m_camera->start());
-        QTRY_VERIFY_WITH_TIMEOUT((m_clock->advance(1000), [this] {
-                                     CDeviceBean d;
-                                     return lib()->DevGetElement(m_device, d) == 0
-                                            && d.status == 0;
-                                 }()),
+        QTRY_VERIFY_WITH_TIMEOUT((m_clock->advance(1000),
+                                  [this] {
+                                      CDeviceBean d;
+                                      return lib()->DevGetElement(m_device, d) == 0
+                                             && d.status == 0;
+                                  }()),
                                  20000);
         const int stops = m_camera->callCount("Stop");
         QCOMPARE(lib()->PtzSetCommand(m_ptz, PTZ_CMD_UP), 0);
