@@ -14,6 +14,8 @@
 #include <QDateTime>
 #include <QHostAddress>
 
+#include <functional>
+
 #include <sqlite3.h>
 
 namespace svc {
@@ -134,21 +136,38 @@ void devicesDeleted(const std::vector<DEV_ID>& ids)
     s.reapPatrols(false);
 }
 
-int syncTime(DEV_ID id)
+namespace {
+
+// Runs one device operation on an online device: 8 for none, 2019 while
+// it does not answer, else the operation's code (a failure logged).
+int askDevice(DEV_ID id, const char* what, const std::function<int(DeviceLink&)>& operation)
 {
-    RealDevices::State& s = realState();
     RealDevice d;
-    if (!s.device(id, d))
+    if (!realState().device(id, d))
         return SvcErr::NOT_FOUND;
     if (!SvcIsOnlineStatus(d.status))
         return SvcErr::DEVICE_OFFLINE;
     DeviceLink link = linkOf(d);
-    if (const int rc = link.setSystemDateAndTime(QDateTime::currentSecsSinceEpoch(),
-                                                 posixZoneOfThisComputer())) {
+    const int rc = operation(link);
+    if (rc != 0)
         svcLog(3, "svc/onvif", __LINE__,
-               QStringLiteral("Time sync of device %1: %2").arg(id).arg(link.lastDetail()));
+               QStringLiteral("%1 of device %2: %3")
+                   .arg(QLatin1String(what))
+                   .arg(id)
+                   .arg(link.lastDetail()));
+    return rc;
+}
+
+} // namespace
+
+int syncTime(DEV_ID id)
+{
+    RealDevices::State& s = realState();
+    if (const int rc = askDevice(id, "Time sync", [](DeviceLink& link) {
+            return link.setSystemDateAndTime(QDateTime::currentSecsSinceEpoch(),
+                                             posixZoneOfThisComputer());
+        }))
         return rc;
-    }
     const int rc = s.core.store().write([&](sqlite3* db) {
         Statement up(db, "UPDATE devices SET clock_offset = 0, time_zone = ? WHERE id = ?");
         up.bind(1, localZoneIndex()).bind(2, id);
@@ -168,17 +187,9 @@ int syncTime(DEV_ID id)
 int reboot(DEV_ID id)
 {
     RealDevices::State& s = realState();
-    RealDevice d;
-    if (!s.device(id, d))
-        return SvcErr::NOT_FOUND;
-    if (!SvcIsOnlineStatus(d.status))
-        return SvcErr::DEVICE_OFFLINE;
-    DeviceLink link = linkOf(d);
-    if (const int rc = link.systemReboot()) {
-        svcLog(3, "svc/onvif", __LINE__,
-               QStringLiteral("Reboot of device %1: %2").arg(id).arg(link.lastDetail()));
+    if (const int rc = askDevice(id, "Reboot",
+                                 [](DeviceLink& link) { return link.systemReboot(); }))
         return rc;
-    }
     // Away while it restarts; the periodic check finds it again.
     s.setStatus(id, kOfflineStatus);
     return 0;
