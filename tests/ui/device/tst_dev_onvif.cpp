@@ -1,8 +1,8 @@
 // A real ONVIF camera (the test's responder on the loopback) on the device
 // page as an operator meets it: Auto Search lists it, a tick and Add put it on
-// the page, the add dialog adds it by address or says why not, the page and
-// the status window show its model, firmware, channels and on/off state, and
-// the page deletes it.
+// the page, the add dialog adds it by address or says why not, the page, the
+// status window and a channel tree show its model, firmware, channels and
+// on/off state, and the page deletes it.
 
 #include "device/dev_encode.h"
 #include "device/dev_encode_info.h"
@@ -17,8 +17,10 @@
 #include "service_manager.h"
 #include "sim_site.h"
 #include "test_env.h"
+#include "trees/playback_video_chn_panel.h"
 #include "widgets/line_edit_ex.h"
 #include "widgets/tableview_ex.h"
+#include "widgets/treemodel.h"
 
 #include <QSettings>
 #include <QtTest>
@@ -55,6 +57,18 @@ void fillAddDialog(DevEncodeInfo& dlg, const QString& name, const OnvifResponder
     dlg.findChild<CustomEdit*>("oPortEdit")->setText(QString::number(camera.port()));
     dlg.findChild<CustomEdit*>("oUserEdit")->setText(camera.user());
     dlg.findChild<CustomEdit*>("oPasswordEdit")->setText(password);
+}
+
+// The states of the tree's channels whose names start with prefix.
+QList<int> channelStates(DevicePanel& panel, const QString& prefix)
+{
+    QList<TreeItem*> all;
+    panel.Model()->GetAllItems(nullptr, all);
+    QList<int> out;
+    for (TreeItem* item : all)
+        if (item->bean.kind == TREE_NODE_CHANNEL && item->bean.name.startsWith(prefix))
+            out << int(item->bean.status);
+    return out;
 }
 
 } // namespace
@@ -167,6 +181,30 @@ private slots:
             QCOMPARE(window.VisibleRows().size(), before + 2);
         }
 
+        // Time sync and restart from the page reach the camera.
+        page.Model()->SetCheckedIds({id});
+        {
+            HalvernTest::MessageAnswerer yes;
+            page.on_btnTimeSync_clicked();
+            QTRY_COMPARE(camera.callCount("SetSystemDateAndTime"), 1);
+            QTRY_COMPARE(popText(), QString("Time sync completed."));
+        }
+        page.Model()->SetCheckedIds({id});
+        {
+            HalvernTest::MessageAnswerer yes;
+            page.doRestart();
+            QCOMPARE(yes.texts, QStringList{"Restart the device now?"});
+            QCOMPARE(camera.callCount("SystemReboot"), 1);
+        }
+        // Away while it restarts, then found again by the check.
+        QTRY_COMPARE_WITH_TIMEOUT(page.Model()->StatusTextOf(rowNamed(page, "Porch")),
+                                  QString("Online"), 15000);
+
+        // The playback page's channel tree holds its two channels, on line.
+        PlaybackVideoChnPanel tree;
+        tree.show();
+        QTRY_COMPARE(channelStates(tree, "Porch"), (QList<int>{0, 0}));
+
         // The camera goes: the periodic check takes it off line on the page.
         camera.stop();
         QTRY_VERIFY_WITH_TIMEOUT(
@@ -181,9 +219,11 @@ private slots:
                              ->data(window.Model()->index(r, EncodeDevStatusModelEx::COL_STATUS))
                              .toBool());
         }
+        QTRY_COMPARE(channelStates(tree, "Porch"), (QList<int>{2019, 2019}));
         QVERIFY(camera.start());
         QTRY_COMPARE_WITH_TIMEOUT(page.Model()->StatusTextOf(rowNamed(page, "Porch")),
                                   QString("Online"), 15000);
+        QTRY_COMPARE(channelStates(tree, "Porch"), (QList<int>{0, 0}));
 
         // Deleted from the page.
         page.Model()->SetCheckedIds({id});
