@@ -632,8 +632,8 @@ QByteArray parameterSetsOf(const AVPacket* packet, AVCodecID codec)
         const uint8_t* unit = at + 3;
         const uint8_t* next = nextStart(unit);
         const uint8_t* unitEnd = next;
-        while (unitEnd > unit && unitEnd[-1] == 0 && next != end)
-            --unitEnd; // the zero of a four-byte start code
+        while (unitEnd > unit && unitEnd[-1] == 0) // a NAL unit never ends in zero
+            --unitEnd;                             // the zero of a four-byte start code
         if (unit < unitEnd) {
             const int type = codec == AV_CODEC_ID_HEVC ? (unit[0] >> 1) & 0x3f : unit[0] & 0x1f;
             const bool set = codec == AV_CODEC_ID_HEVC ? (type >= 32 && type <= 34)
