@@ -240,7 +240,8 @@ FfmpegRun runFfmpeg(int count, const QString& url, const QSize& pane)
     std::vector<qint64> frame0(static_cast<size_t>(count));
     for (int i = 0; i < count; ++i) {
         cpu0[size_t(i)] = processCpu(procs[size_t(i)]->processId());
-        frame0[size_t(i)] = lastFrame(*procs[size_t(i)], pending[size_t(i)]);
+        frame0[size_t(i)] = std::max(seen[size_t(i)],
+                                     lastFrame(*procs[size_t(i)], pending[size_t(i)]));
     }
     QElapsedTimer clock;
     clock.start();
@@ -250,7 +251,7 @@ FfmpegRun runFfmpeg(int count, const QString& url, const QSize& pane)
     for (int i = 0; i < count; ++i) {
         QProcess& p = *procs[size_t(i)];
         out.cpu += processCpu(p.processId()) - cpu0[size_t(i)];
-        const qint64 f = lastFrame(p, pending[size_t(i)]);
+        const qint64 f = std::max(frame0[size_t(i)], lastFrame(p, pending[size_t(i)]));
         out.fps.push_back(f > frame0[size_t(i)] && frame0[size_t(i)] >= 0
                               ? double(f - frame0[size_t(i)]) / secs
                               : 0);
