@@ -29,6 +29,7 @@ public:
         QString password = QStringLiteral("Cam-Pw-1");
         int sources = 1;
         int profiles = 3;
+        QString sizes = QStringLiteral("1920x1080,640x360,320x180"); // main, sub, third
         bool ptz = false;
         bool discovery = false;                        // answer probes on UDP 3702 of the address
         QString probeReply = QStringLiteral("normal"); // normal, malformed, oversized, late, ...
