@@ -2,7 +2,7 @@
 // streams of the test's RTSP server, the camera is added with its account,
 // and a pane plays the served picture of its main and sub stream; a camera
 // that goes away takes its device off line and comes back with it, and
-// deleting the device stops the pane.
+// deleting the device stops the pane and finishes its recording.
 
 #include "event_recorder.h"
 #include "live_camera.h"
@@ -10,6 +10,9 @@
 #include "sim_site.h"
 #include "svc_errors.h"
 #include "test_env.h"
+#include "video_probe.h"
+
+#include <QDir>
 
 #include <QtTest>
 
@@ -113,10 +116,32 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(nearColour(liveMiddle(live.widget), Qt::blue), 15000);
         QTRY_COMPARE_WITH_TIMEOUT(statusOf(d.id), 0, 15000);
 
-        // Deleted, it plays no more.
+        // Recording locally when it is deleted: it plays no more, and the
+        // recording is a whole file of the camera's video.
+        const QString folder = HalvernTest::dataDir() + QStringLiteral("local/");
+        QVERIFY(QDir().mkpath(folder));
+        CRecordParam p;
+        QCOMPARE(manager()->GetSysConfig(SysConfigId::RECORD, &p), 0);
+        p.localFormat = 0;
+        p.localFolder = folder;
+        QCOMPARE(manager()->SetSysConfig(SysConfigId::RECORD, &p), 0);
+        QCOMPARE(manager()->AvStartRecord(live.h), 0);
+        const auto files = [&folder](const char* suffix) {
+            return QDir(folder).entryList({QStringLiteral("*") + QLatin1String(suffix)},
+                                          QDir::Files);
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(!files(".mp4.part").isEmpty()
+                                     && QFileInfo(folder + files(".mp4.part").first()).size() > 0,
+                                 15000);
         QCOMPARE(manager()->DevDelElement(d.id), 0);
         QCOMPARE(liveStatus(live.h).nPlaying, 0);
+        QCOMPARE(liveStatus(live.h).nLocalRecord, 0);
         QVERIFY(liveStatus(live.h).lChnId != chn);
+        QTRY_VERIFY(files(".part").isEmpty());
+        QCOMPARE(files(".mp4").size(), 1);
+        const VideoProbe probe = probeVideo(folder + files(".mp4").first());
+        QVERIFY(probe.ok);
+        QCOMPARE(probe.streams, QStringList{QStringLiteral("video:hevc")});
     }
 };
 
