@@ -5,6 +5,7 @@
 // asked from its log of calls, and ends it (the destructor does too). It can
 // be started again on the same port, as a camera that comes back.
 
+#include "service_manager.h"
 #include "test_env.h"
 
 #include <QDeadlineTimer>
@@ -13,6 +14,7 @@
 #include <QJsonObject>
 #include <QList>
 #include <QProcess>
+#include <QSettings>
 #include <QString>
 #include <QStringList>
 
@@ -197,6 +199,19 @@ private:
     QString m_address;
     int m_port = 0;
 };
+
+// The record that adds the camera by its address, port and account.
+inline CDeviceBean cameraRecord(const OnvifResponder& camera, const std::string& name)
+{
+    CDeviceBean d;
+    d.name = name;
+    d.address = camera.address().toStdString();
+    d.port = camera.port();
+    d.user = camera.user().toStdString();
+    d.password = camera.password().toStdString();
+    d.kind = -1;
+    return d;
+}
 
 // Writes the [Onvif] group of simulator.ini before the library starts: the
 // library reaches this machine's loopback only, checks devices often and

@@ -67,18 +67,6 @@ QString logText()
     return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
 }
 
-CDeviceBean recordFor(const OnvifResponder& r, const std::string& name)
-{
-    CDeviceBean d;
-    d.name = name;
-    d.address = r.address().toStdString();
-    d.port = r.port();
-    d.user = r.user().toStdString();
-    d.password = r.password().toStdString();
-    d.kind = -1;
-    return d;
-}
-
 std::list<CChannelBean> videoChannels(DEV_ID id)
 {
     std::list<CChannelBean> out;
@@ -237,7 +225,7 @@ private slots:
         o.clockOffset = kind == "clock" ? 3600 : 0;
         OnvifResponder camera(o);
         QVERIFY(camera.start());
-        CDeviceBean d = recordFor(camera, "Refused");
+        CDeviceBean d = HalvernTest::cameraRecord(camera, "Refused");
         if (kind.startsWith("password") || kind == "digest")
             d.password = "not-the-password";
         if (kind == "silent")
@@ -262,7 +250,7 @@ private slots:
         OnvifResponder camera(o);
         QVERIFY(camera.start());
         EventRecorder events;
-        CDeviceBean d = recordFor(camera, "Gate");
+        CDeviceBean d = HalvernTest::cameraRecord(camera, "Gate");
         QCOMPARE(lib()->DevAddElement(d, -1), 0);
         QTRY_VERIFY(events.has(CEventBean(SvcEvent::DEVICE_LIST_CHANGED, d.id, 0, DEV_SUB_NVR)));
         CDeviceBean stored;
@@ -337,7 +325,7 @@ private slots:
         o.ptz = true;
         OnvifResponder camera(o);
         QVERIFY(camera.start());
-        CDeviceBean d = recordFor(camera, "Fallback");
+        CDeviceBean d = HalvernTest::cameraRecord(camera, "Fallback");
         QCOMPARE(lib()->DevAddElement(d, -1), 0);
         const std::list<CChannelBean> channels = videoChannels(d.id);
         QCOMPARE(int(channels.size()), 1);
@@ -355,7 +343,7 @@ private slots:
         o.password = "Lens-Secret-94";
         OnvifResponder camera(o);
         QVERIFY(camera.start());
-        CDeviceBean d = recordFor(camera, "Kept");
+        CDeviceBean d = HalvernTest::cameraRecord(camera, "Kept");
         QCOMPARE(lib()->DevAddElement(d, -1), 0);
         const CHN_ID chn = videoChannels(d.id).front().chnId;
         CServiceManager::DelInstance();
@@ -388,7 +376,7 @@ private slots:
     {
         OnvifResponder camera{OnvifResponder::Options()};
         QVERIFY(camera.start());
-        CDeviceBean d = recordFor(camera, "Watched");
+        CDeviceBean d = HalvernTest::cameraRecord(camera, "Watched");
         QCOMPARE(lib()->DevAddElement(d, -1), 0);
         EventRecorder events;
         camera.stop();
@@ -416,7 +404,7 @@ private slots:
         o.clockOffset = -7200;
         OnvifResponder camera(o);
         QVERIFY(camera.start());
-        CDeviceBean d = recordFor(camera, "Clocked");
+        CDeviceBean d = HalvernTest::cameraRecord(camera, "Clocked");
         QCOMPARE(lib()->DevAddElement(d, -1), 0);
         // Two hours behind, as its clock said.
         const N_TIME_T shown = lib()->DevGetCurrentTime(d.id);
@@ -455,7 +443,7 @@ private slots:
         o.address = "127.0.0.1";
         OnvifResponder camera(o);
         QVERIFY(camera.start());
-        CDeviceBean d = recordFor(camera, "Mover");
+        CDeviceBean d = HalvernTest::cameraRecord(camera, "Mover");
         QCOMPARE(lib()->DevAddElement(d, -1), 0);
         {
             Answers answers;
@@ -508,7 +496,7 @@ private slots:
     {
         OnvifResponder camera{OnvifResponder::Options()};
         QVERIFY(camera.start());
-        CDeviceBean d = recordFor(camera, "Doomed");
+        CDeviceBean d = HalvernTest::cameraRecord(camera, "Doomed");
         QCOMPARE(lib()->DevAddElement(d, -1), 0);
         const CHN_ID chn = videoChannels(d.id).front().chnId;
         QWidget pane;
@@ -544,7 +532,7 @@ private slots:
         QCOMPARE(lib()->DevDiscovery(DevSearchCond(), found), 0);
         for (const CDiscoveryBean& f : found)
             QVERIFY(f.address != "127.0.0.1");
-        CDeviceBean d = recordFor(camera, "Unreached");
+        CDeviceBean d = HalvernTest::cameraRecord(camera, "Unreached");
         QCOMPARE(lib()->DevAddElement(d, -1), int(SvcErr::NETWORK_ERROR));
         QCOMPARE(camera.callCount("Probe"), 0);
         QCOMPARE(camera.callCount("request"), 0);

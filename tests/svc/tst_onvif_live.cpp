@@ -71,14 +71,8 @@ private slots:
         o.sizes = QStringLiteral("640x360,320x180");
         OnvifResponder camera(o);
         QVERIFY(camera.start());
-        CDeviceBean d;
-        d.name = "Lobby";
-        d.address = "127.0.0.1";
-        d.port = camera.port();
-        d.user = "admin";
-        d.password = "Cam-Pw-1";
+        CDeviceBean d = HalvernTest::cameraRecord(camera, "Lobby");
         d.transport = 1;
-        d.kind = -1;
         QCOMPARE(manager()->DevAddElement(d, -1), 0);
         const CHN_ID chn = HalvernTest::firstChannelOf("Lobby");
         QVERIFY(chn > 0);

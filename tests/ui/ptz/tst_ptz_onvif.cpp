@@ -48,13 +48,7 @@ private slots:
         o.sources = 2;
         m_camera = new OnvifResponder(o);
         QVERIFY(m_camera->start());
-        CDeviceBean d;
-        d.name = "Dome";
-        d.address = "127.0.0.1";
-        d.port = m_camera->port();
-        d.user = "admin";
-        d.password = "Cam-Pw-1";
-        d.kind = -1;
+        CDeviceBean d = HalvernTest::cameraRecord(*m_camera, "Dome");
         QCOMPARE(lib()->DevAddElement(d, -1), 0);
         std::list<CChannelBean> chans;
         lib()->DevGetChannelList(d.id, CHANNEL_TYPE_VIDEO, 0, chans);
