@@ -12,6 +12,7 @@
 #include "dialogs/progress_bar_dialog.h"
 #include "dialogs/super_export_thread.h"
 #include "face_pictures.h"
+#include "outside_paths.h"
 #include "page_said.h"
 #include "service_manager.h"
 #include "sim_site.h"
@@ -677,6 +678,14 @@ void VehiclePageTest::importRefusals_data()
     QTest::newRow("photo over 2 MiB")
         << header + "QI00004,%BIG%\n"
         << "Import finished." << QStringList{"The image size exceeded the limit."};
+    // Never opened, so never waited on nor read without end; the vehicle
+    // after them is added.
+    QTest::newRow("photos that are no files")
+        << header + "QI00005,%FIFO%\nQI00006,/dev/zero\nQI00007,%DIR%\nQI00008,\n"
+        << "Import finished."
+        << QStringList{"Error occurred when opening image file.",
+                       "Error occurred when opening image file.",
+                       "Error occurred when opening image file."};
 }
 
 void VehiclePageTest::importRefusals()
@@ -692,13 +701,23 @@ void VehiclePageTest::importRefusals()
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(HalvernTest::pictureOfSize(SvcVehicles::kMaxPhotoBytes + 1));
     }
+    const QString fifo = dir.filePath(QStringLiteral("pipe.jpg"));
+    const QString folder = dir.filePath(QStringLiteral("folder.jpg"));
+    QVERIFY(HalvernTest::makeFifo(fifo));
+    QVERIFY(QDir().mkpath(folder));
     const QString path = dir.filePath(QStringLiteral("in.csv"));
     if (!body.isEmpty()) {
         QFile f(path);
         QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(QString(body).replace(QStringLiteral("%BIG%"), big).toUtf8());
+        f.write(QString(body)
+                    .replace(QStringLiteral("%BIG%"), big)
+                    .replace(QStringLiteral("%FIFO%"), fifo)
+                    .replace(QStringLiteral("%DIR%"), folder)
+                    .toUtf8());
     }
     VehicleImportDlg import(SvcVehicles::kRootLibraryId);
+    // Waiting on the FIFO would hold the dialog's thread, and its close, for ever.
+    HalvernTest::HangGuard guard(QTest::currentDataTag(), std::chrono::seconds(60));
     importThroughDialog(import, path);
     // Every end of the file returns the dialog to idle, refused files too.
     QTRY_VERIFY_WITH_TIMEOUT(!import.IsImporting(), 10000);
@@ -709,6 +728,20 @@ void VehiclePageTest::importRefusals()
     for (int r = 0; r < import.Failures()->rowCount(); ++r)
         reasons << import.Failures()->item(r, 5)->text();
     QCOMPARE(reasons, failures);
+    QCOMPARE(import.FailedLabel()->text(),
+             failures.isEmpty() ? QStringLiteral("Failed Items")
+                                : QStringLiteral("Failed Items(%1)").arg(failures.size()));
+    if (QByteArray(QTest::currentDataTag()) == "photos that are no files") {
+        int total = 0;
+        std::list<CVehicleInfo> all;
+        QCOMPARE(veh().VehicleQueryLib(CAlarmQueryCond(), SvcVehicles::kRootLibraryId, total, all),
+                 0);
+        QStringList plates;
+        for (const CVehicleInfo& v : all)
+            plates << QString::fromStdString(v.strPlateNo);
+        QVERIFY(plates.contains(QStringLiteral("QI00008")));
+        QVERIFY(!plates.contains(QStringLiteral("QI00005")));
+    }
 }
 
 void VehiclePageTest::importDialog()
