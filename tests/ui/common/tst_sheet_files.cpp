@@ -14,13 +14,34 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cstdio>
+
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
 using HalvernTest::makeArchive;
 using HalvernTest::sheetXml;
 using Parts = HalvernTest::WorkbookParts;
+
+const char kChildVariable[] = "HALVERN_SHEET_CHILD";
+
+// The child: a workbook written to the path, half-way, until the parent
+// kills the process.
+int runChild(const QString& path)
+{
+    SheetWriter writer;
+    if (!writer.Open(path))
+        return 2;
+    for (int r = 0; r < 20000; ++r)
+        if (!writer.WriteRow({QStringLiteral("Row %1").arg(r), QStringLiteral("text")}))
+            return 3;
+    std::printf("ready\n");
+    std::fflush(stdout);
+    for (;;)
+        ::pause();
+}
 
 QList<QStringList> readAll(SheetReader& reader, QList<int>* lines = nullptr)
 {
@@ -345,6 +366,52 @@ private slots:
         QCOMPARE(reader.ErrorString(), QStringLiteral("Failed to open file."));
     }
 
+    // A kill leaves the hidden partial workbook and its line in the list;
+    // the next start removes both, and nothing else is left beside the
+    // destination.
+    void killedWritingIsRemovedAtTheNextStart()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("export.xlsx"));
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QLatin1String(kChildVariable), path);
+        child.setProcessEnvironment(env);
+        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        child.start(QCoreApplication::applicationFilePath(), QStringList());
+        QVERIFY(child.waitForStarted());
+        while (!child.readAllStandardOutput().contains("ready"))
+            QVERIFY2(child.waitForReadyRead(60000), "the child wrote no rows");
+        child.kill();
+        QVERIFY(child.waitForFinished());
+
+        const QStringList left = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
+        QCOMPARE(left.size(), 1);
+        QVERIFY2(left.first().startsWith(QStringLiteral(".sheet-")), qPrintable(left.first()));
+        QFile list(SheetWriter::UnfinishedListPath());
+        QVERIFY(list.open(QIODevice::ReadOnly));
+        QCOMPARE(QString::fromUtf8(list.readAll()).trimmed(), dir.filePath(left.first()));
+        list.close();
+
+        SheetWriter::RemoveLeftovers();
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+        QVERIFY(!QFileInfo::exists(SheetWriter::UnfinishedListPath()));
+
+        // Writings that end, whole or dropped, leave nothing in the list.
+        {
+            SheetWriter whole;
+            QVERIFY(whole.Open(path));
+            SheetWriter dropped;
+            QVERIFY(dropped.Open(dir.filePath(QStringLiteral("dropped.xlsx"))));
+            QVERIFY(QFileInfo::exists(SheetWriter::UnfinishedListPath()));
+            QVERIFY(whole.WriteRow({QStringLiteral("x")}));
+            QVERIFY(whole.Commit());
+        }
+        QVERIFY(!QFileInfo::exists(SheetWriter::UnfinishedListPath()));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{QStringLiteral("export.xlsx")});
+    }
+
     void droppedWritingKeepsTheDestination_data()
     {
         QTest::addColumn<QString>("name");
@@ -396,5 +463,16 @@ private slots:
     }
 };
 
-HALVERN_TEST_MAIN(TestSheetFiles)
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsSet(kChildVariable)) {
+        // The parent's data folder, inherited.
+        QApplication app(argc, argv);
+        return runChild(qEnvironmentVariable(kChildVariable));
+    }
+    HalvernTest::prepareEnvironment();
+    QApplication app(argc, argv);
+    TestSheetFiles tc;
+    return QTest::qExec(&tc, argc, argv);
+}
 #include "tst_sheet_files.moc"
