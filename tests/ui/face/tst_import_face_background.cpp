@@ -105,19 +105,35 @@ void ImportFaceBackgroundTest::fileRefusals_data()
         << QByteArray("Name,ID\nLi,1\n")
         << "The imported file is invalid. Please download the template and try again.";
     QTest::newRow("no file") << QByteArray("-") << "Please select a valid file.";
+    // Never opened: the import would wait for a writer for ever.
+    QTest::newRow("a FIFO") << QByteArray("|") << "Please select a valid file.";
+    QTest::newRow("a folder") << QByteArray("/") << "Please select a valid file.";
 }
 
 void ImportFaceBackgroundTest::fileRefusals()
 {
     QFETCH(QByteArray, content);
     QFETCH(QString, message);
-    const QString path = content == "-" ? m_dir.filePath(QStringLiteral("gone.csv"))
-                                        : write(QStringLiteral("refused.csv"), content);
+    QString path;
+    if (content == "-") {
+        path = m_dir.filePath(QStringLiteral("gone.csv"));
+    } else if (content == "|") {
+        path = m_dir.filePath(QStringLiteral("pipe.csv"));
+        QVERIFY(QFileInfo::exists(path) || HalvernTest::makeFifo(path));
+    } else if (content == "/") {
+        path = m_dir.filePath(QStringLiteral("folder.xlsx"));
+        QVERIFY(QDir().mkpath(path));
+    } else {
+        path = write(QStringLiteral("refused.csv"), content);
+    }
     ImportFaceBackground worker(-1, FacePersonCsv::ColumnKinds());
     worker.SetTargetLibs({addLib(deviceNamed("Camera 01"), QStringLiteral("R"))});
     QSignalSpy said(&worker, &ImportFaceBackground::show_error_msg);
     QSignalSpy progress(&worker, &ImportFaceBackground::set_progress);
-    worker.OnImportFile(path);
+    {
+        HalvernTest::HangGuard guard(QTest::currentDataTag(), std::chrono::seconds(60));
+        worker.OnImportFile(path);
+    }
     QCOMPARE(said.size(), 1);
     QCOMPARE(said.first().first().toString(), message);
     QCOMPARE(progress.last().first().toInt(), 100);
