@@ -71,6 +71,24 @@ QList<QStringList> readCsv(const QString& path)
     return rows;
 }
 
+// Exports every match alarm into path and returns the end the export tells,
+// -1 when it tells none.
+int exportMatchAlarms(ExportBRecordThread& thread, const QString& path)
+{
+    CAlarmQueryCond cond;
+    cond.items.push_back(faceQueryItem(SvcFaceRecords::kCondKind, SvcFaceRecords::kOpEqual, "1"));
+    cond.items.push_back(faceQueryItem(SvcFaceRecords::kCondTime, SvcFaceRecords::kOpEnd, ""));
+    thread.SetQueryCond(cond);
+    QSignalSpy finished(&thread, &SuperExportThread::sig_exprotfinished);
+    thread.strExportFile = path;
+    thread.start();
+    // The signal comes from inside the run: a start before the run has
+    // returned would be ignored, and the next export would never report.
+    if (!finished.wait(20000) || !thread.wait(20000))
+        return -1;
+    return finished.at(0).at(3).toInt();
+}
+
 // Clicks "Export", answers the save dialog with path and returns the outcome;
 // the progress values of an export after the page's first.
 int exportTo(FaceRecordSearch* page, const QString& path, QList<int>* progress = nullptr)
@@ -809,33 +827,20 @@ void FaceFormTest::alarmExportHeaderAndFailures()
 {
     QTemporaryDir dir;
     ExportBRecordThread thread;
-    CAlarmQueryCond cond;
-    cond.items.push_back(faceQueryItem(SvcFaceRecords::kCondKind, SvcFaceRecords::kOpEqual, "1"));
-    cond.items.push_back(faceQueryItem(SvcFaceRecords::kCondTime, SvcFaceRecords::kOpEnd, ""));
-    thread.SetQueryCond(cond);
-    QSignalSpy finished(&thread, &SuperExportThread::sig_exprotfinished);
-    thread.strExportFile = dir.filePath(QStringLiteral("alarms.csv"));
-    thread.start();
-    QVERIFY(finished.wait(20000));
-    QCOMPARE(finished.at(0).at(3).toInt(), int(SuperExportThread::EXPORT_DONE));
-    QFile file(thread.strExportFile);
+    const QString path = dir.filePath(QStringLiteral("alarms.csv"));
+    QCOMPARE(exportMatchAlarms(thread, path), int(SuperExportThread::EXPORT_DONE));
+    QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(QString::fromUtf8(file.readAll()).remove(QChar(0xFEFF)).trimmed(),
              QStringLiteral("Alarm Time,Alarm Source,Mask Status,Temperature,Name,Gender,Date of "
                             "Birth,ID No.,Country,Province,City,Face Image,Library Photo"));
     QVERIFY(QFileInfo(dir.filePath(QStringLiteral("Image"))).isDir());
-    // The signal comes from inside the run: a start before the run has
-    // returned would be ignored, and the second export would never report.
-    QVERIFY(thread.wait(20000));
 
     // A file that cannot be written ends as failed, never as finished.
-    finished.clear();
-    thread.strExportFile = dir.filePath(QStringLiteral("missing/folder/alarms.csv"));
     QFile::remove(dir.filePath(QStringLiteral("missing")));
     QVERIFY(QFile(dir.filePath(QStringLiteral("missing"))).open(QIODevice::WriteOnly));
-    thread.start();
-    QVERIFY(finished.wait(20000));
-    QCOMPARE(finished.at(0).at(3).toInt(), int(SuperExportThread::EXPORT_FAILED));
+    QCOMPARE(exportMatchAlarms(thread, dir.filePath(QStringLiteral("missing/folder/alarms.csv"))),
+             int(SuperExportThread::EXPORT_FAILED));
 
     // Picture names keep their file-name part only and stay apart.
     QSet<QString> taken;
@@ -879,16 +884,8 @@ void FaceFormTest::alarmExportKeepsIdNumbersAsText()
     } unstore;
     QTemporaryDir dir;
     ExportBRecordThread thread;
-    CAlarmQueryCond cond;
-    cond.items.push_back(faceQueryItem(SvcFaceRecords::kCondKind, SvcFaceRecords::kOpEqual, "1"));
-    cond.items.push_back(faceQueryItem(SvcFaceRecords::kCondTime, SvcFaceRecords::kOpEnd, ""));
-    thread.SetQueryCond(cond);
-    QSignalSpy finished(&thread, &SuperExportThread::sig_exprotfinished);
-    thread.strExportFile = dir.filePath(QStringLiteral("alarms.csv"));
-    thread.start();
-    QVERIFY(finished.wait(20000));
-    QVERIFY(thread.wait(20000));
-    QCOMPARE(finished.at(0).at(3).toInt(), int(SuperExportThread::EXPORT_DONE));
+    QCOMPARE(exportMatchAlarms(thread, dir.filePath(QStringLiteral("alarms.csv"))),
+             int(SuperExportThread::EXPORT_DONE));
     QFile file(thread.strExportFile);
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray bytes = file.readAll();
