@@ -23,14 +23,21 @@ bool FailureFile::Write(const QStringList& row)
     if (m_written + bytes > m_budget)
         return false;
     m_written += bytes;
-    if (!m_writer->WriteRow(row))
+    if (!m_writer->WriteRow(row)) {
+        UiLog(4, "UI/failure_file", __LINE__,
+              QStringLiteral("Failed to write the failure file [%1]: %2")
+                  .arg(m_path, m_writer->ErrorString()));
         m_broken = true;
+    }
     return true;
 }
 
 void FailureFile::Add(const QStringList& fields, const QString& reason)
 {
     ++m_failed;
+    // A file that cannot be written is only logged, once.
+    if (m_broken)
+        return;
     // Once a row is left out so are the rest: the file holds the first ones.
     if (m_leftOut > 0) {
         ++m_leftOut;
@@ -43,10 +50,10 @@ void FailureFile::Add(const QStringList& fields, const QString& reason)
                   QStringLiteral("Failed to open file. [%1] %2")
                       .arg(m_path, m_writer->ErrorString()));
             m_broken = true;
-        } else if (!Write(m_header)) {
-            m_writer->Cancel();
+            return;
         }
-        if (m_broken || !m_written) {
+        if (!Write(m_header)) {
+            m_writer->Cancel();
             ++m_leftOut;
             return;
         }
@@ -62,9 +69,13 @@ void FailureFile::Add(const QStringList& fields, const QString& reason)
 
 bool FailureFile::Commit()
 {
+    if (m_broken) {
+        Cancel();
+        return false;
+    }
     if (!m_writer || !m_written)
-        return !m_broken;
-    const bool ok = !m_broken && m_writer->Commit();
+        return true;
+    const bool ok = m_writer->Commit();
     if (!ok)
         UiLog(4, "UI/failure_file", __LINE__,
               QStringLiteral("Failed to write the failure file [%1]: %2")
