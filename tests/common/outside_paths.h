@@ -13,6 +13,7 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <cstring>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -37,7 +38,7 @@ inline bool makeSocketFile(const QString& path)
     if (size_t(name.size()) >= sizeof address.sun_path)
         return false;
     address.sun_family = AF_UNIX;
-    memcpy(address.sun_path, name.constData(), size_t(name.size()));
+    std::memcpy(address.sun_path, name.constData(), size_t(name.size()));
     const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
     if (fd < 0)
         return false;

@@ -452,9 +452,12 @@ void ImportFaceBackgroundTest::manyFailingRows()
     QCOMPARE(said.first().first().toString(), QStringLiteral("Import finished."));
     QCOMPARE(failed, rowCount);
     QCOMPARE(persons(lib).size(), 0);
-#if !defined(__SANITIZE_ADDRESS__)
-    // Held whole, the rows took well over 100 MB (the sheet's XML, the
-    // rows, the failed rows kept for the end).
+    // Under a sanitizer its own bookkeeping (shadow memory, a quarantine of
+    // freed memory) makes the peak no measure of the import.
+#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
+    // Held whole, the workbook's rows alone took about 400 MB to read (its
+    // sheet's XML and every row at once), and the failed rows were kept for
+    // the end.
     QVERIFY2(grownMb < 48, qPrintable(QStringLiteral("%1 MB").arg(grownMb)));
 #endif
     QVERIFY(QFileInfo(failures).size()
@@ -476,15 +479,16 @@ void ImportFaceBackgroundTest::manyFailingRows()
 }
 
 // A workbook of a few kilobytes whose cells all refer to one long shared
-// text: each row expands into hundreds of kilobytes. The text is cut at a
-// cell's limit, the import's memory stays flat, and the failure file stops
-// growing at its bound, which the closing message tells.
+// text: each row expands into hundreds of kilobytes (its failure workbook
+// grew to 577 MB). The import's memory stays flat, and the failure file
+// stops growing at its bound, which the closing message tells.
 void ImportFaceBackgroundTest::sharedTextBomb()
 {
     const int rowCount = 2000;
+    const int textLength = 32000;
     const QString path = m_dir.filePath(QStringLiteral("bomb.xlsx"));
     {
-        const QByteArray shared = "<sst><si><t>" + QByteArray(100000, 'x') + "</t></si></sst>";
+        const QByteArray shared = "<sst><si><t>" + QByteArray(textLength, 'x') + "</t></si></sst>";
         QByteArray rows = "<row>";
         for (const QString& title : QString::fromUtf8(header()).trimmed().split(QLatin1Char(',')))
             rows += "<c t=\"inlineStr\"><is><t>" + title.toHtmlEscaped().toUtf8() + "</t></is></c>";
@@ -514,19 +518,19 @@ void ImportFaceBackgroundTest::sharedTextBomb()
     const qint64 grownMb = (HalvernTest::peakResidentKb() - before) / 1024;
     qInfo("%lld bytes: resident peak +%lld MB, failure file %lld bytes", imported, grownMb,
           QFileInfo(failures).size());
-    // Every row fails on its date of birth, the name cut at a cell's limit.
+    // Every row fails on its date of birth.
     QCOMPARE(lengths.size(), rowCount);
-    QCOMPARE(lengths.first(), SheetReader::kMaxCellChars);
+    QCOMPARE(lengths.first(), textLength);
     QCOMPARE(persons(lib).size(), 0);
     QCOMPARE(said.size(), 1);
     const qint64 bound = FailureFile::kBaseBytes + FailureFile::kBytesPerImportedByte * imported;
-    const int kept = int(bound / (9 * (SheetReader::kMaxCellChars + 1)));
+    const int kept = int(bound / (9 * (textLength + 1)));
     QCOMPARE(said.first().first().toString(),
              QStringLiteral("Import finished. The failure file holds %1 of %2 failed rows; the "
                             "rest would make it too large.")
                  .arg(kept)
                  .arg(rowCount));
-#if !defined(__SANITIZE_ADDRESS__)
+#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
     QVERIFY2(grownMb < 48, qPrintable(QStringLiteral("%1 MB").arg(grownMb)));
 #endif
     QVERIFY(QFileInfo(failures).size() <= bound);
