@@ -1,10 +1,10 @@
 #include "access/access_record_detail.h"
 
-#include "access/access_pass_text.h"
 #include "access/custom_label.h"
 #include "common/face_records_service.h"
 #include "common/service.h"
 #include "skin/style_sheet.h"
+#include "texts/access_pass_texts.h"
 #include "widgets/custom_btn.h"
 #include "widgets/picture_full_screen.h"
 

@@ -16,6 +16,7 @@
 #include "face/face_import_dlg.h"
 #include "face/face_person_csv.h"
 #include "face/face_show_pictrue_wdt.h"
+#include "texts/access_person_texts.h"
 #include "widgets/custom_btn.h"
 #include "widgets/custom_check.h"
 #include "widgets/custom_menu.h"
@@ -156,8 +157,8 @@ void ExportAccessFaceInfoThread::ExportData()
         return;
     }
     QStringList header;
-    for (int kind : AccessFaceLibForm::MemberColumns())
-        header << AccessFaceLibForm::TemplateColumnText(kind);
+    for (int kind : AccessPersonTexts::MemberColumns())
+        header << AccessPersonTexts::TemplateColumnText(kind);
     csv.WriteRow(header);
     if (total > 0)
         UpdateProgress(0);
@@ -385,7 +386,7 @@ void AccessFaceLibForm::InitTable()
     m_libList->SetViewOptions(false, false, true, true, true);
     m_pageBar->SetPerPageOptions({kMembersPerPage});
     m_pageBar->SetPerPageVisible(false);
-    m_columns = MemberColumns();
+    m_columns = AccessPersonTexts::MemberColumns();
 }
 
 void AccessFaceLibForm::InitConnect()
@@ -414,32 +415,6 @@ void AccessFaceLibForm::InitConnect()
 
 // ---- person file ----------------------------------------------------------
 
-QString AccessFaceLibForm::TemplateColumnText(int kind)
-{
-    switch (kind) {
-    case 0: return tr("Name(Max. 20 characters)");
-    case 1: return tr("Gender (Unidentified  Male  Female)");
-    case 2: return tr("No.(Max. 15 characters: letters digits underlines hyphens)");
-    case 3: return tr("Date of Birth");
-    case 4: return tr("Nationality");
-    case 5: return tr("Province");
-    case 6: return tr("City");
-    case 7: return tr("ID Type (ID Card/Other)");
-    case 8: return tr("ID No.(Max. 20 characters: letters digits)");
-    case 9: return tr("IC Card No.(Max. 20 Characters)");
-    case 10: return tr("Remarks(Max. 20 characters)");
-    case 11: return tr("Image Path(Full path)");
-    default:
-        UiLog(3, kAccessLibSource, __LINE__, QStringLiteral("Invalid template col [%1]").arg(kind));
-        return QString();
-    }
-}
-
-QVector<int> AccessFaceLibForm::MemberColumns()
-{
-    return {0, 2, 8, 9, 10, 11};
-}
-
 QStringList AccessFaceLibForm::TemplateSampleRow()
 {
     const QString zeros(17, QLatin1Char('0'));
@@ -459,8 +434,8 @@ bool AccessFaceLibForm::WriteTemplate(const QString& path, QString& error)
         return false;
     }
     QStringList header;
-    for (int kind : MemberColumns())
-        header << TemplateColumnText(kind);
+    for (int kind : AccessPersonTexts::MemberColumns())
+        header << AccessPersonTexts::TemplateColumnText(kind);
     csv.WriteRow(header);
     csv.WriteRow(TemplateSampleRow());
     if (!csv.Commit()) {

@@ -92,10 +92,8 @@ public:
     // The module's tab was closed: no library, no persons, empty edits.
     void ResetForm();
 
-    // The person file's columns: header texts by column kind, the kinds of
-    // an access person file and the template's sample row.
-    static QString TemplateColumnText(int kind);
-    static QVector<int> MemberColumns();
+    // The template's sample row (texts/access_person_texts.h has its
+    // columns).
     static QStringList TemplateSampleRow();
     // Writes the template; false (with the reason) when it cannot be written.
     static bool WriteTemplate(const QString& path, QString& error);

@@ -13,6 +13,7 @@
 #include "dialogs/progress_bar_dialog.h"
 #include "skin/txt_err_code.h"
 #include "skin/txt_rc.h"
+#include "texts/behavior_texts.h"
 #include "widgets/custom_btn.h"
 #include "widgets/page_bar.h"
 #include "widgets/scope_select_wgt.h"
@@ -118,7 +119,7 @@ void BehaviorPicTile::SetRecord(const CBehaviorBean& record, const QImage& thumb
     m_text->setText(QStringLiteral("%1\n%2  %3")
                         .arg(QString::fromStdString(record.chnName),
                              QString::fromStdString(record.alarmTime),
-                             BehaviorForm::AlarmTypeText(record.alarmType)));
+                             BehaviorTexts::AlarmTypeText(record.alarmType)));
 }
 
 void BehaviorPicTile::SetSelected(bool selected)
@@ -450,17 +451,6 @@ void BehaviorForm::BuildForm()
     connect(m_player, &CommonVideoPlayWdt::btnPlayBackFullScreenClicked, this,
             &BehaviorForm::OnBtnBackFullScreenClicked);
     connect(m_picture, &CShowPictureWidget::linkPictureRow, this, &BehaviorForm::OnLinkPicture);
-}
-
-QString BehaviorForm::AlarmTypeText(int type)
-{
-    switch (type) {
-    case ALARM_TYPE_INTRUSION: return tr("Intrusion Detection");
-    case ALARM_TYPE_CROSS_LINE: return tr("Cross Line Detection");
-    default:
-        UiLog(4, "UI/behavior_form", __LINE__, QStringLiteral("Invalid alarm type [%1]").arg(type));
-        return QString();
-    }
 }
 
 void BehaviorForm::SetFolderAsker(FolderAsker asker)

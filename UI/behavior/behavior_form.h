@@ -83,10 +83,6 @@ public:
     void RefreshPage() override;
     void ResetPage() override;
 
-    // "Intrusion Detection" (904), "Cross Line Detection" (905), else empty;
-    // a new text each call, for any thread.
-    static QString AlarmTypeText(int type);
-
     // Where an export goes: asks for a folder ("" = cancelled). Tests answer it.
     using FolderAsker = std::function<QString(QWidget* parent)>;
     static void SetFolderAsker(FolderAsker asker);

@@ -78,13 +78,6 @@ public:
     void GetCheckedMembers(QList<CFaceInfo>& members) const;
     void UncheckAll();
 
-    static QString GenderText(int gender);
-    static QString IdTypeText(int idType);
-    // Header texts of the face-person file's columns, and texts back to codes.
-    static QString TemplateColumnText(int kind);
-    static int GenderCode(const QString& text);
-    static int IdTypeCode(const QString& text);
-
     // The template and the export to a chosen file (the buttons ask for it).
     void GenerateTemplate(const QString& path);
     void ExportTo(const QString& path);

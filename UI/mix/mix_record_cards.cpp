@@ -1,7 +1,7 @@
 #include "mix/mix_record_cards.h"
 
-#include "face/face_lib_form.h"
 #include "mix/mix_live_items.h"
+#include "texts/face_texts.h"
 #include "vehicle/vehicle_form.h"
 
 #include "common_util.h"
@@ -134,7 +134,7 @@ void MixDetectionFaceWig::SetData(const CStructFaceRecordLogInfo& record)
     SetValue("oPassTimelab", CCommonUtil::GetLocalTimeString(record.time));
     SetValue("ChnNamelab", record.source);
     SetValue("AgeLab", MixDetectionTexts::AgeGroupText(record.ageGroup));
-    SetValue("GenderLab", FaceLibForm::GenderText(record.gender));
+    SetValue("GenderLab", FaceTexts::GenderText(record.gender));
 }
 
 // --- person and non-motor vehicle ----------------------------------------------
@@ -186,7 +186,7 @@ void MixDetectionPersonWig::SetData(const CStructNoMotorVheicleRecordLogInfo& re
         return;
     const CStructRiderInfo& rider = record.riders.first();
     SetValue("AgeLab", MixDetectionTexts::AgeGroupText(rider.ageGroup));
-    SetValue("GenderLab", FaceLibForm::GenderText(rider.gender));
+    SetValue("GenderLab", FaceTexts::GenderText(rider.gender));
     SetValue("CoatLab", MixDetectionTexts::UpperGarmentText(rider.upperColor, rider.sleeve));
     SetValue("TrousersLab", MixDetectionTexts::LowerGarmentText(rider.lowerColor, rider.lowerKind));
 }

@@ -2,11 +2,11 @@
 
 #include "common/service.h"
 #include "dialogs/page_messages.h"
-#include "face/face_lib_form.h"
 #include "mix/mix_detection_texts.h"
 #include "mix/mix_record_cards.h"
 #include "mix/mix_record_detail.h"
 #include "mix/mix_vehicle_detail.h"
+#include "texts/face_texts.h"
 #include "vehicle/vehicle_form.h"
 #include "vehicle/vehicle_plate.h"
 #include "widgets/combo_box_ex.h"
@@ -30,7 +30,7 @@ namespace {
 
 QString mixSearchGender(int code)
 {
-    return FaceLibForm::GenderText(code);
+    return FaceTexts::GenderText(code);
 }
 
 } // namespace
