@@ -778,7 +778,8 @@ void AccessMembersTest::exportWithPictures()
     const QList<QStringList> rows = readCsv(path);
     QCOMPARE(rows.size(), 19);
     QCOMPARE(rows.at(0), accessHeader());
-    QCOMPARE(rows.at(1).size(), 7);
+    // As many fields as the header: no empty one after the picture.
+    QCOMPARE(rows.at(1).size(), 6);
     QCOMPARE(rows.at(1).at(0), QStringLiteral("\"Person 0\""));
     // One new folder under "Image", named by the export's start.
     const QStringList stamps = QDir(QFileInfo(path).absolutePath() + QStringLiteral("/Image"))

@@ -1039,8 +1039,10 @@ void AcsVisitorsTest::attendanceSearchDetailAndExport()
     QCOMPARE(lines.size(), int(days) + 1);
     QCOMPARE(lines.first(),
              QStringLiteral("Date,Name,Person ID,Department,Door,First In,Last Out,Duration"));
+    // Each line has the header's eight fields, none empty after the last.
     for (int i = 1; i < lines.size(); ++i)
-        QVERIFY2(lines[i].endsWith(QLatin1Char(',')), qPrintable(lines[i]));
+        QVERIFY2(!lines[i].endsWith(QLatin1Char(',')) && lines[i].count(QLatin1Char(',')) == 7,
+                 qPrintable(lines[i]));
 
     tab.ResetPage();
     tab.ExportButton()->click();
