@@ -15,11 +15,13 @@
 #include "dialogs/export_path.h"
 #include "dialogs/super_export_thread.h"
 #include "face/face_person_csv.h"
+#include "face/face_record_export.h"
 #include "passenger/passenger_chn_panel.h"
 #include "passenger/passenger_report.h"
 #include "service_manager.h"
 #include "sim_site.h"
 #include "svc_acs.h"
+#include "svc_face_records.h"
 #include "svc_vehicles.h"
 #include "test_env.h"
 #include "users/log_form.h"
@@ -166,6 +168,14 @@ void CsvExportsTest::initTestCase()
     visitor.phone = "555,1";
     QCOMPARE(lib()->AcsAddPersonInfo(visitor), 0);
     QCOMPARE(svc::raiseAlarm(1, m_counting, 1), 0);
+    // Faces passing the face camera.
+    const CHN_ID faceCamera = HalvernTest::firstChannelOf("Camera 02");
+    for (unsigned int seed = 1; seed <= 2; ++seed) {
+        svc::FaceCaptureSpec spec;
+        spec.seed = seed;
+        spec.stranger = int(seed);
+        QCOMPARE(svc::captureFace(faceCamera, spec), 0);
+    }
     // Vehicles.
     SvcVehicles vehicles;
     CVehicleLibInfo vlib;
@@ -202,6 +212,15 @@ void CsvExportsTest::rowsHaveTheHeadersFields_data()
             return false;
         ExportFaceInfoThread thread(path, 1, int(total), cond);
         return thread.RunTask() == 0;
+    }) << 0 << false;
+    QTest::newRow("face pass-through records") << Exporter([](const QString& path) {
+        ExportRecordPassingThread thread;
+        CAlarmQueryCond cond;
+        cond.items.push_back(
+            csvExportItem(SvcFaceRecords::kCondKind, SvcFaceRecords::kOpEqual, "0"));
+        cond.items.push_back(csvExportItem(SvcFaceRecords::kCondTime, SvcFaceRecords::kOpEnd, ""));
+        thread.SetQueryCond(cond);
+        return runExport(thread, path);
     }) << 0 << false;
     QTest::newRow("access persons") << Exporter([this](const QString& path) {
         ExportAccessFaceInfoThread thread;
