@@ -75,9 +75,8 @@ QStringList Row(const CFaceInfo& face, const std::list<CCustomProperty>& attribu
         const auto it = face.attributes.find(p.id);
         fields << (it == face.attributes.end() ? QString() : QString::fromStdString(it->second));
     }
+    // As many fields as the header: a spreadsheet shows no column without a title.
     fields << picturePath;
-    // Every row ends with a separator, as the import reads it.
-    fields << QString();
     return fields;
 }
 

@@ -157,7 +157,7 @@ void FacePersonCsvTest::exportReadsBackColumnForColumn()
     const QList<QStringList> read = rows(path);
     QCOMPARE(read.size(), 2);
     const QStringList row = read.at(1);
-    QCOMPARE(row.size(), read.first().size() + 1);
+    QCOMPARE(row.size(), read.first().size());
     QCOMPARE(row.at(0), QString::fromStdString(a.name));
     QCOMPARE(row.at(1), QStringLiteral("Female"));
     QCOMPARE(row.at(2), QStringLiteral("19800102"));
@@ -185,7 +185,7 @@ void FacePersonCsvTest::exportReadsBackColumnForColumn()
                  path});
         QVERIFY(p.waitForFinished(20000));
         QCOMPARE(QString::fromUtf8(p.readAllStandardOutput()).trimmed(),
-                 QStringLiteral("2 11 12 'Li, \"the\"\\nsecond'"));
+                 QStringLiteral("2 11 11 'Li, \"the\"\\nsecond'"));
     }
     enableAttributes({});
 }
