@@ -761,7 +761,9 @@ void LoginDlg::InitLoginProgress()
     QCoreApplication::processEvents();
     if (!m_pFrame) {
         m_pFrame = new Frame(nullptr);
-        if (auto* app = qobject_cast<SingleApplication*>(QCoreApplication::instance()))
+        m_pFrame->SetShownAtLogin(m_bShowMainWindow);
+        auto* app = qobject_cast<SingleApplication*>(QCoreApplication::instance());
+        if (app && m_bShowMainWindow)
             app->SetActivationWindow(m_pFrame);
         connect(m_pFrame, &Frame::loginProgress, this, &LoginDlg::ReportLoginProgress);
         connect(m_pFrame, &Frame::reloginRequested, this,
@@ -871,6 +873,10 @@ void LoginDlg::OnRelogin(int reason)
         // The auxiliary windows stay too: the main window's logout saves
         // their layout before it closes them.
         if (w == m_pFrame || w == this || qobject_cast<AuxiliaryMonitorForm*>(w))
+            continue;
+        // A page that opens in place of the main window stays as it does.
+        auto* app = qobject_cast<SingleApplication*>(QCoreApplication::instance());
+        if (app && w == app->ActivationWindow())
             continue;
         // Floating video windows stay open; only their video stops.
         if (auto* floating = qobject_cast<WidgetForm*>(w)) {

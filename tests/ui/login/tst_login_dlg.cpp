@@ -201,6 +201,45 @@ private slots:
         QCOMPARE(storedHistory(), QString::fromStdString(session.server));
     }
 
+    // The wall-client edition's page opens in place of the main window: a
+    // login shows neither the main window nor the auxiliary windows the last
+    // session left.
+    void pageInPlaceOfTheMainWindow()
+    {
+        CStartupParam startup = startupRecord();
+        startup.restoreWindows = 1;
+        manager()->SetSysConfig(SysConfigId::STARTUP, &startup);
+        const QString group = WindowState::UserGroup(QStringLiteral("127.0.0.1"),
+                                                     QStringLiteral("admin"));
+        QVERIFY(IniStore::WriteValues(
+            Frame::configPath(), group,
+            {{WindowState::kLastOpenPage, QStringLiteral("0%9")},
+             {WindowState::kCurrentPage, QStringLiteral("0%9")},
+             {WindowState::kLastScreenPos, QStringLiteral("0_0_0_1%0_100_100_0")}}));
+        dlg->SetMainWindowShown(false);
+        QWidget page;
+        connect(dlg, &LoginDlg::loginFinished, &page, [&page] { page.show(); });
+        typeAndLogin(QStringLiteral("admin"), QString::fromLatin1(HalvernTest::adminPassword()));
+        QTRY_VERIFY_WITH_TIMEOUT(page.isVisible(), kLoginWaitMs);
+        QVERIFY(dlg->MainWindow());
+        QVERIFY(!dlg->MainWindow()->isVisible());
+        QVERIFY(dlg->MainWindow()->AuxWindows().isEmpty());
+        QWidgetList shown;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible())
+                shown << w;
+        QCOMPARE(shown, QWidgetList{&page});
+        QVERIFY(!dlg->MainWindow()->MadePage(9));
+        // The main window's stored layout is the main window's to restore.
+        dlg->MainWindow()->SetLoginState(false);
+        QCOMPARE(IniStore::ReadText(Frame::configPath(), group, WindowState::kLastOpenPage),
+                 QStringLiteral("0%9"));
+        QVERIFY(IniStore::WriteValues(Frame::configPath(), group,
+                                      {{WindowState::kLastOpenPage, QString()},
+                                       {WindowState::kCurrentPage, QString()},
+                                       {WindowState::kLastScreenPos, QString()}}));
+    }
+
     void serverHistoryIsAppendedOnceAndDeletedByValue()
     {
         setHistory(QStringLiteral("a$b$a"));
