@@ -272,14 +272,7 @@ void FacePersonCsvTest::attributesNamedAndFilledReachTheFiles()
     f.name = "Guard";
     f.idNo = "0042";
     QVERIFY(add(lib, f));
-    CAlarmQueryCond cond;
-    CAlarmQueryCondItem item;
-    item.condCode = SvcFaceLibs::kCondLibrary;
-    item.value = std::to_string(lib);
-    cond.items.push_back(item);
-    unsigned total = 0;
-    QList<CFaceInfo> members;
-    QCOMPARE(service()->FaceQueryLib(lib, cond, total, members), 0);
+    QList<CFaceInfo> members = membersOf(lib);
     QCOMPARE(members.size(), 1);
     {
         FaceLibMemberDlg dialog(&members.first(), FaceLibMemberDlg::MODE_EDIT);

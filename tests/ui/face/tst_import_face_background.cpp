@@ -64,18 +64,7 @@ private:
         CsvReader::ReadFile(ImportFaceBackground::FailureFilePath(), rows, error);
         return rows;
     }
-    static QList<CFaceInfo> persons(COMMON_ID lib)
-    {
-        CAlarmQueryCond cond;
-        CAlarmQueryCondItem item;
-        item.condCode = SvcFaceLibs::kCondLibrary;
-        item.value = std::to_string(lib);
-        cond.items.push_back(item);
-        unsigned total = 0;
-        QList<CFaceInfo> out;
-        service()->FaceQueryLib(lib, cond, total, out);
-        return out;
-    }
+    static QList<CFaceInfo> persons(COMMON_ID lib) { return membersOf(lib); }
 
     QTemporaryDir m_dir;
 };
