@@ -18,6 +18,8 @@
 #include <QVector>
 #include <QWaitCondition>
 
+class FailureFile;
+
 Q_DECLARE_METATYPE(CFaceInfo)
 Q_DECLARE_METATYPE(CBatchTaskResult)
 
@@ -61,10 +63,19 @@ signals:
 protected:
     // True when the whole file was read (the failure file then written).
     virtual bool ImportFile(const QString& path) = 0;
-    // Takes a pending stop request; polled once per line.
+    // Whether a stop was requested since the import began; polled once per
+    // line and by the reader between the chunks it takes, so it does not wait
+    // for one. While the dialog holds the import it waits here, until Resume
+    // or a stop request.
     bool StopRequested();
     // Ends an import that could not run: progress 100 and the reason.
     void Finish(const QString& text);
+    // Puts the failure file of a whole import in place; the closing message
+    // tells when its bound left failed rows out.
+    void CloseFailures(FailureFile& failures);
+    // A failed person as the dialog gets it: without the picture's bytes,
+    // which it does not show and which would wait in its queue.
+    static CFaceInfo Shown(const CFaceInfo& person);
 
     COMMON_ID m_libId = -1;
     QList<COMMON_ID> m_targetLibs;
@@ -76,4 +87,8 @@ private:
     QWaitCondition m_released;
     bool m_hold = false;
     bool m_waiting = false;
+    // The import's own thread alone: a stop once taken stays for the import.
+    bool m_stopSeen = false;
+    int m_failedRows = 0;
+    int m_leftOutRows = 0;
 };
