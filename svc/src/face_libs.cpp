@@ -39,6 +39,7 @@ namespace {
 // Libraries a simulated camera can hold.
 constexpr int kLibrariesPerDevice = 16;
 constexpr int kMaxCustomProperty = 5;
+constexpr int kIdNumberTaken = 2104;
 const char* const kRootLibraryName = "Root Library";
 
 std::list<int> parseInts(const std::string& text)
@@ -186,6 +187,32 @@ std::string attributesJson(const std::map<long long, std::string>& attributes)
     for (const auto& a : attributes)
         o.insert(QString::number(a.first), QString::fromStdString(a.second));
     return QJsonDocument(o).toJson(QJsonDocument::Compact).toStdString();
+}
+
+// Within a library an ID number names one person: a second person holding
+// it there is refused (2104, "The ID number already exists."). The root
+// library, which holds everyone, is no such library; persons without an ID
+// number are not compared.
+int checkIdNumberFree(sqlite3* db, const std::string& idNo, COMMON_ID self, COMMON_ID libId)
+{
+    if (idNo.empty() || libId == SvcFaceLibs::kRootLibraryId)
+        return 0;
+    Statement st(db, "SELECT 1 FROM face_persons p JOIN face_lib_members m ON m.person_id = p.id "
+                     "WHERE m.lib_id = ? AND p.id_no = ? AND p.id <> ? LIMIT 1");
+    st.bind(1, libId).bind(2, idNo).bind(3, self);
+    if (st.next())
+        return kIdNumberTaken;
+    return st.failed() ? int(SvcErr::DB_OPERATION_FAILED) : 0;
+}
+
+// A stored person joins a library with the ID number it has.
+int joiningIdNumberFree(sqlite3* db, COMMON_ID personId, COMMON_ID libId)
+{
+    Statement cur(db, "SELECT id_no FROM face_persons WHERE id = ?");
+    cur.bind(1, personId);
+    if (!cur.next())
+        return cur.failed() ? int(SvcErr::DB_OPERATION_FAILED) : 0;
+    return checkIdNumberFree(db, cur.text(0), personId, libId);
 }
 
 bool personExists(sqlite3* db, COMMON_ID id)
@@ -717,6 +744,8 @@ int SvcFaceLibs::BatchAddFace(long long libId, std::list<CFaceInfo>& faces,
             const bool stored = face.id > 0 && personExists(db, face.id);
             if (!stored) {
                 r.nResult = checkPersonFields(face, true);
+                if (r.nResult == 0)
+                    r.nResult = checkIdNumberFree(db, face.idNo, -1, libId);
                 if (r.nResult == 0) {
                     const long long id = insertPerson(db, face);
                     if (id < 0)
@@ -725,6 +754,8 @@ int SvcFaceLibs::BatchAddFace(long long libId, std::list<CFaceInfo>& faces,
                     r.lId = id;
                     added = true;
                 }
+            } else {
+                r.nResult = joiningIdNumberFree(db, face.id, libId);
             }
             if (r.nResult == 0 && libId != kRootLibraryId) {
                 join.reset();
@@ -921,6 +952,9 @@ int SvcFaceLibs::FaceEditInfo(const CFaceInfo& face)
         cur.bind(1, face.id);
         if (!cur.next())
             return cur.failed() ? int(SvcErr::DB_OPERATION_FAILED) : int(SvcErr::NOT_FOUND);
+        for (long long lib : librariesOf(db, face.id))
+            if (const int taken = checkIdNumberFree(db, face.idNo, face.id, lib))
+                return taken;
         // A record without custom values keeps the stored ones: a dialog that
         // shows no attribute rows must not wipe them.
         const std::string attributes = face.attributes.empty() ? cur.text(0)
@@ -1044,6 +1078,9 @@ int changeMembership(COMMON_ID libId, const std::list<long long>& memberIds, boo
             int code = 0;
             if (!personExists(db, id)) {
                 code = SvcErr::NOT_FOUND;
+            } else if (join && (code = joiningIdNumberFree(db, id, libId)) != 0) {
+                if (code == SvcErr::DB_OPERATION_FAILED)
+                    return code;
             } else {
                 st.reset();
                 st.bind(1, libId).bind(2, id);

@@ -73,18 +73,7 @@ private:
         CsvReader::ReadFile(ImportFaceBackground::FailureFilePath(), rows, error);
         return rows;
     }
-    static QList<CFaceInfo> persons(COMMON_ID lib)
-    {
-        CAlarmQueryCond cond;
-        CAlarmQueryCondItem item;
-        item.condCode = SvcFaceLibs::kCondLibrary;
-        item.value = std::to_string(lib);
-        cond.items.push_back(item);
-        unsigned total = 0;
-        QList<CFaceInfo> out;
-        service()->FaceQueryLib(lib, cond, total, out);
-        return out;
-    }
+    static QList<CFaceInfo> persons(COMMON_ID lib) { return membersOf(lib); }
 
     QTemporaryDir m_dir;
 };
@@ -249,10 +238,14 @@ void ImportFaceBackgroundTest::failureLinesAreCut()
 void ImportFaceBackgroundTest::stopEndsAfterTheCurrentLine()
 {
     const QString pic = picture(12000);
-    QByteArray content = header();
-    for (int i = 0; i < 3; ++i)
-        content += QStringLiteral("S%1,,,,,,,%1,%2\n").arg(i).arg(pic).toUtf8();
-    const QString path = write(QStringLiteral("stop.csv"), content);
+    // Two files of three persons each, the ID numbers of their own.
+    const auto file = [&](const QString& name) {
+        QByteArray content = header();
+        for (int i = 0; i < 3; ++i)
+            content += QStringLiteral("S%1,,,,,,,%2-%1,%3\n").arg(i).arg(name, pic).toUtf8();
+        return write(name + QStringLiteral(".csv"), content);
+    };
+    const QString path = file(QStringLiteral("stop"));
     const COMMON_ID lib = addLib(deviceNamed("Camera 01"), QStringLiteral("Stop"));
     ImportFaceBackground worker(-1, FacePersonCsv::ColumnKinds());
     worker.SetTargetLibs({lib});
@@ -268,7 +261,7 @@ void ImportFaceBackgroundTest::stopEndsAfterTheCurrentLine()
     QCOMPARE(persons(lib).size(), 1); // the line under way when the stop came
     QVERIFY(said.isEmpty());
 
-    worker.OnImportFile(path);
+    worker.OnImportFile(file(QStringLiteral("again")));
     QCOMPARE(said.last().first().toString(), QStringLiteral("Import finished."));
     QCOMPARE(persons(lib).size(), 4);
 }
