@@ -12,6 +12,7 @@
 #include "user_accounts.h"
 
 #include "core/core.h"
+#include "core/text_checks.h"
 #include "svc_codes.h"
 #include "svc_errors.h"
 #include "svc_event_codes.h"
@@ -222,8 +223,18 @@ long long insertPerson(sqlite3* db, const CFaceInfo& f)
 // none, and (when given) a picture that passes the face-picture check.
 int checkPersonFields(const CFaceInfo& f, bool needPicture)
 {
-    if (QString::fromStdString(f.name).trimmed().isEmpty())
+    if (QString::fromStdString(f.name).trimmed().isEmpty() || svc::holdsNul(f.name))
         return 2139;
+    if (svc::holdsNul(f.idNo))
+        return 2105;
+    for (const std::string* text : {&f.birth, &f.nationality, &f.province, &f.city, &f.icNo})
+        if (svc::holdsNul(*text))
+            return SvcErr::INVALID_PARAM;
+    if (svc::holdsNul(f.remarks) || svc::holdsNul(f.number))
+        return SvcErr::INVALID_PARAM;
+    for (const auto& value : f.attributes)
+        if (svc::holdsNul(value.second))
+            return SvcErr::INVALID_PARAM;
     if (!f.birth.empty()
         && !QDate::fromString(QString::fromStdString(f.birth), QStringLiteral("yyyy-MM-dd"))
                 .isValid())
@@ -545,7 +556,7 @@ int SvcFaceLibs::FaceAddLib(DEV_ID devId, CFaceLibInfo& info)
     if (!svc::loggedIn())
         return SvcErr::NO_PERMISSION;
     const QString name = trimmedName(info.name);
-    if (name.isEmpty())
+    if (name.isEmpty() || svc::holdsNul(name))
         return 2139;
     COMMON_ID id = -1;
     const int rc = svc::core().store().write([&](sqlite3* db) -> int {
@@ -584,7 +595,7 @@ int SvcFaceLibs::FaceEditLib(CFaceLibInfo& info)
     if (info.id == kRootLibraryId)
         return SvcErr::INVALID_PARAM;
     const QString name = trimmedName(info.name);
-    if (name.isEmpty())
+    if (name.isEmpty() || svc::holdsNul(name))
         return 2139;
     const int rc = svc::core().store().write([&](sqlite3* db) -> int {
         CFaceLibInfo stored;

@@ -8,7 +8,9 @@
 #include "vehicle_hooks.h"
 #include "vehicle_pictures.h"
 
+#include "base/picture_check.h"
 #include "core/core.h"
+#include "core/text_checks.h"
 #include "store/keyset_page.h"
 #include "svc_clock.h"
 #include "svc_codes.h"
@@ -179,7 +181,7 @@ int readLibrary(sqlite3* db, COMMON_ID libId, CVehicleLibInfo& info)
 int checkName(const std::string& raw, std::string& name, int maxChars)
 {
     const QString n = QString::fromStdString(raw).trimmed();
-    if (n.isEmpty())
+    if (n.isEmpty() || svc::holdsNul(n))
         return SvcErr::NAME_EMPTY;
     if (n.size() > maxChars)
         return SvcErr::NAME_TOO_LONG;
@@ -310,7 +312,8 @@ int joinLibrary(sqlite3* db, long long vehicleId, COMMON_ID libId, int size, boo
 
 int checkPhoto(const CPicFile& pic)
 {
-    return pic.bytes.size() > SvcVehicles::kMaxPhotoBytes ? int(SvcErr::IMAGE_TOO_LARGE) : 0;
+    // No photo is a vehicle without one; any bytes must be a whole photo.
+    return pic.bytes.isEmpty() ? 0 : svc::photoRefusal(pic.bytes, SvcVehicles::kMaxPhotoBytes);
 }
 
 // --- tasks ----------------------------------------------------------------
@@ -768,7 +771,8 @@ int SvcVehicles::BatchAddVehicle(COMMON_ID libId, std::list<CVehicleInfo>& vehic
         CBatchTaskResult r;
         r.nItemNo = v.nItemNo;
         const std::string plate = QString::fromStdString(v.strPlateNo).trimmed().toStdString();
-        int code = plate.empty() ? int(SvcErr::INVALID_PARAM) : checkPhoto(v.picVehicle);
+        int code = plate.empty() || svc::holdsNul(plate) ? int(SvcErr::INVALID_PARAM)
+                                                         : checkPhoto(v.picVehicle);
         if (code == 0) {
             code = svc::core().store().write([&](sqlite3* db) -> int {
                 long long id = -1;
@@ -871,6 +875,8 @@ int SvcVehicles::VehicleEditMemberInfo(CVehicleInfo& info)
     if (const int rc = checkPhoto(info.picVehicle))
         return rc;
     const std::string plate = QString::fromStdString(info.strPlateNo).trimmed().toStdString();
+    if (svc::holdsNul(plate))
+        return SvcErr::INVALID_PARAM;
     std::set<long long> libs;
     const int rc = svc::core().store().write([&](sqlite3* db) -> int {
         Statement has(db, "SELECT 1 FROM vehicles WHERE id = ?");
