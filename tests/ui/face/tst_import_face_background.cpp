@@ -133,6 +133,19 @@ void ImportFaceBackgroundTest::rowRules_data()
     QTest::newRow("picture 524288") << "Li,,,,,,,1,%4" << QString();
     QTest::newRow("no picture file") << "Li,,,,,,,1,/nowhere/x.jpg"
                                      << "I/O failed.";
+    // Regression: a name or ID number was stored cut at a NUL ("Li").
+    QTest::newRow("name with a NUL") << QStringLiteral("Li") + QChar(0) + "Hidden,,,,,,,1,%1"
+                                     << "The name is empty.";
+    QTest::newRow("ID number with a NUL") << QStringLiteral("Li,,,,,,,12") + QChar(0) + "34,%1"
+                                          << "Invalid ID number.";
+    // Regression: a cut JPEG (which Qt's reader fills up with grey), an SVG
+    // and a text file were stored as face pictures.
+    QTest::newRow("cut picture") << "Li,,,,,,,1,%5"
+                                 << "I/O failed.";
+    QTest::newRow("SVG picture") << "Li,,,,,,,1,%6"
+                                 << "Invalid image format. Only JPG is allowed.";
+    QTest::newRow("text as picture") << "Li,,,,,,,1,%7"
+                                     << "I/O failed.";
 }
 
 void ImportFaceBackgroundTest::rowRules()
@@ -140,14 +153,33 @@ void ImportFaceBackgroundTest::rowRules()
     QFETCH(QString, row);
     QFETCH(QString, failure);
     QFile::remove(ImportFaceBackground::FailureFilePath());
-    const QString line = QString(row)
-                             .replace(QStringLiteral("%1"), picture(10240))
-                             .replace(QStringLiteral("%2"), picture(10239))
-                             .replace(QStringLiteral("%3"), picture(524289))
-                             .replace(QStringLiteral("%4"), picture(524288));
+    const QByteArray whole = HalvernTest::encodedNoise("JPG", 200);
+    QByteArray text;
+    while (text.size() < 12000)
+        text += "A note, not a picture.\n";
+    const QString line =
+        QString(row)
+            .replace(QStringLiteral("%1"), picture(10240))
+            .replace(QStringLiteral("%2"), picture(10239))
+            .replace(QStringLiteral("%3"), picture(524289))
+            .replace(QStringLiteral("%4"), picture(524288))
+            .replace(QStringLiteral("%5"),
+                     write(QStringLiteral("cut.jpg"), whole.left(whole.size() * 3 / 5)))
+            .replace(QStringLiteral("%6"),
+                     write(QStringLiteral("plan.jpg"),
+                           "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"9\" height=\"9\">"
+                           "<!--"
+                               + text + "--></svg>"))
+            .replace(QStringLiteral("%7"), write(QStringLiteral("note.jpg"), text));
     const QString path = write(QStringLiteral("row.csv"), header() + line.toUtf8() + "\n");
     const COMMON_ID a = addLib(deviceNamed("Camera 01"), QStringLiteral("Row A"));
     const COMMON_ID b = addLib(deviceNamed("Camera 02"), QStringLiteral("Row B"));
+    QVERIFY(a > 0 && b > 0);
+    // A camera holds 16 libraries: each row's go when it ends.
+    const auto dropLibs = qScopeGuard([a, b] {
+        service()->FaceDeleteLib(a, 1);
+        service()->FaceDeleteLib(b, 1);
+    });
     ImportFaceBackground worker(-1, FacePersonCsv::ColumnKinds());
     worker.SetTargetLibs({a, b});
     QSignalSpy said(&worker, &ImportFaceBackground::show_error_msg);
