@@ -12,6 +12,7 @@
 #include "dialogs/progress_bar_dialog.h"
 #include "dialogs/super_export_thread.h"
 #include "face_pictures.h"
+#include "library_events.h"
 #include "page_said.h"
 #include "service_manager.h"
 #include "sim_site.h"
@@ -242,6 +243,7 @@ private slots:
     void recordSearchAndExport();
     void exportWritesEachRecordOnceWhileRecordsArrive();
     void liveListsKeepTheirCaps();
+    void livePageSaysWhatItDidNotShow();
     void liveDetailDialogsStepThroughTheirLists();
     void liveCurrentFilterFollowsThePanes();
     void liveTabsAndRefreshShowTheNewest();
@@ -1738,6 +1740,26 @@ void VehiclePageTest::exportWritesEachRecordOnceWhileRecordsArrive()
     for (int i = 1; i <= 450; ++i)
         QVERIFY2(plates.contains(QStringLiteral("OL%1").arg(i)), qPrintable(QString::number(i)));
     QCOMPARE(pictures.size(), lines.size());
+}
+
+// The plates a flood made the library drop for the page are counted on it,
+// until the page is cleared; reports about other records are not its own.
+void VehiclePageTest::livePageSaysWhatItDidNotShow()
+{
+    VehicleLiveForm live;
+    auto* note = live.findChild<QLabel*>(QStringLiteral("RecordsNotShown"));
+    QVERIFY(note);
+    QVERIFY(note->isHidden());
+    HalvernTest::deliverEvent(
+        &live, CEventBean(SvcEvent::RECORDS_DROPPED, SvcEvent::VEHICLE_RECORD, 7, 0));
+    HalvernTest::deliverEvent(&live,
+                              CEventBean(SvcEvent::RECORDS_DROPPED, SvcEvent::STRUCT_DATA, 5, 0));
+    HalvernTest::deliverEvent(
+        &live, CEventBean(SvcEvent::RECORDS_DROPPED, SvcEvent::VEHICLE_RECORD, 3, 0));
+    QVERIFY(!note->isHidden());
+    QCOMPARE(note->text(), QStringLiteral("10 captures not shown"));
+    live.ClearPage();
+    QVERIFY(note->isHidden());
 }
 
 void VehiclePageTest::liveListsKeepTheirCaps()
