@@ -318,10 +318,10 @@ int SvcAccess::AccessEditLib(CFaceLibInfo& lib)
 
 int SvcAccess::AccessDeleteLib(long long libId, int mode)
 {
-    if (mode != 1)
-        return SvcErr::INVALID_PARAM;
     if (const int rc = svc::requireAnyRight({SvcRight::ACCESS_LIBRARIES}))
         return rc;
+    if (mode != 1)
+        return SvcErr::INVALID_PARAM;
     const int rc = svc::core().store().write([&](sqlite3* db) -> int {
         CFaceLibInfo stored;
         if (const int r = readLibrary(db, libId, stored))

@@ -88,11 +88,11 @@ int SvcAlarms::GetAlarmOutputStatus(std::list<CChannelBean>& outputs)
 
 int SvcAlarms::SetAlarmOutputStatus(int action, std::list<CChannelBean>& outputs)
 {
+    // Switching an output is an operator's act.
+    if (const int rc = requireSession())
+        return rc;
     if (outputs.empty() || action < ALARM_OUT_ACTION_TRIGGER || action > ALARM_OUT_ACTION_OTHER)
         return SvcErr::INVALID_PARAM;
-    // Switching an output is an operator's act.
-    if (!core().session().isLoggedIn())
-        return SvcErr::NO_PERMISSION;
     Store& st = core().store();
     if (!st.isOpen())
         return SvcErr::DB_CONNECT_FAILED;
@@ -149,8 +149,8 @@ int SvcAlarms::SetAlarmOutputStatus(int action, std::list<CChannelBean>& outputs
 int SvcAlarms::AlarmTriggerEmergency(long long dev)
 {
     // Making a device act is an operator's act.
-    if (!core().session().isLoggedIn())
-        return SvcErr::NO_PERMISSION;
+    if (const int rc = requireSession())
+        return rc;
     // A channel id names its device in its low 32 bits.
     const long long device = static_cast<int>(static_cast<unsigned int>(dev & 0xffffffffLL));
     Store& st = core().store();

@@ -520,6 +520,8 @@ int SvcPtz::PtzSetGuard(CHN_ID chnId, CWatchBean& watch)
 
 int SvcPtz::PtzGetPresetCruiseCap(CHN_ID chnId)
 {
+    if (const int rc = svc::requireSession())
+        return rc;
     return svc::core().store().read([&](sqlite3* db) { return checkPtzChannel(db, chnId); });
 }
 

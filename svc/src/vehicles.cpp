@@ -505,6 +505,21 @@ CVehicleRecordLogInfo recordFromRow(Statement& st)
     return r;
 }
 
+// The vehicle page opens for any of its rights, and its library tab for
+// everybody who opens it: the libraries and their vehicles are the page's.
+int requireLprPage()
+{
+    return svc::requireAnyRight({SvcRight::VEHICLE_LIVE, SvcRight::VEHICLE_PASS_RECORDS,
+                                 SvcRight::VEHICLE_TASKS, SvcRight::VEHICLE_ALARM_RECORDS});
+}
+
+// The record pictures show on the live tab and on both record tabs.
+int requireRecordReader()
+{
+    return svc::requireAnyRight(
+        {SvcRight::VEHICLE_LIVE, SvcRight::VEHICLE_PASS_RECORDS, SvcRight::VEHICLE_ALARM_RECORDS});
+}
+
 int recordRight(tagVehicleRecordType type)
 {
     return svc::requireRight(type == VEHICLE_RECORD_ALARM ? SvcRight::VEHICLE_ALARM_RECORDS
@@ -533,7 +548,7 @@ void fillPlatePicture(CVehicleRecordLogInfo& record)
 int SvcVehicles::VehicleGetAllLib(std::list<CVehicleLibInfo>& libs)
 {
     libs.clear();
-    if (const int rc = svc::requireSession())
+    if (const int rc = requireLprPage())
         return rc;
     return svc::core().store().read([&](sqlite3* db) -> int {
         Statement st(db, "SELECT id FROM vehicle_libs ORDER BY id");
@@ -553,14 +568,14 @@ int SvcVehicles::VehicleGetAllLib(std::list<CVehicleLibInfo>& libs)
 
 int SvcVehicles::VehicleGetLibInfo(COMMON_ID libId, CVehicleLibInfo& info)
 {
-    if (const int rc = svc::requireSession())
+    if (const int rc = requireLprPage())
         return rc;
     return svc::core().store().read([&](sqlite3* db) { return readLibrary(db, libId, info); });
 }
 
 int SvcVehicles::VehicleAddLib(CVehicleLibInfo& info)
 {
-    if (const int rc = svc::requireSession())
+    if (const int rc = requireLprPage())
         return rc;
     std::string name;
     if (const int rc = checkName(info.strLibName, name, kMaxNameChars))
@@ -590,7 +605,7 @@ int SvcVehicles::VehicleAddLib(CVehicleLibInfo& info)
 
 int SvcVehicles::VehicleEditLib(CVehicleLibInfo& info)
 {
-    if (const int rc = svc::requireSession())
+    if (const int rc = requireLprPage())
         return rc;
     if (info.lLibId == kRootLibraryId)
         return SvcErr::NOT_SUPPORTED;
@@ -617,7 +632,7 @@ int SvcVehicles::VehicleEditLib(CVehicleLibInfo& info)
 
 int SvcVehicles::VehicleDeleteLib(COMMON_ID libId, int withMembers)
 {
-    if (const int rc = svc::requireSession())
+    if (const int rc = requireLprPage())
         return rc;
     const bool root = libId == kRootLibraryId;
     if (root && withMembers != 1)
@@ -668,7 +683,7 @@ int SvcVehicles::VehicleDeleteLib(COMMON_ID libId, int withMembers)
 
 bool SvcVehicles::isVehicleLibMonitor(COMMON_ID libId)
 {
-    if (svc::requireSession() != 0)
+    if (requireLprPage() != 0)
         return false;
     bool used = false;
     svc::core().store().read([&](sqlite3* db) -> int {
@@ -685,7 +700,7 @@ int SvcVehicles::VehicleQueryLib(const CAlarmQueryCond& cond, COMMON_ID libId, i
 {
     vehicles.clear();
     total = 0;
-    if (const int rc = svc::requireSession())
+    if (const int rc = requireLprPage())
         return rc;
     if (libId == -1)
         return 0;
@@ -733,7 +748,7 @@ int SvcVehicles::VehicleGetElement(int start, int count, COMMON_ID libId,
     int total = 0;
     if (count <= 0) {
         vehicles.clear();
-        if (const int rc = svc::requireSession())
+        if (const int rc = requireLprPage())
             return rc;
         return SvcErr::INVALID_PARAM;
     }
@@ -742,7 +757,7 @@ int SvcVehicles::VehicleGetElement(int start, int count, COMMON_ID libId,
 
 int SvcVehicles::VehicleGetMemberInfo(long long vehicleId, CVehicleInfo& info)
 {
-    if (const int rc = svc::requireSession())
+    if (const int rc = requireLprPage())
         return rc;
     return svc::core().store().read([&](sqlite3* db) -> int {
         Statement st(db, (std::string("SELECT ") + kVehicleColumns + ", " + kVehicleMonitored
@@ -760,7 +775,7 @@ int SvcVehicles::BatchAddVehicle(COMMON_ID libId, std::list<CVehicleInfo>& vehic
                                  std::list<CBatchTaskResult>& results)
 {
     results.clear();
-    if (const int rc = svc::requireSession())
+    if (const int rc = requireLprPage())
         return rc;
     if (const int rc = requireLibrary(libId))
         return rc;
@@ -832,7 +847,7 @@ int SvcVehicles::BatchVehicleDelete(std::list<long long>& vehicleIds,
                                     std::list<CBatchTaskResult>& results)
 {
     results.clear();
-    if (const int rc = svc::requireSession())
+    if (const int rc = requireLprPage())
         return rc;
     std::set<long long> gone;
     std::set<long long> libs;
@@ -870,7 +885,7 @@ int SvcVehicles::BatchVehicleDelete(std::list<long long>& vehicleIds,
 
 int SvcVehicles::VehicleEditMemberInfo(CVehicleInfo& info)
 {
-    if (const int rc = svc::requireSession())
+    if (const int rc = requireLprPage())
         return rc;
     if (const int rc = checkPhoto(info.picVehicle))
         return rc;
@@ -919,7 +934,7 @@ int SvcVehicles::VehicleWipeVehicleInfo(std::list<long long>& vehicleIds, COMMON
                                         std::list<CBatchTaskResult>& results)
 {
     results.clear();
-    if (const int rc = svc::requireSession())
+    if (const int rc = requireLprPage())
         return rc;
     if (const int rc = requireLibrary(libId))
         return rc;
@@ -955,7 +970,7 @@ int SvcVehicles::VehicleWipeInfoCancel(std::list<long long>& vehicleIds, COMMON_
                                        std::list<CBatchTaskResult>& results)
 {
     results.clear();
-    if (const int rc = svc::requireSession())
+    if (const int rc = requireLprPage())
         return rc;
     if (libId == kRootLibraryId)
         return SvcErr::NOT_SUPPORTED;
@@ -1028,7 +1043,7 @@ int SvcVehicles::VehicleGetCarLogoName(QString makeId, QString& name)
 int SvcVehicles::VehicleGetTaskList(std::list<CVehicleTaskInfo>& tasks)
 {
     tasks.clear();
-    if (const int rc = svc::requireSession())
+    if (const int rc = svc::requireRight(SvcRight::VEHICLE_TASKS))
         return rc;
     return svc::core().store().read([&](sqlite3* db) -> int {
         Statement st(db, "SELECT id FROM vehicle_tasks ORDER BY id");
@@ -1049,7 +1064,7 @@ int SvcVehicles::VehicleGetTaskList(std::list<CVehicleTaskInfo>& tasks)
 
 int SvcVehicles::VehicleGetTaskInfo(COMMON_ID taskId, CVehicleTaskInfo& task)
 {
-    if (const int rc = svc::requireSession())
+    if (const int rc = svc::requireRight(SvcRight::VEHICLE_TASKS))
         return rc;
     return svc::core().store().read([&](sqlite3* db) { return readTask(db, taskId, task); });
 }
@@ -1221,7 +1236,7 @@ int SvcVehicles::VehicleRecordQueryPage(const CAlarmQueryCond& cond, tagVehicleR
 
 int SvcVehicles::VehicleGetRecordPicSingle(CVehicleRecordLogInfo& record)
 {
-    if (const int rc = svc::requireSession())
+    if (const int rc = requireRecordReader())
         return rc;
     CHN_ID chn = 0;
     std::string chnName, plate;
