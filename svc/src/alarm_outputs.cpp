@@ -89,8 +89,8 @@ int SvcAlarms::GetAlarmOutputStatus(std::list<CChannelBean>& outputs)
 int SvcAlarms::SetAlarmOutputStatus(int action, std::list<CChannelBean>& outputs)
 {
     // Switching an output is an operator's act.
-    if (const int rc = requireSession())
-        return rc;
+    if (!core().session().isLoggedIn())
+        return SvcErr::NO_PERMISSION;
     if (outputs.empty() || action < ALARM_OUT_ACTION_TRIGGER || action > ALARM_OUT_ACTION_OTHER)
         return SvcErr::INVALID_PARAM;
     Store& st = core().store();
@@ -149,8 +149,8 @@ int SvcAlarms::SetAlarmOutputStatus(int action, std::list<CChannelBean>& outputs
 int SvcAlarms::AlarmTriggerEmergency(long long dev)
 {
     // Making a device act is an operator's act.
-    if (const int rc = requireSession())
-        return rc;
+    if (!core().session().isLoggedIn())
+        return SvcErr::NO_PERMISSION;
     // A channel id names its device in its low 32 bits.
     const long long device = static_cast<int>(static_cast<unsigned int>(dev & 0xffffffffLL));
     Store& st = core().store();

@@ -33,6 +33,9 @@
 namespace {
 
 constexpr int kUserOffline = 2022; // "The user is offline."
+// In the rights column: no right governs the operation, but it is an
+// operator's act, refused without a session as a missing right is.
+constexpr int kOperatorAct = -1;
 
 CServiceManager* svc()
 {
@@ -422,6 +425,7 @@ void RightsTest::operations()
     }
     using namespace SvcRight;
     const QList<int> session;
+    const QList<int> operatorAct{kOperatorAct};
     auto row = [](const char* name, const QList<int>& rights, Op op, bool completes = true) {
         rowNames().insert(QString::fromLatin1(name).section(QLatin1Char(' '), 0, 0));
         if (!g_onlyNaming)
@@ -1313,11 +1317,11 @@ void RightsTest::operations()
     row("DevOnvifDiscovery range", session, [] {
         return svc()->DevOnvifDiscovery(0x7f000001u, 0x7f000001u); // loopback only
     });
-    row("SetAlarmOutputStatus", session, [] {
+    row("SetAlarmOutputStatus", operatorAct, [] {
         std::list<CChannelBean> none;
         return svc()->SetAlarmOutputStatus(ALARM_OUT_ACTION_TRIGGER, none);
     });
-    row("AlarmTriggerEmergency", session,
+    row("AlarmTriggerEmergency", operatorAct,
         [] { return svc()->AlarmTriggerEmergency(g_device + 1000); });
     row("AvSearchLockedRecord", {PLAYBACK, DOWNLOAD_RECORDING}, [] {
         RECORDLOCK_LIST locks;
@@ -1402,7 +1406,7 @@ void RightsTest::refusedLackingTheRight()
 {
     QFETCH(Op, op);
     QFETCH(QList<int>, rights);
-    if (rights.isEmpty())
+    if (rights.isEmpty() || rights.first() == kOperatorAct)
         QSKIP("a session is enough");
     // An operator holding every right but the ones that allow the operation.
     QList<int> others;
@@ -1422,7 +1426,8 @@ void RightsTest::allowedHoldingTheRight()
     QFETCH(QList<int>, rights);
     QFETCH(bool, operatorCompletes);
     // With no right asked, an operator holding Live View only.
-    const int right = rights.isEmpty() ? int(SvcRight::LIVE_VIEW) : rights.first();
+    const int right = rights.isEmpty() || rights.first() == kOperatorAct ? int(SvcRight::LIVE_VIEW)
+                                                                         : rights.first();
     loginAs(QStringLiteral("holds-%1").arg(right), {right});
     const int rc = op();
     // The session is open (loginAs checks it): an operation may still find the

@@ -174,31 +174,31 @@ QByteArray svgPicture()
            + paddedText("padding ", 12000) + "--></svg>\n";
 }
 
+// A file cut off after three fifths, as a copy that broke off leaves it.
+QByteArray cutShort(const QByteArray& whole)
+{
+    return whole.left(whole.size() * 3 / 5);
+}
+
 // The picture files of the tests, by name.
 QByteArray fixture(const QString& name)
 {
     if (name == QLatin1String("whole JPEG"))
         return encoded(noise(200, 150), "JPG");
-    if (name == QLatin1String("cut JPEG")) {
-        const QByteArray whole = encoded(noise(200, 150), "JPG");
-        return whole.left(whole.size() * 3 / 5);
-    }
+    if (name == QLatin1String("cut JPEG"))
+        return cutShort(encoded(noise(200, 150), "JPG"));
     if (name == QLatin1String("cut 12000x12000 JPEG"))
         return jpegNaming(12000, 12000, 20000);
     if (name == QLatin1String("20000x20000 PNG header"))
         return pngNaming(20000, 20000);
     if (name == QLatin1String("whole PNG"))
         return encoded(noise(120, 90), "PNG");
-    if (name == QLatin1String("cut PNG")) {
-        const QByteArray whole = encoded(noise(120, 90), "PNG");
-        return whole.left(whole.size() * 3 / 5);
-    }
+    if (name == QLatin1String("cut PNG"))
+        return cutShort(encoded(noise(120, 90), "PNG"));
     if (name == QLatin1String("whole BMP"))
         return encoded(noise(120, 90), "BMP");
-    if (name == QLatin1String("cut BMP")) {
-        const QByteArray whole = encoded(noise(120, 90), "BMP");
-        return whole.left(whole.size() * 3 / 5);
-    }
+    if (name == QLatin1String("cut BMP"))
+        return cutShort(encoded(noise(120, 90), "BMP"));
     if (name == QLatin1String("SVG"))
         return svgPicture();
     if (name == QLatin1String("text"))

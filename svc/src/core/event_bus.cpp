@@ -329,22 +329,18 @@ void EventBus::compactLocked(Sink& s, std::vector<Delivery>& dropped)
     } else {
         s.compactAt = m_bound;
     }
-    if (logDue && s.droppedSinceLog > 0) {
+    const auto logDropped = [&](quint64& count, const char* what) {
+        if (!logDue || count == 0)
+            return;
         svcLog(3, "svc/event_bus", __LINE__,
-               QStringLiteral("Observer %1 is slow: dropped %2 state and progress events that "
-                              "newer ones replaced")
+               QStringLiteral("Observer %1 is slow: dropped %2 %3")
                    .arg(quintptr(s.observer), 0, 16)
-                   .arg(s.droppedSinceLog));
-        s.droppedSinceLog = 0;
-    }
-    if (logDue && s.recordsDroppedSinceLog > 0) {
-        svcLog(3, "svc/event_bus", __LINE__,
-               QStringLiteral("Observer %1 is too slow for the live records: it missed the %2 "
-                              "oldest, which are in the store")
-                   .arg(quintptr(s.observer), 0, 16)
-                   .arg(s.recordsDroppedSinceLog));
-        s.recordsDroppedSinceLog = 0;
-    }
+                   .arg(count)
+                   .arg(QLatin1String(what)));
+        count = 0;
+    };
+    logDropped(s.droppedSinceLog, "state and progress events that newer ones replaced");
+    logDropped(s.recordsDroppedSinceLog, "of its oldest live records, which are in the store");
     if (logDue)
         s.lastLog = now;
 }
