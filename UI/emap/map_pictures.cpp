@@ -9,6 +9,8 @@
 #include "skin/txt_err_code.h"
 #include "skin/txt_rc.h"
 #include "svc_beans_emap.h"
+#include "svc_errors.h"
+#include "svc_picture_check.h"
 #include "widgets/custom_btn.h"
 
 #include <QFile>
@@ -310,8 +312,15 @@ void MapPicManage::Import()
             continue;
         }
         CCommonUtil::ConvertFolderPath(file, pic.strPath);
-        QImage check;
-        if (!check.load(pic.strPath)) {
+        // The library's own check, which reads the picture's size before it
+        // decodes anything: a small file naming a huge picture is refused
+        // without taking the memory that picture would.
+        const int check = SvcPictureCheck::CheckMapFile(pic.strPath);
+        if (check == SvcErr::IMAGE_TOO_LARGE) {
+            PageMessages::ShowError(check);
+            return;
+        }
+        if (check != 0) {
             PageMessages::ShowPop(1, tr("Failed to load the image: %1.").arg(pic.strPath));
             return;
         }

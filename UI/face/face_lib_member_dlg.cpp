@@ -1,5 +1,6 @@
 #include "face/face_lib_member_dlg.h"
 
+#include "common/bounded_image.h"
 #include "common/service.h"
 #include "dialogs/page_messages.h"
 #include "face/face_custom_property.h"
@@ -12,6 +13,7 @@
 #include "widgets/line_edit_ex.h"
 
 #include "svc_face_picture.h"
+#include "svc_picture_check.h"
 
 #include <QButtonGroup>
 #include <QFile>
@@ -354,9 +356,9 @@ void FaceLibMemberDlg::on_picBrower_clicked()
 
 bool FaceLibMemberDlg::SetPictureFile(const QString& path)
 {
-    QPixmap pixmap;
+    QPixmap pixmap = QPixmap::fromImage(LoadBoundedImage(path, SvcPictureCheck::kMaxPhotoPixels));
     QFile file(path);
-    if (!pixmap.load(path) || !file.open(QIODevice::ReadOnly)) {
+    if (pixmap.isNull() || !file.open(QIODevice::ReadOnly)) {
         PageMessages::ShowError(6);
         return false;
     }

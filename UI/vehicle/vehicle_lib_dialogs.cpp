@@ -1,5 +1,6 @@
 #include "vehicle/vehicle_lib_dialogs.h"
 
+#include "common/bounded_image.h"
 #include "common/csv_writer.h"
 #include "common/outside_file.h"
 #include "common/service.h"
@@ -17,6 +18,7 @@
 
 #include "common_util.h"
 #include "svc_errors.h"
+#include "svc_picture_check.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -193,7 +195,7 @@ void VehicleLibBatchAddDlg::on_picBrower_clicked()
                                                             tr("Images (*.jpg)"));
     if (file.isEmpty())
         return;
-    const QImage img(file);
+    const QImage img = LoadBoundedImage(file, SvcPictureCheck::kMaxPhotoPixels);
     if (img.isNull()) {
         PageMessages::ShowPop(0, tr("Failed to read the image."));
         return;

@@ -322,6 +322,8 @@ int SvcPassengerFlow::AvSearchPassengerFlow(CTrafficStatisticsCond& cond, long l
 
 int SvcPassengerFlow::AvGetTreafficSearchPro(long long searchId, unsigned& progress)
 {
+    if (const int rc = svc::requireRight(SvcRight::PEOPLE_COUNTING))
+        return rc;
     auto s = traffic().find(searchId);
     if (!s)
         return SvcErr::NOT_FOUND;
@@ -331,6 +333,8 @@ int SvcPassengerFlow::AvGetTreafficSearchPro(long long searchId, unsigned& progr
 
 int SvcPassengerFlow::AvGetTrafficData(long long searchId, std::list<CTrafficStatisticsData>& data)
 {
+    if (const int rc = svc::requireRight(SvcRight::PEOPLE_COUNTING))
+        return rc;
     auto s = traffic().find(searchId);
     if (!s)
         return SvcErr::NOT_FOUND;

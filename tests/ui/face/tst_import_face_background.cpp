@@ -153,6 +153,19 @@ void ImportFaceBackgroundTest::rowRules_data()
     QTest::newRow("picture a device") << "Li,,,,,,,1,/dev/zero" << notAFile;
     QTest::newRow("picture a folder") << "Li,,,,,,,1,%6" << notAFile;
     QTest::newRow("picture a socket") << "Li,,,,,,,1,%7" << notAFile;
+    // Regression: a name or ID number was stored cut at a NUL ("Li").
+    QTest::newRow("name with a NUL") << QStringLiteral("Li") + QChar(0) + "Hidden,,,,,,,1,%1"
+                                     << "The name is empty.";
+    QTest::newRow("ID number with a NUL") << QStringLiteral("Li,,,,,,,12") + QChar(0) + "34,%1"
+                                          << "Invalid ID number.";
+    // Regression: a cut JPEG (which Qt's reader fills up with grey), an SVG
+    // and a text file were stored as face pictures.
+    QTest::newRow("cut picture") << "Li,,,,,,,1,{cut}"
+                                 << "I/O failed.";
+    QTest::newRow("SVG picture") << "Li,,,,,,,1,{svg}"
+                                 << "Invalid image format. Only JPG is allowed.";
+    QTest::newRow("text as picture") << "Li,,,,,,,1,{note}"
+                                     << "I/O failed.";
 }
 
 void ImportFaceBackgroundTest::rowRules()
@@ -160,6 +173,10 @@ void ImportFaceBackgroundTest::rowRules()
     QFETCH(QString, row);
     QFETCH(QString, failure);
     QFile::remove(ImportFaceBackground::FailureFilePath());
+    const QByteArray whole = HalvernTest::encodedNoise("JPG", 200);
+    QByteArray text;
+    while (text.size() < 12000)
+        text += "A note, not a picture.\n";
     const QString fifo = m_dir.filePath(QStringLiteral("pipe.jpg"));
     const QString folder = m_dir.filePath(QStringLiteral("folder.jpg"));
     const QString socket = m_dir.filePath(QStringLiteral("socket.jpg"));
@@ -175,7 +192,17 @@ void ImportFaceBackgroundTest::rowRules()
                              .replace(QStringLiteral("%4"), picture(524288))
                              .replace(QStringLiteral("%5"), fifo)
                              .replace(QStringLiteral("%6"), folder)
-                             .replace(QStringLiteral("%7"), socket);
+                             .replace(QStringLiteral("%7"), socket)
+                             .replace(
+                                 QStringLiteral("{cut}"),
+                                 write(QStringLiteral("cut.jpg"), whole.left(whole.size() * 3 / 5)))
+                             .replace(QStringLiteral("{svg}"),
+                                      write(QStringLiteral("plan.jpg"),
+                                            "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"9\" "
+                                            "height=\"9\"><!--"
+                                                + text + "--></svg>"))
+                             .replace(QStringLiteral("{note}"),
+                                      write(QStringLiteral("note.jpg"), text));
     const QString path = write(QStringLiteral("row.csv"), header() + line.toUtf8() + "\n");
     const COMMON_ID a = addLib(deviceNamed("Camera 01"), QStringLiteral("Row A"));
     const COMMON_ID b = addLib(deviceNamed("Camera 02"), QStringLiteral("Row B"));

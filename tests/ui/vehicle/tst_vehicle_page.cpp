@@ -15,6 +15,7 @@
 #include "dialogs/super_export_thread.h"
 #include "emap/map_pictures.h"
 #include "face_pictures.h"
+#include "library_events.h"
 #include "outside_paths.h"
 #include "page_said.h"
 #include "service_manager.h"
@@ -253,6 +254,7 @@ private slots:
     void recordSearchAndExport();
     void exportWritesEachRecordOnceWhileRecordsArrive();
     void liveListsKeepTheirCaps();
+    void livePageSaysWhatItDidNotShow();
     void liveDetailDialogsStepThroughTheirLists();
     void liveCurrentFilterFollowsThePanes();
     void liveTabsAndRefreshShowTheNewest();
@@ -1998,6 +2000,26 @@ void VehiclePageTest::exportWritesEachRecordOnceWhileRecordsArrive()
     for (int i = 1; i <= 450; ++i)
         QVERIFY2(plates.contains(QStringLiteral("OL%1").arg(i)), qPrintable(QString::number(i)));
     QCOMPARE(pictures.size(), lines.size());
+}
+
+// The plates a flood made the library drop for the page are counted on it,
+// until the page is cleared; reports about other records are not its own.
+void VehiclePageTest::livePageSaysWhatItDidNotShow()
+{
+    VehicleLiveForm live;
+    auto* note = live.findChild<QLabel*>(QStringLiteral("RecordsNotShown"));
+    QVERIFY(note);
+    QVERIFY(note->isHidden());
+    HalvernTest::deliverEvent(
+        &live, CEventBean(SvcEvent::RECORDS_DROPPED, SvcEvent::VEHICLE_RECORD, 7, 0));
+    HalvernTest::deliverEvent(&live,
+                              CEventBean(SvcEvent::RECORDS_DROPPED, SvcEvent::STRUCT_DATA, 5, 0));
+    HalvernTest::deliverEvent(
+        &live, CEventBean(SvcEvent::RECORDS_DROPPED, SvcEvent::VEHICLE_RECORD, 3, 0));
+    QVERIFY(!note->isHidden());
+    QCOMPARE(note->text(), QStringLiteral("10 captures not shown"));
+    live.ClearPage();
+    QVERIFY(note->isHidden());
 }
 
 void VehiclePageTest::liveListsKeepTheirCaps()
