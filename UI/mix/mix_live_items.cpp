@@ -2,7 +2,7 @@
 
 #include "common/service.h"
 #include "texts/face_texts.h"
-#include "vehicle/vehicle_form.h"
+#include "texts/vehicle_texts.h"
 #include "widgets/picture_enlarge.h"
 
 #include <QFrame>
@@ -295,8 +295,8 @@ void MixDetectionLiveFormInfo::SetMotorVehicleInfo(const CStructVehicleInfo& veh
     SetRows({tr("Plate No."), tr("Vehicle Type"), tr("Vehicle Color"), tr("Vehicle Logo"),
              tr("Direction"), tr("Speed")});
     SetValue(0, vehicle.plate);
-    SetValue(1, VehicleForm::VehicleTypeText(vehicle.vehicleType));
-    SetValue(2, VehicleForm::VehicleColorText(vehicle.vehicleColor));
+    SetValue(1, VehicleTexts::VehicleTypeText(vehicle.vehicleType));
+    SetValue(2, VehicleTexts::VehicleColorText(vehicle.vehicleColor));
     SetValue(3, MixDetectionTexts::MakeName(vehicle.logo));
     SetValue(4, MixDetectionTexts::DirectionText(vehicle.direction));
     SetValue(5, MixDetectionTexts::SpeedText(vehicle.speed));

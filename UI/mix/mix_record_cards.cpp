@@ -2,7 +2,7 @@
 
 #include "mix/mix_live_items.h"
 #include "texts/face_texts.h"
-#include "vehicle/vehicle_form.h"
+#include "texts/vehicle_texts.h"
 
 #include "common_util.h"
 
@@ -228,8 +228,8 @@ void MixDetectionVehicleWig::SetData(const CStructVehicleRecordLogInfo& record)
     SetValue("label_time", CCommonUtil::GetLocalTimeString(record.time));
     SetValue("label_plateno", QString::fromStdString(record.plate));
     SetValue("label_cameraname", record.source);
-    SetValue("label_vehicletype", VehicleForm::VehicleTypeText(record.vehicleType));
-    SetValue("label_vehiclecolor", VehicleForm::VehicleColorText(record.vehicleColor));
+    SetValue("label_vehicletype", VehicleTexts::VehicleTypeText(record.vehicleType));
+    SetValue("label_vehiclecolor", VehicleTexts::VehicleColorText(record.vehicleColor));
     SetValue("label_direction", MixDetectionTexts::DirectionText(record.direction));
 }
 

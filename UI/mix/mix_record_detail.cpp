@@ -3,7 +3,7 @@
 #include "common/service.h"
 #include "mix/mix_live_items.h"
 #include "texts/face_texts.h"
-#include "vehicle/vehicle_form.h"
+#include "texts/vehicle_texts.h"
 #include "widgets/custom_btn.h"
 #include "widgets/picture_enlarge.h"
 
@@ -317,10 +317,10 @@ void MixDetectionNoVehDetail::SetMotorVehicleInfo(const CStructVehicleRecordLogI
                              QStringLiteral(":/pic/status/vehicle_unidentified_details.png"));
     MixPictureFit::ShowVehicle(m_vehiclePic, m_platePic, record.vehiclePic.bytes,
                                record.platePic.bytes);
-    SetText("oPlateCor", VehicleForm::PlateColorText(record.plateColor));
-    SetText("oPlateType", VehicleForm::PlateTypeText(record.plateType));
-    SetText("oVheicleType", VehicleForm::VehicleTypeText(record.vehicleType));
-    SetText("oVehicleCor", VehicleForm::VehicleColorText(record.vehicleColor));
+    SetText("oPlateCor", VehicleTexts::PlateColorText(record.plateColor));
+    SetText("oPlateType", VehicleTexts::PlateTypeText(record.plateType));
+    SetText("oVheicleType", VehicleTexts::VehicleTypeText(record.vehicleType));
+    SetText("oVehicleCor", VehicleTexts::VehicleColorText(record.vehicleColor));
     SetText("oBrand", MixDetectionTexts::MakeName(record.logo));
     SetText("oDirention", MixDetectionTexts::DirectionText(record.direction));
     SetText("oSpeed", MixDetectionTexts::SpeedText(record.speed));

@@ -3,7 +3,7 @@
 #include "common/service.h"
 #include "mix/mix_live_items.h"
 #include "texts/face_texts.h"
-#include "vehicle/vehicle_form.h"
+#include "texts/vehicle_texts.h"
 #include "widgets/custom_btn.h"
 #include "widgets/picture_enlarge.h"
 
@@ -369,10 +369,10 @@ void MixDetectLiveFormSnapDetail::SetMotorVehicleInfo(const CStructVehicleInfo& 
     MixPictureFit::ShowVehicle(m_vehiclePic, m_platePic, vehicle.vehiclePic.bytes,
                                vehicle.platePic.bytes);
     SetSourceAndTime(vehicle.source, vehicle.time);
-    SetText("oPlateCor", VehicleForm::PlateColorText(vehicle.plateColor));
-    SetText("oPlateType", VehicleForm::PlateTypeText(vehicle.plateType));
-    SetText("oVheicleType", VehicleForm::VehicleTypeText(vehicle.vehicleType));
-    SetText("oVehicleCor", VehicleForm::VehicleColorText(vehicle.vehicleColor));
+    SetText("oPlateCor", VehicleTexts::PlateColorText(vehicle.plateColor));
+    SetText("oPlateType", VehicleTexts::PlateTypeText(vehicle.plateType));
+    SetText("oVheicleType", VehicleTexts::VehicleTypeText(vehicle.vehicleType));
+    SetText("oVehicleCor", VehicleTexts::VehicleColorText(vehicle.vehicleColor));
     SetText("oBrand", MixDetectionTexts::MakeName(vehicle.logo));
     SetText("oDirention", MixDetectionTexts::DirectionText(vehicle.direction));
     SetText("oSpeed", MixDetectionTexts::SpeedText(vehicle.speed));

@@ -9,19 +9,23 @@
 #include "texts/face_texts.h"
 #include "texts/log_texts.h"
 #include "texts/login_texts.h"
+#include "texts/vehicle_texts.h"
 
 #include "common_util.h"
 #include "service_manager.h"
 #include "svc_beans_face.h"
 #include "svc_behaviour.h"
 
+#include <QComboBox>
 #include <QTranslator>
 #include <QtTest>
 
 #include <functional>
 
 using CodeText = std::function<QString(int)>;
+using CellCode = std::function<int(const QString&)>;
 Q_DECLARE_METATYPE(CodeText)
+Q_DECLARE_METATYPE(CellCode)
 
 class CodeTextsTest : public QObject
 {
@@ -46,6 +50,13 @@ private slots:
     void logTexts();
     void loginTexts_data();
     void loginTexts();
+    void vehicleCodes_data();
+    void vehicleCodes();
+    void vehicleTemplateHeadersReadBack_data();
+    void vehicleTemplateHeadersReadBack();
+    void vehicleCells_data();
+    void vehicleCells();
+    void vehicleCodeCombo();
 
     void translatedInTheirPagesContext_data();
     void translatedInTheirPagesContext();
@@ -250,6 +261,156 @@ void CodeTextsTest::loginTexts()
     QCOMPARE(table(code), text);
 }
 
+void CodeTextsTest::vehicleCodes_data()
+{
+    // Each table at its edges; the colour and plate type texts read back.
+    QTest::addColumn<CodeText>("table");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("text");
+    const CodeText plateColor = VehicleTexts::PlateColorText;
+    const CodeText vehicleColor = VehicleTexts::VehicleColorText;
+    const CodeText plateType = VehicleTexts::PlateTypeText;
+    const CodeText vehicleType = VehicleTexts::VehicleTypeText;
+    const CodeText reason = VehicleTexts::ReasonText;
+    const CodeText match = VehicleTexts::MatchAlarmTypeText;
+    const CodeText unit = VehicleTexts::SpeedUnitText;
+    QTest::newRow("plate colour 0") << plateColor << 0 << "Black";
+    QTest::newRow("plate colour 18, last") << plateColor << 18 << "Gradated Green";
+    QTest::newRow("plate colour other") << plateColor << VehicleTexts::kColorOther << "Other";
+    QTest::newRow("vehicle colour -1") << vehicleColor << -1 << "Other";
+    QTest::newRow("vehicle colour 13") << vehicleColor << 13 << "Silvery White";
+    QTest::newRow("plate type 0") << plateType << 0 << "Large Vehicle Plate";
+    QTest::newRow("plate type 21, last") << plateType << 21 << "Military Plate";
+    QTest::newRow("plate type other") << plateType << VehicleTexts::kPlateTypeOther << "Other";
+    QTest::newRow("vehicle type 0") << vehicleType << 0 << "3-Wheel Vehicle";
+    QTest::newRow("vehicle type 28, last")
+        << vehicleType << VehicleTexts::kVehicleTypeCount - 1 << "Unknown";
+    QTest::newRow("vehicle type 29") << vehicleType << VehicleTexts::kVehicleTypeCount << "Other";
+    QTest::newRow("reason 0 all") << reason << 0 << "All";
+    QTest::newRow("reason 5, last") << reason << 5 << "Emergency Control";
+    QTest::newRow("reason 6") << reason << 6 << "Other";
+    QTest::newRow("match alarm") << match << 0 << "Match Alarm";
+    QTest::newRow("not match alarm") << match << 1 << "Not Match Alarm";
+    QTest::newRow("match alarm 2") << match << 2 << "";
+    QTest::newRow("km/h") << unit << 0 << "km/h";
+    QTest::newRow("mph") << unit << 1 << "mph";
+    QTest::newRow("unit 2") << unit << 2 << "";
+}
+
+void CodeTextsTest::vehicleCodes()
+{
+    QFETCH(CodeText, table);
+    QFETCH(int, code);
+    QFETCH(QString, text);
+    QCOMPARE(table(code), text);
+}
+
+void CodeTextsTest::vehicleTemplateHeadersReadBack_data()
+{
+    // A code column's header lists its codes as "code-text" pairs, which the
+    // import reads back: each pair of the header gives its code.
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<int>("last");
+    QTest::addColumn<CellCode>("reader");
+    QTest::newRow("plate colour") << 1 << "Plate Color (" << VehicleTexts::kColorOther
+                                  << CellCode(VehicleTexts::PlateColorOfCell);
+    QTest::newRow("plate type") << 2 << "Plate Type (" << VehicleTexts::kPlateTypeOther
+                                << CellCode(VehicleTexts::PlateTypeOfCell);
+    // The import takes no vehicle type: its header only lists the codes.
+    QTest::newRow("vehicle type") << 3 << "Vehicle Type (" << VehicleTexts::kVehicleTypeCount - 1
+                                  << CellCode();
+    QTest::newRow("vehicle colour") << 4 << "Vehicle Color (" << VehicleTexts::kColorOther
+                                    << CellCode(VehicleTexts::VehicleColorOfCell);
+}
+
+void CodeTextsTest::vehicleTemplateHeadersReadBack()
+{
+    QFETCH(int, column);
+    QFETCH(QString, caption);
+    QFETCH(int, last);
+    QFETCH(CellCode, reader);
+    const QString header = VehicleTexts::TemplateColumnText(column);
+    QVERIFY2(header.startsWith(caption), qPrintable(header));
+    QVERIFY2(header.endsWith(QStringLiteral(" )")), qPrintable(header));
+    const QString list = header.mid(caption.size(), header.size() - caption.size() - 1);
+    // "0-Black 1-White ... 19-Other ": split at each " <code>-".
+    int expected = 0;
+    int from = 0;
+    while (from < list.size()) {
+        const QString prefix = QStringLiteral("%1-").arg(expected);
+        QVERIFY2(list.mid(from).startsWith(prefix), qPrintable(list.mid(from)));
+        const int next = expected == last
+                             ? list.size() - 1
+                             : list.indexOf(QStringLiteral(" %1-").arg(expected + 1), from);
+        QVERIFY(next > from);
+        const QString pair = list.mid(from, next - from);
+        if (reader)
+            QCOMPARE(reader(pair), expected);
+        from = next + 1;
+        ++expected;
+    }
+    QCOMPARE(expected, last + 1);
+    QCOMPARE(VehicleTexts::TemplateColumnText(0), QStringLiteral("Plate No."));
+    QCOMPARE(VehicleTexts::TemplateColumnText(5), QStringLiteral("Image Path"));
+    QCOMPARE(VehicleTexts::TemplateColumnText(6), QString());
+}
+
+void CodeTextsTest::vehicleCells_data()
+{
+    QTest::addColumn<QString>("cell");
+    QTest::addColumn<int>("plateColor");
+    QTest::addColumn<int>("plateType");
+    QTest::newRow("decimal") << "3" << 3 << 3;
+    QTest::newRow("blanks around") << " 5 " << 5 << 5;
+    QTest::newRow("empty is other")
+        << "" << VehicleTexts::kColorOther << VehicleTexts::kPlateTypeOther;
+    QTest::newRow("past other") << "23" << -1 << -1;
+    QTest::newRow("plate type other is a colour too") << "22" << -1 << 22;
+    QTest::newRow("negative") << "-1" << -1 << -1;
+    QTest::newRow("colour text") << "Red" << 3 << -1;
+    QTest::newRow("pair") << "4-Blue" << 4 << -1;
+    QTest::newRow("pair of another text") << "4-Red" << -1 << -1;
+    QTest::newRow("other text") << "Other" << VehicleTexts::kColorOther
+                                << VehicleTexts::kPlateTypeOther;
+    QTest::newRow("unknown text") << "Mauve" << -1 << -1;
+}
+
+void CodeTextsTest::vehicleCells()
+{
+    QFETCH(QString, cell);
+    QFETCH(int, plateColor);
+    QFETCH(int, plateType);
+    QCOMPARE(VehicleTexts::PlateColorOfCell(cell), plateColor);
+    QCOMPARE(VehicleTexts::VehicleColorOfCell(cell), plateColor);
+    QCOMPARE(VehicleTexts::PlateTypeOfCell(cell), plateType);
+    // What the export writes for a code reads back as that code, and a code
+    // the table lacks is written as its "Other".
+    if (plateColor >= 0)
+        QCOMPARE(VehicleTexts::PlateColorOfCell(VehicleTexts::ColorCell(plateColor)), plateColor);
+    if (plateType >= 0)
+        QCOMPARE(VehicleTexts::PlateTypeOfCell(VehicleTexts::PlateTypeCell(plateType)), plateType);
+    QCOMPARE(VehicleTexts::ColorCell(40), QString::number(VehicleTexts::kColorOther));
+    QCOMPARE(VehicleTexts::PlateTypeCell(-3), QString::number(VehicleTexts::kPlateTypeOther));
+}
+
+void CodeTextsTest::vehicleCodeCombo()
+{
+    QComboBox box;
+    box.addItem(QStringLiteral("stale"));
+    VehicleTexts::FillCodes(&box, VehicleTexts::PlateTypeText, VehicleTexts::kPlateTypeOther, true,
+                            3);
+    QCOMPARE(box.count(), VehicleTexts::kPlateTypeOther + 2);
+    QCOMPARE(box.itemText(0), QStringLiteral("All"));
+    QCOMPARE(box.itemData(0).toInt(), -1);
+    QCOMPARE(box.currentData().toInt(), 2);
+    QCOMPARE(box.currentText(), VehicleTexts::PlateTypeText(2));
+    QCOMPARE(box.itemData(box.count() - 1).toInt(), VehicleTexts::kPlateTypeOther);
+    VehicleTexts::FillCodes(&box, VehicleTexts::ReasonText, 5, false);
+    QCOMPARE(box.count(), 6);
+    QCOMPARE(box.currentData().toInt(), 0);
+}
+
 void CodeTextsTest::translatedInTheirPagesContext_data()
 {
     // The context each table was written in: the translations name it.
@@ -278,6 +439,13 @@ void CodeTextsTest::translatedInTheirPagesContext_data()
                              << "Server is restarting. Please log in again.";
     QTest::newRow("NAT") << CodeText(LoginTexts::NatTypeText) << 3 << "LoginCloudDevice"
                          << "NAT Type: UDP blocked";
+    QTest::newRow("plate colour") << CodeText(VehicleTexts::PlateColorText) << 3 << "VehicleForm"
+                                  << "Red";
+    QTest::newRow("vehicle type") << CodeText(VehicleTexts::VehicleTypeText) << 1 << "VehicleForm"
+                                  << "Bus";
+    QTest::newRow("vehicle file column")
+        << CodeText(VehicleTexts::TemplateColumnText) << 0 << "VehicleLibForm"
+        << "Plate No.";
 }
 
 void CodeTextsTest::translatedInTheirPagesContext()
