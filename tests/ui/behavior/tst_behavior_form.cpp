@@ -10,6 +10,7 @@
 #include "behavior/behavior_export.h"
 #include "behavior/behavior_form.h"
 #include "behavior/behavior_model.h"
+#include "behavior/behavior_pictures.h"
 #include "behavior/common_video_play_wdt.h"
 #include "common/record_paged_search.h"
 #include "dialogs/pop_info.h"
