@@ -11,7 +11,6 @@
 #include "skin/txt_err_code.h"
 #include "skin/txt_rc.h"
 #include "texts/vehicle_texts.h"
-#include "vehicle/vehicle_lib_form.h"
 #include "vehicle/vehicle_plate.h"
 #include "widgets/combo_box_ex.h"
 #include "widgets/custom_btn.h"
