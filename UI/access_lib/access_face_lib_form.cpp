@@ -4,6 +4,7 @@
 #include "access/access_lib_member_dlg.h"
 #include "access/access_select_lib_dlg.h"
 #include "access_lib/access_face_batch_add_dlg.h"
+#include "access_lib/access_face_lib_member_model.h"
 #include "access_lib/import_access_background.h"
 #include "common/client_log.h"
 #include "common/service.h"
@@ -64,61 +65,6 @@ CAlarmQueryCondItem accessLibItem(int code, const std::string& value,
 }
 
 } // namespace
-
-// ---- AccessFaceLibMemeberModel -------------------------------------------
-
-AccessFaceLibMemeberModel::AccessFaceLibMemeberModel(TableViewEx* view, QList<CFaceInfo>* members,
-                                                     QObject* parent)
-    : ModelEx(view, parent)
-    , m_members(members)
-{
-    SetCheckable(true);
-    m_headerLabels = QStringList{kCheckLabel,       tr("Name"),    tr("No."),      tr("ID No."),
-                                 tr("IC Card No."), tr("Remarks"), tr("Operation")};
-    connect(this, &ModelEx::changePos, this, &AccessFaceLibMemeberModel::slotChangePos);
-}
-
-int AccessFaceLibMemeberModel::rowCount(const QModelIndex& parent) const
-{
-    return parent.isValid() ? 0 : m_members->size();
-}
-
-int AccessFaceLibMemeberModel::columnCount(const QModelIndex& parent) const
-{
-    return parent.isValid() ? 0 : COLUMN_COUNT;
-}
-
-qint64 AccessFaceLibMemeberModel::RowId(int row) const
-{
-    return row >= 0 && row < m_members->size() ? m_members->at(row).id : -1;
-}
-
-QVariant AccessFaceLibMemeberModel::data(const QModelIndex& index, int role) const
-{
-    if (!index.isValid() || index.row() >= m_members->size())
-        return QVariant();
-    const CFaceInfo& f = m_members->at(index.row());
-    if (role == Qt::UserRole)
-        return QVariant::fromValue<qint64>(f.id);
-    if (role != TEXT_ROLE)
-        return ModelEx::data(index, role);
-    switch (index.column()) {
-    case 0: return QString();
-    case 1: return QString::fromStdString(f.name);
-    case 2: return f.number;
-    case 3: return QString::fromStdString(f.idNo);
-    case 4: return QString::fromStdString(f.icNo);
-    case 5: return f.remarks;
-    default: return QVariant();
-    }
-}
-
-void AccessFaceLibMemeberModel::slotChangePos(int a, int b)
-{
-    if (a < 0 || b < 0 || a >= m_members->size() || b >= m_members->size())
-        return;
-    m_members->swapItemsAt(a, b);
-}
 
 // ---- ExportAccessFaceInfoThread ------------------------------------------
 

@@ -226,24 +226,28 @@ void ModelEx::SetFilter(const QString& keyword)
         return;
     m_filter = keyword;
     const int rows = rowCount();
-    const int columns = columnCount();
     // Hiding rows one by one makes the header recompute every row position
     // while it paints; with its updates off the work stays linear.
     QHeaderView* header = m_view->verticalHeader();
     const bool updates = header->updatesEnabled();
     header->setUpdatesEnabled(false);
     for (int row = 0; row < rows; ++row) {
-        bool show = false;
-        for (int column = 0; column < columns && !show; ++column) {
-            show = data(index(row, column), TEXT_ROLE)
-                       .toString()
-                       .contains(keyword, Qt::CaseInsensitive);
-        }
+        const bool show = RowShown(row, keyword);
         if (m_view->isRowHidden(row) == show)
             m_view->setRowHidden(row, !show);
     }
     header->setUpdatesEnabled(updates);
     UpdateAllChecked();
+}
+
+bool ModelEx::RowShown(int row, const QString& keyword) const
+{
+    const int columns = columnCount();
+    for (int column = 0; column < columns; ++column) {
+        if (data(index(row, column), TEXT_ROLE).toString().contains(keyword, Qt::CaseInsensitive))
+            return true;
+    }
+    return false;
 }
 
 void ModelEx::RefreshModel()

@@ -10,6 +10,7 @@
 #include "access/access_select_lib_dlg.h"
 #include "access_lib/access_face_batch_add_dlg.h"
 #include "access_lib/access_face_lib_form.h"
+#include "access_lib/access_face_lib_member_model.h"
 #include "access_lib/access_form.h"
 #include "access_lib/import_access_background.h"
 #include "common/csv_reader.h"
