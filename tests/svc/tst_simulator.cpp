@@ -31,6 +31,7 @@ private slots:
     void statusFlapPostsStatusThenChannels();
     void alarmsComeFromOnlineSources();
     void emergencyBellsAreExternalAlarms();
+    void faceCamerasCaptureInTurn();
     void tenThousandCamerasListed();
     void cleanupTestCase();
 
@@ -502,6 +503,61 @@ void SimulatorTest::emergencyBellsAreExternalAlarms()
     QCOMPARE(svc->DevQueryListByType({0}, {2}, cameras), 0);
     QCOMPARE(svc->DevGetChannelList(cameras.front().id, CHANNEL_TYPE_VIDEO, 0, video), 0);
     QCOMPARE(video.front().extAlarmKind, -1);
+}
+
+// A big site's face cameras take turns: a round captures from a few of them,
+// the next round goes on after the last, and no camera captures twice before
+// every one has captured once.
+void SimulatorTest::faceCamerasCaptureInTurn()
+{
+    QCOMPARE(startFresh({{"Recorders", 0},
+                         {"Cameras", 40},
+                         {"OfflineCameras", ""},
+                         {"FaceCaptureMs", 20},
+                         {"AccessPassMs", 0}}),
+             0);
+    CServiceManager* svc = CServiceManager::GetInstance();
+    QSet<qint64> faceCameras;
+    QList<CDeviceBean> cameras;
+    QCOMPARE(svc->DevQueryListByType({0}, {2}, cameras), 0);
+    for (const CDeviceBean& d : qAsConst(cameras)) {
+        if (!(d.capability & DEV_CAPABILITY_FACE))
+            continue;
+        std::list<CChannelBean> video;
+        QCOMPARE(svc->DevGetChannelList(d.id, CHANNEL_TYPE_VIDEO, 0, video), 0);
+        faceCameras.insert(video.front().chnId);
+    }
+    QCOMPARE(faceCameras.size(), 30); // every fourth camera is a PTZ one, without faces
+
+    const QString dbPath = m_dirs.back()->path() + QStringLiteral("/halvern.db");
+    // The channels of the captures so far, in the order they came.
+    const auto captures = [&dbPath] {
+        QList<qint64> out;
+        sqlite3* db = nullptr;
+        if (sqlite3_open_v2(QFile::encodeName(dbPath).constData(), &db, SQLITE_OPEN_READONLY,
+                            nullptr)
+            == SQLITE_OK) {
+            sqlite3_busy_timeout(db, 5000);
+            sqlite3_stmt* st = nullptr;
+            if (sqlite3_prepare_v2(db,
+                                   "SELECT chn_id FROM face_records WHERE id = capture_id "
+                                   "ORDER BY id",
+                                   -1, &st, nullptr)
+                == SQLITE_OK)
+                while (sqlite3_step(st) == SQLITE_ROW)
+                    out << sqlite3_column_int64(st, 0);
+            sqlite3_finalize(st);
+        }
+        sqlite3_close(db);
+        return out;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(captures().size() >= 40, 60000);
+    svc->CleanupService();
+    const QList<qint64> got = captures();
+    const QList<qint64> firstTurn = got.mid(0, 30);
+    QCOMPARE(QSet<qint64>(firstTurn.begin(), firstTurn.end()), faceCameras);
+    // The second turn starts where the first did.
+    QCOMPARE(got.mid(30, 10), got.mid(0, 10));
 }
 
 // A site of 10,000 cameras is seeded whole and listed the three ways the trees

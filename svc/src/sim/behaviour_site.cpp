@@ -224,14 +224,22 @@ struct MarkedChannel
     bool structured;
 };
 
-std::vector<MarkedChannel> markedChannels(sqlite3* db)
+// structuredOnly: those that deliver structured data (a detection reads
+// them alone, a few times a minute, on sites of thousands of marked channels).
+std::vector<MarkedChannel> markedChannels(sqlite3* db, bool structuredOnly = false)
 {
     std::vector<MarkedChannel> out;
-    Statement st(db, "SELECT c.id, d.id, d.clock_offset, d.name, c.name, b.intrusion, "
-                     "b.cross_line, b.structured FROM behaviour_channels b "
-                     "JOIN channels c ON c.id = b.chn_id JOIN devices d ON d.id = c.device_id "
-                     "WHERE c.state IN (0, 5095, 5116) AND d.status IN (0, 5095, 5116) "
-                     "ORDER BY c.id");
+    Statement st(db, structuredOnly
+                         ? "SELECT c.id, d.id, d.clock_offset, d.name, c.name, b.intrusion, "
+                           "b.cross_line, b.structured FROM behaviour_channels b "
+                           "JOIN channels c ON c.id = b.chn_id JOIN devices d ON d.id = "
+                           "c.device_id WHERE b.structured <> 0 AND c.state IN (0, 5095, 5116) "
+                           "AND d.status IN (0, 5095, 5116) ORDER BY c.id"
+                         : "SELECT c.id, d.id, d.clock_offset, d.name, c.name, b.intrusion, "
+                           "b.cross_line, b.structured FROM behaviour_channels b "
+                           "JOIN channels c ON c.id = b.chn_id JOIN devices d ON d.id = "
+                           "c.device_id WHERE c.state IN (0, 5095, 5116) AND d.status IN (0, "
+                           "5095, 5116) ORDER BY c.id");
     while (st.next()) {
         out.push_back(MarkedChannel{st.int64(0), st.int64(1), st.int64(2), st.text(3), st.text(4),
                                     st.int32(5) != 0, st.int32(6) != 0, st.int32(7) != 0});
@@ -715,9 +723,7 @@ int BehaviourGenerator::detectOne()
 {
     std::vector<MarkedChannel> marked;
     m_core.store().read([&](sqlite3* db) {
-        for (const MarkedChannel& m : markedChannels(db))
-            if (m.structured)
-                marked.push_back(m);
+        marked = markedChannels(db, true);
         return 0;
     });
     if (marked.empty())
