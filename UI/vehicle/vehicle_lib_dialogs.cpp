@@ -330,9 +330,8 @@ void VehicleWipeInDlg::on_btnOK_clicked()
 
 // --- import -------------------------------------------------------------------
 
-VehicleImportWorker::VehicleImportWorker(COMMON_ID libId, QObject* parent)
-    : QObject(parent)
-    , m_libId(libId)
+VehicleImportWorker::VehicleImportWorker(COMMON_ID libId)
+    : ImportBackground(libId, {})
 {}
 
 QList<int> VehicleImportWorker::FindColumns(const QStringList& header)
@@ -382,30 +381,25 @@ QString VehicleImportWorker::ParseRecord(const QStringList& cells, const QList<i
     }
 }
 
-void VehicleImportWorker::OnImportFile(const QString& path)
+bool VehicleImportWorker::ImportFile(const QString& path)
 {
-    // Every end but a stop returns the dialog to idle before it is told why.
-    auto end = [this](const QString& text) {
-        emit set_progress(100);
-        emit show_error_msg(text);
-    };
     SheetReader reader;
-    reader.SetStopCheck([this] { return m_stop.load(); });
+    reader.SetStopCheck([this] { return StopRequested(); });
     if (!reader.Open(path)) {
         if (!reader.Stopped())
-            end(reader.Unopened() ? tr("Please select a valid file.") : reader.ErrorString());
-        return;
+            Finish(reader.Unopened() ? tr("Please select a valid file.") : reader.ErrorString());
+        return false;
     }
     QStringList header;
     if (!reader.ReadRow(header)) {
         if (!reader.Stopped())
-            end(reader.Failed() ? reader.ErrorString() : tr("Empty file."));
-        return;
+            Finish(reader.Failed() ? reader.ErrorString() : tr("Empty file."));
+        return false;
     }
     const QList<int> columns = FindColumns(header);
     if (columns[0] < 0) {
-        end(tr("Invalid file format."));
-        return;
+        Finish(tr("Invalid file format."));
+        return false;
     }
     QStringList cells;
     int rows = 0;
@@ -414,8 +408,8 @@ void VehicleImportWorker::OnImportFile(const QString& path)
     // in the library.
     const bool assign = m_libId != -1 && m_libId != SvcVehicles::kRootLibraryId;
     while (reader.ReadRow(cells)) {
-        if (m_stop)
-            return;
+        if (StopRequested())
+            return false;
         ++rows;
         CVehicleInfo v;
         v.nItemNo = 1;
@@ -443,13 +437,12 @@ void VehicleImportWorker::OnImportFile(const QString& path)
         emit set_progress(qMin(99, reader.Progress()));
     }
     if (reader.Stopped())
-        return;
-    if (reader.Failed())
-        end(reader.ErrorString());
-    else if (rows == 0)
-        end(tr("Empty file."));
-    else
-        end(tr("Import finished."));
+        return false;
+    if (reader.Failed() || rows == 0) {
+        Finish(reader.Failed() ? reader.ErrorString() : tr("Empty file."));
+        return false;
+    }
+    return true;
 }
 
 // --- the import dialog -------------------------------------------------------------
