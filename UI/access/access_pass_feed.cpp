@@ -75,7 +75,7 @@ void AccessPassFeed::CheckPassAlarm(const ServiceEvent& event)
 {
     const CFaceRecordLogInfo& record = *event.faceRecord;
     CPreventionParam prevention;
-    svc()->GetSysConfig(203, &prevention);
+    svc()->GetSysConfig(SysConfigId::PREVENTION, &prevention);
     if (!IsPassAlarm(record, prevention))
         return;
     // Pop-ups are for users who may watch the passes; mails go on regardless.

@@ -184,7 +184,7 @@ void AccessRecordDetail::InitDetailUi(bool showPrevNext)
     for (QLineEdit* e : findChildren<QLineEdit*>())
         e->setEnabled(false);
     CPreventionParam prevention;
-    svc()->GetSysConfig(203, &prevention);
+    svc()->GetSysConfig(SysConfigId::PREVENTION, &prevention);
     m_celsiusCaption->setVisible(prevention.temperatureUnit == 1);
     m_fahrenheitCaption->setVisible(prevention.temperatureUnit != 1);
 }
@@ -277,7 +277,7 @@ void AccessRecordDetail::SetRecordInfo(CFaceRecordLogInfo& record, int pictureSo
     Field("oMaskEdit")->setText(MaskTypeText(record.mask));
 
     CPreventionParam prevention;
-    svc()->GetSysConfig(203, &prevention);
+    svc()->GetSysConfig(SysConfigId::PREVENTION, &prevention);
     const bool celsius = prevention.temperatureUnit == 1;
     m_celsiusCaption->setVisible(celsius);
     m_fahrenheitCaption->setVisible(!celsius);

@@ -49,7 +49,7 @@ constexpr int kAccessRecordPassBit = 0x8;
 bool accessRecordCelsius()
 {
     CPreventionParam p;
-    svc()->GetSysConfig(203, &p);
+    svc()->GetSysConfig(SysConfigId::PREVENTION, &p);
     return p.temperatureUnit != 0;
 }
 
@@ -772,7 +772,7 @@ namespace {
 bool accessExportCelsius()
 {
     CPreventionParam p;
-    svc()->GetSysConfig(203, &p);
+    svc()->GetSysConfig(SysConfigId::PREVENTION, &p);
     return p.temperatureUnit != 0;
 }
 

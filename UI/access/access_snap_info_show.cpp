@@ -23,7 +23,7 @@ const char kAccessCardWhite[] = "QLabel{color:#FFFFFF;}";
 CPreventionParam accessCardPrevention()
 {
     CPreventionParam p;
-    svc()->GetSysConfig(203, &p);
+    svc()->GetSysConfig(SysConfigId::PREVENTION, &p);
     return p;
 }
 

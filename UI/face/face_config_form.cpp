@@ -17,6 +17,7 @@
 
 #include "common_util.h"
 #include "svc_codes.h"
+#include "svc_types.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -79,7 +80,7 @@ void FaceDevicePanel::GetDeviceChannels(const QSet<qint64>& deviceIds,
 bool FaceDevicePanel::AcceptDevice(const CDeviceBean& device, bool& alwaysShow)
 {
     if ((device.capability & DEV_CAPABILITY_FACE) == 0 || !SvcIsOnlineStatus(device.status)
-        || device.kind == 12288)
+        || device.kind == DEV_SUB_ACCESS_TERMINAL)
         return false;
     return DevicePanel::AcceptDevice(device, alwaysShow);
 }

@@ -175,7 +175,7 @@ void FaceRecordDetail::SetRecord(const CFaceRecordLogInfo& record)
     Field("oSimilar")->setText(QStringLiteral("%1%").arg(unsigned(record.similarity)));
     Field("oMask")->setText(FaceRecordFields::MaskText(record.mask));
     CPreventionParam prevention;
-    svc()->GetSysConfig(203, &prevention);
+    svc()->GetSysConfig(SysConfigId::PREVENTION, &prevention);
     Field("oTemperature")
         ->setText(FaceRecordFields::TemperatureText(record.temperature, prevention));
 

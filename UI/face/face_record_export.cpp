@@ -104,7 +104,7 @@ void FaceRecordExportThread::ExportData()
         if (slice.empty())
             break; // records removed meanwhile: the rest is written
         CPreventionParam prevention;
-        svc()->GetSysConfig(203, &prevention);
+        svc()->GetSysConfig(SysConfigId::PREVENTION, &prevention);
         for (const CFaceRecordLogInfo& r : slice)
             csv.WriteRow(Row(r, prevention, folder, taken));
         done += unsigned(slice.size());

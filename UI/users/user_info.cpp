@@ -275,7 +275,7 @@ const QString& UserInfo::GetPermissionText(int code)
     case 1100: text = tr("System Configuration"); break;
     case 1101: {
         CCustomizedInfo info;
-        svc()->GetSysConfig(900, &info);
+        svc()->GetSysConfig(SysConfigId::CUSTOMIZED, &info);
         text = tr("Exit %1").arg(QString::fromStdString(info.productName));
         break;
     }

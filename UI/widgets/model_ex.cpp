@@ -7,6 +7,7 @@
 #include "skin/txt_err_code.h"
 
 #include "common_util.h"
+#include "svc_errors.h"
 #include "svc_types.h"
 
 #include <QHeaderView>
@@ -262,7 +263,8 @@ void ModelEx::RefreshModel()
 QString ModelEx::StatusText(int status, int deviceKind)
 {
     if (SvcIsOnlineStatus(status)) {
-        if (deviceKind == 8 && (status == 5095 || status == 5116))
+        if (deviceKind == DEV_SUB_ALARM_DECODER
+            && (status == SvcErr::ONLINE || status == SvcErr::ONLINE_SUBSCRIBED))
             return tr("Online(bind alarm fail)");
         return tr("Online");
     }

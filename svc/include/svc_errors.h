@@ -31,6 +31,8 @@ enum : int {
     CLIENT_VERSION_LOW = 2065,
     STANDBY_SERVER = 2129,
     OPERATION_FAILED = 5000,
+    // A patrol route that was deleted meanwhile.
+    ROUTE_NOT_FOUND = 5040,
     NETWORK_ERROR = 5042,
     USER_NOT_FOUND = 5012,
     IMAGE_OPEN_FAILED = 5028,
