@@ -425,7 +425,7 @@ bool VehicleImportWorker::ImportFile(const QString& path)
         std::list<CBatchTaskResult> results;
         svc()->BatchAddVehicle(m_libId, list, results);
         const int code = results.empty() ? int(SvcErr::FAILED) : results.front().nResult;
-        if (code == 2102) {
+        if (code == SvcErr::LIBRARY_FULL) {
             emit show_error_msg(errText(code));
             break;
         }
