@@ -713,14 +713,22 @@ void WallPane::RefreshStatusIcons()
     PlaceStatus();
 }
 
+void WallPane::SetTopInset(int px)
+{
+    if (px == m_topInset)
+        return;
+    m_topInset = px;
+    PlaceStatus();
+}
+
 void WallPane::PlaceStatus()
 {
     const bool close = m_hovered && m_mode != 0 && HasContent();
     m_closeStrip->ShowItems(close, false, false, false);
     m_closeStrip->setVisible(close);
-    m_closeStrip->move(width() - m_closeStrip->width(), 1);
+    m_closeStrip->move(width() - m_closeStrip->width(), m_topInset + 1);
     const int x = close ? m_closeStrip->x() : width();
-    m_stateStrip->move(x - m_stateStrip->width() - 1, 2);
+    m_stateStrip->move(x - m_stateStrip->width() - 1, m_topInset + 2);
     m_stateStrip->raise();
     m_closeStrip->raise();
     if (m_preview && !m_preview->isHidden())
@@ -1218,6 +1226,7 @@ void WallScreen::RefreshLayout()
     m_number->setText(QString::number(m_window.nWndNo));
     m_number->raise();
     m_number->adjustSize();
+    PlaceTitle();
 }
 
 void WallScreen::LoadAlarmState()
@@ -2408,7 +2417,10 @@ void WallScene::SelectPane(int wndId, int index)
         if (w->WndId() == wndId) {
             current = w;
             newlySelected = !w->IsSelected();
-            if (wallSceneRaiseSelected())
+            // Only a window that becomes the selected one comes to the front:
+            // a refresh that selects it again keeps the stacking the
+            // operator chose (a window sent to the bottom stays there).
+            if (newlySelected && wallSceneRaiseSelected())
                 w->RaiseWithPanes();
         }
         w->SetSelected(w->WndId() == wndId);
@@ -4559,9 +4571,26 @@ void WallScreen::PlaceTitle()
     if (!m_title)
         return;
     m_title->setGeometry(0, 0, width(), WallScreenStatus::kHeight);
-    const int top = m_title->isVisibleTo(this) ? WallScreenStatus::kHeight + 1 : 1;
-    if (layout())
-        layout()->setContentsMargins(1, top, 1, 1);
+    const bool shown = m_title->isVisibleTo(this);
+    // The coordinates run across the whole strip: the panes keep below it
+    // while they show. The selected window's buttons lie over the panes'
+    // top edge instead, so that selecting a window never moves its video.
+    const int top = shown && m_showCoord ? WallScreenStatus::kHeight + 1 : 1;
+    auto* grid = qobject_cast<QGridLayout*>(layout());
+    if (grid)
+        grid->setContentsMargins(1, top, 1, 1);
+    // The marks in the top corner of the panes under the buttons move below them.
+    for (WallPane* pane : qAsConst(m_panes)) {
+        int row = 0;
+        int col = 0;
+        int rowSpan = 0;
+        int colSpan = 0;
+        const int at = grid ? grid->indexOf(pane) : -1;
+        if (at >= 0)
+            grid->getItemPosition(at, &row, &col, &rowSpan, &colSpan);
+        pane->SetTopInset(shown && !m_showCoord && at >= 0 && row == 0 ? WallScreenStatus::kHeight
+                                                                       : 0);
+    }
     m_title->raise();
     m_number->move(0, top - 1);
     m_number->raise();

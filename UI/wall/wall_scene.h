@@ -65,6 +65,9 @@ public:
     int OnStop();
     WallPaneStatus* StateStrip() const { return m_stateStrip; }
     WallPaneStatus* CloseStrip() const { return m_closeStrip; }
+    // The pane's marks in its top corner keep this far below its top edge
+    // (the window's title strip lies over it).
+    void SetTopInset(int px);
     // The pane's context menu for its state now.
     void FillContextMenu(QMenu& menu);
     QAction* ActionSetAlarm() const { return m_actSetAlarm; }
@@ -263,6 +266,7 @@ private:
     CHN_ID m_channel = 0;
     int m_stream = 0;
     int m_status = 0;
+    int m_topInset = 0;
     bool m_selected = false;
     QString m_text;
     // m_text names m_channel.
