@@ -604,6 +604,7 @@ int SvcVideoWalls::VideoWallAddWall(CVideoWallInfo& wall)
     const int rc = core().store().write([&](sqlite3* db) -> int {
         if (const int r = checkWall(db, w, -1))
             return r;
+        w.nWallNo = freeWallNo(db);
         Statement ins(db, "INSERT INTO video_walls(kind, dev_id, name, cols, rows, video_fmt, "
                           "usable, free_wnd, scene, wall_no, small_pitch, led_width, led_height, "
                           "spec_led_width, spec_led_height) "
@@ -615,7 +616,7 @@ int SvcVideoWalls::VideoWallAddWall(CVideoWallInfo& wall)
             .bind(5, w.nRows)
             .bind(6, w.nVideoFmt)
             .bind(7, encodeScene({}))
-            .bind(8, freeWallNo(db))
+            .bind(8, w.nWallNo)
             .bind(9, w.bSmallPitchLed ? 1 : 0)
             .bind(10, w.nLedWidth)
             .bind(11, w.nLedHeight)
@@ -630,6 +631,9 @@ int SvcVideoWalls::VideoWallAddWall(CVideoWallInfo& wall)
     if (rc != 0)
         return rc;
     wall.lWallId = w.lWallId;
+    // The number is part of the wall's label: the caller shows the wall
+    // as a restart will.
+    wall.nWallNo = w.nWallNo;
     svcLog(2, "svc/video_walls", __LINE__,
            QStringLiteral("Video wall %1 added (%2)")
                .arg(w.lWallId)
