@@ -23,6 +23,7 @@
 #include <QLabel>
 #include <QListView>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSet>
 #include <QVBoxLayout>
 
@@ -127,7 +128,7 @@ WallConfigDlg::WallConfigDlg(int kind, WallScene* canvas, WALL_ID wallId, QWidge
     oWallWnd = new WallWnd(frame2);
     oConfigCtrl = new WallLayout(frame2);
     oConfigCtrl->setObjectName(QStringLiteral("oConfigCtrl"));
-    rightLayout->addWidget(oWallWnd, 1);
+    rightLayout->addWidget(WallWnd::InScrollArea(oWallWnd, frame2), 1);
     rightLayout->addWidget(oConfigCtrl);
     middle->addWidget(frame2, 1);
     outer->addLayout(middle, 1);
