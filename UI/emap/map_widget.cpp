@@ -651,15 +651,11 @@ void MapWidget::OnFilterMap()
     ApplyFilter();
 }
 
-void MapWidget::OnFilterMap(QList<CHN_TYPE_E>& types)
+void MapWidget::SetTreeTypes(const QList<CHN_TYPE_E>& types)
 {
-    m_types.clear();
-    for (CHN_TYPE_E t : types)
-        m_types << t;
-    m_treeAlarmIn = m_types.contains(CHN_TYPE_ALARM_IN);
-    m_treeDevice = m_types.contains(CHN_TYPE_DEVICE);
-    m_treeAlarmOut = m_types.contains(CHN_TYPE_ALARM_OUT);
-    ApplyFilter();
+    m_treeAlarmIn = types.contains(CHN_TYPE_ALARM_IN);
+    m_treeDevice = types.contains(CHN_TYPE_DEVICE);
+    m_treeAlarmOut = types.contains(CHN_TYPE_ALARM_OUT);
 }
 
 void MapWidget::ApplyFilter()

@@ -130,7 +130,9 @@ public slots:
     void OnDeviceFilter(bool on);
     void OnVideoFilter(bool on);
     void OnFilterMap();
-    void OnFilterMap(QList<CHN_TYPE_E>& types);
+    // The kinds the side tree offers now: what a drop from it places. The
+    // filters stay as they are.
+    void SetTreeTypes(const QList<CHN_TYPE_E>& types);
     void OnSelect(bool on);
     // Editing.
     void addMapBtnClick();

@@ -823,6 +823,20 @@ void PlayBackForm::OnViewRecordSearch(CViewBean& view)
         // An unlinked window keeps its place with channel 0.
         channels << (linked ? channel : CHN_ID(0));
     }
+    SearchChannels(channels);
+}
+
+void PlayBackForm::PlayChannels(const QList<CHN_ID>& channels)
+{
+    if (channels.isEmpty())
+        return;
+    if (m_video->GetSelPane() != 0)
+        m_video->SetSelPane(0);
+    SearchChannels(channels.mid(0, kMaxChannels));
+}
+
+void PlayBackForm::SearchChannels(const QList<CHN_ID>& channels)
+{
     switch (m_family) {
     case PlaybackFamily::NORMAL: SearchByDay(channels, RECORD_SRC_DEVICE); break;
     case PlaybackFamily::LOCAL: SearchByDay(channels, RECORD_SRC_LOCAL); break;
@@ -862,19 +876,7 @@ void PlayBackForm::on_btnQuery_clicked()
         ShowInfo(tr("Please select video channels."));
         return;
     }
-    switch (m_family) {
-    case PlaybackFamily::NORMAL: SearchByDay(channels, RECORD_SRC_DEVICE); break;
-    case PlaybackFamily::LOCAL: SearchByDay(channels, RECORD_SRC_LOCAL); break;
-    case PlaybackFamily::TAGS:
-    case PlaybackFamily::LOCKS:
-    case PlaybackFamily::EVENT:
-    case PlaybackFamily::PICTURES:
-    case PlaybackFamily::VCA: SearchTimeRange(channels); break;
-    default:
-        UiLog(3, kPlaybackFormLogSrc, __LINE__,
-              QStringLiteral("Invalid playback type [%1]").arg(m_family));
-        break;
-    }
+    SearchChannels(channels);
 }
 
 void PlayBackForm::SearchByDay(const QList<CHN_ID>& channels, uint mask)

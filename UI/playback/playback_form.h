@@ -134,6 +134,10 @@ public:
     void SearchByDay(const QList<CHN_ID>& channels, uint mask);
     // Takes the channels the panel sent; shows the limit when exceeded.
     void UpdateCheckedList(const QList<CHN_ID>& channels, bool fromFavourites = false);
+    // Searches and plays the channels (the first 16) as "Search" does with
+    // them ticked, from the first pane on: what another page hands over to
+    // be played back.
+    void PlayChannels(const QList<CHN_ID>& channels);
 
 public slots:
     void on_btnQuery_clicked();
@@ -242,6 +246,9 @@ private:
     bool SelectedPaneValid() const;
     void ShowPaneRecords(const QDate& date);
     void SearchTimeRange(const QList<CHN_ID>& channels);
+    // The search of the page's family for the channels: a day per pane for
+    // recordings, else the time range.
+    void SearchChannels(const QList<CHN_ID>& channels);
     void ShowInfo(const QString& text);
     // Synchronous playback stops: its clock halts and forgets its time.
     void StopSyncClock();
