@@ -18,6 +18,11 @@ PKGS=(
     breeze-icon-theme
     xvfb xauth imagemagick fonts-dejavu-core
     openbox poppler-utils
+    # The tests' RTSP camera: GStreamer's RTSP server for the system's python3,
+    # with its H.264 (ugly) and H.265 (bad) encoders.
+    python3-gi gir1.2-gstreamer-1.0 gir1.2-gst-rtsp-server-1.0
+    gstreamer1.0-plugins-base gstreamer1.0-plugins-good
+    gstreamer1.0-plugins-ugly gstreamer1.0-plugins-bad
 )
 
 missing=()
