@@ -7,6 +7,7 @@
 #include "skin/txt_rc.h"
 #include "timeline/playback_timeline_form.h"
 #include "video/video_play.h"
+#include "wall/wall_led_info.h"
 #include "wall/wall_pane_playback.h"
 #include "widgets/custom_btn.h"
 #include "widgets/custom_calendar.h"
