@@ -7,6 +7,7 @@
 #include "app/single_application.h"
 #include "app/start_warmup.h"
 #include "common/client_log.h"
+#include "common/sheet_writer.h"
 #include "frame/frame.h"
 #include "login/login_dlg.h"
 #include "service_manager.h"
@@ -148,6 +149,7 @@ int main(int argc, char* argv[])
         return 0;
     // This copy alone uses the data folder now: what a killed one left goes.
     AlarmRecordLinkPicture::RemoveLeftoverFolders();
+    SheetWriter::RemoveLeftovers();
 
     CServiceManager* svc = CServiceManager::GetInstance();
     // A package an import staged applies before the library starts.

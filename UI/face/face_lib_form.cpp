@@ -1,6 +1,7 @@
 #include "face/face_lib_form.h"
 
 #include "common/service.h"
+#include "dialogs/export_path.h"
 #include "dialogs/page_messages.h"
 #include "face/face_batch_add_dlg.h"
 #include "face/face_custom_property.h"
@@ -416,7 +417,7 @@ int FaceLibForm::IdTypeCode(const QString& text)
 
 void FaceLibForm::on_btnDownload_clicked()
 {
-    const QString path = FacePersonCsv::AskSavePath(
+    const QString path = ExportPath::AskSaveTable(
         this, tr("Generate Template"), CCommonUtil::GetDefaultDataPath() + tr("Template"),
         tr("Template File(*.csv)"), tr("Template File(*.xlsx)"));
     if (!path.isEmpty())
@@ -458,7 +459,7 @@ void FaceLibForm::on_btnBatchExport_clicked()
 {
     if (m_currentLibId == -1)
         return;
-    const QString path = FacePersonCsv::AskSavePath(
+    const QString path = ExportPath::AskSaveTable(
         this, tr("Export Face Info"), CCommonUtil::GetDefaultDataPath() + tr("Face Info"),
         tr("Face Info(*.csv)"), tr("Face Info(*.xlsx)"));
     if (!path.isEmpty())

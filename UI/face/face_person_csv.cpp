@@ -10,7 +10,6 @@
 
 #include <QDate>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QSaveFile>
 
@@ -80,18 +79,6 @@ QStringList Row(const CFaceInfo& face, const std::list<CCustomProperty>& attribu
     // Every row ends with a separator, as the import reads it.
     fields << QString();
     return fields;
-}
-
-QString AskSavePath(QWidget* parent, const QString& title, const QString& proposed,
-                    const QString& csvFilter, const QString& workbookFilter)
-{
-    QString chosen;
-    QString path = QFileDialog::getSaveFileName(
-        parent, title, proposed, csvFilter + QStringLiteral(";;") + workbookFilter, &chosen);
-    // A name typed without its suffix takes the one of the chosen kind.
-    if (!path.isEmpty() && QFileInfo(path).suffix().isEmpty())
-        path += chosen == workbookFilter ? QStringLiteral(".xlsx") : QStringLiteral(".csv");
-    return path;
 }
 
 QString PictureFileName(const QString& recorded, QSet<QString>& taken)

@@ -32,9 +32,6 @@ QStringList SampleRow();
 // A person's fields in the header's order, the picture's path last.
 QStringList Row(const CFaceInfo& face, const std::list<CCustomProperty>& attributes,
                 const QString& picturePath);
-// Asks where a face-person file goes, as a CSV file or a workbook.
-QString AskSavePath(QWidget* parent, const QString& title, const QString& proposed,
-                    const QString& csvFilter, const QString& workbookFilter);
 // The name a person's picture is written under in the picture folder: only
 // the file-name part of the record's name ("" when none is usable), made
 // unique among the names taken so far ("a.jpg", "a_2.jpg").

@@ -1,5 +1,7 @@
 #include "face/import_background.h"
 
+#include "common/failure_file.h"
+
 ImportBackground::ImportBackground(COMMON_ID id, const QVector<int>& kinds)
     : m_libId(id)
     , m_kinds(kinds)
@@ -23,15 +25,41 @@ void ImportBackground::OnStopImport()
 
 bool ImportBackground::StopRequested()
 {
-    return m_stop.tryAcquire(1, 1);
+    if (!m_stopSeen && m_stop.tryAcquire(1))
+        m_stopSeen = true;
+    return m_stopSeen;
 }
 
 void ImportBackground::OnImportFile(QString strFileName)
 {
-    if (ImportFile(strFileName)) {
-        emit set_progress(100);
+    m_stopSeen = false;
+    m_failedRows = 0;
+    m_leftOutRows = 0;
+    if (!ImportFile(strFileName))
+        return;
+    emit set_progress(100);
+    if (m_leftOutRows > 0)
+        emit show_error_msg(
+            tr("Import finished. The failure file holds %1 of %2 failed rows; the rest would "
+               "make it too large.")
+                .arg(m_failedRows - m_leftOutRows)
+                .arg(m_failedRows));
+    else
         emit show_error_msg(tr("Import finished."));
-    }
+}
+
+void ImportBackground::CloseFailures(FailureFile& failures)
+{
+    failures.Commit();
+    m_failedRows = failures.Failed();
+    m_leftOutRows = failures.LeftOut();
+}
+
+CFaceInfo ImportBackground::Shown(const CFaceInfo& person)
+{
+    CFaceInfo shown = person;
+    shown.picture.bytes.clear();
+    return shown;
 }
 
 void ImportBackground::Finish(const QString& text)

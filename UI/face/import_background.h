@@ -15,6 +15,8 @@
 #include <QString>
 #include <QVector>
 
+class FailureFile;
+
 Q_DECLARE_METATYPE(CFaceInfo)
 Q_DECLARE_METATYPE(CBatchTaskResult)
 
@@ -51,10 +53,17 @@ signals:
 protected:
     // True when the whole file was read (the failure file then written).
     virtual bool ImportFile(const QString& path) = 0;
-    // Takes a pending stop request; polled once per line.
+    // Whether a stop was requested since the import began; polled once per
+    // line and by the reader between the chunks it takes, so it does not wait.
     bool StopRequested();
     // Ends an import that could not run: progress 100 and the reason.
     void Finish(const QString& text);
+    // Puts the failure file of a whole import in place; the closing message
+    // tells when its bound left failed rows out.
+    void CloseFailures(FailureFile& failures);
+    // A failed person as the dialog gets it: without the picture's bytes,
+    // which it does not show and which would wait in its queue.
+    static CFaceInfo Shown(const CFaceInfo& person);
 
     COMMON_ID m_libId = -1;
     QList<COMMON_ID> m_targetLibs;
@@ -62,4 +71,8 @@ protected:
 
 private:
     QSemaphore m_stop;
+    // The import's own thread alone: a stop once taken stays for the import.
+    bool m_stopSeen = false;
+    int m_failedRows = 0;
+    int m_leftOutRows = 0;
 };

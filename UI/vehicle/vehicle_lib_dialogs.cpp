@@ -1,6 +1,7 @@
 #include "vehicle/vehicle_lib_dialogs.h"
 
 #include "common/csv_writer.h"
+#include "common/outside_file.h"
 #include "common/service.h"
 #include "common/sheet_reader.h"
 #include "dialogs/page_messages.h"
@@ -34,6 +35,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QThread>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -354,12 +356,15 @@ int VehicleImportWorker::ParseRecord(const QStringList& cells, const QList<int>&
     if (photo.isEmpty())
         return 0;
     vehicle.picVehicle.path = CCommonUtil::GetFileName(photo);
-    QFile f(photo);
-    if (f.exists() && f.size() > SvcVehicles::kMaxPhotoBytes)
-        return SvcErr::IMAGE_TOO_LARGE;
-    if (f.open(QIODevice::ReadOnly))
-        vehicle.picVehicle.bytes = f.readAll();
-    return 0;
+    QByteArray bytes;
+    switch (OutsideFile::Read(photo, SvcVehicles::kMaxPhotoBytes, bytes)) {
+    case OutsideFile::Result::Ok: vehicle.picVehicle.bytes = bytes; return 0;
+    case OutsideFile::Result::TooLarge: return SvcErr::IMAGE_TOO_LARGE;
+    // Never read, and never left to wait on: a FIFO, a device, a folder.
+    case OutsideFile::Result::NotRegular: return SvcErr::IMAGE_OPEN_FAILED;
+    // A photo that is missing or cannot be read: the vehicle comes without it.
+    default: return 0;
+    }
 }
 
 void VehicleImportWorker::OnImportFile(const QString& path)
@@ -369,18 +374,17 @@ void VehicleImportWorker::OnImportFile(const QString& path)
         emit set_progress(100);
         emit show_error_msg(text);
     };
-    if (!QFile(path).open(QIODevice::ReadOnly)) {
-        end(tr("Please select a valid file."));
-        return;
-    }
     SheetReader reader;
+    reader.SetStopCheck([this] { return m_stop.load(); });
     if (!reader.Open(path)) {
-        end(reader.ErrorString());
+        if (!reader.Stopped())
+            end(reader.Unopened() ? tr("Please select a valid file.") : reader.ErrorString());
         return;
     }
     QStringList header;
     if (!reader.ReadRow(header)) {
-        end(reader.Failed() ? reader.ErrorString() : tr("Empty file."));
+        if (!reader.Stopped())
+            end(reader.Failed() ? reader.ErrorString() : tr("Empty file."));
         return;
     }
     const QList<int> columns = FindColumns(header);
@@ -401,11 +405,15 @@ void VehicleImportWorker::OnImportFile(const QString& path)
         CVehicleInfo v;
         v.nItemNo = 1;
         const int parsed = ParseRecord(cells, columns, v);
+        // The dialog shows no photo: a refused row goes to it without one,
+        // so that what waits in its queue stays small.
         if (parsed == -1) {
+            v.picVehicle.bytes.clear();
             emit show_failed_item(v, tr("The vehicle plate number must not be empty."));
             continue;
         }
         if (parsed != 0) {
+            v.picVehicle.bytes.clear();
             emit show_failed_item(v, errText(parsed));
             continue;
         }
@@ -417,12 +425,15 @@ void VehicleImportWorker::OnImportFile(const QString& path)
             emit show_error_msg(errText(code));
             break;
         }
+        v.picVehicle.bytes.clear();
         if (code != 0)
             emit show_failed_item(v, errText(code));
         else if (assign)
             emit sig_Assign({results.front().lId}, {m_libId});
         emit set_progress(qMin(99, reader.Progress()));
     }
+    if (reader.Stopped())
+        return;
     if (reader.Failed())
         end(reader.ErrorString());
     else if (rows == 0)
@@ -519,7 +530,8 @@ VehicleImportDlg::VehicleImportDlg(COMMON_ID libId, QWidget* parent)
     m_progressFrame->hide();
 
     auto* captionRow = new QHBoxLayout;
-    captionRow->addWidget(new QLabel(tr("Failed Items"), this));
+    m_failedLabel = new QLabel(tr("Failed Items"), this);
+    captionRow->addWidget(m_failedLabel);
     captionRow->addStretch(1);
     inner->addLayout(captionRow);
 
@@ -609,6 +621,8 @@ void VehicleImportDlg::on_btnUpload_clicked()
     }
     m_failures->clearContents();
     m_failures->setRowCount(0);
+    m_failedCount = 0;
+    ShowFailedCount();
     m_btnBrowse->setEnabled(false);
     m_btnUpload->setEnabled(false);
     m_progressFrame->show();
@@ -649,9 +663,27 @@ void VehicleImportDlg::OnShowImportMsg(const QString& text)
     PageMessages::ShowPop(0, text);
 }
 
+void VehicleImportDlg::ShowFailedCount()
+{
+    m_countPending = false;
+    m_failedLabel->setText(m_failedCount > 0
+                               ? tr("Failed Items") + QStringLiteral("(%1)").arg(m_failedCount)
+                               : tr("Failed Items"));
+}
+
 void VehicleImportDlg::OnShowFailedItem(const CVehicleInfo& vehicle, const QString& text)
 {
+    ++m_failedCount;
     const int row = m_failures->rowCount();
+    if (row >= kMaxShownFailures) {
+        // Past the table's rows only the count changes, a few times a second.
+        if (!m_countPending) {
+            m_countPending = true;
+            QTimer::singleShot(250, this, &VehicleImportDlg::ShowFailedCount);
+        }
+        return;
+    }
+    ShowFailedCount();
     m_failures->insertRow(row);
     const QString cells[] = {QString::fromStdString(vehicle.strPlateNo),
                              VehicleForm::PlateColorText(vehicle.nPlateColor),
@@ -668,6 +700,7 @@ void VehicleImportDlg::OnSetProgress(int percent)
     m_progress->setValue(percent);
     if (percent != 100)
         return;
+    ShowFailedCount();
     m_progressFrame->hide();
     m_btnBrowse->setEnabled(true);
     m_btnUpload->setEnabled(true);

@@ -148,6 +148,9 @@ class VehicleImportDlg : public DialogEx
 {
     Q_OBJECT
 public:
+    // The failed rows the table lists; the count above it takes in the rest.
+    static constexpr int kMaxShownFailures = 10000;
+
     VehicleImportDlg(COMMON_ID libId, QWidget* parent = nullptr);
     ~VehicleImportDlg() override;
 
@@ -165,6 +168,7 @@ public:
     QWidget* ProgressFrame() const { return m_progressFrame; }
     QProgressBar* Progress() const { return m_progress; }
     QTableWidget* Failures() const { return m_failures; }
+    QLabel* FailedLabel() const { return m_failedLabel; }
 
 signals:
     void download_template();
@@ -187,6 +191,7 @@ private:
     // sent before it stopped is delivered, so that its added vehicles are
     // still assigned.
     void StopImport();
+    void ShowFailedCount();
 
     QThread* m_thread = nullptr;
     VehicleImportWorker* m_worker = nullptr;
@@ -200,6 +205,9 @@ private:
     QWidget* m_progressFrame = nullptr;
     QProgressBar* m_progress = nullptr;
     QTableWidget* m_failures = nullptr;
+    QLabel* m_failedLabel = nullptr;
+    int m_failedCount = 0;
+    bool m_countPending = false;
 };
 
 Q_DECLARE_METATYPE(CVehicleInfo)

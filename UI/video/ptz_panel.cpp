@@ -230,6 +230,8 @@ void PtzPanel::slotSetInfo(const QString& title, CHN_ID channel, int pane, N_HWN
     if (chn.ptzFlag == 0 || (chn.ability & kPtzControlAbility) == 0) {
         Leave3D();
         hide();
+        // Said rather than a panel whose presses reach nothing.
+        Notice(1, Text(QT_TR_NOOP("This camera has no PTZ control.")));
         return;
     }
     m_hostTitle = title;

@@ -60,7 +60,7 @@ public:
 public slots:
     // Binds the panel to a pane. A negative channel is logged and ignored; a
     // channel without PTZ control leaves 3D positioning and hides the panel,
-    // keeping the previous binding.
+    // keeping the previous binding, and says the camera has no PTZ.
     void slotSetInfo(const QString& title, CHN_ID channel, int pane, N_HWND handle);
     void slotSetSpeed(int value);
 

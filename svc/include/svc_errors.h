@@ -35,6 +35,8 @@ enum : int {
     WRONG_PASSWORD = 5013,
     ALREADY_LOGGED_IN = 5043,
     ONLINE = 5095,
-    ONLINE_SUBSCRIBED = 5116
+    ONLINE_SUBSCRIBED = 5116,
+    // An HTTP server answers at the address, but not as an ONVIF device.
+    NOT_ONVIF = 5118
 };
 }

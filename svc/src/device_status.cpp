@@ -8,6 +8,7 @@
 #include "common_util.h"
 #include "core/core.h"
 #include "core/device_store.h"
+#include "onvif/real_devices.h"
 #include "sim/recordings.h"
 #include "store/store.h"
 #include "svc_devices.h"
@@ -149,7 +150,8 @@ int readSdCard(long long devId, CSDCardListInfo& info, bool partitions)
     CDeviceBean d;
     if (const int rc = readDevice(devId, d))
         return rc;
-    if (!isCamera(d.kind))
+    // A real camera's storage is not among the services the library asks it.
+    if (!isCamera(d.kind) || svc::onvif::isRealDevice(d.id))
         return SvcErr::NOT_SUPPORTED;
     if (!SvcIsOnlineStatus(d.status))
         return SvcErr::DEVICE_OFFLINE;
@@ -211,7 +213,7 @@ int SvcDeviceStatus::DevGetDiskStatus(long long devId, CDiskListInfo& info)
     CDeviceBean d;
     if (const int rc = readDevice(devId, d))
         return rc;
-    if (!isRecorder(d.kind))
+    if (!isRecorder(d.kind) || svc::onvif::isRealDevice(d.id))
         return SvcErr::NOT_SUPPORTED;
     if (!SvcIsOnlineStatus(d.status))
         return SvcErr::DEVICE_OFFLINE;

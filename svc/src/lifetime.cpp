@@ -10,6 +10,7 @@
 #include "core/core.h"
 #include "core/unfinished_files.h"
 #include "default_sounds.h"
+#include "onvif/real_devices_engine.h"
 #include "service_manager.h"
 #include "sim/simulator.h"
 #include "site_families.h"
@@ -49,13 +50,15 @@ void SvcLifetime::TakeImportCfgEffect()
 namespace {
 
 // What the core runs and calls without naming it: the device simulator, the
-// families' parts of the simulated site, and the alarm family, which stores
-// the alarms the devices raise.
+// families' parts of the simulated site, the real cameras, and the alarm
+// family, which stores the alarms the devices raise.
 void registerLifetimeEngines(svc::Core& c)
 {
     c.setAlarmSink(&svc::alarmSink());
     c.engine<svc::Simulator>();
     c.engine<svc::SiteFamilies>();
+    // The real cameras, after the simulator has seeded the store.
+    c.engine<svc::onvif::RealDevices>();
 }
 
 // The start once the store is open: the core and its engines, then what a

@@ -249,6 +249,12 @@ void writeDefaults(const QString& path, const std::string& firstRunPassword)
     s.setValue(QStringLiteral("RegisterUrl"), QString::fromStdString(d.cloudRegisterUrl));
     s.setValue(QStringLiteral("ForgotPasswordUrl"), QString::fromStdString(d.cloudForgotUrl));
     s.endGroup();
+    s.beginGroup(QStringLiteral("Onvif"));
+    s.setValue(QStringLiteral("Discovery"), QStringLiteral("off"));
+    s.setValue(QStringLiteral("CheckSeconds"), d.onvifCheckSeconds);
+    s.setValue(QStringLiteral("TimeoutMs"), d.onvifTimeoutMs);
+    s.setValue(QStringLiteral("ProbeWaitMs"), d.onvifProbeWaitMs);
+    s.endGroup();
     s.beginGroup(QStringLiteral("Upgrade"));
     s.setValue(QStringLiteral("Offered"), 0);
     s.setValue(QStringLiteral("Version"), QString());
@@ -772,6 +778,23 @@ SiteSettings SiteSettings::load(const QString& path, const std::string& firstRun
         d.boundElsewhere.insert(a.trimmed().toStdString());
     s.endGroup();
     d.discoverable = makeDiscoverable(d);
+
+    s.beginGroup(QStringLiteral("Onvif"));
+    const QString reach =
+        s.value(QStringLiteral("Discovery"), QStringLiteral("off")).toString().trimmed().toLower();
+    if (reach == QLatin1String("loopback"))
+        d.onvifReach = SiteSettings::OnvifReach::Loopback;
+    else if (reach == QLatin1String("network"))
+        d.onvifReach = SiteSettings::OnvifReach::Network;
+    else if (reach != QLatin1String("off"))
+        svcLog(3, "svc/site_settings", __LINE__,
+               QStringLiteral("Invalid value of Onvif/Discovery, using off"));
+    d.onvifCheckSeconds = boundedInt(s, QStringLiteral("CheckSeconds"), d.onvifCheckSeconds, 1,
+                                     3600);
+    d.onvifTimeoutMs = boundedInt(s, QStringLiteral("TimeoutMs"), d.onvifTimeoutMs, 100, 60000);
+    d.onvifProbeWaitMs = boundedInt(s, QStringLiteral("ProbeWaitMs"), d.onvifProbeWaitMs, 100,
+                                    30000);
+    s.endGroup();
 
     s.beginGroup(QStringLiteral("Upgrade"));
     d.upgradeOffered = boundedInt(s, QStringLiteral("Offered"), 0, 0, 1);

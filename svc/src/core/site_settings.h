@@ -226,6 +226,18 @@ struct SiteSettings
     // Access devices whose alarm subscription another client holds.
     std::set<std::string> boundElsewhere;
 
+    // Real (ONVIF) cameras ([Onvif]): where the library may reach them at
+    // all, which is also where its discovery probes go: nowhere (the
+    // embedded site alone), this machine's loopback addresses (127.0.0.0/8)
+    // or any address, with multicast probes on each IPv4 interface. A
+    // device is checked by this period, each exchange with it waits this
+    // long at most, and a probe takes answers for this long.
+    enum class OnvifReach { Off, Loopback, Network };
+    OnvifReach onvifReach = OnvifReach::Off;
+    int onvifCheckSeconds = 30;
+    int onvifTimeoutMs = 5000;
+    int onvifProbeWaitMs = 3000;
+
     // Cloud
     std::vector<SimCloudAccount> cloudAccounts;
     std::vector<SimCloudRegisterCode> cloudRegisterCodes = {

@@ -15,6 +15,7 @@
 #include "common/csv_reader.h"
 #include "dialogs/export_path.h"
 #include "face/face_import_dlg.h"
+#include "outside_paths.h"
 #include "page_said.h"
 #include "widgets/custom_btn.h"
 #include "widgets/custom_check.h"
@@ -380,7 +381,8 @@ void AccessMembersTest::importColumns_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("number");
     QTest::addColumn<QString>("idNo");
-    QTest::addColumn<int>("pictureBytes"); // 0: no picture, -1: a missing file
+    // 0: no picture, -1: a missing file, -2 a FIFO, -3 a device, -4 a folder, -5 a socket
+    QTest::addColumn<int>("pictureBytes");
     QTest::addColumn<int>("code");
 
     const QString twenty(20, QLatin1Char('n'));
@@ -431,6 +433,19 @@ void AccessMembersTest::importColumns_data()
     QTest::newRow("missing picture") << "Ann"
                                      << "A1"
                                      << "" << -1 << 2156;
+    // Never opened, so never waited on nor read without end.
+    QTest::newRow("picture a FIFO") << "Ann"
+                                    << "A1"
+                                    << "" << -2 << 5028;
+    QTest::newRow("picture a device") << "Ann"
+                                      << "A1"
+                                      << "" << -3 << 5028;
+    QTest::newRow("picture a folder") << "Ann"
+                                      << "A1"
+                                      << "" << -4 << 5028;
+    QTest::newRow("picture a socket") << "Ann"
+                                      << "A1"
+                                      << "" << -5 << 5028;
 }
 
 void AccessMembersTest::importColumns()
@@ -444,15 +459,23 @@ void AccessMembersTest::importColumns()
     QString picture;
     if (pictureBytes != 0) {
         picture = m_dir.filePath(QStringLiteral("p_%1.jpg").arg(pictureBytes));
+        QFile::remove(picture);
         if (pictureBytes > 0)
             QVERIFY(writeFile(picture, jpeg(80, 100, pictureBytes)));
-        else
-            QFile::remove(picture);
+        else if (pictureBytes == -2)
+            QVERIFY(HalvernTest::makeFifo(picture));
+        else if (pictureBytes == -3)
+            picture = QStringLiteral("/dev/zero");
+        else if (pictureBytes == -4)
+            QVERIFY(QDir(picture).exists() || QDir().mkpath(picture));
+        else if (pictureBytes == -5)
+            QVERIFY(HalvernTest::makeSocketFile(picture));
     }
     CFaceInfo parsed;
     const QStringList header = accessHeader();
     const QStringList fields{name, number, idNo, QString(), QStringLiteral("note"), picture};
     ImportAccessBackground worker(0, AccessFaceLibForm::MemberColumns());
+    HalvernTest::HangGuard guard(QTest::currentDataTag(), std::chrono::seconds(60));
     QCOMPARE(worker.ParseRecord(header, fields, &parsed), code);
     if (code == 0) {
         QCOMPARE(QString::fromStdString(parsed.name), QString(name).remove(QLatin1Char('"')));

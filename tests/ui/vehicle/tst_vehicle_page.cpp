@@ -6,12 +6,15 @@
 // record searches with their export (also while records arrive), and the
 // live lists' caps.
 
+#include "common/csv_reader.h"
+#include "common/sheet_reader.h"
 #include "core/core.h"
 #include "dialogs/dialog_title.h"
 #include "dialogs/export_path.h"
 #include "dialogs/progress_bar_dialog.h"
 #include "dialogs/super_export_thread.h"
 #include "face_pictures.h"
+#include "outside_paths.h"
 #include "page_said.h"
 #include "service_manager.h"
 #include "sim_site.h"
@@ -46,6 +49,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -217,6 +221,8 @@ private slots:
     void removeFromALibraryGoneSaysWhy();
     void memberPagingAndDelete();
     void exportImportRoundTrip();
+    void exportKeepsEveryPhoto_data();
+    void exportKeepsEveryPhoto();
     void importRefusals_data();
     void importRefusals();
     void importDialog();
@@ -659,6 +665,120 @@ void VehiclePageTest::exportImportRoundTrip()
     }
 }
 
+// Vehicles whose photos the records name alike: each is written under a name
+// of its own and its row points at it, in a CSV file and in a workbook, which
+// is a workbook when its name says so; the file imports back with every photo.
+void VehiclePageTest::exportKeepsEveryPhoto_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("csv") << QStringLiteral("vehicles.csv");
+    QTest::newRow("workbook") << QStringLiteral("vehicles.xlsx");
+    QTest::newRow("workbook, upper case") << QStringLiteral("VEHICLES.XLSX");
+}
+
+void VehiclePageTest::exportKeepsEveryPhoto()
+{
+    QFETCH(QString, name);
+    HalvernTest::PageSaid said;
+    QTemporaryDir dir;
+    const COMMON_ID source = addLib(("Photos " + name).toStdString(), 0, "");
+    QVERIFY(source > 1);
+    const QString prefix = QStringLiteral("QP%1").arg(QTest::currentDataTag()[0] == 'c' ? 1 : 2);
+    std::list<CVehicleInfo> list(4);
+    QMap<QString, QByteArray> photos;
+    int n = 0;
+    for (CVehicleInfo& v : list) {
+        ++n;
+        v.strPlateNo = QStringLiteral("%1%2%3")
+                           .arg(prefix)
+                           .arg(name.at(name.size() - 1) == QLatin1Char('X') ? 9 : 0)
+                           .arg(n, 3, 10, QLatin1Char('0'))
+                           .toStdString();
+        // Three name the same file, one the same in another case.
+        v.picVehicle.path = n == 4 ? QStringLiteral("ESCAPE.jpg")
+                                   : QStringLiteral("../../escape.jpg");
+        v.picVehicle.bytes = HalvernTest::pictureOfSize(3000 + 100 * n);
+        photos.insert(QString::fromStdString(v.strPlateNo), v.picVehicle.bytes);
+    }
+    std::list<CBatchTaskResult> results;
+    QCOMPARE(veh().BatchAddVehicle(source, list, results), 0);
+
+    VehicleLibForm page;
+    page.ResetQuery();
+    page.OnQueryLib(source);
+    const QString path = dir.filePath(name);
+    QString filter;
+    ExportPath::SetAsker([&](QWidget*, const QString&, const QString&, const QString& f) {
+        filter = f;
+        return path;
+    });
+    page.Button(QStringLiteral("btnBatchExport"))->click();
+    ExportPath::SetAsker(nullptr);
+    QCOMPARE(filter, QStringLiteral("Vehicle Info(*.csv);;Vehicle Info(*.xlsx)"));
+    QTRY_VERIFY_WITH_TIMEOUT(!page.IsBusy(), 10000);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{name});
+    QCOMPARE(QDir(dir.filePath(QStringLiteral("VehicleImage"))).entryList(QDir::Files).size(), 4);
+
+    // Read back from outside: a workbook is a zip archive with its sheet.
+    const bool workbook = name.endsWith(QLatin1String("xlsx"), Qt::CaseInsensitive);
+    if (workbook) {
+        QProcess unzip;
+        unzip.start(QStringLiteral("unzip"), {QStringLiteral("-l"), path});
+        QVERIFY(unzip.waitForFinished());
+        QCOMPARE(unzip.exitCode(), 0);
+        QVERIFY(unzip.readAllStandardOutput().contains("xl/worksheets/sheet1.xml"));
+    } else {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QVERIFY(!f.read(2).startsWith("PK"));
+    }
+    QList<QStringList> rows;
+    QString error;
+    if (workbook) {
+        QList<int> numbers;
+        QVERIFY2(SheetReader::ReadWorkbook(path, rows, numbers, error), qPrintable(error));
+    } else {
+        QVERIFY2(CsvReader::ReadFile(path, rows, error), qPrintable(error));
+    }
+    QCOMPARE(rows.size(), 5);
+    QSet<QString> written;
+    for (const QStringList& row : rows.mid(1)) {
+        const QString photo = row.value(4);
+        QVERIFY2(photo.startsWith(dir.filePath(QStringLiteral("VehicleImage/"))),
+                 qPrintable(photo));
+        written.insert(QFileInfo(photo).fileName());
+        QFile f(photo);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), photos.value(row.value(0)));
+    }
+    // Apart in any case, for a folder that ignores it.
+    QCOMPARE(written,
+             (QSet<QString>{QStringLiteral("escape.jpg"), QStringLiteral("escape_2.jpg"),
+                            QStringLiteral("escape_3.jpg"), QStringLiteral("ESCAPE_4.jpg")}));
+
+    // Imported into another library, every vehicle comes with its photo.
+    for (const CVehicleInfo& v : list) {
+        std::list<long long> ids{v.lVehicleId};
+        std::list<CBatchTaskResult> gone;
+        QCOMPARE(veh().BatchVehicleDelete(ids, gone), 0);
+    }
+    const COMMON_ID target = addLib(("Photos back " + name).toStdString(), 0, "");
+    VehicleImportDlg import(target);
+    importThroughDialog(import, path);
+    QTRY_VERIFY_WITH_TIMEOUT(!import.IsImporting(), 10000);
+    QTRY_COMPARE(said.last(), QStringLiteral("Import finished."));
+    QCOMPARE(import.Failures()->rowCount(), 0);
+    int total = 0;
+    std::list<CVehicleInfo> members;
+    QCOMPARE(veh().VehicleQueryLib(CAlarmQueryCond(), target, total, members), 0);
+    QCOMPARE(total, 4);
+    for (const CVehicleInfo& v : members) {
+        CVehicleInfo stored;
+        QCOMPARE(veh().VehicleGetMemberInfo(v.lVehicleId, stored), 0);
+        QCOMPARE(stored.picVehicle.bytes, photos.value(QString::fromStdString(v.strPlateNo)));
+    }
+}
+
 void VehiclePageTest::importRefusals_data()
 {
     QTest::addColumn<QString>("body");
@@ -677,6 +797,14 @@ void VehiclePageTest::importRefusals_data()
     QTest::newRow("photo over 2 MiB")
         << header + "QI00004,%BIG%\n"
         << "Import finished." << QStringList{"The image size exceeded the limit."};
+    // Never opened, so never waited on nor read without end; the import
+    // goes on past them.
+    QTest::newRow("photos that are no files")
+        << header + "QI00005,%FIFO%\nQI00006,/dev/zero\nQI00007,%DIR%\nQI00008,\n"
+        << "Import finished."
+        << QStringList{"Error occurred when opening image file.",
+                       "Error occurred when opening image file.",
+                       "Error occurred when opening image file."};
 }
 
 void VehiclePageTest::importRefusals()
@@ -692,13 +820,23 @@ void VehiclePageTest::importRefusals()
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(HalvernTest::pictureOfSize(SvcVehicles::kMaxPhotoBytes + 1));
     }
+    const QString fifo = dir.filePath(QStringLiteral("pipe.jpg"));
+    const QString folder = dir.filePath(QStringLiteral("folder.jpg"));
+    QVERIFY(HalvernTest::makeFifo(fifo));
+    QVERIFY(QDir().mkpath(folder));
     const QString path = dir.filePath(QStringLiteral("in.csv"));
     if (!body.isEmpty()) {
         QFile f(path);
         QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(QString(body).replace(QStringLiteral("%BIG%"), big).toUtf8());
+        f.write(QString(body)
+                    .replace(QStringLiteral("%BIG%"), big)
+                    .replace(QStringLiteral("%FIFO%"), fifo)
+                    .replace(QStringLiteral("%DIR%"), folder)
+                    .toUtf8());
     }
     VehicleImportDlg import(SvcVehicles::kRootLibraryId);
+    // Waiting on the FIFO would hold the dialog's thread, and its close, for ever.
+    HalvernTest::HangGuard guard(QTest::currentDataTag(), std::chrono::seconds(60));
     importThroughDialog(import, path);
     // Every end of the file returns the dialog to idle, refused files too.
     QTRY_VERIFY_WITH_TIMEOUT(!import.IsImporting(), 10000);
@@ -709,6 +847,9 @@ void VehiclePageTest::importRefusals()
     for (int r = 0; r < import.Failures()->rowCount(); ++r)
         reasons << import.Failures()->item(r, 5)->text();
     QCOMPARE(reasons, failures);
+    QCOMPARE(import.FailedLabel()->text(),
+             failures.isEmpty() ? QStringLiteral("Failed Items")
+                                : QStringLiteral("Failed Items(%1)").arg(failures.size()));
 }
 
 void VehiclePageTest::importDialog()
