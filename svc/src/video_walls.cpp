@@ -486,10 +486,10 @@ int SvcVideoWalls::VideoWallCheckWallExist(CVideoWallInfo& wall)
 
 int SvcVideoWalls::VideoWallDelWall(std::list<CBatchTaskResult>& items)
 {
-    if (items.empty())
-        return SvcErr::INVALID_PARAM;
     if (const int rc = requireRight(SvcRight::WALL_CONFIG))
         return rc;
+    if (items.empty())
+        return SvcErr::INVALID_PARAM;
     std::list<CBatchTaskResult> answered = items;
     std::list<std::pair<long long, bool>> gone; // wall, had bindings
     const int rc = core().store().write([&](sqlite3* db) -> int {
@@ -605,6 +605,8 @@ int SvcDevices::DevCheckDevCard(DEV_ID dev)
 int SvcDevices::DevGetChannelStatus(CHN_ID chn, long long wallId, int& status)
 {
     status = 0;
+    if (const int rc = requireSession())
+        return rc;
     int found = 0;
     const int rc = core().store().read([&](sqlite3* db) -> int {
         Statement st(db, "SELECT 1 FROM wall_binds WHERE chn_id = ? AND wall_id <> ?");

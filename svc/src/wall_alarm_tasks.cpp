@@ -190,10 +190,10 @@ int SvcVideoWalls::AlarmModifyTask(CVideoWallScene& task)
 
 int SvcVideoWalls::AlarmDelTask(std::list<CBatchTaskResult>& items)
 {
-    if (items.empty())
-        return SvcErr::INVALID_PARAM;
     if (const int rc = requireRight(SvcRight::ALARM_CONFIG))
         return rc;
+    if (items.empty())
+        return SvcErr::INVALID_PARAM;
     bool any = false;
     if (const int rc = deleteBatchById(core().store(), "DELETE FROM wall_tasks WHERE id = ?", items,
                                        any))

@@ -162,6 +162,8 @@ int SvcVideoWalls::VideoWallGetSceneList(long long wallId, std::list<CVideoWallS
 int SvcVideoWalls::VideoWallGetSceneInfo(long long wallId, long long sceneId,
                                          CVideoWallSceneInfo& info)
 {
+    if (const int rc = requireSession())
+        return rc;
     if (sceneId <= 0)
         return SvcErr::NOT_FOUND;
     std::list<CVideoWallSceneInfo> scenes;

@@ -197,10 +197,10 @@ int SvcVideoWalls::VideoWallGetSceneWndList(long long wallId,
 int SvcVideoWalls::VideoWallAddSceneWnds(long long wallId,
                                          std::list<CVideoWallSceneWndInfo>& windows)
 {
-    if (windows.empty())
-        return SvcErr::INVALID_PARAM;
     if (const int rc = requireRight(SvcRight::WALL_CONTROL))
         return rc;
+    if (windows.empty())
+        return SvcErr::INVALID_PARAM;
     std::list<CVideoWallSceneWndInfo> added = windows;
     const int rc = changeSceneCap(
         wallId,
@@ -253,10 +253,10 @@ template<class Bean, class IdOf, class ListOf>
 int removeSceneItems(long long wallId, std::list<CBatchTaskResult>& items, int eventCode, IdOf idOf,
                      ListOf listOf)
 {
-    if (items.empty())
-        return SvcErr::INVALID_PARAM;
     if (const int rc = requireRight(SvcRight::WALL_CONTROL))
         return rc;
+    if (items.empty())
+        return SvcErr::INVALID_PARAM;
     std::list<CBatchTaskResult> answered = items;
     std::list<long long> gone;
     const int rc = changeScene(

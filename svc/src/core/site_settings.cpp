@@ -169,6 +169,7 @@ void writeDefaults(const QString& path, const std::string& firstRunPassword)
     s.setValue(QStringLiteral("RecorderChannels"), d.recorderChannels);
     s.setValue(QStringLiteral("Cameras"), d.cameras);
     s.setValue(QStringLiteral("OfflineRecorderChannels"), joinSet(d.offlineRecorderChannels));
+    s.setValue(QStringLiteral("FaceRecorders"), joinSet(d.faceRecorders));
     s.setValue(QStringLiteral("OfflineCameras"), joinSet(d.offlineCameras));
     s.setValue(QStringLiteral("ReadOnlyPlanCameras"), joinSet(d.readOnlyPlanCameras));
     s.setValue(QStringLiteral("FisheyeCameras"), joinSet(d.fisheyeCameras));
@@ -586,6 +587,8 @@ SiteSettings SiteSettings::load(const QString& path, const std::string& firstRun
     d.offlineRecorderChannels = intSet(QStringLiteral("OfflineRecorderChannels"),
                                        s.value(QStringLiteral("OfflineRecorderChannels")),
                                        d.offlineRecorderChannels);
+    d.faceRecorders = intSet(QStringLiteral("FaceRecorders"),
+                             s.value(QStringLiteral("FaceRecorders")), d.faceRecorders);
     d.offlineCameras = intSet(QStringLiteral("OfflineCameras"),
                               s.value(QStringLiteral("OfflineCameras")), d.offlineCameras);
     d.readOnlyPlanCameras = intSet(QStringLiteral("ReadOnlyPlanCameras"),

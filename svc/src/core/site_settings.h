@@ -103,6 +103,9 @@ struct SiteSettings
     int recorderChannels = 8;
     int cameras = 4;
     std::set<int> offlineRecorderChannels = {3, 7};
+    // Recorders that recognise faces on their channels (by number): a
+    // monitoring task of one channel can then be copied to the others.
+    std::set<int> faceRecorders = {1};
     std::set<int> offlineCameras = {4};
     // Cameras whose recording schedule is shown read-only.
     std::set<int> readOnlyPlanCameras = {2};

@@ -80,7 +80,10 @@ QColor vehicleColour(int code)
 }
 
 // The recorded picture of a channel at a moment of the server's clock.
-QImage recordedPicture(CHN_ID chnId, long long serverSecs, QString* nameOut = nullptr)
+// deviceClock: the picture shows the camera's clock at that moment, as its
+// recordings do; else the moment itself, as the server counts it.
+QImage recordedPicture(CHN_ID chnId, long long serverSecs, QString* nameOut = nullptr,
+                       bool deviceClock = true)
 {
     QString name;
     core().store().read([&](sqlite3* db) {
@@ -92,7 +95,7 @@ QImage recordedPicture(CHN_ID chnId, long long serverSecs, QString* nameOut = nu
     const SimStream st = core().settings().recordStream;
     QImage img(st.width, st.height, QImage::Format_RGB32);
     media::PictureInfo info = media::PictureInfo::recordedOf(chnId, name, st.width, st.height);
-    const long long shift = deviceClockShift(chnId);
+    const long long shift = deviceClock ? deviceClockShift(chnId) : 0;
     info.timeMs = (serverSecs + shift) * 1000;
     media::drawTestPicture(img, info);
     if (nameOut)
@@ -402,7 +405,9 @@ QByteArray behaviourAlarmPicture(CHN_ID chnId, int type, long long alarmTime)
 {
     if (type != ALARM_TYPE_INTRUSION && type != ALARM_TYPE_CROSS_LINE)
         return {};
-    QImage img = recordedPicture(chnId, alarmTime);
+    // An alarm's picture carries the time the alarm record gives, the one
+    // every list shows beside it, not a camera clock that runs off it.
+    QImage img = recordedPicture(chnId, alarmTime, nullptr, false);
     {
         QPainter p(&img);
         p.setRenderHint(QPainter::Antialiasing);

@@ -342,6 +342,8 @@ int Simulator::seed(Store& store, const SiteSettings& s)
             d.model = QStringLiteral("HN-NVR%1").arg(s.recorderChannels).toStdString();
             d.version = "V4.2.1 build 261105";
             d.code = serial("HVN", r);
+            if (s.faceRecorders.count(r))
+                d.capability |= DEV_CAPABILITY_FACE;
             d.channelCount = s.recorderChannels;
             std::vector<CChannelBean> chans = channelsForDevice(d);
             for (CChannelBean& c : chans) {
