@@ -152,6 +152,20 @@ MapForm::MapForm(QWidget* parent)
     splitter->setStretchFactor(1, 1);
     grid->addWidget(splitter, 1, 0);
 
+    ConnectWidgets();
+
+    m_modeGroup = new QButtonGroup;
+    m_modeGroup->setExclusive(true);
+    m_modeGroup->addButton(m_reviewBtn);
+    m_modeGroup->addButton(m_editBtn);
+    m_canvas->setAcceptDrops(false);
+    RefreshPage();
+    m_cbDoor->hide();
+    m_events.Attach({EVENT_GROUP_EMAP, EVENT_GROUP_DEVICE, EVENT_GROUP_SKIN});
+}
+
+void MapForm::ConnectWidgets()
+{
     connect(m_editBtn, &QPushButton::clicked, this, &MapForm::editClicked);
     connect(m_reviewBtn, &QPushButton::clicked, this, &MapForm::reviewClicked);
     connect(m_sideTree, &MapTreeWdt::filter_map, m_canvas, &MapWidget::SetTreeTypes);
@@ -190,15 +204,6 @@ MapForm::MapForm(QWidget* parent)
     connect(m_canvas, &MapWidget::setDoorCheck, this, &MapForm::OnDoorCheck);
     connect(m_canvas, &MapWidget::setVideoCheck, this, &MapForm::OnVideoCheck);
     connect(m_canvas, &MapWidget::setDeviceCheck, this, &MapForm::OnDeviceCheck);
-
-    m_modeGroup = new QButtonGroup;
-    m_modeGroup->setExclusive(true);
-    m_modeGroup->addButton(m_reviewBtn);
-    m_modeGroup->addButton(m_editBtn);
-    m_canvas->setAcceptDrops(false);
-    RefreshPage();
-    m_cbDoor->hide();
-    m_events.Attach({EVENT_GROUP_EMAP, EVENT_GROUP_DEVICE, EVENT_GROUP_SKIN});
 }
 
 MapForm::~MapForm()
