@@ -13,6 +13,7 @@
 #include "wall/wall_canvas_painter.h"
 #include "wall/wall_cells.h"
 #include "wall/wall_led_pane.h"
+#include "wall/wall_scene_drawing.h"
 #include "wall/wall_screen_info.h"
 
 #include "common_util.h"
@@ -148,6 +149,7 @@ WallScene::WallScene(bool followCurrentScene, QWidget* parent)
     m_preview = new WallCustomScreen(this);
     m_preview->hide();
     m_context = std::make_unique<Context>(*this);
+    m_draw = std::make_unique<WallSceneDrawing>(*m_context);
     m_audio = new WallSceneAudio(*m_context, this);
     m_sequences = std::make_unique<WallSceneSequences>(*m_context);
     m_leds = new WallSceneLeds(*m_context, this);
@@ -192,7 +194,7 @@ void WallScene::SetWall(CVideoWallInfo& wall, CADUCapability& capability)
         const long long bound = static_cast<long long>(m_wall.mapBind.size());
         const long long count = static_cast<long long>(outputs.size());
         m_capability.nMaxWnd = count == 0 ? 0 : int(capability.nMaxWnd * bound / count);
-    } else if (m_showType != 0)
+    } else if (m_draw->ShowType() != 0)
         SetShowType(0); // LEDs are laid on KV walls only
     PlaceWindows();
     update();
@@ -364,7 +366,7 @@ bool WallScene::RefreshWindow(int wndId, int kind)
     if (record.nLayer >= m_nextLayer)
         m_nextLayer = record.nLayer + 1;
     SortByLayer();
-    if (m_rightHeld)
+    if (m_draw->RightButtonHeld())
         added->SetInputBlocked(true);
     SyncSceneWindows();
     return true;
@@ -526,10 +528,10 @@ void WallScene::paintEvent(QPaintEvent* event)
         picture.geometry = &Geo();
         picture.wall = &m_wall;
         picture.windows = &m_scene.listWnd;
-        picture.ledPage = m_showType == 1;
+        picture.ledPage = m_draw->ShowType() == 1;
         picture.ledEditing = m_leds->IsEditing();
         picture.drawHint = nWorkMode != 0 && m_capability.bWndMovable;
-        picture.band = RubberBand();
+        picture.band = m_draw->Band();
         PaintWallCanvas(p, picture);
     }
     p.end();
@@ -756,8 +758,8 @@ WallScreen* WallScene::CreateScreenWidget(CVideoWallSceneWndBean bean)
     w->SetArea(bean.nMaxState == 2 ? FullScreensRect(bean.rcPos) : bean.rcPos, false);
     w->RefreshInfo();
     // On the LED page the windows are only outlined on the canvas.
-    w->setVisible(m_showType == 0);
-    w->SetInputBlocked(m_rightHeld);
+    w->setVisible(m_draw->ShowType() == 0);
+    w->SetInputBlocked(m_draw->RightButtonHeld());
     return w;
 }
 
@@ -1068,94 +1070,37 @@ void WallScene::OnWndAreaChanged(QRect& px)
 void WallScene::SetShowType(int type)
 {
     if (type != 3)
-        m_showType = type;
-    if (m_showType != 0 && m_showType != 1)
-        UiLog(3, "wall_scene", __LINE__, QStringLiteral("Invalid show type [%1]").arg(m_showType));
+        m_draw->SetShowType(type);
+    const int shown = m_draw->ShowType();
+    if (shown != 0 && shown != 1)
+        UiLog(3, "wall_scene", __LINE__, QStringLiteral("Invalid show type [%1]").arg(shown));
     for (WallScreen* w : qAsConst(m_windows))
-        w->setVisible(m_showType == 0);
-    m_leds->SetShown(m_showType == 1);
-    SetRightButtonHeld(m_rightHeld);
+        w->setVisible(shown == 0);
+    m_leds->SetShown(shown == 1);
+    m_draw->SetRightButtonHeld(m_draw->RightButtonHeld());
     repaint();
-}
-
-void WallScene::SetRightButtonHeld(bool held)
-{
-    m_rightHeld = held;
-    for (WallScreen* w : qAsConst(m_windows))
-        w->SetInputBlocked(held);
-    setCursor(held && m_showType == 0 ? Qt::CrossCursor : Qt::ArrowCursor);
-}
-
-QRect WallScene::RubberBand() const
-{
-    if (!m_bandShown)
-        return QRect();
-    return QRect(m_bandStart, m_curCorner).normalized();
-}
-
-bool WallScene::CheckStartDraw()
-{
-    if (m_capability.nWndOpenMode == 0) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(0, tr("Window opening is not supported.")));
-        return false;
-    }
-    const QRect drawn(0, 0, DrawWidth(), DrawHeight());
-    if (!drawn.contains(m_pressPoint))
-        return false;
-    if (m_capability.bWndOverlap)
-        return true;
-    for (WallScreen* w : qAsConst(m_windows))
-        if (w->geometry().contains(m_pressPoint) || w->geometry().contains(m_lastPoint)) {
-            PopInfo::GetInstance()->ShowMsg(PopMsg(0, tr("Overlapping windows is not supported.")));
-            return false;
-        }
-    return true;
 }
 
 void WallScene::mousePressEvent(QMouseEvent* event)
 {
-    m_pressPoint = event->pos();
-    m_bandStart = m_pressPoint;
-    m_drawing = false;
-    if (nWorkMode != 0 && event->button() == Qt::RightButton)
-        SetRightButtonHeld(true);
+    m_draw->Press(event->pos(), event->button() == Qt::RightButton);
     QWidget::mousePressEvent(event);
 }
 
 void WallScene::mouseMoveEvent(QMouseEvent* event)
 {
-    const QPoint p = event->pos();
-    m_lastPoint = p;
-    if ((p - m_pressPoint).manhattanLength() >= QApplication::startDragDistance()
-        && (m_showType == 0 || m_showType == 1) && m_rightHeld)
-        m_drawing = CheckStartDraw();
-    if (m_drawing) {
-        m_bandShown = true;
-        m_curCorner = QPoint(qBound(0, p.x(), qMax(0, DrawWidth() - 1)),
-                             qBound(0, p.y(), qMax(0, DrawHeight() - 1)));
-    }
+    m_draw->Move(event->pos());
     repaint();
     QWidget::mouseMoveEvent(event);
 }
 
 void WallScene::mouseReleaseEvent(QMouseEvent* event)
 {
-    m_lastPoint = m_curCorner;
-    m_bandShown = false;
-    m_bandStart = QPoint();
-    m_curCorner = QPoint();
-    if (m_drawing) {
-        const QRect px(QPoint(qMin(m_pressPoint.x(), m_lastPoint.x()),
-                              qMin(m_pressPoint.y(), m_lastPoint.y())),
-                       QPoint(qMax(m_pressPoint.x(), m_lastPoint.x()),
-                              qMax(m_pressPoint.y(), m_lastPoint.y())));
-        m_drawing = false;
-        SetRightButtonHeld(false);
+    QRect px;
+    if (m_draw->Release(px))
         FinishDraw(px);
-    }
     repaint();
-    m_drawing = false;
-    SetRightButtonHeld(false);
+    m_draw->Finish();
     QWidget::mouseReleaseEvent(event);
 }
 
@@ -1163,7 +1108,7 @@ void WallScene::FinishDraw(const QRect& px)
 {
     QRect pos(QPoint(Screen2PosX(px.left()), Screen2PosY(px.top())),
               QPoint(Screen2PosX(px.right()), Screen2PosY(px.bottom())));
-    if (m_showType == 1) {
+    if (m_draw->ShowType() == 1) {
         if (m_leds->Count() < m_capability.nMaxLed)
             OnAddLed(pos);
         else

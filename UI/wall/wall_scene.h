@@ -6,8 +6,8 @@
 // scene it holds; nothing reaches the decoder.
 //
 // The canvas keeps the scene, its windows (WallScreen, each with its panes,
-// WallPane), the selection, the drawing of new windows and the window
-// operations. Its sections do the rest and see it only through a
+// WallPane), the selection, the opening of drawn windows and the window
+// operations; the right button's rubber band is WallSceneDrawing's. Its sections do the rest and see it only through a
 // WallSceneContext: the audio outputs (WallSceneAudio), the sequence
 // bindings (WallSceneSequences), the virtual LEDs (WallSceneLeds) and the
 // plays on many panes at once (WallSceneDecoding); the canvas keeps their
@@ -25,6 +25,7 @@
 #include "wall/wall_scene_audio.h"
 #include "wall/wall_scene_context.h"
 #include "wall/wall_scene_decoding.h"
+#include "wall/wall_scene_drawing.h"
 #include "wall/wall_scene_layouts.h"
 #include "wall/wall_scene_leds.h"
 #include "wall/wall_scene_sequences.h"
@@ -142,11 +143,11 @@ public:
 
     // What a right-button drag draws: 0 a window, 1 an LED.
     void SetShowType(int type);
-    int ShowType() const { return m_showType; }
-    bool RightButtonHeld() const { return m_rightHeld; }
-    bool IsDrawing() const { return m_drawing; }
+    int ShowType() const { return m_draw->ShowType(); }
+    bool RightButtonHeld() const { return m_draw->RightButtonHeld(); }
+    bool IsDrawing() const { return m_draw->IsDrawing(); }
     // The rubber band of a drag, in canvas pixels; null when none is shown.
-    QRect RubberBand() const;
+    QRect RubberBand() const { return m_draw->Band(); }
 
     // Opens a window over a rectangle in positions: snapped to screen edges
     // unless exact, grown to the decoder's minimum, within the pane limit.
@@ -387,9 +388,6 @@ private:
     void RebuildWindows();
     WallScreen* CreateScreenWidget(CVideoWallSceneWndBean bean);
     void SetScreenMinSize(WallScreen* window);
-    void SetRightButtonHeld(bool held);
-    // May a right-button drag start drawing here?
-    bool CheckStartDraw();
     void FinishDraw(const QRect& px);
     // The wall's screens in positions, row by row, with their outputs.
     struct ScreenCell
@@ -415,14 +413,6 @@ private:
     bool RefreshWindow(int wndId, int kind);
 
     bool m_follow = true;
-    int m_showType = 0;
-    bool m_rightHeld = false;
-    bool m_drawing = false;
-    bool m_bandShown = false;
-    QPoint m_pressPoint;
-    QPoint m_bandStart;
-    QPoint m_curCorner;
-    QPoint m_lastPoint;
     WallCustomScreen* m_preview = nullptr;
     mutable WallGeometry m_geometry;
     int m_nextLayer = 1024;
@@ -436,6 +426,7 @@ private:
     int m_selPane = -1;
     // What the sections see of the canvas, and the sections.
     std::unique_ptr<Context> m_context;
+    std::unique_ptr<WallSceneDrawing> m_draw;
     WallSceneAudio* m_audio = nullptr;
     std::unique_ptr<WallSceneSequences> m_sequences;
     WallSceneLeds* m_leds = nullptr;

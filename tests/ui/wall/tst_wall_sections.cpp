@@ -14,6 +14,7 @@
 #include "wall/wall_scene_alarms.h"
 #include "wall/wall_scene_context.h"
 #include "wall/wall_scene_decoding.h"
+#include "wall/wall_scene_drawing.h"
 #include "wall/wall_scene_layouts.h"
 #include "wall/wall_scene_leds.h"
 #include "wall/wall_scene_sequences.h"
@@ -365,6 +366,53 @@ private slots:
         decoding.StopAllDecoding();
         QCOMPARE(first->Window().mapSubWnd.at(2).nPlayType, 0);
         QCOMPARE(canvas.tasks, 0);
+    }
+
+    // Held down in an editing canvas the right button blocks the windows and
+    // a drag draws a band over the drawn wall, given back when the button
+    // goes up; a drag from a window is refused when windows may not overlap,
+    // and a read-only canvas draws nothing.
+    void drawingBandsWithTheRightButton()
+    {
+        HalvernTest::PopCollector pops(&host);
+        FakeCanvas canvas;
+        canvas.capability.nWndOpenMode = 1;
+        WallSceneDrawing drawing(canvas);
+        WallScreen* w = canvas.AddWindow(1, QRect(0, 0, kU, kU));
+        w->setGeometry(canvas.geometry.CanvasRect(w->Window().rcPos));
+        drawing.Press(QPoint(500, 200), true);
+        QVERIFY(drawing.RightButtonHeld());
+        QVERIFY(w->IsInputBlocked());
+        QCOMPARE(canvas.widget.cursor().shape(), Qt::CrossCursor);
+        drawing.Move(QPoint(700, 300));
+        QVERIFY(drawing.IsDrawing());
+        QCOMPARE(drawing.Band(), QRect(QPoint(500, 200), QPoint(700, 300)));
+        QRect drawn;
+        QVERIFY(drawing.Release(drawn));
+        drawing.Finish();
+        QCOMPARE(drawn, QRect(QPoint(500, 200), QPoint(700, 300)));
+        QVERIFY(!drawing.RightButtonHeld());
+        QVERIFY(!w->IsInputBlocked());
+        QVERIFY(drawing.Band().isNull());
+        QCOMPARE(canvas.widget.cursor().shape(), Qt::ArrowCursor);
+        QCOMPARE(pops.total(), 0);
+
+        const QPoint onWindow = w->geometry().center();
+        drawing.Press(onWindow, true);
+        drawing.Move(onWindow + QPoint(100, 50));
+        QVERIFY(!drawing.IsDrawing());
+        QVERIFY(!drawing.Release(drawn));
+        drawing.Finish();
+        QCOMPARE(pops.all(), QStringList{"Overlapping windows is not supported."});
+
+        FakeCanvas readOnly(0);
+        readOnly.capability.nWndOpenMode = 1;
+        WallSceneDrawing looking(readOnly);
+        looking.Press(QPoint(500, 200), true);
+        QVERIFY(!looking.RightButtonHeld());
+        looking.Move(QPoint(700, 300));
+        QVERIFY(!looking.IsDrawing());
+        QVERIFY(looking.Band().isNull());
     }
 
     void cleanupTestCase() { CServiceManager::GetInstance()->CleanupService(); }
