@@ -1000,7 +1000,7 @@ bool WallScene::OpenWindow(QRect& pos, qint64 outputChnId, bool exact)
     return true;
 }
 
-void WallScene::OpenWindowByCoord()
+bool WallScene::AskWindowArea(const QRect* pos, QRect& px)
 {
     int minW = m_capability.nMinWndWidth;
     int minH = m_capability.nMinWndHeight;
@@ -1010,13 +1010,24 @@ void WallScene::OpenWindowByCoord()
     connect(&dlg, &WallScreenInfo::sig_AreaChanged, this, &WallScene::OnWndAreaChanged);
     BeginAreaPreview();
     emit show_screen_coord(true);
+    if (pos) {
+        OnPos2Pixel(*pos, px);
+        dlg.SetArea(px);
+    }
     const int result = dlg.exec();
     emit show_screen_coord(false);
     EndAreaPreview();
     if (result != QDialog::Accepted)
-        return;
-    QRect px;
+        return false;
     dlg.GetArea(px);
+    return true;
+}
+
+void WallScene::OpenWindowByCoord()
+{
+    QRect px;
+    if (!AskWindowArea(nullptr, px))
+        return;
     QRect pos;
     OnPixel2Pos(px, pos);
     OpenWindow(pos, -1, true);
@@ -1024,23 +1035,9 @@ void WallScene::OpenWindowByCoord()
 
 void WallScene::OnEditScreen(CVideoWallSceneWndInfo& window)
 {
-    int minW = m_capability.nMinWndWidth;
-    int minH = m_capability.nMinWndHeight;
-    int outW = Geo().OutputWidth();
-    int outH = Geo().OutputHeight();
-    WallScreenInfo dlg(minW, minH, outW, outH, this);
-    connect(&dlg, &WallScreenInfo::sig_AreaChanged, this, &WallScene::OnWndAreaChanged);
-    BeginAreaPreview();
-    emit show_screen_coord(true);
     QRect px;
-    OnPos2Pixel(window.rcPos, px);
-    dlg.SetArea(px);
-    const int result = dlg.exec();
-    emit show_screen_coord(false);
-    EndAreaPreview();
-    if (result != QDialog::Accepted)
+    if (!AskWindowArea(&window.rcPos, px))
         return;
-    dlg.GetArea(px);
     OnPixel2Pos(px, window.rcPos);
     ApplyWindowMove(window, true);
 }

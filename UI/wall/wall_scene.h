@@ -389,6 +389,10 @@ private:
     WallScreen* CreateScreenWidget(CVideoWallSceneWndBean bean);
     void SetScreenMinSize(WallScreen* window);
     void FinishDraw(const QRect& px);
+    // The coordinate dialog of a window's area (output pixels), from pos
+    // (positions) when given, the preview following what is typed; false
+    // when cancelled.
+    bool AskWindowArea(const QRect* pos, QRect& px);
     // The wall's screens in positions, row by row, with their outputs.
     struct ScreenCell
     {
