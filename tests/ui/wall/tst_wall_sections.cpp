@@ -8,10 +8,12 @@
 #include "sim_site.h"
 #include "svc_codes.h"
 #include "test_env.h"
+#include "wall/wall_audio.h"
 #include "wall/wall_geometry.h"
 #include "wall/wall_led_pane.h"
 #include "wall/wall_pane.h"
 #include "wall/wall_scene_alarms.h"
+#include "wall/wall_scene_audio.h"
 #include "wall/wall_scene_context.h"
 #include "wall/wall_scene_decoding.h"
 #include "wall/wall_scene_drawing.h"
@@ -20,11 +22,16 @@
 #include "wall/wall_scene_sequences.h"
 #include "wall/wall_screen.h"
 #include "wall_site.h"
+#include "when_open.h"
+#include "widgets/combo_box_ex.h"
 
 #include "app/waitingdlg.h"
 
+#include <QPushButton>
 #include <QtTest>
 
+#include <iterator>
+#include <list>
 #include <memory>
 
 namespace {
@@ -343,6 +350,67 @@ private slots:
         QVERIFY(b->IsAlarmWindow());
         alarms.ClearAlarmWindows();
         QVERIFY(!b->IsAlarmWindow());
+    }
+
+    // The audio outputs are the live wall's only: offline nothing is asked.
+    // Live, the channel a pane sends its sound to is the current one and
+    // taken; choosing it again changes nothing, choosing another hands the
+    // panes with sound to a task and moves the mark.
+    void audioIsTheLiveWallsOnly()
+    {
+        FakeCanvas offline;
+        offline.wall = m_site.kv;
+        WallSceneAudio quiet(offline);
+        quiet.RefreshAudioChannels();
+        QVERIFY(!quiet.HasAudioOutputs());
+        QVERIFY(quiet.AudioChannels().empty());
+
+        std::list<long long> ids;
+        QCOMPARE(
+            CServiceManager::GetInstance()->VideoWallGetAudioOutChnlList(m_site.kv.lWallId, ids),
+            0);
+        QVERIFY(ids.size() >= 2);
+        const qint64 first = ids.front();
+        const qint64 second = *std::next(ids.begin());
+        FakeCanvas live(1);
+        live.wall = m_site.kv;
+        WallSceneAudio audio(live);
+        WallScreen* w = live.AddWindow(1, QRect(0, 0, kU, kU));
+        QVERIFY(!w->Panes().isEmpty());
+        CVideoWallAudioOut use;
+        use.lWallId = m_site.kv.lWallId;
+        use.nWndId = 1;
+        use.nSubWndId = 0;
+        use.audio.lAudioChnId = second;
+        w->Panes().first()->SetAudioOut(1, use);
+        audio.RefreshAudioChannels();
+        QVERIFY(audio.HasAudioOutputs());
+        QCOMPARE(audio.AudioChannels(), std::list<qint64>(ids.begin(), ids.end()));
+        QCOMPARE(audio.CurAudioChannel(), second);
+        QVERIFY(audio.AudioChannelMap().at(second).taken);
+        QVERIFY(!audio.AudioChannelMap().at(first).taken);
+
+        const auto pick = [](qint64 channel) {
+            return [channel](WallAudioInfo* d) {
+                d->Combo()->setCurrentIndex(d->Combo()->findData(QVariant::fromValue(channel)));
+                d->OkButton()->click();
+            };
+        };
+        qint64 chosen = 0;
+        {
+            HalvernTest::WhenOpen<WallAudioInfo> same(pick(second));
+            QVERIFY(!audio.ChooseAudioChannel(chosen));
+        }
+        QCOMPARE(live.tasks, 0);
+        {
+            HalvernTest::WhenOpen<WallAudioInfo> other(pick(first));
+            QVERIFY(audio.ChooseAudioChannel(chosen));
+        }
+        QCOMPARE(chosen, first);
+        QCOMPARE(audio.CurAudioChannel(), first);
+        QCOMPARE(live.tasks, 1);
+        QVERIFY(audio.AudioChannelMap().at(first).taken);
+        QVERIFY(!audio.AudioChannelMap().at(second).taken);
     }
 
     // Offline, channels dropped on a pane fill the records of that pane on
