@@ -372,7 +372,6 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
-private:
 private slots:
     // A double click on a pane: the window to full screen and back.
     void OnPaneDoubleClicked(WallScreen* window);
