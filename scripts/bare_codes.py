@@ -36,10 +36,6 @@ CASE = re.compile(r"\bcase\s+(-?\d+)\s*:")
 RESULT_SUBJECT = re.compile(r"(?:^|[\s.>])" + RESULT_VAR + r"$")
 CODE_SUBJECT = re.compile(r"(?:code|Code|status|Status|state|State|nResult)$")
 
-# Sources another change is reworking; they take the names when it lands.
-PENDING = ("UI/wall/wall_scene",)
-
-
 def strip_comment(line):
     at = line.find("//")
     return line if at < 0 else line[:at]
@@ -86,7 +82,7 @@ def main():
         ["git", "ls-files", "UI/*.cpp", "UI/*.h"], text=True).split()
     bad = 0
     for path in files:
-        if path.startswith(PENDING) or not os.path.isfile(path):
+        if not os.path.isfile(path):
             continue
         with open(path, encoding="utf-8", errors="replace") as f:
             for number, raw in findings(path, f.read()):
