@@ -321,8 +321,8 @@ int runXcb(int argc, char** argv, int n)
         std::fprintf(stderr, "no X display\n");
         return 1;
     }
-    xcb_shm_query_version_reply_t* shm =
-        xcb_shm_query_version_reply(c, xcb_shm_query_version(c), nullptr);
+    xcb_shm_query_version_reply_t* shm = xcb_shm_query_version_reply(c, xcb_shm_query_version(c),
+                                                                     nullptr);
     if (!shm) {
         std::fprintf(stderr, "the X display has no shared memory\n");
         xcb_disconnect(c);
@@ -363,8 +363,8 @@ int runXcb(int argc, char** argv, int n)
         }
         p.bits = static_cast<uchar*>(at);
         p.segment = xcb_generate_id(c);
-        xcb_generic_error_t* error =
-            xcb_request_check(c, xcb_shm_attach_checked(c, p.segment, uint32_t(id), 0));
+        xcb_generic_error_t* error = xcb_request_check(
+            c, xcb_shm_attach_checked(c, p.segment, uint32_t(id), 0));
         shmctl(id, IPC_RMID, nullptr);
         if (error) {
             free(error);
