@@ -6,12 +6,15 @@
 // login dialog, the main window shown. For the benchmarks that measure the
 // client's own pages; prepare() comes first in main().
 
+#include "alarm/alarm_view_widget.h"
 #include "app/single_application.h"
 #include "common/heap_policy.h"
 #include "device/guide_adddev.h"
 #include "frame/frame.h"
 #include "login/login_dlg.h"
 #include "service_manager.h"
+#include "video/live_video_manager.h"
+#include "video/video_play.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -130,6 +133,14 @@ inline Frame* logIn(const char* password)
     Frame* frame = dlg->MainWindow();
     if (frame->AddDeviceGuide())
         frame->AddDeviceGuide()->hide();
+    // The client idle after the login: the alarm view's panes, made ahead in
+    // idle time once the window shows, are there.
+    LiveVideoManager* alarmPanes = frame->AlarmView()->VideoManager();
+    if (!waitFor([alarmPanes] { return alarmPanes->Pane(AlarmViewWidget::kReadyPanes - 1); },
+                 60000)) {
+        std::fprintf(stderr, "the alarm view's panes were not made after the login\n");
+        return nullptr;
+    }
     return frame;
 }
 
