@@ -62,6 +62,21 @@ QString AskSaveFile(QWidget* parent, const QString& title, const QString& name,
     return WithSuffix(chosen, suffix);
 }
 
+QString AskSaveTable(QWidget* parent, const QString& title, const QString& proposed,
+                     const QString& csvFilter, const QString& workbookFilter)
+{
+    const QString filters = csvFilter + QStringLiteral(";;") + workbookFilter;
+    QString chosenFilter;
+    const QString chosen = asker() ? asker()(parent, title, proposed, filters)
+                                   : QFileDialog::getSaveFileName(parent, title, proposed, filters,
+                                                                  &chosenFilter);
+    if (chosen.isEmpty() || chosen.endsWith(QLatin1String(".csv"), Qt::CaseInsensitive)
+        || chosen.endsWith(QLatin1String(".xlsx"), Qt::CaseInsensitive))
+        return chosen;
+    return chosen
+           + (chosenFilter == workbookFilter ? QStringLiteral(".xlsx") : QStringLiteral(".csv"));
+}
+
 void SetAsker(Asker a)
 {
     asker() = std::move(a);
