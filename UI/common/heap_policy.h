@@ -6,6 +6,11 @@
 // drawers and players) held a hundred arenas, each keeping a hundred
 // kilobytes or so that nobody used, ten megabytes at 64 live panes. Two
 // arenas a processor the client may run on serve its threads as well.
+// Blocks of a megabyte or more (a page's pictures and backgrounds) are
+// mapped on their own and go back whole when freed: left to itself the C
+// library raises that bound to the largest block freed so far, after which
+// such pictures land between the small long-lived objects of the heap and
+// stay resident there after their page is gone.
 
 // Call first in main(), before the process has threads of its own.
 void LimitHeapArenas();
