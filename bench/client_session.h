@@ -10,6 +10,7 @@
 #include "app/single_application.h"
 #include "common/heap_policy.h"
 #include "device/guide_adddev.h"
+#include "flood_probe.h"
 #include "frame/frame.h"
 #include "login/login_dlg.h"
 #include "service_manager.h"
@@ -38,13 +39,7 @@ inline void prepare()
 // Resident memory of this process in MB.
 inline double residentMb()
 {
-    QFile f(QStringLiteral("/proc/self/status"));
-    if (!f.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : f.readAll().split('\n'))
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
-    return -1;
+    return FloodProbe::residentMb();
 }
 
 // A line of /proc/self/status in MB (a "kB" figure), -1 when missing.
