@@ -919,7 +919,7 @@ void setPieceGate(bool closed)
 
 // A seek that lands while the player starts the encoder of a piece to play
 // on shows the sought second's picture without waiting for that encoder,
-// and playing goes on from it once pieces are made again.
+// and playing goes on from it, decoded, once pieces are made again.
 void MediaFilesTest::seekWhileAPieceStartsIsShownAtOnce()
 {
     Pane pane;
@@ -955,8 +955,13 @@ void MediaFilesTest::seekWhileAPieceStartsIsShownAtOnce()
     QTRY_VERIFY_WITH_TIMEOUT(svc::media::playerShownTime(h, at) == 0 && at == target, 20000);
     QTRY_COMPARE_WITH_TIMEOUT(shownSecond(pane.widget), qint64(target), 20000);
     QVERIFY(piecesHeld() > 0);
+    // What shows is drawn for the minute not made: nothing is decoded yet.
+    double decoded = 0;
+    QCOMPARE(svc::media::playerDecodedShownTime(h, decoded), int(SvcErr::NOT_FOUND));
 
     setPieceGate(false);
+    QTRY_VERIFY_WITH_TIMEOUT(svc::media::playerDecodedShownTime(h, decoded) == 0, 30000);
+    QVERIFY2(decoded >= target && decoded < target + 2, qPrintable(QString::number(decoded)));
     QTRY_VERIFY_WITH_TIMEOUT(service()->AvGetPlayTime(h, at) == 0 && at >= target + 2, 30000);
     QVERIFY(at <= target + 10);
     QVERIFY(pane.events.of(SvcEvent::PLAYBACK_CONTINUE).empty());

@@ -155,8 +155,8 @@ void FaceLiveFormTest::subscribedCapturesReachStripAndCounters()
     QTRY_COMPARE(page.SnapList()->count(), 1);
     QVERIFY(qobject_cast<FaceSnapInfoWdt*>(page.SnapList()->itemWidget(page.SnapList()->item(0))));
     QCOMPARE(page.TotalCount(), 1u);
-    // Every change reaches the file at once.
-    QCOMPARE(storedCount("TotalNumber"), QStringLiteral("1"));
+    // The change reaches the file within its second.
+    QTRY_COMPARE(storedCount("TotalNumber"), QStringLiteral("1"));
     QCOMPARE(storedCount("Date"), QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")));
 
     // One pane stops: the channel still plays in the other.

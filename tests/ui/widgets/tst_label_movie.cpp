@@ -62,6 +62,38 @@ private slots:
         QVERIFY(running(label));
     }
 
+    // Given by its file, the movie is made when the label first shows (a
+    // hidden icon holds no decoder) and then runs only while it shows.
+    void movieOfAFileMadeWhenFirstShown()
+    {
+        QWidget window;
+        auto* layout = new QVBoxLayout(&window);
+        auto* label = new QLabel(&window);
+        layout->addWidget(label);
+        label->hide();
+        PlayWhileVisible(label, QString::fromLatin1(kGif));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(!label->movie());
+
+        label->show();
+        QVERIFY(label->movie());
+        QCOMPARE(label->movie()->fileName(), QString::fromLatin1(kGif));
+        QVERIFY(running(label));
+        QMovie* movie = label->movie();
+        label->hide();
+        QVERIFY(!running(label));
+        label->show();
+        QCOMPARE(label->movie(), movie); // the same one goes on
+        QVERIFY(running(label));
+
+        QLabel shown;
+        shown.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&shown));
+        PlayWhileVisible(&shown, QString::fromLatin1(kGif));
+        QVERIFY(running(&shown));
+    }
+
     void labelShownFromTheStart()
     {
         QLabel label;
