@@ -1,6 +1,7 @@
 #include "pane/video_playbackmgr.h"
 
 #include "common/client_log.h"
+#include "common/clock_timer.h"
 #include "common/playback_family.h"
 #include "dialogs/pop_info.h"
 #include "dialogs/pop_msg.h"
@@ -10,7 +11,6 @@
 #include "skin/txt_rc.h"
 
 #include <QTime>
-#include <QTimer>
 
 #include <algorithm>
 #include <memory>
@@ -421,9 +421,9 @@ void VideoPlaybackMgr::UpdatePlayTimer()
     if (!m_sliderFlag)
         return;
     if (!m_timer) {
-        m_timer = new QTimer(this);
+        m_timer = new ClockTimer(this);
         m_timer->setInterval(1000);
-        connect(m_timer, &QTimer::timeout, this, &VideoPlaybackMgr::OnTimeOut);
+        connect(m_timer, &ClockTimer::timeout, this, &VideoPlaybackMgr::OnTimeOut);
     }
     if (!m_timer->isActive())
         m_timer->start();

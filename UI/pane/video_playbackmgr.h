@@ -30,7 +30,7 @@
 #include <map>
 #include <vector>
 
-class QTimer;
+class ClockTimer;
 class VideoPlayStatusBean;
 
 class VideoPlaybackMgr : public QObject
@@ -248,7 +248,7 @@ private:
     DatedLists<CPlaybackLockInfo, &CPlaybackLockInfo::nBegin> m_locks;
     QMap<QDate, RecSrcMap> m_records;
     QPair<CRecordBean, RECORD_LIST> m_current;
-    QTimer* m_timer = nullptr;
+    ClockTimer* m_timer = nullptr;
     bool m_sliderFlag = false;
     bool m_replayFlag = false;
     quint64 m_nextSearch = 1;
