@@ -129,6 +129,9 @@ const std::map<QString, QStringList>& noSessionNeeded()
         {"the login itself",
          {"SessionLogin", "SessionLoginCloud", "SessiongGetCloudDeviceInfo",
           "SessionLoginCloudDev"}},
+        {"a switch of user's check of the new login, made before the current session ends: a "
+         "login itself, that changes no session",
+         {"SessionCheckLogin", "SessionCheckCloudLogin"}},
         {"ends the session; nothing to refuse without one", {"SessionLogout"}},
         {"the lock screen's check of the session's own password", {"SessionUnlock"}},
         {"whether a session exists", {"SessionGetLoginStatus"}},

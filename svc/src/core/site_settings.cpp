@@ -583,7 +583,7 @@ SiteSettings SiteSettings::load(const QString& path, const std::string& firstRun
     d.recorders = boundedInt(s, QStringLiteral("Recorders"), d.recorders, 0, 240);
     d.recorderChannels = boundedInt(s, QStringLiteral("RecorderChannels"), d.recorderChannels, 1,
                                     256);
-    d.cameras = boundedInt(s, QStringLiteral("Cameras"), d.cameras, 0, 20000);
+    d.cameras = boundedInt(s, QStringLiteral("Cameras"), d.cameras, 0, 40000);
     d.offlineRecorderChannels = intSet(QStringLiteral("OfflineRecorderChannels"),
                                        s.value(QStringLiteral("OfflineRecorderChannels")),
                                        d.offlineRecorderChannels);
