@@ -251,6 +251,9 @@ private:
     ClockTimer* m_timer = nullptr;
     bool m_sliderFlag = false;
     bool m_replayFlag = false;
+    // The worker plays a span it chose itself (instant playback, a local
+    // file): the span is known before the pane's status tells it.
+    bool m_spanFollowed = false;
     quint64 m_nextSearch = 1;
     quint64 m_validFrom = 1;
     std::deque<PendingSearch> m_pendingSearches;
