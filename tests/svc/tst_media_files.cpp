@@ -374,7 +374,8 @@ void MediaFilesTest::centralRecording()
     CPlayStatusBean st;
     QCOMPARE(service()->AvPlayGetStatus(pane.handle(), st), 0);
     QCOMPARE(st.nCenterRecord, 1);
-    QVERIFY(showsSecondsAfter(pane.widget, started, 2));
+    // Two whole seconds after the start, whichever part of its second it fell in.
+    QVERIFY(showsSecondsAfter(pane.widget, started, 3));
     QCOMPARE(service()->AvStopManualRec(pane.handle()), 0);
     QCOMPARE(service()->AvPlayGetStatus(pane.handle(), st), 0);
     QCOMPARE(st.nCenterRecord, 0);
@@ -463,7 +464,8 @@ void MediaFilesTest::localRecording()
     CPlayStatusBean st;
     QCOMPARE(service()->AvPlayGetStatus(pane.handle(), st), 0);
     QCOMPARE(st.nLocalRecord, 1);
-    QVERIFY(showsSecondsAfter(pane.widget, started, 2));
+    // Two whole seconds after the start, whichever part of its second it fell in.
+    QVERIFY(showsSecondsAfter(pane.widget, started, 3));
     QCOMPARE(service()->AvStopRecord(pane.handle()), 0);
     QTRY_COMPARE(pane.events.of(SvcEvent::LOCAL_RECORD_DONE).size(), size_t(1));
     const QString path = pane.events.of(SvcEvent::LOCAL_RECORD_DONE).front().path;
@@ -969,7 +971,8 @@ void MediaFilesTest::playingFiles()
     QCOMPARE(service()->AvPlayLive(m_camera, pane.handle(), 0, 0, 0, WND_PLAY_LIVE), 0);
     const qint64 started = QDateTime::currentSecsSinceEpoch();
     QCOMPARE(service()->AvStartRecord(pane.handle()), 0);
-    QVERIFY(showsSecondsAfter(pane.widget, started, 2));
+    // Two whole seconds after the start, whichever part of its second it fell in.
+    QVERIFY(showsSecondsAfter(pane.widget, started, 3));
     QCOMPARE(service()->AvStopRecord(pane.handle()), 0);
     QTRY_COMPARE(pane.events.of(SvcEvent::LOCAL_RECORD_DONE).size(), size_t(1));
     const QString path = pane.events.of(SvcEvent::LOCAL_RECORD_DONE).front().path;

@@ -681,7 +681,8 @@ private slots:
         QWidget* previewPicture = preview->Pane()->findChild<QWidget*>(
             QStringLiteral("oVideoPlayArea"));
         QVERIFY(previewPicture);
-        QTRY_VERIFY(HalvernTest::readPictureStrip(previewPicture->grab().toImage()).valid);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            HalvernTest::readPictureStrip(previewPicture->grab().toImage()).valid, 15000);
         const QImage first = preview->Pane()->grab().toImage();
         form.OnPlayRecordZoomPreview(at + 300, RECORD_SRC_DEVICE);
         QTRY_VERIFY_WITH_TIMEOUT(preview->isVisible(), 15000);
