@@ -167,7 +167,7 @@ void FaceLiveFormTest::subscribedCapturesReachStripAndCounters()
     QVERIFY(!FaceLiveIsPlayingChannel(m_chn));
     spec.seed = 78;
     QCOMPARE(svc::captureFace(m_chn, spec), 0);
-    QTest::qWait(200);
+    HalvernTest::deliverLibraryEvents();
     QCOMPARE(page.SnapList()->count(), 1);
 
     // "Clear Statistics" from the statistics bar.

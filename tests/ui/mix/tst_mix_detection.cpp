@@ -312,11 +312,13 @@ void MixDetectionTest::reportsOfTheLibraryFillTheLists()
     MixDetectionLiveForm view;
     const N_HWND pane = N_HWND(0x5a11);
     view.OnPanelPlayChange(VIDEO_PLAY_LIVE, m_structured, pane);
-    QElapsedTimer waited;
-    waited.start();
-    while ((view.Persons().size() < 2 || view.Vehicles().isEmpty() || view.Faces().isEmpty())
-           && waited.elapsed() < 15000)
-        QTest::qWait(50);
+    const bool filled = QTest::qWaitFor(
+        [&] {
+            return view.Persons().size() >= 2 && !view.Vehicles().isEmpty()
+                   && !view.Faces().isEmpty();
+        },
+        15000);
+    Q_UNUSED(filled) // the checks below say which list stayed short
     view.OnPanelPlayChange(VIDEO_PLAY_NONE, m_structured, pane);
     QVERIFY(view.Persons().size() >= 2);
     QVERIFY(!view.Vehicles().isEmpty());
@@ -484,14 +486,12 @@ void MixDetectionTest::detailsShowTheScene()
     }
     int total = 0;
     QList<CStructFaceRecordLogInfo> faces;
-    QElapsedTimer waited;
-    waited.start();
-    while (faces.isEmpty() && waited.elapsed() < 15000) {
-        service()->GetFaceRecordByDetail(cond, total, faces);
-        if (faces.isEmpty())
-            QTest::qWait(100);
-    }
-    QVERIFY(!faces.isEmpty());
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            service()->GetFaceRecordByDetail(cond, total, faces);
+            return !faces.isEmpty();
+        },
+        15000));
     CStructFaceInfo face;
     face.scene = faces.first().scene;
     dlg.SetFaceInfo(face, false, true);
@@ -848,12 +848,9 @@ void MixDetectionTest::vehicleFoundByPlateAndMake()
     MixDetectionLiveForm view;
     const N_HWND pane = N_HWND(0x5a12);
     view.OnPanelPlayChange(VIDEO_PLAY_LIVE, m_structured, pane);
-    QElapsedTimer waited;
-    waited.start();
-    while (view.Vehicles().isEmpty() && waited.elapsed() < 15000)
-        QTest::qWait(50);
+    const bool reported = QTest::qWaitFor([&] { return !view.Vehicles().isEmpty(); }, 15000);
     view.OnPanelPlayChange(VIDEO_PLAY_NONE, m_structured, pane);
-    QVERIFY(!view.Vehicles().isEmpty());
+    QVERIFY(reported);
     const CStructVehicleInfo seen = view.Vehicles().first();
 
     MixDetectionVehicle page;

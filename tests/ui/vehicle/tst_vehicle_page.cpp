@@ -1139,7 +1139,7 @@ void VehiclePageTest::closingDuringImport()
     QCOMPARE(refresh.last(), (QList<QVariant>{false, true}));
     QVERIFY(assigned > 0);
     QVERIFY(assigned < longLines);
-    QTest::qWait(200);
+    HalvernTest::deliverLibraryEvents();
     QCOMPARE(finished(), 1);
 
     // The title bar's close and Escape close without a question; the dialog
@@ -1158,7 +1158,7 @@ void VehiclePageTest::closingDuringImport()
     QCOMPARE(otherRefresh.last(), (QList<QVariant>{false, false}));
     QVERIFY(assigned > 0);
     QVERIFY(assigned < longLines);
-    QTest::qWait(200);
+    HalvernTest::deliverLibraryEvents();
     QCOMPARE(finished(), 1);
 }
 

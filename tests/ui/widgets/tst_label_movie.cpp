@@ -53,11 +53,18 @@ private slots:
         // With its window.
         window.hide();
         QVERIFY(!running(label));
-        QTest::qWait(300);
         QCOMPARE(movie.state(), QMovie::Paused);
         const int stopped = movie.currentFrameNumber();
-        QTest::qWait(300);
-        QCOMPARE(movie.currentFrameNumber(), stopped); // no frame decoded meanwhile
+        // The same picture running beside it shows how many frames the
+        // hidden one would have moved on by.
+        QSignalSpy frames(&movie, &QMovie::frameChanged);
+        QMovie beside(QString::fromLatin1(kGif));
+        QSignalSpy besideFrames(&beside, &QMovie::frameChanged);
+        beside.start();
+        QTRY_VERIFY(besideFrames.count() > 3);
+        QCOMPARE(movie.state(), QMovie::Paused);
+        QCOMPARE(frames.count(), 0); // no frame decoded meanwhile
+        QCOMPARE(movie.currentFrameNumber(), stopped);
         window.show();
         QVERIFY(running(label));
     }
