@@ -54,6 +54,9 @@ struct LiveStream
     unsigned int caps = 0;
     std::thread thread;
     std::atomic<bool> stopping{false};
+    // The camera answers again: a stream waiting to be opened again is
+    // opened now rather than after its wait.
+    std::atomic<bool> retryNow{false};
     std::mutex mutex;
     std::condition_variable cv;
     // Under mutex:
@@ -170,8 +173,8 @@ std::shared_ptr<FrameSlot> attachSlot(LiveStream& s)
     return slot;
 }
 
-// The pictures come: the pane plays again, and the camera answers.
-void streamUp(LiveStream& s, bool& reported)
+// The pictures come: the pane plays again where its play dropped.
+void streamUp(LiveStream& s)
 {
     {
         std::lock_guard<std::mutex> lock(s.mutex);
@@ -190,6 +193,12 @@ void streamUp(LiveStream& s, bool& reported)
     }
     if (resumed)
         syncDrawing(s.hWnd);
+}
+
+// The camera answers: said once its first picture is on its way to the
+// pane, which neither the device's record nor the log line waits for.
+void streamAnswers(LiveStream& s, bool& reported)
+{
     if (!reported) {
         onvif::reportRealStreamState(s.chnId, true);
         reported = true;
@@ -274,8 +283,9 @@ bool endpointFor(LiveStream& s, onvif::StreamEndpoint& ep)
     return true;
 }
 
-// Reads and shows the opened stream until it drops or the stream is stopped.
-void playOpened(LiveStream& s, VideoReader& reader, bool& reported)
+// Reads and shows the opened stream until it drops or the stream is stopped;
+// announced: the pictures' size as the camera's profile gives it.
+void playOpened(LiveStream& s, VideoReader& reader, bool& reported, const QSize& announced)
 {
     std::shared_ptr<FrameSlot> slot;
     {
@@ -287,6 +297,8 @@ void playOpened(LiveStream& s, VideoReader& reader, bool& reported)
     if (!slot)
         return;
     auto output = std::make_unique<PaneOutput>(slot);
+    // While the camera's first key frame is on its way.
+    output->prepare(reader, announced);
     bool first = true;
     auto checkedAt = LiveClock::now();
     double sec = 0;
@@ -303,8 +315,7 @@ void playOpened(LiveStream& s, VideoReader& reader, bool& reported)
             dropOlderThanTwoSeconds(s, now);
         }
         if (first) {
-            first = false;
-            streamUp(s, reported);
+            streamUp(s);
         }
         // The pane may have let the slot go (its play dropped and came back
         // meanwhile, or the drawing was brought in line from elsewhere):
@@ -322,15 +333,20 @@ void playOpened(LiveStream& s, VideoReader& reader, bool& reported)
                 }
             }
         }
+        // Hidden (no size): decoded for recordings and snapshots only.
         const QSize size = output->size();
-        if (size.isEmpty())
-            continue; // hidden: decoded for recordings and snapshots only
-        {
-            std::lock_guard<std::mutex> lock(s.mutex);
-            s.paneSize = size;
+        if (!size.isEmpty()) {
+            {
+                std::lock_guard<std::mutex> lock(s.mutex);
+                s.paneSize = size;
+            }
+            PaneOutput::Picture picture = output->convert(reader);
+            output->show(std::move(picture.image), std::move(picture.frame));
         }
-        PaneOutput::Picture picture = output->convert(reader);
-        output->show(std::move(picture.image), std::move(picture.frame));
+        if (first) {
+            first = false;
+            streamAnswers(s, reported);
+        }
     }
     output->finish();
 }
@@ -345,6 +361,7 @@ void runLive(std::shared_ptr<LiveStream> self)
     bool reported = false; // the camera was told the stream is up
     bool first = true;     // no opening tried yet
     while (!s.stopping) {
+        s.retryNow = false; // a call for a try from now on is one after this one
         onvif::StreamEndpoint ep;
         VideoReader reader;
         bool opened = false;
@@ -368,7 +385,7 @@ void runLive(std::shared_ptr<LiveStream> self)
                 });
             opened = reader.openLive(source) == SvcErr::OK;
             if (opened) {
-                playOpened(s, reader, reported);
+                playOpened(s, reader, reported, QSize(ep.width, ep.height));
                 if (reported)
                     wait = kLiveFirstRetry; // it played: the next opening is soon
             }
@@ -379,7 +396,7 @@ void runLive(std::shared_ptr<LiveStream> self)
         first = false;
         {
             std::unique_lock<std::mutex> lock(s.mutex);
-            s.cv.wait_for(lock, wait, [&s] { return s.stopping.load(); });
+            s.cv.wait_for(lock, wait, [&s] { return s.stopping.load() || s.retryNow.load(); });
         }
         wait = std::min<std::chrono::seconds>(wait * 2, kLiveLastRetry);
     }
@@ -456,6 +473,21 @@ void stopLiveStream(N_HWND hWnd)
         std::lock_guard<std::mutex> lock(all->mutex);
         all->paneSizes[hWnd] = size;
     }
+}
+
+void retryLiveStream(N_HWND hWnd)
+{
+    LiveStreams* all = liveStreams();
+    const std::shared_ptr<LiveStream> s = all ? all->find(hWnd) : nullptr;
+    if (!s)
+        return;
+    {
+        std::lock_guard<std::mutex> lock(s->mutex);
+        if (s->up)
+            return;
+        s->retryNow = true;
+    }
+    s->cv.notify_all();
 }
 
 bool liveStreamOf(N_HWND hWnd, CHN_ID* chnId, int* stream)

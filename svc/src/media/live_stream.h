@@ -55,6 +55,9 @@ void startLiveStream(N_HWND hWnd, CHN_ID chnId, int stream, unsigned int caps);
 // Ends the handle's live stream, if one runs (at once: a read waiting on
 // the network gives up).
 void stopLiveStream(N_HWND hWnd);
+// The handle's stream, when it waits to be opened again, is opened now (its
+// camera answers again); the wait doubles again after a failed opening.
+void retryLiveStream(N_HWND hWnd);
 // Whether a live stream of the handle runs (up or waiting to reopen), and
 // which.
 bool liveStreamOf(N_HWND hWnd, CHN_ID* chnId = nullptr, int* stream = nullptr);

@@ -947,6 +947,10 @@ struct FrameConverter
 
     // frame scaled to ow x oh and converted into bits.
     bool convert(const AVFrame* frame, uchar* bits, int bytesPerLine, int ow, int oh);
+    // Makes the contexts and the scaled picture for pictures of w x h in
+    // format to ow x oh (what convert() needs), and gives the rows and
+    // columns converted; false when they cannot be made.
+    bool ready(int w, int h, AVPixelFormat format, int ow, int oh, int& rows, int& columns);
 };
 
 // What a live stream's reads wait for: a stop, or a network that stays
@@ -1305,13 +1309,11 @@ bool VideoReader::pictureInto(QImage& into)
     return d->convertInto(into.bits(), bytesPerLine, into.width(), into.height());
 }
 
-bool FrameConverter::convert(const AVFrame* frame, uchar* bits, int bytesPerLine, int ow, int oh)
+bool FrameConverter::ready(int w, int h, AVPixelFormat format, int ow, int oh, int& rows,
+                           int& columns)
 {
-    if (!frame || !frame->data[0] || frame->width <= 0 || frame->height <= 0 || !bits)
+    if (w <= 0 || h <= 0 || ow <= 0 || oh <= 0)
         return false;
-    const int w = frame->width;
-    const int h = frame->height;
-    const AVFrame* from = frame;
     // The converter's vector code converts rows in pairs and falls back to
     // plain code, five to ten times slower, for an odd number of them: a
     // scaled picture of an odd height gets one row more, a copy of its
@@ -1320,8 +1322,8 @@ bool FrameConverter::convert(const AVFrame* frame, uchar* bits, int bytesPerLine
     // cached context then never matches the flags asked for, so it was made
     // again for every picture: a scaled picture of an odd width gets one
     // column more the same way, in the padding of its rows.
-    int rows = oh;
-    int columns = ow;
+    rows = oh;
+    columns = ow;
     if (ow != w || oh != h) {
         rows = (oh + 1) & ~1;
         columns = (ow + 1) & ~1;
@@ -1330,12 +1332,12 @@ bool FrameConverter::convert(const AVFrame* frame, uchar* bits, int bytesPerLine
         // the converter's scaling output to packed pixels has no fast path,
         // the planar scaler and the plain conversion have.
         if (!scaled || scaled->width != columns || scaled->height != rows
-            || scaled->format != from->format) {
+            || scaled->format != format) {
             ffmpeg().av_frame_free(&scaled);
             scaled = ffmpeg().av_frame_alloc();
             if (!scaled)
                 return false;
-            scaled->format = from->format;
+            scaled->format = format;
             scaled->width = columns;
             scaled->height = rows;
             if (ffmpeg().av_frame_get_buffer(scaled, 64) < 0) {
@@ -1345,11 +1347,32 @@ bool FrameConverter::convert(const AVFrame* frame, uchar* bits, int bytesPerLine
         }
         // Fast bilinear: the picture fills a pane, where the finer filter's
         // difference does not show and its cost does.
-        scaleSws = ffmpeg().sws_getCachedContext(scaleSws, w, h, AVPixelFormat(from->format), ow,
-                                                 oh, AVPixelFormat(from->format), SWS_FAST_BILINEAR,
-                                                 nullptr, nullptr, nullptr);
+        scaleSws = ffmpeg().sws_getCachedContext(scaleSws, w, h, format, ow, oh, format,
+                                                 SWS_FAST_BILINEAR, nullptr, nullptr, nullptr);
         if (!scaleSws)
             return false;
+    }
+    // Same size in and out: no filter runs, the flag only picks the fast
+    // conversion. An odd width left (a file's own) is converted with the
+    // flag the converter takes for it anyway, so that its context is kept.
+    const int flags = SWS_POINT | ((columns & 1) ? SWS_FULL_CHR_H_INT : 0);
+    sws = ffmpeg().sws_getCachedContext(sws, columns, rows, format, columns, rows, AV_PIX_FMT_RGB32,
+                                        flags, nullptr, nullptr, nullptr);
+    return sws != nullptr;
+}
+
+bool FrameConverter::convert(const AVFrame* frame, uchar* bits, int bytesPerLine, int ow, int oh)
+{
+    if (!frame || !frame->data[0] || frame->width <= 0 || frame->height <= 0 || !bits)
+        return false;
+    const int w = frame->width;
+    const int h = frame->height;
+    int rows = 0;
+    int columns = 0;
+    if (!ready(w, h, AVPixelFormat(frame->format), ow, oh, rows, columns))
+        return false;
+    const AVFrame* from = frame;
+    if (ow != w || oh != h) {
         ffmpeg().sws_scale(scaleSws, from->data, from->linesize, 0, h, scaled->data,
                            scaled->linesize);
         uint8_t* luma = scaled->data[0];
@@ -1366,18 +1389,22 @@ bool FrameConverter::convert(const AVFrame* frame, uchar* bits, int bytesPerLine
         }
         from = scaled;
     }
-    // Same size in and out: no filter runs, the flag only picks the fast
-    // conversion. An odd width left (a file's own) is converted with the
-    // flag the converter takes for it anyway, so that its context is kept.
-    const int flags = SWS_POINT | ((columns & 1) ? SWS_FULL_CHR_H_INT : 0);
-    sws = ffmpeg().sws_getCachedContext(sws, columns, rows, AVPixelFormat(from->format), columns,
-                                        rows, AV_PIX_FMT_RGB32, flags, nullptr, nullptr, nullptr);
-    if (!sws)
-        return false;
     uint8_t* dst[1] = {bits};
     const int stride[1] = {bytesPerLine};
     ffmpeg().sws_scale(sws, from->data, from->linesize, 0, rows, dst, stride);
     return true;
+}
+
+void VideoReader::prepareConversion(const QSize& from, const QSize& to)
+{
+    if (!videoLibrariesReady() || from.isEmpty() || to.isEmpty())
+        return;
+    int rows = 0;
+    int columns = 0;
+    // The planar format H.264 and H.265 cameras send; another is made when
+    // it comes.
+    d->converter.ready(from.width(), from.height(), AV_PIX_FMT_YUV420P, to.width(), to.height(),
+                       rows, columns);
 }
 
 QString VideoReader::decoderSettings() const

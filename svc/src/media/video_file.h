@@ -159,6 +159,10 @@ public:
     // blocks of the converter's vector code) and the bytes in all (room for
     // the row and the block it may write past the picture).
     static void pictureLayout(const QSize& size, int& bytesPerLine, size_t& bytes);
+    // Makes ready the conversion of pictures of size from to size to (what
+    // pictureInto() and picture() need for them), ahead of the first: a live
+    // stream does it while its first key frame is on its way.
+    void prepareConversion(const QSize& from, const QSize& to);
     // The open decoder's settings (decoderSettingsOf); empty when none is.
     QString decoderSettings() const;
 
