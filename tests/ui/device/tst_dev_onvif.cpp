@@ -194,7 +194,10 @@ private slots:
             HalvernTest::MessageAnswerer yes;
             page.doRestart();
             QCOMPARE(yes.texts, QStringList{"Restart the device now?"});
-            QCOMPARE(camera.callCount("SystemReboot"), 1);
+            // On the page's task, under its waiting cover.
+            QVERIFY(page.IsBusy());
+            QTRY_COMPARE(camera.callCount("SystemReboot"), 1);
+            QTRY_VERIFY(!page.IsBusy());
         }
         // Away while it restarts, then found again by the check.
         QTRY_COMPARE_WITH_TIMEOUT(page.Model()->StatusTextOf(rowNamed(page, "Porch")),
