@@ -187,6 +187,13 @@ QPushButton#btnEmapPre {
     max-width: 12px;
     padding: 0px;
 }
+/* The picture add tiles (map pictures, visitor photos, vehicle photo) show
+   their outline, so that they read as the place to click. */
+QFrame#framePic, QFrame#frameVisitorPicAdd {
+    border: 1px dashed @handle@;
+    border-radius: 2px;
+    background-color: transparent;
+}
 /* The map's zoom buttons keep their 28-pixel squares, border included (the
    general button rule would widen them over the map). */
 #MapZoomPanel QPushButton {

@@ -11,7 +11,7 @@ PKGS=(
     libqt5texttospeech5-dev
     libqcustomplot-dev
     libsodium-dev libsqlite3-dev libcurl4-openssl-dev libsndfile1-dev
-    libzip-dev libxlsxwriter-dev zlib1g-dev unzip rapidjson-dev
+    libzip-dev libxlsxwriter-dev zlib1g-dev unzip rapidjson-dev libjpeg-dev libpng-dev
     libavcodec-dev libavformat-dev libswscale-dev libavutil-dev ffmpeg
     libxcb-shm0-dev libfontconfig-dev
     unicode-data

@@ -297,10 +297,19 @@ void FaceImportDlg::OnCloseWindow()
 
 void FaceImportDlg::on_btnClose_clicked()
 {
-    if (!m_finished
-        && PageMessages::AskYesNo(tr("Closing the page will stop data import. Continue?")) != 1)
-        return;
     if (!m_finished) {
+        // The import waits while the operator decides.
+        m_worker->Hold();
+        if (PageMessages::AskYesNo(tr("Closing the page will stop data import. Continue?")) != 1) {
+            m_worker->Resume();
+            return;
+        }
+    }
+    if (m_finished) {
+        // It ended while the question was shown: nothing to stop.
+        m_worker->Resume();
+    } else {
+        // The stop request ends the hold: the import stops at the line it waits at.
         emit SigStopImport();
         emit RefreshLater(false, true);
         m_thread->quit();

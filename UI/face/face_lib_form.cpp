@@ -18,6 +18,7 @@
 #include "widgets/pic_table_widget.h"
 #include "widgets/tableview_ex.h"
 
+#include "common/sheet_reader.h"
 #include "common/sheet_writer.h"
 #include "common_util.h"
 #include "service_manager.h"
@@ -150,8 +151,8 @@ FaceLibForm::FaceLibForm(QWidget* parent)
     m_libList->setObjectName(QStringLiteral("oLibList"));
     leftColumn->addWidget(libTitle);
     leftColumn->addWidget(m_libList, 1);
-    // The attribute panel is built and kept current, but the page does not
-    // show its frame.
+    // Under the libraries, the custom attributes that the persons' form, the
+    // template and the export name.
     m_attributeFrame = new QFrame(left);
     m_attributeFrame->setObjectName(QStringLiteral("frame_Attribute"));
     auto* attributeColumn = new QVBoxLayout(m_attributeFrame);
@@ -166,7 +167,6 @@ FaceLibForm::FaceLibForm(QWidget* parent)
     attributeColumn->addWidget(title);
     attributeColumn->addWidget(m_property, 1);
     leftColumn->addWidget(m_attributeFrame, 1);
-    m_attributeFrame->hide();
     outer->addWidget(left);
 
     auto* right = new QWidget(this);
@@ -433,7 +433,7 @@ void FaceLibForm::GenerateTemplate(const QString& path)
         return;
     }
     csv.WriteRow(FacePersonCsv::Header(FacePersonCsv::ColumnKinds(), attributes));
-    csv.WriteRow(FacePersonCsv::SampleRow());
+    csv.WriteRow(FacePersonCsv::SampleRow(SheetReader::IsWorkbook(path)));
     if (!csv.Commit()) {
         PageMessages::ShowPop(0, tr("Failed to open file."));
         return;

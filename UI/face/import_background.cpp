@@ -16,15 +16,43 @@ void ImportBackground::ResetStop()
 {
     while (m_stop.tryAcquire(1))
         ;
+    Resume();
+}
+
+void ImportBackground::Hold()
+{
+    QMutexLocker lock(&m_holdMutex);
+    m_hold = true;
+}
+
+void ImportBackground::Resume()
+{
+    QMutexLocker lock(&m_holdMutex);
+    m_hold = false;
+    m_released.wakeAll();
+}
+
+bool ImportBackground::IsHeld() const
+{
+    QMutexLocker lock(&m_holdMutex);
+    return m_waiting;
 }
 
 void ImportBackground::OnStopImport()
 {
     m_stop.release();
+    Resume();
 }
 
 bool ImportBackground::StopRequested()
 {
+    {
+        QMutexLocker lock(&m_holdMutex);
+        m_waiting = m_hold;
+        while (m_hold)
+            m_released.wait(&m_holdMutex);
+        m_waiting = false;
+    }
     if (!m_stopSeen && m_stop.tryAcquire(1))
         m_stopSeen = true;
     return m_stopSeen;

@@ -6,6 +6,7 @@
 #include "common/service.h"
 #include "common/sheet_reader.h"
 #include "face/face_lib_form.h"
+#include "face/face_person_csv.h"
 #include "skin/txt_err_code.h"
 
 #include "common_util.h"
@@ -177,7 +178,7 @@ int ImportFaceBackground::ParseColumn(int kind, const QString& value, CFaceInfo&
     case 8:
         if (value.isEmpty())
             return 2103;
-        person.idNo = QString(value).remove(QLatin1Char('"')).toStdString();
+        person.idNo = FacePersonCsv::IdNumberOf(value).toStdString();
         return 0;
     case 11: {
         QByteArray bytes;

@@ -77,10 +77,11 @@ protected:
                 const QString picture = VehicleFiles::SavePicture(
                     folder, v.picVehicle.path, v.picVehicle.bytes,
                     QStringLiteral("vehicle_%1.jpg").arg(v.lVehicleId), taken);
+                // Codes, as the headers' code lists promise and the import reads.
                 const QStringList row = {QString::fromStdString(v.strPlateNo),
-                                         VehicleForm::PlateColorText(v.nPlateColor),
-                                         VehicleForm::PlateTypeText(v.nPlateType),
-                                         VehicleForm::VehicleColorText(v.nVehicleColor), picture};
+                                         VehicleForm::ColorCell(v.nPlateColor),
+                                         VehicleForm::PlateTypeCell(v.nPlateType),
+                                         VehicleForm::ColorCell(v.nVehicleColor), picture};
                 if (!csv.WriteRow(row)) {
                     if (!picture.isEmpty())
                         QFile::remove(picture);

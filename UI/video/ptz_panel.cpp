@@ -23,8 +23,6 @@
 
 namespace {
 
-const char kPtzPanelLogSrc[] = "UI/ptz_panel";
-
 // The panels steer a channel whose record carries this ability bit and the
 // PTZ flag.
 constexpr unsigned int kPtzControlAbility = 8;
@@ -79,8 +77,9 @@ const QString kRecordedPatrol = QStringLiteral("Recorded Patrol");
 
 } // namespace
 
-PtzPanel::PtzPanel(QWidget* parent, const char* deleteQuestion)
+PtzPanel::PtzPanel(QWidget* parent, const char* logSource, const char* deleteQuestion)
     : QWidget(parent)
+    , m_logSource(logSource)
     , m_deleteQuestion(deleteQuestion)
 {
     m_requests = new SupersedingWorker(QStringLiteral("ptz-panel"), this);
@@ -244,7 +243,7 @@ void PtzPanel::ResetSwitches()
 void PtzPanel::slotSetInfo(const QString& title, CHN_ID channel, int pane, N_HWND handle)
 {
     if (channel < 0) {
-        UiLog(3, kPtzPanelLogSrc, __LINE__, QStringLiteral("Invalid Chn [%1]").arg(channel));
+        UiLog(3, m_logSource, __LINE__, QStringLiteral("Invalid Chn [%1]").arg(channel));
         return;
     }
     CChannelBean chn;

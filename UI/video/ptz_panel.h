@@ -98,8 +98,9 @@ signals:
     void preset_added();
 
 protected:
-    // `deleteQuestion` is what the panel asks before deleting a patrol.
-    PtzPanel(QWidget* parent, const char* deleteQuestion);
+    // `logSource` names the panel in the log; `deleteQuestion` is what the
+    // panel asks before deleting a patrol.
+    PtzPanel(QWidget* parent, const char* logSource, const char* deleteQuestion);
 
     // Takes over the widgets both forms have, wires the speed, preset and
     // patrol controls and gives the widgets the skins' names (`modeStyle`
@@ -160,6 +161,7 @@ private:
     void Request(const std::function<int(CHN_ID chn)>& request,
                  const std::function<void(int rc)>& then);
 
+    const char* m_logSource;
     const char* m_deleteQuestion;
     SupersedingWorker* m_requests = nullptr;
     QString m_hostTitle;

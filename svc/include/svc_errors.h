@@ -16,6 +16,8 @@ enum : int {
     ONE_USER_PER_PROCESS = 12,
     RANGE_EXCEEDED = 14,
     DB_CONNECT_FAILED = 1000,
+    // Another running library holds the data folder: its store cannot be had.
+    DATA_FOLDER_IN_USE = DB_CONNECT_FAILED,
     DB_OPERATION_FAILED = 1001,
     DB_EXCEPTION = 1003,
     DEVICE_OFFLINE = 2019,

@@ -192,6 +192,8 @@ int readSdCard(long long devId, CSDCardListInfo& info, bool partitions)
 int SvcDeviceStatus::AvIsRecording(const char* devCode, int nowSecs, int& recording)
 {
     recording = 0;
+    if (const int rc = svc::requireSession())
+        return rc;
     if (!devCode || !*devCode)
         return SvcErr::INVALID_PARAM;
     const std::vector<long long> channels = channelsOfCode(devCode);

@@ -893,7 +893,11 @@ int SvcDevices::DevGotoRemoteConfig(long long id, int page)
     url.setScheme(QStringLiteral("http"));
     url.setHost(host.toString());
     url.setPort(d.port);
-    return SvcUrlOpener::Get().Open(url) ? 0 : int(SvcErr::OPERATION_FAILED);
+    if (SvcUrlOpener::Get().Open(url))
+        return 0;
+    svcLog(3, "svc/devices", __LINE__,
+           QStringLiteral("The web page of device %1 could not be opened").arg(id));
+    return SvcErr::OPERATION_FAILED;
 }
 
 int SvcDevices::DevBindPersonCheckNotify(long long id)

@@ -333,11 +333,11 @@ int SvcMedia::DetachVideoPlayEvent(N_HWND hWnd)
 
 int SvcMedia::AvRemoteOpenDoor(N_HWND hWnd)
 {
+    // Opening a door is an operator's act, and the door-control right's.
+    if (const int rc = requireRight(SvcRight::DOOR_CONTROL))
+        return rc;
     if (!hWnd)
         return SvcErr::INVALID_PARAM;
-    // Opening a door is an operator's act.
-    if (!core().session().isLoggedIn())
-        return SvcErr::NO_PERMISSION;
     PlayCtrl ctrl;
     if (!PlayRegistry::instance().snapshot(hWnd, ctrl) || ctrl.state != 2 || ctrl.chnId <= 0)
         return SvcErr::NOT_FOUND;

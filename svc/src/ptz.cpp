@@ -579,6 +579,8 @@ int SvcPtz::PtzSetGuard(CHN_ID chnId, CWatchBean& watch)
 
 int SvcPtz::PtzGetPresetCruiseCap(CHN_ID chnId)
 {
+    if (const int rc = svc::requireSession())
+        return rc;
     if (svc::onvif::isRealChannel(chnId))
         return SvcErr::NOT_SUPPORTED;
     return svc::core().store().read([&](sqlite3* db) { return checkPtzChannel(db, chnId); });

@@ -169,6 +169,7 @@ void writeDefaults(const QString& path, const std::string& firstRunPassword)
     s.setValue(QStringLiteral("RecorderChannels"), d.recorderChannels);
     s.setValue(QStringLiteral("Cameras"), d.cameras);
     s.setValue(QStringLiteral("OfflineRecorderChannels"), joinSet(d.offlineRecorderChannels));
+    s.setValue(QStringLiteral("FaceRecorders"), joinSet(d.faceRecorders));
     s.setValue(QStringLiteral("OfflineCameras"), joinSet(d.offlineCameras));
     s.setValue(QStringLiteral("ReadOnlyPlanCameras"), joinSet(d.readOnlyPlanCameras));
     s.setValue(QStringLiteral("FisheyeCameras"), joinSet(d.fisheyeCameras));
@@ -582,10 +583,12 @@ SiteSettings SiteSettings::load(const QString& path, const std::string& firstRun
     d.recorders = boundedInt(s, QStringLiteral("Recorders"), d.recorders, 0, 240);
     d.recorderChannels = boundedInt(s, QStringLiteral("RecorderChannels"), d.recorderChannels, 1,
                                     256);
-    d.cameras = boundedInt(s, QStringLiteral("Cameras"), d.cameras, 0, 20000);
+    d.cameras = boundedInt(s, QStringLiteral("Cameras"), d.cameras, 0, 40000);
     d.offlineRecorderChannels = intSet(QStringLiteral("OfflineRecorderChannels"),
                                        s.value(QStringLiteral("OfflineRecorderChannels")),
                                        d.offlineRecorderChannels);
+    d.faceRecorders = intSet(QStringLiteral("FaceRecorders"),
+                             s.value(QStringLiteral("FaceRecorders")), d.faceRecorders);
     d.offlineCameras = intSet(QStringLiteral("OfflineCameras"),
                               s.value(QStringLiteral("OfflineCameras")), d.offlineCameras);
     d.readOnlyPlanCameras = intSet(QStringLiteral("ReadOnlyPlanCameras"),

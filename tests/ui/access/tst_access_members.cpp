@@ -123,6 +123,7 @@ private slots:
     void failureFileImportsAgain();
     void importThroughTheDialogs();
     void addOnePersonWithPrevious();
+    void addOnePersonToATerminalWithoutLibrary();
     void editFromRowAndCard();
     void batchAddFromPictures();
     void exportWithPictures();
@@ -659,6 +660,48 @@ void AccessMembersTest::addOnePersonWithPrevious()
     QTRY_COMPARE_WITH_TIMEOUT(shownNames(page), QStringList{"Ivy"}, 10000);
 }
 
+// A terminal with no library of its own: "Add One Person" does not end in
+// "Please select at least one face library." again and again, it offers to
+// make a library, and the person lands in it and on the page.
+void AccessMembersTest::addOnePersonToATerminalWithoutLibrary()
+{
+    clearLibraries(m_door);
+    AccessFaceLibForm page;
+    page.show();
+    HalvernTest::PageSaid said;
+    int selections = 0;
+    QTimer answer;
+    connect(&answer, &QTimer::timeout, this, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* person = qobject_cast<AccessLibMemberDlg*>(modal)) {
+            person->findChild<QLineEdit*>(QStringLiteral("oName"))->setText(QStringLiteral("Uma"));
+            person->findChild<QLineEdit*>(QStringLiteral("oPersonCode"))->setText("U1");
+            person->findChild<QLineEdit*>(QStringLiteral("oICCard"))->setText("777");
+            HalvernTest::child<QPushButton>(person, "btnOK")->click();
+        } else if (auto* select = qobject_cast<AccessSelectLibDlg*>(modal)) {
+            if (select->LibList()->DeviceIds().isEmpty())
+                return;
+            // An operator gives up after a few refusals.
+            HalvernTest::child<QPushButton>(select, ++selections > 3 ? "btnCancel" : "btnOK")
+                ->click();
+        }
+    });
+    answer.start(20);
+    page.SingleAddAction()->trigger();
+    answer.stop();
+    QCOMPARE(selections, 1);
+    QCOMPARE(said.questions,
+             QStringList{"No face library on Door Controller yet. Create one there?"});
+    QList<CFaceLibInfo> libs;
+    QCOMPARE(svc()->AccessGetDevLib(m_door, libs), 0);
+    QCOMPARE(libs.size(), 2);
+    QCOMPARE(libs.at(1).name, QStringLiteral("New Library1"));
+    QCOMPARE(memberCount(libs.at(1).id), 1);
+    // The new library becomes the page's, with the person in it.
+    QTRY_COMPARE_WITH_TIMEOUT(page.CurrentLibId(), COMMON_ID(libs.at(1).id), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(shownNames(page), QStringList{"Uma"}, 10000);
+}
+
 void AccessMembersTest::editFromRowAndCard()
 {
     addPersons(m_lib, 3);
@@ -758,7 +801,8 @@ void AccessMembersTest::exportWithPictures()
     const QList<QStringList> rows = readCsv(path);
     QCOMPARE(rows.size(), 19);
     QCOMPARE(rows.at(0), accessHeader());
-    QCOMPARE(rows.at(1).size(), 7);
+    // As many fields as the header: no empty one after the picture.
+    QCOMPARE(rows.at(1).size(), 6);
     QCOMPARE(rows.at(1).at(0), QStringLiteral("\"Person 0\""));
     // One new folder under "Image", named by the export's start.
     const QStringList stamps = QDir(QFileInfo(path).absolutePath() + QStringLiteral("/Image"))

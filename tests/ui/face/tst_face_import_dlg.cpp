@@ -37,6 +37,7 @@ private slots:
     void picturePathsThatAreNoFiles();
     void tableStopsAtItsRowsCountGoesOn();
     void closingDuringImportAsksAndStops();
+    void theQuestionHoldsTheImport();
     void cleanupTestCase();
 
 private:
@@ -51,7 +52,8 @@ private:
             "Name,Gender (Unidentified  Male  Female),Date of Birth,Nationality,Province,City,"
             "ID Type (ID Card  Passport  Driver's License  Other),ID No.,Image Path\n";
         for (int i = 0; i < good; ++i)
-            content += QStringLiteral("%1 %2,Male,,,,,,%2,%3\n").arg(name).arg(i).arg(pic).toUtf8();
+            content +=
+                QStringLiteral("%1 %2,Male,,,,,,%1%2,%3\n").arg(name).arg(i).arg(pic).toUtf8();
         if (withBadDate)
             content += QStringLiteral("Bad,Male,20000230,,,,,9,%1\n").arg(pic).toUtf8();
         const QString path = m_dir.filePath(name + QStringLiteral(".csv"));
@@ -208,6 +210,49 @@ void FaceImportDlgTest::closingDuringImportAsksAndStops()
     dialog.CloseButton()->click();
     QVERIFY(!dialog.isVisible());
     QVERIFY(memberCount(lib) < 400);
+}
+
+// While the dialog asks whether closing may stop the import, the import
+// waits (it ran on and finished): No lets it go on to its end, Yes stops it
+// where it waited.
+void FaceImportDlgTest::theQuestionHoldsTheImport()
+{
+    const COMMON_ID lib = addLib(deviceNamed("Camera 02"), QStringLiteral("Held"));
+    auto* worker = new ImportFaceBackground(lib, FacePersonCsv::ColumnKinds());
+    FaceImportDlg dialog(lib, FacePersonCsv::ColumnKinds(), nullptr, worker);
+    dialog.SetTargetLibIds({lib});
+    dialog.InitResultColumns();
+    dialog.show();
+    HalvernTest::PageSaid said;
+    bool held = false;
+    int atQuestion = -1;
+    int answer = 0;
+    PageMessages::SetAskSink([&](const QString& text) {
+        said.questions << text;
+        held = QTest::qWaitFor([worker] { return worker->IsHeld(); });
+        atQuestion = memberCount(lib);
+        return answer;
+    });
+
+    dialog.SetFilePath(csv(QStringLiteral("held"), 300, false));
+    dialog.ImportButton()->click();
+    dialog.CloseButton()->click();
+    QCOMPARE(said.questions.size(), 1);
+    QVERIFY(held);
+    QVERIFY(dialog.isVisible());
+    QTRY_VERIFY(dialog.IsFinished());
+    QCOMPARE(memberCount(lib), 300);
+
+    held = false;
+    answer = 1;
+    dialog.SetFilePath(csv(QStringLiteral("stopped"), 300, false));
+    dialog.ImportButton()->click();
+    dialog.CloseButton()->click();
+    QCOMPARE(said.questions.size(), 2);
+    QVERIFY(held);
+    QVERIFY(!dialog.isVisible());
+    QCOMPARE(memberCount(lib), atQuestion);
+    QVERIFY(atQuestion < 600);
 }
 
 void FaceImportDlgTest::cleanupTestCase()

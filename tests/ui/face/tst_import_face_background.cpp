@@ -73,18 +73,7 @@ private:
         CsvReader::ReadFile(ImportFaceBackground::FailureFilePath(), rows, error);
         return rows;
     }
-    static QList<CFaceInfo> persons(COMMON_ID lib)
-    {
-        CAlarmQueryCond cond;
-        CAlarmQueryCondItem item;
-        item.condCode = SvcFaceLibs::kCondLibrary;
-        item.value = std::to_string(lib);
-        cond.items.push_back(item);
-        unsigned total = 0;
-        QList<CFaceInfo> out;
-        service()->FaceQueryLib(lib, cond, total, out);
-        return out;
-    }
+    static QList<CFaceInfo> persons(COMMON_ID lib) { return membersOf(lib); }
 
     QTemporaryDir m_dir;
 };
@@ -164,6 +153,19 @@ void ImportFaceBackgroundTest::rowRules_data()
     QTest::newRow("picture a device") << "Li,,,,,,,1,/dev/zero" << notAFile;
     QTest::newRow("picture a folder") << "Li,,,,,,,1,%6" << notAFile;
     QTest::newRow("picture a socket") << "Li,,,,,,,1,%7" << notAFile;
+    // Regression: a name or ID number was stored cut at a NUL ("Li").
+    QTest::newRow("name with a NUL") << QStringLiteral("Li") + QChar(0) + "Hidden,,,,,,,1,%1"
+                                     << "The name is empty.";
+    QTest::newRow("ID number with a NUL") << QStringLiteral("Li,,,,,,,12") + QChar(0) + "34,%1"
+                                          << "Invalid ID number.";
+    // Regression: a cut JPEG (which Qt's reader fills up with grey), an SVG
+    // and a text file were stored as face pictures.
+    QTest::newRow("cut picture") << "Li,,,,,,,1,{cut}"
+                                 << "I/O failed.";
+    QTest::newRow("SVG picture") << "Li,,,,,,,1,{svg}"
+                                 << "Invalid image format. Only JPG is allowed.";
+    QTest::newRow("text as picture") << "Li,,,,,,,1,{note}"
+                                     << "I/O failed.";
 }
 
 void ImportFaceBackgroundTest::rowRules()
@@ -171,6 +173,10 @@ void ImportFaceBackgroundTest::rowRules()
     QFETCH(QString, row);
     QFETCH(QString, failure);
     QFile::remove(ImportFaceBackground::FailureFilePath());
+    const QByteArray whole = HalvernTest::encodedNoise("JPG", 200);
+    QByteArray text;
+    while (text.size() < 12000)
+        text += "A note, not a picture.\n";
     const QString fifo = m_dir.filePath(QStringLiteral("pipe.jpg"));
     const QString folder = m_dir.filePath(QStringLiteral("folder.jpg"));
     const QString socket = m_dir.filePath(QStringLiteral("socket.jpg"));
@@ -186,7 +192,17 @@ void ImportFaceBackgroundTest::rowRules()
                              .replace(QStringLiteral("%4"), picture(524288))
                              .replace(QStringLiteral("%5"), fifo)
                              .replace(QStringLiteral("%6"), folder)
-                             .replace(QStringLiteral("%7"), socket);
+                             .replace(QStringLiteral("%7"), socket)
+                             .replace(
+                                 QStringLiteral("{cut}"),
+                                 write(QStringLiteral("cut.jpg"), whole.left(whole.size() * 3 / 5)))
+                             .replace(QStringLiteral("{svg}"),
+                                      write(QStringLiteral("plan.jpg"),
+                                            "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"9\" "
+                                            "height=\"9\"><!--"
+                                                + text + "--></svg>"))
+                             .replace(QStringLiteral("{note}"),
+                                      write(QStringLiteral("note.jpg"), text));
     const QString path = write(QStringLiteral("row.csv"), header() + line.toUtf8() + "\n");
     const COMMON_ID a = addLib(deviceNamed("Camera 01"), QStringLiteral("Row A"));
     const COMMON_ID b = addLib(deviceNamed("Camera 02"), QStringLiteral("Row B"));
@@ -249,10 +265,14 @@ void ImportFaceBackgroundTest::failureLinesAreCut()
 void ImportFaceBackgroundTest::stopEndsAfterTheCurrentLine()
 {
     const QString pic = picture(12000);
-    QByteArray content = header();
-    for (int i = 0; i < 3; ++i)
-        content += QStringLiteral("S%1,,,,,,,%1,%2\n").arg(i).arg(pic).toUtf8();
-    const QString path = write(QStringLiteral("stop.csv"), content);
+    // Two files of three persons each, the ID numbers of their own.
+    const auto file = [&](const QString& name) {
+        QByteArray content = header();
+        for (int i = 0; i < 3; ++i)
+            content += QStringLiteral("S%1,,,,,,,%2-%1,%3\n").arg(i).arg(name, pic).toUtf8();
+        return write(name + QStringLiteral(".csv"), content);
+    };
+    const QString path = file(QStringLiteral("stop"));
     const COMMON_ID lib = addLib(deviceNamed("Camera 01"), QStringLiteral("Stop"));
     ImportFaceBackground worker(-1, FacePersonCsv::ColumnKinds());
     worker.SetTargetLibs({lib});
@@ -268,7 +288,7 @@ void ImportFaceBackgroundTest::stopEndsAfterTheCurrentLine()
     QCOMPARE(persons(lib).size(), 1); // the line under way when the stop came
     QVERIFY(said.isEmpty());
 
-    worker.OnImportFile(path);
+    worker.OnImportFile(file(QStringLiteral("again")));
     QCOMPARE(said.last().first().toString(), QStringLiteral("Import finished."));
     QCOMPARE(persons(lib).size(), 4);
 }
