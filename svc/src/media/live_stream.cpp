@@ -5,6 +5,7 @@
 #include "media/ffmpeg_lib.h"
 #include "media/frame_engine.h"
 #include "media/frame_painter.h"
+#include "media/live_sound.h"
 #include "media/pane_output.h"
 #include "media/play_registry.h"
 #include "media/video_file.h"
@@ -121,6 +122,12 @@ struct LiveStreams : FamilyState
     std::mutex mutex;
     std::map<N_HWND, std::shared_ptr<LiveStream>> running;
     std::map<N_HWND, QSize> paneSizes; // the last size each handle's pane drew at
+
+    // The one handle whose sound is on, and where its sound goes. Held while
+    // a block is handed over, so that an end waits for the block.
+    std::mutex soundMutex;
+    N_HWND soundWnd = nullptr;
+    std::shared_ptr<LiveSoundTarget> sound;
 };
 
 LiveStreams* liveStreams()
@@ -360,9 +367,11 @@ void runLive(std::shared_ptr<LiveStream> self)
     auto wait = std::chrono::seconds(kLiveFirstRetry);
     bool reported = false; // the camera was told the stream is up
     bool first = true;     // no opening tried yet
+    LiveStreams* all = liveStreams();
     while (!s.stopping) {
         s.retryNow = false; // a call for a try from now on is one after this one
         onvif::StreamEndpoint ep;
+        LiveSoundDecoder soundDecoder; // outlives the reader that calls it
         VideoReader reader;
         bool opened = false;
         if (endpointFor(s, ep)) {
@@ -382,6 +391,19 @@ void runLive(std::shared_ptr<LiveStream> self)
                     std::lock_guard<std::mutex> lock(stream->sinkMutex);
                     for (const auto& sink : stream->sinks)
                         sink->packet(packet, st, dec);
+                });
+            reader.setSoundObserver(
+                [all, stream, &soundDecoder](const AVPacket* packet, const AVStream* st) {
+                    if (!all)
+                        return;
+                    std::lock_guard<std::mutex> lock(all->soundMutex);
+                    if (all->soundWnd != stream->hWnd || !all->sound)
+                        return; // decoded only while heard
+                    LiveSoundTarget* target = all->sound.get();
+                    soundDecoder.decode(packet, st,
+                                        [target](const int16_t* samples, int count, int rate) {
+                                            target->sound(samples, count, rate);
+                                        });
                 });
             opened = reader.openLive(source) == SvcErr::OK;
             if (opened) {
@@ -428,12 +450,15 @@ int chooseRealStream(CHN_ID chnId, int wanted, const QSize& paneSize)
     return best;
 }
 
+// Ends the handle's stream, keeping its sound for the one that follows.
+void endLiveStreamOf(LiveStreams* all, N_HWND hWnd);
+
 void startLiveStream(N_HWND hWnd, CHN_ID chnId, int stream, unsigned int caps)
 {
     LiveStreams* all = liveStreams();
     if (!all)
         return;
-    stopLiveStream(hWnd);
+    endLiveStreamOf(all, hWnd);
     auto s = std::make_shared<LiveStream>();
     s->hWnd = hWnd;
     s->chnId = chnId;
@@ -454,6 +479,36 @@ void stopLiveStream(N_HWND hWnd)
     LiveStreams* all = liveStreams();
     if (!all)
         return;
+    endLiveStreamOf(all, hWnd);
+    std::shared_ptr<LiveSoundTarget> ended;
+    {
+        std::lock_guard<std::mutex> lock(all->soundMutex);
+        if (all->soundWnd == hWnd) {
+            ended = std::move(all->sound);
+            all->soundWnd = nullptr;
+        }
+    }
+    if (ended)
+        ended->ended();
+}
+
+void setLiveSound(N_HWND hWnd, const std::shared_ptr<LiveSoundTarget>& target)
+{
+    LiveStreams* all = liveStreams();
+    if (!all)
+        return;
+    std::lock_guard<std::mutex> lock(all->soundMutex);
+    all->soundWnd = target ? hWnd : nullptr;
+    all->sound = target;
+}
+
+void endLiveSound()
+{
+    setLiveSound(nullptr, nullptr);
+}
+
+void endLiveStreamOf(LiveStreams* all, N_HWND hWnd)
+{
     std::shared_ptr<LiveStream> s;
     {
         std::lock_guard<std::mutex> lock(all->mutex);

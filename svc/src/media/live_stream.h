@@ -15,6 +15,7 @@
 #include <QSize>
 #include <QString>
 
+#include <cstdint>
 #include <memory>
 
 struct AVPacket;
@@ -35,6 +36,18 @@ public:
                         const AVCodecContext* decoder) = 0;
     // The stream dropped: what is being written ends, whole.
     virtual void lost() = 0;
+};
+
+// Where the pane whose sound is on plays a real camera: handed the camera's
+// own sound, decoded (16-bit mono PCM at the track's rate), on the stream's
+// thread.
+class LiveSoundTarget
+{
+public:
+    virtual ~LiveSoundTarget() = default;
+    virtual void sound(const int16_t* samples, int count, int sampleRate) = 0;
+    // The handle's stream was stopped: no sound follows.
+    virtual void ended() = 0;
 };
 
 struct LiveStatistics
@@ -70,6 +83,14 @@ QSize livePaneSize(N_HWND hWnd);
 bool addLiveSink(N_HWND hWnd, const std::shared_ptr<LivePacketSink>& sink);
 // After it returns the sink is handed nothing more.
 void removeLiveSink(N_HWND hWnd, const std::shared_ptr<LivePacketSink>& sink);
+
+// The handle's sound goes to target from the stream's next audio packet on,
+// across its reopenings and changes of stream, until the handle's stream is
+// stopped or the sound is ended (one handle at a time: another's ends).
+// A stream without sound gives none.
+void setLiveSound(N_HWND hWnd, const std::shared_ptr<LiveSoundTarget>& target);
+// After it returns the target is handed nothing more.
+void endLiveSound();
 
 // The stream of a real channel to play for a pane of the given size: the
 // smallest that covers it, else the largest (main); wanted when it is one

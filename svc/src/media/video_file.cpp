@@ -997,6 +997,8 @@ struct VideoReader::Impl
     // A live stream: a damaged packet is passed over, not an end.
     std::shared_ptr<LiveInterrupt> live;
     std::function<void(const AVPacket*, const AVStream*, const AVCodecContext*)> observer;
+    int soundIndex = -1; // a live stream's audio track, if it has one
+    std::function<void(const AVPacket*, const AVStream*)> soundObserver;
 
     // The decoded picture scaled to ow x oh and converted into bits.
     bool convertInto(uchar* bits, int bytesPerLine, int ow, int oh)
@@ -1069,6 +1071,7 @@ int VideoReader::Impl::openDecoder(bool needSize)
 int VideoReader::openLive(const LiveSource& source)
 {
     auto observer = std::move(d->observer);
+    auto soundObserver = std::move(d->soundObserver);
     std::shared_ptr<ReaderPictureBuffers> buffers = std::move(d->buffers);
     FrameConverter converter;
     converter = std::move(d->converter);
@@ -1079,6 +1082,7 @@ int VideoReader::openLive(const LiveSource& source)
         return SvcErr::NOT_SUPPORTED;
     d->converter = std::move(converter);
     d->observer = std::move(observer);
+    d->soundObserver = std::move(soundObserver);
     auto interrupt = std::make_shared<LiveInterrupt>();
     interrupt->stopped = source.stopped;
     interrupt->timeoutMs = std::max(100, source.timeoutMs);
@@ -1093,7 +1097,8 @@ int VideoReader::openLive(const LiveSource& source)
     ffmpeg().av_dict_set(&opts, "protocol_whitelist", "rtsp,rtp,udp,tcp", 0);
     ffmpeg().av_dict_set(&opts, "format_whitelist", "rtsp", 0);
     ffmpeg().av_dict_set(&opts, "rtsp_transport", source.tcp ? "tcp" : "udp", 0);
-    ffmpeg().av_dict_set(&opts, "allowed_media_types", "video", 0);
+    // The camera's sound too, for the pane whose sound is on.
+    ffmpeg().av_dict_set(&opts, "allowed_media_types", "video+audio", 0);
     ffmpeg().av_dict_set_int(&opts, "timeout", qint64(interrupt->timeoutMs) * 1000, 0);
     // Room for a key frame of a large picture arriving at once over UDP.
     ffmpeg().av_dict_set_int(&opts, "buffer_size", 4 * 1024 * 1024, 0);
@@ -1115,6 +1120,8 @@ int VideoReader::openLive(const LiveSource& source)
         logFailure(__LINE__, QStringLiteral("No video in"), source.name, d->index);
         return SvcErr::NOT_SUPPORTED;
     }
+    d->soundIndex = std::max(
+        -1, ffmpeg().av_find_best_stream(raw, AVMEDIA_TYPE_AUDIO, -1, -1, nullptr, 0));
     d->needKey = true;
     interrupt->touch();
     const int rc = d->openDecoder(false);
@@ -1122,6 +1129,11 @@ int VideoReader::openLive(const LiveSource& source)
         svcLog(4, "svc/media", __LINE__,
                QStringLiteral("No decoder for the video of %1").arg(source.name));
     return rc;
+}
+
+void VideoReader::setSoundObserver(std::function<void(const AVPacket*, const AVStream*)> observer)
+{
+    d->soundObserver = std::move(observer);
 }
 
 void VideoReader::setPacketObserver(
@@ -1246,8 +1258,11 @@ bool VideoReader::decode(double& sec)
         // The decoder wants more: the next packet of the video stream.
         int err = 0;
         while ((err = ffmpeg().av_read_frame(d->in.get(), d->packet)) >= 0
-               && d->packet->stream_index != d->index)
+               && d->packet->stream_index != d->index) {
+            if (d->packet->stream_index == d->soundIndex && d->soundObserver)
+                d->soundObserver(d->packet, d->in->streams[d->soundIndex]);
             ffmpeg().av_packet_unref(d->packet);
+        }
         if (err < 0) {
             // A live stream that ends or stops answering has dropped: what
             // its decoder holds is not waited for.

@@ -128,6 +128,9 @@ public:
     // picture of it is given: what a recording of the stream copies.
     void setPacketObserver(
         std::function<void(const AVPacket*, const AVStream*, const AVCodecContext*)> observer);
+    // Called with each packet of a live stream's sound, where the camera
+    // sends one, as it is read.
+    void setSoundObserver(std::function<void(const AVPacket*, const AVStream*)> observer);
     // The decoder's codec: "H264", "H265", another FFmpeg name, or empty.
     QString codecName() const;
     // A reference to the decoded picture, at its own size, for another

@@ -4,10 +4,10 @@
 // Search and added with the account typed into the prompt, after a wrong
 // password that says why not; the live page plays its channel on a double
 // click in its channel tree and the pane shows the served bars; the pane's
-// snapshot button takes a JPEG of the stream's size; its record button
-// records the camera's own video across a camera that goes away, which the
-// pane shows, and comes back, which the pane plays again soon after: two
-// whole files; the playback page plays the centre's recording of it from the
+// snapshot button takes a JPEG of the stream's size, its sound button plays
+// the camera's own sound; its record button records the camera's own video
+// across a camera that goes away, which the pane shows, and comes back,
+// which the pane plays again soon after: two whole files; the playback page plays the centre's recording of it from the
 // timeline, seeks in it and downloads a clip of it.
 
 #include "download_recorder.h"
@@ -34,6 +34,7 @@
 #include "pane/video_playbackmgr.h"
 #include "playback/playback_form.h"
 #include "service_manager.h"
+#include "svc_pane_sound.h"
 #include "svc_sys_config.h"
 #include "timeline/playback_timeline_form.h"
 #include "trees/playback_video_chn_panel.h"
@@ -157,7 +158,8 @@ private slots:
                                          kMainSize,
                                          25,
                                          QStringLiteral("bars"),
-                                         {}},
+                                         {},
+                                         true},
                                         {QStringLiteral("/vs1_sub"),
                                          QStringLiteral("h264"),
                                          QSize(320, 180),
@@ -170,6 +172,7 @@ private slots:
         o.discovery = true;
         o.rtsp = QStringLiteral("rtsp://127.0.0.1:%1").arg(server->port());
         o.profiles = 2;
+        o.audio = true;
         o.sizes = QStringLiteral("640x360,320x180");
         camera = std::make_unique<OnvifResponder>(o);
         QVERIFY(camera->start());
@@ -294,6 +297,40 @@ private slots:
         QVERIFY(showsBars(shot));
         QVERIFY(popText().startsWith(QStringLiteral("Snapshot succeeded (")));
         page.VideoGrid()->OnCloseAllInThread();
+    }
+
+    // The pane's sound button plays the camera's own sound: its G.711 at
+    // 8 kHz, louder than the tone the library makes for a simulated camera
+    // (16 kHz, a quarter of full scale). Off with the button, and with the
+    // pane's close.
+    void soundButtonPlaysTheCamerasSound()
+    {
+        QVERIFY(channel > 0);
+        LiveForm page(0);
+        page.resize(1280, 800);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        page.VideoGrid()->OnPlayStream(channel, 0, false, false);
+        VideoPlay* pane = page.VideoGrid()->Pane(0);
+        QTRY_VERIFY_WITH_TIMEOUT(showsBars(shownBy(pane)), 15000);
+        VideoPlayCtrl* bar = pane->GetPlayCtrl();
+        QVERIFY(bar->btnSound->isVisibleTo(bar));
+        QVERIFY(!SvcGetSoundOutput().running);
+
+        bar->btnSound->click();
+        QTRY_VERIFY_WITH_TIMEOUT(SvcGetSoundOutput().samples >= 8000, 15000);
+        const SvcSoundOutput out = SvcGetSoundOutput();
+        QVERIFY(out.running);
+        QCOMPARE(out.chnId, channel);
+        QCOMPARE(out.sampleRate, 8000);
+        QVERIFY2(out.peak > 12000, qPrintable(QString::number(out.peak)));
+        bar->btnSound->click();
+        QTRY_VERIFY(!SvcGetSoundOutput().running);
+
+        bar->btnSound->click();
+        QTRY_VERIFY_WITH_TIMEOUT(SvcGetSoundOutput().running, 15000);
+        page.VideoGrid()->OnCloseAllInThread();
+        QTRY_VERIFY(!SvcGetSoundOutput().running);
     }
 
     // The record button records the camera's own H.264 while it plays. The
