@@ -136,6 +136,20 @@ class TestLiveOnvif : public QObject
     QString localFolder;
     QString snapFolder;
 
+    // The live page, shown, playing the camera's main stream in its first
+    // pane; null unless the served bars show there.
+    VideoPlay* playInFirstPane(LiveForm& page)
+    {
+        page.resize(1280, 800);
+        page.show();
+        if (!QTest::qWaitForWindowExposed(&page))
+            return nullptr;
+        page.VideoGrid()->OnPlayStream(channel, 0, false, false);
+        VideoPlay* pane = page.VideoGrid()->Pane(0);
+        const bool shows = QTest::qWaitFor([pane] { return showsBars(shownBy(pane)); }, 15000);
+        return shows ? pane : nullptr;
+    }
+
     void restartCamera()
     {
         const int port = server->port();
@@ -307,12 +321,8 @@ private slots:
     {
         QVERIFY(channel > 0);
         LiveForm page(0);
-        page.resize(1280, 800);
-        page.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&page));
-        page.VideoGrid()->OnPlayStream(channel, 0, false, false);
-        VideoPlay* pane = page.VideoGrid()->Pane(0);
-        QTRY_VERIFY_WITH_TIMEOUT(showsBars(shownBy(pane)), 15000);
+        VideoPlay* pane = playInFirstPane(page);
+        QVERIFY(pane);
         VideoPlayCtrl* bar = pane->GetPlayCtrl();
         QVERIFY(bar->btnSound->isVisibleTo(bar));
         QVERIFY(!SvcGetSoundOutput().running);
@@ -342,12 +352,8 @@ private slots:
     {
         QVERIFY(channel > 0);
         LiveForm page(0);
-        page.resize(1280, 800);
-        page.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&page));
-        page.VideoGrid()->OnPlayStream(channel, 0, false, false);
-        VideoPlay* pane = page.VideoGrid()->Pane(0);
-        QTRY_VERIFY_WITH_TIMEOUT(showsBars(shownBy(pane)), 15000);
+        VideoPlay* pane = playInFirstPane(page);
+        QVERIFY(pane);
 
         VideoPlayCtrl* bar = pane->GetPlayCtrl();
         QVERIFY(bar->btnRec->isVisibleTo(bar));
@@ -399,12 +405,8 @@ private slots:
         qint64 begin = 0;
         {
             LiveForm page(0);
-            page.resize(1280, 800);
-            page.show();
-            QVERIFY(QTest::qWaitForWindowExposed(&page));
-            page.VideoGrid()->OnPlayStream(channel, 0, false, false);
-            VideoPlay* pane = page.VideoGrid()->Pane(0);
-            QTRY_VERIFY_WITH_TIMEOUT(showsBars(shownBy(pane)), 15000);
+            VideoPlay* pane = playInFirstPane(page);
+            QVERIFY(pane);
             begin = QDateTime::currentSecsSinceEpoch();
             pane->GetActions()->actCentralRecord->trigger();
             QCOMPARE(popText(), QStringLiteral("Central recording started."));
@@ -445,7 +447,7 @@ private slots:
         form.Timeline()->OnPlayRecord(rec.begin + 1, RECORD_SRC_CENTER);
         QTRY_VERIFY_WITH_TIMEOUT(pane->GetStatusInfo()->nPlayStatus >= 3, 15000);
         QTRY_VERIFY_WITH_TIMEOUT(showsBars(shownBy(pane)), 15000);
-        QCOMPARE(form.Engine(0)->RecordSource(), int(RECORD_SRC_CENTER));
+        QTRY_COMPARE(form.Engine(0)->RecordSource(), int(RECORD_SRC_CENTER));
         QTRY_VERIFY_WITH_TIMEOUT(playTime() >= rec.begin + 1, 10000);
 
         // Another such click seeks near the recording's end.
