@@ -46,6 +46,8 @@ public:
 
     void stop() override
     {
+        // A camera's stream, stopped later, hands the sound nothing more.
+        svc::media::endLiveSound();
         m_link.stop();
         m_sound.stop();
     }
