@@ -32,3 +32,5 @@ fi
 echo "check_format: ${#existing[@]} files formatted"
 # A class's moc output compiles with its own source (scripts/moc_includes.py).
 python3 scripts/moc_includes.py --check
+# Library codes are compared by name, not by number (scripts/bare_codes.py).
+python3 scripts/bare_codes.py

@@ -59,7 +59,7 @@ QString faceLiveConfigPath()
 CPreventionParam faceLivePrevention()
 {
     CPreventionParam p;
-    svc()->GetSysConfig(203, &p);
+    svc()->GetSysConfig(SysConfigId::PREVENTION, &p);
     return p;
 }
 

@@ -30,7 +30,7 @@ using svc::Statement;
 
 namespace {
 
-constexpr int kLibraryFull = 2102;
+constexpr int kLibraryFull = SvcErr::LIBRARY_FULL;
 constexpr int kInUse = 2128;
 
 // --- events ---------------------------------------------------------------

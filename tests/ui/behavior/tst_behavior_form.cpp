@@ -10,6 +10,7 @@
 #include "behavior/behavior_export.h"
 #include "behavior/behavior_form.h"
 #include "behavior/behavior_model.h"
+#include "behavior/behavior_pictures.h"
 #include "behavior/common_video_play_wdt.h"
 #include "common/record_paged_search.h"
 #include "dialogs/pop_info.h"
@@ -29,6 +30,7 @@
 #include "skin_switch.h"
 #include "store_sql.h"
 #include "test_env.h"
+#include "texts/behavior_texts.h"
 #include "trees/tree_types.h"
 #include "video/video_play.h"
 #include "video_probe.h"
@@ -147,7 +149,7 @@ void compareTiles(BehaviorForm& page)
         QCOMPARE(tile->NameLabel()->text(), QString::fromStdString(r.chnName));
         QCOMPARE(tile->NameLabel()->toolTip(), QString::fromStdString(r.chnName));
         QCOMPARE(tile->TimeLabel()->text(), QString::fromStdString(r.alarmTime));
-        QCOMPARE(tile->AlarmLabel()->text(), BehaviorForm::AlarmTypeText(r.alarmType));
+        QCOMPARE(tile->AlarmLabel()->text(), BehaviorTexts::AlarmTypeText(r.alarmType));
         const QImage own = BehaviorShowPicture::Thumbnail(r.picture.bytes);
         QVERIFY(!own.isNull());
         QCOMPARE(

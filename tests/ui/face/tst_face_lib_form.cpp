@@ -6,6 +6,7 @@
 #include "face/face_lib_form.h"
 #include "face/face_lib_list.h"
 #include "face/face_lib_member_dlg.h"
+#include "face/face_lib_member_model.h"
 #include "face/face_show_pictrue_wdt.h"
 #include "face/face_wipe_in_dlg.h"
 #include "face_site.h"
