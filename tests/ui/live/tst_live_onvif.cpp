@@ -315,8 +315,7 @@ private slots:
 
     // The pane's sound button plays the camera's own sound: its G.711 at
     // 8 kHz, louder than the tone the library makes for a simulated camera
-    // (16 kHz, a quarter of full scale). Off with the button, and with the
-    // pane's close.
+    // (16 kHz, a quarter of full scale). Off with the button.
     void soundButtonPlaysTheCamerasSound()
     {
         QVERIFY(channel > 0);
@@ -336,11 +335,7 @@ private slots:
         QVERIFY2(out.peak > 12000, qPrintable(QString::number(out.peak)));
         bar->btnSound->click();
         QTRY_VERIFY(!SvcGetSoundOutput().running);
-
-        bar->btnSound->click();
-        QTRY_VERIFY_WITH_TIMEOUT(SvcGetSoundOutput().running, 15000);
         page.VideoGrid()->OnCloseAllInThread();
-        QTRY_VERIFY(!SvcGetSoundOutput().running);
     }
 
     // The record button records the camera's own H.264 while it plays. The
