@@ -20,6 +20,8 @@
 //
 // Every run uses a new temporary data folder.
 
+#include "core/core.h"
+#include "media/frame_engine.h"
 #include "onvif/stream_lookup.h"
 #include "pane_bench_util.h"
 #include "service_manager.h"
@@ -37,10 +39,13 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <map>
 #include <memory>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -71,6 +76,17 @@ QString otherCores()
         if (!CPU_ISSET(i, &set))
             cores << QString::number(i);
     return cores.join(QLatin1Char(','));
+}
+
+// The pictures that reached the pane's screen: put into its window by the
+// library, or painted by the GUI.
+long long picturesShown(N_HWND h)
+{
+    auto slot = svc::core().family<svc::media::FrameEngine>().slot(h);
+    if (!slot)
+        return 0;
+    std::lock_guard<std::mutex> lock(slot->mutex);
+    return static_cast<long long>(slot->shown);
 }
 
 struct Endpoints
@@ -120,30 +136,53 @@ PaneRun runPanes(CServiceManager* svc, Endpoints& endpoints, const std::vector<C
     PaneBench::wait(500);
     const auto handle = [&](int i) { return reinterpret_cast<N_HWND>(panes[size_t(i)]->winId()); };
     // One start after the other, as the client plays a layout: each timed
-    // from its request to its first picture.
-    out.first.assign(size_t(n), -1);
-    QElapsedTimer clock;
-    clock.start();
-    std::vector<qint64> asked(size_t(n), 0);
+    // from its request to its first picture on the pane's screen (put into
+    // its window by the library, or painted), seen by a thread of its own
+    // every millisecond rather than by this one, which is busy asking.
+    using BenchClock = std::chrono::steady_clock;
+    const BenchClock::time_point never = BenchClock::time_point::max();
+    std::vector<std::atomic<BenchClock::time_point>> asked(static_cast<size_t>(n));
+    std::vector<N_HWND> handles;
     for (int i = 0; i < n; ++i) {
-        asked[size_t(i)] = clock.nsecsElapsed();
-        svc->AvPlayLive(channels[size_t(i)], handle(i), 0, 0, 0, WND_PLAY_LIVE);
+        asked[size_t(i)] = never;
+        handles.push_back(handle(i));
+    }
+    std::vector<std::atomic<double>> seenMs(static_cast<size_t>(n));
+    for (auto& ms : seenMs)
+        ms = -1;
+    std::atomic<bool> watching{true};
+    std::thread watcher([&] {
+        int left = n;
+        while (watching && left > 0) {
+            for (int i = 0; i < n; ++i) {
+                const BenchClock::time_point at = asked[size_t(i)];
+                if (seenMs[size_t(i)] >= 0 || at == never)
+                    continue;
+                if (picturesShown(handles[size_t(i)]) > 0) {
+                    seenMs[size_t(i)] =
+                        std::chrono::duration<double, std::milli>(BenchClock::now() - at).count();
+                    --left;
+                }
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    });
+    for (int i = 0; i < n; ++i) {
+        asked[size_t(i)] = BenchClock::now();
+        svc->AvPlayLive(channels[size_t(i)], handles[size_t(i)], 0, 0, 0, WND_PLAY_LIVE);
     }
     PaneBench::waitUntil(
         [&] {
-            bool all = true;
-            for (int i = 0; i < n; ++i) {
-                if (out.first[size_t(i)] >= 0)
-                    continue;
-                int w = 0, h = 0;
-                if (svc->AvVideoGetPictureSize(handle(i), w, h) == 0 && w > 0)
-                    out.first[size_t(i)] = double(clock.nsecsElapsed() - asked[size_t(i)]) / 1e6;
-                else
-                    all = false;
-            }
-            return all;
+            for (int i = 0; i < n; ++i)
+                if (seenMs[size_t(i)] < 0)
+                    return false;
+            return true;
         },
         30000);
+    watching = false;
+    watcher.join();
+    for (const auto& ms : seenMs)
+        out.first.push_back(ms);
     PaneBench::wait(kLiveBenchWarmMs);
     const double cpu0 = PaneBench::cpuSeconds();
     PaneBench::wait(kLiveBenchSeconds * 1000);

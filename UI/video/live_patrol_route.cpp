@@ -353,6 +353,10 @@ void LivePatrolRoute::on_btnCancel_clicked()
 void LivePatrolRoute::on_btnNewPreset_clicked()
 {
     emit newPreset(this);
+}
+
+void LivePatrolRoute::OnPresetAdded()
+{
     m_table->SetChannel(chnId); // rows added from now on list the new preset
 }
 
