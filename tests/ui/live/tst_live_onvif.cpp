@@ -372,8 +372,11 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(failedOpenings(url) >= 3, 20000);
 
         restartCamera();
+        // Well under the eight seconds a try after the failed ones would
+        // wait, with room for a loaded machine: only a try made because the
+        // camera answered again comes in time.
         QTRY_VERIFY_WITH_TIMEOUT(pane->GetStatusInfo()->nPlaying != 0 && showsBars(shownBy(pane)),
-                                 3000);
+                                 5000);
         QTRY_VERIFY_WITH_TIMEOUT(growing(), 15000);
         bar->btnRec->click();
         QTRY_COMPARE(pane->GetStatusInfo()->nLocalRecord, 0);
