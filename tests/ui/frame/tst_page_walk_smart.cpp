@@ -1,0 +1,188 @@
+// The smart modules' pages as a new operator meets them, in English and
+// Chinese, in the White and the Black skin, at the main window's default
+// size: face recognition (its cards filled by captures), the access
+// terminals (passes), door access control, plate recognition, behaviour
+// search (a search's tiles), mixed traffic, people counting (a count's
+// chart) and two-way audio, with every window their buttons and menus open.
+// No button is blank and no text is cut.
+
+#include "../../../svc/src/face_capture.h"
+#include "access/access_live_form.h"
+#include "access_lib/access_form.h"
+#include "behavior/behavior_form.h"
+#include "face/face_form.h"
+#include "face/face_live_chn_panel.h"
+#include "face/face_live_form.h"
+#include "frame_walk.h"
+#include "passenger/passenger_form.h"
+#include "passenger/passenger_report.h"
+#include "widgets/scope_select_wgt.h"
+#include "widgets/treemodel.h"
+#include "widgets/treeviewex.h"
+#include "passenger/passenger_chn_panel.h"
+
+#include <QtTest>
+
+using HalvernTest::FrameWalk;
+
+class TestPageWalkSmart : public QObject
+{
+    Q_OBJECT
+
+    FrameWalk walk;
+    long long faceChannel = -1;
+    long long door = -1;
+    long long member = -1;
+
+    static CServiceManager* svc() { return CServiceManager::GetInstance(); }
+
+    // What a page shows once it has records: cards of captures and passes,
+    // a count's chart.
+    void fill(PageForm* page)
+    {
+        if (auto* face = qobject_cast<FaceForm*>(page)) {
+            FaceLiveForm* live = face->LivePage();
+            face->Tabs()->setCurrentWidget(live);
+            if (!live->LiveChannels().contains(faceChannel)) {
+                // Played by a double click in the channel tree, as the operator does.
+                const QModelIndex index = live->Panel()->Model()->FindIndexById(
+                    QVariant::fromValue<qlonglong>(faceChannel), TREE_NODE_CHANNEL);
+                QVERIFY(index.isValid());
+                emit live->Panel()->View()->mouse_double_click(index);
+                QTRY_VERIFY(live->LiveChannels().contains(faceChannel));
+            }
+            const int before = face->LivePage()->SnapList()->count();
+            for (int i = 0; i < 2; ++i) {
+                svc::FaceCaptureSpec spec;
+                spec.seed = 40u + unsigned(i);
+                if (i == 0)
+                    spec.personId = member;
+                else
+                    spec.stranger = 1;
+                spec.when = QDateTime::currentSecsSinceEpoch();
+                QCOMPARE(svc::captureFace(faceChannel, spec), 0);
+            }
+            QTRY_VERIFY(face->LivePage()->SnapList()->count() >= before + 2);
+        } else if (auto* access = qobject_cast<AccessForm*>(page)) {
+            access->Tabs()->setCurrentWidget(access->LivePage());
+            const int before = access->LivePage()->PassList()->count();
+            for (int i = 0; i < 2; ++i) {
+                svc::FaceCaptureSpec spec;
+                spec.seed = 60u + unsigned(i);
+                spec.stranger = i;
+                spec.when = QDateTime::currentSecsSinceEpoch();
+                QCOMPARE(svc::captureAccessPass(door, spec), 0);
+            }
+            QTRY_VERIFY(access->LivePage()->PassList()->count() >= before + 2);
+        } else if (auto* people = qobject_cast<PassengerForm*>(page)) {
+            PassengerReport* report = people->Report();
+            people->Tabs()->setCurrentWidget(report);
+            QList<qint64> all;
+            report->Panel()->Model()->GetVisibleIds(TREE_NODE_CHANNEL, all);
+            QVERIFY(!all.isEmpty());
+            report->Panel()->SetCheckedItems(all, TREE_NODE_CHANNEL);
+            report->RangeSelector()->SetTimeRange(QDateTime::currentDateTime().addDays(-7),
+                                                  QDateTime::currentDateTime());
+            report->CountButton()->click();
+            QTRY_VERIFY(!report->Searching());
+            QTRY_VERIFY(report->LineButton()->isVisible());
+            people->Tabs()->setCurrentIndex(0);
+        }
+    }
+
+public:
+    explicit TestPageWalkSmart(SingleApplication* app)
+        : walk(app, this)
+    {}
+
+public slots:
+    void openLink(const QUrl&) {}
+
+private slots:
+    void initTestCase()
+    {
+        HalvernTest::writeSite({{"FaceCaptureMs", 0}, {"AccessPassMs", 0}});
+        QCOMPARE(svc()->StartupService(), 0);
+        QCOMPARE(HalvernTest::loginAdmin(), 0);
+        faceChannel = HalvernTest::firstChannelOf("Camera 01");
+        QVERIFY(faceChannel > 0);
+        CFaceLibInfo lib;
+        lib.name = "Staff of the north entrance";
+        QCOMPARE(svc()->FaceAddLib(HalvernTest::deviceNamed("Camera 01"), lib), 0);
+        CFaceInfo f;
+        f.name = "Alexandra Zhang-Whitfield";
+        f.idNo = "110101198504120011";
+        QImage picture(120, 160, QImage::Format_RGB32);
+        picture.fill(QColor(180, 150, 130));
+        QBuffer buffer(&f.picture.bytes);
+        buffer.open(QIODevice::WriteOnly);
+        picture.save(&buffer, "JPG");
+        std::list<CFaceInfo> faces{f};
+        std::list<CBatchTaskResult> results;
+        QCOMPARE(svc()->BatchAddFace(lib.id, faces, results), 0);
+        member = results.front().lId;
+        CFaceTaskInfo task;
+        task.name = "North entrance";
+        task.threshold = 80;
+        task.libIds = {lib.id};
+        QCOMPARE(svc()->FaceAddTaskInfo(faceChannel, task), 0);
+        std::list<long long> terminals;
+        svc()->DevGetDeviceList(DEVICE_TYPE_ACCESS, terminals);
+        for (long long id : terminals) {
+            CDeviceBean d;
+            if (svc()->DevGetElement(id, d) == 0 && d.kind == DEV_SUB_ACCESS_TERMINAL)
+                door = id;
+        }
+        QVERIFY(door > 0);
+    }
+
+    void cleanupTestCase()
+    {
+        svc()->SessionLogout();
+        svc()->CleanupService();
+        CServiceManager::DelInstance();
+    }
+
+    void walkPage_data()
+    {
+        FrameWalk::addRows({{PAGE_BTN_FACE, "Face"},
+                            {PAGE_BTN_ACCESS, "Access Terminals"},
+                            {PAGE_BTN_ACCESS_CTRL, "Door Access Control"},
+                            {PAGE_BTN_VEHICLE, "Plate Recognition"},
+                            {PAGE_BTN_BEHAVIOR, "Behaviour"},
+                            {PAGE_BTN_MIX_DETECTION, "Mixed Traffic"},
+                            {PAGE_BTN_PASSENGER, "People Counting"},
+                            {PAGE_BTN_AUDIO, "Audio"}});
+    }
+
+    void walkPage()
+    {
+        QFETCH(QString, language);
+        QFETCH(int, skin);
+        QFETCH(int, button);
+        if (language == QLatin1String("Chs"))
+            QVERIFY2(FrameWalk::hasChineseFont(), "no font with the Chinese texts' glyphs");
+        QVERIFY(walk.enter(language, skin));
+        PageForm* page = walk.open(button);
+        QVERIFY(page);
+        fill(page);
+        if (QTest::currentTestFailed())
+            return;
+        QStringList windows;
+        const QStringList faults = walk.walk(page, &windows);
+        FrameWalk::report(faults, windows);
+    }
+};
+
+int main(int argc, char** argv)
+{
+    HalvernTest::prepareEnvironment();
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    SingleApplication app(argc, argv);
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    TestPageWalkSmart tc(&app);
+    return QTest::qExec(&tc, argc, argv);
+}
+
+#include "tst_page_walk_smart.moc"
