@@ -11,6 +11,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -136,11 +137,13 @@ AccessSnapInfoShow::AccessSnapInfoShow(QWidget* parent)
     m_library = accessCardText(info, "LabAccessSnap");
     libRow->addWidget(m_library, 1);
     grid->addLayout(libRow, 0, 1);
+    // The pass's date and time take a line of their own: half the card cut
+    // them to "2026/12/".
     auto* timeRow = new QHBoxLayout;
     timeRow->addWidget(accessCardIcon(info, "AccessSnapInfoWdtTime"));
     m_time = accessCardText(info, "LabAccessSnap");
     timeRow->addWidget(m_time, 1);
-    grid->addLayout(timeRow, 1, 1);
+    grid->addLayout(timeRow, 2, 0, 1, 2);
     lowerLay->addWidget(info);
     backLay->addWidget(lower);
 
@@ -159,6 +162,10 @@ AccessSnapInfoShow::~AccessSnapInfoShow() = default;
 
 void AccessSnapInfoShow::SetSnapInfo(CFaceRecordLogInfo* record, bool noAdd)
 {
+    // The texts are elided to the widths the card's layout gives them, not to
+    // those of labels not laid out yet.
+    if (QLayout* lay = layout())
+        lay->activate();
     if (!record)
         return;
     m_recordId = record->id;
@@ -268,6 +275,7 @@ void AccessSnapInfoShow::SetElidedText(QLabel* label, const QString& text)
         label->setToolTip(text);
     } else {
         label->setText(text);
+        label->setToolTip(QString());
     }
 }
 

@@ -259,7 +259,6 @@ void BehaviorForm::BuildForm()
     timeRow->setContentsMargins(15, 10, 0, 0);
     timeRow->addWidget(new QLabel(tr("Search Time："), right));
     m_range = new CScopeSelectWgt(right);
-    m_range->setMaximumWidth(287);
     timeRow->addWidget(m_range);
     timeRow->addSpacing(29);
     auto quick = [&](const QString& text) {

@@ -3,6 +3,7 @@
 #include "config/sys_config_common.h"
 #include "dialogs/my_messag_box.h"
 #include "service_manager.h"
+#include "widgets/form_parts.h"
 #include "widgets/combo_box_ex.h"
 #include "widgets/custom_btn.h"
 #include "widgets/line_edit_ex.h"
@@ -60,6 +61,8 @@ SysConfigRec::SysConfigRec(QWidget* parent)
     , ui(new Ui::SysConfigRec)
 {
     ui->setupUi(this);
+    FormParts::TipWholeText(ui->oLocalPath);
+    FormParts::TipWholeText(ui->oDownPath);
     // One skin selector for both section titles and both markers.
     for (QFrame* f : {ui->SysCfgFrmDown, ui->SysCfgFrmLocal})
         f->setObjectName(QStringLiteral("SysCfgFrm"));

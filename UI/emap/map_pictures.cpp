@@ -104,7 +104,8 @@ MapPicAdd::MapPicAdd(QWidget* parent)
     outer->setContentsMargins(0, 0, 0, 0);
     m_frame = new QFrame(this);
     m_frame->setObjectName(QStringLiteral("framePic"));
-    m_frame->setFixedSize(kPicTileWidth, kPicTileHeight);
+    // As large as the tile: an owner that makes the tile smaller (the
+    // visitor's photos) would otherwise cut "Add Picture" to "Add Pict".
     outer->addWidget(m_frame);
     auto* row = new QHBoxLayout(m_frame);
     auto* column = new QVBoxLayout;

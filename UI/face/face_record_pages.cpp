@@ -93,13 +93,17 @@ FaceRecordSearch::FaceRecordSearch(int recordType, QWidget* parent)
     auto* row = new QHBoxLayout;
     m_pTime = new CScopeSelectWgt(this);
     m_pTime->setObjectName(QStringLiteral("oDateTimeWgt"));
-    m_pTime->setMaximumWidth(287);
     row->addWidget(new QLabel(tr("Alarm Time"), this));
     row->addWidget(m_pTime);
+    // The page's own conditions and the buttons take a second row: in one row
+    // with the range and its quick ranges they laid the buttons over each
+    // other at the main window's default size.
+    auto* second = new QHBoxLayout;
     m_pConditions = new QWidget(this);
     auto* conditions = new QHBoxLayout(m_pConditions);
     conditions->setContentsMargins(0, 0, 0, 0);
-    row->addWidget(m_pConditions);
+    second->addWidget(m_pConditions);
+    second->addStretch(1);
     m_pQuick = new QuickRangeButtons(m_pTime, this);
     auto* quick = new QHBoxLayout;
     quick->setSpacing(18);
@@ -121,8 +125,9 @@ FaceRecordSearch::FaceRecordSearch(int recordType, QWidget* parent)
     m_pButtonRow->addWidget(m_pSearch);
     m_pButtonRow->addWidget(m_pReset);
     m_pButtonRow->addWidget(m_pExport);
-    row->addLayout(m_pButtonRow);
+    second->addLayout(m_pButtonRow);
     layout->addLayout(row);
+    layout->addLayout(second);
     m_pConditionArea = new QVBoxLayout;
     m_pConditionArea->setSpacing(10);
     layout->addLayout(m_pConditionArea);

@@ -312,13 +312,10 @@ void FaceSnapInfoWdt::SetLine(int line, const char* iconName, const QString& tex
     }
     icon->show();
     label->show();
-    if (elideMargin >= 0) {
-        ui->verticalLayout_7->activate();
-        SetElided(label, text, label->width() - elideMargin);
-    } else {
-        label->setText(text);
-        label->setToolTip(QString());
-    }
+    // Every line fits the card's fixed width: a longer name or time is
+    // elided with the whole text in the tool tip, never cut off.
+    ui->verticalLayout_7->activate();
+    SetElided(label, text, label->width() - qMax(0, elideMargin));
 }
 
 void FaceSnapInfoWdt::FillMarks(const CFaceRecordLogInfo& record, Place place)

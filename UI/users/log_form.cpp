@@ -270,7 +270,6 @@ LogForm::LogForm(QWidget* parent)
     m_range = new CScopeSelectWgt(filters);
     m_range->setObjectName(QStringLiteral("oDateTimeWgt"));
     m_range->SetTimeFormatType(0);
-    m_range->setFixedWidth(285);
     m_range->setMinimumHeight(25);
     m_range->setEnabled(false);
     grid->addWidget(m_checks[FILTER_USER], 0, 0);

@@ -107,6 +107,8 @@ WallAudioInfo::WallAudioInfo(QWidget* parent)
     audioComBox = new CustomBaseComboBox(this);
     audioComBox->setObjectName(QStringLiteral("audioComBox"));
     audioComBox->setMinimumHeight(25);
+    // As wide as its longest output's name.
+    audioComBox->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     audioComBox->setView(new QListView(audioComBox));
     grid->addWidget(label, 0, 0);
     grid->addWidget(audioComBox, 0, 1);

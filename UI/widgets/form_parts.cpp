@@ -1,6 +1,7 @@
 #include "widgets/form_parts.h"
 
 #include <QFrame>
+#include <QLineEdit>
 #include <QSpacerItem>
 
 namespace FormParts {
@@ -16,6 +17,12 @@ QFrame* Panel(QWidget* parent)
 QSpacerItem* Spacer()
 {
     return new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum);
+}
+
+void TipWholeText(QLineEdit* edit)
+{
+    edit->setToolTip(edit->text());
+    QObject::connect(edit, &QLineEdit::textChanged, edit, &QLineEdit::setToolTip);
 }
 
 } // namespace FormParts

@@ -4,6 +4,7 @@
 // frames and spacers look alike.
 
 class QFrame;
+class QLineEdit;
 class QSpacerItem;
 class QWidget;
 
@@ -14,5 +15,9 @@ QFrame* Panel(QWidget* parent);
 
 // A horizontal spacer that takes the free width of its row.
 QSpacerItem* Spacer();
+
+// An edit of a path or another text longer than its field: its tool tip
+// shows the whole text, whatever is typed or set.
+void TipWholeText(QLineEdit* edit);
 
 } // namespace FormParts

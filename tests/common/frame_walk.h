@@ -153,3 +153,17 @@ private:
 };
 
 } // namespace HalvernTest
+
+// The walk programs' main: the Fusion style under the client's own
+// application object at 96 dpi, handed to the test object.
+#define HALVERN_WALK_MAIN(TestObject)                                                              \
+    int main(int argc, char** argv)                                                                \
+    {                                                                                              \
+        HalvernTest::prepareEnvironment();                                                         \
+        QApplication::setStyle(QStringLiteral("Fusion"));                                          \
+        SingleApplication app(argc, argv);                                                         \
+        QGuiApplication::setQuitOnLastWindowClosed(false);                                         \
+        app.setAttribute(Qt::AA_Use96Dpi, true);                                                   \
+        TestObject tc(&app);                                                                       \
+        return QTest::qExec(&tc, argc, argv);                                                      \
+    }

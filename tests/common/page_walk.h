@@ -22,6 +22,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
@@ -184,17 +185,44 @@ inline bool childShowsSomething(const QAbstractButton* b)
     return false;
 }
 
+// A legend's colour mark: a frameless button of one colour, unlike the
+// ground around it (a blank button is the ground's colour, or framed).
+inline bool colourMark(QAbstractButton* b)
+{
+    const QImage face = b->grab().toImage();
+    if (face.isNull())
+        return false;
+    const QRgb colour = face.pixel(0, 0);
+    for (int y = 0; y < face.height(); ++y)
+        for (int x = 0; x < face.width(); ++x)
+            if (face.pixel(x, y) != colour)
+                return false;
+    QWidget* parent = b->parentWidget();
+    if (!parent)
+        return true;
+    const QRect g = b->geometry();
+    const QPoint beside = g.left() > 2 ? QPoint(g.left() - 2, g.center().y())
+                                       : QPoint(g.right() + 2, g.center().y());
+    const QImage ground = parent->grab(QRect(beside, QSize(1, 1))).toImage();
+    if (ground.isNull())
+        return true;
+    const QColor a(colour), c(ground.pixel(0, 0));
+    return qAbs(a.red() - c.red()) + qAbs(a.green() - c.green()) + qAbs(a.blue() - c.blue()) > 60;
+}
+
 // Push and tool buttons that show neither a text nor a picture; check boxes
 // and radio buttons show their mark.
 inline bool isBlankButton(QAbstractButton* b)
 {
-    if (qobject_cast<QCheckBox*>(b) || qobject_cast<QRadioButton*>(b))
+    // The corner of a table (Qt's own, it selects all) draws no picture.
+    if (qobject_cast<QCheckBox*>(b) || qobject_cast<QRadioButton*>(b)
+        || b->inherits("QTableCornerButton"))
         return false;
     if (!b->text().trimmed().isEmpty() || iconLoads(b) || childShowsSomething(b))
         return false;
     if (b->inherits("QToolButton") && b->property("arrowType").toInt() != Qt::NoArrow)
         return false;
-    return !sheetPictureDrawn(b);
+    return !sheetPictureDrawn(b) && !colourMark(b);
 }
 
 // What decides whether a button is blank: a button checked again in the
@@ -249,12 +277,26 @@ inline QString withoutMnemonic(QString text)
     return text;
 }
 
+// Cut by QFontMetrics::elidedText, which ends on "…" (a text of its own
+// that ends on "...", "Browse...", says that more follows).
+inline bool isElided(const QString& shown)
+{
+    return shown.contains(QChar(0x2026));
+}
+
 // An elided text whose whole text the tool tip shows.
 inline bool elidedWithTip(const QString& shown, const QString& tip)
 {
-    if (tip.trimmed().isEmpty())
-        return false;
-    return shown.contains(QChar(0x2026)) || shown.endsWith(QLatin1String("..."));
+    return isElided(shown) && !tip.trimmed().isEmpty();
+}
+
+// A text elided without its whole text in the tool tip: what it hides is lost.
+inline QString elidedWithoutTip(const QWidget* w, const QString& shown, const QString& tip)
+{
+    if (!isElided(shown) || !tip.trimmed().isEmpty())
+        return QString();
+    return QStringLiteral("cut text: %1 \"%2\" is elided without its whole text in the tool tip")
+        .arg(widgetPath(w), shown);
 }
 
 inline QString cutMessage(const QWidget* w, const QString& text, int need, int room)
@@ -270,8 +312,14 @@ inline QString cutLabel(const QLabel* l)
     const QString text = l->text();
     if (text.trimmed().isEmpty() || !l->pixmap(Qt::ReturnByValue).isNull() || l->movie())
         return QString();
-    QRect cr = l->contentsRect().adjusted(l->margin(), l->margin(), -l->margin(), -l->margin());
-    const QRect clip = unclippedRect(l);
+    // The label lays its text out inside its margin, but draws it over the
+    // margin where it does not fit: only its own edges and its parents cut.
+    const QRect box = l->contentsRect();
+    const int m = l->margin();
+    const QRect cr = box.adjusted(m, m, -m, -m);
+    const QRect shown = box & unclippedRect(l);
+    if (shown.isEmpty())
+        return QString();
     const bool rich = l->textFormat() == Qt::RichText
                       || (l->textFormat() == Qt::AutoText && Qt::mightBeRichText(text));
     QString plain = text;
@@ -295,28 +343,29 @@ inline QString cutLabel(const QLabel* l)
         needW = need.width();
         needH = need.height();
     }
-    if (elidedWithTip(plain, l->toolTip()))
-        return QString();
-    // What the parents leave of the room, from where the text starts.
-    const QRect room = cr & clip;
-    const int roomW = (l->alignment() & Qt::AlignLeft) || !(l->alignment() & Qt::AlignHCenter)
-                          ? room.right() - cr.left() + 1
-                          : room.width();
-    if (needW > qMin(cr.width(), roomW) + 1)
-        return cutMessage(l, plain, needW, qMin(cr.width(), roomW));
+    const Qt::Alignment align = QStyle::visualAlignment(l->layoutDirection(), l->alignment());
+    int roomW = 0;
+    if (align & Qt::AlignRight)
+        roomW = cr.right() - shown.left() + 1;
+    else if (align & Qt::AlignHCenter)
+        roomW = 2 * qMin(cr.center().x() - shown.left(), shown.right() - cr.center().x()) + 1;
+    else
+        roomW = shown.right() - cr.left() + 1;
+    if (needW > roomW + 1)
+        return cutMessage(l, plain, needW, roomW);
     // A line of text cut off at the bottom (one pixel of the descent may go).
-    if (needH > cr.height() + 2)
+    if (needH > shown.height() + 2)
         return QStringLiteral("cut text: %1 \"%2\" needs %3 px high, has %4")
             .arg(widgetPath(l), plain)
             .arg(needH)
-            .arg(cr.height());
-    return QString();
+            .arg(shown.height());
+    return elidedWithoutTip(l, plain, l->toolTip());
 }
 
 inline QString cutButton(QAbstractButton* b)
 {
     const QString text = withoutMnemonic(b->text());
-    if (text.trimmed().isEmpty() || elidedWithTip(text, b->toolTip()))
+    if (text.trimmed().isEmpty())
         return QString();
     QStyleOptionButton opt;
     opt.initFrom(b);
@@ -347,7 +396,7 @@ inline QString cutButton(QAbstractButton* b)
     const int room = qMin(cr.width(), (cr & clip).width());
     if (need > room + 1)
         return cutMessage(b, text, need, room);
-    return QString();
+    return elidedWithoutTip(b, text, b->toolTip());
 }
 
 inline QString cutCombo(QComboBox* c)
@@ -372,7 +421,7 @@ inline QString cutCombo(QComboBox* c)
         int need = fm.horizontalAdvance(text);
         if (!c->itemIcon(i).isNull())
             need += c->iconSize().width() + 4;
-        if (need > room + 1 && !elidedWithTip(text, c->toolTip()))
+        if (need > room + 1)
             return cutMessage(c, text, need, room);
     }
     return QString();
@@ -394,7 +443,9 @@ inline QString cutEdit(QLineEdit* e)
     // The edit keeps two pixels free on either side of its text.
     const int room = qMin(r.width(), (r & clip).width()) - 4;
     const int need = QFontMetrics(e->font()).horizontalAdvance(text);
-    if (need > room + 1)
+    // An edit scrolls its text; one that cannot show it whole names it in
+    // its tool tip (a path, say).
+    if (need > room + 1 && e->toolTip() != text)
         return cutMessage(e, text, need, room);
     return QString();
 }
@@ -415,7 +466,7 @@ inline QStringList cutTabs(QTabBar* bar)
         if (!bar->isTabVisible(i))
             continue;
         const QString text = withoutMnemonic(bar->tabText(i));
-        if (text.trimmed().isEmpty() || elidedWithTip(text, bar->tabToolTip(i)))
+        if (text.trimmed().isEmpty())
             continue;
         QStyleOptionTab opt;
         TabBarOptions::of(bar, &opt, i);
@@ -428,9 +479,56 @@ inline QStringList cutTabs(QTabBar* bar)
     return out;
 }
 
-inline QStringList cutTexts(QWidget* root)
+// Whether the layout holds the widget, directly or in a layout inside it.
+inline bool layoutHolds(QLayout* layout, const QWidget* w)
+{
+    for (int i = 0; layout && i < layout->count(); ++i) {
+        QLayoutItem* item = layout->itemAt(i);
+        if (item->widget() == w || (item->layout() && layoutHolds(item->layout(), w)))
+            return true;
+    }
+    return false;
+}
+
+inline bool showsText(const QWidget* w)
+{
+    if (auto* l = qobject_cast<const QLabel*>(w))
+        return !l->text().trimmed().isEmpty();
+    if (auto* b = qobject_cast<const QAbstractButton*>(w))
+        return !b->text().trimmed().isEmpty();
+    return qobject_cast<const QComboBox*>(w) || qobject_cast<const QLineEdit*>(w)
+           || w->inherits("QAbstractSpinBox");
+}
+
+// Laid-out neighbours drawn over each other: a layout squeezed below what its
+// widgets need puts one over the next, and the one below loses its text.
+inline QStringList overlaps(QWidget* root)
 {
     QStringList out;
+    QList<QWidget*> parents = root->findChildren<QWidget*>();
+    parents.prepend(root);
+    for (QWidget* parent : parents) {
+        if (!parent->layout() || !onScreen(parent) || parent->window() != root->window())
+            continue;
+        QList<QWidget*> kids;
+        for (QWidget* w : parent->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+            if (onScreen(w) && !w->isWindow() && layoutHolds(parent->layout(), w))
+                kids << w;
+        for (int i = 0; i < kids.size(); ++i)
+            for (int j = i + 1; j < kids.size(); ++j) {
+                const QRect both = kids[i]->geometry() & kids[j]->geometry();
+                if (both.width() > 1 && both.height() > 1
+                    && (showsText(kids[i]) || showsText(kids[j])))
+                    out << QStringLiteral("cut text: %1 and %2 lie over each other")
+                               .arg(widgetPath(kids[i]), widgetName(kids[j]));
+            }
+    }
+    return out;
+}
+
+inline QStringList cutTexts(QWidget* root)
+{
+    QStringList out = overlaps(root);
     QList<QWidget*> widgets = root->findChildren<QWidget*>();
     widgets.prepend(root);
     for (QWidget* w : widgets) {
@@ -517,6 +615,7 @@ public:
     {
         deliverLibraryEvents();
         check(root);
+        shoot(root);
         if (depth < maxDepth)
             clickAll(root, depth);
         for (const QPointer<QTabWidget>& tabs : pointers(root->findChildren<QTabWidget*>())) {
@@ -529,6 +628,7 @@ public:
                 tabs->setCurrentIndex(i);
                 deliverLibraryEvents();
                 check(root);
+                shoot(root);
                 if (depth < maxDepth)
                     clickAll(root, depth);
             }
@@ -563,6 +663,19 @@ public:
                            "initiali[sz]e|full screen|switch user|lock)\\b"),
             QRegularExpression::CaseInsensitiveOption);
         return !words.match(english).hasMatch();
+    }
+
+    // HALVERN_WALK_SHOTS names a folder for a picture of each window and
+    // tab the walk checks, to look at what it found.
+    void shoot(QWidget* root)
+    {
+        const QString dir = qEnvironmentVariable("HALVERN_WALK_SHOTS");
+        if (dir.isEmpty())
+            return;
+        const QString name = QStringLiteral("%1/%2_%3.png")
+                                 .arg(dir, widgetName(root->window()).replace('#', '_'))
+                                 .arg(++shotCount(), 4, 10, QLatin1Char('0'));
+        root->window()->grab().save(name);
     }
 
     // What the walk never clicks: what deletes, resets, restarts, leaves or
@@ -743,6 +856,12 @@ private:
             else
                 return; // the click closed the window
         }
+    }
+
+    static int& shotCount()
+    {
+        static int count = 0;
+        return count;
     }
 
     QSet<QString> m_seen;

@@ -8,6 +8,10 @@
 
 #include "../../../svc/src/face_capture.h"
 #include "access/access_live_form.h"
+#include "access_ctrl/access_ctrl_form.h"
+#include "access_ctrl/accessctrl_chnform.h"
+#include "trees/device_panel.h"
+#include "widgets/custom_table_wdt.h"
 #include "access_lib/access_form.h"
 #include "behavior/behavior_form.h"
 #include "face/face_form.h"
@@ -74,6 +78,20 @@ class TestPageWalkSmart : public QObject
                 QCOMPARE(svc::captureAccessPass(door, spec), 0);
             }
             QTRY_VERIFY(access->LivePage()->PassList()->count() >= before + 2);
+        } else if (auto* acs = qobject_cast<AccessCtrlForm*>(page)) {
+            // The controller chosen in the tree, so that its doors fill the
+            // table with their operation column.
+            acs->Tabs()->setCurrentWidget(acs->DoorTab());
+            DevicePanel* panel = acs->DoorTab()->Panel();
+            QList<TreeItem*> items;
+            panel->Model()->GetAllItems(nullptr, items);
+            for (TreeItem* i : items)
+                if (i->bean.kind == TREE_NODE_DEVICE) {
+                    panel->View()->setCurrentIndex(panel->Model()->IndexOfItem(i));
+                    emit panel->sel_changed();
+                    break;
+                }
+            QTRY_VERIFY(acs->DoorTab()->Table()->rowCount() > 0);
         } else if (auto* people = qobject_cast<PassengerForm*>(page)) {
             PassengerReport* report = people->Report();
             people->Tabs()->setCurrentWidget(report);
@@ -112,8 +130,14 @@ private slots:
         CFaceInfo f;
         f.name = "Alexandra Zhang-Whitfield";
         f.idNo = "110101198504120011";
+        // A picture with detail in it, as a photograph has.
         QImage picture(120, 160, QImage::Format_RGB32);
-        picture.fill(QColor(180, 150, 130));
+        quint32 seed = 12345;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x) {
+                seed = seed * 1103515245u + 12345u;
+                picture.setPixel(x, y, seed >> 8);
+            }
         QBuffer buffer(&f.picture.bytes);
         buffer.open(QIODevice::WriteOnly);
         picture.save(&buffer, "JPG");
@@ -134,6 +158,22 @@ private slots:
                 door = id;
         }
         QVERIFY(door > 0);
+        // A permission group and a visitor, so that their lists have rows.
+        std::list<CChannelBean> doors;
+        svc()->DevGetChannelList(HalvernTest::deviceNamed("Door Controller", DEVICE_TYPE_ACCESS),
+                                 CHANNEL_TYPE_DOOR, 128, doors);
+        QVERIFY(!doors.empty());
+        CAcsPermissionGroupInfo group;
+        group.name = QStringLiteral("Lobby and the north entrance");
+        group.templateId = 1;
+        group.doors = {doors.front().chnId};
+        QCOMPARE(svc()->AcsAddPermissionGroup(group), 0);
+        CAcsPersonInfo visitor;
+        visitor.name = "Maximilian Oberndorfer-Santos";
+        visitor.idNo = "V-20261219-0042";
+        visitor.organization = "Northwind Facility Services";
+        visitor.phone = "555-0100";
+        QCOMPARE(svc()->AcsAddPersonInfo(visitor), 0);
     }
 
     void cleanupTestCase()
@@ -174,15 +214,6 @@ private slots:
     }
 };
 
-int main(int argc, char** argv)
-{
-    HalvernTest::prepareEnvironment();
-    QApplication::setStyle(QStringLiteral("Fusion"));
-    SingleApplication app(argc, argv);
-    QGuiApplication::setQuitOnLastWindowClosed(false);
-    app.setAttribute(Qt::AA_Use96Dpi, true);
-    TestPageWalkSmart tc(&app);
-    return QTest::qExec(&tc, argc, argv);
-}
+HALVERN_WALK_MAIN(TestPageWalkSmart)
 
 #include "tst_page_walk_smart.moc"
