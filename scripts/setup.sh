@@ -16,7 +16,7 @@ PKGS=(
     libxcb-shm0-dev libfontconfig-dev
     unicode-data
     breeze-icon-theme
-    xvfb xauth imagemagick fonts-dejavu-core
+    xvfb xauth imagemagick fonts-dejavu-core fonts-noto-cjk
     openbox poppler-utils
 )
 
