@@ -133,8 +133,13 @@ int ImportAccessBackground::ParseRecord(const QStringList& header, const QString
 bool ImportAccessBackground::ImportFile(const QString& path)
 {
     SheetReader reader;
-    if (!QFile(path).open(QIODevice::ReadOnly) || !reader.Open(path)) {
+    if (!QFile(path).open(QIODevice::ReadOnly)) {
         Finish(tr("Please select a valid file."));
+        UiLog(4, kAccessImportSource, __LINE__, QStringLiteral("Open file [%1] failed").arg(path));
+        return false;
+    }
+    if (!reader.Open(path)) {
+        Finish(reader.ErrorString());
         UiLog(4, kAccessImportSource, __LINE__, QStringLiteral("Open file [%1] failed").arg(path));
         return false;
     }
@@ -190,8 +195,10 @@ bool ImportAccessBackground::ImportFile(const QString& path)
                 results.push_back(r);
             }
             for (CBatchTaskResult r : results) {
-                if (r.nResult == 0)
+                if (r.nResult == 0) {
+                    CountAdded();
                     continue;
+                }
                 if (!firstFailure)
                     firstFailure = r.nResult;
                 // The dialog names the library the person failed in.

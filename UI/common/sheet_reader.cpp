@@ -307,6 +307,12 @@ bool SheetReader::Open(const QString& path)
     m_workbook = IsWorkbook(path);
     if (m_workbook)
         return ReadWorkbook(path, m_rows, m_rowNumbers, m_error);
+    // Anything else than a CSV file (a picture, a document) is refused by its
+    // name: read as CSV it ended without a word.
+    if (QFileInfo(path).suffix().compare(QLatin1String("csv"), Qt::CaseInsensitive) != 0) {
+        m_error = sheetReaderText("Please select a CSV file or an Excel workbook (.xlsx).");
+        return false;
+    }
     m_file.reset(new QFile(path));
     if (!m_file->open(QIODevice::ReadOnly)) {
         m_error = sheetReaderText("Failed to open file.");

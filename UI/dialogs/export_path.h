@@ -23,9 +23,14 @@ QString Proposed(const QString& name, const QString& suffix);
 QString WithSuffix(const QString& path, const QString& suffix);
 
 // Asks where to save, proposing `name` + `suffix` in the default folder;
-// "" when the user cancels. The answer always ends with `suffix`.
+// "" when the user cancels or names a folder that does not exist (said to
+// the operator). The answer always ends with `suffix`.
 QString AskSaveFile(QWidget* parent, const QString& title, const QString& name,
                     const QString& filter, const QString& suffix);
+
+// The path when its folder exists; else "" after telling the operator that
+// the folder does not exist (an export there would write nothing).
+QString InExistingFolder(const QString& path);
 
 // Tests answer the save dialog: the asker gets what the dialog would show
 // (title, proposed path, filter) and returns the chosen path or "".

@@ -3,6 +3,7 @@
 #include "common/export_picture_name.h"
 #include "common/service.h"
 #include "common/sheet_writer.h"
+#include "dialogs/export_path.h"
 #include "face/face_lib_form.h"
 
 #include "service_manager.h"
@@ -91,7 +92,7 @@ QString AskSavePath(QWidget* parent, const QString& title, const QString& propos
     // A name typed without its suffix takes the one of the chosen kind.
     if (!path.isEmpty() && QFileInfo(path).suffix().isEmpty())
         path += chosen == workbookFilter ? QStringLiteral(".xlsx") : QStringLiteral(".csv");
-    return path;
+    return ExportPath::InExistingFolder(path);
 }
 
 QString PictureFileName(const QString& recorded, QSet<QString>& taken)

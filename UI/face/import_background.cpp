@@ -28,9 +28,14 @@ bool ImportBackground::StopRequested()
 
 void ImportBackground::OnImportFile(QString strFileName)
 {
+    m_added = 0;
     if (ImportFile(strFileName)) {
         emit set_progress(100);
         emit show_error_msg(tr("Import finished."));
+        // A file read to its end that added no one (imported once already,
+        // say) is said so, beside its failed items.
+        if (m_added == 0)
+            emit show_error_msg(tr("No person was added. The failed items say why."));
     }
 }
 

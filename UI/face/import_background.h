@@ -55,7 +55,10 @@ protected:
     bool StopRequested();
     // Ends an import that could not run: progress 100 and the reason.
     void Finish(const QString& text);
+    // A person of the file joined a library.
+    void CountAdded() { ++m_added; }
 
+    int m_added = 0;
     COMMON_ID m_libId = -1;
     QList<COMMON_ID> m_targetLibs;
     QVector<int> m_kinds;

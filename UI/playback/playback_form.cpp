@@ -845,6 +845,8 @@ void PlayBackForm::on_btnQuery_clicked()
         CViewBean view;
         if (id != -1 && CServiceManager::GetInstance()->ViewGetElement(id, view) == 0)
             OnViewRecordSearch(view);
+        else
+            ShowInfo(tr("Please select a view."));
         return;
     }
     if (m_family == PlaybackFamily::SMART) {

@@ -390,6 +390,7 @@ void VehicleImportWorker::OnImportFile(const QString& path)
     }
     QStringList cells;
     int rows = 0;
+    int added = 0;
     // Each added vehicle is assigned to the library right after its line, so
     // that a stop, or an end of any kind, leaves every vehicle added so far
     // in the library.
@@ -419,7 +420,9 @@ void VehicleImportWorker::OnImportFile(const QString& path)
         }
         if (code != 0)
             emit show_failed_item(v, errText(code));
-        else if (assign)
+        else
+            ++added;
+        if (code == 0 && assign)
             emit sig_Assign({results.front().lId}, {m_libId});
         emit set_progress(qMin(99, reader.Progress()));
     }
@@ -429,6 +432,10 @@ void VehicleImportWorker::OnImportFile(const QString& path)
         end(tr("Empty file."));
     else
         end(tr("Import finished."));
+    // A file read to its end that added nothing (imported once already, say)
+    // is said so, beside its failed items.
+    if (!reader.Failed() && rows > 0 && added == 0)
+        emit show_error_msg(tr("No vehicle was added. The failed items say why."));
 }
 
 // --- the import dialog -------------------------------------------------------------
