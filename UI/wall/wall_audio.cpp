@@ -164,6 +164,11 @@ void WallAudioInfo::SetAudioChannels(qint64 currentId,
         audioComBox->setCurrentText(current);
     else
         audioComBox->setCurrentIndex(0);
+    // Wide enough for the longest name: the dialog's own minimum width keeps
+    // its layout from growing it, and the layout measures the new names once
+    // it is activated.
+    layout()->activate();
+    adjustSize();
 }
 
 qint64 WallAudioInfo::GetSelectedChannel() const

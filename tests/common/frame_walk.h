@@ -137,6 +137,23 @@ public:
                                 .arg(windows.size())));
     }
 
+    // Drops the platform plugin's notes on window calls it cannot do (raise,
+    // setParent, ...) and Qt's note on the missing picture the walk puts in
+    // a button's style sheet to see whether its picture shows: a walk opens
+    // hundreds of windows and grabs thousands of buttons. Call it in
+    // initTestCase, after the test installed its handler.
+    static void quietPlatform()
+    {
+        s_next = qInstallMessageHandler(
+            [](QtMsgType type, const QMessageLogContext& context, const QString& text) {
+                if (text.startsWith(QLatin1String("This plugin does not support"))
+                    || text == QLatin1String("Could not create pixmap from :/no-picture"))
+                    return;
+                if (s_next)
+                    s_next(type, context, text);
+            });
+    }
+
     // Whether the system has a font with the Chinese texts' glyphs.
     static bool hasChineseFont()
     {
@@ -145,6 +162,7 @@ public:
 
 private:
     static constexpr const char* kLinkSchemes[] = {"http", "https", "file", "mailto", "ftp"};
+    static inline QtMessageHandler s_next = nullptr;
     SingleApplication* m_app;
     Frame* m_frame = nullptr;
     QString m_language;
@@ -155,7 +173,8 @@ private:
 } // namespace HalvernTest
 
 // The walk programs' main: the Fusion style under the client's own
-// application object at 96 dpi, handed to the test object.
+// application object at 96 dpi, handed to the test object, with every
+// message shown (the faults are messages).
 #define HALVERN_WALK_MAIN(TestObject)                                                              \
     int main(int argc, char** argv)                                                                \
     {                                                                                              \
@@ -165,5 +184,8 @@ private:
         QGuiApplication::setQuitOnLastWindowClosed(false);                                         \
         app.setAttribute(Qt::AA_Use96Dpi, true);                                                   \
         TestObject tc(&app);                                                                       \
-        return QTest::qExec(&tc, argc, argv);                                                      \
+        QStringList args = app.arguments();                                                        \
+        if (!args.contains(QStringLiteral("-maxwarnings")))                                        \
+            args << QStringLiteral("-maxwarnings") << QStringLiteral("0");                         \
+        return QTest::qExec(&tc, args);                                                            \
     }

@@ -51,9 +51,9 @@ namespace HalvernTest {
 inline QString widgetName(const QWidget* w)
 {
     const QString name = w->objectName();
-    return name.isEmpty() ? QString::fromLatin1(w->metaObject()->className())
-                          : QString::fromLatin1(w->metaObject()->className()) + QLatin1Char('#')
-                                + name;
+    return name.isEmpty()
+               ? QString::fromLatin1(w->metaObject()->className())
+               : QString::fromLatin1(w->metaObject()->className()) + QLatin1Char('#') + name;
 }
 
 // The widget's window and the named widgets above it: "FaceForm > bar > btnScreen1".
@@ -75,7 +75,8 @@ inline QString widgetPath(const QWidget* w)
 }
 
 // The part of the widget (its own coordinates) that its parents leave on
-// screen. A scroll area's viewport does not count: what it hides can be
+// screen. Inside a scroll area's viewport it is the widget's part its
+// parents in the scrolled content leave: what the viewport hides can be
 // scrolled into view.
 inline QRect unclippedRect(const QWidget* w)
 {
@@ -86,9 +87,9 @@ inline QRect unclippedRect(const QWidget* w)
         offset += c->pos();
         const QWidget* parent = c->parentWidget();
         const auto* area = qobject_cast<const QAbstractScrollArea*>(parent->parentWidget());
-        const bool viewport = area && area->viewport() == parent;
-        if (!viewport)
-            clip &= QRect(-offset, parent->size());
+        if (area && area->viewport() == parent)
+            break;
+        clip &= QRect(-offset, parent->size());
         c = parent;
     }
     return clip;
@@ -178,8 +179,7 @@ inline bool childShowsSomething(const QAbstractButton* b)
     for (const QLabel* l : b->findChildren<QLabel*>()) {
         if (!l->isVisible())
             continue;
-        if (!l->text().trimmed().isEmpty() || !l->pixmap(Qt::ReturnByValue).isNull()
-            || l->movie())
+        if (!l->text().trimmed().isEmpty() || !l->pixmap(Qt::ReturnByValue).isNull() || l->movie())
             return true;
     }
     return false;
@@ -410,8 +410,8 @@ inline QString cutCombo(QComboBox* c)
     opt.currentText = c->currentText();
     opt.currentIcon = c->itemIcon(c->currentIndex());
     opt.iconSize = c->iconSize();
-    const QRect field =
-        c->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, c);
+    const QRect field = c->style()->subControlRect(QStyle::CC_ComboBox, &opt,
+                                                   QStyle::SC_ComboBoxEditField, c);
     const QRect clip = unclippedRect(c);
     const int room = qMin(field.width(), (field & clip).width());
     const QFontMetrics fm(c->font());
@@ -597,7 +597,12 @@ public:
     {
         QElapsedTimer t;
         t.start();
-        struct Add { qint64& to; QElapsedTimer& t; ~Add() { to += t.elapsed(); } } add{checkMs, t};
+        struct Add
+        {
+            qint64& to;
+            QElapsedTimer& t;
+            ~Add() { to += t.elapsed(); }
+        } add{checkMs, t};
         QElapsedTimer b;
         b.start();
         const QStringList blanks = blankButtons(root, &m_blank);
@@ -695,8 +700,7 @@ public:
         const QString text = withoutMnemonic(b->text()).trimmed();
         const QString source = english.value(text, text);
         const QString tip = english.value(b->toolTip(), b->toolTip());
-        if (names.match(b->objectName()).hasMatch() || !harmlessText(source)
-            || !harmlessText(tip))
+        if (names.match(b->objectName()).hasMatch() || !harmlessText(source) || !harmlessText(tip))
             return false;
         if (depth > 0
             && (closing.match(source).hasMatch() || closingNames.match(b->objectName()).hasMatch()))

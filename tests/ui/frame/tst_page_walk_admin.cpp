@@ -48,6 +48,7 @@ public slots:
 private slots:
     void initTestCase()
     {
+        FrameWalk::quietPlatform();
         HalvernTest::writeSite({{"FaceCaptureMs", 0}, {"AccessPassMs", 0}});
         QCOMPARE(svc()->StartupService(), 0);
         QCOMPARE(HalvernTest::loginAdmin(), 0);

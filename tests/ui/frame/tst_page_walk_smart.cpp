@@ -10,20 +10,20 @@
 #include "access/access_live_form.h"
 #include "access_ctrl/access_ctrl_form.h"
 #include "access_ctrl/accessctrl_chnform.h"
-#include "trees/device_panel.h"
-#include "widgets/custom_table_wdt.h"
 #include "access_lib/access_form.h"
 #include "behavior/behavior_form.h"
 #include "face/face_form.h"
 #include "face/face_live_chn_panel.h"
 #include "face/face_live_form.h"
 #include "frame_walk.h"
+#include "passenger/passenger_chn_panel.h"
 #include "passenger/passenger_form.h"
 #include "passenger/passenger_report.h"
+#include "trees/device_panel.h"
+#include "widgets/custom_table_wdt.h"
 #include "widgets/scope_select_wgt.h"
 #include "widgets/treemodel.h"
 #include "widgets/treeviewex.h"
-#include "passenger/passenger_chn_panel.h"
 
 #include <QtTest>
 
@@ -119,6 +119,7 @@ public slots:
 private slots:
     void initTestCase()
     {
+        FrameWalk::quietPlatform();
         HalvernTest::writeSite({{"FaceCaptureMs", 0}, {"AccessPassMs", 0}});
         QCOMPARE(svc()->StartupService(), 0);
         QCOMPARE(HalvernTest::loginAdmin(), 0);

@@ -5,10 +5,10 @@
 // sequence resources, with every window their buttons and menus open. No
 // button is blank and no text is cut, on the map's hot spots neither.
 
+#include "../emap/emap_site.h"
 #include "emap/map_form.h"
 #include "emap/map_graphics_item.h"
 #include "emap/map_widget.h"
-#include "../emap/emap_site.h"
 #include "frame_walk.h"
 
 #include <QtTest>
@@ -33,8 +33,7 @@ class TestPageWalkVideo : public QObject
             const QString name = QString::fromStdString(item->Point().strName);
             const QString shown = item->ShownName();
             if (shown != name
-                && !(HalvernTest::elidedWithTip(shown, item->toolTip())
-                     && item->toolTip() == name))
+                && !(HalvernTest::elidedWithTip(shown, item->toolTip()) && item->toolTip() == name))
                 out << QStringLiteral("cut text: hot spot \"%1\" shows \"%2\"").arg(name, shown);
         }
         return out;
@@ -51,6 +50,7 @@ public slots:
 private slots:
     void initTestCase()
     {
+        FrameWalk::quietPlatform();
         HalvernTest::writeSite({{"FaceCaptureMs", 0}, {"AccessPassMs", 0}});
         QCOMPARE(svc()->StartupService(), 0);
         QCOMPARE(HalvernTest::loginAdmin(), 0);
