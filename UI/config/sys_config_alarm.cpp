@@ -52,9 +52,9 @@ SysConfigAlarm::SysConfigAlarm(QWidget* parent)
     // The form connects the slots by object name here, before the test
     // buttons take the skin's selector as their name.
     ui->setupUi(this);
-    for (QLineEdit* e : {ui->audioMotionDecFileName, ui->audioMaskDecFileName,
-                         ui->audioAlarmInputFileName, ui->audioDeviceOffFileName,
-                         ui->audioOtherAlarmFileName})
+    for (QLineEdit* e :
+         {ui->audioMotionDecFileName, ui->audioMaskDecFileName, ui->audioAlarmInputFileName,
+          ui->audioDeviceOffFileName, ui->audioOtherAlarmFileName})
         FormParts::TipWholeText(e);
     ui->oVodPart->hide();
     ui->oAlarmUpT->SetNumberRange(86400, 0, ui->label_AlarmBefTimeTip);

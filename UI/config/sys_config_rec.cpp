@@ -3,9 +3,9 @@
 #include "config/sys_config_common.h"
 #include "dialogs/my_messag_box.h"
 #include "service_manager.h"
-#include "widgets/form_parts.h"
 #include "widgets/combo_box_ex.h"
 #include "widgets/custom_btn.h"
+#include "widgets/form_parts.h"
 #include "widgets/line_edit_ex.h"
 
 #include "ui_sys_config_rec.h"

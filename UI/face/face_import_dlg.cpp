@@ -276,8 +276,8 @@ void FaceImportDlg::on_btnFailedRecords_clicked()
         return;
     }
     CCommonUtil::SelectAssignedFile(path);
-    PageMessages::ShowPop(1, tr("The failure records are in %1.")
-                                 .arg(QDir::toNativeSeparators(path)));
+    PageMessages::ShowPop(1,
+                          tr("The failure records are in %1.").arg(QDir::toNativeSeparators(path)));
 }
 
 void FaceImportDlg::OnCloseWindow()

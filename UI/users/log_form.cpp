@@ -617,10 +617,10 @@ void LogExportThread::ExportData()
 void LogForm::on_exportBtn_clicked()
 {
     const QString suffix = QStringLiteral(".csv");
-    const QString path =
-        m_chooser ? ExportPath::InExistingFolder(ExportPath::WithSuffix(m_chooser(this), suffix))
-                  : ExportPath::AskSaveFile(this, tr("Export Log"), tr("Log File"),
-                                            QStringLiteral("log (*.csv)"), suffix);
+    const QString path = m_chooser ? ExportPath::InExistingFolder(
+                             ExportPath::WithSuffix(m_chooser(this), suffix))
+                                   : ExportPath::AskSaveFile(this, tr("Export Log"), tr("Log File"),
+                                                             QStringLiteral("log (*.csv)"), suffix);
     if (path.isEmpty())
         return;
     StartExport(path);

@@ -20,13 +20,15 @@ struct WallLedKind
 const WallLedKind& wallLedKind(int code)
 {
     static const WallLedKind kinds[] = {
-        {{QStringLiteral("SimSun"), QStringLiteral("\u5b8b\u4f53"), QStringLiteral("Noto Serif CJK SC"),
-          QStringLiteral("Source Han Serif SC"), QStringLiteral("AR PL UMing CN")},
+        {{QStringLiteral("SimSun"), QStringLiteral("\u5b8b\u4f53"),
+          QStringLiteral("Noto Serif CJK SC"), QStringLiteral("Source Han Serif SC"),
+          QStringLiteral("AR PL UMing CN")},
          {QStringLiteral("Serif CJK"), QStringLiteral("Ming"), QStringLiteral("Song")},
          true,
          QT_TRANSLATE_NOOP("WallLedFonts", "Song")},
-        {{QStringLiteral("SimHei"), QStringLiteral("\u9ed1\u4f53"), QStringLiteral("Noto Sans CJK SC"),
-          QStringLiteral("Source Han Sans SC"), QStringLiteral("WenQuanYi Zen Hei")},
+        {{QStringLiteral("SimHei"), QStringLiteral("\u9ed1\u4f53"),
+          QStringLiteral("Noto Sans CJK SC"), QStringLiteral("Source Han Sans SC"),
+          QStringLiteral("WenQuanYi Zen Hei")},
          {QStringLiteral("Sans CJK"), QStringLiteral("Hei")},
          true,
          QT_TRANSLATE_NOOP("WallLedFonts", "Hei")},
@@ -35,7 +37,8 @@ const WallLedKind& wallLedKind(int code)
          {QStringLiteral("Kai")},
          true,
          QT_TRANSLATE_NOOP("WallLedFonts", "Kai")},
-        {{QStringLiteral("Arial"), QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")},
+        {{QStringLiteral("Arial"), QStringLiteral("Liberation Sans"),
+          QStringLiteral("DejaVu Sans")},
          {},
          false,
          QT_TRANSLATE_NOOP("WallLedFonts", "Arial")},
@@ -49,9 +52,8 @@ QString WallLedFamily(int code)
 {
     const WallLedKind& kind = wallLedKind(code);
     const QFontDatabase fonts;
-    const QStringList installed = kind.chinese
-                                      ? fonts.families(QFontDatabase::SimplifiedChinese)
-                                      : fonts.families(QFontDatabase::Latin);
+    const QStringList installed = kind.chinese ? fonts.families(QFontDatabase::SimplifiedChinese)
+                                               : fonts.families(QFontDatabase::Latin);
     for (const QString& family : kind.families)
         if (installed.contains(family, Qt::CaseInsensitive))
             return family;
@@ -71,14 +73,13 @@ QList<WallLedFont> WallLedFonts(bool latinEdition, int storedCode)
         if (!family.isEmpty())
             out << WallLedFont{code, family};
         else if (code == storedCode)
-            out << WallLedFont{code, QCoreApplication::translate("WallLedFonts",
-                                                                 wallLedKind(code).kind)};
+            out << WallLedFont{code,
+                               QCoreApplication::translate("WallLedFonts", wallLedKind(code).kind)};
     }
     // A system without any of the kinds still offers the first, drawn with
     // the application's font.
     if (out.isEmpty())
-        out << WallLedFont{codes.first(),
-                           QCoreApplication::translate("WallLedFonts",
-                                                       wallLedKind(codes.first()).kind)};
+        out << WallLedFont{codes.first(), QCoreApplication::translate(
+                                              "WallLedFonts", wallLedKind(codes.first()).kind)};
     return out;
 }

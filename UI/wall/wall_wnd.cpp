@@ -98,7 +98,8 @@ void WallCfgPane::ShowText()
 {
     // A small cell shows the binding shortened in its middle, which keeps
     // the output's number at the end; the tool tip holds it whole.
-    const int room = m_frame->contentsRect().width() - 2 * m_frame->layout()->contentsMargins().left();
+    const int room = m_frame->contentsRect().width()
+                     - 2 * m_frame->layout()->contentsMargins().left();
     m_label->setText(room > 0 ? m_label->fontMetrics().elidedText(m_text, Qt::ElideMiddle, room)
                               : m_text);
     m_label->setToolTip(m_text);

@@ -69,8 +69,8 @@ QSize CustomBaseComboBox::WideEnough(QSize hint) const
     QStyleOptionComboBox opt;
     initStyleOption(&opt);
     opt.rect = QRect(QPoint(0, 0), hint);
-    const QRect field =
-        style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, this);
+    const QRect field = style()->subControlRect(QStyle::CC_ComboBox, &opt,
+                                                QStyle::SC_ComboBoxEditField, this);
     const QFontMetrics metrics(font());
     int widest = 0;
     for (int i = 0; i < count(); ++i) {

@@ -149,9 +149,8 @@ void FaceImportDlgTest::refusalsAreSaid_data()
     QTest::addColumn<QString>("file");
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<QString>("said");
-    QTest::newRow("a picture")
-        << "face.png" << HalvernTest::pictureOfSize(12000, "PNG")
-        << "Please select a CSV file or an Excel workbook (.xlsx).";
+    QTest::newRow("a picture") << "face.png" << HalvernTest::pictureOfSize(12000, "PNG")
+                               << "Please select a CSV file or an Excel workbook (.xlsx).";
     // Every line names a picture that is not there: the file is read to its
     // end, and nobody joins the library.
     QTest::newRow("nothing added")

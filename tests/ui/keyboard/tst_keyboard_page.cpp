@@ -203,7 +203,8 @@ private slots:
         QTest::newRow("free number") << cam << "40" << true << "" << 40;
         QTest::newRow("own number") << cam << "1" << true << "" << 1;
         // A number moved into the range is said, not changed unsaid.
-        const QString moved = QStringLiteral("%1 is outside the range 1 to %2; %3 is used instead.");
+        const QString moved = QStringLiteral(
+            "%1 is outside the range 1 to %2; %3 is used instead.");
         QTest::newRow("zero becomes one")
             << cam << "0" << true
             << moved.arg(0).arg(KeyboardLists::MaxNumber(KeyboardKind::Camera)).arg(1) << 1;

@@ -3,9 +3,9 @@
 // pane, and the tools it offers are real, on the simulated site.
 
 #include "service_manager.h"
+#include "sim_site.h"
 #include "skin/txt_err_code.h"
 #include "svc_codes.h"
-#include "sim_site.h"
 #include "test_env.h"
 
 #include "pane/action_manager.h"
@@ -364,8 +364,8 @@ private slots:
             pane.widget.show();
             QVERIFY(QTest::qWaitForWindowExposed(&pane.widget));
             pane.playNow(camera1);
-            const QString refused =
-                QStringLiteral("0:") + TxtErrCode::GetInstance()->GetErrText(SvcErr::NO_PERMISSION);
+            const QString refused = QStringLiteral("0:")
+                                    + TxtErrCode::GetInstance()->GetErrText(SvcErr::NO_PERMISSION);
             pane.ctrl->btnSnap->click();
             QCOMPARE(pane.popups, QStringList{refused});
             QVERIFY(pane.ctrl->btnRec->isCheckable());

@@ -78,12 +78,12 @@ void TstSourceTexts::theScanReadsTheTexts_data()
     QTest::addColumn<bool>("flagged");
     QTest::newRow("tr") << "new QLabel(tr(\"Search Time\uFF1A\"), right);"
                         << "Search Time\uFF1A" << true;
-    QTest::newRow("no-op") << "QT_TR_NOOP(\"Alarm Type\")" << "Alarm Type" << false;
+    QTest::newRow("no-op") << "QT_TR_NOOP(\"Alarm Type\")"
+                           << "Alarm Type" << false;
     QTest::newRow("context") << "QT_TRANSLATE_NOOP(\"Ctx\", \"Name\uFF0CAge\")"
                              << "Name\uFF0CAge" << true;
-    QTest::newRow("translate")
-        << "QCoreApplication::translate(\"main\", \"Unknown page: %1\")"
-        << "Unknown page: %1" << false;
+    QTest::newRow("translate") << "QCoreApplication::translate(\"main\", \"Unknown page: %1\")"
+                               << "Unknown page: %1" << false;
 }
 
 // The scan sees the texts the forms of call write, and the check flags a
