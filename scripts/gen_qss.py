@@ -331,6 +331,23 @@ QPushButton#btnEmapPre {
     border: none;
     image: url(:/piccommon/status/msg_info.png);
 }
+/* The add-picture tiles of the e-map's pictures, the visitor's photos and the
+   vehicle batch add: a dashed box with a plus in its middle, the label moved
+   below it by the padding. */
+#framePic, #frameVisitorPicAdd {
+    border: 1px dashed @hint@;
+    border-radius: 2px;
+    background-color: transparent;
+    background-image: url(@pic@button/add_normal.png);
+    background-position: center;
+    background-repeat: no-repeat;
+    background-origin: border;
+    padding-top: 56px;
+}
+#framePic:hover, #frameVisitorPicAdd:hover {
+    border-color: @accent@;
+    background-image: url(@pic@button/add_active.png);
+}
 
 /* ---- main window ---------------------------------------------------- */
 #MainFrameTitle {

@@ -54,6 +54,7 @@ public slots:
 
 private:
     static void SetElidedText(QLabel* label, const QString& text);
+    static void ElideToWidth(QLabel* label);
 
     COMMON_ID m_recordId = 0;
     qint32 m_channel = 0;

@@ -116,19 +116,18 @@ void ImageAddWdt::OnAddImageClicked()
                                   ? g_imageFileChooser(this)
                                   : QFileDialog::getOpenFileNames(this, tr("Select Image"),
                                                                   QString(), tr("Images (*.jpg)"));
-    // A picture that cannot be taken is said, and the others of the choice
-    // are still taken: the first unreadable one ended the choice unsaid.
     for (const QString& name : files) {
         QFile file(name);
         if (!file.open(QIODevice::ReadOnly)) {
+            // Said, as an oversize file is: the choice ended here unsaid.
             UiLog(3, kImageAddLog, __LINE__,
                   QStringLiteral("Open image file fail (name:%1)").arg(name));
             PageMessages::ShowPop(0, tr("Failed to load the image."));
-            continue;
+            return;
         }
         if (file.size() > kMaxFileBytes) {
             PageMessages::ShowPop(0, tr("Oversize file. Please use image under 512 K."));
-            continue;
+            return;
         }
         const QByteArray bytes = file.readAll();
         file.close();

@@ -28,6 +28,7 @@
 #include <QBuffer>
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDateTimeEdit>
 #include <QEvent>
 #include <QFrame>
@@ -133,14 +134,14 @@ FaceRecordSearch::FaceRecordSearch(int recordType, QWidget* parent)
     layout->addLayout(m_pConditionArea);
     BuildMaskAndTemperature();
 
-    auto* scroll = new QScrollArea(this);
-    scroll->setWidgetResizable(true);
-    auto* grid = new QWidget(scroll);
+    m_pScroll = new QScrollArea(this);
+    m_pScroll->setWidgetResizable(true);
+    auto* grid = new QWidget(m_pScroll);
     m_pGrid = new QGridLayout(grid);
     m_pGrid->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    scroll->setWidget(grid);
+    m_pScroll->setWidget(grid);
     auto* body = new QHBoxLayout;
-    body->addWidget(scroll, 1);
+    body->addWidget(m_pScroll, 1);
     m_pDetailToggle = new QPushButton(this);
     m_pDetailToggle->setObjectName(QStringLiteral("btnHideVertical"));
     m_pDetailToggle->setFixedSize(10, 80);
@@ -583,6 +584,10 @@ void FaceRecordSearch::ShowPage(const DecodedPage& page)
     }
     m_pGrid->setEnabled(true);
     m_pGrid->activate();
+    // The area fits its grid to the cards only when told: a grid filled on a
+    // page not on show kept its old width, and the cards of a wider row
+    // overlapped, cut by the area's edge.
+    QCoreApplication::postEvent(m_pScroll, new QEvent(QEvent::LayoutRequest));
 }
 
 FaceSnapInfoWdt* FaceRecordSearch::AddPoolCard(int mode)

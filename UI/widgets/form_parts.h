@@ -20,4 +20,9 @@ QSpacerItem* Spacer();
 // shows the whole text, whatever is typed or set.
 void TipWholeText(QLineEdit* edit);
 
+// Lays the widget and every widget inside it out at once, outer ones first:
+// a widget not shown yet lays out only its own children, and the labels
+// deeper down keep the width of a new widget until it shows.
+void LayOutNow(QWidget* widget);
+
 } // namespace FormParts

@@ -9,6 +9,7 @@
 #include "app/page_form.h"
 #include "app/single_application.h"
 #include "dialogs/my_messag_box.h"
+#include "frame/custom_tab_widget.h"
 #include "frame/frame.h"
 #include "frame/frame_types.h"
 #include "library_events.h"
@@ -95,6 +96,9 @@ public:
         if (skin != m_skin) {
             if (!switchSkin(m_app, skin))
                 return false;
+            // As the title's theme entries do after the skin's event: the
+            // module tabs take the new skin's sheets.
+            m_frame->MainTabBar()->RefreshButtonStyles();
             m_skin = skin;
         }
         deliverLibraryEvents();

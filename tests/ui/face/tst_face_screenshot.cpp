@@ -166,7 +166,9 @@ private slots:
             dialog.SetFilePath(file);
             dialog.ImportButton()->click();
             QTRY_VERIFY(dialog.IsFinished());
-            QTRY_COMPARE(said.last(), QStringLiteral("Import finished."));
+            // Both lines fail: the dialog lists why.
+            QTRY_COMPARE(said.last(),
+                         QStringLiteral("No person was added. The failed items say why."));
             QFile::remove(file);
             save(dialog, QStringLiteral("face_import_%1.png").arg(name));
         }

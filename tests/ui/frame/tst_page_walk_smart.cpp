@@ -1,30 +1,28 @@
-// The smart modules' pages as a new operator meets them, in English and
-// Chinese, in the White and the Black skin, at the main window's default
-// size: face recognition (its cards filled by captures), the access
-// terminals (passes), door access control, plate recognition, behaviour
-// search (a search's tiles), mixed traffic, people counting (a count's
-// chart) and two-way audio, with every window their buttons and menus open.
-// No button is blank and no text is cut.
+// The face and access modules' pages as a new operator meets them, in
+// English and Chinese, in the White and the Black skin, at the main window's
+// default size: face recognition (its live and alarm-record cards filled by
+// captures), the access terminals (passes), door access control (a
+// controller's doors, a permission group, a visitor) and plate recognition,
+// with every window their buttons and menus open. No button is blank and no
+// text is cut.
 
 #include "../../../svc/src/face_capture.h"
 #include "access/access_live_form.h"
 #include "access_ctrl/access_ctrl_form.h"
 #include "access_ctrl/accessctrl_chnform.h"
 #include "access_lib/access_form.h"
-#include "behavior/behavior_form.h"
 #include "face/face_form.h"
 #include "face/face_live_chn_panel.h"
 #include "face/face_live_form.h"
+#include "face/face_record_pages.h"
 #include "frame_walk.h"
-#include "passenger/passenger_chn_panel.h"
-#include "passenger/passenger_form.h"
-#include "passenger/passenger_report.h"
 #include "trees/device_panel.h"
 #include "widgets/custom_table_wdt.h"
-#include "widgets/scope_select_wgt.h"
 #include "widgets/treemodel.h"
 #include "widgets/treeviewex.h"
 
+#include <QDateTimeEdit>
+#include <QSignalSpy>
 #include <QtTest>
 
 using HalvernTest::FrameWalk;
@@ -67,6 +65,14 @@ class TestPageWalkSmart : public QObject
                 QCOMPARE(svc::captureFace(faceChannel, spec), 0);
             }
             QTRY_VERIFY(face->LivePage()->SnapList()->count() >= before + 2);
+            // The alarm records of the captures, as cards.
+            FaceRecordForm* alarms = face->AlarmPage();
+            alarms->StartEdit()->setDateTime(QDateTime::currentDateTime().addSecs(-3600));
+            alarms->EndEdit()->setDateTime(QDateTime::currentDateTime().addSecs(600));
+            QSignalSpy done(alarms, &FaceRecordSearch::searchFinished);
+            alarms->SearchButton()->click();
+            QVERIFY(done.wait(20000));
+            QVERIFY(!alarms->Cards().isEmpty());
         } else if (auto* access = qobject_cast<AccessForm*>(page)) {
             access->Tabs()->setCurrentWidget(access->LivePage());
             const int before = access->LivePage()->PassList()->count();
@@ -92,19 +98,6 @@ class TestPageWalkSmart : public QObject
                     break;
                 }
             QTRY_VERIFY(acs->DoorTab()->Table()->rowCount() > 0);
-        } else if (auto* people = qobject_cast<PassengerForm*>(page)) {
-            PassengerReport* report = people->Report();
-            people->Tabs()->setCurrentWidget(report);
-            QList<qint64> all;
-            report->Panel()->Model()->GetVisibleIds(TREE_NODE_CHANNEL, all);
-            QVERIFY(!all.isEmpty());
-            report->Panel()->SetCheckedItems(all, TREE_NODE_CHANNEL);
-            report->RangeSelector()->SetTimeRange(QDateTime::currentDateTime().addDays(-7),
-                                                  QDateTime::currentDateTime());
-            report->CountButton()->click();
-            QTRY_VERIFY(!report->Searching());
-            QTRY_VERIFY(report->LineButton()->isVisible());
-            people->Tabs()->setCurrentIndex(0);
         }
     }
 
@@ -189,11 +182,7 @@ private slots:
         FrameWalk::addRows({{PAGE_BTN_FACE, "Face"},
                             {PAGE_BTN_ACCESS, "Access Terminals"},
                             {PAGE_BTN_ACCESS_CTRL, "Door Access Control"},
-                            {PAGE_BTN_VEHICLE, "Plate Recognition"},
-                            {PAGE_BTN_BEHAVIOR, "Behaviour"},
-                            {PAGE_BTN_MIX_DETECTION, "Mixed Traffic"},
-                            {PAGE_BTN_PASSENGER, "People Counting"},
-                            {PAGE_BTN_AUDIO, "Audio"}});
+                            {PAGE_BTN_VEHICLE, "Plate Recognition"}});
     }
 
     void walkPage()

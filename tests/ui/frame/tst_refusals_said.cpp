@@ -1,11 +1,11 @@
 // What an operator causes to fail or to be refused is said, as the operator
 // meets it: a number a dialog moves into its range (a scene plan's interval
 // of 10 seconds, a wall of 99 rows), an export into a folder that is not
-// there, a visitor photo that cannot be read among several picked, and a
+// there, visitor photos that cannot be read among several picked, and a
 // playback search by view without a view chosen. Each went without a word.
 
-#include "dialogs/export_path.h"
 #include "access_ctrl/image_addwdt.h"
+#include "dialogs/export_path.h"
 #include "page_said.h"
 #include "playback/playback_form.h"
 #include "pop_reader.h"
@@ -106,8 +106,9 @@ private slots:
         LogForm page;
         page.SetFileChooser([&](QWidget*) { return folder + QStringLiteral("/log.csv"); });
         page.findChild<QPushButton*>(QStringLiteral("exportBtn"))->click();
-        QCOMPARE(said.last(),
-                 QStringLiteral("The folder %1 does not exist.").arg(QDir::toNativeSeparators(folder)));
+        QCOMPARE(
+            said.last(),
+            QStringLiteral("The folder %1 does not exist.").arg(QDir::toNativeSeparators(folder)));
         QVERIFY(!QFile::exists(folder + QStringLiteral("/log.csv")));
         // The save dialog's answer is checked the same way.
         ExportPath::SetAsker([&](QWidget*, const QString&, const QString&, const QString&) {
@@ -120,8 +121,10 @@ private slots:
         QCOMPARE(said.pops.size(), 2);
     }
 
-    // Regression: of the visitor photos picked at once, one that could not be
-    // read ended the choice without a word, and the next ones were not taken.
+    // Regression: of the visitor photos picked at once, a file that could not
+    // be opened ended the choice without a word. A picture that does not
+    // decode is said and skipped; a file gone is said and ends the choice, as
+    // an oversize one does.
     void anUnreadablePhotoIsSaid()
     {
         QByteArray broken("\xFF\xD8\xFF\xE0", 4);
@@ -137,7 +140,8 @@ private slots:
         QVERIFY(photo.save(goodPath, "JPG"));
         ImageAddWdt photos;
         ImageAddWdt::SetFileChooser([&](QWidget*) {
-            return QStringList{dir.filePath(QStringLiteral("gone.jpg")), brokenPath, goodPath};
+            return QStringList{brokenPath, goodPath, dir.filePath(QStringLiteral("gone.jpg")),
+                               goodPath};
         });
         HalvernTest::PageSaid said;
         photos.OnAddImageClicked();
