@@ -7,6 +7,7 @@
 #include "app/single_application.h"
 #include "app/start_warmup.h"
 #include "common/client_log.h"
+#include "common/sheet_writer.h"
 #include "frame/frame.h"
 #include "login/login_dlg.h"
 #include "service_manager.h"
@@ -67,8 +68,9 @@ StartPage parseStartPage(const QCoreApplication& app)
 
 // With HALVERN_STARTUP_MARKS set, the client prints a line when main() is
 // entered (what the loader and the static initialisers cost comes before it),
-// one when its login dialog is first painted and one when the library's start
-// has ended, for the start-up benchmark to time.
+// one when its login dialog is first painted, one when the library's start
+// has ended and one when the main window is first painted after a login, for
+// the benchmarks to time the start and to know what they measure.
 bool startupMarksWanted()
 {
     static const bool wanted = !qEnvironmentVariableIsEmpty("HALVERN_STARTUP_MARKS");
@@ -83,13 +85,14 @@ void printStartupMark(const char* what)
     std::fflush(stdout);
 }
 
-// At the login dialog's first paint: prints its mark, and once the paint is
-// done runs what waited for the dialog to be on screen.
+// At a window's first paint: prints its mark, and once the paint is done
+// runs what waited for the window to be on screen.
 class FirstPaintMark : public QObject
 {
 public:
-    explicit FirstPaintMark(std::function<void()> painted)
-        : m_painted(std::move(painted))
+    FirstPaintMark(const char* mark, std::function<void()> painted)
+        : m_mark(mark)
+        , m_painted(std::move(painted))
     {}
 
 protected:
@@ -97,13 +100,14 @@ protected:
     {
         if (event->type() == QEvent::Paint) {
             watched->removeEventFilter(this);
-            printStartupMark("login-dialog-shown");
+            printStartupMark(m_mark);
             QMetaObject::invokeMethod(this, m_painted, Qt::QueuedConnection);
         }
         return QObject::eventFilter(watched, event);
     }
 
 private:
+    const char* m_mark;
     std::function<void()> m_painted;
 };
 
@@ -148,6 +152,7 @@ int main(int argc, char* argv[])
         return 0;
     // This copy alone uses the data folder now: what a killed one left goes.
     AlarmRecordLinkPicture::RemoveLeftoverFolders();
+    SheetWriter::RemoveLeftovers();
 
     CServiceManager* svc = CServiceManager::GetInstance();
     // A package an import staged applies before the library starts.
@@ -209,7 +214,7 @@ int main(int argc, char* argv[])
     // The held start goes once the dialog is painted; a login that needs it
     // sooner lets it go itself, and a dialog never painted (a hidden screen)
     // holds nothing back for long.
-    FirstPaintMark firstPaint(&SvcReleaseBackgroundStart);
+    FirstPaintMark firstPaint("login-dialog-shown", &SvcReleaseBackgroundStart);
     login->installEventFilter(&firstPaint);
     QTimer::singleShot(2000, &firstPaint, &SvcReleaseBackgroundStart);
     QPointer<WallClientDevManageForm> devices;
@@ -230,6 +235,14 @@ int main(int argc, char* argv[])
             QObject::connect(devices, &QObject::destroyed, &app, &QCoreApplication::quit);
             app.SetActivationWindow(devices);
             devices->show();
+        });
+    }
+    // The main window's first paint after a login.
+    FirstPaintMark mainPaint("main-window-shown", [] {});
+    if (startupMarksWanted() && startPage == StartPage::MainWindow) {
+        QObject::connect(login, &LoginDlg::loginFinished, &mainPaint, [login, &mainPaint] {
+            if (QWidget* frame = login->MainWindow())
+                frame->installEventFilter(&mainPaint);
         });
     }
     const bool loggedIn = login->autoLogin();

@@ -347,6 +347,16 @@ private:
     qint64 m_worst = 0;
 };
 
+// Set when a search did not end, failed, or a page showed nothing of what
+// it counted: the program then exits non-zero, its figures measured nothing.
+bool g_failed = false;
+
+void fail(const char* what)
+{
+    std::printf("    FAILED: %s\n", what);
+    g_failed = true;
+}
+
 void figure(const char* what, double ms, const char* aim)
 {
     std::printf("    %-40s %9.1f ms  (aim %s)\n", what, ms, aim);
@@ -389,12 +399,16 @@ void timeRequests(const PageRead& read, const Count& count, int pageSize)
     figure("last page", msSince(t), "<= 50");
     std::printf("    %u matches, %d pages of %d, last page %zu rows (rc %d)\n", total, pages,
                 pageSize, rows, rc);
+    if (rc != 0)
+        fail("a request of the search failed");
+    else if (total > 0 && rows == 0)
+        fail("the last page of a search with matches came back empty");
 }
 
-// Runs the event loop until done() or 60 s.
-void waitFor(const std::function<bool()>& done)
+// Runs the event loop until done() or 60 s; whether done() held.
+bool waitFor(const std::function<bool()>& done)
 {
-    PaneBench::waitUntil(done, 60000);
+    return PaneBench::waitUntil(done, 60000);
 }
 
 // Half a second of events: a shown window paints and lays itself out.
@@ -429,7 +443,8 @@ void timeOnPage(RecordPagedSearch* search, const std::function<void()> start)
     if (marks)
         mark("on-page search from");
     start();
-    waitFor([&] { return shown && counted && !search->IsBusy(); });
+    if (!waitFor([&] { return shown && counted && !search->IsBusy(); }))
+        fail("the search on the page did not end in a minute");
     if (marks)
         mark("on-page search to");
     QObject::disconnect(a);
@@ -773,11 +788,15 @@ int main(int argc, char** argv)
         behaviourPage.resize(1400, 800);
         behaviourPage.show();
         QList<qint64> offered;
-        waitFor([&behaviourPage, &offered] {
-            offered.clear();
-            behaviourPage.ChannelPanel()->Model()->GetVisibleIds(TREE_NODE_DECODER_CHN, offered);
-            return !offered.isEmpty();
-        });
+        if (!waitFor([&behaviourPage, &offered] {
+                offered.clear();
+                behaviourPage.ChannelPanel()->Model()->GetVisibleIds(TREE_NODE_DECODER_CHN,
+                                                                     offered);
+                return !offered.isEmpty();
+            })) {
+            std::fprintf(stderr, "the behaviour page offered no channel\n");
+            return 1;
+        }
         settle();
         std::printf("  the page offers the %d channels of its first device\n", int(offered.size()));
         // The page shows the channels of one device at a time.
@@ -849,5 +868,5 @@ int main(int argc, char** argv)
     lib()->SessionLogout();
     lib()->CleanupService();
     CServiceManager::DelInstance();
-    return 0;
+    return g_failed ? 1 : 0;
 }

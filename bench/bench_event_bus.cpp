@@ -87,11 +87,19 @@ private:
     bool m_lastSeen = false;
 };
 
+// Set when an observer's last event did not come: its figures measured a
+// delivery that never ended, and the program exits non-zero.
+bool g_undelivered = false;
+
 void waitFor(Timed& t, double limitSec)
 {
     const auto end = Clock::now() + std::chrono::duration<double>(limitSec);
     while (!t.lastSeen() && Clock::now() < end)
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    if (!t.lastSeen()) {
+        std::printf("FAILED: an observer's last event was not delivered in %.0f s\n", limitSec);
+        g_undelivered = true;
+    }
 }
 
 CEventBean status(long long device, int code = SvcEvent::DEVICE_STATUS)
@@ -182,5 +190,5 @@ int main(int argc, char** argv)
     slowObserverDoesNotHoldOthers(seconds / 2);
     throughput();
     CServiceManager::DelInstance();
-    return 0;
+    return g_undelivered ? 1 : 0;
 }

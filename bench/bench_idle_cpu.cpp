@@ -1,17 +1,27 @@
-// The idle client's share of a processor core: the built HalvernClient logs in
-// by itself (auto-login on a data folder of its own), shows the home page and
-// is left alone; its user and system time are read from /proc/<pid>/stat over
-// the measured period. Prints its figures; it asserts nothing.
+// The idle client's share of a processor core and its wake-ups: the built
+// HalvernClient logs in by itself (auto-login on a data folder of its own),
+// shows its main window and is left alone; its user and system time and the
+// context switches of all its threads are read from /proc/<pid> over the
+// measured period. The figures count only once the client has printed that
+// its main window was painted after the login (its start-up marks): without
+// it the bench exits non-zero instead of measuring the login dialog. Prints
+// its figures beside their aims; it asserts nothing.
+//
+//   bench_idle_cpu [seconds, default 60] [default|huge]
+//       huge: the site of 40,000 video channels (bench_site's), seeded by the
+//       bench's own first start before the client starts on it
 //
 // Needs a display; on a machine without one:
-//   xvfb-run -a -s "-screen 0 1920x1080x24" build/bin/bench_idle_cpu [seconds, default 60]
+//   xvfb-run -a -s "-screen 0 1920x1080x24" build/bin/bench_idle_cpu [seconds] [site]
 //   xvfb-run -a -s "-screen 0 1920x1080x24" scripts/run_with_window_manager.sh
 //       build/bin/bench_idle_cpu          (the same with a window manager, one line)
 
 #include "service_manager.h"
+#include "site_ini.h"
 #include "svc_sys_config.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
@@ -19,11 +29,13 @@
 #include <QThread>
 
 #include <cstdio>
+#include <cstring>
 #include <unistd.h>
 
 namespace {
 
 const char* const kPassword = "Bench-Admin-Pw1";
+const char* const kMainWindowMark = "halvern-mark main-window-shown";
 
 // User plus system time of the process and all its threads, in seconds.
 double cpuSeconds(qint64 pid)
@@ -41,15 +53,48 @@ double cpuSeconds(qint64 pid)
     return (fields.at(11).toDouble() + fields.at(12).toDouble()) / ticks;
 }
 
-bool waitForLog(const QString& dataDir, const QByteArray& text, int ms)
+// Context switches of every thread of the process so far: each one a thread
+// that went to sleep (voluntary) or was put aside, so about its wake-ups.
+// Threads that ended meanwhile are not counted; -1: the process is gone.
+long long contextSwitches(qint64 pid)
+{
+    const QString tasks = QStringLiteral("/proc/%1/task").arg(pid);
+    const QStringList ids = QDir(tasks).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    if (ids.isEmpty())
+        return -1;
+    long long total = 0;
+    for (const QString& id : ids) {
+        QFile status(tasks + QLatin1Char('/') + id + QStringLiteral("/status"));
+        if (!status.open(QIODevice::ReadOnly))
+            continue;
+        for (const QByteArray& line : status.readAll().split('\n')) {
+            if (line.startsWith("voluntary_ctxt_switches:")
+                || line.startsWith("nonvoluntary_ctxt_switches:"))
+                total += line.mid(line.indexOf(':') + 1).trimmed().toLongLong();
+        }
+    }
+    return total;
+}
+
+// Runs the client's event-less wait: reads its output, passes on what is not
+// a mark, and tells whether the main window's mark came within ms.
+bool waitForMainWindow(QProcess& client, int ms)
 {
     QElapsedTimer t;
     t.start();
-    while (t.elapsed() < ms) {
-        QFile log(dataDir + QStringLiteral("/log/halvern.log"));
-        if (log.open(QIODevice::ReadOnly) && log.readAll().contains(text))
-            return true;
-        QThread::msleep(200);
+    QByteArray pending;
+    while (t.elapsed() < ms && client.state() == QProcess::Running) {
+        client.waitForReadyRead(200);
+        pending += client.readAllStandardOutput();
+        int end;
+        while ((end = pending.indexOf('\n')) >= 0) {
+            const QByteArray line = pending.left(end);
+            pending.remove(0, end + 1);
+            if (line == kMainWindowMark)
+                return true;
+            if (!line.startsWith("halvern-mark "))
+                std::printf("%s\n", line.constData());
+        }
     }
     return false;
 }
@@ -60,6 +105,7 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     const int seconds = argc > 1 ? qMax(5, atoi(argv[1])) : 60;
+    const bool huge = argc > 2 && std::strcmp(argv[2], "huge") == 0;
     const int settleSeconds = 15;
     if (qEnvironmentVariableIsEmpty("DISPLAY")) {
         std::fprintf(stderr, "bench_idle_cpu: no display (run it under xvfb-run)\n");
@@ -67,19 +113,27 @@ int main(int argc, char** argv)
     }
     QTemporaryDir data;
     QTemporaryDir runtime;
-    qputenv("HALVERN_DATA_DIR", QFile::encodeName(data.path()));
+    const QString dataDir = data.path() + QLatin1Char('/');
+    qputenv("HALVERN_DATA_DIR", QFile::encodeName(dataDir));
     qputenv("HALVERN_ADMIN_PASSWORD", kPassword);
+    if (huge)
+        SiteIni::write(dataDir, SiteIni::Size::Huge);
 
-    // The start-up record that logs the client in by itself.
+    // The first start seeds the site; the start-up record that logs the
+    // client in by itself is written while the bench's own session is open
+    // (the store takes configuration from a logged-in session only).
     {
         CServiceManager* svc = CServiceManager::GetInstance();
+        QElapsedTimer seeding;
+        seeding.start();
         if (svc->StartupService() != 0 || svc->SessionLogin("admin", kPassword, 0) != 0) {
             std::fprintf(stderr, "bench_idle_cpu: the library did not start\n");
             return 1;
         }
+        std::printf("site \"%s\" seeded and library started in %lld ms\n",
+                    huge ? "huge" : "default", static_cast<long long>(seeding.elapsed()));
         CUserBean session;
         svc->SessionQueryUserInfo(session);
-        svc->SessionLogout();
         CStartupParam p;
         svc->GetSysConfig(SysConfigId::STARTUP, &p);
         p.autoLogin = 1;
@@ -88,46 +142,68 @@ int main(int argc, char** argv)
         p.port = session.port;
         p.user = "admin";
         p.password = kPassword;
-        svc->SetSysConfig(SysConfigId::STARTUP, &p);
+        const int written = svc->SetSysConfig(SysConfigId::STARTUP, &p);
+        CStartupParam back;
+        svc->GetSysConfig(SysConfigId::STARTUP, &back);
+        svc->SessionLogout();
         svc->CleanupService();
         CServiceManager::DelInstance();
+        if (written != 0 || back.autoLogin != 1) {
+            std::fprintf(stderr, "bench_idle_cpu: the auto-login record was not stored (%d)\n",
+                         written);
+            return 1;
+        }
     }
 
     QProcess client;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("TMPDIR"), runtime.path());
+    env.insert(QStringLiteral("HALVERN_STARTUP_MARKS"), QStringLiteral("1"));
     if (!env.contains(QStringLiteral("QT_QPA_PLATFORM")))
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     client.setProcessEnvironment(env);
-    client.setProcessChannelMode(QProcess::ForwardedChannels);
+    client.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    QElapsedTimer toWindow;
+    toWindow.start();
     client.start(QCoreApplication::applicationDirPath() + QStringLiteral("/HalvernClient"),
                  QStringList());
     if (!client.waitForStarted(10000)) {
         std::fprintf(stderr, "bench_idle_cpu: HalvernClient did not start\n");
         return 1;
     }
-    if (!waitForLog(data.path(), "User admin logged in", 60000)) {
-        std::fprintf(stderr, "bench_idle_cpu: no login within a minute\n");
+    if (!waitForMainWindow(client, 120000)) {
+        std::fprintf(stderr, "bench_idle_cpu: the client did not show its main window after "
+                             "logging in by itself within two minutes\n");
         client.kill();
         client.waitForFinished();
         return 1;
     }
-    std::printf("logged in; %d s to settle, then %d s measured\n", settleSeconds, seconds);
+    std::printf("main window shown %lld ms after the client's start; %d s to settle, then %d s "
+                "measured\n",
+                static_cast<long long>(toWindow.elapsed()), settleSeconds, seconds);
     std::fflush(stdout);
     QThread::sleep(settleSeconds);
     const double before = cpuSeconds(client.processId());
+    const long long switchesBefore = contextSwitches(client.processId());
     QElapsedTimer wall;
     wall.start();
     QThread::sleep(seconds);
     const double after = cpuSeconds(client.processId());
+    const long long switchesAfter = contextSwitches(client.processId());
     const double elapsed = wall.elapsed() / 1000.0;
+    const bool running = client.state() == QProcess::Running;
     client.kill();
     client.waitForFinished(10000);
-    if (before < 0 || after < 0) {
+    if (!running || before < 0 || after < 0 || switchesBefore < 0 || switchesAfter < 0) {
         std::fprintf(stderr, "bench_idle_cpu: the client ended early\n");
         return 1;
     }
-    std::printf("idle main window: %.2f %% of one core (%.2f s of CPU in %.1f s)\n",
-                100.0 * (after - before) / elapsed, after - before, elapsed);
+    const double share = 100.0 * (after - before) / elapsed;
+    const double wakeUps = double(switchesAfter - switchesBefore) / elapsed;
+    std::printf("idle main window: %.2f %% of one core (%.2f s of CPU in %.1f s; aim at most "
+                "1 %%: %s)\n",
+                share, after - before, elapsed, share <= 1.0 ? "met" : "missed");
+    std::printf("idle main window: %.1f wake-ups a second (aim at most 20: %s)\n", wakeUps,
+                wakeUps <= 20.0 ? "met" : "missed");
     return 0;
 }

@@ -5,6 +5,8 @@
 // figures, the aims beside those that have one; asserts nothing.
 //
 //   bench_site            the three sites, each in a fresh process
+//   bench_site giant      240 recorders of 256 channels and 38,560 cameras:
+//                         38,800 devices, 100,000 video channels
 //   bench_site huge       200 recorders of 191 channels and 1,800 cameras:
 //                         2,000 devices, 40,000 video channels
 //   bench_site big        50 recorders of 191 channels and 449 cameras:
@@ -12,7 +14,10 @@
 //   bench_site default    the site a first start writes
 //
 // The aims (login to the painted main window 2 s, the channel tree's build
-// 200 ms, a filter 50 ms, resident memory 500 MB) are those of the huge site.
+// 200 ms, a filter 50 ms, resident memory 500 MB) are those of the huge site;
+// the giant site's filter has the same aim. The seeding of the site, inside
+// the library's first start, has an aim of 1 s up to the big site and 3 s
+// for the huge and giant ones.
 //
 // Every run uses a new temporary data folder; nothing of an installation's
 // own data is read or written.
@@ -20,10 +25,12 @@
 #include "alarm/alarm_view_widget.h"
 #include "app/client_types.h"
 #include "app/single_application.h"
+#include "core/core.h"
 #include "frame/frame.h"
 #include "login/login_dlg.h"
 #include "login/login_progress.h"
 #include "service_manager.h"
+#include "sim/simulator.h"
 #include "site_ini.h"
 #include "task/multi_download_chn_panel.h"
 #include "task/multi_download_window.h"
@@ -377,9 +384,10 @@ void benchDownloadPanel()
 
 int runSite(const QString& site)
 {
-    const SiteIni::Size size = site == QLatin1String("huge")  ? SiteIni::Size::Huge
-                               : site == QLatin1String("big") ? SiteIni::Size::Big
-                                                              : SiteIni::Size::Default;
+    const SiteIni::Size size = site == QLatin1String("giant")  ? SiteIni::Size::Giant
+                               : site == QLatin1String("huge") ? SiteIni::Size::Huge
+                               : site == QLatin1String("big")  ? SiteIni::Size::Big
+                                                               : SiteIni::Size::Default;
     QTemporaryDir data;
     if (!data.isValid()) {
         std::printf("no temporary folder\n");
@@ -423,6 +431,17 @@ int runSite(const QString& site)
             return rc;
         }
         span.print("library start (first start seeds the site)");
+    }
+    {
+        // The seeding alone, timed by the simulator inside the start.
+        const double seedMs = svc::core().engine<svc::Simulator>().seedMs();
+        if (seedMs < 0) {
+            std::printf("  the start did not seed the site\n");
+            return 1;
+        }
+        const double aim = size == SiteIni::Size::Huge || size == SiteIni::Size::Giant ? 3000
+                                                                                       : 1000;
+        printAim("  of which seeding the site", seedMs, "ms", aim);
     }
     int rc = benchLogin();
     if (rc == 0) {

@@ -40,6 +40,7 @@
 #include "alarm/frame_pop.h"
 #include "alarm_plan_load.h"
 #include "app/client_types.h"
+#include "common/record_paged_search.h"
 #include "live/live_form.h"
 #include "pane_bench_util.h"
 #include "service_manager.h"
@@ -532,9 +533,21 @@ int main(int argc, char** argv)
         QElapsedTimer search;
         search.start();
         CAlarmQueryCond cond;
-        history->RecordInfo()->Search(cond);
-        app.processEvents();
+        AlarmRecordHistoryRecordInfo* records = history->RecordInfo();
+        bool counted = false;
+        bool firstPage = false;
+        const QMetaObject::Connection countWatch = QObject::connect(
+            records->Searcher(), &RecordPagedSearch::counted, [&counted] { counted = true; });
+        const QMetaObject::Connection pageWatch = QObject::connect(
+            records->Searcher(), &RecordPagedSearch::pageRead, [&firstPage] { firstPage = true; });
+        records->Search(cond);
+        // The search runs on its thread: the figure is the time until both
+        // the count and the first page are on the page.
+        const bool ended = PaneBench::waitUntil(
+            [&] { return counted && firstPage && !records->IsBusy(); }, 60000);
         const qint64 searchMs = search.elapsed();
+        QObject::disconnect(countWatch);
+        QObject::disconnect(pageWatch);
 
         std::printf("alarms raised %d at a pace of %d s, done in %.1f s (%d refused)\n",
                     raised.load(), seconds, floodSeconds - 1.0, failed.load());
@@ -543,9 +556,21 @@ int main(int argc, char** argv)
         std::printf("  %-40s %8.1f MB (growth %.1f MB)\n", "resident memory after", rssAfter,
                     rssAfter - rssBefore);
         std::printf("  %-40s %8u\n", "alarms stored", stored);
-        std::printf("  %-40s %8lld ms (total %u, %d rows shown)\n", "history count and first page",
-                    (long long)searchMs, history->RecordInfo()->Total(),
-                    int(history->RecordInfo()->Records().size()));
+        const unsigned int shownTotal = records->Total();
+        const int shownRows = int(records->Records().size());
+        if (!ended || shownTotal == 0 || shownRows == 0) {
+            std::printf("  history count and first page: the search %s (total %u, %d rows "
+                        "shown)\n",
+                        ended ? "found nothing" : "did not end in a minute", shownTotal, shownRows);
+            result = 1;
+        } else {
+            std::printf("  %-40s %8lld ms (total %u, %d rows shown)\n",
+                        "history count and first page", (long long)searchMs, shownTotal, shownRows);
+        }
+        if (raised.load() == 0 || stored == 0) {
+            std::printf("  no alarm was raised or stored: the figures above measure nothing\n");
+            result = 1;
+        }
         std::printf("  %-40s %8d\n", "latest list kept", int(page.Latest()->Alarms().size()));
         std::vector<double> linked;
         std::vector<double> plain;

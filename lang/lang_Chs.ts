@@ -490,6 +490,10 @@
         <source>Please enter a full name to narrow down search results.</source>
         <translation>请输入完整姓名以缩小查询范围。</translation>
     </message>
+    <message>
+        <source>Please choose the person to visit from the list.</source>
+        <translation>请从列表中选择被访人。</translation>
+    </message>
 </context>
 <context>
     <name>AccessCtrlVisitorInfo</name>
@@ -1302,6 +1306,10 @@
     <message>
         <source>Please select at least one face library.</source>
         <translation>请至少选择一个人脸库。</translation>
+    </message>
+    <message>
+        <source>No face library on %1 yet. Create one there?</source>
+        <translation>%1 上还没有人脸库。是否在该设备上创建一个？</translation>
     </message>
 </context>
 <context>
@@ -3575,6 +3583,25 @@
     <message>
         <source>Alarm Type</source>
         <translation>报警类型</translation>
+    </message>
+</context>
+<context>
+    <name>BehaviorShowPicture</name>
+    <message>
+        <source>&lt;Pic&gt;</source>
+        <translation>&lt;图片&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;Name&gt;</source>
+        <translation>&lt;名称&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;Alarm&gt;</source>
+        <translation>&lt;报警&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;Time&gt;</source>
+        <translation>&lt;时间&gt;</translation>
     </message>
 </context>
 <context>
@@ -8566,6 +8593,10 @@
         <source>Import finished.</source>
         <translation>导入完成。</translation>
     </message>
+    <message>
+        <source>Import finished. The failure file holds %1 of %2 failed rows; the rest would make it too large.</source>
+        <translation>导入完成。失败文件中保存了 %2 条失败记录中的 %1 条；其余记录会使文件过大。</translation>
+    </message>
 </context>
 <context>
     <name>ImportFaceBackground</name>
@@ -8627,6 +8658,14 @@
     <message>
         <source>Registered Photo</source>
         <translation>注册照片</translation>
+    </message>
+    <message>
+        <source>Failed to create the folder %1.</source>
+        <translation>创建文件夹 %1 失败。</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>未知</translation>
     </message>
 </context>
 <context>
@@ -11675,6 +11714,10 @@
         <source>People counting statistics exported successfully.</source>
         <translation>客流统计导出成功。</translation>
     </message>
+    <message>
+        <source>By Year</source>
+        <translation>按年</translation>
+    </message>
 </context>
 <context>
     <name>PatrolDlg</name>
@@ -12455,6 +12498,10 @@
         <source>Patrol route recorded successfully.</source>
         <translation>巡航路线录制成功。</translation>
     </message>
+    <message>
+        <source>This camera has no PTZ control.</source>
+        <translation>该摄像机不支持云台控制。</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -13017,6 +13064,13 @@
     <message>
         <source>Remarks</source>
         <translation>备注</translation>
+    </message>
+</context>
+<context>
+    <name>RecordsNotShown</name>
+    <message>
+        <source>%1 captures not shown</source>
+        <translation>%1 张抓拍未显示</translation>
     </message>
 </context>
 <context>
@@ -15415,6 +15469,10 @@
         <source>The number of devices reached the upper limit.</source>
         <translation>设备数已达上限。</translation>
     </message>
+    <message>
+        <source>The device at this address does not answer as an ONVIF device.</source>
+        <translation>该地址上的设备未以 ONVIF 设备应答。</translation>
+    </message>
 </context>
 <context>
     <name>TxtLogStr</name>
@@ -16863,6 +16921,18 @@
         <source>Import finished.</source>
         <translation>导入完成。</translation>
     </message>
+    <message>
+        <source>Invalid plate color: %1</source>
+        <translation>无效的车牌颜色：%1</translation>
+    </message>
+    <message>
+        <source>Invalid plate type: %1</source>
+        <translation>无效的车牌类型：%1</translation>
+    </message>
+    <message>
+        <source>Invalid vehicle color: %1</source>
+        <translation>无效的车身颜色：%1</translation>
+    </message>
 </context>
 <context>
     <name>VehicleLibBatchAddDlg</name>
@@ -17072,6 +17142,10 @@
     <message>
         <source>Do you also want to delete all the vehicles in the library?</source>
         <translation>是否同时删除库中的所有车辆？</translation>
+    </message>
+    <message>
+        <source>Vehicle Info(*.xlsx)</source>
+        <translation>车辆信息(*.xlsx)</translation>
     </message>
 </context>
 <context>

@@ -490,6 +490,10 @@
         <source>Please enter a full name to narrow down search results.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Please choose the person to visit from the list.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>AccessCtrlVisitorInfo</name>
@@ -1301,6 +1305,10 @@
     </message>
     <message>
         <source>Please select at least one face library.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No face library on %1 yet. Create one there?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3574,6 +3582,25 @@
     </message>
     <message>
         <source>Alarm Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BehaviorShowPicture</name>
+    <message>
+        <source>&lt;Pic&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;Name&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;Alarm&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;Time&gt;</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -8566,6 +8593,10 @@
         <source>Import finished.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Import finished. The failure file holds %1 of %2 failed rows; the rest would make it too large.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ImportFaceBackground</name>
@@ -8626,6 +8657,14 @@
     </message>
     <message>
         <source>Registered Photo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to create the folder %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -11675,6 +11714,10 @@
         <source>People counting statistics exported successfully.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>By Year</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>PatrolDlg</name>
@@ -12455,6 +12498,10 @@
         <source>Patrol route recorded successfully.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>This camera has no PTZ control.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -13016,6 +13063,13 @@
     </message>
     <message>
         <source>Remarks</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RecordsNotShown</name>
+    <message>
+        <source>%1 captures not shown</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -15415,6 +15469,10 @@
         <source>The number of devices reached the upper limit.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The device at this address does not answer as an ONVIF device.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TxtLogStr</name>
@@ -16863,6 +16921,18 @@
         <source>Import finished.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Invalid plate color: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid plate type: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid vehicle color: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>VehicleLibBatchAddDlg</name>
@@ -17071,6 +17141,10 @@
     </message>
     <message>
         <source>Do you also want to delete all the vehicles in the library?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vehicle Info(*.xlsx)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

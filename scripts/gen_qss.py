@@ -221,6 +221,13 @@ QPushButton#btnEmapPre {
     max-width: 12px;
     padding: 0px;
 }
+/* The picture add tiles (map pictures, visitor photos, vehicle photo) show
+   their outline, so that they read as the place to click. */
+QFrame#framePic, QFrame#frameVisitorPicAdd {
+    border: 1px dashed @handle@;
+    border-radius: 2px;
+    background-color: transparent;
+}
 /* The map's zoom buttons keep their 28-pixel squares, border included (the
    general button rule would widen them over the map). */
 #MapZoomPanel QPushButton {
@@ -330,23 +337,6 @@ QPushButton#btnEmapPre {
     background-color: transparent;
     border: none;
     image: url(:/piccommon/status/msg_info.png);
-}
-/* The add-picture tiles of the e-map's pictures, the visitor's photos and the
-   vehicle batch add: a dashed box with a plus in its middle, the label moved
-   below it by the padding. */
-#framePic, #frameVisitorPicAdd {
-    border: 1px dashed @hint@;
-    border-radius: 2px;
-    background-color: transparent;
-    background-image: url(@pic@button/add_normal.png);
-    background-position: center;
-    background-repeat: no-repeat;
-    background-origin: border;
-    padding-top: 56px;
-}
-#framePic:hover, #frameVisitorPicAdd:hover {
-    border-color: @accent@;
-    background-image: url(@pic@button/add_active.png);
 }
 
 /* ---- main window ---------------------------------------------------- */

@@ -11,13 +11,18 @@ PKGS=(
     libqt5texttospeech5-dev
     libqcustomplot-dev
     libsodium-dev libsqlite3-dev libcurl4-openssl-dev libsndfile1-dev
-    libzip-dev libxlsxwriter-dev zlib1g-dev unzip rapidjson-dev
+    libzip-dev libxlsxwriter-dev zlib1g-dev unzip rapidjson-dev libjpeg-dev libpng-dev
     libavcodec-dev libavformat-dev libswscale-dev libavutil-dev ffmpeg
     libxcb-shm0-dev libfontconfig-dev
     unicode-data
     breeze-icon-theme
     xvfb xauth imagemagick fonts-dejavu-core fonts-noto-cjk
     openbox poppler-utils
+    # The tests' RTSP camera: GStreamer's RTSP server for the system's python3,
+    # with its H.264 (ugly) and H.265 (bad) encoders.
+    python3-gi gir1.2-gstreamer-1.0 gir1.2-gst-rtsp-server-1.0
+    gstreamer1.0-plugins-base gstreamer1.0-plugins-good
+    gstreamer1.0-plugins-ugly gstreamer1.0-plugins-bad
 )
 
 missing=()

@@ -198,6 +198,7 @@ void AccessFaceLibList::CollectDevices()
 {
     m_devIds.clear();
     m_capacities.clear();
+    m_terminalNames.clear();
     if (m_bCurrentDeviceOnly) {
         m_devIds.append(ui->oDevBox->CurrentDeviceId());
         return;
@@ -239,6 +240,7 @@ void AccessFaceLibList::AddDeviceItems(const QList<CFaceLibInfo>& entries, qint6
         TreeItem item;
         item.iconPath = folder;
         if (entry.id == 0) {
+            m_terminalNames.insert(devId, entry.name);
             item.bean.kind = TREE_NODE_DEVICE;
             item.bean.id = QVariant(qlonglong(devId));
             if (m_bManageMode) {
@@ -307,17 +309,52 @@ void AccessFaceLibList::slotPushTreeItemButton(long buttonId, const QModelIndex&
     }
 }
 
-void AccessFaceLibList::AddLibrary(TreeItem* terminal)
+QList<qint64> AccessFaceLibList::TerminalsWithoutLibrary() const
 {
-    const qint64 devId = TreeIdToInt64(terminal->bean.id);
-    if (m_capacities.value(devId).total == 0) {
-        ShowErrorCode(2100);
-        return;
+    QList<qint64> bare;
+    QList<qint64> all;
+    bool anyLibrary = false;
+    bool anyChecked = false;
+    for (int row = 0; row < m_pModel->rowCount(); ++row) {
+        TreeItem* t = m_pModel->ItemOf(m_pModel->index(row, 0));
+        if (!t || t->bean.kind != TREE_NODE_DEVICE)
+            continue;
+        const qint64 id = TreeIdToInt64(t->bean.id);
+        anyLibrary = anyLibrary || t->HasChildren();
+        anyChecked = anyChecked || t->IsChecked();
+        for (TreeItem* lib : qAsConst(t->children))
+            anyChecked = anyChecked || lib->IsChecked();
+        if (t->HasChildren())
+            continue;
+        all.append(id);
+        if (t->IsChecked())
+            bare.append(id);
     }
+    if (bare.isEmpty() && !anyChecked && !anyLibrary)
+        return all;
+    return bare;
+}
+
+int AccessFaceLibList::CreateLibrary(qint64 devId, qint64& newId)
+{
+    TreeItem* terminal = nullptr;
+    if (!m_pModel->FindItemById(nullptr, devId, TREE_NODE_DEVICE, &terminal) || !terminal)
+        return SvcErr::NOT_FOUND;
+    if (m_capacities.value(devId).total == 0)
+        return 2100;
     CFaceLibInfo lib;
     lib.name = MakeNewLibName(terminal);
     lib.type = 3;
     const int rc = CServiceManager::GetInstance()->AccessAddLib(devId, lib);
+    if (rc == 0)
+        newId = lib.id;
+    return rc;
+}
+
+void AccessFaceLibList::AddLibrary(TreeItem* terminal)
+{
+    qint64 made = -1;
+    const int rc = CreateLibrary(TreeIdToInt64(terminal->bean.id), made);
     if (rc != 0)
         ShowErrorCode(rc);
 }

@@ -82,6 +82,16 @@ public:
     // with the first number that no library of the terminal carries.
     QString MakeNewLibName(TreeItem* terminal) const;
 
+    // The terminals an operator who checked no library can mean: the checked
+    // terminals that hold none; when nothing is checked and no terminal of the
+    // tree holds a library, every terminal of the tree. In tree order.
+    QList<qint64> TerminalsWithoutLibrary() const;
+    // The terminal's name as its library list gives it.
+    QString TerminalName(qint64 devId) const { return m_terminalNames.value(devId); }
+    // Creates a library of the default name on a terminal of the tree, when
+    // its capacity allows one: 0 and the new id, else the error code.
+    int CreateLibrary(qint64 devId, qint64& newId);
+
 signals:
     void sigTreeRefresh();
     void sigResetFaceLib();
@@ -113,6 +123,7 @@ private:
     TreeItemDelegate* m_pDelegate = nullptr;
     QList<qint64> m_devIds;
     QMap<qint64, CFaceLibCapacity> m_capacities;
+    QMap<qint64, QString> m_terminalNames;
     qint64 m_lCurLibId = -1;
     bool m_bManageMode = true;
     bool m_bRefreshSuspended = false;

@@ -2,11 +2,13 @@
 
 #include "ui_access_lib_member_dlg.h"
 
+#include "common/bounded_image.h"
 #include "dialogs/pop_info.h"
 #include "skin/style_sheet.h"
 #include "skin/txt_err_code.h"
 
 #include "service_manager.h"
+#include "svc_picture_check.h"
 
 #include <QFile>
 #include <QFileDialog>
@@ -206,8 +208,8 @@ void AccessLibMemberDlg::SetNextEnabled(bool enabled)
 bool AccessLibMemberDlg::SetPhotoFile(const QString& path)
 {
     TxtErrCode* texts = TxtErrCode::GetInstance();
-    QPixmap photo;
-    if (!photo.load(path)) {
+    QPixmap photo = QPixmap::fromImage(LoadBoundedImage(path, SvcPictureCheck::kMaxPhotoPixels));
+    if (photo.isNull()) {
         accessLibMemberDlgShowError(texts->GetErrText(6));
         return false;
     }

@@ -7,7 +7,7 @@
 #include "app/waitingdlg.h"
 #include "common/client_log.h"
 #include "common/csv_writer.h"
-#include "common/export_picture_name.h"
+#include "common/export_picture_file.h"
 #include "common/face_records_service.h"
 #include "common/service.h"
 #include "dialogs/export_path.h"
@@ -775,31 +775,6 @@ bool accessExportCelsius()
     return p.temperatureUnit != 0;
 }
 
-// Writes bytes under a name unique in the folder; the path, or "".
-QString accessExportWrite(const QString& folder, const QString& recorded, const QByteArray& bytes,
-                          QSet<QString>& taken)
-{
-    QString name = recorded;
-    if (!name.endsWith(QLatin1String(".jpg")))
-        name += QStringLiteral(".jpg");
-    name = ExportPictureName(name, taken);
-    if (bytes.isEmpty() || name.isEmpty() || name == QLatin1String(".jpg")) {
-        UiLog(4, "UI/access_recordform", __LINE__,
-              QStringLiteral("Create Pic failed [%1]").arg(recorded));
-        return QString();
-    }
-    if (!QDir().mkpath(folder))
-        return QString();
-    const QString path = folder + name;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        UiLog(4, "UI/access_recordform", __LINE__,
-              QStringLiteral("Open file [%1] failed").arg(path));
-        return QString();
-    }
-    return path;
-}
-
 } // namespace
 
 ExportSnapRecordThread::ExportSnapRecordThread() = default;
@@ -904,8 +879,8 @@ QStringList ExportSnapRecordThread::Row(const CFaceRecordLogInfo& r, bool celsiu
                        PassTemperatureNumber(PassShownTemperature(r.temperature, celsius)), device};
     if (!m_pictures)
         return row;
-    row << accessExportWrite(folder + QStringLiteral("SnapPic/"), SnapshotStem(r, celsius),
-                             r.snapshot.bytes, m_snapNames);
+    row << WriteExportPicture(folder + QStringLiteral("SnapPic/"), SnapshotStem(r, celsius),
+                              r.snapshot.bytes, m_snapNames, "UI/access_recordform");
     QString library;
     CFaceInfo member;
     if (matched && AccessRecordDetail::LibraryMember(p, member)
@@ -918,8 +893,8 @@ QStringList ExportSnapRecordThread::Row(const CFaceRecordLogInfo& r, bool celsiu
         if (found != m_libWritten.constEnd()) {
             library = found.value();
         } else {
-            library = accessExportWrite(folder + QStringLiteral("LibPic/"), recorded,
-                                        member.picture.bytes, m_libNames);
+            library = WriteExportPicture(folder + QStringLiteral("LibPic/"), recorded,
+                                         member.picture.bytes, m_libNames, "UI/access_recordform");
             if (!library.isEmpty())
                 m_libWritten.insert(recorded, library);
         }

@@ -3,6 +3,7 @@
 #include "ui_access_select_lib_dlg.h"
 
 #include "access/access_face_lib_list.h"
+#include "dialogs/page_messages.h"
 #include "dialogs/pop_info.h"
 #include "skin/style_sheet.h"
 #include "skin/txt_err_code.h"
@@ -81,10 +82,8 @@ void AccessSelectLibDlg::slotBtnOKClicked()
 {
     QList<qint64> libs;
     ui->oLibList->GetCheckedLibs(libs);
-    if (libs.isEmpty()) {
-        accessSelectLibDlgShowError(tr("Please select at least one face library."));
+    if (libs.isEmpty() && !OfferNewLibraries(libs))
         return;
-    }
     if (m_bAddPersons) {
         CServiceManager* svc = CServiceManager::GetInstance();
         TxtErrCode* texts = TxtErrCode::GetInstance();
@@ -106,6 +105,42 @@ void AccessSelectLibDlg::slotBtnOKClicked()
         }
     }
     accept();
+}
+
+bool AccessSelectLibDlg::OfferNewLibraries(QList<qint64>& libs)
+{
+    AccessFaceLibList* tree = ui->oLibList;
+    const QList<qint64> bare = tree->TerminalsWithoutLibrary();
+    if (bare.isEmpty()) {
+        accessSelectLibDlgShowError(tr("Please select at least one face library."));
+        return false;
+    }
+    QStringList names;
+    for (qint64 dev : bare)
+        names << tree->TerminalName(dev);
+    const QString question =
+        tr("No face library on %1 yet. Create one there?").arg(names.join(QStringLiteral(", ")));
+    if (PageMessages::AskYesNo(question) != 1)
+        return false;
+    QList<qint64> made;
+    for (qint64 dev : bare) {
+        qint64 id = -1;
+        const int rc = tree->CreateLibrary(dev, id);
+        if (rc != 0) {
+            PageMessages::ShowError(rc);
+            continue;
+        }
+        made.append(id);
+    }
+    if (made.isEmpty())
+        return false;
+    // The library's own event would show the new nodes only later; the
+    // operator sees them checked before the persons go in.
+    m_libIds = made;
+    tree->RefreshTree(true);
+    tree->SetCheckedLibs(made);
+    libs = made;
+    return true;
 }
 
 void AccessSelectLibDlg::slotBtnCancelClicked()

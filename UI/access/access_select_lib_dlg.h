@@ -42,6 +42,11 @@ public slots:
     void slotBtnPreClicked();
 
 private:
+    // With no library checked: offers to create one on the terminals that
+    // hold none (those the operator checked, or all when none holds one) and
+    // checks what was made. False when nothing can be used.
+    bool OfferNewLibraries(QList<qint64>& libs);
+
     Ui::AccessSelectLibDlg* ui = nullptr;
     QList<qint64> m_libIds;
     bool m_bAddPersons = false;

@@ -172,7 +172,7 @@ void AccessSnapInfoShow::SetSnapInfo(CFaceRecordLogInfo* record, bool noAdd)
     if (!record)
         return;
     m_recordId = record->id;
-    m_channel = qint32(record->chnId);
+    m_channel = record->chnId;
     const QPixmap snap = accessCardPicture(record->snapshot.bytes);
     const QPixmap lib = accessCardPicture(record->person.picture.bytes);
     m_snap->SetPicSize(120, 120);
@@ -253,9 +253,8 @@ void AccessSnapInfoShow::SwitchTempUnit(bool toCelsius)
 
 void AccessSnapInfoShow::slotBtnLiveClicked()
 {
-    const CHN_ID channel = CHN_ID(m_channel);
-    emit sigPlayLive(channel, 0);
-    emit sigSelChn(channel);
+    emit sigPlayLive(m_channel, 0);
+    emit sigSelChn(m_channel);
 }
 
 bool AccessSnapInfoShow::eventFilter(QObject* watched, QEvent* event)

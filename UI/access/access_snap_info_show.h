@@ -57,7 +57,8 @@ private:
     static void ElideToWidth(QLabel* label);
 
     COMMON_ID m_recordId = 0;
-    qint32 m_channel = 0;
+    // Whole: a channel id carries its device in the upper 32 bits.
+    CHN_ID m_channel = 0;
     QFrame* m_frame;
     CustomLabel* m_snap;
     QLabel* m_lib;

@@ -20,6 +20,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 constexpr const char* kVisitorLog = "UI/accessctrl_visitorinfo";
@@ -241,10 +243,7 @@ void AccessCtrlVisitorInfo::AddRow(const CAcsPersonRegisterRecord& r)
 {
     const int row = m_table->rowCount();
     m_table->setRowCount(row + 1);
-    auto* box = new QCheckBox;
-    connect(box, &QCheckBox::stateChanged, m_table,
-            [this](int state) { m_table->slotAllCheckedChanged(state); });
-    m_table->SetCellWidget(row, COL_CHECK, box, true);
+    m_table->AddRowCheckBox(row);
     const QStringList fields = VisitorRecordExportThread::RecordFields(r);
     for (int i = 0; i < fields.size(); ++i) {
         auto* item = new QTableWidgetItem(fields[i]);
@@ -387,8 +386,14 @@ void AccessCtrlVisitorInfo::OpenVisitor(quint32 personId, int mode)
     AccessctrlVisitorBasicInfoDisplay details(AccessctrlVisitorBasicInfoDisplay::MODE_SIGN_OUT,
                                               this);
     details.SetPersonInfo(person);
-    if (RunDialog(details) == QDialog::Accepted)
-        m_table->removeRow(m_signoutRow);
+    if (RunDialog(details) != QDialog::Accepted)
+        return;
+    m_table->removeRow(m_signoutRow);
+    // The footer counts the visitors the library still holds; a page the
+    // sign-out emptied gives way to the one before it.
+    if (m_table->rowCount() == 0 && m_cond.startIndex > 0)
+        m_cond.startIndex = std::max(0, m_cond.startIndex - m_cond.pageSize);
+    Query();
 }
 
 void AccessCtrlVisitorInfo::OnExportVisitorRecord()

@@ -446,9 +446,8 @@ QStringList ExportAttendanceRecordThread::Header()
 
 QStringList ExportAttendanceRecordThread::RecordFields(const CAttendanceRecord& r)
 {
-    return {r.date,   r.name,    r.personNumber, r.department,
-            r.door,   r.firstIn, r.lastOut,      attendanceDuration(r.duration),
-            QString()};
+    return {r.date, r.name,    r.personNumber, r.department,
+            r.door, r.firstIn, r.lastOut,      attendanceDuration(r.duration)};
 }
 
 int ExportAttendanceRecordThread::FetchPage(quint32 start, quint32 count, QList<QStringList>& lines,

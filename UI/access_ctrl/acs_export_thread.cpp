@@ -16,8 +16,11 @@ void AcsPagedExportThread::ExportData()
 {
     QList<QStringList> lines;
     quint32 total = 0;
-    if (const int rc = FetchPage(0, 1, lines, total)) {
-        FailExport(rc);
+    m_counting = true;
+    const int counted = FetchPage(0, 1, lines, total);
+    m_counting = false;
+    if (counted != 0) {
+        FailExport(counted);
         return;
     }
     nTotalCount = total;

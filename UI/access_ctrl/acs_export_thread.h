@@ -37,6 +37,8 @@ protected:
                           quint32& total) = 0;
     // Source of the log line of a failed page.
     virtual const char* LogSource() const = 0;
+    // True during the first query, which only counts: its lines are dropped.
+    bool IsCounting() const { return m_counting; }
 
     void ExportData() override;
 
@@ -44,6 +46,7 @@ protected:
 
 private:
     quint32 m_pageSize = kPage;
+    bool m_counting = false;
 };
 
 // Runs a tab's exports: the thread (owned from here on) with a copy of the

@@ -1,6 +1,7 @@
 #include "access_ctrl/acs_inout_record.h"
 
 #include "access_ctrl/acs_attendance.h"
+#include "common/export_picture_file.h"
 #include "common/service.h"
 #include "common/std_string_conv.h"
 #include "dialogs/export_path.h"
@@ -16,6 +17,8 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -85,9 +88,57 @@ int InoutRecordExportThread::FetchPage(quint32 start, quint32 count, QList<QStri
     if (const int rc = CServiceManager::GetInstance()->AcsFindInoutRecord(m_cond, page, found))
         return rc;
     total = found;
+    if (IsCounting())
+        return 0;
     for (const CAcsPersonInoutRrecord& r : page)
-        lines << RecordFields(r);
+        lines << ExportLine(r);
     return 0;
+}
+
+QString InoutRecordExportThread::PictureFolder(const QString& csvPath)
+{
+    return QFileInfo(csvPath).absolutePath() + QStringLiteral("/Image/");
+}
+
+void InoutRecordExportThread::ExportData()
+{
+    m_capturedNames.clear();
+    m_registeredNames.clear();
+    m_registeredWritten.clear();
+    m_folder = PictureFolder(strExportFile);
+    if (!QDir().mkpath(m_folder)) {
+        FailExport(0, tr("Failed to create the folder %1.").arg(m_folder));
+        return;
+    }
+    AcsPagedExportThread::ExportData();
+}
+
+QStringList InoutRecordExportThread::ExportLine(const CAcsPersonInoutRrecord& r)
+{
+    QStringList line = RecordFields(r);
+    const QString when = QDateTime::fromSecsSinceEpoch(r.time).toString(
+        QStringLiteral("yyyyMMddHHmmss"));
+    const QString who = r.name.empty() ? tr("Unknown") : QString::fromStdString(r.name);
+    line << WriteExportPicture(m_folder + QStringLiteral("CapturedPic/"),
+                               QStringLiteral("%1_%2").arg(when, who), r.capturedPhoto.bytes,
+                               m_capturedNames, LogSource());
+    QString registered;
+    if (!r.registeredPhoto.bytes.isEmpty()) {
+        const QString key = QStringLiteral("%1_%2").arg(r.personType).arg(r.personId);
+        auto found = m_registeredWritten.constFind(key);
+        if (found != m_registeredWritten.constEnd()) {
+            registered = found.value();
+        } else {
+            const QString stem = r.number.empty() ? who : QString::fromStdString(r.number);
+            registered = WriteExportPicture(m_folder + QStringLiteral("RegisteredPic/"), stem,
+                                            r.registeredPhoto.bytes, m_registeredNames,
+                                            LogSource());
+            if (!registered.isEmpty())
+                m_registeredWritten.insert(key, registered);
+        }
+    }
+    line << registered;
+    return line;
 }
 
 AccessCtrlInoutRecord::AccessCtrlInoutRecord(QWidget* parent)
@@ -370,10 +421,7 @@ void AccessCtrlInoutRecord::AddRecordRow(const CAcsPersonInoutRrecord& r)
     const int row = m_table->rowCount();
     m_table->setRowCount(row + 1);
     m_table->setRowHeight(row, 100);
-    auto* box = new QCheckBox;
-    connect(box, &QCheckBox::stateChanged, m_table,
-            [this](int state) { m_table->slotAllCheckedChanged(state); });
-    m_table->SetCellWidget(row, 0, box, true);
+    m_table->AddRowCheckBox(row);
     const QStringList fields = InoutRecordExportThread::RecordFields(r);
     for (int i = 0; i < fields.size(); ++i) {
         auto* item = new QTableWidgetItem(fields[i]);

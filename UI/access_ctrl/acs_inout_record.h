@@ -9,6 +9,8 @@
 
 #include "svc_acs.h"
 
+#include <QHash>
+#include <QSet>
 #include <QStringList>
 #include <QWidget>
 
@@ -37,10 +39,25 @@ public:
     static QStringList Header();
     static QStringList RecordFields(const CAcsPersonInoutRrecord& r);
 
+    // The folder beside the file that holds an export's photos.
+    static QString PictureFolder(const QString& csvPath);
+
 protected:
     QStringList HeaderFields() const override { return Header(); }
     int FetchPage(quint32 start, quint32 count, QList<QStringList>& lines, quint32& total) override;
     const char* LogSource() const override { return "AccessCtrlInoutRecord"; }
+    void ExportData() override;
+
+private:
+    // The line of one record: its fields, then the paths of its two photos
+    // as written (empty for a photo the record lacks).
+    QStringList ExportLine(const CAcsPersonInoutRrecord& r);
+
+    QString m_folder;
+    QSet<QString> m_capturedNames;
+    QSet<QString> m_registeredNames;
+    // A person's registered photo is written once, whatever their passages.
+    QHash<QString, QString> m_registeredWritten;
 };
 
 class AccessCtrlInoutRecord : public QWidget

@@ -91,10 +91,7 @@ void AcsListTab::AddRow(long long id, const QList<QTableWidgetItem*>& cells)
 {
     const int row = m_table->rowCount();
     m_table->setRowCount(row + 1);
-    auto* box = new QCheckBox;
-    connect(box, &QCheckBox::stateChanged, m_table,
-            [this](int state) { m_table->slotAllCheckedChanged(state); });
-    m_table->SetCellWidget(row, 0, box, true);
+    m_table->AddRowCheckBox(row);
     auto* idItem = new QTableWidgetItem;
     idItem->setData(Qt::UserRole, QVariant::fromValue<qlonglong>(id));
     m_table->setItem(row, 0, idItem);

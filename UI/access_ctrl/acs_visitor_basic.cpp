@@ -10,6 +10,7 @@
 #include <QButtonGroup>
 #include <QFrame>
 #include <QGridLayout>
+#include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
@@ -80,6 +81,7 @@ AccessCtrlVisitorBasicInfo::AccessCtrlVisitorBasicInfo(QWidget* parent)
     m_count = new QLineEdit(frame);
     m_count->setObjectName(QStringLiteral("lineEdit_visitorNum"));
     m_count->setMinimumWidth(200);
+    m_count->setValidator(new QIntValidator(0, 9999, m_count));
     m_org = new QLineEdit(frame);
     m_org->setObjectName(QStringLiteral("lineEdit_visitorCom"));
     m_visit = new CustomBaseComboBox(frame);
@@ -248,7 +250,29 @@ bool AccessCtrlVisitorBasicInfo::CheckInput()
         PageMessages::ShowPop(0, tr("Please enter the ID number."));
         return false;
     }
-    return true;
+    return ResolveVisitPerson();
+}
+
+bool AccessCtrlVisitorBasicInfo::ResolveVisitPerson()
+{
+    const QString typed = m_visit->currentText();
+    if (typed.isEmpty()) {
+        m_visit->clear();
+        m_dept->clear();
+        return true;
+    }
+    const int current = m_visit->currentIndex();
+    if (current >= 0 && m_visit->itemText(current) == typed)
+        return true;
+    // The record keeps the employee, not the text: a name nobody looked up
+    // would be dropped on saving.
+    OnBtnSearchByName();
+    const int found = m_visit->currentIndex();
+    if (m_matches.size() == 1 && found >= 0 && m_visit->itemText(found) == m_visit->currentText())
+        return true;
+    if (m_matches.size() > 1 && m_visit->count() > 1)
+        PageMessages::ShowPop(1, tr("Please choose the person to visit from the list."));
+    return false;
 }
 
 QString AccessCtrlVisitorBasicInfo::GetVisitorName() const

@@ -67,6 +67,11 @@ public slots:
     void OnInitMajorPic();
 
 private:
+    // The person to visit as typed: an emptied box visits nobody; a name
+    // typed but never looked up is looked up now. False while the typed
+    // name names no one or several (the search has said which).
+    bool ResolveVisitPerson();
+
     quint32 m_personId = 0;
     int m_mode = 0;
     QList<CAcsPersonBasicInfo> m_matches;

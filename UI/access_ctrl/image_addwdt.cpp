@@ -1,8 +1,10 @@
 #include "access_ctrl/image_addwdt.h"
 
+#include "common/bounded_image.h"
 #include "common/client_log.h"
 #include "dialogs/page_messages.h"
 #include "emap/map_pictures.h"
+#include "svc_picture_check.h"
 
 #include <QFile>
 #include <QFileDialog>
@@ -144,8 +146,8 @@ void ImageAddWdt::OnAddImageClicked()
 
 CloseBtnLabel* ImageAddWdt::AddPicture(const QByteArray& bytes)
 {
-    QImage image;
-    if (!image.loadFromData(bytes)) {
+    const QImage image = LoadBoundedImage(bytes, SvcPictureCheck::kMaxPhotoPixels);
+    if (image.isNull()) {
         PageMessages::ShowPop(1, tr("Failed to load the image."));
         return nullptr;
     }

@@ -164,12 +164,11 @@ void ExportAccessFaceInfoThread::ExportData()
     const int rc = FacePersonCsv::WritePersonPages(
         -1, cond, total, AccessFaceLibForm::kMembersPerPage, folder, true, kAccessLibSource,
         [&csv](const CFaceInfo& f, const QString& picturePath) {
-            // The last cell stays empty: the line ends with a separator.
             csv.WriteRow({accessLibQuoted(QString::fromStdString(f.name)),
                           accessLibQuoted(f.number),
                           accessLibQuoted(QString::fromStdString(f.idNo)),
                           accessLibQuoted(QString::fromStdString(f.icNo)),
-                          accessLibQuoted(f.remarks), picturePath, QString()});
+                          accessLibQuoted(f.remarks), picturePath});
         },
         [this, total](unsigned int done) {
             if (IsExportStop())

@@ -3,16 +3,15 @@
 #include "access_lib/access_face_lib_form.h"
 #include "common/client_log.h"
 #include "common/csv_writer.h"
+#include "common/failure_file.h"
+#include "common/outside_file.h"
 #include "common/service.h"
 #include "common/sheet_reader.h"
-#include "common/sheet_writer.h"
 #include "skin/txt_err_code.h"
 
 #include "common_util.h"
+#include "svc_errors.h"
 #include "svc_face_libs.h"
-
-#include <QFile>
-#include <QFileInfo>
 
 #include <algorithm>
 
@@ -94,17 +93,19 @@ int ImportAccessBackground::ParseColumn(int kind, QString text, CFaceInfo* perso
         if (text.isEmpty())
             return 0;
         person->picture.path = CCommonUtil::GetFileName(text);
-        const qint64 size = QFileInfo(text).size();
-        if (size <= 0)
+        QByteArray bytes;
+        switch (OutsideFile::Read(text, SvcFaceLibs::kMaxPictureBytes, bytes)) {
+        case OutsideFile::Result::Ok: break;
+        case OutsideFile::Result::Missing: return 2156;
+        case OutsideFile::Result::NotRegular: return SvcErr::IMAGE_OPEN_FAILED;
+        case OutsideFile::Result::TooLarge: return 2154;
+        default: return 6;
+        }
+        if (bytes.isEmpty())
             return 2156;
-        if (size < SvcFaceLibs::kMinPictureBytes)
+        if (bytes.size() < SvcFaceLibs::kMinPictureBytes)
             return 2151;
-        if (size > SvcFaceLibs::kMaxPictureBytes)
-            return 2154;
-        QFile picture(text);
-        if (!picture.open(QIODevice::ReadOnly))
-            return 6;
-        person->picture.bytes = picture.readAll();
+        person->picture.bytes = bytes;
         return 0;
     }
     default:
@@ -133,19 +134,19 @@ int ImportAccessBackground::ParseRecord(const QStringList& header, const QString
 bool ImportAccessBackground::ImportFile(const QString& path)
 {
     SheetReader reader;
-    if (!QFile(path).open(QIODevice::ReadOnly)) {
-        Finish(tr("Please select a valid file."));
-        UiLog(4, kAccessImportSource, __LINE__, QStringLiteral("Open file [%1] failed").arg(path));
-        return false;
-    }
+    reader.SetStopCheck([this] { return StopRequested(); });
     if (!reader.Open(path)) {
-        Finish(reader.ErrorString());
+        if (reader.Stopped())
+            return false;
+        // A file of another kind says which kinds are read.
+        Finish(reader.Unopened() ? tr("Please select a valid file.") : reader.ErrorString());
         UiLog(4, kAccessImportSource, __LINE__, QStringLiteral("Open file [%1] failed").arg(path));
         return false;
     }
     QStringList header;
     if (!reader.ReadRow(header)) {
-        Finish(reader.Failed() ? reader.ErrorString() : tr("Empty file."));
+        if (!reader.Stopped())
+            Finish(reader.Failed() ? reader.ErrorString() : tr("Empty file."));
         return false;
     }
     // A failure file has one column more: its reasons.
@@ -154,30 +155,38 @@ bool ImportAccessBackground::ImportFile(const QString& path)
         Finish(tr("The imported file is invalid. Please download the template and try again."));
         return false;
     }
+    QStringList failureHeader;
+    for (int kind : qAsConst(m_kinds))
+        failureHeader << AccessFaceLibForm::TemplateColumnText(kind);
+    FailureFile failed(FailureFilePath(SheetReader::IsWorkbook(path)),
+                       failureHeader << tr("Error Info"), reader.FileSize());
     const TxtErrCode* texts = TxtErrCode::GetInstance();
-    QList<QStringList> failed;
     QStringList fields;
     bool any = false;
     while (true) {
         if (StopRequested())
             return false;
-        if (!reader.ReadRow(fields))
+        if (!reader.ReadRow(fields)) {
+            if (reader.Stopped())
+                return false;
             break;
+        }
         any = true;
         for (QString& field : fields)
             field = CsvWriter::Unguarded(field);
-        QStringList line = fields.mid(0, std::min(n, int(fields.size())));
+        const QStringList line = fields.mid(0, std::min(n, int(fields.size())));
         emit set_progress(std::min(99, reader.Progress()));
         CFaceInfo person;
         const int rc = ParseRecord(header, fields, &person);
         if (rc != 0) {
+            const CFaceInfo shown = Shown(person);
             for (COMMON_ID libId : qAsConst(m_targetLibs)) {
                 CBatchTaskResult r;
                 r.lId = libId;
                 r.nResult = rc;
-                emit show_failed_person(person, r);
+                emit show_failed_person(shown, r);
             }
-            failed << (line << texts->GetErrText(rc));
+            failed.Add(line, texts->GetErrText(rc));
             continue;
         }
         person.nItemNo = 1;
@@ -203,11 +212,11 @@ bool ImportAccessBackground::ImportFile(const QString& path)
                     firstFailure = r.nResult;
                 // The dialog names the library the person failed in.
                 r.lId = libId;
-                emit show_failed_person(person, r);
+                emit show_failed_person(Shown(person), r);
             }
         }
         if (firstFailure)
-            failed << (line << texts->GetErrText(firstFailure));
+            failed.Add(line, texts->GetErrText(firstFailure));
     }
     if (reader.Failed()) {
         Finish(reader.ErrorString());
@@ -217,33 +226,8 @@ bool ImportAccessBackground::ImportFile(const QString& path)
         Finish(tr("Empty file."));
         return false;
     }
-    SaveFailureRecords(failed, SheetReader::IsWorkbook(path));
+    CloseFailures(failed);
     return true;
-}
-
-void ImportAccessBackground::SaveFailureRecords(const QList<QStringList>& lines, bool workbook)
-{
-    if (lines.isEmpty())
-        return;
-    SheetWriter csv;
-    if (!csv.Open(FailureFilePath(workbook))) {
-        UiLog(4, kAccessImportSource, __LINE__, QStringLiteral("Failed to open file."));
-        return;
-    }
-    QStringList header;
-    for (int kind : qAsConst(m_kinds))
-        header << AccessFaceLibForm::TemplateColumnText(kind);
-    csv.WriteRow(header << tr("Error Info"));
-    const int n = m_kinds.size();
-    for (const QStringList& line : lines) {
-        // Short lines are padded so that the reason stays in its column.
-        QStringList row = line.mid(0, line.size() - 1);
-        while (row.size() < n)
-            row << QString();
-        csv.WriteRow(row << line.last());
-    }
-    if (!csv.Commit())
-        UiLog(4, kAccessImportSource, __LINE__, QStringLiteral("Failed to open file."));
 }
 
 #include "moc_import_access_background.cpp"

@@ -31,7 +31,4 @@ public:
 
 protected:
     bool ImportFile(const QString& path) override;
-
-private:
-    void SaveFailureRecords(const QList<QStringList>& lines, bool workbook);
 };

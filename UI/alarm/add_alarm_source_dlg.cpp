@@ -14,15 +14,6 @@
 
 QList<qint64> AddAlarmSourceDlg::s_excluded;
 
-namespace {
-
-qint64 deviceOfChannel(qint64 id)
-{
-    return static_cast<qint64>(static_cast<qint32>(id & 0xffffffffLL));
-}
-
-} // namespace
-
 AddAlarmSourceDlg::AddAlarmSourceDlg(const QList<qint64>& excluded, QWidget* parent)
     : DialogEx(parent)
 {
@@ -43,7 +34,10 @@ AddAlarmSourceDlg::AddAlarmSourceDlg(const QList<qint64>& excluded, QWidget* par
     for (::DevicePanel* p :
          {static_cast<::DevicePanel*>(m_cameras), static_cast<::DevicePanel*>(m_devices)})
         p->SetThemeColor(StyleSheet::GetInstance()->GetStyle(94));
-    m_cameras->SetFilter(true, false, false, false, &AddAlarmSourceDlg::AcceptSourceDevice);
+    // A camera already linked is left out, not its whole device: the other
+    // cameras of a recorder can still be linked.
+    m_cameras->SetExcludedChannels(excluded);
+    m_cameras->SetFilter(true, false, false, false, &AddAlarmSourceDlg::AcceptCameraDevice);
     m_devices->SetFilter(true, false, false, false, &AddAlarmSourceDlg::AcceptSourceDevice);
 
     auto* bar = new QFrame(this);
@@ -65,13 +59,16 @@ AddAlarmSourceDlg::AddAlarmSourceDlg(const QList<qint64>& excluded, QWidget* par
     connect(cancel, &QPushButton::clicked, this, &AddAlarmSourceDlg::on_btnCancel_clicked);
 }
 
-bool AddAlarmSourceDlg::AcceptSourceDevice(const CDeviceBean& device)
+bool AddAlarmSourceDlg::AcceptCameraDevice(const CDeviceBean& device)
 {
     if (device.kind == 2 || device.kind == 128 || device.kind == 129 || device.kind == 36868)
         return false;
-    if (!SvcIsOnlineStatus(device.status))
-        return false;
-    return !s_excluded.contains(device.id);
+    return SvcIsOnlineStatus(device.status);
+}
+
+bool AddAlarmSourceDlg::AcceptSourceDevice(const CDeviceBean& device)
+{
+    return AcceptCameraDevice(device) && !s_excluded.contains(device.id);
 }
 
 void AddAlarmSourceDlg::on_btnOk_clicked()
@@ -99,11 +96,11 @@ void AddAlarmSourceDlg::GetSelectedIds(QList<qint64>& ids) const
     QList<qint64> devices;
     m_cameras->GetCheckedChannels(channels, false, false);
     m_devices->GetCheckedDevices(devices, false);
-    for (qint64 id : channels + devices) {
-        const qint64 dev = deviceOfChannel(id);
-        if (!ids.contains(dev))
-            ids.append(dev);
-    }
+    // Each camera is linked as itself, so that the row shows it and the alarm
+    // plays it, not its recorder's first camera.
+    for (qint64 id : channels + devices)
+        if (!ids.contains(id))
+            ids.append(id);
 }
 
 #include "moc_add_alarm_source_dlg.cpp"

@@ -18,9 +18,12 @@ class AddAlarmSourceDlg : public DialogEx
 public:
     AddAlarmSourceDlg(const QList<qint64>& excluded, QWidget* parent = nullptr);
 
-    // The devices of the checked cameras, then the checked devices, each once.
+    // The checked cameras, then the checked devices, each once.
     void GetSelectedIds(QList<qint64>& ids) const;
+    // The device tree's filter: linkable devices not linked yet.
     static bool AcceptSourceDevice(const CDeviceBean& device);
+    // The camera tree's filter: the devices whose cameras may be linked.
+    static bool AcceptCameraDevice(const CDeviceBean& device);
 
     AlarmCfgCameraPanel* CameraPanel() const { return m_cameras; }
     AlarmCfgDevicePanel* DevicePanel() const { return m_devices; }

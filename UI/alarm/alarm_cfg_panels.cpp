@@ -151,6 +151,8 @@ bool AlarmCfgCameraPanel::AcceptChannel(const CChannelBean& channel, QStringList
     CServiceManager* svc = CServiceManager::GetInstance();
     CDeviceBean device;
     svc->DevGetElement(alarmCfgPanelsDeviceOfChannel(channel.chnId), device);
+    if (m_excluded.contains(channel.chnId))
+        return false;
     CChannelBean caps;
     if (svc->GetChnInfo(channel.chnId, caps) != 0 || (caps.ability & kCameraLinkage) == 0)
         return false;

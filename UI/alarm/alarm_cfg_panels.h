@@ -4,6 +4,8 @@
 
 #include "svc_beans_device.h"
 
+#include <QList>
+
 #include <list>
 
 // The device tree of the alarm linkage page: recorders, cameras and decoders
@@ -46,6 +48,8 @@ public:
     explicit AlarmCfgCameraPanel(QWidget* parent = nullptr);
 
     void SetFilter(bool checkable, bool drag, bool anyStatus, bool parents, Filter filter);
+    // Cameras the tree leaves out; set before the filter, which loads the tree.
+    void SetExcludedChannels(const QList<qint64>& ids) { m_excluded = ids; }
     void GetAllCameraIds(std::list<qint64>& ids) const;
 
 signals:
@@ -62,4 +66,5 @@ protected:
 
 private:
     Filter m_filter = nullptr;
+    QList<qint64> m_excluded;
 };

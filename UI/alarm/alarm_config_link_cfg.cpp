@@ -35,6 +35,9 @@
 namespace {
 
 constexpr int kNoType = 1205;
+// An operator raises it from the client: the device keeps no parameters for
+// it, so only its trigger actions are set.
+constexpr int kManualAlarm = 1200;
 constexpr int kColCheck = 0;
 constexpr int kColName = 1;
 constexpr int kColLive = 2;
@@ -517,7 +520,7 @@ void AlarmConfigLinkCfg::SelectAlarmType(int type)
         PopInfo::GetInstance()->ShowMsg(PopMsg(0, tr("The device does not exist.")));
         return;
     }
-    if (device.kind == 128 || device.kind == 129) {
+    if (device.kind == 128 || device.kind == 129 || type == kManualAlarm) {
         m_configWidget->hide();
         m_tabs->setTabEnabled(0, false);
         m_tabs->setCurrentIndex(1);
@@ -610,16 +613,29 @@ void AlarmConfigLinkCfg::AddRow(int row, qint64 id)
             [this](int state) { m_table->slotAllCheckedChanged(state); });
     m_table->SetCellWidget(row, kColCheck, check, false);
 
+    // A row links a camera (a channel) or a whole device; either way its
+    // kind is its device's.
     CDeviceBean device;
     device.kind = -1;
-    svc->DevGetElement(id, device);
-    auto* name = new TableWidgetItemEx(QString::fromStdString(device.name));
+    svc->DevGetElement(alarmConfigLinkCfgDeviceOfChannel(id), device);
+    CChannelBean channel;
+    const bool camera = svc->GetChnInfo(id, channel) == 0 && channel.type == CHANNEL_TYPE_VIDEO;
+    auto* name = new TableWidgetItemEx(QString::fromStdString(camera ? channel.name : device.name));
     name->setData(Qt::UserRole, qlonglong(id));
     m_table->setItem(row, kColName, name);
 
+    // The wall shows the camera, or the device's first camera: a row without
+    // video has nothing to send there.
+    bool video = camera;
+    if (!video) {
+        std::list<CChannelBean> cameras;
+        video = svc->DevGetChannelList(device.id, CHANNEL_TYPE_VIDEO, 0, cameras) == 0
+                && !cameras.empty();
+    }
     auto* wall = new QCheckBox;
     wall->setEnabled(
-        !(anyOf(device.kind, {-1, 1, 2, 12288}) || (device.kind >= 36867 && device.kind <= 36871)));
+        video
+        && !(anyOf(device.kind, {-1, 12288}) || (device.kind >= 36867 && device.kind <= 36871)));
     m_wallGroup->addButton(wall, -1);
     m_table->SetCellWidget(row, kColWall, wall, false);
 

@@ -11,6 +11,7 @@
 #include "dialogs/pop_info.h"
 #include "dialogs/pop_msg.h"
 #include "dialogs/progress_bar_dialog.h"
+#include "skin/style_sheet.h"
 #include "skin/txt_err_code.h"
 #include "skin/txt_rc.h"
 #include "widgets/custom_btn.h"
@@ -30,6 +31,7 @@
 #include <QDesktopWidget>
 #include <QDir>
 #include <QFileDialog>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QImageReader>
@@ -71,24 +73,56 @@ QString behaviorErrText(int code)
 
 } // namespace
 
-BehaviorPicTile::BehaviorPicTile(QWidget* parent)
-    : QFrame(parent)
+BehaviorShowPicture::BehaviorShowPicture(QWidget* parent)
+    : QWidget(parent)
 {
-    setObjectName(QStringLiteral("picFrame"));
-    auto* box = new QVBoxLayout(this);
-    box->setContentsMargins(4, 4, 4, 4);
-    box->setSpacing(2);
-    m_picture = new QLabel(this);
-    m_picture->setAlignment(Qt::AlignCenter);
-    m_picture->setMinimumSize(160, 90);
-    m_text = new QLabel(this);
-    box->addWidget(m_picture, 1);
-    box->addWidget(m_text);
-    setProperty("selected", false);
-    setFrameShape(QFrame::NoFrame);
+    setObjectName(QStringLiteral("BehaviorShowPicture"));
+    setWindowTitle(QStringLiteral("BehaviorShowPicture"));
+    setFixedSize(kWidth, kHeight);
+    auto* outer = new QVBoxLayout(this);
+    outer->setSpacing(0);
+    outer->setContentsMargins(6, 6, 6, 6);
+    m_picFrame = new QFrame(this);
+    m_picFrame->setObjectName(QStringLiteral("picFrame"));
+    m_picFrame->setMinimumSize(202, 197);
+    m_picFrame->setFrameShape(QFrame::NoFrame);
+    m_picFrame->setFrameShadow(QFrame::Raised);
+    outer->addWidget(m_picFrame);
+    auto* pictureBox = new QVBoxLayout(m_picFrame);
+    pictureBox->setSpacing(8);
+    pictureBox->setContentsMargins(0, 0, 0, 0);
+    m_labPic = new QLabel(tr("<Pic>"), m_picFrame);
+    m_labPic->setObjectName(QStringLiteral("labPic"));
+    m_labPic->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    m_labPic->setMinimumSize(0, 0);
+    m_labPic->setAlignment(Qt::AlignCenter);
+    pictureBox->addWidget(m_labPic, 1);
+    auto* texts = new QVBoxLayout;
+    texts->setSpacing(0);
+    texts->setContentsMargins(9, 0, 0, 0);
+    auto addRow = [&](QLabel*& label, const char* name, const QString& placeholder) {
+        auto* row = new QHBoxLayout;
+        row->setSpacing(6);
+        label = new QLabel(placeholder, m_picFrame);
+        label->setObjectName(QLatin1String(name));
+        row->addWidget(label);
+        row->addStretch();
+        texts->addLayout(row);
+    };
+    addRow(m_labName, "labName", tr("<Name>"));
+    addRow(m_labAlarm, "labAlarm", tr("<Alarm>"));
+    addRow(m_labTime, "labTime", tr("<Time>"));
+    pictureBox->addLayout(texts);
+    ApplyLook(562);
+    m_events.Attach({EVENT_GROUP_SKIN});
 }
 
-QImage BehaviorPicTile::Thumbnail(const QByteArray& bytes)
+BehaviorShowPicture::~BehaviorShowPicture()
+{
+    m_events.Detach();
+}
+
+QImage BehaviorShowPicture::Thumbnail(const QByteArray& bytes)
 {
     if (bytes.isEmpty())
         return QImage();
@@ -96,39 +130,92 @@ QImage BehaviorPicTile::Thumbnail(const QByteArray& bytes)
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
-    const QSize tile(200, 113);
+    // The picture area: the tile less its margins, the frame's border, the
+    // three text rows and the spacing above them.
+    const QSize area(kWidth - 14, kHeight - 14 - 8 - 3 * 18);
     const QSize full = reader.size();
     // A picture far larger than the tile is decoded at a fraction of its size
     // (a JPEG decoder scales while it decodes, at a fraction of the cost),
-    // still twice the tile's, and then scaled smoothly as a whole one is.
-    if (full.width() >= 4 * tile.width() && full.height() >= 4 * tile.height())
-        reader.setScaledSize(full / (full.width() / (2 * tile.width())));
+    // still twice the area's, and then scaled smoothly as a whole one is.
+    if (full.width() >= 4 * area.width() && full.height() >= 4 * area.height())
+        reader.setScaledSize(full / (full.width() / (2 * area.width())));
     const QImage image = reader.read();
     if (image.isNull())
         return QImage();
-    return image.scaled(tile, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    return image.scaled(area, Qt::KeepAspectRatio, Qt::SmoothTransformation);
 }
 
-void BehaviorPicTile::SetRecord(const CBehaviorBean& record, const QImage& thumbnail)
+void BehaviorShowPicture::SetFieldText(QLabel* label, const QString& text)
 {
-    if (thumbnail.isNull())
-        m_picture->setText(behaviorErrText(kBehaviorNoImage));
-    else
-        m_picture->setPixmap(QPixmap::fromImage(thumbnail));
-    m_text->setText(QStringLiteral("%1\n%2  %3")
-                        .arg(QString::fromStdString(record.chnName),
-                             QString::fromStdString(record.alarmTime),
-                             BehaviorForm::AlarmTypeText(record.alarmType)));
+    // The row's width: the tile less its margins, the frame's border and
+    // the rows' indent.
+    const int width = kWidth - 14 - 9;
+    const QFontMetrics metrics(label->font());
+    if (metrics.horizontalAdvance(text) > width) {
+        label->setText(metrics.elidedText(text, Qt::ElideRight, width));
+        label->setToolTip(text);
+    } else {
+        label->setText(text);
+        label->setToolTip(QString());
+    }
 }
 
-void BehaviorPicTile::SetSelected(bool selected)
+void BehaviorShowPicture::SetBehaviorBean(const CBehaviorBean& record, const QImage& thumbnail)
 {
-    // A refilled page selects again: only a change restyles the tile.
-    if (selected == m_selected)
-        return;
+    // A refilled tile shows nothing of the record before.
+    SetFieldText(m_labName,
+                 record.chnName.empty() ? tr("<Name>") : QString::fromStdString(record.chnName));
+    SetFieldText(m_labAlarm, record.alarmType <= 1204
+                                 ? BehaviorForm::AlarmTypeText(record.alarmType)
+                                 : tr("<Alarm>"));
+    SetFieldText(m_labTime, record.alarmTime.empty() ? tr("<Time>")
+                                                     : QString::fromStdString(record.alarmTime));
+    if (thumbnail.isNull()) {
+        m_labPic->setPixmap(QPixmap());
+        m_labPic->setText(tr("<Pic>"));
+    } else {
+        m_labPic->setPixmap(QPixmap::fromImage(thumbnail));
+    }
+}
+
+void BehaviorShowPicture::SetNameToolTip(const QString& text)
+{
+    m_labName->setToolTip(text);
+}
+
+void BehaviorShowPicture::ApplyLook(int styleId)
+{
+    m_look = styleId;
+    m_picFrame->setStyleSheet(StyleSheet::GetInstance()->GetStyle(styleId));
+}
+
+void BehaviorShowPicture::SetSelected(bool selected)
+{
     m_selected = selected;
-    setProperty("selected", selected);
-    setFrameShape(selected ? QFrame::Box : QFrame::NoFrame);
+    const int look = selected ? 564 : 562;
+    // A refilled page selects again: only a change restyles the tile.
+    if (look != m_look)
+        ApplyLook(look);
+}
+
+void BehaviorShowPicture::enterEvent(QEvent* event)
+{
+    ApplyLook(563);
+    QWidget::enterEvent(event);
+}
+
+void BehaviorShowPicture::leaveEvent(QEvent* event)
+{
+    if (!m_selected)
+        ApplyLook(562);
+    QWidget::leaveEvent(event);
+}
+
+void BehaviorShowPicture::OnReportEvent(const ServiceEvent& event)
+{
+    if (event.code != SvcEvent::SKIN_CHANGED)
+        return;
+    ApplyLook(m_selected ? 564 : 562);
 }
 
 BehaviorFormPicTableWidget::BehaviorFormPicTableWidget(QWidget* parent)
@@ -136,10 +223,15 @@ BehaviorFormPicTableWidget::BehaviorFormPicTableWidget(QWidget* parent)
 {
     setObjectName(QStringLiteral("BehPicTabelWdt"));
     setFrameShape(QFrame::NoFrame);
+    setMouseTracking(true);
+    setFocusPolicy(Qt::NoFocus);
     horizontalHeader()->hide();
     verticalHeader()->hide();
-    horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    verticalHeader()->setDefaultSectionSize(150);
+    // Each cell holds one tile of its fixed size.
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    horizontalHeader()->setDefaultSectionSize(BehaviorShowPicture::kWidth);
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setDefaultSectionSize(BehaviorShowPicture::kHeight);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::NoSelection);
     setShowGrid(false);
@@ -160,19 +252,21 @@ void BehaviorFormPicTableWidget::Fill(const QList<CBehaviorBean>& records,
     for (int i = 0; i < rows * kColumns; ++i) {
         const int row = i / kColumns;
         const int column = i % kColumns;
-        BehaviorPicTile* tile = Tile(i);
+        BehaviorShowPicture* tile = Tile(i);
         if (i >= records.size()) {
             if (tile)
                 removeCellWidget(row, column);
             continue;
         }
         if (!tile) {
-            tile = new BehaviorPicTile;
+            tile = new BehaviorShowPicture;
+            tile->SetSelected(false);
             setCellWidget(row, column, tile);
         }
-        tile->SetRecord(records[i], i < thumbnails.size()
-                                        ? thumbnails[i]
-                                        : BehaviorPicTile::Thumbnail(records[i].picture.bytes));
+        tile->SetBehaviorBean(records[i], i < thumbnails.size() ? thumbnails[i]
+                                                                : BehaviorShowPicture::Thumbnail(
+                                                                    records[i].picture.bytes));
+        tile->SetNameToolTip(QString::fromStdString(records[i].chnName));
     }
 }
 
@@ -183,17 +277,17 @@ void BehaviorFormPicTableWidget::Clear()
     setColumnCount(0);
 }
 
-BehaviorPicTile* BehaviorFormPicTableWidget::Tile(int index) const
+BehaviorShowPicture* BehaviorFormPicTableWidget::Tile(int index) const
 {
     if (index < 0)
         return nullptr;
-    return qobject_cast<BehaviorPicTile*>(cellWidget(index / kColumns, index % kColumns));
+    return qobject_cast<BehaviorShowPicture*>(cellWidget(index / kColumns, index % kColumns));
 }
 
 void BehaviorFormPicTableWidget::Select(int index)
 {
     for (int i = 0; i < rowCount() * columnCount(); ++i) {
-        if (BehaviorPicTile* t = Tile(i))
+        if (BehaviorShowPicture* t = Tile(i))
             t->SetSelected(i == index);
     }
 }
@@ -415,6 +509,8 @@ void BehaviorForm::BuildForm()
     pictureBox->addWidget(m_picLabelFrame);
     m_picture = new CShowPictureWidget(pictureColumn);
     m_picture->setFocusPolicy(Qt::StrongFocus);
+    // An alarm picture is evidence: shown whole, never stretched.
+    m_picture->SetKeepAspectRatio(true);
     pictureBox->addWidget(m_picture, 6);
     m_pictureCtrl = new QFrame(pictureColumn);
     m_pictureCtrl->setObjectName(QStringLiteral("BehCtrlBackgroud"));
@@ -548,7 +644,7 @@ void BehaviorForm::showEvent(QShowEvent* event)
         }
         sample = QImage();
         for (int round = 0; round < 2; ++round) {
-            BehaviorPicTile::Thumbnail(bytes);
+            BehaviorShowPicture::Thumbnail(bytes);
             QImage whole;
             whole.loadFromData(bytes);
         }
@@ -622,7 +718,7 @@ void BehaviorForm::OnSearchBtnClicked()
             // the GUI thread.
             auto thumbnails = std::make_shared<QList<QImage>>();
             for (const CBehaviorBean& bean : qAsConst(*rows))
-                thumbnails->append(BehaviorPicTile::Thumbnail(bean.picture.bytes));
+                thumbnails->append(BehaviorShowPicture::Thumbnail(bean.picture.bytes));
             // The page shows its first record's picture whole.
             auto first = std::make_shared<QImage>();
             if (!rows->isEmpty())

@@ -27,8 +27,12 @@ int CsvReader::PeekByte()
     if (m_pos >= m_buffer.size()) {
         m_buffer.clear();
         m_pos = 0;
-        if (!m_device)
+        if (!m_device || m_stopped)
             return -1;
+        if (m_stopCheck && m_stopCheck()) {
+            m_stopped = true;
+            return -1;
+        }
         m_buffer = m_device->read(kChunkBytes);
         if (m_buffer.isEmpty())
             return -1;
@@ -70,7 +74,7 @@ bool CsvReader::AddField(QStringList& fields, const QByteArray& bytes)
 bool CsvReader::ReadRow(QStringList& fields)
 {
     fields.clear();
-    if (Failed())
+    if (Failed() || m_stopped)
         return false;
     if (m_atStart) {
         m_atStart = false;
@@ -95,6 +99,8 @@ bool CsvReader::ReadRow(QStringList& fields)
     m_rowLine = m_line;
     for (;;) {
         const int c = NextByte();
+        if (c < 0 && m_stopped)
+            return false; // the record is left unread, not cut
         if (c < 0) {
             if (state == Quoted)
                 return Fail(quoteLine, Text("a quoted field is not closed."));

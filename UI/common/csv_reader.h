@@ -16,6 +16,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class QIODevice;
 
 class CsvReader
@@ -41,6 +43,11 @@ public:
     int RowLine() const { return m_rowLine; }
     // Bytes of the file taken so far (an import's progress).
     qint64 BytesRead() const { return m_bytesRead; }
+    // Polled before each chunk the reader takes from its device: true from
+    // it ends the reading at once (ReadRow false, Stopped() true), so that a
+    // stretch of blank lines cannot hold a stop back.
+    void SetStopCheck(std::function<bool()> stopped) { m_stopCheck = std::move(stopped); }
+    bool Stopped() const { return m_stopped; }
 
     // Every record of the file at path; false with the reason in error when
     // the file cannot be opened or is broken (rows then holds nothing).
@@ -65,4 +72,6 @@ private:
     int m_rowLine = 0;
     int m_errorLine = 0;
     QString m_error;
+    std::function<bool()> m_stopCheck;
+    bool m_stopped = false;
 };

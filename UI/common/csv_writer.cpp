@@ -47,29 +47,37 @@ void CsvWriter::Cancel()
     m_file.commit();
 }
 
+namespace {
+
+// Whether a spreadsheet would take the text for a formula: its first
+// character past any tabs and carriage returns (which hide it from a look at
+// the file) starts one. A tab before a number alone keeps the number text.
+bool csvWriterStartsFormula(const QString& text, int from)
+{
+    for (int i = from; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c == QLatin1Char('\t') || c == QLatin1Char('\r'))
+            continue;
+        return c == QLatin1Char('=') || c == QLatin1Char('+') || c == QLatin1Char('-')
+               || c == QLatin1Char('@');
+    }
+    return false;
+}
+
+} // namespace
+
 QString CsvWriter::Unguarded(const QString& field)
 {
-    if (field.size() < 2 || field.at(0) != QLatin1Char('\''))
+    if (field.size() < 2 || field.at(0) != QLatin1Char('\'') || !csvWriterStartsFormula(field, 1))
         return field;
-    const QChar next = field.at(1);
-    if (next == QLatin1Char('=') || next == QLatin1Char('+') || next == QLatin1Char('-')
-        || next == QLatin1Char('@') || next == QLatin1Char('\t') || next == QLatin1Char('\r'))
-        return field.mid(1);
-    return field;
+    return field.mid(1);
 }
 
 QString CsvWriter::Field(const QString& text)
 {
     QString field = text;
-    if (!field.isEmpty()) {
-        const QChar first = field.at(0);
-        // A spreadsheet takes these for the start of a formula; a tab or a
-        // carriage return before one hides it from a look at the file.
-        if (first == QLatin1Char('=') || first == QLatin1Char('+') || first == QLatin1Char('-')
-            || first == QLatin1Char('@') || first == QLatin1Char('\t')
-            || first == QLatin1Char('\r'))
-            field.prepend(QLatin1Char('\''));
-    }
+    if (csvWriterStartsFormula(field, 0))
+        field.prepend(QLatin1Char('\''));
     if (field.contains(QLatin1Char(',')) || field.contains(QLatin1Char('"'))
         || field.contains(QLatin1Char('\n')) || field.contains(QLatin1Char('\r'))) {
         field.replace(QLatin1String("\""), QLatin1String("\"\""));

@@ -3,8 +3,10 @@
 // The one writer of every record export: a CSV file that a spreadsheet opens
 // as it is. UTF-8 with a byte-order mark, lines ending in CR LF, a field in
 // double quotes (inner quotes doubled) when it holds a comma, a quote or a
-// line break, and a field that begins with =, +, - or @ prefixed with an
-// apostrophe, so that a spreadsheet never runs a record's text as a formula.
+// line break, and a field that begins with =, +, - or @ (after any tabs and
+// carriage returns) prefixed with an apostrophe, so that a spreadsheet never
+// runs a record's text as a formula. A tab before a number is written as it
+// is: it keeps a long number such as an ID number as text.
 //
 // The file is written beside its destination and takes its place only at
 // Commit(): a failed or stopped export never leaves a partial file behind,

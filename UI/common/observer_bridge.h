@@ -12,6 +12,7 @@
 #include <QPointer>
 
 #include <algorithm>
+#include <deque>
 #include <functional>
 #include <initializer_list>
 #include <list>
@@ -67,6 +68,8 @@ public:
     // How long the receiver's thread hands queued copies to the receiver in
     // one turn before it lets timers and painting run.
     static constexpr int kTurnMs = 8;
+    // Live records waiting for the receiver at most.
+    static constexpr size_t kMaxRecords = 1000;
 
 protected:
     void Remember(std::function<void()> detach);
@@ -85,7 +88,10 @@ private:
 //
 // However fast the library calls, the receiver's queue stays bounded: a state
 // that a newer one of the same key supersedes (ObserverBridgeBase::FoldKey)
-// is replaced by it, and the receiver's thread takes the queue in turns of a
+// is replaced by it, live records (captures, plates, passages, which are in
+// the store) beyond kMaxRecords waiting go oldest first, counted in a
+// RECORDS_DROPPED report where the first of them was (for a receiver that
+// takes that code), and the receiver's thread takes the queue in turns of a
 // few milliseconds, so that a flood of events neither grows memory nor
 // freezes the GUI. Nothing else is ever dropped.
 //
@@ -218,6 +224,8 @@ private:
         Value value;
         bool folds;
         quint64 key;
+        int record = -1;     // the code of a live record that may be dropped
+        bool notice = false; // a report of dropped records made here
     };
     using Queue = std::list<Entry>;
 
@@ -227,6 +235,44 @@ private:
             return FoldKey(value, key);
         else
             return false;
+    }
+
+    static int RecordCode(const Value& value)
+    {
+        if constexpr (std::is_same<T, CEventBean>::value)
+            return SvcEvent::isLiveRecord(value.code) ? value.code : -1;
+        else
+            return -1;
+    }
+
+    // The record code a report of dropped records is about.
+    static int NoticeCode(const Value& value)
+    {
+        if constexpr (std::is_same<T, CEventBean>::value)
+            return int(value.p1);
+        else
+            return -1;
+    }
+
+    // Library thread, queue locked: the oldest waiting record goes; where it
+    // was, a report counts it, unless a report of its code waits already.
+    void DropOldestRecordLocked()
+    {
+        const typename Queue::iterator oldest = m_records.front();
+        m_records.pop_front();
+        const int code = oldest->record;
+        if constexpr (std::is_same<T, CEventBean>::value) {
+            const auto waiting = m_notices.find(code);
+            if (waiting != m_notices.end()) {
+                ++waiting->second->value.p2;
+            } else if (Wanted(CEventBean(SvcEvent::RECORDS_DROPPED))) {
+                Entry notice{ServiceEvent(CEventBean(SvcEvent::RECORDS_DROPPED, code, 1, 0)), false,
+                             0};
+                notice.notice = true;
+                m_notices[code] = m_queue.insert(oldest, std::move(notice));
+            }
+        }
+        m_queue.erase(oldest);
     }
 
     // Library thread.
@@ -244,9 +290,16 @@ private:
                 if (older != m_latest.end())
                     m_queue.erase(older->second);
             }
+            const int record = RecordCode(value);
             m_queue.push_back(Entry{std::move(value), folds, key});
             if (folds)
                 m_latest[key] = std::prev(m_queue.end());
+            if (record >= 0) {
+                m_queue.back().record = record;
+                m_records.push_back(std::prev(m_queue.end()));
+                if (m_records.size() > kMaxRecords)
+                    DropOldestRecordLocked();
+            }
             schedule = !m_scheduled;
             m_scheduled = true;
         }
@@ -276,6 +329,11 @@ private:
                 one.splice(one.end(), m_queue, m_queue.begin());
                 if (one.front().folds)
                     m_latest.erase(one.front().key);
+                // Records leave the queue in their order: the first waiting is this one.
+                if (one.front().record >= 0)
+                    m_records.pop_front();
+                if (one.front().notice)
+                    m_notices.erase(NoticeCode(one.front().value));
             }
             m_deliver(one.front().value);
             // The slot may have deleted the receiver, and this bridge with it.
@@ -290,6 +348,8 @@ private:
         std::lock_guard<std::mutex> lock(m_queueMutex);
         dropped.swap(m_queue);
         m_latest.clear();
+        m_records.clear();
+        m_notices.clear();
     }
 
     std::vector<int> m_codes;
@@ -297,5 +357,7 @@ private:
     mutable std::mutex m_queueMutex;
     Queue m_queue;
     std::unordered_map<quint64, typename Queue::iterator> m_latest;
+    std::deque<typename Queue::iterator> m_records; // live records waiting, oldest first
+    std::unordered_map<int, typename Queue::iterator> m_notices; // by record code
     bool m_scheduled = false;
 };

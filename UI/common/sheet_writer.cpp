@@ -4,11 +4,16 @@
 #include "common/csv_writer.h"
 #include "common/sheet_reader.h"
 
+#include "common_util.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLibrary>
+#include <QMutex>
+#include <QRegularExpression>
+#include <QSaveFile>
 #include <QTemporaryFile>
 
 #include <xlsxwriter.h>
@@ -71,7 +76,92 @@ const SheetWriterXlsxLib* sheetWriterXlsx()
     return lib;
 }
 
+// The name a partial workbook has: only such files are ever removed for the
+// list, whatever else it came to name.
+bool sheetWriterIsPartName(const QString& name)
+{
+    static const QRegularExpression pattern(QStringLiteral("^\\.sheet-[A-Za-z0-9]{6}\\.xlsx$"));
+    return pattern.match(name).hasMatch();
+}
+
+QMutex& sheetWriterListLock()
+{
+    static QMutex lock;
+    return lock;
+}
+
+QStringList sheetWriterReadList()
+{
+    QFile file(SheetWriter::UnfinishedListPath());
+    QStringList paths;
+    // The list is small; a file far larger is none of ours.
+    if (!file.open(QIODevice::ReadOnly) || file.size() > 1024 * 1024)
+        return paths;
+    for (const QByteArray& line : file.readAll().split('\n'))
+        if (!line.isEmpty())
+            paths << QString::fromUtf8(line);
+    return paths;
+}
+
+void sheetWriterWriteList(const QStringList& paths)
+{
+    if (paths.isEmpty()) {
+        QFile::remove(SheetWriter::UnfinishedListPath());
+        return;
+    }
+    QSaveFile file(SheetWriter::UnfinishedListPath());
+    if (!file.open(QIODevice::WriteOnly)
+        || file.write((paths.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8()) < 0
+        || !file.commit())
+        UiLog(4, "UI/sheet_writer", __LINE__,
+              QStringLiteral("The list of unfinished workbooks cannot be written: %1")
+                  .arg(file.errorString()));
+}
+
+void sheetWriterList(const QString& path, bool add)
+{
+    QMutexLocker locker(&sheetWriterListLock());
+    QStringList paths = sheetWriterReadList();
+    paths.removeAll(path);
+    if (add)
+        paths << path;
+    sheetWriterWriteList(paths);
+}
+
+// Removes a partial workbook left at path; false when it is none.
+bool sheetWriterRemovePart(const QString& path)
+{
+    const QFileInfo info(path);
+    if (!sheetWriterIsPartName(info.fileName()) || info.isSymLink() || !info.isFile())
+        return false;
+    if (QFile::remove(path))
+        UiLog(3, "UI/sheet_writer", __LINE__,
+              QStringLiteral("%1 was left unfinished by a stop; removed").arg(path));
+    else
+        UiLog(4, "UI/sheet_writer", __LINE__,
+              QStringLiteral("%1 was left unfinished by a stop and cannot be removed").arg(path));
+    return true;
+}
+
 } // namespace
+
+QString SheetWriter::UnfinishedListPath()
+{
+    return CCommonUtil::GetDefaultDataPath() + QStringLiteral("unfinished-sheets");
+}
+
+void SheetWriter::RemoveLeftovers()
+{
+    QMutexLocker locker(&sheetWriterListLock());
+    for (const QString& path : sheetWriterReadList())
+        sheetWriterRemovePart(path);
+    QFile::remove(UnfinishedListPath());
+    // The failure files of imports are built in the data folder itself.
+    const QDir data(CCommonUtil::GetDefaultDataPath());
+    for (const QString& name :
+         data.entryList({QStringLiteral(".sheet-*.xlsx")}, QDir::Files | QDir::Hidden))
+        sheetWriterRemovePart(data.filePath(name));
+}
 
 SheetWriter::SheetWriter() = default;
 
@@ -103,6 +193,7 @@ bool SheetWriter::Open(const QString& path)
         }
         m_partPath = reserve.fileName();
     }
+    sheetWriterList(m_partPath, true);
     const SheetWriterXlsxLib* xlsx = sheetWriterXlsx();
     if (!xlsx) {
         m_error = sheetWriterText("Failed to create the workbook.");
@@ -174,6 +265,7 @@ bool SheetWriter::Commit()
     if (rc != LXW_NO_ERROR) {
         m_error = QString::fromUtf8(sheetWriterXlsx()->lxw_strerror(rc));
         QFile::remove(m_partPath);
+        sheetWriterList(m_partPath, false);
         m_partPath.clear();
         return false;
     }
@@ -183,9 +275,11 @@ bool SheetWriter::Commit()
         != 0) {
         m_error = sheetWriterText("Failed to write the file.");
         QFile::remove(m_partPath);
+        sheetWriterList(m_partPath, false);
         m_partPath.clear();
         return false;
     }
+    sheetWriterList(m_partPath, false);
     m_partPath.clear();
     return true;
 }
@@ -204,6 +298,7 @@ void SheetWriter::Cancel()
     }
     if (!m_partPath.isEmpty()) {
         QFile::remove(m_partPath);
+        sheetWriterList(m_partPath, false);
         m_partPath.clear();
     }
 }

@@ -6,7 +6,10 @@
 // A workbook cell is never a formula, whatever its text begins with.
 //
 // As with CsvWriter, the file takes its place only at Commit(): a failed or
-// stopped writing leaves the destination as it was.
+// stopped writing leaves the destination as it was. A workbook is built
+// beside its destination as a hidden ".sheet-XXXXXX.xlsx", listed in the data
+// folder while it is written, so that the next start removes what a kill
+// left (RemoveLeftovers).
 
 #include <QScopedPointer>
 #include <QString>
@@ -32,6 +35,13 @@ public:
     bool Commit();
     void Cancel();
     QString ErrorString() const;
+
+    // The list, in the data folder, of the workbooks being built.
+    static QString UnfinishedListPath();
+    // At the start, before anything is written: removes the partial
+    // workbooks a killed client left, those it listed and any in the data
+    // folder itself, each with a log line.
+    static void RemoveLeftovers();
 
 private:
     QScopedPointer<CsvWriter> m_csv;

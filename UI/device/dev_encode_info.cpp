@@ -152,12 +152,14 @@ bool DevEncodeInfo::CheckInput()
 
 bool DevEncodeInfo::AddOneDevice(CDeviceBean& device, qint64 groupId, bool showError)
 {
-    const int rc = svc()->DevAddElement(device, groupId);
-    if (rc == 0)
-        return true;
-    if (showError)
-        PopInfo::GetInstance()->ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrText(rc)));
-    return false;
+    // On the dialog's task like a range: the library may have to ask a
+    // camera on the network, which takes up to its time limit.
+    if (IsBusy())
+        return false;
+    m_singleAdd = true;
+    m_showSingleError = showError;
+    StartTask(new DevAddThread({device}, groupId, 1));
+    return true;
 }
 
 bool DevEncodeInfo::AddDevices(qint64 groupId)
@@ -214,16 +216,17 @@ bool DevEncodeInfo::AddDevices(qint64 groupId)
             break;
     }
     // The range goes on in a task; the dialog closes when it ends.
+    if (IsBusy())
+        return false;
     StartTask(new DevAddThread(records, groupId, free));
-    return false;
+    return true;
 }
 
 void DevEncodeInfo::OnAddToDefault()
 {
     if (!CheckInput())
         return;
-    if (AddDevices(-1))
-        AddedOne();
+    AddDevices(-1);
 }
 
 void DevEncodeInfo::OnAddToGroup()
@@ -233,8 +236,7 @@ void DevEncodeInfo::OnAddToGroup()
     DevSelectGroupDlg dlg(this);
     if (dlg.exec() != QDialog::Accepted)
         return;
-    if (AddDevices(dlg.m_groupId))
-        AddedOne();
+    AddDevices(dlg.m_groupId);
 }
 
 void DevEncodeInfo::AddedOne()
@@ -253,10 +255,21 @@ void DevEncodeInfo::on_oCancelBtn_clicked()
 void DevEncodeInfo::OnTaskFinished(int result, TaskThread* task)
 {
     Q_UNUSED(result);
+    auto* add = qobject_cast<DevAddThread*>(task);
+    if (m_singleAdd) {
+        m_singleAdd = false;
+        if (add && add->AddedCount() == 1) {
+            AddedOne();
+        } else if (add && m_showSingleError && !add->Failures().isEmpty()) {
+            PopInfo::GetInstance()->ShowMsg(
+                PopMsg(0, TxtErrCode::GetInstance()->GetErrText(add->Failures().first().second)));
+        }
+        return;
+    }
     // A refusal keeps the dialog open with what was typed, and the account
     // is remembered only when a device accepted it.
     // Over a range most addresses hold no device: only the account is kept.
-    if (auto* add = qobject_cast<DevAddThread*>(task))
+    if (add)
         DevList::KeepAcceptedAccount(*add, CredentialsGroup());
     accept();
 }

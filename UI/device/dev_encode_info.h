@@ -28,10 +28,14 @@ public:
     QString CredentialsGroup() const;
 
     bool CheckInput();
-    // True when the one device of the single form was added; a range is
-    // added by a task and reports when it ends.
+    // Starts adding the device of the single form, or the range, on the
+    // dialog's task: its end accepts the dialog when the one device was
+    // added (a refusal shows its text and keeps what was typed), and after
+    // a range whatever its result. False when nothing was started (a limit,
+    // or a task under way).
     bool AddDevices(qint64 groupId);
     void AddedOne();
+    // Starts the add task of one record; false while a task runs.
     bool AddOneDevice(CDeviceBean& device, qint64 groupId, bool showError);
     void LoadCredentials();
 
@@ -53,4 +57,7 @@ private:
     Ui::DevEncodeInfo* ui;
     bool m_bAccess;
     bool m_bSingle = true;
+    // The task under way adds the one device of the single form.
+    bool m_singleAdd = false;
+    bool m_showSingleError = true;
 };

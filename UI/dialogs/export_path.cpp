@@ -80,6 +80,22 @@ QString InExistingFolder(const QString& path)
     return QString();
 }
 
+QString AskSaveTable(QWidget* parent, const QString& title, const QString& proposed,
+                     const QString& csvFilter, const QString& workbookFilter)
+{
+    const QString filters = csvFilter + QStringLiteral(";;") + workbookFilter;
+    QString chosenFilter;
+    const QString chosen = asker() ? asker()(parent, title, proposed, filters)
+                                   : QFileDialog::getSaveFileName(parent, title, proposed, filters,
+                                                                  &chosenFilter);
+    if (chosen.isEmpty() || chosen.endsWith(QLatin1String(".csv"), Qt::CaseInsensitive)
+        || chosen.endsWith(QLatin1String(".xlsx"), Qt::CaseInsensitive))
+        return InExistingFolder(chosen);
+    return InExistingFolder(
+        chosen
+        + (chosenFilter == workbookFilter ? QStringLiteral(".xlsx") : QStringLiteral(".csv")));
+}
+
 void SetAsker(Asker a)
 {
     asker() = std::move(a);

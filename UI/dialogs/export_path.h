@@ -32,6 +32,15 @@ QString AskSaveFile(QWidget* parent, const QString& title, const QString& name,
 // the folder does not exist (an export there would write nothing).
 QString InExistingFolder(const QString& path);
 
+// Asks where a table goes, as a CSV file or a workbook, proposing the path
+// (a name without a suffix); "" when the user cancels or the folder does not
+// exist (the operator is told). An answer that ends
+// with ".csv" or ".xlsx" (in any case) is kept: the file is of that kind.
+// Any other takes the suffix of the kind chosen in the dialog (".csv" when
+// none was), so that a file named for a workbook is one.
+QString AskSaveTable(QWidget* parent, const QString& title, const QString& proposed,
+                     const QString& csvFilter, const QString& workbookFilter);
+
 // Tests answer the save dialog: the asker gets what the dialog would show
 // (title, proposed path, filter) and returns the chosen path or "".
 using Asker = std::function<QString(QWidget* parent, const QString& title, const QString& proposed,

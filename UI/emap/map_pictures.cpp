@@ -9,6 +9,8 @@
 #include "skin/txt_err_code.h"
 #include "skin/txt_rc.h"
 #include "svc_beans_emap.h"
+#include "svc_errors.h"
+#include "svc_picture_check.h"
 #include "widgets/custom_btn.h"
 
 #include <QFile>
@@ -18,6 +20,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QPixmap>
 #include <QVBoxLayout>
 
 namespace {
@@ -99,22 +102,29 @@ MapPicAdd::MapPicAdd(QWidget* parent)
     : QWidget(parent)
 {
     setFixedSize(kPicTileWidth, kPicTileHeight);
+    setCursor(Qt::PointingHandCursor);
     auto* outer = new QVBoxLayout(this);
     outer->setSpacing(0);
     outer->setContentsMargins(0, 0, 0, 0);
+    // The frame follows the tile's size, which hosts set to their own: a
+    // frame of its own fixed size spilled out of a smaller tile and cut its
+    // text.
     m_frame = new QFrame(this);
     m_frame->setObjectName(QStringLiteral("framePic"));
-    // As large as the tile: an owner that makes the tile smaller (the
-    // visitor's photos) would otherwise cut "Add Picture" to "Add Pict".
     outer->addWidget(m_frame);
-    auto* row = new QHBoxLayout(m_frame);
-    auto* column = new QVBoxLayout;
-    row->addStretch();
-    row->addLayout(column);
-    row->addStretch();
+    auto* column = new QVBoxLayout(m_frame);
+    column->setContentsMargins(4, 4, 4, 4);
+    column->setSpacing(6);
+    m_icon = new QLabel(m_frame);
+    m_icon->setObjectName(QStringLiteral("labelAddIcon"));
+    m_icon->setAlignment(Qt::AlignCenter);
+    m_icon->setPixmap(QPixmap(StyleSheet::GetInstance()->GetStyle(589)));
     m_label = new QLabel(tr("Add Picture"), m_frame);
     m_label->setObjectName(QStringLiteral("label"));
+    m_label->setAlignment(Qt::AlignCenter);
+    m_label->setWordWrap(true);
     column->addStretch();
+    column->addWidget(m_icon);
     column->addWidget(m_label);
     column->addStretch();
     m_label->setStyleSheet(StyleSheet::GetInstance()->GetStyle(587));
@@ -302,8 +312,15 @@ void MapPicManage::Import()
             continue;
         }
         CCommonUtil::ConvertFolderPath(file, pic.strPath);
-        QImage check;
-        if (!check.load(pic.strPath)) {
+        // The library's own check, which reads the picture's size before it
+        // decodes anything: a small file naming a huge picture is refused
+        // without taking the memory that picture would.
+        const int check = SvcPictureCheck::CheckMapFile(pic.strPath);
+        if (check == SvcErr::IMAGE_TOO_LARGE) {
+            PageMessages::ShowError(check);
+            return;
+        }
+        if (check != 0) {
             PageMessages::ShowPop(1, tr("Failed to load the image: %1.").arg(pic.strPath));
             return;
         }

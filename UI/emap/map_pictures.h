@@ -55,6 +55,8 @@ public:
     void SetText(const QString& text);
     void SetFrameName(const QString& name);
     QString Text() const;
+    // The tile's add picture.
+    const QLabel* Icon() const { return m_icon; }
 
 signals:
     void pressAddPic();
@@ -66,6 +68,7 @@ protected:
 
 private:
     QWidget* m_frame = nullptr;
+    QLabel* m_icon = nullptr;
     QLabel* m_label = nullptr;
 };
 

@@ -2,10 +2,10 @@
 
 #include "ui_face_add_to_lib_snap_info.h"
 
-#include "common/client_log.h"
 #include "common/std_string_conv.h"
 #include "dialogs/pop_info.h"
 #include "dialogs/pop_msg.h"
+#include "face/face_custom_property.h"
 #include "service_manager.h"
 #include "skin/style_sheet.h"
 
@@ -85,37 +85,12 @@ QLineEdit* FaceAddToLibSnapInfo::AttrEdit(int number) const
 
 void FaceAddToLibSnapInfo::PlaceCustomAttributes()
 {
-    std::list<CCustomProperty> properties;
-    CServiceManager::GetInstance()->GetAllCustomProperty(properties);
-    int row = kFirstCustomRow;
-    int column = 1;
-    for (const CCustomProperty& p : properties) {
-        if (p.id < 1 || p.id > kCustomCount) {
-            UiLog(3, "UI/face_add_to_lib_snap_info", __LINE__,
-                  QStringLiteral("Invalid face custom attribute [%1]").arg(p.id));
-            continue;
-        }
-        QLabel* label = AttrLabel(p.id);
-        QLineEdit* edit = AttrEdit(p.id);
-        if (!p.enabled) {
-            label->hide();
-            edit->hide();
-            continue;
-        }
-        label->setText(QString::fromStdString(p.name));
-        label->show();
-        edit->show();
-        ui->gridLayout->removeWidget(label);
-        ui->gridLayout->removeWidget(edit);
-        ui->gridLayout->addWidget(label, row, column);
-        ui->gridLayout->addWidget(edit, row, column + 1);
-        if ((column + 1) % 5 == 0) {
-            ++row;
-            column = 1;
-        } else {
-            column += 3;
-        }
-    }
+    QLabel* const labels[] = {ui->lab_custom1, ui->lab_custom2, ui->lab_custom3, ui->lab_custom4,
+                              ui->lab_custom5};
+    QLineEdit* const edits[] = {ui->edit_custom1, ui->edit_custom2, ui->edit_custom3,
+                                ui->edit_custom4, ui->edit_custom5};
+    PlaceFaceAttributeFields(ui->gridLayout, kFirstCustomRow, labels, edits,
+                             "UI/face_add_to_lib_snap_info");
 }
 
 QPixmap FaceAddToLibSnapInfo::ScalePicture(const QPixmap& picture, int labelHeight)

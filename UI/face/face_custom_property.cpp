@@ -1,5 +1,6 @@
 #include "face/face_custom_property.h"
 
+#include "common/client_log.h"
 #include "common/service.h"
 #include "dialogs/page_messages.h"
 #include "skin/txt_rc.h"
@@ -10,8 +11,10 @@
 #include <QColor>
 #include <QCursor>
 #include <QFrame>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QToolTip>
 #include <QVBoxLayout>
 
@@ -189,6 +192,43 @@ void FaceCustomPropertyDlg::on_btnOK_clicked()
 void FaceCustomPropertyDlg::on_btnCancel_clicked()
 {
     reject();
+}
+
+void PlaceFaceAttributeFields(QGridLayout* grid, int firstRow, QLabel* const (&labels)[5],
+                              QLineEdit* const (&edits)[5], const char* source)
+{
+    for (int n = 0; n < 5; ++n) {
+        labels[n]->hide();
+        edits[n]->hide();
+    }
+    std::list<CCustomProperty> properties;
+    svc()->GetAllCustomProperty(properties);
+    int row = firstRow;
+    int column = 1;
+    for (const CCustomProperty& p : properties) {
+        if (p.id < 1 || p.id > 5) {
+            UiLog(3, source, __LINE__,
+                  QStringLiteral("Invalid face custom attribute [%1]").arg(p.id));
+            continue;
+        }
+        if (!p.enabled)
+            continue;
+        QLabel* label = labels[p.id - 1];
+        QLineEdit* edit = edits[p.id - 1];
+        label->setText(QString::fromStdString(p.name));
+        label->show();
+        edit->show();
+        grid->removeWidget(label);
+        grid->removeWidget(edit);
+        grid->addWidget(label, row, column);
+        grid->addWidget(edit, row, column + 1);
+        if (column == 1) {
+            column = 4;
+        } else {
+            ++row;
+            column = 1;
+        }
+    }
 }
 
 #include "moc_face_custom_property.cpp"

@@ -14,9 +14,20 @@
 #include <QWidget>
 
 class CustomEdit;
+class QGridLayout;
+class QLabel;
+class QLineEdit;
 class QPushButton;
 class TreeItemDelegate;
 class TreeViewEx;
+
+// A person's form takes the custom attributes as labelled fields: the
+// enabled ones named and shown two to a row from firstRow of its grid (label
+// columns 1 and 4, each field beside its label), in the library's order; the
+// disabled ones hidden. labels and edits hold attributes 1 to 5; source names
+// the form in the log.
+void PlaceFaceAttributeFields(QGridLayout* grid, int firstRow, QLabel* const (&labels)[5],
+                              QLineEdit* const (&edits)[5], const char* source);
 
 // A disabled attribute is drawn greyed.
 class CustomTreeModel : public TreeModel

@@ -23,6 +23,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QThread>
+#include <QTimer>
 #include <QVBoxLayout>
 
 FaceImportDlg::FaceImportDlg(COMMON_ID libId, const QVector<int>& templateKinds, QWidget* parent,
@@ -190,6 +191,7 @@ void FaceImportDlg::on_btnUpload_clicked()
     }
     m_table->clearContents();
     m_table->setRowCount(0);
+    m_failedCount = 0;
     m_lblFailed->setText(tr("Failed Items"));
     m_btnBrowse->setEnabled(false);
     m_btnUpload->setEnabled(false);
@@ -210,6 +212,7 @@ void FaceImportDlg::OnSetProgress(int nProgress)
     m_btnBrowse->setEnabled(true);
     m_btnUpload->setEnabled(true);
     m_finished = true;
+    ShowFailedCount();
     emit RefreshLater(false, true);
 }
 
@@ -255,12 +258,30 @@ QString FaceImportDlg::CellText(int kind, const CFaceInfo& person,
 
 void FaceImportDlg::OnShowFailedPerson(CFaceInfo person, CBatchTaskResult result)
 {
+    ++m_failedCount;
     const int row = m_table->rowCount();
-    m_table->insertRow(row);
-    for (int i = 0; i < m_resultKinds.size(); ++i)
-        m_table->setItem(row, i,
-                         new TableWidgetItemEx(CellText(m_resultKinds.at(i), person, result)));
-    m_lblFailed->setText(tr("Failed Items") + QStringLiteral("(%1)").arg(m_table->rowCount()));
+    if (row < kMaxShownFailures) {
+        m_table->insertRow(row);
+        for (int i = 0; i < m_resultKinds.size(); ++i)
+            m_table->setItem(row, i,
+                             new TableWidgetItemEx(CellText(m_resultKinds.at(i), person, result)));
+        ShowFailedCount();
+        return;
+    }
+    // Past the table's rows only the count changes: shown a few times a
+    // second, so that a file of failing rows does not keep the page busy.
+    if (!m_countPending) {
+        m_countPending = true;
+        QTimer::singleShot(250, this, &FaceImportDlg::ShowFailedCount);
+    }
+}
+
+void FaceImportDlg::ShowFailedCount()
+{
+    m_countPending = false;
+    m_lblFailed->setText(m_failedCount > 0
+                             ? tr("Failed Items") + QStringLiteral("(%1)").arg(m_failedCount)
+                             : tr("Failed Items"));
 }
 
 void FaceImportDlg::on_btnFailedRecords_clicked()
@@ -287,10 +308,19 @@ void FaceImportDlg::OnCloseWindow()
 
 void FaceImportDlg::on_btnClose_clicked()
 {
-    if (!m_finished
-        && PageMessages::AskYesNo(tr("Closing the page will stop data import. Continue?")) != 1)
-        return;
     if (!m_finished) {
+        // The import waits while the operator decides.
+        m_worker->Hold();
+        if (PageMessages::AskYesNo(tr("Closing the page will stop data import. Continue?")) != 1) {
+            m_worker->Resume();
+            return;
+        }
+    }
+    if (m_finished) {
+        // It ended while the question was shown: nothing to stop.
+        m_worker->Resume();
+    } else {
+        // The stop request ends the hold: the import stops at the line it waits at.
         emit SigStopImport();
         emit RefreshLater(false, true);
         m_thread->quit();

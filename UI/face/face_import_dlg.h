@@ -26,6 +26,10 @@ class FaceImportDlg : public DialogEx
     Q_OBJECT
 
 public:
+    // The failed persons the table lists; the count above it and the
+    // failure file take in the rest.
+    static constexpr int kMaxShownFailures = 10000;
+
     // worker: the import worker to run (the dialog owns it); null runs the
     // face-person import.
     FaceImportDlg(COMMON_ID libId, const QVector<int>& templateKinds, QWidget* parent = nullptr,
@@ -64,11 +68,14 @@ public slots:
 
 private:
     QString CellText(int kind, const CFaceInfo& person, const CBatchTaskResult& result) const;
+    void ShowFailedCount();
 
     QThread* m_thread = nullptr;
     ImportBackground* m_worker = nullptr;
     bool m_accessPersons = false;
     bool m_finished = true;
+    int m_failedCount = 0;
+    bool m_countPending = false;
     QVector<int> m_resultKinds;
 
     QLineEdit* m_path = nullptr;

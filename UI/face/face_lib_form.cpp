@@ -1,6 +1,7 @@
 #include "face/face_lib_form.h"
 
 #include "common/service.h"
+#include "dialogs/export_path.h"
 #include "dialogs/page_messages.h"
 #include "face/face_batch_add_dlg.h"
 #include "face/face_custom_property.h"
@@ -17,6 +18,7 @@
 #include "widgets/pic_table_widget.h"
 #include "widgets/tableview_ex.h"
 
+#include "common/sheet_reader.h"
 #include "common/sheet_writer.h"
 #include "common_util.h"
 #include "service_manager.h"
@@ -149,8 +151,8 @@ FaceLibForm::FaceLibForm(QWidget* parent)
     m_libList->setObjectName(QStringLiteral("oLibList"));
     leftColumn->addWidget(libTitle);
     leftColumn->addWidget(m_libList, 1);
-    // The attribute panel is built and kept current, but the page does not
-    // show its frame.
+    // Under the libraries, the custom attributes that the persons' form, the
+    // template and the export name.
     m_attributeFrame = new QFrame(left);
     m_attributeFrame->setObjectName(QStringLiteral("frame_Attribute"));
     auto* attributeColumn = new QVBoxLayout(m_attributeFrame);
@@ -165,7 +167,6 @@ FaceLibForm::FaceLibForm(QWidget* parent)
     attributeColumn->addWidget(title);
     attributeColumn->addWidget(m_property, 1);
     leftColumn->addWidget(m_attributeFrame, 1);
-    m_attributeFrame->hide();
     outer->addWidget(left);
 
     auto* right = new QWidget(this);
@@ -416,7 +417,7 @@ int FaceLibForm::IdTypeCode(const QString& text)
 
 void FaceLibForm::on_btnDownload_clicked()
 {
-    const QString path = FacePersonCsv::AskSavePath(
+    const QString path = ExportPath::AskSaveTable(
         this, tr("Generate Template"), CCommonUtil::GetDefaultDataPath() + tr("Template"),
         tr("Template File(*.csv)"), tr("Template File(*.xlsx)"));
     if (!path.isEmpty())
@@ -432,7 +433,7 @@ void FaceLibForm::GenerateTemplate(const QString& path)
         return;
     }
     csv.WriteRow(FacePersonCsv::Header(FacePersonCsv::ColumnKinds(), attributes));
-    csv.WriteRow(FacePersonCsv::SampleRow());
+    csv.WriteRow(FacePersonCsv::SampleRow(SheetReader::IsWorkbook(path)));
     if (!csv.Commit()) {
         PageMessages::ShowPop(0, tr("Failed to open file."));
         return;
@@ -458,7 +459,7 @@ void FaceLibForm::on_btnBatchExport_clicked()
 {
     if (m_currentLibId == -1)
         return;
-    const QString path = FacePersonCsv::AskSavePath(
+    const QString path = ExportPath::AskSaveTable(
         this, tr("Export Face Info"), CCommonUtil::GetDefaultDataPath() + tr("Face Info"),
         tr("Face Info(*.csv)"), tr("Face Info(*.xlsx)"));
     if (!path.isEmpty())

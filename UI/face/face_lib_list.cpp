@@ -15,12 +15,16 @@
 #include "widgets/treeviewex.h"
 
 #include <QCursor>
+#include <QTimer>
 #include <QToolTip>
 #include <QTreeWidget>
 
 #include <algorithm>
 
 namespace {
+
+// How long a run of member changes has to rebuild the tree once.
+constexpr int kFaceLibListCountsDelayMs = 200;
 
 void FaceLibListPop(int type, const QString& text)
 {
@@ -62,6 +66,11 @@ FaceLibList::FaceLibList(QWidget* parent)
     connect(ui->oDevBox, QOverload<int>::of(&QComboBox::activated), this,
             &FaceLibList::OnQueryPeopleLib);
     connect(m_model, &TreeModel::check_changed, this, &FaceLibList::check_changed);
+
+    m_countsTimer = new QTimer(this);
+    m_countsTimer->setSingleShot(true);
+    m_countsTimer->setInterval(kFaceLibListCountsDelayMs);
+    connect(m_countsTimer, &QTimer::timeout, this, [this] { RefreshTree(true); });
 
     m_events.Attach({EVENT_GROUP_FACE_LIB, EVENT_GROUP_FACE_TASK, EVENT_GROUP_DEVICE});
 }
@@ -372,6 +381,10 @@ void FaceLibList::OnReportEvent(const ServiceEvent& event)
         ui->oDevBox->RefreshDevicesLater();
         if (m_currentId != -1 && SvcDeviceOfLibrary(m_currentId) == event.p1)
             emit query_lib(m_currentId);
+    } else if (event.code == SvcEvent::FACE_LIB_PERSONS
+               || event.code == SvcEvent::FACE_LIBS_PERSONS) {
+        if (!m_importing && !m_countsTimer->isActive())
+            m_countsTimer->start();
     } else if (event.code == SvcEvent::FACE_LIB_CHANGED) {
         const qint64 id = event.p1;
         if (event.p2 == 0) {
@@ -405,6 +418,7 @@ void FaceLibList::OnQueryPeopleLib(int)
 
 void FaceLibList::OnRefreshLater(bool busy, bool refresh)
 {
+    m_importing = busy;
     if (refresh && !busy)
         RefreshTree(true);
 }

@@ -14,6 +14,7 @@ class FaceLibList;
 }
 
 class DevComboBox;
+class QTimer;
 class TreeItem;
 class TreeItemDelegate;
 class TreeModel;
@@ -97,6 +98,13 @@ private:
     QString m_filterText;
     CDevSmartStatus m_smartStatus;
     int m_styleType = 1;
-    ObserverBridge<CEventBean> m_events{
-        this, {SvcEvent::DEVICE_STATUS, SvcEvent::FACE_LIB_CHANGED}, &FaceLibList::OnReportEvent};
+    // The libraries' member counts follow their persons: a run of changes
+    // (a batch add) rebuilds the tree once; none while an import runs, whose
+    // end asks for its own rebuild.
+    QTimer* m_countsTimer = nullptr;
+    bool m_importing = false;
+    ObserverBridge<CEventBean> m_events{this,
+                                        {SvcEvent::DEVICE_STATUS, SvcEvent::FACE_LIB_CHANGED,
+                                         SvcEvent::FACE_LIB_PERSONS, SvcEvent::FACE_LIBS_PERSONS},
+                                        &FaceLibList::OnReportEvent};
 };

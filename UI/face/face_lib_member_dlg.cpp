@@ -1,7 +1,9 @@
 #include "face/face_lib_member_dlg.h"
 
+#include "common/bounded_image.h"
 #include "common/service.h"
 #include "dialogs/page_messages.h"
+#include "face/face_custom_property.h"
 #include "skin/style_sheet.h"
 #include "skin/txt_rc.h"
 #include "widgets/clicked_label.h"
@@ -11,6 +13,7 @@
 #include "widgets/line_edit_ex.h"
 
 #include "svc_face_picture.h"
+#include "svc_picture_check.h"
 
 #include <QButtonGroup>
 #include <QFile>
@@ -34,6 +37,9 @@ constexpr int kMemberFrameHeight = 190;
 constexpr int kMemberPicWidth = 158;
 constexpr int kMemberPicHeight = 188;
 constexpr int kMemberPlaceholder = 601;
+constexpr int kMemberFirstAttributeRow = 5;
+// The calendar of a person without a birth date opens here.
+const QDate kMemberBirthCalendarStart(2000, 1, 1);
 
 QLabel* MemberStar(QWidget* parent)
 {
@@ -78,6 +84,7 @@ FaceLibMemberDlg::FaceLibMemberDlg(CFaceInfo* info, int mode, QWidget* parent)
     bodyRow->addLayout(picColumn);
 
     auto* grid = new QGridLayout;
+    m_grid = grid;
     grid->setHorizontalSpacing(5);
     grid->setVerticalSpacing(10);
     grid->setContentsMargins(0, 0, 0, 0);
@@ -99,6 +106,7 @@ FaceLibMemberDlg::FaceLibMemberDlg(CFaceInfo* info, int mode, QWidget* parent)
     m_birth->setObjectName(QStringLiteral("dateTimeEdit"));
     m_birth->setDisplayFormat(QStringLiteral("yyyy/M/d"));
     m_birth->setCalendarPopup(true);
+    m_birth->AllowBlank(kMemberBirthCalendarStart);
     grid->addWidget(MemberStar(body), 1, 0);
     grid->addWidget(new QLabel(tr("Name"), body), 1, 1);
     grid->addWidget(m_name, 1, 2);
@@ -260,10 +268,12 @@ void FaceLibMemberDlg::SetFaceInfo(CFaceInfo* info)
                            : birth.contains(QLatin1Char('-')) ? QStringLiteral("yyyy-MM-dd")
                                                               : QStringLiteral("yyyyMMdd");
     const QDate date = QDate::fromString(birth, format);
+    // A person without a (readable) birth date shows none, and keeps none
+    // unless the operator picks one.
     if (date.isValid())
         m_birth->setDate(date);
-    m_birthUnset = !date.isValid();
-    m_shownBirth = m_birth->date();
+    else
+        m_birth->SetBlank();
 
     m_country->setText(QString::fromStdString(face.nationality));
     m_province->setText(QString::fromStdString(face.province));
@@ -307,9 +317,13 @@ void FaceLibMemberDlg::SetFaceInfo(CFaceInfo* info)
 
     m_target = info;
     m_copy = face;
+    // The enabled custom attributes with the person's values.
+    PlaceFaceAttributeFields(m_grid, kMemberFirstAttributeRow, m_customLabels, m_customEdits,
+                             "UI/face_lib_member_dlg");
     for (int n = 0; n < 5; ++n) {
-        m_customLabels[n]->hide();
-        m_customEdits[n]->hide();
+        const auto value = face.attributes.find(n + 1);
+        m_customEdits[n]->setText(
+            value == face.attributes.end() ? QString() : QString::fromStdString(value->second));
     }
 }
 
@@ -342,9 +356,9 @@ void FaceLibMemberDlg::on_picBrower_clicked()
 
 bool FaceLibMemberDlg::SetPictureFile(const QString& path)
 {
-    QPixmap pixmap;
+    QPixmap pixmap = QPixmap::fromImage(LoadBoundedImage(path, SvcPictureCheck::kMaxPhotoPixels));
     QFile file(path);
-    if (!pixmap.load(path) || !file.open(QIODevice::ReadOnly)) {
+    if (pixmap.isNull() || !file.open(QIODevice::ReadOnly)) {
         PageMessages::ShowError(6);
         return false;
     }
@@ -374,10 +388,9 @@ bool FaceLibMemberDlg::GetFaceInfo(CFaceInfo& face)
     }
     face.name = m_name->text().toStdString();
     face.gender = m_male->isChecked() ? 1 : m_female->isChecked() ? 2 : 0;
-    // A person stored without a birth date keeps none unless the operator
-    // picked a date.
-    if (!m_birthUnset || m_birth->date() != m_shownBirth)
-        face.birth = m_birth->date().toString(QStringLiteral("yyyy-MM-dd")).toStdString();
+    face.birth = m_birth->IsBlank()
+                     ? std::string()
+                     : m_birth->date().toString(QStringLiteral("yyyy-MM-dd")).toStdString();
     face.nationality = m_country->text().toStdString();
     face.province = m_province->text().toStdString();
     face.city = m_city->text().toStdString();
@@ -389,11 +402,17 @@ bool FaceLibMemberDlg::GetFaceInfo(CFaceInfo& face)
         face.picture.path = m_copy.picture.path;
     if (!m_copy.picture.bytes.isEmpty())
         face.picture.bytes = m_copy.picture.bytes;
-    // The attribute rows are not shown: the person's stored values stay, and
-    // only a row the operator can see replaces its value.
-    for (int n = 0; n < 5; ++n)
-        if (m_customLabels[n]->isVisibleTo(this))
-            face.attributes[n + 1] = m_customEdits[n]->text().toStdString();
+    // A shown attribute takes the field's value (an emptied field drops it);
+    // the values of disabled attributes, which are not shown, stay.
+    for (int n = 0; n < 5; ++n) {
+        if (!m_customLabels[n]->isVisibleTo(this))
+            continue;
+        const QString value = m_customEdits[n]->text();
+        if (value.isEmpty())
+            face.attributes.erase(n + 1);
+        else
+            face.attributes[n + 1] = value.toStdString();
+    }
     return true;
 }
 

@@ -15,6 +15,7 @@ class CustomBaseComboBox;
 class CustomDateTimeEdit;
 class CustomEdit;
 class QFrame;
+class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -49,6 +50,9 @@ public:
     QPushButton* NextButton() const { return m_btnNext; }
     QPushButton* CancelButton() const { return m_btnCancel; }
     QLabel* InUseNote() const { return m_labelNote; }
+    // The field of custom attribute 1 to 5 and its label.
+    QLabel* AttributeLabel(int number) const { return m_customLabels[number - 1]; }
+    QLineEdit* AttributeEdit(int number) const { return m_customEdits[number - 1]; }
 
 signals:
     void sig_FaceEditInfo(CFaceInfo& face);
@@ -68,11 +72,8 @@ private:
     CFaceInfo* m_target = nullptr;
     CFaceInfo m_copy;
     int m_mode = MODE_ADD;
-    // A person without a (readable) birth date keeps none unless the
-    // operator sets one: the date edit cannot show "no date".
-    bool m_birthUnset = false;
-    QDate m_shownBirth;
 
+    QGridLayout* m_grid = nullptr;
     QFrame* m_picFrame = nullptr;
     ClickedLabel* m_labelPic = nullptr;
     QLabel* m_lblFaceLib = nullptr;

@@ -16,6 +16,7 @@
 #include "widgets/combo_box_ex.h"
 #include "widgets/custom_btn.h"
 #include "widgets/pic_table_widget.h"
+#include "widgets/records_not_shown.h"
 
 #include "common_util.h"
 #include "svc_face_records.h"
@@ -247,6 +248,8 @@ void FaceLiveForm::BuildForm()
     barLay->addWidget(one);
     barLay->addWidget(four);
     barLay->addWidget(closeAll);
+    m_notShown = new RecordsNotShown(SvcEvent::FACE_RECORD, bar);
+    barLay->addWidget(m_notShown);
     barLay->addStretch(1);
     barLay->addWidget(temp);
     barLay->addWidget(attr);
@@ -390,6 +393,7 @@ void FaceLiveForm::RefreshForm()
     for (QListWidget* l : {m_listSnap, m_listAll, m_listMatch, m_listNoMatch})
         EmptyList(l);
     m_currentItem = nullptr;
+    m_notShown->Reset();
     m_panel->Reload();
     m_btnMatch->setChecked(true);
     m_btnNoMatch->setChecked(true);
@@ -457,6 +461,8 @@ void FaceLiveForm::keyReleaseEvent(QKeyEvent* event)
 
 void FaceLiveForm::OnReportEvent(const ServiceEvent& event)
 {
+    if (m_notShown->Take(event))
+        return;
     if (event.code == SvcEvent::TEMPERATURE_UNIT) {
         for (QListWidget* l : {m_listMatch, m_listAll, m_listNoMatch, m_listSnap})
             for (int i = 0; i < l->count(); ++i)

@@ -31,6 +31,8 @@ class QListWidgetItem;
 class QPushButton;
 class SendEmailThread;
 
+class RecordsNotShown;
+
 class FaceLiveForm : public QWidget
 {
     Q_OBJECT
@@ -132,6 +134,7 @@ private:
     QFrame* m_snapFrame = nullptr;
     QFrame* m_stats = nullptr;
     QLabel* m_labTotal = nullptr;
+    RecordsNotShown* m_notShown = nullptr;
     QLabel* m_labNoMask = nullptr;
     QLabel* m_labTemp = nullptr;
     QListWidget* m_listSnap = nullptr;
@@ -168,5 +171,7 @@ private:
     int m_popupsRaised = 0;
 
     ObserverBridge<CEventBean> m_events{
-        this, {SvcEvent::FACE_RECORD, SvcEvent::TEMPERATURE_UNIT}, &FaceLiveForm::OnReportEvent};
+        this,
+        {SvcEvent::FACE_RECORD, SvcEvent::TEMPERATURE_UNIT, SvcEvent::RECORDS_DROPPED},
+        &FaceLiveForm::OnReportEvent};
 };

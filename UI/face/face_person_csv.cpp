@@ -2,8 +2,8 @@
 
 #include "common/export_picture_name.h"
 #include "common/service.h"
+#include "common/sheet_reader.h"
 #include "common/sheet_writer.h"
-#include "dialogs/export_path.h"
 #include "face/face_lib_form.h"
 
 #include "service_manager.h"
@@ -11,7 +11,6 @@
 
 #include <QDate>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QSaveFile>
 
@@ -46,9 +45,23 @@ QStringList Header(const QVector<int>& kinds, const std::list<CCustomProperty>& 
     return fields;
 }
 
-QStringList SampleRow()
+QString IdNumberCell(const QString& idNo, bool workbook)
 {
-    // The ID number in quotes keeps a spreadsheet from taking it as a number.
+    return workbook ? idNo : QLatin1Char('\t') + idNo;
+}
+
+QString IdNumberOf(const QString& cell)
+{
+    QString idNo = cell;
+    idNo.remove(QLatin1Char('"'));
+    int tabs = 0;
+    while (tabs < idNo.size() && idNo.at(tabs) == QLatin1Char('\t'))
+        ++tabs;
+    return idNo.mid(tabs);
+}
+
+QStringList SampleRow(bool workbook)
+{
     return {QString(),
             QString(),
             QStringLiteral("20000101"),
@@ -56,12 +69,12 @@ QStringList SampleRow()
             QString(),
             QString(),
             QString(),
-            QStringLiteral("\"00000000000000000\""),
+            IdNumberCell(QStringLiteral("00000000000000000"), workbook),
             QString()};
 }
 
 QStringList Row(const CFaceInfo& face, const std::list<CCustomProperty>& attributes,
-                const QString& picturePath)
+                const QString& picturePath, bool workbook)
 {
     const QDate birth = QDate::fromString(QString::fromStdString(face.birth),
                                           QStringLiteral("yyyy-MM-dd"));
@@ -72,27 +85,14 @@ QStringList Row(const CFaceInfo& face, const std::list<CCustomProperty>& attribu
                        QString::fromStdString(face.province),
                        QString::fromStdString(face.city),
                        FaceLibForm::IdTypeText(face.idType),
-                       QLatin1Char('"') + QString::fromStdString(face.idNo) + QLatin1Char('"')};
+                       IdNumberCell(QString::fromStdString(face.idNo), workbook)};
     for (const CCustomProperty& p : attributes) {
         const auto it = face.attributes.find(p.id);
         fields << (it == face.attributes.end() ? QString() : QString::fromStdString(it->second));
     }
+    // As many fields as the header: a spreadsheet shows no column without a title.
     fields << picturePath;
-    // Every row ends with a separator, as the import reads it.
-    fields << QString();
     return fields;
-}
-
-QString AskSavePath(QWidget* parent, const QString& title, const QString& proposed,
-                    const QString& csvFilter, const QString& workbookFilter)
-{
-    QString chosen;
-    QString path = QFileDialog::getSaveFileName(
-        parent, title, proposed, csvFilter + QStringLiteral(";;") + workbookFilter, &chosen);
-    // A name typed without its suffix takes the one of the chosen kind.
-    if (!path.isEmpty() && QFileInfo(path).suffix().isEmpty())
-        path += chosen == workbookFilter ? QStringLiteral(".xlsx") : QStringLiteral(".csv");
-    return ExportPath::InExistingFolder(path);
 }
 
 QString PictureFileName(const QString& recorded, QSet<QString>& taken)
@@ -168,6 +168,7 @@ int ExportFaceInfoThread::RunTask()
     }
     const std::list<CCustomProperty> attributes = FacePersonCsv::EnabledAttributes();
     csv.WriteRow(FacePersonCsv::Header(FacePersonCsv::ColumnKinds(), attributes));
+    const bool workbook = SheetReader::IsWorkbook(m_path);
     const QString folder = QFileInfo(m_path).absolutePath() + QStringLiteral("/Image/");
     QDir().mkpath(folder);
 
@@ -175,7 +176,7 @@ int ExportFaceInfoThread::RunTask()
     FacePersonCsv::WritePersonPages(
         m_libId, m_cond, unsigned(std::max(0, m_total)), 32, folder, false, "ExportFaceInfoThread",
         [&](const CFaceInfo& face, const QString& picturePath) {
-            csv.WriteRow(FacePersonCsv::Row(face, attributes, picturePath));
+            csv.WriteRow(FacePersonCsv::Row(face, attributes, picturePath, workbook));
         },
         [](unsigned int) { return true; });
     return csv.Commit() ? 0 : 6;

@@ -27,14 +27,18 @@ QVector<int> ColumnKinds();
 // The attributes that take part: the enabled ones, in the library's order.
 std::list<CCustomProperty> EnabledAttributes();
 QStringList Header(const QVector<int>& kinds, const std::list<CCustomProperty>& attributes);
-// The template's sample row.
-QStringList SampleRow();
+// An ID number's cell: in a CSV file after a tab, which keeps a spreadsheet
+// from reading its digits as a number (leading zeros lost, long ones
+// rounded); a workbook's cells are text already.
+QString IdNumberCell(const QString& idNo, bool workbook);
+// The ID number an imported cell holds: without the tab before it, nor the
+// quote characters that older files put around it.
+QString IdNumberOf(const QString& cell);
+// The template's sample row, for a CSV file or a workbook.
+QStringList SampleRow(bool workbook);
 // A person's fields in the header's order, the picture's path last.
 QStringList Row(const CFaceInfo& face, const std::list<CCustomProperty>& attributes,
-                const QString& picturePath);
-// Asks where a face-person file goes, as a CSV file or a workbook.
-QString AskSavePath(QWidget* parent, const QString& title, const QString& proposed,
-                    const QString& csvFilter, const QString& workbookFilter);
+                const QString& picturePath, bool workbook);
 // The name a person's picture is written under in the picture folder: only
 // the file-name part of the record's name ("" when none is usable), made
 // unique among the names taken so far ("a.jpg", "a_2.jpg").

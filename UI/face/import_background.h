@@ -1,19 +1,24 @@
 #pragma once
 
 // Base of the workers that import persons from a file on a thread of their
-// own: the target libraries, the file's column kinds, the stop request the
-// dialog sends from its own thread, and the signals through which the import
-// reports its progress, its messages and each person that failed.
+// own: the target libraries, the file's column kinds, the stop request and
+// the hold the dialog sends from its own thread, and the signals through
+// which the import reports its progress, its messages and each person that
+// failed.
 
 #include "svc_beans_core.h"
 #include "svc_beans_face.h"
 
 #include <QList>
 #include <QMetaType>
+#include <QMutex>
 #include <QObject>
 #include <QSemaphore>
 #include <QString>
 #include <QVector>
+#include <QWaitCondition>
+
+class FailureFile;
 
 Q_DECLARE_METATYPE(CFaceInfo)
 Q_DECLARE_METATYPE(CBatchTaskResult)
@@ -28,10 +33,17 @@ public:
 
     void SetTargetLibs(const QList<COMMON_ID>& libIds) { m_targetLibs = libIds; }
     const QList<COMMON_ID>& TargetLibs() const { return m_targetLibs; }
-    // Drops stop requests meant for an earlier import; the starter calls it
-    // before it asks for the next one, so that a stop sent after the request
-    // still counts.
+    // Drops stop requests meant for an earlier import, and a hold; the
+    // starter calls it before it asks for the next one, so that a stop sent
+    // after the request still counts.
     void ResetStop();
+    // Runs on the caller's thread: the import waits before its next line
+    // until Resume or a stop request (the dialog asks meanwhile whether to
+    // stop it).
+    void Hold();
+    void Resume();
+    // Whether the import waits at a line now.
+    bool IsHeld() const;
     // Where the failure file of the last import that failed a line lies: a
     // workbook after a workbook's import, else a CSV file.
     virtual QString FailurePath(bool workbook) const = 0;
@@ -51,10 +63,19 @@ signals:
 protected:
     // True when the whole file was read (the failure file then written).
     virtual bool ImportFile(const QString& path) = 0;
-    // Takes a pending stop request; polled once per line.
+    // Whether a stop was requested since the import began; polled once per
+    // line and by the reader between the chunks it takes, so it does not wait
+    // for one. While the dialog holds the import it waits here, until Resume
+    // or a stop request.
     bool StopRequested();
     // Ends an import that could not run: progress 100 and the reason.
     void Finish(const QString& text);
+    // Puts the failure file of a whole import in place; the closing message
+    // tells when its bound left failed rows out.
+    void CloseFailures(FailureFile& failures);
+    // A failed person as the dialog gets it: without the picture's bytes,
+    // which it does not show and which would wait in its queue.
+    static CFaceInfo Shown(const CFaceInfo& person);
     // A person of the file joined a library.
     void CountAdded() { ++m_added; }
 
@@ -65,4 +86,12 @@ protected:
 
 private:
     QSemaphore m_stop;
+    mutable QMutex m_holdMutex;
+    QWaitCondition m_released;
+    bool m_hold = false;
+    bool m_waiting = false;
+    // The import's own thread alone: a stop once taken stays for the import.
+    bool m_stopSeen = false;
+    int m_failedRows = 0;
+    int m_leftOutRows = 0;
 };

@@ -1,19 +1,20 @@
 #include "face/import_face_background.h"
 
 #include "common/csv_writer.h"
+#include "common/failure_file.h"
+#include "common/outside_file.h"
 #include "common/service.h"
 #include "common/sheet_reader.h"
-#include "common/sheet_writer.h"
 #include "face/face_lib_form.h"
+#include "face/face_person_csv.h"
 #include "skin/txt_err_code.h"
 
 #include "common_util.h"
 #include "service_manager.h"
+#include "svc_errors.h"
 #include "svc_face_libs.h"
 
 #include <QDate>
-#include <QFile>
-#include <QFileInfo>
 
 #include <algorithm>
 
@@ -29,20 +30,24 @@ QString ImportFaceBackground::FailureFilePath(bool workbook)
 
 bool ImportFaceBackground::ImportFile(const QString& path)
 {
-    if (!QFile(path).open(QIODevice::ReadOnly)) {
-        Finish(tr("Please select a valid file."));
-        CServiceManager::SysLog(0, 0, 4, "ImportFaceBackground", __LINE__,
-                                QStringLiteral("Open file [%1] failed").arg(path));
-        return false;
-    }
     SheetReader reader;
+    reader.SetStopCheck([this] { return StopRequested(); });
     if (!reader.Open(path)) {
-        Finish(reader.ErrorString());
+        if (reader.Stopped())
+            return false;
+        if (reader.Unopened()) {
+            Finish(tr("Please select a valid file."));
+            CServiceManager::SysLog(0, 0, 4, "ImportFaceBackground", __LINE__,
+                                    QStringLiteral("Open file [%1] failed").arg(path));
+        } else {
+            Finish(reader.ErrorString());
+        }
         return false;
     }
     QStringList header;
     if (!reader.ReadRow(header)) {
-        Finish(reader.Failed() ? reader.ErrorString() : tr("Empty file."));
+        if (!reader.Stopped())
+            Finish(reader.Failed() ? reader.ErrorString() : tr("Empty file."));
         return false;
     }
     // A failure file names its reasons in a last column; it imports again.
@@ -65,15 +70,23 @@ bool ImportFaceBackground::ImportFile(const QString& path)
         return false;
     }
 
-    QList<QStringList> failed;
+    // The header as read, so that attribute columns stay named and the
+    // corrected file imports again. A workbook's failures go to a workbook,
+    // so that the corrected file is edited and imported again in the form it
+    // came in.
+    FailureFile failed(FailureFilePath(SheetReader::IsWorkbook(path)),
+                       QStringList(header) << tr("Error Info"), reader.FileSize());
     const int kept = std::max(kKeptFields, int(header.size()));
     QStringList fields;
     bool any = false;
     while (true) {
         if (StopRequested())
             return false;
-        if (!reader.ReadRow(fields))
+        if (!reader.ReadRow(fields)) {
+            if (reader.Stopped())
+                return false;
             break;
+        }
         any = true;
         for (QString& field : fields)
             field = CsvWriter::Unguarded(field);
@@ -82,13 +95,14 @@ bool ImportFaceBackground::ImportFile(const QString& path)
         CFaceInfo person;
         const int rc = ParseRecord(header, fields, attributes, person);
         if (rc != 0) {
+            const CFaceInfo shown = Shown(person);
             for (COMMON_ID libId : m_targetLibs) {
                 CBatchTaskResult r;
                 r.lId = libId;
                 r.nResult = rc;
-                emit show_failed_person(person, r);
+                emit show_failed_person(shown, r);
             }
-            failed << (QStringList(keptFields) << TxtErrCode::GetInstance()->GetErrText(rc));
+            failed.Add(keptFields, TxtErrCode::GetInstance()->GetErrText(rc));
             continue;
         }
         int firstFailure = 0;
@@ -107,12 +121,11 @@ bool ImportFaceBackground::ImportFile(const QString& path)
                 if (!firstFailure)
                     firstFailure = r.nResult;
                 r.lId = libId;
-                emit show_failed_person(person, r);
+                emit show_failed_person(Shown(person), r);
             }
         }
         if (firstFailure)
-            failed << (QStringList(keptFields)
-                       << TxtErrCode::GetInstance()->GetErrText(firstFailure));
+            failed.Add(keptFields, TxtErrCode::GetInstance()->GetErrText(firstFailure));
     }
     if (reader.Failed()) {
         Finish(reader.ErrorString());
@@ -122,7 +135,7 @@ bool ImportFaceBackground::ImportFile(const QString& path)
         Finish(tr("Empty file."));
         return false;
     }
-    SaveFailureRecords(header, failed, SheetReader::IsWorkbook(path));
+    CloseFailures(failed);
     return true;
 }
 
@@ -167,18 +180,20 @@ int ImportFaceBackground::ParseColumn(int kind, const QString& value, CFaceInfo&
     case 8:
         if (value.isEmpty())
             return 2103;
-        person.idNo = QString(value).remove(QLatin1Char('"')).toStdString();
+        person.idNo = FacePersonCsv::IdNumberOf(value).toStdString();
         return 0;
     case 11: {
-        QFile picture(value);
-        if (value.isEmpty() || !picture.open(QIODevice::ReadOnly))
-            return 6;
-        if (picture.size() > SvcFaceLibs::kMaxPictureBytes)
-            return 2154;
-        if (picture.size() < SvcFaceLibs::kMinPictureBytes)
+        QByteArray bytes;
+        switch (OutsideFile::Read(value, SvcFaceLibs::kMaxPictureBytes, bytes)) {
+        case OutsideFile::Result::Ok: break;
+        case OutsideFile::Result::TooLarge: return 2154;
+        case OutsideFile::Result::NotRegular: return SvcErr::IMAGE_OPEN_FAILED;
+        default: return 6;
+        }
+        if (bytes.size() < SvcFaceLibs::kMinPictureBytes)
             return 2151;
         person.picture.path = CCommonUtil::GetFileName(value);
-        person.picture.bytes = picture.readAll();
+        person.picture.bytes = bytes;
         return 0;
     }
     default:
@@ -186,35 +201,6 @@ int ImportFaceBackground::ParseColumn(int kind, const QString& value, CFaceInfo&
                                 QStringLiteral("Invalid template col [%1]").arg(kind));
         return 0;
     }
-}
-
-void ImportFaceBackground::SaveFailureRecords(const QStringList& header,
-                                              const QList<QStringList>& failed, bool workbook)
-{
-    if (failed.isEmpty())
-        return;
-    // A workbook's failures go to a workbook, so that the corrected file is
-    // edited and imported again in the form it came in.
-    SheetWriter csv;
-    if (!csv.Open(FailureFilePath(workbook))) {
-        CServiceManager::SysLog(0, 0, 4, "ImportFaceBackground", __LINE__,
-                                QStringLiteral("Failed to open file."));
-        return;
-    }
-    // The header as read, so that attribute columns stay named and the
-    // corrected file imports again.
-    csv.WriteRow(QStringList(header) << tr("Error Info"));
-    for (const QStringList& line : failed) {
-        // Short lines are padded so that the reason stays in its column.
-        QStringList row = line.mid(0, line.size() - 1);
-        while (row.size() < header.size())
-            row << QString();
-        row << line.last();
-        csv.WriteRow(row);
-    }
-    if (!csv.Commit())
-        CServiceManager::SysLog(0, 0, 4, "ImportFaceBackground", __LINE__,
-                                QStringLiteral("Failed to open file."));
 }
 
 #include "moc_import_face_background.cpp"

@@ -2,8 +2,9 @@
 
 // Imports face persons from a face-person file, line by line, on a thread of
 // its own: each line becomes a person added to every target library, a line
-// that fails goes to the "Failure Records" file with its reason, and a stop
-// request ends the import after the current line.
+// that fails goes to the "Failure Records" file with its reason as it fails,
+// and a stop request ends the import after the current line. A picture path
+// of a line is read only when it names a regular file (OutsideFile).
 
 #include "face/import_background.h"
 
@@ -31,6 +32,4 @@ private:
     int ParseRecord(const QStringList& header, const QStringList& fields,
                     const std::list<CCustomProperty>& attributes, CFaceInfo& person);
     int ParseColumn(int kind, const QString& value, CFaceInfo& person);
-    void SaveFailureRecords(const QStringList& header, const QList<QStringList>& failed,
-                            bool workbook);
 };

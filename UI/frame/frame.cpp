@@ -540,8 +540,10 @@ void Frame::SetLoginState(bool loggedIn)
         emit loginProgress(27);
         postLoginInit();
         emit loginProgress(28);
-        showMax(true);
-        show();
+        if (m_shownAtLogin) {
+            showMax(true);
+            show();
+        }
         m_pAlarmView->VideoManager()->HoldPreparing(false);
     } else {
         // Pages shown full screen go back first: they are windows of their own.
@@ -670,7 +672,7 @@ void Frame::showAlarmView()
 
 void Frame::showAlarmViewSlot()
 {
-    if (!m_pAlarmView || !m_bAlarmViewLink || loginDialogShown())
+    if (!m_pAlarmView || !m_bAlarmViewLink || !m_shownAtLogin || loginDialogShown())
         return;
     showAlarmView();
     m_pAlarmView->raise();
@@ -878,7 +880,8 @@ int Frame::GetProcessState(QString program)
 
 void Frame::saveSession()
 {
-    savePageLayout();
+    if (m_shownAtLogin)
+        savePageLayout();
     const QString group = userGroup();
     if (auto* home = qobject_cast<CustomForm*>(m_pages[TAB_PAGE_HOME]))
         home->SaveBtnLayout();
@@ -955,7 +958,10 @@ void Frame::postLoginInit()
     m_pFramePop->ClearAlarms();
     m_pAlarmView->ClearAll();
     m_pAlarmView->hide();
-    restorePageLayout();
+    // Standing in for another window, the window opens no page of the last
+    // session (live pages would play unseen) and keeps its layout as it was.
+    if (m_shownAtLogin)
+        restorePageLayout();
 
     // Handed over once the live pages are back in their windows; until a live
     // page takes it, the library keeps it so the next save writes it again.

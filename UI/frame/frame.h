@@ -78,6 +78,11 @@ public:
     PageForm* MadePage(int page) const;
     void SetLoginState(bool loggedIn);
     bool IsLoggedIn() const { return m_loggedIn; }
+    // False when another window stands in for this one (the wall-client
+    // edition): a login then neither shows it nor restores the last session's
+    // pages and windows, whose layout it leaves stored as it was, and alarms
+    // open no alarm window.
+    void SetShownAtLogin(bool shown) { m_shownAtLogin = shown; }
     void showPage(int page);
 
     void saveSession();
@@ -250,6 +255,7 @@ private:
     bool m_refreshOnMake = false;
     QList<AuxiliaryMonitorForm*> m_auxList;
     bool m_bMaximized = false;
+    bool m_shownAtLogin = true;
     bool m_loggedIn = false;
     int m_nLastLive = TAB_PAGE_LIVE1;
     QPoint m_normalPos;

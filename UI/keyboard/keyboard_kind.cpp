@@ -92,11 +92,27 @@ QString NameOf(KeyboardKind kind, long long objectId)
 {
     switch (kind) {
     case KeyboardKind::Camera: {
-        // A group camera carries its group in the upper half: the device is
-        // found by the lower one.
-        CDeviceBean device;
-        svc()->DevGetElement(SvcDeviceOfChannel(objectId), device);
-        return QString::fromStdString(device.name);
+        // A channel goes by its own name: a recorder's channels would all
+        // read as the recorder.
+        CChannelBean channel;
+        if (svc()->GetChnInfo(objectId, channel) == 0 && channel.type == CHANNEL_TYPE_VIDEO)
+            return QString::fromStdString(channel.name);
+        // A group camera carries its group in the upper half and its device
+        // in the lower one: it goes by its name in the group.
+        const long long device = SvcDeviceOfChannel(objectId);
+        std::list<CGroupBean> groups;
+        if (svc()->GroupQueryElement(groups, 1) == 0) {
+            for (const CGroupBean& g : groups) {
+                if (g.id != (objectId >> 32))
+                    continue;
+                for (const CGroupCamera& c : g.cameras)
+                    if (SvcDeviceOfChannel(c.key) == device && !c.name.empty())
+                        return QString::fromStdString(c.name);
+            }
+        }
+        CDeviceBean owner;
+        svc()->DevGetElement(device, owner);
+        return QString::fromStdString(owner.name);
     }
     case KeyboardKind::Wall: {
         CVideoWallInfo wall;

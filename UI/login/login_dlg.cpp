@@ -76,15 +76,21 @@ void installTranslation(const QString& code)
 // ------------------------------------------------------------- LoginThread
 
 LoginThread::LoginThread(const std::string& user, const std::string& password, int area,
-                         quint8 loginType)
+                         quint8 loginType, bool checkOnly)
     : m_strUser(user)
     , m_strPassword(password)
     , m_nArea(area)
     , m_nLoginType(loginType)
+    , m_bCheckOnly(checkOnly)
 {}
 
 int LoginThread::RunTask()
 {
+    if (m_bCheckOnly)
+        return m_nLoginType == 1
+                   ? svc()->SessionCheckCloudLogin(m_nArea, m_strUser.c_str(),
+                                                   m_strPassword.c_str())
+                   : svc()->SessionCheckLogin(m_strUser.c_str(), m_strPassword.c_str());
     if (m_nLoginType == 1)
         return svc()->SessionLoginCloud(m_nArea, m_strUser.c_str(), m_strPassword.c_str());
     return svc()->SessionLogin(m_strUser.c_str(), m_strPassword.c_str(), 0);
@@ -490,7 +496,16 @@ void LoginDlg::on_btnLogin_clicked()
     const int port = ui->editPort->text().toInt(&ok);
     m_loginInfo.port = ok ? port : 0;
 
-    if (m_nMode == 1 || m_nMode == 4) {
+    const int area = ui->cbxSerArea->currentData().toInt();
+    if (m_nMode == 1) {
+        // A switch of user keeps the session in force, and the main window,
+        // until the new login is known to be let in: a mistyped password
+        // leaves the current user working.
+        StartTask(
+            new LoginThread(m_loginInfo.user, m_loginInfo.password, area, m_nLoginType, true));
+        return;
+    }
+    if (m_nMode == 4) {
         leaveSession(true);
     } else if (m_nMode == 3) {
         if (svc()->SessionUnlock(password.constData()) != 0)
@@ -499,13 +514,34 @@ void LoginDlg::on_btnLogin_clicked()
             accept();
         return;
     }
-    const int area = ui->cbxSerArea->currentData().toInt();
     StartTask(new LoginThread(user.toStdString(), password.toStdString(), area, m_nLoginType));
 }
 
-void LoginDlg::OnTaskFinished(int result, TaskThread*)
+void LoginDlg::OnTaskFinished(int result, TaskThread* task)
 {
     bool quit = false;
+    auto* login = qobject_cast<LoginThread*>(task);
+    if (login && login->IsCheckOnly()) {
+        if (result != 0) {
+            if (m_nLoginType != 0)
+                showMessage(TxtErrCode::GetInstance()->GetErrText(result));
+            else
+                checkLoginResult(result, &quit);
+            return;
+        }
+        // The finished task is still the dialog's while this runs: the login
+        // itself starts once it has gone.
+        const int area = ui->cbxSerArea->currentData().toInt();
+        QMetaObject::invokeMethod(
+            this,
+            [this, area] {
+                leaveSession(true);
+                StartTask(
+                    new LoginThread(m_loginInfo.user, m_loginInfo.password, area, m_nLoginType));
+            },
+            Qt::QueuedConnection);
+        return;
+    }
     if (m_nLoginType != 0) {
         if (result != 0) {
             showMessage(TxtErrCode::GetInstance()->GetErrText(result));
@@ -761,7 +797,9 @@ void LoginDlg::InitLoginProgress()
     QCoreApplication::processEvents();
     if (!m_pFrame) {
         m_pFrame = new Frame(nullptr);
-        if (auto* app = qobject_cast<SingleApplication*>(QCoreApplication::instance()))
+        m_pFrame->SetShownAtLogin(m_bShowMainWindow);
+        auto* app = qobject_cast<SingleApplication*>(QCoreApplication::instance());
+        if (app && m_bShowMainWindow)
             app->SetActivationWindow(m_pFrame);
         connect(m_pFrame, &Frame::loginProgress, this, &LoginDlg::ReportLoginProgress);
         connect(m_pFrame, &Frame::reloginRequested, this,
@@ -871,6 +909,10 @@ void LoginDlg::OnRelogin(int reason)
         // The auxiliary windows stay too: the main window's logout saves
         // their layout before it closes them.
         if (w == m_pFrame || w == this || qobject_cast<AuxiliaryMonitorForm*>(w))
+            continue;
+        // A page that opens in place of the main window stays as it does.
+        auto* app = qobject_cast<SingleApplication*>(QCoreApplication::instance());
+        if (app && w == app->ActivationWindow())
             continue;
         // Floating video windows stay open; only their video stops.
         if (auto* floating = qobject_cast<WidgetForm*>(w)) {

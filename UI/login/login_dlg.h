@@ -33,7 +33,11 @@ class LoginThread : public TaskThread
 {
     Q_OBJECT
 public:
-    LoginThread(const std::string& user, const std::string& password, int area, quint8 loginType);
+    // checkOnly: only whether the login would be let in; the session in
+    // force stays.
+    LoginThread(const std::string& user, const std::string& password, int area, quint8 loginType,
+                bool checkOnly = false);
+    bool IsCheckOnly() const { return m_bCheckOnly; }
 
 protected:
     int RunTask() override;
@@ -43,6 +47,7 @@ private:
     std::string m_strPassword;
     int m_nArea = 1;
     quint8 m_nLoginType = 0;
+    bool m_bCheckOnly = false;
 };
 
 // Runs the library's per-login initialisation on the login dialog's worker thread.

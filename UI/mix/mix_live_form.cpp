@@ -4,6 +4,7 @@
 #include "mix/mix_live_items.h"
 #include "mix/mix_snap_detail.h"
 #include "video/live_video_manager.h"
+#include "widgets/records_not_shown.h"
 
 #include "svc_event_codes.h"
 #include "svc_smart.h"
@@ -109,6 +110,8 @@ MixDetectionLiveForm::MixDetectionLiveForm(QWidget* parent)
     snap->setToolTip(tr("Snapshot"));
     stripLay->addWidget(closeAll);
     stripLay->addWidget(snap);
+    m_notShown = new RecordsNotShown(SvcEvent::STRUCT_DATA, strip);
+    stripLay->addWidget(m_notShown);
     stripLay->addStretch(1);
     centre->addWidget(strip);
     auto* record = new QFrame(this);
@@ -193,6 +196,7 @@ MixDetectionLiveForm::~MixDetectionLiveForm()
 
 void MixDetectionLiveForm::Clear()
 {
+    m_notShown->Reset();
     m_panel->Reload();
     m_faces.clear();
     m_faceWidget->clear();
@@ -219,7 +223,7 @@ void MixDetectionLiveForm::OnPanelPlayChange(VIDEO_PLAY_TYPE_E type, CHN_ID chan
 
 void MixDetectionLiveForm::OnReportEvent(const ServiceEvent& event)
 {
-    if (!event.structData)
+    if (m_notShown->Take(event) || !event.structData)
         return;
     const CStructDataInfo* report = &*event.structData;
     for (const CStructPersonInfo& p : report->persons)

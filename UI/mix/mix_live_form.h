@@ -41,6 +41,8 @@ protected:
                            QStringList& hoverPictures) override;
 };
 
+class RecordsNotShown;
+
 class MixDetectionLiveForm : public QWidget
 {
     Q_OBJECT
@@ -103,6 +105,8 @@ private:
     int m_faceIndex = 0;
     int m_personIndex = 0;
     int m_vehicleIndex = 0;
-    ObserverBridge<CEventBean> m_events{
-        this, {SvcEvent::STRUCT_DATA}, &MixDetectionLiveForm::OnReportEvent};
+    RecordsNotShown* m_notShown = nullptr;
+    ObserverBridge<CEventBean> m_events{this,
+                                        {SvcEvent::STRUCT_DATA, SvcEvent::RECORDS_DROPPED},
+                                        &MixDetectionLiveForm::OnReportEvent};
 };

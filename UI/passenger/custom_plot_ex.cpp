@@ -4,6 +4,7 @@
 #include "widgets/common_tip_wdt.h"
 
 #include <QDateTime>
+#include <QResizeEvent>
 
 #include <algorithm>
 #include <cmath>
@@ -27,8 +28,26 @@ double plotRaisedHeight(const QCPAxis* y, double value)
 
 } // namespace
 
-CustomPlotEx::CustomPlotEx(QWidget* parent)
+CustomPlotBase::CustomPlotBase(QWidget* parent)
     : QCustomPlot(parent)
+{}
+
+void CustomPlotBase::Redraw()
+{
+    if (width() > 0 && height() > 0)
+        replot();
+}
+
+void CustomPlotBase::resizeEvent(QResizeEvent* event)
+{
+    // The next resize to a real size sets the viewport and replots.
+    if (event->size().isEmpty())
+        return;
+    QCustomPlot::resizeEvent(event);
+}
+
+CustomPlotEx::CustomPlotEx(QWidget* parent)
+    : CustomPlotBase(parent)
 {
     m_tip = new CommonTipWdt(0, true, nullptr);
     m_tip->hide();
@@ -94,7 +113,7 @@ void CustomPlotEx::SetItemsVisible(bool on)
         plottable(i)->setVisible(on);
     if (!on)
         m_tip->hide();
-    replot();
+    Redraw();
 }
 
 bool CustomPlotEx::GetTickText(int unit, int bucket, QString& text, bool longForm) const
@@ -119,6 +138,7 @@ bool CustomPlotEx::GetTickText(int unit, int bucket, QString& text, bool longFor
         text = first.addMonths(bucket - 1).toString(QStringLiteral("yyyy/MM"));
         return true;
     }
+    case TRAFFIC_UNIT_YEAR: text = QString::number(start.date().year() + bucket - 1); return true;
     default: text.clear(); return false;
     }
 }
@@ -167,7 +187,7 @@ void CustomPlotEx::InitAxes(int count, uint32_t largest)
     yTicker->setTickStep(std::max(1.0, std::round(step)));
     yAxis->setTicker(yTicker);
     SetTickLabels(1, count);
-    replot();
+    Redraw();
 }
 
 void CustomPlotEx::DrawCurve(QCPGraph* graph, const QVector<double>& keys,
@@ -226,7 +246,7 @@ void CustomPlotEx::DrawGraph(bool entered, bool left, bool lineMode,
             m_leaveBars->setBrush(plotColour(112));
         }
     }
-    replot();
+    Redraw();
 }
 
 void CustomPlotEx::OnXAxisChanged(int position)
@@ -239,7 +259,7 @@ void CustomPlotEx::OnXAxisChanged(int position)
         xAxis->setRange(position - 0.5, position + kPlotWindow + 0.6);
         SetTickLabels(position, std::min(count, position + kPlotWindow));
     }
-    replot();
+    Redraw();
 }
 
 void CustomPlotEx::mouseMoveEvent(QMouseEvent* event)
@@ -296,30 +316,30 @@ void CustomPlotEx::ShowTip(const QPoint& pos)
     m_tip->SetText(m_tipText);
     m_tip->move(mapToGlobal(pos) + QPoint(10, 15));
     m_tip->show();
-    replot();
+    Redraw();
 }
 
 void CustomPlotEx::changeEvent(QEvent* event)
 {
-    QCustomPlot::changeEvent(event);
+    CustomPlotBase::changeEvent(event);
     if (event->type() == QEvent::StyleChange) {
         ApplySkin();
-        replot();
+        Redraw();
     }
 }
 
 void CustomPlotEx::leaveEvent(QEvent* event)
 {
     if (m_bItemsVisible) {
-        replot();
+        Redraw();
         if (m_tip->isVisible())
             m_tip->hide();
     }
-    QCustomPlot::leaveEvent(event);
+    CustomPlotBase::leaveEvent(event);
 }
 
 CustomPlotReal::CustomPlotReal(QWidget* parent)
-    : QCustomPlot(parent)
+    : CustomPlotBase(parent)
 {
     xAxis->setTickLabels(false);
     yAxis->setTickLabels(false);
@@ -337,10 +357,10 @@ void CustomPlotReal::ApplySkin()
 
 void CustomPlotReal::changeEvent(QEvent* event)
 {
-    QCustomPlot::changeEvent(event);
+    CustomPlotBase::changeEvent(event);
     if (event->type() == QEvent::StyleChange) {
         ApplySkin();
-        replot();
+        Redraw();
     }
 }
 
@@ -377,8 +397,11 @@ void CustomPlotReal::DrawGraph()
         }
         graph(g)->setData(keys, values, true);
         graph(g)->setPen(QPen(plotColour(colours[g]), 2));
+        // A marker on every result: the first one has no line to draw yet.
+        graph(g)->setScatterStyle(
+            QCPScatterStyle(g == 0 ? QCPScatterStyle::ssCircle : QCPScatterStyle::ssSquare, 6));
     }
-    replot();
+    Redraw();
 }
 
 #include "moc_custom_plot_ex.cpp"

@@ -17,11 +17,29 @@
 #include <QString>
 
 class CommonTipWdt;
+class QResizeEvent;
+
+// A chart that draws only into buffers of a size: a chart on a hidden tab
+// is resized to nothing when its window lays out every page (a grab does),
+// and QCustomPlot then replots into empty pixmaps ("paint buffer returned
+// inactive painter") and draws nothing. Emptied, it waits for a size and
+// replots when it has one.
+class CustomPlotBase : public QCustomPlot
+{
+    Q_OBJECT
+public:
+    explicit CustomPlotBase(QWidget* parent = nullptr);
+    // replot(), or at the chart's next size when it has none now.
+    void Redraw();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+};
 
 // The report's chart of people entered and left per bucket, as lines with
 // markers or as bars, at most 30 buckets in view (a scroll bar moves the
 // window); hovering a bucket tells its time and totals.
-class CustomPlotEx : public QCustomPlot
+class CustomPlotEx : public CustomPlotBase
 {
     Q_OBJECT
 public:
@@ -88,7 +106,7 @@ private:
 
 // The real-time tab's small chart: entered, left and remaining of the last
 // seven results over seven fixed places; the axis texts go to the tab's labels.
-class CustomPlotReal : public QCustomPlot
+class CustomPlotReal : public CustomPlotBase
 {
     Q_OBJECT
 public:

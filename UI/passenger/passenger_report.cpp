@@ -324,6 +324,7 @@ PassengerReport::PassengerReport(QWidget* parent)
     m_unitBox->addItem(tr("By Hour"), int(TRAFFIC_UNIT_HOUR));
     m_unitBox->addItem(tr("By Day"), int(TRAFFIC_UNIT_DAY));
     m_unitBox->addItem(tr("By Month"), int(TRAFFIC_UNIT_MONTH));
+    m_unitBox->addItem(tr("By Year"), int(TRAFFIC_UNIT_YEAR));
     m_unitBox->setCurrentIndex(-1);
     connect(m_unitBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &PassengerReport::OnCustomSearchType);
@@ -379,7 +380,7 @@ void PassengerReport::OnReportEvent(const ServiceEvent& event)
 {
     if (event.code == SvcEvent::SKIN_CHANGED) {
         m_chart->ApplySkin();
-        m_chart->replot();
+        m_chart->Redraw();
     }
 }
 
@@ -393,7 +394,9 @@ void PassengerReport::SelectUnit(int unit)
 void PassengerReport::OnCustomSearchType(int index)
 {
     const int unit = m_unitBox->itemData(index).toInt();
-    m_range->SetTimeFormatType(unit >= 0 && unit <= 3 ? unit + 1 : 0);
+    m_range->SetTimeFormatType(unit == TRAFFIC_UNIT_YEAR ? 5
+                               : unit >= 0 && unit <= 3  ? unit + 1
+                                                         : 0);
     SetDefaultRange(unit);
 }
 
@@ -408,6 +411,11 @@ void PassengerReport::SetDefaultRange(int unit)
     case TRAFFIC_UNIT_MONTH:
         m_range->SetTimeRange(QDateTime(QDate(today.year(), 1, 1), QTime(0, 0)),
                               QDateTime(QDate(today.year(), 12, 1), QTime(0, 0)));
+        break;
+    case TRAFFIC_UNIT_YEAR:
+        // This year and the four before it.
+        m_range->SetTimeRange(QDateTime(QDate(today.year() - 4, 1, 1), QTime(0, 0)),
+                              QDateTime(QDate(today.year(), 1, 1), QTime(0, 0)));
         break;
     default: break;
     }
@@ -477,6 +485,11 @@ bool PassengerReport::CheckTimeRange()
                   .addSecs(86400);
         m_nBucketCount = (e.date().year() * 12 + e.date().month())
                          - (s.date().year() * 12 + s.date().month()) + 1;
+        break;
+    case TRAFFIC_UNIT_YEAR:
+        start = QDateTime(QDate(s.date().year(), 1, 1), QTime(0, 0));
+        end = QDateTime(QDate(e.date().year() + 1, 1, 1), QTime(0, 0));
+        m_nBucketCount = e.date().year() - s.date().year() + 1;
         break;
     default: m_nBucketCount = 0; return false;
     }
@@ -768,6 +781,11 @@ QString PassengerReport::MakeExportName(int unit) const
     case TRAFFIC_UNIT_MONTH:
         name = tr("By Month");
         format = QStringLiteral("yyyy/MM");
+        end = end.addSecs(-1);
+        break;
+    case TRAFFIC_UNIT_YEAR:
+        name = tr("By Year");
+        format = QStringLiteral("yyyy");
         end = end.addSecs(-1);
         break;
     default: return QString();

@@ -303,7 +303,9 @@ void RecPlanForm::on_oLocalCopyBtn_clicked()
         return;
     std::list<long long> ids(chosen.begin(), chosen.end());
     m_editor->GetPlan(m_editPlan.plan);
-    CServiceManager::GetInstance()->CopyRecplan(ids, m_editPlan, 0);
+    // The copy runs as a batch task; a refusal (no right) is said at once.
+    if (const int rc = CServiceManager::GetInstance()->CopyRecplan(ids, m_editPlan, 0))
+        PageMessages::ShowError(rc);
 }
 
 void RecPlanForm::on_localStorageBtn_clicked()

@@ -429,6 +429,7 @@ void TxtErrCode::InitErrText()
     m_errText.insert(5115, tr("Port usage is incorrect. Please change it into Screen "
                               "Control on the device Web interface"));
     m_errText.insert(5117, tr("Unsupported display device"));
+    m_errText.insert(5118, tr("The device at this address does not answer as an ONVIF device."));
     m_errText.insert(8000, tr("Failed to initialize player."));
     m_errText.insert(8001, tr("Failed to allocate player channel."));
     m_errText.insert(8002, tr("The player channel does not exist."));

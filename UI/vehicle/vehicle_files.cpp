@@ -1,5 +1,7 @@
 #include "vehicle/vehicle_files.h"
 
+#include "common/export_picture_name.h"
+
 #include <QFileInfo>
 #include <QSaveFile>
 
@@ -20,11 +22,14 @@ QString SafeFileName(const QString& name, const QString& fallback)
 }
 
 QString SavePicture(const QString& folder, const QString& name, const QByteArray& bytes,
-                    const QString& fallback)
+                    const QString& fallback, QSet<QString>& taken)
 {
     if (bytes.isEmpty() || name.isEmpty())
         return QString();
-    const QString path = folder + SafeFileName(name, fallback);
+    const QString unique = ExportPictureName(SafeFileName(name, fallback), taken);
+    if (unique.isEmpty())
+        return QString();
+    const QString path = folder + unique;
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
         return QString();

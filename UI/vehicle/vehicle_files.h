@@ -1,10 +1,12 @@
 #pragma once
 
-// Pictures the vehicle exports write beside their CSV files. A record names
-// its picture; only the file-name part of that name is used, made safe, so
-// that no record can write outside the export's picture folder.
+// Pictures the vehicle exports write beside their files. A record names its
+// picture; only the file-name part of that name is used, made safe, so that
+// no record can write outside the export's picture folder, and made unique,
+// so that no picture of the export replaces another.
 
 #include <QByteArray>
+#include <QSet>
 #include <QString>
 
 namespace VehicleFiles {
@@ -13,10 +15,11 @@ namespace VehicleFiles {
 // replaced; fallback when nothing usable is left.
 QString SafeFileName(const QString& name, const QString& fallback);
 
-// Writes bytes to folder + SafeFileName(name, fallback) (an existing file is
-// replaced) and returns that path; "" when there are no bytes, no name or the
-// file cannot be written.
+// Writes bytes to folder + SafeFileName(name, fallback), made unique among
+// the names one export took so far ("a.jpg", "a_2.jpg"; an older file of the
+// name is replaced), and returns that path; "" when there are no bytes, no
+// name or the file cannot be written.
 QString SavePicture(const QString& folder, const QString& name, const QByteArray& bytes,
-                    const QString& fallback);
+                    const QString& fallback, QSet<QString>& taken);
 
 } // namespace VehicleFiles

@@ -124,6 +124,39 @@ template<size_t N> int tableCode(const char* const (&table)[N], const QString& t
     return other;
 }
 
+// other is the table's "Other" code, the one after its last text.
+template<size_t N> int tableCellCode(const char* const (&table)[N], const QString& raw, int other)
+{
+    const QString cell = raw.trimmed();
+    if (cell.isEmpty())
+        return other;
+    bool number = false;
+    const int code = cell.toInt(&number);
+    if (number)
+        return code >= 0 && code <= other ? code : -1;
+    const int dash = cell.indexOf(QLatin1Char('-'));
+    if (dash > 0) {
+        bool paired = false;
+        const int pairCode = cell.left(dash).toInt(&paired);
+        if (paired)
+            return pairCode >= 0 && pairCode <= other
+                           && cell.mid(dash + 1).trimmed() == tableText(table, pairCode)
+                       ? pairCode
+                       : -1;
+    }
+    if (cell == vehicleTr("Other"))
+        return other;
+    for (size_t i = 0; i < N; ++i)
+        if (vehicleTr(table[i]) == cell)
+            return int(i);
+    return -1;
+}
+
+QString tableCodeCell(int code, int other)
+{
+    return QString::number(code >= 0 && code <= other ? code : other);
+}
+
 } // namespace
 
 QString SpeedUnitText(int code)
@@ -246,6 +279,31 @@ int VehicleForm::VehicleColorCode(const QString& text)
 int VehicleForm::PlateTypeCode(const QString& text)
 {
     return tableCode(kPlateTypes, text, kPlateTypeOther);
+}
+
+int VehicleForm::PlateColorOfCell(const QString& cell)
+{
+    return tableCellCode(kColors, cell, kColorOther);
+}
+
+int VehicleForm::VehicleColorOfCell(const QString& cell)
+{
+    return tableCellCode(kColors, cell, kColorOther);
+}
+
+int VehicleForm::PlateTypeOfCell(const QString& cell)
+{
+    return tableCellCode(kPlateTypes, cell, kPlateTypeOther);
+}
+
+QString VehicleForm::ColorCell(int code)
+{
+    return tableCodeCell(code, kColorOther);
+}
+
+QString VehicleForm::PlateTypeCell(int code)
+{
+    return tableCodeCell(code, kPlateTypeOther);
 }
 
 void VehicleForm::FillCodes(QComboBox* box, QString (*text)(int), int last, bool withAll,

@@ -48,6 +48,17 @@ public:
     static int PlateColorCode(const QString& text);
     static int VehicleColorCode(const QString& text);
     static int PlateTypeCode(const QString& text);
+    // A cell of the vehicle template's code columns, whose headers list the
+    // codes with their texts: the code in decimal, the code's text, or the
+    // header's "code-text" pair give the code; an empty cell the table's
+    // "Other"; anything else -1.
+    static int PlateColorOfCell(const QString& cell);
+    static int VehicleColorOfCell(const QString& cell);
+    static int PlateTypeOfCell(const QString& cell);
+    // A code as those columns hold it: decimal, the table's "Other" for a
+    // code the table lacks.
+    static QString ColorCell(int code);
+    static QString PlateTypeCell(int code);
 
     static constexpr int kColorOther = 19;
     static constexpr int kPlateTypeOther = 22;

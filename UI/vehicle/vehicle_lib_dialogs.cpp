@@ -1,6 +1,8 @@
 #include "vehicle/vehicle_lib_dialogs.h"
 
+#include "common/bounded_image.h"
 #include "common/csv_writer.h"
+#include "common/outside_file.h"
 #include "common/service.h"
 #include "common/sheet_reader.h"
 #include "dialogs/page_messages.h"
@@ -16,6 +18,7 @@
 
 #include "common_util.h"
 #include "svc_errors.h"
+#include "svc_picture_check.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -34,6 +37,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QThread>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -94,11 +98,13 @@ VehicleLibBatchAddDlg::VehicleLibBatchAddDlg(CVehicleInfo* vehicle, int mode, CO
     m_addTile->setObjectName(QStringLiteral("widget"));
     m_addTile->setFixedSize(175, 144);
     m_addTile->SetText(tr("Image size up to 2M."));
-    auto* clear = new QPushButton(tr("Delete"), this);
-    clear->setObjectName(QStringLiteral("btnClearPic"));
+    m_clearPhoto = new QPushButton(tr("Delete"), this);
+    m_clearPhoto->setObjectName(QStringLiteral("btnClearPic"));
+    // Only a shown photo can be removed.
+    m_clearPhoto->hide();
     photoRow->addWidget(m_photo);
     photoRow->addWidget(m_addTile);
-    photoRow->addWidget(clear);
+    photoRow->addWidget(m_clearPhoto, 0, Qt::AlignBottom);
     photoRow->addStretch(1);
     grid->addLayout(photoRow, 5, 1);
     m_note = new QLabel(tr("Note: Click Next to save and continue to add a new vehicle."), this);
@@ -143,7 +149,7 @@ VehicleLibBatchAddDlg::VehicleLibBatchAddDlg(CVehicleInfo* vehicle, int mode, CO
             ShowPhoto(img);
     }
     connect(m_addTile, &MapPicAdd::pressAddPic, this, &VehicleLibBatchAddDlg::on_picBrower_clicked);
-    connect(clear, &QPushButton::clicked, this, &VehicleLibBatchAddDlg::OnClearPic);
+    connect(m_clearPhoto, &QPushButton::clicked, this, &VehicleLibBatchAddDlg::OnClearPic);
     connect(m_next, &QPushButton::clicked, this, [this] {
         if (!SaveVehicle())
             return;
@@ -177,6 +183,7 @@ void VehicleLibBatchAddDlg::ShowPhoto(const QImage& img)
 {
     m_photo->setPixmap(QPixmap::fromImage(img.scaled(160, img.height() * 160 / img.width())));
     m_photo->show();
+    m_clearPhoto->show();
     m_addTile->hide();
 }
 
@@ -188,7 +195,7 @@ void VehicleLibBatchAddDlg::on_picBrower_clicked()
                                                             tr("Images (*.jpg)"));
     if (file.isEmpty())
         return;
-    const QImage img(file);
+    const QImage img = LoadBoundedImage(file, SvcPictureCheck::kMaxPhotoPixels);
     if (img.isNull()) {
         PageMessages::ShowPop(0, tr("Failed to read the image."));
         return;
@@ -211,6 +218,7 @@ void VehicleLibBatchAddDlg::OnClearPic()
 {
     m_photo->clear();
     m_photo->hide();
+    m_clearPhoto->hide();
     m_addTile->show();
     m_photoName.clear();
     m_photoBytes.clear();
@@ -336,8 +344,8 @@ QList<int> VehicleImportWorker::FindColumns(const QStringList& header)
     return columns;
 }
 
-int VehicleImportWorker::ParseRecord(const QStringList& cells, const QList<int>& columns,
-                                     CVehicleInfo& vehicle)
+QString VehicleImportWorker::ParseRecord(const QStringList& cells, const QList<int>& columns,
+                                         CVehicleInfo& vehicle)
 {
     auto cell = [&](int c) {
         const int at = columns.value(c, -1);
@@ -345,21 +353,34 @@ int VehicleImportWorker::ParseRecord(const QStringList& cells, const QList<int>&
     };
     const QString plate = cell(0);
     vehicle.strPlateNo = plate.toStdString();
-    vehicle.nPlateColor = VehicleForm::PlateColorCode(cell(1));
-    vehicle.nPlateType = VehicleForm::PlateTypeCode(cell(2));
-    vehicle.nVehicleColor = VehicleForm::VehicleColorCode(cell(4));
+    // A code the tables lack is refused: taken as "Other" it would be lost.
+    const int plateColor = VehicleForm::PlateColorOfCell(cell(1));
+    const int plateType = VehicleForm::PlateTypeOfCell(cell(2));
+    const int vehicleColor = VehicleForm::VehicleColorOfCell(cell(4));
+    vehicle.nPlateColor = plateColor < 0 ? VehicleForm::kColorOther : plateColor;
+    vehicle.nPlateType = plateType < 0 ? VehicleForm::kPlateTypeOther : plateType;
+    vehicle.nVehicleColor = vehicleColor < 0 ? VehicleForm::kColorOther : vehicleColor;
     if (plate.isEmpty())
-        return -1; // told by its own text
+        return tr("The vehicle plate number must not be empty.");
+    if (plateColor < 0)
+        return tr("Invalid plate color: %1").arg(cell(1));
+    if (plateType < 0)
+        return tr("Invalid plate type: %1").arg(cell(2));
+    if (vehicleColor < 0)
+        return tr("Invalid vehicle color: %1").arg(cell(4));
     const QString photo = cell(5);
     if (photo.isEmpty())
-        return 0;
+        return QString();
     vehicle.picVehicle.path = CCommonUtil::GetFileName(photo);
-    QFile f(photo);
-    if (f.exists() && f.size() > SvcVehicles::kMaxPhotoBytes)
-        return SvcErr::IMAGE_TOO_LARGE;
-    if (f.open(QIODevice::ReadOnly))
-        vehicle.picVehicle.bytes = f.readAll();
-    return 0;
+    QByteArray bytes;
+    switch (OutsideFile::Read(photo, SvcVehicles::kMaxPhotoBytes, bytes)) {
+    case OutsideFile::Result::Ok: vehicle.picVehicle.bytes = bytes; return QString();
+    case OutsideFile::Result::TooLarge: return errText(SvcErr::IMAGE_TOO_LARGE);
+    // Never read, and never left to wait on: a FIFO, a device, a folder.
+    case OutsideFile::Result::NotRegular: return errText(SvcErr::IMAGE_OPEN_FAILED);
+    // A photo that is missing or cannot be read: the vehicle comes without it.
+    default: return QString();
+    }
 }
 
 void VehicleImportWorker::OnImportFile(const QString& path)
@@ -369,18 +390,17 @@ void VehicleImportWorker::OnImportFile(const QString& path)
         emit set_progress(100);
         emit show_error_msg(text);
     };
-    if (!QFile(path).open(QIODevice::ReadOnly)) {
-        end(tr("Please select a valid file."));
-        return;
-    }
     SheetReader reader;
+    reader.SetStopCheck([this] { return m_stop.load(); });
     if (!reader.Open(path)) {
-        end(reader.ErrorString());
+        if (!reader.Stopped())
+            end(reader.Unopened() ? tr("Please select a valid file.") : reader.ErrorString());
         return;
     }
     QStringList header;
     if (!reader.ReadRow(header)) {
-        end(reader.Failed() ? reader.ErrorString() : tr("Empty file."));
+        if (!reader.Stopped())
+            end(reader.Failed() ? reader.ErrorString() : tr("Empty file."));
         return;
     }
     const QList<int> columns = FindColumns(header);
@@ -401,13 +421,12 @@ void VehicleImportWorker::OnImportFile(const QString& path)
         ++rows;
         CVehicleInfo v;
         v.nItemNo = 1;
-        const int parsed = ParseRecord(cells, columns, v);
-        if (parsed == -1) {
-            emit show_failed_item(v, tr("The vehicle plate number must not be empty."));
-            continue;
-        }
-        if (parsed != 0) {
-            emit show_failed_item(v, errText(parsed));
+        const QString refused = ParseRecord(cells, columns, v);
+        // The dialog shows no photo: a refused row goes to it without one,
+        // so that what waits in its queue stays small.
+        if (!refused.isEmpty()) {
+            v.picVehicle.bytes.clear();
+            emit show_failed_item(v, refused);
             continue;
         }
         std::list<CVehicleInfo> list = {v};
@@ -418,6 +437,7 @@ void VehicleImportWorker::OnImportFile(const QString& path)
             emit show_error_msg(errText(code));
             break;
         }
+        v.picVehicle.bytes.clear();
         if (code != 0)
             emit show_failed_item(v, errText(code));
         else
@@ -426,6 +446,8 @@ void VehicleImportWorker::OnImportFile(const QString& path)
             emit sig_Assign({results.front().lId}, {m_libId});
         emit set_progress(qMin(99, reader.Progress()));
     }
+    if (reader.Stopped())
+        return;
     if (reader.Failed())
         end(reader.ErrorString());
     else if (rows == 0)
@@ -526,7 +548,8 @@ VehicleImportDlg::VehicleImportDlg(COMMON_ID libId, QWidget* parent)
     m_progressFrame->hide();
 
     auto* captionRow = new QHBoxLayout;
-    captionRow->addWidget(new QLabel(tr("Failed Items"), this));
+    m_failedLabel = new QLabel(tr("Failed Items"), this);
+    captionRow->addWidget(m_failedLabel);
     captionRow->addStretch(1);
     inner->addLayout(captionRow);
 
@@ -616,6 +639,8 @@ void VehicleImportDlg::on_btnUpload_clicked()
     }
     m_failures->clearContents();
     m_failures->setRowCount(0);
+    m_failedCount = 0;
+    ShowFailedCount();
     m_btnBrowse->setEnabled(false);
     m_btnUpload->setEnabled(false);
     m_progressFrame->show();
@@ -656,9 +681,27 @@ void VehicleImportDlg::OnShowImportMsg(const QString& text)
     PageMessages::ShowPop(0, text);
 }
 
+void VehicleImportDlg::ShowFailedCount()
+{
+    m_countPending = false;
+    m_failedLabel->setText(m_failedCount > 0
+                               ? tr("Failed Items") + QStringLiteral("(%1)").arg(m_failedCount)
+                               : tr("Failed Items"));
+}
+
 void VehicleImportDlg::OnShowFailedItem(const CVehicleInfo& vehicle, const QString& text)
 {
+    ++m_failedCount;
     const int row = m_failures->rowCount();
+    if (row >= kMaxShownFailures) {
+        // Past the table's rows only the count changes, a few times a second.
+        if (!m_countPending) {
+            m_countPending = true;
+            QTimer::singleShot(250, this, &VehicleImportDlg::ShowFailedCount);
+        }
+        return;
+    }
+    ShowFailedCount();
     m_failures->insertRow(row);
     const QString cells[] = {QString::fromStdString(vehicle.strPlateNo),
                              VehicleForm::PlateColorText(vehicle.nPlateColor),
@@ -675,6 +718,7 @@ void VehicleImportDlg::OnSetProgress(int percent)
     m_progress->setValue(percent);
     if (percent != 100)
         return;
+    ShowFailedCount();
     m_progressFrame->hide();
     m_btnBrowse->setEnabled(true);
     m_btnUpload->setEnabled(true);

@@ -47,6 +47,8 @@ public:
     CustomBaseComboBox* VehicleColor() const { return m_vehColor; }
     CustomBaseComboBox* VehicleType() const { return m_vehType; }
     QLabel* Photo() const { return m_photo; }
+    MapPicAdd* AddTile() const { return m_addTile; }
+    QPushButton* ClearPhotoButton() const { return m_clearPhoto; }
     QPushButton* NextButton() const { return m_next; }
     QPushButton* OkButton() const { return m_ok; }
 
@@ -68,6 +70,7 @@ private:
     CustomBaseComboBox* m_vehColor = nullptr;
     QLabel* m_photo = nullptr;
     MapPicAdd* m_addTile = nullptr;
+    QPushButton* m_clearPhoto = nullptr;
     QPushButton* m_next = nullptr;
     QPushButton* m_ok = nullptr;
     QLabel* m_note = nullptr;
@@ -106,11 +109,11 @@ public:
     explicit VehicleImportWorker(COMMON_ID libId, QObject* parent = nullptr);
 
     // One data line of the file (cells by header) into a vehicle record;
-    // 0, or the code of the reason it cannot be imported. The record is
-    // filled as far as the cells allow even when it is refused, so that the
-    // refusal can show what the line held.
-    static int ParseRecord(const QStringList& cells, const QList<int>& columns,
-                           CVehicleInfo& vehicle);
+    // empty, or the reason it cannot be imported. The record is filled as
+    // far as the cells allow even when it is refused, so that the refusal
+    // can show what the line held.
+    static QString ParseRecord(const QStringList& cells, const QList<int>& columns,
+                               CVehicleInfo& vehicle);
     // The columns of the template's headers in the header line; -1 missing.
     static QList<int> FindColumns(const QStringList& header);
 
@@ -148,6 +151,9 @@ class VehicleImportDlg : public DialogEx
 {
     Q_OBJECT
 public:
+    // The failed rows the table lists; the count above it takes in the rest.
+    static constexpr int kMaxShownFailures = 10000;
+
     VehicleImportDlg(COMMON_ID libId, QWidget* parent = nullptr);
     ~VehicleImportDlg() override;
 
@@ -165,6 +171,7 @@ public:
     QWidget* ProgressFrame() const { return m_progressFrame; }
     QProgressBar* Progress() const { return m_progress; }
     QTableWidget* Failures() const { return m_failures; }
+    QLabel* FailedLabel() const { return m_failedLabel; }
 
 signals:
     void download_template();
@@ -187,6 +194,7 @@ private:
     // sent before it stopped is delivered, so that its added vehicles are
     // still assigned.
     void StopImport();
+    void ShowFailedCount();
 
     QThread* m_thread = nullptr;
     VehicleImportWorker* m_worker = nullptr;
@@ -200,6 +208,9 @@ private:
     QWidget* m_progressFrame = nullptr;
     QProgressBar* m_progress = nullptr;
     QTableWidget* m_failures = nullptr;
+    QLabel* m_failedLabel = nullptr;
+    int m_failedCount = 0;
+    bool m_countPending = false;
 };
 
 Q_DECLARE_METATYPE(CVehicleInfo)

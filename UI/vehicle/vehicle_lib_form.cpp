@@ -2,6 +2,7 @@
 
 #include "common/csv_writer.h"
 #include "common/service.h"
+#include "common/sheet_writer.h"
 #include "dialogs/export_path.h"
 #include "dialogs/page_messages.h"
 #include "skin/txt_err_code.h"
@@ -45,7 +46,7 @@ public:
 protected:
     int RunTask() override
     {
-        CsvWriter csv;
+        SheetWriter csv;
         if (!csv.Open(m_path))
             return SvcErr::IO_FAILED;
         QStringList header;
@@ -56,6 +57,9 @@ protected:
             return SvcErr::IO_FAILED;
         const QString folder = QFileInfo(m_path).absolutePath() + QStringLiteral("/VehicleImage/");
         QDir().mkpath(folder);
+        // Records name their photos as they came: one export writes each
+        // under a name of its own.
+        QSet<QString> taken;
         for (int i = 0; i < m_count;) {
             std::list<CVehicleInfo> page;
             CAlarmQueryCond cond = m_cond;
@@ -72,11 +76,12 @@ protected:
             for (const CVehicleInfo& v : page) {
                 const QString picture = VehicleFiles::SavePicture(
                     folder, v.picVehicle.path, v.picVehicle.bytes,
-                    QStringLiteral("vehicle_%1.jpg").arg(v.lVehicleId));
+                    QStringLiteral("vehicle_%1.jpg").arg(v.lVehicleId), taken);
+                // Codes, as the headers' code lists promise and the import reads.
                 const QStringList row = {QString::fromStdString(v.strPlateNo),
-                                         VehicleForm::PlateColorText(v.nPlateColor),
-                                         VehicleForm::PlateTypeText(v.nPlateType),
-                                         VehicleForm::VehicleColorText(v.nVehicleColor), picture};
+                                         VehicleForm::ColorCell(v.nPlateColor),
+                                         VehicleForm::PlateTypeCell(v.nPlateType),
+                                         VehicleForm::ColorCell(v.nVehicleColor), picture};
                 if (!csv.WriteRow(row)) {
                     if (!picture.isEmpty())
                         QFile::remove(picture);
@@ -700,9 +705,10 @@ void VehicleLibForm::OnDownloadTemplate()
 
 void VehicleLibForm::OnExport()
 {
-    const QString path = ExportPath::AskSaveFile(this, tr("Export Vehicle Info"),
-                                                 QStringLiteral("Vehicle Info"),
-                                                 tr("Vehicle Info(*.csv)"), QStringLiteral(".csv"));
+    const QString path = ExportPath::AskSaveTable(
+        this, tr("Export Vehicle Info"),
+        ExportPath::DefaultFolder() + QStringLiteral("Vehicle Info"), tr("Vehicle Info(*.csv)"),
+        tr("Vehicle Info(*.xlsx)"));
     if (path.isEmpty())
         return;
     CAlarmQueryCond cond;

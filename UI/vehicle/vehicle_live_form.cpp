@@ -6,6 +6,7 @@
 #include "video/live_video_manager.h"
 #include "widgets/combo_box_ex.h"
 #include "widgets/custom_check.h"
+#include "widgets/records_not_shown.h"
 
 #include "common_util.h"
 #include "svc_smart.h"
@@ -110,6 +111,8 @@ VehicleLiveForm::VehicleLiveForm(QWidget* parent)
         btn->setObjectName(QLatin1String(b.name));
         ctrl->addWidget(btn);
     }
+    m_notShown = new RecordsNotShown(SvcEvent::VEHICLE_RECORD, right);
+    ctrl->addWidget(m_notShown);
     ctrl->addStretch(1);
     rightLay->addLayout(ctrl);
     m_strip = new QListWidget(right);
@@ -262,6 +265,7 @@ VehicleLiveForm::~VehicleLiveForm()
 
 void VehicleLiveForm::ClearPage()
 {
+    m_notShown->Reset();
     m_allMatched.clear();
     m_allUnmatched.clear();
     m_shownMatched.clear();
@@ -342,6 +346,8 @@ bool VehicleLiveForm::PassesFilter(const CVehicleRecordLogInfo& record) const
 
 void VehicleLiveForm::OnReportEvent(const ServiceEvent& event)
 {
+    if (m_notShown->Take(event))
+        return;
     if (event.code == SvcEvent::VEHICLE_RECORD && event.vehicleRecord)
         AddRecord(*event.vehicleRecord);
 }

@@ -44,6 +44,8 @@ protected:
                            QStringList& hoverPictures) override;
 };
 
+class RecordsNotShown;
+
 class VehicleLiveForm : public QWidget
 {
     Q_OBJECT
@@ -136,6 +138,8 @@ private:
     QHash<QString, QIcon> m_placeholderIcons;
     VehicleLiveAlarmDetail* m_alarmDetail = nullptr;
     VehicleLiveSnapDetail* m_snapDetail = nullptr;
-    ObserverBridge<CEventBean> m_events{
-        this, {SvcEvent::VEHICLE_RECORD}, &VehicleLiveForm::OnReportEvent};
+    RecordsNotShown* m_notShown = nullptr;
+    ObserverBridge<CEventBean> m_events{this,
+                                        {SvcEvent::VEHICLE_RECORD, SvcEvent::RECORDS_DROPPED},
+                                        &VehicleLiveForm::OnReportEvent};
 };

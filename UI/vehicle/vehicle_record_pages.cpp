@@ -107,6 +107,7 @@ protected:
         unsigned int offset = 0;
         unsigned int written = 0;
         bool anyWritten = false;
+        QSet<QString> taken;
         N_TIME_T lastTime = 0;
         COMMON_ID lastId = 0;
         while (written < total) {
@@ -138,7 +139,7 @@ protected:
                 const QString ownName = QStringLiteral("plate_%1.jpg").arg(r.lRecordId);
                 const QString picture = VehicleFiles::SavePicture(
                     folder, r.picPlate.path.isEmpty() ? ownName : r.picPlate.path, r.picPlate.bytes,
-                    ownName);
+                    ownName, taken);
                 if (picture.isEmpty() && !r.picPlate.bytes.isEmpty()) {
                     // A record whose picture is not in the folder is not exported.
                     csv.Cancel();

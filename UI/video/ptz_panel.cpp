@@ -21,8 +21,6 @@
 
 namespace {
 
-const char kPtzPanelLogSrc[] = "UI/ptz_panel";
-
 // The panels steer a channel whose record carries this ability bit and the
 // PTZ flag.
 constexpr unsigned int kPtzControlAbility = 8;
@@ -77,8 +75,9 @@ const QString kRecordedPatrol = QStringLiteral("Recorded Patrol");
 
 } // namespace
 
-PtzPanel::PtzPanel(QWidget* parent, const char* deleteQuestion)
+PtzPanel::PtzPanel(QWidget* parent, const char* logSource, const char* deleteQuestion)
     : QWidget(parent)
+    , m_logSource(logSource)
     , m_deleteQuestion(deleteQuestion)
 {
     m_trackBean.trackNo = 0;
@@ -222,7 +221,7 @@ void PtzPanel::ResetSwitches()
 void PtzPanel::slotSetInfo(const QString& title, CHN_ID channel, int pane, N_HWND handle)
 {
     if (channel < 0) {
-        UiLog(3, kPtzPanelLogSrc, __LINE__, QStringLiteral("Invalid Chn [%1]").arg(channel));
+        UiLog(3, m_logSource, __LINE__, QStringLiteral("Invalid Chn [%1]").arg(channel));
         return;
     }
     CChannelBean chn;
@@ -230,6 +229,8 @@ void PtzPanel::slotSetInfo(const QString& title, CHN_ID channel, int pane, N_HWN
     if (chn.ptzFlag == 0 || (chn.ability & kPtzControlAbility) == 0) {
         Leave3D();
         hide();
+        // Said rather than a panel whose presses reach nothing.
+        Notice(1, Text(QT_TR_NOOP("This camera has no PTZ control.")));
         return;
     }
     m_hostTitle = title;

@@ -60,7 +60,7 @@ public:
 public slots:
     // Binds the panel to a pane. A negative channel is logged and ignored; a
     // channel without PTZ control leaves 3D positioning and hides the panel,
-    // keeping the previous binding.
+    // keeping the previous binding, and says the camera has no PTZ.
     void slotSetInfo(const QString& title, CHN_ID channel, int pane, N_HWND handle);
     void slotSetSpeed(int value);
 
@@ -90,8 +90,9 @@ signals:
     void stopPreview(int cruiseId);
 
 protected:
-    // `deleteQuestion` is what the panel asks before deleting a patrol.
-    PtzPanel(QWidget* parent, const char* deleteQuestion);
+    // `logSource` names the panel in the log; `deleteQuestion` is what the
+    // panel asks before deleting a patrol.
+    PtzPanel(QWidget* parent, const char* logSource, const char* deleteQuestion);
 
     // Takes over the widgets both forms have, wires the speed, preset and
     // patrol controls and gives the widgets the skins' names (`modeStyle`
@@ -145,6 +146,7 @@ private:
     void OpenRouteEditor(const QString& routeText);
     void OnReportEvent(const CEventBean& event);
 
+    const char* m_logSource;
     const char* m_deleteQuestion;
     QString m_hostTitle;
     QMap<QString, QWidget*> m_named;

@@ -14,7 +14,7 @@
 #include <algorithm>
 
 VideoPtz::VideoPtz(QWidget* parent)
-    : PtzPanel(parent, QT_TR_NOOP("Are you sure you want to delete it?"))
+    : PtzPanel(parent, "UI/video_ptz", QT_TR_NOOP("Are you sure you want to delete it?"))
     , ui(new Ui::VideoPtz)
 {
     BuildForm();

@@ -11,7 +11,7 @@
 #include <utility>
 
 VideoPtzFixed::VideoPtzFixed(QWidget* parent)
-    : PtzPanel(parent, QT_TR_NOOP("Do you want to delete it?"))
+    : PtzPanel(parent, "UI/video_ptzfixed", QT_TR_NOOP("Do you want to delete it?"))
     , ui(new Ui::VideoPtzFixed)
 {
     BuildForm();

@@ -1,5 +1,6 @@
 #include "wall/wall_audio.h"
 
+#include "skin/txt_rc.h"
 #include "widgets/combo_box_ex.h"
 #include "widgets/custom_btn.h"
 #include "widgets/slider_display.h"

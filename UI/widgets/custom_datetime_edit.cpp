@@ -16,6 +16,12 @@ QDateTime dateTimeEditMaximum()
     return QDateTime(QDate(2036, 12, 31), QTime(23, 59, 59));
 }
 
+// The value that stands for no date in an edit that allows it.
+QDate dateTimeEditBlank()
+{
+    return QDate(1900, 1, 1);
+}
+
 } // namespace
 
 CustomDateTimeEdit::CustomDateTimeEdit(QWidget* parent)
@@ -45,6 +51,26 @@ void CustomDateTimeEdit::LimitDateRange(bool limit)
     m_pCalendar->SetMaxYear(2036);
 }
 
+void CustomDateTimeEdit::AllowBlank(const QDate& calendarStart)
+{
+    m_bBlankAllowed = true;
+    m_blankCalendarStart = calendarStart;
+    setMinimumDate(dateTimeEditBlank());
+    // Shown in place of the minimum, which stands for no date.
+    setSpecialValueText(QStringLiteral(" "));
+}
+
+void CustomDateTimeEdit::SetBlank()
+{
+    if (m_bBlankAllowed)
+        setDate(dateTimeEditBlank());
+}
+
+bool CustomDateTimeEdit::IsBlank() const
+{
+    return m_bBlankAllowed && date() == dateTimeEditBlank();
+}
+
 void CustomDateTimeEdit::OnEditDateChanged(const QDate& date)
 {
     setDate(date);
@@ -66,7 +92,7 @@ void CustomDateTimeEdit::mousePressEvent(QMouseEvent*)
         m_pCalendar->hide();
         return;
     }
-    m_pCalendar->ShowDateTime(dateTime());
+    m_pCalendar->ShowDateTime(IsBlank() ? QDateTime(m_blankCalendarStart, time()) : dateTime());
     const QPoint topLeft = mapToGlobal(QPoint(0, 0));
     const int y = m_bPopupAbove ? topLeft.y() - m_pCalendar->height() : topLeft.y() + height();
     m_pCalendar->move(topLeft.x(), y);

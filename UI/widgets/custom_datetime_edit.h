@@ -18,6 +18,12 @@ public:
     void LimitDateRange(bool limit);
     void SetPopupAbove(bool above) { m_bPopupAbove = above; }
     CustomCalendar* Calendar() const { return m_pCalendar; }
+    // An edit that may hold no date: the blank shows nothing, and the
+    // calendar opened on it starts at calendarStart. The earliest date that
+    // can be held then is the day after 1 January 1900.
+    void AllowBlank(const QDate& calendarStart);
+    void SetBlank();
+    bool IsBlank() const;
 
 public slots:
     void OnEditDateChanged(const QDate& date);
@@ -28,6 +34,8 @@ protected:
 
 private:
     CustomCalendar* m_pCalendar = nullptr;
+    bool m_bBlankAllowed = false;
+    QDate m_blankCalendarStart;
     bool m_bPopupAbove = true;
     int m_nCalendarType = 0;
 };

@@ -64,6 +64,19 @@ void CustomTableWdt::SetCellWidget(int row, int column, QWidget* widget, bool wr
     setCellWidget(row, column, container);
 }
 
+QCheckBox* CustomTableWdt::AddRowCheckBox(int row)
+{
+    auto* box = new QCheckBox;
+    connect(box, &QCheckBox::stateChanged, this,
+            [this](int state) { slotAllCheckedChanged(state); });
+    auto* container = new QWidget;
+    auto* layout = new QHBoxLayout(container);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(box, 0, Qt::AlignCenter);
+    setCellWidget(row, 0, container);
+    return box;
+}
+
 QWidget* CustomTableWdt::GetCellWidget(int row, int column) const
 {
     return FirstLayoutWidget(cellWidget(row, column));

@@ -21,6 +21,9 @@ public:
     void SetCellWidget(int row, int column, QWidget* widget, bool wrap);
     QWidget* GetCellWidget(int row, int column) const;
     QTableWidgetItem* GetItem(int row, int column) const { return item(row, column); }
+    // A check box for the row in column 0, centred in the check column
+    // however narrow it is, that keeps the header's check-all mark true.
+    QCheckBox* AddRowCheckBox(int row);
     QCheckBox* GetRowCheckBox(int row) const;
     bool IsRowChecked(int row) const;
     void SetRowChecked(int row, bool on);

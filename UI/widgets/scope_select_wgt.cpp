@@ -21,6 +21,7 @@ QString DisplayFormat(int type)
     case 2: return "yyyy-MM-dd hh";
     case 3: return "yyyy-MM-dd";
     case 4: return "yyyy-MM";
+    case 5: return "yyyy";
     default: return "yyyy-MM-dd hh:mm:ss";
     }
 }
@@ -207,7 +208,8 @@ QPoint CScopeSelectWgt::PopupPos() const
 void CScopeSelectWgt::slotShowCalendar()
 {
     m_pForm->oScopeWgt->SetHover(false);
-    if (m_nFormatType == 4) {
+    // Years are chosen as the months they hold.
+    if (m_nFormatType == 4 || m_nFormatType == 5) {
         m_pMonth->SetDateRange(m_pStartEdit->date(), m_pEndEdit->date());
         m_pMonth->move(PopupPos());
         m_pMonth->show();

@@ -41,7 +41,7 @@ private:
 
 // The one-line time-range field of the record and log searches: a start and
 // an end edit and a button opening the day-range calendar or, for month
-// ranges, the month-range picker.
+// and year ranges, the month-range picker.
 class CScopeSelectWgt : public QWidget
 {
     Q_OBJECT
@@ -49,6 +49,8 @@ public:
     explicit CScopeSelectWgt(QWidget* parent = nullptr);
     ~CScopeSelectWgt() override;
 
+    // 0 full, 1 to the minute, 2 to the hour, 3 to the day, 4 to the month,
+    // 5 to the year.
     void SetTimeFormatType(int type) { m_nFormatType = type; }
     int GetTimeFormatType() const { return m_nFormatType; }
     void SetTimeRange(const QDateTime& start, const QDateTime& end);

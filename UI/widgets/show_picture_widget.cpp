@@ -28,12 +28,27 @@ CShowPictureWidget::~CShowPictureWidget()
     delete ui;
 }
 
+QSize CShowPictureWidget::FittedSize() const
+{
+    if (!keepAspect || sourcePicture.isNull())
+        return size();
+    return sourcePicture.size().scaled(size(), Qt::KeepAspectRatio);
+}
+
+void CShowPictureWidget::SetKeepAspectRatio(bool keep)
+{
+    keepAspect = keep;
+    Fit();
+    update();
+}
+
 void CShowPictureWidget::Fit()
 {
     dZoom = 1.0;
     offset = QPoint(0, 0);
-    shownPicture = sourcePicture.scaled(width(), height(), Qt::IgnoreAspectRatio,
+    shownPicture = sourcePicture.scaled(FittedSize(), Qt::IgnoreAspectRatio,
                                         Qt::FastTransformation);
+    Clamp();
 }
 
 void CShowPictureWidget::TakeChannel(std::map<CHN_ID, SNAP_LIST>::iterator it)
@@ -180,14 +195,24 @@ void CShowPictureWidget::ResetZoom()
 
 void CShowPictureWidget::Clamp()
 {
-    if (offset.x() > 0)
-        offset.setX(0);
-    if (offset.y() > 0)
-        offset.setY(0);
-    if (offset.x() + shownPicture.width() < width())
-        offset.setX(width() - shownPicture.width());
-    if (offset.y() + shownPicture.height() < height())
-        offset.setY(height() - shownPicture.height());
+    // A side the picture does not fill is centred; one it overfills never
+    // shows a gap at its edges.
+    if (shownPicture.width() < width()) {
+        offset.setX((width() - shownPicture.width()) / 2);
+    } else {
+        if (offset.x() > 0)
+            offset.setX(0);
+        if (offset.x() + shownPicture.width() < width())
+            offset.setX(width() - shownPicture.width());
+    }
+    if (shownPicture.height() < height()) {
+        offset.setY((height() - shownPicture.height()) / 2);
+    } else {
+        if (offset.y() > 0)
+            offset.setY(0);
+        if (offset.y() + shownPicture.height() < height())
+            offset.setY(height() - shownPicture.height());
+    }
 }
 
 void CShowPictureWidget::wheelEvent(QWheelEvent* event)
@@ -210,9 +235,10 @@ void CShowPictureWidget::wheelEvent(QWheelEvent* event)
     const double r = z1 / z0;
     offset.setX(m.x() - static_cast<int>((m.x() - offset.x()) * r));
     offset.setY(m.y() - static_cast<int>((m.y() - offset.y()) * r));
-    shownPicture = sourcePicture.scaled(static_cast<int>(width() * z1),
-                                        static_cast<int>(height() * z1), Qt::IgnoreAspectRatio,
-                                        Qt::FastTransformation);
+    const QSize fitted = FittedSize();
+    shownPicture = sourcePicture.scaled(static_cast<int>(fitted.width() * z1),
+                                        static_cast<int>(fitted.height() * z1),
+                                        Qt::IgnoreAspectRatio, Qt::FastTransformation);
     Clamp();
     repaint();
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 // A picture area with previous and next buttons. It paints one picture
-// stretched over the widget, zooms it with the wheel (1.0 to 5.0 around the
+// stretched over the widget (or fitted whole, keeping its aspect ratio), zooms it with the wheel (1.0 to 5.0 around the
 // pointer) and drags the zoomed picture. It either walks on its own through
 // snapshots by channel, or only counts a row that its owner answers with the
 // picture bytes of that row.
@@ -35,6 +35,9 @@ public:
     void ClearPicture();
     int GetPictureIndex() const;
     void SetNavButtons(bool enabled, bool visible);
+    // On: the picture keeps its aspect ratio, fitted whole and centred
+    // (zoomed from that fit); off (the default): stretched over the widget.
+    void SetKeepAspectRatio(bool keep);
     void ResetZoom();
 
     // State as painted.
@@ -65,6 +68,8 @@ protected:
 
 private:
     void Fit();
+    // The picture's size at zoom 1.
+    QSize FittedSize() const;
     void ShowAt(int index);
     void Clamp();
     void TakeChannel(std::map<CHN_ID, SNAP_LIST>::iterator it);
@@ -76,6 +81,7 @@ private:
     QPoint offset;
     QPoint lastMousePos;
     double dZoom = 1.0;
+    bool keepAspect = false;
     std::map<CHN_ID, SNAP_LIST> pictures;
     std::map<CHN_ID, SNAP_LIST>::iterator curChannel;
     QList<CSnapBean> curList;

@@ -729,14 +729,18 @@ void TreeModel::ForgetFilteredOut()
     m_filteredOut.clear();
 }
 
-bool TreeModel::SubtreeMatches(const TreeItem* item, const QString& keyword)
+bool TreeModel::MarkMatches(TreeItem* item, const QString& keyword, int& nodes)
 {
-    for (const TreeItem* child : item->children) {
-        if (child->bean.name.contains(keyword, Qt::CaseInsensitive)
-            || SubtreeMatches(child, keyword))
-            return true;
+    bool any = false;
+    for (TreeItem* child : qAsConst(item->children)) {
+        ++nodes;
+        // The node's name is what the row shows; read directly, not through
+        // a QVariant per row.
+        child->m_nameMatch = child->bean.name.contains(keyword, Qt::CaseInsensitive);
+        child->m_belowMatch = MarkMatches(child, keyword, nodes);
+        any = any || child->m_nameMatch || child->m_belowMatch;
     }
-    return false;
+    return any;
 }
 
 void TreeModel::MarkFromVisibleChildren(TreeItem* parentItem, const QModelIndex& parent)
@@ -771,25 +775,22 @@ void TreeModel::RemarkSubtree(TreeItem* item, const QModelIndex& index)
     MarkFromVisibleChildren(item, index);
 }
 
-bool TreeModel::FilterChildren(TreeItem* parentItem, const QModelIndex& parent,
-                               const QString& keyword, bool showAll)
+bool TreeModel::FilterChildren(TreeItem* parentItem, const QModelIndex& parent, bool showAll)
 {
     bool matched = false;
     for (int row = 0; row < parentItem->ChildCount(); ++row) {
         TreeItem* child = parentItem->children.at(row);
         const QModelIndex idx = createIndex(row, 0, child);
-        // The node's name is what the row shows; read directly, not through
-        // a QVariant per row.
-        if (showAll || child->bean.name.contains(keyword, Qt::CaseInsensitive)) {
+        if (showAll || child->m_nameMatch) {
             SetFilteredOut(child, row, parent, false);
             treeModelExpandShown(m_view, child, idx);
             ShowSubtree(child, idx);
             // A match shows all of its children: its own mark follows them.
             MarkFromVisibleChildren(child, idx);
-        } else if (SubtreeMatches(child, keyword)) {
+        } else if (child->m_belowMatch) {
             SetFilteredOut(child, row, parent, false);
             treeModelExpandShown(m_view, child, idx);
-            FilterChildren(child, idx, keyword, false);
+            FilterChildren(child, idx, false);
         } else {
             // Only the highest row without a match is hidden; hiding each row
             // below it too cost the view a persistent index per row.
@@ -815,7 +816,13 @@ void TreeModel::Filter(const QString& keyword)
         }
         return;
     }
-    FilterChildren(m_root, QModelIndex(), keyword, false);
+    int nodes = 0;
+    MarkMatches(m_root, keyword, nodes);
+    // Room for every row to be hidden: a set grown row by row is rebuilt
+    // again and again on a tree of a hundred thousand rows.
+    if (m_filteredOut.capacity() < nodes)
+        m_filteredOut.reserve(nodes);
+    FilterChildren(m_root, QModelIndex(), false);
 }
 
 void TreeModel::MarkAllExpanded(TreeItem* item, bool expanded)

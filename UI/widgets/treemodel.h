@@ -125,6 +125,10 @@ public:
 private:
     friend class TreeModel;
     mutable int m_rowHint = -1;
+    // The filter's keyword in the node's name, and anywhere below it: found
+    // in one pass over the tree before the rows are shown and hidden.
+    bool m_nameMatch = false;
+    bool m_belowMatch = false;
 };
 
 // The model of every tree: one column over TreeItem nodes, driving the one
@@ -202,9 +206,10 @@ private:
     void SetItemChecked(TreeItem* item, bool on);
     void UncheckAll();
     void UpdateParentCheck(const QModelIndex& index);
-    bool FilterChildren(TreeItem* parentItem, const QModelIndex& parent, const QString& keyword,
-                        bool showAll);
-    static bool SubtreeMatches(const TreeItem* item, const QString& keyword);
+    bool FilterChildren(TreeItem* parentItem, const QModelIndex& parent, bool showAll);
+    // Marks each node below item that holds keyword or has it below; counts
+    // the nodes it passed. Whether any below item holds it.
+    static bool MarkMatches(TreeItem* item, const QString& keyword, int& nodes);
     void SetFilteredOut(TreeItem* item, int row, const QModelIndex& parent, bool hide);
     void ShowSubtree(TreeItem* item, const QModelIndex& index);
     void ShowAllFilteredOut();

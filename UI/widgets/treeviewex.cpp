@@ -30,6 +30,12 @@ QColor Colour(int id)
     return StyleSheet::GetInstance()->GetColor(id);
 }
 
+TreeViewEx::DragRunner& treeViewExDragRunner()
+{
+    static TreeViewEx::DragRunner run;
+    return run;
+}
+
 int PictureTop(const QRect& row)
 {
     return row.top() + (row.bottom() - row.top() - kPictureSize) / 2;
@@ -167,6 +173,8 @@ void TreeViewEx::HandleButtonClick(QMouseEvent* event, TreeItem* node, const QMo
 
 void TreeViewEx::mousePressEvent(QMouseEvent* event)
 {
+    if (event->button() == Qt::LeftButton)
+        m_pressIndex = indexAt(event->pos());
     QTreeView::mousePressEvent(event);
     const QModelIndex index = indexAt(event->pos());
     TreeItem* node = NodeAt(index);
@@ -196,15 +204,20 @@ void TreeViewEx::mouseDoubleClickEvent(QMouseEvent* event)
 
 void TreeViewEx::mouseMoveEvent(QMouseEvent* event)
 {
-    QTreeView::mouseMoveEvent(event);
-    bool dragStarted = false;
-    if ((event->buttons() & Qt::LeftButton)
-        && (dragDropMode() == QAbstractItemView::DragOnly
-            || dragDropMode() == QAbstractItemView::DragDrop)
-        && (event->pos() - m_pressPos).manhattanLength() >= QApplication::startDragDistance()
-        && m_dragEnabled) {
+    const bool dragStarted = (event->buttons() & Qt::LeftButton)
+                             && (dragDropMode() == QAbstractItemView::DragOnly
+                                 || dragDropMode() == QAbstractItemView::DragDrop)
+                             && (event->pos() - m_pressPos).manhattanLength()
+                                    >= QApplication::startDragDistance()
+                             && m_dragEnabled;
+    // The view's own handling of a held button makes the row under the
+    // pointer current: a quick drag that has already reached the next row
+    // would carry that row instead of the pressed one.
+    if (dragStarted) {
         StartItemDrag();
-        dragStarted = true;
+        m_pressIndex = QPersistentModelIndex();
+    } else {
+        QTreeView::mouseMoveEvent(event);
     }
     const QModelIndex index = indexAt(event->pos());
     TreeItem* node = NodeAt(index);
@@ -236,6 +249,13 @@ void TreeViewEx::mouseMoveEvent(QMouseEvent* event)
     QToolTip::showText(QCursor::pos(), node->bean.name, this);
     update(index);
     emit sig_mouse_leave_btn();
+}
+
+void TreeViewEx::mouseReleaseEvent(QMouseEvent* event)
+{
+    QTreeView::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton)
+        m_pressIndex = QPersistentModelIndex();
 }
 
 void TreeViewEx::leaveEvent(QEvent* event)
@@ -291,7 +311,8 @@ QMimeData* TreeViewEx::CreateDragData(QString& picture, bool& checkedChannels) c
             return data;
         }
     }
-    TreeItem* node = CurrentItem();
+    const QModelIndex current = m_pressIndex.isValid() ? QModelIndex(m_pressIndex) : currentIndex();
+    TreeItem* node = NodeAt(current);
     if (!node) {
         UiLog(4, "UI/treeviewex", __LINE__, "pTreeItem is null");
         return nullptr;
@@ -301,7 +322,6 @@ QMimeData* TreeViewEx::CreateDragData(QString& picture, bool& checkedChannels) c
     if (node->HasChildren() && !m_dragParents)
         return nullptr;
     QList<qint64> ids;
-    const QModelIndex current = currentIndex();
     for (int kind : {TREE_NODE_CHANNEL, TREE_NODE_ALARM_IN, TREE_NODE_ALARM_OUT}) {
         model->GetVisibleIds(kind, ids, current);
         if (!ids.isEmpty())
@@ -331,13 +351,21 @@ void TreeViewEx::StartItemDrag()
     auto* drag = new QDrag(this);
     drag->setMimeData(data);
     drag->setPixmap(QPixmap(picture));
-    drag->exec(Qt::MoveAction);
+    if (treeViewExDragRunner())
+        treeViewExDragRunner()(drag);
+    else
+        drag->exec(Qt::MoveAction);
     if (checkedChannels) {
         // Taken or refused, the checked channels have been handed over.
         if (auto* model = qobject_cast<TreeModel*>(this->model()))
             model->ClearChecked();
     }
     delete drag;
+}
+
+void TreeViewEx::SetDragRunner(DragRunner run)
+{
+    treeViewExDragRunner() = std::move(run);
 }
 
 void TreeViewEx::StartEmptyDrag(QObject* source)

@@ -9,6 +9,9 @@
 #include <QPoint>
 #include <QTreeView>
 
+#include <functional>
+
+class QDrag;
 class QMimeData;
 
 // The tree view of every resource tree: rows with hover buttons, check boxes
@@ -39,10 +42,17 @@ public:
 
     // The data a drag from the view would carry now (the caller owns it), with
     // the drag picture and whether it is the checked-channel drag; null when
-    // nothing may be dragged.
+    // nothing may be dragged. A node drag carries the row the left button
+    // went down on while it is held, else the current row.
     QMimeData* CreateDragData(QString& picture, bool& checkedChannels) const;
     void StartItemDrag();
     void StartEmptyDrag(QObject* source);
+
+    // Runs the drags the views start, in place of the drag's own loop, which
+    // waits for the pointer (tests drop the data where they choose); null
+    // restores that loop.
+    using DragRunner = std::function<Qt::DropAction(QDrag*)>;
+    static void SetDragRunner(DragRunner run);
 
 signals:
     void click_left_button(long buttonId, const QModelIndex& index);
@@ -63,6 +73,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
@@ -72,6 +83,8 @@ private:
     void HandleButtonClick(QMouseEvent* event, TreeItem* node, const QModelIndex& index);
 
     QPoint m_pressPos;
+    // The row the left button went down on, while it is held.
+    QPersistentModelIndex m_pressIndex;
     bool m_dragEnabled = false;
     bool m_dragAnyStatus = false;
     bool m_dragParents = false;

@@ -54,8 +54,9 @@ public:
     int PicGetElement(long long id, CEmapPic& pic) const;
     int PicQueryElement(std::list<CEmapPic>& pics) const; // by id
     // pic.strPath names the file to import and pic.strName its name. The
-    // content must decode as JPEG, PNG or BMP (IMAGE_OPEN_FAILED) and hold at
-    // most kMaxPictureBytes (IMAGE_TOO_LARGE); the store keeps a copy of its
+    // content must decode whole as JPEG, PNG or BMP (IMAGE_OPEN_FAILED) and
+    // hold at most kMaxPictureBytes and 50 megapixels, no side over 16384
+    // (IMAGE_TOO_LARGE); the store keeps a copy of its
     // own in the picture folder, which the record names on return.
     int PicAddElement(CEmapPic& pic);
     // Deletes the pictures with their files, the maps showing them and

@@ -16,6 +16,8 @@ enum : int {
     ONE_USER_PER_PROCESS = 12,
     RANGE_EXCEEDED = 14,
     DB_CONNECT_FAILED = 1000,
+    // Another running library holds the data folder: its store cannot be had.
+    DATA_FOLDER_IN_USE = DB_CONNECT_FAILED,
     DB_OPERATION_FAILED = 1001,
     DB_EXCEPTION = 1003,
     DEVICE_OFFLINE = 2019,
@@ -35,6 +37,8 @@ enum : int {
     WRONG_PASSWORD = 5013,
     ALREADY_LOGGED_IN = 5043,
     ONLINE = 5095,
-    ONLINE_SUBSCRIBED = 5116
+    ONLINE_SUBSCRIBED = 5116,
+    // An HTTP server answers at the address, but not as an ONVIF device.
+    NOT_ONVIF = 5118
 };
 }

@@ -89,7 +89,11 @@ enum Code : int {
     UPGRADE_INTERRUPTED = 131,
     UPGRADE_STATISTICS = 132,
     UPGRADE_OVER = 133,
-    SKIN_CHANGED = 134 // posted by the client after a skin switch
+    SKIN_CHANGED = 134, // posted by the client after a skin switch
+    // Records of code p1 (97 faces, 99 plates, 104 structured data, 86 door
+    // passages) that an observer too slow for them never got: p2 how many
+    // since its last such report. They are in the store; the newest arrive.
+    RECORDS_DROPPED = 135
 };
 
 // Bit mask of the groups (tagEventGroup) that carry a code; 0 for a code that
@@ -174,8 +178,20 @@ constexpr uint64_t groupsOf(int code)
     case ACCESS_LIB_PERSONS:
     case ACCESS_LIB_OTHER: return groupBit(EVENT_GROUP_ACCESS_FACE_LIB);
     case SKIN_CHANGED: return groupBit(EVENT_GROUP_SKIN);
+    case RECORDS_DROPPED:
+        return groupBit(EVENT_GROUP_FACE_LIVE) | groupBit(EVENT_GROUP_VEHICLE_LIVE)
+               | groupBit(EVENT_GROUP_STRUCT_DATA) | groupBit(EVENT_GROUP_ACCESS_PASS);
     default: return 0;
     }
+}
+
+// Records a camera or a door reports as they happen, kept in the store: an
+// observer that cannot keep up with them misses the oldest, and is told how
+// many (RECORDS_DROPPED).
+constexpr bool isLiveRecord(int code)
+{
+    return code == FACE_RECORD || code == VEHICLE_RECORD || code == STRUCT_DATA
+           || code == ACCESS_PASS;
 }
 
 // Codes whose p2 carries a heap record that the one receiving observer deletes.

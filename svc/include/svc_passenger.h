@@ -2,7 +2,7 @@
 
 // People counting: the cameras with a counting function report the people
 // who entered and left; a search sums them per channel over up to 60 time
-// buckets of a minute, an hour, a day or a month.
+// buckets of a minute, an hour, a day, a month or a year.
 
 #include "svc_export.h"
 #include "svc_types.h"
@@ -20,6 +20,8 @@ enum tagTrafficUnit : int {
     TRAFFIC_UNIT_HOUR = 1,
     TRAFFIC_UNIT_DAY = 2,
     TRAFFIC_UNIT_MONTH = 3,
+    // 4 is a cleared record's: no unit.
+    TRAFFIC_UNIT_YEAR = 5,
 };
 
 // The condition of a search. The values below are those of a cleared record.
@@ -60,7 +62,7 @@ class HALVERN_SVC_EXPORT SvcPassengerFlow
 {
 public:
     // Starts a search on a library thread and writes its id. 2 = no channel,
-    // a unit outside 0 to 3, an end not after the start or more than 60
+    // a unit other than those of tagTrafficUnit, an end not after the start or more than 60
     // buckets; 8 = a channel that does not exist or does not count people.
     int AvSearchPassengerFlow(CTrafficStatisticsCond& cond, long long& searchId);
     // The search's progress in percent; 100 = complete. 8 = no such search.

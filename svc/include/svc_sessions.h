@@ -18,6 +18,13 @@ public:
     int SessionLoginCloud(int area, const char* user, const char* password);
     int SessiongGetCloudDeviceInfo(std::list<CCloudDevBean>& devices);
     int SessionLoginCloudDev(CCloudDevBean& device);
+    // Whether a login of the embedded server, or of a cloud account, would be
+    // let in, without touching the session in force (a switch of user keeps
+    // it until the new login is known to succeed): 0, or the code the login
+    // would give. A wrong password counts towards the lock and is logged as a
+    // failed login; SessionQueryUserInfo then tells the attempts left.
+    int SessionCheckLogin(const char* user, const char* password);
+    int SessionCheckCloudLogin(int area, const char* user, const char* password);
     int SessionLogout();
     int SessionUnlock(const char* password); // non-zero: wrong password
     int SessionGetLoginStatus();             // 1 = logged in

@@ -16,6 +16,7 @@
     X(zip_error_fini)                                                                              \
     X(zip_error_init)                                                                              \
     X(zip_fclose)                                                                                  \
+    X(zip_fdopen)                                                                                  \
     X(zip_file_add)                                                                                \
     X(zip_file_get_external_attributes)                                                            \
     X(zip_fopen)                                                                                   \

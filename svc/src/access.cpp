@@ -9,6 +9,7 @@
 
 #include "base/log.h"
 #include "core/core.h"
+#include "core/text_checks.h"
 #include "service_manager.h"
 #include "svc_codes.h"
 #include "svc_errors.h"
@@ -138,7 +139,7 @@ int readLibrary(sqlite3* db, long long libId, CFaceLibInfo& out)
 
 int checkLibName(const QString& name)
 {
-    if (name.isEmpty())
+    if (name.isEmpty() || svc::holdsNul(name))
         return AccessErr::EMPTY_NAME;
     return name.size() > kMaxAccessNameChars ? int(AccessErr::NAME_TOO_LONG) : 0;
 }
@@ -155,7 +156,7 @@ bool matches(const QString& text, const char* pattern)
 int checkPerson(const CFaceInfo& p, bool withPicture)
 {
     const QString name = QString::fromStdString(p.name);
-    if (name.isEmpty())
+    if (name.isEmpty() || svc::holdsNul(name))
         return AccessErr::EMPTY_NAME;
     if (name.size() > kMaxAccessNameChars)
         return AccessErr::NAME_TOO_LONG;
@@ -177,6 +178,8 @@ int checkPerson(const CFaceInfo& p, bool withPicture)
         return AccessErr::INVALID_IC_CARD;
     if (p.remarks.size() > kMaxRemarkChars)
         return AccessErr::REMARKS_TOO_LONG;
+    if (svc::holdsNul(p.remarks))
+        return SvcErr::INVALID_PARAM;
     const QByteArray& pic = p.picture.bytes;
     if (!pic.isEmpty()) {
         if (const int rc = SvcFacePicture::Check(pic))
@@ -315,10 +318,10 @@ int SvcAccess::AccessEditLib(CFaceLibInfo& lib)
 
 int SvcAccess::AccessDeleteLib(long long libId, int mode)
 {
-    if (mode != 1)
-        return SvcErr::INVALID_PARAM;
     if (const int rc = svc::requireAnyRight({SvcRight::ACCESS_LIBRARIES}))
         return rc;
+    if (mode != 1)
+        return SvcErr::INVALID_PARAM;
     const int rc = svc::core().store().write([&](sqlite3* db) -> int {
         CFaceLibInfo stored;
         if (const int r = readLibrary(db, libId, stored))

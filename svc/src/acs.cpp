@@ -5,7 +5,9 @@
 
 #include "svc_acs.h"
 
+#include "base/picture_check.h"
 #include "core/core.h"
+#include "core/text_checks.h"
 #include "service_manager.h"
 #include "sim/acs_site.h"
 #include "svc_errors.h"
@@ -264,19 +266,28 @@ int personKind(sqlite3* db, long long personId, int& kind)
 
 int checkVisitor(sqlite3* db, const CAcsPersonInfo& p, long long self)
 {
-    if (QString::fromStdString(p.name).trimmed().isEmpty() || tooLong(p.name, kAcsMaxNameChars))
+    if (QString::fromStdString(p.name).trimmed().isEmpty() || tooLong(p.name, kAcsMaxNameChars)
+        || svc::holdsNul(p.name))
         return SvcErr::INVALID_PARAM;
     if (p.idNo.empty())
         return AcsErr::EMPTY_NUMBER;
+    for (const std::string* text : {&p.idNo, &p.phone})
+        if (svc::holdsNul(*text))
+            return SvcErr::INVALID_PARAM;
+    if (svc::holdsNul(p.organization) || svc::holdsNul(p.remarks))
+        return SvcErr::INVALID_PARAM;
     if (tooLong(p.idNo, kAcsMaxNameChars) || tooLong(p.phone, kAcsMaxNameChars)
         || tooLong(p.organization, kAcsMaxTextChars) || tooLong(p.remarks, kAcsMaxTextChars))
         return SvcErr::INVALID_PARAM;
     if (p.photos.size() > SvcAcs::kMaxPhotos
         || (!p.photos.isEmpty() && p.majorPhoto >= unsigned(p.photos.size())))
         return SvcErr::INVALID_PARAM;
-    for (const CPicFile& pic : p.photos)
+    for (const CPicFile& pic : p.photos) {
         if (pic.bytes.isEmpty() || pic.bytes.size() > SvcAcs::kMaxPhotoBytes)
             return SvcErr::INVALID_PARAM;
+        if (const int rc = svc::photoRefusal(pic.bytes, SvcAcs::kMaxPhotoBytes))
+            return rc;
+    }
     if (blackListed(db, p.idNo))
         return AcsErr::VISITOR_LISTED;
     Statement dup(db, "SELECT 1 FROM acs_persons WHERE id_no = ? AND id <> ?");
@@ -343,7 +354,8 @@ int readGroup(sqlite3* db, long long id, CAcsPermissionGroupInfo& g)
 
 int checkGroup(sqlite3* db, const CAcsPermissionGroupInfo& g)
 {
-    if (g.name.trimmed().isEmpty() || tooLong(g.name, kAcsMaxNameChars) || g.doors.isEmpty())
+    if (g.name.trimmed().isEmpty() || tooLong(g.name, kAcsMaxNameChars) || svc::holdsNul(g.name)
+        || g.doors.isEmpty())
         return SvcErr::INVALID_PARAM;
     Statement tmpl(db, "SELECT 1 FROM plan_templates WHERE id = ?");
     tmpl.bind(1, static_cast<long long>(g.templateId));
@@ -383,7 +395,7 @@ int checkBlackEntry(sqlite3* db, const CAcsBlackListInfo& e, long long self)
 {
     if (QString::fromStdString(e.idNo).trimmed().isEmpty())
         return AcsErr::EMPTY_NUMBER;
-    if (tooLong(e.idNo, kAcsMaxNameChars))
+    if (tooLong(e.idNo, kAcsMaxNameChars) || svc::holdsNul(e.idNo))
         return SvcErr::INVALID_PARAM;
     return blackListed(db, e.idNo, self) ? int(AcsErr::NUMBER_LISTED) : 0;
 }

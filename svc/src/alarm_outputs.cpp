@@ -88,11 +88,11 @@ int SvcAlarms::GetAlarmOutputStatus(std::list<CChannelBean>& outputs)
 
 int SvcAlarms::SetAlarmOutputStatus(int action, std::list<CChannelBean>& outputs)
 {
-    if (outputs.empty() || action < ALARM_OUT_ACTION_TRIGGER || action > ALARM_OUT_ACTION_OTHER)
-        return SvcErr::INVALID_PARAM;
     // Switching an output is an operator's act.
     if (!core().session().isLoggedIn())
         return SvcErr::NO_PERMISSION;
+    if (outputs.empty() || action < ALARM_OUT_ACTION_TRIGGER || action > ALARM_OUT_ACTION_OTHER)
+        return SvcErr::INVALID_PARAM;
     Store& st = core().store();
     if (!st.isOpen())
         return SvcErr::DB_CONNECT_FAILED;

@@ -459,10 +459,10 @@ int SvcAlarmPlans::AlarmModifyPlan(long long planId, CAlarmPlanBean& plan)
 
 int SvcAlarmPlans::AlarmDelPlan(std::list<CBatchTaskResult>& items)
 {
-    if (items.empty())
-        return SvcErr::INVALID_PARAM;
     if (const int rc = requireRight(SvcRight::ALARM_CONFIG))
         return rc;
+    if (items.empty())
+        return SvcErr::INVALID_PARAM;
     bool any = false;
     if (const int rc = deleteBatchById(core().store(), "DELETE FROM alarm_plans WHERE id = ?",
                                        items, any))
@@ -474,10 +474,10 @@ int SvcAlarmPlans::AlarmDelPlan(std::list<CBatchTaskResult>& items)
 
 int SvcAlarmPlans::AlarmEnablePlan(int enable, std::list<CBatchTaskResult>& items)
 {
-    if (items.empty() || (enable != 0 && enable != 1))
-        return SvcErr::INVALID_PARAM;
     if (const int rc = requireRight(SvcRight::ALARM_CONFIG))
         return rc;
+    if (items.empty() || (enable != 0 && enable != 1))
+        return SvcErr::INVALID_PARAM;
     std::list<CBatchTaskResult> answered = items;
     bool any = false;
     const int rc = core().store().write([&](sqlite3* db) -> int {
@@ -502,6 +502,8 @@ int SvcAlarmPlans::AlarmEnablePlan(int enable, std::list<CBatchTaskResult>& item
 
 int SvcAlarmPlans::CheckAlarmNameExit(const CAlarmPlanInfo& info)
 {
+    if (const int rc = requireSession())
+        return rc;
     // The wizard shows the code's text: it has to say why a name is refused.
     if (q(info.name).trimmed().isEmpty())
         return SvcErr::NAME_EMPTY;

@@ -89,11 +89,11 @@ int SvcAlarmPoints::AlarmPointSetCommand(int action, std::list<CBatchTaskResult>
     case ALARM_POINT_UNBYPASS: newState = ALARM_POINT_UNBYPASSED; break;
     default: return SvcErr::INVALID_PARAM;
     }
-    if (items.empty())
-        return SvcErr::INVALID_PARAM;
     if (const int rc = requireRight(partitions ? SvcRight::ALARM_HOST_PARTITIONS
                                                : SvcRight::ALARM_HOST_ZONES))
         return rc;
+    if (items.empty())
+        return SvcErr::INVALID_PARAM;
 
     std::list<CBatchTaskResult> answered = items;
     std::list<long long> changed;

@@ -604,6 +604,8 @@ int SvcAlarms::AlarmQueryPage(const CAlarmQueryCond& cond, const CRecordPageQuer
 
 int SvcAlarms::AlarmCheck(std::list<long long>& alarmIds, const char* remark)
 {
+    if (const int rc = requireRight(SvcRight::ALARM_ACK))
+        return rc;
     if (alarmIds.empty())
         return SvcErr::INVALID_PARAM;
     // Acknowledging is an operator's act: it needs a session and the right.

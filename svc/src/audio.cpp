@@ -310,8 +310,21 @@ int SvcVoice::AvDetachVoiceTalkManager(IObserver<CVoiceStateInfo>* observer)
     return SvcErr::OK;
 }
 
+namespace {
+
+// A broadcast speaks through the chosen devices: only a user holding the
+// broadcast right (the menu's, or a device's) starts, changes or ends one.
+int requireBroadcaster()
+{
+    return svc::requireAnyRight({SvcRight::BROADCAST, SvcRight::DEVICE_BROADCAST});
+}
+
+} // namespace
+
 int SvcVoice::AvStartBroadcast(std::list<long long> chnIds)
 {
+    if (const int rc = requireBroadcaster())
+        return rc;
     if (!validBroadcastList(chnIds))
         return SvcErr::INVALID_PARAM;
     const int pending = voice().request().nState;
@@ -340,6 +353,8 @@ int SvcVoice::AvStartBroadcast(std::list<long long> chnIds)
 
 int SvcVoice::AvStopBroadcast()
 {
+    if (const int rc = requireBroadcaster())
+        return rc;
     if (!voice().read().bBroadcastOn)
         return SvcErr::OK;
     voice().awaitDevice(3, -1);
@@ -353,6 +368,8 @@ int SvcVoice::AvStopBroadcast()
 
 int SvcVoice::AvModifyBroadcast(std::list<long long> chnIds)
 {
+    if (const int rc = requireBroadcaster())
+        return rc;
     if (!validBroadcastList(chnIds))
         return SvcErr::INVALID_PARAM;
     if (!voice().read().bBroadcastOn)
@@ -369,6 +386,8 @@ int SvcVoice::AvModifyBroadcast(std::list<long long> chnIds)
 
 int SvcVoice::AvRefreshBroadcastStatus()
 {
+    if (const int rc = requireBroadcaster())
+        return rc;
     const CVoiceStateInfo now = voice().read();
     if (!now.bBroadcastOn)
         return SvcErr::OK;
@@ -394,6 +413,8 @@ int SvcVoice::AvRefreshBroadcastStatus()
 
 int SvcVoice::AvCtrlBroadcastVoice(CHN_ID chnId, int on)
 {
+    if (const int rc = requireBroadcaster())
+        return rc;
     const CVoiceStateInfo now = voice().read();
     bool listed = false;
     for (const CBatchTaskResult& item : now.broadcastChns)

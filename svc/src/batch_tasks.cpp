@@ -11,6 +11,7 @@
 #include "svc_downloads.h"
 #include "svc_errors.h"
 #include "svc_event_codes.h"
+#include "user_accounts.h"
 
 #include <atomic>
 #include <map>
@@ -123,6 +124,8 @@ int startBatch(const std::list<long long>& deviceIds, std::function<int(DEV_ID)>
 
 int SvcDownloads::StopCopyRecPlan(int batchId)
 {
+    if (const int rc = svc::requireSession())
+        return rc;
     Batches& b = batches();
     std::lock_guard<std::mutex> lock(b.mutex);
     const auto it = b.running.find(batchId);

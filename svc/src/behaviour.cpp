@@ -452,6 +452,8 @@ int SvcBehaviour::BehaviorSearchStart(tagAlarmType type, const CBehaviorStartCon
 int SvcBehaviour::BehaviorGetSearchPro(tagAlarmType type, unsigned int handle,
                                        unsigned int& progress)
 {
+    if (const int rc = svc::requireRight(SvcRight::BEHAVIOUR_SEARCH))
+        return rc;
     auto s = behaviourSearches().find(handle, type);
     if (!s)
         return SvcErr::NOT_FOUND;

@@ -7,6 +7,8 @@
 
 #include "base/log.h"
 #include "core/core.h"
+#include "media/kept_recordings.h"
+#include "media/live_stream.h"
 #include "media/local_recording.h"
 #include "media/play_registry.h"
 #include "oplog.h"
@@ -69,7 +71,9 @@ void svc::media::endCentralRecording(N_HWND hWnd)
     long long begin = 0;
     if (!takeRecording(hWnd, chnId, begin))
         return;
-    keepSpan(chnId, begin, deviceNow(chnId));
+    // A real camera's pieces are listed as they are written.
+    if (!endKeptRecording(hWnd))
+        keepSpan(chnId, begin, deviceNow(chnId));
     PlayRegistry::instance().post(hWnd, CEventBean(SvcEvent::CENTRAL_RECORD_STOPPED));
 }
 
@@ -96,6 +100,10 @@ int SvcMedia::AvStartManualRec(N_HWND hWnd)
         logVideoOperation(OPLOG_START_REMOTE_RECORD, ctrl.chnName, rc);
         return rc;
     }
+    // A real camera's stream is kept as it comes; the span is what it holds.
+    const bool real = liveStreamOf(hWnd);
+    if (real && !startKeptRecording(hWnd, ctrl.chnId))
+        return SvcErr::NOT_FOUND;
     bool started = false;
     const long long begin = deviceNow(ctrl.chnId);
     PlayRegistry& reg = PlayRegistry::instance();
@@ -103,8 +111,11 @@ int SvcMedia::AvStartManualRec(N_HWND hWnd)
         std::lock_guard<std::mutex> lock(reg.mutex());
         PlayCtrl* c = const_cast<PlayCtrl*>(reg.findLocked(hWnd));
         // The play may have ended or changed since it was looked at.
-        if (!c || !c->playing || c->state != kLiveState || c->chnId != ctrl.chnId)
+        if (!c || !c->playing || c->state != kLiveState || c->chnId != ctrl.chnId) {
+            if (real)
+                endKeptRecording(hWnd);
             return SvcErr::NOT_FOUND;
+        }
         if (!c->centerRecord) {
             c->centerRecord = true;
             c->centerBegin = begin;
@@ -128,7 +139,8 @@ int SvcMedia::AvStopManualRec(N_HWND hWnd)
     std::string name;
     if (!takeRecording(hWnd, chnId, begin, &name))
         return SvcErr::NOT_FOUND;
-    keepSpan(chnId, begin, deviceNow(chnId));
+    if (!endKeptRecording(hWnd))
+        keepSpan(chnId, begin, deviceNow(chnId));
     logVideoOperation(OPLOG_STOP_REMOTE_RECORD, name, SvcErr::OK);
     svcLog(2, "svc/media", __LINE__,
            QStringLiteral("Central recording of channel [%1] stopped").arg(chnId));

@@ -8,6 +8,7 @@
 #include "common_util.h"
 #include "core/core.h"
 #include "core/device_store.h"
+#include "onvif/real_devices.h"
 #include "sim/recordings.h"
 #include "store/store.h"
 #include "svc_devices.h"
@@ -149,7 +150,8 @@ int readSdCard(long long devId, CSDCardListInfo& info, bool partitions)
     CDeviceBean d;
     if (const int rc = readDevice(devId, d))
         return rc;
-    if (!isCamera(d.kind))
+    // A real camera's storage is not among the services the library asks it.
+    if (!isCamera(d.kind) || svc::onvif::isRealDevice(d.id))
         return SvcErr::NOT_SUPPORTED;
     if (!SvcIsOnlineStatus(d.status))
         return SvcErr::DEVICE_OFFLINE;
@@ -190,6 +192,8 @@ int readSdCard(long long devId, CSDCardListInfo& info, bool partitions)
 int SvcDeviceStatus::AvIsRecording(const char* devCode, int nowSecs, int& recording)
 {
     recording = 0;
+    if (const int rc = svc::requireSession())
+        return rc;
     if (!devCode || !*devCode)
         return SvcErr::INVALID_PARAM;
     const std::vector<long long> channels = channelsOfCode(devCode);
@@ -211,7 +215,7 @@ int SvcDeviceStatus::DevGetDiskStatus(long long devId, CDiskListInfo& info)
     CDeviceBean d;
     if (const int rc = readDevice(devId, d))
         return rc;
-    if (!isRecorder(d.kind))
+    if (!isRecorder(d.kind) || svc::onvif::isRealDevice(d.id))
         return SvcErr::NOT_SUPPORTED;
     if (!SvcIsOnlineStatus(d.status))
         return SvcErr::DEVICE_OFFLINE;

@@ -1,5 +1,7 @@
 // Devices and channels of the site: the device records, their channels and
-// their simulated clocks, all kept in the store.
+// their simulated clocks, all kept in the store. A camera at an address the
+// simulated site does not answer is asked over ONVIF, where the [Onvif]
+// setting allows, and kept as a real device (onvif/).
 
 #include "svc_devices.h"
 
@@ -10,12 +12,15 @@
 #include "core/secrets.h"
 #include "core/text_checks.h"
 #include "discovery_hooks.h"
+#include "media/play_registry.h"
+#include "onvif/real_devices.h"
 #include "oplog.h"
 #include "sim/simulator.h"
 #include "svc_cloud.h"
 #include "svc_codes.h"
 #include "svc_errors.h"
 #include "svc_event_codes.h"
+#include "svc_media.h"
 #include "svc_url_opener.h"
 #include "user_accounts.h"
 
@@ -162,6 +167,28 @@ void completeNewDevice(CDeviceBean& d)
     d.status = svc::kOnlineStatus;
 }
 
+// Ends what the panes play and record of the devices' channels: a deleted
+// camera's streams and recordings stop with it.
+void stopPlaysOf(const std::vector<DEV_ID>& devices)
+{
+    const std::set<DEV_ID> gone(devices.begin(), devices.end());
+    std::vector<N_HWND> handles;
+    {
+        svc::media::PlayRegistry& registry = svc::media::PlayRegistry::instance();
+        std::lock_guard<std::mutex> lock(registry.mutex());
+        for (const auto& play : registry.ctrlsLocked())
+            if (play.second.chnId > 0 && gone.count(SvcDeviceOfChannel(play.second.chnId)))
+                handles.push_back(play.first);
+    }
+    // Stopping a play ends the pane's recordings of it too.
+    SvcMedia media;
+    for (N_HWND h : handles)
+        media.AvStopPlay(h);
+    if (!handles.empty())
+        svcLog(2, "svc/devices", __LINE__,
+               QStringLiteral("%1 pane(s) of deleted devices stopped").arg(handles.size()));
+}
+
 } // namespace
 
 int SvcDevices::DevGetDeviceList(tagDeviceType devClass, std::list<long long>& ids)
@@ -242,6 +269,8 @@ int SvcDevices::DevAddElement(CDeviceBean& device, long long groupId)
     const svc::SiteSettings& site = svc::core().settings();
     const bool found = gb ? svc::discoverableWithId(d.deviceId, sim)
                           : svc::discoverableAt(d.address, sim);
+    bool real = false;
+    svc::onvif::DeviceReading reading;
     if (gb && !found)
         return refuseUnreachable(d);
     if (found) {
@@ -264,8 +293,15 @@ int SvcDevices::DevAddElement(CDeviceBean& device, long long groupId)
         int cls = site.networkDeviceClassAt(d.address);
         if (cls < 0)
             cls = site.siteDeviceClassAt(d.address);
-        if (cls != d.devClass)
+        // Nothing of the simulated site at the address: an ONVIF camera may be.
+        real = cls < 0 && d.protocol == 0 && d.devClass == DEVICE_TYPE_ENCODER;
+        if (real) {
+            if (const int rc = svc::onvif::readNewDevice(d, reading))
+                return rc;
+            svc::onvif::describeNewDevice(reading, d);
+        } else if (cls != d.devClass) {
             return refuseUnreachable(d);
+        }
     }
     completeNewDevice(d);
     // Another client holds the alarm subscription of this access device.
@@ -314,9 +350,17 @@ int SvcDevices::DevAddElement(CDeviceBean& device, long long groupId)
                                                               : svc::channelsForDevice(d);
         svc::DeviceClock clock;
         clock.zoneIndex = svc::localZoneIndex();
+        if (real) {
+            svc::onvif::shapeChannels(reading, channels);
+            clock.offsetSec = reading.clockOffsetSec;
+        }
         svc::DeviceWriter writer(db);
         if (const int added = writer.add(d, org, channels, clock))
             return added;
+        if (real) {
+            if (const int stored = svc::onvif::storeReading(db, d.id, reading, channels))
+                return stored;
+        }
         Statement bound(db, "SELECT COUNT(*) FROM channels WHERE type = ?");
         bound.bind(1, static_cast<int>(CHANNEL_TYPE_VIDEO));
         if (bound.next())
@@ -327,11 +371,17 @@ int SvcDevices::DevAddElement(CDeviceBean& device, long long groupId)
     });
     if (rc != 0)
         return rc;
+    if (real)
+        svc::onvif::deviceStored(d.id);
     device.id = d.id;
     device.kind = d.kind;
     device.status = d.status;
     device.channelCount = d.channelCount;
     device.code = d.code;
+    if (real) {
+        device.model = d.model;
+        device.version = d.version;
+    }
     device.connState = svc::connectionState(d.status);
     svc::core().bus().post(CEventBean(SvcEvent::DEVICE_LIST_CHANGED, d.id, 0, d.kind));
     svc::core().bus().post(CEventBean(SvcEvent::CHANNELS_CHANGED, d.id));
@@ -363,6 +413,8 @@ int SvcDevices::DevModifyElement(CDeviceBean& device)
         return err;
     int kind = 0;
     bool renamedChannel = false;
+    std::string oldAddress;
+    int oldPort = 0;
     // A device on the simulated network tells whether it takes the account.
     int newStatus = -1;
     const svc::SiteSettings& site = svc::core().settings();
@@ -374,6 +426,8 @@ int SvcDevices::DevModifyElement(CDeviceBean& device)
         if (const int taken = gb ? deviceIdTaken(db, d) : addressTaken(db, d))
             return taken;
         kind = old.kind;
+        oldAddress = old.address;
+        oldPort = old.port;
         svc::SimDiscoverable sim;
         const bool answers = gb ? svc::discoverableWithId(d.deviceId, sim)
                                 : svc::discoverableAt(d.address, sim);
@@ -430,6 +484,8 @@ int SvcDevices::DevModifyElement(CDeviceBean& device)
         svc::core().bus().post(CEventBean(SvcEvent::CHANNELS_CHANGED, d.id));
     if (newStatus >= 0)
         svc::setDeviceStatus(d.id, newStatus);
+    // A real camera is asked again with what changed.
+    svc::onvif::deviceEdited(d.id, oldAddress, oldPort);
     return 0;
 }
 
@@ -444,6 +500,10 @@ int SvcDevices::DevDelElements(std::list<long long>& ids)
     std::list<std::pair<DEV_ID, int>> deleted;
     std::list<long long> unboundWalls;
     const std::string actor = svc::sessionUserName();
+    std::vector<DEV_ID> realIds;
+    for (long long id : ids)
+        if (svc::onvif::isRealDevice(id))
+            realIds.push_back(id);
     const int rc = svc::core().store().write([&](sqlite3* db) -> int {
         const std::string list = idArray(ids);
         Statement found(db, "SELECT id, kind, name, address FROM devices "
@@ -495,6 +555,10 @@ int SvcDevices::DevDelElements(std::list<long long>& ids)
     });
     if (rc != 0)
         return rc;
+    if (!realIds.empty()) {
+        stopPlaysOf(realIds);
+        svc::onvif::devicesDeleted(realIds);
+    }
     for (const auto& dk : deleted) {
         svc::core().bus().post(CEventBean(SvcEvent::DEVICE_LIST_CHANGED, dk.first, 1, dk.second));
         svc::core().bus().post(CEventBean(SvcEvent::CHANNELS_CHANGED, dk.first));
@@ -523,6 +587,9 @@ int SvcDevices::DevRefreshElements(DEV_ID dev)
         [&](sqlite3* db) { return readDeviceRow(db, deviceOf(dev), d, false); });
     if (rc != 0)
         return rc;
+    // A real camera is asked now; its state follows by the same events.
+    if (svc::onvif::isRealDevice(d.id))
+        svc::onvif::checkSoon(d.id);
     // The simulated device answers with what the store holds; the trees
     // follow the events.
     svc::core().bus().post(CEventBean(SvcEvent::DEVICE_STATUS, d.id, d.status));
@@ -771,6 +838,8 @@ int SvcDevices::DevSyncTime(DEV_ID dev)
     if (const int rc = svc::requireAnyRight(
             {SvcRight::DEVICE_MANAGEMENT, SvcRight::DEVICE_TIME_SYNC}))
         return rc;
+    if (svc::onvif::isRealDevice(deviceOf(dev)))
+        return svc::onvif::syncTime(deviceOf(dev));
     return svc::core().store().write([&](sqlite3* db) -> int {
         Statement st(db, "SELECT status FROM devices WHERE id = ?");
         st.bind(1, deviceOf(dev));
@@ -792,7 +861,10 @@ int SvcDevices::DevRebootSystem(std::list<long long>& ids)
         return SvcErr::INVALID_PARAM;
     int first = 0;
     for (long long id : ids) {
-        const int rc = svc::core().engine<svc::Simulator>().restartDevice(deviceOf(id));
+        const DEV_ID device = deviceOf(id);
+        const int rc = svc::onvif::isRealDevice(device)
+                           ? svc::onvif::reboot(device)
+                           : svc::core().engine<svc::Simulator>().restartDevice(device);
         if (rc == 0)
             svcLog(2, "svc/devices", __LINE__, QStringLiteral("Device %1 restarting").arg(id));
         else if (first == 0)
@@ -821,7 +893,11 @@ int SvcDevices::DevGotoRemoteConfig(long long id, int page)
     url.setScheme(QStringLiteral("http"));
     url.setHost(host.toString());
     url.setPort(d.port);
-    return SvcUrlOpener::Get().Open(url) ? 0 : int(SvcErr::OPERATION_FAILED);
+    if (SvcUrlOpener::Get().Open(url))
+        return 0;
+    svcLog(3, "svc/devices", __LINE__,
+           QStringLiteral("The web page of device %1 could not be opened").arg(id));
+    return SvcErr::OPERATION_FAILED;
 }
 
 int SvcDevices::DevBindPersonCheckNotify(long long id)

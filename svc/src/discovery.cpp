@@ -1,6 +1,7 @@
 // Discovery of the devices on the site's network that the site does not hold
 // yet: the simulated devices of the settings answer probes, one notification
-// per device, on the bus thread.
+// per device, on the bus thread; where the [Onvif] setting allows, real
+// cameras answer a WS-Discovery probe too, merged with them.
 
 #include "svc_discovery.h"
 
@@ -10,6 +11,8 @@
 #include "core/observer_list.h"
 #include "core/secrets.h"
 #include "discovery_hooks.h"
+#include "onvif/discovery_probe.h"
+#include "onvif/real_devices.h"
 #include "store/store.h"
 #include "svc_codes.h"
 #include "svc_errors.h"
@@ -20,6 +23,7 @@
 #include <QStringList>
 
 #include <atomic>
+#include <condition_variable>
 #include <set>
 
 namespace {
@@ -67,15 +71,80 @@ CDiscoveryBean answerOf(const svc::SimDiscoverable& d)
     return b;
 }
 
-// Answers of every simulated device whose address lies in [low, high].
-int probe(unsigned int low, unsigned int high)
+// Whether the simulated site answers at this address: a real answer from
+// there is the simulated device's.
+bool simulatedAt(const svc::SiteSettings& site, const std::vector<svc::SimDiscoverable>& sim,
+                 const std::string& address)
+{
+    for (const svc::SimDiscoverable& d : sim)
+        if (d.address == address)
+            return true;
+    return site.siteDeviceClassAt(address) >= 0 || site.networkDeviceClassAt(address) >= 0;
+}
+
+CDiscoveryBean answerOf(const svc::onvif::ProbeAnswer& a)
+{
+    CDiscoveryBean b;
+    b.address = a.address.toStdString();
+    b.port = a.port;
+    b.model = a.hardware.toStdString();
+    QString config = a.name;
+    if (!a.location.isEmpty())
+        config += (config.isEmpty() ? QString() : QStringLiteral(", ")) + a.location;
+    b.config = config.toStdString();
+    QString serial = a.endpoint;
+    if (serial.startsWith(QLatin1String("urn:uuid:")))
+        serial = serial.mid(9);
+    b.serial = serial.toStdString();
+    b.identifier = a.endpoint.toStdString();
+    b.type = "IPC";
+    b.version = "ONVIF";
+    b.devClass = DEVICE_TYPE_ENCODER;
+    b.kind = DEV_SUB_IPC;
+    b.protocol = 0;
+    return b;
+}
+
+// The real probe's targets for [low, high]: the whole range unicast, or
+// multicast for the automatic probe where the setting reaches the network.
+// The loopback setting probes 127.0.0.1 alone automatically.
+constexpr unsigned int kMostUnicastProbes = 4096;
+bool realProbeTargets(unsigned int low, unsigned int high, bool automatic,
+                      svc::onvif::ProbeTargets& out)
+{
+    const svc::SiteSettings::OnvifReach reach = svc::core().settings().onvifReach;
+    if (reach == svc::SiteSettings::OnvifReach::Off)
+        return false;
+    if (automatic) {
+        if (reach == svc::SiteSettings::OnvifReach::Network)
+            out.multicast = true;
+        else
+            out.unicast.push_back(0x7f000001u);
+        return true;
+    }
+    if (high - low >= kMostUnicastProbes) {
+        svcLog(3, "svc/discovery", __LINE__,
+               QStringLiteral("Probe range of %1 addresses; the first %2 are probed")
+                   .arg(qulonglong(high) - low + 1)
+                   .arg(kMostUnicastProbes));
+        high = low + kMostUnicastProbes - 1;
+    }
+    for (unsigned long long ip = low; ip <= high; ++ip)
+        out.unicast.push_back(static_cast<quint32>(ip));
+    return true;
+}
+
+// Answers of every simulated device whose address lies in [low, high], and
+// of the real cameras the setting lets the probe reach.
+int probe(unsigned int low, unsigned int high, bool automatic)
 {
     if (const svc::ProbeHook hook = g_probeHook.load())
         hook();
     svc::Core& core = svc::core();
     if (!core.started())
         return SvcErr::SYSTEM_FAILED;
-    for (const svc::SimDiscoverable& d : core.family<Discovery>().snapshot()) {
+    const std::vector<svc::SimDiscoverable> sim = core.family<Discovery>().snapshot();
+    for (const svc::SimDiscoverable& d : sim) {
         if (d.address.empty())
             continue; // a GB28181 device does not answer these probes
         const unsigned int ip = CCommonUtil::ToULongIp(d.address);
@@ -86,7 +155,58 @@ int probe(unsigned int low, unsigned int high)
             obs->Update(&copy);
         });
     }
+    svc::onvif::ProbeTargets targets;
+    if (!realProbeTargets(low, high, automatic, targets))
+        return 0;
+    svc::onvif::startProbe(
+        targets, core.settings().onvifProbeWaitMs,
+        [sim](const svc::onvif::ProbeAnswer& a) {
+            svc::Core& c = svc::core();
+            if (simulatedAt(c.settings(), sim, a.address.toStdString())) {
+                svcLog(3, "svc/discovery", __LINE__,
+                       QStringLiteral("Answer of %1 dropped: the simulated site answers there")
+                           .arg(a.address));
+                return;
+            }
+            svc::onvif::rememberProbeAnswer(a);
+            observers(c).notifyAll([answer = answerOf(a)](IObserver<CDiscoveryBean>* obs) {
+                CDiscoveryBean copy = answer;
+                obs->Update(&copy);
+            });
+        },
+        nullptr);
     return 0;
+}
+
+// The real cameras' answers for the blocking search, waited for.
+std::vector<CDiscoveryBean> realAnswers(unsigned int low, unsigned int high, bool automatic,
+                                        const std::vector<svc::SimDiscoverable>& sim)
+{
+    std::vector<CDiscoveryBean> found;
+    svc::onvif::ProbeTargets targets;
+    if (!realProbeTargets(low, high, automatic, targets))
+        return found;
+    std::mutex mutex;
+    std::condition_variable doneCv;
+    bool done = false;
+    const svc::SiteSettings& site = svc::core().settings();
+    svc::onvif::startProbe(
+        targets, site.onvifProbeWaitMs,
+        [&](const svc::onvif::ProbeAnswer& a) {
+            if (simulatedAt(site, sim, a.address.toStdString()))
+                return;
+            svc::onvif::rememberProbeAnswer(a);
+            std::lock_guard<std::mutex> lock(mutex);
+            found.push_back(answerOf(a));
+        },
+        [&] {
+            std::lock_guard<std::mutex> lock(mutex);
+            done = true;
+            doneCv.notify_all();
+        });
+    std::unique_lock<std::mutex> lock(mutex);
+    doneCv.wait(lock, [&] { return done; });
+    return found;
 }
 
 // Dotted decimal IPv4, four parts 0 to 255 without leading zeros.
@@ -107,13 +227,14 @@ bool validIpv4(const std::string& text)
     return true;
 }
 
-// An address a device can take: first octet 1 to 223 but not 127.
-bool validDeviceIp(const std::string& text)
+// An address a device can take: first octet 1 to 223 but not 127, unless
+// the device lives on this machine's loopback (a camera's test stand in).
+bool validDeviceIp(const std::string& text, bool loopback = false)
 {
     if (!validIpv4(text))
         return false;
     const unsigned int first = CCommonUtil::ToULongIp(text) >> 24;
-    return first >= 1 && first <= 223 && first != 127;
+    return first >= 1 && first <= 223 && (first != 127 || loopback);
 }
 
 // A subnet mask: contiguous ones from the top, not all zero.
@@ -180,7 +301,7 @@ int SvcDiscovery::DevOnvifDiscovery()
 {
     if (const int rc = svc::requireSession())
         return rc;
-    return probe(0, 0xffffffffu);
+    return probe(0, 0xffffffffu, true);
 }
 
 int SvcDiscovery::DevOnvifDiscovery(unsigned int startIp, unsigned int endIp)
@@ -192,7 +313,7 @@ int SvcDiscovery::DevOnvifDiscovery(unsigned int startIp, unsigned int endIp)
                QStringLiteral("Invalid probe range %1-%2").arg(startIp).arg(endIp));
         return SvcErr::INVALID_PARAM;
     }
-    return probe(startIp, endIp);
+    return probe(startIp, endIp, false);
 }
 
 int SvcDiscovery::DevOnvifModifyIpAddr(const CDeviceMarker& marker, const std::string& user,
@@ -201,8 +322,11 @@ int SvcDiscovery::DevOnvifModifyIpAddr(const CDeviceMarker& marker, const std::s
     if (const int rc = svc::requireRight(SvcRight::DEVICE_MANAGEMENT))
         return rc;
     svc::Core& core = svc::core();
-    if (!validDeviceIp(address.address) || !validMask(address.mask)
-        || !validDeviceIp(address.gateway))
+    // A real camera found on this machine's loopback moves within it.
+    const bool real = svc::onvif::foundByProbe(marker);
+    const bool loopback = real && (CCommonUtil::ToULongIp(marker.address) >> 24) == 127;
+    if (!validDeviceIp(address.address, loopback) || !validMask(address.mask)
+        || !validDeviceIp(address.gateway, loopback))
         return SvcErr::INVALID_PARAM;
     const unsigned int ip = CCommonUtil::ToULongIp(address.address);
     const unsigned int mask = CCommonUtil::ToULongIp(address.mask);
@@ -212,8 +336,23 @@ int SvcDiscovery::DevOnvifModifyIpAddr(const CDeviceMarker& marker, const std::s
     if ((gateway & mask) != (ip & mask) || hostPart(ip) == 0 || hostPart(ip) == ~mask
         || hostPart(gateway) == 0 || hostPart(gateway) == ~mask || gateway == ip)
         return SvcErr::INVALID_PARAM;
-    const std::string& hash = core.settings().discoveryPasswordHash;
     Discovery& disc = core.family<Discovery>();
+    const auto taken = [&](const std::string& at) {
+        for (const svc::SimDiscoverable& d : disc.devices)
+            if (d.address == at)
+                return true;
+        return core.settings().siteDeviceClassAt(at) >= 0
+               || core.settings().networkDeviceClassAt(at) >= 0;
+    };
+    if (real) {
+        {
+            std::lock_guard<std::mutex> lock(disc.mutex);
+            if (address.address != marker.address && taken(address.address))
+                return kAddressConflict;
+        }
+        return svc::onvif::modifyAddress(marker, user, password, address);
+    }
+    const std::string& hash = core.settings().discoveryPasswordHash;
     std::lock_guard<std::mutex> lock(disc.mutex);
     svc::SimDiscoverable* target = nullptr;
     for (svc::SimDiscoverable& d : disc.devices)
@@ -228,14 +367,8 @@ int SvcDiscovery::DevOnvifModifyIpAddr(const CDeviceMarker& marker, const std::s
                    .arg(QString::fromStdString(marker.address)));
         return SvcErr::WRONG_PASSWORD;
     }
-    if (address.address != target->address) {
-        for (const svc::SimDiscoverable& d : disc.devices)
-            if (d.address == address.address)
-                return kAddressConflict;
-        if (core.settings().siteDeviceClassAt(address.address) >= 0
-            || core.settings().networkDeviceClassAt(address.address) >= 0)
-            return kAddressConflict;
-    }
+    if (address.address != target->address && taken(address.address))
+        return kAddressConflict;
     svcLog(
         2, "svc/discovery", __LINE__,
         QStringLiteral("Device %1 moved to %2")
@@ -289,6 +422,9 @@ int SvcDiscovery::DevDiscovery(DevSearchCond cond, std::list<CDiscoveryBean>& fo
         }
         found.push_back(b);
     }
+    // Real cameras where the setting lets the probe reach them.
+    for (CDiscoveryBean& b : realAnswers(low, high, !ranged, core.family<Discovery>().snapshot()))
+        found.push_back(std::move(b));
     // The further devices put on the site's network answer the private protocol.
     for (const auto& net : core.settings().networkDevices()) {
         if (!inRange(net.first))

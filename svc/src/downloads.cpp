@@ -19,6 +19,7 @@
 #include "oplog.h"
 #include "sim/recordings.h"
 #include "svc_clock.h"
+#include "svc_codes.h"
 #include "svc_config.h"
 #include "svc_errors.h"
 #include "svc_event_codes.h"
@@ -426,13 +427,6 @@ void ensureWorkersLocked(Downloads& d)
         d.workers.emplace_back(workerLoop, std::ref(d));
 }
 
-bool sessionOpen()
-{
-    SessionState& s = core().session();
-    std::lock_guard<std::mutex> lock(s.mutex);
-    return s.loggedIn;
-}
-
 // Whether the logged-in account may download the channel's recordings. An
 // operator holds the right for the channels listed with it (none listed: all
 // channels, as the session answers the right itself); for an administrator the
@@ -464,6 +458,8 @@ namespace {
 int startDownload(CHN_ID chnId, tagRecordSrc src, tagRecordType type, int start, int end,
                   tagDownloadSpeed speed, std::string& channel)
 {
+    if (const int rc = requireRight(SvcRight::DOWNLOAD_RECORDING))
+        return rc;
     if (end <= start || start < 0
         || (src != SVC_RECORD_SRC_CENTER && src != SVC_RECORD_SRC_DEVICE
             && src != SVC_RECORD_SRC_BACKUP)
@@ -472,8 +468,6 @@ int startDownload(CHN_ID chnId, tagRecordSrc src, tagRecordType type, int start,
         || speed < DOWNLOAD_SPEED_NORMAL || speed > DOWNLOAD_SPEED_TOP) {
         return SvcErr::INVALID_PARAM;
     }
-    if (!sessionOpen())
-        return SvcErr::NO_PERMISSION;
     ChannelState chn;
     if (const int rc = readChannel(chnId, chn))
         return rc;
@@ -594,11 +588,11 @@ int SvcDownloads::AvRecordDownloadTaskClear(unsigned int taskId)
 
 int SvcDownloads::AvRecordReDownload(CDownloadTaskBean task)
 {
+    if (const int rc = requireRight(SvcRight::DOWNLOAD_RECORDING))
+        return rc;
     const QString name = safeFileName(task.fileName);
     if (name.isEmpty())
         return SvcErr::INVALID_PARAM;
-    if (!sessionOpen())
-        return SvcErr::NO_PERMISSION;
     Downloads& d = dl();
     CDownloadTaskBean copy;
     {
@@ -631,6 +625,8 @@ int SvcDownloads::AvRecordReDownload(CDownloadTaskBean task)
 int SvcDownloads::AvGetRecordDownloadSpeed(void* handle, int& rate)
 {
     rate = 0;
+    if (const int rc = requireSession())
+        return rc;
     if (!handle)
         return SvcErr::INVALID_PARAM;
     Downloads& d = dl();

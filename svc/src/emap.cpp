@@ -5,6 +5,7 @@
 
 #include "svc_emap.h"
 
+#include "base/picture_check.h"
 #include "common_util.h"
 #include "core/core.h"
 #include "core/text_checks.h"
@@ -17,10 +18,8 @@
 #include "svc_event_codes.h"
 #include "user_accounts.h"
 
-#include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
-#include <QImageReader>
 #include <QSaveFile>
 
 #include <sqlite3.h>
@@ -143,17 +142,6 @@ void postChanged(const std::set<long long>& maps, long long flag = 0)
 int requireViewer()
 {
     return requireAnyRight({SvcRight::EMAP_EDIT, SvcRight::EMAP_PREVIEW});
-}
-
-QString formatExtension(const QByteArray& format)
-{
-    if (format == "jpeg" || format == "jpg")
-        return QStringLiteral("jpg");
-    if (format == "png")
-        return QStringLiteral("png");
-    if (format == "bmp")
-        return QStringLiteral("bmp");
-    return QString();
 }
 
 } // namespace
@@ -508,29 +496,11 @@ int SvcEmap::PicAddElement(CEmapPic& pic)
         return SvcErr::NAME_TOO_LONG;
     if (!validShownName(name.toStdString()))
         return SvcErr::INVALID_PARAM;
-    QFile in(pic.strPath);
-    const QFileInfo info(pic.strPath);
-    if (!info.isFile())
-        return SvcErr::NOT_FOUND;
-    if (info.size() > kMaxPictureBytes)
-        return SvcErr::IMAGE_TOO_LARGE;
-    if (!in.open(QIODevice::ReadOnly))
-        return SvcErr::IO_FAILED;
-    // At most the limit and one byte more: a file that grew since the check
-    // is still refused.
-    const QByteArray bytes = in.read(kMaxPictureBytes + 1);
-    in.close();
-    if (bytes.size() > kMaxPictureBytes)
-        return SvcErr::IMAGE_TOO_LARGE;
-    // The content decides, not the file's extension.
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
-    reader.setDecideFormatFromContent(true);
-    const QString ext = formatExtension(reader.format());
-    if (ext.isEmpty() || reader.read().isNull())
-        return SvcErr::IMAGE_OPEN_FAILED;
+    QByteArray bytes;
+    unsigned format = 0;
+    if (const int refused = mapFileRefusal(pic.strPath, bytes, format))
+        return refused;
+    const QString ext = QLatin1String(pictureExtension(format));
 
     const QString dir = CCommonUtil::GetPicTempDir();
     CEmapPic stored;

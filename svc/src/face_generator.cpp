@@ -14,6 +14,13 @@
 
 namespace svc {
 
+namespace {
+
+// The captures of one round at most.
+constexpr std::size_t kFaceCapturesPerRound = 16;
+
+} // namespace
+
 FaceGenerator::~FaceGenerator()
 {
     stop();
@@ -54,10 +61,20 @@ void FaceGenerator::captureRound(unsigned int seed)
             channels.push_back(st.int64(0));
         return 0;
     });
-    for (std::size_t i = 0; i < channels.size(); ++i) {
+    if (channels.empty())
+        return;
+    // The round goes on from the camera after the last round's last one.
+    const std::size_t first = std::size_t(
+                                  std::upper_bound(channels.begin(), channels.end(), m_lastCamera)
+                                  - channels.begin())
+                              % channels.size();
+    const std::size_t count = std::min(channels.size(), kFaceCapturesPerRound);
+    for (std::size_t k = 0; k < count; ++k) {
+        const std::size_t i = (first + k) % channels.size();
         FaceCaptureSpec spec;
         spec.seed = seed * 31u + unsigned(i);
         captureFace(channels[i], spec);
+        m_lastCamera = channels[i];
     }
 }
 

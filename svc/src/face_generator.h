@@ -1,7 +1,11 @@
 #pragma once
 
-// The faces the simulated site sees: on a library thread, every on-line face camera captures a face and the face
-// terminal sees a passer, each at the rate of the settings.
+// The faces the simulated site sees: on a library thread, the on-line face
+// cameras capture faces and the face terminal sees a passer, each at the rate
+// of the settings. A round of captures takes a few cameras in turn, so that
+// a site of thousands of face cameras costs its library what a small one
+// does; a site of no more cameras than a round takes has each capture in
+// every round.
 
 #include <condition_variable>
 #include <mutex>
@@ -29,6 +33,7 @@ private:
     void passRound(unsigned int seed);
 
     Core& m_core;
+    long long m_lastCamera = 0; // the channel of the last round's last capture
     std::thread m_thread;
     std::mutex m_mutex;
     std::condition_variable m_wake;

@@ -12,6 +12,7 @@
 #include "user_accounts.h"
 
 #include "core/core.h"
+#include "core/text_checks.h"
 #include "svc_codes.h"
 #include "svc_errors.h"
 #include "svc_event_codes.h"
@@ -36,9 +37,54 @@ using svc::Statement;
 
 namespace {
 
+// Who reads the face libraries, their persons (ID numbers and pictures) and
+// the cameras' smart functions: the library page, and the monitoring tasks,
+// which pick libraries and persons.
+int requireFaceLibraryReader()
+{
+    return svc::requireAnyRight({SvcRight::FACE_LIBRARIES, SvcRight::FACE_TASKS});
+}
+
+// The access pages read the persons of the terminals' libraries through the
+// query across every library.
+int requireAccessPersonReader()
+{
+    return svc::requireAnyRight(
+        {SvcRight::ACCESS_LIBRARIES, SvcRight::ACCESS_RECORDS, SvcRight::ACCESS_LIVE});
+}
+
+// Any face page: the custom attributes' names show on records and live
+// captures, and the page stores the built-in ones when it opens.
+int requireFacePage()
+{
+    return svc::requireAnyRight({SvcRight::FACE_LIBRARIES, SvcRight::FACE_TASKS,
+                                 SvcRight::FACE_LIVE, SvcRight::FACE_ALARM_RECORDS,
+                                 SvcRight::FACE_PASS_RECORDS});
+}
+
+// The persons a query across every library (-1) may show: the face persons to
+// a reader of the face libraries, the access persons to a reader of the
+// terminals' libraries. NO_PERMISSION for neither, and for a face library
+// queried without the face right.
+int scopePersonQuery(COMMON_ID libId, QString& where)
+{
+    const bool faces = requireFaceLibraryReader() == 0;
+    if (libId != -1)
+        return faces ? 0 : int(SvcErr::NO_PERMISSION);
+    const bool access = requireAccessPersonReader() == 0;
+    if (!faces && !access)
+        return SvcErr::NO_PERMISSION;
+    if (!faces)
+        where += QStringLiteral(" AND p.access_lib <> 0");
+    else if (!access)
+        where += QStringLiteral(" AND p.access_lib = 0");
+    return 0;
+}
+
 // Libraries a simulated camera can hold.
 constexpr int kLibrariesPerDevice = 16;
 constexpr int kMaxCustomProperty = 5;
+constexpr int kIdNumberTaken = 2104;
 const char* const kRootLibraryName = "Root Library";
 
 std::list<int> parseInts(const std::string& text)
@@ -188,6 +234,32 @@ std::string attributesJson(const std::map<long long, std::string>& attributes)
     return QJsonDocument(o).toJson(QJsonDocument::Compact).toStdString();
 }
 
+// Within a library an ID number names one person: a second person holding
+// it there is refused (2104, "The ID number already exists."). The root
+// library, which holds everyone, is no such library; persons without an ID
+// number are not compared.
+int checkIdNumberFree(sqlite3* db, const std::string& idNo, COMMON_ID self, COMMON_ID libId)
+{
+    if (idNo.empty() || libId == SvcFaceLibs::kRootLibraryId)
+        return 0;
+    Statement st(db, "SELECT 1 FROM face_persons p JOIN face_lib_members m ON m.person_id = p.id "
+                     "WHERE m.lib_id = ? AND p.id_no = ? AND p.id <> ? LIMIT 1");
+    st.bind(1, libId).bind(2, idNo).bind(3, self);
+    if (st.next())
+        return kIdNumberTaken;
+    return st.failed() ? int(SvcErr::DB_OPERATION_FAILED) : 0;
+}
+
+// A stored person joins a library with the ID number it has.
+int joiningIdNumberFree(sqlite3* db, COMMON_ID personId, COMMON_ID libId)
+{
+    Statement cur(db, "SELECT id_no FROM face_persons WHERE id = ?");
+    cur.bind(1, personId);
+    if (!cur.next())
+        return cur.failed() ? int(SvcErr::DB_OPERATION_FAILED) : 0;
+    return checkIdNumberFree(db, cur.text(0), personId, libId);
+}
+
 bool personExists(sqlite3* db, COMMON_ID id)
 {
     Statement st(db, "SELECT 1 FROM face_persons WHERE id = ?");
@@ -222,8 +294,18 @@ long long insertPerson(sqlite3* db, const CFaceInfo& f)
 // none, and (when given) a picture that passes the face-picture check.
 int checkPersonFields(const CFaceInfo& f, bool needPicture)
 {
-    if (QString::fromStdString(f.name).trimmed().isEmpty())
+    if (QString::fromStdString(f.name).trimmed().isEmpty() || svc::holdsNul(f.name))
         return 2139;
+    if (svc::holdsNul(f.idNo))
+        return 2105;
+    for (const std::string* text : {&f.birth, &f.nationality, &f.province, &f.city, &f.icNo})
+        if (svc::holdsNul(*text))
+            return SvcErr::INVALID_PARAM;
+    if (svc::holdsNul(f.remarks) || svc::holdsNul(f.number))
+        return SvcErr::INVALID_PARAM;
+    for (const auto& value : f.attributes)
+        if (svc::holdsNul(value.second))
+            return SvcErr::INVALID_PARAM;
     if (!f.birth.empty()
         && !QDate::fromString(QString::fromStdString(f.birth), QStringLiteral("yyyy-MM-dd"))
                 .isValid())
@@ -478,7 +560,7 @@ int readFaceDevice(sqlite3* db, DEV_ID devId, FaceDevice& out)
 
 int SvcFaceLibs::FaceGetAllLib(long long devId, QList<CFaceLibInfo>& libs)
 {
-    if (const int rc = svc::requireSession())
+    if (const int rc = requireFaceLibraryReader())
         return rc;
     libs.clear();
     QList<CFaceLibInfo> found;
@@ -517,7 +599,7 @@ int SvcFaceLibs::FaceGetAllLib(long long devId, QList<CFaceLibInfo>& libs)
 
 int SvcFaceLibs::FaceGetLibCap(const qint64& devId, CFaceLibCapacity& capacity)
 {
-    if (const int rc = svc::requireSession())
+    if (const int rc = requireFaceLibraryReader())
         return rc;
     return svc::core().store().read([&](sqlite3* db) -> int {
         FaceDevice dev;
@@ -531,7 +613,7 @@ int SvcFaceLibs::FaceGetLibCap(const qint64& devId, CFaceLibCapacity& capacity)
 
 int SvcFaceLibs::FaceGetLibInfo(COMMON_ID libId, CFaceLibInfo& info)
 {
-    if (const int rc = svc::requireSession())
+    if (const int rc = requireFaceLibraryReader())
         return rc;
     CFaceLibInfo found;
     const int rc = svc::core().store().read([&](sqlite3* db) { return readLib(db, libId, found); });
@@ -542,10 +624,10 @@ int SvcFaceLibs::FaceGetLibInfo(COMMON_ID libId, CFaceLibInfo& info)
 
 int SvcFaceLibs::FaceAddLib(DEV_ID devId, CFaceLibInfo& info)
 {
-    if (!svc::loggedIn())
-        return SvcErr::NO_PERMISSION;
+    if (const int rc = svc::requireRight(SvcRight::FACE_LIBRARIES))
+        return rc;
     const QString name = trimmedName(info.name);
-    if (name.isEmpty())
+    if (name.isEmpty() || svc::holdsNul(name))
         return 2139;
     COMMON_ID id = -1;
     const int rc = svc::core().store().write([&](sqlite3* db) -> int {
@@ -579,12 +661,12 @@ int SvcFaceLibs::FaceAddLib(DEV_ID devId, CFaceLibInfo& info)
 
 int SvcFaceLibs::FaceEditLib(CFaceLibInfo& info)
 {
-    if (!svc::loggedIn())
-        return SvcErr::NO_PERMISSION;
+    if (const int rc = svc::requireRight(SvcRight::FACE_LIBRARIES))
+        return rc;
     if (info.id == kRootLibraryId)
         return SvcErr::INVALID_PARAM;
     const QString name = trimmedName(info.name);
-    if (name.isEmpty())
+    if (name.isEmpty() || svc::holdsNul(name))
         return 2139;
     const int rc = svc::core().store().write([&](sqlite3* db) -> int {
         CFaceLibInfo stored;
@@ -605,8 +687,8 @@ int SvcFaceLibs::FaceEditLib(CFaceLibInfo& info)
 
 int SvcFaceLibs::FaceDeleteLib(COMMON_ID libId, int deleteLib)
 {
-    if (!svc::loggedIn())
-        return SvcErr::NO_PERMISSION;
+    if (const int rc = svc::requireRight(SvcRight::FACE_LIBRARIES))
+        return rc;
     if (libId == kRootLibraryId || (deleteLib != 0 && deleteLib != 1))
         return SvcErr::INVALID_PARAM;
     const int rc = svc::core().store().write([&](sqlite3* db) -> int {
@@ -637,6 +719,9 @@ int SvcFaceLibs::FaceDeleteLib(COMMON_ID libId, int deleteLib)
 
 bool SvcFaceLibs::isFaceLibMonitor(COMMON_ID libId)
 {
+    // Only a reader of the libraries learns what the tasks watch.
+    if (requireFaceLibraryReader() != 0)
+        return false;
     bool inUse = false;
     svc::core().store().read([&](sqlite3* db) -> int {
         inUse = libInUse(db, libId);
@@ -647,7 +732,7 @@ bool SvcFaceLibs::isFaceLibMonitor(COMMON_ID libId)
 
 int SvcFaceLibs::FaceGetDevSmartStatus(DEV_ID devId, CDevSmartStatus& status)
 {
-    if (const int rc = svc::requireSession())
+    if (const int rc = requireFaceLibraryReader())
         return rc;
     CDevSmartStatus found;
     const int rc = svc::core().store().read([&](sqlite3* db) -> int {
@@ -665,8 +750,8 @@ int SvcFaceLibs::FaceGetDevSmartStatus(DEV_ID devId, CDevSmartStatus& status)
 
 int SvcFaceLibs::FaceSetDevSmartStatus(DEV_ID devId, CDevSmartStatus& status)
 {
-    if (!svc::loggedIn())
-        return SvcErr::NO_PERMISSION;
+    if (const int rc = svc::requireRight(SvcRight::FACE_LIBRARIES))
+        return rc;
     const std::list<int> states = statesFor(status.functions);
     const int rc = svc::core().store().write([&](sqlite3* db) -> int {
         FaceDevice dev;
@@ -691,8 +776,8 @@ int SvcFaceLibs::BatchAddFace(long long libId, std::list<CFaceInfo>& faces,
                               std::list<CBatchTaskResult>& results)
 {
     results.clear();
-    if (!svc::loggedIn())
-        return SvcErr::NO_PERMISSION;
+    if (const int rc = svc::requireRight(SvcRight::FACE_LIBRARIES))
+        return rc;
     if (faces.empty())
         return SvcErr::INVALID_PARAM;
     std::list<CBatchTaskResult> out;
@@ -717,6 +802,8 @@ int SvcFaceLibs::BatchAddFace(long long libId, std::list<CFaceInfo>& faces,
             const bool stored = face.id > 0 && personExists(db, face.id);
             if (!stored) {
                 r.nResult = checkPersonFields(face, true);
+                if (r.nResult == 0)
+                    r.nResult = checkIdNumberFree(db, face.idNo, -1, libId);
                 if (r.nResult == 0) {
                     const long long id = insertPerson(db, face);
                     if (id < 0)
@@ -725,6 +812,8 @@ int SvcFaceLibs::BatchAddFace(long long libId, std::list<CFaceInfo>& faces,
                     r.lId = id;
                     added = true;
                 }
+            } else {
+                r.nResult = joiningIdNumberFree(db, face.id, libId);
             }
             if (r.nResult == 0 && libId != kRootLibraryId) {
                 join.reset();
@@ -752,7 +841,7 @@ int SvcFaceLibs::BatchAddFace(long long libId, std::list<CFaceInfo>& faces,
 
 int SvcFaceLibs::GetAllCustomProperty(std::list<CCustomProperty>& properties)
 {
-    if (const int rc = svc::requireSession())
+    if (const int rc = requireFacePage())
         return rc;
     std::list<CCustomProperty> found;
     const int rc = svc::core().store().read([&](sqlite3* db) -> int {
@@ -774,8 +863,8 @@ int SvcFaceLibs::GetAllCustomProperty(std::list<CCustomProperty>& properties)
 
 int SvcFaceLibs::InitCustomProperty(std::list<CCustomProperty> properties)
 {
-    if (!svc::loggedIn())
-        return SvcErr::NO_PERMISSION;
+    if (const int rc = requireFacePage())
+        return rc;
     for (const CCustomProperty& p : properties) {
         if (p.id < 1 || p.id > kMaxCustomProperty)
             return SvcErr::INVALID_PARAM;
@@ -802,11 +891,11 @@ int SvcFaceLibs::InitCustomProperty(std::list<CCustomProperty> properties)
 int SvcFaceLibs::FaceQueryLib(COMMON_ID libId, const CAlarmQueryCond& cond, unsigned int& total,
                               QList<CFaceInfo>& faces)
 {
-    if (const int rc = svc::requireSession())
+    PersonFilter filter;
+    if (const int rc = scopePersonQuery(libId, filter.where))
         return rc;
     if (cond.startIndex < 0 || cond.pageSize < 0)
         return SvcErr::INVALID_PARAM;
-    PersonFilter filter;
     if (const int rc = buildPersonFilter(cond, libId, filter))
         return rc;
     QList<CFaceInfo> found;
@@ -870,9 +959,9 @@ int SvcFaceLibs::FaceQueryLib(COMMON_ID libId, const CAlarmQueryCond& cond, unsi
 
 int SvcFaceLibs::FaceQueryElement(COMMON_ID libId, const CAlarmQueryCond& cond, unsigned int& total)
 {
-    if (const int rc = svc::requireSession())
-        return rc;
     PersonFilter filter;
+    if (const int rc = scopePersonQuery(libId, filter.where))
+        return rc;
     if (const int rc = buildPersonFilter(cond, libId, filter))
         return rc;
     unsigned int count = 0;
@@ -888,7 +977,7 @@ int SvcFaceLibs::FaceQueryElement(COMMON_ID libId, const CAlarmQueryCond& cond, 
 
 int SvcFaceLibs::FaceGetMemberInfo(long long memberId, CFaceInfo& face)
 {
-    if (const int rc = svc::requireSession())
+    if (const int rc = requireFaceLibraryReader())
         return rc;
     CFaceInfo found;
     const int rc = svc::core().store().read([&](sqlite3* db) -> int {
@@ -921,6 +1010,9 @@ int SvcFaceLibs::FaceEditInfo(const CFaceInfo& face)
         cur.bind(1, face.id);
         if (!cur.next())
             return cur.failed() ? int(SvcErr::DB_OPERATION_FAILED) : int(SvcErr::NOT_FOUND);
+        for (long long lib : librariesOf(db, face.id))
+            if (const int taken = checkIdNumberFree(db, face.idNo, face.id, lib))
+                return taken;
         // A record without custom values keeps the stored ones: a dialog that
         // shows no attribute rows must not wipe them.
         const std::string attributes = face.attributes.empty() ? cur.text(0)
@@ -1044,6 +1136,9 @@ int changeMembership(COMMON_ID libId, const std::list<long long>& memberIds, boo
             int code = 0;
             if (!personExists(db, id)) {
                 code = SvcErr::NOT_FOUND;
+            } else if (join && (code = joiningIdNumberFree(db, id, libId)) != 0) {
+                if (code == SvcErr::DB_OPERATION_FAILED)
+                    return code;
             } else {
                 st.reset();
                 st.bind(1, libId).bind(2, id);
@@ -1082,7 +1177,7 @@ int SvcFaceLibs::FaceWipeFaceCancel(std::list<long long>& memberIds, COMMON_ID l
 
 int SvcFaceLibs::FaceGetPropertyInfo(long long id, CCustomProperty& property)
 {
-    if (const int rc = svc::requireSession())
+    if (const int rc = requireFacePage())
         return rc;
     CCustomProperty found;
     const int rc = svc::core().store().read([&](sqlite3* db) -> int {

@@ -1,11 +1,8 @@
 #include "svc_face_picture.h"
 
+#include "base/picture_check.h"
 #include "svc_errors.h"
 #include "svc_face_libs.h"
-
-#include <QBuffer>
-#include <QImage>
-#include <QImageReader>
 
 int SvcFacePicture::Check(const QByteArray& bytes)
 {
@@ -15,19 +12,14 @@ int SvcFacePicture::Check(const QByteArray& bytes)
         return kTooSmall;
     if (bytes.size() > SvcFaceLibs::kMaxPictureBytes)
         return kTooLarge;
-    QByteArray copy = bytes; // the reader's buffer must not change the caller's bytes
-    QBuffer buffer(&copy);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
-    // The content decides, never a name: a PNG called .jpg is a PNG.
-    reader.setDecideFormatFromContent(true);
-    const QByteArray format = reader.format();
-    if (format.isEmpty())
-        return SvcErr::IO_FAILED;
-    if (format != "jpeg" && format != "jpg")
-        return kNotJpeg;
-    // Decoded whole, so that a cut or damaged file is refused here and not on
-    // the camera.
-    const QImage image = reader.read();
-    return image.isNull() ? int(SvcErr::IO_FAILED) : 0;
+    // The content decides, never a name: a PNG called .jpg is a PNG. Decoded
+    // whole, so that a cut or damaged file is refused here and not on the
+    // camera.
+    switch (svc::checkPicture(bytes, svc::kPhotoRule).verdict) {
+    case svc::PictureVerdict::Ok: return 0;
+    case svc::PictureVerdict::OtherFormat: return kNotJpeg;
+    case svc::PictureVerdict::TooManyPixels: return kTooLarge;
+    case svc::PictureVerdict::Unreadable: break;
+    }
+    return SvcErr::IO_FAILED;
 }

@@ -8,8 +8,10 @@
 #include "common_util.h"
 #include "config_package.h"
 #include "core/core.h"
+#include "core/data_folder_lock.h"
 #include "core/unfinished_files.h"
 #include "default_sounds.h"
+#include "onvif/real_devices_engine.h"
 #include "service_manager.h"
 #include "sim/simulator.h"
 #include "site_families.h"
@@ -49,13 +51,15 @@ void SvcLifetime::TakeImportCfgEffect()
 namespace {
 
 // What the core runs and calls without naming it: the device simulator, the
-// families' parts of the simulated site, and the alarm family, which stores
-// the alarms the devices raise.
+// families' parts of the simulated site, the real cameras, and the alarm
+// family, which stores the alarms the devices raise.
 void registerLifetimeEngines(svc::Core& c)
 {
     c.setAlarmSink(&svc::alarmSink());
     c.engine<svc::Simulator>();
     c.engine<svc::SiteFamilies>();
+    // The real cameras, after the simulator has seeded the store.
+    c.engine<svc::onvif::RealDevices>();
 }
 
 // The start once the store is open: the core and its engines, then what a
@@ -94,6 +98,9 @@ int SvcLifetime::StartupService()
     // Snapshots, recordings, downloads and pictures hold what the cameras saw:
     // whatever this process writes from now on is its owner's alone.
     ::umask(077);
+    // One running library per data folder, before anything of the start runs.
+    if (const int rc = svc::lockDataFolder(CCommonUtil::GetDefaultDataPath()))
+        return rc;
     svc::Core& c = svc::core();
     registerLifetimeEngines(c);
     return runLifetimeStart();
@@ -102,6 +109,8 @@ int SvcLifetime::StartupService()
 int SvcLifetime::StartupServiceBegin()
 {
     ::umask(077);
+    if (const int rc = svc::lockDataFolder(CCommonUtil::GetDefaultDataPath()))
+        return rc;
     svc::Core& c = svc::core();
     // A store that is not ours, newer than this program or not a database at
     // all is refused now; the deep check of a large one runs on the start's
@@ -136,6 +145,8 @@ void SvcLifetime::CleanupService()
         CServiceManager::GetInstance()->SessionLogout();
     }
     svc::core().stop();
+    // Another program may start on the folder now.
+    svc::unlockDataFolder();
 }
 
 int SvcLifetime::AttachServiceEvent(IObserver<CEventBean>* observer, tagEventGroup group)

@@ -11,10 +11,12 @@
 #include "core/core.h"
 #include "core/device_store.h"
 #include "media/frame_painter.h"
+#include "media/live_stream.h"
 #include "media/local_recording.h"
 #include "media/pane_view.h"
 #include "media/play_registry.h"
 #include "media/player.h"
+#include "onvif/stream_lookup.h"
 #include "sim/channel_kinds.h"
 #include "sim/ptz_motion.h"
 #include "sim/recordings.h"
@@ -122,7 +124,7 @@ void postError(N_HWND hWnd, int code)
     PlayRegistry::instance().post(hWnd, CEventBean(SvcEvent::PLAY_ERROR, 0, code, 0));
 }
 
-constexpr int kResumeCode = 2167; // the stream dropped; it resumes by itself
+constexpr int kResumeCode = kStreamResumeCode; // the stream dropped; it resumes by itself
 
 // A play that reopens by itself once its device answers again.
 bool waitsForDevice(const PlayCtrl& c)
@@ -177,12 +179,10 @@ public:
                 PlayCtrl& c = entry.second;
                 if (c.state != 2 || SvcDeviceOfChannel(c.chnId) != device)
                     continue;
-                if (!online && c.playing) {
-                    c.playing = false;
-                    c.caps = 0;
-                    c.error = kResumeCode;
-                    postState(entry.first, 2);
-                    postError(entry.first, kResumeCode);
+                // A real camera's stream shows by itself whether it comes.
+                if (liveStreamOf(entry.first))
+                    continue;
+                if (!online && reg.dropLocked(entry.first, c)) {
                     dropped.push_back(entry.first);
                 } else if (online && waitsForDevice(c)) {
                     reg.post(entry.first, CEventBean(SvcEvent::PLAY_HAND_BACK));
@@ -242,6 +242,56 @@ struct MediaWatch : FamilyState
     DeviceWatch devices;
 };
 
+// Starts a real camera's stream in the handle: the stream asked for, or
+// (255) the one for the pane's size, chosen now when its size is known.
+void startRealStream(N_HWND hWnd, CHN_ID chnId, int wanted, unsigned int caps)
+{
+    const QSize size = livePaneSize(hWnd);
+    const int stream = wanted != SVC_ANY_STREAM || !size.isEmpty()
+                           ? chooseRealStream(chnId, wanted, size)
+                           : SVC_ANY_STREAM;
+    startLiveStream(hWnd, chnId, stream, caps);
+}
+
+// A real camera's live play goes to another of its streams (255: the one
+// for the pane's size now). A recording of the stream ends with it.
+int changeRealStream(N_HWND hWnd, CHN_ID chnId, int stream)
+{
+    const int count = onvif::realChannelStreamCount(chnId);
+    if (stream != SVC_ANY_STREAM && (stream < 0 || stream > 2))
+        return SvcErr::INVALID_PARAM;
+    if (stream != SVC_ANY_STREAM && stream >= count)
+        return SvcErr::NOT_SUPPORTED;
+    ChannelFacts facts;
+    if (const int rc = readChannelFacts(chnId, facts))
+        return rc;
+    const unsigned int caps = capabilitiesOf(facts.channel);
+    const int chosen = chooseRealStream(chnId, stream, livePaneSize(hWnd));
+    PlayRegistry& reg = PlayRegistry::instance();
+    {
+        std::lock_guard<std::mutex> lock(reg.mutex());
+        const PlayCtrl* c = reg.findLocked(hWnd);
+        if (!c || c->state != 2 || c->chnId != chnId)
+            return SvcErr::NOT_FOUND;
+        int running = -1;
+        if (c->stream == chosen && liveStreamOf(hWnd, nullptr, &running) && running == chosen)
+            return SvcErr::OK;
+    }
+    endPaneRecordings(hWnd);
+    stopPlayer(hWnd);
+    {
+        std::lock_guard<std::mutex> lock(reg.mutex());
+        PlayCtrl* c = const_cast<PlayCtrl*>(reg.findLocked(hWnd));
+        if (!c || c->state != 2 || c->chnId != chnId)
+            return SvcErr::NOT_FOUND; // stopped or replaced meanwhile
+        c->stream = chosen;
+        postState(hWnd, 2);
+    }
+    startLiveStream(hWnd, chnId, chosen, caps);
+    syncDrawing(hWnd);
+    return SvcErr::OK;
+}
+
 // Why a channel cannot be played now; 0 when it can.
 int playableCode(int readCode, const ChannelFacts& facts)
 {
@@ -275,11 +325,11 @@ int SvcMedia::DetachVideoPlayEvent(N_HWND hWnd)
 
 int SvcMedia::AvRemoteOpenDoor(N_HWND hWnd)
 {
+    // Opening a door is an operator's act, and the door-control right's.
+    if (const int rc = requireRight(SvcRight::DOOR_CONTROL))
+        return rc;
     if (!hWnd)
         return SvcErr::INVALID_PARAM;
-    // Opening a door is an operator's act.
-    if (!core().session().isLoggedIn())
-        return SvcErr::NO_PERMISSION;
     PlayCtrl ctrl;
     if (!PlayRegistry::instance().snapshot(hWnd, ctrl) || ctrl.state != 2 || ctrl.chnId <= 0)
         return SvcErr::NOT_FOUND;
@@ -303,12 +353,16 @@ int SvcMedia::AvOnReportEvent(N_HWND hWnd, CEventBean* event)
     // The only work handed back is reopening a stream whose device answers
     // again; a pane with nothing pending has nothing to do.
     PlayCtrl ctrl;
-    if (!PlayRegistry::instance().snapshot(hWnd, ctrl) || !waitsForDevice(ctrl))
+    if (!PlayRegistry::instance().snapshot(hWnd, ctrl) || !waitsForDevice(ctrl)
+        || liveStreamOf(hWnd))
         return SvcErr::OK;
     ChannelFacts facts;
     const int rc = readChannelFacts(ctrl.chnId, facts);
     if (playableCode(rc, facts) != 0)
         return SvcErr::OK; // not yet: the next status change tries again
+    const bool real = onvif::isRealStreamChannel(ctrl.chnId);
+    int wanted = SVC_ANY_STREAM;
+    unsigned int caps = 0;
 
     PlayRegistry& reg = PlayRegistry::instance();
     {
@@ -319,12 +373,17 @@ int SvcMedia::AvOnReportEvent(N_HWND hWnd, CEventBean* event)
         PlayCtrl& c = reg.ctrlLocked(hWnd);
         c.playing = true;
         c.error = 0;
-        c.stream = chooseStream(facts.channel, c.wantedStream);
+        c.stream = real ? chooseRealStream(ctrl.chnId, c.wantedStream, livePaneSize(hWnd))
+                        : chooseStream(facts.channel, c.wantedStream);
         c.caps = capabilitiesOf(facts.channel);
         c.chnName = facts.channel.name;
         postState(hWnd, 2);
         postError(hWnd, 0);
+        wanted = c.wantedStream;
+        caps = c.caps;
     }
+    if (real)
+        startRealStream(hWnd, ctrl.chnId, wanted, caps);
     syncDrawing(hWnd);
     return SvcErr::OK;
 }
@@ -367,7 +426,13 @@ int SvcMedia::AvPlayLive(CHN_ID chnId, N_HWND hWnd, int stream, int openRecord, 
         return SvcErr::FAILED;
 
     ChannelFacts facts;
-    const int rc = playableCode(readChannelFacts(chnId, facts), facts);
+    int rc = playableCode(readChannelFacts(chnId, facts), facts);
+    const bool real = rc == 0 && onvif::isRealStreamChannel(chnId);
+    if (real) {
+        onvif::StreamEndpoint endpoint;
+        if (!onvif::realChannelStream(chnId, stream == SVC_ANY_STREAM ? 0 : stream, endpoint))
+            rc = SvcErr::NOT_FOUND;
+    }
     core().family<MediaWatch>().devices.ensure();
     // A new play ends the recording of the one it replaces.
     endPaneRecordings(hWnd);
@@ -383,8 +448,9 @@ int SvcMedia::AvPlayLive(CHN_ID chnId, N_HWND hWnd, int stream, int openRecord, 
         c.state = 2;
         c.playing = rc == 0;
         c.chnId = chnId;
-        c.stream = rc == 0 ? chooseStream(facts.channel, stream)
-                           : (stream == SVC_ANY_STREAM ? 0 : stream);
+        c.stream = rc != 0 ? (stream == SVC_ANY_STREAM ? 0 : stream)
+                   : real  ? chooseRealStream(chnId, stream, livePaneSize(hWnd))
+                           : chooseStream(facts.channel, stream);
         c.wantedStream = stream;
         c.error = rc;
         c.playType = playType;
@@ -399,6 +465,8 @@ int SvcMedia::AvPlayLive(CHN_ID chnId, N_HWND hWnd, int stream, int openRecord, 
         if (rc != 0)
             postError(hWnd, rc);
     }
+    if (real && rc == 0)
+        startRealStream(hWnd, chnId, stream, capabilitiesOf(facts.channel));
     syncDrawing(hWnd);
     if (rc != 0)
         svcLog(4, "svc/media", __LINE__,
@@ -426,6 +494,9 @@ int SvcMedia::AvStopPlay(N_HWND hWnd)
 
 int SvcMedia::AvRealPlayChangeStream(N_HWND hWnd, int stream)
 {
+    CHN_ID liveChn = -1;
+    if (hWnd && liveStreamOf(hWnd, &liveChn))
+        return changeRealStream(hWnd, liveChn, stream);
     if (!hWnd || stream < 0 || stream > 2)
         return SvcErr::INVALID_PARAM;
     CHN_ID chnId = -1;

@@ -11,6 +11,8 @@
 #include "core/core.h"
 #include "core/unfinished_files.h"
 #include "media/frame_engine.h"
+#include "media/live_recording.h"
+#include "media/live_stream.h"
 #include "media/local_recording.h"
 #include "media/pane_view.h"
 #include "media/picture_looks.h"
@@ -114,6 +116,9 @@ struct Recording
     bool stop = false;
     QString path;    // the final name, taken when the file is whole
     QString scratch; // what is written until then
+    // A real camera's recording: its packets copied as they come, in
+    // pieces when its stream drops (no thread of its own).
+    std::shared_ptr<LiveRecording> live;
 };
 
 struct LocalRecordings : FamilyState
@@ -144,6 +149,18 @@ struct LocalRecordings : FamilyState
         r->cv.notify_all();
         if (r->thread.joinable())
             r->thread.join();
+        bool written = true;
+        if (r->live) {
+            removeLiveSink(hWnd, r->live);
+            r->live->close();
+            r->path = r->live->lastPath();
+            written = !r->path.isEmpty();
+            // The name reserved at the start, when no key frame came to use it.
+            if (QFile::exists(r->scratch)) {
+                QFile::remove(r->scratch);
+                endUnfinished(r->scratch);
+            }
+        }
         if (!report)
             return;
         PlayRegistry& reg = core.family<PlayRegistry>();
@@ -152,13 +169,55 @@ struct LocalRecordings : FamilyState
             if (PlayCtrl* c = const_cast<PlayCtrl*>(reg.findLocked(hWnd)))
                 c->localRecord = false;
         }
-        reg.postPath(hWnd, CEventBean(SvcEvent::LOCAL_RECORD_DONE), r->path);
+        if (written)
+            reg.postPath(hWnd, CEventBean(SvcEvent::LOCAL_RECORD_DONE), r->path);
+        else // no picture came while it ran: nothing to keep
+            reg.post(hWnd, CEventBean(SvcEvent::PANE_RECORD_STATE, 0, 0, 25));
     }
 
     Core& core;
     std::mutex mutex;
     std::map<N_HWND, std::shared_ptr<Recording>> running;
+    // Taken last: the names of the files being written are reserved under it.
+    std::mutex names;
 };
+
+// A recording's file in folder, named after the channel and the time, with
+// the final name free and its temporary file made and listed unfinished
+// (so that a kill leaves nothing unknown); empty when it cannot be made.
+QString reserveRecordingFile(LocalRecordings& recs, const QString& folder,
+                             const std::string& channel, const QDateTime& at, Container container)
+{
+    std::lock_guard<std::mutex> lock(recs.names);
+    const QString base = QStringLiteral("%1_%2.%3")
+                             .arg(fileNamePart(channel),
+                                  at.toString(QStringLiteral("yyyyMMddhhmmss")),
+                                  container == Container::Ts ? QStringLiteral("ts")
+                                                             : QStringLiteral("mp4"));
+    // The final name must be free and not being written by another
+    // recording, whose file has only its temporary name so far.
+    QString name = CCommonUtil::GenSameFileName(folder, base);
+    for (int i = 1; i < 100000 && QFileInfo::exists(temporaryNameOf(folder + name)); ++i)
+        name = CCommonUtil::GenSameFileName(folder, QStringLiteral("%1(%2).%3")
+                                                        .arg(QFileInfo(base).completeBaseName())
+                                                        .arg(i)
+                                                        .arg(QFileInfo(base).suffix()));
+    const QString path = folder + name;
+    const QString scratch = temporaryNameOf(path);
+    // A transport stream plays up to where it stops; an MP4 lacks its index.
+    if (beginUnfinished(scratch, path,
+                        container == Container::Ts ? UnfinishedKind::PlayableToTheCut
+                                                   : UnfinishedKind::UnusableWhenCut)
+        != 0)
+        return QString();
+    // Made here, under the lock, so that two starts cannot take the same name.
+    QFile placeholder(scratch);
+    if (!placeholder.open(QIODevice::WriteOnly)) {
+        endUnfinished(scratch);
+        return QString();
+    }
+    return path;
+}
 
 void recordLoop(std::shared_ptr<Recording> r, PictureInfo info, SimStream st, Container container,
                 qint64 maxBytes, N_HWND hWnd)
@@ -264,9 +323,17 @@ int takeSnapshot(N_HWND hWnd, int review, QString& path, std::string& channel)
         return SvcErr::IO_FAILED;
     const SimStream st = channelStream(ctrl.chnId, ctrl.stream);
     PictureInfo info = pictureOf(ctrl, st);
-    applyChannelLook(ctrl.chnId, info);
-    QImage img(st.width, st.height, QImage::Format_RGB32);
-    drawTestPicture(img, info);
+    QImage img;
+    if (ctrl.state == 2 && liveStreamOf(hWnd)) {
+        // A real camera: its newest decoded picture, at its stream's size.
+        img = liveSnapshot(hWnd);
+        if (img.isNull())
+            return SvcErr::FAILED; // no picture has come yet
+    } else {
+        applyChannelLook(ctrl.chnId, info);
+        img = QImage(st.width, st.height, QImage::Format_RGB32);
+        drawTestPicture(img, info);
+    }
     const bool jpeg = param.format == 1;
     const QString stamp =
         QDateTime::fromMSecsSinceEpoch(info.timeMs).toString(QStringLiteral("yyyyMMddhhmmsszzz"));
@@ -353,44 +420,46 @@ int startRecord(N_HWND hWnd, std::string& channel)
         return SvcErr::IO_FAILED;
     }
     const Container container = param.localFormat == 1 ? Container::Ts : Container::Mp4;
-    const QString base =
-        QStringLiteral("%1_%2.%3")
-            .arg(fileNamePart(ctrl.chnName),
-                 QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddhhmmss")),
-                 container == Container::Ts ? QStringLiteral("ts") : QStringLiteral("mp4"));
     auto r = std::make_shared<Recording>();
-    // The final name must be free and not being written by another
-    // recording, whose file has only its temporary name so far.
-    QString name = CCommonUtil::GenSameFileName(folder, base);
-    for (int i = 1; i < 100000 && QFileInfo::exists(temporaryNameOf(folder + name)); ++i)
-        name = CCommonUtil::GenSameFileName(folder, QStringLiteral("%1(%2).%3")
-                                                        .arg(QFileInfo(base).completeBaseName())
-                                                        .arg(i)
-                                                        .arg(QFileInfo(base).suffix()));
-    r->path = folder + name;
-    r->scratch = temporaryNameOf(r->path);
-    // The file holds the picture the pane shows, at the size its
-    // information names, not the recorders' size of recorded minutes.
-    const SimStream st = channelStream(ctrl.chnId, ctrl.stream);
-    const qint64 maxBytes = qint64(std::max(1u, param.fileSizeMB)) * 1024 * 1024;
-    // Listed before it is written, so that a kill leaves nothing unknown.
-    // A transport stream plays up to where it stops; an MP4 lacks its index.
-    if (beginUnfinished(r->scratch, r->path,
-                        container == Container::Ts ? UnfinishedKind::PlayableToTheCut
-                                                   : UnfinishedKind::UnusableWhenCut)
-        != 0) {
-        reg.post(hWnd, CEventBean(SvcEvent::PANE_RECORD_STATE, 0, 0, 25));
-        return SvcErr::DB_OPERATION_FAILED;
-    }
-    // Made here, under the lock, so that two starts cannot take the same name.
-    QFile placeholder(r->scratch);
-    if (!placeholder.open(QIODevice::WriteOnly)) {
-        endUnfinished(r->scratch);
+    r->path = reserveRecordingFile(recs, folder, ctrl.chnName, QDateTime::currentDateTime(),
+                                   container);
+    if (r->path.isEmpty()) {
         reg.post(hWnd, CEventBean(SvcEvent::PANE_RECORD_STATE, 0, 0, 25));
         return SvcErr::IO_FAILED;
     }
-    placeholder.close();
-    r->thread = std::thread(recordLoop, r, pictureOf(ctrl, st), st, container, maxBytes, hWnd);
+    r->scratch = temporaryNameOf(r->path);
+    const qint64 maxBytes = qint64(std::max(1u, param.fileSizeMB)) * 1024 * 1024;
+    if (liveStreamOf(hWnd)) {
+        // The camera's own video, copied as it comes; the first piece takes
+        // the name reserved now, one after a drop a name of its own time.
+        LiveRecording::Setup setup;
+        setup.container = container;
+        setup.maxBytes = maxBytes;
+        setup.nowMs = [] { return QDateTime::currentMSecsSinceEpoch(); };
+        LocalRecordings* all = &recs;
+        const std::string channel = ctrl.chnName;
+        auto first = std::make_shared<QString>(r->path);
+        setup.reserve = [all, folder, channel, container, first](qint64 beginMs) {
+            if (!first->isEmpty())
+                return std::exchange(*first, QString());
+            return reserveRecordingFile(*all, folder, channel,
+                                        QDateTime::fromMSecsSinceEpoch(beginMs), container);
+        };
+        setup.full = [hWnd] { std::thread([hWnd] { endLocalRecording(hWnd); }).detach(); };
+        r->live = std::make_shared<LiveRecording>(std::move(setup));
+        if (!addLiveSink(hWnd, r->live)) {
+            r->live->close();
+            QFile::remove(r->scratch);
+            endUnfinished(r->scratch);
+            return SvcErr::NOT_FOUND;
+        }
+        // The reserved first name is written only once a key frame comes.
+    } else {
+        // The file holds the picture the pane shows, at the size its
+        // information names, not the recorders' size of recorded minutes.
+        const SimStream st = channelStream(ctrl.chnId, ctrl.stream);
+        r->thread = std::thread(recordLoop, r, pictureOf(ctrl, st), st, container, maxBytes, hWnd);
+    }
     recs.running[hWnd] = r;
     {
         std::lock_guard<std::mutex> regLock(reg.mutex());

@@ -4,7 +4,8 @@
 // minutes: the people entering in an hour of the day spread evenly over its
 // minutes, and every person leaves an hour after entering, never later than
 // the day's end. Left therefore never runs ahead of entered within a day, and
-// minutes add up to their hour, hours to their day and days to their month.
+// minutes add up to their hour, hours to their day, days to their month and
+// months to their year.
 
 #include "svc_passenger.h"
 
@@ -121,7 +122,9 @@ std::vector<long long> trafficBuckets(const CTrafficStatisticsCond& cond)
     std::vector<long long> edges;
     const long long start = cond.udwStart;
     const long long end = cond.udwEnd;
-    if (cond.nUnit < TRAFFIC_UNIT_MINUTE || cond.nUnit > TRAFFIC_UNIT_MONTH || end <= start)
+    const bool known = (cond.nUnit >= TRAFFIC_UNIT_MINUTE && cond.nUnit <= TRAFFIC_UNIT_MONTH)
+                       || cond.nUnit == TRAFFIC_UNIT_YEAR;
+    if (!known || end <= start)
         return edges;
     const QDateTime first = QDateTime::fromSecsSinceEpoch(start);
     for (int i = 0;; ++i) {
@@ -130,7 +133,8 @@ std::vector<long long> trafficBuckets(const CTrafficStatisticsCond& cond)
         case TRAFFIC_UNIT_MINUTE: edge = start + 60LL * i; break;
         case TRAFFIC_UNIT_HOUR: edge = start + 3600LL * i; break;
         case TRAFFIC_UNIT_DAY: edge = first.addDays(i).toSecsSinceEpoch(); break;
-        default: edge = first.addMonths(i).toSecsSinceEpoch(); break;
+        case TRAFFIC_UNIT_MONTH: edge = first.addMonths(i).toSecsSinceEpoch(); break;
+        default: edge = first.addYears(i).toSecsSinceEpoch(); break;
         }
         if (edge >= end) {
             edges.push_back(end);
@@ -318,6 +322,8 @@ int SvcPassengerFlow::AvSearchPassengerFlow(CTrafficStatisticsCond& cond, long l
 
 int SvcPassengerFlow::AvGetTreafficSearchPro(long long searchId, unsigned& progress)
 {
+    if (const int rc = svc::requireRight(SvcRight::PEOPLE_COUNTING))
+        return rc;
     auto s = traffic().find(searchId);
     if (!s)
         return SvcErr::NOT_FOUND;
@@ -327,6 +333,8 @@ int SvcPassengerFlow::AvGetTreafficSearchPro(long long searchId, unsigned& progr
 
 int SvcPassengerFlow::AvGetTrafficData(long long searchId, std::list<CTrafficStatisticsData>& data)
 {
+    if (const int rc = svc::requireRight(SvcRight::PEOPLE_COUNTING))
+        return rc;
     auto s = traffic().find(searchId);
     if (!s)
         return SvcErr::NOT_FOUND;

@@ -8,6 +8,7 @@
 #include "base/log.h"
 #include "core/core.h"
 #include "sim/recordings.h"
+#include "svc_codes.h"
 #include "svc_errors.h"
 #include "user_accounts.h"
 
@@ -126,11 +127,11 @@ int SvcRecordings::AvSmartRecordSearch(CHN_ID chnId, tagRecordSrc src, int begin
                                        const N_BOOL* cells, int sensitivity,
                                        std::list<CRecordBean>& hits)
 {
+    if (const int rc = requireRight(SvcRight::PLAYBACK))
+        return rc;
     hits.clear();
     if (!cells || end <= begin || !validSource(src))
         return SvcErr::INVALID_PARAM;
-    if (!loggedIn())
-        return SvcErr::NO_PERMISSION;
     if (const int rc = checkRecordingChannel(chnId))
         return rc;
     const bool anyCell = std::any_of(cells, cells + kSmartCols * kSmartRows,
@@ -169,12 +170,12 @@ int SvcRecordings::AvSmartRecordSearch(CHN_ID chnId, tagRecordSrc src, int begin
 
 int SvcRecordings::AvQureryRecordMonthStatus(CRecMonthInfo& query, CRecMonthResult& result)
 {
+    if (const int rc = requireAnyRight({SvcRight::PLAYBACK, SvcRight::DOWNLOAD_RECORDING}))
+        return rc;
     result = CRecMonthResult();
     const QDate first(query.nYear, query.nMonth, 1);
     if (!first.isValid() || !validSource(query.nSrc))
         return SvcErr::INVALID_PARAM;
-    if (!loggedIn())
-        return SvcErr::NO_PERMISSION;
     result.nYear = query.nYear;
     result.nMonth = query.nMonth;
     result.lRequester = query.lRequester;
@@ -200,11 +201,11 @@ int SvcRecordings::AvQureryRecordMonthStatus(CRecMonthInfo& query, CRecMonthResu
 int SvcRecordings::AvSearchSnap(const std::list<CHN_ID>& chnIds, int begin, int end,
                                 std::map<CHN_ID, SNAP_LIST>& found)
 {
+    if (const int rc = requireRight(SvcRight::PLAYBACK))
+        return rc;
     found.clear();
     if (end < begin)
         return SvcErr::INVALID_PARAM;
-    if (!loggedIn())
-        return SvcErr::NO_PERMISSION;
     return core().store().read([&](sqlite3* db) -> int {
         Statement st(db, "SELECT chn_id, time, name, path FROM pane_snapshots "
                          "WHERE chn_id IN (SELECT value FROM json_each(?)) "
@@ -280,11 +281,11 @@ long long rowIdOf(const std::string& id)
 int SvcRecordings::AvSearchRecordTags(CHN_ID chnId, tagRecordSrc src, int begin, int end,
                                       const std::string& keywords, RECORDTAG_LIST& tags)
 {
+    if (const int rc = requireAnyRight({SvcRight::PLAYBACK, SvcRight::DOWNLOAD_RECORDING}))
+        return rc;
     tags.clear();
     if (end < begin || !validSource(src))
         return SvcErr::INVALID_PARAM;
-    if (!loggedIn())
-        return SvcErr::NO_PERMISSION;
     std::map<CHN_ID, RECORDTAG_LIST> found;
     const int rc = core().store().read([&](sqlite3* db) -> int {
         if (const int check = checkChannelStored(db, chnId))
@@ -300,11 +301,11 @@ int SvcRecordings::AvSearchChnsRecTags(const std::list<CHN_ID>& chnIds, tagRecor
                                        int end, const std::string& keywords,
                                        std::map<CHN_ID, RECORDTAG_LIST>& tags)
 {
+    if (const int rc = requireAnyRight({SvcRight::PLAYBACK, SvcRight::DOWNLOAD_RECORDING}))
+        return rc;
     tags.clear();
     if (end < begin || !validSource(src))
         return SvcErr::INVALID_PARAM;
-    if (!loggedIn())
-        return SvcErr::NO_PERMISSION;
     return core().store().read(
         [&](sqlite3* db) { return readTags(db, chnIds, src, begin, end, keywords, tags); });
 }
@@ -312,11 +313,11 @@ int SvcRecordings::AvSearchChnsRecTags(const std::list<CHN_ID>& chnIds, tagRecor
 int SvcRecordings::AvSearchLockedRecord(CHN_ID chnId, int begin, int end, tagRecordSrc src,
                                         RECORDLOCK_LIST& locks)
 {
+    if (const int rc = requireAnyRight({SvcRight::PLAYBACK, SvcRight::DOWNLOAD_RECORDING}))
+        return rc;
     locks.clear();
     if (end < begin || !validSource(src))
         return SvcErr::INVALID_PARAM;
-    if (!loggedIn())
-        return SvcErr::NO_PERMISSION;
     std::map<CHN_ID, RECORDLOCK_LIST> found;
     const int rc = core().store().read([&](sqlite3* db) -> int {
         if (const int check = checkChannelStored(db, chnId))
@@ -331,21 +332,21 @@ int SvcRecordings::AvSearchLockedRecord(CHN_ID chnId, int begin, int end, tagRec
 int SvcRecordings::AvSearchLockedRecord(const std::list<CHN_ID>& chnIds, int begin, int end,
                                         tagRecordSrc src, std::map<CHN_ID, RECORDLOCK_LIST>& locks)
 {
+    if (const int rc = requireAnyRight({SvcRight::PLAYBACK, SvcRight::DOWNLOAD_RECORDING}))
+        return rc;
     locks.clear();
     if (end < begin || !validSource(src))
         return SvcErr::INVALID_PARAM;
-    if (!loggedIn())
-        return SvcErr::NO_PERMISSION;
     return core().store().read(
         [&](sqlite3* db) { return readLocks(db, chnIds, src, begin, end, locks); });
 }
 
 int SvcRecordings::AvAddChnTag(CPlaybackTagInfo& tag, tagRecordSrc src, const std::string& text)
 {
+    if (const int rc = requireRight(SvcRight::PLAYBACK))
+        return rc;
     if (!validSource(src) || tag.nTime <= 0)
         return SvcErr::INVALID_PARAM;
-    if (!loggedIn())
-        return SvcErr::NO_PERMISSION;
     long long id = 0;
     const int rc = core().store().write([&](sqlite3* db) -> int {
         if (const int check = checkChannelStored(db, tag.chnId))
@@ -370,11 +371,11 @@ int SvcRecordings::AvAddChnTag(CPlaybackTagInfo& tag, tagRecordSrc src, const st
 
 int SvcRecordings::AvModifyTagName(CPlaybackTagInfo& tag, tagRecordSrc src)
 {
+    if (const int rc = requireRight(SvcRight::PLAYBACK))
+        return rc;
     const long long id = rowIdOf(tag.strTagId);
     if (id < 0 || !validSource(src))
         return SvcErr::INVALID_PARAM;
-    if (!loggedIn())
-        return SvcErr::NO_PERMISSION;
     return core().store().write([&](sqlite3* db) -> int {
         Statement st(db, "UPDATE record_tags SET name = ? WHERE id = ? AND chn_id = ? AND src = ?");
         st.bind(1, tag.strName).bind(2, id).bind(3, tag.chnId).bind(4, int(src));
@@ -386,11 +387,11 @@ int SvcRecordings::AvModifyTagName(CPlaybackTagInfo& tag, tagRecordSrc src)
 
 int SvcRecordings::AvDeleteTag(CPlaybackTagInfo& tag, tagRecordSrc src)
 {
+    if (const int rc = requireRight(SvcRight::PLAYBACK))
+        return rc;
     const long long id = rowIdOf(tag.strTagId);
     if (id < 0 || !validSource(src))
         return SvcErr::INVALID_PARAM;
-    if (!loggedIn())
-        return SvcErr::NO_PERMISSION;
     return core().store().write([&](sqlite3* db) -> int {
         Statement st(db, "DELETE FROM record_tags WHERE id = ? AND chn_id = ? AND src = ?");
         st.bind(1, id).bind(2, tag.chnId).bind(3, int(src));
@@ -402,10 +403,10 @@ int SvcRecordings::AvDeleteTag(CPlaybackTagInfo& tag, tagRecordSrc src)
 
 int SvcRecordings::AvAddRecordLock(CPlaybackLockInfo& lock)
 {
+    if (const int rc = requireRight(SvcRight::PLAYBACK))
+        return rc;
     if (!validSource(lock.nSrc) || lock.nEnd <= lock.nBegin)
         return SvcErr::INVALID_PARAM;
-    if (!loggedIn())
-        return SvcErr::NO_PERMISSION;
     long long id = 0;
     const int rc = core().store().write([&](sqlite3* db) -> int {
         if (const int check = checkChannelStored(db, lock.chnId))
@@ -432,11 +433,11 @@ int SvcRecordings::AvAddRecordLock(CPlaybackLockInfo& lock)
 
 int SvcRecordings::AvDeleteReordLock(CPlaybackLockInfo& lock)
 {
+    if (const int rc = requireRight(SvcRight::PLAYBACK))
+        return rc;
     const long long id = rowIdOf(lock.strLockId);
     if (id < 0)
         return SvcErr::INVALID_PARAM;
-    if (!loggedIn())
-        return SvcErr::NO_PERMISSION;
     return core().store().write([&](sqlite3* db) -> int {
         Statement st(db, "DELETE FROM record_locks WHERE id = ? AND chn_id = ?");
         st.bind(1, id).bind(2, lock.chnId);

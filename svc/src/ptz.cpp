@@ -1,13 +1,16 @@
 // PTZ presets of the simulated cameras. A camera keeps its presets itself, so
 // the store holds them per channel and a channel's deletion takes them along.
 // Only channels whose records carry the PTZ ability have presets, and a
-// camera that does not answer can neither list nor change them.
+// camera that does not answer can neither list nor change them. A real
+// camera's channel is steered over ONVIF (onvif/real_devices.h): its presets
+// are the camera's own, and its patrols the library's over them.
 
 #include "svc_ptz.h"
 
 #include "base/log.h"
 #include "core/core.h"
 #include "core/device_store.h"
+#include "onvif/real_devices.h"
 #include "sim/ptz_motion.h"
 #include "svc_codes.h"
 #include "svc_errors.h"
@@ -41,6 +44,8 @@ int SvcPtz::PtzGetPresetList(CHN_ID chnId, std::list<CResourceBean>& presets)
     if (const int rc = svc::requireSession())
         return rc;
     presets.clear();
+    if (svc::onvif::isRealChannel(chnId))
+        return svc::onvif::ptzPresets(chnId, presets);
     std::list<CResourceBean> found;
     const int rc = svc::core().store().read([&](sqlite3* db) -> int {
         if (const int check = checkPtzChannel(db, chnId))
@@ -67,6 +72,8 @@ int SvcPtz::PtzSetPreset(CHN_ID chnId, const CResourceBean& preset)
     const int nameChars = QString::fromStdString(preset.name).size();
     if (!validNumber(preset.id) || nameChars < 1 || nameChars > kMaxPresetNameChars)
         return SvcErr::INVALID_PARAM;
+    if (svc::onvif::isRealChannel(chnId))
+        return svc::onvif::ptzSetPreset(chnId, int(preset.id), preset.name);
     CPtzPosition at;
     if (const int rc = PtzGetPosition(chnId, at))
         return rc;
@@ -95,6 +102,8 @@ int SvcPtz::PtzDelPreset(CHN_ID chnId, int presetId)
         return rc;
     if (!validNumber(presetId))
         return SvcErr::INVALID_PARAM;
+    if (svc::onvif::isRealChannel(chnId))
+        return svc::onvif::ptzRemovePreset(chnId, presetId);
     const int rc = svc::core().store().write([&](sqlite3* db) -> int {
         if (const int check = checkPtzChannel(db, chnId))
             return check;
@@ -165,6 +174,8 @@ int SvcPtz::PtzGotoPreset(CHN_ID chnId, int presetId)
         return rc;
     if (!validNumber(presetId))
         return SvcErr::INVALID_PARAM;
+    if (svc::onvif::isRealChannel(chnId))
+        return svc::onvif::ptzGotoPreset(chnId, presetId);
     if (const int rc = svc::ptzPrepare(chnId))
         return rc;
     return svc::ptzGotoPreset(chnId, presetId);
@@ -174,6 +185,8 @@ int SvcPtz::PtzSetCommand(CHN_ID chnId, int cmd)
 {
     if (const int rc = svc::requireRight(SvcRight::VIEW_USE))
         return rc;
+    if (svc::onvif::isRealChannel(chnId))
+        return svc::onvif::ptzCommand(chnId, cmd);
     if (const int rc = svc::ptzPrepare(chnId))
         return rc;
     return svc::ptzCommand(chnId, cmd);
@@ -185,7 +198,8 @@ int SvcPtz::PtzSetSpeed(CHN_ID chnId, int speed)
         return rc;
     if (speed < 1 || speed > 9)
         return SvcErr::INVALID_PARAM;
-    if (const int rc = svc::ptzPrepare(chnId))
+    const bool real = svc::onvif::isRealChannel(chnId);
+    if (const int rc = real ? svc::onvif::ptzReady(chnId) : svc::ptzPrepare(chnId))
         return rc;
     // The channel record keeps the speed, so that a panel bound later shows it.
     const int rc = svc::core().store().write([&](sqlite3* db) -> int {
@@ -196,7 +210,9 @@ int SvcPtz::PtzSetSpeed(CHN_ID chnId, int speed)
     });
     if (rc)
         return rc;
-    svc::ptzSetSpeed(chnId, speed);
+    // A real camera's moves read the stored speed.
+    if (!real)
+        svc::ptzSetSpeed(chnId, speed);
     return 0;
 }
 
@@ -204,6 +220,9 @@ int SvcPtz::PtzGetPosition(CHN_ID chnId, CPtzPosition& position)
 {
     if (const int rc = svc::requireSession())
         return rc;
+    // A real camera's position is its own: no move here needs it.
+    if (svc::onvif::isRealChannel(chnId))
+        return SvcErr::NOT_SUPPORTED;
     if (const int rc = svc::ptzPrepare(chnId))
         return rc;
     svc::ptzPosition(chnId, position);
@@ -214,6 +233,8 @@ int SvcPtz::PtzPositionArea(CHN_ID chnId, double x, double y, double w, double h
 {
     if (const int rc = svc::requireRight(SvcRight::VIEW_USE))
         return rc;
+    if (svc::onvif::isRealChannel(chnId))
+        return SvcErr::NOT_SUPPORTED;
     return svc::ptzAreaMove(chnId, x, y, w, h, false);
 }
 
@@ -322,8 +343,12 @@ int SvcPtz::PtzDelCruise(CHN_ID chnId, int routeId)
             return int(SvcErr::DB_OPERATION_FAILED);
         return sqlite3_changes(db) > 0 ? 0 : int(SvcErr::NOT_FOUND);
     });
-    if (rc == 0)
-        svc::ptzRouteRemoved(chnId, routeId);
+    if (rc == 0) {
+        if (svc::onvif::isRealChannel(chnId))
+            svc::onvif::ptzStopPatrol(chnId, routeId);
+        else
+            svc::ptzRouteRemoved(chnId, routeId);
+    }
     return rc;
 }
 
@@ -333,6 +358,13 @@ int SvcPtz::PtzStartCruise(CHN_ID chnId, int routeId)
         return rc;
     if (routeId < 1 || routeId > kMaxRouteNumber)
         return SvcErr::INVALID_PARAM;
+    if (svc::onvif::isRealChannel(chnId)) {
+        CCruiseBean route;
+        route.id = routeId;
+        if (const int rc = PtzGetCruise(chnId, route))
+            return rc;
+        return svc::onvif::ptzStartPatrol(chnId, routeId, route.points);
+    }
     if (const int rc = svc::ptzPrepare(chnId))
         return rc;
     return svc::ptzStartPatrol(chnId, routeId);
@@ -342,6 +374,10 @@ int SvcPtz::PtzStopCruise(CHN_ID chnId, int routeId)
 {
     if (const int rc = svc::requireRight(SvcRight::VIEW_USE))
         return rc;
+    if (svc::onvif::isRealChannel(chnId)) {
+        svc::onvif::ptzStopPatrol(chnId, routeId);
+        return 0;
+    }
     if (const int rc = svc::ptzPrepare(chnId))
         return rc;
     svc::ptzStopPatrol(chnId, routeId);
@@ -445,6 +481,16 @@ int SvcPtz::GetCruiseStatus(CHN_ID chnId, CCruiseStatus& status)
 {
     if (const int rc = svc::requireSession())
         return rc;
+    if (svc::onvif::isRealChannel(chnId)) {
+        if (const int rc = svc::onvif::ptzReady(chnId))
+            return rc;
+        const svc::onvif::PatrolState state = svc::onvif::ptzPatrol(chnId);
+        status.recording = 0;
+        status.running = state.running ? 1 : 0;
+        status.cruiseId = state.routeId;
+        status.chnId = chnId;
+        return 0;
+    }
     if (const int rc = svc::ptzPrepare(chnId))
         return rc;
     const svc::PtzPatrolState state = svc::ptzPatrolState(chnId);
@@ -467,6 +513,16 @@ int SvcPtz::PtzGetCruiseStatus(CHN_ID chnId, CIpcCruiseStatus& status)
 {
     if (const int rc = svc::requireSession())
         return rc;
+    if (svc::onvif::isRealChannel(chnId)) {
+        if (const int rc = svc::onvif::ptzReady(chnId))
+            return rc;
+        const svc::onvif::PatrolState state = svc::onvif::ptzPatrol(chnId);
+        status.running = state.running ? 1 : 0;
+        status.cruiseId = state.routeId;
+        status.pointIndex = state.pointIndex;
+        status.guardActive = 0;
+        return 0;
+    }
     if (const int rc = svc::ptzPrepare(chnId))
         return rc;
     const svc::PtzPatrolState state = svc::ptzPatrolState(chnId);
@@ -501,6 +557,9 @@ int SvcPtz::PtzSetGuard(CHN_ID chnId, CWatchBean& watch)
         || (watch.mode == 1 && (watch.targetId < 1 || watch.targetId > kMaxRouteNumber))
         || (watch.mode == 2 && watch.targetId != 0))
         return SvcErr::INVALID_PARAM;
+    // Auto guard is the simulated cameras' own; a real camera keeps its own.
+    if (svc::onvif::isRealChannel(chnId))
+        return SvcErr::NOT_SUPPORTED;
     if (const int rc = svc::ptzPrepare(chnId))
         return rc;
     const int rc = svc::core().store().write([&](sqlite3* db) -> int {
@@ -520,6 +579,10 @@ int SvcPtz::PtzSetGuard(CHN_ID chnId, CWatchBean& watch)
 
 int SvcPtz::PtzGetPresetCruiseCap(CHN_ID chnId)
 {
+    if (const int rc = svc::requireSession())
+        return rc;
+    if (svc::onvif::isRealChannel(chnId))
+        return SvcErr::NOT_SUPPORTED;
     return svc::core().store().read([&](sqlite3* db) { return checkPtzChannel(db, chnId); });
 }
 

@@ -5,13 +5,17 @@
 
 #include "core/core.h"
 #include "sim/recordings.h"
+#include "svc_codes.h"
 #include "svc_errors.h"
+#include "user_accounts.h"
 
 using namespace svc;
 
 int SvcRecordings::AvSearchRecord(CHN_ID chnId, tagRecordSrc src, tagRecordType type, int begin,
                                   int end, std::list<CRecordBean>& records)
 {
+    if (const int rc = requireAnyRight({SvcRight::PLAYBACK, SvcRight::DOWNLOAD_RECORDING}))
+        return rc;
     records.clear();
     if (end <= begin
         || (src != SVC_RECORD_SRC_CENTER && src != SVC_RECORD_SRC_DEVICE
@@ -19,12 +23,6 @@ int SvcRecordings::AvSearchRecord(CHN_ID chnId, tagRecordSrc src, tagRecordType 
         || (type != RECORD_TYPE_NORMAL && type != RECORD_TYPE_EVENT && type != RECORD_TYPE_VCA
             && type != RECORD_TYPE_ALL)) {
         return SvcErr::INVALID_PARAM;
-    }
-    {
-        SessionState& s = core().session();
-        std::lock_guard<std::mutex> lock(s.mutex);
-        if (!s.loggedIn)
-            return SvcErr::NO_PERMISSION;
     }
     if (const int rc = checkRecordingChannel(chnId))
         return rc;

@@ -10,6 +10,7 @@
 #include "oplog.h"
 #include "session_hooks.h"
 #include "sim/recordings.h"
+#include "svc_codes.h"
 #include "svc_errors.h"
 #include "user_accounts.h"
 
@@ -293,6 +294,17 @@ int ensureTemplates()
     return st.write(seedTemplates);
 }
 
+// Every user opens the recording schedules; only a holder of the
+// recording-schedule right changes them. The account is the one acting.
+int scheduleEditor(UserAccount& me)
+{
+    if (const int rc = actingAccount(me))
+        return rc;
+    return me.bean.enabled && accountHasRight(me.bean, SvcRight::RECORDING_SCHEDULE)
+               ? 0
+               : int(SvcErr::NO_PERMISSION);
+}
+
 } // namespace
 
 bool storedRecordPlan(long long chnId, CLocalRecordPlanBean& plan, long long& storedAt)
@@ -372,7 +384,7 @@ int SvcSchedules::CameraGetLocalRecordPlan(long long channelId, CLocalRecordPlan
 int SvcSchedules::CameraSetLocalRecordPlan(long long channelId, CLocalRecordPlanBean& plan) const
 {
     UserAccount me;
-    if (const int rc = actingAccount(me))
+    if (const int rc = scheduleEditor(me))
         return rc;
     if (!validPlan(plan.plan))
         return SvcErr::INVALID_PARAM;
@@ -399,7 +411,7 @@ int SvcSchedules::CopyRecplan(std::list<long long>& channelIds, CLocalRecordPlan
                               int mode)
 {
     UserAccount me;
-    if (const int rc = actingAccount(me))
+    if (const int rc = scheduleEditor(me))
         return rc;
     if (mode != 0 || channelIds.empty() || !validPlan(plan.plan))
         return SvcErr::INVALID_PARAM;
@@ -466,7 +478,7 @@ int SvcSchedules::TempGetElement(long long id, CPlanTemplateBean& tmpl) const
 int SvcSchedules::TempModifyElement(CPlanTemplateBean& tmpl)
 {
     UserAccount me;
-    if (const int rc = actingAccount(me))
+    if (const int rc = scheduleEditor(me))
         return rc;
     // The two built-in templates stay as they are.
     if (tmpl.id < 3 || tmpl.id > kMaxTemplateId)

@@ -123,6 +123,31 @@ CCloudDevBean toBean(const SimCloudDevice& d)
     return b;
 }
 
+// The operation log's line of a login attempt.
+void logLoginAttempt(const char* user, const PasswordCheck& c)
+{
+    OpLogEntry e;
+    e.type = LOG_TYPE_LOGIN;
+    e.module = LOG_MODULE_LOGIN;
+    e.result = c.rc;
+    e.operation = c.rc == 0 ? OPLOG_LOGIN : OPLOG_LOGIN_FAILED;
+    e.p1 = text(user);
+    if (c.rc != 0)
+        e.p2 = std::to_string(c.remainingAttempts);
+    e.user = text(user);
+    logOperation(e);
+}
+
+// Whether the cloud account's password is right; the same time whether the
+// account exists or not.
+const SimCloudAccount* checkCloudAccount(int area, const char* user, const char* password)
+{
+    const SimCloudAccount* acc = findCloudAccount(core().settings(), text(user), area);
+    static const std::string decoy = hashPassword(randomPassword(16));
+    const bool right = verifyPassword(acc ? acc->passwordHash : decoy, text(password));
+    return acc && right ? acc : nullptr;
+}
+
 // A server login once the address is accepted.
 int loginToServer(const std::string& server, int port, bool standby, const char* user,
                   const char* password)
@@ -145,18 +170,7 @@ int loginToServer(const std::string& server, int port, bool standby, const char*
         return SvcErr::INVALID_PARAM;
 
     const PasswordCheck c = checkUserPassword(text(user), text(password));
-    {
-        OpLogEntry e;
-        e.type = LOG_TYPE_LOGIN;
-        e.module = LOG_MODULE_LOGIN;
-        e.result = c.rc;
-        e.operation = c.rc == 0 ? OPLOG_LOGIN : OPLOG_LOGIN_FAILED;
-        e.p1 = text(user);
-        if (c.rc != 0)
-            e.p2 = std::to_string(c.remainingAttempts);
-        e.user = text(user);
-        logOperation(e);
-    }
+    logLoginAttempt(user, c);
     {
         std::lock_guard<std::mutex> lock(ss.mutex);
         ss.lastLockMinutes = c.lockMinutes;
@@ -284,11 +298,8 @@ int SvcSessions::SessionLoginCloud(int area, const char* user, const char* passw
         priv().cloudUser.clear();
         priv().password.clear();
     }
-    const SiteSettings& cfg = core().settings();
-    const SimCloudAccount* acc = findCloudAccount(cfg, text(user), area);
-    static const std::string decoy = hashPassword(randomPassword(16));
-    const bool right = verifyPassword(acc ? acc->passwordHash : decoy, text(password));
-    if (!acc || !right)
+    const SimCloudAccount* acc = checkCloudAccount(area, user, password);
+    if (!acc)
         return SvcErr::WRONG_PASSWORD;
     {
         std::lock_guard<std::mutex> lock(ss.mutex);
@@ -301,6 +312,36 @@ int SvcSessions::SessionLoginCloud(int area, const char* user, const char* passw
     priv().cloudUser = acc->user;
     priv().cloudArea = area;
     return 0;
+}
+
+int SvcSessions::SessionCheckLogin(const char* user, const char* password)
+{
+    // A start held back runs now: the check needs the accounts.
+    SvcReleaseBackgroundStart();
+    if (const int rc = core().waitBackgroundStart())
+        return rc;
+    if (!user || !*user)
+        return SvcErr::INVALID_PARAM;
+    const PasswordCheck c = checkUserPassword(text(user), text(password));
+    // A success is logged by the login that follows.
+    if (c.rc == 0)
+        return 0;
+    logLoginAttempt(user, c);
+    SessionState& ss = core().session();
+    std::lock_guard<std::mutex> lock(ss.mutex);
+    ss.lastLockMinutes = c.lockMinutes;
+    ss.lastRemainingAttempts = c.remainingAttempts;
+    return c.rc;
+}
+
+int SvcSessions::SessionCheckCloudLogin(int area, const char* user, const char* password)
+{
+    if (area != 0 && area != 1)
+        return SvcErr::INVALID_PARAM;
+    SvcReleaseBackgroundStart();
+    if (const int rc = core().waitBackgroundStart())
+        return rc;
+    return checkCloudAccount(area, user, password) ? 0 : int(SvcErr::WRONG_PASSWORD);
 }
 
 int SvcSessions::SessiongGetCloudDeviceInfo(std::list<CCloudDevBean>& devices)

@@ -53,6 +53,8 @@ bool SvcSmart::SmartUnsubscribe(tagSmartSubscribeInfo kind, void* owner)
 int SvcSmart::SmartSubscribeGetList(tagSmartSubscribeInfo kind, QList<qint64>& chnIds)
 {
     chnIds.clear();
+    if (const int rc = requireSession())
+        return rc;
     std::set<long long> seen;
     SmartSubscriptions& s = subscriptions();
     std::lock_guard<std::mutex> lock(s.mutex);

@@ -8,7 +8,9 @@
 #include "vehicle_hooks.h"
 #include "vehicle_pictures.h"
 
+#include "base/picture_check.h"
 #include "core/core.h"
+#include "core/text_checks.h"
 #include "store/keyset_page.h"
 #include "svc_clock.h"
 #include "svc_codes.h"
@@ -179,7 +181,7 @@ int readLibrary(sqlite3* db, COMMON_ID libId, CVehicleLibInfo& info)
 int checkName(const std::string& raw, std::string& name, int maxChars)
 {
     const QString n = QString::fromStdString(raw).trimmed();
-    if (n.isEmpty())
+    if (n.isEmpty() || svc::holdsNul(n))
         return SvcErr::NAME_EMPTY;
     if (n.size() > maxChars)
         return SvcErr::NAME_TOO_LONG;
@@ -310,7 +312,8 @@ int joinLibrary(sqlite3* db, long long vehicleId, COMMON_ID libId, int size, boo
 
 int checkPhoto(const CPicFile& pic)
 {
-    return pic.bytes.size() > SvcVehicles::kMaxPhotoBytes ? int(SvcErr::IMAGE_TOO_LARGE) : 0;
+    // No photo is a vehicle without one; any bytes must be a whole photo.
+    return pic.bytes.isEmpty() ? 0 : svc::photoRefusal(pic.bytes, SvcVehicles::kMaxPhotoBytes);
 }
 
 // --- tasks ----------------------------------------------------------------
@@ -502,6 +505,21 @@ CVehicleRecordLogInfo recordFromRow(Statement& st)
     return r;
 }
 
+// The vehicle page opens for any of its rights, and its library tab for
+// everybody who opens it: the libraries and their vehicles are the page's.
+int requireLprPage()
+{
+    return svc::requireAnyRight({SvcRight::VEHICLE_LIVE, SvcRight::VEHICLE_PASS_RECORDS,
+                                 SvcRight::VEHICLE_TASKS, SvcRight::VEHICLE_ALARM_RECORDS});
+}
+
+// The record pictures show on the live tab and on both record tabs.
+int requireRecordReader()
+{
+    return svc::requireAnyRight(
+        {SvcRight::VEHICLE_LIVE, SvcRight::VEHICLE_PASS_RECORDS, SvcRight::VEHICLE_ALARM_RECORDS});
+}
+
 int recordRight(tagVehicleRecordType type)
 {
     return svc::requireRight(type == VEHICLE_RECORD_ALARM ? SvcRight::VEHICLE_ALARM_RECORDS
@@ -530,7 +548,7 @@ void fillPlatePicture(CVehicleRecordLogInfo& record)
 int SvcVehicles::VehicleGetAllLib(std::list<CVehicleLibInfo>& libs)
 {
     libs.clear();
-    if (const int rc = svc::requireSession())
+    if (const int rc = requireLprPage())
         return rc;
     return svc::core().store().read([&](sqlite3* db) -> int {
         Statement st(db, "SELECT id FROM vehicle_libs ORDER BY id");
@@ -550,14 +568,14 @@ int SvcVehicles::VehicleGetAllLib(std::list<CVehicleLibInfo>& libs)
 
 int SvcVehicles::VehicleGetLibInfo(COMMON_ID libId, CVehicleLibInfo& info)
 {
-    if (const int rc = svc::requireSession())
+    if (const int rc = requireLprPage())
         return rc;
     return svc::core().store().read([&](sqlite3* db) { return readLibrary(db, libId, info); });
 }
 
 int SvcVehicles::VehicleAddLib(CVehicleLibInfo& info)
 {
-    if (const int rc = svc::requireSession())
+    if (const int rc = requireLprPage())
         return rc;
     std::string name;
     if (const int rc = checkName(info.strLibName, name, kMaxNameChars))
@@ -587,7 +605,7 @@ int SvcVehicles::VehicleAddLib(CVehicleLibInfo& info)
 
 int SvcVehicles::VehicleEditLib(CVehicleLibInfo& info)
 {
-    if (const int rc = svc::requireSession())
+    if (const int rc = requireLprPage())
         return rc;
     if (info.lLibId == kRootLibraryId)
         return SvcErr::NOT_SUPPORTED;
@@ -614,7 +632,7 @@ int SvcVehicles::VehicleEditLib(CVehicleLibInfo& info)
 
 int SvcVehicles::VehicleDeleteLib(COMMON_ID libId, int withMembers)
 {
-    if (const int rc = svc::requireSession())
+    if (const int rc = requireLprPage())
         return rc;
     const bool root = libId == kRootLibraryId;
     if (root && withMembers != 1)
@@ -665,7 +683,7 @@ int SvcVehicles::VehicleDeleteLib(COMMON_ID libId, int withMembers)
 
 bool SvcVehicles::isVehicleLibMonitor(COMMON_ID libId)
 {
-    if (svc::requireSession() != 0)
+    if (requireLprPage() != 0)
         return false;
     bool used = false;
     svc::core().store().read([&](sqlite3* db) -> int {
@@ -682,7 +700,7 @@ int SvcVehicles::VehicleQueryLib(const CAlarmQueryCond& cond, COMMON_ID libId, i
 {
     vehicles.clear();
     total = 0;
-    if (const int rc = svc::requireSession())
+    if (const int rc = requireLprPage())
         return rc;
     if (libId == -1)
         return 0;
@@ -730,7 +748,7 @@ int SvcVehicles::VehicleGetElement(int start, int count, COMMON_ID libId,
     int total = 0;
     if (count <= 0) {
         vehicles.clear();
-        if (const int rc = svc::requireSession())
+        if (const int rc = requireLprPage())
             return rc;
         return SvcErr::INVALID_PARAM;
     }
@@ -739,7 +757,7 @@ int SvcVehicles::VehicleGetElement(int start, int count, COMMON_ID libId,
 
 int SvcVehicles::VehicleGetMemberInfo(long long vehicleId, CVehicleInfo& info)
 {
-    if (const int rc = svc::requireSession())
+    if (const int rc = requireLprPage())
         return rc;
     return svc::core().store().read([&](sqlite3* db) -> int {
         Statement st(db, (std::string("SELECT ") + kVehicleColumns + ", " + kVehicleMonitored
@@ -757,7 +775,7 @@ int SvcVehicles::BatchAddVehicle(COMMON_ID libId, std::list<CVehicleInfo>& vehic
                                  std::list<CBatchTaskResult>& results)
 {
     results.clear();
-    if (const int rc = svc::requireSession())
+    if (const int rc = requireLprPage())
         return rc;
     if (const int rc = requireLibrary(libId))
         return rc;
@@ -768,7 +786,8 @@ int SvcVehicles::BatchAddVehicle(COMMON_ID libId, std::list<CVehicleInfo>& vehic
         CBatchTaskResult r;
         r.nItemNo = v.nItemNo;
         const std::string plate = QString::fromStdString(v.strPlateNo).trimmed().toStdString();
-        int code = plate.empty() ? int(SvcErr::INVALID_PARAM) : checkPhoto(v.picVehicle);
+        int code = plate.empty() || svc::holdsNul(plate) ? int(SvcErr::INVALID_PARAM)
+                                                         : checkPhoto(v.picVehicle);
         if (code == 0) {
             code = svc::core().store().write([&](sqlite3* db) -> int {
                 long long id = -1;
@@ -828,7 +847,7 @@ int SvcVehicles::BatchVehicleDelete(std::list<long long>& vehicleIds,
                                     std::list<CBatchTaskResult>& results)
 {
     results.clear();
-    if (const int rc = svc::requireSession())
+    if (const int rc = requireLprPage())
         return rc;
     std::set<long long> gone;
     std::set<long long> libs;
@@ -866,11 +885,13 @@ int SvcVehicles::BatchVehicleDelete(std::list<long long>& vehicleIds,
 
 int SvcVehicles::VehicleEditMemberInfo(CVehicleInfo& info)
 {
-    if (const int rc = svc::requireSession())
+    if (const int rc = requireLprPage())
         return rc;
     if (const int rc = checkPhoto(info.picVehicle))
         return rc;
     const std::string plate = QString::fromStdString(info.strPlateNo).trimmed().toStdString();
+    if (svc::holdsNul(plate))
+        return SvcErr::INVALID_PARAM;
     std::set<long long> libs;
     const int rc = svc::core().store().write([&](sqlite3* db) -> int {
         Statement has(db, "SELECT 1 FROM vehicles WHERE id = ?");
@@ -913,7 +934,7 @@ int SvcVehicles::VehicleWipeVehicleInfo(std::list<long long>& vehicleIds, COMMON
                                         std::list<CBatchTaskResult>& results)
 {
     results.clear();
-    if (const int rc = svc::requireSession())
+    if (const int rc = requireLprPage())
         return rc;
     if (const int rc = requireLibrary(libId))
         return rc;
@@ -949,7 +970,7 @@ int SvcVehicles::VehicleWipeInfoCancel(std::list<long long>& vehicleIds, COMMON_
                                        std::list<CBatchTaskResult>& results)
 {
     results.clear();
-    if (const int rc = svc::requireSession())
+    if (const int rc = requireLprPage())
         return rc;
     if (libId == kRootLibraryId)
         return SvcErr::NOT_SUPPORTED;
@@ -1022,7 +1043,7 @@ int SvcVehicles::VehicleGetCarLogoName(QString makeId, QString& name)
 int SvcVehicles::VehicleGetTaskList(std::list<CVehicleTaskInfo>& tasks)
 {
     tasks.clear();
-    if (const int rc = svc::requireSession())
+    if (const int rc = svc::requireRight(SvcRight::VEHICLE_TASKS))
         return rc;
     return svc::core().store().read([&](sqlite3* db) -> int {
         Statement st(db, "SELECT id FROM vehicle_tasks ORDER BY id");
@@ -1043,7 +1064,7 @@ int SvcVehicles::VehicleGetTaskList(std::list<CVehicleTaskInfo>& tasks)
 
 int SvcVehicles::VehicleGetTaskInfo(COMMON_ID taskId, CVehicleTaskInfo& task)
 {
-    if (const int rc = svc::requireSession())
+    if (const int rc = svc::requireRight(SvcRight::VEHICLE_TASKS))
         return rc;
     return svc::core().store().read([&](sqlite3* db) { return readTask(db, taskId, task); });
 }
@@ -1215,7 +1236,7 @@ int SvcVehicles::VehicleRecordQueryPage(const CAlarmQueryCond& cond, tagVehicleR
 
 int SvcVehicles::VehicleGetRecordPicSingle(CVehicleRecordLogInfo& record)
 {
-    if (const int rc = svc::requireSession())
+    if (const int rc = requireRecordReader())
         return rc;
     CHN_ID chn = 0;
     std::string chnName, plate;

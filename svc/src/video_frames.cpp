@@ -187,6 +187,8 @@ int SvcVideoFrames::AvSetFishEyePtzFixMode(N_HWND hWnd, tagFisheyePlayerPtzMode 
 
 int SvcVideoFrames::GetImageEnhanceInfo(long long devId, CImageEnhanceInfo& info)
 {
+    if (const int rc = svc::requireSession())
+        return rc;
     const std::vector<CHN_ID> channels = videoChannelsFor(devId);
     if (channels.empty())
         return SvcErr::NOT_FOUND;
@@ -203,6 +205,8 @@ int SvcVideoFrames::GetImageEnhanceInfo(long long devId, CImageEnhanceInfo& info
 
 int SvcVideoFrames::SetImageEnhanceInfo(long long devId, CImageEnhanceInfo& info)
 {
+    if (const int rc = svc::requireAnyRight({SvcRight::DEVICE_MANAGEMENT, SvcRight::DEVICE_CONFIG}))
+        return rc;
     if (!validLevel(info.nBrightness) || !validLevel(info.nContrast)
         || !validLevel(info.nSaturation) || !validLevel(info.nSharpness))
         return SvcErr::INVALID_PARAM;

@@ -695,10 +695,10 @@ int SvcVideoWalls::VideoWallCheckWallExist(CVideoWallInfo& wall)
 
 int SvcVideoWalls::VideoWallDelWall(std::list<CBatchTaskResult>& items)
 {
-    if (items.empty())
-        return SvcErr::INVALID_PARAM;
     if (const int rc = requireRight(SvcRight::WALL_CONFIG))
         return rc;
+    if (items.empty())
+        return SvcErr::INVALID_PARAM;
     std::list<CBatchTaskResult> answered = items;
     std::list<std::pair<long long, bool>> gone; // wall, had bindings
     const int rc = core().store().write([&](sqlite3* db) -> int {
@@ -813,6 +813,8 @@ int SvcDevices::DevCheckDevCard(DEV_ID dev)
 int SvcDevices::DevGetChannelStatus(CHN_ID chn, long long wallId, int& status)
 {
     status = 0;
+    if (const int rc = requireSession())
+        return rc;
     int found = 0;
     const int rc = core().store().read([&](sqlite3* db) -> int {
         Statement st(db, "SELECT 1 FROM wall_binds WHERE chn_id = ? AND wall_id <> ?");
@@ -848,10 +850,10 @@ int SvcVideoWalls::VideoWallGetSceneWndList(long long wallId,
 int SvcVideoWalls::VideoWallAddSceneWnds(long long wallId,
                                          std::list<CVideoWallSceneWndInfo>& windows)
 {
-    if (windows.empty())
-        return SvcErr::INVALID_PARAM;
     if (const int rc = requireRight(SvcRight::WALL_CONTROL))
         return rc;
+    if (windows.empty())
+        return SvcErr::INVALID_PARAM;
     std::list<CVideoWallSceneWndInfo> added = windows;
     const int rc = changeSceneCap(
         wallId,
@@ -904,10 +906,10 @@ template<class Bean, class IdOf, class ListOf>
 int removeSceneItems(long long wallId, std::list<CBatchTaskResult>& items, int eventCode, IdOf idOf,
                      ListOf listOf)
 {
-    if (items.empty())
-        return SvcErr::INVALID_PARAM;
     if (const int rc = requireRight(SvcRight::WALL_CONTROL))
         return rc;
+    if (items.empty())
+        return SvcErr::INVALID_PARAM;
     std::list<CBatchTaskResult> answered = items;
     std::list<long long> gone;
     const int rc = changeScene(
@@ -1169,10 +1171,10 @@ int SvcVideoWalls::AlarmModifyTask(CVideoWallScene& task)
 
 int SvcVideoWalls::AlarmDelTask(std::list<CBatchTaskResult>& items)
 {
-    if (items.empty())
-        return SvcErr::INVALID_PARAM;
     if (const int rc = requireRight(SvcRight::ALARM_CONFIG))
         return rc;
+    if (items.empty())
+        return SvcErr::INVALID_PARAM;
     bool any = false;
     if (const int rc = deleteBatchById(core().store(), "DELETE FROM wall_tasks WHERE id = ?", items,
                                        any))
@@ -1759,6 +1761,8 @@ int SvcVideoWalls::VideoWallGetSceneList(long long wallId, std::list<CVideoWallS
 int SvcVideoWalls::VideoWallGetSceneInfo(long long wallId, long long sceneId,
                                          CVideoWallSceneInfo& info)
 {
+    if (const int rc = requireSession())
+        return rc;
     if (sceneId <= 0)
         return SvcErr::NOT_FOUND;
     std::list<CVideoWallSceneInfo> scenes;

@@ -337,6 +337,8 @@ int SvcViews::ViewCheckLinkChannel(bool playing, const std::string& regCode, lon
 int SvcViews::StreamTypeAdapt(long long chnId, const std::string& regCode, int layout,
                               int& streamType)
 {
+    if (const int rc = svc::requireSession())
+        return rc;
     if (streamType != SVC_ANY_STREAM && (streamType < 0 || streamType > 2))
         return err(SvcErr::INVALID_PARAM);
     long long found = chnId;
@@ -514,6 +516,8 @@ int SvcViews::CustomLayoutSetElement(QList<CCustomLayout>& layouts)
 
 int SvcViews::CustomLayoutGetById(unsigned int id, CCustomLayout& layout) const
 {
+    if (const int rc = svc::requireSession())
+        return rc;
     return svc::core().store().read([&](sqlite3* db) -> int {
         Statement st(db, "SELECT id, rows, cols, window_count, cells FROM custom_layouts "
                          "WHERE id = ? AND window_count > 0");

@@ -287,7 +287,8 @@ private slots:
     }
 
     // Regression: the data folder's subfolders were 0755 with 0644 files, and
-    // the picture folders of a killed client piled up from start to start.
+    // the picture folders and partial workbooks of a killed client piled up
+    // from start to start.
     void startClosesTheDataFolderAndClearsLeftovers()
     {
         QTemporaryDir runtime;
@@ -305,6 +306,23 @@ private slots:
             QFile picture(data + left + "/1.jpg");
             QVERIFY(picture.open(QIODevice::WriteOnly));
         }
+        // Partial workbooks: a failure file's in the data folder, an export's
+        // beside its destination and listed, and files the list names that
+        // are no partial workbook, which stay.
+        QTemporaryDir exports;
+        const QString failurePart = data + ".sheet-Fa1lUr.xlsx";
+        const QString exportPart = exports.filePath(".sheet-Ex9Prt.xlsx");
+        const QString kept = exports.filePath("Vehicle Info.xlsx");
+        const QString unlisted = exports.filePath(".sheet-Unl1st.xlsx");
+        for (const QString& path : {failurePart, exportPart, kept, unlisted}) {
+            QFile part(path);
+            QVERIFY(part.open(QIODevice::WriteOnly) && part.write("PK") == 2);
+        }
+        {
+            QFile list(data + "unfinished-sheets");
+            QVERIFY(list.open(QIODevice::WriteOnly));
+            list.write((exportPart + "\n" + kept + "\n").toUtf8());
+        }
 
         // A usual umask: the client makes its files private itself.
         const mode_t mask = ::umask(022);
@@ -313,6 +331,11 @@ private slots:
         QVERIFY(run.process.waitForStarted(10000));
         QTRY_VERIFY_WITH_TIMEOUT(readLog(run.dataPath()).contains("Auto-login is false"), 60000);
         QVERIFY(QDir(data).entryList({"alarm-pictures-*"}, QDir::AllEntries).isEmpty());
+        QVERIFY(!QFileInfo::exists(failurePart));
+        QVERIFY(!QFileInfo::exists(exportPart));
+        QVERIFY(!QFileInfo::exists(data + "unfinished-sheets"));
+        QVERIFY(QFileInfo::exists(kept));
+        QVERIFY(QFileInfo::exists(unlisted));
         // The folders are closed, and the alarm sound written, by the rest of
         // the start, which runs while the dialog shows.
         QTRY_COMPARE_WITH_TIMEOUT(modeOf(data + "Sound/alarm.wav"), 0600, 60000);

@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QMouseEvent>
+#include <QTableWidget>
+#include <QTest>
 #include <QWidget>
 
 namespace HalvernTest {
@@ -43,6 +45,18 @@ inline void clickHeader(QHeaderView* header, int section)
                     header->height() / 2);
     sendMouse(header->viewport(), QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
     sendMouse(header->viewport(), QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
+}
+
+// A left click on the middle of a table cell, delivered to the widget the
+// operator sees there (a cell widget's own child when it has one).
+inline QWidget* clickCell(QTableWidget* table, int row, int column)
+{
+    QWidget* viewport = table->viewport();
+    const QPoint at = table->visualRect(table->model()->index(row, column)).center();
+    QWidget* hit = viewport->childAt(at);
+    QWidget* target = hit ? hit : viewport;
+    QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, target->mapFrom(viewport, at));
+    return target;
 }
 
 } // namespace HalvernTest

@@ -21,9 +21,9 @@ inline int loginAdmin()
 }
 
 // Writes the [Site] group of simulator.ini before the library starts. Alarms,
-// alarm control panels, new door passages, behaviour alarms and detections
-// stay off unless the values ask for them, so that no test sees an alarm,
-// device or record it did not ask for.
+// alarm control panels, new door passages, behaviour alarms, detections and
+// face recognition on recorders stay off unless the values ask for them, so
+// that no test sees an alarm, device or record it did not ask for.
 inline void writeSite(const QVariantMap& values)
 {
     QSettings ini(dataDir() + QStringLiteral("simulator.ini"), QSettings::IniFormat);
@@ -36,6 +36,8 @@ inline void writeSite(const QVariantMap& values)
     ini.setValue(QStringLiteral("DetectionsPerMinute"), 0);
     ini.setValue(QStringLiteral("BehaviourHistoryDays"), 0);
     ini.setValue(QStringLiteral("PlatesPerMinute"), 0);
+    // Face recognition stays with the cameras that have it.
+    ini.setValue(QStringLiteral("FaceRecorders"), QString());
     for (auto it = values.cbegin(); it != values.cend(); ++it)
         ini.setValue(it.key(), it.value());
     ini.endGroup();

@@ -383,7 +383,7 @@ void AcsTest::visitorRefusals()
     CAcsPersonInfo p = visitor(name.toStdString(), idNo.toStdString());
     for (int i = 0; i < photos; ++i) {
         CPicFile pic;
-        pic.bytes = QByteArray(photoBytes, 'j');
+        pic.bytes = HalvernTest::pictureOfSize(photoBytes);
         p.photos << pic;
     }
     const long long before = sqlNumber("SELECT COUNT(*) FROM acs_persons");

@@ -3,6 +3,7 @@
 // playlist named .mp4 held the pane's worker for minutes, and a file of one
 // 16000x16000 picture took over a gigabyte.
 
+#include "outside_paths.h"
 #include "service_manager.h"
 #include "sim_site.h"
 #include "test_env.h"
@@ -16,8 +17,6 @@
 #include <chrono>
 #include <cstring>
 #include <future>
-
-#include <sys/stat.h>
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -118,25 +117,6 @@ bool writeFile(const QString& path, const QByteArray& bytes)
     return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
 }
 
-// The process's resident peak, in kilobytes, since the last reset.
-qint64 peakResidentKb()
-{
-    QFile f(QStringLiteral("/proc/self/status"));
-    if (!f.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : f.readAll().split('\n'))
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
-    return -1;
-}
-
-void resetPeakResident()
-{
-    QFile f(QStringLiteral("/proc/self/clear_refs"));
-    if (f.open(QIODevice::WriteOnly))
-        f.write("5");
-}
-
 } // namespace
 
 class BadVideoFilesTest : public QObject
@@ -165,9 +145,7 @@ private slots:
         // that follows it waits for the next version of the list for ever.
         QVERIFY(writeFile(m_folder + QStringLiteral("live_playlist.mp4"),
                           "#EXTM3U\n#EXT-X-TARGETDURATION:1\n#EXTINF:1,\nsegment_0.ts\n"));
-        QCOMPARE(
-            ::mkfifo(QFile::encodeName(m_folder + QStringLiteral("pipe.mp4")).constData(), 0600),
-            0);
+        QVERIFY(HalvernTest::makeFifo(m_folder + QStringLiteral("pipe.mp4")));
     }
 
     void refusedInBoundedTimeAndMemory_data()
@@ -195,8 +173,8 @@ private slots:
         const N_HWND hWnd = reinterpret_cast<N_HWND>(pane.winId());
         const QString path = m_folder + file;
 
-        resetPeakResident();
-        const qint64 before = peakResidentKb();
+        HalvernTest::resetPeakResident();
+        const qint64 before = HalvernTest::peakResidentKb();
         QElapsedTimer clock;
         clock.start();
         // On a thread of its own, as the pane's worker calls it: a call that
@@ -208,7 +186,7 @@ private slots:
             qFatal("AvFilePlay(%s) still unanswered after 20 s", qPrintable(file));
         const qint64 ms = clock.elapsed();
         const int answer = rc.get();
-        const qint64 grownMb = (peakResidentKb() - before) / 1024;
+        const qint64 grownMb = (HalvernTest::peakResidentKb() - before) / 1024;
         qInfo("%-22s answered %d in %lld ms, resident peak +%lld MB", qPrintable(file), answer, ms,
               grownMb);
         QCOMPARE(answer, code);

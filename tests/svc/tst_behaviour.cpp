@@ -5,6 +5,7 @@
 // select by every condition code, insist on a bounded week and page newest
 // first with pictures drawn to match; the simulator marks and feeds its cameras.
 
+#include "../../svc/src/sim/recordings.h"
 #include "../../svc/src/store/keyset_page.h"
 #include "picture_strip.h"
 #include "service_manager.h"
@@ -17,6 +18,7 @@
 #include <QImage>
 #include <QtTest>
 
+#include <algorithm>
 #include <atomic>
 #include <thread>
 
@@ -250,21 +252,21 @@ void BehaviourTest::searchPagesAlarmsWithTheirPictures()
             times << r.alarmTime;
             QCOMPARE(r.chnId, times.size() % 2 ? m_cam1 : m_cam2);
             QVERIFY(!r.picture.path.isEmpty());
-            // The picture is the recorded picture of the alarm's second: the
-            // same channel, and one shift per camera (its clock's) between
-            // alarm and picture times.
+            // The picture is the channel's picture of the alarm's second, and
+            // it shows that second, whatever the camera's clock says.
             const QImage img = jpegImage(r.picture.bytes);
             QCOMPARE(img.size(), QSize(320, 180));
             const HalvernTest::PictureStrip strip = HalvernTest::readPictureStrip(img);
             QVERIFY(strip.valid);
             QCOMPARE(strip.chnId, r.chnId);
-            if (!shifts.contains(r.chnId))
-                shifts[r.chnId] = strip.second - r.alarmTime;
-            QCOMPARE(strip.second - r.alarmTime, shifts[r.chnId]);
+            QCOMPARE(strip.second, qint64(r.alarmTime));
+            shifts[r.chnId] = svc::deviceClockShift(r.chnId);
         }
     }
     QCOMPARE(times.first(), at(10, 12, 0, 7));
     QVERIFY(std::is_sorted(times.begin(), times.end()));
+    // A camera whose clock runs off the server's was among them.
+    QVERIFY(std::any_of(shifts.cbegin(), shifts.cend(), [](long long s) { return s != 0; }));
 
     // With camera 3 checked as well its alarm in the range is found.
     info.handle = handle;

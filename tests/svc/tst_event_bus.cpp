@@ -1,7 +1,8 @@
 // The event bus on its own: a queue per observer (a slow observer holds no
 // other), delivery only to the observers attached when an event was posted,
-// bounded queues that drop superseded states and nothing else, and payloads
-// that are freed exactly once whether delivered, dropped or left at stop.
+// bounded queues that drop superseded states and, past that, the oldest live
+// records with a count of them, and nothing else, and payloads that are freed
+// exactly once whether delivered, dropped or left at stop.
 
 #include "../../svc/src/core/event_bus.h"
 #include "svc_beans_task.h"
@@ -56,7 +57,8 @@ public:
             m_cv.wait(lock, [this] { return !m_blocked; });
         }
         m_seen.push_back(*e);
-        if (deletesPayload && e->p2)
+        // A report of dropped records carries a count, not a record.
+        if (deletesPayload && e->p2 && e->code != SvcEvent::RECORDS_DROPPED)
             delete reinterpret_cast<Payload*>(e->p2);
     }
     // The next call waits in Update until release().
@@ -194,6 +196,80 @@ private slots:
         QCOMPARE(finalState, lastState);
         QCOMPARE(int(listChanges.size()), kept);
         QVERIFY(std::is_sorted(listChanges.begin(), listChanges.end()));
+    }
+
+    // Regression: the records of a flood into a slow observer queued without
+    // bound (3 MB a second). The oldest now go, and the observer is told how
+    // many, per kind; the newest and every change still arrive, in order.
+    void fullQueueDropsOldestRecordsWithACount()
+    {
+        const auto freePayload = [](const CEventBean& e) {
+            delete reinterpret_cast<Payload*>(e.p2);
+        };
+        {
+            EventBus bus;
+            bus.setBound(100);
+            Recorder slow;
+            slow.deletesPayload = true;
+            for (int g : {EVENT_GROUP_FACE_LIVE, EVENT_GROUP_VEHICLE_LIVE, EVENT_GROUP_DEVICE})
+                bus.attach(&slow, g);
+            slow.block();
+            bus.post(CEventBean(SvcEvent::DEVICE_CHANGED));
+            QVERIFY(slow.waitEntered());
+            std::map<int, int> posted;
+            std::map<int, long long> newest;
+            int changes = 0;
+            size_t most = 0;
+            for (int i = 0; i < 3000; ++i) {
+                if (i % 100 == 0) {
+                    bus.post(CEventBean(SvcEvent::DEVICE_LIST_CHANGED, i, 0, 2));
+                    ++changes;
+                } else if (i % 2) {
+                    bus.post(CEventBean(SvcEvent::FACE_RECORD, i,
+                                        reinterpret_cast<long long>(new Payload)),
+                             freePayload);
+                    ++posted[SvcEvent::FACE_RECORD];
+                    newest[SvcEvent::FACE_RECORD] = i;
+                } else {
+                    bus.postKept(CEventBean(SvcEvent::VEHICLE_RECORD, i), new Payload);
+                    ++posted[SvcEvent::VEHICLE_RECORD];
+                    newest[SvcEvent::VEHICLE_RECORD] = i;
+                }
+                most = std::max(most, bus.queuedCount());
+            }
+            QVERIFY2(most <= 100, qPrintable(QString::number(most)));
+            slow.release();
+            bus.flush();
+
+            std::map<int, int> arrived;
+            std::map<int, long long> dropped;
+            std::map<int, long long> last;
+            std::vector<long long> listChanges;
+            for (const CEventBean& e : slow.seen()) {
+                if (e.code == SvcEvent::RECORDS_DROPPED) {
+                    QVERIFY(e.p2 > 0);
+                    dropped[int(e.p1)] += e.p2;
+                } else if (e.code == SvcEvent::DEVICE_LIST_CHANGED) {
+                    listChanges.push_back(e.p1);
+                } else if (SvcEvent::isLiveRecord(e.code)) {
+                    QVERIFY(e.p1 > last[e.code]);
+                    last[e.code] = e.p1;
+                    ++arrived[e.code];
+                }
+            }
+            QCOMPARE(int(listChanges.size()), changes);
+            QVERIFY(std::is_sorted(listChanges.begin(), listChanges.end()));
+            for (int code : {int(SvcEvent::FACE_RECORD), int(SvcEvent::VEHICLE_RECORD)}) {
+                QVERIFY(dropped[code] > 0);
+                QCOMPARE(arrived[code] + dropped[code], (long long)posted[code]);
+                QCOMPARE(last[code], newest[code]);
+            }
+            QCOMPARE(bus.droppedCount(),
+                     quint64(dropped[SvcEvent::FACE_RECORD] + dropped[SvcEvent::VEHICLE_RECORD]));
+            for (int g : {EVENT_GROUP_FACE_LIVE, EVENT_GROUP_VEHICLE_LIVE, EVENT_GROUP_DEVICE})
+                bus.detach(&slow, g);
+        }
+        QCOMPARE(Payload::alive.load(), 0);
     }
 
     void fullQueueNeverDropsAlarms_data()

@@ -54,7 +54,9 @@ CFaceInfo FaceLibsTest::person(const char* name, int pictureBytes)
 {
     CFaceInfo f;
     f.name = name;
-    f.idNo = "A1";
+    // A library holds one person per ID number.
+    static int serial = 0;
+    f.idNo = "A" + std::to_string(++serial);
     f.picture.path = QStringLiteral("face.jpg");
     f.picture.bytes = HalvernTest::pictureOfSize(pictureBytes);
     return f;

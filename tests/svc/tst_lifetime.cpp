@@ -1,17 +1,22 @@
 // The library's lifetime: DelInstance stops every library thread and forgets
 // every family's state, so that GetInstance then gives a fresh library in
 // the same process; observers of the old library hear nothing of the new.
+// One data folder holds one running library: a second process is refused
+// while the first runs and starts once it has cleaned up or died.
 
 #include "download_recorder.h"
 #include "event_recorder.h"
 #include "service_manager.h"
 #include "sim_site.h"
+#include "svc_errors.h"
 #include "test_env.h"
 
 #include <QDateTime>
+#include <QProcess>
 #include <QtTest>
 
 #include <atomic>
+#include <cstdio>
 
 namespace {
 
@@ -66,6 +71,55 @@ unsigned int startLongDownload(HalvernTest::DownloadRecorder& rec)
     while (rec.ids().empty() && timer.elapsed() < 10000)
         QTest::qWait(20);
     return rec.ids().empty() ? 0 : rec.ids().back();
+}
+
+// Set in a child of this program: it starts the library on the inherited data
+// folder, prints the start's code and, when it started, holds the library
+// until its input closes.
+const char kLifetimeChild[] = "HALVERN_LIFETIME_CHILD";
+
+int runLifetimeChild()
+{
+    const int rc = svc()->StartupService();
+    std::printf("%d\n", rc);
+    std::fflush(stdout);
+    if (rc == 0) {
+        while (std::getchar() != EOF) {
+        }
+        svc()->CleanupService();
+    }
+    CServiceManager::DelInstance();
+    return 0;
+}
+
+// A second process on this program's data folder; its first line is the code
+// of its library's start.
+struct LifetimeChild
+{
+    QProcess process;
+    int code = -1;
+
+    bool start()
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QLatin1String(kLifetimeChild), QStringLiteral("1"));
+        process.setProcessEnvironment(env);
+        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process.start(QCoreApplication::applicationFilePath(), QStringList());
+        if (!process.waitForStarted())
+            return false;
+        while (!process.canReadLine() && process.state() == QProcess::Running)
+            process.waitForReadyRead(1000);
+        bool ok = false;
+        code = process.readLine().trimmed().toInt(&ok);
+        return ok;
+    }
+};
+
+QByteArray libraryLog()
+{
+    QFile f(HalvernTest::dataDir() + QStringLiteral("log/halvern.log"));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 } // namespace
@@ -127,7 +181,53 @@ private slots:
         svc()->CleanupService();
         CServiceManager::DelInstance();
     }
+
+    // Regression: two library processes on one data folder both ran and wrote
+    // its store; only the client kept itself to one copy.
+    void secondLibraryOnTheFolderIsRefused()
+    {
+        QCOMPARE(svc()->StartupService(), 0);
+        // A start again in the same process keeps its hold.
+        QCOMPARE(svc()->StartupService(), 0);
+
+        LifetimeChild refused;
+        QVERIFY(refused.start());
+        QCOMPARE(refused.code, int(SvcErr::DATA_FOLDER_IN_USE));
+        QVERIFY(refused.process.waitForFinished());
+        QVERIFY2(libraryLog().contains("is in use by another running library (process "
+                                       + QByteArray::number(QCoreApplication::applicationPid())),
+                 libraryLog().right(2000).constData());
+        QVERIFY(QFileInfo(HalvernTest::dataDir() + QStringLiteral("halvern.lock")).isFile());
+
+        // Once this library has cleaned up, another process starts on the folder.
+        svc()->CleanupService();
+        CServiceManager::DelInstance();
+        LifetimeChild holder;
+        QVERIFY(holder.start());
+        QCOMPARE(holder.code, 0);
+        QCOMPARE(svc()->StartupService(), int(SvcErr::DATA_FOLDER_IN_USE));
+        CServiceManager::DelInstance();
+
+        // A holder killed outright leaves nothing that keeps the folder.
+        holder.process.kill();
+        QVERIFY(holder.process.waitForFinished());
+        QCOMPARE(svc()->StartupService(), 0);
+        QCOMPARE(HalvernTest::loginAdmin(), 0);
+        svc()->CleanupService();
+        CServiceManager::DelInstance();
+    }
 };
 
-HALVERN_TEST_MAIN(TestLifetime)
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsSet(kLifetimeChild)) {
+        // The parent's data folder and settings, inherited.
+        QApplication app(argc, argv);
+        return runLifetimeChild();
+    }
+    HalvernTest::prepareEnvironment();
+    QApplication app(argc, argv);
+    TestLifetime tc;
+    return QTest::qExec(&tc, argc, argv);
+}
 #include "tst_lifetime.moc"

@@ -99,7 +99,8 @@ void PassengerFlowTest::bucketsAddUp_data()
     QTest::addColumn<QDateTime>("from");
     QTest::addColumn<QDateTime>("to");
     QTest::addColumn<int>("coarseUnit");
-    // A past span: minutes of an hour, hours of a day, days of a month.
+    // A past span: minutes of an hour, hours of a day, days of a month,
+    // months of a year.
     const QDate day(2025, 3, 12);
     QTest::newRow("minutes of an hour") << int(TRAFFIC_UNIT_MINUTE) << QDateTime(day, QTime(17, 0))
                                         << QDateTime(day, QTime(18, 0)) << int(TRAFFIC_UNIT_HOUR);
@@ -109,6 +110,9 @@ void PassengerFlowTest::bucketsAddUp_data()
     QTest::newRow("days of a month")
         << int(TRAFFIC_UNIT_DAY) << QDateTime(QDate(2025, 3, 1), QTime(0, 0))
         << QDateTime(QDate(2025, 4, 1), QTime(0, 0)) << int(TRAFFIC_UNIT_MONTH);
+    QTest::newRow("months of a year")
+        << int(TRAFFIC_UNIT_MONTH) << QDateTime(QDate(2024, 1, 1), QTime(0, 0))
+        << QDateTime(QDate(2025, 1, 1), QTime(0, 0)) << int(TRAFFIC_UNIT_YEAR);
 }
 
 void PassengerFlowTest::bucketsAddUp()

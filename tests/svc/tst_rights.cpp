@@ -1,11 +1,17 @@
 // Rights kept by the library itself: every operation a right governs refuses
 // a session lacking that right and a caller with no session at all, and
-// allows one holding it; the other operations need a session. Secrets (device
+// allows one holding it; the other operations need a session. The table holds
+// every operation of the facade: one that is in neither the table nor the
+// list of those that need no session (each with its reason) fails the test,
+// so that a new operation is placed before it ships. Secrets (device
 // passwords, the saved login password, the mail password) reach only the
-// session that may see them, and configuration packages carry no login.
+// session that may see them, configuration packages carry no login, and a
+// reader of the access libraries alone sees no face library's persons.
 
+#include "face_pictures.h"
 #include "service_manager.h"
 #include "sim_site.h"
+#include "svc_beans_emap.h"
 #include "svc_behaviour.h"
 #include "svc_codes.h"
 #include "svc_errors.h"
@@ -15,14 +21,21 @@
 
 #include <QtTest>
 
-#include <tuple>
+#include <QFile>
+#include <QRegularExpression>
 
 #include <functional>
 #include <map>
+#include <set>
+#include <tuple>
+#include <type_traits>
 
 namespace {
 
 constexpr int kUserOffline = 2022; // "The user is offline."
+// In the rights column: no right governs the operation, but it is an
+// operator's act, refused without a session as a missing right is.
+constexpr int kOperatorAct = -1;
 
 CServiceManager* svc()
 {
@@ -39,6 +52,290 @@ long long g_channel = -1;
 QString tempPath(const QString& name)
 {
     return HalvernTest::dataDir() + name;
+}
+
+// An argument of an operation called with nothing in particular: a value of
+// its type, an empty text for a C string, a number to write to for an
+// out-pointer, no object for any other pointer (windows, observers).
+template<typename T, typename = void> struct ArgSlot
+{
+    T value{};
+    T& get() { return value; }
+};
+template<> struct ArgSlot<const char*>
+{
+    const char* value = "";
+    const char*& get() { return value; }
+};
+template<typename U> struct ArgSlot<U*, std::enable_if_t<std::is_arithmetic<U>::value>>
+{
+    U target{};
+    U* value = &target;
+    U*& get() { return value; }
+};
+template<typename T> using ArgOf = ArgSlot<std::remove_cv_t<std::remove_reference_t<T>>>;
+
+template<typename F, typename... Slots> int callWith(F f, std::tuple<Slots...>& args)
+{
+    return std::apply([&](Slots&... a) { return int((svc()->*f)(a.get()...)); }, args);
+}
+
+// An operation of the facade called with such arguments: what a caller
+// without the right or a session gets back.
+template<typename C, typename R, typename... A> Op call(R (C::*f)(A...))
+{
+    return [f] {
+        std::tuple<ArgOf<A>...> args;
+        return callWith(f, args);
+    };
+}
+template<typename C, typename R, typename... A> Op call(R (C::*f)(A...) const)
+{
+    return [f] {
+        std::tuple<ArgOf<A>...> args;
+        return callWith(f, args);
+    };
+}
+
+// The operations that need no session at all, by the reason they need none.
+// Each is an operation of the facade; none is in the table of rows too.
+const std::map<QString, QStringList>& noSessionNeeded()
+{
+    static const std::map<QString, QStringList> list{
+        {"the client's start before the library runs: writes its version", {"WriteVersionRecord"}},
+        {"the client's start before the library runs: applies a package staged by an import that "
+         "checked the right",
+         {"TakeImportCfgEffect"}},
+        {"the library's start", {"StartupService", "StartupServiceBegin", "StartupServiceWait"}},
+        {"the library's end", {"CleanupService"}},
+        {"attaches or detaches an observer: holds no data itself; what reaches it is what the "
+         "operations and subscriptions allow",
+         {"AttachServiceEvent", "DetachServiceEvent", "DevOnvifAttachEvent", "DevOnvifDetachEvent",
+          "AlarmAttachEvent", "AlarmDetachEvent", "AlarmSoundAttachEvent", "AlarmSoundDetachEvent",
+          "AttachVideoPlayEvent", "DetachVideoPlayEvent", "AvAttachVoiceTalkManager",
+          "AvDetachVoiceTalkManager", "NetKBAttachDeviceUpdateEvent",
+          "NetKBDetachDeviceUpdateEvent"}},
+        {"the client's own events (the skin switch, the end of a task run), routed as the "
+         "library's",
+         {"ReportEvent"}},
+        {"waits for queued events; reads nothing", {"WaitEventsDelivered"}},
+        {"the client's log line", {"SysLog"}},
+        {"the before-login read of record 100 and the records the start reads (901, 1101); the "
+         "secrets in them reach only who may see them (tested below)",
+         {"GetSysConfig"}},
+        {"a size, not a code: the record folder's size the settings dialog shows",
+         {"GetDirFileSize"}},
+        {"how many panes record now, read by the exit question", {"GetWndRecordMapSize"}},
+        {"the login itself",
+         {"SessionLogin", "SessionLoginCloud", "SessiongGetCloudDeviceInfo",
+          "SessionLoginCloudDev"}},
+        {"a switch of user's check of the new login, made before the current session ends: a "
+         "login itself, that changes no session",
+         {"SessionCheckLogin", "SessionCheckCloudLogin"}},
+        {"ends the session; nothing to refuse without one", {"SessionLogout"}},
+        {"the lock screen's check of the session's own password", {"SessionUnlock"}},
+        {"whether a session exists", {"SessionGetLoginStatus"}},
+        {"the lock state of the last login attempt, read by the login dialog before a session",
+         {"SessionQueryUserInfo"}},
+        {"read before any login by the start and the login dialog: the installation's "
+         "capabilities, role and edition",
+         {"IsStandby", "GetUiCapability", "GetDiskMode", "GetDevVersion"}},
+        {"the cloud's network type, read before a cloud login", {"GetNatType"}},
+        {"answers 0 (not granted) without a session: a yes/no, not a code",
+         {"SessionQueryUserPermission"}},
+        {"a yes/no (1 or 0), not a code; 0 without a session",
+         {"DevCheckDevCard", "EmapCheckLinkChannel"}},
+        {"a yes/no of a channel record the caller holds, read from it alone",
+         {"GetRealSupportStream"}},
+        {"a time, not a code; 0 without a session", {"DevGetCurrentTime"}},
+        {"a name made from its arguments alone", {"MakeupDevCamName"}},
+        {"reads the library's fixed tables (alarm kinds, stream choices), no stored data",
+         {"AlarmInitSubType", "GetAlarmType", "CheckAlarmSubType", "IsDeviceAlarm",
+          "IsRecoverAlarm", "AlarmGetSubTypeList", "AlarmGetSubTypeName", "SwitchStreamId",
+          "SwitchWallStreamId"}},
+        {"the client's own table of the alarm kinds it offers, in memory",
+         {"InitAlarmSubType", "RemoveAlarmSubType"}},
+        {"sends the letter it is given through the mail server it is given (the settings dialog's "
+         "test, an alarm's mail); reads and stores nothing",
+         {"SendMail"}},
+        {"the client program's own update (about dialog), offered before and after login; no data "
+         "of the site",
+         {"CheckUpgradeInfo", "QueryUpgradeInfo", "GetCheckUpgradeInfo", "Statistics", "Download",
+          "CancelDownload", "GetFilePath", "VerifyDownloadedPackage", "GetVODVersionInfo"}},
+        {"acts on a pane by its handle, which only a checked play opens; a pane must stop, pause, "
+         "report and be drawn after its session ended",
+         {"AvOnReportEvent",
+          "DetachPlayCtrl",
+          "AvStopPlay",
+          "AvRealPlayChangeStream",
+          "AvPlayGetStatus",
+          "AvPlayGetCapability",
+          "AvStopRecord",
+          "AvStopManualRec",
+          "AvGetFileTime",
+          "AvSetPlayTime",
+          "AvPausePlay",
+          "AvSpeedPlay",
+          "AvGetPlaySpeed",
+          "AvStepBack",
+          "AvStepForward",
+          "AvGetPlayTime",
+          "AvGetPlaySrc",
+          "AvSetLayout",
+          "AvGetLayout",
+          "AvSetPlayWndType",
+          "AvGetPlayWndType",
+          "AvVideoGetStatistics",
+          "AvVideoGetEncodeType",
+          "AvVideoGetPictureSize",
+          "AvVideoResetLostPacketRate",
+          "AvGetCurStreamID",
+          "AvSetPlayAreaRect",
+          "AvSetTempertureRect",
+          "TempDetectSetEditArea",
+          "AvSetOSDAreaRect",
+          "AvGetPreviewOverlay",
+          "AvDigitalZoom",
+          "AvRefreshDisplay",
+          "AvAreaZoom",
+          "AvMouseLBtnDown",
+          "AvMouseMove",
+          "AvMouseLBtnUp",
+          "AvMoveMouseEvent",
+          "AvSetCtrlPanel",
+          "AvGetPaneViewState",
+          "AvGetVideoData",
+          "AvGetFishEyePtzFixMode",
+          "AvSetFishEyePtzFixMode",
+          "AvSetRenderScale",
+          "AvSetIvaState",
+          "AvStartSound",
+          "AvCirSmartPaneCoord",
+          "AvSetSmartArea",
+          "AvSetSmartPaneStatus",
+          "AvSetSmartAreaStatus",
+          "AvGetSmartAreaState",
+          "AvClearSmartArea"}},
+        {"registers the native windows of a screen's panes; no data", {"AvSetScreenWnd"}},
+        {"a yes/no answer, not a code; false without the right or a session, and every change it "
+         "precedes checks the right itself",
+         {"isFaceLibMonitor", "isVehicleLibMonitor"}},
+        {"the machine's own speaker and microphone, and the end of a checked talk or sound: must "
+         "work after the session ended",
+         {"AvGetVoiceStatus", "AvSpeakerOpen", "AvSpeakerClose", "AvMicOpen", "AvMicClose",
+          "AvSetSpeakerVolume", "AvSetMicVolume", "QueryVoiceStatus", "AvStopSound",
+          "AvStopIntercom"}},
+        {"a name, not a code; empty without a session", {"MyCloudGetAlias"}},
+        {"a count, not a code; 0 without a session",
+         {"VideoWallGetDevWallNum", "CheckDecDevWallExist", "GetCardVideoWallCount"}},
+        {"ends a search a checked start began (by its handle); must end after the session ended",
+         {"AvStopTrafficSearch", "BehaviorSearchStop"}},
+        {"answers 1 or 0 (subscribed or not), not a code; 0 without a session", {"SmartSubscribe"}},
+        {"undoes a subscription of the caller's own pane; a yes/no", {"SmartUnsubscribe"}},
+        {"undoes every subscription of the caller's panes; returns nothing",
+         {"SmartSubscribeClear"}},
+    };
+    return list;
+}
+
+// The names the table's rows were made for (a row's name is the operation's,
+// then what the row tries).
+std::set<QString>& rowNames()
+{
+    static std::set<QString> names;
+    return names;
+}
+// While set, operations() only names its rows (no QtTest data table is open).
+bool g_onlyNaming = false;
+
+// The public operations of the facade's bases, read from their headers: what
+// CServiceManager offers to a caller.
+QStringList facadeOperations(QString* error)
+{
+    const QString include = QStringLiteral(HALVERN_SOURCE_DIR "/svc/include/");
+    const auto read = [&](const QString& name) {
+        QFile f(include + name);
+        if (!f.open(QIODevice::ReadOnly)) {
+            *error = QStringLiteral("cannot read ") + f.fileName();
+            return QString();
+        }
+        QString text = QString::fromUtf8(f.readAll());
+        text.remove(QRegularExpression(QStringLiteral("//[^\n]*")));
+        text.remove(QRegularExpression(QStringLiteral("/\\*.*?\\*/"),
+                                       QRegularExpression::DotMatchesEverythingOption));
+        return text;
+    };
+    const QString facade = read(QStringLiteral("service_manager.h"));
+    QStringList bases;
+    QRegularExpressionMatchIterator b =
+        QRegularExpression(QStringLiteral("public (Svc\\w+)")).globalMatch(facade);
+    while (b.hasNext())
+        bases << b.next().captured(1);
+    QStringList headers;
+    QRegularExpressionMatchIterator h =
+        QRegularExpression(QStringLiteral("#include \"(svc_\\w+\\.h)\"")).globalMatch(facade);
+    while (h.hasNext())
+        headers << h.next().captured(1);
+
+    QStringList ops;
+    QStringList found;
+    const QRegularExpression skip(QStringLiteral(
+        "^(static\\s+constexpr|friend|using|enum|struct|class|template|typedef)\\b"));
+    const QRegularExpression name(QStringLiteral("(\\w+)\\s*\\("));
+    for (const QString& header : headers) {
+        const QString text = read(header);
+        for (const QString& base : bases) {
+            const QRegularExpressionMatch m =
+                QRegularExpression(
+                    QStringLiteral("class\\s+HALVERN_SVC_EXPORT\\s+%1\\b[^{;]*\\{").arg(base))
+                    .match(text);
+            if (!m.hasMatch())
+                continue;
+            found << base;
+            // The class body at depth one: nested bodies become ';'.
+            QString flat;
+            int depth = 1;
+            for (int i = m.capturedEnd(); i < text.size() && depth > 0; ++i) {
+                const QChar c = text.at(i);
+                if (c == QLatin1Char('{')) {
+                    ++depth;
+                    continue;
+                }
+                if (c == QLatin1Char('}')) {
+                    if (--depth == 1)
+                        flat += QLatin1Char(';');
+                    continue;
+                }
+                if (depth == 1)
+                    flat += c;
+            }
+            bool isPublic = false;
+            for (QString statement : flat.split(QLatin1Char(';'))) {
+                statement = statement.trimmed();
+                for (;;) {
+                    const QRegularExpressionMatch access =
+                        QRegularExpression(QStringLiteral("^(public|private|protected)\\s*:"))
+                            .match(statement);
+                    if (!access.hasMatch())
+                        break;
+                    isPublic = access.captured(1) == QLatin1String("public");
+                    statement = statement.mid(access.capturedEnd()).trimmed();
+                }
+                if (!isPublic || skip.match(statement).hasMatch())
+                    continue;
+                const QRegularExpressionMatch op = name.match(statement);
+                if (!op.hasMatch() || op.captured(1) == base
+                    || op.captured(1).startsWith(QLatin1String("operator")))
+                    continue;
+                ops << op.captured(1);
+            }
+        }
+    }
+    for (const QString& base : bases)
+        if (!found.contains(base))
+            *error = QStringLiteral("no header declares ") + base;
+    ops.removeDuplicates();
+    return ops;
 }
 
 } // namespace
@@ -65,6 +362,8 @@ private slots:
     void refusedLackingTheRight();
     void allowedHoldingTheRight_data() { operations(); }
     void allowedHoldingTheRight();
+    void everyOperationHasARowOrAReason();
+    void accessReaderSeesNoFacePersons();
     void refusedDeviceEditsLeaveTheDevice();
     void devicePasswordOnlyToDeviceManagement();
     void mailPasswordOnlyToSystemConfiguration();
@@ -122,13 +421,18 @@ void RightsTest::initTestCase()
 // (some refuse operators for their level, not for a right).
 void RightsTest::operations()
 {
-    QTest::addColumn<Op>("op");
-    QTest::addColumn<QList<int>>("rights");
-    QTest::addColumn<bool>("operatorCompletes");
+    if (!g_onlyNaming) {
+        QTest::addColumn<Op>("op");
+        QTest::addColumn<QList<int>>("rights");
+        QTest::addColumn<bool>("operatorCompletes");
+    }
     using namespace SvcRight;
     const QList<int> session;
+    const QList<int> operatorAct{kOperatorAct};
     auto row = [](const char* name, const QList<int>& rights, Op op, bool completes = true) {
-        QTest::newRow(name) << op << rights << completes;
+        rowNames().insert(QString::fromLatin1(name).section(QLatin1Char(' '), 0, 0));
+        if (!g_onlyNaming)
+            QTest::newRow(name) << op << rights << completes;
     };
 
     // Devices.
@@ -329,12 +633,13 @@ void RightsTest::operations()
         std::list<CDevMonitorCapacityInfo> capacities;
         return svc()->GetDevMonitorCapacity(0, {g_device}, capacities);
     });
-    // Vehicle libraries need a session; tasks and the two kinds of plate
-    // records their own rights.
-    row("VehicleGetAllLib", session, [] {
-        std::list<CVehicleLibInfo> libs;
-        return SvcVehicles().VehicleGetAllLib(libs);
-    });
+    // Vehicle libraries are the vehicle page's, which any of its rights
+    // opens; tasks and the two kinds of plate records need their own rights.
+    row("VehicleGetAllLib",
+        {VEHICLE_LIVE, VEHICLE_PASS_RECORDS, VEHICLE_TASKS, VEHICLE_ALARM_RECORDS}, [] {
+            std::list<CVehicleLibInfo> libs;
+            return SvcVehicles().VehicleGetAllLib(libs);
+        });
     row("VehicleAddTaskInfo", {VEHICLE_TASKS}, [] {
         CVehicleTaskInfo t; // no name: refused past the check
         return SvcVehicles().VehicleAddTaskInfo(t);
@@ -596,6 +901,493 @@ void RightsTest::operations()
         CPicFile pic;
         return SvcFaceRecords().FaceGetBigPicSingle(987654, FACE_IMAGE_ALARM, pic);
     });
+
+    // Every other operation of the facade, called with arguments of no
+    // particular meaning: refused before they are looked at, or, with the
+    // right, answered past the check.
+    row("GetCruDiskTotalSpace", session, call(&SvcConfig::GetCruDiskTotalSpace));
+    row("GetCruDiskFreeSpace", session, call(&SvcConfig::GetCruDiskFreeSpace));
+    row("SaveCruRecordInfo", session, call(&SvcConfig::SaveCruRecordInfo));
+    row("SessionSetCallBack", session, call(&SvcSessions::SessionSetCallBack));
+    row("SwitchUserInitialize", session, call(&SvcSessions::SwitchUserInitialize));
+    row("SubscribePushInfo", session, call(&SvcSessions::SubscribePushInfo));
+    row("UserModifyElement", session, call(&SvcSessions::UserModifyElement));
+    row("OrgGetOrgList", session, call(&SvcOrgs::OrgGetOrgList));
+    row("OrgGetDevList", session, call(&SvcOrgs::OrgGetDevList));
+    row("OrgGetRootOrgList", session, call(&SvcOrgs::OrgGetRootOrgList));
+    row("OrgGetLogicOrgBean", session, call(&SvcOrgs::OrgGetLogicOrgBean));
+    row("OrgGetSubOrgList", session, call(&SvcOrgs::OrgGetSubOrgList));
+    row("OrgGetLogicChnList", session, call(&SvcOrgs::OrgGetLogicChnList));
+    row("OrgGetExtChnList", session, call(&SvcOrgs::OrgGetExtChnList));
+    row("OrgGetOrgBean", session, call(&SvcOrgs::OrgGetOrgBean));
+    row("GetCollectRoot", session, call(&SvcOrgs::GetCollectRoot));
+    row("AddOrgInfo", session, call(&SvcOrgs::AddOrgInfo));
+    row("ModifyOrgInfo", session, call(&SvcOrgs::ModifyOrgInfo));
+    row("BatchDeleteOrgInfo", session, call(&SvcOrgs::BatchDeleteOrgInfo));
+    row("AvAddChnsByOrg", session, call(&SvcOrgs::AvAddChnsByOrg));
+    row("AvDelChnsByOrg", session, call(&SvcOrgs::AvDelChnsByOrg));
+    row("AvDelOneChn", session, call(&SvcOrgs::AvDelOneChn));
+    row("GroupQueryElement", session, call(&SvcOrgs::GroupQueryElement));
+    row("GroupGetElement", session, call(&SvcOrgs::GroupGetElement));
+    row("GroupModifyElement", {DEVICE_MANAGEMENT, GROUP_MANAGEMENT},
+        call(&SvcOrgs::GroupModifyElement));
+    row("GroupDelElement", {DEVICE_MANAGEMENT, GROUP_MANAGEMENT}, call(&SvcOrgs::GroupDelElement));
+    row("DevGetChannelStatus", session, call(&SvcDevices::DevGetChannelStatus));
+    row("DevCheckExist", session, call(&SvcDevices::DevCheckExist));
+    row("DevRefreshElements", session, call(&SvcDevices::DevRefreshElements));
+    row("ReserveSupportStream", session, call(&SvcDevices::ReserveSupportStream));
+    row("GetSubDevList", session, call(&SvcDevices::GetSubDevList));
+    row("DevQueryListByType", session, call(&SvcDevices::DevQueryListByType));
+    row("DevGetTimeCfg", session, call(&SvcDevices::DevGetTimeCfg));
+    row("DevGotoRemoteConfig", {DEVICE_MANAGEMENT, ALARM_CONFIG, DEVICE_CONFIG},
+        call(&SvcDevices::DevGotoRemoteConfig));
+    row("DevBindPersonCheckNotify", session, call(&SvcDevices::DevBindPersonCheckNotify));
+    row("DevDiscovery", session, call(&SvcDiscovery::DevDiscovery));
+    row("PtzSetSpeed", {VIEW_USE}, call(&SvcPtz::PtzSetSpeed));
+    row("PtzGetPosition", session, call(&SvcPtz::PtzGetPosition));
+    row("PtzPositionArea", {VIEW_USE}, call(&SvcPtz::PtzPositionArea));
+    row("PtzGetCruiseList", session, call(&SvcPtz::PtzGetCruiseList));
+    row("PtzGetCruise", session, call(&SvcPtz::PtzGetCruise));
+    row("PtzAddCruise", {VIEW_USE}, call(&SvcPtz::PtzAddCruise));
+    row("PtzModifyCruise", {VIEW_USE}, call(&SvcPtz::PtzModifyCruise));
+    row("PtzDelCruise", {VIEW_USE}, call(&SvcPtz::PtzDelCruise));
+    row("PtzStopCruise", {VIEW_USE}, call(&SvcPtz::PtzStopCruise));
+    row("PtzRecordCruiseTrackRec", {VIEW_USE}, call(&SvcPtz::PtzRecordCruiseTrackRec));
+    row("PtzRecordCruiseTrackRecStop", {VIEW_USE}, call(&SvcPtz::PtzRecordCruiseTrackRecStop));
+    row("PtzRecordCruiseTrackStart", {VIEW_USE}, call(&SvcPtz::PtzRecordCruiseTrackStart));
+    row("PtzRecordCruiseTrackStop", {VIEW_USE}, call(&SvcPtz::PtzRecordCruiseTrackStop));
+    row("PtzRecordCruiseTrackDel", {VIEW_USE}, call(&SvcPtz::PtzRecordCruiseTrackDel));
+    row("GetCruiseStatus", session, call(&SvcPtz::GetCruiseStatus));
+    row("UpdateCruiseStatus", session, call(&SvcPtz::UpdateCruiseStatus));
+    row("PtzGetCruiseStatus", session, call(&SvcPtz::PtzGetCruiseStatus));
+    row("PtzGetGuard", session, call(&SvcPtz::PtzGetGuard));
+    row("PtzGetPresetCruiseCap", session, call(&SvcPtz::PtzGetPresetCruiseCap));
+    row("AvGetVideoAreaStatus", session, call(&SvcPtz::AvGetVideoAreaStatus));
+    row("AvSetVideoAreaStatus", session, call(&SvcPtz::AvSetVideoAreaStatus));
+    row("AvSet3DPosition", {VIEW_USE}, call(&SvcPtz::AvSet3DPosition));
+    row("AvSetDigitalZoom", session, call(&SvcPtz::AvSetDigitalZoom));
+    row("HisAddHistoryItems", session, call(&SvcHistory::HisAddHistoryItems));
+    row("HisDelHistoryItem", session, call(&SvcHistory::HisDelHistoryItem));
+    row("HisDelHistoryAllItems", session, call(&SvcHistory::HisDelHistoryAllItems));
+    row("AlarmGetElement", session, call(&SvcAlarms::AlarmGetElement));
+    row("AlarmCheck", {ALARM_ACK}, call(&SvcAlarms::AlarmCheck));
+    row("AlarmFindAlarmSnapShotURL", session, call(&SvcAlarms::AlarmFindAlarmSnapShotURL));
+    row("AlarmSaveSnapshotFile", session, call(&SvcAlarms::AlarmSaveSnapshotFile));
+    row("GetAlarmOutputStatus", session, call(&SvcAlarms::GetAlarmOutputStatus));
+    row("AlarmGetLink", session, call(&SvcAlarms::AlarmGetLink));
+    row("AlarmSetLink", {ALARM_CONFIG}, call(&SvcAlarms::AlarmSetLink));
+    row("CopyAlarmCfg", {ALARM_CONFIG}, call(&SvcAlarms::CopyAlarmCfg));
+    row("DevGetExpAlarmCapability", session, call(&SvcAlarms::DevGetExpAlarmCapability));
+    row("DevGetSwitchInList", session, call(&SvcAlarms::DevGetSwitchInList));
+    row("DevGetSwitchOutList", session, call(&SvcAlarms::DevGetSwitchOutList));
+    row("DevGetAlarmInputConfig", session, call(&SvcAlarms::DevGetAlarmInputConfig));
+    row("DevSetAlarmInputConfig", {ALARM_CONFIG}, call(&SvcAlarms::DevSetAlarmInputConfig));
+    row("AvRecordStartDownload", {DOWNLOAD_RECORDING}, call(&SvcDownloads::AvRecordStartDownload));
+    row("BatchTaskStop", session, call(&SvcDownloads::BatchTaskStop));
+    row("AvRecordDownloadTaskClear", session, call(&SvcDownloads::AvRecordDownloadTaskClear));
+    row("AvRecordReDownload", {DOWNLOAD_RECORDING}, call(&SvcDownloads::AvRecordReDownload));
+    row("AvGetRecordDownloadSpeed", session, call(&SvcDownloads::AvGetRecordDownloadSpeed));
+    row("StopCopyRecPlan", session, call(&SvcDownloads::StopCopyRecPlan));
+    row("AvSearchRecord", {PLAYBACK, DOWNLOAD_RECORDING}, call(&SvcRecordings::AvSearchRecord));
+    row("AvSmartRecordSearch", {PLAYBACK}, call(&SvcRecordings::AvSmartRecordSearch));
+    row("AvSearchSnap", {PLAYBACK}, call(&SvcRecordings::AvSearchSnap));
+    row("AvSearchRecordTags", {PLAYBACK, DOWNLOAD_RECORDING},
+        call(&SvcRecordings::AvSearchRecordTags));
+    row("AvSearchChnsRecTags", {PLAYBACK, DOWNLOAD_RECORDING},
+        call(&SvcRecordings::AvSearchChnsRecTags));
+    row("AvQureryRecordMonthStatus", {PLAYBACK, DOWNLOAD_RECORDING},
+        call(&SvcRecordings::AvQureryRecordMonthStatus));
+    row("AvAddChnTag", {PLAYBACK}, call(&SvcRecordings::AvAddChnTag));
+    row("AvModifyTagName", {PLAYBACK}, call(&SvcRecordings::AvModifyTagName));
+    row("AvDeleteTag", {PLAYBACK}, call(&SvcRecordings::AvDeleteTag));
+    row("AvAddRecordLock", {PLAYBACK}, call(&SvcRecordings::AvAddRecordLock));
+    row("AvDeleteReordLock", {PLAYBACK}, call(&SvcRecordings::AvDeleteReordLock));
+    row("AvRemoteOpenDoor", {DOOR_CONTROL}, call(&SvcMedia::AvRemoteOpenDoor));
+    row("AvStartManualRec", session, call(&SvcMedia::AvStartManualRec));
+    row("AvPlayTransByTime", {PLAYBACK}, call(&SvcMedia::AvPlayTransByTime));
+    row("AccessGetDevLib", {ACCESS_LIBRARIES, ACCESS_RECORDS, ACCESS_LIVE},
+        call(&SvcAccess::AccessGetDevLib));
+    row("GetAccessLibCap", {ACCESS_LIBRARIES, ACCESS_RECORDS, ACCESS_LIVE},
+        call(&SvcAccess::GetAccessLibCap));
+    row("AccessAddLib", {ACCESS_LIBRARIES}, call(&SvcAccess::AccessAddLib));
+    row("GetAccessLibInfo", {ACCESS_LIBRARIES, ACCESS_RECORDS, ACCESS_LIVE},
+        call(&SvcAccess::GetAccessLibInfo));
+    row("AccessEditLib", {ACCESS_LIBRARIES}, call(&SvcAccess::AccessEditLib));
+    row("AccessDeleteLib", {ACCESS_LIBRARIES}, call(&SvcAccess::AccessDeleteLib));
+    row("AcsFindPersonList", {DOOR_VISITORS}, call(&SvcAcs::AcsFindPersonList));
+    row("AcsGetPersonInfo", {DOOR_VISITORS}, call(&SvcAcs::AcsGetPersonInfo));
+    row("AcsAddPersonInfo", {DOOR_VISITORS}, call(&SvcAcs::AcsAddPersonInfo));
+    row("AcsModifyPersonInfo", {DOOR_VISITORS}, call(&SvcAcs::AcsModifyPersonInfo));
+    row("AcsBatchDeletePerson", {DOOR_VISITORS}, call(&SvcAcs::AcsBatchDeletePerson));
+    row("AcsGetPersonPermission", {DOOR_VISITORS}, call(&SvcAcs::AcsGetPersonPermission));
+    row("AcsSetPersonPermission", {DOOR_VISITORS}, call(&SvcAcs::AcsSetPersonPermission));
+    row("AcsFindPersonRegisterRecord", {DOOR_VISITORS}, call(&SvcAcs::AcsFindPersonRegisterRecord));
+    row("AcsGetPermissionGroupList", {DOOR_ACCESS, DOOR_VISITORS},
+        call(&SvcAcs::AcsGetPermissionGroupList));
+    row("AcsGetPermissionGroupInfo", {DOOR_ACCESS, DOOR_VISITORS},
+        call(&SvcAcs::AcsGetPermissionGroupInfo));
+    row("AcsAddPermissionGroup", {DOOR_ACCESS}, call(&SvcAcs::AcsAddPermissionGroup));
+    row("AcsModifyPermissionGroup", {DOOR_ACCESS}, call(&SvcAcs::AcsModifyPermissionGroup));
+    row("AcsDeleteAcsPermissionGroup", {DOOR_ACCESS}, call(&SvcAcs::AcsDeleteAcsPermissionGroup));
+    row("GetAllAcsTemplate", {DOOR_ACCESS, DOOR_VISITORS}, call(&SvcAcs::GetAllAcsTemplate));
+    row("AcsGetBlackListList", {DOOR_ACCESS}, call(&SvcAcs::AcsGetBlackListList));
+    row("AcsAddPersonBlackList", {DOOR_ACCESS}, call(&SvcAcs::AcsAddPersonBlackList));
+    row("AcsModifyPersonBlackList", {DOOR_ACCESS}, call(&SvcAcs::AcsModifyPersonBlackList));
+    row("AcsDeletePersonBlackList", {DOOR_ACCESS}, call(&SvcAcs::AcsDeletePersonBlackList));
+    row("AcsFindInoutRecord", {DOOR_RECORDS}, call(&SvcAcs::AcsFindInoutRecord));
+    row("AcsQueryAttendanceRecord", {DOOR_RECORDS}, call(&SvcAcs::AcsQueryAttendanceRecord));
+    row("DoorSetCommand", {DOOR_CONTROL}, call(&SvcAcs::DoorSetCommand));
+    row("GetDeptRoot", {DOOR_RECORDS}, call(&SvcAcs::GetDeptRoot));
+    row("GetSubDeptOrgList", {DOOR_RECORDS}, call(&SvcAcs::GetSubDeptOrgList));
+    row("FaceGetAllLib", {FACE_LIBRARIES, FACE_TASKS}, call(&SvcFaceLibs::FaceGetAllLib));
+    row("FaceGetLibCap", {FACE_LIBRARIES, FACE_TASKS}, call(&SvcFaceLibs::FaceGetLibCap));
+    row("FaceGetLibInfo", {FACE_LIBRARIES, FACE_TASKS}, call(&SvcFaceLibs::FaceGetLibInfo));
+    row("FaceAddLib", {FACE_LIBRARIES}, call(&SvcFaceLibs::FaceAddLib));
+    row("FaceEditLib", {FACE_LIBRARIES}, call(&SvcFaceLibs::FaceEditLib));
+    row("FaceDeleteLib", {FACE_LIBRARIES}, call(&SvcFaceLibs::FaceDeleteLib));
+    row("FaceGetDevSmartStatus", {FACE_LIBRARIES, FACE_TASKS},
+        call(&SvcFaceLibs::FaceGetDevSmartStatus));
+    row("FaceSetDevSmartStatus", {FACE_LIBRARIES}, call(&SvcFaceLibs::FaceSetDevSmartStatus));
+    row("BatchAddFace", {FACE_LIBRARIES}, call(&SvcFaceLibs::BatchAddFace));
+    row("FaceEditInfo", {FACE_LIBRARIES}, call(&SvcFaceLibs::FaceEditInfo));
+    row("FaceGetMemberInfo", {FACE_LIBRARIES, FACE_TASKS}, call(&SvcFaceLibs::FaceGetMemberInfo));
+    row("BatchFaceDelete", {FACE_LIBRARIES}, call(&SvcFaceLibs::BatchFaceDelete));
+    row("FaceWipeFaceInfo", {FACE_LIBRARIES}, call(&SvcFaceLibs::FaceWipeFaceInfo));
+    row("FaceWipeFaceCancel", {FACE_LIBRARIES}, call(&SvcFaceLibs::FaceWipeFaceCancel));
+    row("GetAllCustomProperty",
+        {FACE_LIBRARIES, FACE_TASKS, FACE_LIVE, FACE_ALARM_RECORDS, FACE_PASS_RECORDS},
+        call(&SvcFaceLibs::GetAllCustomProperty));
+    row("FaceGetPropertyInfo",
+        {FACE_LIBRARIES, FACE_TASKS, FACE_LIVE, FACE_ALARM_RECORDS, FACE_PASS_RECORDS},
+        call(&SvcFaceLibs::FaceGetPropertyInfo));
+    row("FaceEditProperty", {FACE_LIBRARIES}, call(&SvcFaceLibs::FaceEditProperty));
+    row("InitCustomProperty",
+        {FACE_LIBRARIES, FACE_TASKS, FACE_LIVE, FACE_ALARM_RECORDS, FACE_PASS_RECORDS},
+        call(&SvcFaceLibs::InitCustomProperty));
+    row("FaceGetTaskInfo", session, call(&SvcFaceTasks::FaceGetTaskInfo));
+    row("FaceTaskConfigQueryElement", session, call(&SvcFaceTasks::FaceTaskConfigQueryElement));
+    row("FaceTaskConfigGetElement", session, call(&SvcFaceTasks::FaceTaskConfigGetElement));
+    row("FaceGetTaskResult", session, call(&SvcFaceTasks::FaceGetTaskResult));
+    row("CameraGetLocalRecordPlan", session, call(&SvcSchedules::CameraGetLocalRecordPlan));
+    row("CameraSetLocalRecordPlan", {RECORDING_SCHEDULE},
+        call(&SvcSchedules::CameraSetLocalRecordPlan));
+    row("CameraGetDefaultLocalRecordPlan", session,
+        call(&SvcSchedules::CameraGetDefaultLocalRecordPlan));
+    row("CopyRecplan", {RECORDING_SCHEDULE}, call(&SvcSchedules::CopyRecplan));
+    row("TempQueryElement", session, call(&SvcSchedules::TempQueryElement));
+    row("TempGetElement", session, call(&SvcSchedules::TempGetElement));
+    row("TempModifyElement", {RECORDING_SCHEDULE}, call(&SvcSchedules::TempModifyElement));
+    row("LogQueryElement", session, call(&SvcOpLogs::LogQueryElement));
+    row("LogGetElement", session, call(&SvcOpLogs::LogGetElement));
+    row("LogCountElement", session, call(&SvcOpLogs::LogCountElement));
+    row("LogQueryPage", session, call(&SvcOpLogs::LogQueryPage));
+    row("GroupImportCamera", {DEVICE_MANAGEMENT, GROUP_MANAGEMENT},
+        call(&SvcGroupCameras::GroupImportCamera));
+    row("GroupSetCamera", {DEVICE_MANAGEMENT, GROUP_MANAGEMENT},
+        call(&SvcGroupCameras::GroupSetCamera));
+    row("GroupDeleteCamera", {DEVICE_MANAGEMENT, GROUP_MANAGEMENT},
+        call(&SvcGroupCameras::GroupDeleteCamera));
+    row("DevGetAllDevAndCameraMap", session, call(&SvcGroupCameras::DevGetAllDevAndCameraMap));
+    row("AvIsRecording", session, call(&SvcDeviceStatus::AvIsRecording));
+    row("DevGetDiskStatus", session, call(&SvcDeviceStatus::DevGetDiskStatus));
+    row("DevGetSDCardStatus", session, call(&SvcDeviceStatus::DevGetSDCardStatus));
+    row("DevGetSDCardInfo", session, call(&SvcDeviceStatus::DevGetSDCardInfo));
+    row("ViewGetElement", session, call(&SvcViews::ViewGetElement));
+    row("ViewModifyElement", {VIEW_EDIT, VIEW_USE}, call(&SvcViews::ViewModifyElement));
+    row("ViewDelElements", {VIEW_EDIT, VIEW_USE}, call(&SvcViews::ViewDelElements));
+    row("ViewCheckLinkChannel", session, call(&SvcViews::ViewCheckLinkChannel));
+    row("StreamTypeAdapt", session, call(&SvcViews::StreamTypeAdapt));
+    row("PatrolQueryElement", session, call(&SvcViews::PatrolQueryElement));
+    row("PatrolGetElement", session, call(&SvcViews::PatrolGetElement));
+    row("PatrolModifyElement", {VIEW_EDIT, SEQUENCE_EDIT}, call(&SvcViews::PatrolModifyElement));
+    row("PatrolDelElements", {VIEW_EDIT, SEQUENCE_EDIT}, call(&SvcViews::PatrolDelElements));
+    row("CustomLayoutGetElement", session, call(&SvcViews::CustomLayoutGetElement));
+    row("CustomLayoutSetElement", session, call(&SvcViews::CustomLayoutSetElement));
+    row("CustomLayoutGetById", session, call(&SvcViews::CustomLayoutGetById));
+    row("SetLastScreenState", session, call(&SvcViews::SetLastScreenState));
+    row("GetLastScreenState", session, call(&SvcViews::GetLastScreenState));
+    row("MyCloudLogin", session, call(&SvcCloud::MyCloudLogin));
+    row("MyCloudLogout", session, call(&SvcCloud::MyCloudLogout));
+    row("MyCloudRefresh", session, call(&SvcCloud::MyCloudRefresh));
+    row("MyCloudGetLoginUser", session, call(&SvcCloud::MyCloudGetLoginUser));
+    row("MyCloudGotoWebUrl", session, call(&SvcCloud::MyCloudGotoWebUrl));
+    row("MyCloudShareDevice", {DEVICE_MANAGEMENT}, call(&SvcCloud::MyCloudShareDevice));
+    row("MyCloudGetShareList", session, call(&SvcCloud::MyCloudGetShareList));
+    row("DevUpdateManageState", {DEVICE_MANAGEMENT}, call(&SvcCloud::DevUpdateManageState));
+    row("GetShareDevInfoByName", session, call(&SvcCloud::GetShareDevInfoByName));
+    row("DevGetImageInfo", session, call(&SvcDevConfig::DevGetImageInfo));
+    row("DecGetEncodeCapability", session, call(&SvcDevConfig::DecGetEncodeCapability));
+    row("DevGetEncodeInfo", session, call(&SvcDevConfig::DevGetEncodeInfo));
+    row("DevGetEncodeModeInfo", session, call(&SvcDevConfig::DevGetEncodeModeInfo));
+    row("DevSetEncodeInfo", {DEVICE_MANAGEMENT, DEVICE_CONFIG},
+        call(&SvcDevConfig::DevSetEncodeInfo));
+    row("DecGetOsdCapability", session, call(&SvcDevConfig::DecGetOsdCapability));
+    row("DevGetOsdContentInfo", session, call(&SvcDevConfig::DevGetOsdContentInfo));
+    row("DevGetOsdContentStyleInfo", session, call(&SvcDevConfig::DevGetOsdContentStyleInfo));
+    row("DevSetOsdContentInfo", {DEVICE_MANAGEMENT, DEVICE_CONFIG},
+        call(&SvcDevConfig::DevSetOsdContentInfo));
+    row("DevSetOsdContentStyleInfo", {DEVICE_MANAGEMENT, DEVICE_CONFIG},
+        call(&SvcDevConfig::DevSetOsdContentStyleInfo));
+    row("GetTempertureRuleTypeCap", session, call(&SvcDevConfig::GetTempertureRuleTypeCap));
+    row("GetRuleTypeConfig", session, call(&SvcDevConfig::GetRuleTypeConfig));
+    row("SetRuleTypeConfig", {DEVICE_MANAGEMENT, DEVICE_CONFIG},
+        call(&SvcDevConfig::SetRuleTypeConfig));
+    row("GetBlackBodyConfig", session, call(&SvcDevConfig::GetBlackBodyConfig));
+    row("SetBlackBodyConfig", {DEVICE_MANAGEMENT, DEVICE_CONFIG},
+        call(&SvcDevConfig::SetBlackBodyConfig));
+    row("GetCorrectConfig", session, call(&SvcDevConfig::GetCorrectConfig));
+    row("SetCorrectConfig", {DEVICE_MANAGEMENT, DEVICE_CONFIG},
+        call(&SvcDevConfig::SetCorrectConfig));
+    row("GetTemUnitConfig", session, call(&SvcDevConfig::GetTemUnitConfig));
+    row("SetTemUnitConfig", {DEVICE_MANAGEMENT, DEVICE_CONFIG},
+        call(&SvcDevConfig::SetTemUnitConfig));
+    row("AlarmPointGetList", session, call(&SvcAlarmPoints::AlarmPointGetList));
+    row("AlarmGetAllPlans", session, call(&SvcAlarmPlans::AlarmGetAllPlans));
+    row("AlarmGetPlan", session, call(&SvcAlarmPlans::AlarmGetPlan));
+    row("AlarmModifyPlan", {ALARM_CONFIG}, call(&SvcAlarmPlans::AlarmModifyPlan));
+    row("AlarmDelPlan", {ALARM_CONFIG}, call(&SvcAlarmPlans::AlarmDelPlan));
+    row("AlarmEnablePlan", {ALARM_CONFIG}, call(&SvcAlarmPlans::AlarmEnablePlan));
+    row("CheckAlarmNameExit", session, call(&SvcAlarmPlans::CheckAlarmNameExit));
+    row("TemplateGetAll", session, call(&SvcAlarmPlans::TemplateGetAll));
+    row("TempGetInfo", session, call(&SvcAlarmPlans::TempGetInfo));
+    row("ViewPlanGetList", session, call(&SvcViewPlans::ViewPlanGetList));
+    row("ViewPlanModifyElement", {VIEW_EDIT, SEQUENCE_EDIT},
+        call(&SvcViewPlans::ViewPlanModifyElement));
+    row("ViewPlanDeleteElement", {VIEW_EDIT, SEQUENCE_EDIT},
+        call(&SvcViewPlans::ViewPlanDeleteElement));
+    row("ViewPlanGetRunningPlan", session, call(&SvcViewPlans::ViewPlanGetRunningPlan));
+    row("ViewPlanCtrled", session, call(&SvcViewPlans::ViewPlanCtrled));
+    row("GetImageEnhanceInfo", session, call(&SvcVideoFrames::GetImageEnhanceInfo));
+    row("SetImageEnhanceInfo", {DEVICE_MANAGEMENT, DEVICE_CONFIG},
+        call(&SvcVideoFrames::SetImageEnhanceInfo));
+    row("VideoWallGetList", session, call(&SvcVideoWalls::VideoWallGetList));
+    row("VideoWallGetListOfDev", session, call(&SvcVideoWalls::VideoWallGetListOfDev));
+    row("VideoWallGetWall", session, call(&SvcVideoWalls::VideoWallGetWall));
+    row("VideoWallAddWall", {WALL_CONFIG}, call(&SvcVideoWalls::VideoWallAddWall));
+    row("VideoWallEditWall", {WALL_CONFIG}, call(&SvcVideoWalls::VideoWallEditWall));
+    row("VideoWallCheckWallExist", session, call(&SvcVideoWalls::VideoWallCheckWallExist));
+    row("VideoWallDelWall", {WALL_CONFIG}, call(&SvcVideoWalls::VideoWallDelWall));
+    row("VideoWallGetCap", session, call(&SvcVideoWalls::VideoWallGetCap));
+    row("KvDevGetCap", session, call(&SvcVideoWalls::KvDevGetCap));
+    row("VideoWallGetSceneWndList", session, call(&SvcVideoWalls::VideoWallGetSceneWndList));
+    row("VideoWallAddSceneWnds", {WALL_CONTROL}, call(&SvcVideoWalls::VideoWallAddSceneWnds));
+    row("VideoWallDelSceneWnd", {WALL_CONTROL}, call(&SvcVideoWalls::VideoWallDelSceneWnd));
+    row("VideoWallGetLEDList", session, call(&SvcVideoWalls::VideoWallGetLEDList));
+    row("VideoWallDelLED", {WALL_CONTROL}, call(&SvcVideoWalls::VideoWallDelLED));
+    row("VideoWallGetComInfoList", session, call(&SvcVideoWalls::VideoWallGetComInfoList));
+    row("VideoWallGetScreenCtrlInfo", session, call(&SvcVideoWalls::VideoWallGetScreenCtrlInfo));
+    row("VideoWallSetScreenCtrlInfo", {WALL_CONFIG},
+        call(&SvcVideoWalls::VideoWallSetScreenCtrlInfo));
+    row("VideoWallGetTimingSwitchInfo", session,
+        call(&SvcVideoWalls::VideoWallGetTimingSwitchInfo));
+    row("VideoWallSetTimingSwitchInfo", {WALL_CONFIG},
+        call(&SvcVideoWalls::VideoWallSetTimingSwitchInfo));
+    row("VideoWallManualSwitchPower", {WALL_CONFIG},
+        call(&SvcVideoWalls::VideoWallManualSwitchPower));
+    row("VideoWallDelaySwitchPower", {WALL_CONFIG},
+        call(&SvcVideoWalls::VideoWallDelaySwitchPower));
+    row("VideoWallDelDelaySwitchPower", {WALL_CONFIG},
+        call(&SvcVideoWalls::VideoWallDelDelaySwitchPower));
+    row("VideoWallGetCurScene", session, call(&SvcVideoWalls::VideoWallGetCurScene));
+    row("AvPlayTransByWnd", {WALL_CONTROL}, call(&SvcVideoWalls::AvPlayTransByWnd));
+    row("VideoWallGetSceneInfo", session, call(&SvcVideoWalls::VideoWallGetSceneInfo));
+    row("AlarmGetAllTasks", session, call(&SvcVideoWalls::AlarmGetAllTasks));
+    row("AlarmGetTask", session, call(&SvcVideoWalls::AlarmGetTask));
+    row("AlarmAddTask", {ALARM_CONFIG}, call(&SvcVideoWalls::AlarmAddTask));
+    row("AlarmModifyTask", {ALARM_CONFIG}, call(&SvcVideoWalls::AlarmModifyTask));
+    row("AlarmDelTask", {ALARM_CONFIG}, call(&SvcVideoWalls::AlarmDelTask));
+    row("VideoWallGetSceneWnd", session, call(&SvcVideoWalls::VideoWallGetSceneWnd));
+    row("VideoWallAddSceneWnd", {WALL_CONTROL}, call(&SvcVideoWalls::VideoWallAddSceneWnd));
+    row("VideoWallEditSceneWnd", {WALL_CONTROL}, call(&SvcVideoWalls::VideoWallEditSceneWnd));
+    row("VideoWallSetLayer", {WALL_CONTROL}, call(&SvcVideoWalls::VideoWallSetLayer));
+    row("VideoWallSetLayout", {WALL_CONTROL}, call(&SvcVideoWalls::VideoWallSetLayout));
+    row("VideoWallSetLocked", {WALL_CONTROL}, call(&SvcVideoWalls::VideoWallSetLocked));
+    // A camera's play on a wall needs the camera's live or playback right
+    // too: an operator holding the wall's right alone is refused for it.
+    row("VideoWallRealPlay", {WALL_CONTROL}, call(&SvcVideoWalls::VideoWallRealPlay), false);
+    row("VideoWallStartLive", {WALL_CONTROL}, call(&SvcVideoWalls::VideoWallStartLive), false);
+    row("VideoWallStopPlay", {WALL_CONTROL}, call(&SvcVideoWalls::VideoWallStopPlay));
+    row("VideoWallStopLinkLive", {WALL_CONTROL}, call(&SvcVideoWalls::VideoWallStopLinkLive));
+    row("VideoWallGetWndDecodeInfo", session, call(&SvcVideoWalls::VideoWallGetWndDecodeInfo));
+    row("VideoWallAddLED", {WALL_CONTROL}, call(&SvcVideoWalls::VideoWallAddLED));
+    row("VideoWallEditLED", {WALL_CONTROL}, call(&SvcVideoWalls::VideoWallEditLED));
+    row("VideoWallLEDSetEnable", {WALL_CONTROL}, call(&SvcVideoWalls::VideoWallLEDSetEnable));
+    row("VideoWallPlaybackByTime", {WALL_CONTROL}, call(&SvcWallPaneOps::VideoWallPlaybackByTime),
+        false);
+    row("VideoWallGetAudioOutChnlList", session,
+        call(&SvcWallPaneOps::VideoWallGetAudioOutChnlList));
+    row("GetWallAudioChnName", session, call(&SvcWallPaneOps::GetWallAudioChnName));
+    row("VideoWallDeleteSubWndAudioOut", {WALL_CONTROL},
+        call(&SvcWallPaneOps::VideoWallDeleteSubWndAudioOut));
+    row("VideoWallModifyPatrolToScene", {WALL_CONTROL},
+        call(&SvcWallPaneOps::VideoWallModifyPatrolToScene));
+    row("VideoWallDeletePatrolToScene", {WALL_CONTROL},
+        call(&SvcWallPaneOps::VideoWallDeletePatrolToScene));
+    row("VideoWallSetGroupPatrolStatus", {WALL_CONTROL},
+        call(&SvcWallPaneOps::VideoWallSetGroupPatrolStatus));
+    row("VideoWallPauseSeqDisplay", {WALL_CONTROL},
+        call(&SvcWallPaneOps::VideoWallPauseSeqDisplay));
+    row("VideoWallResumeSeqDisplay", {WALL_CONTROL},
+        call(&SvcWallPaneOps::VideoWallResumeSeqDisplay));
+    row("VideoWallStopSeqDisplay", {WALL_CONTROL}, call(&SvcWallPaneOps::VideoWallStopSeqDisplay));
+    row("EmapGetHotZone", session, call(&SvcEmap::EmapGetHotZone));
+    row("EmapAddElement", {EMAP_EDIT}, call(&SvcEmap::EmapAddElement));
+    row("EmapModifyElement", {EMAP_EDIT}, call(&SvcEmap::EmapModifyElement));
+    row("EmapModifyMapPos", {EMAP_EDIT, EMAP_PREVIEW}, call(&SvcEmap::EmapModifyMapPos));
+    row("EmapDelHotZones", {EMAP_EDIT}, call(&SvcEmap::EmapDelHotZones));
+    row("EmapDelHotPoints", {EMAP_EDIT}, call(&SvcEmap::EmapDelHotPoints));
+    row("EmapGetRelatedPoint", session, call(&SvcEmap::EmapGetRelatedPoint));
+    row("EmapGetRelatedAlarm", session, call(&SvcEmap::EmapGetRelatedAlarm));
+    row("EmapClearAlarm", {EMAP_EDIT, EMAP_PREVIEW}, call(&SvcEmap::EmapClearAlarm));
+    row("PicGetElement", session, call(&SvcEmap::PicGetElement));
+    row("PicQueryElement", session, call(&SvcEmap::PicQueryElement));
+    row("PicAddElement", {EMAP_EDIT}, call(&SvcEmap::PicAddElement));
+    row("PicDelElements", {EMAP_EDIT}, call(&SvcEmap::PicDelElements));
+    row("AvStartBroadcast", {BROADCAST, DEVICE_BROADCAST}, call(&SvcVoice::AvStartBroadcast));
+    row("AvStopBroadcast", {BROADCAST, DEVICE_BROADCAST}, call(&SvcVoice::AvStopBroadcast));
+    row("AvModifyBroadcast", {BROADCAST, DEVICE_BROADCAST}, call(&SvcVoice::AvModifyBroadcast));
+    row("AvRefreshBroadcastStatus", {BROADCAST, DEVICE_BROADCAST},
+        call(&SvcVoice::AvRefreshBroadcastStatus));
+    row("AvCtrlBroadcastVoice", {BROADCAST, DEVICE_BROADCAST},
+        call(&SvcVoice::AvCtrlBroadcastVoice));
+    row("AvGetTreafficSearchPro", {PEOPLE_COUNTING},
+        call(&SvcPassengerFlow::AvGetTreafficSearchPro));
+    row("AvGetTrafficData", {PEOPLE_COUNTING}, call(&SvcPassengerFlow::AvGetTrafficData));
+    row("NetKBGetCamera", session, call(&SvcNetKB::NetKBGetCamera));
+    row("NetKBSetCamera", {DEVICE_MANAGEMENT}, call(&SvcNetKB::NetKBSetCamera));
+    row("NetKBModifyCamera", {DEVICE_MANAGEMENT}, call(&SvcNetKB::NetKBModifyCamera));
+    row("NetKBRemoveCamera", {DEVICE_MANAGEMENT}, call(&SvcNetKB::NetKBRemoveCamera));
+    row("NetKBGetWall", session, call(&SvcNetKB::NetKBGetWall));
+    row("NetKBSetWall", {DEVICE_MANAGEMENT}, call(&SvcNetKB::NetKBSetWall));
+    row("NetKBModifyWall", {DEVICE_MANAGEMENT}, call(&SvcNetKB::NetKBModifyWall));
+    row("NetKBRemoveWall", {DEVICE_MANAGEMENT}, call(&SvcNetKB::NetKBRemoveWall));
+    row("NetKBGetSeqRes", session, call(&SvcNetKB::NetKBGetSeqRes));
+    row("NetKBSetSeqRes", {DEVICE_MANAGEMENT}, call(&SvcNetKB::NetKBSetSeqRes));
+    row("NetKBModifySeqRes", {DEVICE_MANAGEMENT}, call(&SvcNetKB::NetKBModifySeqRes));
+    row("NetKBRemoveSeqRes", {DEVICE_MANAGEMENT}, call(&SvcNetKB::NetKBRemoveSeqRes));
+    row("SmartSubscribeGetList", session, call(&SvcSmart::SmartSubscribeGetList));
+    row("VehicleGetLibInfo",
+        {VEHICLE_LIVE, VEHICLE_PASS_RECORDS, VEHICLE_TASKS, VEHICLE_ALARM_RECORDS},
+        call(&SvcVehicles::VehicleGetLibInfo));
+    row("VehicleAddLib", {VEHICLE_LIVE, VEHICLE_PASS_RECORDS, VEHICLE_TASKS, VEHICLE_ALARM_RECORDS},
+        call(&SvcVehicles::VehicleAddLib));
+    row("VehicleEditLib",
+        {VEHICLE_LIVE, VEHICLE_PASS_RECORDS, VEHICLE_TASKS, VEHICLE_ALARM_RECORDS},
+        call(&SvcVehicles::VehicleEditLib));
+    row("VehicleDeleteLib",
+        {VEHICLE_LIVE, VEHICLE_PASS_RECORDS, VEHICLE_TASKS, VEHICLE_ALARM_RECORDS},
+        call(&SvcVehicles::VehicleDeleteLib));
+    row("VehicleQueryLib",
+        {VEHICLE_LIVE, VEHICLE_PASS_RECORDS, VEHICLE_TASKS, VEHICLE_ALARM_RECORDS},
+        call(&SvcVehicles::VehicleQueryLib));
+    row("VehicleQueryElement",
+        {VEHICLE_LIVE, VEHICLE_PASS_RECORDS, VEHICLE_TASKS, VEHICLE_ALARM_RECORDS},
+        call(&SvcVehicles::VehicleQueryElement));
+    row("VehicleGetElement",
+        {VEHICLE_LIVE, VEHICLE_PASS_RECORDS, VEHICLE_TASKS, VEHICLE_ALARM_RECORDS},
+        call(&SvcVehicles::VehicleGetElement));
+    row("VehicleGetMemberInfo",
+        {VEHICLE_LIVE, VEHICLE_PASS_RECORDS, VEHICLE_TASKS, VEHICLE_ALARM_RECORDS},
+        call(&SvcVehicles::VehicleGetMemberInfo));
+    row("BatchAddVehicle",
+        {VEHICLE_LIVE, VEHICLE_PASS_RECORDS, VEHICLE_TASKS, VEHICLE_ALARM_RECORDS},
+        call(&SvcVehicles::BatchAddVehicle));
+    row("BatchVehicleDelete",
+        {VEHICLE_LIVE, VEHICLE_PASS_RECORDS, VEHICLE_TASKS, VEHICLE_ALARM_RECORDS},
+        call(&SvcVehicles::BatchVehicleDelete));
+    row("VehicleEditMemberInfo",
+        {VEHICLE_LIVE, VEHICLE_PASS_RECORDS, VEHICLE_TASKS, VEHICLE_ALARM_RECORDS},
+        call(&SvcVehicles::VehicleEditMemberInfo));
+    row("VehicleWipeVehicleInfo",
+        {VEHICLE_LIVE, VEHICLE_PASS_RECORDS, VEHICLE_TASKS, VEHICLE_ALARM_RECORDS},
+        call(&SvcVehicles::VehicleWipeVehicleInfo));
+    row("VehicleWipeInfoCancel",
+        {VEHICLE_LIVE, VEHICLE_PASS_RECORDS, VEHICLE_TASKS, VEHICLE_ALARM_RECORDS},
+        call(&SvcVehicles::VehicleWipeInfoCancel));
+    row("VehicleGetPlateProvince", session, call(&SvcVehicles::VehicleGetPlateProvince));
+    row("VehicleGetCarLogoIdList", session, call(&SvcVehicles::VehicleGetCarLogoIdList));
+    row("VehicleGetCarLogoName", session, call(&SvcVehicles::VehicleGetCarLogoName));
+    row("VehicleGetTaskList", {VEHICLE_TASKS}, call(&SvcVehicles::VehicleGetTaskList));
+    row("VehicleGetTaskInfo", {VEHICLE_TASKS}, call(&SvcVehicles::VehicleGetTaskInfo));
+    row("VehicleModifyTaskInfo", {VEHICLE_TASKS}, call(&SvcVehicles::VehicleModifyTaskInfo));
+    row("VehicleGetRecordPicSingle", {VEHICLE_LIVE, VEHICLE_PASS_RECORDS, VEHICLE_ALARM_RECORDS},
+        call(&SvcVehicles::VehicleGetRecordPicSingle));
+    row("BehaviorGetSearchPro", {BEHAVIOUR_SEARCH}, call(&SvcBehaviour::BehaviorGetSearchPro));
+
+    // Operations of two forms, and those whose refusal depends on what they
+    // are asked.
+    row("DevOnvifDiscovery", session, [] { return svc()->DevOnvifDiscovery(); });
+    row("DevOnvifDiscovery range", session, [] {
+        return svc()->DevOnvifDiscovery(0x7f000001u, 0x7f000001u); // loopback only
+    });
+    row("SetAlarmOutputStatus", operatorAct, [] {
+        std::list<CChannelBean> none;
+        return svc()->SetAlarmOutputStatus(ALARM_OUT_ACTION_TRIGGER, none);
+    });
+    row("AlarmTriggerEmergency", operatorAct,
+        [] { return svc()->AlarmTriggerEmergency(g_device + 1000); });
+    row("AvSearchLockedRecord", {PLAYBACK, DOWNLOAD_RECORDING}, [] {
+        RECORDLOCK_LIST locks;
+        return svc()->AvSearchLockedRecord(g_channel, 0, 0, SVC_RECORD_SRC_DEVICE, locks);
+    });
+    row("AvSearchLockedRecord channels", {PLAYBACK, DOWNLOAD_RECORDING}, [] {
+        std::map<CHN_ID, RECORDLOCK_LIST> locks;
+        return svc()->AvSearchLockedRecord(std::list<CHN_ID>{g_channel}, 0, 0,
+                                           SVC_RECORD_SRC_DEVICE, locks);
+    });
+    row("FaceQueryLib root", {FACE_LIBRARIES, FACE_TASKS}, [] {
+        unsigned int total = 0;
+        QList<CFaceInfo> persons;
+        return svc()->FaceQueryLib(SvcFaceLibs::kRootLibraryId, CAlarmQueryCond(), total, persons);
+    });
+    row("FaceQueryLib every library",
+        {FACE_LIBRARIES, FACE_TASKS, ACCESS_LIBRARIES, ACCESS_RECORDS, ACCESS_LIVE}, [] {
+            unsigned int total = 0;
+            QList<CFaceInfo> persons;
+            return svc()->FaceQueryLib(-1, CAlarmQueryCond(), total, persons);
+        });
+    row("FaceQueryElement root", {FACE_LIBRARIES, FACE_TASKS}, [] {
+        unsigned int total = 0;
+        return svc()->FaceQueryElement(SvcFaceLibs::kRootLibraryId, CAlarmQueryCond(), total);
+    });
+    row("FaceQueryElement every library",
+        {FACE_LIBRARIES, FACE_TASKS, ACCESS_LIBRARIES, ACCESS_RECORDS, ACCESS_LIVE}, [] {
+            unsigned int total = 0;
+            return svc()->FaceQueryElement(-1, CAlarmQueryCond(), total);
+        });
+    row("MyCloudUnShareDevice device", {DEVICE_MANAGEMENT},
+        [] { return svc()->MyCloudUnShareDevice(g_device + 1000); });
+    row("MyCloudUnShareDevice share", {DEVICE_MANAGEMENT}, [] {
+        CShareDevInfo share;
+        return svc()->MyCloudUnShareDevice(share);
+    });
+    row("DevGetCloudDeviceList kind", session, [] {
+        std::list<CDeviceBean> devices;
+        return svc()->DevGetCloudDeviceList(tagDevCloudType(0), devices);
+    });
+    row("DevGetCloudDeviceList both", session, [] {
+        std::list<CDeviceBean> mine;
+        std::list<CDeviceBean> shared;
+        std::list<CDeviceBean> mineManaged;
+        std::list<CDeviceBean> sharedManaged;
+        return svc()->DevGetCloudDeviceList(mine, shared, mineManaged, sharedManaged);
+    });
+    row("EmapGetElement point", session, [] {
+        CEmapPointBean point;
+        return svc()->EmapGetElement(987654, point);
+    });
+    row("EmapGetElement map", session, [] {
+        CEmapBean map;
+        return svc()->EmapGetElement(987654, map);
+    });
+    row("UserGetElement another account", {USER_MANAGEMENT}, [] {
+        CUserBean u;
+        return svc()->UserGetElement(987654, u);
+    });
+    row("AlarmPointSetCommand", {ALARM_HOST_PARTITIONS, ALARM_HOST_ZONES}, [] {
+        std::list<CBatchTaskResult> none;
+        return svc()->AlarmPointSetCommand(0, none);
+    });
 }
 
 void RightsTest::refusedWithoutSession()
@@ -617,7 +1409,7 @@ void RightsTest::refusedLackingTheRight()
 {
     QFETCH(Op, op);
     QFETCH(QList<int>, rights);
-    if (rights.isEmpty())
+    if (rights.isEmpty() || rights.first() == kOperatorAct)
         QSKIP("a session is enough");
     // An operator holding every right but the ones that allow the operation.
     QList<int> others;
@@ -637,7 +1429,8 @@ void RightsTest::allowedHoldingTheRight()
     QFETCH(QList<int>, rights);
     QFETCH(bool, operatorCompletes);
     // With no right asked, an operator holding Live View only.
-    const int right = rights.isEmpty() ? int(SvcRight::LIVE_VIEW) : rights.first();
+    const int right = rights.isEmpty() || rights.first() == kOperatorAct ? int(SvcRight::LIVE_VIEW)
+                                                                         : rights.first();
     loginAs(QStringLiteral("holds-%1").arg(right), {right});
     const int rc = op();
     // The session is open (loginAs checks it): an operation may still find the
@@ -650,6 +1443,80 @@ void RightsTest::allowedHoldingTheRight()
         const int asAdmin = op();
         QVERIFY2(asAdmin != SvcErr::NO_PERMISSION, qPrintable(QString::number(asAdmin)));
     }
+}
+
+// Regression: the face and vehicle libraries, the person reads and the voice
+// broadcast were left out of the rights; a table that names every operation
+// of the facade, or says why one needs no session, keeps the next one in.
+void RightsTest::everyOperationHasARowOrAReason()
+{
+    if (rowNames().empty()) {
+        g_onlyNaming = true;
+        operations();
+        g_onlyNaming = false;
+    }
+    QString error;
+    const QStringList facade = facadeOperations(&error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QVERIFY(facade.size() > 500);
+    std::set<QString> exempt;
+    for (const auto& [reason, names] : noSessionNeeded()) {
+        QVERIFY(!reason.isEmpty());
+        for (const QString& n : names) {
+            QVERIFY2(exempt.insert(n).second, qPrintable(n + QStringLiteral(" listed twice")));
+            QVERIFY2(!rowNames().count(n), qPrintable(n + QStringLiteral(" has a row too")));
+        }
+    }
+    QStringList placed;
+    for (const QString& op : facade)
+        if (!rowNames().count(op) && !exempt.count(op))
+            placed << op;
+    QVERIFY2(placed.isEmpty(),
+             qPrintable(QStringLiteral("operations with neither a row nor a reason: ")
+                        + placed.join(QStringLiteral(", "))));
+    QStringList stale;
+    for (const QString& n : rowNames())
+        if (!facade.contains(n))
+            stale << n;
+    for (const QString& n : exempt)
+        if (!facade.contains(n))
+            stale << n;
+    QVERIFY2(stale.isEmpty(), qPrintable(QStringLiteral("not operations of the facade: ")
+                                         + stale.join(QStringLiteral(", "))));
+}
+
+// The query across every library shows a reader of the terminals' libraries
+// their persons only: no face library's person with its ID number and picture.
+void RightsTest::accessReaderSeesNoFacePersons()
+{
+    loginAs(QStringLiteral("admin"), {});
+    CFaceInfo face;
+    face.name = "Face Person";
+    face.idNo = "F-1234";
+    face.picture.bytes = HalvernTest::pictureOfSize(20000);
+    std::list<CFaceInfo> persons{face};
+    std::list<CBatchTaskResult> results;
+    QCOMPARE(svc()->BatchAddFace(SvcFaceLibs::kRootLibraryId, persons, results), 0);
+    QCOMPARE(results.front().nResult, 0);
+
+    const auto names = [] {
+        unsigned int total = 0;
+        QList<CFaceInfo> found;
+        const int rc = svc()->FaceQueryLib(-1, CAlarmQueryCond(), total, found);
+        QStringList out;
+        for (const CFaceInfo& f : found)
+            out << QString::fromStdString(f.name);
+        return rc == 0 ? out : QStringList{QStringLiteral("refused %1").arg(rc)};
+    };
+    QVERIFY(names().contains(QStringLiteral("Face Person")));
+    loginAs(QStringLiteral("holds-%1").arg(SvcRight::ACCESS_RECORDS), {SvcRight::ACCESS_RECORDS});
+    QVERIFY2(!names().contains(QStringLiteral("Face Person")), qPrintable(names().join('|')));
+    unsigned int total = 0;
+    QList<CFaceInfo> found;
+    QCOMPARE(svc()->FaceQueryLib(SvcFaceLibs::kRootLibraryId, CAlarmQueryCond(), total, found),
+             int(SvcErr::NO_PERMISSION));
+    loginAs(QStringLiteral("holds-%1").arg(SvcRight::FACE_TASKS), {SvcRight::FACE_TASKS});
+    QVERIFY(names().contains(QStringLiteral("Face Person")));
 }
 
 // A live-view operator once renamed and deleted devices.

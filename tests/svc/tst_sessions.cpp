@@ -513,6 +513,34 @@ private slots:
         svc->SessionLogout();
     }
 
+    // What a switch of user asks before it leaves the session in force: the
+    // answer a login would get, the failures counted, the session untouched.
+    void checkingALoginKeepsTheSession()
+    {
+        loginAdmin();
+        QCOMPARE(svc->SessionCheckLogin(kOpName, "wrong"), int(SvcErr::WRONG_PASSWORD));
+        QCOMPARE(sessionUser().remainingAttempts, 4);
+        QCOMPARE(svc->SessionGetLoginStatus(), 1);
+        QCOMPARE(sessionUser().name, std::string("admin"));
+        QCOMPARE(svc->SessionCheckLogin("nobody", "wrong"), int(SvcErr::WRONG_PASSWORD));
+        QCOMPARE(svc->SessionCheckLogin("", kOpPass), int(SvcErr::INVALID_PARAM));
+        QCOMPARE(svc->SessionCheckLogin(kOpName, kOpPass), 0);
+        QCOMPARE(svc->SessionGetLoginStatus(), 1);
+        QCOMPARE(sessionUser().name, std::string("admin"));
+        // The right password started a fresh count.
+        QCOMPARE(svc->SessionLogin(kOpName, "wrong", 0), int(SvcErr::WRONG_PASSWORD));
+        QCOMPARE(sessionUser().remainingAttempts, 4);
+        QCOMPARE(svc->SessionLogin(kOpName, kOpPass, 0), 0);
+
+        loginAdmin();
+        const char* account = "operator@halvern.cloud";
+        QCOMPARE(svc->SessionCheckCloudLogin(1, account, "wrong"), int(SvcErr::WRONG_PASSWORD));
+        QCOMPARE(svc->SessionCheckCloudLogin(7, account, "wrong"), int(SvcErr::INVALID_PARAM));
+        QCOMPARE(svc->SessionCheckCloudLogin(1, account, HalvernTest::adminPassword()), 0);
+        QCOMPARE(svc->SessionGetLoginStatus(), 1);
+        svc->SessionLogout();
+    }
+
     void cloudLogin()
     {
         std::list<CCloudDevBean> devices;

@@ -9,9 +9,12 @@
 #include "svc_alarm_points.h"
 #include "test_env.h"
 
+#include <QCryptographicHash>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <sqlite3.h>
 
 #include <memory>
 
@@ -22,10 +25,13 @@ class SimulatorTest : public QObject
 private slots:
     void seededSiteMatchesSettings();
     void seedingIsDeterministic();
+    void seededStoreKeepsItsRecords_data();
+    void seededStoreKeepsItsRecords();
     void brokenSettingsFallBackToDefaults();
     void statusFlapPostsStatusThenChannels();
     void alarmsComeFromOnlineSources();
     void emergencyBellsAreExternalAlarms();
+    void faceCamerasCaptureInTurn();
     void tenThousandCamerasListed();
     void cleanupTestCase();
 
@@ -34,6 +40,7 @@ private:
     // given [Site] values.
     int startFresh(const QVariantMap& site);
     static QString siteSnapshot();
+    static QString storeFingerprint(const QString& dbPath);
     static long long orgByName(long long parent, const std::string& name);
 
     std::vector<std::unique_ptr<QTemporaryDir>> m_dirs;
@@ -184,6 +191,147 @@ void SimulatorTest::seedingIsDeterministic()
     QCOMPARE(CServiceManager::GetInstance()->StartupService(), 0);
     QCOMPARE(HalvernTest::loginAdmin(), 0);
     QCOMPARE(siteSnapshot(), first);
+}
+
+// Every table of the store as the seeding left it: its row count and a digest
+// of its rows in id order. What is drawn anew on each start is left out: the
+// secrets (random), and of the history made up to the first start's moment,
+// the moment itself (the alarms keep their device's clock offset) and the
+// detections' attributes drawn from it; the door passages, which follow the
+// working days before it; the log of the test's own login.
+QString SimulatorTest::storeFingerprint(const QString& dbPath)
+{
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(QFile::encodeName(dbPath).constData(), &db, SQLITE_OPEN_READONLY, nullptr)
+        != SQLITE_OK) {
+        sqlite3_close(db);
+        return QStringLiteral("the store did not open");
+    }
+    const auto rows = [db](const QString& sql, const std::function<void(sqlite3_stmt*)>& each) {
+        sqlite3_stmt* st = nullptr;
+        if (sqlite3_prepare_v2(db, sql.toUtf8().constData(), -1, &st, nullptr) == SQLITE_OK)
+            while (sqlite3_step(st) == SQLITE_ROW)
+                each(st);
+        sqlite3_finalize(st);
+    };
+    QStringList tables;
+    rows(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name"),
+         [&](sqlite3_stmt* st) {
+             tables << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+         });
+    const QMap<QString, QString> columnsOf{
+        {QStringLiteral("devices"),
+         QStringLiteral("id, org_id, dev_class, kind, name, address, port, user, status, model, "
+                        "version, code, reg_code, capability, channel_count, parent_id, extra, "
+                        "time_zone, dst, dst_offset, clock_offset")},
+        {QStringLiteral("users"),
+         QStringLiteral("id, name, level, menu_rights, scoped_rights, enabled, remarks")},
+        {QStringLiteral("alarms"),
+         QStringLiteral("id, type, sub_type, level, source_id, device_id, "
+                        "device_time - alarm_time, source_name, source_detail, acknowledged, "
+                        "ack_user, ack_time, ack_remark, has_picture, origin")},
+        {QStringLiteral("struct_records"), QStringLiteral("id, kind, chn_id, source")},
+    };
+    QStringList out;
+    const QString leftOut = QStringLiteral("'acs_passages', 'oplog'");
+    for (const QString& table : qAsConst(tables)) {
+        if (leftOut.contains(QLatin1Char('\'') + table + QLatin1Char('\'')))
+            continue;
+        int count = 0;
+        QCryptographicHash digest(QCryptographicHash::Sha1);
+        const QString sql =
+            table == QLatin1String("sqlite_sequence")
+                ? QStringLiteral("SELECT name, seq FROM sqlite_sequence WHERE name NOT IN (%1) "
+                                 "ORDER BY name")
+                      .arg(leftOut)
+                : QStringLiteral("SELECT %1 FROM \"%2\" ORDER BY rowid")
+                      .arg(columnsOf.value(table, QStringLiteral("*")), table);
+        rows(sql, [&](sqlite3_stmt* st) {
+            ++count;
+            for (int c = 0; c < sqlite3_column_count(st); ++c) {
+                const char* text = reinterpret_cast<const char*>(sqlite3_column_text(st, c));
+                digest.addData(text ? text : "<null>");
+                digest.addData("|", 1);
+            }
+            digest.addData("\n", 1);
+        });
+        if (count > 0)
+            out << QStringLiteral("%1 %2 %3")
+                       .arg(table)
+                       .arg(count)
+                       .arg(QString::fromLatin1(digest.result().toHex().left(12)));
+    }
+    sqlite3_close(db);
+    return out.join(QLatin1Char('\n'));
+}
+
+void SimulatorTest::seededStoreKeepsItsRecords_data()
+{
+    QTest::addColumn<QVariantMap>("site");
+    QTest::addColumn<QString>("fingerprint");
+    QTest::newRow("the default site") << QVariantMap()
+                                      << QStringLiteral("acs_persons 12 305748eb712c\n"
+                                                        "alarm_points 8 ea127c2a1ed2\n"
+                                                        "behaviour_channels 6 e01970f06877\n"
+                                                        "channels 60 6e6d4a41d35a\n"
+                                                        "custom_layouts 8 c9c245791b33\n"
+                                                        "device_groups 1 5d58985d4774\n"
+                                                        "devices 9 de63197f6c31\n"
+                                                        "group_cameras 4 bbd2b88d7e86\n"
+                                                        "orgs 8 23f2387de054\n"
+                                                        "rec_plans 1 870e70d634eb\n"
+                                                        "sqlite_sequence 11 fd26cb127c3b\n"
+                                                        "struct_records 1296 6c249957d775\n"
+                                                        "users 1 0cb99ef20663\n"
+                                                        "vehicle_libs 1 f0324521ba89\n"
+                                                        "video_walls 2 4185b0ca8328\n"
+                                                        "views 5 4fe86f00e0dd\n"
+                                                        "wall_binds 10 f8b3a129bc08");
+    QTest::newRow("recorders with audio and behaviour, cameras")
+        << QVariantMap{{"Name", "Harbour"},
+                       {"Recorders", 3},
+                       {"RecorderChannels", 24},
+                       {"RecorderAudioInputs", 2},
+                       {"Cameras", 40},
+                       {"OfflineCameras", "3,7"},
+                       {"OfflineRecorderChannels", "5"},
+                       {"IntrusionRecorderChannels", "1,2,9"},
+                       {"CrossLineRecorderChannels", "2,3"},
+                       {"StructuredRecorderChannels", "4"},
+                       {"IntrusionCameras", "1,5"},
+                       {"StructuredCameras", "6"},
+                       {"AudioCameras", "2,8"},
+                       {"BehaviourAlarmsPerHour", 30}}
+        << QStringLiteral("acs_persons 12 305748eb712c\n"
+                          "alarm_points 8 c15da170508b\n"
+                          "alarms 38930 a75f5653b615\n"
+                          "behaviour_channels 19 33860c17a2d4\n"
+                          "channels 168 9bb1b30b6c01\n"
+                          "custom_layouts 8 c9c245791b33\n"
+                          "device_groups 1 5d58985d4774\n"
+                          "devices 47 bf3ac1173825\n"
+                          "group_cameras 40 2df8f2ba02c0\n"
+                          "orgs 8 c4d6ecde841f\n"
+                          "rec_plans 1 bc7ebf0123b2\n"
+                          "sqlite_sequence 11 a92995cb650e\n"
+                          "struct_records 1733 c1539b4a0e1f\n"
+                          "users 1 0cb99ef20663\n"
+                          "vehicle_libs 1 f0324521ba89\n"
+                          "video_walls 2 cff7ac18d53b\n"
+                          "views 5 4fe86f00e0dd\n"
+                          "wall_binds 10 1260df91b22f");
+}
+
+// The records a first start writes stay those it wrote before its seeding
+// was made faster: the same rows, ids and names in every table.
+void SimulatorTest::seededStoreKeepsItsRecords()
+{
+    QFETCH(QVariantMap, site);
+    QFETCH(QString, fingerprint);
+    QCOMPARE(startFresh(site), 0);
+    CServiceManager::GetInstance()->CleanupService();
+    const QString got = storeFingerprint(m_dirs.back()->path() + QStringLiteral("/halvern.db"));
+    QCOMPARE(got, fingerprint);
 }
 
 void SimulatorTest::brokenSettingsFallBackToDefaults()
@@ -355,6 +503,61 @@ void SimulatorTest::emergencyBellsAreExternalAlarms()
     QCOMPARE(svc->DevQueryListByType({0}, {2}, cameras), 0);
     QCOMPARE(svc->DevGetChannelList(cameras.front().id, CHANNEL_TYPE_VIDEO, 0, video), 0);
     QCOMPARE(video.front().extAlarmKind, -1);
+}
+
+// A big site's face cameras take turns: a round captures from a few of them,
+// the next round goes on after the last, and no camera captures twice before
+// every one has captured once.
+void SimulatorTest::faceCamerasCaptureInTurn()
+{
+    QCOMPARE(startFresh({{"Recorders", 0},
+                         {"Cameras", 40},
+                         {"OfflineCameras", ""},
+                         {"FaceCaptureMs", 20},
+                         {"AccessPassMs", 0}}),
+             0);
+    CServiceManager* svc = CServiceManager::GetInstance();
+    QSet<qint64> faceCameras;
+    QList<CDeviceBean> cameras;
+    QCOMPARE(svc->DevQueryListByType({0}, {2}, cameras), 0);
+    for (const CDeviceBean& d : qAsConst(cameras)) {
+        if (!(d.capability & DEV_CAPABILITY_FACE))
+            continue;
+        std::list<CChannelBean> video;
+        QCOMPARE(svc->DevGetChannelList(d.id, CHANNEL_TYPE_VIDEO, 0, video), 0);
+        faceCameras.insert(video.front().chnId);
+    }
+    QCOMPARE(faceCameras.size(), 30); // every fourth camera is a PTZ one, without faces
+
+    const QString dbPath = m_dirs.back()->path() + QStringLiteral("/halvern.db");
+    // The channels of the captures so far, in the order they came.
+    const auto captures = [&dbPath] {
+        QList<qint64> out;
+        sqlite3* db = nullptr;
+        if (sqlite3_open_v2(QFile::encodeName(dbPath).constData(), &db, SQLITE_OPEN_READONLY,
+                            nullptr)
+            == SQLITE_OK) {
+            sqlite3_busy_timeout(db, 5000);
+            sqlite3_stmt* st = nullptr;
+            if (sqlite3_prepare_v2(db,
+                                   "SELECT chn_id FROM face_records WHERE id = capture_id "
+                                   "ORDER BY id",
+                                   -1, &st, nullptr)
+                == SQLITE_OK)
+                while (sqlite3_step(st) == SQLITE_ROW)
+                    out << sqlite3_column_int64(st, 0);
+            sqlite3_finalize(st);
+        }
+        sqlite3_close(db);
+        return out;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(captures().size() >= 40, 60000);
+    svc->CleanupService();
+    const QList<qint64> got = captures();
+    const QList<qint64> firstTurn = got.mid(0, 30);
+    QCOMPARE(QSet<qint64>(firstTurn.begin(), firstTurn.end()), faceCameras);
+    // The second turn starts where the first did.
+    QCOMPARE(got.mid(30, 10), got.mid(0, 10));
 }
 
 // A site of 10,000 cameras is seeded whole and listed the three ways the trees

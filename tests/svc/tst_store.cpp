@@ -293,10 +293,13 @@ private slots:
         const QString path = newStorePath(QStringLiteral("older"));
         QCOMPARE(svc::Store().open(path), 0);
         // As the schema before the last step had it.
-        QVERIFY(runSql(path, "DROP INDEX channels_by_device_type_slot;"
-                             "CREATE INDEX channels_by_device ON channels(device_id);"
+        QVERIFY(runSql(path, "DROP TRIGGER onvif_devices_of_device;"
+                             "DROP TRIGGER onvif_channels_of_channel;"
+                             "DROP TABLE onvif_channels;"
+                             "DROP TABLE onvif_devices;"
+                             "ALTER TABLE ptz_presets DROP COLUMN token;"
                              "INSERT INTO config(id, data) VALUES(77, 'kept');"
-                             "PRAGMA user_version=34;"));
+                             "PRAGMA user_version=35;"));
         svc::Store store;
         QCOMPARE(store.open(path), 0);
         QCOMPARE(store.schemaVersion(), svc::Store::kSchemaVersion);

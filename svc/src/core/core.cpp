@@ -3,6 +3,7 @@
 #include "base/log.h"
 #include "base/private_files.h"
 #include "common_util.h"
+#include "core/data_folder_lock.h"
 #include "core/secrets.h"
 #include "svc_errors.h"
 #include "svc_start_gate.h"
@@ -84,6 +85,8 @@ void destroyCore()
         g_core = nullptr;
     }
     delete c;
+    // Deleting the facade without CleanupService lets the folder go too.
+    unlockDataFolder();
 }
 
 Core::Core()

@@ -60,7 +60,11 @@ struct EventBus::Sink
     std::thread::id runner;
     bool closed = false; // detached from everything
     quint64 droppedSinceLog = 0;
+    quint64 recordsDroppedSinceLog = 0;
     std::chrono::steady_clock::time_point lastLog;
+    // The count of each report of dropped records waiting in the queue, by
+    // record code: a further drop adds to it until the report is delivered.
+    std::map<int, std::shared_ptr<quint64>> notices;
 };
 
 EventBus::EventBus() = default;
@@ -94,6 +98,8 @@ void EventBus::post(const CEventBean& event, Deleter deleter)
         d.supersedeCode = event.code;
         d.supersedeKey = key;
     }
+    if (SvcEvent::isLiveRecord(event.code))
+        d.recordCode = event.code;
     const bool single = SvcEvent::isReceiverOwned(event.code);
     if (single) {
         // The receiver owns the payload once its Update is called.
@@ -171,6 +177,7 @@ void EventBus::removeKey(const void* list, void* obs, const quint64* key)
             gone.assign(std::make_move_iterator(s->queue.begin()),
                         std::make_move_iterator(s->queue.end()));
             s->queue.clear();
+            s->notices.clear();
             m_sinks.erase(it);
         }
         // Calls still queued for the key removed are skipped when their turn
@@ -206,6 +213,7 @@ void EventBus::forgetList(const void* list)
             for (Delivery& d : s->queue)
                 gone.push_back(std::move(d));
             s->queue.clear();
+            s->notices.clear();
             closed.push_back(s);
             it = m_sinks.erase(it);
         }
@@ -303,6 +311,11 @@ void EventBus::compactLocked(Sink& s, std::vector<Delivery>& dropped)
     m_queued -= n;
     m_dropped += n;
     s.droppedSinceLog += n;
+    if (s.queue.size() >= m_bound) {
+        const size_t records = dropRecordsLocked(s, dropped);
+        m_dropped += records;
+        s.recordsDroppedSinceLog += records;
+    }
 
     const auto now = std::chrono::steady_clock::now();
     const bool logDue = now - s.lastLog >= kDropLogInterval;
@@ -316,16 +329,65 @@ void EventBus::compactLocked(Sink& s, std::vector<Delivery>& dropped)
     } else {
         s.compactAt = m_bound;
     }
-    if (logDue && s.droppedSinceLog > 0) {
+    const auto logDropped = [&](quint64& count, const char* what) {
+        if (!logDue || count == 0)
+            return;
         svcLog(3, "svc/event_bus", __LINE__,
-               QStringLiteral("Observer %1 is slow: dropped %2 state and progress events that "
-                              "newer ones replaced")
+               QStringLiteral("Observer %1 is slow: dropped %2 %3")
                    .arg(quintptr(s.observer), 0, 16)
-                   .arg(s.droppedSinceLog));
-        s.droppedSinceLog = 0;
-    }
+                   .arg(count)
+                   .arg(QLatin1String(what)));
+        count = 0;
+    };
+    logDropped(s.droppedSinceLog, "state and progress events that newer ones replaced");
+    logDropped(s.recordsDroppedSinceLog, "of its oldest live records, which are in the store");
     if (logDue)
         s.lastLog = now;
+}
+
+// Drops the oldest live records until a quarter of the bound is free again
+// (or no record is left), so that a flood compacts the queue once in a while
+// rather than at every post. Where the first record of a code went, a report
+// of how many went takes its place, unless one is waiting already: that one
+// counts them. Returns how many records went.
+size_t EventBus::dropRecordsLocked(Sink& s, std::vector<Delivery>& dropped)
+{
+    const size_t target = m_bound - m_bound / 4;
+    if (s.queue.size() <= target)
+        return 0;
+    size_t excess = s.queue.size() - target;
+    size_t gone = 0;
+    std::deque<Delivery> kept;
+    for (Delivery& d : s.queue) {
+        if (excess == 0 || d.recordCode < 0) {
+            kept.push_back(std::move(d));
+            continue;
+        }
+        const int code = d.recordCode;
+        dropped.push_back(std::move(d));
+        ++gone;
+        --excess;
+        std::shared_ptr<quint64>& count = s.notices[code];
+        if (count) {
+            ++*count;
+            continue;
+        }
+        count = std::make_shared<quint64>(1);
+        Delivery notice;
+        notice.match = Delivery::Match::Mask;
+        notice.value = SvcEvent::groupsOf(code);
+        notice.noticeFor = code;
+        notice.call = [code, count](void* obs) {
+            CEventBean e(SvcEvent::RECORDS_DROPPED, code, qint64(*count), 0);
+            static_cast<IObserver<CEventBean>*>(obs)->Update(&e);
+        };
+        kept.push_back(std::move(notice));
+        ++excess; // the report takes a place of its own
+    }
+    const size_t before = s.queue.size();
+    s.queue.swap(kept);
+    m_queued -= before - s.queue.size();
+    return gone;
 }
 
 void EventBus::scheduleLocked(const SinkPtr& s)
@@ -376,6 +438,10 @@ void EventBus::worker()
             Delivery d = std::move(s->queue.front());
             s->queue.pop_front();
             --m_queued;
+            // A report on its way counts no further drops: the next drop
+            // starts a new one.
+            if (d.noticeFor >= 0)
+                s->notices.erase(d.noticeFor);
             if (s->queue.size() < m_bound)
                 s->compactAt = m_bound;
             const bool wanted = matches(*s, d);
@@ -444,6 +510,7 @@ void EventBus::stop()
             for (Delivery& d : s.queue)
                 left.push_back(std::move(d));
             s.queue.clear();
+            s.notices.clear();
         }
         m_queued = 0;
         m_ready.clear();
@@ -476,6 +543,12 @@ quint64 EventBus::droppedCount() const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     return m_dropped;
+}
+
+size_t EventBus::queuedCount() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_queued;
 }
 
 int EventBus::threadCount() const

@@ -5,7 +5,12 @@
 // observer delays only its own events: each observer still sees its events in
 // the order they were posted, one call at a time, and only those posted while
 // it was attached. A queue that reaches its bound drops older events that a
-// newer one of the same kind supersedes (states and progress), never others.
+// newer one of the same kind supersedes (states and progress); when that is
+// not enough, it drops its oldest live records (captures, plates, passages,
+// which are in the store) and tells the observer how many it missed
+// (RECORDS_DROPPED), so that a receiver too slow for a flood of them keeps a
+// bounded queue. Other events (alarms, changes the client acts upon) are
+// never dropped.
 //
 // CEventBean events travel by group (svc_event_codes.h); the other observer
 // lists of the library (alarms, discovery, panes, ...) queue their calls
@@ -48,6 +53,12 @@ struct Delivery
     // that a newer one with the same code and subject replaces; -1 = never.
     int supersedeCode = -1;
     qint64 supersedeKey = 0;
+    // A live record of this code that may be dropped, oldest first, from a
+    // queue at its bound; -1 = never.
+    int recordCode = -1;
+    // The report of the records of this code dropped from the queue, while it
+    // waits in the queue; -1 = not such a report.
+    int noticeFor = -1;
 };
 
 class EventBus
@@ -104,6 +115,8 @@ public:
     void setBound(size_t bound);
     quint64 droppedCount() const;
     int threadCount() const;
+    // Calls waiting in every queue now.
+    size_t queuedCount() const;
 
 private:
     struct Sink;
@@ -114,6 +127,7 @@ private:
     void removeKey(const void* list, void* obs, const quint64* key);
     void enqueueLocked(const SinkPtr& s, Delivery&& d, std::vector<Delivery>& dropped);
     void compactLocked(Sink& s, std::vector<Delivery>& dropped);
+    size_t dropRecordsLocked(Sink& s, std::vector<Delivery>& dropped);
     void scheduleLocked(const SinkPtr& s);
     bool onWorkerThreadLocked() const;
     void waitIdleLocked(std::unique_lock<std::mutex>& lock, const SinkPtr& s);

@@ -169,6 +169,7 @@ void writeDefaults(const QString& path, const std::string& firstRunPassword)
     s.setValue(QStringLiteral("RecorderChannels"), d.recorderChannels);
     s.setValue(QStringLiteral("Cameras"), d.cameras);
     s.setValue(QStringLiteral("OfflineRecorderChannels"), joinSet(d.offlineRecorderChannels));
+    s.setValue(QStringLiteral("FaceRecorders"), joinSet(d.faceRecorders));
     s.setValue(QStringLiteral("OfflineCameras"), joinSet(d.offlineCameras));
     s.setValue(QStringLiteral("ReadOnlyPlanCameras"), joinSet(d.readOnlyPlanCameras));
     s.setValue(QStringLiteral("FisheyeCameras"), joinSet(d.fisheyeCameras));
@@ -248,6 +249,12 @@ void writeDefaults(const QString& path, const std::string& firstRunPassword)
     s.setValue(QStringLiteral("Permissions"), QString::fromStdString(d.cloudPermissions));
     s.setValue(QStringLiteral("RegisterUrl"), QString::fromStdString(d.cloudRegisterUrl));
     s.setValue(QStringLiteral("ForgotPasswordUrl"), QString::fromStdString(d.cloudForgotUrl));
+    s.endGroup();
+    s.beginGroup(QStringLiteral("Onvif"));
+    s.setValue(QStringLiteral("Discovery"), QStringLiteral("off"));
+    s.setValue(QStringLiteral("CheckSeconds"), d.onvifCheckSeconds);
+    s.setValue(QStringLiteral("TimeoutMs"), d.onvifTimeoutMs);
+    s.setValue(QStringLiteral("ProbeWaitMs"), d.onvifProbeWaitMs);
     s.endGroup();
     s.beginGroup(QStringLiteral("Upgrade"));
     s.setValue(QStringLiteral("Offered"), 0);
@@ -576,10 +583,12 @@ SiteSettings SiteSettings::load(const QString& path, const std::string& firstRun
     d.recorders = boundedInt(s, QStringLiteral("Recorders"), d.recorders, 0, 240);
     d.recorderChannels = boundedInt(s, QStringLiteral("RecorderChannels"), d.recorderChannels, 1,
                                     256);
-    d.cameras = boundedInt(s, QStringLiteral("Cameras"), d.cameras, 0, 20000);
+    d.cameras = boundedInt(s, QStringLiteral("Cameras"), d.cameras, 0, 40000);
     d.offlineRecorderChannels = intSet(QStringLiteral("OfflineRecorderChannels"),
                                        s.value(QStringLiteral("OfflineRecorderChannels")),
                                        d.offlineRecorderChannels);
+    d.faceRecorders = intSet(QStringLiteral("FaceRecorders"),
+                             s.value(QStringLiteral("FaceRecorders")), d.faceRecorders);
     d.offlineCameras = intSet(QStringLiteral("OfflineCameras"),
                               s.value(QStringLiteral("OfflineCameras")), d.offlineCameras);
     d.readOnlyPlanCameras = intSet(QStringLiteral("ReadOnlyPlanCameras"),
@@ -772,6 +781,23 @@ SiteSettings SiteSettings::load(const QString& path, const std::string& firstRun
         d.boundElsewhere.insert(a.trimmed().toStdString());
     s.endGroup();
     d.discoverable = makeDiscoverable(d);
+
+    s.beginGroup(QStringLiteral("Onvif"));
+    const QString reach =
+        s.value(QStringLiteral("Discovery"), QStringLiteral("off")).toString().trimmed().toLower();
+    if (reach == QLatin1String("loopback"))
+        d.onvifReach = SiteSettings::OnvifReach::Loopback;
+    else if (reach == QLatin1String("network"))
+        d.onvifReach = SiteSettings::OnvifReach::Network;
+    else if (reach != QLatin1String("off"))
+        svcLog(3, "svc/site_settings", __LINE__,
+               QStringLiteral("Invalid value of Onvif/Discovery, using off"));
+    d.onvifCheckSeconds = boundedInt(s, QStringLiteral("CheckSeconds"), d.onvifCheckSeconds, 1,
+                                     3600);
+    d.onvifTimeoutMs = boundedInt(s, QStringLiteral("TimeoutMs"), d.onvifTimeoutMs, 100, 60000);
+    d.onvifProbeWaitMs = boundedInt(s, QStringLiteral("ProbeWaitMs"), d.onvifProbeWaitMs, 100,
+                                    30000);
+    s.endGroup();
 
     s.beginGroup(QStringLiteral("Upgrade"));
     d.upgradeOffered = boundedInt(s, QStringLiteral("Offered"), 0, 0, 1);

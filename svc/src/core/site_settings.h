@@ -103,6 +103,9 @@ struct SiteSettings
     int recorderChannels = 8;
     int cameras = 4;
     std::set<int> offlineRecorderChannels = {3, 7};
+    // Recorders that recognise faces on their channels (by number): a
+    // monitoring task of one channel can then be copied to the others.
+    std::set<int> faceRecorders = {1};
     std::set<int> offlineCameras = {4};
     // Cameras whose recording schedule is shown read-only.
     std::set<int> readOnlyPlanCameras = {2};
@@ -173,7 +176,8 @@ struct SiteSettings
                                              "Elvane", "Fenwick", "Garron", "Halsted"};
     int vehicleLibrarySize = 50000;
     int vehicleTaskMs = 200;
-    // Every on-line face camera captures a face this often, the site's face
+    // A round of face captures comes this often, from every on-line face
+    // camera of a small site, from the next few in turn on a big one; the site's face
     // terminal sees a passer this often ([Site] FaceCaptureMs, AccessPassMs;
     // 0 none), and the store keeps this many face records of each type and
     // passes of each terminal ([Site] FaceRecordCap), the oldest going first.
@@ -225,6 +229,18 @@ struct SiteSettings
     std::vector<SimDiscoverable> discoverable;
     // Access devices whose alarm subscription another client holds.
     std::set<std::string> boundElsewhere;
+
+    // Real (ONVIF) cameras ([Onvif]): where the library may reach them at
+    // all, which is also where its discovery probes go: nowhere (the
+    // embedded site alone), this machine's loopback addresses (127.0.0.0/8)
+    // or any address, with multicast probes on each IPv4 interface. A
+    // device is checked by this period, each exchange with it waits this
+    // long at most, and a probe takes answers for this long.
+    enum class OnvifReach { Off, Loopback, Network };
+    OnvifReach onvifReach = OnvifReach::Off;
+    int onvifCheckSeconds = 30;
+    int onvifTimeoutMs = 5000;
+    int onvifProbeWaitMs = 3000;
 
     // Cloud
     std::vector<SimCloudAccount> cloudAccounts;

@@ -117,4 +117,14 @@ bool validHostAddress(const std::string& address)
     return ipv4(text) || hostName(text);
 }
 
+bool holdsNul(const std::string& text)
+{
+    return text.find('\0') != std::string::npos;
+}
+
+bool holdsNul(const QString& text)
+{
+    return text.contains(QChar(0));
+}
+
 } // namespace svc

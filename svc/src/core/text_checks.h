@@ -4,6 +4,8 @@
 // in is refused unless it is text an operator could have typed and every
 // reader (the store, the log, the client's lists) shows as it was meant.
 
+#include <QString>
+
 #include <string>
 
 namespace svc {
@@ -18,5 +20,13 @@ bool validUserName(const std::string& name, int maxChars);
 // An IPv4 address in dotted decimal, an IPv6 address, or a host name (letters,
 // digits and hyphens in dot-separated labels of at most 63, 253 in all).
 bool validHostAddress(const std::string& address);
+
+// Whether the text holds a NUL. The store keeps such text whole, but every
+// reader of it (the store's text columns, the client's lists and exports)
+// ends it at the NUL: "Li\0Hidden" would read back as "Li". Names and ID
+// numbers that hold one are refused with their rule's code rather than kept
+// cut.
+bool holdsNul(const std::string& text);
+bool holdsNul(const QString& text);
 
 } // namespace svc

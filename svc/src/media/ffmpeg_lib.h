@@ -25,6 +25,7 @@ namespace media {
     X(av_dict_set_int)                                                                             \
     X(av_find_best_stream)                                                                         \
     X(av_frame_alloc)                                                                              \
+    X(av_frame_clone)                                                                              \
     X(av_frame_free)                                                                               \
     X(av_frame_get_buffer)                                                                         \
     X(av_frame_make_writable)                                                                      \
@@ -37,6 +38,7 @@ namespace media {
     X(av_opt_set)                                                                                  \
     X(av_packet_alloc)                                                                             \
     X(av_packet_free)                                                                              \
+    X(av_packet_ref)                                                                               \
     X(av_packet_rescale_ts)                                                                        \
     X(av_packet_unref)                                                                             \
     X(av_read_frame)                                                                               \

@@ -3,6 +3,7 @@
 #include "media/channel_look.h"
 
 #include "media/frame_engine.h"
+#include "media/live_stream.h"
 #include "media/pane_view.h"
 #include "media/play_registry.h"
 #include "media/player.h"
@@ -411,8 +412,9 @@ void syncDrawing(N_HWND hWnd)
     FrameEngine& engine = c->family<FrameEngine>();
     PlayCtrl ctrl;
     const bool known = c->family<PlayRegistry>().snapshot(hWnd, ctrl);
-    if (known && ctrl.playing && ctrl.state >= 3) {
-        // Recorded video: the handle's player fills the slot.
+    if (known && ctrl.playing && (ctrl.state >= 3 || liveStreamOf(hWnd))) {
+        // Recorded video, or a real camera's live stream: the handle's
+        // player or stream fills the slot.
         engine.setFramesReady(&queueRefresh);
     } else if (known && ctrl.playing) {
         const SimStream st = channelStream(ctrl.chnId, ctrl.stream);

@@ -9,10 +9,13 @@
 #include "core/core.h"
 #include "core/site_settings.h"
 #include "media/frame_engine.h"
+#include "media/live_stream.h"
 #include "media/play_registry.h"
 #include "svc_errors.h"
 
+#include <algorithm>
 #include <chrono>
+#include <climits>
 #include <map>
 #include <mutex>
 
@@ -88,6 +91,15 @@ int SvcPaneTools::AvVideoGetStatistics(N_HWND hWnd, CStreamStatBean& statistics)
     PlayCtrl ctrl;
     if (!playingCtrl(hWnd, ctrl))
         return hWnd ? SvcErr::NOT_FOUND : SvcErr::INVALID_PARAM;
+    LiveStatistics live;
+    if (ctrl.state == 2 && liveStatistics(hWnd, live)) {
+        // A real camera: what its stream brings. Losses are the transport's
+        // own (RTP's order is kept by the reader) and not counted here.
+        statistics.nFrameRate = live.frameRate;
+        statistics.nBitRate = int(std::min<qint64>(live.bitRate, INT_MAX));
+        statistics.nPacketLoss = 0;
+        return SvcErr::OK;
+    }
     const SimStream st = streamOf(ctrl);
     const Drawn drawn = drawnOf(hWnd);
     statistics.nFrameRate = (drawn.lastTwoSeconds + 1) / 2;
@@ -110,6 +122,9 @@ int SvcPaneTools::AvVideoGetEncodeType(N_HWND hWnd, tagVideoEnc& type)
         return hWnd ? SvcErr::NOT_FOUND : SvcErr::INVALID_PARAM;
     // The simulated cameras and the recorders both send H.264.
     type = VIDEO_ENC_H264;
+    LiveStatistics live;
+    if (ctrl.state == 2 && liveStatistics(hWnd, live) && live.codec == QLatin1String("H265"))
+        type = VIDEO_ENC_H265;
     return SvcErr::OK;
 }
 
@@ -118,6 +133,12 @@ int SvcPaneTools::AvVideoGetPictureSize(N_HWND hWnd, int& width, int& height)
     PlayCtrl ctrl;
     if (!playingCtrl(hWnd, ctrl))
         return hWnd ? SvcErr::NOT_FOUND : SvcErr::INVALID_PARAM;
+    LiveStatistics live;
+    if (ctrl.state == 2 && liveStatistics(hWnd, live)) {
+        width = live.width;
+        height = live.height;
+        return live.width > 0 ? int(SvcErr::OK) : int(SvcErr::NOT_FOUND);
+    }
     const SimStream st = streamOf(ctrl);
     width = st.width;
     height = st.height;

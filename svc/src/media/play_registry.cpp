@@ -24,6 +24,27 @@ const PlayCtrl* PlayRegistry::findLocked(N_HWND hWnd) const
     return it == m_ctrls.end() ? nullptr : &it->second;
 }
 
+bool PlayRegistry::dropLocked(N_HWND hWnd, PlayCtrl& c)
+{
+    if (!c.playing)
+        return false;
+    c.playing = false;
+    c.caps = 0;
+    c.error = kStreamResumeCode;
+    post(hWnd, CEventBean(SvcEvent::PLAY_STATE, 0, c.state, 0));
+    post(hWnd, CEventBean(SvcEvent::PLAY_ERROR, 0, kStreamResumeCode, 0));
+    return true;
+}
+
+void PlayRegistry::resumeLocked(N_HWND hWnd, PlayCtrl& c, unsigned int caps)
+{
+    c.playing = true;
+    c.error = 0;
+    c.caps = caps;
+    post(hWnd, CEventBean(SvcEvent::PLAY_STATE, 0, c.state, 0));
+    post(hWnd, CEventBean(SvcEvent::PLAY_ERROR, 0, 0, 0));
+}
+
 bool PlayRegistry::snapshot(N_HWND hWnd, PlayCtrl& out) const
 {
     std::lock_guard<std::mutex> lock(m_mutex);

@@ -56,6 +56,9 @@ struct PlayCtrl
     int fisheyeMode = 0;
 };
 
+// The error of a play whose stream dropped and resumes by itself.
+constexpr int kStreamResumeCode = 2167;
+
 constexpr int kScreenPanes = 64;
 constexpr int kScreenCount = 17; // screen ids 0 to 16
 
@@ -73,6 +76,13 @@ public:
     const PlayCtrl* findLocked(N_HWND hWnd) const;
     void eraseLocked(N_HWND hWnd) { m_ctrls.erase(hWnd); }
     std::map<N_HWND, PlayCtrl>& ctrlsLocked() { return m_ctrls; }
+
+    // Under mutex(): the play's stream dropped: nothing is drawn, and the
+    // pane is told that its video resumes by itself. False when it was not
+    // playing.
+    bool dropLocked(N_HWND hWnd, PlayCtrl& c);
+    // Under mutex(): the play's stream is back, with what it offers.
+    void resumeLocked(N_HWND hWnd, PlayCtrl& c, unsigned int caps);
 
     // A copy of the handle's play; false (and a default copy) when idle.
     bool snapshot(N_HWND hWnd, PlayCtrl& out) const;

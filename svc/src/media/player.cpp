@@ -3,6 +3,8 @@
 #include "base/log.h"
 #include "core/core.h"
 #include "media/frame_engine.h"
+#include "media/live_stream.h"
+#include "media/pane_output.h"
 #include "media/play_registry.h"
 #include "media/recorded_video.h"
 #include "media/video_file.h"
@@ -65,17 +67,8 @@ struct Player
     double readerBase = 0;
     double readerLength = kSegmentSeconds; // seconds the open file holds
     double frameSec = 0.04;
-    // A picture was put into the window and the display may not have read
-    // it yet: the sync asked for after it is waited for before the next.
-    bool putPending = false;
-    quint32 putSync = 0;
-    // The memory the display reads pictures from, converted straight into
-    // while the library puts the pictures into the pane's window: a picture
-    // whose memory a pane or a snapshot still holds is never written, the
-    // next free one is. lastPut: the one put last (the display may still
-    // read it until putSync is answered).
-    std::vector<std::shared_ptr<SharedPicture>> framePictures;
-    const SharedPicture* lastPut = nullptr;
+    // The pictures' way into the pane.
+    std::unique_ptr<PaneOutput> output;
     // Pieces of a minute not made yet are made on a thread of their own, so
     // that a seek meanwhile is taken at once: its picture waits for no
     // encoder. Joined before the next piece and when the player ends; a
@@ -294,121 +287,6 @@ QImage convert(Player& p)
     return size.isEmpty() ? QImage() : p.reader.picture(size);
 }
 
-// A picture on its way to the pane, and the display's memory it is in when
-// it was converted straight into it.
-struct PanePicture
-{
-    QImage image;
-    std::shared_ptr<SharedPicture> frame;
-};
-
-// The decoded picture at the size the pane draws (null while it is hidden):
-// converted straight into memory the display reads when the library puts
-// the pictures into the pane's window, so that putting it copies nothing;
-// else into the reader's own.
-PanePicture convertForPane(Player& p)
-{
-    PanePicture out;
-    QSize size;
-    quint32 window = 0;
-    {
-        std::lock_guard<std::mutex> lock(p.slot->mutex);
-        size = p.slot->size;
-        window = p.slot->window;
-    }
-    if (size.isEmpty())
-        return out;
-    const std::shared_ptr<WindowPresenter> presenter = window ? WindowPresenter::get() : nullptr;
-    if (presenter) {
-        // Held by nobody else (the slot's latest picture is the one put
-        // last): free to be written. Those of another size go.
-        std::shared_ptr<SharedPicture>* free = nullptr;
-        for (auto it = p.framePictures.begin(); it != p.framePictures.end();) {
-            if (it->use_count() == 1 && (*it)->size() != size) {
-                if (p.lastPut == it->get())
-                    p.lastPut = nullptr;
-                it = p.framePictures.erase(it);
-                continue;
-            }
-            if (!free && it->use_count() == 1)
-                free = &*it;
-            ++it;
-        }
-        // Three at most: the one shown, the one converted now, and one a
-        // paint or a snapshot holds for a moment.
-        if (!free && p.framePictures.size() < 3) {
-            int bytesPerLine = 0;
-            size_t bytes = 0;
-            VideoReader::pictureLayout(size, bytesPerLine, bytes);
-            if (std::shared_ptr<SharedPicture> made = presenter->makeFramePicture(
-                    size, bytesPerLine, bytes)) {
-                p.framePictures.push_back(std::move(made));
-                free = &p.framePictures.back();
-            }
-        }
-        if (free) {
-            // The display may still be reading what was put last.
-            if (p.putPending && p.lastPut == free->get()) {
-                presenter->syncWait(p.putSync);
-                p.putPending = false;
-            }
-            out.image = WindowPresenter::frameImage(*free);
-            out.frame = *free;
-            if (!out.image.isNull() && p.reader.pictureInto(out.image))
-                return out;
-            out = PanePicture();
-        }
-    }
-    out.image = p.reader.picture(size);
-    return out;
-}
-
-// Puts the picture into the pane's window where the GUI lets the library
-// draw it (nothing shown over it, see frame_painter.cpp): no paint and no
-// backing store copy on the GUI thread. False when it did not go there.
-bool putIntoWindow(Player& p, const QImage& img, const std::shared_ptr<SharedPicture>& frame)
-{
-    quint32 window = 0;
-    {
-        std::lock_guard<std::mutex> lock(p.slot->mutex);
-        window = p.slot->window;
-    }
-    if (!window)
-        return false;
-    const std::shared_ptr<WindowPresenter> presenter = WindowPresenter::get();
-    // The shared picture is written again only once the display has read
-    // the last one put through it: a picture's time later, the answer is
-    // waiting.
-    if (presenter && p.putPending)
-        presenter->syncWait(p.putSync);
-    p.putPending = false;
-    // The player thread is the slot's only drawer: its shared picture is ours.
-    bool put = false;
-    if (presenter && frame && frame->size() == img.size()) {
-        put = presenter->putFrame(window, *frame);
-        p.lastPut = frame.get();
-    } else if (presenter) {
-        put = presenter->put(window, img, -1, true, p.slot->windowPicture);
-        p.lastPut = p.slot->windowPicture.get();
-    }
-    if (put) {
-        p.putSync = presenter->syncAsk();
-        p.putPending = true;
-    } else if (presenter) {
-        presenter->sync(); // the errors of a window gone meanwhile
-    }
-    std::lock_guard<std::mutex> lock(p.slot->mutex);
-    // What the slot's own shared picture last put is no longer shown: the
-    // next drawer of the slot puts its picture whole.
-    if (put && frame)
-        p.slot->windowWhole = true;
-    if (put)
-        ++p.slot->shown;
-    else if (p.slot->window == window)
-        p.slot->window = 0; // the GUI paints, until it hands the window over again
-    return put;
-}
-
 // Hands the picture of time at to the pane, unless the player was moved
 // from outside since it was decoded (generation). The time counts as shown
 // once the picture is on the screen or handed to the GUI to paint.
@@ -421,21 +299,7 @@ void present(Player& p, QImage img, double at, quint64 generation,
             return;
         p.pos = at;
     }
-    if (!img.isNull()) {
-        {
-            std::lock_guard<std::mutex> lock(p.slot->mutex);
-            if (img.size() != p.slot->size && !p.slot->size.isEmpty()) {
-                img = img.scaled(p.slot->size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-                frame.reset();
-            }
-            p.slot->latest = img; // shared: what the GUI paints on an expose
-            p.slot->latestMotionMs = -1;
-            p.slot->noteDrawn();
-        }
-        if (!putIntoWindow(p, img, frame))
-            if (Core* c = existingCore())
-                c->family<FrameEngine>().framesReady();
-    }
+    p.output->show(std::move(img), std::move(frame));
     std::lock_guard<std::mutex> lock(p.mutex);
     if (p.generation == generation) {
         p.shown = at;
@@ -504,13 +368,7 @@ void run(std::shared_ptr<Player> self)
     struct SyncAtEnd
     {
         Player& p;
-        ~SyncAtEnd()
-        {
-            if (!p.putPending)
-                return;
-            if (const std::shared_ptr<WindowPresenter> presenter = WindowPresenter::get())
-                presenter->syncWait(p.putSync);
-        }
+        ~SyncAtEnd() { p.output->finish(); }
     } syncAtEnd{p};
     auto anchorWall = Clock::now();
     double anchorPos = 0;
@@ -655,7 +513,7 @@ void run(std::shared_ptr<Player> self)
         }
         // Converted before the wait, so that it is shown on time.
         if (decoded) {
-            PanePicture converted = convertForPane(p);
+            PaneOutput::Picture converted = p.output->convert(p.reader);
             img = std::move(converted.image);
             frame = std::move(converted.frame);
         }
@@ -685,6 +543,7 @@ int startPlayer(N_HWND hWnd, const PlayRequest& request)
         p->factor = 1;
     p->pos = double(request.start);
     p->slot = core().family<FrameEngine>().attachExternal(hWnd);
+    p->output = std::make_unique<PaneOutput>(p->slot);
     {
         std::lock_guard<std::mutex> lock(all->mutex);
         all->running[hWnd] = p;
@@ -696,9 +555,11 @@ int startPlayer(N_HWND hWnd, const PlayRequest& request)
 void stopPlayer(N_HWND hWnd)
 {
     // Every play of a handle ends or is replaced here; a dewarped fisheye
-    // view belongs to its play, and so does the mouse mode it took.
+    // view belongs to its play, and so does the mouse mode it took, and a
+    // real camera's live stream.
     if (ptzAreaStatus(hWnd) == VIDEO_AREA_FISHEYE)
         setPtzPaneMode(hWnd, PtzPaneMode::AreaStatus, VIDEO_AREA_NORMAL);
+    stopLiveStream(hWnd);
     Players* all = players();
     if (!all)
         return;

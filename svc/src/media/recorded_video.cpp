@@ -4,6 +4,8 @@
 #include "base/private_files.h"
 #include "base/test_picture.h"
 #include "common_util.h"
+#include "media/kept_recordings.h"
+#include "onvif/stream_lookup.h"
 #include "sim/recordings.h"
 #include "store/store.h"
 #include "svc_errors.h"
@@ -275,6 +277,16 @@ QString RecordedVideo::pieceFolder(CHN_ID chnId)
 int RecordedVideo::playable(CHN_ID chnId, double t, bool soon, QString& path, double& base,
                             double& length, const std::function<bool()>& cancelled)
 {
+    if (onvif::isRealStreamChannel(chnId)) {
+        // The kept piece that holds t, or the next after a gap.
+        const std::vector<KeptPiece> pieces = keptPieces(chnId, t, t + 366.0 * 86400);
+        if (pieces.empty())
+            return SvcErr::NOT_FOUND;
+        path = pieces.front().path;
+        base = pieces.front().begin;
+        length = pieces.front().end - pieces.front().begin;
+        return SvcErr::OK;
+    }
     const qint64 minute = minuteOf(qint64(std::floor(t)));
     const QString wholeMinute = minutePath(chnId, minute);
     bool known = false;
@@ -325,6 +337,8 @@ int RecordedVideo::playable(CHN_ID chnId, double t, bool soon, QString& path, do
 int RecordedVideo::unmadePicture(CHN_ID chnId, double t, const QSize& size, QImage& picture,
                                  double& at)
 {
+    if (onvif::isRealStreamChannel(chnId))
+        return SvcErr::NOT_FOUND; // decoded from the kept pieces
     const qint64 minute = minuteOf(qint64(std::floor(t)));
     const QString wholeMinute = minutePath(chnId, minute);
     {
@@ -382,8 +396,8 @@ void RecordedVideo::dropPieces(CHN_ID chnId, qint64 minuteStart)
 
 void RecordedVideo::makeAhead(CHN_ID chnId, qint64 minuteStart)
 {
-    if (minuteStart % kSegmentSeconds != 0)
-        return;
+    if (minuteStart % kSegmentSeconds != 0 || onvif::isRealStreamChannel(chnId))
+        return; // a real camera's pieces are there or not: nothing to make
     const QString path = minutePath(chnId, minuteStart);
     std::lock_guard<std::mutex> guard(m_mutex);
     if (m_stopping || m_intact.count(path))
@@ -555,6 +569,8 @@ int RecordedVideo::streamSpans(CHN_ID chnId, const std::vector<std::pair<qint64,
                                const std::function<bool(qint64 bytes)>& writing,
                                const std::function<void(double seconds)>& copied)
 {
+    if (onvif::isRealStreamChannel(chnId))
+        return streamKept(chnId, spans, container, outPath, writing, copied);
     // The spans cut at minute boundaries, in order.
     std::vector<std::pair<qint64, qint64>> pieces;
     for (const auto& span : spans) {
@@ -605,6 +621,38 @@ int RecordedVideo::streamSpans(CHN_ID chnId, const std::vector<std::pair<qint64,
     // within its size once the copy no longer reads them.
     prune(QString(), true);
     return rc;
+}
+
+int RecordedVideo::streamKept(CHN_ID chnId, const std::vector<std::pair<qint64, qint64>>& spans,
+                              Container container, const QString& outPath,
+                              const std::function<bool(qint64 bytes)>& writing,
+                              const std::function<void(double seconds)>& copied)
+{
+    std::vector<CopySpan> pieces;
+    for (const auto& span : spans)
+        for (const KeptPiece& p : keptPieces(chnId, double(span.first), double(span.second))) {
+            CopySpan c;
+            c.path = p.path;
+            c.fromSec = std::max(0.0, double(span.first) - p.begin);
+            c.toSec = std::min(p.end, double(span.second)) - p.begin;
+            if (c.toSec > c.fromSec)
+                pieces.push_back(c);
+        }
+    if (pieces.empty())
+        return SvcErr::NOT_FOUND;
+    size_t at = 0;
+    CopyStream stream;
+    stream.next = [&](CopySpan& c) -> int {
+        if (at == pieces.size())
+            return SvcErr::NOT_FOUND;
+        if (writing && !writing(0))
+            return SvcErr::FAILED;
+        c = pieces[at++];
+        return SvcErr::OK;
+    };
+    stream.writing = writing;
+    stream.copied = copied;
+    return streamVideo(stream, container, outPath);
 }
 
 } // namespace media

@@ -97,6 +97,11 @@ public:
     ~RecordedVideo() override;
 
 private:
+    // streamSpans() of a real camera: its kept pieces copied.
+    static int streamKept(CHN_ID chnId, const std::vector<std::pair<qint64, qint64>>& spans,
+                          Container container, const QString& outPath,
+                          const std::function<bool(qint64 bytes)>& writing,
+                          const std::function<void(double seconds)>& copied);
     int make(CHN_ID chnId, qint64 minuteStart, const QString& path);
     // The pictures from firstPicture on (counted at the recorded frame rate
     // from 1970), a minute's or a piece's.

@@ -7,6 +7,7 @@
 #include <QFile>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
@@ -71,6 +72,9 @@ const char kProbeMicroseconds[] = "5000000";
 constexpr qint64 kMaxPictureWidth = 7680;
 constexpr qint64 kMaxPictureHeight = 4320;
 constexpr qint64 kMaxPicturePixels = kMaxPictureWidth * kMaxPictureHeight;
+// Seconds before the time sought that a seek in a transport stream starts
+// from: more than the longest distance of key frames a camera sends.
+constexpr double kTransportSeekMargin = 4.0;
 
 struct Deadline
 {
@@ -85,7 +89,7 @@ struct Deadline
 // as the input is open: the deadline it points at lives as long.
 struct InputCloser
 {
-    std::shared_ptr<Deadline> deadline;
+    std::shared_ptr<void> deadline;
     void operator()(AVFormatContext* c) const { ffmpeg().avformat_close_input(&c); }
 };
 using Input = std::unique_ptr<AVFormatContext, InputCloser>;
@@ -606,6 +610,202 @@ int copyVideo(const std::vector<CopySpan>& spans, Container container, const QSt
     return streamVideo(stream, container, outPath);
 }
 
+// ---------------------------------------------------------------- live packets
+
+namespace {
+
+// The parameter sets (H.264 SPS and PPS; H.265 VPS, SPS and PPS) at the
+// start of a key frame in Annex B form, with their start codes: what a
+// container needs in its header when the stream's announcement had none.
+QByteArray parameterSetsOf(const AVPacket* packet, AVCodecID codec)
+{
+    QByteArray sets;
+    const uint8_t* p = packet->data;
+    const uint8_t* end = p + packet->size;
+    auto nextStart = [end](const uint8_t* from) {
+        for (const uint8_t* q = from; q + 3 <= end; ++q)
+            if (q[0] == 0 && q[1] == 0 && q[2] == 1)
+                return q;
+        return end;
+    };
+    for (const uint8_t* at = nextStart(p); at < end;) {
+        const uint8_t* unit = at + 3;
+        const uint8_t* next = nextStart(unit);
+        const uint8_t* unitEnd = next;
+        while (unitEnd > unit && unitEnd[-1] == 0) // a NAL unit never ends in zero
+            --unitEnd;                             // the zero of a four-byte start code
+        if (unit < unitEnd) {
+            const int type = codec == AV_CODEC_ID_HEVC ? (unit[0] >> 1) & 0x3f : unit[0] & 0x1f;
+            const bool set = codec == AV_CODEC_ID_HEVC ? (type >= 32 && type <= 34)
+                                                       : (type == 7 || type == 8);
+            if (set) {
+                sets.append("\0\0\0\1", 4);
+                sets.append(reinterpret_cast<const char*>(unit), int(unitEnd - unit));
+            }
+        }
+        at = next;
+    }
+    return sets;
+}
+
+} // namespace
+
+struct PacketWriter::Impl
+{
+    QString path;
+    Container container = Container::Mp4;
+    Output out;
+    AVStream* stream = nullptr;
+    AVPacket* copy = nullptr;
+    AVRational inBase{1, 90000};
+    qint64 firstPts = AV_NOPTS_VALUE; // in inBase
+    qint64 lastDts = AV_NOPTS_VALUE;  // in the stream's base
+    qint64 lastPts = 0;               // in inBase, from firstPts
+    bool failed = false;
+
+    ~Impl()
+    {
+        if (copy)
+            ffmpeg().av_packet_free(&copy);
+    }
+
+    int start(const AVPacket* packet, const AVCodecParameters* par, int width, int height)
+    {
+        out = openOutput(path, container);
+        if (!out)
+            return SvcErr::FAILED;
+        stream = ffmpeg().avformat_new_stream(out.get(), nullptr);
+        if (!stream)
+            return SvcErr::FAILED;
+        ffmpeg().avcodec_parameters_copy(stream->codecpar, par);
+        stream->codecpar->codec_tag = 0;
+        if (width > 0 && height > 0) {
+            stream->codecpar->width = width;
+            stream->codecpar->height = height;
+        }
+        if (stream->codecpar->extradata_size <= 0) {
+            const QByteArray sets = parameterSetsOf(packet, par->codec_id);
+            if (!sets.isEmpty()) {
+                auto* data = static_cast<uint8_t*>(
+                    ffmpeg().av_malloc(size_t(sets.size()) + AV_INPUT_BUFFER_PADDING_SIZE));
+                if (!data)
+                    return SvcErr::FAILED;
+                std::memcpy(data, sets.constData(), size_t(sets.size()));
+                std::memset(data + sets.size(), 0, AV_INPUT_BUFFER_PADDING_SIZE);
+                stream->codecpar->extradata = data;
+                stream->codecpar->extradata_size = sets.size();
+            }
+        }
+        stream->time_base = AVRational{1, 90000};
+        if (openOutputFile(out.get(), path) < 0)
+            return SvcErr::IO_FAILED;
+        const int err = ffmpeg().avformat_write_header(out.get(), nullptr);
+        if (err < 0) {
+            logFailure(__LINE__, QStringLiteral("Cannot start"), path, err);
+            return SvcErr::IO_FAILED;
+        }
+        copy = ffmpeg().av_packet_alloc();
+        return copy ? int(SvcErr::OK) : int(SvcErr::FAILED);
+    }
+};
+
+PacketWriter::PacketWriter()
+    : d(std::make_unique<Impl>())
+{}
+
+PacketWriter::~PacketWriter()
+{
+    if (d->out)
+        close();
+}
+
+void PacketWriter::open(const QString& path, Container container)
+{
+    d = std::make_unique<Impl>();
+    d->path = path;
+    d->container = container;
+}
+
+int PacketWriter::write(const AVPacket* packet, const AVCodecParameters* par, int width, int height,
+                        int timeBaseNum, int timeBaseDen)
+{
+    if (d->failed)
+        return SvcErr::IO_FAILED;
+    if (!d->out) {
+        if (!(packet->flags & AV_PKT_FLAG_KEY) || packet->pts == AV_NOPTS_VALUE)
+            return SvcErr::OK; // a file starts with a key frame
+        if (!videoLibrariesReady())
+            return SvcErr::NOT_SUPPORTED;
+        d->inBase = AVRational{timeBaseNum, timeBaseDen};
+        const int rc = d->start(packet, par, width, height);
+        if (rc != SvcErr::OK) {
+            d->failed = true;
+            d->out.reset();
+            QFile::remove(d->path);
+            return rc;
+        }
+        d->firstPts = packet->pts;
+    }
+    if (packet->pts == AV_NOPTS_VALUE)
+        return SvcErr::OK;
+    const AVRational outBase = d->stream->time_base;
+    const qint64 rel = packet->pts - d->firstPts;
+    if (ffmpeg().av_packet_ref(d->copy, packet) < 0)
+        return SvcErr::FAILED;
+    // A camera's clock may jump; the file's times only go forward.
+    qint64 pts = ffmpeg().av_rescale_q(std::max<qint64>(0, rel), d->inBase, outBase);
+    qint64 dts = packet->dts == AV_NOPTS_VALUE
+                     ? pts
+                     : ffmpeg().av_rescale_q(std::max<qint64>(0, packet->dts - d->firstPts),
+                                             d->inBase, outBase);
+    if (d->lastDts != AV_NOPTS_VALUE && dts <= d->lastDts)
+        dts = d->lastDts + 1;
+    pts = std::max(pts, dts);
+    d->lastDts = dts;
+    d->lastPts = std::max(d->lastPts, rel);
+    d->copy->pts = pts;
+    d->copy->dts = dts;
+    d->copy->duration = 0;
+    d->copy->pos = -1;
+    d->copy->stream_index = d->stream->index;
+    const int err = ffmpeg().av_interleaved_write_frame(d->out.get(), d->copy);
+    ffmpeg().av_packet_unref(d->copy);
+    if (err < 0) {
+        logFailure(__LINE__, QStringLiteral("Cannot write"), d->path, err);
+        d->failed = true;
+        return SvcErr::IO_FAILED;
+    }
+    return SvcErr::OK;
+}
+
+int PacketWriter::close()
+{
+    if (!d->out)
+        return SvcErr::NOT_FOUND;
+    int err = d->failed ? AVERROR(EIO) : ffmpeg().av_write_trailer(d->out.get());
+    d->out.reset();
+    if (err < 0) {
+        logFailure(__LINE__, QStringLiteral("Cannot finish"), d->path, err);
+        return SvcErr::IO_FAILED;
+    }
+    return SvcErr::OK;
+}
+
+bool PacketWriter::started() const
+{
+    return d->firstPts != AV_NOPTS_VALUE;
+}
+
+qint64 PacketWriter::bytesWritten() const
+{
+    return d->out && d->out->pb ? ffmpeg().avio_seek(d->out->pb, 0, SEEK_CUR) : 0;
+}
+
+double PacketWriter::seconds() const
+{
+    return started() ? double(d->lastPts) * av_q2d(d->inBase) : 0;
+}
+
 // ---------------------------------------------------------------- reader
 
 // The memory of the pictures a reader hands out. A player hands 25 pictures
@@ -713,6 +913,68 @@ QImage readerPicture(const std::shared_ptr<ReaderPictureBuffers>& pool, int ow, 
 
 } // namespace
 
+namespace {
+
+// Converts decoded pictures to 32-bit pictures of a given size; its
+// converter contexts and scaled picture are kept from one picture to the
+// next (making a context again costs tens of milliseconds).
+struct FrameConverter
+{
+    SwsContext* sws = nullptr;
+    // Scaling: the decoded picture brought to the size drawn in its own
+    // format first (scaleSws into scaled), then converted at that size.
+    SwsContext* scaleSws = nullptr;
+    AVFrame* scaled = nullptr;
+
+    FrameConverter() = default;
+    FrameConverter(const FrameConverter&) = delete;
+    FrameConverter& operator=(const FrameConverter&) = delete;
+    FrameConverter& operator=(FrameConverter&& o) noexcept
+    {
+        std::swap(sws, o.sws);
+        std::swap(scaleSws, o.scaleSws);
+        std::swap(scaled, o.scaled);
+        return *this;
+    }
+    ~FrameConverter()
+    {
+        if (!sws && !scaleSws && !scaled)
+            return;
+        ffmpeg().sws_freeContext(sws);
+        ffmpeg().sws_freeContext(scaleSws);
+        ffmpeg().av_frame_free(&scaled);
+    }
+
+    // frame scaled to ow x oh and converted into bits.
+    bool convert(const AVFrame* frame, uchar* bits, int bytesPerLine, int ow, int oh);
+};
+
+// What a live stream's reads wait for: a stop, or a network that stays
+// silent past the deadline.
+struct LiveInterrupt
+{
+    std::function<bool()> stopped;
+    std::atomic<qint64> deadlineMs{0}; // of the steady clock
+    qint64 timeoutMs = 5000;
+
+    static qint64 nowMs()
+    {
+        return std::chrono::duration_cast<std::chrono::milliseconds>(
+                   std::chrono::steady_clock::now().time_since_epoch())
+            .count();
+    }
+    void touch() { deadlineMs = nowMs() + timeoutMs; }
+    static int passed(void* opaque)
+    {
+        auto* self = static_cast<LiveInterrupt*>(opaque);
+        if (self->stopped && self->stopped())
+            return 1;
+        return nowMs() > self->deadlineMs ? 1 : 0;
+    }
+};
+
+} // namespace
+
 struct VideoReader::Impl
 {
     Input in;
@@ -720,28 +982,32 @@ struct VideoReader::Impl
     AVCodecContext* dec = nullptr;
     AVFrame* frame = nullptr;
     AVPacket* packet = nullptr;
-    SwsContext* sws = nullptr;
-    // Scaling: the decoded picture brought to the size drawn in its own
-    // format first (scaleSws into scaled), then converted at that size.
-    SwsContext* scaleSws = nullptr;
-    AVFrame* scaled = nullptr;
+    FrameConverter converter;
     // The memory of the pictures handed out, shared with the ones held.
     std::shared_ptr<ReaderPictureBuffers> buffers = std::make_shared<ReaderPictureBuffers>();
     double skipUntil = -1;
     bool flushed = false;
+    // Packets before the next key frame are not decoded (after a seek,
+    // which may land between key frames, and at a live stream's start).
+    bool needKey = false;
+    // A live stream: a damaged packet is passed over, not an end.
+    std::shared_ptr<LiveInterrupt> live;
+    std::function<void(const AVPacket*, const AVStream*, const AVCodecContext*)> observer;
 
     // The decoded picture scaled to ow x oh and converted into bits.
-    bool convertInto(uchar* bits, int bytesPerLine, int ow, int oh);
+    bool convertInto(uchar* bits, int bytesPerLine, int ow, int oh)
+    {
+        return converter.convert(frame, bits, bytesPerLine, ow, oh);
+    }
+    // Opens the decoder of the input's video stream.
+    int openDecoder(bool needSize);
 
     ~Impl()
     {
         if (buffers)
             buffers->close();
-        if (!sws && !scaleSws && !scaled && !frame && !packet && !dec)
+        if (!frame && !packet && !dec)
             return;
-        ffmpeg().sws_freeContext(sws);
-        ffmpeg().sws_freeContext(scaleSws);
-        ffmpeg().av_frame_free(&scaled);
         ffmpeg().av_frame_free(&frame);
         ffmpeg().av_packet_free(&packet);
         ffmpeg().avcodec_free_context(&dec);
@@ -762,34 +1028,141 @@ int VideoReader::open(const QString& path)
     // So do the converter's contexts and the scaled picture: making a
     // context again costs tens of milliseconds, most of the time a seek
     // into a minute not made yet took to its first picture.
-    SwsContext* sws = std::exchange(d->sws, nullptr);
-    SwsContext* scaleSws = std::exchange(d->scaleSws, nullptr);
-    AVFrame* scaled = std::exchange(d->scaled, nullptr);
+    FrameConverter converter;
+    converter = std::move(d->converter);
     d = std::make_unique<Impl>();
     if (buffers)
         d->buffers = std::move(buffers);
     if (!videoLibrariesReady())
         return SvcErr::NOT_SUPPORTED;
-    d->sws = sws;
-    d->scaleSws = scaleSws;
-    d->scaled = scaled;
+    d->converter = std::move(converter);
     d->in = openInput(path, d->index);
     if (!d->in)
         return SvcErr::IO_FAILED;
-    const AVCodecParameters* par = d->in->streams[d->index]->codecpar;
+    return d->openDecoder(true);
+}
+
+int VideoReader::Impl::openDecoder(bool needSize)
+{
+    const AVCodecParameters* par = in->streams[index]->codecpar;
     const AVCodec* codec = ffmpeg().avcodec_find_decoder(par->codec_id);
-    if (!codec || par->width <= 0 || par->height <= 0)
+    if (!codec || (needSize && (par->width <= 0 || par->height <= 0)))
         return SvcErr::NOT_SUPPORTED;
-    d->dec = ffmpeg().avcodec_alloc_context3(codec);
-    ffmpeg().avcodec_parameters_to_context(d->dec, par);
-    d->dec->thread_count = 1;
+    dec = ffmpeg().avcodec_alloc_context3(codec);
+    ffmpeg().avcodec_parameters_to_context(dec, par);
+    dec->thread_count = 1;
     // A later picture may announce another size than the first.
-    d->dec->max_pixels = kMaxPicturePixels;
-    if (ffmpeg().avcodec_open2(d->dec, codec, nullptr) < 0)
+    dec->max_pixels = kMaxPicturePixels;
+    if (live)
+        dec->flags |= AV_CODEC_FLAG_LOW_DELAY; // each picture out as soon as it is in
+    if (ffmpeg().avcodec_open2(dec, codec, nullptr) < 0)
         return SvcErr::NOT_SUPPORTED;
-    d->frame = ffmpeg().av_frame_alloc();
-    d->packet = ffmpeg().av_packet_alloc();
+    frame = ffmpeg().av_frame_alloc();
+    packet = ffmpeg().av_packet_alloc();
     return SvcErr::OK;
+}
+
+int VideoReader::openLive(const LiveSource& source)
+{
+    auto observer = std::move(d->observer);
+    std::shared_ptr<ReaderPictureBuffers> buffers = std::move(d->buffers);
+    FrameConverter converter;
+    converter = std::move(d->converter);
+    d = std::make_unique<Impl>();
+    if (buffers)
+        d->buffers = std::move(buffers);
+    if (!videoLibrariesReady())
+        return SvcErr::NOT_SUPPORTED;
+    d->converter = std::move(converter);
+    d->observer = std::move(observer);
+    auto interrupt = std::make_shared<LiveInterrupt>();
+    interrupt->stopped = source.stopped;
+    interrupt->timeoutMs = std::max(100, source.timeoutMs);
+    // Opening is several exchanges, each bounded by the socket's time-out.
+    interrupt->deadlineMs = LiveInterrupt::nowMs() + 2 * interrupt->timeoutMs;
+    AVFormatContext* raw = ffmpeg().avformat_alloc_context();
+    if (!raw)
+        return SvcErr::FAILED;
+    raw->interrupt_callback = AVIOInterruptCB{&LiveInterrupt::passed, interrupt.get()};
+    AVDictionary* opts = nullptr;
+    // RTSP and what it carries its video in; nothing else (no HTTP, no file).
+    ffmpeg().av_dict_set(&opts, "protocol_whitelist", "rtsp,rtp,udp,tcp", 0);
+    ffmpeg().av_dict_set(&opts, "format_whitelist", "rtsp", 0);
+    ffmpeg().av_dict_set(&opts, "rtsp_transport", source.tcp ? "tcp" : "udp", 0);
+    ffmpeg().av_dict_set(&opts, "allowed_media_types", "video", 0);
+    ffmpeg().av_dict_set_int(&opts, "timeout", qint64(interrupt->timeoutMs) * 1000, 0);
+    // Room for a key frame of a large picture arriving at once over UDP.
+    ffmpeg().av_dict_set_int(&opts, "buffer_size", 4 * 1024 * 1024, 0);
+    const QByteArray url = source.url.toUtf8();
+    int err = ffmpeg().avformat_open_input(&raw, url.constData(), nullptr, &opts);
+    ffmpeg().av_dict_free(&opts);
+    if (err < 0) {
+        if (!(source.stopped && source.stopped()))
+            logFailure(__LINE__, QStringLiteral("Cannot open"), source.name, err);
+        return err == AVERROR(EACCES) || err == AVERROR_HTTP_UNAUTHORIZED
+                       || err == AVERROR_HTTP_FORBIDDEN
+                   ? int(SvcErr::WRONG_PASSWORD)
+                   : int(SvcErr::IO_FAILED);
+    }
+    d->in = Input(raw, InputCloser{interrupt});
+    d->live = interrupt;
+    d->index = ffmpeg().av_find_best_stream(raw, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
+    if (d->index < 0) {
+        logFailure(__LINE__, QStringLiteral("No video in"), source.name, d->index);
+        return SvcErr::NOT_SUPPORTED;
+    }
+    d->needKey = true;
+    interrupt->touch();
+    const int rc = d->openDecoder(false);
+    if (rc != SvcErr::OK)
+        svcLog(4, "svc/media", __LINE__,
+               QStringLiteral("No decoder for the video of %1").arg(source.name));
+    return rc;
+}
+
+void VideoReader::setPacketObserver(
+    std::function<void(const AVPacket*, const AVStream*, const AVCodecContext*)> observer)
+{
+    d->observer = std::move(observer);
+}
+
+QString VideoReader::codecName() const
+{
+    if (!d->dec || !d->dec->codec)
+        return QString();
+    if (d->dec->codec_id == AV_CODEC_ID_H264)
+        return QStringLiteral("H264");
+    if (d->dec->codec_id == AV_CODEC_ID_HEVC)
+        return QStringLiteral("H265");
+    return QString::fromLatin1(d->dec->codec->name).toUpper();
+}
+
+std::shared_ptr<AVFrame> VideoReader::heldPicture() const
+{
+    if (!d->frame || !d->frame->data[0] || d->frame->width <= 0)
+        return nullptr;
+    AVFrame* copy = ffmpeg().av_frame_clone(d->frame);
+    if (!copy)
+        return nullptr;
+    return std::shared_ptr<AVFrame>(copy, [](AVFrame* f) { ffmpeg().av_frame_free(&f); });
+}
+
+QImage pictureOf(const AVFrame* frame)
+{
+    if (!frame || !frame->data[0] || frame->width <= 0 || frame->height <= 0)
+        return QImage();
+    int bytesPerLine = 0;
+    size_t bytes = 0;
+    VideoReader::pictureLayout(QSize(frame->width, frame->height), bytesPerLine, bytes);
+    // The converter may write past the last row: a picture of one row more.
+    QImage padded(bytesPerLine / 4, int((bytes + size_t(bytesPerLine) - 1) / size_t(bytesPerLine)),
+                  QImage::Format_RGB32);
+    if (padded.isNull() || padded.bytesPerLine() != bytesPerLine)
+        return QImage();
+    FrameConverter converter;
+    if (!converter.convert(frame, padded.bits(), bytesPerLine, frame->width, frame->height))
+        return QImage();
+    return padded.copy(0, 0, frame->width, frame->height);
 }
 
 double VideoReader::duration() const
@@ -818,12 +1191,18 @@ int VideoReader::seek(double sec)
         return SvcErr::FAILED;
     const AVStream* s = d->in->streams[d->index];
     const qint64 start = s->start_time == AV_NOPTS_VALUE ? 0 : s->start_time;
-    const qint64 ts = start + qint64(std::floor(std::max(0.0, sec) / av_q2d(s->time_base)));
+    // A transport stream is sought by its times, not by its key frames:
+    // from a little before, the key frame before sec is among what follows.
+    const bool byTime = d->in->iformat && std::strcmp(d->in->iformat->name, "mpegts") == 0;
+    const double from = byTime ? sec - kTransportSeekMargin : sec;
+    const qint64 ts = start + qint64(std::floor(std::max(0.0, from) / av_q2d(s->time_base)));
     if (ffmpeg().av_seek_frame(d->in.get(), d->index, ts, AVSEEK_FLAG_BACKWARD) < 0)
         return SvcErr::FAILED;
     ffmpeg().avcodec_flush_buffers(d->dec);
     d->flushed = false;
     d->skipUntil = sec;
+    // Decoding starts at a key frame: a seek by time may land between them.
+    d->needKey = true;
     return SvcErr::OK;
 }
 
@@ -866,13 +1245,29 @@ bool VideoReader::decode(double& sec)
                && d->packet->stream_index != d->index)
             ffmpeg().av_packet_unref(d->packet);
         if (err < 0) {
+            // A live stream that ends or stops answering has dropped: what
+            // its decoder holds is not waited for.
+            if (d->live)
+                return false;
             d->flushed = true;
             ffmpeg().avcodec_send_packet(d->dec, nullptr);
             continue;
         }
+        if (d->live)
+            d->live->touch();
+        const bool key = (d->packet->flags & AV_PKT_FLAG_KEY) != 0;
+        if (d->needKey && !key) {
+            if (d->observer)
+                d->observer(d->packet, d->in->streams[d->index], d->dec);
+            ffmpeg().av_packet_unref(d->packet);
+            continue;
+        }
+        d->needKey = false;
         err = ffmpeg().avcodec_send_packet(d->dec, d->packet);
+        if (d->observer)
+            d->observer(d->packet, d->in->streams[d->index], d->dec);
         ffmpeg().av_packet_unref(d->packet);
-        if (err < 0 && err != AVERROR(EAGAIN))
+        if (err < 0 && err != AVERROR(EAGAIN) && !d->live)
             return false;
     }
 }
@@ -910,7 +1305,7 @@ bool VideoReader::pictureInto(QImage& into)
     return d->convertInto(into.bits(), bytesPerLine, into.width(), into.height());
 }
 
-bool VideoReader::Impl::convertInto(uchar* bits, int bytesPerLine, int ow, int oh)
+bool FrameConverter::convert(const AVFrame* frame, uchar* bits, int bytesPerLine, int ow, int oh)
 {
     if (!frame || !frame->data[0] || frame->width <= 0 || frame->height <= 0 || !bits)
         return false;

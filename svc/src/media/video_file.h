@@ -14,6 +14,10 @@
 #include <vector>
 
 struct AVCodecContext;
+struct AVCodecParameters;
+struct AVFrame;
+struct AVPacket;
+struct AVStream;
 
 namespace svc {
 namespace media {
@@ -91,6 +95,18 @@ struct CopyStream
 };
 int streamVideo(const CopyStream& stream, Container container, const QString& outPath);
 
+// How a live stream is opened.
+struct LiveSource
+{
+    QString url;  // rtsp://[user:password@]host[:port]/path: in memory only
+    QString name; // what the log says for it: the URL without credentials
+    bool tcp = true;
+    int timeoutMs = 5000; // a network read that waits longer fails
+    // Asked while the reader waits on the network: true ends the wait at
+    // once (the stream is stopped).
+    std::function<bool()> stopped;
+};
+
 // Reads a video file picture by picture.
 class VideoReader
 {
@@ -102,6 +118,21 @@ public:
 
     // 0 when the file holds a video stream that can be decoded.
     int open(const QString& path);
+    // Opens a camera's live stream instead (RTSP), without reading ahead of
+    // its first picture: the stream's announcement names the codec, the
+    // pictures' size comes with them. 0, or a code (logged under
+    // source.name, never under the URL, which may hold credentials).
+    int openLive(const LiveSource& source);
+    // Called with each packet of the video stream once the decoder has it
+    // (so that the decoder knows the size it announces), before any
+    // picture of it is given: what a recording of the stream copies.
+    void setPacketObserver(
+        std::function<void(const AVPacket*, const AVStream*, const AVCodecContext*)> observer);
+    // The decoder's codec: "H264", "H265", another FFmpeg name, or empty.
+    QString codecName() const;
+    // A reference to the decoded picture, at its own size, for another
+    // thread to convert (pictureOf); null when nothing is decoded.
+    std::shared_ptr<AVFrame> heldPicture() const;
     // Duration of the file in seconds (0 when unknown).
     double duration() const;
     int width() const;
@@ -130,6 +161,39 @@ public:
     static void pictureLayout(const QSize& size, int& bytesPerLine, size_t& bytes);
     // The open decoder's settings (decoderSettingsOf); empty when none is.
     QString decoderSettings() const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> d;
+};
+
+// A decoded picture (VideoReader::heldPicture) as a picture of its own size.
+QImage pictureOf(const AVFrame* frame);
+
+// The packets of a live stream copied into a file as they come, without
+// decoding: from the first key frame on, their times made to start at 0.
+class PacketWriter
+{
+public:
+    PacketWriter();
+    ~PacketWriter();
+    PacketWriter(const PacketWriter&) = delete;
+    PacketWriter& operator=(const PacketWriter&) = delete;
+
+    // Nothing is written before the first key frame: the file is made then.
+    void open(const QString& path, Container container);
+    // The packet of a stream of the decoder's codec and size (par: the
+    // stream's parameters, timeBase its packets' time base). 0 or a code
+    // (logged); a packet before the first key frame is passed over.
+    int write(const AVPacket* packet, const AVCodecParameters* par, int width, int height,
+              int timeBaseNum, int timeBaseDen);
+    // Finishes the file; 0 when it is whole (NOT_FOUND: nothing was written).
+    int close();
+    // Whether the file was made (a key frame came).
+    bool started() const;
+    qint64 bytesWritten() const;
+    // Seconds of video written (from the first packet's time to the last's).
+    double seconds() const;
 
 private:
     struct Impl;

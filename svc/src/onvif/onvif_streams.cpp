@@ -1,25 +1,64 @@
 #include "onvif/onvif_streams.h"
 
+#include "core/device_store.h"
+#include "onvif/real_devices.h"
+#include "onvif/real_state.h"
+
+#include <QUrl>
+
+#include <algorithm>
+
 namespace svc {
 namespace onvif {
 
-// No real device is known until the ONVIF device service adds one.
-bool isRealChannel(CHN_ID)
+bool channelStream(CHN_ID chnId, int stream, StreamEndpoint& out)
 {
-    return false;
+    RealDevice dev;
+    RealChannel chn;
+    if (!realState().channel(chnId, dev, chn) || chn.streams.empty())
+        return false;
+    const int index = std::clamp(stream, 0, int(chn.streams.size()) - 1);
+    const StreamProfile& p = chn.streams[size_t(index)];
+    QUrl uri(p.uri, QUrl::StrictMode);
+    uri.setUserInfo(QString());
+    out = StreamEndpoint();
+    out.uri = uri.toString(QUrl::FullyEncoded).toStdString();
+    out.user = dev.user;
+    out.password = dev.password;
+    out.transport = dev.transport;
+    out.stream = index;
+    out.width = p.width;
+    out.height = p.height;
+    out.encoding = p.encoding.toStdString();
+    out.snapshotUri = p.snapshot.toStdString();
+    return true;
 }
 
-bool channelStream(CHN_ID, int, StreamEndpoint&)
+int channelStreamCount(CHN_ID chnId)
 {
-    return false;
+    RealDevice dev;
+    RealChannel chn;
+    if (!realState().channel(chnId, dev, chn))
+        return 0;
+    return std::min(3, int(chn.streams.size()));
 }
 
-int channelStreamCount(CHN_ID)
+void reportStreamState(CHN_ID chnId, bool up)
 {
-    return 0;
+    RealDevice dev;
+    RealChannel chn;
+    RealDevices::State& s = realState();
+    if (!s.channel(chnId, dev, chn))
+        return;
+    if (up) {
+        // A stream that opened shows the device answers and takes the account.
+        s.setStatus(dev.id, kOnlineStatus);
+        return;
+    }
+    s.setStatus(dev.id, kOfflineStatus);
+    // The device itself may still answer: the check says whether it does.
+    s.checkSoon(dev.id, false);
 }
-
-void reportStreamState(CHN_ID, bool) {}
 
 } // namespace onvif
 } // namespace svc

@@ -1,5 +1,7 @@
 #include "sim/behaviour_site.h"
 
+#include "store/bulk_load.h"
+
 #include "base/jpeg.h"
 #include "base/log.h"
 #include "base/test_picture.h"
@@ -8,6 +10,7 @@
 #include "core/library_clock.h"
 #include "core/site_settings.h"
 #include "sim/recordings.h"
+#include "store/bulk_load.h"
 #include "store/store.h"
 #include "svc_clock.h"
 #include "svc_errors.h"
@@ -80,7 +83,10 @@ QColor vehicleColour(int code)
 }
 
 // The recorded picture of a channel at a moment of the server's clock.
-QImage recordedPicture(CHN_ID chnId, long long serverSecs, QString* nameOut = nullptr)
+// deviceClock: the picture shows the camera's clock at that moment, as its
+// recordings do; else the moment itself, as the server counts it.
+QImage recordedPicture(CHN_ID chnId, long long serverSecs, QString* nameOut = nullptr,
+                       bool deviceClock = true)
 {
     QString name;
     core().store().read([&](sqlite3* db) {
@@ -92,7 +98,7 @@ QImage recordedPicture(CHN_ID chnId, long long serverSecs, QString* nameOut = nu
     const SimStream st = core().settings().recordStream;
     QImage img(st.width, st.height, QImage::Format_RGB32);
     media::PictureInfo info = media::PictureInfo::recordedOf(chnId, name, st.width, st.height);
-    const long long shift = deviceClockShift(chnId);
+    const long long shift = deviceClock ? deviceClockShift(chnId) : 0;
     info.timeMs = (serverSecs + shift) * 1000;
     media::drawTestPicture(img, info);
     if (nameOut)
@@ -196,12 +202,14 @@ void drawPersonFigure(QPainter& p, const CStructPersonAttr& a, const QRect& r)
     }
 }
 
-int insertAlarmRow(sqlite3* db, int type, CHN_ID chn, DEV_ID device, long long when,
+const char* const kBehaviourAlarmInsert =
+    "INSERT INTO alarms(type, sub_type, level, source_id, device_id, alarm_time, device_time, "
+    "source_name, source_detail, has_picture) VALUES(?, 0, ?, ?, ?, ?, ?, ?, ?, 1)";
+
+int insertAlarmRow(Statement& ins, int type, CHN_ID chn, DEV_ID device, long long when,
                    long long offset, const std::string& devName, const std::string& chnName)
 {
-    Statement ins(db, "INSERT INTO alarms(type, sub_type, level, source_id, device_id, alarm_time, "
-                      "device_time, source_name, source_detail, has_picture) "
-                      "VALUES(?, 0, ?, ?, ?, ?, ?, ?, ?, 1)");
+    ins.reset();
     ins.bind(1, type).bind(2, kBehaviourAlarmLevel).bind(3, chn).bind(4, device).bind(5, when);
     ins.bind(6, when + offset).bind(7, devName).bind(8, chnName);
     return ins.exec() ? 0 : int(SvcErr::DB_OPERATION_FAILED);
@@ -219,14 +227,22 @@ struct MarkedChannel
     bool structured;
 };
 
-std::vector<MarkedChannel> markedChannels(sqlite3* db)
+// structuredOnly: those that deliver structured data (a detection reads
+// them alone, a few times a minute, on sites of thousands of marked channels).
+std::vector<MarkedChannel> markedChannels(sqlite3* db, bool structuredOnly = false)
 {
     std::vector<MarkedChannel> out;
-    Statement st(db, "SELECT c.id, d.id, d.clock_offset, d.name, c.name, b.intrusion, "
-                     "b.cross_line, b.structured FROM behaviour_channels b "
-                     "JOIN channels c ON c.id = b.chn_id JOIN devices d ON d.id = c.device_id "
-                     "WHERE c.state IN (0, 5095, 5116) AND d.status IN (0, 5095, 5116) "
-                     "ORDER BY c.id");
+    Statement st(db, structuredOnly
+                         ? "SELECT c.id, d.id, d.clock_offset, d.name, c.name, b.intrusion, "
+                           "b.cross_line, b.structured FROM behaviour_channels b "
+                           "JOIN channels c ON c.id = b.chn_id JOIN devices d ON d.id = "
+                           "c.device_id WHERE b.structured <> 0 AND c.state IN (0, 5095, 5116) "
+                           "AND d.status IN (0, 5095, 5116) ORDER BY c.id"
+                         : "SELECT c.id, d.id, d.clock_offset, d.name, c.name, b.intrusion, "
+                           "b.cross_line, b.structured FROM behaviour_channels b "
+                           "JOIN channels c ON c.id = b.chn_id JOIN devices d ON d.id = "
+                           "c.device_id WHERE c.state IN (0, 5095, 5116) AND d.status IN (0, "
+                           "5095, 5116) ORDER BY c.id");
     while (st.next()) {
         out.push_back(MarkedChannel{st.int64(0), st.int64(1), st.int64(2), st.text(3), st.text(4),
                                     st.int32(5) != 0, st.int32(6) != 0, st.int32(7) != 0});
@@ -274,7 +290,20 @@ StructRow structRowFrom(const Statement& st)
     return r;
 }
 
+const char* const kStructRowInsert =
+    "INSERT INTO struct_records(kind, time, chn_id, source, gender, age_group, sleeve, "
+    "upper_color, lower_kind, lower_color, hat, shoes, hair, bag, glasses, speed, direction, "
+    "nonmotor_kind, vehicle_type, vehicle_color, plate_type, plate_color, plate, logo, "
+    "speed_tenths) VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+    "?)";
+
 int writeStructRow(sqlite3* db, StructRow& row, unsigned int seed)
+{
+    Statement ins(db, kStructRowInsert);
+    return writeStructRow(db, ins, row, seed);
+}
+
+int writeStructRow(sqlite3* db, Statement& ins, StructRow& row, unsigned int seed)
 {
     BehRandom r(seed);
     CStructPersonAttr& a = row.person;
@@ -313,11 +342,7 @@ int writeStructRow(sqlite3* db, StructRow& row, unsigned int seed)
         row.logo = std::to_string(r.between(1, makes));
         row.speedTenths = r.between(0, 1200);
     }
-    Statement ins(db, "INSERT INTO struct_records(kind, time, chn_id, source, gender, age_group, "
-                      "sleeve, upper_color, lower_kind, lower_color, hat, shoes, hair, bag, "
-                      "glasses, speed, direction, nonmotor_kind, vehicle_type, vehicle_color, "
-                      "plate_type, plate_color, plate, logo, speed_tenths) VALUES(?, ?, ?, ?, ?, "
-                      "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+    ins.reset();
     ins.bind(1, row.kind).bind(2, row.time).bind(3, row.chnId).bind(4, row.source);
     ins.bind(5, a.gender).bind(6, a.ageGroup).bind(7, a.sleeve).bind(8, a.upperColor);
     ins.bind(9, a.lowerKind).bind(10, a.lowerColor).bind(11, a.hat).bind(12, a.shoes);
@@ -331,15 +356,19 @@ int writeStructRow(sqlite3* db, StructRow& row, unsigned int seed)
     return 0;
 }
 
-int markBehaviourChannel(sqlite3* db, CHN_ID chnId, bool intrusion, bool crossLine, bool structured)
+BehaviourMarks::BehaviourMarks(sqlite3* db)
+    : m_insert(db, "INSERT OR REPLACE INTO behaviour_channels(chn_id, intrusion, cross_line, "
+                   "structured) VALUES(?, ?, ?, ?)")
+{}
+
+int BehaviourMarks::mark(CHN_ID chnId, bool intrusion, bool crossLine, bool structured)
 {
     if (!intrusion && !crossLine && !structured)
         return 0;
-    Statement st(db, "INSERT OR REPLACE INTO behaviour_channels(chn_id, intrusion, cross_line, "
-                     "structured) VALUES(?, ?, ?, ?)");
-    st.bind(1, static_cast<long long>(chnId)).bind(2, intrusion ? 1 : 0);
-    st.bind(3, crossLine ? 1 : 0).bind(4, structured ? 1 : 0);
-    return st.exec() ? 0 : int(SvcErr::DB_OPERATION_FAILED);
+    m_insert.reset();
+    m_insert.bind(1, static_cast<long long>(chnId)).bind(2, intrusion ? 1 : 0);
+    m_insert.bind(3, crossLine ? 1 : 0).bind(4, structured ? 1 : 0);
+    return m_insert.exec() ? 0 : int(SvcErr::DB_OPERATION_FAILED);
 }
 
 int seedBehaviourSite(sqlite3* db, const SiteSettings& s, const QDateTime& now)
@@ -349,6 +378,12 @@ int seedBehaviourSite(sqlite3* db, const SiteSettings& s, const QDateTime& now)
     const long long end = now.toSecsSinceEpoch();
     const long long begin = end - 86400LL * s.behaviourHistoryDays;
     const std::vector<MarkedChannel> marked = markedChannels(db);
+    // A channel's history after another's: out of the indexes' time order.
+    IndexesSetAside deferred(db, {"alarms", "struct_records"});
+    if (!deferred.ok())
+        return SvcErr::DB_OPERATION_FAILED;
+    Statement alarm(db, kBehaviourAlarmInsert);
+    Statement detection(db, kStructRowInsert);
     for (const MarkedChannel& m : marked) {
         BehRandom r(unsigned(m.chn));
         // Each kind the camera raises, about so many an hour.
@@ -359,8 +394,8 @@ int seedBehaviourSite(sqlite3* db, const SiteSettings& s, const QDateTime& now)
             const int gap = std::max(2, 3600 / s.behaviourAlarmsPerHour);
             for (long long t = begin + r.between(0, gap); t < end;
                  t += gap / 2 + r.between(0, gap)) {
-                if (const int rc = insertAlarmRow(db, type, m.chn, m.device, t, m.offset, m.devName,
-                                                  m.chnName))
+                if (const int rc = insertAlarmRow(alarm, type, m.chn, m.device, t, m.offset,
+                                                  m.devName, m.chnName))
                     return rc;
             }
         }
@@ -373,11 +408,11 @@ int seedBehaviourSite(sqlite3* db, const SiteSettings& s, const QDateTime& now)
             row.time = t;
             row.chnId = m.chn;
             row.source = m.chnName;
-            if (const int rc = writeStructRow(db, row, unsigned(t) ^ unsigned(m.chn)))
+            if (const int rc = writeStructRow(db, detection, row, unsigned(t) ^ unsigned(m.chn)))
                 return rc;
         }
     }
-    return 0;
+    return deferred.restore() ? 0 : int(SvcErr::DB_OPERATION_FAILED);
 }
 
 QByteArray behaviourAlarmPicture(long long alarmId)
@@ -402,7 +437,9 @@ QByteArray behaviourAlarmPicture(CHN_ID chnId, int type, long long alarmTime)
 {
     if (type != ALARM_TYPE_INTRUSION && type != ALARM_TYPE_CROSS_LINE)
         return {};
-    QImage img = recordedPicture(chnId, alarmTime);
+    // An alarm's picture carries the time the alarm record gives, the one
+    // every list shows beside it, not a camera clock that runs off it.
+    QImage img = recordedPicture(chnId, alarmTime, nullptr, false);
     {
         QPainter p(&img);
         p.setRenderHint(QPainter::Antialiasing);
@@ -691,9 +728,7 @@ int BehaviourGenerator::detectOne()
 {
     std::vector<MarkedChannel> marked;
     m_core.store().read([&](sqlite3* db) {
-        for (const MarkedChannel& m : markedChannels(db))
-            if (m.structured)
-                marked.push_back(m);
+        marked = markedChannels(db, true);
         return 0;
     });
     if (marked.empty())

@@ -9,6 +9,7 @@
 // alarm's is the channel's recorded picture of that second with the zone or
 // line drawn in, a detection's are drawn to match its attributes.
 
+#include "store/store.h"
 #include "svc_behaviour.h"
 
 #include <QByteArray>
@@ -48,18 +49,29 @@ struct StructRow
     int speedTenths = 0; // measured speed in tenths of km/h
 };
 
-// Marks a channel as raising intrusion or cross-line alarms or delivering
+// Marks channels as raising intrusion or cross-line alarms or delivering
 // structured data; nothing is stored for a channel that does none of them.
-int markBehaviourChannel(sqlite3* db, CHN_ID chnId, bool intrusion, bool crossLine,
-                         bool structured);
+// One statement serves every channel of a seeding.
+class BehaviourMarks
+{
+public:
+    explicit BehaviourMarks(sqlite3* db);
+    int mark(CHN_ID chnId, bool intrusion, bool crossLine, bool structured);
+
+private:
+    Statement m_insert;
+};
 
 // Seeds the behaviour alarms and the detections of the marked cameras over
 // the settings' history days before now, inside the caller's transaction.
 int seedBehaviourSite(sqlite3* db, const SiteSettings& s, const QDateTime& now);
 
 // Draws one detection of the kind (random attributes from seed) and stores
-// it; row gets its id. 0 or a code.
+// it; row gets its id. 0 or a code. The form with a statement of
+// structRowInsert() stores many through it.
 int writeStructRow(sqlite3* db, StructRow& row, unsigned int seed);
+int writeStructRow(sqlite3* db, Statement& insert, StructRow& row, unsigned int seed);
+extern const char* const kStructRowInsert;
 // The columns of struct_records that structRowFrom reads, in its order.
 extern const char* const kStructColumns;
 StructRow structRowFrom(const Statement& st);

@@ -2,6 +2,7 @@
 
 #include "core/core.h"
 #include "core/device_store.h"
+#include "onvif/stream_lookup.h"
 #include "svc_beans_device.h"
 #include "svc_beans_task.h"
 #include "svc_errors.h"
@@ -105,6 +106,13 @@ RECORD_LIST simulatedRecordings(CHN_ID chnId, int src, int type, long long start
     end = std::min(end, now);
     if (end <= start)
         return found;
+    // A real camera has recorded nothing of its own here: the centre holds
+    // what it kept of its stream.
+    if (onvif::isRealStreamChannel(chnId)) {
+        if (src == SVC_RECORD_SRC_CENTER && type != RECORD_TYPE_EVENT)
+            addCentralSpans(chnId, start, end, found);
+        return found;
+    }
     const int length = type == RECORD_TYPE_EVENT ? kEventSegmentSec : kSegmentSec;
     // A stored schedule governs continuous recording from when it was stored
     // (in the device's time base); earlier hours keep what was recorded.

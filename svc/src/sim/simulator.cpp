@@ -8,6 +8,7 @@
 #include "core/wall_scene_codec.h"
 #include "sim/acs_site.h"
 #include "sim/channel_kinds.h"
+#include "store/bulk_load.h"
 #include "svc_alarm_points.h"
 #include "svc_beans_wall.h"
 #include "svc_clock.h"
@@ -75,13 +76,25 @@ CChannelBean audioChannel(const std::string& deviceName, int number, int ipcFlag
 }
 
 // The video an audio channel sounds with is known once both have their ids.
-bool linkAudioChannel(sqlite3* db, CHN_ID video, CHN_ID audio)
+// One statement links every audio channel of a seeding.
+class AudioLinks
 {
-    Statement st(db, "UPDATE channels SET extra = json_set(CASE WHEN json_valid(extra) THEN "
-                     "extra ELSE '{}' END, '$.linkedVideo', ?) WHERE id = ?");
-    st.bind(1, QString::number(video).toStdString()).bind(2, static_cast<long long>(audio));
-    return st.exec();
-}
+public:
+    explicit AudioLinks(sqlite3* db)
+        : m_update(db, "UPDATE channels SET extra = json_set(CASE WHEN json_valid(extra) THEN "
+                       "extra ELSE '{}' END, '$.linkedVideo', ?) WHERE id = ?")
+    {}
+    bool link(CHN_ID video, CHN_ID audio)
+    {
+        m_update.reset();
+        m_update.bind(1, QString::number(video).toStdString())
+            .bind(2, static_cast<long long>(audio));
+        return m_update.exec();
+    }
+
+private:
+    Statement m_update;
+};
 
 int seedAlarmPanels(sqlite3* db, DeviceWriter& writer, long long org, int count)
 {
@@ -301,8 +314,10 @@ Simulator::~Simulator()
     stop();
 }
 
-int Simulator::seed(Store& store, const SiteSettings& s)
+int Simulator::seed(Store& store, const SiteSettings& s, bool* seeded)
 {
+    if (seeded)
+        *seeded = false;
     return store.write([&](sqlite3* db) -> int {
         // The favourites root may exist already (asked for before start); any
         // other organisation or a device means the site is there.
@@ -314,6 +329,12 @@ int Simulator::seed(Store& store, const SiteSettings& s)
             if (any.int64(0) > 0)
                 return 0;
         }
+        if (seeded)
+            *seeded = true;
+        // A big site's history goes into the time-ordered indexes of its
+        // records out of order: with the pages of those indexes kept in
+        // memory for the seeding, each row costs no read and write of a page.
+        PageCacheRaised cache(db, 64);
         const std::string siteName = s.siteName.empty() ? std::string("Site") : s.siteName;
         const long long root = addOrg(db, 0, ORG_TYPE_ORG, siteName, 0);
         const long long building = addOrg(db, root, ORG_TYPE_SUB_ORG, "Main Building", 0);
@@ -322,6 +343,8 @@ int Simulator::seed(Store& store, const SiteSettings& s)
             return int(SvcErr::DB_OPERATION_FAILED);
 
         DeviceWriter writer(db);
+        BehaviourMarks marks(db);
+        AudioLinks audio(db);
         DeviceClock clock;
         clock.zoneIndex = localZoneIndex();
 
@@ -342,6 +365,8 @@ int Simulator::seed(Store& store, const SiteSettings& s)
             d.model = QStringLiteral("HN-NVR%1").arg(s.recorderChannels).toStdString();
             d.version = "V4.2.1 build 261105";
             d.code = serial("HVN", r);
+            if (s.faceRecorders.count(r))
+                d.capability |= DEV_CAPABILITY_FACE;
             d.channelCount = s.recorderChannels;
             std::vector<CChannelBean> chans = channelsForDevice(d);
             for (CChannelBean& c : chans) {
@@ -369,17 +394,17 @@ int Simulator::seed(Store& store, const SiteSettings& s)
             for (const CChannelBean& c : chans) {
                 if (c.type != CHANNEL_TYPE_VIDEO)
                     continue;
-                if (const int rc = markBehaviourChannel(
-                        db, c.chnId, s.intrusionRecorderChannels.count(c.number) != 0,
-                        s.crossLineRecorderChannels.count(c.number) != 0,
-                        s.structuredRecorderChannels.count(c.number) != 0))
+                if (const int rc = marks.mark(c.chnId,
+                                              s.intrusionRecorderChannels.count(c.number) != 0,
+                                              s.crossLineRecorderChannels.count(c.number) != 0,
+                                              s.structuredRecorderChannels.count(c.number) != 0))
                     return rc;
             }
             // Each audio input sounds with the recorder's video channel of its number.
             for (std::size_t a = firstAudio; a < chans.size(); ++a) {
                 const int number = chans[a].number;
                 if (number <= s.recorderChannels
-                    && !linkAudioChannel(db, chans[std::size_t(number - 1)].chnId, chans[a].chnId))
+                    && !audio.link(chans[std::size_t(number - 1)].chnId, chans[a].chnId))
                     return int(SvcErr::DB_OPERATION_FAILED);
             }
         }
@@ -442,11 +467,11 @@ int Simulator::seed(Store& store, const SiteSettings& s)
             clock.offsetSec = (i * 37) % 121 - 60;
             if (const int rc = writer.add(d, perimeter, chans, clock))
                 return rc;
-            if (const int rc = markBehaviourChannel(
-                    db, chans.front().chnId, s.intrusionCameras.count(i) != 0,
-                    s.crossLineCameras.count(i) != 0, s.structuredCameras.count(i) != 0))
+            if (const int rc = marks.mark(chans.front().chnId, s.intrusionCameras.count(i) != 0,
+                                          s.crossLineCameras.count(i) != 0,
+                                          s.structuredCameras.count(i) != 0))
                 return rc;
-            if (withAudio && !linkAudioChannel(db, chans.front().chnId, chans.back().chnId))
+            if (withAudio && !audio.link(chans.front().chnId, chans.back().chnId))
                 return int(SvcErr::DB_OPERATION_FAILED);
             if (s.readOnlyPlanCameras.count(i)) {
                 // The camera keeps a schedule of its own that the site only shows.
@@ -508,11 +533,30 @@ int Simulator::start()
     stop();
     Store& store = m_core.store();
     const SiteSettings& s = m_core.settings();
-    const int rc = seed(store, s);
+    bool seeded = false;
+    const auto began = std::chrono::steady_clock::now();
+    const int rc = seed(store, s, &seeded);
     if (rc != 0) {
         svcLog(4, "svc/simulator", __LINE__,
                QStringLiteral("Seeding the site failed (code %1)").arg(rc));
         return rc;
+    }
+    m_seedMs = seeded ? std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now()
+                                                                  - began)
+                            .count()
+                      : -1.0;
+    if (seeded) {
+        long long channels = 0;
+        store.read([&](sqlite3* db) {
+            Statement count(db, "SELECT COUNT(*) FROM channels");
+            if (count.next())
+                channels = count.int64(0);
+            return 0;
+        });
+        svcLog(2, "svc/simulator", __LINE__,
+               QStringLiteral("Site seeded: %1 channels in %2 ms")
+                   .arg(channels)
+                   .arg(qRound64(m_seedMs.load())));
     }
     m_alarms.start(s.alarmIntervalSeconds, s.serverAlarmIntervalSeconds);
     m_passages.start(s.passagesPerHour);

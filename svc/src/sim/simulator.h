@@ -10,6 +10,7 @@
 #include "sim/behaviour_site.h"
 #include "svc_types.h"
 
+#include <atomic>
 #include <condition_variable>
 #include <list>
 #include <mutex>
@@ -40,8 +41,12 @@ public:
     int restartDevice(DEV_ID id);
 
     // Fills an empty store with the site of the settings, in one transaction.
-    // Same settings give the same ids, names and states.
-    static int seed(Store& store, const SiteSettings& settings);
+    // Same settings give the same ids, names and states. seeded: whether the
+    // store was empty (false: it held a site already, which stays).
+    static int seed(Store& store, const SiteSettings& settings, bool* seeded = nullptr);
+
+    // How long the last start's seeding took (ms); -1: the site was there.
+    double seedMs() const { return m_seedMs.load(); }
 
 private:
     void flapLoop(Store* store, EventBus* bus, DEV_ID camera, int periodSec);
@@ -55,6 +60,7 @@ private:
     };
 
     Core& m_core;
+    std::atomic<double> m_seedMs{-1};
     std::thread m_thread;
     std::mutex m_mutex;
     std::condition_variable m_wake;

@@ -980,6 +980,39 @@ CREATE INDEX IF NOT EXISTS face_records_by_mask_time ON face_records(type, mask,
 DROP INDEX IF EXISTS channels_by_device;
 CREATE INDEX IF NOT EXISTS channels_by_device_type_slot ON channels(device_id, type, slot);
 )SQL"},
+    {36, R"SQL(
+-- Real (ONVIF) cameras beside their device records: where the device's
+-- services answer, what it said about itself, and per channel its video
+-- source, its profiles (main, sub and third stream, with their stream and
+-- snapshot addresses) and its PTZ node. They go with their device or
+-- channel. A real camera's presets are its own, known by their tokens.
+CREATE TABLE IF NOT EXISTS onvif_devices (
+    device_id INTEGER PRIMARY KEY,
+    device_url TEXT NOT NULL,
+    media_url TEXT NOT NULL DEFAULT '',
+    ptz_url TEXT NOT NULL DEFAULT '',
+    manufacturer TEXT NOT NULL DEFAULT '',
+    serial TEXT NOT NULL DEFAULT '',
+    hardware TEXT NOT NULL DEFAULT ''
+);
+CREATE TABLE IF NOT EXISTS onvif_channels (
+    chn_id INTEGER PRIMARY KEY,
+    device_id INTEGER NOT NULL,
+    source_token TEXT NOT NULL,
+    ptz_profile TEXT NOT NULL DEFAULT '',
+    ptz_node TEXT NOT NULL DEFAULT '',
+    profiles TEXT NOT NULL DEFAULT '[]'
+);
+CREATE INDEX IF NOT EXISTS onvif_channels_by_device ON onvif_channels(device_id);
+CREATE TRIGGER IF NOT EXISTS onvif_devices_of_device AFTER DELETE ON devices BEGIN
+    DELETE FROM onvif_devices WHERE device_id = OLD.id;
+    DELETE FROM onvif_channels WHERE device_id = OLD.id;
+END;
+CREATE TRIGGER IF NOT EXISTS onvif_channels_of_channel AFTER DELETE ON channels BEGIN
+    DELETE FROM onvif_channels WHERE chn_id = OLD.id;
+END;
+ALTER TABLE ptz_presets ADD COLUMN token TEXT NOT NULL DEFAULT '';
+)SQL"},
 };
 
 const int kMigrationCount = sizeof(kMigrations) / sizeof(kMigrations[0]);
@@ -1238,6 +1271,8 @@ const SchemaTable kSchemaTables[] = {
     {"scene_plans", 31},
     {"face_records", 32},
     {"access_passes", 32},
+    {"onvif_devices", 36},
+    {"onvif_channels", 36},
 };
 
 const int kSchemaTableCount = sizeof(kSchemaTables) / sizeof(kSchemaTables[0]);

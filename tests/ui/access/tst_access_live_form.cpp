@@ -14,6 +14,7 @@
 #include "skin_switch.h"
 #include "video/live_video_manager.h"
 #include "video/playing_windows.h"
+#include "video/video_play.h"
 #include "widgets/pic_table_widget.h"
 #include "widgets/picture_full_screen.h"
 
@@ -92,6 +93,7 @@ private slots:
     void registry();
     void pageLayoutButtons();
     void passesBecomeCardsWithoutTab();
+    void liveVideoPlaysTheTerminalCamera();
     void elevenPassesKeepTen();
     void alarms_data();
     void alarms();
@@ -434,6 +436,33 @@ void AccessLiveFormTest::passesBecomeCardsWithoutTab()
     QCOMPARE(module.LivePage()->PassList()->count(), 1);
     QCOMPARE(AccessTest::svc()->SessionLogout(), 0);
     QCOMPARE(HalvernTest::loginAdmin(), 0);
+}
+
+// "View Live Video" on the card of a real pass plays the terminal's camera
+// in the selected pane, with no error over it.
+void AccessLiveFormTest::liveVideoPlaysTheTerminalCamera()
+{
+    AccessLiveForm page;
+    page.resize(1200, 800);
+    page.show();
+    svc::FaceCaptureSpec spec;
+    spec.seed = 57;
+    spec.stranger = 1;
+    QCOMPARE(svc::captureAccessPass(m_door, spec), 0);
+    QTRY_COMPARE(page.PassList()->count(), 1);
+    auto* card = qobject_cast<AccessSnapInfoShow*>(
+        page.PassList()->itemWidget(page.PassList()->item(0)));
+    QVERIFY(card);
+    QTest::mouseClick(card->LiveButton(), Qt::LeftButton);
+    VideoPlay* pane = page.Grid()->GetSelPaneWidget();
+    QVERIFY(pane);
+    QTRY_COMPARE_WITH_TIMEOUT(pane->GetStatusInfo()->nPlayStatus, 2, 10000);
+    CChannelBean played;
+    QCOMPARE(AccessTest::svc()->GetChnInfo(pane->GetStatusInfo()->lChnId, played), 0);
+    QCOMPARE(played.type, int(CHANNEL_TYPE_VIDEO));
+    QCOMPARE(QString::fromStdString(played.name), QStringLiteral("Door Controller Camera"));
+    QTRY_VERIFY_WITH_TIMEOUT(pane->GetStatusInfo()->nPlaying != 0, 10000);
+    QCOMPARE(pane->findChild<QLabel*>(QStringLiteral("VideoPlayLabel"))->toolTip(), QString());
 }
 
 void AccessLiveFormTest::elevenPassesKeepTen()

@@ -15,6 +15,7 @@
 #include "common/csv_reader.h"
 #include "dialogs/export_path.h"
 #include "face/face_import_dlg.h"
+#include "outside_paths.h"
 #include "page_said.h"
 #include "widgets/custom_btn.h"
 #include "widgets/custom_check.h"
@@ -122,6 +123,7 @@ private slots:
     void failureFileImportsAgain();
     void importThroughTheDialogs();
     void addOnePersonWithPrevious();
+    void addOnePersonToATerminalWithoutLibrary();
     void editFromRowAndCard();
     void batchAddFromPictures();
     void exportWithPictures();
@@ -380,7 +382,8 @@ void AccessMembersTest::importColumns_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("number");
     QTest::addColumn<QString>("idNo");
-    QTest::addColumn<int>("pictureBytes"); // 0: no picture, -1: a missing file
+    // 0: no picture, -1: a missing file, -2 a FIFO, -3 a device, -4 a folder, -5 a socket
+    QTest::addColumn<int>("pictureBytes");
     QTest::addColumn<int>("code");
 
     const QString twenty(20, QLatin1Char('n'));
@@ -431,6 +434,19 @@ void AccessMembersTest::importColumns_data()
     QTest::newRow("missing picture") << "Ann"
                                      << "A1"
                                      << "" << -1 << 2156;
+    // Never opened, so never waited on nor read without end.
+    QTest::newRow("picture a FIFO") << "Ann"
+                                    << "A1"
+                                    << "" << -2 << 5028;
+    QTest::newRow("picture a device") << "Ann"
+                                      << "A1"
+                                      << "" << -3 << 5028;
+    QTest::newRow("picture a folder") << "Ann"
+                                      << "A1"
+                                      << "" << -4 << 5028;
+    QTest::newRow("picture a socket") << "Ann"
+                                      << "A1"
+                                      << "" << -5 << 5028;
 }
 
 void AccessMembersTest::importColumns()
@@ -444,15 +460,23 @@ void AccessMembersTest::importColumns()
     QString picture;
     if (pictureBytes != 0) {
         picture = m_dir.filePath(QStringLiteral("p_%1.jpg").arg(pictureBytes));
+        QFile::remove(picture);
         if (pictureBytes > 0)
             QVERIFY(writeFile(picture, jpeg(80, 100, pictureBytes)));
-        else
-            QFile::remove(picture);
+        else if (pictureBytes == -2)
+            QVERIFY(HalvernTest::makeFifo(picture));
+        else if (pictureBytes == -3)
+            picture = QStringLiteral("/dev/zero");
+        else if (pictureBytes == -4)
+            QVERIFY(QDir(picture).exists() || QDir().mkpath(picture));
+        else if (pictureBytes == -5)
+            QVERIFY(HalvernTest::makeSocketFile(picture));
     }
     CFaceInfo parsed;
     const QStringList header = accessHeader();
     const QStringList fields{name, number, idNo, QString(), QStringLiteral("note"), picture};
     ImportAccessBackground worker(0, AccessFaceLibForm::MemberColumns());
+    HalvernTest::HangGuard guard(QTest::currentDataTag(), std::chrono::seconds(60));
     QCOMPARE(worker.ParseRecord(header, fields, &parsed), code);
     if (code == 0) {
         QCOMPARE(QString::fromStdString(parsed.name), QString(name).remove(QLatin1Char('"')));
@@ -636,6 +660,48 @@ void AccessMembersTest::addOnePersonWithPrevious()
     QTRY_COMPARE_WITH_TIMEOUT(shownNames(page), QStringList{"Ivy"}, 10000);
 }
 
+// A terminal with no library of its own: "Add One Person" does not end in
+// "Please select at least one face library." again and again, it offers to
+// make a library, and the person lands in it and on the page.
+void AccessMembersTest::addOnePersonToATerminalWithoutLibrary()
+{
+    clearLibraries(m_door);
+    AccessFaceLibForm page;
+    page.show();
+    HalvernTest::PageSaid said;
+    int selections = 0;
+    QTimer answer;
+    connect(&answer, &QTimer::timeout, this, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* person = qobject_cast<AccessLibMemberDlg*>(modal)) {
+            person->findChild<QLineEdit*>(QStringLiteral("oName"))->setText(QStringLiteral("Uma"));
+            person->findChild<QLineEdit*>(QStringLiteral("oPersonCode"))->setText("U1");
+            person->findChild<QLineEdit*>(QStringLiteral("oICCard"))->setText("777");
+            HalvernTest::child<QPushButton>(person, "btnOK")->click();
+        } else if (auto* select = qobject_cast<AccessSelectLibDlg*>(modal)) {
+            if (select->LibList()->DeviceIds().isEmpty())
+                return;
+            // An operator gives up after a few refusals.
+            HalvernTest::child<QPushButton>(select, ++selections > 3 ? "btnCancel" : "btnOK")
+                ->click();
+        }
+    });
+    answer.start(20);
+    page.SingleAddAction()->trigger();
+    answer.stop();
+    QCOMPARE(selections, 1);
+    QCOMPARE(said.questions,
+             QStringList{"No face library on Door Controller yet. Create one there?"});
+    QList<CFaceLibInfo> libs;
+    QCOMPARE(svc()->AccessGetDevLib(m_door, libs), 0);
+    QCOMPARE(libs.size(), 2);
+    QCOMPARE(libs.at(1).name, QStringLiteral("New Library1"));
+    QCOMPARE(memberCount(libs.at(1).id), 1);
+    // The new library becomes the page's, with the person in it.
+    QTRY_COMPARE_WITH_TIMEOUT(page.CurrentLibId(), COMMON_ID(libs.at(1).id), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(shownNames(page), QStringList{"Uma"}, 10000);
+}
+
 void AccessMembersTest::editFromRowAndCard()
 {
     addPersons(m_lib, 3);
@@ -735,7 +801,8 @@ void AccessMembersTest::exportWithPictures()
     const QList<QStringList> rows = readCsv(path);
     QCOMPARE(rows.size(), 19);
     QCOMPARE(rows.at(0), accessHeader());
-    QCOMPARE(rows.at(1).size(), 7);
+    // As many fields as the header: no empty one after the picture.
+    QCOMPARE(rows.at(1).size(), 6);
     QCOMPARE(rows.at(1).at(0), QStringLiteral("\"Person 0\""));
     // One new folder under "Image", named by the export's start.
     const QStringList stamps = QDir(QFileInfo(path).absolutePath() + QStringLiteral("/Image"))

@@ -4,6 +4,7 @@
 // the last collected person.
 
 #include "access_test_site.h"
+#include "page_said.h"
 
 #include "access/access_face_lib_list.h"
 #include "access/access_select_lib_dlg.h"
@@ -25,6 +26,8 @@ private slots:
     void presetLibraryIsChecked();
     void okNeedsALibrary_data();
     void okNeedsALibrary();
+    void bareTerminalOffersALibrary_data();
+    void bareTerminalOffersALibrary();
     void addsLibraryByLibrary();
     void onlyTheFirstRejectionIsShown();
     void previousHandsBackTheLastPerson();
@@ -92,6 +95,54 @@ void AccessSelectLibDlgTest::okNeedsALibrary()
     QVERIFY(dlg.isVisible());
     QCOMPARE(pops.first(), QStringLiteral("Please select at least one face library."));
     QCOMPARE(memberCount(a), 0);
+}
+
+// A terminal that holds no library yet: OK offers to make one there, and
+// Yes makes "New Library1", checks it and uses it; No keeps the dialog open.
+void AccessSelectLibDlgTest::bareTerminalOffersALibrary_data()
+{
+    QTest::addColumn<bool>("addPersons");
+    QTest::addColumn<bool>("tickTerminal");
+    QTest::addColumn<int>("answer");
+    QTest::newRow("adding, nothing ticked, yes") << true << false << 1;
+    QTest::newRow("adding, terminal ticked, yes") << true << true << 1;
+    QTest::newRow("choosing, terminal ticked, yes") << false << true << 1;
+    QTest::newRow("adding, no") << true << false << 0;
+}
+
+void AccessSelectLibDlgTest::bareTerminalOffersALibrary()
+{
+    QFETCH(bool, addPersons);
+    QFETCH(bool, tickTerminal);
+    QFETCH(int, answer);
+    HalvernTest::PageSaid said;
+    said.answer = answer;
+    AccessSelectLibDlg dlg(0, addPersons);
+    dlg.AddFaceInfo(person("P1", "Pat"));
+    dlg.show();
+    TreeModel* model = dlg.LibList()->Model();
+    QCOMPARE(model->rowCount(), 1);
+    QCOMPARE(model->rowCount(model->index(0, 0)), 0);
+    if (tickTerminal)
+        model->setData(model->index(0, 0), Qt::Checked, Qt::CheckStateRole);
+    HalvernTest::child<QPushButton>(&dlg, "btnOK")->click();
+    QCOMPARE(said.questions,
+             QStringList{"No face library on Door Controller yet. Create one there?"});
+    QList<CFaceLibInfo> libs;
+    QCOMPARE(svc()->AccessGetDevLib(m_door, libs), 0);
+    if (answer != 1) {
+        QVERIFY(dlg.isVisible());
+        QCOMPARE(libs.size(), 1);
+        return;
+    }
+    QCOMPARE(dlg.result(), int(QDialog::Accepted));
+    QCOMPARE(libs.size(), 2);
+    QCOMPARE(libs.at(1).name, QStringLiteral("New Library1"));
+    QList<qint64> chosen;
+    dlg.GetSelectedLibs(chosen);
+    QCOMPARE(chosen, QList<qint64>{libs.at(1).id});
+    QCOMPARE(memberCount(libs.at(1).id), addPersons ? 1 : 0);
+    QVERIFY(said.pops.isEmpty());
 }
 
 void AccessSelectLibDlgTest::addsLibraryByLibrary()

@@ -9,6 +9,7 @@
 #include "access_ctrl/acs_inout_record.h"
 #include "access_ctrl/acs_permission_groups.h"
 #include "batch_items.h"
+#include "common/csv_reader.h"
 #include "core/core.h"
 #include "core/device_store.h"
 #include "dialogs/export_path.h"
@@ -38,7 +39,9 @@
 #include <QtTest>
 
 #include <QButtonGroup>
+#include <QDir>
 #include <QFile>
+#include <QImageReader>
 #include <QLabel>
 #include <QMutex>
 #include <QTemporaryDir>
@@ -148,6 +151,7 @@ private slots:
     void recordShrinkShowsAPictureInEitherSkin_data();
     void recordShrinkShowsAPictureInEitherSkin();
     void recordExportWritesEveryPage();
+    void recordExportWritesThePhotos();
 
 private:
     QList<long long> doorIds(long long controller);
@@ -573,19 +577,23 @@ void AccessCtrlTest::groupEditorCopyFromKeepsOwnDoors()
 namespace {
 
 // Passages of one made-up person, the newest first, a minute apart.
-bool addPassages(const QString& name, int count, const QDateTime& newest)
+// Visitors' passages (type 0, nobody registered), or an employee's.
+bool addPassages(const QString& name, int count, const QDateTime& newest, int type = 0,
+                 long long person = 0)
 {
     return svc::core().store().write([&](sqlite3* db) {
         svc::Statement st(db, "INSERT INTO acs_passages(time, day, door_id, door_name, "
-                              "direction, person_type, name, phone, dept) VALUES(?, ?, 1, "
-                              "'Gate, North', ?, 0, ?, '555-1', 'Guests')");
+                              "direction, person_type, name, phone, dept, person_id) VALUES(?, "
+                              "?, 1, 'Gate, North', ?, ?, ?, '555-1', 'Guests', ?)");
         for (int i = 0; i < count; ++i) {
             const QDateTime t = newest.addSecs(-60 * i);
             st.reset();
             st.bind(1, t.toSecsSinceEpoch())
                 .bind(2, t.date().toString("yyyy-MM-dd"))
                 .bind(3, i % 2)
-                .bind(4, name);
+                .bind(4, type)
+                .bind(5, name)
+                .bind(6, person);
             if (!st.exec())
                 return 1;
         }
@@ -752,11 +760,65 @@ void AccessCtrlTest::recordExportWritesEveryPage()
     QCOMPARE(lines.size(), 46);
     QCOMPARE(lines.first(), QStringLiteral("Door,Direction,Name,Type,Entry/Exit Time,Phone No.,"
                                            "Department,Captured Photo,Registered Photo"));
-    // Seven fields a line; a comma stays inside its quoted field.
+    // A comma stays inside its quoted field; a visitor has no registered photo.
     QVERIFY(lines[1].startsWith(
         QStringLiteral("\"Gate, North\",In,\"Zo\u00eb, \u738b \u03a9mega\",Visitor,")));
-    QVERIFY(lines[1].endsWith(QStringLiteral(",555-1,Guests")));
+    QVERIFY(lines[1].contains(QStringLiteral(",555-1,Guests,")));
+    QVERIFY(lines[1].endsWith(QLatin1Char(',')));
     ExportPath::SetAsker(nullptr);
+}
+
+// The two photo columns of the header carry the photos written beside the
+// file: a captured photo per passage, an employee's registered photo once.
+void AccessCtrlTest::recordExportWritesThePhotos()
+{
+    HalvernTest::PageSaid said;
+    const QString name = QStringLiteral("Photo Person");
+    const QDateTime newest = QDateTime::currentDateTime().addSecs(-7200);
+    QVERIFY(addPassages(name, 3, newest, 1, 7));
+    QVERIFY(addPassages(name, 1, newest.addSecs(-600), 0));
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("photos.csv"));
+    ExportPath::SetAsker(
+        [&](QWidget*, const QString&, const QString&, const QString&) { return path; });
+    AccessCtrlInoutRecord tab;
+    tab.NameEdit()->setText(name);
+    tab.QuickButton(2)->click();
+    tab.SearchButton()->click();
+    QCOMPARE(tab.PageBar()->GetTotalCount(), 4u);
+    QList<int> outcomes;
+    connect(&tab, &AccessCtrlInoutRecord::exportEnded, this, [&](int o) { outcomes << o; });
+    tab.ExportButton()->click();
+    QTRY_COMPARE(outcomes, QList<int>{SuperExportThread::EXPORT_DONE});
+    ExportPath::SetAsker(nullptr);
+
+    QList<QStringList> rows;
+    QString error;
+    QVERIFY(CsvReader::ReadFile(path, rows, error));
+    QCOMPARE(rows.size(), 5);
+    const QStringList header = rows.takeFirst();
+    QCOMPARE(header.mid(7), (QStringList{"Captured Photo", "Registered Photo"}));
+    QSet<QString> captured;
+    QSet<QString> registered;
+    for (const QStringList& row : qAsConst(rows)) {
+        QCOMPARE(row.size(), header.size());
+        QImageReader photo(row.at(7));
+        QCOMPARE(photo.format(), QByteArray("jpeg"));
+        QVERIFY(!photo.read().isNull());
+        captured << row.at(7);
+        if (row.at(3) == QLatin1String("Employee")) {
+            QCOMPARE(QImageReader(row.at(8)).format(), QByteArray("jpeg"));
+            registered << row.at(8);
+        } else {
+            QCOMPARE(row.at(8), QString());
+        }
+    }
+    QCOMPARE(captured.size(), 4);
+    QCOMPARE(registered.size(), 1);
+    const QDir image(InoutRecordExportThread::PictureFolder(path));
+    QCOMPARE(QDir(image.filePath(QStringLiteral("CapturedPic"))).entryList(QDir::Files).size(), 4);
+    QCOMPARE(QDir(image.filePath(QStringLiteral("RegisteredPic"))).entryList(QDir::Files).size(),
+             1);
 }
 
 HALVERN_TEST_MAIN(AccessCtrlTest)

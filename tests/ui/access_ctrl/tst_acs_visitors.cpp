@@ -16,6 +16,7 @@
 #include "dialogs/export_path.h"
 #include "emap/map_pictures.h"
 #include "library_events.h"
+#include "mouse_input.h"
 #include "page_said.h"
 #include "service_manager.h"
 #include "sim_site.h"
@@ -34,6 +35,7 @@
 
 #include <QBuffer>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
@@ -189,6 +191,7 @@ private slots:
     void basicStepReadsAndResets();
     void permissionStepChecksAndReads();
     void wizardSignsAVisitorIn();
+    void wizardTakesTypedInput();
     void wizardKeepsTheNewPersonAfterAFailedPermission();
     void visitorListSearchesEditsAndSignsOut();
     void visitorExportWritesEveryPage();
@@ -567,6 +570,50 @@ void AcsVisitorsTest::wizardSignsAVisitorIn()
     QCOMPARE(mgr()->AcsDeletePersonBlackList(del), 0);
 }
 
+// What an operator types lands in the wizard: the number of visitors takes
+// digits only, and a person to visit typed without pressing the search is
+// looked up on Next and stored with the visitor, not dropped.
+void AcsVisitorsTest::wizardTakesTypedInput()
+{
+    HalvernTest::PageSaid said;
+    AccessCtrlVisitorAppointDetail wizard;
+    wizard.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&wizard));
+    AccessCtrlVisitorBasicInfo* step = wizard.BasicStep();
+    QLineEdit* count = step->VisitorCountEdit();
+    QTest::mouseClick(count, Qt::LeftButton);
+    QTest::keyClicks(count, QStringLiteral("abc"));
+    QCOMPARE(count->text(), QString());
+    QTest::keyClicks(count, QStringLiteral("12"));
+    QCOMPARE(count->text(), QStringLiteral("12"));
+
+    QTest::keyClicks(step->NameEdit(), QStringLiteral("Typed Guest"));
+    QTest::keyClicks(step->IdNumberEdit(), QStringLiteral("TG-1"));
+    QComboBox* visit = step->VisitBox();
+    QTest::mouseClick(visit, Qt::LeftButton, {}, QPoint(20, visit->height() / 2));
+    QTRY_VERIFY(visit->lineEdit() && visit->lineEdit()->hasFocus());
+    // A name that names nobody keeps the wizard on the first step, saying so.
+    QTest::keyClicks(visit->lineEdit(), QStringLiteral("Nobody Here"));
+    wizard.NextButton()->click();
+    QCOMPARE(said.last(), QStringLiteral("No matches found."));
+    QVERIFY(step->isVisible());
+    visit->lineEdit()->clear();
+    QTest::keyClicks(visit->lineEdit(), QStringLiteral("Omar Haddad 2"));
+    QCOMPARE(visit->currentText(), QStringLiteral("Omar Haddad 2"));
+    wizard.NextButton()->click();
+    QVERIFY(wizard.PermissionStep()->isVisible());
+    QVERIFY(!step->DepartmentEdit()->text().isEmpty());
+    tickGroups(wizard.PermissionStep(), {m_group});
+    wizard.OkButton()->click();
+    QCOMPARE(wizard.result(), int(QDialog::Accepted));
+    CAcsPersonInfo stored;
+    stored.personId = step->PersonId();
+    QCOMPARE(mgr()->AcsGetPersonInfo(stored), 0);
+    QCOMPARE(stored.visitorCount, 12);
+    QCOMPARE(QString::fromStdString(stored.visitPersonName), QStringLiteral("Omar Haddad 2"));
+    QCOMPARE(QString::fromStdString(stored.visitPersonDept), step->DepartmentEdit()->text());
+}
+
 void AcsVisitorsTest::wizardKeepsTheNewPersonAfterAFailedPermission()
 {
     HalvernTest::PageSaid said;
@@ -661,9 +708,12 @@ void AcsVisitorsTest::visitorListSearchesEditsAndSignsOut()
             || tab.Table()->item(1, 1)->text().endsWith(QLatin1String(" Edited")));
     QCOMPARE(visitorsNamed(second + QStringLiteral(" Edited")), 1);
 
-    // Sign out the one checked row; the paging bar keeps its figures.
+    // Sign out the one row ticked with the mouse; the footer follows.
     tab.Table()->SetRowChecked(1, false);
-    tab.Table()->SetRowChecked(0, true);
+    tab.Table()->SetRowChecked(0, false);
+    QVERIFY(qobject_cast<QCheckBox*>(HalvernTest::clickCell(tab.Table(), 0, 0)));
+    QVERIFY(tab.Table()->IsRowChecked(0));
+    QVERIFY(!tab.Table()->IsRowChecked(1));
     const QString leaving = tab.Table()->item(0, 1)->text();
     int signOutErrorsSeen = 0;
     AccessCtrlVisitorInfo::SetDialogRunner([&](QDialog& d) {
@@ -680,7 +730,7 @@ void AcsVisitorsTest::visitorListSearchesEditsAndSignsOut()
     QCOMPARE(signOutErrorsSeen, 0);
     QCOMPARE(tab.Table()->rowCount(), 1);
     QVERIFY(tab.Table()->item(0, 1)->text() != leaving);
-    QCOMPARE(tab.PageBar()->GetTotalCount(), 2u);
+    QCOMPARE(tab.PageBar()->GetTotalCount(), 1u);
     QCOMPARE(visitorsNamed(leaving), 0);
 
     // Sign in: the wizard accepted, the list searches again.
@@ -989,8 +1039,10 @@ void AcsVisitorsTest::attendanceSearchDetailAndExport()
     QCOMPARE(lines.size(), int(days) + 1);
     QCOMPARE(lines.first(),
              QStringLiteral("Date,Name,Person ID,Department,Door,First In,Last Out,Duration"));
+    // Each line has the header's eight fields, none empty after the last.
     for (int i = 1; i < lines.size(); ++i)
-        QVERIFY2(lines[i].endsWith(QLatin1Char(',')), qPrintable(lines[i]));
+        QVERIFY2(!lines[i].endsWith(QLatin1Char(',')) && lines[i].count(QLatin1Char(',')) == 7,
+                 qPrintable(lines[i]));
 
     tab.ResetPage();
     tab.ExportButton()->click();

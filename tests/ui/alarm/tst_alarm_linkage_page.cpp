@@ -8,11 +8,14 @@
 #include "alarm/alarm_config_link_cfg.h"
 #include "alarm/alarm_input.h"
 #include "alarm/alarm_linkage_form.h"
+#include "log_lines.h"
 #include "message_answerer.h"
 #include "pop_reader.h"
 #include "service_manager.h"
 #include "sim_site.h"
+#include "svc_url_opener.h"
 #include "test_env.h"
+#include "when_open.h"
 #include "widgets/combo_box_ex.h"
 #include "widgets/custom_btn.h"
 #include "widgets/custom_check.h"
@@ -25,6 +28,8 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QtTest>
+
+#include "../../svc/event_recorder.h"
 
 namespace {
 
@@ -53,6 +58,46 @@ QComboBox* combo(CustomTableWdt* t, int row, int column)
 {
     return qobject_cast<QComboBox*>(t->GetCellWidget(row, column));
 }
+
+// Adds rows through "Add": the cameras named are checked in the dialog's
+// camera tree, then OK (Cancel when none is named); the names the camera
+// tree offered come back.
+QStringList addCameraRows(AlarmConfigLinkCfg& cfg, const QStringList& cameras)
+{
+    QStringList offered;
+    HalvernTest::WhenOpen<AddAlarmSourceDlg> act([&](AddAlarmSourceDlg* dlg) {
+        TreeModel* model = dlg->CameraPanel()->Model();
+        QList<TreeItem*> items;
+        model->GetAllItems(nullptr, items);
+        for (TreeItem* item : items) {
+            if (item->bean.kind != TREE_NODE_CHANNEL)
+                continue;
+            offered << item->bean.name;
+            if (cameras.contains(item->bean.name))
+                model->setData(model->IndexOfItem(item), Qt::Checked, Qt::CheckStateRole);
+        }
+        if (cameras.isEmpty())
+            dlg->reject();
+        else
+            QTest::mouseClick(dlg->findChild<QPushButton*>(QStringLiteral("btnOk")),
+                              Qt::LeftButton);
+    });
+    QTest::mouseClick(cfg.AddButton(), Qt::LeftButton);
+    return offered;
+}
+
+// Opens nothing: a test never sends a browser to a device.
+struct RefusingOpener : SvcUrlOpener
+{
+    RefusingOpener() { SvcUrlOpener::Install(this); }
+    ~RefusingOpener() override { SvcUrlOpener::Install(nullptr); }
+    bool Open(const QUrl& url) override
+    {
+        asked << url;
+        return false;
+    }
+    QList<QUrl> asked;
+};
 
 } // namespace
 
@@ -244,6 +289,74 @@ private slots:
         t->removeRow(0);
         QVERIFY(cfg.CollectLinkConfig(c, true));
         QCOMPARE(c.links.at(m_nvr).toWall, 1);
+    }
+
+    // A manual alarm sends a recorder's second camera to the video wall: the
+    // row is that camera (it read "NVR 01" and linked the first one), its
+    // wall box takes a click, Save stores it and the alarm uses it.
+    void manualAlarmToTheVideoWall()
+    {
+        HalvernTest::PopCollector pops(&host);
+        AlarmConfigLinkCfg cfg;
+        cfg.resize(1000, 600);
+        cfg.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&cfg));
+        cfg.OnSelCamera(m_cam1Chn);
+        pickType(cfg, 1200);
+        // The device keeps no parameters of a manual alarm: its actions show.
+        QCOMPARE(cfg.Tabs()->currentIndex(), 1);
+        QVERIFY(!cfg.Tabs()->isTabEnabled(0));
+
+        const QStringList offered = addCameraRows(cfg, {QStringLiteral("NVR 01 CH02")});
+        QVERIFY(offered.contains(QStringLiteral("NVR 01 CH01")));
+        CustomTableWdt* t = cfg.Table();
+        QCOMPARE(t->rowCount(), 1);
+        QCOMPARE(t->item(0, 1)->text().trimmed(), QStringLiteral("NVR 01 CH02"));
+        const CHN_ID ch2 = t->item(0, 1)->data(Qt::UserRole).toLongLong();
+        QVERIFY(ch2 != m_nvr && SvcDeviceOfChannel(ch2) == m_nvr);
+        auto* wall = qobject_cast<QCheckBox*>(t->GetCellWidget(0, 5));
+        QVERIFY(wall && wall->isEnabled());
+        QTest::mouseClick(wall, Qt::LeftButton);
+        QVERIFY(wall->isChecked());
+        cfg.SaveButton()->click();
+        QCOMPARE(pops.all().last(), QStringLiteral("Configuration succeeded"));
+        CAlarmLinkActCfg back;
+        QCOMPARE(svc()->AlarmGetLink(m_cam1, 1200, "", back), 0);
+        QCOMPARE(int(back.links.size()), 1);
+        QCOMPARE(back.links.at(ch2).toWall, 1);
+
+        // The linked camera is not offered again; the recorder's others are.
+        const QStringList again = addCameraRows(cfg, {});
+        QVERIFY(!again.contains(QStringLiteral("NVR 01 CH02")));
+        QVERIFY(again.contains(QStringLiteral("NVR 01 CH01")));
+
+        EventRecorder walls(EVENT_GROUP_DECODER);
+        QCOMPARE(svc()->AlarmTriggerEmergency(m_cam1Chn), 0);
+        QTRY_COMPARE(walls.count(SvcEvent::WALL_ALARM_CHANNEL), 1);
+        const CEventBean sent = walls.seen().front().event;
+        QCOMPARE(sent.p1 | (sent.p2 << 32), ch2);
+        CAlarmLinkActCfg none;
+        QCOMPARE(svc()->AlarmSetLink(m_cam1, 1200, "", none), 0);
+    }
+
+    // "Configuration" opens the device's own pages; when that cannot be done
+    // the operator is told and the log says which device.
+    void deviceConfigurationThatFailsIsLogged()
+    {
+        HalvernTest::PopCollector pops(&host);
+        RefusingOpener opener;
+        AlarmConfigLinkCfg cfg;
+        cfg.OnSelCamera(m_cam1Chn);
+        pickType(cfg, 501);
+        QVERIFY(cfg.ConfigurationWidget()->isVisibleTo(&cfg));
+        const HalvernTest::LogMark log;
+        cfg.findChild<QPushButton*>(QStringLiteral("oAlarmParaBtn"))->click();
+        QCOMPARE(opener.asked.size(), 1);
+        QCOMPARE(pops.all().last(), QStringLiteral("Operation failed."));
+        QCOMPARE(log.From(QStringLiteral("svc/devices"),
+                          QStringLiteral("device %1 could not be opened").arg(m_cam1))
+                     .size(),
+                 1);
     }
 
     void leavingUnsavedEditsAsksOnce()

@@ -16,13 +16,17 @@
 #include "dialogs/pop_msg.h"
 #include "dialogs/progress_bar_dialog.h"
 #include "download_recorder.h"
+#include "library_events.h"
 #include "mix/mix_detection_form.h"
 #include "pane/record_cut.h"
 #include "pane/video_ctrl_panel_btn.h"
+#include "picture_strip.h"
 #include "pop_reader.h"
 #include "service_manager.h"
 #include "sim_site.h"
+#include "skin/style_sheet.h"
 #include "skin/txt_rc.h"
+#include "skin_switch.h"
 #include "store_sql.h"
 #include "test_env.h"
 #include "trees/tree_types.h"
@@ -127,24 +131,24 @@ bool showsWholePicture(BehaviorForm& page, int index)
     return shown.convertToFormat(QImage::Format_RGB32) == own.convertToFormat(QImage::Format_RGB32);
 }
 
-// Each tile on show holds its own record's channel, time and picture, and
-// no tile stands past the last record.
+// Each tile on show holds its own record's channel, type, time and picture,
+// and no tile stands past the last record.
 void compareTiles(BehaviorForm& page)
 {
     const QList<CBehaviorBean>& records = page.Records();
     for (int i = 0; i < page.Grid()->rowCount() * page.Grid()->columnCount(); ++i) {
-        BehaviorPicTile* tile = page.Grid()->Tile(i);
+        BehaviorShowPicture* tile = page.Grid()->Tile(i);
         if (i >= records.size()) {
             QVERIFY2(!tile, qPrintable(QStringLiteral("tile %1").arg(i)));
             continue;
         }
         QVERIFY(tile);
         const CBehaviorBean& r = records.at(i);
-        const QString text = tile->TextLabel()->text();
-        QVERIFY2(text.startsWith(QString::fromStdString(r.chnName) + QLatin1Char('\n'))
-                     && text.contains(QString::fromStdString(r.alarmTime)),
-                 qPrintable(text));
-        const QImage own = BehaviorPicTile::Thumbnail(r.picture.bytes);
+        QCOMPARE(tile->NameLabel()->text(), QString::fromStdString(r.chnName));
+        QCOMPARE(tile->NameLabel()->toolTip(), QString::fromStdString(r.chnName));
+        QCOMPARE(tile->TimeLabel()->text(), QString::fromStdString(r.alarmTime));
+        QCOMPARE(tile->AlarmLabel()->text(), BehaviorForm::AlarmTypeText(r.alarmType));
+        const QImage own = BehaviorShowPicture::Thumbnail(r.picture.bytes);
         QVERIFY(!own.isNull());
         QCOMPARE(
             tile->PictureLabel()->pixmap(Qt::ReturnByValue).toImage().convertToFormat(own.format()),
@@ -164,6 +168,9 @@ private slots:
     void conditionsAreChecked_data();
     void conditionsAreChecked();
     void searchPagesTilesAndList();
+    void tilesLookAsTheyShould_data();
+    void tilesLookAsTheyShould();
+    void picturesShowTheAlarmsOwnTime();
     void searchShowsTheFirstRecord_data();
     void searchShowsTheFirstRecord();
     void neitherTypeSearchesCrossLine();
@@ -336,7 +343,7 @@ void BehaviorFormTest::searchPagesTilesAndList()
     QVERIFY(!page.Grid()->Tile(0)->IsSelected());
 
     // Page 2: the same tiles show the next twelve, the first one selected.
-    BehaviorPicTile* first = page.Grid()->Tile(0);
+    BehaviorShowPicture* first = page.Grid()->Tile(0);
     const std::string firstTime = page.Records().first().alarmTime;
     page.OnPageChangeSearch(12, 12);
     QTRY_VERIFY_WITH_TIMEOUT(!page.IsFetching(), 10000);
@@ -373,6 +380,98 @@ void BehaviorFormTest::searchPagesTilesAndList()
     QVERIFY(page.Records().isEmpty());
     QCOMPARE(page.PageBar()->GetTotalCount(), 0);
     QCOMPARE(page.Results()->currentWidget(), page.Grid());
+}
+
+// A tile is 300 x 250; what a record leaves unset keeps its placeholder;
+// the frame takes the skin's normal, hovered and selected looks, and the
+// looks of a new skin.
+void BehaviorFormTest::tilesLookAsTheyShould_data()
+{
+    HalvernTest::addSkinRows();
+}
+
+void BehaviorFormTest::tilesLookAsTheyShould()
+{
+    QFETCH(int, skin);
+    QCOMPARE(service()->SetSysConfig(SysConfigId::SKIN, &skin), 0);
+    StyleSheet* style = StyleSheet::GetInstance();
+    BehaviorShowPicture tile;
+    QCOMPARE(tile.size(), QSize(300, 250));
+    QCOMPARE(tile.PictureLabel()->text(), QStringLiteral("<Pic>"));
+    tile.SetBehaviorBean(CBehaviorBean(), QImage());
+    CBehaviorBean unknown;
+    unknown.alarmType = 1205;
+    tile.SetBehaviorBean(unknown, QImage());
+    QCOMPARE((QStringList{tile.PictureLabel()->text(), tile.NameLabel()->text(),
+                          tile.AlarmLabel()->text(), tile.TimeLabel()->text()}),
+             (QStringList{"<Pic>", "<Name>", "<Alarm>", "<Time>"}));
+    CBehaviorBean cross;
+    cross.alarmType = 905;
+    cross.chnName = "Gate";
+    tile.SetBehaviorBean(cross, QImage());
+    QCOMPARE(tile.AlarmLabel()->text(), QStringLiteral("Cross Line Detection"));
+    QCOMPARE(tile.NameLabel()->text(), QStringLiteral("Gate"));
+
+    QCOMPARE(tile.PictureFrame()->styleSheet(), style->GetStyle(562));
+    QEvent enter(QEvent::Enter);
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(&tile, &enter);
+    QCOMPARE(tile.PictureFrame()->styleSheet(), style->GetStyle(563));
+    QApplication::sendEvent(&tile, &leave);
+    QCOMPARE(tile.PictureFrame()->styleSheet(), style->GetStyle(562));
+    tile.SetSelected(true);
+    QCOMPARE(tile.PictureFrame()->styleSheet(), style->GetStyle(564));
+    QApplication::sendEvent(&tile, &enter);
+    QApplication::sendEvent(&tile, &leave);
+    QCOMPARE(tile.PictureFrame()->styleSheet(), style->GetStyle(563));
+    QVERIFY(style->GetStyle(562) != style->GetStyle(564));
+
+    // The other skin: the selected tile takes its selected look.
+    int other = skin == 0 ? 1 : 0;
+    QCOMPARE(service()->SetSysConfig(SysConfigId::SKIN, &other), 0);
+    service()->ReportEvent(CEventBean(134, 0, 0, -1));
+    HalvernTest::deliverLibraryEvents();
+    QTRY_COMPARE(tile.PictureFrame()->styleSheet(), style->GetStyle(564));
+    QCOMPARE(service()->SetSysConfig(SysConfigId::SKIN, &skin), 0);
+}
+
+// The picture of each alarm shows the second the alarm carries (the strip
+// the simulated cameras draw holds it), and the alarm image panel shows the
+// picture whole, in its own proportions.
+void BehaviorFormTest::picturesShowTheAlarmsOwnTime()
+{
+    BehaviorForm page;
+    page.resize(1400, 800);
+    page.show();
+    page.RefreshPage();
+    QVERIFY(search(page, {m_ch1, m_ch2}, true, fixtureAt(12, 0, 0), fixtureAt(13, 0, 0)));
+    for (int i = 0; i < page.Records().size(); ++i) {
+        BehaviorShowPicture* tile = page.Grid()->Tile(i);
+        QVERIFY(tile);
+        const QDateTime shownTime = QDateTime::fromString(tile->TimeLabel()->text(),
+                                                          QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+        QVERIFY(shownTime.isValid());
+        page.Grid()->cellClicked(i / 4, i % 4);
+        QTRY_COMPARE(page.SelectedIndex(), i);
+        const HalvernTest::PictureStrip strip = HalvernTest::readPictureStrip(
+            page.PictureView()->Picture().toImage());
+        QVERIFY(strip.valid);
+        QCOMPARE(strip.second, shownTime.toSecsSinceEpoch());
+    }
+    CShowPictureWidget* panel = page.PictureView();
+    QVERIFY(panel->isVisible());
+    const QSize source = panel->Picture().size();
+    const QSize shown = panel->ShownSize();
+    QVERIFY(!shown.isEmpty());
+    QVERIFY(shown.width() <= panel->width() && shown.height() <= panel->height());
+    QVERIFY(shown.width() == panel->width() || shown.height() == panel->height());
+    QVERIFY2(qAbs(double(shown.width()) / shown.height() - double(source.width()) / source.height())
+                 < 0.02,
+             qPrintable(QStringLiteral("%1x%2 of %3x%4")
+                            .arg(shown.width())
+                            .arg(shown.height())
+                            .arg(source.width())
+                            .arg(source.height())));
 }
 
 void BehaviorFormTest::searchShowsTheFirstRecord_data()

@@ -2,9 +2,11 @@
 // written (quotes, commas, line breaks, non-Latin text), no formula taken
 // from a record, and no partial file left by a failed or dropped export.
 
+#include "common/csv_reader.h"
 #include "common/csv_writer.h"
 #include "test_env.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -43,6 +45,13 @@ private slots:
                                      << "'\t=1+2";
         QTest::newRow("leading carriage return") << "\r=1+2"
                                                  << "\"'\r=1+2\"";
+        // A tab before a number keeps an ID number's digits as text: no guard.
+        QTest::newRow("tab before a number") << "\t0012345678"
+                                             << "\t0012345678";
+        QTest::newRow("tabs and return before a formula") << "\t\r\t-1"
+                                                          << "\"'\t\r\t-1\"";
+        QTest::newRow("tab alone") << "\t"
+                                   << "\t";
         QTest::newRow("sign inside") << "a=b"
                                      << "a=b";
         QTest::newRow("non-Latin")
@@ -54,6 +63,15 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QString, field);
         QCOMPARE(CsvWriter::Field(text), field);
+        // Read back as an import reads it, the text comes back as it was.
+        QByteArray line = (CsvWriter::Row({text, QStringLiteral("end")}) + "\r\n").toUtf8();
+        QBuffer buffer(&line);
+        QVERIFY(buffer.open(QIODevice::ReadOnly));
+        CsvReader reader(&buffer);
+        QStringList read;
+        QVERIFY(reader.ReadRow(read));
+        QCOMPARE(read.size(), 2);
+        QCOMPARE(CsvWriter::Unguarded(read.first()), text);
     }
 
     void fileIsUtf8WithBomAndCrLf()

@@ -464,6 +464,61 @@ private slots:
         QCOMPARE(statuses, (std::vector<long long>{2997, 2998, 2999}));
     }
 
+    // Regression: a flood of live records into a receiver's thread that is
+    // busy queued every copy. The oldest records beyond the bound now go,
+    // counted in a report where they were; changes are never dropped.
+    void liveRecordsBeyondTheBoundGoWithACount()
+    {
+        Tally tally;
+        EventReceiver receiver(&tally);
+        IObserver<CEventBean>& observer = receiver.events;
+        const int posted = 3000;
+        size_t most = 0;
+        for (int i = 1; i <= posted; ++i) {
+            CEventBean e = i % 100 == 0 ? CEventBean(SvcEvent::ERROR_NOTICE, i, 0, 0)
+                                        : CEventBean(SvcEvent::VEHICLE_RECORD, i, 0, 0);
+            observer.Update(&e);
+            most = std::max(most, receiver.events.Pending());
+        }
+        const size_t bound = ObserverBridgeBase::kMaxRecords;
+        QVERIFY2(most <= bound + 1 + posted / 100, qPrintable(QString::number(most)));
+        QTRY_COMPARE(receiver.events.Pending(), size_t(0));
+        int records = 0;
+        int notices = 0;
+        long long dropped = 0;
+        long long lastRecord = 0;
+        for (const ServiceEvent& e : receiver.received) {
+            if (e.code == SvcEvent::RECORDS_DROPPED) {
+                QCOMPARE(e.p1, (long long)SvcEvent::VEHICLE_RECORD);
+                QCOMPARE(records, 0); // where the oldest went, before the kept ones
+                dropped += e.p2;
+            } else if (e.code == SvcEvent::ERROR_NOTICE) {
+                ++notices;
+            } else {
+                QVERIFY(e.p1 > lastRecord);
+                lastRecord = e.p1;
+                ++records;
+            }
+        }
+        QCOMPARE(notices, posted / 100);
+        QCOMPARE(records, int(bound));
+        QCOMPARE(records + dropped, (long long)(posted - posted / 100));
+        QCOMPARE(lastRecord, (long long)posted - 1);
+
+        // A receiver that does not take the report still keeps the bound.
+        Tally quiet;
+        EventReceiver plates(&quiet, {SvcEvent::VEHICLE_RECORD});
+        IObserver<CEventBean>& plateObserver = plates.events;
+        for (int i = 1; i <= posted; ++i) {
+            CEventBean e(SvcEvent::VEHICLE_RECORD, i, 0, 0);
+            plateObserver.Update(&e);
+        }
+        QCOMPARE(plates.events.Pending(), bound);
+        QTRY_COMPARE(plates.events.Pending(), size_t(0));
+        QCOMPARE(int(plates.received.size()), int(bound));
+        QCOMPARE(plates.received.front().p1, (long long)(posted - bound + 1));
+    }
+
     // The receiver's thread hands the queue over in turns: between two, the
     // rest of the GUI (timers, painting) runs, and nothing is lost.
     void longQueuesAreTakenInTurns()

@@ -7,42 +7,40 @@
 #include "common/sheet_reader.h"
 #include "common/sheet_writer.h"
 #include "test_env.h"
+#include "workbook_parts.h"
 
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <zip.h>
+#include <cstdio>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
-using Parts = QList<QPair<QString, QByteArray>>;
+using HalvernTest::makeArchive;
+using HalvernTest::sheetXml;
+using Parts = HalvernTest::WorkbookParts;
 
-// A zip archive of the given parts (the bytes stay alive until zip_close).
-bool makeArchive(const QString& path, const Parts& parts)
-{
-    int error = 0;
-    zip_t* z = zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &error);
-    if (!z)
-        return false;
-    for (const auto& part : parts) {
-        zip_source_t* src = zip_source_buffer(z, part.second.constData(), part.second.size(), 0);
-        if (!src || zip_file_add(z, part.first.toUtf8().constData(), src, ZIP_FL_OVERWRITE) < 0) {
-            zip_source_free(src);
-            zip_discard(z);
-            return false;
-        }
-    }
-    return zip_close(z) == 0;
-}
+const char kChildVariable[] = "HALVERN_SHEET_CHILD";
 
-QByteArray sheetXml(const QByteArray& rows)
+// The child: a workbook written to the path, half-way, until the parent
+// kills the process.
+int runChild(const QString& path)
 {
-    return "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>"
-           "<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\">"
-           "<sheetData>"
-           + rows + "</sheetData></worksheet>";
+    SheetWriter writer;
+    if (!writer.Open(path))
+        return 2;
+    for (int r = 0; r < 20000; ++r)
+        if (!writer.WriteRow({QStringLiteral("Row %1").arg(r), QStringLiteral("text")}))
+            return 3;
+    std::printf("ready\n");
+    std::fflush(stdout);
+    for (;;)
+        ::pause();
 }
 
 QList<QStringList> readAll(SheetReader& reader, QList<int>* lines = nullptr)
@@ -165,10 +163,22 @@ private slots:
         QTest::newRow("column beyond the limit")
             << sheetXml("<row><c r=\"ZZZ1\"><v>1</v></c></row>") << QByteArray()
             << QStringLiteral("The workbook has too many columns.");
-        QTest::newRow("cell beyond the limit")
-            << sheetXml("<row><c t=\"inlineStr\"><is><t>" + QByteArray(32768, 'a')
-                        + "</t></is></c></row>")
-            << QByteArray() << QStringLiteral("A cell of the workbook holds too long a text.");
+        QTest::newRow("document type")
+            << QByteArray("<?xml version=\"1.0\"?><!DOCTYPE w [<!ENTITY a \"aaaa\">]>"
+                          "<worksheet><sheetData><row><c><v>&a;</v></c></row></sheetData>"
+                          "</worksheet>")
+            << QByteArray() << broken;
+        QTest::newRow("a stretch beyond the limit") << sheetXml(
+            "<row><c t=\"inlineStr\"><is><t>" + QByteArray(SheetReader::kMaxStretchBytes + 1, ' ')
+            + "</t></is></c></row>") << QByteArray() << broken;
+        QTest::newRow("a comment beyond the limit") << sheetXml(
+            "<!--" + QByteArray("<x").repeated(SheetReader::kMaxStretchBytes / 2 + 1) + "-->")
+                                                    << QByteArray() << broken;
+        QTest::newRow("nesting beyond the limit")
+            << sheetXml(QByteArray("<a>").repeated(SheetReader::kMaxDepth)
+                        + QByteArray("</a>").repeated(SheetReader::kMaxDepth))
+            << QByteArray() << broken;
+        QTest::newRow("UTF-16") << QByteArray("\xFF\xFE<\0w\0/\0>\0", 10) << QByteArray() << broken;
         QTest::newRow("row beyond the limit")
             << sheetXml("<row r=\"1048577\"><c><v>1</v></c></row>") << QByteArray()
             << QStringLiteral("The workbook has too many rows.");
@@ -191,14 +201,215 @@ private slots:
                 parts << qMakePair(QStringLiteral("xl/worksheets/sheet1.xml"), sheet);
             QVERIFY(makeArchive(path, parts));
         }
+        // A fault of the sheet itself shows when its rows are read.
         SheetReader reader;
-        QVERIFY(!reader.Open(path));
+        if (reader.Open(path))
+            QCOMPARE(readAll(reader), QList<QStringList>());
+        QVERIFY(reader.Failed());
+        QVERIFY(!reader.Stopped());
         QCOMPARE(reader.ErrorString(), message);
         QStringList row;
         QVERIFY(!reader.ReadRow(row));
 
         QVERIFY(!reader.Open(dir.filePath(QStringLiteral("gone.xlsx"))));
         QCOMPARE(reader.ErrorString(), QStringLiteral("Failed to open file."));
+    }
+
+    void longCellsAreCut()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("long.xlsx"));
+        const QByteArray longText(SheetReader::kMaxCellChars + 5000, 'a');
+        const QByteArray shared = "<sst><si><t>" + longText + "</t></si><si><r><t>" + longText
+                                  + "</t></r><r><t>b</t></r></si></sst>";
+        QVERIFY(makeArchive(path, {{QStringLiteral("xl/sharedStrings.xml"), shared},
+                                   {QStringLiteral("xl/worksheets/sheet1.xml"),
+                                    sheetXml("<row><c t=\"inlineStr\"><is><t>" + longText
+                                             + "</t></is></c><c t=\"s\"><v>0</v></c>"
+                                               "<c t=\"s\"><v>1</v></c><c><v>"
+                                             + QByteArray(40000, '7') + "</v></c></row>")}}));
+        SheetReader reader;
+        QVERIFY2(reader.Open(path), qPrintable(reader.ErrorString()));
+        const QList<QStringList> rows = readAll(reader);
+        QVERIFY(!reader.Failed());
+        QCOMPARE(rows.size(), 1);
+        const QString cut(SheetReader::kMaxCellChars, QLatin1Char('a'));
+        QCOMPARE(
+            rows.first(),
+            (QStringList{cut, cut, cut, QString(SheetReader::kMaxCellChars, QLatin1Char('7'))}));
+    }
+
+    void sharedTextsAreBounded_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("chars");
+        QTest::addColumn<bool>("refused");
+        const int cell = SheetReader::kMaxCellChars;
+        QTest::newRow("as many as allowed") << SheetReader::kMaxSharedStrings << 0 << false;
+        QTest::newRow("one too many") << SheetReader::kMaxSharedStrings + 1 << 0 << true;
+        QTest::newRow("characters allowed") << SheetReader::kMaxSharedChars / cell << cell << false;
+        QTest::newRow("characters beyond")
+            << SheetReader::kMaxSharedChars / cell + 1 << cell << true;
+    }
+
+    void sharedTextsAreBounded()
+    {
+        QFETCH(int, count);
+        QFETCH(int, chars);
+        QFETCH(bool, refused);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("texts.xlsx"));
+        const QByteArray item = "<si><t>" + QByteArray(chars, 'x') + "</t></si>";
+        QVERIFY(makeArchive(path, {{QStringLiteral("xl/sharedStrings.xml"),
+                                    "<sst>" + item.repeated(count) + "</sst>"},
+                                   {QStringLiteral("xl/worksheets/sheet1.xml"),
+                                    sheetXml("<row><c t=\"s\"><v>" + QByteArray::number(count - 1)
+                                             + "</v></c><c><v>1</v></c></row>")}}));
+        SheetReader reader;
+        if (refused) {
+            QVERIFY(!reader.Open(path));
+            QCOMPARE(reader.ErrorString(), QStringLiteral("The workbook holds too much text."));
+            return;
+        }
+        QVERIFY2(reader.Open(path), qPrintable(reader.ErrorString()));
+        QCOMPARE(readAll(reader),
+                 (QList<QStringList>{{QString(chars, QLatin1Char('x')), QStringLiteral("1")}}));
+    }
+
+    // Rows come as the sheet is read, and a stop ends the reading where it is.
+    void rowsStreamAndStop()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("many.xlsx"));
+        const int rowCount = 100000;
+        QByteArray rows;
+        for (int r = 1; r <= rowCount; ++r)
+            rows += "<row r=\"" + QByteArray::number(r) + "\"><c t=\"inlineStr\"><is><t>Row "
+                    + QByteArray::number(r) + "</t></is></c></row>";
+        QVERIFY(makeArchive(path, {{QStringLiteral("xl/worksheets/sheet1.xml"), sheetXml(rows)}}));
+        rows.clear();
+
+        SheetReader reader;
+        int polls = 0;
+        bool stop = false;
+        reader.SetStopCheck([&] {
+            ++polls;
+            return stop;
+        });
+        QVERIFY(reader.Open(path));
+        QStringList row;
+        QVERIFY(reader.ReadRow(row));
+        QCOMPARE(row, QStringList{QStringLiteral("Row 1")});
+        const int early = reader.Progress();
+        QVERIFY2(early < 5, qPrintable(QString::number(early)));
+        for (int r = 2; r <= 1000; ++r)
+            QVERIFY(reader.ReadRow(row));
+        QCOMPARE(row, QStringList{QStringLiteral("Row 1000")});
+        QCOMPARE(reader.RowLine(), 1000);
+        QVERIFY(polls > 0);
+        stop = true;
+        int after = 0;
+        while (reader.ReadRow(row))
+            ++after;
+        // What the reader had taken in before the stop, and nothing more.
+        QVERIFY2(after < 2000, qPrintable(QString::number(after)));
+        QVERIFY(reader.Stopped());
+        QVERIFY(!reader.Failed());
+        QVERIFY(!reader.ReadRow(row));
+
+        // Read to its end, every row comes once and in order.
+        SheetReader whole;
+        QVERIFY(whole.Open(path));
+        int n = 0;
+        while (whole.ReadRow(row)) {
+            ++n;
+            if (row.first() != QStringLiteral("Row %1").arg(n))
+                QFAIL(qPrintable(row.first()));
+        }
+        QCOMPARE(n, rowCount);
+        QCOMPARE(whole.Progress(), 100);
+    }
+
+    // What is not a regular file is never opened: the reader neither waits on
+    // a FIFO nor reads a device.
+    void onlyRegularFilesOpen_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("suffix");
+        QTest::newRow("FIFO csv") << "fifo"
+                                  << "csv";
+        QTest::newRow("FIFO workbook") << "fifo"
+                                       << "xlsx";
+        QTest::newRow("folder workbook") << "folder"
+                                         << "xlsx";
+        QTest::newRow("device") << "device"
+                                << "csv";
+        QTest::newRow("missing") << "missing"
+                                 << "xlsx";
+    }
+
+    void onlyRegularFilesOpen()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, suffix);
+        QTemporaryDir dir;
+        QString path = dir.filePath(QStringLiteral("in.") + suffix);
+        if (kind == QLatin1String("fifo"))
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        else if (kind == QLatin1String("folder"))
+            QVERIFY(QDir().mkpath(path));
+        else if (kind == QLatin1String("device"))
+            path = QStringLiteral("/dev/zero");
+        SheetReader reader;
+        QVERIFY(!reader.Open(path));
+        QVERIFY(reader.Unopened());
+        QCOMPARE(reader.ErrorString(), QStringLiteral("Failed to open file."));
+    }
+
+    // A kill leaves the hidden partial workbook and its line in the list;
+    // the next start removes both, and nothing else is left beside the
+    // destination.
+    void killedWritingIsRemovedAtTheNextStart()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("export.xlsx"));
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QLatin1String(kChildVariable), path);
+        child.setProcessEnvironment(env);
+        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        child.start(QCoreApplication::applicationFilePath(), QStringList());
+        QVERIFY(child.waitForStarted());
+        while (!child.readAllStandardOutput().contains("ready"))
+            QVERIFY2(child.waitForReadyRead(60000), "the child wrote no rows");
+        child.kill();
+        QVERIFY(child.waitForFinished());
+
+        const QStringList left = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
+        QCOMPARE(left.size(), 1);
+        QVERIFY2(left.first().startsWith(QStringLiteral(".sheet-")), qPrintable(left.first()));
+        QFile list(SheetWriter::UnfinishedListPath());
+        QVERIFY(list.open(QIODevice::ReadOnly));
+        QCOMPARE(QString::fromUtf8(list.readAll()).trimmed(), dir.filePath(left.first()));
+        list.close();
+
+        SheetWriter::RemoveLeftovers();
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+        QVERIFY(!QFileInfo::exists(SheetWriter::UnfinishedListPath()));
+
+        // Writings that end, whole or dropped, leave nothing in the list.
+        {
+            SheetWriter whole;
+            QVERIFY(whole.Open(path));
+            SheetWriter dropped;
+            QVERIFY(dropped.Open(dir.filePath(QStringLiteral("dropped.xlsx"))));
+            QVERIFY(QFileInfo::exists(SheetWriter::UnfinishedListPath()));
+            QVERIFY(whole.WriteRow({QStringLiteral("x")}));
+            QVERIFY(whole.Commit());
+        }
+        QVERIFY(!QFileInfo::exists(SheetWriter::UnfinishedListPath()));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{QStringLiteral("export.xlsx")});
     }
 
     void droppedWritingKeepsTheDestination_data()
@@ -252,5 +463,16 @@ private slots:
     }
 };
 
-HALVERN_TEST_MAIN(TestSheetFiles)
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsSet(kChildVariable)) {
+        // The parent's data folder, inherited.
+        QApplication app(argc, argv);
+        return runChild(qEnvironmentVariable(kChildVariable));
+    }
+    HalvernTest::prepareEnvironment();
+    QApplication app(argc, argv);
+    TestSheetFiles tc;
+    return QTest::qExec(&tc, argc, argv);
+}
 #include "tst_sheet_files.moc"

@@ -455,7 +455,7 @@ private slots:
         dlg.findChild<DevAddrEdit*>("oDevAddr")->setText("10.31.0.1");
         dlg.findChild<CustomEdit*>("oUserEdit")->setText("mistyped");
         dlg.OnAddToDefault();
-        QCOMPARE(popText(), QString("Network error."));
+        QTRY_COMPARE(popText(), QString("Network error."));
         QCOMPARE(HalvernTest::deviceNamed("Nowhere"), -1LL);
         QVERIFY(dlg.isVisible());
         QCOMPARE(dlg.findChild<CustomEdit*>("oUserEdit")->text(), QString("mistyped"));

@@ -25,6 +25,7 @@
 #include "widgets/custom_step.h"
 #include "widgets/line_edit_ex.h"
 
+#include <QBuffer>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -60,6 +61,35 @@ QString jpegOfSize(const QString& name, qint64 bytes)
     QFile f(path);
     f.open(QIODevice::Append);
     f.write(QByteArray(int(bytes - f.size()), '\0'));
+    return path;
+}
+
+// A plan cut short ("cut"), or one whose header names a 20000 x 20000
+// picture ("huge"): what Qt's reader fills up with grey, or decodes into
+// 1.6 GB.
+QString damagedPlan(const QString& kind, const QString& name)
+{
+    QImage img(400, 300, QImage::Format_RGB32);
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            img.setPixel(x, y, qRgb(x ^ y, x * y, x + y));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    img.save(&buffer, "JPEG", 90);
+    if (kind == QLatin1String("cut")) {
+        bytes.truncate(bytes.size() / 2);
+    } else {
+        const int sof = bytes.indexOf(QByteArray("\xFF\xC0", 2));
+        for (int i : {5, 7}) {
+            bytes[sof + i] = char(20000 >> 8);
+            bytes[sof + i + 1] = char(20000 & 0xff);
+        }
+    }
+    const QString path = dataDir() + name + QStringLiteral(".jpg");
+    QFile f(path);
+    f.open(QIODevice::WriteOnly);
+    f.write(bytes);
     return path;
 }
 
@@ -446,6 +476,12 @@ void MapDialogsTest::importRefusesWhatCannotBeAMap_data()
         << "Failed to add image(s) (image name exceeds 64 characters): "
            "pppppppppppppppppppp....";
     QTest::newRow("cancelled") << QStringList{} << 0 << QString();
+    // Regression: a cut JPEG was stored as a map, and a small file naming a
+    // 20000 x 20000 picture was decoded whole before anything was said.
+    QTest::newRow("a cut plan stops the import")
+        << QStringList{"plan:12", "cut:13", "plan:14"} << 1 << "Failed to load the image: %1.";
+    QTest::newRow("a huge plan stops the import")
+        << QStringList{"huge:15", "plan:16"} << 0 << "The image size exceeded the limit.";
 }
 
 void MapDialogsTest::importRefusesWhatCannotBeAMap()
@@ -457,10 +493,15 @@ void MapDialogsTest::importRefusesWhatCannotBeAMap()
     QStringList paths;
     for (const QString& f : files) {
         const int n = f.section(':', 1).toInt();
-        if (f.startsWith("plan"))
+        if (f.startsWith("plan")) {
             paths << floorPlanFile(QString(n, QLatin1Char('p')), 320, 200);
-        else
+        } else if (f.startsWith("cut") || f.startsWith("huge")) {
+            paths << damagedPlan(f.section(':', 0, 0), QStringLiteral("damaged%1").arg(n));
+            if (said.contains(QLatin1String("%1")))
+                said = said.arg(paths.last());
+        } else {
             paths << jpegOfSize(QStringLiteral("big%1").arg(n), n);
+        }
     }
     MapPicManage::SetFileChooser([paths](QWidget*) { return paths; });
     MapPicManage grid;

@@ -71,6 +71,20 @@ inline bool addPerson(COMMON_ID lib, const char* name)
     return service()->BatchAddFace(lib, faces, results) == 0 && results.front().nResult == 0;
 }
 
+// The persons of a library, as the library page reads them.
+inline QList<CFaceInfo> membersOf(COMMON_ID lib)
+{
+    CAlarmQueryCond cond;
+    CAlarmQueryCondItem item;
+    item.condCode = SvcFaceLibs::kCondLibrary;
+    item.value = std::to_string(lib);
+    cond.items.push_back(item);
+    unsigned total = 0;
+    QList<CFaceInfo> out;
+    service()->FaceQueryLib(lib, cond, total, out);
+    return out;
+}
+
 inline int memberCount(COMMON_ID lib)
 {
     CFaceLibInfo info;

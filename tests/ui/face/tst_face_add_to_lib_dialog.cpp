@@ -73,10 +73,12 @@ private:
         qFatal("no button %s", name);
         return nullptr;
     }
-    // Person page filled, Next pressed, the libraries checked.
+    // Person page filled, Next pressed, the libraries checked. Each person
+    // gets an ID number of its own: a library holds one person per number.
     void toLibraries(FaceAddToLibDialog& dlg, const QList<qint64>& libs)
     {
-        fill(dlg.PersonPage(), QStringLiteral("Eve"), QStringLiteral("X1"));
+        static int serial = 0;
+        fill(dlg.PersonPage(), QStringLiteral("Eve"), QStringLiteral("X%1").arg(++serial));
         dlg.slotBtnNextClicked();
         dlg.LibraryPage()->LibTree()->show();
         dlg.LibraryPage()->LibTree()->SetCheckedLibIds(libs);

@@ -67,11 +67,14 @@ private:
     {
         return dynamic_cast<FaceShowPictrueWdt*>(d.Grid()->cellWidget(position / 3, position % 3));
     }
+    // Names and ID numbers, each number new: a library holds one person per
+    // number.
     static void complete(FaceBatchAdddlg& d)
     {
+        static int serial = 100;
         for (int i = 0; i < d.FaceCount(); ++i) {
             d.Face(i).name = "Person " + std::to_string(i);
-            d.Face(i).idNo = std::to_string(100 + i);
+            d.Face(i).idNo = std::to_string(serial++);
         }
     }
     template<typename Dialog> void whenOpen(std::function<void(Dialog&)> act)

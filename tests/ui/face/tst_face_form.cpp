@@ -71,6 +71,24 @@ QList<QStringList> readCsv(const QString& path)
     return rows;
 }
 
+// Exports every match alarm into path and returns the end the export tells,
+// -1 when it tells none.
+int exportMatchAlarms(ExportBRecordThread& thread, const QString& path)
+{
+    CAlarmQueryCond cond;
+    cond.items.push_back(faceQueryItem(SvcFaceRecords::kCondKind, SvcFaceRecords::kOpEqual, "1"));
+    cond.items.push_back(faceQueryItem(SvcFaceRecords::kCondTime, SvcFaceRecords::kOpEnd, ""));
+    thread.SetQueryCond(cond);
+    QSignalSpy finished(&thread, &SuperExportThread::sig_exprotfinished);
+    thread.strExportFile = path;
+    thread.start();
+    // The signal comes from inside the run: a start before the run has
+    // returned would be ignored, and the next export would never report.
+    if (!finished.wait(20000) || !thread.wait(20000))
+        return -1;
+    return finished.at(0).at(3).toInt();
+}
+
 // Clicks "Export", answers the save dialog with path and returns the outcome;
 // the progress values of an export after the page's first.
 int exportTo(FaceRecordSearch* page, const QString& path, QList<int>* progress = nullptr)
@@ -196,6 +214,7 @@ private slots:
     void cardsMadeAheadShowTheirOwnRecords();
     void passExportWritesEveryRecordAndPicture();
     void alarmExportHeaderAndFailures();
+    void alarmExportKeepsIdNumbersAsText();
     void clickedCardShowsDetails();
     void alarmConditionsAsSent();
     void passConditionsAsSent_data();
@@ -808,33 +827,20 @@ void FaceFormTest::alarmExportHeaderAndFailures()
 {
     QTemporaryDir dir;
     ExportBRecordThread thread;
-    CAlarmQueryCond cond;
-    cond.items.push_back(faceQueryItem(SvcFaceRecords::kCondKind, SvcFaceRecords::kOpEqual, "1"));
-    cond.items.push_back(faceQueryItem(SvcFaceRecords::kCondTime, SvcFaceRecords::kOpEnd, ""));
-    thread.SetQueryCond(cond);
-    QSignalSpy finished(&thread, &SuperExportThread::sig_exprotfinished);
-    thread.strExportFile = dir.filePath(QStringLiteral("alarms.csv"));
-    thread.start();
-    QVERIFY(finished.wait(20000));
-    QCOMPARE(finished.at(0).at(3).toInt(), int(SuperExportThread::EXPORT_DONE));
-    QFile file(thread.strExportFile);
+    const QString path = dir.filePath(QStringLiteral("alarms.csv"));
+    QCOMPARE(exportMatchAlarms(thread, path), int(SuperExportThread::EXPORT_DONE));
+    QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(QString::fromUtf8(file.readAll()).remove(QChar(0xFEFF)).trimmed(),
              QStringLiteral("Alarm Time,Alarm Source,Mask Status,Temperature,Name,Gender,Date of "
                             "Birth,ID No.,Country,Province,City,Face Image,Library Photo"));
     QVERIFY(QFileInfo(dir.filePath(QStringLiteral("Image"))).isDir());
-    // The signal comes from inside the run: a start before the run has
-    // returned would be ignored, and the second export would never report.
-    QVERIFY(thread.wait(20000));
 
     // A file that cannot be written ends as failed, never as finished.
-    finished.clear();
-    thread.strExportFile = dir.filePath(QStringLiteral("missing/folder/alarms.csv"));
     QFile::remove(dir.filePath(QStringLiteral("missing")));
     QVERIFY(QFile(dir.filePath(QStringLiteral("missing"))).open(QIODevice::WriteOnly));
-    thread.start();
-    QVERIFY(finished.wait(20000));
-    QCOMPARE(finished.at(0).at(3).toInt(), int(SuperExportThread::EXPORT_FAILED));
+    QCOMPARE(exportMatchAlarms(thread, dir.filePath(QStringLiteral("missing/folder/alarms.csv"))),
+             int(SuperExportThread::EXPORT_FAILED));
 
     // Picture names keep their file-name part only and stay apart.
     QSet<QString> taken;
@@ -847,6 +853,45 @@ void FaceFormTest::alarmExportHeaderAndFailures()
     QCOMPARE(second, dir.filePath(QStringLiteral("face_2.jpg")));
     pic.bytes.clear();
     QCOMPARE(FaceRecordExportThread::SavePicture(pic, dir.path(), taken), QString());
+}
+
+// The ID number cell is a tab and the number, as a spreadsheet keeps it
+// text; an ID number that would start a formula gets the apostrophe too.
+void FaceFormTest::alarmExportKeepsIdNumbersAsText()
+{
+    const QDateTime day(QDate::currentDate().addDays(-4), QTime(8, 0, 0));
+    QString sql = QStringLiteral("BEGIN;");
+    const QStringList ids = {QStringLiteral("0012345678901234567X"), QStringLiteral("=1+2")};
+    for (int i = 0; i < ids.size(); ++i)
+        sql += QStringLiteral("INSERT INTO face_records(id, type, kind, capture_id, time, "
+                              "chn_id, chn_name, temp100, mask, similarity, person_id, "
+                              "person_name, id_no, lib_id, stranger, seed) VALUES(%1, 1, 0, %1, "
+                              "%2, %3, 'Gate', 3650, 1, 90, 0, 'Ann Lee', '%4', 0, 0, %5);")
+                   .arg(92000000 + i)
+                   .arg(day.toSecsSinceEpoch() + i)
+                   .arg(m_chn)
+                   .arg(ids.at(i))
+                   .arg(1900 + i);
+    sql += QStringLiteral("COMMIT;");
+    QVERIFY(HalvernTest::runOnStore(sql.toUtf8().constData()));
+    struct Unstore
+    {
+        ~Unstore()
+        {
+            HalvernTest::runOnStore(
+                "DELETE FROM face_records WHERE id BETWEEN 92000000 AND 92000001;");
+        }
+    } unstore;
+    QTemporaryDir dir;
+    ExportBRecordThread thread;
+    QCOMPARE(exportMatchAlarms(thread, dir.filePath(QStringLiteral("alarms.csv"))),
+             int(SuperExportThread::EXPORT_DONE));
+    QFile file(thread.strExportFile);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    QVERIFY2(bytes.contains(",\t0012345678901234567X,"), bytes.constData());
+    QVERIFY2(bytes.contains(",'\t=1+2,"), bytes.constData());
+    QVERIFY(!bytes.contains("'\t0"));
 }
 
 void FaceFormTest::clickedCardShowsDetails()

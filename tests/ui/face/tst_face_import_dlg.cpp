@@ -1,15 +1,20 @@
 // The import dialog: Import without a file, an import into two libraries with
 // its progress, the failure rows per library and their count, the page's
 // refresh held back while it runs, a second import that clears the table,
-// closing during an import, which asks and then stops it, the refusals of a
-// file that is no sheet and of an import that adds no one, and where the
-// failure records are.
+// picture paths that name no regular file (a FIFO, a device, a folder, a
+// socket), which fail their rows without holding the import, a table that
+// stops growing while the count goes on, closing during an import, which
+// asks and then stops it, the refusals of a file that is no sheet and of an
+// import that adds no one, and where the failure records are.
 
+#include "common/csv_reader.h"
 #include "common_util.h"
 #include "face/face_import_dlg.h"
 #include "face/face_person_csv.h"
+#include "face/import_face_background.h"
 #include "face_pictures.h"
 #include "face_site.h"
+#include "outside_paths.h"
 #include "page_said.h"
 #include "widgets/custom_table_wdt.h"
 
@@ -36,10 +41,13 @@ private slots:
     void initTestCase();
     void importWithoutFile();
     void importReportsFailuresPerLibrary();
+    void picturePathsThatAreNoFiles();
+    void tableStopsAtItsRowsCountGoesOn();
     void closingDuringImportAsksAndStops();
     void refusalsAreSaid_data();
     void refusalsAreSaid();
     void failureRecordsSayWhereTheyAre();
+    void theQuestionHoldsTheImport();
     void cleanupTestCase();
 
 private:
@@ -54,7 +62,8 @@ private:
             "Name,Gender (Unidentified  Male  Female),Date of Birth,Nationality,Province,City,"
             "ID Type (ID Card  Passport  Driver's License  Other),ID No.,Image Path\n";
         for (int i = 0; i < good; ++i)
-            content += QStringLiteral("%1 %2,Male,,,,,,%2,%3\n").arg(name).arg(i).arg(pic).toUtf8();
+            content +=
+                QStringLiteral("%1 %2,Male,,,,,,%1%2,%3\n").arg(name).arg(i).arg(pic).toUtf8();
         if (withBadDate)
             content += QStringLiteral("Bad,Male,20000230,,,,,9,%1\n").arg(pic).toUtf8();
         const QString path = m_dir.filePath(name + QStringLiteral(".csv"));
@@ -121,6 +130,76 @@ void FaceImportDlgTest::importReportsFailuresPerLibrary()
     QTRY_VERIFY(dialog.IsFinished());
     QCOMPARE(table->rowCount(), 0);
     QTRY_COMPARE(memberCount(b), 3);
+}
+
+void FaceImportDlgTest::picturePathsThatAreNoFiles()
+{
+    const QString fifo = m_dir.filePath(QStringLiteral("pipe.jpg"));
+    const QString folder = m_dir.filePath(QStringLiteral("folder.jpg"));
+    const QString socket = m_dir.filePath(QStringLiteral("socket.jpg"));
+    QVERIFY(HalvernTest::makeFifo(fifo));
+    QVERIFY(QDir().mkpath(folder));
+    QVERIFY(HalvernTest::makeSocketFile(socket));
+    const QString good = csv(QStringLiteral("paths"), 1, false);
+    QFile f(good);
+    QVERIFY(f.open(QIODevice::Append));
+    for (const QString& path : {fifo, QStringLiteral("/dev/zero"), folder, socket})
+        f.write(QStringLiteral("Odd,Male,,,,,,7,%1\n").arg(path).toUtf8());
+    f.close();
+
+    const COMMON_ID lib = addLib(deviceNamed("Camera 02"), QStringLiteral("Paths"));
+    FaceImportDlg dialog(lib, FacePersonCsv::ColumnKinds());
+    dialog.SetTargetLibIds({lib});
+    dialog.InitResultColumns();
+    HalvernTest::PageSaid said;
+    dialog.SetFilePath(good);
+    // Waiting on the FIFO would hold the dialog's thread, and its close, for ever.
+    HalvernTest::HangGuard guard("import of odd picture paths", std::chrono::seconds(60));
+    dialog.ImportButton()->click();
+    QTRY_VERIFY(dialog.IsFinished());
+    QTRY_COMPARE(said.last(), QStringLiteral("Import finished."));
+    QCOMPARE(memberCount(lib), 1);
+    CustomTableWdt* table = dialog.FailureTable();
+    QCOMPARE(table->rowCount(), 4);
+    for (int r = 0; r < 4; ++r)
+        QCOMPARE(table->item(r, 8)->text().trimmed(),
+                 QStringLiteral("Error occurred when opening image file."));
+    QCOMPARE(dialog.FailedLabel()->text(), QStringLiteral("Failed Items(4)"));
+}
+
+void FaceImportDlgTest::tableStopsAtItsRowsCountGoesOn()
+{
+    const int failing = FaceImportDlg::kMaxShownFailures + 25;
+    QByteArray content =
+        "Name,Gender (Unidentified  Male  Female),Date of Birth,Nationality,Province,City,"
+        "ID Type (ID Card  Passport  Driver's License  Other),ID No.,Image Path\n";
+    for (int i = 0; i < failing; ++i)
+        content += "No ID " + QByteArray::number(i) + ",Male,,,,,,,\n";
+    const QString path = m_dir.filePath(QStringLiteral("failing.csv"));
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(content);
+    f.close();
+
+    const COMMON_ID lib = addLib(deviceNamed("Camera 02"), QStringLiteral("Failing"));
+    FaceImportDlg dialog(lib, FacePersonCsv::ColumnKinds());
+    dialog.SetTargetLibIds({lib});
+    dialog.InitResultColumns();
+    HalvernTest::PageSaid said;
+    dialog.SetFilePath(path);
+    dialog.ImportButton()->click();
+    QTRY_VERIFY_WITH_TIMEOUT(dialog.IsFinished(), 60000);
+    QTRY_COMPARE(said.last(), QStringLiteral("Import finished."));
+    QCOMPARE(dialog.FailureTable()->rowCount(), FaceImportDlg::kMaxShownFailures);
+    QCOMPARE(dialog.FailedLabel()->text(), QStringLiteral("Failed Items(%1)").arg(failing));
+    QCOMPARE(dialog.FailureTable()->item(0, 0)->text().trimmed(), QStringLiteral("No ID 0"));
+    // Every failed row is in the failure file.
+    QList<QStringList> rows;
+    QString error;
+    QVERIFY2(CsvReader::ReadFile(ImportFaceBackground::FailureFilePath(), rows, error),
+             qPrintable(error));
+    QCOMPARE(rows.size(), failing + 1);
+    QCOMPARE(rows.last().first(), QStringLiteral("No ID %1").arg(failing - 1));
 }
 
 void FaceImportDlgTest::closingDuringImportAsksAndStops()
@@ -220,6 +299,49 @@ void FaceImportDlgTest::failureRecordsSayWhereTheyAre()
     QCOMPARE(pops.last(), QStringLiteral("The failure records are in %1.").arg(records));
     QCOMPARE(m_opened.size(), 1);
     QCOMPARE(QDir(m_opened.first().toLocalFile()), QFileInfo(records).dir());
+}
+
+// While the dialog asks whether closing may stop the import, the import
+// waits (it ran on and finished): No lets it go on to its end, Yes stops it
+// where it waited.
+void FaceImportDlgTest::theQuestionHoldsTheImport()
+{
+    const COMMON_ID lib = addLib(deviceNamed("Camera 02"), QStringLiteral("Held"));
+    auto* worker = new ImportFaceBackground(lib, FacePersonCsv::ColumnKinds());
+    FaceImportDlg dialog(lib, FacePersonCsv::ColumnKinds(), nullptr, worker);
+    dialog.SetTargetLibIds({lib});
+    dialog.InitResultColumns();
+    dialog.show();
+    HalvernTest::PageSaid said;
+    bool held = false;
+    int atQuestion = -1;
+    int answer = 0;
+    PageMessages::SetAskSink([&](const QString& text) {
+        said.questions << text;
+        held = QTest::qWaitFor([worker] { return worker->IsHeld(); });
+        atQuestion = memberCount(lib);
+        return answer;
+    });
+
+    dialog.SetFilePath(csv(QStringLiteral("held"), 300, false));
+    dialog.ImportButton()->click();
+    dialog.CloseButton()->click();
+    QCOMPARE(said.questions.size(), 1);
+    QVERIFY(held);
+    QVERIFY(dialog.isVisible());
+    QTRY_VERIFY(dialog.IsFinished());
+    QCOMPARE(memberCount(lib), 300);
+
+    held = false;
+    answer = 1;
+    dialog.SetFilePath(csv(QStringLiteral("stopped"), 300, false));
+    dialog.ImportButton()->click();
+    dialog.CloseButton()->click();
+    QCOMPARE(said.questions.size(), 2);
+    QVERIFY(held);
+    QVERIFY(!dialog.isVisible());
+    QCOMPARE(memberCount(lib), atQuestion);
+    QVERIFY(atQuestion < 600);
 }
 
 void FaceImportDlgTest::cleanupTestCase()

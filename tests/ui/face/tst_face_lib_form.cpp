@@ -108,7 +108,7 @@ void FaceLibFormTest::initTestCase()
     QVERIFY(addNamed(m_small, "Cy", 0, "550505"));
     for (int i = 1; i <= 26; ++i)
         QVERIFY(addNamed(m_big, QStringLiteral("P%1").arg(i, 2, 10, QLatin1Char('0')).toStdString(),
-                         1, "9"));
+                         1, std::to_string(900 + i)));
 }
 
 void FaceLibFormTest::search_data()
@@ -205,9 +205,9 @@ void FaceLibFormTest::checksFollowPersonsAcrossPages()
 void FaceLibFormTest::deleteCheckedPersons()
 {
     const COMMON_ID lib = addLib(deviceNamed("Camera 02"), QStringLiteral("Gone"));
-    QVERIFY(addNamed(lib, "D1", 1, "1"));
-    QVERIFY(addNamed(lib, "D2", 1, "2"));
-    QVERIFY(addNamed(lib, "D3", 1, "3"));
+    QVERIFY(addNamed(lib, "D1", 1, "D1"));
+    QVERIFY(addNamed(lib, "D2", 1, "D2"));
+    QVERIFY(addNamed(lib, "D3", 1, "D3"));
     FaceLibForm form;
     choose(form, lib);
     HalvernTest::PageSaid said;
@@ -236,13 +236,13 @@ void FaceLibFormTest::eventsWaitForTheImport()
     choose(form, lib);
     QVERIFY(shownNames(form).isEmpty());
     form.OnRefreshLater(true, false);
-    QVERIFY(addNamed(lib, "I1", 1, "1"));
+    QVERIFY(addNamed(lib, "I1", 1, "I1"));
     QTest::qWait(200);
     QVERIFY(shownNames(form).isEmpty());
     form.OnRefreshLater(false, true);
     QCOMPARE(shownNames(form), QStringList{"I1"});
     // Without an import the event alone reloads.
-    QVERIFY(addNamed(lib, "I2", 1, "2"));
+    QVERIFY(addNamed(lib, "I2", 1, "I2"));
     QTRY_COMPARE(shownNames(form), (QStringList{"I1", "I2"}));
 }
 
@@ -337,8 +337,8 @@ void FaceLibFormTest::selectAllChecksEveryCard()
 void FaceLibFormTest::editFromTheTableRow()
 {
     const COMMON_ID lib = addLib(deviceNamed("Camera 02"), QStringLiteral("Edits"));
-    QVERIFY(addNamed(lib, "E1", 1, "1"));
-    QVERIFY(addNamed(lib, "E2", 1, "2"));
+    QVERIFY(addNamed(lib, "E1", 1, "E1"));
+    QVERIFY(addNamed(lib, "E2", 1, "E2"));
     FaceLibForm form;
     form.resize(1600, 700);
     form.show();
@@ -391,8 +391,8 @@ void FaceLibFormTest::editFromACardKeepsThePage()
 void FaceLibFormTest::deleteFromACard()
 {
     const COMMON_ID lib = addLib(deviceNamed("Camera 02"), QStringLiteral("Cards"));
-    QVERIFY(addNamed(lib, "C1", 1, "1"));
-    QVERIFY(addNamed(lib, "C2", 1, "2"));
+    QVERIFY(addNamed(lib, "C1", 1, "C1"));
+    QVERIFY(addNamed(lib, "C2", 1, "C2"));
     FaceLibForm form;
     choose(form, lib);
     QTest::mouseClick(form.PictureButton(), Qt::LeftButton);
@@ -408,8 +408,8 @@ void FaceLibFormTest::deleteFromACard()
 void FaceLibFormTest::removeFromTheLibrary()
 {
     const COMMON_ID lib = addLib(deviceNamed("Camera 02"), QStringLiteral("Removals"));
-    QVERIFY(addNamed(lib, "R1", 1, "1"));
-    QVERIFY(addNamed(lib, "R2", 1, "2"));
+    QVERIFY(addNamed(lib, "R1", 1, "R1"));
+    QVERIFY(addNamed(lib, "R2", 1, "R2"));
     FaceLibForm form;
     choose(form, lib);
     HalvernTest::PageSaid said;
@@ -446,7 +446,7 @@ void FaceLibFormTest::assignSkipsLibrariesInUse()
     const COMMON_ID from = addLib(deviceNamed("Camera 01"), QStringLiteral("Assign from"));
     const COMMON_ID free = addLib(deviceNamed("Camera 01"), QStringLiteral("Assign free"));
     const COMMON_ID used = addLib(deviceNamed("Camera 01"), QStringLiteral("Assign used"));
-    QVERIFY(addNamed(from, "W1", 1, "1"));
+    QVERIFY(addNamed(from, "W1", 1, "W1"));
     CFaceTaskInfo task;
     task.name = "watch assign";
     task.libIds = {used};
@@ -482,8 +482,8 @@ void FaceLibFormTest::assignThroughTheDialog()
     const COMMON_ID a = addLib(cam, QStringLiteral("Wipe A"));
     const COMMON_ID b = addLib(cam, QStringLiteral("Wipe B"));
     const COMMON_ID used = addLib(cam, QStringLiteral("Wipe used"));
-    QVERIFY(addNamed(from, "V1", 1, "1"));
-    QVERIFY(addNamed(from, "V2", 1, "2"));
+    QVERIFY(addNamed(from, "V1", 1, "V1"));
+    QVERIFY(addNamed(from, "V2", 1, "V2"));
     const long long chn = HalvernTest::firstChannelOf("Camera 01");
     CFaceTaskInfo task;
     task.name = "watch wipe";

@@ -42,6 +42,7 @@ private slots:
     void deviceBoxAndDeviceEvents();
     void renameThroughNameDialog();
     void nameDialogRefusesEmptyName();
+    void countsFollowTheMembers();
     void cleanupTestCase();
 
 private:
@@ -424,6 +425,26 @@ void FaceLibListTest::nameDialogRefusesEmptyName()
     QCOMPARE(vehicle.windowTitle(), QStringLiteral("Vehicle Library"));
     QCOMPARE(vehicle.findChild<QLabel*>(QStringLiteral("label_2"))->text(),
              QStringLiteral(" Library Name"));
+}
+
+// The libraries' counts follow the persons added (they stayed at "(0)"),
+// and an import's end shows them at once.
+void FaceLibListTest::countsFollowTheMembers()
+{
+    const COMMON_ID lib = addLib(m_cam2, QStringLiteral("Counted"));
+    QVERIFY(lib > 0);
+    FaceLibList list;
+    list.show();
+    QCOMPARE(nodeText(list, lib, 25), QStringLiteral("Counted(0)"));
+    QVERIFY(addPerson(lib, "Bo"));
+    QVERIFY(addPerson(lib, "Cy"));
+    QTRY_COMPARE(nodeText(list, lib, 25), QStringLiteral("Counted(2)"));
+
+    list.OnRefreshLater(true, true); // an import starts
+    QVERIFY(addPerson(lib, "Di"));
+    list.OnRefreshLater(false, true); // and ends
+    QCOMPARE(nodeText(list, lib, 25), QStringLiteral("Counted(3)"));
+    QCOMPARE(service()->FaceDeleteLib(lib, 1), 0);
 }
 
 void FaceLibListTest::cleanupTestCase()

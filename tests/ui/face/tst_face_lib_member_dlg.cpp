@@ -1,6 +1,7 @@
 // The face library member dialog: the picture rules for a chosen file, the
-// picture's fit, the birth date forms, the required fields, the three modes'
-// buttons and what an edit stores (and keeps) in the library.
+// picture's fit, the birth date forms and no birth date, the required fields,
+// the three modes' buttons, what an edit stores (and keeps) in the library and
+// an ID number another person holds.
 
 #include "face/face_lib_member_dlg.h"
 #include "face_pictures.h"
@@ -38,6 +39,8 @@ private slots:
     void editStoresAndKeepsWhatItDoesNotShow();
     void editOfPersonInUseOnlyCloses();
     void failedSaveKeepsTheDialogOpen();
+    void noBirthDateShowsNone();
+    void idNumberOfAnotherPersonIsRefused();
     void cleanupTestCase();
 
 private:
@@ -117,7 +120,8 @@ void FaceLibMemberDlgTest::chosenPictureRules()
     FaceLibMemberDlg dialog(&person, FaceLibMemberDlg::MODE_EDIT);
     QCOMPARE(dialog.SetPictureFile(path), refusal.isEmpty());
     QCOMPARE(said.last(), refusal);
-    dialog.IdNoEdit()->setText(QStringLiteral("1"));
+    // ID numbers name one person each.
+    dialog.IdNoEdit()->setText(QString::fromStdString(name));
     dialog.OkButton()->click();
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
     CFaceInfo after;
@@ -210,8 +214,9 @@ void FaceLibMemberDlgTest::addModeHandsOverEachPerson()
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
 }
 
-// The dialog shows neither the custom attributes nor "no birth date" nor ID
-// type 1: saving must keep them as stored.
+// Saving keeps what the operator did not change: the custom attributes
+// (without attributes named none are shown), no birth date and ID type 1,
+// which the list does not offer.
 void FaceLibMemberDlgTest::editStoresAndKeepsWhatItDoesNotShow()
 {
     QVERIFY(addPerson(m_libA, "Keeper"));
@@ -301,6 +306,72 @@ void FaceLibMemberDlgTest::failedSaveKeepsTheDialogOpen()
     QCOMPARE(said.pops.size(), 1);
     QVERIFY(dialog.isVisible());
     QCOMPARE(dialog.NameEdit()->text(), QStringLiteral("Typed"));
+}
+
+// A person without a birth date shows none (the date field read 2000/1/1
+// while nothing was stored) and keeps none; a date the operator picks is
+// stored.
+void FaceLibMemberDlgTest::noBirthDateShowsNone()
+{
+    QVERIFY(addPerson(m_libA, "Undated"));
+    CFaceInfo person = stored("Undated");
+    QCOMPARE(person.birth, std::string());
+    person.idNo = "U-1";
+    {
+        FaceLibMemberDlg dialog(&person, FaceLibMemberDlg::MODE_EDIT);
+        dialog.show();
+        QVERIFY(dialog.BirthEdit()->text().trimmed().isEmpty());
+        dialog.OkButton()->click();
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    }
+    CFaceInfo after;
+    QCOMPARE(service()->FaceGetMemberInfo(person.id, after), 0);
+    QCOMPARE(after.birth, std::string());
+
+    FaceLibMemberDlg dialog(&after, FaceLibMemberDlg::MODE_EDIT);
+    dialog.show();
+    dialog.BirthEdit()->setDate(QDate(1975, 3, 4));
+    QCOMPARE(dialog.BirthEdit()->text(), QStringLiteral("1975/3/4"));
+    dialog.OkButton()->click();
+    QCOMPARE(service()->FaceGetMemberInfo(person.id, after), 0);
+    QCOMPARE(after.birth, std::string("1975-03-04"));
+}
+
+// Within a library an ID number names one person: the library refuses it
+// for a second one, and the dialog says so and stays open (both were
+// accepted).
+void FaceLibMemberDlgTest::idNumberOfAnotherPersonIsRefused()
+{
+    QVERIFY(addPerson(m_libA, "Holder"));
+    QVERIFY(addPerson(m_libA, "Other"));
+    CFaceInfo holder = stored("Holder");
+    holder.idNo = "ID-4711";
+    QCOMPARE(service()->FaceEditInfo(holder), 0);
+    CFaceInfo other = stored("Other");
+    other.idNo = "ID-0815";
+    QCOMPARE(service()->FaceEditInfo(other), 0);
+
+    HalvernTest::PageSaid said;
+    FaceLibMemberDlg dialog(&other, FaceLibMemberDlg::MODE_EDIT);
+    dialog.show();
+    dialog.IdNoEdit()->setText(QStringLiteral("ID-4711"));
+    dialog.OkButton()->click();
+    QCOMPARE(said.last(), QStringLiteral("The ID number already exists."));
+    QVERIFY(dialog.isVisible());
+    QCOMPARE(stored("Other").idNo, std::string("ID-0815"));
+
+    // A new person with that number is refused by that library as well;
+    // another library may hold its own person of that number.
+    CFaceInfo twin;
+    twin.name = "Twin";
+    twin.idNo = "ID-4711";
+    twin.picture.bytes = jpeg(120, 160);
+    for (COMMON_ID lib : {m_libA, m_libB}) {
+        std::list<CFaceInfo> faces{twin};
+        std::list<CBatchTaskResult> results;
+        QCOMPARE(service()->BatchAddFace(lib, faces, results), 0);
+        QCOMPARE(results.front().nResult, lib == m_libA ? 2104 : 0);
+    }
 }
 
 void FaceLibMemberDlgTest::cleanupTestCase()

@@ -11,6 +11,7 @@
 #include "face/face_record_detail.h"
 #include "face/face_snap_info_wdt.h"
 #include "fake_clock.h"
+#include "library_events.h"
 #include "pop_reader.h"
 #include "service_manager.h"
 #include "sim_site.h"
@@ -102,6 +103,7 @@ private slots:
     void letters_data();
     void letters();
     void listsKeepTwentyNewest();
+    void floodBeyondTheBoundSaysWhatWasNotShown();
     void kindButtonsAndCameraFilter();
     void maskModeShowsAbnormalOnly();
     void countersFollowTheDay();
@@ -325,6 +327,45 @@ void FaceLiveFormTest::listsKeepTwentyNewest()
     page.HandleRecord(faceRecord(2, 1, false, 5, 100));
     page.HandleRecord(faceRecord(3, 0, false, 5, 101));
     QCOMPARE(idsOf(page.AllList()), (QList<COMMON_ID>{3, 2, 1}));
+}
+
+// Regression: a flood of captures into a page whose GUI thread could not keep
+// up queued every copy. The oldest beyond the bound go, and the page says how
+// many it did not show; the library's own reports of what it dropped add up.
+void FaceLiveFormTest::floodBeyondTheBoundSaysWhatWasNotShown()
+{
+    setPrevention(1, QStringLiteral("37.3"), 0, 0, 0, 0);
+    FaceLiveForm page;
+    auto* note = page.findChild<QLabel*>(QStringLiteral("RecordsNotShown"));
+    QVERIFY(note);
+    QVERIFY(note->isHidden());
+    auto* bridge = page.findChild<ObserverBridgeBase*>(QString(), Qt::FindDirectChildrenOnly);
+    auto* observer = dynamic_cast<IObserver<CEventBean>*>(bridge);
+    QVERIFY(observer);
+    // As the library thread hands them over while this thread is busy.
+    const int flood = int(ObserverBridgeBase::kMaxRecords) + 250;
+    // Captures that make no card (neither a match nor a miss), the last one
+    // a match, so that taking them costs the page little.
+    for (int i = 1; i <= flood; ++i) {
+        auto* record = new CFaceRecordLogInfo(
+            faceRecord(i, i == flood ? 0 : 2, false, 5, 1000 + i));
+        CEventBean e(SvcEvent::FACE_RECORD, 0, reinterpret_cast<long long>(record), 0);
+        observer->Update(&e);
+    }
+    QTRY_COMPARE(bridge->Pending(), size_t(0));
+    QVERIFY(!note->isHidden());
+    QCOMPARE(note->text(), QStringLiteral("250 captures not shown"));
+    QCOMPARE(page.MatchRecords().last().id, COMMON_ID(flood));
+
+    // What the library itself could not hand over counts too.
+    service()->ReportEvent(CEventBean(SvcEvent::RECORDS_DROPPED, SvcEvent::FACE_RECORD, 40, 0));
+    service()->ReportEvent(CEventBean(SvcEvent::RECORDS_DROPPED, SvcEvent::VEHICLE_RECORD, 9, 0));
+    HalvernTest::deliverLibraryEvents();
+    QCOMPARE(note->text(), QStringLiteral("290 captures not shown"));
+
+    // A new session starts with nothing missed.
+    page.RefreshForm();
+    QVERIFY(note->isHidden());
 }
 
 void FaceLiveFormTest::kindButtonsAndCameraFilter()

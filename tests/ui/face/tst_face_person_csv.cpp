@@ -3,17 +3,26 @@
 // an "Image" folder beside the file, read back column for column.
 
 #include "common/csv_reader.h"
+#include "common/csv_writer.h"
+#include "common/sheet_reader.h"
+#include "face/face_custom_property.h"
 #include "face/face_lib_form.h"
 #include "face/face_lib_list.h"
+#include "face/face_lib_member_dlg.h"
+#include "face/face_person_csv.h"
 #include "face_site.h"
 #include "page_said.h"
+#include "widgets/line_edit_ex.h"
+#include "widgets/treeviewex.h"
 
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
 using namespace FaceTest;
@@ -29,6 +38,7 @@ private slots:
     void emptyLibraryExport();
     void exportReadsBackColumnForColumn();
     void pictureNamesStayInTheFolder();
+    void attributesNamedAndFilledReachTheFiles();
     void cleanupTestCase();
 
 private:
@@ -47,6 +57,13 @@ private:
         QString error;
         CsvReader::ReadFile(path, out, error);
         return out;
+    }
+    // A line's fields as an import reads them back.
+    static QStringList unguarded(QStringList fields)
+    {
+        for (QString& f : fields)
+            f = CsvWriter::Unguarded(f);
+        return fields;
     }
     static void exportOf(COMMON_ID lib, const QString& path, const QString& nameFilter = {})
     {
@@ -100,7 +117,11 @@ void FacePersonCsvTest::templateFile()
              QByteArray("Name,Gender (Unidentified  Male  Female),Date of Birth,Nationality,"
                         "Province,City,ID Type (ID Card  Passport  Driver's License  Other),"
                         "ID No.,Image Path\r"));
-    QCOMPARE(lines.at(1), QByteArray(",,20000101,,,,,\"\"\"00000000000000000\"\"\",\r"));
+    // The sample ID number after a tab, which keeps a spreadsheet from
+    // reading it as a number, and without quote characters in the value.
+    QVERIFY(!lines.at(1).contains('"'));
+    QCOMPARE(unguarded(rows(path).at(1)),
+             (QStringList{"", "", "20000101", "", "", "", "", "\t00000000000000000", ""}));
 
     form.GenerateTemplate(m_dir.filePath(QStringLiteral("missing/folder/t.csv")));
     QCOMPARE(said.last(), QStringLiteral("Failed to open file."));
@@ -157,13 +178,14 @@ void FacePersonCsvTest::exportReadsBackColumnForColumn()
     const QList<QStringList> read = rows(path);
     QCOMPARE(read.size(), 2);
     const QStringList row = read.at(1);
-    QCOMPARE(row.size(), read.first().size() + 1);
+    QCOMPARE(row.size(), read.first().size());
     QCOMPARE(row.at(0), QString::fromStdString(a.name));
     QCOMPARE(row.at(1), QStringLiteral("Female"));
     QCOMPARE(row.at(2), QStringLiteral("19800102"));
     QCOMPARE(row.at(5), QStringLiteral("'=SUM(A1)"));
     QCOMPARE(row.at(6), QStringLiteral("Passport"));
-    QCOMPARE(row.at(7), QStringLiteral("\"0012\""));
+    QCOMPARE(CsvWriter::Unguarded(row.at(7)), QStringLiteral("\t0012"));
+    QCOMPARE(FacePersonCsv::IdNumberOf(CsvWriter::Unguarded(row.at(7))), QStringLiteral("0012"));
     QCOMPARE(row.at(8), QString()); // Attribute1 not set
     QCOMPARE(row.at(9), QStringLiteral("tall"));
     const QString picture = m_dir.filePath(QStringLiteral("odd/Image/li.jpg"));
@@ -185,7 +207,7 @@ void FacePersonCsvTest::exportReadsBackColumnForColumn()
                  path});
         QVERIFY(p.waitForFinished(20000));
         QCOMPARE(QString::fromUtf8(p.readAllStandardOutput()).trimmed(),
-                 QStringLiteral("2 11 12 'Li, \"the\"\\nsecond'"));
+                 QStringLiteral("2 11 11 'Li, \"the\"\\nsecond'"));
     }
     enableAttributes({});
 }
@@ -218,6 +240,81 @@ void FacePersonCsvTest::pictureNamesStayInTheFolder()
     for (int i = 1; i < read.size(); ++i)
         paths << read.at(i).at(8);
     QCOMPARE(paths.toSet().size(), 3);
+}
+
+// The attributes are named in the page's attribute panel and filled in the
+// person's form; template and export then carry them. A workbook's ID
+// number is its cell's text, with nothing before it.
+void FacePersonCsvTest::attributesNamedAndFilledReachTheFiles()
+{
+    enableAttributes({1});
+    FaceLibForm form;
+    form.resize(1600, 800);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    FaceCustomProperty* panel = form.AttributePanel();
+    QVERIFY(panel->isVisible());
+    QTimer::singleShot(0, this, [] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* dlg = qobject_cast<FaceCustomPropertyDlg*>(w); dlg && dlg->isVisible()) {
+                dlg->NameEdit()->setText(QStringLiteral("Badge"));
+                dlg->OkButton()->click();
+            }
+    });
+    emit panel->View()->click_left_button(FaceCustomProperty::BTN_EDIT,
+                                          panel->Model()->index(0, 0));
+    CCustomProperty named;
+    QCOMPARE(service()->FaceGetPropertyInfo(1, named), 0);
+    QCOMPARE(named.name, std::string("Badge"));
+
+    const COMMON_ID lib = addLib(deviceNamed("Camera 01"), QStringLiteral("Badged"));
+    CFaceInfo f;
+    f.name = "Guard";
+    f.idNo = "0042";
+    QVERIFY(add(lib, f));
+    QList<CFaceInfo> members = membersOf(lib);
+    QCOMPARE(members.size(), 1);
+    {
+        FaceLibMemberDlg dialog(&members.first(), FaceLibMemberDlg::MODE_EDIT);
+        dialog.show();
+        QVERIFY(dialog.AttributeLabel(1)->isVisible());
+        QCOMPARE(dialog.AttributeLabel(1)->text(), QStringLiteral("Badge"));
+        QVERIFY(!dialog.AttributeLabel(2)->isVisible()); // not enabled
+        QLineEdit* field = dialog.AttributeEdit(1);
+        QVERIFY(field->isVisible());
+        QTest::keyClicks(field, QStringLiteral("B-17"));
+        dialog.OkButton()->click();
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    }
+    CFaceInfo stored;
+    QCOMPARE(service()->FaceGetMemberInfo(members.first().id, stored), 0);
+    QCOMPARE(stored.attributes, (std::map<long long, std::string>{{1, "B-17"}}));
+
+    form.GenerateTemplate(m_dir.filePath(QStringLiteral("badge_template.csv")));
+    QCOMPARE(rows(m_dir.filePath(QStringLiteral("badge_template.csv"))).first().mid(8),
+             (QStringList{"Badge", "Image Path"}));
+    QDir(m_dir.path()).mkpath(QStringLiteral("badge"));
+    for (const char* name : {"badge/out.csv", "badge/out.xlsx"}) {
+        const QString path = m_dir.filePath(QLatin1String(name));
+        exportOf(lib, path);
+        QList<QStringList> read;
+        QString error;
+        if (SheetReader::IsWorkbook(path)) {
+            SheetReader sheet;
+            QVERIFY2(sheet.Open(path), qPrintable(sheet.ErrorString()));
+            QStringList line;
+            while (sheet.ReadRow(line))
+                read << line;
+        } else {
+            read = rows(path);
+        }
+        QCOMPARE(read.size(), 2);
+        QCOMPARE(read.first().at(8), QStringLiteral("Badge"));
+        QCOMPARE(read.at(1).at(8), QStringLiteral("B-17"));
+        QCOMPARE(CsvWriter::Unguarded(read.at(1).at(7)),
+                 SheetReader::IsWorkbook(path) ? QStringLiteral("0042") : QStringLiteral("\t0042"));
+    }
+    enableAttributes({});
 }
 
 void FacePersonCsvTest::cleanupTestCase()

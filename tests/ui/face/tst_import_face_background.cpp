@@ -1,9 +1,13 @@
 // Importing face persons from a face-person file: the file-level refusals,
-// each field's rule with its failure-file line, the stop request (and a stop
-// left over from an earlier import), and an export that imports back into
-// the same persons with identical pictures, as a CSV file and as a workbook.
+// each field's rule with its failure-file line (picture paths that name no
+// regular file among them), the stop request (and a stop left over from an
+// earlier import), and an export that imports back into the same persons with
+// identical pictures, as a CSV file and as a workbook. Files of many failing
+// rows, and a workbook whose cells all repeat one long shared text, import in
+// bounded memory into a failure file of bounded size.
 
 #include "common/csv_reader.h"
+#include "common/failure_file.h"
 #include "common/sheet_reader.h"
 #include "common/sheet_writer.h"
 #include "face/face_lib_form.h"
@@ -12,6 +16,8 @@
 #include "face/import_face_background.h"
 #include "face_pictures.h"
 #include "face_site.h"
+#include "outside_paths.h"
+#include "workbook_parts.h"
 
 #include <QDir>
 #include <QFile>
@@ -37,6 +43,9 @@ private slots:
     void exportImportsBack_data();
     void exportImportsBack();
     void workbookImportAndFailures();
+    void manyFailingRows_data();
+    void manyFailingRows();
+    void sharedTextBomb();
     void cleanupTestCase();
 
 private:
@@ -64,18 +73,7 @@ private:
         CsvReader::ReadFile(ImportFaceBackground::FailureFilePath(), rows, error);
         return rows;
     }
-    static QList<CFaceInfo> persons(COMMON_ID lib)
-    {
-        CAlarmQueryCond cond;
-        CAlarmQueryCondItem item;
-        item.condCode = SvcFaceLibs::kCondLibrary;
-        item.value = std::to_string(lib);
-        cond.items.push_back(item);
-        unsigned total = 0;
-        QList<CFaceInfo> out;
-        service()->FaceQueryLib(lib, cond, total, out);
-        return out;
-    }
+    static QList<CFaceInfo> persons(COMMON_ID lib) { return membersOf(lib); }
 
     QTemporaryDir m_dir;
 };
@@ -96,19 +94,35 @@ void ImportFaceBackgroundTest::fileRefusals_data()
         << QByteArray("Name,ID\nLi,1\n")
         << "The imported file is invalid. Please download the template and try again.";
     QTest::newRow("no file") << QByteArray("-") << "Please select a valid file.";
+    // Never opened: the import would wait for a writer for ever.
+    QTest::newRow("a FIFO") << QByteArray("|") << "Please select a valid file.";
+    QTest::newRow("a folder") << QByteArray("/") << "Please select a valid file.";
 }
 
 void ImportFaceBackgroundTest::fileRefusals()
 {
     QFETCH(QByteArray, content);
     QFETCH(QString, message);
-    const QString path = content == "-" ? m_dir.filePath(QStringLiteral("gone.csv"))
-                                        : write(QStringLiteral("refused.csv"), content);
+    QString path;
+    if (content == "-") {
+        path = m_dir.filePath(QStringLiteral("gone.csv"));
+    } else if (content == "|") {
+        path = m_dir.filePath(QStringLiteral("pipe.csv"));
+        QVERIFY(QFileInfo::exists(path) || HalvernTest::makeFifo(path));
+    } else if (content == "/") {
+        path = m_dir.filePath(QStringLiteral("folder.xlsx"));
+        QVERIFY(QDir().mkpath(path));
+    } else {
+        path = write(QStringLiteral("refused.csv"), content);
+    }
     ImportFaceBackground worker(-1, FacePersonCsv::ColumnKinds());
     worker.SetTargetLibs({addLib(deviceNamed("Camera 01"), QStringLiteral("R"))});
     QSignalSpy said(&worker, &ImportFaceBackground::show_error_msg);
     QSignalSpy progress(&worker, &ImportFaceBackground::set_progress);
-    worker.OnImportFile(path);
+    {
+        HalvernTest::HangGuard guard(QTest::currentDataTag(), std::chrono::seconds(60));
+        worker.OnImportFile(path);
+    }
     QCOMPARE(said.size(), 1);
     QCOMPARE(said.first().first().toString(), message);
     QCOMPARE(progress.last().first().toInt(), 100);
@@ -133,6 +147,25 @@ void ImportFaceBackgroundTest::rowRules_data()
     QTest::newRow("picture 524288") << "Li,,,,,,,1,%4" << QString();
     QTest::newRow("no picture file") << "Li,,,,,,,1,/nowhere/x.jpg"
                                      << "I/O failed.";
+    // Never opened, so never waited on nor read without end.
+    const QString notAFile = QStringLiteral("Error occurred when opening image file.");
+    QTest::newRow("picture a FIFO") << "Li,,,,,,,1,%5" << notAFile;
+    QTest::newRow("picture a device") << "Li,,,,,,,1,/dev/zero" << notAFile;
+    QTest::newRow("picture a folder") << "Li,,,,,,,1,%6" << notAFile;
+    QTest::newRow("picture a socket") << "Li,,,,,,,1,%7" << notAFile;
+    // Regression: a name or ID number was stored cut at a NUL ("Li").
+    QTest::newRow("name with a NUL") << QStringLiteral("Li") + QChar(0) + "Hidden,,,,,,,1,%1"
+                                     << "The name is empty.";
+    QTest::newRow("ID number with a NUL") << QStringLiteral("Li,,,,,,,12") + QChar(0) + "34,%1"
+                                          << "Invalid ID number.";
+    // Regression: a cut JPEG (which Qt's reader fills up with grey), an SVG
+    // and a text file were stored as face pictures.
+    QTest::newRow("cut picture") << "Li,,,,,,,1,{cut}"
+                                 << "I/O failed.";
+    QTest::newRow("SVG picture") << "Li,,,,,,,1,{svg}"
+                                 << "Invalid image format. Only JPG is allowed.";
+    QTest::newRow("text as picture") << "Li,,,,,,,1,{note}"
+                                     << "I/O failed.";
 }
 
 void ImportFaceBackgroundTest::rowRules()
@@ -140,19 +173,53 @@ void ImportFaceBackgroundTest::rowRules()
     QFETCH(QString, row);
     QFETCH(QString, failure);
     QFile::remove(ImportFaceBackground::FailureFilePath());
+    const QByteArray whole = HalvernTest::encodedNoise("JPG", 200);
+    QByteArray text;
+    while (text.size() < 12000)
+        text += "A note, not a picture.\n";
+    const QString fifo = m_dir.filePath(QStringLiteral("pipe.jpg"));
+    const QString folder = m_dir.filePath(QStringLiteral("folder.jpg"));
+    const QString socket = m_dir.filePath(QStringLiteral("socket.jpg"));
+    if (!QFileInfo::exists(fifo)) {
+        QVERIFY(HalvernTest::makeFifo(fifo));
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(HalvernTest::makeSocketFile(socket));
+    }
     const QString line = QString(row)
                              .replace(QStringLiteral("%1"), picture(10240))
                              .replace(QStringLiteral("%2"), picture(10239))
                              .replace(QStringLiteral("%3"), picture(524289))
-                             .replace(QStringLiteral("%4"), picture(524288));
+                             .replace(QStringLiteral("%4"), picture(524288))
+                             .replace(QStringLiteral("%5"), fifo)
+                             .replace(QStringLiteral("%6"), folder)
+                             .replace(QStringLiteral("%7"), socket)
+                             .replace(
+                                 QStringLiteral("{cut}"),
+                                 write(QStringLiteral("cut.jpg"), whole.left(whole.size() * 3 / 5)))
+                             .replace(QStringLiteral("{svg}"),
+                                      write(QStringLiteral("plan.jpg"),
+                                            "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"9\" "
+                                            "height=\"9\"><!--"
+                                                + text + "--></svg>"))
+                             .replace(QStringLiteral("{note}"),
+                                      write(QStringLiteral("note.jpg"), text));
     const QString path = write(QStringLiteral("row.csv"), header() + line.toUtf8() + "\n");
     const COMMON_ID a = addLib(deviceNamed("Camera 01"), QStringLiteral("Row A"));
     const COMMON_ID b = addLib(deviceNamed("Camera 02"), QStringLiteral("Row B"));
+    QVERIFY(a > 0 && b > 0);
+    // A camera holds 16 libraries: each row's go with it.
+    const auto drop = qScopeGuard([a, b] {
+        service()->FaceDeleteLib(a, 1);
+        service()->FaceDeleteLib(b, 1);
+    });
     ImportFaceBackground worker(-1, FacePersonCsv::ColumnKinds());
     worker.SetTargetLibs({a, b});
     QSignalSpy said(&worker, &ImportFaceBackground::show_error_msg);
     QSignalSpy failed(&worker, &ImportFaceBackground::show_failed_person);
-    worker.OnImportFile(path);
+    {
+        HalvernTest::HangGuard guard(QTest::currentDataTag(), std::chrono::seconds(60));
+        worker.OnImportFile(path);
+    }
     QCOMPARE(said.last().first().toString(), QStringLiteral("Import finished."));
 
     if (failure.isEmpty()) {
@@ -198,10 +265,14 @@ void ImportFaceBackgroundTest::failureLinesAreCut()
 void ImportFaceBackgroundTest::stopEndsAfterTheCurrentLine()
 {
     const QString pic = picture(12000);
-    QByteArray content = header();
-    for (int i = 0; i < 3; ++i)
-        content += QStringLiteral("S%1,,,,,,,%1,%2\n").arg(i).arg(pic).toUtf8();
-    const QString path = write(QStringLiteral("stop.csv"), content);
+    // Two files of three persons each, the ID numbers of their own.
+    const auto file = [&](const QString& name) {
+        QByteArray content = header();
+        for (int i = 0; i < 3; ++i)
+            content += QStringLiteral("S%1,,,,,,,%2-%1,%3\n").arg(i).arg(name, pic).toUtf8();
+        return write(name + QStringLiteral(".csv"), content);
+    };
+    const QString path = file(QStringLiteral("stop"));
     const COMMON_ID lib = addLib(deviceNamed("Camera 01"), QStringLiteral("Stop"));
     ImportFaceBackground worker(-1, FacePersonCsv::ColumnKinds());
     worker.SetTargetLibs({lib});
@@ -217,7 +288,7 @@ void ImportFaceBackgroundTest::stopEndsAfterTheCurrentLine()
     QCOMPARE(persons(lib).size(), 1); // the line under way when the stop came
     QVERIFY(said.isEmpty());
 
-    worker.OnImportFile(path);
+    worker.OnImportFile(file(QStringLiteral("again")));
     QCOMPARE(said.last().first().toString(), QStringLiteral("Import finished."));
     QCOMPARE(persons(lib).size(), 4);
 }
@@ -352,6 +423,144 @@ void ImportFaceBackgroundTest::workbookImportAndFailures()
     QCOMPARE(said.last().first().toString(),
              QStringLiteral("The file is not a readable Excel workbook."));
     QCOMPARE(persons(lib).size(), 2);
+}
+
+// Rows that all fail, read as they come: the import's memory stays flat
+// whatever the number of rows, and every failed row is in the failure file.
+void ImportFaceBackgroundTest::manyFailingRows_data()
+{
+    QTest::addColumn<QString>("suffix");
+    QTest::newRow("csv") << QStringLiteral("csv");
+    QTest::newRow("workbook") << QStringLiteral("xlsx");
+}
+
+void ImportFaceBackgroundTest::manyFailingRows()
+{
+    QFETCH(QString, suffix);
+    const int rowCount = 200000;
+    const QString path = m_dir.filePath(QStringLiteral("many.") + suffix);
+    const QStringList head = QString::fromUtf8(header()).trimmed().split(QLatin1Char(','));
+    {
+        // Every column filled but the ID number, which fails the row.
+        SheetWriter sheet;
+        QVERIFY(sheet.Open(path));
+        QVERIFY(sheet.WriteRow(head));
+        for (int i = 0; i < rowCount; ++i)
+            QVERIFY(sheet.WriteRow({QStringLiteral("Person %1").arg(i), QStringLiteral("Male"),
+                                    QString(), QStringLiteral("Nation"), QStringLiteral("Province"),
+                                    QStringLiteral("City"), QStringLiteral("ID Card"), QString(),
+                                    QStringLiteral("/nowhere/picture_%1.jpg").arg(i)}));
+        QVERIFY(sheet.Commit());
+    }
+    const qint64 imported = QFileInfo(path).size();
+    const QString failures = ImportFaceBackground::FailureFilePath(suffix == "xlsx");
+    QFile::remove(failures);
+    const COMMON_ID lib = addLib(deviceNamed("Camera 01"), QStringLiteral("Many ") + suffix);
+    ImportFaceBackground worker(-1, FacePersonCsv::ColumnKinds());
+    worker.SetTargetLibs({lib});
+    int failed = 0;
+    connect(&worker, &ImportFaceBackground::show_failed_person, this, [&] { ++failed; });
+    QSignalSpy said(&worker, &ImportFaceBackground::show_error_msg);
+
+    HalvernTest::resetPeakResident();
+    const qint64 before = HalvernTest::peakResidentKb();
+
+    worker.OnImportFile(path);
+    const qint64 grownMb = (HalvernTest::peakResidentKb() - before) / 1024;
+    qInfo("%d rows (%lld bytes): resident peak +%lld MB", rowCount, imported, grownMb);
+    QCOMPARE(said.size(), 1);
+    QCOMPARE(said.first().first().toString(), QStringLiteral("Import finished."));
+    QCOMPARE(failed, rowCount);
+    QCOMPARE(persons(lib).size(), 0);
+    // Under a sanitizer its own bookkeeping (shadow memory, a quarantine of
+    // freed memory) makes the peak no measure of the import.
+#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
+    // Held whole, the workbook's rows alone took about 400 MB to read (its
+    // sheet's XML and every row at once), and the failed rows were kept for
+    // the end.
+    QVERIFY2(grownMb < 48, qPrintable(QStringLiteral("%1 MB").arg(grownMb)));
+#endif
+    QVERIFY(QFileInfo(failures).size()
+            <= FailureFile::kBaseBytes + FailureFile::kBytesPerImportedByte * imported);
+    SheetReader back;
+    QVERIFY2(back.Open(failures), qPrintable(back.ErrorString()));
+    QStringList row;
+    QVERIFY(back.ReadRow(row));
+    QCOMPARE(row, QStringList(head) << QStringLiteral("Error Info"));
+    int rows = 0;
+    while (back.ReadRow(row)) {
+        if (row.value(0) != QStringLiteral("Person %1").arg(rows)
+            || row.last() != QStringLiteral("Empty ID number."))
+            QFAIL(qPrintable(row.join(QLatin1Char('|'))));
+        ++rows;
+    }
+    QVERIFY(!back.Failed());
+    QCOMPARE(rows, rowCount);
+}
+
+// A workbook of a few kilobytes whose cells all refer to one long shared
+// text: each row expands into hundreds of kilobytes (its failure workbook
+// grew to 577 MB). The import's memory stays flat, and the failure file
+// stops growing at its bound, which the closing message tells.
+void ImportFaceBackgroundTest::sharedTextBomb()
+{
+    const int rowCount = 2000;
+    const int textLength = 32000;
+    const QString path = m_dir.filePath(QStringLiteral("bomb.xlsx"));
+    {
+        const QByteArray shared = "<sst><si><t>" + QByteArray(textLength, 'x') + "</t></si></sst>";
+        QByteArray rows = "<row>";
+        for (const QString& title : QString::fromUtf8(header()).trimmed().split(QLatin1Char(',')))
+            rows += "<c t=\"inlineStr\"><is><t>" + title.toHtmlEscaped().toUtf8() + "</t></is></c>";
+        rows += "</row>";
+        const QByteArray row = "<row>" + QByteArray("<c t=\"s\"><v>0</v></c>").repeated(9)
+                               + "</row>";
+        rows += row.repeated(rowCount);
+        QVERIFY(HalvernTest::makeArchive(
+            path, {{QStringLiteral("xl/sharedStrings.xml"), shared},
+                   {QStringLiteral("xl/worksheets/sheet1.xml"), HalvernTest::sheetXml(rows)}}));
+    }
+    const qint64 imported = QFileInfo(path).size();
+    QVERIFY2(imported < 32 * 1024, qPrintable(QString::number(imported)));
+    const QString failures = ImportFaceBackground::FailureFilePath(true);
+    QFile::remove(failures);
+    const COMMON_ID lib = addLib(deviceNamed("Camera 02"), QStringLiteral("Bomb"));
+    ImportFaceBackground worker(-1, FacePersonCsv::ColumnKinds());
+    worker.SetTargetLibs({lib});
+    QList<int> lengths;
+    connect(&worker, &ImportFaceBackground::show_failed_person, this,
+            [&](const CFaceInfo& person) { lengths << int(person.name.size()); });
+    QSignalSpy said(&worker, &ImportFaceBackground::show_error_msg);
+
+    HalvernTest::resetPeakResident();
+    const qint64 before = HalvernTest::peakResidentKb();
+    worker.OnImportFile(path);
+    const qint64 grownMb = (HalvernTest::peakResidentKb() - before) / 1024;
+    qInfo("%lld bytes: resident peak +%lld MB, failure file %lld bytes", imported, grownMb,
+          QFileInfo(failures).size());
+    // Every row fails on its date of birth.
+    QCOMPARE(lengths.size(), rowCount);
+    QCOMPARE(lengths.first(), textLength);
+    QCOMPARE(persons(lib).size(), 0);
+    QCOMPARE(said.size(), 1);
+    const qint64 bound = FailureFile::kBaseBytes + FailureFile::kBytesPerImportedByte * imported;
+    const int kept = int(bound / (9 * (textLength + 1)));
+    QCOMPARE(said.first().first().toString(),
+             QStringLiteral("Import finished. The failure file holds %1 of %2 failed rows; the "
+                            "rest would make it too large.")
+                 .arg(kept)
+                 .arg(rowCount));
+#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
+    QVERIFY2(grownMb < 48, qPrintable(QStringLiteral("%1 MB").arg(grownMb)));
+#endif
+    QVERIFY(QFileInfo(failures).size() <= bound);
+    QList<QStringList> rows;
+    QList<int> numbers;
+    QString error;
+    QVERIFY2(SheetReader::ReadWorkbook(failures, rows, numbers, error), qPrintable(error));
+    QCOMPARE(rows.size(), 1 + kept);
+    if (kept > 0)
+        QCOMPARE(rows.last().last(), QStringLiteral("Invalid date of birth."));
 }
 
 void ImportFaceBackgroundTest::cleanupTestCase()

@@ -191,6 +191,49 @@ private slots:
         QCOMPARE(int(stored.size()), 1);
     }
 
+    // A recorder's channels are listed under their own names: both used to
+    // read as the recorder.
+    void recorderChannelsGoByTheirOwnNames()
+    {
+        HalvernTest::putOnNetwork(QStringLiteral("192.168.1.240"));
+        CDeviceBean nvr;
+        nvr.name = "Yard NVR";
+        nvr.address = "192.168.1.240";
+        nvr.port = 8000;
+        nvr.user = "admin";
+        nvr.password = HalvernTest::deviceFactoryPassword().toStdString();
+        nvr.devClass = DEVICE_TYPE_ENCODER;
+        nvr.kind = DEV_SUB_NVR;
+        nvr.channelCount = 2;
+        nvr.code = "HVN-KB-1";
+        QCOMPARE(lib()->DevAddElement(nvr, -1), 0);
+        std::list<CChannelBean> chans;
+        QCOMPARE(lib()->DevGetChannelList(nvr.id, CHANNEL_TYPE_VIDEO, 0, chans), 0);
+        QStringList names;
+        for (const CChannelBean& c : chans)
+            names << QString::fromStdString(c.name);
+        QCOMPARE(names.size(), 2);
+
+        PageSaid said;
+        KeyboardCameraCfg page;
+        WhenOpen<KeyboardPickDlg> act([&](KeyboardPickDlg* dlg) {
+            QList<TreeItem*> all;
+            dlg->Model()->GetAllItems(nullptr, all);
+            for (TreeItem* item : all)
+                if (item->bean.kind == TREE_NODE_CHANNEL && names.contains(item->bean.name))
+                    dlg->Model()->setData(dlg->Model()->IndexOfItem(item), Qt::Checked,
+                                          Qt::CheckStateRole);
+            QTest::mouseClick(dlg->findChild<QPushButton*>("btnOK"), Qt::LeftButton);
+        });
+        QTest::mouseClick(button(page, "oAddCameraInfo"), Qt::LeftButton);
+        QVERIFY(act.opened);
+        QStringList shown = column(page, KeyboardInfoModelEx::COL_NAME);
+        shown.sort();
+        names.sort();
+        QCOMPARE(shown, names);
+        QCOMPARE(lib()->DevDelElement(nvr.id), 0);
+    }
+
     void editDialogChecksTheNumber_data()
     {
         QTest::addColumn<KeyboardKind>("kind");

@@ -17,6 +17,7 @@
 #include "service_manager.h"
 #include "sim_site.h"
 #include "skin/style_sheet.h"
+#include "svc_codes.h"
 #include "task/multi_download_window.h"
 #include "test_env.h"
 #include "trees/sidebar.h"
@@ -199,6 +200,45 @@ private slots:
         QCOMPARE(after.server, session.server);
         QCOMPARE(after.port, session.port);
         QCOMPARE(storedHistory(), QString::fromStdString(session.server));
+    }
+
+    // The wall-client edition's page opens in place of the main window: a
+    // login shows neither the main window nor the auxiliary windows the last
+    // session left.
+    void pageInPlaceOfTheMainWindow()
+    {
+        CStartupParam startup = startupRecord();
+        startup.restoreWindows = 1;
+        manager()->SetSysConfig(SysConfigId::STARTUP, &startup);
+        const QString group = WindowState::UserGroup(QStringLiteral("127.0.0.1"),
+                                                     QStringLiteral("admin"));
+        QVERIFY(IniStore::WriteValues(
+            Frame::configPath(), group,
+            {{WindowState::kLastOpenPage, QStringLiteral("0%9")},
+             {WindowState::kCurrentPage, QStringLiteral("0%9")},
+             {WindowState::kLastScreenPos, QStringLiteral("0_0_0_1%0_100_100_0")}}));
+        dlg->SetMainWindowShown(false);
+        QWidget page;
+        connect(dlg, &LoginDlg::loginFinished, &page, [&page] { page.show(); });
+        typeAndLogin(QStringLiteral("admin"), QString::fromLatin1(HalvernTest::adminPassword()));
+        QTRY_VERIFY_WITH_TIMEOUT(page.isVisible(), kLoginWaitMs);
+        QVERIFY(dlg->MainWindow());
+        QVERIFY(!dlg->MainWindow()->isVisible());
+        QVERIFY(dlg->MainWindow()->AuxWindows().isEmpty());
+        QWidgetList shown;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible())
+                shown << w;
+        QCOMPARE(shown, QWidgetList{&page});
+        QVERIFY(!dlg->MainWindow()->MadePage(9));
+        // The main window's stored layout is the main window's to restore.
+        dlg->MainWindow()->SetLoginState(false);
+        QCOMPARE(IniStore::ReadText(Frame::configPath(), group, WindowState::kLastOpenPage),
+                 QStringLiteral("0%9"));
+        QVERIFY(IniStore::WriteValues(Frame::configPath(), group,
+                                      {{WindowState::kLastOpenPage, QString()},
+                                       {WindowState::kCurrentPage, QString()},
+                                       {WindowState::kLastScreenPos, QString()}}));
     }
 
     void serverHistoryIsAppendedOnceAndDeletedByValue()
@@ -541,6 +581,57 @@ private slots:
     }
 
     // Last: it locks the administrator for the rest of this program.
+    // Switch User: a mistyped password leaves the user logged in with the
+    // main window working (it ended the session at once), and Close returns
+    // to it; the right password then switches.
+    void switchUserKeepsTheSessionUntilTheNewLoginSucceeds()
+    {
+        CUserBean other;
+        other.name = "shift2";
+        other.password = "Shift-Pass-42";
+        other.level = USER_LEVEL_OPERATOR;
+        other.menuRights = {SvcRight::LIVE_VIEW};
+        typeAndLogin(QStringLiteral("admin"), QString::fromLatin1(HalvernTest::adminPassword()));
+        QTRY_VERIFY_WITH_TIMEOUT(dlg->MainWindow() && dlg->MainWindow()->isVisible(), kLoginWaitMs);
+        QCOMPARE(manager()->UserAddElement(other), 0);
+        Frame* frame = dlg->MainWindow();
+
+        frame->OnSwitchUser();
+        QVERIFY(dlg->isVisible());
+        QCOMPARE(dlg->GetMode(), 1);
+        {
+            HalvernTest::MessageAnswerer catcher;
+            typeAndLogin(QStringLiteral("shift2"), QStringLiteral("mistyped"));
+            QTRY_COMPARE_WITH_TIMEOUT(catcher.texts.size(), 1, kLoginWaitMs);
+            QVERIFY2(
+                catcher.texts.first().startsWith(QStringLiteral("Incorrect username or password.")),
+                qPrintable(catcher.texts.first()));
+        }
+        QVERIFY(dlg->isVisible());
+        QCOMPARE(manager()->SessionGetLoginStatus(), 1);
+        CUserBean session;
+        QCOMPARE(manager()->SessionQueryUserInfo(session), 0);
+        QCOMPARE(session.name, std::string("admin"));
+        QVERIFY(frame->isVisible() && frame->IsLoggedIn());
+        child<QPushButton>(dlg, "LoginCloseBtn")->click();
+        QVERIFY(!dlg->isVisible());
+        QVERIFY(frame->isVisible());
+        QVERIFY(manager()->SessionQueryUserPermission(SvcRight::SYSTEM_CONFIG) != 0);
+
+        frame->OnSwitchUser();
+        // The other user's login is not kept for the next start.
+        child<CustomCheck>(dlg, "checkRemPsw")->SetChecked(false);
+        child<CustomCheck>(dlg, "checkAutoLogin")->SetChecked(false);
+        typeAndLogin(QStringLiteral("shift2"), QStringLiteral("Shift-Pass-42"));
+        QTRY_VERIFY_WITH_TIMEOUT(!dlg->isVisible() && frame->isVisible(), kLoginWaitMs);
+        QCOMPARE(manager()->SessionQueryUserInfo(session), 0);
+        QCOMPARE(session.name, std::string("shift2"));
+        manager()->SessionLogout();
+        QCOMPARE(HalvernTest::loginAdmin(), 0);
+        std::list<long long> ids{other.id};
+        QCOMPARE(manager()->UserDelElements(ids), 0);
+    }
+
     void repeatedFailuresLockTheAccount()
     {
         HalvernTest::MessageAnswerer catcher;

@@ -112,6 +112,7 @@ private slots:
     void playingPaneSubscribesItsCamera();
     void reportsOfTheLibraryFillTheLists();
     void listsKeepTheNewestTen();
+    void liveViewSaysWhatItDidNotShow();
     void facesComeWithTheirPerson();
     void detailsWalkTheList();
     void detailsShowTheScene();
@@ -286,6 +287,24 @@ void MixDetectionTest::playingPaneSubscribesItsCamera()
     subscribed.clear();
     service()->SmartSubscribeGetList(SMART_SUBSCRIBE_STRUCTURED, subscribed);
     QVERIFY(subscribed.isEmpty());
+}
+
+// The detections a flood made the library drop for the view are counted on
+// it until it is cleared.
+void MixDetectionTest::liveViewSaysWhatItDidNotShow()
+{
+    MixDetectionLiveForm view;
+    auto* note = view.findChild<QLabel*>(QStringLiteral("RecordsNotShown"));
+    QVERIFY(note);
+    QVERIFY(note->isHidden());
+    HalvernTest::deliverEvent(&view,
+                              CEventBean(SvcEvent::RECORDS_DROPPED, SvcEvent::STRUCT_DATA, 12, 0));
+    HalvernTest::deliverEvent(&view,
+                              CEventBean(SvcEvent::RECORDS_DROPPED, SvcEvent::FACE_RECORD, 4, 0));
+    QVERIFY(!note->isHidden());
+    QCOMPARE(note->text(), QStringLiteral("12 captures not shown"));
+    view.Clear();
+    QVERIFY(note->isHidden());
 }
 
 void MixDetectionTest::reportsOfTheLibraryFillTheLists()

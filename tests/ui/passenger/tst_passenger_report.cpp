@@ -17,6 +17,7 @@
 #include "pop_reader.h"
 #include "service_manager.h"
 #include "sim_site.h"
+#include "skin/style_sheet.h"
 #include "skin/txt_err_code.h"
 #include "skin_switch.h"
 #include "svc_codes.h"
@@ -32,6 +33,7 @@
 #include "widgets/treeviewex.h"
 #include "widgets/widget_title.h"
 
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QKeyEvent>
@@ -39,6 +41,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStackedWidget>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QVBoxLayout>
@@ -104,6 +107,7 @@ class PassengerReportTest : public QObject
 private slots:
     void initTestCase();
     void pageHasTwoTabs();
+    void byYearCountsWholeYears();
     void spanChecks_data();
     void spanChecks();
     void quickButtons_data();
@@ -121,6 +125,7 @@ private slots:
     void exportWritesTheShownRows();
     void exportFailureIsReported();
     void realtimeTotals();
+    void realtimeChartDraws();
     void realtimeTickEndsThePolledSearch();
     void realtimeCountingMarks();
     void realtimeScreenPlaysAndMarks();
@@ -186,6 +191,37 @@ void PassengerReportTest::pageHasTwoTabs()
     QCOMPARE(all, (QList<qint64>{m_cam1, m_cam2}));
 }
 
+// "By Year" is among the counting types; it counts whole years, each the
+// sum of its months, and the chart and table name the years.
+void PassengerReportTest::byYearCountsWholeYears()
+{
+    PassengerReport report;
+    QComboBox* units = report.UnitBox();
+    const int byYear = units->findText(QStringLiteral("By Year"));
+    QVERIFY(byYear >= 0);
+    QCOMPARE(units->itemData(byYear).toInt(), int(TRAFFIC_UNIT_YEAR));
+    units->setCurrentIndex(byYear);
+    QCOMPARE(report.RangeSelector()->GetTimeFormatType(), 5);
+    QVERIFY(count(report, {m_cam1}, TRAFFIC_UNIT_YEAR, QDateTime(QDate(2022, 5, 1), QTime(0, 0)),
+                  QDateTime(QDate(2024, 5, 1), QTime(0, 0))));
+    QCOMPARE(report.BucketCount(), 3);
+    QStringList years;
+    for (const CPassengerInfo& row : report.Rows())
+        years << QString::fromStdString(row.strTime);
+    QCOMPARE(years, (QStringList{"2022", "2023", "2024"}));
+    const QMap<double, QString> ticks = report.Chart()->TickLabels();
+    QVERIFY(ticks.values().contains(QStringLiteral("2023")));
+    const CTrafficStatisticsData years3 = report.Sum();
+
+    QVERIFY(count(report, {m_cam1}, TRAFFIC_UNIT_MONTH, QDateTime(QDate(2023, 1, 1), QTime(0, 0)),
+                  QDateTime(QDate(2023, 12, 1), QTime(0, 0))));
+    quint64 entered = 0;
+    for (int m = 0; m < 12; ++m)
+        entered += report.Sum().udwEnter[m];
+    QVERIFY(entered > 0);
+    QCOMPARE(quint64(years3.udwEnter[1]), entered);
+}
+
 void PassengerReportTest::spanChecks_data()
 {
     QTest::addColumn<int>("unit");
@@ -214,6 +250,13 @@ void PassengerReportTest::spanChecks_data()
                                          << QDateTime(QDate(2025, 1, 1), QTime(0, 0)) << limit << 0;
     QTest::newRow("reversed") << 2 << QDateTime(day, QTime(0, 0))
                               << QDateTime(day.addDays(-90), QTime(0, 0)) << order << 0;
+    QTest::newRow("by year, five years")
+        << int(TRAFFIC_UNIT_YEAR) << QDateTime(QDate(2020, 6, 1), QTime(0, 0))
+        << QDateTime(QDate(2024, 2, 1), QTime(0, 0)) << QString() << 5;
+    // The field takes the years 2001 to 2036: fewer than 60.
+    QTest::newRow("by year, every year the field takes")
+        << int(TRAFFIC_UNIT_YEAR) << QDateTime(QDate(2001, 1, 1), QTime(0, 0))
+        << QDateTime(QDate(2036, 12, 1), QTime(0, 0)) << QString() << 36;
 }
 
 void PassengerReportTest::spanChecks()
@@ -495,6 +538,8 @@ void PassengerReportTest::exportNames_data()
     QTest::newRow("by month") << 3 << QDateTime(QDate(2023, 2, 1), QTime(0, 0))
                               << QDateTime(QDate(2023, 4, 1), QTime(0, 0))
                               << "By Month_2023-02_2023-04";
+    QTest::newRow("by year") << int(TRAFFIC_UNIT_YEAR) << QDateTime(QDate(2021, 3, 1), QTime(0, 0))
+                             << QDateTime(QDate(2023, 8, 1), QTime(0, 0)) << "By Year_2021_2023";
 }
 
 void PassengerReportTest::exportNames()
@@ -618,6 +663,69 @@ void PassengerReportTest::realtimeTotals()
     QVERIFY(!real.RefreshTimer()->isActive());
     QVERIFY(!real.ProgressTimer()->isActive());
     QCOMPARE(real.EnterLabel()->text().toUInt(), entered);
+}
+
+namespace {
+
+QStringList g_emptyPaints;
+QtMessageHandler g_passengerPrevious = nullptr;
+
+// The pixels of a colour in a widget's picture.
+int pixelsOf(QWidget* w, const QColor& colour)
+{
+    const QImage img = w->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    int n = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            n += QColor(img.pixel(x, y)) == colour ? 1 : 0;
+    return n;
+}
+
+} // namespace
+
+// The real-time chart draws what is counted: a marker for the first
+// result, a line from the second on, in the skin's colours; and a chart
+// on a page that a window lays out while the page is hidden never paints
+// into empty buffers.
+void PassengerReportTest::realtimeChartDraws()
+{
+    g_emptyPaints.clear();
+    g_passengerPrevious = qInstallMessageHandler(
+        [](QtMsgType type, const QMessageLogContext& context, const QString& text) {
+            if (text.contains(QLatin1String("inactive painter")))
+                g_emptyPaints << text;
+            g_passengerPrevious(type, context, text);
+        });
+    QStackedWidget host;
+    host.addWidget(new QWidget);
+    auto* hidden = new PassengerForm;
+    host.addWidget(hidden);
+    hidden->RefreshPage();
+    host.resize(1280, 800);
+    host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host));
+    host.grab();
+
+    PassengerForm page;
+    page.RefreshPage();
+    page.resize(1280, 800);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    PassengerReal* real = page.Realtime();
+    CustomPlotReal* chart = real->Chart();
+    const QColor entered = StyleSheet::GetInstance()->GetColor(111);
+    QCOMPARE(pixelsOf(chart, entered), 0);
+    real->Panel()->SetCheckedItems({m_cam1}, TREE_NODE_CHANNEL);
+    real->CountButton()->click();
+    QTRY_COMPARE_WITH_TIMEOUT(chart->graph(0)->dataCount(), 1, 10000);
+    const int marker = pixelsOf(chart, entered);
+    QVERIFY2(marker > 0, "the first result draws nothing");
+    emit real->RefreshTimer()->timeout();
+    QTRY_COMPARE_WITH_TIMEOUT(chart->graph(0)->dataCount(), 2, 10000);
+    QCOMPARE(chart->graph(0)->data()->at(1)->value, real->EnterLabel()->text().toDouble());
+    QVERIFY(pixelsOf(chart, entered) > marker + 20);
+    qInstallMessageHandler(g_passengerPrevious);
+    QCOMPARE(g_emptyPaints, QStringList());
 }
 
 void PassengerReportTest::realtimeTickEndsThePolledSearch()

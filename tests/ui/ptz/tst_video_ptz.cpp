@@ -5,6 +5,7 @@
 
 #include "fake_clock.h"
 #include "library_events.h"
+#include "log_lines.h"
 #include "pop_reader.h"
 #include "sim_site.h"
 #include "test_env.h"
@@ -189,8 +190,12 @@ void VideoPtzTest::bindingFollowsTheChannel()
     QCOMPARE(m_panel->ShownTitle(), QString::fromStdString(chn.name));
     QCOMPARE(m_panel->Title(), QStringLiteral("Window1"));
 
-    // A negative channel changes nothing.
+    // A negative channel changes nothing; the log says so under the panel's
+    // own name.
+    const HalvernTest::LogMark log;
     m_panel->SetInfo(QStringLiteral("Window3"), -5, 2, &m_paneB);
+    QCOMPARE(log.From(QStringLiteral("UI/video_ptz"), QStringLiteral("Invalid Chn [-5]")).size(),
+             1);
     QCOMPARE(m_panel->Channel(), m_ptz);
     QCOMPARE(m_panel->PaneIndex(), 0);
     QCOMPARE(m_panel->Title(), QStringLiteral("Window1"));

@@ -4,6 +4,7 @@
 
 #include "fake_clock.h"
 #include "library_events.h"
+#include "log_lines.h"
 #include "message_answerer.h"
 #include "pop_reader.h"
 #include "sim_site.h"
@@ -208,7 +209,11 @@ void VideoPtzFixedTest::binding()
     dev.name = oldName;
     QCOMPARE(svc()->DevModifyElement(dev), 0);
     m_fixed->show();
+    const HalvernTest::LogMark log;
     m_fixed->slotSetInfo(QStringLiteral("Window2"), -1, 1, &m_paneB);
+    QCOMPARE(
+        log.From(QStringLiteral("UI/video_ptzfixed"), QStringLiteral("Invalid Chn [-1]")).size(),
+        1);
     QCOMPARE(m_fixed->Channel(), m_ptz);
     QVERIFY(m_fixed->isVisible());
     m_fixed->slotSetInfo(QStringLiteral("Window2"), m_fixedCam, 1, &m_paneB);

@@ -12,6 +12,7 @@
 #include "schedule/recplan_time_section.h"
 #include "service_manager.h"
 #include "sim_site.h"
+#include "svc_codes.h"
 #include "test_env.h"
 #include "widgets/custom_check.h"
 
@@ -358,6 +359,76 @@ private slots:
         CLocalRecordPlanBean copied;
         QTRY_VERIFY(svc()->CameraGetLocalRecordPlan(targets.first(), copied) == 0
                     && copied.plan.days[5].periods[0].end == "05:00:00");
+    }
+
+    // Regression: an operator without the recording-schedule right cleared
+    // and saved a camera's schedule ("Configuration succeeded"), and it was
+    // kept after a restart. The library refuses it and the page says so.
+    void operatorWithoutTheRightIsRefused()
+    {
+        const CChannelBean cam = channelNamed("Camera 01");
+        CLocalRecordPlanBean kept;
+        QCOMPARE(svc()->CameraGetLocalRecordPlan(cam.chnId, kept), 0);
+        kept.enabled = 1;
+        kept.plan.days[2].periods[0].start = "08:00:00";
+        kept.plan.days[2].periods[0].end = "18:00:00";
+        QCOMPARE(svc()->CameraSetLocalRecordPlan(cam.chnId, kept), 0);
+        for (const auto& [name, right] :
+             {std::make_pair("viewer", int(SvcRight::LIVE_VIEW)),
+              std::make_pair("scheduler", int(SvcRight::RECORDING_SCHEDULE))}) {
+            CUserBean u;
+            u.name = name;
+            u.password = "Operator-Pw-1";
+            u.level = USER_LEVEL_OPERATOR;
+            u.menuRights = {right};
+            QCOMPARE(svc()->UserAddElement(u), 0);
+        }
+        QCOMPARE(svc()->SessionLogout(), 0);
+        QCOMPARE(svc()->SessionLogin("viewer", "Operator-Pw-1", 0), 0);
+        const QString refused = QStringLiteral("You do not have device or operate permission.");
+        {
+            Said said;
+            RecPlanForm page;
+            page.SelectChannel(cam.chnId);
+            page.EnableCheck()->CheckBox()->click();
+            page.SaveButton()->click();
+            QCOMPARE(said.last(), refused);
+            page.SetCopyChooser([&](QWidget*, QList<qint64>& out) {
+                out = {channelNamed("Camera 03").chnId};
+                return true;
+            });
+            page.on_oLocalCopyBtn_clicked();
+            QCOMPARE(said.last(), refused);
+            for (const auto& pop : said.pops)
+                QVERIFY(pop.second != QLatin1String("Configuration succeeded"));
+        }
+
+        // Kept as it was, also after a restart of the library.
+        QCOMPARE(svc()->SessionLogout(), 0);
+        svc()->CleanupService();
+        CServiceManager::DelInstance();
+        QCOMPARE(svc()->StartupService(), 0);
+        QCOMPARE(HalvernTest::loginAdmin(), 0);
+        CLocalRecordPlanBean after;
+        QCOMPARE(svc()->CameraGetLocalRecordPlan(cam.chnId, after), 0);
+        QCOMPARE(after.enabled, 1);
+        QCOMPARE(after.plan.days[2].periods[0].end, std::string("18:00:00"));
+
+        // The right lets an operator save.
+        QCOMPARE(svc()->SessionLogout(), 0);
+        QCOMPARE(svc()->SessionLogin("scheduler", "Operator-Pw-1", 0), 0);
+        {
+            Said said;
+            RecPlanForm page;
+            page.SelectChannel(cam.chnId);
+            page.EnableCheck()->CheckBox()->click();
+            page.SaveButton()->click();
+            QCOMPARE(said.last(), QString("Configuration succeeded"));
+        }
+        QCOMPARE(svc()->CameraGetLocalRecordPlan(cam.chnId, after), 0);
+        QCOMPARE(after.enabled, 0);
+        QCOMPARE(svc()->SessionLogout(), 0);
+        QCOMPARE(HalvernTest::loginAdmin(), 0);
     }
 };
 

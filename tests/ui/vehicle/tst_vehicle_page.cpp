@@ -6,16 +6,22 @@
 // record searches with their export (also while records arrive), and the
 // live lists' caps.
 
+#include "common/csv_reader.h"
+#include "common/sheet_reader.h"
 #include "core/core.h"
 #include "dialogs/dialog_title.h"
 #include "dialogs/export_path.h"
 #include "dialogs/progress_bar_dialog.h"
 #include "dialogs/super_export_thread.h"
+#include "emap/map_pictures.h"
 #include "face_pictures.h"
+#include "library_events.h"
+#include "outside_paths.h"
 #include "page_said.h"
 #include "service_manager.h"
 #include "sim_site.h"
 #include "skin/txt_err_code.h"
+#include "skin_switch.h"
 #include "store/store.h"
 #include "svc_vehicles.h"
 #include "test_env.h"
@@ -46,6 +52,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -217,6 +224,9 @@ private slots:
     void removeFromALibraryGoneSaysWhy();
     void memberPagingAndDelete();
     void exportImportRoundTrip();
+    void exportKeepsEveryPhoto_data();
+    void exportKeepsEveryPhoto();
+    void importReadsTheTemplateCodes();
     void importRefusals_data();
     void importRefusals();
     void importDialog();
@@ -225,6 +235,8 @@ private slots:
     void plateEntry();
     void makeChooser();
     void vehicleDialogChecks();
+    void vehicleDialogShowsWhereThePhotoGoes_data();
+    void vehicleDialogShowsWhereThePhotoGoes();
     void taskDialogChecksAndSaves();
     void editingATaskAtTheLimit_data();
     void editingATaskAtTheLimit();
@@ -242,6 +254,7 @@ private slots:
     void recordSearchAndExport();
     void exportWritesEachRecordOnceWhileRecordsArrive();
     void liveListsKeepTheirCaps();
+    void livePageSaysWhatItDidNotShow();
     void liveDetailDialogsStepThroughTheirLists();
     void liveCurrentFilterFollowsThePanes();
     void liveTabsAndRefreshShowTheNewest();
@@ -636,6 +649,16 @@ void VehiclePageTest::exportImportRoundTrip()
     QVERIFY(QFile::exists(csv));
     QVERIFY(QFile::exists(dir.filePath(QStringLiteral("VehicleImage/escape.jpg"))));
     QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("../escape.jpg"))));
+    // Under headers that list the codes, the codes.
+    QList<QStringList> exported;
+    QString readError;
+    QVERIFY(CsvReader::ReadFile(csv, exported, readError));
+    QCOMPARE(exported.size(), 3);
+    for (const QStringList& row : exported.mid(1)) {
+        const QStringList codes = row.mid(1, 3);
+        QVERIFY2(codes == (QStringList{"5", "7", "3"}) || codes == (QStringList{"19", "22", "0"}),
+                 qPrintable(row.join(QLatin1Char('|'))));
+    }
 
     // The file imports unchanged into another library.
     const COMMON_ID target = addLib("Import target", 0, "");
@@ -659,6 +682,170 @@ void VehiclePageTest::exportImportRoundTrip()
     }
 }
 
+// Vehicles whose photos the records name alike: each is written under a name
+// of its own and its row points at it, in a CSV file and in a workbook, which
+// is a workbook when its name says so; the file imports back with every photo.
+void VehiclePageTest::exportKeepsEveryPhoto_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("csv") << QStringLiteral("vehicles.csv");
+    QTest::newRow("workbook") << QStringLiteral("vehicles.xlsx");
+    QTest::newRow("workbook, upper case") << QStringLiteral("VEHICLES.XLSX");
+}
+
+void VehiclePageTest::exportKeepsEveryPhoto()
+{
+    QFETCH(QString, name);
+    HalvernTest::PageSaid said;
+    QTemporaryDir dir;
+    const COMMON_ID source = addLib(("Photos " + name).toStdString(), 0, "");
+    QVERIFY(source > 1);
+    const QString prefix = QStringLiteral("QP%1").arg(QTest::currentDataTag()[0] == 'c' ? 1 : 2);
+    std::list<CVehicleInfo> list(4);
+    QMap<QString, QByteArray> photos;
+    int n = 0;
+    for (CVehicleInfo& v : list) {
+        ++n;
+        v.strPlateNo = QStringLiteral("%1%2%3")
+                           .arg(prefix)
+                           .arg(name.at(name.size() - 1) == QLatin1Char('X') ? 9 : 0)
+                           .arg(n, 3, 10, QLatin1Char('0'))
+                           .toStdString();
+        // Three name the same file, one the same in another case.
+        v.picVehicle.path = n == 4 ? QStringLiteral("ESCAPE.jpg")
+                                   : QStringLiteral("../../escape.jpg");
+        v.picVehicle.bytes = HalvernTest::pictureOfSize(3000 + 100 * n);
+        photos.insert(QString::fromStdString(v.strPlateNo), v.picVehicle.bytes);
+    }
+    std::list<CBatchTaskResult> results;
+    QCOMPARE(veh().BatchAddVehicle(source, list, results), 0);
+
+    VehicleLibForm page;
+    page.ResetQuery();
+    page.OnQueryLib(source);
+    const QString path = dir.filePath(name);
+    QString filter;
+    ExportPath::SetAsker([&](QWidget*, const QString&, const QString&, const QString& f) {
+        filter = f;
+        return path;
+    });
+    page.Button(QStringLiteral("btnBatchExport"))->click();
+    ExportPath::SetAsker(nullptr);
+    QCOMPARE(filter, QStringLiteral("Vehicle Info(*.csv);;Vehicle Info(*.xlsx)"));
+    QTRY_VERIFY_WITH_TIMEOUT(!page.IsBusy(), 10000);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{name});
+    QCOMPARE(QDir(dir.filePath(QStringLiteral("VehicleImage"))).entryList(QDir::Files).size(), 4);
+
+    // Read back from outside: a workbook is a zip archive with its sheet.
+    const bool workbook = name.endsWith(QLatin1String("xlsx"), Qt::CaseInsensitive);
+    if (workbook) {
+        QProcess unzip;
+        unzip.start(QStringLiteral("unzip"), {QStringLiteral("-l"), path});
+        QVERIFY(unzip.waitForFinished());
+        QCOMPARE(unzip.exitCode(), 0);
+        QVERIFY(unzip.readAllStandardOutput().contains("xl/worksheets/sheet1.xml"));
+    } else {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QVERIFY(!f.read(2).startsWith("PK"));
+    }
+    QList<QStringList> rows;
+    QString error;
+    if (workbook) {
+        QList<int> numbers;
+        QVERIFY2(SheetReader::ReadWorkbook(path, rows, numbers, error), qPrintable(error));
+    } else {
+        QVERIFY2(CsvReader::ReadFile(path, rows, error), qPrintable(error));
+    }
+    QCOMPARE(rows.size(), 5);
+    QSet<QString> written;
+    for (const QStringList& row : rows.mid(1)) {
+        const QString photo = row.value(4);
+        QVERIFY2(photo.startsWith(dir.filePath(QStringLiteral("VehicleImage/"))),
+                 qPrintable(photo));
+        written.insert(QFileInfo(photo).fileName());
+        QFile f(photo);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), photos.value(row.value(0)));
+    }
+    // Apart in any case, for a folder that ignores it.
+    QCOMPARE(written,
+             (QSet<QString>{QStringLiteral("escape.jpg"), QStringLiteral("escape_2.jpg"),
+                            QStringLiteral("escape_3.jpg"), QStringLiteral("ESCAPE_4.jpg")}));
+
+    // Imported into another library, every vehicle comes with its photo.
+    for (const CVehicleInfo& v : list) {
+        std::list<long long> ids{v.lVehicleId};
+        std::list<CBatchTaskResult> gone;
+        QCOMPARE(veh().BatchVehicleDelete(ids, gone), 0);
+    }
+    const COMMON_ID target = addLib(("Photos back " + name).toStdString(), 0, "");
+    VehicleImportDlg import(target);
+    importThroughDialog(import, path);
+    QTRY_VERIFY_WITH_TIMEOUT(!import.IsImporting(), 10000);
+    QTRY_COMPARE(said.last(), QStringLiteral("Import finished."));
+    QCOMPARE(import.Failures()->rowCount(), 0);
+    int total = 0;
+    std::list<CVehicleInfo> members;
+    QCOMPARE(veh().VehicleQueryLib(CAlarmQueryCond(), target, total, members), 0);
+    QCOMPARE(total, 4);
+    for (const CVehicleInfo& v : members) {
+        CVehicleInfo stored;
+        QCOMPARE(veh().VehicleGetMemberInfo(v.lVehicleId, stored), 0);
+        QCOMPARE(stored.picVehicle.bytes, photos.value(QString::fromStdString(v.strPlateNo)));
+    }
+}
+
+// The page's own template filled in as its headers ask: codes (or the
+// codes' texts, or the headers' "code-text" pairs) are read as such, and a
+// code the tables lack is refused with its row.
+void VehiclePageTest::importReadsTheTemplateCodes()
+{
+    HalvernTest::PageSaid said;
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Template.csv"));
+    VehicleLibForm page;
+    ExportPath::SetAsker(
+        [&](QWidget*, const QString&, const QString&, const QString&) { return path; });
+    page.Button(QStringLiteral("btnDownload"))->click();
+    ExportPath::SetAsker(nullptr);
+    QCOMPARE(said.last(), QStringLiteral("Template downloaded successfully."));
+    {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::Append));
+        f.write(QStringLiteral("QT00001,5,7,3,\r\n"
+                               "QT00002,Red,Police Vehicle Plate,Blue,\r\n"
+                               "QT00003,4-Blue,,,\r\n"
+                               "QT00004,99,0,0,\r\n"
+                               "QT00005,0,23,0,\r\n"
+                               "QT00006,0,0,Mauve,\r\n")
+                    .toUtf8());
+    }
+    const COMMON_ID lib = addLib("Template codes", 0, "");
+    VehicleImportDlg import(lib);
+    importThroughDialog(import, path);
+    QTRY_VERIFY_WITH_TIMEOUT(!import.IsImporting(), 10000);
+    QTRY_COMPARE(said.last(), QStringLiteral("Import finished."));
+    QStringList refused;
+    for (int r = 0; r < import.Failures()->rowCount(); ++r)
+        refused << import.Failures()->item(r, 0)->text() + QLatin1Char(' ')
+                       + import.Failures()->item(r, 5)->text();
+    QCOMPARE(refused,
+             (QStringList{"QT00004 Invalid plate color: 99", "QT00005 Invalid plate type: 23",
+                          "QT00006 Invalid vehicle color: Mauve"}));
+    int total = 0;
+    std::list<CVehicleInfo> members;
+    QCOMPARE(veh().VehicleQueryLib(CAlarmQueryCond(), lib, total, members), 0);
+    QMap<QString, QList<int>> codes;
+    for (const CVehicleInfo& v : members)
+        codes.insert(QString::fromStdString(v.strPlateNo),
+                     {v.nPlateColor, v.nPlateType, v.nVehicleColor});
+    QCOMPARE(codes.keys(), (QStringList{"QT00001", "QT00002", "QT00003"}));
+    QCOMPARE(codes.value("QT00001"), (QList<int>{5, 7, 3}));
+    QCOMPARE(codes.value("QT00002"), (QList<int>{3, 16, 4}));
+    QCOMPARE(codes.value("QT00003"), (QList<int>{4, 22, 19}));
+}
+
 void VehiclePageTest::importRefusals_data()
 {
     QTest::addColumn<QString>("body");
@@ -677,6 +864,14 @@ void VehiclePageTest::importRefusals_data()
     QTest::newRow("photo over 2 MiB")
         << header + "QI00004,%BIG%\n"
         << "Import finished." << QStringList{"The image size exceeded the limit."};
+    // Never opened, so never waited on nor read without end; the import
+    // goes on past them.
+    QTest::newRow("photos that are no files")
+        << header + "QI00005,%FIFO%\nQI00006,/dev/zero\nQI00007,%DIR%\nQI00008,\n"
+        << "Import finished."
+        << QStringList{"Error occurred when opening image file.",
+                       "Error occurred when opening image file.",
+                       "Error occurred when opening image file."};
 }
 
 void VehiclePageTest::importRefusals()
@@ -692,13 +887,23 @@ void VehiclePageTest::importRefusals()
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(HalvernTest::pictureOfSize(SvcVehicles::kMaxPhotoBytes + 1));
     }
+    const QString fifo = dir.filePath(QStringLiteral("pipe.jpg"));
+    const QString folder = dir.filePath(QStringLiteral("folder.jpg"));
+    QVERIFY(HalvernTest::makeFifo(fifo));
+    QVERIFY(QDir().mkpath(folder));
     const QString path = dir.filePath(QStringLiteral("in.csv"));
     if (!body.isEmpty()) {
         QFile f(path);
         QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(QString(body).replace(QStringLiteral("%BIG%"), big).toUtf8());
+        f.write(QString(body)
+                    .replace(QStringLiteral("%BIG%"), big)
+                    .replace(QStringLiteral("%FIFO%"), fifo)
+                    .replace(QStringLiteral("%DIR%"), folder)
+                    .toUtf8());
     }
     VehicleImportDlg import(SvcVehicles::kRootLibraryId);
+    // Waiting on the FIFO would hold the dialog's thread, and its close, for ever.
+    HalvernTest::HangGuard guard(QTest::currentDataTag(), std::chrono::seconds(60));
     importThroughDialog(import, path);
     // Every end of the file returns the dialog to idle, refused files too.
     QTRY_VERIFY_WITH_TIMEOUT(!import.IsImporting(), 10000);
@@ -709,6 +914,9 @@ void VehiclePageTest::importRefusals()
     for (int r = 0; r < import.Failures()->rowCount(); ++r)
         reasons << import.Failures()->item(r, 5)->text();
     QCOMPARE(reasons, failures);
+    QCOMPARE(import.FailedLabel()->text(),
+             failures.isEmpty() ? QStringLiteral("Failed Items")
+                                : QStringLiteral("Failed Items(%1)").arg(failures.size()));
 }
 
 void VehiclePageTest::importDialog()
@@ -1094,6 +1302,60 @@ void VehiclePageTest::vehicleDialogChecks()
     CVehicleInfo back;
     QCOMPARE(veh().VehicleGetMemberInfo(odd.lVehicleId, back), 0);
     QCOMPARE(back.nVehicleColor, 42);
+}
+
+// The photo row shows a tile to click: outlined, with its picture and text,
+// that opens the file choice; "Delete" is there only beside a photo.
+void VehiclePageTest::vehicleDialogShowsWhereThePhotoGoes_data()
+{
+    HalvernTest::addSkinSheetRows();
+}
+
+void VehiclePageTest::vehicleDialogShowsWhereThePhotoGoes()
+{
+    QFETCH(QString, sheet);
+    QTemporaryDir dir;
+    const QString photo = dir.filePath(QStringLiteral("car.jpg"));
+    {
+        QFile file(photo);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(HalvernTest::pictureOfSize(40000));
+    }
+    CVehicleInfo fresh;
+    VehicleLibBatchAddDlg dlg(&fresh, 1, -1);
+    dlg.setStyleSheet(HalvernTest::skinSheet(sheet));
+    dlg.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+    MapPicAdd* tile = dlg.AddTile();
+    QVERIFY(tile->isVisible());
+    QVERIFY(dlg.rect().contains(QRect(tile->mapTo(&dlg, QPoint(0, 0)), tile->size())));
+    QVERIFY(tile->Icon()->isVisible());
+    QVERIFY(tile->Icon()->pixmap() && !tile->Icon()->pixmap()->isNull());
+    QCOMPARE(tile->Text(), QStringLiteral("Image size up to 2M."));
+    QVERIFY(!dlg.ClearPhotoButton()->isVisible());
+    // The tile's outline is drawn: its border pixels differ from its middle.
+    const QImage drawn = tile->grab().toImage();
+    const QRgb inside = drawn.pixel(drawn.width() / 2, 4);
+    int outline = 0;
+    for (int y = 0; y < drawn.height(); ++y)
+        outline += drawn.pixel(0, y) != inside ? 1 : 0;
+    QVERIFY2(outline > drawn.height() / 4, qPrintable(QString::number(outline)));
+
+    int asked = 0;
+    VehicleLibBatchAddDlg::SetPhotoPicker([&](QWidget*) {
+        ++asked;
+        return photo;
+    });
+    QTest::mouseClick(tile, Qt::LeftButton, {}, tile->rect().center());
+    VehicleLibBatchAddDlg::SetPhotoPicker(nullptr);
+    QCOMPARE(asked, 1);
+    QVERIFY(dlg.Photo()->isVisible());
+    QVERIFY(!tile->isVisible());
+    QVERIFY(dlg.ClearPhotoButton()->isVisible());
+    dlg.ClearPhotoButton()->click();
+    QVERIFY(!dlg.Photo()->isVisible());
+    QVERIFY(tile->isVisible());
+    QVERIFY(!dlg.ClearPhotoButton()->isVisible());
 }
 
 void VehiclePageTest::taskDialogChecksAndSaves()
@@ -1738,6 +2000,26 @@ void VehiclePageTest::exportWritesEachRecordOnceWhileRecordsArrive()
     for (int i = 1; i <= 450; ++i)
         QVERIFY2(plates.contains(QStringLiteral("OL%1").arg(i)), qPrintable(QString::number(i)));
     QCOMPARE(pictures.size(), lines.size());
+}
+
+// The plates a flood made the library drop for the page are counted on it,
+// until the page is cleared; reports about other records are not its own.
+void VehiclePageTest::livePageSaysWhatItDidNotShow()
+{
+    VehicleLiveForm live;
+    auto* note = live.findChild<QLabel*>(QStringLiteral("RecordsNotShown"));
+    QVERIFY(note);
+    QVERIFY(note->isHidden());
+    HalvernTest::deliverEvent(
+        &live, CEventBean(SvcEvent::RECORDS_DROPPED, SvcEvent::VEHICLE_RECORD, 7, 0));
+    HalvernTest::deliverEvent(&live,
+                              CEventBean(SvcEvent::RECORDS_DROPPED, SvcEvent::STRUCT_DATA, 5, 0));
+    HalvernTest::deliverEvent(
+        &live, CEventBean(SvcEvent::RECORDS_DROPPED, SvcEvent::VEHICLE_RECORD, 3, 0));
+    QVERIFY(!note->isHidden());
+    QCOMPARE(note->text(), QStringLiteral("10 captures not shown"));
+    live.ClearPage();
+    QVERIFY(note->isHidden());
 }
 
 void VehiclePageTest::liveListsKeepTheirCaps()

@@ -1,7 +1,8 @@
 // Pictures of the vehicle page in the White and in the Black skin: its five
 // tabs (libraries with their vehicles, monitoring tasks, the live tab with the
 // plates a camera recognised while it was subscribed, alarm and passing
-// records found by a search) and the "Add Monitoring Task" dialog. The
+// records found by a search), the "Add Monitoring Task" dialog and the
+// "Vehicle Info" dialog. The
 // pictures go to HALVERN_SCREENSHOT_DIR when it is set (scripts/screenshot.sh
 // sets it and runs this under a virtual display), else to the test's own
 // data folder.
@@ -14,6 +15,7 @@
 #include "test_env.h"
 #include "vehicle/vehicle_config_form.h"
 #include "vehicle/vehicle_form.h"
+#include "vehicle/vehicle_lib_dialogs.h"
 #include "vehicle/vehicle_live_form.h"
 #include "vehicle/vehicle_record_pages.h"
 #include "widgets/combo_box_ex.h"
@@ -151,6 +153,11 @@ private slots:
         VehicleConfigDialog task(&page);
         QVERIFY(shoot(task, QStringLiteral("task_dialog")));
         task.reject();
+
+        CVehicleInfo fresh;
+        VehicleLibBatchAddDlg vehicle(&fresh, 1, -1, &page);
+        QVERIFY(shoot(vehicle, QStringLiteral("vehicle_dialog")));
+        vehicle.reject();
     }
 };
 

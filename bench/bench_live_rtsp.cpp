@@ -1,0 +1,406 @@
+// Real cameras' live video in panes, against FFmpeg alone reading the same
+// streams. An RTSP server (tests/fixtures/rtsp/rtsp_server.py, on the cores
+// this program is not bound to) serves a 1920x1080 and a 640x360 H.264
+// stream at 25 fps; the library plays 16 panes of the first in a 4x4 grid
+// and then 64 panes of the second in an 8x8 grid of a 1920x1080 window, each
+// pane's channel given the stream through the library's lookup for tests
+// (no ONVIF device is needed for the media path measured here). Then, in
+// the same run, 16 and 64 processes of
+//
+//   ffmpeg -rtsp_transport tcp -i URL -vf scale=<pane size> -f null -
+//
+// read the same streams. Printed: the CPU of the client's panes and of the
+// FFmpeg processes' sum over the same seconds, each side's frame rate
+// (every pane's, every process's), the resident memory at 64 panes, and the
+// time from a play request to its first picture (95th percentile of the 64
+// starts). Exits non-zero when a pane or a process did not reach the state
+// it is measured in (playing its stream, reading frames).
+//
+//   taskset -c 0,1 xvfb-run -a -s "-screen 0 1920x1080x24" build/bin/bench_live_rtsp
+//
+// Every run uses a new temporary data folder.
+
+#include "onvif/stream_lookup.h"
+#include "pane_bench_util.h"
+#include "service_manager.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QGridLayout>
+#include <QProcess>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QWidget>
+
+#include <sched.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+namespace {
+
+constexpr int kLiveBenchSeconds = 10; // measured, after the warm-up
+constexpr int kLiveBenchWarmMs = 3000;
+
+double residentMb()
+{
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : f.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
+    return 0;
+}
+
+// CPU seconds (user and system) of a process, from /proc.
+double processCpu(qint64 pid)
+{
+    QFile f(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray s = f.readAll();
+    const QList<QByteArray> fields = s.mid(s.lastIndexOf(')') + 2).split(' ');
+    if (fields.size() < 13)
+        return 0;
+    return (fields[11].toDouble() + fields[12].toDouble()) / double(sysconf(_SC_CLK_TCK));
+}
+
+// The cores this program may not run on: where the server goes.
+QString otherCores()
+{
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (sched_getaffinity(0, sizeof set, &set) != 0)
+        return QString();
+    QStringList cores;
+    for (long i = 0; i < sysconf(_SC_NPROCESSORS_ONLN); ++i)
+        if (!CPU_ISSET(i, &set))
+            cores << QString::number(i);
+    return cores.join(QLatin1Char(','));
+}
+
+struct Endpoints
+{
+    std::mutex mutex;
+    std::map<CHN_ID, svc::onvif::StreamEndpoint> of;
+};
+
+struct PaneRun
+{
+    double cpu = 0;            // CPU seconds a second, of the whole process
+    std::vector<int> fps;      // per pane
+    std::vector<double> first; // ms from the play request to the first picture
+    double rssMb = 0;
+    bool ok = false;
+};
+
+PaneRun runPanes(CServiceManager* svc, Endpoints& endpoints, const std::vector<CHN_ID>& channels,
+                 const QString& url, int grid, const QSize& stream)
+{
+    PaneRun out;
+    const int n = grid * grid;
+    {
+        std::lock_guard<std::mutex> lock(endpoints.mutex);
+        for (int i = 0; i < n; ++i) {
+            svc::onvif::StreamEndpoint ep;
+            ep.uri = url.toStdString();
+            ep.transport = 1;
+            ep.width = stream.width();
+            ep.height = stream.height();
+            ep.encoding = "H264";
+            endpoints.of[channels[size_t(i)]] = ep;
+        }
+    }
+    QWidget window;
+    window.resize(1920, 1080);
+    auto* layout = new QGridLayout(&window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    std::vector<QWidget*> panes;
+    for (int i = 0; i < n; ++i) {
+        auto* pane = new QWidget;
+        layout->addWidget(pane, i / grid, i % grid);
+        panes.push_back(pane);
+    }
+    window.show();
+    PaneBench::wait(500);
+    const auto handle = [&](int i) { return reinterpret_cast<N_HWND>(panes[size_t(i)]->winId()); };
+    // One start after the other, as the client plays a layout: each timed
+    // from its request to its first picture.
+    out.first.assign(size_t(n), -1);
+    QElapsedTimer clock;
+    clock.start();
+    std::vector<qint64> asked(size_t(n), 0);
+    for (int i = 0; i < n; ++i) {
+        asked[size_t(i)] = clock.nsecsElapsed();
+        svc->AvPlayLive(channels[size_t(i)], handle(i), 0, 0, 0, WND_PLAY_LIVE);
+    }
+    PaneBench::waitUntil(
+        [&] {
+            bool all = true;
+            for (int i = 0; i < n; ++i) {
+                if (out.first[size_t(i)] >= 0)
+                    continue;
+                int w = 0, h = 0;
+                if (svc->AvVideoGetPictureSize(handle(i), w, h) == 0 && w > 0)
+                    out.first[size_t(i)] = double(clock.nsecsElapsed() - asked[size_t(i)]) / 1e6;
+                else
+                    all = false;
+            }
+            return all;
+        },
+        30000);
+    PaneBench::wait(kLiveBenchWarmMs);
+    const double cpu0 = PaneBench::cpuSeconds();
+    PaneBench::wait(kLiveBenchSeconds * 1000);
+    out.cpu = (PaneBench::cpuSeconds() - cpu0) / kLiveBenchSeconds;
+    out.ok = true;
+    for (int i = 0; i < n; ++i) {
+        CStreamStatBean st;
+        svc->AvVideoGetStatistics(handle(i), st);
+        out.fps.push_back(st.nFrameRate);
+        CPlayStatusBean status;
+        svc->AvPlayGetStatus(handle(i), status);
+        if (out.first[size_t(i)] < 0 || !status.nPlaying || st.nFrameRate <= 0)
+            out.ok = false;
+    }
+    out.rssMb = residentMb();
+    for (int i = 0; i < n; ++i) {
+        svc->AvStopPlay(handle(i));
+        svc->DetachPlayCtrl(handle(i));
+    }
+    return out;
+}
+
+struct FfmpegRun
+{
+    double cpu = 0; // CPU seconds a second, all processes
+    std::vector<double> fps;
+    bool ok = false;
+};
+
+// The frame count an FFmpeg process reported last on its progress output.
+qint64 lastFrame(QProcess& p, QByteArray& pending)
+{
+    pending += p.readAllStandardOutput();
+    qint64 frame = -1;
+    int at = 0;
+    while ((at = pending.indexOf("frame=", at)) >= 0) {
+        const int end = pending.indexOf('\n', at);
+        if (end < 0)
+            break;
+        frame = pending.mid(at + 6, end - at - 6).trimmed().toLongLong();
+        at = end;
+    }
+    const int cut = pending.lastIndexOf('\n');
+    if (cut >= 0)
+        pending = pending.mid(cut + 1);
+    return frame;
+}
+
+FfmpegRun runFfmpeg(int count, const QString& url, const QSize& pane)
+{
+    FfmpegRun out;
+    std::vector<std::unique_ptr<QProcess>> procs;
+    std::vector<QByteArray> pending(static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        auto p = std::make_unique<QProcess>();
+        p->start(QStringLiteral("ffmpeg"),
+                 {QStringLiteral("-nostdin"), QStringLiteral("-v"), QStringLiteral("error"),
+                  QStringLiteral("-progress"), QStringLiteral("pipe:1"),
+                  QStringLiteral("-rtsp_transport"), QStringLiteral("tcp"), QStringLiteral("-i"),
+                  url, QStringLiteral("-vf"),
+                  QStringLiteral("scale=%1:%2").arg(pane.width()).arg(pane.height()),
+                  QStringLiteral("-f"), QStringLiteral("null"), QStringLiteral("-")});
+        procs.push_back(std::move(p));
+    }
+    // Every process reading frames (on two cores they take their turns to
+    // get through their stream's probe), then the warm-up.
+    std::vector<qint64> seen(static_cast<size_t>(count), -1);
+    PaneBench::waitUntil(
+        [&] {
+            bool all = true;
+            for (int i = 0; i < count; ++i) {
+                const qint64 f = lastFrame(*procs[size_t(i)], pending[size_t(i)]);
+                seen[size_t(i)] = std::max(seen[size_t(i)], f);
+                all = all && seen[size_t(i)] > 0;
+            }
+            return all;
+        },
+        30000);
+    PaneBench::wait(kLiveBenchWarmMs);
+    std::vector<double> cpu0(static_cast<size_t>(count));
+    std::vector<qint64> frame0(static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        cpu0[size_t(i)] = processCpu(procs[size_t(i)]->processId());
+        frame0[size_t(i)] = std::max(seen[size_t(i)],
+                                     lastFrame(*procs[size_t(i)], pending[size_t(i)]));
+    }
+    QElapsedTimer clock;
+    clock.start();
+    PaneBench::wait(kLiveBenchSeconds * 1000);
+    const double secs = double(clock.elapsed()) / 1000.0;
+    out.ok = true;
+    for (int i = 0; i < count; ++i) {
+        QProcess& p = *procs[size_t(i)];
+        out.cpu += processCpu(p.processId()) - cpu0[size_t(i)];
+        const qint64 f = std::max(frame0[size_t(i)], lastFrame(p, pending[size_t(i)]));
+        out.fps.push_back(f > frame0[size_t(i)] && frame0[size_t(i)] >= 0
+                              ? double(f - frame0[size_t(i)]) / secs
+                              : 0);
+        if (p.state() != QProcess::Running || out.fps.back() <= 0)
+            out.ok = false;
+    }
+    out.cpu /= secs;
+    for (auto& p : procs) {
+        p->kill();
+        p->waitForFinished(5000);
+    }
+    return out;
+}
+
+template<class T> std::pair<T, T> spread(const std::vector<T>& v)
+{
+    if (v.empty())
+        return {T(), T()};
+    return {*std::min_element(v.begin(), v.end()), *std::max_element(v.begin(), v.end())};
+}
+
+double percentile95(std::vector<double> v)
+{
+    if (v.empty())
+        return -1;
+    std::sort(v.begin(), v.end());
+    return v[std::min(v.size() - 1, size_t(double(v.size()) * 0.95))];
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QTemporaryDir data;
+    qputenv("HALVERN_DATA_DIR", QFile::encodeName(data.path()));
+    qputenv("HALVERN_ADMIN_PASSWORD", "Bench-Admin-Pw1");
+    {
+        QSettings ini(data.path() + QStringLiteral("/simulator.ini"), QSettings::IniFormat);
+        ini.beginGroup(QStringLiteral("Site"));
+        ini.setValue(QStringLiteral("Recorders"), 0);
+        ini.setValue(QStringLiteral("Cameras"), 64);
+        ini.setValue(QStringLiteral("OfflineCameras"), QString());
+        // The simulated site's own traffic off: no work of the panes.
+        ini.setValue(QStringLiteral("AlarmIntervalSeconds"), 0);
+        ini.setValue(QStringLiteral("ServerAlarmIntervalSeconds"), 0);
+        ini.setValue(QStringLiteral("FaceCaptureMs"), 0);
+        ini.setValue(QStringLiteral("AccessPassMs"), 0);
+        ini.setValue(QStringLiteral("PlatesPerMinute"), 0);
+        ini.setValue(QStringLiteral("DetectionsPerMinute"), 0);
+        ini.setValue(QStringLiteral("BehaviourAlarmsPerHour"), 0);
+        ini.setValue(QStringLiteral("PassagesPerHour"), 0);
+        ini.endGroup();
+    }
+    QApplication app(argc, argv);
+
+    // The camera, away from the cores measured.
+    QProcess server;
+    const QString cores = otherCores();
+    QStringList args{QStringLiteral(HALVERN_SOURCE_DIR "/tests/fixtures/rtsp/rtsp_server.py"),
+                     QStringLiteral("--stream"), QStringLiteral("/hd=h264:1920x1080@25:bars"),
+                     QStringLiteral("--stream"), QStringLiteral("/sd=h264:640x360@25:bars")};
+    if (!cores.isEmpty()) {
+        args.prepend(QStringLiteral("/usr/bin/python3"));
+        args.prepend(cores);
+        args.prepend(QStringLiteral("-c"));
+        server.start(QStringLiteral("taskset"), args);
+    } else {
+        server.start(QStringLiteral("/usr/bin/python3"), args);
+    }
+    int port = 0;
+    QByteArray said;
+    QElapsedTimer waited;
+    waited.start();
+    while (port == 0 && waited.elapsed() < 20000 && server.waitForReadyRead(1000)) {
+        said += server.readAllStandardOutput();
+        if (said.contains("PORT ") && said.endsWith('\n'))
+            port = said.mid(said.indexOf("PORT ") + 5).trimmed().toInt();
+    }
+    if (port == 0) {
+        std::fprintf(stderr, "the RTSP server did not start: %s\n",
+                     server.readAllStandardError().constData());
+        return 1;
+    }
+    const QString hd = QStringLiteral("rtsp://127.0.0.1:%1/hd").arg(port);
+    const QString sd = QStringLiteral("rtsp://127.0.0.1:%1/sd").arg(port);
+
+    CServiceManager* svc = CServiceManager::GetInstance();
+    if (svc->StartupService() != 0 || svc->SessionLogin("admin", "Bench-Admin-Pw1", 0) != 0) {
+        std::fprintf(stderr, "the library did not start\n");
+        return 1;
+    }
+    const std::vector<CHN_ID> channels = PaneBench::siteCameras();
+    if (channels.size() < 64) {
+        std::fprintf(stderr, "%zu cameras, 64 wanted\n", channels.size());
+        return 1;
+    }
+    Endpoints endpoints;
+    svc::onvif::StreamLookupForTests lookup;
+    lookup.lookup = [&endpoints](CHN_ID chn, int, svc::onvif::StreamEndpoint& out) {
+        std::lock_guard<std::mutex> lock(endpoints.mutex);
+        auto it = endpoints.of.find(chn);
+        if (it == endpoints.of.end())
+            return false;
+        out = it->second;
+        return true;
+    };
+    svc::onvif::setStreamLookupForTests(lookup);
+
+    std::printf("bench_live_rtsp: server on cores %s, this program on the others\n",
+                cores.isEmpty() ? "(the same)" : qPrintable(cores));
+    const PaneRun big = runPanes(svc, endpoints, channels, hd, 4, QSize(1920, 1080));
+    const PaneRun small = runPanes(svc, endpoints, channels, sd, 8, QSize(640, 360));
+    const FfmpegRun bigFf = runFfmpeg(16, hd, QSize(480, 270));
+    const FfmpegRun smallFf = runFfmpeg(64, sd, QSize(240, 135));
+
+    const auto report = [](const char* what, const PaneRun& p, const FfmpegRun& f) {
+        const auto pf = spread(p.fps);
+        const auto ff = spread(f.fps);
+        std::printf("%s: client %.1f%% of a core (panes at %d to %d fps), FFmpeg's processes "
+                    "%.1f%% (at %.1f to %.1f fps): %.2fx (aim 1.3x)\n",
+                    what, p.cpu * 100, pf.first, pf.second, f.cpu * 100, ff.first, ff.second,
+                    f.cpu > 0 ? p.cpu / f.cpu : -1.0);
+    };
+    report("16 panes of 1920x1080 H.264 at 25 fps, 480x270 each", big, bigFf);
+    report("64 panes of 640x360 H.264 at 25 fps, 240x135 each", small, smallFf);
+    std::printf("resident memory at 64 panes: %.0f MB (aim 400 MB)\n", small.rssMb);
+    std::printf(
+        "first picture after the play request, 64 starts: median %.0f ms, 95th "
+        "percentile %.0f ms, worst %.0f ms (aim 500 ms); 16 starts of 1920x1080: 95th "
+        "percentile %.0f ms\n",
+        [&] {
+            std::vector<double> v = small.first;
+            std::sort(v.begin(), v.end());
+            return v.empty() ? -1.0 : v[v.size() / 2];
+        }(),
+        percentile95(small.first), spread(small.first).second, percentile95(big.first));
+    std::fflush(stdout);
+
+    svc::onvif::setStreamLookupForTests({});
+    svc->SessionLogout();
+    svc->CleanupService();
+    CServiceManager::DelInstance();
+    server.kill();
+    server.waitForFinished(5000);
+    if (!big.ok || !small.ok || !bigFf.ok || !smallFf.ok) {
+        std::fprintf(stderr, "not every pane played and not every FFmpeg process read: %s%s%s%s\n",
+                     big.ok ? "" : "16 panes ", small.ok ? "" : "64 panes ",
+                     bigFf.ok ? "" : "16 processes ", smallFf.ok ? "" : "64 processes");
+        return 2;
+    }
+    return 0;
+}

@@ -1,0 +1,230 @@
+#include "media/kept_recordings.h"
+
+#include "base/log.h"
+#include "base/private_files.h"
+#include "common_util.h"
+#include "core/core.h"
+#include "core/unfinished_files.h"
+#include "media/live_recording.h"
+#include "media/live_stream.h"
+#include "sim/recordings.h"
+#include "store/store.h"
+#include "svc_errors.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+
+#include <cmath>
+#include <map>
+#include <memory>
+#include <mutex>
+
+#include <sqlite3.h>
+
+namespace svc {
+namespace media {
+
+namespace {
+
+QString keptFolder(CHN_ID chnId)
+{
+    return QStringLiteral("%1CentreRecordings/%2/")
+        .arg(CCommonUtil::GetDefaultDataPath())
+        .arg(chnId);
+}
+
+// The store's row of each piece being written, by its final name.
+struct KeptRows
+{
+    std::mutex mutex;
+    std::map<QString, long long> rows;
+};
+
+long long keptListPiece(CHN_ID chnId, long long begin)
+{
+    long long row = -1;
+    core().store().write([&](sqlite3* db) -> int {
+        Statement st(db, "INSERT INTO central_records(chn_id, begin, end) "
+                         "SELECT id, ?, ? FROM channels WHERE id = ?");
+        st.bind(1, begin).bind(2, begin).bind(3, chnId);
+        if (!st.exec())
+            return int(SvcErr::DB_OPERATION_FAILED);
+        row = sqlite3_last_insert_rowid(db);
+        return 0;
+    });
+    return row;
+}
+
+void keptSetEnd(long long row, long long end)
+{
+    core().store().write([&](sqlite3* db) -> int {
+        Statement st(db, "UPDATE central_records SET end = MAX(begin, ?) WHERE id = ?");
+        st.bind(1, end).bind(2, row);
+        return st.exec() ? 0 : int(SvcErr::DB_OPERATION_FAILED);
+    });
+}
+
+void keptUnlist(long long row)
+{
+    core().store().write([&](sqlite3* db) -> int {
+        Statement st(db, "DELETE FROM central_records WHERE id = ?");
+        st.bind(1, row);
+        return st.exec() ? 0 : int(SvcErr::DB_OPERATION_FAILED);
+    });
+}
+
+struct KeptRecordings : FamilyState
+{
+    explicit KeptRecordings(Core&) {}
+    ~KeptRecordings() override { stop(); }
+    void stop() override
+    {
+        std::map<N_HWND, std::shared_ptr<LiveRecording>> all;
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            all.swap(running);
+        }
+        for (auto& r : all) {
+            removeLiveSink(r.first, r.second);
+            r.second->close();
+        }
+    }
+    std::mutex mutex;
+    std::map<N_HWND, std::shared_ptr<LiveRecording>> running;
+};
+
+} // namespace
+
+std::vector<KeptPiece> keptPieces(CHN_ID chnId, double from, double to)
+{
+    std::vector<KeptPiece> out;
+    // The spans listed, by their begin second.
+    std::map<long long, long long> ends;
+    core().store().read([&](sqlite3* db) {
+        Statement st(db, "SELECT begin, end FROM central_records WHERE chn_id = ? AND end > ? "
+                         "AND begin < ? + 1");
+        st.bind(1, chnId).bind(2, qint64(std::floor(from))).bind(3, qint64(std::ceil(to)));
+        while (st.next())
+            ends[st.int64(0)] = std::max(ends[st.int64(0)], st.int64(1));
+        return 0;
+    });
+    if (ends.empty())
+        return out;
+    const QString folder = keptFolder(chnId);
+    const QStringList names = QDir(folder).entryList({QStringLiteral("*.ts")}, QDir::Files,
+                                                     QDir::Name);
+    for (const QString& name : names) {
+        bool ok = false;
+        const qint64 beginMs = name.chopped(3).toLongLong(&ok);
+        if (!ok)
+            continue;
+        const long long second = beginMs >= 0 ? beginMs / 1000 : -((999 - beginMs) / 1000);
+        auto it = ends.find(second);
+        if (it == ends.end())
+            continue;
+        KeptPiece p;
+        p.path = folder + name;
+        p.begin = double(beginMs) / 1000.0;
+        p.end = std::max(p.begin, double(it->second));
+        if (p.end > from && p.begin < to)
+            out.push_back(p);
+    }
+    std::sort(out.begin(), out.end(),
+              [](const KeptPiece& a, const KeptPiece& b) { return a.begin < b.begin; });
+    return out;
+}
+
+bool startKeptRecording(N_HWND hWnd, CHN_ID chnId)
+{
+    KeptRecordings& all = core().family<KeptRecordings>();
+    std::lock_guard<std::mutex> lock(all.mutex);
+    if (all.running.count(hWnd))
+        return true;
+    auto rows = std::make_shared<KeptRows>();
+    LiveRecording::Setup setup;
+    setup.container = Container::Ts;
+    const long long shift = deviceClockShift(chnId);
+    setup.nowMs = [shift] { return QDateTime::currentMSecsSinceEpoch() + shift * 1000; };
+    setup.reserve = [chnId, rows](qint64 beginMs) -> QString {
+        const QString folder = keptFolder(chnId);
+        makePrivateFolder(CCommonUtil::GetDefaultDataPath(), folder);
+        const QString path = folder + QString::number(beginMs) + QStringLiteral(".ts");
+        const QString scratch = temporaryNameOf(path);
+        // Plays up to where it stops: a kill leaves the piece to its name.
+        if (beginUnfinished(scratch, path, UnfinishedKind::PlayableToTheCut) != 0)
+            return QString();
+        QFile placeholder(scratch);
+        if (!placeholder.open(QIODevice::WriteOnly)) {
+            endUnfinished(scratch);
+            return QString();
+        }
+        restrictToOwner(scratch);
+        const long long second = beginMs >= 0 ? beginMs / 1000 : -((999 - beginMs) / 1000);
+        const long long row = keptListPiece(chnId, second);
+        std::lock_guard<std::mutex> rowLock(rows->mutex);
+        rows->rows[path] = row;
+        return path;
+    };
+    const auto endOf = [](const LiveRecording::Piece& p) {
+        return qint64(std::ceil(double(p.beginMs) / 1000.0 + p.seconds));
+    };
+    setup.grown = [rows, endOf](const LiveRecording::Piece& p) {
+        std::lock_guard<std::mutex> rowLock(rows->mutex);
+        auto it = rows->rows.find(p.path);
+        if (it != rows->rows.end() && it->second > 0)
+            keptSetEnd(it->second, endOf(p));
+    };
+    setup.finished = [rows, endOf, chnId](const LiveRecording::Piece& p, bool whole) {
+        long long row = -1;
+        {
+            std::lock_guard<std::mutex> rowLock(rows->mutex);
+            for (auto it = rows->rows.begin(); it != rows->rows.end(); ++it)
+                if (CCommonUtil::GetFilePath(it->first) == CCommonUtil::GetFilePath(p.path)
+                    && QFileInfo(it->first).completeBaseName() == QString::number(p.beginMs)) {
+                    row = it->second;
+                    rows->rows.erase(it);
+                    break;
+                }
+        }
+        if (row <= 0)
+            return;
+        if (whole) {
+            keptSetEnd(row, endOf(p));
+            svcLog(2, "svc/media", __LINE__,
+                   QStringLiteral("Centre recording of channel [%1] kept: %2 s")
+                       .arg(chnId)
+                       .arg(p.seconds, 0, 'f', 1));
+        } else {
+            keptUnlist(row);
+        }
+    };
+    auto recording = std::make_shared<LiveRecording>(std::move(setup));
+    if (!addLiveSink(hWnd, recording))
+        return false;
+    all.running[hWnd] = recording;
+    return true;
+}
+
+bool endKeptRecording(N_HWND hWnd)
+{
+    Core* c = existingCore();
+    if (!c)
+        return false;
+    KeptRecordings& all = c->family<KeptRecordings>();
+    std::shared_ptr<LiveRecording> recording;
+    {
+        std::lock_guard<std::mutex> lock(all.mutex);
+        auto it = all.running.find(hWnd);
+        if (it == all.running.end())
+            return false;
+        recording = it->second;
+        all.running.erase(it);
+    }
+    removeLiveSink(hWnd, recording);
+    recording->close();
+    return true;
+}
+
+} // namespace media
+} // namespace svc

@@ -1,0 +1,37 @@
+#pragma once
+
+// The centre's recordings of real cameras: the camera's own packets, kept
+// in the data folder's "CentreRecordings" as one transport stream a piece
+// (a piece ends where the camera's stream dropped), each listed with its
+// span among the centre's recordings, so that searches, the timeline,
+// playback, clips and downloads find them as they find a simulated
+// camera's. A piece is listed from its start and its end moved on as it
+// grows: one cut short by a kill plays up to where it stopped.
+
+#include "svc_types.h"
+
+#include <QString>
+
+#include <vector>
+
+namespace svc {
+namespace media {
+
+struct KeptPiece
+{
+    QString path;
+    double begin = 0; // device seconds
+    double end = 0;
+};
+
+// The channel's kept pieces that reach into [from, to), in order.
+std::vector<KeptPiece> keptPieces(CHN_ID chnId, double from, double to);
+
+// Starts keeping the handle's live stream of the channel on the centre;
+// false when no live stream runs there. Ends with endKeptRecording().
+bool startKeptRecording(N_HWND hWnd, CHN_ID chnId);
+// Ends it, its piece finished; false when none ran for the handle.
+bool endKeptRecording(N_HWND hWnd);
+
+} // namespace media
+} // namespace svc

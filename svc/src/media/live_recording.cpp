@@ -1,0 +1,132 @@
+#include "media/live_recording.h"
+
+#include "base/log.h"
+#include "common_util.h"
+#include "core/unfinished_files.h"
+#include "media/ffmpeg_lib.h"
+
+#include <QFile>
+
+namespace svc {
+namespace media {
+
+namespace {
+
+// How often a growing piece is reported (seconds of video).
+constexpr double kLiveRecordingGrowth = 10.0;
+
+} // namespace
+
+LiveRecording::LiveRecording(Setup setup)
+    : m_setup(std::move(setup))
+{}
+
+LiveRecording::~LiveRecording()
+{
+    close();
+}
+
+void LiveRecording::packet(const AVPacket* packet, const AVStream* stream,
+                           const AVCodecContext* decoder)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_ended)
+        return;
+    if (!m_writing) {
+        // A piece starts with a key frame: nothing before it can be decoded.
+        if (!(packet->flags & AV_PKT_FLAG_KEY))
+            return;
+        const qint64 begin = m_setup.nowMs ? m_setup.nowMs() : 0;
+        const QString path = m_setup.reserve ? m_setup.reserve(begin) : QString();
+        if (path.isEmpty()) {
+            m_ended = true; // logged by reserve
+            return;
+        }
+        m_piece = Piece();
+        m_piece.path = path;
+        m_piece.beginMs = begin;
+        m_scratch = temporaryNameOf(path);
+        m_grownAt = 0;
+        m_writer.open(m_scratch, m_setup.container);
+        m_writing = true;
+        if (m_setup.begun)
+            m_setup.begun(m_piece);
+    }
+    const int rc = m_writer.write(packet, stream->codecpar, decoder ? decoder->width : 0,
+                                  decoder ? decoder->height : 0, stream->time_base.num,
+                                  stream->time_base.den);
+    if (rc != 0) {
+        finishLocked();
+        m_ended = true;
+        return;
+    }
+    m_piece.seconds = m_writer.seconds();
+    if (m_setup.grown && m_piece.seconds - m_grownAt >= kLiveRecordingGrowth) {
+        m_grownAt = m_piece.seconds;
+        m_setup.grown(m_piece);
+    }
+    if (m_setup.maxBytes > 0 && m_writer.bytesWritten() >= m_setup.maxBytes) {
+        finishLocked();
+        m_ended = true;
+        if (m_setup.full)
+            m_setup.full();
+    }
+}
+
+void LiveRecording::lost()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    finishLocked();
+}
+
+void LiveRecording::close()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    finishLocked();
+    m_ended = true;
+}
+
+void LiveRecording::finishLocked()
+{
+    if (!m_writing)
+        return;
+    m_writing = false;
+    const bool started = m_writer.started();
+    bool whole = m_writer.close() == 0 && started;
+    m_piece.seconds = m_writer.seconds();
+    QString path = m_piece.path;
+    // Only a whole file takes the final name; its temporary name kept it free.
+    if (whole && !QFile::rename(m_scratch, path)) {
+        const QString folder = CCommonUtil::GetFilePath(path);
+        path = folder + CCommonUtil::GenSameFileName(folder, CCommonUtil::GetFileName(path));
+        whole = QFile::rename(m_scratch, path);
+    }
+    if (!whole)
+        QFile::remove(m_scratch);
+    endUnfinished(m_scratch);
+    m_piece.path = path;
+    if (whole) {
+        m_lastPath = path;
+        ++m_pieces;
+    } else if (started) {
+        svcLog(4, "svc/media", __LINE__,
+               QStringLiteral("Recording %1 of a live stream not finished").arg(path));
+    }
+    if (m_setup.finished)
+        m_setup.finished(m_piece, whole);
+}
+
+QString LiveRecording::lastPath() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_lastPath;
+}
+
+int LiveRecording::pieces() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_pieces;
+}
+
+} // namespace media
+} // namespace svc

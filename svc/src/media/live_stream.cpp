@@ -1,0 +1,549 @@
+#include "media/live_stream.h"
+
+#include "base/log.h"
+#include "core/core.h"
+#include "media/ffmpeg_lib.h"
+#include "media/frame_engine.h"
+#include "media/frame_painter.h"
+#include "media/pane_output.h"
+#include "media/play_registry.h"
+#include "media/video_file.h"
+#include "onvif/stream_lookup.h"
+#include "svc_codes.h"
+#include "svc_errors.h"
+#include "svc_event_codes.h"
+
+#include <QUrl>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <map>
+#include <thread>
+#include <vector>
+
+#if defined(__GLIBC__)
+#include <pthread.h>
+#endif
+
+namespace svc {
+namespace media {
+
+namespace {
+
+using LiveClock = std::chrono::steady_clock;
+
+// The waits between the openings of a stream that dropped or could not be
+// opened: doubled after each failure, from one second up to this.
+constexpr std::chrono::seconds kLiveFirstRetry(1);
+constexpr std::chrono::seconds kLiveLastRetry(30);
+// A network read that waits longer has lost the camera.
+constexpr int kLiveSocketTimeoutMs = 5000;
+// How long a stream chosen by the pane's size waits for the pane to have one.
+constexpr std::chrono::milliseconds kLivePaneSizeWait(250);
+// How often a running stream makes sure its pane still shows its slot.
+constexpr std::chrono::seconds kLiveSlotCheck(1);
+
+struct LiveStream
+{
+    N_HWND hWnd = nullptr;
+    CHN_ID chnId = -1;
+    int wanted = 0; // as asked; SVC_ANY_STREAM: chosen by the pane's size
+    unsigned int caps = 0;
+    std::thread thread;
+    std::atomic<bool> stopping{false};
+    std::mutex mutex;
+    std::condition_variable cv;
+    // Under mutex:
+    int stream = 0; // the one played
+    std::shared_ptr<FrameSlot> slot;
+    bool up = false;
+    QString codec;
+    int width = 0;
+    int height = 0;
+    std::deque<LiveClock::time_point> pictures;              // of the last two seconds
+    std::deque<std::pair<LiveClock::time_point, int>> bytes; // of the last two seconds
+    std::shared_ptr<AVFrame> newest;                         // the newest decoded picture
+    QSize paneSize;
+
+    std::mutex sinkMutex;
+    std::vector<std::shared_ptr<LivePacketSink>> sinks;
+};
+
+void dropOlderThanTwoSeconds(LiveStream& s, LiveClock::time_point now)
+{
+    const auto since = now - std::chrono::seconds(2);
+    while (!s.pictures.empty() && s.pictures.front() < since)
+        s.pictures.pop_front();
+    while (!s.bytes.empty() && s.bytes.front().first < since)
+        s.bytes.pop_front();
+}
+
+struct LiveStreams : FamilyState
+{
+    explicit LiveStreams(Core&) {}
+    ~LiveStreams() override { stop(); }
+
+    void stop() override
+    {
+        std::map<N_HWND, std::shared_ptr<LiveStream>> all;
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            all.swap(running);
+        }
+        for (auto& s : all)
+            end(s.second);
+    }
+
+    static void end(const std::shared_ptr<LiveStream>& s)
+    {
+        s->stopping = true;
+        {
+            std::lock_guard<std::mutex> lock(s->mutex);
+        }
+        s->cv.notify_all();
+        if (s->thread.joinable())
+            s->thread.join();
+    }
+
+    std::shared_ptr<LiveStream> find(N_HWND hWnd)
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        auto it = running.find(hWnd);
+        return it == running.end() ? nullptr : it->second;
+    }
+
+    std::mutex mutex;
+    std::map<N_HWND, std::shared_ptr<LiveStream>> running;
+    std::map<N_HWND, QSize> paneSizes; // the last size each handle's pane drew at
+};
+
+LiveStreams* liveStreams()
+{
+    Core* c = existingCore();
+    return c ? &c->family<LiveStreams>() : nullptr;
+}
+
+// The address with the credentials in it, for the stream's reader alone.
+QString urlWithCredentials(const onvif::StreamEndpoint& ep)
+{
+    const QString uri = QString::fromStdString(ep.uri);
+    const int scheme = uri.indexOf(QLatin1String("://"));
+    if (scheme < 0 || ep.user.empty())
+        return uri;
+    QString url = uri.left(scheme + 3);
+    url += QString::fromLatin1(QUrl::toPercentEncoding(QString::fromStdString(ep.user)));
+    url += QLatin1Char(':');
+    url += QString::fromLatin1(QUrl::toPercentEncoding(QString::fromStdString(ep.password)));
+    url += QLatin1Char('@');
+    url += uri.mid(scheme + 3);
+    return url;
+}
+
+// What the log says for a stream: its address, without any credentials.
+QString loggedName(const onvif::StreamEndpoint& ep)
+{
+    QUrl url(QString::fromStdString(ep.uri));
+    url.setUserInfo(QString());
+    return url.toString();
+}
+
+// Under the registry's lock, the handle's play of this stream's channel
+// (live); null when the handle plays something else now.
+PlayCtrl* playOf(PlayRegistry& reg, const LiveStream& s)
+{
+    PlayCtrl* c = const_cast<PlayCtrl*>(reg.findLocked(s.hWnd));
+    return c && c->state == 2 && c->chnId == s.chnId ? c : nullptr;
+}
+
+// A fresh slot for the pane and the drawing brought in line with it.
+std::shared_ptr<FrameSlot> attachSlot(LiveStream& s)
+{
+    Core* c = existingCore();
+    if (!c)
+        return nullptr;
+    std::shared_ptr<FrameSlot> slot = c->family<FrameEngine>().attachExternal(s.hWnd);
+    std::lock_guard<std::mutex> lock(s.mutex);
+    s.slot = slot;
+    return slot;
+}
+
+// The pictures come: the pane plays again, and the camera answers.
+void streamUp(LiveStream& s, bool& reported)
+{
+    {
+        std::lock_guard<std::mutex> lock(s.mutex);
+        s.up = true;
+    }
+    bool resumed = false;
+    if (Core* c = existingCore()) {
+        PlayRegistry& reg = c->family<PlayRegistry>();
+        std::lock_guard<std::mutex> lock(reg.mutex());
+        if (PlayCtrl* ctrl = playOf(reg, s)) {
+            if (!ctrl->playing && ctrl->error == kStreamResumeCode) {
+                reg.resumeLocked(s.hWnd, *ctrl, s.caps);
+                resumed = true;
+            }
+        }
+    }
+    if (resumed)
+        syncDrawing(s.hWnd);
+    if (!reported) {
+        onvif::reportRealStreamState(s.chnId, true);
+        reported = true;
+    }
+    svcLog(2, "svc/media", __LINE__,
+           QStringLiteral("Live stream of channel [%1] plays").arg(s.chnId));
+}
+
+// The stream dropped or could not be opened: recordings end their piece,
+// the pane shows that its video resumes by itself, the camera is reported.
+void streamDown(LiveStream& s, bool& reported, bool first)
+{
+    {
+        std::lock_guard<std::mutex> lock(s.sinkMutex);
+        for (const auto& sink : s.sinks)
+            sink->lost();
+    }
+    bool dropped = false;
+    {
+        std::lock_guard<std::mutex> lock(s.mutex);
+        s.up = false;
+        s.pictures.clear();
+        s.bytes.clear();
+    }
+    if (Core* c = existingCore()) {
+        PlayRegistry& reg = c->family<PlayRegistry>();
+        std::lock_guard<std::mutex> lock(reg.mutex());
+        if (PlayCtrl* ctrl = playOf(reg, s))
+            dropped = reg.dropLocked(s.hWnd, *ctrl);
+    }
+    if (dropped)
+        syncDrawing(s.hWnd); // the slot goes: the pane shows no picture
+    if (reported || first) {
+        onvif::reportRealStreamState(s.chnId, false);
+        reported = false;
+    }
+}
+
+// Waits for the pane to have a size (a stream chosen by it), at most a
+// moment: the pane shows itself right after the play is asked for.
+QSize waitForPaneSize(LiveStream& s)
+{
+    const auto until = LiveClock::now() + kLivePaneSizeWait;
+    std::unique_lock<std::mutex> lock(s.mutex);
+    for (;;) {
+        QSize size;
+        if (s.slot) {
+            std::lock_guard<std::mutex> slotLock(s.slot->mutex);
+            size = s.slot->size;
+        }
+        if (!size.isEmpty() || s.stopping || LiveClock::now() >= until)
+            return size;
+        s.cv.wait_for(lock, std::chrono::milliseconds(10));
+    }
+}
+
+// The stream to open now, and its endpoint; false when the channel has none.
+bool endpointFor(LiveStream& s, onvif::StreamEndpoint& ep)
+{
+    int stream = s.wanted;
+    if (s.wanted == SVC_ANY_STREAM) {
+        QSize size = waitForPaneSize(s);
+        stream = chooseRealStream(s.chnId, SVC_ANY_STREAM, size);
+    }
+    if (!onvif::realChannelStream(s.chnId, stream, ep))
+        return false;
+    bool changed = false;
+    {
+        std::lock_guard<std::mutex> lock(s.mutex);
+        changed = s.stream != ep.stream;
+        s.stream = ep.stream;
+    }
+    if (changed)
+        if (Core* c = existingCore()) {
+            PlayRegistry& reg = c->family<PlayRegistry>();
+            std::lock_guard<std::mutex> lock(reg.mutex());
+            if (PlayCtrl* ctrl = playOf(reg, s)) {
+                ctrl->stream = ep.stream;
+                reg.post(s.hWnd, CEventBean(SvcEvent::PLAY_STATE, 0, ctrl->state, 0));
+            }
+        }
+    return true;
+}
+
+// Reads and shows the opened stream until it drops or the stream is stopped.
+void playOpened(LiveStream& s, VideoReader& reader, bool& reported)
+{
+    std::shared_ptr<FrameSlot> slot;
+    {
+        std::lock_guard<std::mutex> lock(s.mutex);
+        slot = s.slot;
+    }
+    if (!slot)
+        slot = attachSlot(s);
+    if (!slot)
+        return;
+    auto output = std::make_unique<PaneOutput>(slot);
+    bool first = true;
+    auto checkedAt = LiveClock::now();
+    double sec = 0;
+    while (!s.stopping && reader.decode(sec)) {
+        const auto now = LiveClock::now();
+        std::shared_ptr<AVFrame> newest = reader.heldPicture();
+        {
+            std::lock_guard<std::mutex> lock(s.mutex);
+            s.newest = std::move(newest);
+            s.codec = reader.codecName();
+            s.width = reader.width();
+            s.height = reader.height();
+            s.pictures.push_back(now);
+            dropOlderThanTwoSeconds(s, now);
+        }
+        if (first) {
+            first = false;
+            streamUp(s, reported);
+        }
+        // The pane may have let the slot go (its play dropped and came back
+        // meanwhile, or the drawing was brought in line from elsewhere):
+        // the pictures go to the one it shows.
+        if (now - checkedAt >= kLiveSlotCheck) {
+            checkedAt = now;
+            Core* c = existingCore();
+            if (c && c->family<FrameEngine>().slot(s.hWnd) != output->slot()) {
+                PlayCtrl ctrl;
+                if (c->family<PlayRegistry>().snapshot(s.hWnd, ctrl) && ctrl.playing
+                    && ctrl.chnId == s.chnId && ctrl.state == 2) {
+                    output->finish();
+                    output = std::make_unique<PaneOutput>(attachSlot(s));
+                    syncDrawing(s.hWnd);
+                }
+            }
+        }
+        const QSize size = output->size();
+        if (size.isEmpty())
+            continue; // hidden: decoded for recordings and snapshots only
+        {
+            std::lock_guard<std::mutex> lock(s.mutex);
+            s.paneSize = size;
+        }
+        PaneOutput::Picture picture = output->convert(reader);
+        output->show(std::move(picture.image), std::move(picture.frame));
+    }
+    output->finish();
+}
+
+void runLive(std::shared_ptr<LiveStream> self)
+{
+    LiveStream& s = *self;
+#if defined(__GLIBC__)
+    pthread_setname_np(pthread_self(), "live");
+#endif
+    auto wait = std::chrono::seconds(kLiveFirstRetry);
+    bool reported = false; // the camera was told the stream is up
+    bool first = true;     // no opening tried yet
+    while (!s.stopping) {
+        onvif::StreamEndpoint ep;
+        VideoReader reader;
+        bool opened = false;
+        if (endpointFor(s, ep)) {
+            LiveSource source;
+            source.url = urlWithCredentials(ep);
+            source.name = loggedName(ep);
+            source.tcp = ep.transport != 0;
+            source.timeoutMs = kLiveSocketTimeoutMs;
+            source.stopped = [&s] { return s.stopping.load(); };
+            LiveStream* stream = &s;
+            reader.setPacketObserver(
+                [stream](const AVPacket* packet, const AVStream* st, const AVCodecContext* dec) {
+                    {
+                        std::lock_guard<std::mutex> lock(stream->mutex);
+                        stream->bytes.emplace_back(LiveClock::now(), packet->size);
+                    }
+                    std::lock_guard<std::mutex> lock(stream->sinkMutex);
+                    for (const auto& sink : stream->sinks)
+                        sink->packet(packet, st, dec);
+                });
+            opened = reader.openLive(source) == SvcErr::OK;
+            if (opened) {
+                playOpened(s, reader, reported);
+                if (reported)
+                    wait = kLiveFirstRetry; // it played: the next opening is soon
+            }
+        }
+        if (s.stopping)
+            break;
+        streamDown(s, reported, first);
+        first = false;
+        {
+            std::unique_lock<std::mutex> lock(s.mutex);
+            s.cv.wait_for(lock, wait, [&s] { return s.stopping.load(); });
+        }
+        wait = std::min<std::chrono::seconds>(wait * 2, kLiveLastRetry);
+    }
+}
+
+} // namespace
+
+int chooseRealStream(CHN_ID chnId, int wanted, const QSize& paneSize)
+{
+    const int count = onvif::realChannelStreamCount(chnId);
+    if (wanted != SVC_ANY_STREAM && wanted >= 0 && wanted < std::max(1, count))
+        return wanted;
+    if (paneSize.isEmpty() || count <= 1)
+        return 0;
+    int best = 0;
+    qint64 bestArea = -1;
+    for (int i = 0; i < count; ++i) {
+        onvif::StreamEndpoint ep;
+        if (!onvif::realChannelStream(chnId, i, ep) || ep.stream != i || ep.width <= 0
+            || ep.height <= 0)
+            continue;
+        const qint64 area = qint64(ep.width) * ep.height;
+        if (ep.width >= paneSize.width() && ep.height >= paneSize.height()
+            && (bestArea < 0 || area < bestArea)) {
+            best = i;
+            bestArea = area;
+        }
+    }
+    return best;
+}
+
+void startLiveStream(N_HWND hWnd, CHN_ID chnId, int stream, unsigned int caps)
+{
+    LiveStreams* all = liveStreams();
+    if (!all)
+        return;
+    stopLiveStream(hWnd);
+    auto s = std::make_shared<LiveStream>();
+    s->hWnd = hWnd;
+    s->chnId = chnId;
+    s->wanted = stream;
+    s->stream = stream == SVC_ANY_STREAM ? 0 : stream;
+    s->caps = caps;
+    // The pane draws from the start, and has its size for the choice.
+    attachSlot(*s);
+    {
+        std::lock_guard<std::mutex> lock(all->mutex);
+        all->running[hWnd] = s;
+    }
+    s->thread = std::thread(runLive, s);
+}
+
+void stopLiveStream(N_HWND hWnd)
+{
+    LiveStreams* all = liveStreams();
+    if (!all)
+        return;
+    std::shared_ptr<LiveStream> s;
+    {
+        std::lock_guard<std::mutex> lock(all->mutex);
+        auto it = all->running.find(hWnd);
+        if (it == all->running.end())
+            return;
+        s = it->second;
+        all->running.erase(it);
+    }
+    LiveStreams::end(s);
+    QSize size;
+    {
+        std::lock_guard<std::mutex> lock(s->mutex);
+        size = s->paneSize;
+    }
+    if (!size.isEmpty()) {
+        std::lock_guard<std::mutex> lock(all->mutex);
+        all->paneSizes[hWnd] = size;
+    }
+}
+
+bool liveStreamOf(N_HWND hWnd, CHN_ID* chnId, int* stream)
+{
+    LiveStreams* all = liveStreams();
+    const std::shared_ptr<LiveStream> s = all ? all->find(hWnd) : nullptr;
+    if (!s)
+        return false;
+    std::lock_guard<std::mutex> lock(s->mutex);
+    if (chnId)
+        *chnId = s->chnId;
+    if (stream)
+        *stream = s->stream;
+    return true;
+}
+
+bool liveStatistics(N_HWND hWnd, LiveStatistics& out)
+{
+    out = LiveStatistics();
+    LiveStreams* all = liveStreams();
+    const std::shared_ptr<LiveStream> s = all ? all->find(hWnd) : nullptr;
+    if (!s)
+        return false;
+    std::lock_guard<std::mutex> lock(s->mutex);
+    dropOlderThanTwoSeconds(*s, LiveClock::now());
+    out.up = s->up;
+    out.codec = s->codec;
+    out.width = s->width;
+    out.height = s->height;
+    out.frameRate = int((s->pictures.size() + 1) / 2);
+    qint64 bytes = 0;
+    for (const auto& b : s->bytes)
+        bytes += b.second;
+    out.bitRate = bytes * 8 / 2;
+    return true;
+}
+
+QImage liveSnapshot(N_HWND hWnd)
+{
+    LiveStreams* all = liveStreams();
+    const std::shared_ptr<LiveStream> s = all ? all->find(hWnd) : nullptr;
+    if (!s)
+        return QImage();
+    std::shared_ptr<AVFrame> newest;
+    {
+        std::lock_guard<std::mutex> lock(s->mutex);
+        if (!s->up)
+            return QImage();
+        newest = s->newest;
+    }
+    return pictureOf(newest.get());
+}
+
+QSize livePaneSize(N_HWND hWnd)
+{
+    LiveStreams* all = liveStreams();
+    if (!all)
+        return QSize();
+    if (const std::shared_ptr<LiveStream> s = all->find(hWnd)) {
+        std::lock_guard<std::mutex> lock(s->mutex);
+        if (!s->paneSize.isEmpty())
+            return s->paneSize;
+    }
+    std::lock_guard<std::mutex> lock(all->mutex);
+    auto it = all->paneSizes.find(hWnd);
+    return it == all->paneSizes.end() ? QSize() : it->second;
+}
+
+bool addLiveSink(N_HWND hWnd, const std::shared_ptr<LivePacketSink>& sink)
+{
+    LiveStreams* all = liveStreams();
+    const std::shared_ptr<LiveStream> s = all ? all->find(hWnd) : nullptr;
+    if (!s || !sink)
+        return false;
+    std::lock_guard<std::mutex> lock(s->sinkMutex);
+    s->sinks.push_back(sink);
+    return true;
+}
+
+void removeLiveSink(N_HWND hWnd, const std::shared_ptr<LivePacketSink>& sink)
+{
+    LiveStreams* all = liveStreams();
+    const std::shared_ptr<LiveStream> s = all ? all->find(hWnd) : nullptr;
+    if (!s)
+        return;
+    std::lock_guard<std::mutex> lock(s->sinkMutex);
+    s->sinks.erase(std::remove(s->sinks.begin(), s->sinks.end(), sink), s->sinks.end());
+}
+
+} // namespace media
+} // namespace svc

@@ -1,0 +1,77 @@
+#pragma once
+
+// The live video of a real camera in a pane: a thread per pane handle opens
+// the stream's RTSP address, decodes its H.264 or H.265 pictures and hands
+// each, at the pane's size, to the pane's frame slot (pane_output.h). A
+// stream that drops shows the pane's "resumes by itself" state and is
+// opened again after 1, 2, 4 ... 30 seconds; the camera's device follows
+// (onvif::reportRealStreamState). Recordings of the stream receive its
+// packets as they come (LivePacketSink), so that the camera's own video is
+// written without decoding.
+
+#include "svc_types.h"
+
+#include <QImage>
+#include <QSize>
+#include <QString>
+
+#include <memory>
+
+struct AVPacket;
+struct AVStream;
+struct AVCodecContext;
+
+namespace svc {
+namespace media {
+
+// What a recording of a live stream is handed, on the stream's thread.
+class LivePacketSink
+{
+public:
+    virtual ~LivePacketSink() = default;
+    // A packet of the stream's video, in its stream's time base; decoder
+    // holds the codec's size as far as it has seen.
+    virtual void packet(const AVPacket* packet, const AVStream* stream,
+                        const AVCodecContext* decoder) = 0;
+    // The stream dropped: what is being written ends, whole.
+    virtual void lost() = 0;
+};
+
+struct LiveStatistics
+{
+    bool up = false; // the stream is open and its pictures come
+    QString codec;   // "H264", "H265"
+    int width = 0;
+    int height = 0;
+    int frameRate = 0;  // pictures a second, over the last two seconds
+    qint64 bitRate = 0; // bits a second, over the last two seconds
+};
+
+// Starts the handle's live stream (replacing any): the channel's stream
+// `stream` (SVC_ANY_STREAM: the one chooseRealStream() gives for the pane's
+// size, once the pane has one); caps: what the play offers while its
+// stream runs. The stream's address is looked up at each opening.
+void startLiveStream(N_HWND hWnd, CHN_ID chnId, int stream, unsigned int caps);
+// Ends the handle's live stream, if one runs (at once: a read waiting on
+// the network gives up).
+void stopLiveStream(N_HWND hWnd);
+// Whether a live stream of the handle runs (up or waiting to reopen), and
+// which.
+bool liveStreamOf(N_HWND hWnd, CHN_ID* chnId = nullptr, int* stream = nullptr);
+bool liveStatistics(N_HWND hWnd, LiveStatistics& out);
+// The newest decoded picture at the stream's own size; null when none came.
+QImage liveSnapshot(N_HWND hWnd);
+// The size the handle's pane last drew at; empty when unknown.
+QSize livePaneSize(N_HWND hWnd);
+// Recordings of the handle's stream; false when no live stream runs.
+bool addLiveSink(N_HWND hWnd, const std::shared_ptr<LivePacketSink>& sink);
+// After it returns the sink is handed nothing more.
+void removeLiveSink(N_HWND hWnd, const std::shared_ptr<LivePacketSink>& sink);
+
+// The stream of a real channel to play for a pane of the given size: the
+// smallest that covers it, else the largest (main); wanted when it is one
+// of the channel's and not automatic (255).
+int chooseRealStream(CHN_ID chnId, int wanted, const QSize& paneSize);
+
+} // namespace media
+} // namespace svc

@@ -1,0 +1,152 @@
+#include "media/pane_output.h"
+
+#include "core/core.h"
+
+namespace svc {
+namespace media {
+
+PaneOutput::PaneOutput(std::shared_ptr<FrameSlot> slot)
+    : m_slot(std::move(slot))
+{}
+
+PaneOutput::~PaneOutput() = default;
+
+QSize PaneOutput::size() const
+{
+    std::lock_guard<std::mutex> lock(m_slot->mutex);
+    return m_slot->size;
+}
+
+PaneOutput::Picture PaneOutput::convert(VideoReader& reader)
+{
+    Picture out;
+    QSize size;
+    quint32 window = 0;
+    {
+        std::lock_guard<std::mutex> lock(m_slot->mutex);
+        size = m_slot->size;
+        window = m_slot->window;
+    }
+    if (size.isEmpty())
+        return out;
+    const std::shared_ptr<WindowPresenter> presenter = window ? WindowPresenter::get() : nullptr;
+    if (presenter) {
+        // Held by nobody else (the slot's latest picture is the one put
+        // last): free to be written. Those of another size go.
+        std::shared_ptr<SharedPicture>* free = nullptr;
+        for (auto it = m_framePictures.begin(); it != m_framePictures.end();) {
+            if (it->use_count() == 1 && (*it)->size() != size) {
+                if (m_lastPut == it->get())
+                    m_lastPut = nullptr;
+                it = m_framePictures.erase(it);
+                continue;
+            }
+            if (!free && it->use_count() == 1)
+                free = &*it;
+            ++it;
+        }
+        // Three at most: the one shown, the one converted now, and one a
+        // paint or a snapshot holds for a moment.
+        if (!free && m_framePictures.size() < 3) {
+            int bytesPerLine = 0;
+            size_t bytes = 0;
+            VideoReader::pictureLayout(size, bytesPerLine, bytes);
+            if (std::shared_ptr<SharedPicture> made = presenter->makeFramePicture(
+                    size, bytesPerLine, bytes)) {
+                m_framePictures.push_back(std::move(made));
+                free = &m_framePictures.back();
+            }
+        }
+        if (free) {
+            // The display may still be reading what was put last.
+            if (m_putPending && m_lastPut == free->get()) {
+                presenter->syncWait(m_putSync);
+                m_putPending = false;
+            }
+            out.image = WindowPresenter::frameImage(*free);
+            out.frame = *free;
+            if (!out.image.isNull() && reader.pictureInto(out.image))
+                return out;
+            out = Picture();
+        }
+    }
+    out.image = reader.picture(size);
+    return out;
+}
+
+// Puts the picture into the pane's window where the GUI lets the library
+// draw it (nothing shown over it, see frame_painter.cpp): no paint and no
+// backing store copy on the GUI thread. False when it did not go there.
+bool PaneOutput::putIntoWindow(const QImage& img, const std::shared_ptr<SharedPicture>& frame)
+{
+    quint32 window = 0;
+    {
+        std::lock_guard<std::mutex> lock(m_slot->mutex);
+        window = m_slot->window;
+    }
+    if (!window)
+        return false;
+    const std::shared_ptr<WindowPresenter> presenter = WindowPresenter::get();
+    // The shared picture is written again only once the display has read
+    // the last one put through it: a picture's time later, the answer is
+    // waiting.
+    if (presenter && m_putPending)
+        presenter->syncWait(m_putSync);
+    m_putPending = false;
+    // The drawer is the slot's only one: its shared picture is ours.
+    bool put = false;
+    if (presenter && frame && frame->size() == img.size()) {
+        put = presenter->putFrame(window, *frame);
+        m_lastPut = frame.get();
+    } else if (presenter) {
+        put = presenter->put(window, img, -1, true, m_slot->windowPicture);
+        m_lastPut = m_slot->windowPicture.get();
+    }
+    if (put) {
+        m_putSync = presenter->syncAsk();
+        m_putPending = true;
+    } else if (presenter) {
+        presenter->sync(); // the errors of a window gone meanwhile
+    }
+    std::lock_guard<std::mutex> lock(m_slot->mutex);
+    // What the slot's own shared picture last put is no longer shown: the
+    // next drawer of the slot puts its picture whole.
+    if (put && frame)
+        m_slot->windowWhole = true;
+    if (put)
+        ++m_slot->shown;
+    else if (m_slot->window == window)
+        m_slot->window = 0; // the GUI paints, until it hands the window over again
+    return put;
+}
+
+void PaneOutput::show(QImage img, std::shared_ptr<SharedPicture> frame)
+{
+    if (img.isNull())
+        return;
+    {
+        std::lock_guard<std::mutex> lock(m_slot->mutex);
+        if (img.size() != m_slot->size && !m_slot->size.isEmpty()) {
+            img = img.scaled(m_slot->size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+            frame.reset();
+        }
+        m_slot->latest = img; // shared: what the GUI paints on an expose
+        m_slot->latestMotionMs = -1;
+        m_slot->noteDrawn();
+    }
+    if (!putIntoWindow(img, frame))
+        if (Core* c = existingCore())
+            c->family<FrameEngine>().framesReady();
+}
+
+void PaneOutput::finish()
+{
+    if (!m_putPending)
+        return;
+    if (const std::shared_ptr<WindowPresenter> presenter = WindowPresenter::get())
+        presenter->syncWait(m_putSync);
+    m_putPending = false;
+}
+
+} // namespace media
+} // namespace svc

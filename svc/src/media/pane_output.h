@@ -1,0 +1,71 @@
+#pragma once
+
+// A pane's pictures on their way from a decoder (a player's, a live
+// stream's) to the screen: each converted at the size the pane draws,
+// straight into memory the display reads where the library puts the
+// pictures into the pane's window itself, else handed to the GUI to paint.
+// One drawer at a time per slot; used on that drawer's thread only.
+
+#include "media/frame_engine.h"
+#include "media/video_file.h"
+#include "media/window_presenter.h"
+
+#include <QImage>
+#include <QSize>
+
+#include <memory>
+#include <vector>
+
+namespace svc {
+namespace media {
+
+class PaneOutput
+{
+public:
+    explicit PaneOutput(std::shared_ptr<FrameSlot> slot);
+    ~PaneOutput();
+    PaneOutput(const PaneOutput&) = delete;
+    PaneOutput& operator=(const PaneOutput&) = delete;
+
+    const std::shared_ptr<FrameSlot>& slot() const { return m_slot; }
+    // The size the pane draws at; empty while it is hidden.
+    QSize size() const;
+
+    // A picture on its way to the pane, and the display's memory it is in
+    // when it was converted straight into it.
+    struct Picture
+    {
+        QImage image;
+        std::shared_ptr<SharedPicture> frame;
+    };
+    // The reader's decoded picture at the size the pane draws (null while it
+    // is hidden): converted straight into memory the display reads when the
+    // library puts the pictures into the pane's window, so that putting it
+    // copies nothing; else into the reader's own.
+    Picture convert(VideoReader& reader);
+    // Hands the picture to the pane: the slot's newest, put into the window
+    // where the GUI lets the library draw it, else painted by the GUI.
+    void show(QImage img, std::shared_ptr<SharedPicture> frame = nullptr);
+    // Waits until the display has read what was put last, so that the next
+    // drawer of the slot writes its shared picture at once.
+    void finish();
+
+private:
+    bool putIntoWindow(const QImage& img, const std::shared_ptr<SharedPicture>& frame);
+
+    std::shared_ptr<FrameSlot> m_slot;
+    // A picture was put into the window and the display may not have read
+    // it yet: the sync asked for after it is waited for before the next.
+    bool m_putPending = false;
+    quint32 m_putSync = 0;
+    // The memory the display reads pictures from, converted straight into
+    // while the library puts the pictures into the pane's window: a picture
+    // whose memory a pane or a snapshot still holds is never written, the
+    // next free one is. m_lastPut: the one put last (the display may still
+    // read it until m_putSync is answered).
+    std::vector<std::shared_ptr<SharedPicture>> m_framePictures;
+    const SharedPicture* m_lastPut = nullptr;
+};
+
+} // namespace media
+} // namespace svc

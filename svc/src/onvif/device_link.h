@@ -1,0 +1,108 @@
+#pragma once
+
+// The operations the library asks of a real device: its device service
+// (time, identity, services, network, reboot), its media service (profiles,
+// stream and snapshot addresses) and its PTZ service (nodes, moves,
+// presets). Each call is one blocking SOAP exchange on the caller's thread
+// and returns 0 or the code soapCall() gives (soap.h).
+
+#include "onvif/soap.h"
+
+#include <QString>
+#include <QUrl>
+
+#include <vector>
+
+namespace svc {
+namespace onvif {
+
+struct DeviceInformation
+{
+    QString manufacturer;
+    QString model;
+    QString firmware;
+    QString serial;
+    QString hardware;
+};
+
+struct MediaProfile
+{
+    QString token;
+    QString name;
+    QString sourceToken; // the video source the profile encodes
+    QString encoding;    // "H264", "H265", "JPEG", ...
+    int width = 0;
+    int height = 0;
+    int fps = 0;
+    int kbps = 0;
+    QString ptzNode; // the PTZ configuration's node; empty without one
+};
+
+struct PtzPreset
+{
+    QString token;
+    QString name;
+};
+
+struct NetworkInterface
+{
+    QString token;
+    bool enabled = true;
+    QString address;
+    int prefix = 24;
+};
+
+class DeviceLink
+{
+public:
+    QUrl deviceUrl;
+    QUrl mediaUrl;
+    QUrl ptzUrl;
+    Account account;
+    int timeoutMs = 5000;
+
+    // Needs no credentials; the device's time as seconds since the epoch (UTC).
+    int getSystemDateAndTime(long long& deviceUtc);
+    int getDeviceInformation(DeviceInformation& out);
+    // Fills the media and PTZ addresses (empty when not offered), from
+    // GetCapabilities or, where a device lacks it, GetServices. Addresses on
+    // another host than the device's are taken on the device's host (a
+    // device behind an address translation reports its inner address).
+    int getServices();
+    int getProfiles(std::vector<MediaProfile>& out);
+    int getStreamUri(const QString& profile, QString& uri);
+    int getSnapshotUri(const QString& profile, QString& uri);
+    int getNodes(QStringList& nodes);
+    // Velocities of -1 to 1 in the generic spaces.
+    int continuousMove(const QString& profile, double pan, double tilt, double zoom);
+    int stop(const QString& profile, bool panTilt, bool zoom);
+    int getPresets(const QString& profile, std::vector<PtzPreset>& out);
+    // An empty token creates a preset and gives its token back; a token
+    // stores the present position under it.
+    int setPreset(const QString& profile, const QString& name, QString& token);
+    int gotoPreset(const QString& profile, const QString& token);
+    int removePreset(const QString& profile, const QString& token);
+    // Manual time: utc seconds since the epoch, in a POSIX time zone.
+    int setSystemDateAndTime(long long utc, const QString& posixZone);
+    int systemReboot();
+    int getNetworkInterfaces(std::vector<NetworkInterface>& out);
+    int setNetworkInterface(const QString& token, const QString& address, int prefix,
+                            bool& rebootNeeded);
+    int setDefaultGateway(const QString& gateway);
+
+    // The last failure's detail, for the log (never a credential).
+    QString lastDetail() const { return m_detail; }
+
+private:
+    int call(const QUrl& url, const char* ns, const QString& operation, const QString& body,
+             bool secured, XmlNode& answer);
+    QUrl onDeviceHost(const QString& address) const;
+
+    QString m_detail;
+};
+
+// This computer's time zone in POSIX form ("UTC-1" one hour east of UTC).
+QString posixZoneOfThisComputer();
+
+} // namespace onvif
+} // namespace svc

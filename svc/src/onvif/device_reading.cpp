@@ -1,0 +1,164 @@
+#include "onvif/device_reading.h"
+
+#include "base/log.h"
+#include "svc_errors.h"
+
+#include <QDateTime>
+
+#include <algorithm>
+
+namespace svc {
+namespace onvif {
+namespace {
+
+constexpr size_t kMaxChannels = 64;
+constexpr size_t kStreamsPerChannel = 3;
+
+void logReadFailure(const QUrl& url, const QString& detail)
+{
+    svcLog(3, "svc/onvif", __LINE__,
+           QStringLiteral("Device at %1: %2").arg(url.toString(QUrl::RemoveUserInfo), detail));
+}
+
+// A stream address without credentials in it: the library hands the
+// account over on its own, and a URI is shown and logged.
+QString withoutUserInfo(const QString& uri)
+{
+    QUrl url(uri, QUrl::StrictMode);
+    if (!url.isValid())
+        return QString();
+    url.setUserInfo(QString());
+    return url.toString(QUrl::FullyEncoded);
+}
+
+} // namespace
+
+QUrl deviceServiceUrl(const QString& host, int port)
+{
+    QUrl url;
+    url.setScheme(QStringLiteral("http"));
+    url.setHost(host);
+    if (port > 0 && port != 80)
+        url.setPort(port);
+    url.setPath(QStringLiteral("/onvif/device_service"));
+    return url;
+}
+
+int readClockOffset(DeviceLink& link, long long& offsetSec)
+{
+    long long deviceUtc = 0;
+    const int rc = link.getSystemDateAndTime(deviceUtc);
+    if (rc == 0)
+        offsetSec = deviceUtc - QDateTime::currentSecsSinceEpoch();
+    return rc;
+}
+
+int readDeviceAt(const QUrl& deviceUrl, const std::string& user, const std::string& password,
+                 int timeoutMs, DeviceReading& out)
+{
+    out = DeviceReading();
+    DeviceLink link;
+    link.deviceUrl = deviceUrl;
+    link.timeoutMs = timeoutMs;
+    link.account.user = user;
+    link.account.password = password;
+    long long offset = 0;
+    int rc = readClockOffset(link, offset);
+    if (rc == SvcErr::NETWORK_ERROR || rc == SvcErr::NOT_ONVIF) {
+        logReadFailure(deviceUrl, link.lastDetail());
+        return rc;
+    }
+    // A device that keeps its time to those who log in is asked the rest
+    // with this computer's time.
+    if (rc != 0)
+        logReadFailure(deviceUrl, link.lastDetail());
+    link.account.clockOffsetSec = rc == 0 ? offset : 0;
+    out.clockOffsetSec = link.account.clockOffsetSec;
+    if ((rc = link.getDeviceInformation(out.info)) != 0 || (rc = link.getServices()) != 0) {
+        logReadFailure(deviceUrl, link.lastDetail());
+        return rc;
+    }
+    out.deviceUrl = deviceUrl;
+    out.mediaUrl = link.mediaUrl;
+    out.ptzUrl = link.ptzUrl;
+    if (out.mediaUrl.isEmpty()) {
+        logReadFailure(deviceUrl, QStringLiteral("no media service"));
+        return SvcErr::NOT_SUPPORTED;
+    }
+    std::vector<MediaProfile> profiles;
+    if ((rc = link.getProfiles(profiles)) != 0) {
+        logReadFailure(deviceUrl, link.lastDetail());
+        return rc;
+    }
+    // One channel per video source, in the order the device lists them.
+    std::vector<QString> sources;
+    for (const MediaProfile& p : profiles)
+        if (std::find(sources.begin(), sources.end(), p.sourceToken) == sources.end())
+            sources.push_back(p.sourceToken);
+    if (sources.size() > kMaxChannels) {
+        logReadFailure(deviceUrl, QStringLiteral("%1 video sources; the first %2 are taken")
+                                      .arg(sources.size())
+                                      .arg(kMaxChannels));
+        sources.resize(kMaxChannels);
+    }
+    QStringList nodes;
+    bool nodesRead = false;
+    if (!out.ptzUrl.isEmpty()) {
+        nodesRead = link.getNodes(nodes) == 0;
+        if (!nodesRead)
+            logReadFailure(deviceUrl, link.lastDetail());
+    }
+    for (const QString& source : sources) {
+        std::vector<MediaProfile> own;
+        for (const MediaProfile& p : profiles)
+            if (p.sourceToken == source)
+                own.push_back(p);
+        std::stable_sort(own.begin(), own.end(), [](const MediaProfile& a, const MediaProfile& b) {
+            return qint64(a.width) * a.height > qint64(b.width) * b.height;
+        });
+        RealChannel channel;
+        channel.source = source;
+        for (const MediaProfile& p : own) {
+            if (!nodesRead || p.ptzNode.isEmpty() || !nodes.contains(p.ptzNode))
+                continue;
+            channel.ptzProfile = p.token;
+            channel.ptzNode = p.ptzNode;
+            break;
+        }
+        for (const MediaProfile& p : own) {
+            if (channel.streams.size() >= kStreamsPerChannel)
+                break;
+            StreamProfile s;
+            s.token = p.token;
+            s.encoding = p.encoding;
+            s.width = p.width;
+            s.height = p.height;
+            s.fps = p.fps;
+            s.kbps = p.kbps;
+            QString uri;
+            if (link.getStreamUri(p.token, uri) != 0 || withoutUserInfo(uri).isEmpty()) {
+                logReadFailure(
+                    deviceUrl,
+                    link.lastDetail().isEmpty()
+                        ? QStringLiteral("profile %1 gave no stream address").arg(p.token)
+                        : link.lastDetail());
+                continue;
+            }
+            s.uri = withoutUserInfo(uri);
+            QString snapshot;
+            if (link.getSnapshotUri(p.token, snapshot) == 0)
+                s.snapshot = withoutUserInfo(snapshot);
+            channel.streams.push_back(s);
+        }
+        if (!channel.streams.empty())
+            out.channels.push_back(channel);
+    }
+    if (out.channels.empty()) {
+        logReadFailure(deviceUrl, QStringLiteral("no video source with a stream"));
+        return SvcErr::NOT_SUPPORTED;
+    }
+    return 0;
+}
+
+} // namespace onvif
+} // namespace svc

@@ -1,0 +1,65 @@
+#pragma once
+
+// What the library reads of a real device when it is added, and again when
+// its addresses may have changed: its clock, identity, services, and per
+// video source (one channel each) up to three profiles ordered by
+// resolution as main, sub and third stream, with their stream and snapshot
+// addresses and the PTZ node that steers the source.
+
+#include "onvif/device_link.h"
+#include "svc_types.h"
+
+#include <QString>
+#include <QUrl>
+
+#include <string>
+#include <vector>
+
+namespace svc {
+namespace onvif {
+
+struct StreamProfile
+{
+    QString token;
+    QString encoding;
+    int width = 0;
+    int height = 0;
+    int fps = 0;
+    int kbps = 0;
+    QString uri;      // RTSP, as the device gave it
+    QString snapshot; // http, empty when the device offers none
+};
+
+struct RealChannel
+{
+    CHN_ID id = -1;
+    QString source;     // the video source token
+    QString ptzProfile; // the profile PTZ requests name; empty: no PTZ
+    QString ptzNode;
+    std::vector<StreamProfile> streams; // main first, at most three
+};
+
+struct DeviceReading
+{
+    DeviceInformation info;
+    QUrl deviceUrl;
+    QUrl mediaUrl;
+    QUrl ptzUrl;
+    long long clockOffsetSec = 0;
+    std::vector<RealChannel> channels;
+};
+
+// The device service's usual address on a host and port.
+QUrl deviceServiceUrl(const QString& host, int port);
+
+// Reads the device at deviceUrl with the account; 0, or the code of the
+// first exchange that failed (soap.h; NOT_SUPPORTED for a device without
+// video sources). Logs each failure without the account.
+int readDeviceAt(const QUrl& deviceUrl, const std::string& user, const std::string& password,
+                 int timeoutMs, DeviceReading& out);
+
+// The clock offset alone (GetSystemDateAndTime, which needs no account).
+int readClockOffset(DeviceLink& link, long long& offsetSec);
+
+} // namespace onvif
+} // namespace svc

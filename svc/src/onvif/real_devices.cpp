@@ -1,0 +1,404 @@
+// The real devices while the library runs: their cache, the periodic check
+// of each (GetSystemDateAndTime, and the account when the device was away
+// or refused it), and their command threads.
+
+#include "onvif/real_devices.h"
+
+#include "base/log.h"
+#include "core/device_store.h"
+#include "onvif/reach.h"
+#include "onvif/real_state.h"
+#include "svc_clock.h"
+#include "svc_errors.h"
+
+#include <sqlite3.h>
+
+#include <chrono>
+#include <cstdlib>
+
+namespace svc {
+namespace onvif {
+
+// --- CommandQueue -----------------------------------------------------------
+
+CommandQueue::CommandQueue()
+    : m_thread([this] { run(); })
+{}
+
+CommandQueue::~CommandQueue()
+{
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_stopping = true;
+        m_jobs.clear(); // what is not sent yet is not sent to a device that goes
+    }
+    m_wake.notify_all();
+    if (m_thread.joinable())
+        m_thread.join();
+}
+
+void CommandQueue::push(std::function<void()> job)
+{
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_jobs.push_back(std::move(job));
+    }
+    m_wake.notify_all();
+}
+
+void CommandQueue::run()
+{
+    std::unique_lock<std::mutex> lock(m_mutex);
+    for (;;) {
+        m_wake.wait(lock, [this] { return m_stopping || !m_jobs.empty(); });
+        if (m_stopping)
+            return;
+        std::function<void()> job = std::move(m_jobs.front());
+        m_jobs.pop_front();
+        lock.unlock();
+        job();
+        lock.lock();
+    }
+}
+
+// --- The engine ---------------------------------------------------------------
+
+RealDevices::RealDevices(Core& core)
+    : m_state(std::make_unique<State>(core))
+{}
+
+RealDevices::~RealDevices()
+{
+    stop();
+}
+
+int RealDevices::start()
+{
+    State& s = *m_state;
+    {
+        std::lock_guard<std::mutex> lock(s.mutex);
+        s.stopping = false;
+        s.running = true;
+    }
+    s.load(-1);
+    std::lock_guard<std::mutex> lock(s.mutex);
+    if (!s.devices.empty())
+        s.startChecker();
+    return 0;
+}
+
+void RealDevices::stop()
+{
+    State& s = *m_state;
+    std::thread checker;
+    std::map<DEV_ID, std::unique_ptr<CommandQueue>> queues;
+    {
+        std::lock_guard<std::mutex> lock(s.mutex);
+        s.stopping = true;
+        s.running = false;
+        checker.swap(s.checker);
+        queues.swap(s.queues);
+    }
+    s.wake.notify_all();
+    if (checker.joinable())
+        checker.join();
+    queues.clear();
+    s.endPatrols(-1);
+    s.reapPatrols(true);
+    std::lock_guard<std::mutex> lock(s.mutex);
+    s.devices.clear();
+    s.owners.clear();
+    s.stale.clear();
+    s.soon.clear();
+}
+
+RealDevices::State& realState()
+{
+    return core().engine<RealDevices>().state();
+}
+
+DeviceLink linkOf(const RealDevice& d)
+{
+    DeviceLink link;
+    link.deviceUrl = d.deviceUrl;
+    link.mediaUrl = d.mediaUrl;
+    link.ptzUrl = d.ptzUrl;
+    link.account.user = d.user;
+    link.account.password = d.password;
+    link.account.clockOffsetSec = d.clockOffsetSec;
+    link.timeoutMs = core().settings().onvifTimeoutMs;
+    return link;
+}
+
+// --- The cache ----------------------------------------------------------------
+
+void RealDevices::State::load(DEV_ID only)
+{
+    std::vector<RealDevice> found;
+    const int rc = core.store().read([&](sqlite3* db) { return loadRealDevices(db, found, only); });
+    if (rc != 0) {
+        svcLog(4, "svc/onvif", __LINE__,
+               QStringLiteral("The real devices could not be read (code %1)").arg(rc));
+        return;
+    }
+    std::lock_guard<std::mutex> lock(mutex);
+    if (only >= 0) {
+        auto it = devices.find(only);
+        if (it != devices.end()) {
+            for (const RealChannel& c : it->second.channels)
+                owners.erase(c.id);
+            devices.erase(it);
+        }
+    } else {
+        devices.clear();
+        owners.clear();
+    }
+    for (RealDevice& d : found) {
+        for (const RealChannel& c : d.channels)
+            owners[c.id] = d.id;
+        const DEV_ID id = d.id;
+        devices[id] = std::move(d);
+    }
+    if (running && !devices.empty())
+        startChecker();
+}
+
+void RealDevices::State::forget(DEV_ID id)
+{
+    std::unique_ptr<CommandQueue> queue;
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        auto it = devices.find(id);
+        if (it != devices.end()) {
+            for (const RealChannel& c : it->second.channels)
+                owners.erase(c.id);
+            devices.erase(it);
+        }
+        stale.erase(id);
+        soon.erase(id);
+        auto q = queues.find(id);
+        if (q != queues.end()) {
+            queue = std::move(q->second);
+            queues.erase(q);
+        }
+    }
+    queue.reset();
+    endPatrols(id);
+}
+
+bool RealDevices::State::device(DEV_ID id, RealDevice& out)
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    auto it = devices.find(id);
+    if (it == devices.end())
+        return false;
+    out = it->second;
+    return true;
+}
+
+bool RealDevices::State::channel(CHN_ID chnId, RealDevice& dev, RealChannel& chn)
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    auto owner = owners.find(chnId);
+    if (owner == owners.end())
+        return false;
+    auto it = devices.find(owner->second);
+    if (it == devices.end())
+        return false;
+    for (const RealChannel& c : it->second.channels) {
+        if (c.id == chnId) {
+            dev = it->second;
+            chn = c;
+            return true;
+        }
+    }
+    return false;
+}
+
+void RealDevices::State::setStatus(DEV_ID id, int status)
+{
+    int before = status;
+    QString address;
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        auto it = devices.find(id);
+        if (it == devices.end())
+            return;
+        before = it->second.status;
+        it->second.status = status;
+        address = QString::fromStdString(it->second.address);
+    }
+    if (before == status)
+        return;
+    // The store's status and the events a simulated device's change posts.
+    svc::setDeviceStatus(core.store(), core.bus(), id, status);
+    const QString now = SvcIsOnlineStatus(status)          ? QStringLiteral("online")
+                        : status == SvcErr::WRONG_PASSWORD ? QStringLiteral("refusing the account")
+                                                           : QStringLiteral("offline");
+    svcLog(2, "svc/onvif", __LINE__,
+           QStringLiteral("Device %1 at %2 is %3").arg(id).arg(address, now));
+}
+
+void RealDevices::State::checkSoon(DEV_ID id, bool withAccount)
+{
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        if (!devices.count(id))
+            return;
+        soon[id] = soon[id] || withAccount;
+        startChecker();
+    }
+    wake.notify_all();
+}
+
+void RealDevices::State::post(DEV_ID id, std::function<void()> job)
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    if (stopping || !devices.count(id))
+        return;
+    std::unique_ptr<CommandQueue>& q = queues[id];
+    if (!q)
+        q = std::make_unique<CommandQueue>();
+    q->push(std::move(job));
+}
+
+// --- The checks ---------------------------------------------------------------
+
+void RealDevices::State::startChecker()
+{
+    // Under mutex. No thread before the site holds a real device: tests that
+    // move the library's clock count the threads that wait on it.
+    if (checker.joinable() || stopping || !running)
+        return;
+    checker = std::thread([this] { checkLoop(); });
+}
+
+void RealDevices::State::checkLoop()
+{
+    const auto period = std::chrono::seconds(core.settings().onvifCheckSeconds);
+    SvcClock::TimePoint due = SvcClock::Get().Now() + period;
+    std::unique_lock<std::mutex> lock(mutex);
+    while (!stopping) {
+        SvcClock& clock = SvcClock::Get();
+        clock.WaitUntil(wake, lock, due, [this] { return stopping || !soon.empty(); });
+        if (stopping)
+            break;
+        std::map<DEV_ID, bool> now;
+        if (!soon.empty()) {
+            now.swap(soon);
+        } else if (clock.Now() >= due) {
+            for (const auto& d : devices)
+                now[d.first] = false;
+            due = clock.Now() + period;
+        } else {
+            continue;
+        }
+        lock.unlock();
+        for (const auto& n : now) {
+            if (stopping)
+                break;
+            check(n.first, n.second);
+        }
+        lock.lock();
+    }
+}
+
+void RealDevices::State::check(DEV_ID id, bool withAccount)
+{
+    RealDevice d;
+    bool wasStale = false;
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        auto it = devices.find(id);
+        if (it == devices.end())
+            return;
+        d = it->second;
+        wasStale = stale.count(id) > 0;
+    }
+    if (!mayReach(d.deviceUrl.host())) {
+        setStatus(id, kOfflineStatus);
+        return;
+    }
+    DeviceLink link = linkOf(d);
+    long long offset = d.clockOffsetSec;
+    const int clockRc = readClockOffset(link, offset);
+    int status = kOnlineStatus;
+    if (clockRc == SvcErr::NETWORK_ERROR || clockRc == SvcErr::NOT_ONVIF) {
+        status = kOfflineStatus;
+    } else {
+        if (clockRc == 0) {
+            link.account.clockOffsetSec = offset;
+            if (std::llabs(offset - d.clockOffsetSec) > 1) {
+                core.store().write([&](sqlite3* db) {
+                    Statement st(db, "UPDATE devices SET clock_offset = ? WHERE id = ?");
+                    st.bind(1, offset).bind(2, id);
+                    return st.exec() ? 0 : int(SvcErr::DB_OPERATION_FAILED);
+                });
+                std::lock_guard<std::mutex> lock(mutex);
+                auto it = devices.find(id);
+                if (it != devices.end())
+                    it->second.clockOffsetSec = offset;
+            }
+        }
+        // The clock needs no account: a device that was away, refused the
+        // account or was edited shows it takes the account before it counts
+        // as online again.
+        if (withAccount || wasStale || clockRc != 0 || !SvcIsOnlineStatus(d.status)) {
+            DeviceInformation info;
+            const int rc = link.getDeviceInformation(info);
+            status = rc == 0                        ? kOnlineStatus
+                     : rc == SvcErr::WRONG_PASSWORD ? int(SvcErr::WRONG_PASSWORD)
+                                                    : kOfflineStatus;
+            if (rc != 0)
+                svcLog(3, "svc/onvif", __LINE__,
+                       QStringLiteral("Device %1: %2").arg(id).arg(link.lastDetail()));
+        }
+        if (status == kOnlineStatus && wasStale) {
+            DeviceReading reading;
+            if (readDeviceAt(d.deviceUrl, d.user, d.password, link.timeoutMs, reading) == 0) {
+                const int rc = core.store().write(
+                    [&](sqlite3* db) { return updateReading(db, id, reading); });
+                if (rc == 0) {
+                    {
+                        std::lock_guard<std::mutex> lock(mutex);
+                        stale.erase(id);
+                    }
+                    load(id);
+                    svcLog(2, "svc/onvif", __LINE__,
+                           QStringLiteral("Device %1 read again at its address").arg(id));
+                }
+            }
+        }
+    }
+    setStatus(id, status);
+}
+
+// --- The families' entry ------------------------------------------------------
+
+bool isRealDevice(DEV_ID id)
+{
+    Core* c = existingCore();
+    if (!c)
+        return false;
+    RealDevices::State& s = c->engine<RealDevices>().state();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    return s.devices.count(id) > 0;
+}
+
+bool isRealChannel(CHN_ID chnId)
+{
+    Core* c = existingCore();
+    if (!c)
+        return false;
+    RealDevices::State& s = c->engine<RealDevices>().state();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    return s.owners.count(chnId) > 0;
+}
+
+void checkSoon(DEV_ID id)
+{
+    realState().checkSoon(id, true);
+}
+
+} // namespace onvif
+} // namespace svc

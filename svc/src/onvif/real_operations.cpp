@@ -1,0 +1,319 @@
+// Adding, editing and deleting real devices, and the device operations:
+// time sync, reboot, and a new network address.
+
+#include "onvif/real_devices.h"
+
+#include "base/log.h"
+#include "core/core.h"
+#include "core/device_store.h"
+#include "onvif/reach.h"
+#include "onvif/real_state.h"
+#include "svc_errors.h"
+#include "svc_event_codes.h"
+
+#include <QDateTime>
+#include <QHostAddress>
+
+#include <functional>
+
+#include <sqlite3.h>
+
+namespace svc {
+namespace onvif {
+namespace {
+
+constexpr size_t kRememberedAnswers = 4096;
+
+QString answerKey(const QString& address, int port)
+{
+    return address + QLatin1Char(':') + QString::number(port);
+}
+
+int prefixOfMask(quint32 mask)
+{
+    int n = 0;
+    while (mask & 0x80000000u) {
+        ++n;
+        mask <<= 1;
+    }
+    return n;
+}
+
+} // namespace
+
+int readNewDevice(const CDeviceBean& record, DeviceReading& out)
+{
+    const QString host = QString::fromStdString(record.address);
+    if (!mayReach(host)) {
+        svcLog(3, "svc/onvif", __LINE__,
+               QStringLiteral("Device at %1 not reached: the [Onvif] Discovery setting does not "
+                              "allow that address")
+                   .arg(host));
+        return SvcErr::NETWORK_ERROR;
+    }
+    return readDeviceAt(deviceServiceUrl(host, record.port), record.user, record.password,
+                        core().settings().onvifTimeoutMs, out);
+}
+
+void describeNewDevice(const DeviceReading& reading, CDeviceBean& record)
+{
+    const DeviceInformation& info = reading.info;
+    record.model = (info.model.isEmpty() ? info.manufacturer : info.model).toStdString();
+    if (record.model.empty())
+        record.model = "ONVIF";
+    record.version = info.firmware.isEmpty() ? std::string("-") : info.firmware.toStdString();
+    record.channelCount = int(reading.channels.size());
+    record.kind = record.channelCount > 1 ? DEV_SUB_NVR : DEV_SUB_IPC;
+    record.protocol = 0;
+    record.config = QStringLiteral("%1 channel(s)").arg(record.channelCount).toStdString();
+    record.status = kOnlineStatus;
+}
+
+void shapeChannels(const DeviceReading& reading, std::vector<CChannelBean>& channels)
+{
+    for (size_t i = 0; i < channels.size() && i < reading.channels.size(); ++i) {
+        const RealChannel& r = reading.channels[i];
+        CChannelBean& c = channels[i];
+        c.streams.clear();
+        for (size_t s = 0; s < r.streams.size(); ++s)
+            c.streams.push_back(int(s));
+        if (!r.ptzProfile.isEmpty()) {
+            c.ability |= kPtzAbility;
+            c.ptzFlag = 1;
+        }
+    }
+}
+
+int storeReading(sqlite3* db, DEV_ID id, const DeviceReading& reading,
+                 const std::vector<CChannelBean>& channels)
+{
+    std::vector<CHN_ID> ids;
+    for (const CChannelBean& c : channels)
+        ids.push_back(c.chnId);
+    return insertReading(db, id, reading, ids);
+}
+
+void deviceStored(DEV_ID id)
+{
+    realState().load(id);
+}
+
+void deviceEdited(DEV_ID id, const std::string& oldAddress, int oldPort)
+{
+    if (!isRealDevice(id))
+        return;
+    RealDevices::State& s = realState();
+    std::string address = oldAddress;
+    int port = oldPort;
+    s.core.store().read([&](sqlite3* db) {
+        Statement st(db, "SELECT address, port FROM devices WHERE id = ?");
+        st.bind(1, id);
+        if (st.next()) {
+            address = st.text(0);
+            port = st.int32(1);
+        }
+        return 0;
+    });
+    if (address != oldAddress || port != oldPort) {
+        const int rc = s.core.store().write([&](sqlite3* db) {
+            return moveAddresses(db, id, QString::fromStdString(oldAddress), oldPort,
+                                 QString::fromStdString(address), port);
+        });
+        if (rc == 0) {
+            std::lock_guard<std::mutex> lock(s.mutex);
+            s.stale[id] = true;
+        }
+    }
+    s.load(id);
+    s.checkSoon(id, true);
+}
+
+void devicesDeleted(const std::vector<DEV_ID>& ids)
+{
+    RealDevices::State& s = realState();
+    for (DEV_ID id : ids)
+        s.forget(id);
+    s.reapPatrols(false);
+}
+
+namespace {
+
+// Runs one device operation on an online device: 8 for none, 2019 while
+// it does not answer, else the operation's code (a failure logged).
+int askDevice(DEV_ID id, const char* what, const std::function<int(DeviceLink&)>& operation)
+{
+    RealDevice d;
+    if (!realState().device(id, d))
+        return SvcErr::NOT_FOUND;
+    if (!SvcIsOnlineStatus(d.status))
+        return SvcErr::DEVICE_OFFLINE;
+    DeviceLink link = linkOf(d);
+    const int rc = operation(link);
+    if (rc != 0)
+        svcLog(3, "svc/onvif", __LINE__,
+               QStringLiteral("%1 of device %2: %3")
+                   .arg(QLatin1String(what))
+                   .arg(id)
+                   .arg(link.lastDetail()));
+    return rc;
+}
+
+} // namespace
+
+int syncTime(DEV_ID id)
+{
+    RealDevices::State& s = realState();
+    if (const int rc = askDevice(id, "Time sync", [](DeviceLink& link) {
+            return link.setSystemDateAndTime(QDateTime::currentSecsSinceEpoch(),
+                                             posixZoneOfThisComputer());
+        }))
+        return rc;
+    const int rc = s.core.store().write([&](sqlite3* db) {
+        Statement up(db, "UPDATE devices SET clock_offset = 0, time_zone = ? WHERE id = ?");
+        up.bind(1, localZoneIndex()).bind(2, id);
+        return up.exec() ? 0 : int(SvcErr::DB_OPERATION_FAILED);
+    });
+    if (rc == 0) {
+        std::lock_guard<std::mutex> lock(s.mutex);
+        auto it = s.devices.find(id);
+        if (it != s.devices.end())
+            it->second.clockOffsetSec = 0;
+    }
+    svcLog(2, "svc/onvif", __LINE__,
+           QStringLiteral("Device %1 takes this computer's time").arg(id));
+    return rc;
+}
+
+int reboot(DEV_ID id)
+{
+    RealDevices::State& s = realState();
+    if (const int rc = askDevice(id, "Reboot",
+                                 [](DeviceLink& link) { return link.systemReboot(); }))
+        return rc;
+    // Away while it restarts; the periodic check finds it again.
+    s.setStatus(id, kOfflineStatus);
+    return 0;
+}
+
+void rememberProbeAnswer(const ProbeAnswer& answer)
+{
+    RealDevices::State& s = realState();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    if (s.answers.size() >= kRememberedAnswers)
+        s.answers.erase(s.answers.begin());
+    s.answers[answerKey(answer.address, answer.port)] = answer;
+}
+
+namespace {
+
+bool probeAnswerFor(const CDeviceMarker& marker, ProbeAnswer& out)
+{
+    RealDevices::State& s = realState();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    const QString address = QString::fromStdString(marker.address);
+    for (const auto& a : s.answers) {
+        if (a.second.address == address && (marker.port == 0 || a.second.port == marker.port)) {
+            out = a.second;
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+bool foundByProbe(const CDeviceMarker& marker)
+{
+    ProbeAnswer a;
+    return probeAnswerFor(marker, a);
+}
+
+int modifyAddress(const CDeviceMarker& marker, const std::string& user, const std::string& password,
+                  const CDeviceAddrBean& address)
+{
+    ProbeAnswer answer;
+    if (!probeAnswerFor(marker, answer))
+        return SvcErr::NOT_FOUND;
+    const QString newAddress = QString::fromStdString(address.address);
+    const QHostAddress mask(QString::fromStdString(address.mask));
+    if (!mayReach(newAddress) || mask.protocol() != QAbstractSocket::IPv4Protocol)
+        return SvcErr::INVALID_PARAM;
+    DeviceLink link;
+    link.deviceUrl = answer.deviceUrl;
+    link.account.user = user;
+    link.account.password = password;
+    link.timeoutMs = core().settings().onvifTimeoutMs;
+    long long offset = 0;
+    if (readClockOffset(link, offset) == 0)
+        link.account.clockOffsetSec = offset;
+    std::vector<NetworkInterface> interfaces;
+    int rc = link.getNetworkInterfaces(interfaces);
+    const NetworkInterface* target = nullptr;
+    for (const NetworkInterface& i : interfaces)
+        if (!target || i.address == answer.address)
+            target = &i;
+    if (rc == 0 && !target)
+        rc = SvcErr::NOT_SUPPORTED;
+    bool rebootNeeded = false;
+    if (rc == 0)
+        rc = link.setNetworkInterface(target->token, newAddress, prefixOfMask(mask.toIPv4Address()),
+                                      rebootNeeded);
+    if (rc != 0) {
+        svcLog(3, "svc/onvif", __LINE__,
+               QStringLiteral("Device at %1 keeps its address: %2")
+                   .arg(answer.address, link.lastDetail()));
+        return rc;
+    }
+    const QString gateway = QString::fromStdString(address.gateway);
+    if (!gateway.isEmpty() && gateway != QLatin1String("0.0.0.0")
+        && link.setDefaultGateway(gateway) != 0)
+        svcLog(3, "svc/onvif", __LINE__,
+               QStringLiteral("Device at %1: %2").arg(newAddress, link.lastDetail()));
+    if (rebootNeeded && link.systemReboot() != 0)
+        svcLog(3, "svc/onvif", __LINE__,
+               QStringLiteral("Device at %1: %2").arg(newAddress, link.lastDetail()));
+    svcLog(2, "svc/onvif", __LINE__,
+           QStringLiteral("Device at %1 moved to %2").arg(answer.address, newAddress));
+    RealDevices::State& s = realState();
+    {
+        std::lock_guard<std::mutex> lock(s.mutex);
+        s.answers.erase(answerKey(answer.address, answer.port));
+    }
+    // The site's own record of the device follows it.
+    std::vector<DEV_ID> held;
+    std::vector<int> kinds;
+    s.core.store().write([&](sqlite3* db) -> int {
+        Statement find(db, "SELECT d.id, d.kind FROM devices d JOIN onvif_devices o "
+                           "ON o.device_id = d.id WHERE d.address = ? AND d.port = ?");
+        find.bind(1, answer.address).bind(2, answer.port);
+        while (find.next()) {
+            held.push_back(find.int64(0));
+            kinds.push_back(find.int32(1));
+        }
+        Statement up(db, "UPDATE devices SET address = ? WHERE id = ?");
+        for (DEV_ID id : held) {
+            up.reset();
+            up.bind(1, newAddress).bind(2, id);
+            if (!up.exec())
+                return int(SvcErr::DB_OPERATION_FAILED);
+            if (const int moved = moveAddresses(db, id, answer.address, answer.port, newAddress,
+                                                answer.port))
+                return moved;
+        }
+        return 0;
+    });
+    for (size_t i = 0; i < held.size(); ++i) {
+        const DEV_ID id = held[i];
+        {
+            std::lock_guard<std::mutex> lock(s.mutex);
+            s.stale[id] = true;
+        }
+        s.load(id);
+        s.checkSoon(id, true);
+        s.core.bus().post(CEventBean(SvcEvent::DEVICE_LIST_CHANGED, id, 0, kinds[i]));
+    }
+    return 0;
+}
+
+} // namespace onvif
+} // namespace svc

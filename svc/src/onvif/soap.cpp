@@ -1,0 +1,176 @@
+#include "onvif/soap.h"
+
+#include "onvif/http_client.h"
+#include "svc_errors.h"
+
+#include <QCryptographicHash>
+#include <QDateTime>
+#include <QRandomGenerator>
+
+namespace svc {
+namespace onvif {
+
+const char* const kDeviceNs = "http://www.onvif.org/ver10/device/wsdl";
+const char* const kMediaNs = "http://www.onvif.org/ver10/media/wsdl";
+const char* const kPtzNs = "http://www.onvif.org/ver20/ptz/wsdl";
+const char* const kSchemaNs = "http://www.onvif.org/ver10/schema";
+
+namespace {
+
+const char kSoap12[] = "http://www.w3.org/2003/05/soap-envelope";
+const char kSoap11[] = "http://schemas.xmlsoap.org/soap/envelope/";
+const char kWsse[] = "http://docs.oasis-open.org/wss/2004/01/"
+                     "oasis-200401-wss-wssecurity-secext-1.0.xsd";
+const char kWsu[] = "http://docs.oasis-open.org/wss/2004/01/"
+                    "oasis-200401-wss-wssecurity-utility-1.0.xsd";
+const char kDigestType[] = "http://docs.oasis-open.org/wss/2004/01/"
+                           "oasis-200401-wss-username-token-profile-1.0#PasswordDigest";
+const char kBase64Type[] = "http://docs.oasis-open.org/wss/2004/01/"
+                           "oasis-200401-wss-soap-message-security-1.0#Base64Binary";
+
+QString securityHeader(const Account& account)
+{
+    QByteArray nonce(16, '\0');
+    for (char& c : nonce)
+        c = char(QRandomGenerator::system()->bounded(256));
+    const QByteArray created = QDateTime::currentDateTimeUtc()
+                                   .addSecs(account.clockOffsetSec)
+                                   .toString(Qt::ISODateWithMs)
+                                   .toLatin1();
+    return QStringLiteral("<s:Header><wsse:Security s:mustUnderstand=\"1\" xmlns:wsse=\"%1\" "
+                          "xmlns:wsu=\"%2\"><wsse:UsernameToken><wsse:Username>%3</wsse:Username>"
+                          "<wsse:Password Type=\"%4\">%5</wsse:Password>"
+                          "<wsse:Nonce EncodingType=\"%6\">%7</wsse:Nonce>"
+                          "<wsu:Created>%8</wsu:Created></wsse:UsernameToken></wsse:Security>"
+                          "</s:Header>")
+        .arg(QLatin1String(kWsse), QLatin1String(kWsu),
+             xmlEscaped(QString::fromStdString(account.user)), QLatin1String(kDigestType),
+             QString::fromLatin1(passwordDigest(nonce, created, account.password)),
+             QLatin1String(kBase64Type), QString::fromLatin1(nonce.toBase64()),
+             QString::fromLatin1(created));
+}
+
+// The fault's codes (SOAP 1.2 values and subcodes, or a SOAP 1.1 faultcode)
+// and its reason.
+void faultOf(const XmlNode& fault, QStringList& codes, QString& reason)
+{
+    for (const XmlNode* v : fault.findAll(QStringLiteral("Value")))
+        codes << v->text;
+    const QString code11 = fault.childText(QStringLiteral("faultcode"));
+    if (!code11.isEmpty())
+        codes << code11;
+    if (const XmlNode* text = fault.find(QStringLiteral("Text")))
+        reason = text->text;
+    if (reason.isEmpty())
+        reason = fault.childText(QStringLiteral("faultstring"));
+}
+
+int codeOfFault(const QStringList& codes)
+{
+    const auto has = [&codes](const char* name) {
+        for (const QString& c : codes) {
+            const QString local = c.mid(c.lastIndexOf(QLatin1Char(':')) + 1);
+            if (local == QLatin1String(name))
+                return true;
+        }
+        return false;
+    };
+    if (has("NotAuthorized") || has("FailedAuthentication") || has("InvalidSecurityToken"))
+        return SvcErr::WRONG_PASSWORD;
+    if (has("ActionNotSupported") || has("NoSuchService") || has("NotSupported"))
+        return SvcErr::NOT_SUPPORTED;
+    return SvcErr::OPERATION_FAILED;
+}
+
+} // namespace
+
+QByteArray passwordDigest(const QByteArray& nonce, const QByteArray& created,
+                          const std::string& password)
+{
+    return QCryptographicHash::hash(nonce + created + QByteArray::fromStdString(password),
+                                    QCryptographicHash::Sha1)
+        .toBase64();
+}
+
+SoapResult soapCall(const SoapRequest& request, const Account& account)
+{
+    SoapResult result;
+    const QString envelope =
+        QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>"
+                       "<s:Envelope xmlns:s=\"%1\" xmlns:tds=\"%2\" xmlns:trt=\"%3\" "
+                       "xmlns:tptz=\"%4\" xmlns:tt=\"%5\">%6<s:Body>%7</s:Body></s:Envelope>")
+            .arg(QLatin1String(kSoap12), QLatin1String(kDeviceNs), QLatin1String(kMediaNs),
+                 QLatin1String(kPtzNs), QLatin1String(kSchemaNs),
+                 request.secured ? securityHeader(account) : QString(), request.body);
+    HttpRequest http;
+    http.url = request.url;
+    http.contentType = "application/soap+xml; charset=utf-8; action=\"" + request.action.toLatin1()
+                       + "\"";
+    http.body = envelope.toUtf8();
+    http.timeoutMs = request.timeoutMs;
+    if (request.secured) {
+        http.user = account.user;
+        http.password = account.password;
+    }
+    const HttpAnswer answer = httpExchange(http);
+    switch (answer.outcome) {
+    case HttpAnswer::Outcome::Ok: break;
+    case HttpAnswer::Outcome::NoAnswer:
+    case HttpAnswer::Outcome::Forbidden:
+        result.code = SvcErr::NETWORK_ERROR;
+        result.detail = answer.error;
+        return result;
+    case HttpAnswer::Outcome::NotHttp:
+        result.code = SvcErr::NOT_ONVIF;
+        result.detail = answer.error;
+        return result;
+    case HttpAnswer::Outcome::TooLarge:
+        result.code = SvcErr::OPERATION_FAILED;
+        result.detail = answer.error;
+        return result;
+    }
+    XmlNode root;
+    QString parseError;
+    const bool envelopeRead = !answer.body.isEmpty() && parseXml(answer.body, root, &parseError)
+                              && root.name == QLatin1String("Envelope")
+                              && (root.ns == QLatin1String(kSoap12)
+                                  || root.ns == QLatin1String(kSoap11));
+    const XmlNode* body = envelopeRead ? root.child(QStringLiteral("Body")) : nullptr;
+    if (!body) {
+        // A refusal before any SOAP is read is a refusal all the same.
+        if (answer.status == 401) {
+            result.code = SvcErr::WRONG_PASSWORD;
+            result.detail = QStringLiteral("HTTP 401");
+            return result;
+        }
+        result.code = SvcErr::NOT_ONVIF;
+        result.detail = QStringLiteral("HTTP %1 without a SOAP envelope%2")
+                            .arg(answer.status)
+                            .arg(parseError.isEmpty() ? QString()
+                                                      : QStringLiteral(": ") + parseError);
+        return result;
+    }
+    if (const XmlNode* fault = body->child(QStringLiteral("Fault"))) {
+        QStringList codes;
+        QString reason;
+        faultOf(*fault, codes, reason);
+        result.code = codeOfFault(codes);
+        result.detail = QStringLiteral("fault %1 (%2)").arg(codes.join(QLatin1Char('/')), reason);
+        return result;
+    }
+    if (answer.status == 401) {
+        result.code = SvcErr::WRONG_PASSWORD;
+        result.detail = QStringLiteral("HTTP 401");
+        return result;
+    }
+    if (answer.status < 200 || answer.status >= 300) {
+        result.code = SvcErr::OPERATION_FAILED;
+        result.detail = QStringLiteral("HTTP %1").arg(answer.status);
+        return result;
+    }
+    result.body = *body;
+    return result;
+}
+
+} // namespace onvif
+} // namespace svc

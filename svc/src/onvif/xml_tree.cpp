@@ -1,0 +1,156 @@
+#include "onvif/xml_tree.h"
+
+#include <QStringList>
+#include <QXmlStreamReader>
+
+namespace svc {
+namespace onvif {
+namespace {
+
+constexpr int kMaxDepth = 48;
+constexpr int kMaxElements = 50000;
+constexpr int kMaxTextChars = 64 * 1024;
+
+void xmlCollect(const XmlNode& node, const QString& local, std::vector<const XmlNode*>& out)
+{
+    for (const XmlNode& c : node.children) {
+        if (c.name == local)
+            out.push_back(&c);
+        xmlCollect(c, local, out);
+    }
+}
+
+} // namespace
+
+const XmlNode* XmlNode::child(const QString& local) const
+{
+    for (const XmlNode& c : children)
+        if (c.name == local)
+            return &c;
+    return nullptr;
+}
+
+const XmlNode* XmlNode::find(const QString& local) const
+{
+    for (const XmlNode& c : children) {
+        if (c.name == local)
+            return &c;
+        if (const XmlNode* below = c.find(local))
+            return below;
+    }
+    return nullptr;
+}
+
+std::vector<const XmlNode*> XmlNode::all(const QString& local) const
+{
+    std::vector<const XmlNode*> out;
+    for (const XmlNode& c : children)
+        if (c.name == local)
+            out.push_back(&c);
+    return out;
+}
+
+std::vector<const XmlNode*> XmlNode::findAll(const QString& local) const
+{
+    std::vector<const XmlNode*> out;
+    xmlCollect(*this, local, out);
+    return out;
+}
+
+QString XmlNode::childText(const QString& local) const
+{
+    const XmlNode* c = child(local);
+    return c ? c->text : QString();
+}
+
+QString XmlNode::pathText(const QString& path) const
+{
+    const XmlNode* at = this;
+    for (const QString& part : path.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
+        at = at->child(part);
+        if (!at)
+            return QString();
+    }
+    return at->text;
+}
+
+bool parseXml(const QByteArray& data, XmlNode& root, QString* error)
+{
+    QXmlStreamReader reader(data);
+    std::vector<XmlNode*> stack;
+    int elements = 0;
+    bool haveRoot = false;
+    root = XmlNode();
+    const auto fail = [&](const QString& why) {
+        if (error)
+            *error = why;
+        return false;
+    };
+    while (!reader.atEnd()) {
+        const QXmlStreamReader::TokenType t = reader.readNext();
+        if (t == QXmlStreamReader::DTD)
+            return fail(QStringLiteral("a document type declaration"));
+        if (t == QXmlStreamReader::StartElement) {
+            if (++elements > kMaxElements)
+                return fail(QStringLiteral("too many elements"));
+            if (int(stack.size()) >= kMaxDepth)
+                return fail(QStringLiteral("nested too deep"));
+            XmlNode* node = nullptr;
+            if (stack.empty()) {
+                if (haveRoot)
+                    return fail(QStringLiteral("more than one document element"));
+                haveRoot = true;
+                node = &root;
+            } else {
+                stack.back()->children.emplace_back();
+                node = &stack.back()->children.back();
+            }
+            node->name = reader.name().toString();
+            node->ns = reader.namespaceUri().toString();
+            for (const QXmlStreamAttribute& a : reader.attributes())
+                node->attributes.insert(a.name().toString(), a.value().toString());
+            stack.push_back(node);
+        } else if (t == QXmlStreamReader::EndElement) {
+            if (stack.empty())
+                return fail(QStringLiteral("an unbalanced end tag"));
+            stack.back()->text = stack.back()->text.trimmed();
+            stack.pop_back();
+        } else if (t == QXmlStreamReader::Characters && !stack.empty()) {
+            XmlNode* node = stack.back();
+            if (node->text.size() + reader.text().size() > kMaxTextChars)
+                return fail(QStringLiteral("an element's text is too long"));
+            node->text += reader.text();
+        }
+    }
+    if (reader.hasError())
+        return fail(reader.errorString());
+    if (!haveRoot)
+        return fail(QStringLiteral("no document element"));
+    return true;
+}
+
+QString xmlEscaped(const QString& text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (const QChar c : text) {
+        switch (c.unicode()) {
+        case '<': out += QLatin1String("&lt;"); break;
+        case '>': out += QLatin1String("&gt;"); break;
+        case '&': out += QLatin1String("&amp;"); break;
+        case '"': out += QLatin1String("&quot;"); break;
+        case '\'': out += QLatin1String("&apos;"); break;
+        default:
+            // Control characters other than tab and line breaks cannot be
+            // written in XML 1.0 at all.
+            if (c.unicode() < 0x20 && c != QLatin1Char('\t') && c != QLatin1Char('\n')
+                && c != QLatin1Char('\r'))
+                continue;
+            out += c;
+        }
+    }
+    return out;
+}
+
+} // namespace onvif
+} // namespace svc

@@ -1,0 +1,57 @@
+#pragma once
+
+// Many rows written at once into tables that hold few or none yet, inside the
+// caller's transaction: their indexes are set aside meanwhile and made again
+// whole afterwards. Building an index over its rows in one sort costs a
+// fraction of keeping it up to date row by row, above all for rows that come
+// out of the index's order. A transaction that rolls back takes the setting
+// aside back with it.
+
+#include <sqlite3.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace svc {
+
+class IndexesSetAside
+{
+public:
+    // Drops the indexes of tables that the schema made (those SQLite makes
+    // for its own constraints stay), keeping their statements.
+    IndexesSetAside(sqlite3* db, const std::vector<std::string>& tables);
+    // Makes them again, as restore() does, when restore() was not called.
+    ~IndexesSetAside();
+    IndexesSetAside(const IndexesSetAside&) = delete;
+    IndexesSetAside& operator=(const IndexesSetAside&) = delete;
+
+    // Whether every index was set aside: false, the caller rolls back.
+    bool ok() const { return m_ok; }
+    // Makes every index set aside again from its own statement; false when
+    // one could not be made (the caller rolls back).
+    bool restore();
+
+private:
+    sqlite3* m_db;
+    std::vector<std::pair<std::string, std::string>> m_indexes; // name, CREATE statement
+    bool m_ok = true;
+    bool m_restored = false;
+};
+
+// A larger page cache for the life of the object, then the one before: for a
+// transaction that touches more pages than the usual cache holds.
+class PageCacheRaised
+{
+public:
+    PageCacheRaised(sqlite3* db, int megabytes);
+    ~PageCacheRaised();
+    PageCacheRaised(const PageCacheRaised&) = delete;
+    PageCacheRaised& operator=(const PageCacheRaised&) = delete;
+
+private:
+    sqlite3* m_db;
+    long long m_before = -2000; // SQLite's own default: 2 MB
+};
+
+} // namespace svc

@@ -1,0 +1,233 @@
+#pragma once
+
+// An ONVIF camera for a test (tests/fixtures/onvif/onvif_responder.py): the
+// test starts it on a 127.0.0.x address and a free port, reads what it was
+// asked from its log of calls, and ends it (the destructor does too). It can
+// be started again on the same port, as a camera that comes back.
+
+#include "service_manager.h"
+#include "test_env.h"
+
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QList>
+#include <QProcess>
+#include <QSettings>
+#include <QString>
+#include <QStringList>
+
+namespace HalvernTest {
+
+class OnvifResponder
+{
+public:
+    struct Options
+    {
+        QString address = QStringLiteral("127.0.0.1");
+        int port = 0; // 0: a free one
+        QString user = QStringLiteral("admin");
+        QString password = QStringLiteral("Cam-Pw-1");
+        int sources = 1;
+        int profiles = 3;
+        QString sizes = QStringLiteral("1920x1080,640x360,320x180"); // main, sub, third
+        bool ptz = false;
+        bool discovery = false;                        // answer probes on UDP 3702 of the address
+        QString probeReply = QStringLiteral("normal"); // normal, malformed, oversized, late, ...
+        int lateMs = 0;
+        QString rtsp = QStringLiteral("rtsp://127.0.0.1:8554");
+        QString model = QStringLiteral("FX-Cam 200");
+        QString firmware = QStringLiteral("2.4.1 build 240101");
+        QString name = QStringLiteral("Fixture Camera");
+        QString http = QStringLiteral("onvif"); // "plain": an HTTP server that is not ONVIF
+        bool httpDigest = false;                // HTTP digest instead of WS-Security
+        bool noCapabilities = false;            // GetServices only
+        int authStatus = 400;                   // HTTP status of a refusal
+        double clockOffset = 0;                 // the camera's clock minus ours, seconds
+        QString uuid = QStringLiteral("6a1c0d52-1b1e-4d3a-9c55-3f2b8e0f0001");
+    };
+
+    explicit OnvifResponder(const Options& options)
+        : m_options(options)
+        , m_log(dataDir() + QStringLiteral("onvif-calls-%1.jsonl").arg(++counter()))
+    {
+        QFile::remove(m_log);
+    }
+    ~OnvifResponder() { stop(); }
+    OnvifResponder(const OnvifResponder&) = delete;
+    OnvifResponder& operator=(const OnvifResponder&) = delete;
+
+    // Starts the camera (again on the port it had, when it ran before);
+    // false when it did not say it listens within timeoutMs.
+    bool start(int timeoutMs = 15000)
+    {
+        stop();
+        QStringList args{QStringLiteral(HALVERN_FIXTURES_DIR "/onvif/onvif_responder.py"),
+                         QStringLiteral("--address"),
+                         m_options.address,
+                         QStringLiteral("--port"),
+                         QString::number(m_port ? m_port : m_options.port),
+                         QStringLiteral("--user"),
+                         m_options.user,
+                         QStringLiteral("--password"),
+                         m_options.password,
+                         QStringLiteral("--sources"),
+                         QString::number(m_options.sources),
+                         QStringLiteral("--profiles"),
+                         QString::number(m_options.profiles),
+                         QStringLiteral("--rtsp"),
+                         m_options.rtsp,
+                         QStringLiteral("--model"),
+                         m_options.model,
+                         QStringLiteral("--firmware"),
+                         m_options.firmware,
+                         QStringLiteral("--name"),
+                         m_options.name,
+                         QStringLiteral("--http"),
+                         m_options.http,
+                         QStringLiteral("--auth-status"),
+                         QString::number(m_options.authStatus),
+                         QStringLiteral("--clock-offset"),
+                         QString::number(m_options.clockOffset),
+                         QStringLiteral("--probe-reply"),
+                         m_options.probeReply,
+                         QStringLiteral("--late-ms"),
+                         QString::number(m_options.lateMs),
+                         QStringLiteral("--uuid"),
+                         m_options.uuid,
+                         QStringLiteral("--log"),
+                         m_log};
+        if (m_options.ptz)
+            args << QStringLiteral("--ptz");
+        if (m_options.discovery)
+            args << QStringLiteral("--discovery");
+        if (m_options.httpDigest)
+            args << QStringLiteral("--http-digest");
+        if (m_options.noCapabilities)
+            args << QStringLiteral("--no-capabilities");
+        m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_process.start(QStringLiteral("/usr/bin/python3"), args);
+        if (!m_process.waitForStarted(timeoutMs))
+            return false;
+        const QString line = readLine(QStringLiteral("PORT "), timeoutMs);
+        if (line.isEmpty())
+            return false;
+        m_port = line.mid(5).trimmed().toInt();
+        m_address = m_options.address;
+        return m_port > 0;
+    }
+
+    // Ends the camera at once, as a pulled cable would.
+    void stop()
+    {
+        if (m_process.state() == QProcess::NotRunning)
+            return;
+        m_process.kill();
+        m_process.waitForFinished(10000);
+    }
+
+    // Waits for the camera to say it moved (after SetNetworkInterfaces).
+    bool waitMoved(int timeoutMs = 15000)
+    {
+        const QString line = readLine(QStringLiteral("MOVED "), timeoutMs);
+        if (line.isEmpty())
+            return false;
+        const QStringList parts = line.mid(6).trimmed().split(QLatin1Char(' '));
+        if (parts.size() != 2)
+            return false;
+        m_address = parts.at(0);
+        m_options.address = m_address;
+        m_port = parts.at(1).toInt();
+        return true;
+    }
+
+    QString address() const { return m_address; }
+    int port() const { return m_port; }
+    QString user() const { return m_options.user; }
+    QString password() const { return m_options.password; }
+
+    // The calls the camera recorded, in order; only those of op when given.
+    QList<QJsonObject> calls(const QString& op = QString()) const
+    {
+        QList<QJsonObject> out;
+        QFile f(m_log);
+        if (!f.open(QIODevice::ReadOnly))
+            return out;
+        for (const QByteArray& line : f.readAll().split('\n')) {
+            const QJsonObject o = QJsonDocument::fromJson(line).object();
+            if (!o.isEmpty() && (op.isEmpty() || o.value(QStringLiteral("op")).toString() == op))
+                out << o;
+        }
+        return out;
+    }
+    int callCount(const QString& op) const { return calls(op).size(); }
+    // The requests of one operation the camera was sent, answered or refused.
+    int requestCount(const QString& operation) const
+    {
+        int n = 0;
+        for (const QJsonObject& o : calls(QStringLiteral("request")))
+            n += o.value(QStringLiteral("name")).toString() == operation ? 1 : 0;
+        return n;
+    }
+
+private:
+    QString readLine(const QString& prefix, int timeoutMs)
+    {
+        QDeadlineTimer deadline(timeoutMs);
+        for (;;) {
+            while (m_process.canReadLine()) {
+                const QString line = QString::fromUtf8(m_process.readLine()).trimmed();
+                if (line.startsWith(prefix))
+                    return line;
+            }
+            if (deadline.hasExpired() || m_process.state() == QProcess::NotRunning)
+                return QString();
+            m_process.waitForReadyRead(int(qMax<qint64>(1, deadline.remainingTime())));
+        }
+    }
+
+    static int& counter()
+    {
+        static int n = 0;
+        return n;
+    }
+
+    Options m_options;
+    QString m_log;
+    QProcess m_process;
+    QString m_address;
+    int m_port = 0;
+};
+
+// The record that adds the camera by its address, port and account.
+inline CDeviceBean cameraRecord(const OnvifResponder& camera, const std::string& name)
+{
+    CDeviceBean d;
+    d.name = name;
+    d.address = camera.address().toStdString();
+    d.port = camera.port();
+    d.user = camera.user().toStdString();
+    d.password = camera.password().toStdString();
+    d.kind = -1;
+    return d;
+}
+
+// Writes the [Onvif] group of simulator.ini before the library starts: the
+// library reaches this machine's loopback only, checks devices often and
+// waits for answers briefly, so that a test sees a change soon.
+inline void writeOnvif(const QVariantMap& values = QVariantMap())
+{
+    QSettings ini(dataDir() + QStringLiteral("simulator.ini"), QSettings::IniFormat);
+    ini.beginGroup(QStringLiteral("Onvif"));
+    ini.setValue(QStringLiteral("Discovery"), QStringLiteral("loopback"));
+    ini.setValue(QStringLiteral("CheckSeconds"), 1);
+    ini.setValue(QStringLiteral("TimeoutMs"), 3000);
+    ini.setValue(QStringLiteral("ProbeWaitMs"), 1500);
+    for (auto it = values.cbegin(); it != values.cend(); ++it)
+        ini.setValue(it.key(), it.value());
+    ini.endGroup();
+    ini.sync();
+}
+
+} // namespace HalvernTest

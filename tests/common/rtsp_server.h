@@ -1,0 +1,111 @@
+#pragma once
+
+// A camera's RTSP server for a test (tests/fixtures/rtsp/rtsp_server.py on
+// GStreamer's RTSP server), bound to 127.0.0.1: started by the test, ended
+// with it (its destructor kills it), and started again on the same port to
+// stand for a camera that comes back.
+
+#include <QByteArray>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+#include <memory>
+
+namespace HalvernTest {
+
+class RtspServer
+{
+public:
+    struct Stream
+    {
+        QString path;  // "/main"
+        QString codec; // "h264" or "h265"
+        QSize size;
+        int fps = 25;
+        QString pattern = QStringLiteral("bars"); // or a colour: red, green, blue, white, black
+        QString record;                           // the served stream kept in this file
+    };
+
+    explicit RtspServer(QVector<Stream> streams, QString user = QString(),
+                        QString password = QString())
+        : m_streams(std::move(streams))
+        , m_user(std::move(user))
+        , m_password(std::move(password))
+    {}
+    ~RtspServer() { stop(); }
+    RtspServer(const RtspServer&) = delete;
+    RtspServer& operator=(const RtspServer&) = delete;
+
+    // Starts it on port (0: a free one) and waits until it listens; false
+    // when it did not (its error output is in errors()).
+    bool start(int port = 0)
+    {
+        stop();
+        m_process = std::make_unique<QProcess>();
+        QStringList args{QStringLiteral(HALVERN_SOURCE_DIR "/tests/fixtures/rtsp/rtsp_server.py"),
+                         QStringLiteral("--port"), QString::number(port)};
+        if (!m_user.isEmpty())
+            args << QStringLiteral("--user") << m_user << QStringLiteral("--password")
+                 << m_password;
+        for (const Stream& s : m_streams) {
+            QString spec = QStringLiteral("%1=%2:%3x%4@%5:%6")
+                               .arg(s.path, s.codec)
+                               .arg(s.size.width())
+                               .arg(s.size.height())
+                               .arg(s.fps)
+                               .arg(s.pattern);
+            if (!s.record.isEmpty())
+                spec += QStringLiteral(":record=") + s.record;
+            args << QStringLiteral("--stream") << spec;
+        }
+        // Debian's python3-gi serves the system's interpreter only.
+        m_process->start(QStringLiteral("/usr/bin/python3"), args);
+        if (!m_process->waitForStarted(10000))
+            return false;
+        QByteArray out;
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < 20000 && m_process->state() == QProcess::Running) {
+            m_process->waitForReadyRead(1000);
+            out += m_process->readAllStandardOutput();
+            const int at = out.indexOf("PORT ");
+            if (at >= 0 && out.indexOf('\n', at) > at) {
+                m_port = out.mid(at + 5, out.indexOf('\n', at) - at - 5).trimmed().toInt();
+                return m_port > 0;
+            }
+        }
+        m_errors = m_process->readAllStandardError();
+        return false;
+    }
+
+    // Ends it (SIGKILL: a camera that goes away answers nothing more).
+    void stop()
+    {
+        if (!m_process)
+            return;
+        m_process->kill();
+        m_process->waitForFinished(10000);
+        m_process.reset();
+    }
+
+    int port() const { return m_port; }
+    QString url(const QString& path) const
+    {
+        return QStringLiteral("rtsp://127.0.0.1:%1%2").arg(m_port).arg(path);
+    }
+    QByteArray errors() const { return m_errors; }
+
+private:
+    QVector<Stream> m_streams;
+    QString m_user;
+    QString m_password;
+    std::unique_ptr<QProcess> m_process;
+    int m_port = 0;
+    QByteArray m_errors;
+};
+
+} // namespace HalvernTest

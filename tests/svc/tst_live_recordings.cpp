@@ -1,0 +1,317 @@
+// What is recorded of a real camera: a pane's local recording is the
+// camera's own packets in MP4 or a transport stream (the same coded
+// pictures the server sent, at its codec and size), two whole files when
+// the camera drops while it records; the centre's recording of it is found
+// by the search, plays back in a pane and after a seek, and downloads.
+
+#include "download_recorder.h"
+#include "live_camera.h"
+#include "sim_site.h"
+#include "test_env.h"
+#include "video_probe.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+using namespace HalvernTest;
+
+namespace {
+
+// The coded pictures (VCL NAL units, without start codes) of an Annex B
+// byte stream, in order.
+QList<QByteArray> codedPictures(const QByteArray& annexB, bool hevc)
+{
+    QList<QByteArray> units;
+    auto nextStart = [&](int from) {
+        for (int i = from; i + 3 <= annexB.size(); ++i)
+            if (annexB[i] == 0 && annexB[i + 1] == 0 && annexB[i + 2] == 1)
+                return i;
+        return int(annexB.size());
+    };
+    for (int at = nextStart(0); at < annexB.size();) {
+        const int unit = at + 3;
+        const int next = nextStart(unit);
+        int end = next;
+        while (end > unit && annexB[end - 1] == 0) // a NAL unit never ends in zero
+            --end;
+        if (end > unit) {
+            const auto head = quint8(annexB[unit]);
+            const int type = hevc ? (head >> 1) & 0x3f : head & 0x1f;
+            if (hevc ? type <= 31 : (type >= 1 && type <= 5))
+                units.append(annexB.mid(unit, end - unit));
+        }
+        at = next;
+    }
+    return units;
+}
+
+// The file's video as an Annex B byte stream, copied by FFmpeg's own tool.
+QByteArray annexBOf(const QString& path, bool hevc)
+{
+    QProcess p;
+    p.start(QStringLiteral("ffmpeg"),
+            {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-i"), path,
+             QStringLiteral("-c"), QStringLiteral("copy"), QStringLiteral("-f"),
+             hevc ? QStringLiteral("hevc") : QStringLiteral("h264"), QStringLiteral("-")});
+    if (!p.waitForFinished(60000) || p.exitCode() != 0)
+        return QByteArray();
+    return p.readAllStandardOutput();
+}
+
+// Whether recorded is a run of served, one picture after the other; the
+// number of pictures when it is, else -1.
+int runWithin(const QList<QByteArray>& recorded, const QList<QByteArray>& served)
+{
+    if (recorded.isEmpty())
+        return -1;
+    const int at = served.indexOf(recorded.first());
+    if (at < 0 || at + recorded.size() > served.size())
+        return -1;
+    for (int i = 0; i < recorded.size(); ++i)
+        if (served[at + i] != recorded[i])
+            return -1;
+    return recorded.size();
+}
+
+// Files in the folder whose names end so, none of them unfinished.
+QStringList filesIn(const QString& folder, const QString& suffix)
+{
+    return QDir(folder).entryList({QStringLiteral("*") + suffix}, QDir::Files, QDir::Name);
+}
+
+} // namespace
+
+class LiveRecordingsTest : public QObject
+{
+    Q_OBJECT
+
+    CHN_ID m_camera = -1;
+    QString m_local;
+
+    void setLocalFormat(int format)
+    {
+        CRecordParam p;
+        QCOMPARE(manager()->GetSysConfig(SysConfigId::RECORD, &p), 0);
+        p.localFormat = format;
+        p.localFolder = m_local;
+        p.downloadFormat = 0;
+        p.downloadFolder = HalvernTest::dataDir() + QStringLiteral("downloads/");
+        QCOMPARE(manager()->SetSysConfig(SysConfigId::RECORD, &p), 0);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        HalvernTest::writeSite({{QStringLiteral("Cameras"), 1}});
+        QCOMPARE(manager()->StartupService(), 0);
+        QCOMPARE(HalvernTest::loginAdmin(), 0);
+        m_camera = HalvernTest::firstChannelOf("Camera 01");
+        QVERIFY(m_camera > 0);
+    }
+
+    void cleanupTestCase()
+    {
+        manager()->SessionLogout();
+        manager()->CleanupService();
+        CServiceManager::DelInstance();
+    }
+
+    void init()
+    {
+        m_local = HalvernTest::dataDir() + QStringLiteral("local-%1/").arg(qrand());
+        QVERIFY(QDir().mkpath(m_local));
+    }
+
+    void localRecordingIsTheServedVideo_data()
+    {
+        QTest::addColumn<QString>("codec");
+        QTest::addColumn<int>("format");
+        QTest::newRow("H.264 in MP4") << "h264" << 0;
+        QTest::newRow("H.265 in a transport stream") << "h265" << 1;
+        QTest::newRow("H.265 in MP4") << "h265" << 0;
+    }
+
+    void localRecordingIsTheServedVideo()
+    {
+        QFETCH(QString, codec);
+        QFETCH(int, format);
+        const bool hevc = codec == QLatin1String("h265");
+        QTemporaryDir served;
+        const QString sent = served.filePath(QStringLiteral("sent.es"));
+        RtspServer server(
+            {{QStringLiteral("/live"), codec, QSize(480, 270), 25, QStringLiteral("bars"), sent}});
+        QVERIFY2(server.start(), server.errors().constData());
+        FakeOnvif onvif;
+        onvif.set(m_camera, {endpointOf(server, QStringLiteral("/live"), QSize(480, 270), 1,
+                                        hevc ? "H265" : "H264")});
+        setLocalFormat(format);
+        LivePane pane(QSize(240, 135));
+        QCOMPARE(manager()->AvPlayLive(m_camera, pane.h, 0, 0, 0, WND_PLAY_LIVE), 0);
+        CStreamStatBean stats;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            manager()->AvVideoGetStatistics(pane.h, stats) == 0 && stats.nFrameRate > 0, 15000);
+        QCOMPARE(manager()->AvStartRecord(pane.h), 0);
+        QCOMPARE(liveStatus(pane.h).nLocalRecord, 1);
+        // Two seconds of pictures at least: two key frames.
+        const QString suffix = format == 1 ? QStringLiteral(".ts") : QStringLiteral(".mp4");
+        QTRY_VERIFY_WITH_TIMEOUT(
+            !filesIn(m_local, suffix + QStringLiteral(".part")).isEmpty()
+                && QFileInfo(m_local + filesIn(m_local, suffix + QStringLiteral(".part")).first())
+                           .size()
+                       > 30000,
+            15000);
+        QCOMPARE(manager()->AvStopRecord(pane.h), 0);
+        QTRY_COMPARE(pane.events.count(69, -1), 1);
+        const QStringList files = filesIn(m_local, suffix);
+        QCOMPARE(files.size(), 1);
+        QVERIFY(filesIn(m_local, QStringLiteral(".part")).isEmpty());
+
+        const VideoProbe probe = probeVideo(m_local + files.first());
+        QVERIFY(probe.ok);
+        QCOMPARE(probe.streams,
+                 QStringList{hevc ? QStringLiteral("video:hevc") : QStringLiteral("video:h264")});
+        QCOMPARE(probe.size, QSize(480, 270));
+        QVERIFY2(probe.duration >= 1.0, qPrintable(QString::number(probe.duration)));
+
+        // The same coded pictures as the server sent, none encoded again.
+        server.stop();
+        QFile sentFile(sent);
+        QVERIFY(sentFile.open(QIODevice::ReadOnly));
+        const QList<QByteArray> sentPictures = codedPictures(sentFile.readAll(), hevc);
+        const QList<QByteArray> recorded = codedPictures(annexBOf(m_local + files.first(), hevc),
+                                                         hevc);
+        QVERIFY2(recorded.size() >= 25, qPrintable(QString::number(recorded.size())));
+        QCOMPARE(runWithin(recorded, sentPictures), recorded.size());
+    }
+
+    // The camera drops while the pane records: the file is finished where
+    // the stream stopped, and the next begins once it is back.
+    void droppedCameraLeavesTwoWholeFiles()
+    {
+        RtspServer server({{QStringLiteral("/live"),
+                            QStringLiteral("h264"),
+                            QSize(320, 180),
+                            25,
+                            QStringLiteral("bars"),
+                            {}}});
+        QVERIFY2(server.start(), server.errors().constData());
+        FakeOnvif onvif;
+        onvif.set(m_camera, {endpointOf(server, QStringLiteral("/live"), QSize(320, 180))});
+        setLocalFormat(0);
+        LivePane pane(QSize(160, 90));
+        QCOMPARE(manager()->AvPlayLive(m_camera, pane.h, 0, 0, 0, WND_PLAY_LIVE), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(onvif.reports(m_camera, true), 1, 15000);
+        QCOMPARE(manager()->AvStartRecord(pane.h), 0);
+        const auto growing = [&] {
+            const QStringList parts = filesIn(m_local, QStringLiteral(".mp4.part"));
+            return parts.size() == 1 && QFileInfo(m_local + parts.first()).size() > 10000;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(growing(), 15000);
+
+        const int port = server.port();
+        server.stop();
+        QTRY_COMPARE_WITH_TIMEOUT(pane.events.count(65, 2167), 1, 15000);
+        QTRY_COMPARE(filesIn(m_local, QStringLiteral(".mp4")).size(), 1);
+        QVERIFY(filesIn(m_local, QStringLiteral(".part")).isEmpty());
+        QCOMPARE(liveStatus(pane.h).nLocalRecord, 1); // it records on once the camera is back
+
+        QVERIFY2(server.start(port), server.errors().constData());
+        QTRY_VERIFY_WITH_TIMEOUT(growing(), 15000);
+        QCOMPARE(manager()->AvStopRecord(pane.h), 0);
+        QTRY_COMPARE(pane.events.count(69, -1), 1);
+        const QStringList files = filesIn(m_local, QStringLiteral(".mp4"));
+        QCOMPARE(files.size(), 2);
+        for (const QString& f : files) {
+            const VideoProbe probe = probeVideo(m_local + f);
+            QVERIFY2(probe.ok && probe.streams == QStringList{QStringLiteral("video:h264")},
+                     qPrintable(f));
+            QCOMPARE(probe.size, QSize(320, 180));
+            QVERIFY2(probe.duration > 0.2, qPrintable(QString::number(probe.duration)));
+        }
+    }
+
+    // Recorded on the centre from a pane: the search finds the span, a pane
+    // plays it and goes where a seek sends it, a clip of it downloads.
+    void centreRecordingPlaysBackAndDownloads()
+    {
+        RtspServer server({{QStringLiteral("/live"),
+                            QStringLiteral("h264"),
+                            QSize(320, 180),
+                            25,
+                            QStringLiteral("red"),
+                            {}}});
+        QVERIFY2(server.start(), server.errors().constData());
+        FakeOnvif onvif;
+        onvif.set(m_camera, {endpointOf(server, QStringLiteral("/live"), QSize(320, 180))});
+        setLocalFormat(0);
+        qint64 begin = 0;
+        {
+            LivePane pane(QSize(160, 90));
+            QCOMPARE(manager()->AvPlayLive(m_camera, pane.h, 0, 0, 0, WND_PLAY_LIVE), 0);
+            QTRY_COMPARE_WITH_TIMEOUT(onvif.reports(m_camera, true), 1, 15000);
+            begin = QDateTime::currentSecsSinceEpoch();
+            QCOMPARE(manager()->AvStartManualRec(pane.h), 0);
+            QCOMPARE(liveStatus(pane.h).nCenterRecord, 1);
+            // Six seconds of the camera's video on the centre.
+            QTRY_VERIFY_WITH_TIMEOUT(QDateTime::currentSecsSinceEpoch() >= begin + 6, 15000);
+            QCOMPARE(manager()->AvStopManualRec(pane.h), 0);
+        }
+        const qint64 end = QDateTime::currentSecsSinceEpoch();
+        std::list<CRecordBean> found;
+        QCOMPARE(manager()->AvSearchRecord(m_camera, SVC_RECORD_SRC_CENTER, RECORD_TYPE_ALL,
+                                           int(begin - 2 * 86400), int(end + 2 * 86400), found),
+                 0);
+        QCOMPARE(found.size(), size_t(1));
+        const CRecordBean rec = found.front();
+        // In the device's time, which the site may keep apart from the system's.
+        QVERIFY2(rec.end - rec.begin >= 4 && rec.end - rec.begin <= end - begin + 1,
+                 qPrintable(QStringLiteral("%1-%2").arg(rec.begin).arg(rec.end)));
+        // Nothing was recorded of it anywhere else.
+        std::list<CRecordBean> onDevice;
+        QCOMPARE(manager()->AvSearchRecord(m_camera, SVC_RECORD_SRC_DEVICE, RECORD_TYPE_ALL,
+                                           rec.begin - 60, rec.end + 60, onDevice),
+                 0);
+        QVERIFY(onDevice.empty());
+
+        server.stop(); // what plays now is the centre's
+        LivePane pane(QSize(160, 90));
+        CVideoRecordParam param;
+        param.chnId = m_camera;
+        param.begin = rec.begin;
+        param.end = rec.end;
+        param.start = rec.begin;
+        param.src = SVC_RECORD_SRC_CENTER;
+        param.type = RECORD_TYPE_ALL;
+        QCOMPARE(manager()->AvRecordPlay(pane.h, param), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(nearColour(liveMiddle(pane.widget), Qt::red), 15000);
+        QCOMPARE(manager()->AvPausePlay(pane.h, 1), 0);
+        QCOMPARE(manager()->AvSetPlayTime(pane.h, rec.begin + 3), 0);
+        int shown = 0;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            manager()->AvGetPlayTime(pane.h, shown) == 0 && shown == rec.begin + 3, 10000);
+        QCOMPARE(manager()->AvPausePlay(pane.h, 0), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            manager()->AvGetPlayTime(pane.h, shown) == 0 && shown >= rec.begin + 4, 10000);
+
+        // A clip of two seconds of it downloads as real video.
+        DownloadRecorder downloads;
+        QCOMPARE(manager()->AvRecordStartDownload(m_camera, SVC_RECORD_SRC_CENTER, RECORD_TYPE_ALL,
+                                                  rec.begin + 1, rec.begin + 3, DOWNLOAD_SPEED_TOP),
+                 0);
+        manager()->WaitEventsDelivered();
+        QVERIFY(!downloads.ids().empty());
+        const unsigned int id = downloads.ids().back();
+        QVERIFY(downloads.waitState(id, DOWNLOAD_STATE_FINISHED));
+        const CDownloadTaskBean done = downloads.last(id);
+        const VideoProbe probe = probeVideo(done.folder + done.fileName);
+        QCOMPARE(probe.streams, QStringList{QStringLiteral("video:h264")});
+        QCOMPARE(probe.size, QSize(320, 180));
+        QVERIFY2(probe.duration >= 1.0 && probe.duration <= 4.5,
+                 qPrintable(QString::number(probe.duration)));
+    }
+};
+
+HALVERN_TEST_MAIN(LiveRecordingsTest)
+#include "tst_live_recordings.moc"

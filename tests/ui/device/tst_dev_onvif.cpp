@@ -1,0 +1,275 @@
+// A real ONVIF camera (the test's responder on the loopback) on the device
+// page as an operator meets it: Auto Search lists it, a tick and Add put it on
+// the page, the add dialog adds it by address or says why not, the page, the
+// status window and a channel tree show its model, firmware, channels and
+// on/off state, and the page deletes it.
+
+#include "device/dev_encode.h"
+#include "device/dev_encode_info.h"
+#include "device/dev_search_form.h"
+#include "device/dev_table_model.h"
+#include "device/remembered_password.h"
+#include "device/status_window.h"
+#include "library_events.h"
+#include "message_answerer.h"
+#include "onvif_responder.h"
+#include "pop_text.h"
+#include "service_manager.h"
+#include "sim_site.h"
+#include "test_env.h"
+#include "trees/playback_video_chn_panel.h"
+#include "widgets/line_edit_ex.h"
+#include "widgets/tableview_ex.h"
+#include "widgets/treemodel.h"
+
+#include <QSettings>
+#include <QtTest>
+
+using DeviceTest::popText;
+using HalvernTest::OnvifResponder;
+
+namespace {
+
+CServiceManager* lib()
+{
+    return CServiceManager::GetInstance();
+}
+
+int rowNamed(const DevEncode& page, const std::string& name)
+{
+    for (int row = 0; row < page.Devices().size(); ++row)
+        if (page.Devices().at(row).name == name)
+            return row;
+    return -1;
+}
+
+QString cell(const DevEncode& page, int row, int column)
+{
+    DevTableModel* model = page.Model();
+    return model->data(model->index(row, column), ModelEx::TEXT_ROLE).toString();
+}
+
+void fillAddDialog(DevEncodeInfo& dlg, const QString& name, const OnvifResponder& camera,
+                   const QString& password)
+{
+    dlg.findChild<CustomEdit*>("oDevNameEdit")->setText(name);
+    dlg.findChild<DevAddrEdit*>("oDevAddr")->setText(camera.address());
+    dlg.findChild<CustomEdit*>("oPortEdit")->setText(QString::number(camera.port()));
+    dlg.findChild<CustomEdit*>("oUserEdit")->setText(camera.user());
+    dlg.findChild<CustomEdit*>("oPasswordEdit")->setText(password);
+}
+
+// The states of the tree's channels whose names start with prefix.
+QList<int> channelStates(DevicePanel& panel, const QString& prefix)
+{
+    QList<TreeItem*> all;
+    panel.Model()->GetAllItems(nullptr, all);
+    QList<int> out;
+    for (TreeItem* item : all)
+        if (item->bean.kind == TREE_NODE_CHANNEL && item->bean.name.startsWith(prefix))
+            out << int(item->bean.status);
+    return out;
+}
+
+} // namespace
+
+class TestDevOnvif : public QObject
+{
+    Q_OBJECT
+
+    QWidget host;
+
+private slots:
+    void initTestCase()
+    {
+        HalvernTest::writeSite({{"Recorders", 0}, {"Cameras", 1}});
+        HalvernTest::writeOnvif();
+        QCOMPARE(lib()->StartupService(), 0);
+        QCOMPARE(HalvernTest::loginAdmin(), 0);
+        host.resize(800, 600);
+    }
+
+    void init() { DeviceTest::resetPop(&host); }
+
+    void cleanupTestCase()
+    {
+        PopInfo::Release();
+        CServiceManager::DelInstance();
+    }
+
+    void autoSearchFindsTheCameraAndAddsIt()
+    {
+        OnvifResponder::Options o;
+        o.discovery = true;
+        OnvifResponder camera(o);
+        QVERIFY(camera.start());
+        // The account the page offers, as after an earlier add.
+        QVERIFY(RememberAccount("EncoderUserInfo", "admin", "Cam-Pw-1"));
+        DevEncode page;
+        page.show();
+        DevSearchForm* search = page.SearchForm();
+        const auto rowOfCamera = [search] {
+            for (int row = 0; row < search->ShownRows().size(); ++row)
+                if (search->ShownRows().at(row).bean.address == "127.0.0.1")
+                    return row;
+            return -1;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(rowOfCamera() >= 0, 15000);
+        const OnlineDevItem found = search->ShownRows().at(rowOfCamera());
+        QCOMPARE(found.bean.model, std::string("FX-Cam 200"));
+        QCOMPARE(found.bean.port, camera.port());
+        // The simulated site's cameras are listed beside it.
+        bool simulated = false;
+        for (const OnlineDevItem& r : search->ShownRows())
+            simulated = simulated || r.bean.address == "192.168.0.101";
+        QVERIFY(simulated);
+
+        auto* view = search->findChild<TableViewEx*>("oOnlineEnctableView");
+        QVERIFY(view);
+        QVERIFY(view->model()->setData(view->model()->index(rowOfCamera(), 0), int(Qt::Checked),
+                                       Qt::CheckStateRole));
+        search->addToDefaultGroup_slot();
+        const std::string name = "FX-Cam 200_127.0.0.1";
+        QTRY_VERIFY_WITH_TIMEOUT(rowNamed(page, name) >= 0, 15000);
+        const int row = rowNamed(page, name);
+        QCOMPARE(cell(page, row, DevTableModel::COL_MODEL), QString("FX-Cam 200"));
+        QCOMPARE(cell(page, row, DevTableModel::COL_VERSION), QString("2.4.1 build 240101"));
+        QTRY_COMPARE(page.Model()->StatusTextOf(rowNamed(page, name)), QString("Online"));
+        QVERIFY(camera.requestCount("GetProfiles") >= 1);
+        lib()->DevDelElement(page.Devices().at(rowNamed(page, name)).id);
+    }
+
+    void addDialogAddsTheCameraAndThePageFollowsIt()
+    {
+        OnvifResponder::Options o;
+        o.sources = 2;
+        o.model = "FX-NVR 2";
+        o.firmware = "3.0.7";
+        OnvifResponder camera(o);
+        QVERIFY(camera.start());
+        DevEncode page;
+        page.show();
+        DevEncodeInfo dlg(false, &host);
+        fillAddDialog(dlg, "Porch", camera, "Cam-Pw-1");
+        dlg.show();
+        dlg.OnAddToDefault();
+        QTRY_COMPARE_WITH_TIMEOUT(dlg.result(), int(QDialog::Accepted), 15000);
+        QTRY_VERIFY(rowNamed(page, "Porch") >= 0);
+        const int row = rowNamed(page, "Porch");
+        QCOMPARE(cell(page, row, DevTableModel::COL_MODEL), QString("FX-NVR 2"));
+        QCOMPARE(cell(page, row, DevTableModel::COL_VERSION), QString("3.0.7"));
+        QCOMPARE(cell(page, row, DevTableModel::COL_ADDRESS), QString("127.0.0.1"));
+        QCOMPARE(page.Model()->StatusTextOf(row), QString("Online"));
+        const DEV_ID id = page.Devices().at(row).id;
+        QCOMPARE(page.Devices().at(row).channelCount, 2);
+
+        // The status window: the device, its two channels, its state.
+        {
+            CStatusWindow window;
+            window.LoadDevices();
+            int at = -1;
+            for (int r = 0; r < window.VisibleRows().size(); ++r)
+                if (window.VisibleRows().at(r).devInfo.name == "Porch")
+                    at = r;
+            QVERIFY(at >= 0);
+            QCOMPARE(window.VisibleRows().at(at).devInfo.model, std::string("FX-NVR 2"));
+            QVERIFY(window.Model()
+                        ->data(window.Model()->index(at, EncodeDevStatusModelEx::COL_STATUS))
+                        .toBool());
+            const int before = window.VisibleRows().size();
+            window.OnExpandRow(at);
+            QCOMPARE(window.VisibleRows().size(), before + 2);
+        }
+
+        // Time sync and restart from the page reach the camera.
+        page.Model()->SetCheckedIds({id});
+        {
+            HalvernTest::MessageAnswerer yes;
+            page.on_btnTimeSync_clicked();
+            QTRY_COMPARE(camera.callCount("SetSystemDateAndTime"), 1);
+            QTRY_COMPARE(popText(), QString("Time sync completed."));
+        }
+        page.Model()->SetCheckedIds({id});
+        {
+            HalvernTest::MessageAnswerer yes;
+            page.doRestart();
+            QCOMPARE(yes.texts, QStringList{"Restart the device now?"});
+            QCOMPARE(camera.callCount("SystemReboot"), 1);
+        }
+        // Away while it restarts, then found again by the check.
+        QTRY_COMPARE_WITH_TIMEOUT(page.Model()->StatusTextOf(rowNamed(page, "Porch")),
+                                  QString("Online"), 15000);
+
+        // The playback page's channel tree holds its two channels, on line.
+        PlaybackVideoChnPanel tree;
+        tree.show();
+        QTRY_COMPARE(channelStates(tree, "Porch"), (QList<int>{0, 0}));
+
+        // The camera goes: the periodic check takes it off line on the page.
+        camera.stop();
+        QTRY_VERIFY_WITH_TIMEOUT(
+            page.Model()->StatusTextOf(rowNamed(page, "Porch")).startsWith("Offline"), 15000);
+        {
+            CStatusWindow window;
+            window.LoadDevices();
+            for (int r = 0; r < window.VisibleRows().size(); ++r)
+                if (window.VisibleRows().at(r).devInfo.name == "Porch")
+                    QVERIFY(
+                        !window.Model()
+                             ->data(window.Model()->index(r, EncodeDevStatusModelEx::COL_STATUS))
+                             .toBool());
+        }
+        QTRY_COMPARE(channelStates(tree, "Porch"), (QList<int>{2019, 2019}));
+        QVERIFY(camera.start());
+        QTRY_COMPARE_WITH_TIMEOUT(page.Model()->StatusTextOf(rowNamed(page, "Porch")),
+                                  QString("Online"), 15000);
+        QTRY_COMPARE(channelStates(tree, "Porch"), (QList<int>{0, 0}));
+
+        // Deleted from the page.
+        page.Model()->SetCheckedIds({id});
+        HalvernTest::MessageAnswerer yes;
+        page.on_oDelBtn_clicked();
+        QTRY_COMPARE(rowNamed(page, "Porch"), -1);
+        CDeviceBean gone;
+        QCOMPARE(lib()->DevGetElement(id, gone), int(SvcErr::NOT_FOUND));
+    }
+
+    void addDialogSaysWhyNot_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("wrong password") << "password"
+                                        << "Incorrect username or password.";
+        QTest::newRow("nothing answers") << "silent"
+                                         << "Network error.";
+        QTest::newRow("a web server")
+            << "plain"
+            << "The device at this address does not answer as an ONVIF device.";
+    }
+
+    void addDialogSaysWhyNot()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, text);
+        OnvifResponder::Options o;
+        o.http = kind == "plain" ? "plain" : "onvif";
+        OnvifResponder camera(o);
+        QVERIFY(camera.start());
+        if (kind == "silent")
+            camera.stop();
+        DevEncodeInfo dlg(false, &host);
+        fillAddDialog(dlg, "Refused", camera, kind == "password" ? "Not-It-1" : "Cam-Pw-1");
+        dlg.show();
+        dlg.OnAddToDefault();
+        QTRY_COMPARE_WITH_TIMEOUT(popText(), text, 15000);
+        QTRY_VERIFY(!dlg.IsBusy());
+        QVERIFY(dlg.isVisible());
+        QCOMPARE(dlg.result(), 0);
+        QCOMPARE(HalvernTest::deviceNamed("Refused"), -1LL);
+        // What was typed stays for another try.
+        QCOMPARE(dlg.findChild<CustomEdit*>("oDevNameEdit")->text(), QString("Refused"));
+    }
+};
+
+HALVERN_TEST_MAIN(TestDevOnvif)
+#include "tst_dev_onvif.moc"

@@ -1,0 +1,159 @@
+// The floating PTZ panel on a real ONVIF camera (the test's responder): a
+// press and its release reach the camera at the panel's speed, a preset
+// added and gone to from the panel is the camera's own, and a channel of the
+// camera without PTZ says so instead of taking presses that reach nothing.
+
+#include "onvif_responder.h"
+#include "pop_reader.h"
+#include "service_manager.h"
+#include "sim_site.h"
+#include "test_env.h"
+
+#include "video/live_add_preset.h"
+#include "video/ptz_combos.h"
+#include "video/video_ptz.h"
+#include "widgets/line_edit_ex.h"
+#include "widgets/slider_display.h"
+
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+
+#include <cmath>
+
+using HalvernTest::OnvifResponder;
+
+namespace {
+
+CServiceManager* lib()
+{
+    return CServiceManager::GetInstance();
+}
+
+} // namespace
+
+class PtzOnvifTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        HalvernTest::writeSite({{"Recorders", 0}, {"Cameras", 1}});
+        HalvernTest::writeOnvif();
+        QCOMPARE(lib()->StartupService(), 0);
+        QCOMPARE(HalvernTest::loginAdmin(), 0);
+        OnvifResponder::Options o;
+        o.ptz = true;
+        o.sources = 2;
+        m_camera = new OnvifResponder(o);
+        QVERIFY(m_camera->start());
+        CDeviceBean d = HalvernTest::cameraRecord(*m_camera, "Dome");
+        QCOMPARE(lib()->DevAddElement(d, -1), 0);
+        std::list<CChannelBean> chans;
+        lib()->DevGetChannelList(d.id, CHANNEL_TYPE_VIDEO, 0, chans);
+        QCOMPARE(int(chans.size()), 2);
+        m_ptz = chans.front().chnId;
+        m_fixed = chans.back().chnId;
+    }
+
+    void init()
+    {
+        HalvernTest::resetPop(&m_host);
+        m_panel = new VideoPtz(nullptr);
+        m_panel->SetInfo(QStringLiteral("Window1"), m_ptz, 0, &m_paneA);
+        m_panel->show();
+    }
+
+    void cleanup()
+    {
+        delete m_panel;
+        m_panel = nullptr;
+    }
+
+    void cleanupTestCase()
+    {
+        PopInfo::Release();
+        CServiceManager::DelInstance();
+        delete m_camera;
+    }
+
+    void pressAndReleaseReachTheCamera()
+    {
+        QCOMPARE(m_panel->Channel(), m_ptz);
+        m_panel->SpeedSlider()->setValue(9);
+        const int moves = m_camera->callCount("ContinuousMove");
+        const int stops = m_camera->callCount("Stop");
+        QTest::mousePress(m_panel->Button(QStringLiteral("btnNE")), Qt::LeftButton);
+        QTRY_COMPARE(m_camera->callCount("ContinuousMove"), moves + 1);
+        const QJsonObject move = m_camera->calls("ContinuousMove").last();
+        QCOMPARE(move.value("pan").toDouble(), 1.0);
+        QCOMPARE(move.value("tilt").toDouble(), 1.0);
+        QTest::mouseRelease(m_panel->Button(QStringLiteral("btnNE")), Qt::LeftButton);
+        QTRY_COMPARE(m_camera->callCount("Stop"), stops + 1);
+        QCOMPARE(m_camera->calls("Stop").last().value("panTilt").toBool(), true);
+        // A slower panel moves slower.
+        m_panel->SpeedSlider()->setValue(3);
+        QTest::mousePress(m_panel->Button(QStringLiteral("btnZoomPlus")), Qt::LeftButton);
+        QTRY_COMPARE(m_camera->callCount("ContinuousMove"), moves + 2);
+        QVERIFY(
+            std::abs(m_camera->calls("ContinuousMove").last().value("zoom").toDouble() - 1.0 / 3)
+            < 0.002);
+        QTest::mouseRelease(m_panel->Button(QStringLiteral("btnZoomPlus")), Qt::LeftButton);
+        QTRY_COMPARE(m_camera->callCount("Stop"), stops + 2);
+        QCOMPARE(m_camera->calls("Stop").last().value("zoom").toBool(), true);
+    }
+
+    void presetAddedAndGoneToFromThePanel()
+    {
+        // The add dialog is modal: it is filled and accepted once it shows.
+        QTimer::singleShot(0, [] {
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                if (auto* dlg = qobject_cast<LiveAddPreset*>(w); dlg && dlg->isVisible()) {
+                    dlg->findChild<CustomEdit*>(QStringLiteral("oNumber"))->setText("5");
+                    dlg->findChild<CustomEdit*>(QStringLiteral("oName"))->setText("Porch");
+                    dlg->on_oOkBtn_clicked();
+                    return;
+                }
+            }
+        });
+        QTest::mouseClick(m_panel->Button(QStringLiteral("btnAddPreset")), Qt::LeftButton);
+        QTRY_COMPARE(m_camera->callCount("SetPreset"), 1);
+        const QJsonObject set = m_camera->calls("SetPreset").last();
+        QCOMPARE(set.value("name").toString(), QString("Porch"));
+        QCOMPARE(set.value("profile").toString(), QString("vs1_main"));
+        // Listed from the camera when the list opens, and gone to.
+        m_panel->PresetList()->showPopup();
+        m_panel->PresetList()->hidePopup();
+        const int index = m_panel->PresetList()->findText(QStringLiteral("5[Porch]"));
+        QVERIFY(index >= 0);
+        m_panel->PresetList()->setCurrentIndex(index);
+        QTest::mouseClick(m_panel->Button(QStringLiteral("btnGotoPreset")), Qt::LeftButton);
+        QTRY_COMPARE(m_camera->callCount("GotoPreset"), 1);
+        QCOMPARE(m_camera->calls("GotoPreset").last().value("token").toString(),
+                 set.value("token").toString());
+        QCOMPARE(HalvernTest::popText(), QString());
+    }
+
+    void channelWithoutPtzSaysSo()
+    {
+        const int asked = m_camera->callCount("request");
+        m_panel->SetInfo(QStringLiteral("Window2"), m_fixed, 1, &m_paneB);
+        QCOMPARE(HalvernTest::popText(), QStringLiteral("This camera has no PTZ control."));
+        QVERIFY(!m_panel->isVisible());
+        QCOMPARE(m_panel->Channel(), m_ptz);
+        QCOMPARE(m_camera->callCount("request"), asked);
+    }
+
+private:
+    QWidget m_host;
+    OnvifResponder* m_camera = nullptr;
+    VideoPtz* m_panel = nullptr;
+    CHN_ID m_ptz = -1;
+    CHN_ID m_fixed = -1;
+    int m_paneA = 0; // stand-ins for native pane handles
+    int m_paneB = 0;
+};
+
+HALVERN_TEST_MAIN(PtzOnvifTest)
+#include "tst_ptz_onvif.moc"
