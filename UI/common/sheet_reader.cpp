@@ -355,15 +355,17 @@ bool SheetReader::Open(const QString& path)
     m_rowLine = 0;
     if (IsWorkbook(path))
         return OpenWorkbook(path);
-    // Anything else than a CSV file (a picture, a document) is refused by its
-    // name: read as CSV it ended without a word.
-    if (QFileInfo(path).suffix().compare(QLatin1String("csv"), Qt::CaseInsensitive) != 0)
-        return Fail(sheetReaderText("Please select a CSV file or an Excel workbook (.xlsx)."));
     m_file.reset(new QFile);
     if (OutsideFile::Open(path, *m_file) != OutsideFile::Result::Ok) {
         m_file.reset();
         m_unopened = true;
         return Fail(sheetReaderText("Failed to open file."));
+    }
+    // A file of another kind (a picture, a document) is refused by its name:
+    // read as CSV it ended without a word.
+    if (QFileInfo(path).suffix().compare(QLatin1String("csv"), Qt::CaseInsensitive) != 0) {
+        m_file.reset();
+        return Fail(sheetReaderText("Please select a CSV file or an Excel workbook (.xlsx)."));
     }
     m_size = m_file->size();
     m_csv.reset(new CsvReader(m_file.data()));

@@ -67,6 +67,10 @@ void ImportBackground::OnImportFile(QString strFileName)
     if (!ImportFile(strFileName))
         return;
     emit set_progress(100);
+    // A file read to its end that added no one (imported once already, say)
+    // is said so, before the import's end and beside its failed items.
+    if (m_added == 0)
+        emit show_error_msg(tr("No person was added. The failed items say why."));
     if (m_leftOutRows > 0)
         emit show_error_msg(
             tr("Import finished. The failure file holds %1 of %2 failed rows; the rest would "
@@ -75,10 +79,6 @@ void ImportBackground::OnImportFile(QString strFileName)
                 .arg(m_failedRows));
     else
         emit show_error_msg(tr("Import finished."));
-    // A file read to its end that added no one (imported once already, say)
-    // is said so, beside its failed items.
-    if (m_added == 0)
-        emit show_error_msg(tr("No person was added. The failed items say why."));
 }
 
 void ImportBackground::CloseFailures(FailureFile& failures)

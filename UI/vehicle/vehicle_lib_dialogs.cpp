@@ -448,16 +448,16 @@ void VehicleImportWorker::OnImportFile(const QString& path)
     }
     if (reader.Stopped())
         return;
+    // A file read to its end that added nothing (imported once already, say)
+    // is said so, before the import's end and beside its failed items.
+    if (!reader.Failed() && rows > 0 && added == 0)
+        emit show_error_msg(tr("No vehicle was added. The failed items say why."));
     if (reader.Failed())
         end(reader.ErrorString());
     else if (rows == 0)
         end(tr("Empty file."));
     else
         end(tr("Import finished."));
-    // A file read to its end that added nothing (imported once already, say)
-    // is said so, beside its failed items.
-    if (!reader.Failed() && rows > 0 && added == 0)
-        emit show_error_msg(tr("No vehicle was added. The failed items say why."));
 }
 
 // --- the import dialog -------------------------------------------------------------

@@ -260,7 +260,9 @@ void FaceImportDlgTest::refusalsAreSaid()
     dialog.SetFilePath(path);
     dialog.ImportButton()->click();
     QTRY_VERIFY(dialog.IsFinished());
-    QTRY_COMPARE(pops.last(), said);
+    QTRY_VERIFY(!pops.pops.isEmpty());
+    // The refusal or the word that nobody joined, before the import's end.
+    QTRY_COMPARE(pops.pops.first().second, said);
     QCOMPARE(memberCount(lib), 0);
 }
 

@@ -167,8 +167,9 @@ private slots:
             dialog.ImportButton()->click();
             QTRY_VERIFY(dialog.IsFinished());
             // Both lines fail: the dialog lists why.
-            QTRY_COMPARE(said.last(),
-                         QStringLiteral("No person was added. The failed items say why."));
+            QTRY_COMPARE(said.last(), QStringLiteral("Import finished."));
+            QCOMPARE(said.pops.first().second,
+                     QStringLiteral("No person was added. The failed items say why."));
             QFile::remove(file);
             save(dialog, QStringLiteral("face_import_%1.png").arg(name));
         }
