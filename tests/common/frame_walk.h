@@ -22,9 +22,13 @@
 #include "skin_switch.h"
 #include "test_env.h"
 
+#include <QBuffer>
 #include <QDesktopServices>
 #include <QFontDatabase>
+#include <QImage>
 #include <QtTest>
+
+#include <functional>
 
 namespace HalvernTest {
 
@@ -129,6 +133,47 @@ public:
         return walk.faults;
     }
 
+    // A row of a walk: the row's language and skin, its page, what fill
+    // gives the page to show (records; and faults of its own, which it adds
+    // to the list), then the walk of the page and its windows, failing on
+    // every fault found.
+    void walkRow(const std::function<void(PageForm*, QStringList&)>& fill = {})
+    {
+        QFETCH(QString, language);
+        QFETCH(int, skin);
+        QFETCH(int, button);
+        if (language == QLatin1String("Chs"))
+            QVERIFY2(hasChineseFont(), "no font with the Chinese texts' glyphs");
+        QVERIFY(enter(language, skin));
+        PageForm* page = open(button);
+        QVERIFY(page);
+        QStringList faults;
+        if (fill)
+            fill(page, faults);
+        if (QTest::currentTestFailed())
+            return;
+        QStringList windows;
+        faults << walk(page, &windows);
+        report(faults, windows);
+    }
+
+    // The simulated site started, its captures and passes at once, and the
+    // administrator logged in; 0 or the failing call's code.
+    static int startSite()
+    {
+        writeSite({{"FaceCaptureMs", 0}, {"AccessPassMs", 0}});
+        if (const int code = CServiceManager::GetInstance()->StartupService())
+            return code;
+        return loginAdmin();
+    }
+
+    static void stopSite()
+    {
+        CServiceManager::GetInstance()->SessionLogout();
+        CServiceManager::GetInstance()->CleanupService();
+        CServiceManager::DelInstance();
+    }
+
     // Each fault on a line of its own (a failure's message is cut short),
     // then the verdict.
     static void report(const QStringList& faults, const QStringList& windows)
@@ -173,6 +218,58 @@ private:
     int m_skin = -1;
     QHash<QString, QString> m_english;
 };
+
+// A person in a new library of the device named, with a picture of detail
+// (as a photograph has: the simulated camera matches its captures against
+// it), watched by a monitoring task on the channel; the person's id, or -1.
+inline long long addWatchedPerson(long long channel, const char* device, const char* library,
+                                  const char* name)
+{
+    CServiceManager* svc = CServiceManager::GetInstance();
+    CFaceLibInfo lib;
+    lib.name = library;
+    if (svc->FaceAddLib(deviceNamed(device), lib) != 0)
+        return -1;
+    CFaceInfo f;
+    f.name = name;
+    f.idNo = "110101198504120011";
+    QImage picture(120, 160, QImage::Format_RGB32);
+    quint32 seed = 12345;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) {
+            seed = seed * 1103515245u + 12345u;
+            picture.setPixel(x, y, seed >> 8);
+        }
+    QBuffer buffer(&f.picture.bytes);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "JPG");
+    std::list<CFaceInfo> faces{f};
+    std::list<CBatchTaskResult> results;
+    if (svc->BatchAddFace(lib.id, faces, results) != 0 || results.empty())
+        return -1;
+    CFaceTaskInfo task;
+    task.name = "North entrance";
+    task.threshold = 80;
+    task.libIds = {lib.id};
+    if (svc->FaceAddTaskInfo(channel, task) != 0)
+        return -1;
+    return results.front().lId;
+}
+
+// The site's last access terminal; -1 when it has none.
+inline long long accessTerminal()
+{
+    CServiceManager* svc = CServiceManager::GetInstance();
+    long long terminal = -1;
+    std::list<long long> devices;
+    svc->DevGetDeviceList(DEVICE_TYPE_ACCESS, devices);
+    for (long long id : devices) {
+        CDeviceBean d;
+        if (svc->DevGetElement(id, d) == 0 && d.kind == DEV_SUB_ACCESS_TERMINAL)
+            terminal = id;
+    }
+    return terminal;
+}
 
 } // namespace HalvernTest
 

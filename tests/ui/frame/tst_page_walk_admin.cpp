@@ -35,8 +35,6 @@ class TestPageWalkAdmin : public QObject
 
     FrameWalk walk;
 
-    static CServiceManager* svc() { return CServiceManager::GetInstance(); }
-
 public:
     explicit TestPageWalkAdmin(SingleApplication* app)
         : walk(app, this)
@@ -49,17 +47,10 @@ private slots:
     void initTestCase()
     {
         FrameWalk::quietPlatform();
-        HalvernTest::writeSite({{"FaceCaptureMs", 0}, {"AccessPassMs", 0}});
-        QCOMPARE(svc()->StartupService(), 0);
-        QCOMPARE(HalvernTest::loginAdmin(), 0);
+        QCOMPARE(FrameWalk::startSite(), 0);
     }
 
-    void cleanupTestCase()
-    {
-        svc()->SessionLogout();
-        svc()->CleanupService();
-        CServiceManager::DelInstance();
-    }
+    void cleanupTestCase() { FrameWalk::stopSite(); }
 
     void walkPage_data()
     {

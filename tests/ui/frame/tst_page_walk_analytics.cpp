@@ -21,8 +21,6 @@ class TestPageWalkAnalytics : public QObject
 
     FrameWalk walk;
 
-    static CServiceManager* svc() { return CServiceManager::GetInstance(); }
-
     // What a page shows once it has records: a count's chart.
     void fill(PageForm* page)
     {
@@ -54,17 +52,10 @@ private slots:
     void initTestCase()
     {
         FrameWalk::quietPlatform();
-        HalvernTest::writeSite({{"FaceCaptureMs", 0}, {"AccessPassMs", 0}});
-        QCOMPARE(svc()->StartupService(), 0);
-        QCOMPARE(HalvernTest::loginAdmin(), 0);
+        QCOMPARE(FrameWalk::startSite(), 0);
     }
 
-    void cleanupTestCase()
-    {
-        svc()->SessionLogout();
-        svc()->CleanupService();
-        CServiceManager::DelInstance();
-    }
+    void cleanupTestCase() { FrameWalk::stopSite(); }
 
     void walkPage_data()
     {
@@ -76,20 +67,7 @@ private slots:
 
     void walkPage()
     {
-        QFETCH(QString, language);
-        QFETCH(int, skin);
-        QFETCH(int, button);
-        if (language == QLatin1String("Chs"))
-            QVERIFY2(FrameWalk::hasChineseFont(), "no font with the Chinese texts' glyphs");
-        QVERIFY(walk.enter(language, skin));
-        PageForm* page = walk.open(button);
-        QVERIFY(page);
-        fill(page);
-        if (QTest::currentTestFailed())
-            return;
-        QStringList windows;
-        const QStringList faults = walk.walk(page, &windows);
-        FrameWalk::report(faults, windows);
+        walk.walkRow([this](PageForm* page, QStringList&) { fill(page); });
     }
 };
 

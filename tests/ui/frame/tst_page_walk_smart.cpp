@@ -113,44 +113,13 @@ private slots:
     void initTestCase()
     {
         FrameWalk::quietPlatform();
-        HalvernTest::writeSite({{"FaceCaptureMs", 0}, {"AccessPassMs", 0}});
-        QCOMPARE(svc()->StartupService(), 0);
-        QCOMPARE(HalvernTest::loginAdmin(), 0);
+        QCOMPARE(FrameWalk::startSite(), 0);
         faceChannel = HalvernTest::firstChannelOf("Camera 01");
         QVERIFY(faceChannel > 0);
-        CFaceLibInfo lib;
-        lib.name = "Staff of the north entrance";
-        QCOMPARE(svc()->FaceAddLib(HalvernTest::deviceNamed("Camera 01"), lib), 0);
-        CFaceInfo f;
-        f.name = "Alexandra Zhang-Whitfield";
-        f.idNo = "110101198504120011";
-        // A picture with detail in it, as a photograph has.
-        QImage picture(120, 160, QImage::Format_RGB32);
-        quint32 seed = 12345;
-        for (int y = 0; y < picture.height(); ++y)
-            for (int x = 0; x < picture.width(); ++x) {
-                seed = seed * 1103515245u + 12345u;
-                picture.setPixel(x, y, seed >> 8);
-            }
-        QBuffer buffer(&f.picture.bytes);
-        buffer.open(QIODevice::WriteOnly);
-        picture.save(&buffer, "JPG");
-        std::list<CFaceInfo> faces{f};
-        std::list<CBatchTaskResult> results;
-        QCOMPARE(svc()->BatchAddFace(lib.id, faces, results), 0);
-        member = results.front().lId;
-        CFaceTaskInfo task;
-        task.name = "North entrance";
-        task.threshold = 80;
-        task.libIds = {lib.id};
-        QCOMPARE(svc()->FaceAddTaskInfo(faceChannel, task), 0);
-        std::list<long long> terminals;
-        svc()->DevGetDeviceList(DEVICE_TYPE_ACCESS, terminals);
-        for (long long id : terminals) {
-            CDeviceBean d;
-            if (svc()->DevGetElement(id, d) == 0 && d.kind == DEV_SUB_ACCESS_TERMINAL)
-                door = id;
-        }
+        member = HalvernTest::addWatchedPerson(
+            faceChannel, "Camera 01", "Staff of the north entrance", "Alexandra Zhang-Whitfield");
+        QVERIFY(member > 0);
+        door = HalvernTest::accessTerminal();
         QVERIFY(door > 0);
         // A permission group and a visitor, so that their lists have rows.
         std::list<CChannelBean> doors;
@@ -170,12 +139,7 @@ private slots:
         QCOMPARE(svc()->AcsAddPersonInfo(visitor), 0);
     }
 
-    void cleanupTestCase()
-    {
-        svc()->SessionLogout();
-        svc()->CleanupService();
-        CServiceManager::DelInstance();
-    }
+    void cleanupTestCase() { FrameWalk::stopSite(); }
 
     void walkPage_data()
     {
@@ -187,20 +151,7 @@ private slots:
 
     void walkPage()
     {
-        QFETCH(QString, language);
-        QFETCH(int, skin);
-        QFETCH(int, button);
-        if (language == QLatin1String("Chs"))
-            QVERIFY2(FrameWalk::hasChineseFont(), "no font with the Chinese texts' glyphs");
-        QVERIFY(walk.enter(language, skin));
-        PageForm* page = walk.open(button);
-        QVERIFY(page);
-        fill(page);
-        if (QTest::currentTestFailed())
-            return;
-        QStringList windows;
-        const QStringList faults = walk.walk(page, &windows);
-        FrameWalk::report(faults, windows);
+        walk.walkRow([this](PageForm* page, QStringList&) { fill(page); });
     }
 };
 

@@ -51,9 +51,7 @@ private slots:
     void initTestCase()
     {
         FrameWalk::quietPlatform();
-        HalvernTest::writeSite({{"FaceCaptureMs", 0}, {"AccessPassMs", 0}});
-        QCOMPARE(svc()->StartupService(), 0);
-        QCOMPARE(HalvernTest::loginAdmin(), 0);
+        QCOMPARE(FrameWalk::startSite(), 0);
         // A floor plan with the recorder's channels on it, under their own names.
         const long long plan = HalvernTest::importFloorPlan(QStringLiteral("Ground floor"));
         const long long map = HalvernTest::addMap(0, plan, "Ground floor");
@@ -72,12 +70,7 @@ private slots:
         }
     }
 
-    void cleanupTestCase()
-    {
-        svc()->SessionLogout();
-        svc()->CleanupService();
-        CServiceManager::DelInstance();
-    }
+    void cleanupTestCase() { FrameWalk::stopSite(); }
 
     void walkPage_data()
     {
@@ -92,21 +85,12 @@ private slots:
 
     void walkPage()
     {
-        QFETCH(QString, language);
-        QFETCH(int, skin);
-        QFETCH(int, button);
-        if (language == QLatin1String("Chs"))
-            QVERIFY2(FrameWalk::hasChineseFont(), "no font with the Chinese texts' glyphs");
-        QVERIFY(walk.enter(language, skin));
-        PageForm* page = walk.open(button);
-        QVERIFY(page);
-        QStringList faults, windows;
-        if (auto* map = qobject_cast<MapForm*>(page)) {
-            QTRY_COMPARE(map->Canvas()->Items().size(), spotNames.size());
-            faults << cutSpotNames(map);
-        }
-        faults << walk.walk(page, &windows);
-        FrameWalk::report(faults, windows);
+        walk.walkRow([this](PageForm* page, QStringList& faults) {
+            if (auto* map = qobject_cast<MapForm*>(page)) {
+                QTRY_COMPARE(map->Canvas()->Items().size(), spotNames.size());
+                faults << cutSpotNames(map);
+            }
+        });
     }
 };
 
