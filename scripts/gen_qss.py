@@ -2097,6 +2097,15 @@ ImageEnhance #btnCancel:hover {
     background-color: transparent;
     border: none;
 }
+/* The window strip's marks keep their 16 x 16 inside the 17-pixel strip
+   (the general button and close rules would widen them and cut them off). */
+WallScreenStatus #MiniEditIcon, WallScreenStatus #LockIcon, WallScreenStatus #MiniCloseBtn {
+    min-width: 16px;
+    max-width: 16px;
+    min-height: 16px;
+    max-height: 16px;
+    padding: 0px;
+}
 WallScreenStatus #MiniEditIcon { border-image: url(:/piccommon/button/edit_normal.png); }
 WallScreenStatus #MiniEditIcon:hover { border-image: url(:/piccommon/button/edit_active.png); }
 WallScreenStatus #LockIcon { border-image: url(:/piccommon/play_ctrl/lock_normal.png); }

@@ -152,10 +152,23 @@ MapForm::MapForm(QWidget* parent)
     splitter->setStretchFactor(1, 1);
     grid->addWidget(splitter, 1, 0);
 
+    ConnectWidgets();
+
+    m_modeGroup = new QButtonGroup;
+    m_modeGroup->setExclusive(true);
+    m_modeGroup->addButton(m_reviewBtn);
+    m_modeGroup->addButton(m_editBtn);
+    m_canvas->setAcceptDrops(false);
+    RefreshPage();
+    m_cbDoor->hide();
+    m_events.Attach({EVENT_GROUP_EMAP, EVENT_GROUP_DEVICE, EVENT_GROUP_SKIN});
+}
+
+void MapForm::ConnectWidgets()
+{
     connect(m_editBtn, &QPushButton::clicked, this, &MapForm::editClicked);
     connect(m_reviewBtn, &QPushButton::clicked, this, &MapForm::reviewClicked);
-    connect(m_sideTree, &MapTreeWdt::filter_map, m_canvas,
-            QOverload<QList<CHN_TYPE_E>&>::of(&MapWidget::OnFilterMap));
+    connect(m_sideTree, &MapTreeWdt::filter_map, m_canvas, &MapWidget::SetTreeTypes);
     connect(m_sideTree, &MapTreeWdt::filter_map, this, &MapForm::setCbxStatues);
     connect(m_relation, &MapRelation::sel_map, m_canvas, &MapWidget::goToSelfMap);
     connect(this, &MapForm::sel_map, m_canvas, &MapWidget::goToSelfMap);
@@ -191,15 +204,6 @@ MapForm::MapForm(QWidget* parent)
     connect(m_canvas, &MapWidget::setDoorCheck, this, &MapForm::OnDoorCheck);
     connect(m_canvas, &MapWidget::setVideoCheck, this, &MapForm::OnVideoCheck);
     connect(m_canvas, &MapWidget::setDeviceCheck, this, &MapForm::OnDeviceCheck);
-
-    m_modeGroup = new QButtonGroup;
-    m_modeGroup->setExclusive(true);
-    m_modeGroup->addButton(m_reviewBtn);
-    m_modeGroup->addButton(m_editBtn);
-    m_canvas->setAcceptDrops(false);
-    RefreshPage();
-    m_cbDoor->hide();
-    m_events.Attach({EVENT_GROUP_EMAP, EVENT_GROUP_DEVICE, EVENT_GROUP_SKIN});
 }
 
 MapForm::~MapForm()
@@ -336,10 +340,13 @@ void MapForm::setCbxStatues(QList<CHN_TYPE_E>& types)
                                                           {m_cbAlarm, CHN_TYPE_ALARM_IN},
                                                           {m_cbDevice, CHN_TYPE_DEVICE},
                                                           {m_cbAlarmOutput, CHN_TYPE_ALARM_OUT}};
+    // The tab's kind shows, so that what is dropped from it can be seen; the
+    // other filters and the spots they show stay as the operator set them.
     for (const auto& b : boxes) {
-        const bool on = types.contains(b.second);
-        b.first->SetChecked(on);
-        emit b.first->clicked(on);
+        if (!types.contains(b.second) || b.first->IsChecked())
+            continue;
+        b.first->SetChecked(true);
+        emit b.first->clicked(true);
     }
 }
 
@@ -364,9 +371,10 @@ void MapForm::OnPlayback(QList<CHN_ID> channels)
 {
     if (!m_playback)
         m_playback = new MapPlaybackDlg(this);
-    m_playback->SetChannels(channels);
     m_playback->resize(1100, 700);
+    // Shown first: the panes play into the windows they have on screen.
     m_playback->show();
+    m_playback->SetChannels(channels);
 }
 
 bool MapForm::LocateChannel(CHN_ID channel)

@@ -86,6 +86,8 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
+    // The canvas, the side panel and the tool bar wired together.
+    void ConnectWidgets();
     void OnReportEvent(const ServiceEvent& event);
     void SetCheck(CustomCheck* box, bool checked);
 

@@ -4,7 +4,7 @@
 #include "common/service.h"
 #include "dialogs/page_messages.h"
 #include "emap/map_colors.h"
-#include "emap/map_widget.h"
+#include "emap/map_context.h"
 #include "service_manager.h"
 #include "skin/txt_err_code.h"
 #include "skin/txt_rc.h"
@@ -18,6 +18,7 @@
 #include <QCursor>
 #include <QGraphicsScene>
 #include <QGraphicsSceneMouseEvent>
+#include <QGraphicsView>
 #include <QPainter>
 #include <QTimer>
 
@@ -273,7 +274,7 @@ void MapGraphicsItem::preview()
                 0, tr("Up to %1 channels of live video are allowed.").arg(kMaxLiveWindows));
             return;
         }
-        m_live = new WidgetForm(true, m_canvas,
+        m_live = new WidgetForm(true, m_canvas ? m_canvas->View() : nullptr,
                                 Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
         connect(m_live, &WidgetForm::wdtClosedSelf, this, &MapGraphicsItem::wdtClosedSlot);
         connect(m_live, &WidgetForm::closePlayView, this, &MapGraphicsItem::closePlayView);

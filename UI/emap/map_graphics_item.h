@@ -14,7 +14,7 @@
 #include <QPixmap>
 
 class CustomMenu;
-class MapWidget;
+class MapContext;
 class QAction;
 class QActionGroup;
 class QMenu;
@@ -35,7 +35,9 @@ public:
 
     void SetPoint(const CEmapPointBean& point);
     const CEmapPointBean& Point() const { return m_point; }
-    void SetCanvas(MapWidget* canvas) { m_canvas = canvas; }
+    // The canvas the item lies on: parent of its live window, and the count
+    // of live windows open over it.
+    void SetCanvas(MapContext* canvas) { m_canvas = canvas; }
     void RefreshIcon();
     void SetAlarmState(bool alarming);
 
@@ -121,7 +123,7 @@ private:
     CEmapPointBean m_point;
     int m_chnType = CHN_TYPE_NONE;
     WidgetForm* m_live = nullptr;
-    MapWidget* m_canvas = nullptr;
+    MapContext* m_canvas = nullptr;
     bool m_liveHidden = true;
     CustomMenu* m_editMenu = nullptr;
     CustomMenu* m_viewMenu = nullptr;

@@ -25,7 +25,7 @@ MapPlaybackDlg::~MapPlaybackDlg()
 
 void MapPlaybackDlg::SetChannels(QList<CHN_ID>& channels)
 {
-    m_page->UpdateCheckedList(channels);
+    m_page->PlayChannels(channels);
 }
 
 void MapPlaybackDlg::ResetPlayback()

@@ -1,7 +1,7 @@
 #pragma once
 
 // "Playback" of channels chosen on the map: a whole playback page on screen
-// 11 in a window of its own, into which the map checks the channels.
+// 11 in a window of its own, which plays the channels the map hands it.
 
 #include "app/client_types.h"
 #include "dialogs/dialog_ex.h"
@@ -20,6 +20,7 @@ public:
     explicit MapPlaybackDlg(QWidget* parent = nullptr);
     ~MapPlaybackDlg() override;
 
+    // The page searches the channels' recordings of its day and plays them.
     void SetChannels(QList<CHN_ID>& channels);
     void ResetPlayback();
     PlayBackForm* Page() const { return m_page; }

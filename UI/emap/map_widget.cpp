@@ -8,6 +8,7 @@
 #include "common_util.h"
 #include "dialogs/page_messages.h"
 #include "emap/map_alarm_dlg.h"
+#include "emap/map_context.h"
 #include "emap/map_device_add_edit.h"
 #include "emap/map_graphics_item.h"
 #include "emap/map_preview.h"
@@ -40,13 +41,34 @@ double mapZoomScale(int steps)
     return std::pow(1.02, steps);
 }
 
-// Node types of the resource trees that a drop onto the map understands.
-bool mapSingleChannelNode(int type)
-{
-    return type == 3 || type == 5 || type == 6 || type == 8 || type == 9;
-}
-
 } // namespace
+
+// What the hot spots and the sections see of the canvas.
+class MapWidget::Context : public MapContext
+{
+public:
+    explicit Context(MapWidget& canvas)
+        : m_canvas(canvas)
+    {}
+
+    QGraphicsView* View() override { return &m_canvas; }
+    const CEmapBean& CurrentMap() const override { return m_canvas.m_map; }
+    const QList<MapGraphicsItem*>& Items() const override { return m_canvas.m_items; }
+    bool IsReviewMode() const override { return m_canvas.m_preview; }
+    QSize PictureSize() const override { return m_canvas.m_picture.size(); }
+    void ShowMap(COMMON_ID mapId, bool reset) override { m_canvas.ShowMap(mapId, reset); }
+    int CountLiveWindows() const override { return m_canvas.CountLiveWindows(); }
+    void PlayToWall(const QList<CHN_ID>& channels) override { m_canvas.PlayToWall(channels); }
+    void PlaybackChannels(const QList<CHN_ID>& channels) override
+    {
+        emit m_canvas.playbackChannels(channels);
+    }
+    void ClearAlarm(MapGraphicsItem* item) override { m_canvas.m_alarms->ClearOne(item); }
+    void SelectModeEnded() override { emit m_canvas.setSelChecked(false); }
+
+private:
+    MapWidget& m_canvas;
+};
 
 MapWidget::MapWidget(QWidget* parent)
     : QGraphicsView(parent)
@@ -114,7 +136,16 @@ MapWidget::MapWidget(QWidget* parent)
     m_emptyPicture->setPixmap(QPixmap(StyleSheet::GetInstance()->GetStyle(589)));
     m_emptyPicture->adjustSize();
 
-    m_alarmDlg = new MapAlarmDlg(this);
+    m_context = std::make_unique<Context>(*this);
+    m_filters = new MapFilters(*m_context, this);
+    connect(m_filters, &MapFilters::setAlarmCheck, this, &MapWidget::setAlarmCheck);
+    connect(m_filters, &MapFilters::setAlarmOutputCheck, this, &MapWidget::setAlarmOutputCheck);
+    connect(m_filters, &MapFilters::setDoorCheck, this, &MapWidget::setDoorCheck);
+    connect(m_filters, &MapFilters::setVideoCheck, this, &MapWidget::setVideoCheck);
+    connect(m_filters, &MapFilters::setDeviceCheck, this, &MapWidget::setDeviceCheck);
+    m_editing = std::make_unique<MapEditing>(*m_context);
+    m_alarms = new MapAlarms(*m_context, this);
+    m_selection = std::make_unique<MapSelection>(*m_context);
     m_picture = QPixmap(kThumbWidth, kThumbHeight);
     OnFilterMap();
     ClearMap();
@@ -278,7 +309,7 @@ void MapWidget::AddItem(const CEmapPointBean& point)
 {
     auto* item = new MapGraphicsItem(point);
     item->setPos(point.nX, point.nY);
-    item->SetCanvas(this);
+    item->SetCanvas(m_context.get());
     item->setReviewMode(m_preview);
     ConnectItem(item);
     m_scene->addItem(item);
@@ -590,10 +621,7 @@ void MapWidget::resizeEvent(QResizeEvent* event)
 
 void MapWidget::showEvent(QShowEvent* event)
 {
-    if (m_alarmWasOpen) {
-        m_alarmDlg->StartRefresh();
-        m_alarmDlg->show();
-    }
+    m_alarms->OnShown();
     if (m_previewPanel->isVisible())
         m_previewPanel->SetExpanded(m_previewExpanded);
     emit show_video(true);
@@ -602,76 +630,9 @@ void MapWidget::showEvent(QShowEvent* event)
 
 void MapWidget::hideEvent(QHideEvent* event)
 {
-    m_alarmDlg->hide();
+    m_alarms->OnHidden();
     emit show_video(false);
     QGraphicsView::hideEvent(event);
-}
-
-void MapWidget::OnAlarmFilter(bool on)
-{
-    m_alarmFilter = on;
-    OnFilterMap();
-}
-
-void MapWidget::OnAlarmOutputFilter(bool on)
-{
-    m_outputFilter = on;
-    OnFilterMap();
-}
-
-void MapWidget::OnDoorFilter(bool on)
-{
-    m_doorFilter = on;
-    OnFilterMap();
-}
-
-void MapWidget::OnDeviceFilter(bool on)
-{
-    m_deviceFilter = on;
-    OnFilterMap();
-}
-
-void MapWidget::OnVideoFilter(bool on)
-{
-    m_videoFilter = on;
-    OnFilterMap();
-}
-
-void MapWidget::OnFilterMap()
-{
-    m_types.clear();
-    if (m_alarmFilter)
-        m_types << CHN_TYPE_ALARM_IN << CHN_TYPE_ACCESS_ALARM_IN;
-    if (m_doorFilter)
-        m_types << CHN_TYPE_DOOR;
-    if (m_videoFilter)
-        m_types << CHN_TYPE_VIDEO;
-    if (m_deviceFilter)
-        m_types << CHN_TYPE_DEVICE;
-    if (m_outputFilter)
-        m_types << CHN_TYPE_ALARM_OUT;
-    ApplyFilter();
-}
-
-void MapWidget::OnFilterMap(QList<CHN_TYPE_E>& types)
-{
-    m_types.clear();
-    for (CHN_TYPE_E t : types)
-        m_types << t;
-    m_treeAlarmIn = m_types.contains(CHN_TYPE_ALARM_IN);
-    m_treeDevice = m_types.contains(CHN_TYPE_DEVICE);
-    m_treeAlarmOut = m_types.contains(CHN_TYPE_ALARM_OUT);
-    ApplyFilter();
-}
-
-void MapWidget::ApplyFilter()
-{
-    for (MapGraphicsItem* item : m_items)
-        if (!item->IsZone())
-            item->setVisible(
-                m_types.contains(item->Point().nChnType == CHN_TYPE_DEVICE ? int(CHN_TYPE_DEVICE)
-                                 : item->ChannelType() == CHN_TYPE_NONE    ? item->Point().nChnType
-                                                                           : item->ChannelType()));
 }
 
 void MapWidget::SetReviewMode(bool preview)
@@ -680,7 +641,7 @@ void MapWidget::SetReviewMode(bool preview)
     emit setBtnVisible(m_map.lId != -1);
     if (preview) {
         OnFilterMap();
-        OnSelect(m_selectMode);
+        OnSelect(m_selection->IsSelectMode());
     } else {
         setDragMode(QGraphicsView::ScrollHandDrag);
         setCursor(Qt::OpenHandCursor);
@@ -688,13 +649,6 @@ void MapWidget::SetReviewMode(bool preview)
     }
     for (MapGraphicsItem* item : m_items)
         item->setReviewMode(preview);
-}
-
-void MapWidget::OnSelect(bool on)
-{
-    m_selectMode = on;
-    setDragMode(on ? QGraphicsView::RubberBandDrag : QGraphicsView::ScrollHandDrag);
-    setCursor(on ? Qt::ArrowCursor : Qt::OpenHandCursor);
 }
 
 void MapWidget::OnSkinChanged()
@@ -708,58 +662,6 @@ void MapWidget::OnSkinChanged()
 }
 
 // --- Editing -----------------------------------------------------------------
-
-bool MapWidget::AddHotSpot(COMMON_ID id, bool video, bool alarmIn, bool alarmOut, double x,
-                           double y)
-{
-    CChannelBean channel;
-    if (m_treeAlarmIn)
-        channel.type = CHN_TYPE_ALARM_IN;
-    if (m_treeAlarmOut)
-        channel.type = CHN_TYPE_ALARM_OUT;
-    if (m_treeDevice)
-        channel.type = alarmIn    ? CHN_TYPE_ALARM_IN
-                       : video    ? CHN_TYPE_VIDEO
-                       : alarmOut ? CHN_TYPE_ALARM_OUT
-                                  : CHN_TYPE_DEVICE;
-    const int preset = channel.type;
-    if (svc()->GetChnInfo(id, channel) != 0)
-        return false;
-    const QRectF s = sceneRect();
-    if (x > s.right())
-        x = s.right() - 100;
-    else if (x < s.left())
-        x = s.left() + 100;
-    CEmapPointBean point;
-    point.nType = 0;
-    point.lLinkId = id;
-    point.lParentId = m_map.lId;
-    point.nX = int(x);
-    point.nY = int(y);
-    point.strName = channel.name;
-    // A device placed as such keeps the device kind, whatever record the
-    // library answered with.
-    point.nChnType = preset == CHN_TYPE_DEVICE && !video && !alarmIn && !alarmOut
-                         ? int(CHN_TYPE_DEVICE)
-                         : channel.type;
-    const int rc = svc()->EmapAddElement(point);
-    if (rc != 0) {
-        PageMessages::ShowError(rc);
-        return false;
-    }
-    return true;
-}
-
-void MapWidget::AddRow(const QList<COMMON_ID>& ids, bool video, bool alarmIn, bool alarmOut,
-                       QPointF at)
-{
-    const QRectF s = sceneRect();
-    const double step = s.right() - at.x() > at.x() - s.left() ? 50 : -50;
-    double x = at.x();
-    for (COMMON_ID id : ids)
-        if (AddHotSpot(id, video, alarmIn, alarmOut, x, at.y()))
-            x += step;
-}
 
 void MapWidget::dragEnterEvent(QDragEnterEvent* event)
 {
@@ -775,180 +677,11 @@ void MapWidget::dragMoveEvent(QDragMoveEvent* event)
 
 void MapWidget::dropEvent(QDropEvent* event)
 {
-    const QMimeData* data = event->mimeData();
-    const int nodeType = data->property("lNodeType").toInt();
-    const QPointF p = mapToScene(event->pos());
-    const double w = m_picture.width();
-    const double h = m_picture.height();
-    if (m_map.lId == -1 || !(p.x() > -w / 2 && p.x() < w / 2 && p.y() > -h / 2 && p.y() < h / 2)
-        || nodeType < 0 || nodeType > 20)
+    const QPointF at = mapToScene(event->pos());
+    if (!m_editing->Accepts(event->mimeData(), at))
         return;
     event->acceptProposedAction();
-    if (mapSingleChannelNode(nodeType)) {
-        AddHotSpot(data->property("id").toLongLong(), true, false, false, p.x(), p.y());
-        return;
-    }
-    if (nodeType == 0 || nodeType == 20 || (nodeType == 2 && !m_treeDevice)) {
-        QList<COMMON_ID> ids;
-        for (const QVariant& v : data->property("chnList").toList())
-            ids << v.toLongLong();
-        AddRow(ids, true, false, false, p);
-        return;
-    }
-    if (nodeType == 2)
-        AddDeviceResources(data->property("id").toLongLong());
-}
-
-void MapWidget::AddDeviceResources(DEV_ID device)
-{
-    // A device while the side tree lists devices: the wizard picks its
-    // channels for a child map; the device itself is always placed.
-    if (LayerFull())
-        return;
-    const QPointF centre = mapToScene(width() / 2, height() / 2);
-    CEmapPointBean zone;
-    zone.nType = 1;
-    zone.lParentId = m_map.lId;
-    zone.nX = int(centre.x());
-    zone.nY = int(centre.y());
-    MapDeviceAddEdit wizard(zone, device, this);
-    if (wizard.exec() != QDialog::Accepted)
-        return;
-    QList<qint64> video;
-    QList<qint64> alarmIn;
-    QList<qint64> alarmOut;
-    wizard.GetSelectedChannels(video, alarmIn, alarmOut);
-    if (video.isEmpty() && alarmIn.isEmpty() && alarmOut.isEmpty()) {
-        AddHotSpot(device, false, false, false, centre.x(), centre.y());
-        return;
-    }
-    ShowMap(wizard.m_point.lId, false);
-    if (m_map.lId != wizard.m_point.lId)
-        return;
-    const int cx = width() / 2;
-    const int cy = height() / 2;
-    const QPointF at = mapToScene(cx, cy);
-    AddHotSpot(device, false, false, false, at.x(), at.y());
-    AddRow(video, true, false, false, mapToScene(cx, cy + 60));
-    AddRow(alarmIn, false, true, false, mapToScene(cx, cy + 120));
-    AddRow(alarmOut, false, false, true, mapToScene(cx, cy + 180));
-}
-
-bool MapWidget::LayerFull()
-{
-    if (m_map.nLayer < SvcEmap::kMaxLayer)
-        return false;
-    PageMessages::ShowPop(1, tr("Up to seven layers of maps are allowed."));
-    return true;
-}
-
-void MapWidget::addMapBtnClick()
-{
-    CEmapPointBean point;
-    point.nType = 1;
-    point.lParentId = 0;
-    MapZoneEdit dlg(point, this);
-    dlg.exec();
-}
-
-void MapWidget::onAddArea()
-{
-    if (LayerFull())
-        return;
-    CEmapPointBean point;
-    point.nType = 1;
-    point.lParentId = m_map.lId;
-    const QPointF c = mapToScene(width() / 2, height() / 2);
-    point.nX = int(c.x());
-    point.nY = int(c.y());
-    MapZoneEdit dlg(point, this);
-    dlg.exec();
-}
-
-void MapWidget::onEdit()
-{
-    const MapGraphicsItem* found = nullptr;
-    for (const MapGraphicsItem* item : m_items) {
-        if (!item->isSelected())
-            continue;
-        if (found) {
-            found = nullptr;
-            PageMessages::ShowPop(0, tr("Please select one hot zone or spot."));
-            return;
-        }
-        found = item;
-    }
-    if (!found) {
-        PageMessages::ShowPop(0, tr("Please select one hot zone or spot."));
-        return;
-    }
-    const CEmapPointBean point = found->Point();
-    if (point.nType != 0) {
-        MapZoneEdit dlg(point, this);
-        dlg.exec();
-    } else {
-        MapPointEdit dlg(point, this);
-        dlg.exec();
-    }
-}
-
-void MapWidget::onDel()
-{
-    std::list<CBatchTaskResult> zones;
-    std::list<CBatchTaskResult> spots;
-    for (const MapGraphicsItem* item : m_items) {
-        if (!item->isSelected())
-            continue;
-        CBatchTaskResult r;
-        r.lId = item->Point().lId;
-        (item->IsZone() ? zones : spots).push_back(r);
-    }
-    DelItems(zones, spots);
-}
-
-void MapWidget::onDelGrapItem(MapGraphicsItem* item)
-{
-    if (!item) {
-        UiLog(4, kCanvasLog, __LINE__, QStringLiteral("grapItem is null"));
-        return;
-    }
-    std::list<CBatchTaskResult> zones;
-    std::list<CBatchTaskResult> spots;
-    CBatchTaskResult r;
-    r.lId = item->Point().lId;
-    (item->IsZone() ? zones : spots).push_back(r);
-    DelItems(zones, spots);
-}
-
-void MapWidget::DelItems(std::list<CBatchTaskResult>& zones, std::list<CBatchTaskResult>& spots)
-{
-    if (zones.empty() && spots.empty()) {
-        PageMessages::ShowPop(0, tr("Please select at least one hot zone or spot."));
-        return;
-    }
-    if (PageMessages::AskYesNo(tr("Are you sure you want to delete it?")) != 1)
-        return;
-    if (!zones.empty()) {
-        const int rc = svc()->EmapDelHotZones(zones);
-        if (rc != 0)
-            PageMessages::ShowError(rc);
-    }
-    if (!spots.empty()) {
-        const int rc = svc()->EmapDelHotPoints(spots);
-        if (rc != 0)
-            PageMessages::ShowError(rc);
-    }
-}
-
-void MapWidget::selectOneSlot(MapGraphicsItem* item)
-{
-    if (!item) {
-        UiLog(4, kCanvasLog, __LINE__, QStringLiteral("pItem is null"));
-        return;
-    }
-    for (MapGraphicsItem* other : m_items)
-        other->setSelected(false);
-    item->setSelected(true);
+    m_editing->Drop(event->mimeData(), at);
 }
 
 void MapWidget::OnClearSel()
@@ -959,78 +692,8 @@ void MapWidget::OnClearSel()
 void MapWidget::mouseReleaseEvent(QMouseEvent* event)
 {
     QGraphicsView::mouseReleaseEvent(event);
-    if (dragMode() != QGraphicsView::RubberBandDrag)
-        return;
-    QList<CEmapPointBean> framed;
-    for (MapGraphicsItem* item : m_items)
-        if (item->isSelected() && item->ChannelType() != CHN_TYPE_DEVICE
-            && item->ChannelType() != CHN_TYPE_NONE)
-            framed.append(item->Point());
-    if (!framed.isEmpty())
-        RunSelection(framed);
-    // A selection always ends the select mode, whatever came of it.
-    emit setSelChecked(false);
-    m_selectMode = false;
-    setDragMode(QGraphicsView::ScrollHandDrag);
-    setCursor(Qt::OpenHandCursor);
-}
-
-void MapWidget::RunSelection(QList<CEmapPointBean>& framed)
-{
-    MapSelectRect dlg(framed, this);
-    if (dlg.exec() != QDialog::Accepted)
-        return;
-    const QList<CHN_ID> kept = dlg.GetSelectedChannels();
-    const auto keptItem = [&kept](const MapGraphicsItem* item, int type) {
-        return item->ChannelType() == type && kept.contains(item->Point().lLinkId);
-    };
-    switch (int(dlg.GetAction())) {
-    case MAP_BATCH_LIVE: {
-        int open = CountLiveWindows();
-        const QString full = MapGraphicsItem::tr("Up to %1 channels of live video are allowed.")
-                                 .arg(MapGraphicsItem::kMaxLiveWindows);
-        if (open >= MapGraphicsItem::kMaxLiveWindows) {
-            PageMessages::ShowPop(0, full);
-            return;
-        }
-        for (MapGraphicsItem* item : m_items) {
-            if (!keptItem(item, CHN_TYPE_VIDEO))
-                continue;
-            if (open > MapGraphicsItem::kMaxLiveWindows - 1) {
-                PageMessages::ShowPop(0, full);
-                return;
-            }
-            item->preview();
-            ++open;
-        }
-        return;
-    }
-    case MAP_BATCH_PLAYBACK: {
-        QList<CHN_ID> channels;
-        for (MapGraphicsItem* item : m_items)
-            if (keptItem(item, CHN_TYPE_VIDEO))
-                channels.append(item->Point().lLinkId);
-        if (!channels.isEmpty())
-            emit playbackChannels(channels);
-        return;
-    }
-    case MAP_BATCH_CLEAR_ALARM:
-        for (MapGraphicsItem* item : m_items)
-            if (keptItem(item, CHN_TYPE_ALARM_IN) && item->IsAlarming()) {
-                ClearOne(item);
-                item->SetAlarmState(false);
-            }
-        return;
-    case MAP_BATCH_LIVE_TO_WALL: {
-        QList<CHN_ID> channels;
-        for (MapGraphicsItem* item : m_items)
-            if (keptItem(item, CHN_TYPE_VIDEO))
-                channels.append(item->Point().lLinkId);
-        PlayToWall(channels);
-        return;
-    }
-    default: return;
-    }
+    if (dragMode() == QGraphicsView::RubberBandDrag)
+        m_selection->EndRubberBand();
 }
 
 void MapWidget::playLiveToWall(COMMON_ID channel)
@@ -1060,14 +723,6 @@ void MapWidget::keyPressEvent(QKeyEvent* event)
 
 // --- Alarms and video ----------------------------------------------------------
 
-void MapWidget::RefreshAlarmLater()
-{
-    if (m_alarmPending)
-        return;
-    m_alarmPending = true;
-    QTimer::singleShot(kLaterMs, this, &MapWidget::OnRefreshAlarm);
-}
-
 void MapWidget::RefreshChnLater()
 {
     if (m_chnPending)
@@ -1084,106 +739,13 @@ void MapWidget::OnRefreshChn()
     ApplyFilter();
 }
 
-void MapWidget::OnRefreshAlarm()
-{
-    m_alarmPending = false;
-    if (!m_preview)
-        return;
-    for (MapGraphicsItem* item : m_items) {
-        if (item->ChannelType() == CHN_TYPE_ALARM_OUT || item->IsZone())
-            continue;
-        std::list<long long> alarms;
-        svc()->EmapGetRelatedAlarm(item->Point().lId, alarms);
-        item->SetAlarmState(!alarms.empty());
-    }
-}
-
-void MapWidget::ClearOne(MapGraphicsItem* item)
-{
-    // Map element ids are 32-bit values.
-    const int rc = svc()->EmapClearAlarm(static_cast<long long>(int(item->Point().lId)));
-    if (rc != 0)
-        PageMessages::ShowError(rc);
-    closeAlarmDlg();
-}
-
-void MapWidget::OnClearAlarm()
-{
-    bool cleared = false;
-    bool failed = false;
-    for (MapGraphicsItem* item : m_items) {
-        if (!item->isSelected() || !item->IsAlarming())
-            continue;
-        const int rc = svc()->EmapClearAlarm(static_cast<long long>(int(item->Point().lId)));
-        closeAlarmDlg();
-        if (rc != 0) {
-            PageMessages::ShowError(rc);
-            failed = true;
-        } else {
-            cleared = true;
-        }
-    }
-    if (cleared)
-        PageMessages::ShowPop(1, tr("Alarm cleared successfully."));
-    else if (!failed)
-        PageMessages::ShowPop(1, tr("Please select the hot spot(s) where an alarm is being "
-                                    "reported."));
-}
-
-void MapWidget::clearAlarmSlot(MapGraphicsItem* item, bool showMessage)
-{
-    if (!item)
-        return;
-    if (!showMessage) {
-        ClearOne(item);
-        return;
-    }
-    if (!item->IsAlarming()) {
-        PageMessages::ShowPop(1, tr("Please select the hot spot(s) where an alarm is being "
-                                    "reported."));
-        return;
-    }
-    const int rc = svc()->EmapClearAlarm(static_cast<long long>(int(item->Point().lId)));
-    closeAlarmDlg();
-    // Success is said only when the library cleared them.
-    if (rc != 0)
-        PageMessages::ShowError(rc);
-    else
-        PageMessages::ShowPop(1, tr("Alarm cleared successfully."));
-}
-
-void MapWidget::showAlarmDlg(COMMON_ID id)
-{
-    const QPoint p = QCursor::pos();
-    m_alarmDlg->SetPoint(id);
-    m_alarmDlg->move(p.x() - 20, p.y() - 20);
-    m_alarmDlg->show();
-    m_alarmOpenedByPress = true;
-    m_alarmWasOpen = true;
-}
-
-void MapWidget::closeAlarmDlg()
-{
-    m_alarmDlg->close();
-    m_alarmOpenedByPress = false;
-    m_alarmWasOpen = false;
-}
-
 void MapWidget::mousePressEvent(QMouseEvent* event)
 {
     m_addMap->raise();
     m_emptyPicture->raise();
     m_zoomPanel->raise();
     m_previewPanel->raise();
-    m_alarmDlg->close();
-    if (m_alarmOpenedByPress) {
-        m_alarmDlg->StartRefresh();
-        m_alarmDlg->show();
-        m_alarmWasOpen = true;
-    } else {
-        m_alarmWasOpen = false;
-    }
-    m_alarmOpenedByPress = false;
+    m_alarms->OnPress();
     QGraphicsView::mousePressEvent(event);
 }
 
@@ -1205,23 +767,7 @@ void MapWidget::FindItem(COMMON_ID id)
         if (svc()->GetChnInfo(found->Point().lLinkId, channel) == 0) {
             const int type = found->Point().nChnType == CHN_TYPE_DEVICE ? int(CHN_TYPE_DEVICE)
                                                                         : channel.type;
-            if (type == CHN_TYPE_VIDEO) {
-                emit setVideoCheck(true);
-                m_videoFilter = true;
-            } else if (type == CHN_TYPE_ALARM_IN || type == CHN_TYPE_ACCESS_ALARM_IN) {
-                emit setAlarmCheck(true);
-                m_alarmFilter = true;
-            } else if (type == CHN_TYPE_ALARM_OUT) {
-                emit setAlarmOutputCheck(true);
-                m_outputFilter = true;
-            } else if (type == CHN_TYPE_DOOR) {
-                emit setDoorCheck(true);
-                m_doorFilter = true;
-            } else if (type == CHN_TYPE_DEVICE) {
-                emit setDeviceCheck(true);
-                m_deviceFilter = true;
-            }
-            OnFilterMap();
+            m_filters->Show(type);
         }
         ApplyFilter();
     }

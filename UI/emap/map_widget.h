@@ -11,10 +11,17 @@
 #include "svc_beans_emap.h"
 #include "svc_types.h"
 
+#include "emap/map_alarms.h"
+#include "emap/map_editing.h"
+#include "emap/map_filters.h"
+#include "emap/map_selection.h"
+
 #include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QList>
 #include <QPixmap>
+
+#include <memory>
 
 class MapAlarmDlg;
 class MapGraphicsItem;
@@ -48,7 +55,7 @@ public:
     static constexpr int kZoomStep = 40;
     static constexpr int kThumbWidth = 280;
     static constexpr int kThumbHeight = 210;
-    static constexpr int kLaterMs = 500;
+    static constexpr int kLaterMs = MapAlarms::kLaterMs;
 
     explicit MapWidget(QWidget* parent = nullptr);
     ~MapWidget() override;
@@ -60,7 +67,7 @@ public:
     void ShowMapTools(bool on);
     void SetReviewMode(bool preview);
     bool IsReviewMode() const { return m_preview; }
-    void ApplyFilter();
+    void ApplyFilter() { m_filters->ApplyFilter(); }
     // The overview picture, scaled from the decoded picture when the caller
     // still holds it (a copy of a large pixmap back to an image costs more
     // than the scaling).
@@ -68,19 +75,25 @@ public:
     void UpdatePreviewRect();
     void OnMapChanged(int mapId, int flag);
     void OnSkinChanged();
-    void RefreshAlarmLater();
+    void RefreshAlarmLater() { m_alarms->RefreshAlarmLater(); }
     void RefreshChnLater();
     int CountLiveWindows() const;
     // Runs the action dialog over the hot spots a rubber band framed and
     // carries out what the operator chose.
-    void RunSelection(QList<CEmapPointBean>& framed);
-    bool AddHotSpot(COMMON_ID id, bool video, bool alarmIn, bool alarmOut, double x, double y);
-    void DelItems(std::list<CBatchTaskResult>& zones, std::list<CBatchTaskResult>& spots);
+    void RunSelection(QList<CEmapPointBean>& framed) { m_selection->RunSelection(framed); }
+    bool AddHotSpot(COMMON_ID id, bool video, bool alarmIn, bool alarmOut, double x, double y)
+    {
+        return m_editing->AddHotSpot(id, video, alarmIn, alarmOut, x, y);
+    }
+    void DelItems(std::list<CBatchTaskResult>& zones, std::list<CBatchTaskResult>& spots)
+    {
+        m_editing->DelItems(zones, spots);
+    }
 
     const CEmapBean& CurrentMap() const { return m_map; }
     const QList<MapGraphicsItem*>& Items() const { return m_items; }
     MapGraphicsItem* ItemOf(COMMON_ID elementId) const;
-    QList<int> VisibleTypes() const { return m_types; }
+    QList<int> VisibleTypes() const { return m_filters->VisibleTypes(); }
     int ZoomValue() const;
     int FitZoom() const { return m_fitZoom; }
     QSlider* ZoomSlider() const { return m_slider; }
@@ -90,7 +103,7 @@ public:
     QPushButton* AddMapButton() const { return m_addMap; }
     QWidget* ZoomPanel() const { return m_zoomPanel; }
     MapPreviewPanel* PreviewPanel() const { return m_previewPanel; }
-    MapAlarmDlg* AlarmDialog() const { return m_alarmDlg; }
+    MapAlarmDlg* AlarmDialog() const { return m_alarms->Dialog(); }
     const QPixmap& MapPicture() const { return m_picture; }
     // "Play To Video Wall" for the channels; the pop-up is made on first use
     // and kept.
@@ -124,29 +137,34 @@ public slots:
     void OnReset();
     void moveMapSlot(double x, double y, double w, double h);
     void resetPos(int w, int h, bool expanded);
-    void OnAlarmFilter(bool on);
-    void OnAlarmOutputFilter(bool on);
-    void OnDoorFilter(bool on);
-    void OnDeviceFilter(bool on);
-    void OnVideoFilter(bool on);
-    void OnFilterMap();
-    void OnFilterMap(QList<CHN_TYPE_E>& types);
-    void OnSelect(bool on);
+    void OnAlarmFilter(bool on) { m_filters->OnAlarmFilter(on); }
+    void OnAlarmOutputFilter(bool on) { m_filters->OnAlarmOutputFilter(on); }
+    void OnDoorFilter(bool on) { m_filters->OnDoorFilter(on); }
+    void OnDeviceFilter(bool on) { m_filters->OnDeviceFilter(on); }
+    void OnVideoFilter(bool on) { m_filters->OnVideoFilter(on); }
+    void OnFilterMap() { m_filters->OnFilterMap(); }
+    // The kinds the side tree offers now: what a drop from it places. The
+    // filters stay as they are.
+    void SetTreeTypes(const QList<CHN_TYPE_E>& types) { m_editing->SetTreeTypes(types); }
+    void OnSelect(bool on) { m_selection->OnSelect(on); }
     // Editing.
-    void addMapBtnClick();
-    void onAddArea();
-    void onEdit();
-    void onDel();
-    void onDelGrapItem(MapGraphicsItem* item);
-    void selectOneSlot(MapGraphicsItem* item);
+    void addMapBtnClick() { m_editing->AddMap(); }
+    void onAddArea() { m_editing->AddZone(); }
+    void onEdit() { m_editing->EditSelected(); }
+    void onDel() { m_editing->DeleteSelected(); }
+    void onDelGrapItem(MapGraphicsItem* item) { m_editing->Delete(item); }
+    void selectOneSlot(MapGraphicsItem* item) { m_selection->SelectOne(item); }
     void OnClearSel();
     // Alarms and video.
-    void OnRefreshAlarm();
+    void OnRefreshAlarm() { m_alarms->OnRefreshAlarm(); }
     void OnRefreshChn();
-    void OnClearAlarm();
-    void clearAlarmSlot(MapGraphicsItem* item, bool showMessage);
-    void showAlarmDlg(COMMON_ID id);
-    void closeAlarmDlg();
+    void OnClearAlarm() { m_alarms->OnClearAlarm(); }
+    void clearAlarmSlot(MapGraphicsItem* item, bool showMessage)
+    {
+        m_alarms->clearAlarmSlot(item, showMessage);
+    }
+    void showAlarmDlg(COMMON_ID id) { m_alarms->showAlarmDlg(id); }
+    void closeAlarmDlg() { m_alarms->closeAlarmDlg(); }
     void FindItem(COMMON_ID id);
     void playbackVideo(COMMON_ID channel);
     void playLiveToWall(COMMON_ID channel);
@@ -177,37 +195,18 @@ private:
     // 1.02^k at least the picture-to-canvas ratio.
     int FitSteps(int minK) const;
     void SaveView();
-    void AddRow(const QList<COMMON_ID>& ids, bool video, bool alarmIn, bool alarmOut, QPointF at);
-    bool LayerFull();
-    // The device dropped while the side tree lists devices, with the channels
-    // the wizard picks for it.
-    void AddDeviceResources(DEV_ID device);
-    void ClearOne(MapGraphicsItem* item);
 
     MapScene* m_scene = nullptr;
     QPixmap m_picture;
     CEmapBean m_map;
     QList<MapGraphicsItem*> m_items;
-    QList<int> m_types;
     bool m_preview = true;
-    bool m_selectMode = false;
-    bool m_alarmFilter = true;
-    bool m_outputFilter = true;
-    bool m_doorFilter = true;
-    bool m_deviceFilter = true;
-    bool m_videoFilter = true;
-    bool m_treeAlarmIn = false;
-    bool m_treeDevice = false;
-    bool m_treeAlarmOut = false;
     bool m_suppressScrollSave = false;
     bool m_suppressPreview = false;
     bool m_viewRestored = false;
     bool m_previewExpanded = true;
-    bool m_alarmPending = false;
     WallSelect* m_wallSelect = nullptr;
     bool m_chnPending = false;
-    bool m_alarmOpenedByPress = false;
-    bool m_alarmWasOpen = false;
     // The view the map had when it was loaded, which showing it restores.
     int m_savedH = 0;
     int m_savedV = 0;
@@ -226,5 +225,11 @@ private:
     QPushButton* m_addMap = nullptr;
     QLabel* m_emptyPicture = nullptr;
     MapPreviewPanel* m_previewPanel = nullptr;
-    MapAlarmDlg* m_alarmDlg = nullptr;
+    // What the hot spots and the sections see of the canvas, and the sections.
+    class Context;
+    std::unique_ptr<Context> m_context;
+    MapFilters* m_filters = nullptr;
+    std::unique_ptr<MapEditing> m_editing;
+    MapAlarms* m_alarms = nullptr;
+    std::unique_ptr<MapSelection> m_selection;
 };

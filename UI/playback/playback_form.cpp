@@ -62,52 +62,6 @@ namespace {
 
 const char kPlaybackFormLogSrc[] = "UI/playback_form";
 
-struct TypeItem
-{
-    int code;
-    const char* text;
-    int parent; // -1 for a top-level item
-    int recordType;
-    int family;
-};
-
-const TypeItem kTypes[] = {
-    {PlaybackFamily::NORMAL, QT_TRANSLATE_NOOP("RcdTypeComboBox", "Normal Recording Playback"), -1,
-     21, PlaybackFamily::NORMAL},
-    {PlaybackFamily::SMART, QT_TRANSLATE_NOOP("RcdTypeComboBox", "Smart Recording Playback"), -1, 6,
-     PlaybackFamily::SMART},
-    {PlaybackFamily::EVENT, QT_TRANSLATE_NOOP("RcdTypeComboBox", "Event Recording Playback"), -1, 1,
-     PlaybackFamily::EVENT},
-    {1001, QT_TRANSLATE_NOOP("RcdTypeComboBox", "Motion Detection"), PlaybackFamily::EVENT, 2,
-     PlaybackFamily::EVENT},
-    {1002, QT_TRANSLATE_NOOP("RcdTypeComboBox", "Alarm Input"), PlaybackFamily::EVENT, 3,
-     PlaybackFamily::EVENT},
-    {1003, QT_TRANSLATE_NOOP("RcdTypeComboBox", "Video Loss"), PlaybackFamily::EVENT, 4,
-     PlaybackFamily::EVENT},
-    {1004, QT_TRANSLATE_NOOP("RcdTypeComboBox", "Audio Detection"), PlaybackFamily::EVENT, 5,
-     PlaybackFamily::EVENT},
-    {PlaybackFamily::VCA, QT_TRANSLATE_NOOP("RcdTypeComboBox", "VCA Recording Playback"), -1, 11,
-     PlaybackFamily::VCA},
-    {3002, QT_TRANSLATE_NOOP("RcdTypeComboBox", "Face Detection"), PlaybackFamily::VCA, 12,
-     PlaybackFamily::VCA},
-    {3003, QT_TRANSLATE_NOOP("RcdTypeComboBox", "Cross Line Detection"), PlaybackFamily::VCA, 13,
-     PlaybackFamily::VCA},
-    {3004, QT_TRANSLATE_NOOP("RcdTypeComboBox", "Intrusion Detection"), PlaybackFamily::VCA, 14,
-     PlaybackFamily::VCA},
-    {3005, QT_TRANSLATE_NOOP("RcdTypeComboBox", "Defocus Detection"), PlaybackFamily::VCA, 15,
-     PlaybackFamily::VCA},
-    {3006, QT_TRANSLATE_NOOP("RcdTypeComboBox", "Scene Change"), PlaybackFamily::VCA, 16,
-     PlaybackFamily::VCA},
-    {3007, QT_TRANSLATE_NOOP("RcdTypeComboBox", "Auto Tracking"), PlaybackFamily::VCA, 17,
-     PlaybackFamily::VCA},
-    {3008, QT_TRANSLATE_NOOP("RcdTypeComboBox", "Object Left Behind"), PlaybackFamily::VCA, 18,
-     PlaybackFamily::VCA},
-    {3009, QT_TRANSLATE_NOOP("RcdTypeComboBox", "Object Removed"), PlaybackFamily::VCA, 19,
-     PlaybackFamily::VCA},
-    {3010, QT_TRANSLATE_NOOP("RcdTypeComboBox", "Human Body Detection"), PlaybackFamily::VCA, 20,
-     PlaybackFamily::VCA},
-};
-
 PlayBackForm::DownloadOpener& Opener()
 {
     static PlayBackForm::DownloadOpener opener;
@@ -135,95 +89,7 @@ bool IsRangeFamily(int family)
 
 // --- Recording-type chooser ----------------------------------------------
 
-RcdTypeComboBox::RcdTypeComboBox(QWidget* parent)
-    : CustomBaseComboBox(parent)
-{
-    m_tree = new QTreeWidget(this);
-    m_tree->setObjectName(QStringLiteral("SysConfigTree"));
-    setModel(m_tree->model());
-    setView(m_tree);
-    InitTree();
-}
-
-void RcdTypeComboBox::InitTree()
-{
-    m_tree->setRootIsDecorated(false);
-    m_tree->header()->hide();
-    m_tree->setSelectionMode(QAbstractItemView::SingleSelection);
-    QMap<int, QTreeWidgetItem*> tops;
-    for (const TypeItem& t : kTypes) {
-        auto* item = new QTreeWidgetItem;
-        item->setText(0, QCoreApplication::translate("RcdTypeComboBox", t.text));
-        item->setData(0, Qt::UserRole, t.code);
-        if (t.parent < 0) {
-            m_tree->addTopLevelItem(item);
-            tops.insert(t.code, item);
-        } else {
-            tops.value(t.parent)->addChild(item);
-        }
-    }
-    m_tree->expandAll();
-    setCurrentIndex(0);
-}
-
-int RcdTypeComboBox::CurrentCode() const
-{
-    // The current item may be a child: read it through the view's index.
-    const QModelIndex index = m_tree->currentIndex();
-    if (index.isValid() && view()->isVisible())
-        return index.data(Qt::UserRole).toInt();
-    return currentData(Qt::UserRole).toInt();
-}
-
 // --- Conversions and checks ---------------------------------------------
-
-int PlayBackForm::GetRecordType(int code)
-{
-    if (code == PlaybackFamily::LOCAL)
-        return 21;
-    for (const TypeItem& t : kTypes)
-        if (t.code == code)
-            return t.recordType;
-    UiLog(4, kPlaybackFormLogSrc, __LINE__, QStringLiteral("Invalid playback type %1").arg(code));
-    return 21;
-}
-
-int PlayBackForm::GetPlaybackFamily(int code)
-{
-    if (code == PlaybackFamily::TAGS || code == PlaybackFamily::LOCKS)
-        return code;
-    for (const TypeItem& t : kTypes)
-        if (t.code == code)
-            return t.family;
-    UiLog(4, kPlaybackFormLogSrc, __LINE__,
-          QStringLiteral("Invalid playback type (value: %1)").arg(code));
-    return 0;
-}
-
-QString PlayBackForm::CheckTimeRange(const QDateTime& start, const QDateTime& end, int limit)
-{
-    if (start >= end)
-        return tr("The start time should be earlier than the end time.");
-    if (limit != -1 && end > start.addSecs(limit))
-        return tr("The search time should not exceed one week.");
-    return QString();
-}
-
-QList<CHN_ID> PlayBackForm::MergeCheckedList(const QList<CHN_ID>& page,
-                                             const QList<CHN_ID>& incoming, bool& overflow)
-{
-    overflow = incoming.size() > kMaxChannels;
-    if (!overflow)
-        return incoming;
-    QList<CHN_ID> merged = page.mid(0, kMaxChannels);
-    for (CHN_ID c : incoming) {
-        if (merged.size() >= kMaxChannels)
-            break;
-        if (!merged.contains(c))
-            merged << c;
-    }
-    return merged;
-}
 
 // --- Construction --------------------------------------------------------
 
@@ -232,6 +98,39 @@ void PlayBackForm::SetDownloadOpener(DownloadOpener opener)
     Opener() = std::move(opener);
 }
 
+// What the sections see of the page.
+class PlayBackForm::Context : public PlaybackContext
+{
+public:
+    explicit Context(PlayBackForm& page)
+        : m_page(page)
+    {}
+
+    QWidget* Widget() override { return &m_page; }
+    const PlaybackWidgets& Widgets() const override { return m_page.m_widgets; }
+    int Family() const override { return m_page.m_family; }
+    int RecordSource() const override { return m_page.m_recordSource; }
+    QDate PageDate() const override { return m_page.m_pageDate; }
+    void SetPageDate(const QDate& date) override { m_page.m_pageDate = date; }
+    VideoPlaybackMgr* Engine(int pane) const override { return m_page.Engine(pane); }
+    bool SelectedPaneValid() const override { return m_page.SelectedPaneValid(); }
+    bool IsSync() const override { return m_page.m_syncBar->IsSync(); }
+    int Speed() const override { return m_page.m_syncBar->Speed(); }
+    void PausePlay(bool play) override { m_page.OnPausePlay(play); }
+    void ShowInfo(const QString& text) override { m_page.ShowInfo(text); }
+    void RefreshCtrlBar() override { m_page.RefreshCtrlBar(); }
+    void CloseAll() override { m_page.OnCloseAll(); }
+    void PlayRecord(N_TIME_T time, RECORD_SRC_E source) override
+    {
+        m_page.OnPlayRecord(time, source);
+    }
+    void StartSmartSearch(CHN_ID channel) override { m_page.StartSmartSearch(channel); }
+    void LoadPreviews(int pane) override { m_page.LoadPreviews(pane); }
+
+private:
+    PlayBackForm& m_page;
+};
+
 PlayBackForm::PlayBackForm(int screen, QWidget* parent)
     : PageForm(parent)
     , m_screen(screen)
@@ -239,7 +138,26 @@ PlayBackForm::PlayBackForm(int screen, QWidget* parent)
     SetPageId(TAB_PAGE_PLAYBACK);
     setObjectName(QStringLiteral("PlayBackForm"));
     resize(758, 590);
+    m_context = std::make_unique<Context>(*this);
+    m_search = std::make_unique<PlaybackSearch>(*m_context);
+    m_syncBar = std::make_unique<PlaybackSyncBar>(*m_context);
+    m_lists = std::make_unique<PlaybackRecordLists>(*m_context);
+    m_marks = std::make_unique<PlaybackMarks>(*m_context);
     BuildWidgets();
+    m_widgets.video = m_video;
+    m_widgets.ctrl = m_ctrl;
+    m_widgets.timeline = m_timeline;
+    m_widgets.right = m_right;
+    m_widgets.calendar = m_calendar;
+    m_widgets.picturePanel = m_picturePanel;
+    m_widgets.chnPanel = m_chnPanel;
+    m_widgets.collect = m_collect;
+    m_widgets.viewPanel = m_viewPanel;
+    m_widgets.stack = m_stack;
+    m_widgets.startEdit = m_startEdit;
+    m_widgets.endEdit = m_endEdit;
+    m_widgets.type = m_type;
+    m_widgets.preview = m_previews[0];
     ConnectPanes();
     m_recordSource = RECORD_SRC_DEVICE;
     m_family = PlaybackFamily::NORMAL;
@@ -260,6 +178,10 @@ PlayBackForm::~PlayBackForm()
     if (VideoPlay* pane = m_video ? m_video->Pane(0) : nullptr)
         pane->SetSmartSearch(false, m_smart);
     delete m_smart;
+    // The panes' engines report to the sections while they close: they go
+    // while the sections are there.
+    delete m_video;
+    m_video = nullptr;
 }
 
 void PlayBackForm::BuildWidgets()
@@ -267,7 +189,24 @@ void PlayBackForm::BuildWidgets()
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->setSpacing(0);
+    outer->addWidget(BuildSourceBar());
+    auto* splitter = new QSplitter(Qt::Horizontal, this);
+    splitter->setObjectName(QStringLiteral("splitter"));
+    splitter->setHandleWidth(1);
+    splitter->setChildrenCollapsible(false);
+    outer->addWidget(splitter, 1);
 
+    BuildLeftPanel(splitter);
+    BuildPlayArea(splitter);
+    splitter->setStretchFactor(0, 0);
+    splitter->setStretchFactor(1, 1);
+
+    ConnectWidgets();
+}
+
+// The device and local source buttons above the page.
+QFrame* PlayBackForm::BuildSourceBar()
+{
     auto* searchType = new QFrame(this);
     searchType->setObjectName(QStringLiteral("SearchType"));
     auto* typeRow = new QHBoxLayout(searchType);
@@ -287,14 +226,12 @@ void PlayBackForm::BuildWidgets()
     m_sourceGroup->addButton(m_btnDevice);
     m_sourceGroup->addButton(m_btnLocal);
     m_btnDevice->setChecked(true);
-    outer->addWidget(searchType);
+    return searchType;
+}
 
-    auto* splitter = new QSplitter(Qt::Horizontal, this);
-    splitter->setObjectName(QStringLiteral("splitter"));
-    splitter->setHandleWidth(1);
-    splitter->setChildrenCollapsible(false);
-    outer->addWidget(splitter, 1);
-
+// The channel tree, favourites and views, the day or time range and Search.
+void PlayBackForm::BuildLeftPanel(QSplitter* splitter)
+{
     m_leftPanel = new QFrame(splitter);
     m_leftPanel->setObjectName(QStringLiteral("oLeftPanel"));
     m_leftPanel->setMinimumWidth(280);
@@ -391,7 +328,11 @@ void PlayBackForm::BuildWidgets()
     m_btnQuery->setObjectName(QStringLiteral("btnQuery"));
     m_btnQuery->setText(tr("Search"));
     left->addWidget(m_btnQuery);
+}
 
+// The panes with the picture panel and the right panel, the control bar and the timeline.
+void PlayBackForm::BuildPlayArea(QSplitter* splitter)
+{
     auto* right = new QFrame(splitter);
     right->setObjectName(QStringLiteral("oRightWidtPanel"));
     auto* rightLay = new QVBoxLayout(right);
@@ -420,9 +361,10 @@ void PlayBackForm::BuildWidgets()
     m_timeline->setObjectName(QStringLiteral("oSearchResult"));
     m_timeline->setMaximumHeight(144);
     rightLay->addWidget(m_timeline);
-    splitter->setStretchFactor(0, 0);
-    splitter->setStretchFactor(1, 1);
+}
 
+void PlayBackForm::ConnectWidgets()
+{
     connect(m_btnQuery, &QPushButton::clicked, this, &PlayBackForm::on_btnQuery_clicked);
     connect(m_sidebar, &Sidebar::sigSidebarMousePress, this, &PlayBackForm::slotSidebarClick);
     connect(m_chnPanel, &DevicePanel::open_collect_dialog, this,
@@ -571,7 +513,7 @@ void PlayBackForm::OnRecordCut(bool cutting, int pane)
     // recorded minutes are being made, and has no time before it is played
     // from): it is the clip's time only for a pane that cannot tell its own.
     int given = 0;
-    if (m_sync) {
+    if (m_syncBar->IsSync()) {
         VideoPlay* shown = m_video->Pane(pane);
         int own = 0;
         if (shown && CServiceManager::GetInstance()->AvGetPlayTime(shown->GetHwnd(), own) == 0
@@ -580,7 +522,7 @@ void PlayBackForm::OnRecordCut(bool cutting, int pane)
         else
             m_timeline->GetPlayPos(given);
     }
-    e->MarkClip(cutting, false, m_sync, given);
+    e->MarkClip(cutting, false, m_syncBar->IsSync(), given);
 }
 
 VideoPlaybackMgr* PlayBackForm::Engine(int pane) const
@@ -632,9 +574,7 @@ void PlayBackForm::ResetPage()
     m_type->setCurrentIndex(m_type->findData(0, Qt::UserRole));
     m_type->setEnabled(true);
     OnSetPlaybackType(0);
-    m_sync = false;
-    m_speed = PLAYBACK_SPEED_NORMAL;
-    m_syncPaused = true;
+    m_syncBar->Reset();
 }
 
 // --- Layout by family and source --------------------------------------------
@@ -694,92 +634,6 @@ void PlayBackForm::ApplyTypeLayout(int family)
 
 // --- Choice of channels and search ------------------------------------------
 
-QList<CHN_ID> PlayBackForm::GetSelIdList()
-{
-    QList<qint64> ids;
-    if (m_stack->currentWidget() == m_collect)
-        m_collect->GetCheckedChannels(ids, false);
-    else
-        m_chnPanel->GetCheckedChannels(ids, false);
-    if (ids.size() > kMaxChannels) {
-        ShowInfo(tr("Up to %1 video channels are allowed at a time.").arg(kMaxChannels));
-        ids = ids.mid(0, kMaxChannels);
-    }
-    return ids;
-}
-
-void PlayBackForm::UpdateCheckedList(const QList<CHN_ID>& channels, bool fromFavourites)
-{
-    // Putting the tree's marks back reports each change of them here again,
-    // first with none checked: those reports are ours, not the user's.
-    if (m_resettingChecks)
-        return;
-    bool overflow = false;
-    const QList<CHN_ID> merged = MergeCheckedList(m_checked, channels, overflow);
-    if (!overflow && merged == m_checked)
-        return;
-    m_checked = merged;
-    if (overflow) {
-        ShowInfo(tr("Up to %1 video channels are allowed at a time.").arg(kMaxChannels));
-        const QScopedValueRollback<bool> resetting(m_resettingChecks, true);
-        if (fromFavourites) {
-            m_collect->ClearChecked();
-            m_collect->SetCheckedItems(merged, TREE_NODE_CHANNEL);
-        } else {
-            m_chnPanel->ClearChecked();
-            m_chnPanel->SetCheckedItems(merged, TREE_NODE_CHANNEL);
-        }
-    }
-    RequestMonthMarks();
-}
-
-void PlayBackForm::RequestMonthMarks()
-{
-    if (m_checked.isEmpty()) {
-        m_calendar->ClearRecordMarks();
-    } else if (MonthMarkMask() != 0) {
-        int year = 0;
-        int month = 0;
-        m_calendar->GetYearMonth(year, month);
-        OnCalendarCurrentPageChanged(year, month);
-    }
-}
-
-void PlayBackForm::GetSelSmartChn(CHN_ID channel)
-{
-    if (m_family != PlaybackFamily::SMART)
-        return;
-    m_checked.clear();
-    if (channel > 0)
-        m_checked << channel;
-    RequestMonthMarks();
-}
-
-CHN_ID PlayBackForm::GetCurrentChannel() const
-{
-    if (m_stack->currentWidget() == m_collect)
-        return m_collect->GetCurrentItemId(TREE_NODE_CHANNEL);
-    return m_chnPanel->GetCurrentItemId(TREE_NODE_CHANNEL);
-}
-
-void PlayBackForm::OnChnCheckedChanged()
-{
-    if (m_family != PlaybackFamily::NORMAL && m_family != PlaybackFamily::LOCAL)
-        return;
-    QList<qint64> ids;
-    m_chnPanel->GetCheckedChannels(ids, false);
-    UpdateCheckedList(ids, false);
-}
-
-void PlayBackForm::OnColCheckedChanged()
-{
-    if (m_family != PlaybackFamily::NORMAL && m_family != PlaybackFamily::LOCAL)
-        return;
-    QList<CHN_ID> ids;
-    m_collect->GetCheckedChannels(ids, false);
-    UpdateCheckedList(ids, true);
-}
-
 void PlayBackForm::slotSidebarClick(SIDEBAR_BTN_E item)
 {
     switch (item) {
@@ -803,148 +657,6 @@ void PlayBackForm::OnOpenCollectDialog(CHN_ID channel)
     dialog.exec();
 }
 
-void PlayBackForm::OnViewRecordSearch(CViewBean& view)
-{
-    if (m_family == PlaybackFamily::NORMAL || m_family == PlaybackFamily::LOCAL)
-        m_video->SetPaneLayout(view.layout);
-    OnCloseAll();
-    if (m_video->GetSelPane() != 0)
-        m_video->SetSelPane(0);
-    const int windows = std::min(CCommonUtil::GetWndCountByViewLayout(view.layout),
-                                 int(kMaxChannels));
-    QList<CHN_ID> channels;
-    for (auto it = view.resources.cbegin(); it != view.resources.cend(); ++it) {
-        if (channels.size() >= windows)
-            break;
-        long long channel = it->second.chnId;
-        const bool linked = CServiceManager::GetInstance()->ViewCheckLinkChannel(
-                                false, it->second.regCode, channel)
-                            == 1;
-        // An unlinked window keeps its place with channel 0.
-        channels << (linked ? channel : CHN_ID(0));
-    }
-    switch (m_family) {
-    case PlaybackFamily::NORMAL: SearchByDay(channels, RECORD_SRC_DEVICE); break;
-    case PlaybackFamily::LOCAL: SearchByDay(channels, RECORD_SRC_LOCAL); break;
-    case PlaybackFamily::TAGS:
-    case PlaybackFamily::LOCKS:
-    case PlaybackFamily::EVENT:
-    case PlaybackFamily::PICTURES:
-    case PlaybackFamily::VCA: SearchTimeRange(channels); break;
-    default:
-        UiLog(3, kPlaybackFormLogSrc, __LINE__,
-              QStringLiteral("Invalid playback type [%1]").arg(m_family));
-        break;
-    }
-}
-
-void PlayBackForm::on_btnQuery_clicked()
-{
-    if (m_stack->currentWidget() == m_viewPanel) {
-        const int id = m_viewPanel->GetCurrentViewId();
-        CViewBean view;
-        if (id != -1 && CServiceManager::GetInstance()->ViewGetElement(id, view) == 0)
-            OnViewRecordSearch(view);
-        else
-            ShowInfo(tr("Please select a view."));
-        return;
-    }
-    if (m_family == PlaybackFamily::SMART) {
-        const CHN_ID channel = GetCurrentChannel();
-        if (channel <= 0) {
-            ShowInfo(tr("Please select video channels."));
-            return;
-        }
-        StartSmartSearch(channel);
-        m_ctrl->SetSmartEditChecked(true);
-        return;
-    }
-    const QList<CHN_ID> channels = GetSelIdList();
-    if (channels.isEmpty()) {
-        ShowInfo(tr("Please select video channels."));
-        return;
-    }
-    switch (m_family) {
-    case PlaybackFamily::NORMAL: SearchByDay(channels, RECORD_SRC_DEVICE); break;
-    case PlaybackFamily::LOCAL: SearchByDay(channels, RECORD_SRC_LOCAL); break;
-    case PlaybackFamily::TAGS:
-    case PlaybackFamily::LOCKS:
-    case PlaybackFamily::EVENT:
-    case PlaybackFamily::PICTURES:
-    case PlaybackFamily::VCA: SearchTimeRange(channels); break;
-    default:
-        UiLog(3, kPlaybackFormLogSrc, __LINE__,
-              QStringLiteral("Invalid playback type [%1]").arg(m_family));
-        break;
-    }
-}
-
-void PlayBackForm::SearchByDay(const QList<CHN_ID>& channels, uint mask)
-{
-    if (!SelectedPaneValid())
-        return;
-    const int first = m_video->GetSelPane();
-    const QDate date = m_calendar->GetSelectedDate();
-    m_timeline->SetDate(date);
-    m_pageDate = date;
-    const int type = GetRecordType(m_type->CurrentCode());
-    int last = first - 1;
-    for (int i = 0; i < channels.size() && first + i < kPanes; ++i) {
-        const int pane = first + i;
-        VideoPlay* p = m_video->Pane(pane);
-        VideoPlaybackMgr* e = Engine(pane);
-        if (!p || !e)
-            continue;
-        p->StopPlay();
-        e->ClosePlayback();
-        e->SetDate(date);
-        e->SetSync(m_sync);
-        last = pane;
-        // A view window whose channel is not linked keeps its pane empty.
-        if (channels.at(i) <= 0)
-            continue;
-        if (m_sync)
-            e->SearchRecord(channels.at(i), mask, type, date);
-        else
-            e->SearchAndPlay(channels.at(i), mask, type, date);
-        last = pane;
-    }
-    m_calendar->ClearRecordMarks();
-    if (last >= 0 && LayoutManager::paneCountOf(m_video->Layout()) < last + 1)
-        m_video->SetLayoutByPaneCount(last + 1);
-    m_chnPanel->ClearChecked();
-    m_collect->ClearChecked();
-}
-
-void PlayBackForm::SearchTimeRange(const QList<CHN_ID>& channels)
-{
-    const QDateTime start = m_startEdit->dateTime();
-    const QDateTime end = m_endEdit->dateTime();
-    const QString refused = CheckTimeRange(
-        start, end, m_family == PlaybackFamily::PICTURES ? -1 : kWeekSeconds);
-    if (!refused.isEmpty()) {
-        ShowInfo(refused);
-        return;
-    }
-    OnCloseAll();
-    VideoPlaybackMgr* e = Engine(0);
-    switch (m_family) {
-    case PlaybackFamily::TAGS: e->SearchTagsOfChannels(channels, 1, start, end, QString()); break;
-    case PlaybackFamily::LOCKS: e->SearchLocksOfChannels(channels, 1, start, end); break;
-    case PlaybackFamily::EVENT:
-    case PlaybackFamily::VCA:
-        e->SearchAlarmRecords(channels, RECORD_SRC_DEVICE, GetRecordType(m_type->CurrentCode()),
-                              start, end);
-        break;
-    case PlaybackFamily::PICTURES: e->SearchPictures(channels, start, end); break;
-    default: break;
-    }
-    m_chnPanel->SetSearchedChannels(channels);
-    m_chnPanel->RefreshTreeLater();
-    m_chnPanel->ClearChecked();
-    m_collect->ClearChecked();
-}
-
 // --- Family and source switches ----------------------------------------------
 
 void PlayBackForm::OnSetPlaybackType(int)
@@ -953,7 +665,7 @@ void PlayBackForm::OnSetPlaybackType(int)
     if (family == m_family)
         return;
     OnCloseAll();
-    m_sync = false;
+    m_syncBar->LeaveSync();
     EnterFamily(family, true);
     m_video->SetSelPane(0);
 }
@@ -963,11 +675,11 @@ void PlayBackForm::OnBtnDeviceRecordClicked()
     if (!ConfirmSourceSwitch(RECORD_SRC_DEVICE, m_btnLocal))
         return;
     if (m_family == PlaybackFamily::PICTURES)
-        ClearPictures();
+        m_lists->ClearPictures();
     else
         OnCloseAll();
     m_recordSource = RECORD_SRC_DEVICE;
-    m_speed = PLAYBACK_SPEED_NORMAL;
+    m_syncBar->ResetSpeed();
     m_type->setEnabled(true);
     EnterFamily(GetPlaybackFamily(m_type->CurrentCode()), false);
     m_video->SetSelPane(0);
@@ -982,7 +694,7 @@ void PlayBackForm::OnBtnLocalRecordClicked()
     m_recordSource = RECORD_SRC_LOCAL;
     m_family = m_radioRecord->isChecked() ? PlaybackFamily::LOCAL : PlaybackFamily::PICTURES;
     OnCloseAll();
-    m_speed = PLAYBACK_SPEED_NORMAL;
+    m_syncBar->ResetSpeed();
     EnterFamily(m_family, true);
 }
 
@@ -1004,7 +716,7 @@ void PlayBackForm::EnterFamily(int family, bool clearResults)
     m_family = family;
     if (clearResults) {
         m_timeline->ResetTimeline();
-        m_checked.clear();
+        m_search->ClearChecked();
     }
     m_calendar->ClearRecordMarks();
     m_video->m_bSmartMode = family == PlaybackFamily::SMART;
@@ -1013,22 +725,13 @@ void PlayBackForm::EnterFamily(int family, bool clearResults)
     ApplyTypeLayout(family);
 }
 
-void PlayBackForm::ClearPictures()
-{
-    // Found pictures belong to the picture search only; the channels the
-    // panes still hold stay marked in the tree.
-    m_picturePanel->ClearPictures();
-    m_right->PictureView()->ClearPictures();
-    RebuildSearchedChannels();
-}
-
 void PlayBackForm::OnRadioBtnClicked()
 {
     if (m_radioPicture->isChecked() && m_family == PlaybackFamily::LOCAL) {
         OnCloseAll();
         m_family = PlaybackFamily::PICTURES;
     } else if (m_radioRecord->isChecked() && m_family == PlaybackFamily::PICTURES) {
-        ClearPictures();
+        m_lists->ClearPictures();
         m_family = PlaybackFamily::LOCAL;
     }
     ApplyPlaybackType(m_family);
@@ -1068,7 +771,7 @@ void PlayBackForm::OnCurDateChanged(QDate date)
 {
     m_pageDate = date;
     if (m_video->GetSelPane() >= 0)
-        ShowPaneRecords(date);
+        m_lists->ShowPaneRecords(date);
     RefreshCtrlBar();
 }
 
@@ -1083,60 +786,10 @@ void PlayBackForm::OnSelPaneRefresh()
     // The previews follow the selection once it rests: clicking through the
     // panes does not make each preview engine search.
     m_zoomTimer->start();
-    if (!m_sync)
+    if (!m_syncBar->IsSync())
         m_pageDate = e->GetPlayDate();
     if (m_family == PlaybackFamily::NORMAL || m_family == PlaybackFamily::LOCAL)
-        ShowPaneRecords(m_pageDate);
-    RefreshCtrlBar();
-}
-
-void PlayBackForm::ShowPaneRecords(const QDate& date)
-{
-    RecSrcMap records;
-    RECORDTAG_LIST tags;
-    RECORDLOCK_LIST locks;
-    CHN_ID channel = -1;
-    VideoPlaybackMgr* e = nullptr;
-    if (SelectedPaneValid()) {
-        e = Engine(m_video->GetSelPane());
-        channel = e->Channel();
-        if (e->GetRecordsOfDate(date, records, m_family)) {
-            e->GetTagsOfDate(date, tags);
-            e->GetLocksOfDate(date, locks);
-        }
-    }
-    m_timeline->SetChannelRecords(channel, date, records, e ? e->RecordType() : 21,
-                                  e ? e->ClipBegin() : -1);
-    m_timeline->SetChannelTags(channel, date, tags);
-    m_timeline->SetChannelLocks(channel, date, locks);
-    m_right->TagView()->SetChannelTags(channel, date, tags);
-    m_right->LockFile()->SetChannelLocks(channel, date, locks);
-    m_right->FileView()->SetChannelRecords(channel, date, records);
-    m_timeline->SetPlaySource(RECORD_SRC_E(e ? e->RecordSource() : 0));
-}
-
-void PlayBackForm::RebuildSearchedChannels()
-{
-    QList<CHN_ID> searched;
-    for (int i = 0; i < kPanes; ++i)
-        if (VideoPlaybackMgr* e = Engine(i))
-            if (e->Channel() > 0)
-                searched << e->Channel();
-    m_chnPanel->SetSearchedChannels(searched);
-    m_chnPanel->RefreshTreeLater();
-}
-
-void PlayBackForm::OnRefreshRecord(QDate date, const RecSrcMap& records, int pane)
-{
-    RebuildSearchedChannels();
-    if (pane != m_video->GetSelPane())
-        return;
-    if (m_family != PlaybackFamily::EVENT && date != m_pageDate)
-        return;
-    VideoPlaybackMgr* e = Engine(pane);
-    m_timeline->SetChannelRecords(e->Channel(), date, records, e->RecordType(), e->ClipBegin());
-    m_right->FileView()->SetChannelRecords(e->Channel(), date, records);
-    LoadPreviews(pane);
+        m_lists->ShowPaneRecords(m_pageDate);
     RefreshCtrlBar();
 }
 
@@ -1156,45 +809,6 @@ void PlayBackForm::OnZoomTimeOut()
     LoadPreviews(sel);
 }
 
-void PlayBackForm::OnRefreshRecordTag(QDate date, RECORDTAG_LIST& tags, int pane)
-{
-    if (pane != m_video->GetSelPane() || date != m_pageDate)
-        return;
-    m_timeline->SetChannelTags(Engine(pane)->Channel(), date, tags);
-    m_right->TagView()->SetChannelTags(Engine(pane)->Channel(), date, tags);
-}
-
-void PlayBackForm::OnRefreshRecordLock(QDate date, RECORDLOCK_LIST& locks, int pane)
-{
-    if (pane != m_video->GetSelPane() || date != m_pageDate)
-        return;
-    m_timeline->SetChannelLocks(Engine(pane)->Channel(), date, locks);
-    m_right->LockFile()->SetChannelLocks(Engine(pane)->Channel(), date, locks);
-}
-
-void PlayBackForm::OnFinshRecPlay(RECORD_SRC_E source, int pane)
-{
-    if (pane != m_video->GetSelPane())
-        return;
-    m_timeline->SetPlaySource(source);
-    m_right->SetFileViewPlaySource(source);
-    RefreshCtrlBar();
-}
-
-void PlayBackForm::OnFinishClosePlayBack()
-{
-    m_timeline->SetPlaySource(RECORD_SRC_E(0));
-    m_right->SetFileViewPlaySource(0);
-}
-
-void PlayBackForm::OnSetPlayPos(N_TIME_T time, int pane)
-{
-    if (pane != m_video->GetSelPane())
-        return;
-    m_timeline->SetPlayPos(int(time));
-    m_right->FileView()->SetPlayPos(int(time));
-}
-
 void PlayBackForm::OnGetPlayTime()
 {
     if (SelectedPaneValid())
@@ -1203,151 +817,10 @@ void PlayBackForm::OnGetPlayTime()
 
 // --- Synchronous play, speed, steps, stop ------------------------------------
 
-void PlayBackForm::OnSyncPlay(bool sync)
-{
-    if (sync) {
-        // Synchronous play starts at a time picked on the timeline, on the
-        // devices' recordings; until then no pane plays and the clock waits.
-        for (int i = 0; i < kPanes; ++i)
-            if (VideoPlay* p = m_video->Pane(i))
-                p->StopPlay();
-        m_syncPaused = true;
-        m_timeline->SetSyncPaused(true);
-        m_timeline->SetSyncSource(RECORD_SRC_DEVICE);
-        m_timeline->SetPlaySource(RECORD_SRC_DEVICE);
-    } else {
-        // Back to normal play: panes paused in step play on by themselves.
-        for (int i = 0; i < kPanes; ++i) {
-            VideoPlay* p = m_video->Pane(i);
-            const int status = p ? p->GetStatusBean()->status.nPlayStatus : 0;
-            if (status == 3 || status == 4)
-                p->GetPlaybackMgr()->PausePlay(false);
-        }
-        m_timeline->SetSyncPaused(true);
-    }
-    m_sync = sync;
-    m_timeline->SetSyncMode(sync);
-    for (int i = 0; i < kPanes; ++i)
-        if (VideoPlaybackMgr* e = Engine(i))
-            e->SetSync(sync);
-    RefreshCtrlBar();
-}
-
-void PlayBackForm::OnSyncPlayTime(RECORD_SRC_E source, QDateTime& time, N_TIME_T threshold)
-{
-    if (!m_sync)
-        return;
-    const int panes = LayoutManager::paneCountOf(m_video->Layout());
-    for (int i = 0; i < panes && i < kPanes; ++i) {
-        VideoPlaybackMgr* e = Engine(i);
-        if (e && e->Channel() > 0) {
-            e->SetSync(true);
-            e->SyncPlayTime(source, time, int(threshold), m_speed);
-        }
-    }
-    // In step the panes ask for no play time of their own: the common time
-    // moves the file list's playing mark.
-    m_right->FileView()->SyncPlayTime(time);
-}
-
-void PlayBackForm::OnPlaySyncRecord(QDateTime& time, RECORD_SRC_E source)
-{
-    if (!m_sync)
-        return;
-    m_syncPaused = false;
-    m_timeline->SetSyncPaused(false);
-    const int panes = LayoutManager::paneCountOf(m_video->Layout());
-    for (int i = 0; i < panes && i < kPanes; ++i) {
-        VideoPlaybackMgr* e = Engine(i);
-        if (e && e->Channel() > 0) {
-            e->SetSync(true);
-            e->PlayAtDateTime(time, source, m_speed, false, true);
-        }
-    }
-    RefreshCtrlBar();
-    m_right->FileView()->SyncPlayTime(time);
-}
-
-void PlayBackForm::OnPausePlay(bool play)
-{
-    if (m_sync) {
-        m_syncPaused = !play;
-        m_timeline->SetSyncPaused(!play);
-        for (int i = 0; i < kPanes; ++i)
-            if (VideoPlaybackMgr* e = Engine(i))
-                if (e->Channel() > 0)
-                    e->PausePlay(!play);
-    } else if (SelectedPaneValid()) {
-        VideoPlay* pane = m_video->Pane(m_video->GetSelPane());
-        VideoPlaybackMgr* e = pane->GetPlaybackMgr();
-        const int status = pane->GetStatusBean()->status.nPlayStatus;
-        if (status == 3 || status == 4) {
-            e->PausePlay(!play);
-        } else if ((status == 0 || status == 1) && play && e->Channel() > 0) {
-            // Idle: a stop forgets the play position, so play from what the
-            // timeline shows, on a source that has recordings on its day.
-            int source = e->RecordSource() ? e->RecordSource() : RECORD_SRC_DEVICE;
-            e->SelectRecordSource(m_timeline->GetDate(), source);
-            OnPlayRecord(m_timeline->GetViewStartTime(), RECORD_SRC_E(source));
-        }
-    }
-    RefreshCtrlBar();
-}
-
-void PlayBackForm::OnChangeSpeed(int code)
-{
-    m_speed = code;
-    m_timeline->SetPlaySpeed(code);
-    if (m_sync) {
-        for (int i = 0; i < kPanes; ++i)
-            if (VideoPlaybackMgr* e = Engine(i))
-                e->SetPlaySpeed(code);
-    } else if (SelectedPaneValid()) {
-        Engine(m_video->GetSelPane())->SetPlaySpeed(code);
-    }
-}
-
-void PlayBackForm::StopSyncClock()
-{
-    // A stopped synchronous playback starts again from the timeline, not
-    // from where the common clock was.
-    m_syncPaused = true;
-    m_timeline->SetSyncPaused(true);
-    m_timeline->ClearSyncTime();
-}
-
-void PlayBackForm::OnStop()
-{
-    if (m_sync) {
-        StopSyncClock();
-        for (int i = 0; i < kPanes; ++i)
-            if (VideoPlay* p = m_video->Pane(i))
-                p->StopPlay();
-    } else if (SelectedPaneValid()) {
-        m_video->Pane(m_video->GetSelPane())->StopPlay();
-    }
-    m_right->FileView()->ResetCurrentFile();
-    RefreshCtrlBar();
-    if (m_family == PlaybackFamily::EVENT)
-        m_right->FileView()->RefreshTree();
-}
-
-void PlayBackForm::OnStepBack()
-{
-    if (SelectedPaneValid())
-        m_video->Pane(m_video->GetSelPane())->StepBack();
-}
-
-void PlayBackForm::OnStepForward()
-{
-    if (SelectedPaneValid())
-        m_video->Pane(m_video->GetSelPane())->StepForward();
-}
-
 void PlayBackForm::OnCloseAll()
 {
-    if (m_sync)
-        StopSyncClock();
+    if (m_syncBar->IsSync())
+        m_syncBar->StopSyncClock();
     for (int i = 0; i < kPanes; ++i) {
         VideoPlay* p = m_video->Pane(i);
         if (!p)
@@ -1355,17 +828,8 @@ void PlayBackForm::OnCloseAll()
         p->StopPlay();
         p->GetPlaybackMgr()->ClosePlayback();
     }
-    ClearRecordData();
+    m_lists->ClearRecordData();
     RefreshCtrlBar();
-}
-
-void PlayBackForm::ClearRecordData()
-{
-    UiLog(3, kPlaybackFormLogSrc, __LINE__, QStringLiteral("PlayBackForm::ClearRecordData"));
-    m_right->FileView()->ClearRecords();
-    m_right->TagView()->ClearTags();
-    m_right->LockFile()->ClearLocks();
-    m_timeline->ClearTimeline();
 }
 
 void PlayBackForm::OnFullScreen()
@@ -1465,74 +929,6 @@ void PlayBackForm::OnDownloadRecord(N_TIME_T begin, N_TIME_T end)
     Opener()(records, current, tags, locks, m_family, this);
 }
 
-void PlayBackForm::OnPlayTagTime(N_TIME_T time, int secondsBefore)
-{
-    // Tags mark centre recordings; the play leads up to the tag from
-    // whichever side the speed plays from.
-    PlayRecordBean(time - secondsBefore, time + secondsBefore, RECORD_SRC_CENTER);
-}
-
-void PlayBackForm::PlayRecordBean(N_TIME_T begin, N_TIME_T end, RECORD_SRC_E source)
-{
-    if (!SelectedPaneValid())
-        return;
-    VideoPlay* pane = m_video->Pane(m_video->GetSelPane());
-    const int speed = m_sync ? m_speed : pane->GetStatusBean()->status.nPlaySpeed;
-    const N_TIME_T at = CCommonUtil::IsPlayForward(speed) == 1 ? begin : end;
-    // In step, the timeline's common clock moves first, so that it does not
-    // pull the panes back to the time they left.
-    if (m_sync)
-        m_timeline->OnPlayRecord(at, source);
-    else
-        OnPlayRecord(at, source);
-}
-
-void PlayBackForm::OnModifyOrDelTag(CPlaybackTagInfo& tag, bool remove)
-{
-    if (SelectedPaneValid())
-        Engine(m_video->GetSelPane())
-            ->ModifyOrDeleteTag(tag, remove, m_family == PlaybackFamily::TAGS);
-}
-
-void PlayBackForm::OnUnlockRecord(CPlaybackLockInfo* lock)
-{
-    if (lock && SelectedPaneValid())
-        Engine(m_video->GetSelPane())->DeleteLock(*lock);
-}
-
-void PlayBackForm::OnRefreshRecordTags(TagMap& tags)
-{
-    m_right->TagView()->SetTags(tags);
-}
-
-void PlayBackForm::OnRefreshRecordLocks(LockMap& locks)
-{
-    m_right->LockFile()->SetLocks(locks);
-}
-
-void PlayBackForm::RefreshCtrlBar()
-{
-    const int sel = m_video->GetSelPane();
-    if (sel < 0 || sel >= kPanes || !m_video->Pane(sel)) {
-        UiLog(3, kPlaybackFormLogSrc, __LINE__, QStringLiteral("Invalid pane [%1]").arg(sel));
-        return;
-    }
-    VideoPlay* pane = m_video->Pane(sel);
-    CPlayStatusBean status = *pane->GetStatusInfo();
-    if (m_family == PlaybackFamily::NORMAL && m_sync) {
-        status.nPlayStatus = 4;
-        status.nPlaying = m_syncPaused ? 0 : 1;
-        status.nPause = m_syncPaused ? 1 : 0;
-        status.nPlaySpeed = m_speed;
-    }
-    bool noRecords = true;
-    for (int i = 0; i < kPanes && noRecords; ++i)
-        if (VideoPlaybackMgr* e = Engine(i))
-            noRecords = e->Channel() <= 0 || e->NoRecordOnDate();
-    m_ctrl->UpdateState(m_sync, RECORD_SRC_E(pane->GetPlaybackMgr()->RecordSource()), noRecords,
-                        status, pane->GetStatusBean()->IsLockPending());
-}
-
 // --- Smart (motion) search ---------------------------------------------------
 
 void PlayBackForm::AttachSmartDrawer(bool attach)
@@ -1607,7 +1003,7 @@ void PlayBackForm::OnSmartRecordSearch(bool)
     }
     // Nothing searched yet for the day: the bar's Search starts as the
     // page's does.
-    const CHN_ID channel = GetCurrentChannel();
+    const CHN_ID channel = m_search->GetCurrentChannel();
     if (channel <= 0) {
         ShowInfo(tr("Please select video channels."));
         return;
@@ -1665,243 +1061,6 @@ void PlayBackForm::OnPlayRecordZoomPreview(N_TIME_T time, RECORD_SRC_E source)
 
 // --- Listed records ------------------------------------------------------------
 
-void PlayBackForm::slotPlayRecordByTime(CRecordBean* record)
-{
-    if (!record)
-        return;
-    if (m_family == PlaybackFamily::NORMAL || m_family == PlaybackFamily::LOCAL) {
-        // A listed record plays from its own source row.
-        PlayRecordBean(record->begin, record->end, RECORD_SRC_E(record->src));
-        return;
-    }
-    Engine(0)->PlayRecord(*record, 0);
-    m_previews[0]->PlayRecordFile(*record);
-}
-
-void PlayBackForm::slotPlayRecordByFile(CRecordBean* record)
-{
-    if (!record)
-        return;
-    if (m_family == PlaybackFamily::NORMAL || m_family == PlaybackFamily::LOCAL) {
-        slotPlayRecordByTime(record);
-        return;
-    }
-    Engine(0)->PlayRecordFile(*record);
-    m_previews[0]->PlayRecordFile(*record);
-}
-
-void PlayBackForm::OnRefreshAlarmRec(const ChnRecMap& records)
-{
-    m_right->FileView()->SetAllRecords(records);
-    RefreshCtrlBar();
-}
-
-void PlayBackForm::OnRefreshPicture(SnapMap& pictures)
-{
-    m_picturePanel->SetPictures(pictures);
-    m_right->PictureView()->SetPictures(pictures);
-}
-
 // --- Tags, locks and month marks ------------------------------------------------
-
-bool PlayBackForm::IsTagAllowed() const
-{
-    // Tags are kept with centre recordings only.
-    if (m_timeline->PlaySource() == RECORD_SRC_CENTER)
-        return true;
-    UiLog(2, kPlaybackFormLogSrc, __LINE__, QStringLiteral("Dev tag record not support"));
-    return false;
-}
-
-void PlayBackForm::AddTag(const QString& name, int time)
-{
-    if (time <= 0)
-        return;
-    const std::string utf8 = name.toStdString();
-    if (m_sync) {
-        for (int i = 0; i < kPanes; ++i) {
-            VideoPlay* pane = m_video->Pane(i);
-            if (!pane || pane->GetStatusInfo()->nPlayStatus != 4)
-                continue;
-            CPlaybackTagInfo tag;
-            tag.chnId = pane->GetStatusInfo()->lChnId;
-            tag.nTime = time;
-            tag.strName = utf8;
-            tag.lReserved = pane->GetStatusInfo()->lReserved;
-            pane->GetPlaybackMgr()->AddTag(tag, uint(m_timeline->PlaySource()));
-        }
-        return;
-    }
-    if (!SelectedPaneValid())
-        return;
-    VideoPlay* pane = m_video->Pane(m_video->GetSelPane());
-    VideoPlaybackMgr* e = pane->GetPlaybackMgr();
-    CPlaybackTagInfo tag;
-    tag.chnId = pane->GetStatusInfo()->lChnId;
-    tag.nTime = time;
-    tag.strName = utf8;
-    tag.lReserved = pane->GetStatusInfo()->lReserved;
-    e->AddTag(tag, uint(e->RecordSource()));
-}
-
-void PlayBackForm::OnQuickTag()
-{
-    if (!IsTagAllowed())
-        return;
-    int time = -1;
-    m_timeline->GetPlayPos(time);
-    AddTag(QStringLiteral("TAG"), time);
-}
-
-void PlayBackForm::OnDetailTag()
-{
-    if (!IsTagAllowed() || !SelectedPaneValid())
-        return;
-    OnPausePlay(false);
-    int time = -1;
-    m_timeline->GetPlayPos(time);
-    PlaybackCustomTag dialog(this);
-    dialog.SetTexts(QString(), GetDevTimeText(Engine(m_video->GetSelPane())->Channel(),
-                                              unsigned(std::max(time, 0))));
-    if (dialog.exec() == 1) {
-        QString name;
-        dialog.GetTagName(name);
-        AddTag(name, time);
-    }
-    OnPausePlay(true);
-}
-
-void PlayBackForm::OnFinishAddTag(CPlaybackTagInfo& tag, int pane)
-{
-    if (pane != m_video->GetSelPane())
-        return;
-    m_right->TagView()->SelectTagOnRefresh(tag);
-    m_right->SetTagSectionChecked(true);
-}
-
-void PlayBackForm::OnFinishTagModifyDel(CPlaybackTagInfo& tag, bool deleted)
-{
-    m_right->TagView()->ApplyTagChange(tag, deleted);
-}
-
-void PlayBackForm::OnLockRecord(bool on)
-{
-    if (!SelectedPaneValid())
-        return;
-    int given = 0;
-    if (m_sync)
-        m_timeline->GetPlayPos(given);
-    Engine(m_video->GetSelPane())->MarkLock(on, false, m_sync, given);
-}
-
-void PlayBackForm::OnSetRecordLockStartTime(N_TIME_T time, int pane)
-{
-    if (pane == m_video->GetSelPane())
-        m_timeline->SetLockRange(int(time), 0);
-}
-
-void PlayBackForm::OnSetDowStartTime(N_TIME_T time, int pane)
-{
-    if (pane == m_video->GetSelPane())
-        m_timeline->SetClipBegin(int(time));
-}
-
-void PlayBackForm::OnSetDowEndTime(int)
-{
-    m_timeline->SetClipBegin(-1);
-}
-
-void PlayBackForm::OnSetRecordLock(N_TIME_T begin, N_TIME_T end)
-{
-    if (!SelectedPaneValid())
-        return;
-    VideoPlay* pane = m_video->Pane(m_video->GetSelPane());
-    VideoPlaybackMgr* e = pane->GetPlaybackMgr();
-    CPlaybackLockInfo lock;
-    lock.chnId = pane->GetStatusInfo()->lChnId;
-    lock.nSrc = e->RecordSource();
-    lock.nBegin = int(begin);
-    lock.nEnd = int(end);
-    PlaybackLockDetail dialog(this);
-    dialog.SetLockInfo(lock);
-    if (dialog.exec() == 1)
-        e->AddLock(dialog.LockInfo());
-}
-
-void PlayBackForm::OnFinishAddLock(CPlaybackLockInfo& lock, int pane)
-{
-    if (pane != m_video->GetSelPane())
-        return;
-    m_right->LockFile()->SelectLock(&lock);
-    m_timeline->OnShowLock(&lock);
-    m_right->SetLockSectionChecked(true);
-}
-
-void PlayBackForm::OnFinishDelLock(int pane, CPlaybackLockInfo& lock)
-{
-    if (pane != m_video->GetSelPane())
-        return;
-    m_right->LockFile()->RemoveLock(lock);
-    m_timeline->OnDelLock(lock);
-}
-
-void PlayBackForm::OnShowLock(CPlaybackLockInfo* lock)
-{
-    if (!lock) {
-        UiLog(4, kPlaybackFormLogSrc, __LINE__, QStringLiteral("pLockInfo is null"));
-        return;
-    }
-    m_right->LockFile()->SelectLock(lock);
-    m_timeline->OnShowLock(lock);
-}
-
-int PlayBackForm::MonthMarkMask() const
-{
-    if (m_family == PlaybackFamily::LOCAL)
-        return RECORD_SRC_LOCAL;
-    if (m_family == PlaybackFamily::NORMAL || m_family == PlaybackFamily::SMART)
-        return RECORD_SRC_DEVICE;
-    return 0;
-}
-
-void PlayBackForm::OnCalendarCurrentPageChanged(int year, int month)
-{
-    const int mask = MonthMarkMask();
-    if (mask == 0 || !Engine(0))
-        return;
-    CRecMonthInfo info;
-    info.nYear = year;
-    info.nMonth = month;
-    info.lRequester = 0;
-    info.chnIds.assign(m_checked.cbegin(), m_checked.cend());
-    Engine(0)->SearchRecDailyStatus(uint(mask), info);
-}
-
-void PlayBackForm::OnPopCalendarDailyRec(QDate date)
-{
-    const int sel = m_video->GetSelPane();
-    if (sel < 0 || sel >= kPanes || !Engine(sel)) {
-        UiLog(4, kPlaybackFormLogSrc, __LINE__, QStringLiteral("Invalid pane [%1]").arg(sel));
-        return;
-    }
-    const int mask = MonthMarkMask();
-    const CHN_ID channel = Engine(sel)->Channel();
-    if (mask == 0 || channel <= 0 || !Engine(0))
-        return;
-    CRecMonthInfo info;
-    info.nYear = date.year();
-    info.nMonth = date.month();
-    info.lRequester = 1;
-    info.chnIds.push_back(channel);
-    Engine(0)->SearchRecDailyStatus(uint(mask), info);
-}
-
-void PlayBackForm::OnRefreshDailyRecResult(CRecMonthResult& result)
-{
-    if (result.lRequester == 1)
-        m_timeline->Calendar()->SetRecordMarks(result);
-    else if (result.lRequester == 0)
-        m_calendar->SetRecordMarks(result);
-}
 
 #include "moc_playback_form.cpp"

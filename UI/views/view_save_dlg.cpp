@@ -8,6 +8,7 @@
 #include "widgets/line_edit_ex.h"
 
 #include <QButtonGroup>
+#include <QEvent>
 #include <QRadioButton>
 
 ViewSaveDlg::ViewSaveDlg(QWidget* parent)
@@ -32,6 +33,22 @@ ViewSaveDlg::ViewSaveDlg(QWidget* parent)
     m_group->addButton(btnSaveAs);
     SetDefaultButton(btnOK);
     connect(btnSaveAs, &QRadioButton::toggled, oViewName, &QWidget::setEnabled);
+    // Choosing "Save As" is choosing to type the name; a click into the
+    // name while "Save" is chosen means the same.
+    connect(btnSaveAs, &QRadioButton::clicked, oViewName,
+            [this] { oViewName->setFocus(Qt::OtherFocusReason); });
+    oViewName->installEventFilter(this);
+}
+
+bool ViewSaveDlg::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == oViewName && event->type() == QEvent::MouseButtonPress && !oViewName->isEnabled()
+        && btnSaveAs->isEnabled()) {
+        btnSaveAs->setChecked(true);
+        oViewName->setFocus(Qt::MouseFocusReason);
+        return true;
+    }
+    return DialogEx::eventFilter(watched, event);
 }
 
 ViewSaveDlg::~ViewSaveDlg()

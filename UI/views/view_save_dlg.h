@@ -36,6 +36,9 @@ public slots:
     void on_btnOK_clicked();
     void on_btnCancel_clicked();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     Ui::ViewSaveDlg* ui;
     QButtonGroup* m_group = nullptr;

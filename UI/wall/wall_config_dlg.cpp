@@ -23,6 +23,7 @@
 #include <QLabel>
 #include <QListView>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSet>
 #include <QVBoxLayout>
 
@@ -61,46 +62,7 @@ WallConfigDlg::WallConfigDlg(int kind, WallScene* canvas, WALL_ID wallId, QWidge
     outer->setSpacing(0);
     outer->setContentsMargins(0, 40, 0, 0);
 
-    auto* top = new QHBoxLayout;
-    top->setSpacing(30);
-    top->setContentsMargins(20, 10, top->contentsMargins().right(), 10);
-    top->addWidget(new QLabel(tr("Name"), this));
-    oNameEdit = new CustomEdit(this);
-    oNameEdit->setObjectName(QStringLiteral("oNameEdit"));
-    oNameEdit->setFixedWidth(200);
-    top->addWidget(oNameEdit);
-    top->addWidget(new QLabel(tr("Size"), this));
-    auto* size = new QHBoxLayout;
-    size->setSpacing(20);
-    labelRow = new QLabel(QStringLiteral("2"), this);
-    labelRow->setObjectName(QStringLiteral("labelRow"));
-    auto* times = new QLabel(QStringLiteral("X"), this);
-    times->setObjectName(QStringLiteral("label_4"));
-    times->setMaximumHeight(20);
-    labelColumn = new QLabel(QStringLiteral("2"), this);
-    labelColumn->setObjectName(QStringLiteral("labelColumn"));
-    for (QLabel* l : {labelRow, times, labelColumn}) {
-        l->setAlignment(Qt::AlignCenter);
-        size->addWidget(l);
-    }
-    btnEdit = new CustomTranPicBtn(this);
-    btnEdit->setObjectName(QStringLiteral("btnEdit"));
-    size->addWidget(btnEdit);
-    top->addLayout(size);
-    top->addWidget(new QLabel(tr("Resolution "), this));
-    cbxResolution = new CustomBaseComboBox(this);
-    cbxResolution->setObjectName(QStringLiteral("cbxResolution"));
-    cbxResolution->setFixedWidth(200);
-    top->addWidget(cbxResolution);
-    auto* autoRow = new QHBoxLayout;
-    autoRow->setSpacing(0);
-    cbAutoBind = new CustomCheck(this);
-    cbAutoBind->setObjectName(QStringLiteral("cbAutoBind"));
-    autoRow->addWidget(cbAutoBind);
-    autoRow->addWidget(new QLabel(tr("Auto-Bind Output Channel"), this));
-    top->addLayout(autoRow);
-    top->addStretch();
-    outer->addLayout(top);
+    outer->addLayout(BuildTopBar());
 
     auto* middle = new QHBoxLayout;
     middle->setSpacing(0);
@@ -127,7 +89,7 @@ WallConfigDlg::WallConfigDlg(int kind, WallScene* canvas, WALL_ID wallId, QWidge
     oWallWnd = new WallWnd(frame2);
     oConfigCtrl = new WallLayout(frame2);
     oConfigCtrl->setObjectName(QStringLiteral("oConfigCtrl"));
-    rightLayout->addWidget(oWallWnd, 1);
+    rightLayout->addWidget(WallWnd::InScrollArea(oWallWnd, frame2), 1);
     rightLayout->addWidget(oConfigCtrl);
     middle->addWidget(frame2, 1);
     outer->addLayout(middle, 1);
@@ -212,6 +174,50 @@ WallConfigDlg::WallConfigDlg(int kind, WallScene* canvas, WALL_ID wallId, QWidge
 }
 
 WallConfigDlg::~WallConfigDlg() = default;
+
+QHBoxLayout* WallConfigDlg::BuildTopBar()
+{
+    auto* top = new QHBoxLayout;
+    top->setSpacing(30);
+    top->setContentsMargins(20, 10, top->contentsMargins().right(), 10);
+    top->addWidget(new QLabel(tr("Name"), this));
+    oNameEdit = new CustomEdit(this);
+    oNameEdit->setObjectName(QStringLiteral("oNameEdit"));
+    oNameEdit->setFixedWidth(200);
+    top->addWidget(oNameEdit);
+    top->addWidget(new QLabel(tr("Size"), this));
+    auto* size = new QHBoxLayout;
+    size->setSpacing(20);
+    labelRow = new QLabel(QStringLiteral("2"), this);
+    labelRow->setObjectName(QStringLiteral("labelRow"));
+    auto* times = new QLabel(QStringLiteral("X"), this);
+    times->setObjectName(QStringLiteral("label_4"));
+    times->setMaximumHeight(20);
+    labelColumn = new QLabel(QStringLiteral("2"), this);
+    labelColumn->setObjectName(QStringLiteral("labelColumn"));
+    for (QLabel* l : {labelRow, times, labelColumn}) {
+        l->setAlignment(Qt::AlignCenter);
+        size->addWidget(l);
+    }
+    btnEdit = new CustomTranPicBtn(this);
+    btnEdit->setObjectName(QStringLiteral("btnEdit"));
+    size->addWidget(btnEdit);
+    top->addLayout(size);
+    top->addWidget(new QLabel(tr("Resolution "), this));
+    cbxResolution = new CustomBaseComboBox(this);
+    cbxResolution->setObjectName(QStringLiteral("cbxResolution"));
+    cbxResolution->setFixedWidth(200);
+    top->addWidget(cbxResolution);
+    auto* autoRow = new QHBoxLayout;
+    autoRow->setSpacing(0);
+    cbAutoBind = new CustomCheck(this);
+    cbAutoBind->setObjectName(QStringLiteral("cbAutoBind"));
+    autoRow->addWidget(cbAutoBind);
+    autoRow->addWidget(new QLabel(tr("Auto-Bind Output Channel"), this));
+    top->addLayout(autoRow);
+    top->addStretch();
+    return top;
+}
 
 QString WallConfigDlg::DefaultWallName()
 {

@@ -16,6 +16,7 @@ class CustomEdit;
 class CustomMainBtn;
 class CustomTranPicBtn;
 class DecoderPanel;
+class QHBoxLayout;
 class QLabel;
 class WallLayout;
 class WallScene;
@@ -55,6 +56,8 @@ public slots:
     void DeletedAllWndAndLed();
 
 private:
+    // The name, the size, the resolution and the automatic binding.
+    QHBoxLayout* BuildTopBar();
     void AutoBind();
     void UpdateEditButton();
     void UpdateSizeLabels();

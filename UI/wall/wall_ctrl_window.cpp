@@ -6,7 +6,8 @@
 #include "video/play_ctrl_layout.h"
 #include "views/patrol_list.h"
 #include "wall/wall_audio.h"
-#include "wall/wall_scene.h"
+#include "wall/wall_pane.h"
+#include "wall/wall_screen.h"
 
 #include "service_manager.h"
 #include "svc_codes.h"
@@ -18,14 +19,7 @@
 #include <QSlider>
 #include <QVBoxLayout>
 
-#include <map>
-#include <tuple>
-
 namespace {
-
-// Slider positions, slowest backwards on the left, fastest forwards on the right.
-constexpr int kWallCtrlWindowSpeeds[WallCtrlWindow::kSpeedPositions] = {
-    304, 303, 302, 104, 103, 1, 2, 3, 4, 202, 203, 204};
 
 // The window split layouts the quick buttons stand for.
 constexpr int kWallCtrlWindowQuickLayouts[] = {0, 3, 11, 15};
@@ -52,25 +46,7 @@ WallScreen* wallCtrlWindowOf(WallPane* pane)
     return pane ? qobject_cast<WallScreen*>(pane->parentWidget()) : nullptr;
 }
 
-std::map<std::tuple<qint64, int, int>, WallPanePlaybackInfo>& wallCtrlWindowPlaybacks()
-{
-    static std::map<std::tuple<qint64, int, int>, WallPanePlaybackInfo> playbacks;
-    return playbacks;
-}
-
 } // namespace
-
-void WallRememberPlayback(const WallPanePlaybackInfo& info)
-{
-    wallCtrlWindowPlaybacks()[std::make_tuple(info.wallId, info.wndId, info.subWnd)] = info;
-}
-
-const WallPanePlaybackInfo* WallPlaybackOf(qint64 wallId, int wndId, int subWnd, int taskNo)
-{
-    auto& all = wallCtrlWindowPlaybacks();
-    auto it = all.find(std::make_tuple(wallId, wndId, subWnd));
-    return it != all.end() && it->second.taskNo == taskNo ? &it->second : nullptr;
-}
 
 int WallChannelRights(CHN_ID channel)
 {
@@ -239,17 +215,12 @@ WallCtrlWindow::~WallCtrlWindow() = default;
 
 int WallCtrlWindow::SpeedOfPosition(int position)
 {
-    if (position < 0 || position >= kSpeedPositions)
-        return -1;
-    return kWallCtrlWindowSpeeds[position];
+    return WallPlaybackSpeed::OfPosition(position);
 }
 
 int WallCtrlWindow::PositionOfSpeed(int speed)
 {
-    for (int i = 0; i < kSpeedPositions; ++i)
-        if (kWallCtrlWindowSpeeds[i] == speed)
-            return i;
-    return -1;
+    return WallPlaybackSpeed::PositionOf(speed);
 }
 
 void WallCtrlWindow::SetBarState(bool fullScreen, bool windowButtons, bool wallAudio,

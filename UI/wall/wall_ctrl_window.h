@@ -11,6 +11,7 @@
 #include "app/client_types.h"
 #include "video/layout_manager.h"
 #include "views/patrol_list.h"
+#include "wall/wall_pane_playback.h"
 #include "widgets/custom_btn.h"
 
 #include "svc_beans_media.h"
@@ -35,24 +36,6 @@ class WallScreen;
 // its recordings; both the channel's own rights and the session's.
 int WallChannelRights(CHN_ID channel);
 
-// A recording started in a wall pane, as its search found it: the day's
-// recordings by source and the source played. The strip's timeline shows
-// them while the pane plays that task.
-struct WallPanePlaybackInfo
-{
-    qint64 wallId = -1;
-    int wndId = 0;
-    int subWnd = 0;
-    int taskNo = -1;
-    CHN_ID channel = 0;
-    QDate date;
-    RECORD_SRC_E source = RECORD_SRC_E(0);
-    QMap<RECORD_SRC_E, RECORD_LIST> records;
-};
-void WallRememberPlayback(const WallPanePlaybackInfo& info);
-// The recording the pane plays as task, or null.
-const WallPanePlaybackInfo* WallPlaybackOf(qint64 wallId, int wndId, int subWnd, int taskNo);
-
 // An icon button of the strip; its class name picks its pictures in the skins.
 class WallCtrlWinPicBtn : public CustomBtn
 {
@@ -67,7 +50,7 @@ class WallCtrlWindow : public QWidget
 {
     Q_OBJECT
 public:
-    static constexpr int kSpeedPositions = 12;
+    static constexpr int kSpeedPositions = WallPlaybackSpeed::kPositions;
 
     explicit WallCtrlWindow(QWidget* parent = nullptr);
     ~WallCtrlWindow() override;

@@ -5,7 +5,6 @@
 #include "dialogs/pop_info.h"
 #include "skin/txt_err_code.h"
 #include "wall/wall_led_fonts.h"
-#include "wall/wall_scene.h"
 #include "widgets/combo_box_ex.h"
 #include "widgets/custom_btn.h"
 #include "widgets/line_edit_ex.h"
@@ -558,34 +557,6 @@ void WallLedInfo::on_btnOK_clicked()
     if (rc != 0)
         return Refuse(TxtErrCode::GetInstance()->GetErrText(rc));
     accept();
-}
-
-void WallLedInfo::BindCanvas(WallScene* canvas)
-{
-    if (!canvas)
-        return;
-    connect(this, &WallLedInfo::convert_pos_2_pixel, canvas,
-            [canvas](const QRect& pos, QRect& px) { canvas->OnPos2Pixel(pos, px); });
-    connect(this, &WallLedInfo::convert_pixel_2_pos, canvas,
-            [canvas](const QRect& px, QRect& pos) { canvas->OnPixel2Pos(px, pos); });
-    connect(this, &WallLedInfo::sign_getDLEDCount, canvas, &WallScene::OnDLedCount);
-    connect(this, &WallLedInfo::sign_CalcAutoSize, canvas, &WallScene::OnCalcAutoSize);
-    connect(this, &WallLedInfo::sign_CheckLedArea, canvas,
-            [canvas](COMMON_ID id, QRect& area, bool& ok) {
-                // The area must lie on the wall, on bound screens, apart from the
-                // other LEDs.
-                QRect wall;
-                canvas->OnPixel2Pos(
-                    QRect(QPoint(0, 0), QPoint(canvas->OutputWidth(), canvas->OutputHeight())),
-                    wall);
-                ok = area.isValid() && (wall.isNull() || wall.contains(area));
-                if (!ok) {
-                    PopInfo::GetInstance()->ShowMsg(
-                        PopMsg(0, WallLedInfo::tr("Width/height exceeds the range.")));
-                    return;
-                }
-                canvas->OnCheckLedArea(id, area, ok);
-            });
 }
 
 #include "moc_wall_led_info.cpp"

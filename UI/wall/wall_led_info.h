@@ -22,7 +22,6 @@ class QFrame;
 class QLabel;
 class QPushButton;
 class QSlider;
-class WallScene;
 
 // The button frame of the wall dialogs: "OK", the default button, and
 // "Cancel" at the right.
@@ -42,9 +41,6 @@ public:
     void SetLedInfo(WALL_ID wallId, const CVideoWallLEDBean& led, const CADUCapability& capability,
                     int* wallWidth, int* wallHeight);
     void GetLedInfo(CVideoWallLEDBean& out) const { out = m_led; }
-    // Connects the dialog's requests to a canvas: its area conversions, and
-    // the count, check and automatic sizing against the LEDs it shows.
-    void BindCanvas(WallScene* canvas);
 
     // The picker the colour buttons run; tests may replace it.
     using ColorPicker = QColor (*)(const QColor& initial);

@@ -92,8 +92,19 @@ void WallPaneLedStatus::UpdateEnableTip(bool enabled)
     btnDisable->setToolTip(enabled ? tr("Disable") : tr("Enable"));
 }
 
+WallLedPane::WallLedPane(const WallGeometry* geometry, QWidget* scene)
+    : WallPaneBase(geometry, scene)
+{
+    Build();
+}
+
 WallLedPane::WallLedPane(int* wallWidth, int* wallHeight, QWidget* scene)
     : WallPaneBase(wallWidth, wallHeight, scene)
+{
+    Build();
+}
+
+void WallLedPane::Build()
 {
     setObjectName(QStringLiteral("WallLedPane"));
     resize(400, 144);

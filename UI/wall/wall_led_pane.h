@@ -47,6 +47,8 @@ class WallLedPane : public WallPaneBase
 {
     Q_OBJECT
 public:
+    WallLedPane(const WallGeometry* geometry, QWidget* scene);
+    // An LED on a widget that is no wall canvas (see WallPaneBase).
     WallLedPane(int* wallWidth, int* wallHeight, QWidget* scene);
 
     COMMON_ID ledId = -1;
@@ -84,6 +86,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void Build();
+
     QLabel* m_label = nullptr;
     WallPaneLedStatus* m_status = nullptr;
     CVideoWallFontInfo m_font;

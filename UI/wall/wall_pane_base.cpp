@@ -2,7 +2,7 @@
 
 #include "common/client_log.h"
 #include "common/service.h"
-#include "wall/wall_scene.h"
+#include "wall/wall_geometry.h"
 
 #include "svc_sys_config.h"
 
@@ -11,10 +11,9 @@
 
 #include <algorithm>
 
-WallPaneBase::WallPaneBase(int* extentX, int* extentY, QWidget* scene)
+WallPaneBase::WallPaneBase(const WallGeometry* geometry, QWidget* scene)
     : QWidget(scene)
-    , m_extentX(extentX)
-    , m_extentY(extentY)
+    , m_geometry(geometry)
     , m_scene(scene)
 {
     if (objectName().isEmpty())
@@ -22,10 +21,31 @@ WallPaneBase::WallPaneBase(int* extentX, int* extentY, QWidget* scene)
     resize(400, 300);
 }
 
+WallPaneBase::WallPaneBase(int* extentX, int* extentY, QWidget* scene)
+    : WallPaneBase(static_cast<const WallGeometry*>(nullptr), scene)
+{
+    m_extentX = extentX;
+    m_extentY = extentY;
+}
+
+int WallPaneBase::ExtentX() const
+{
+    if (m_geometry)
+        return m_geometry->ExtentX();
+    return m_extentX ? *m_extentX : 0;
+}
+
+int WallPaneBase::ExtentY() const
+{
+    if (m_geometry)
+        return m_geometry->ExtentY();
+    return m_extentY ? *m_extentY : 0;
+}
+
 void WallPaneBase::SetPos(const QRect& pos)
 {
-    const int ex = m_extentX ? *m_extentX : 0;
-    const int ey = m_extentY ? *m_extentY : 0;
+    const int ex = ExtentX();
+    const int ey = ExtentY();
     if (ex == 0 || ey == 0) {
         UiLog(4, "wall_panebase", __LINE__, QStringLiteral("Invalid param: %1 %2").arg(ex).arg(ey));
         return;
@@ -61,8 +81,8 @@ bool WallPaneBase::RaiseOnPress()
 
 QSize WallPaneBase::DrawnWall() const
 {
-    if (auto* canvas = qobject_cast<WallScene*>(m_scene))
-        return QSize(canvas->DrawWidth(), canvas->DrawHeight());
+    if (m_geometry)
+        return QSize(m_geometry->DrawWidth(), m_geometry->DrawHeight());
     return m_scene ? m_scene->size() : QSize();
 }
 
@@ -249,9 +269,7 @@ void WallPaneBase::mouseReleaseEvent(QMouseEvent* event)
         const QRect old = m_posRect;
         const int x1 = ToPosX(tl.x());
         const int y1 = ToPosY(tl.y());
-        if (auto* canvas = qobject_cast<WallScene*>(m_scene))
-            m_wall = canvas->GetWall();
-        if (m_wall.bSmallPitchLed) {
+        if (m_geometry && m_geometry->IsSmallPitch()) {
             // The screens differ in size: both corners are converted.
             p = QRect(QPoint(x1, y1), QPoint(ToPosX(br.x()), ToPosY(br.y())));
         } else {
@@ -262,8 +280,8 @@ void WallPaneBase::mouseReleaseEvent(QMouseEvent* event)
         }
     }
     if (!m_locked && m_moved && wasPressed) {
-        const int ex = m_extentX ? *m_extentX : 0;
-        const int ey = m_extentY ? *m_extentY : 0;
+        const int ex = ExtentX();
+        const int ey = ExtentY();
         int x1 = p.left();
         int x2 = p.right();
         if (x1 < 0) {

@@ -14,6 +14,8 @@
 #include <QRect>
 #include <QWidget>
 
+class WallGeometry;
+
 class WallPaneBase : public QWidget
 {
     Q_OBJECT
@@ -31,8 +33,11 @@ public:
         EdgeInside = 8,
     };
 
-    // extentX and extentY point at the canvas's wall extent in positions,
-    // read at every use; scene is the parent canvas.
+    // geometry is the canvas's, read at every use (null outside a canvas,
+    // where nothing is placed); scene is the parent canvas.
+    WallPaneBase(const WallGeometry* geometry, QWidget* scene);
+    // A rectangle on a widget that is no wall canvas: the extent in
+    // positions is read through the two pointers at every use.
     WallPaneBase(int* extentX, int* extentY, QWidget* scene);
 
     // Places the pane at a rectangle in wall positions; nothing while the
@@ -60,8 +65,9 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
-    int* ExtentX() const { return m_extentX; }
-    int* ExtentY() const { return m_extentY; }
+    const WallGeometry* Geometry() const { return m_geometry; }
+    int ExtentX() const;
+    int ExtentY() const;
 
 private:
     void TrackEdge(const QPoint& global);
@@ -82,8 +88,8 @@ private:
     bool m_moved = false;
     QRect m_posRect;
     QRect m_pixelRect;
+    const WallGeometry* m_geometry = nullptr;
     int* m_extentX = nullptr;
     int* m_extentY = nullptr;
     QWidget* m_scene = nullptr;
-    CVideoWallInfo m_wall;
 };

@@ -7,8 +7,8 @@
 #include "skin/txt_rc.h"
 #include "timeline/playback_timeline_form.h"
 #include "video/video_play.h"
-#include "wall/wall_ctrl_window.h"
 #include "wall/wall_led_info.h"
+#include "wall/wall_pane_playback.h"
 #include "widgets/custom_btn.h"
 #include "widgets/custom_calendar.h"
 #include "widgets/custom_time_edit.h"
@@ -119,7 +119,7 @@ WallQueryRecord::WallQueryRecord(QWidget* parent)
     oSearchResult->SetPlaybackType(0);
     timeEdit->SetTimeType(0);
     timeEdit->setTime(QTime(0, 0, 0));
-    horizontalSlider->setRange(0, WallCtrlWindow::kSpeedPositions - 1);
+    horizontalSlider->setRange(0, WallPlaybackSpeed::kPositions - 1);
     m_date = QDate::currentDate();
     RefreshStatus();
     SetSpeedCode(3);
@@ -274,8 +274,8 @@ void WallQueryRecord::OnPlayRecord(N_TIME_T time, RECORD_SRC_E source)
     if (CheckTimeHasRecord(source, local)) {
         VideoPlaybackMgr* mgr = m_preview->GetPlaybackMgr();
         mgr->SetSync(false);
-        mgr->PlayAtTime(int(time), source,
-                        WallCtrlWindow::SpeedOfPosition(horizontalSlider->value()), false, false);
+        mgr->PlayAtTime(int(time), source, WallPlaybackSpeed::OfPosition(horizontalSlider->value()),
+                        false, false);
         m_source = source;
     } else {
         m_preview->StopPlay();
@@ -319,7 +319,7 @@ void WallQueryRecord::OnClickStop()
 
 void WallQueryRecord::OnSpeedPlay(int position)
 {
-    const int code = WallCtrlWindow::SpeedOfPosition(position);
+    const int code = WallPlaybackSpeed::OfPosition(position);
     if (code < 0)
         return;
     label_speed->setText(TxtRc::GetPlaySpeedText(code) + QStringLiteral("x"));
@@ -328,7 +328,7 @@ void WallQueryRecord::OnSpeedPlay(int position)
 
 void WallQueryRecord::SetSpeedCode(int code)
 {
-    const int position = WallCtrlWindow::PositionOfSpeed(code);
+    const int position = WallPlaybackSpeed::PositionOf(code);
     if (position < 0)
         return;
     const QSignalBlocker block(horizontalSlider);

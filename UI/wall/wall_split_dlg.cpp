@@ -11,6 +11,7 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 WallSplitDlg::WallSplitDlg(CVideoWallScene& scene, int mode, QWidget* parent)
@@ -36,7 +37,7 @@ WallSplitDlg::WallSplitDlg(CVideoWallScene& scene, int mode, QWidget* parent)
     oWallWnd->setObjectName(QStringLiteral("oWallWnd"));
     oConfigCtrl = new WallLayout(frame);
     oConfigCtrl->setObjectName(QStringLiteral("oConfigCtrl"));
-    frameLayout->addWidget(oWallWnd, 1);
+    frameLayout->addWidget(WallWnd::InScrollArea(oWallWnd, frame), 1);
     frameLayout->addWidget(oConfigCtrl);
     column->addWidget(frame, 1);
     auto* bottom = new QHBoxLayout;

@@ -22,6 +22,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -263,6 +264,16 @@ WallWnd::WallWnd(QWidget* parent)
 WallWnd::~WallWnd()
 {
     ClearPanes();
+}
+
+QScrollArea* WallWnd::InScrollArea(WallWnd* grid, QWidget* parent)
+{
+    auto* area = new QScrollArea(parent);
+    area->setObjectName(QStringLiteral("WallWndScroll"));
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidgetResizable(true);
+    area->setWidget(grid);
+    return area;
 }
 
 WallCfgPane* WallWnd::Pane(int row, int col) const

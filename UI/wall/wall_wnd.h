@@ -17,6 +17,7 @@
 
 class QFrame;
 class QGridLayout;
+class QScrollArea;
 class QLabel;
 class QPushButton;
 class WallPaneStatus;
@@ -116,6 +117,11 @@ public:
 
     explicit WallWnd(QWidget* parent = nullptr);
     ~WallWnd() override;
+
+    // The grid inside a scroll area made under parent, for a dialog: a wall
+    // of many rows or columns scrolls instead of growing the dialog past the
+    // screen, a small one fills the area as before.
+    static QScrollArea* InScrollArea(WallWnd* grid, QWidget* parent);
 
     // Builds the grid of the wall's rows and columns (at most 36 each).
     void SetWall(const CVideoWallInfo& wall);

@@ -30,7 +30,8 @@ public:
     int VideoWallGetList(std::list<CVideoWallInfo>& walls); // by id
     int VideoWallGetListOfDev(DEV_ID dev, std::list<CVideoWallInfo>& walls);
     int VideoWallGetWall(long long wallId, CVideoWallInfo& wall);
-    // Writes need right 7. Add fills wall.lWallId. RANGE_EXCEEDED: more than
+    // Writes need right 7. Add fills wall.lWallId and the number it gave the
+    // wall, nWallNo (the lowest free one). RANGE_EXCEEDED: more than
     // 20 walls, 2 card walls, or the device's nMaxWall; INVALID_PARAM: a
     // name, size, kind or binding the wall's device cannot take (a kind 1 or
     // 2 wall binding another device's outputs, an output on two screens).

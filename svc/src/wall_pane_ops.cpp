@@ -14,6 +14,7 @@
 #include "patrol_store.h"
 #include "store/store.h"
 #include "svc_beans_device.h"
+#include "svc_beans_media.h"
 #include "svc_clock.h"
 #include "svc_codes.h"
 #include "svc_errors.h"

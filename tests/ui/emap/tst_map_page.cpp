@@ -13,6 +13,7 @@
 #include "emap/map_form.h"
 #include "emap/map_graphics_item.h"
 #include "emap/map_pictures.h"
+#include "emap/map_playback_dlg.h"
 #include "emap/map_preview.h"
 #include "emap/map_relation.h"
 #include "emap/map_select_rect.h"
@@ -21,7 +22,9 @@
 #include "emap_site.h"
 #include "library_events.h"
 #include "page_said.h"
+#include "playback/playback_form.h"
 #include "trees/sidebar.h"
+#include "video/video_play.h"
 #include "wall/wall_select.h"
 #include "when_open.h"
 #include "widgets/custom_btn.h"
@@ -105,6 +108,8 @@ private slots:
     void clearAlarmSaysSoOnlyWhenCleared();
     void liveWindowsStopAtFour();
     void cameraMenuPlaysToTheWall();
+    void spotPlaybackPlaysItsCamera();
+    void resourceTabKeepsTheFiltersAndTheSpots();
     void rubberBandActsOnTheTickedSpots();
     void alarmOutputActionReadsItsState();
     void failedMoveGoesBackToTheStoredPlace();
@@ -594,6 +599,77 @@ void MapPageTest::cameraMenuPlaysToTheWall()
     QCOMPARE(popup->Mode(), 0);
     QCOMPARE(popup->Channels(), (QList<CHN_ID>{m_cams[0]}));
     popup->close();
+}
+
+// "Playback" in a camera spot's menu opens the playback window playing that
+// camera's recording of the day; a second spot's "Playback" plays its camera
+// in the window already open.
+void MapPageTest::spotPlaybackPlaysItsCamera()
+{
+    const long long lobby = addSpot(m_root, m_cams[0], CHN_TYPE_VIDEO, 0, 0, "Lobby");
+    const long long gate = addSpot(m_root, m_cams[1], CHN_TYPE_VIDEO, 200, 0, "Gate");
+    auto page = openPage();
+    MapWidget* canvas = page->Canvas();
+    const auto choosePlayback = [&](long long spot) {
+        MapGraphicsItem* cam = item(*page, spot);
+        bool chosen = false;
+        QTimer picker;
+        connect(&picker, &QTimer::timeout, [&] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu)
+                return;
+            picker.stop();
+            if (QAction* playback = actionNamed(menu, QStringLiteral("Playback"))) {
+                chosen = true;
+                QTest::mouseClick(menu, Qt::LeftButton, {},
+                                  menu->actionGeometry(playback).center());
+            }
+            if (menu->isVisible())
+                menu->close();
+        });
+        picker.start(10);
+        const QPoint at = canvas->mapFromScene(cam->mapToScene(cam->IconRect().center()));
+        QTest::mouseClick(canvas->viewport(), Qt::RightButton, {}, at);
+        return chosen;
+    };
+    const auto playing = [&](CHN_ID camera) {
+        MapPlaybackDlg* window = page->PlaybackWindow();
+        if (!window || !window->isVisible())
+            return false;
+        const CPlayStatusBean* status = window->Page()->ScreenManager()->Pane(0)->GetStatusInfo();
+        return status->nPlayStatus >= 3 && status->lChnId == camera;
+    };
+    QVERIFY(choosePlayback(lobby));
+    QVERIFY(page->PlaybackWindow());
+    QVERIFY(page->PlaybackWindow()->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(playing(m_cams[0]), 15000);
+    QVERIFY(choosePlayback(gate));
+    QTRY_VERIFY_WITH_TIMEOUT(playing(m_cams[1]), 15000);
+    page->PlaybackWindow()->OnCloseWindow();
+}
+
+// Choosing a resource tab while editing leaves the filters ticked and the
+// placed spots shown; the tab's own kind is ticked when it was not.
+void MapPageTest::resourceTabKeepsTheFiltersAndTheSpots()
+{
+    const long long spot = addSpot(m_root, m_cams[0], CHN_TYPE_VIDEO, 0, 0, "Lobby");
+    auto page = openPage();
+    QTest::mouseClick(page->EditButton(), Qt::LeftButton);
+    MapGraphicsItem* cam = item(*page, spot);
+    QVERIFY(cam && cam->isVisible());
+    QTest::mouseClick(page->AlarmCheck()->CheckBox(), Qt::LeftButton);
+    QVERIFY(!page->AlarmCheck()->IsChecked());
+    Sidebar* tabs = page->SideTree()->SideBar();
+    for (SIDEBAR_BTN_E tab :
+         {SIDEBAR_BTN_ALARMINPUT, SIDEBAR_BTN_DEVICE, SIDEBAR_BTN_ALARMOUTPUT, SIDEBAR_BTN_GROUP}) {
+        tabs->SelectItem(tab);
+        QCOMPARE(tabs->CurrentKind(), tab);
+        for (CustomCheck* box : {page->VideoCheck(), page->AlarmCheck(), page->DeviceCheck(),
+                                 page->AlarmOutputCheck()})
+            QVERIFY2(box->IsChecked(), qPrintable(box->objectName()));
+        QVERIFY(item(*page, spot)->isVisible());
+    }
+    QCOMPARE(page->SideTree()->Tree()->Types(), QList<CHN_TYPE_E>{CHN_TYPE_VIDEO});
 }
 
 // The select button's rubber band: framed hot zones alone end the select

@@ -13,6 +13,8 @@
 #include "skin/style_sheet.h"
 #include "test_env.h"
 #include "wall/custom_wall.h"
+#include "wall/wall_ctrl_panel.h"
+#include "wall/wall_ctrl_window.h"
 #include "wall/wall_led_info.h"
 #include "wall/wall_led_pane.h"
 #include "wall/wall_query_record.h"
@@ -137,6 +139,7 @@ class TestWallCanvasDraw : public QObject
     Q_OBJECT
     QWidget host;
     qint64 m_kv = -1;
+    qint64 m_dc = -1;
 
 private slots:
     void initTestCase()
@@ -145,6 +148,10 @@ private slots:
         QVERIFY(HalvernTest::startWallSite(site));
         m_kv = site.kv.lWallId;
         QVERIFY(m_kv > 0);
+        for (const CVideoWallInfo& w : site.walls)
+            if (w.nWallType == VIDEO_WALL_DC)
+                m_dc = w.lWallId;
+        QVERIFY(m_dc > 0);
         host.resize(1200, 800);
     }
 
@@ -538,6 +545,48 @@ private slots:
         QCOMPARE(b->Window().nLayer, 1025);
         QCOMPARE(low.canvas.NextLayer(), 1026);
         Q_UNUSED(second);
+    }
+
+    // "Bottom" of the control panel's window strip on the live decoder wall,
+    // whose windows move and overlap: the library keeps the selected window
+    // below the other, and the canvas shows the other window where they
+    // overlap, also once the library's events about the change have been
+    // handled ("Selected window always on top" is on).
+    void bottomSendsTheSelectedWindowBelowTheOthers()
+    {
+        WallScene canvas(true, &host);
+        QVERIFY(HalvernTest::openLiveCanvas(
+            canvas, m_dc, {QRect(0, 0, 6000, 6000), QRect(3000, 3000, 6000, 6000)}, 0));
+        QVERIFY(canvas.Capability().bWndMovable && canvas.Capability().bWndOverlap);
+        WallCtrlPanel panel;
+        panel.SetScene(&canvas);
+        // As the operation page does: the strip follows the selected pane.
+        connect(&canvas, &WallScene::select_changed, &panel,
+                [&] { panel.SetCurPane(canvas.GetCurPane()); });
+        const int under = canvas.Windows().first()->WndId();
+        const int over = canvas.Windows().last()->WndId();
+        const QPoint overlap(canvas.PosToCanvasX(4500), canvas.PosToCanvasY(4500));
+        auto windowAt = [&](const QPoint& at) {
+            for (QWidget* w = canvas.childAt(at); w; w = w->parentWidget())
+                if (auto* window = qobject_cast<WallScreen*>(w))
+                    return window->WndId();
+            return 0;
+        };
+        QCOMPARE(windowAt(overlap), over);
+        WallPane* pane = canvas.FindScreen(over)->Pane(0);
+        QTest::mouseClick(pane, Qt::LeftButton, {}, pane->mapFrom(&canvas, overlap));
+        QCOMPARE(canvas.GetCurScreen()->WndId(), over);
+        QVERIFY(panel.WindowPage()->btnBottom->isEnabled());
+        panel.WindowPage()->btnBottom->click();
+        HalvernTest::deliverLibraryEvents();
+        const CVideoWallScene stored = HalvernTest::wallSceneOf(m_dc);
+        QCOMPARE(int(stored.listWnd.size()), 2);
+        QMap<int, int> layers;
+        for (const CVideoWallSceneWndBean& w : stored.listWnd)
+            layers[w.nWndId] = w.nLayer;
+        QVERIFY(layers.value(over) < layers.value(under));
+        QCOMPARE(canvas.GetCurScreen()->WndId(), over);
+        QCOMPARE(windowAt(overlap), under);
     }
 
     void layersNeedAMovableDecoder()

@@ -28,6 +28,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QScrollArea>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -339,6 +340,48 @@ private slots:
         // Auto-bind is ticked: the screens are bound again.
         dlg.Grid()->GetBindMap(binds);
         QCOMPARE(int(binds.size()), 9);
+    }
+
+    // A wall of 36 rows set through the size button scrolls inside the
+    // dialog: the dialog keeps its size, OK stays inside it, and the last
+    // row of screens comes into view by scrolling.
+    void thirtySixRowsScrollInsideTheDialog()
+    {
+        WallConfigDlg dlg(VIDEO_WALL_KV, nullptr, -1, &host);
+        dlg.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+        dlg.layout()->activate();
+        const int before = dlg.height();
+        const int leastBefore = dlg.minimumSizeHint().height();
+        HalvernTest::WhenOpen<WallInfo> size([](WallInfo* info) {
+            info->Edit("oRow")->setText("36");
+            info->Edit("oCol")->setText("4");
+            info->on_btnOk_clicked();
+        });
+        QTest::mouseClick(dlg.EditButton(), Qt::LeftButton);
+        QVERIFY(size.opened);
+        QCOMPARE(dlg.RowLabel()->text(), QString("36"));
+        WallCfgPane* last = dlg.Grid()->Pane(35, 0);
+        QVERIFY(last);
+        QCoreApplication::sendPostedEvents();
+        dlg.layout()->activate();
+        QCOMPARE(dlg.height(), before);
+        QCOMPARE(dlg.minimumSizeHint().height(), leastBefore);
+        auto* ok = dlg.findChild<QPushButton*>("btnOK");
+        QVERIFY(ok->isVisible());
+        QVERIFY(dlg.rect().contains(QRect(ok->mapTo(&dlg, QPoint(0, 0)), ok->size())));
+        QScrollArea* area = nullptr;
+        for (QWidget* w = dlg.Grid()->parentWidget(); w && !area; w = w->parentWidget())
+            area = qobject_cast<QScrollArea*>(w);
+        QVERIFY(area);
+        QWidget* view = area->viewport();
+        // The grid takes its new height from the area as the area lays out.
+        QTRY_VERIFY(dlg.Grid()->height() > view->height());
+        dlg.Grid()->layout()->activate();
+        const QRect lastShown(last->mapTo(view, QPoint(0, 0)), last->size());
+        QVERIFY(!view->rect().intersects(lastShown));
+        area->ensureWidgetVisible(last);
+        QVERIFY(view->rect().intersects(QRect(last->mapTo(view, QPoint(0, 0)), last->size())));
     }
 
     void deviceAtItsWallLimitIsNotOffered()

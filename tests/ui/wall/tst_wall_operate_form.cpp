@@ -276,6 +276,51 @@ private slots:
         QTRY_COMPARE(operate->Area()->WallCount(), before);
     }
 
+    // A wall added on the page is labelled as a restarted page labels it: its
+    // button and its tab carry the number the library gave it.
+    void addedWallKeepsItsLabelAfterARestart()
+    {
+        auto labels = [](WallOperateForm* form, long long id) {
+            WallAddWallBtn* button = form->WallButton(id);
+            QTabWidget* tabs = form->Area()->Tabs();
+            const int at = tabs->indexOf(form->Area()->GetWall(id));
+            return QStringList{button ? button->TextButton()->toolTip() : QString(),
+                               at >= 0 ? tabs->tabText(at) : QString()};
+        };
+        long long added = -1;
+        QStringList shown;
+        {
+            auto* operate = new WallOperateForm;
+            WallForm page(operate, &host);
+            page.RefreshPage();
+            HalvernTest::WhenOpen<WallConfigDlg> dialog([&](WallConfigDlg* dlg) {
+                dlg->NameEdit()->setText("Atrium");
+                QTest::mouseClick(dlg->findChild<QPushButton*>("btnOK"), Qt::LeftButton);
+                added = dlg->Wall().lWallId;
+            });
+            operate->OnAddWallKV();
+            QVERIFY(dialog.opened);
+            QVERIFY(added > 0);
+            HalvernTest::deliverLibraryEvents();
+            shown = labels(operate, added);
+        }
+        CVideoWallInfo stored;
+        QCOMPARE(mgr()->VideoWallGetWall(added, stored), 0);
+        QVERIFY(stored.nWallNo > 0);
+        const QString label = QStringLiteral("NO.%1 Atrium").arg(stored.nWallNo);
+        QCOMPARE(shown, (QStringList{label, label}));
+        {
+            auto* operate = new WallOperateForm;
+            WallForm page(operate, &host);
+            page.RefreshPage();
+            QCOMPARE(labels(operate, added), shown);
+        }
+        std::list<CBatchTaskResult> items(1);
+        items.front().lId = added;
+        QCOMPARE(mgr()->VideoWallDelWall(items), 0);
+        HalvernTest::deliverLibraryEvents();
+    }
+
     void alarmChannelsAndWallErrorsReachThePage()
     {
         auto* operate = new WallOperateForm;

@@ -9,11 +9,13 @@
 #include "service_manager.h"
 #include "sim_site.h"
 #include "skin/txt_rc.h"
+#include "skin_switch.h"
 #include "test_env.h"
 #include "timeline/playback_timeline_form.h"
 #include "wall/wall_audio.h"
 #include "wall/wall_ctrl_panel.h"
 #include "wall/wall_ctrl_window.h"
+#include "wall/wall_pane_status.h"
 #include "wall/wall_query_record.h"
 #include "wall/wall_scene.h"
 #include "wall/wall_screen_status.h"
@@ -173,6 +175,48 @@ private slots:
         // Another window selected: the first one's strip goes.
         c.canvas.SelectPane(2, 0);
         QCOMPARE(shownTitleParts(c.window(0)), QStringList{"hidden"});
+    }
+
+    // In either skin the selected window's strip lies inside the window along
+    // its top edge with its marks whole at 16 x 16, the window number at its
+    // left; the panes stay where they were, and the pane's own marks keep
+    // clear of the strip.
+    void titleLiesOverTheTopEdgeWithoutMovingThePanes_data() { HalvernTest::addSkinSheetRows(); }
+    void titleLiesOverTheTopEdgeWithoutMovingThePanes()
+    {
+        QFETCH(QString, sheet);
+        StripCanvas c(1, VIDEO_WALL_KV, 1);
+        c.canvas.setStyleSheet(HalvernTest::skinSheet(sheet));
+        WallScreen* w = c.window(0);
+        QVERIFY(w->SetLayout(3));
+        QCoreApplication::sendPostedEvents();
+        w->layout()->activate();
+        auto paneRects = [&] {
+            QList<QRect> out;
+            for (WallPane* p : w->Panes())
+                out << QRect(p->mapTo(&c.canvas, QPoint(0, 0)), p->size());
+            return out;
+        };
+        const QList<QRect> before = paneRects();
+        QTest::mouseClick(w->Pane(1), Qt::LeftButton);
+        QCOMPARE(shownTitleParts(w), (QStringList{"edit", "lock", "close"}));
+        QCoreApplication::sendPostedEvents();
+        w->layout()->activate();
+        QCOMPARE(paneRects(), before);
+        WallScreenStatus* t = w->Title();
+        QVERIFY(w->rect().contains(t->geometry()));
+        QCOMPARE(t->geometry().top(), 0);
+        for (QWidget* b : {static_cast<QWidget*>(t->btnEdit), static_cast<QWidget*>(t->btnLock),
+                           static_cast<QWidget*>(t->btnClose)}) {
+            QCOMPARE(b->size(), QSize(16, 16));
+            QVERIFY(t->rect().contains(QRect(b->mapTo(t, QPoint(0, 0)), b->size())));
+        }
+        QLabel* number = w->findChild<QLabel*>("labelWndNo", Qt::FindDirectChildrenOnly);
+        QVERIFY(number && number->isVisibleTo(w));
+        QCOMPARE(number->pos(), QPoint(0, 0));
+        // The marks of the top row's panes sit below the strip.
+        WallPaneStatus* marks = w->Pane(1)->StateStrip();
+        QVERIFY(marks->mapTo(w, QPoint(0, 0)).y() >= WallScreenStatus::kHeight);
     }
 
     void titleShowsCoordinatesInOutputPixels()

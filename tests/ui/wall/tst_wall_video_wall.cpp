@@ -148,6 +148,78 @@ private slots:
             QCOMPARE(shown.listWnd.front().rcPos, current.listWnd.front().rcPos);
     }
 
+    // With a scene current the dialog offers to save into it; an operator who
+    // clicks into the name and types a new one makes a new scene, by mouse
+    // and Enter or by "Save As" and OK, and the current scene keeps what it
+    // held.
+    void saveWithANewNameTypedMakesANewScene_data()
+    {
+        QTest::addColumn<bool>("byRadio");
+        QTest::newRow("click into the name, Enter") << false;
+        QTest::newRow("Save As, then OK") << true;
+    }
+    void saveWithANewNameTypedMakesANewScene()
+    {
+        QFETCH(bool, byRadio);
+        const std::string kept = byRadio ? "Kept B" : "Kept A";
+        const std::string typed = byRadio ? "Typed B" : "Typed A";
+        CVideoWallSceneInfo current;
+        current.lWallId = m_kv.lWallId;
+        current.strName = kept;
+        QCOMPARE(wallPageSvc()->VideoWallAddScene(m_kv.lWallId, current), 0);
+        QCOMPARE(wallPageSvc()->VideoWallSaveScene(m_kv.lWallId, current.lSceneId), 0);
+        CVideoWallSceneInfo shownBefore;
+        QCOMPARE(wallPageSvc()->VideoWallGetCurSceneInfo(m_kv.lWallId, shownBefore), 0);
+        QCOMPARE(shownBefore.lSceneId, current.lSceneId);
+        const size_t before = wallPageScenes(m_kv.lWallId).size();
+        // The wall changes after the save: the new scene takes the change,
+        // the current one keeps its single window less.
+        CVideoWallSceneWndInfo wnd;
+        wnd.rcPos = QRect(QPoint(0, 0), QPoint(5039, 5039));
+        QCOMPARE(wallPageSvc()->VideoWallAddSceneWnd(m_kv.lWallId, wnd), 0);
+        CVideoWallScene wall;
+        QCOMPARE(wallPageSvc()->VideoWallGetCurScene(m_kv.lWallId, m_kv.nWallType, wall), 0);
+
+        WallVideoWall page(1, m_kv, true, &host);
+        bool offeredSave = false;
+        bool picked = false;
+        HalvernTest::WhenOpen<ViewSaveDlg> dialog([&](ViewSaveDlg* dlg) {
+            offeredSave = dlg->btnSave->isChecked()
+                          && dlg->btnSave->text()
+                                 == QStringLiteral("Save (%1)").arg(QString::fromStdString(kept));
+            if (byRadio)
+                QTest::mouseClick(dlg->btnSaveAs, Qt::LeftButton, {},
+                                  QPoint(8, dlg->btnSaveAs->height() / 2));
+            else
+                QTest::mouseClick(dlg->oViewName, Qt::LeftButton);
+            picked = dlg->btnSaveAs->isChecked() && dlg->oViewName->isEnabled();
+            if (!picked) {
+                dlg->btnCancel->click();
+                return;
+            }
+            QTest::keyClicks(dlg->oViewName, QString::fromStdString(typed));
+            if (byRadio)
+                QTest::mouseClick(dlg->btnOK, Qt::LeftButton);
+            else
+                QTest::keyClick(dlg->oViewName, Qt::Key_Return);
+        });
+        page.SaveScene();
+        QVERIFY(dialog.opened);
+        QVERIFY(offeredSave);
+        QVERIFY(picked);
+        QCOMPARE(wallPageScenes(m_kv.lWallId).size(), before + 1);
+        const qint64 added = wallPageSceneId(m_kv.lWallId, typed);
+        QVERIFY(added > 0 && added != current.lSceneId);
+        // Each scene shows what it holds once the wall switches to it.
+        CVideoWallScene shown;
+        QCOMPARE(wallPageSvc()->VideoWallEnableScene(m_kv.lWallId, added), 0);
+        QCOMPARE(wallPageSvc()->VideoWallGetCurScene(m_kv.lWallId, m_kv.nWallType, shown), 0);
+        QCOMPARE(shown.listWnd.size(), wall.listWnd.size());
+        QCOMPARE(wallPageSvc()->VideoWallEnableScene(m_kv.lWallId, current.lSceneId), 0);
+        QCOMPARE(wallPageSvc()->VideoWallGetCurScene(m_kv.lWallId, m_kv.nWallType, shown), 0);
+        QCOMPARE(shown.listWnd.size(), wall.listWnd.size() - 1);
+    }
+
     // A new scene at the limit shows the refusal without a dialog; below it
     // the dialog adds an empty scene to the page's own wall.
     void addSceneUpToTheLimit_data()
