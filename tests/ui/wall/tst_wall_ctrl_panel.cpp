@@ -259,10 +259,13 @@ private slots:
                                << "4" << true << 12 << QString();
         // 1080p screens with a smallest window of 480 x 270 pixels: four per
         // screen each way, 8 rows and 12 columns on this wall.
-        QTest::newRow("clamped to the smallest window") << 64 << "9"
-                                                        << "2" << true << 16 << QString();
-        QTest::newRow("clamped to the window limit") << 6 << "1"
-                                                     << "13" << true << 6 << QString();
+        // A number moved into its range is said.
+        QTest::newRow("clamped to the smallest window")
+            << 64 << "9"
+            << "2" << true << 16 << QString("9 is outside the range 1 to 8; 8 is used instead.");
+        QTest::newRow("clamped to the window limit")
+            << 6 << "1"
+            << "13" << true << 6 << QString("13 is outside the range 1 to 6; 6 is used instead.");
         QTest::newRow("more cells than the limit")
             << 10 << "3"
             << "4" << true << 1 << QString("The number of windows exceeds the upper limit.");
