@@ -59,19 +59,6 @@ double residentMb()
     return 0;
 }
 
-// CPU seconds (user and system) of a process, from /proc.
-double processCpu(qint64 pid)
-{
-    QFile f(QStringLiteral("/proc/%1/stat").arg(pid));
-    if (!f.open(QIODevice::ReadOnly))
-        return 0;
-    const QByteArray s = f.readAll();
-    const QList<QByteArray> fields = s.mid(s.lastIndexOf(')') + 2).split(' ');
-    if (fields.size() < 13)
-        return 0;
-    return (fields[11].toDouble() + fields[12].toDouble()) / double(sysconf(_SC_CLK_TCK));
-}
-
 // The cores this program may not run on: where the server goes.
 QString otherCores()
 {
@@ -186,25 +173,6 @@ struct FfmpegRun
     bool ok = false;
 };
 
-// The frame count an FFmpeg process reported last on its progress output.
-qint64 lastFrame(QProcess& p, QByteArray& pending)
-{
-    pending += p.readAllStandardOutput();
-    qint64 frame = -1;
-    int at = 0;
-    while ((at = pending.indexOf("frame=", at)) >= 0) {
-        const int end = pending.indexOf('\n', at);
-        if (end < 0)
-            break;
-        frame = pending.mid(at + 6, end - at - 6).trimmed().toLongLong();
-        at = end;
-    }
-    const int cut = pending.lastIndexOf('\n');
-    if (cut >= 0)
-        pending = pending.mid(cut + 1);
-    return frame;
-}
-
 FfmpegRun runFfmpeg(int count, const QString& url, const QSize& pane)
 {
     FfmpegRun out;
@@ -228,7 +196,7 @@ FfmpegRun runFfmpeg(int count, const QString& url, const QSize& pane)
         [&] {
             bool all = true;
             for (int i = 0; i < count; ++i) {
-                const qint64 f = lastFrame(*procs[size_t(i)], pending[size_t(i)]);
+                const qint64 f = PaneBench::progressFrame(*procs[size_t(i)], pending[size_t(i)]);
                 seen[size_t(i)] = std::max(seen[size_t(i)], f);
                 all = all && seen[size_t(i)] > 0;
             }
@@ -239,9 +207,9 @@ FfmpegRun runFfmpeg(int count, const QString& url, const QSize& pane)
     std::vector<double> cpu0(static_cast<size_t>(count));
     std::vector<qint64> frame0(static_cast<size_t>(count));
     for (int i = 0; i < count; ++i) {
-        cpu0[size_t(i)] = processCpu(procs[size_t(i)]->processId());
-        frame0[size_t(i)] = std::max(seen[size_t(i)],
-                                     lastFrame(*procs[size_t(i)], pending[size_t(i)]));
+        cpu0[size_t(i)] = PaneBench::processCpu(procs[size_t(i)]->processId());
+        frame0[size_t(i)] = std::max(
+            seen[size_t(i)], PaneBench::progressFrame(*procs[size_t(i)], pending[size_t(i)]));
     }
     QElapsedTimer clock;
     clock.start();
@@ -250,8 +218,9 @@ FfmpegRun runFfmpeg(int count, const QString& url, const QSize& pane)
     out.ok = true;
     for (int i = 0; i < count; ++i) {
         QProcess& p = *procs[size_t(i)];
-        out.cpu += processCpu(p.processId()) - cpu0[size_t(i)];
-        const qint64 f = std::max(frame0[size_t(i)], lastFrame(p, pending[size_t(i)]));
+        out.cpu += PaneBench::processCpu(p.processId()) - cpu0[size_t(i)];
+        const qint64 f = std::max(frame0[size_t(i)],
+                                  PaneBench::progressFrame(p, pending[size_t(i)]));
         out.fps.push_back(f > frame0[size_t(i)] && frame0[size_t(i)] >= 0
                               ? double(f - frame0[size_t(i)]) / secs
                               : 0);

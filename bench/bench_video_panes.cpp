@@ -22,11 +22,17 @@
 // and the program's context switches a second (its wake-ups: the bare
 // program's GUI thread wakes for its timers and waits for the server when
 // it flushes).
+// Beside them, where the program is built with xcb: a plain X program whose
+// child windows are sent the requests the library sends the live panes, at
+// the same rate (a still layer once a second through shared memory, small
+// fills between), the live side's CPU against it at 16 and 64 panes. A side
+// that did not reach its frame rate makes the program exit non-zero.
 //
 //   taskset -c 0,1 xvfb-run -a -s "-screen 0 1920x1080x24" build/bin/bench_video_panes
 //
 // Every run uses a new temporary data folder.
 
+#include "base/test_picture.h"
 #include "core/core.h"
 #include "media/frame_engine.h"
 #include "media/recorded_video.h"
@@ -48,16 +54,26 @@
 #include <QTimer>
 #include <QWidget>
 
+#if defined(HALVERN_BENCH_XCB)
+#include <sys/ipc.h>
+#include <sys/shm.h>
+#include <xcb/shm.h>
+#include <xcb/xcb.h>
+#endif
+
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <functional>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 using PaneBench::cpuSeconds;
@@ -69,6 +85,9 @@ namespace {
 constexpr int kBenchMaxPanes = 64;
 constexpr int kSettleMs = 2000;
 constexpr int kMeasureMs = 5000;
+// Below this many pictures a second a pane the CPU figures measure panes
+// that did not play: the program then exits non-zero.
+constexpr double kBenchLeastFps = 20;
 
 // The baseline pane: blits a prepared picture, asked to repaint 25 times a
 // second by its own timer.
@@ -246,6 +265,214 @@ int runBare(int argc, char** argv, int n, bool native)
     return 0;
 }
 
+#if defined(HALVERN_BENCH_XCB)
+
+// One pane of the plain X baseline: its window, and the shared memory and
+// pixmap its still layer reaches the display through.
+struct XcbPane
+{
+    xcb_window_t window = 0;
+    xcb_pixmap_t pixmap = 0;
+    xcb_gcontext_t gc = 0;
+    xcb_shm_seg_t segment = 0;
+    uchar* bits = nullptr;
+    QSize size;
+    qint64 second = -1;
+    qint64 motionMs = -1;
+};
+
+// The cells of a square grid of n over width x height with one pixel
+// between them, as layOut's grid shares them out.
+std::vector<QRect> gridCells(int n, int width, int height)
+{
+    const int side = int(std::ceil(std::sqrt(double(n))));
+    const int rows = (n + side - 1) / side;
+    const auto edges = [](int length, int parts) {
+        std::vector<int> at;
+        const int usable = length - (parts - 1);
+        for (int i = 0; i <= parts; ++i)
+            at.push_back(usable * i / parts + i);
+        return at;
+    };
+    const std::vector<int> xs = edges(width, side);
+    const std::vector<int> ys = edges(height, rows);
+    std::vector<QRect> cells;
+    for (int i = 0; i < n; ++i) {
+        const int c = i % side;
+        const int r = i / side;
+        cells.emplace_back(QPoint(xs[size_t(c)], ys[size_t(r)]),
+                           QPoint(xs[size_t(c) + 1] - 2, ys[size_t(r) + 1] - 2));
+    }
+    return cells;
+}
+
+// The plain X baseline: n child windows of one 1600x900 window, sent by
+// one thread on one 25 fps clock the requests the library sends a live
+// pane, at the same rate: the still layer through shared memory into the
+// pane's pixmap once a second and copied whole into the window, and between
+// them the still layer copied back where the moving parts were and the
+// moving parts filled in runs of one colour; one round trip a round. Its
+// pictures are prepared once (no drawing of its own).
+int runXcb(int argc, char** argv, int n)
+{
+    QCoreApplication app(argc, argv);
+    xcb_connection_t* c = xcb_connect(nullptr, nullptr);
+    if (!c || xcb_connection_has_error(c)) {
+        std::fprintf(stderr, "no X display\n");
+        return 1;
+    }
+    xcb_shm_query_version_reply_t* shm = xcb_shm_query_version_reply(c, xcb_shm_query_version(c),
+                                                                     nullptr);
+    if (!shm) {
+        std::fprintf(stderr, "the X display has no shared memory\n");
+        xcb_disconnect(c);
+        return 1;
+    }
+    free(shm);
+    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+    if (screen->root_depth != 24 && screen->root_depth != 32) {
+        std::fprintf(stderr, "the X display's depth is not 24 or 32\n");
+        xcb_disconnect(c);
+        return 1;
+    }
+    const xcb_window_t top = xcb_generate_id(c);
+    const uint32_t black = screen->black_pixel;
+    xcb_create_window(c, XCB_COPY_FROM_PARENT, top, screen->root, 0, 0, 1600, 900, 0,
+                      XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual, XCB_CW_BACK_PIXEL,
+                      &black);
+    std::vector<XcbPane> panes(static_cast<size_t>(n));
+    const std::vector<QRect> cells = gridCells(n, 1600, 900);
+    QImage picture(cells.front().size(), QImage::Format_RGB32);
+    picture.fill(QColor(16, 48, 64));
+    bool failed = false;
+    for (int i = 0; i < n; ++i) {
+        XcbPane& p = panes[size_t(i)];
+        p.size = cells[size_t(i)].size();
+        p.window = xcb_generate_id(c);
+        const uint32_t noBackground = XCB_BACK_PIXMAP_NONE;
+        xcb_create_window(c, XCB_COPY_FROM_PARENT, p.window, top, int16_t(cells[size_t(i)].x()),
+                          int16_t(cells[size_t(i)].y()), uint16_t(p.size.width()),
+                          uint16_t(p.size.height()), 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
+                          XCB_COPY_FROM_PARENT, XCB_CW_BACK_PIXMAP, &noBackground);
+        const size_t bytes = size_t(p.size.width()) * size_t(p.size.height()) * 4;
+        const int id = shmget(IPC_PRIVATE, bytes, IPC_CREAT | 0600);
+        void* at = id >= 0 ? shmat(id, nullptr, 0) : reinterpret_cast<void*>(-1);
+        if (at == reinterpret_cast<void*>(-1)) {
+            failed = true;
+            break;
+        }
+        p.bits = static_cast<uchar*>(at);
+        p.segment = xcb_generate_id(c);
+        xcb_generic_error_t* error = xcb_request_check(
+            c, xcb_shm_attach_checked(c, p.segment, uint32_t(id), 0));
+        shmctl(id, IPC_RMID, nullptr);
+        if (error) {
+            free(error);
+            failed = true;
+            break;
+        }
+        p.pixmap = xcb_generate_id(c);
+        xcb_create_pixmap(c, screen->root_depth, p.pixmap, screen->root, uint16_t(p.size.width()),
+                          uint16_t(p.size.height()));
+        p.gc = xcb_generate_id(c);
+        const uint32_t noExposures = 0;
+        xcb_create_gc(c, p.gc, screen->root, XCB_GC_GRAPHICS_EXPOSURES, &noExposures);
+    }
+    if (failed) {
+        std::fprintf(stderr, "could not share a pane's memory with the X display\n");
+        xcb_disconnect(c);
+        return 1;
+    }
+    xcb_map_subwindows(c, top);
+    xcb_map_window(c, top);
+    free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+
+    std::atomic<bool> stop(false);
+    std::atomic<long long> shown(0);
+    std::thread rounds([&] {
+        const auto period = std::chrono::microseconds(40000);
+        auto next = std::chrono::steady_clock::now();
+        std::vector<xcb_rectangle_t> run;
+        while (!stop) {
+            next += period;
+            std::this_thread::sleep_until(next);
+            const qint64 ms = QDateTime::currentMSecsSinceEpoch();
+            for (XcbPane& p : panes) {
+                const QSize& size = p.size;
+                const auto copy = [&](const QRect& r) {
+                    xcb_copy_area(c, p.pixmap, p.window, p.gc, int16_t(r.x()), int16_t(r.y()),
+                                  int16_t(r.x()), int16_t(r.y()), uint16_t(r.width()),
+                                  uint16_t(r.height()));
+                };
+                if (p.second != ms / 1000) {
+                    // A new still layer: the whole picture through the
+                    // shared memory, as the library fills it.
+                    const int rowBytes = size.width() * 4;
+                    for (int y = 0; y < size.height(); ++y)
+                        std::memcpy(p.bits + size_t(y) * size_t(rowBytes),
+                                    picture.constScanLine(qMin(y, picture.height() - 1)),
+                                    size_t(qMin(rowBytes, int(picture.bytesPerLine()))));
+                    xcb_shm_put_image(c, p.pixmap, p.gc, uint16_t(size.width()),
+                                      uint16_t(size.height()), 0, 0, uint16_t(size.width()),
+                                      uint16_t(size.height()), 0, 0, screen->root_depth,
+                                      XCB_IMAGE_FORMAT_Z_PIXMAP, 0, p.segment, 0);
+                    copy(QRect(QPoint(0, 0), size));
+                    p.second = ms / 1000;
+                } else {
+                    for (const QRect& r : svc::media::motionRects(size, p.motionMs))
+                        if (!r.isEmpty())
+                            copy(r);
+                }
+                const QVector<svc::media::MotionPart> parts = svc::media::motionParts(size, ms);
+                for (int i = 0; i < parts.size(); ++i) {
+                    const QRect& r = parts[i].rect;
+                    run.push_back({int16_t(r.x()), int16_t(r.y()), uint16_t(r.width()),
+                                   uint16_t(r.height())});
+                    if (i + 1 < parts.size() && parts[i + 1].colour == parts[i].colour)
+                        continue;
+                    const uint32_t pixel = parts[i].colour & 0xFFFFFFu;
+                    xcb_change_gc(c, p.gc, XCB_GC_FOREGROUND, &pixel);
+                    xcb_poly_fill_rectangle(c, p.window, p.gc, uint32_t(run.size()), run.data());
+                    run.clear();
+                }
+                p.motionMs = ms;
+            }
+            free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+            while (xcb_generic_event_t* e = xcb_poll_for_event(c))
+                free(e);
+            if (xcb_connection_has_error(c))
+                break;
+            shown += n;
+        }
+    });
+    wait(kSettleMs);
+    const Sample s = sample(n, [&shown] { return shown.load(); });
+    stop = true;
+    rounds.join();
+    const bool lost = xcb_connection_has_error(c) != 0;
+    for (XcbPane& p : panes) {
+        xcb_free_gc(c, p.gc);
+        xcb_free_pixmap(c, p.pixmap);
+        xcb_shm_detach(c, p.segment);
+    }
+    xcb_destroy_window(c, top);
+    free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+    for (XcbPane& p : panes)
+        shmdt(p.bits);
+    xcb_disconnect(c);
+    if (lost) {
+        std::fprintf(stderr, "the X display's connection broke\n");
+        return 1;
+    }
+    result("xfps", n, s.fps);
+    result("xbcpu", n, s.cpuPerPaneSecond);
+    result("xbxcpu", n, s.displayCpuPerPaneSecond);
+    result("xbwake", n, s.wakeUpsPerSecond);
+    return 0;
+}
+
+#endif
+
 int runLive(int argc, char** argv)
 {
     QTemporaryDir data;
@@ -401,6 +628,10 @@ int main(int argc, char** argv)
                            i + 2 < argc && std::strcmp(argv[i + 2], "native") == 0);
         if (std::strcmp(argv[i], "--live") == 0)
             return runLive(argc, argv);
+#if defined(HALVERN_BENCH_XCB)
+        if (std::strcmp(argv[i], "--xcb") == 0 && i + 1 < argc)
+            return runXcb(argc, argv, qBound(1, std::atoi(argv[i + 1]), kBenchMaxPanes));
+#endif
     }
     QCoreApplication app(argc, argv);
     QMap<QString, double> bare;
@@ -412,6 +643,11 @@ int main(int argc, char** argv)
             if (!runChild({QStringLiteral("--bare"), QString::number(n), QLatin1String(kind)},
                           bare))
                 return 1;
+#if defined(HALVERN_BENCH_XCB)
+    for (int n : {16, 64})
+        if (!runChild({QStringLiteral("--xcb"), QString::number(n)}, bare))
+            return 1;
+#endif
 
     const auto key = [](const char* what, int n) {
         return QString::fromLatin1(what) + QString::number(n);
@@ -437,6 +673,7 @@ int main(int argc, char** argv)
             std::printf(" %8s", "");
         std::printf(" %9.0f\n", wake);
     };
+    bool failed = false;
     for (int n : {16, 64}) {
         const double l = live.value(key("cpu", n));
         const double lx = live.value(key("xcpu", n), -1);
@@ -454,6 +691,25 @@ int main(int argc, char** argv)
             bare.value(key("wake", n)));
         row("bare Qt, panes native windows", n, bare.value(key("nfps", n)), bn,
             bn > 0 ? l / bn : 0.0, "", bnx, withX(bn, bnx), bare.value(key("nwake", n)));
+#if defined(HALVERN_BENCH_XCB)
+        const double xb = bare.value(key("xbcpu", n));
+        const double xbx = bare.value(key("xbxcpu", n), -1);
+        row("plain xcb, same requests", n, bare.value(key("xfps", n)), xb, xb > 0 ? l / xb : 0.0,
+            "1.50", xbx, withX(xb, xbx), bare.value(key("xbwake", n)));
+        if (bare.value(key("xfps", n)) < kBenchLeastFps) {
+            std::printf("FAILED: the plain xcb panes did not reach their frame rate at %d\n", n);
+            failed = true;
+        }
+#endif
+        for (const char* fps : {"fps", "nfps"})
+            if (bare.value(key(fps, n)) < kBenchLeastFps) {
+                std::printf("FAILED: the bare Qt panes did not reach their frame rate at %d\n", n);
+                failed = true;
+            }
+        if (live.value(key("fps", n)) < kBenchLeastFps) {
+            std::printf("FAILED: the live panes did not reach their frame rate at %d\n", n);
+            failed = true;
+        }
     }
     std::printf("%-30s %6s %22.5f CPU s a second\n", "live, nothing playing", "0",
                 live.value(key("idle", 0)));
@@ -468,5 +724,5 @@ int main(int argc, char** argv)
     for (int n : {4, 16, 64})
         std::printf("%-30s %10.1f\n", qPrintable(QStringLiteral("bare Qt, %1 panes").arg(n)),
                     bare.value(key("mem", n)));
-    return 0;
+    return failed ? 1 : 0;
 }

@@ -1,8 +1,8 @@
 #include "access/access_snap_info_show.h"
 
-#include "access/access_pass_text.h"
 #include "access/custom_label.h"
 #include "common/service.h"
+#include "texts/access_pass_texts.h"
 
 #include "common_util.h"
 #include "svc_sys_config.h"
@@ -26,7 +26,7 @@ const char kAccessCardWhite[] = "QLabel{color:#FFFFFF;}";
 CPreventionParam accessCardPrevention()
 {
     CPreventionParam p;
-    svc()->GetSysConfig(203, &p);
+    svc()->GetSysConfig(SysConfigId::PREVENTION, &p);
     return p;
 }
 

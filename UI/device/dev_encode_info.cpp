@@ -56,7 +56,7 @@ DevEncodeInfo::DevEncodeInfo(bool access, QWidget* parent)
     LoadCredentials();
 
     CCustomizedInfo custom;
-    svc()->GetSysConfig(900, &custom);
+    svc()->GetSysConfig(SysConfigId::CUSTOMIZED, &custom);
     const QString caption = QString::fromUtf8(custom.domainServiceCaption.c_str());
     ui->oDdns->setText(caption);
     ui->oDdns->setVisible(!caption.isEmpty() && !m_bAccess);

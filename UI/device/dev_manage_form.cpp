@@ -74,7 +74,7 @@ DevManageForm::DevManageForm(QWidget* parent)
                         tr("Decoding Device"), kinds, 1);
     kinds->setIconSize(QSize(24, 24));
     CCustomizedInfo custom;
-    CServiceManager::GetInstance()->GetSysConfig(900, &custom);
+    CServiceManager::GetInstance()->GetSysConfig(SysConfigId::CUSTOMIZED, &custom);
     if (custom.cloudDevices == 1)
         new QListWidgetItem(QIcon(QStringLiteral(":/piccommon/tree_node/cloud_dev_normal.png")),
                             tr("Cloud Device"), kinds, 2);

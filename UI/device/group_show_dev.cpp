@@ -224,7 +224,7 @@ void GroupShowDev::mouseEnterGroupDevView(const QModelIndex& index)
 void GroupShowDev::onGroupTableViewHeaderClicked(int section)
 {
     if (section == 0)
-        m_pModel->ToggleAllChecked();
+        m_pModel->ToggleCheckAll();
 }
 
 void GroupShowDev::onFilter(const QString& text)

@@ -4,10 +4,10 @@
 #include "common/sheet_reader.h"
 #include "dialogs/page_messages.h"
 #include "dialogs/progress_bar_dialog.h"
-#include "face/face_lib_form.h"
 #include "face/import_face_background.h"
 #include "skin/txt_err_code.h"
 #include "skin/txt_rc.h"
+#include "texts/face_texts.h"
 #include "widgets/custom_btn.h"
 #include "widgets/custom_table_wdt.h"
 
@@ -227,13 +227,13 @@ QString FaceImportDlg::CellText(int kind, const CFaceInfo& person,
     switch (kind) {
     case 0: return QString::fromStdString(person.name);
     case 1: return person.number;
-    case 2: return FaceLibForm::GenderText(person.gender);
+    case 2: return FaceTexts::GenderText(person.gender);
     case 3: return QString::fromStdString(person.birth);
     case 4:
         return QStringLiteral("%1 %2 %3")
             .arg(QString::fromStdString(person.nationality),
                  QString::fromStdString(person.province), QString::fromStdString(person.city));
-    case 5: return FaceLibForm::IdTypeText(person.idType);
+    case 5: return FaceTexts::IdTypeText(person.idType);
     case 6: return QString::fromStdString(person.idNo);
     case 7: return QString::fromStdString(person.icNo);
     case 8: return person.remarks;

@@ -59,7 +59,7 @@ QString faceLiveConfigPath()
 CPreventionParam faceLivePrevention()
 {
     CPreventionParam p;
-    svc()->GetSysConfig(203, &p);
+    svc()->GetSysConfig(SysConfigId::PREVENTION, &p);
     return p;
 }
 
@@ -115,6 +115,10 @@ FaceLiveForm::FaceLiveForm(QWidget* parent)
     m_notify = new ClockTimer(this);
     m_notify->setSingleShot(true);
     m_notify->setInterval(3000);
+    m_saveCounters = new QTimer(this);
+    m_saveCounters->setSingleShot(true);
+    m_saveCounters->setInterval(1000);
+    connect(m_saveCounters, &QTimer::timeout, this, &FaceLiveForm::SaveCounters);
 
     m_panel->SetModel(new LiveTreeModel(m_panel->View(), &faceLivePlaying().Channels()));
     faceLivePlaying().AddTree(m_panel);
@@ -815,7 +819,10 @@ void FaceLiveForm::LoadCounters()
 
 void FaceLiveForm::SaveCounters()
 {
-    // The whole group at every change: a client that is killed loses nothing.
+    // The whole group: a client that is killed loses at most the last
+    // second's captures.
+    if (m_saveCounters)
+        m_saveCounters->stop();
     IniStore::WriteValues(
         faceLiveConfigPath(), QLatin1String(kFaceLiveCountGroup),
         {{QStringLiteral("TotalNumber"), m_total},
@@ -841,7 +848,8 @@ void FaceLiveForm::CountRecord(const CFaceRecordLogInfo& record, const CPreventi
         && record.temperature > FaceRecordText::ThresholdCelsius(prevention))
         ++m_abnormalTemp;
     ++m_total;
-    SaveCounters();
+    if (!m_saveCounters->isActive())
+        m_saveCounters->start();
 }
 
 void FaceLiveForm::slotZeroClear()

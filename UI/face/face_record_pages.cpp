@@ -55,7 +55,7 @@ namespace {
 bool faceRecordCelsius()
 {
     CPreventionParam p;
-    svc()->GetSysConfig(203, &p);
+    svc()->GetSysConfig(SysConfigId::PREVENTION, &p);
     return p.temperatureUnit != 0;
 }
 

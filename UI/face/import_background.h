@@ -78,6 +78,8 @@ protected:
     static CFaceInfo Shown(const CFaceInfo& person);
     // A person of the file joined a library.
     void CountAdded() { ++m_added; }
+    // Said when a file read to its end added no one.
+    virtual QString NothingAddedText() const;
 
     int m_added = 0;
     COMMON_ID m_libId = -1;

@@ -35,7 +35,7 @@ constexpr int kCfgOutputNode = 4;
 
 bool cfgPaneOnline(int status)
 {
-    return status == 0 || status == 5095 || status == 5116;
+    return SvcIsOnlineStatus(status);
 }
 
 } // namespace

@@ -188,6 +188,55 @@ private slots:
                  qPrintable(QStringLiteral("(%1, %2)").arg(x).arg(y)));
     }
 
+    // A pane lays out again only what its moving parts changed: frame after
+    // frame, the result is the whole layout of the picture.
+    void changedPartsLaidOut_data()
+    {
+        QTest::addColumn<int>("mount");
+        QTest::addColumn<int>("mode");
+        QTest::newRow("ceiling, round") << 0 << 0;
+        QTest::newRow("desk, round (upside down)") << 1 << 0;
+        QTest::newRow("ceiling, two 180 panoramas") << 0 << 1;
+        QTest::newRow("ceiling, strips") << 0 << 3;
+        QTest::newRow("wall, panorama and 3 PTZ") << 2 << 10;
+        QTest::newRow("unknown mode") << 0 << 55;
+    }
+
+    void changedPartsLaidOut()
+    {
+        QFETCH(int, mount);
+        QFETCH(int, mode);
+        const QSize size(199, 112);
+        const QImage base = still(size);
+        QImage look;
+        fisheyeLayout(base, mount, mode, look);
+        QVector<QRect> before;
+        const QVector<QVector<QRect>> frames = {
+            {QRect(20, 30, 12, 12), QRect(0, 100, 50, 4)},
+            {QRect(24, 40, 12, 12), QRect(0, 100, 60, 4)},
+            {QRect(190, 0, 30, 30)}, // partly outside the picture
+            {},                      // nothing moves: back to the still layer
+            {QRect(90, 50, 20, 20), QRect(95, 55, 5, 5)},
+        };
+        int n = 0;
+        for (const QVector<QRect>& moving : frames) {
+            QImage frame = base.copy();
+            QPainter p(&frame);
+            for (const QRect& r : moving)
+                p.fillRect(r, QColor::fromHsv((n * 70) % 360, 255, 255));
+            p.end();
+            fisheyeLayoutChanged(frame, mount, mode, before + moving, look);
+            QVERIFY2(look == fisheyeLayout(frame, mount, mode), qPrintable(QString::number(n)));
+            before = moving;
+            ++n;
+        }
+        // A look of another size is laid out whole.
+        QImage other(QSize(50, 40), QImage::Format_RGB32);
+        other.fill(Qt::red);
+        fisheyeLayoutChanged(base, mount, mode, {}, other);
+        QCOMPARE(other, fisheyeLayout(base, mount, mode));
+    }
+
     // A pane's layout is reused frame after frame; layouts of other sizes
     // and modes kept meanwhile do not leak into it.
     void layoutsKeptApart()

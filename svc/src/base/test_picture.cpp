@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <mutex>
+#include <vector>
 
 namespace svc {
 namespace media {
@@ -33,6 +34,51 @@ std::mutex& textMutex()
 {
     static std::mutex m;
     return m;
+}
+
+// The background of a still layer: the same for every second of a camera,
+// and for all cameras of one size and brightness, painted once and copied
+// after (a gradient costs several times the copy). The last few are kept:
+// the panes of a layout share one or two sizes.
+QImage testPictureBackground(const QSize& size, QImage::Format format, int lift, bool recorded)
+{
+    struct Kept
+    {
+        QSize size;
+        QImage::Format format;
+        int lift;
+        bool recorded;
+        QImage picture;
+    };
+    static std::mutex mutex;
+    static std::vector<Kept> kept;
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        for (const Kept& k : kept)
+            if (k.size == size && k.format == format && k.lift == lift && k.recorded == recorded)
+                return k.picture;
+    }
+    const auto shade = [lift](int r, int g, int b) {
+        return QColor(qBound(0, r + lift, 255), qBound(0, g + lift, 255), qBound(0, b + lift, 255));
+    };
+    QImage picture(size, format);
+    {
+        QPainter p(&picture);
+        QLinearGradient bg(0, 0, size.width(), size.height());
+        if (recorded) {
+            bg.setColorAt(0, shade(48, 24, 64));
+            bg.setColorAt(1, shade(16, 48, 72));
+        } else {
+            bg.setColorAt(0, shade(16, 32, 64));
+            bg.setColorAt(1, shade(8, 64, 48));
+        }
+        p.fillRect(0, 0, size.width(), size.height(), bg);
+    }
+    std::lock_guard<std::mutex> lock(mutex);
+    kept.insert(kept.begin(), Kept{size, format, lift, recorded, picture});
+    if (kept.size() > 8)
+        kept.pop_back();
+    return picture;
 }
 
 void drawStrip(QPainter& p, int w, int h, const PictureInfo& info)
@@ -115,21 +161,12 @@ void drawStill(QImage& img, const PictureInfo& info)
         return;
     const int w = img.width();
     const int h = img.height();
-    QPainter p(&img);
-    QLinearGradient bg(0, 0, w, h);
     // The camera's brightness shifts the whole background.
     const int lift = (qBound(0, info.brightness, 255) - 128) * 3 / 2;
-    const auto shade = [lift](int r, int g, int b) {
-        return QColor(qBound(0, r + lift, 255), qBound(0, g + lift, 255), qBound(0, b + lift, 255));
-    };
-    if (info.recorded) {
-        bg.setColorAt(0, shade(48, 24, 64));
-        bg.setColorAt(1, shade(16, 48, 72));
-    } else {
-        bg.setColorAt(0, shade(16, 32, 64));
-        bg.setColorAt(1, shade(8, 64, 48));
-    }
-    p.fillRect(0, 0, w, h, bg);
+    QPainter p(&img);
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    p.drawImage(0, 0, testPictureBackground(img.size(), img.format(), lift, info.recorded));
+    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
     const bool scene = info.ptz && !info.recorded;
     if (scene)
         drawScene(p, w, h, info);

@@ -415,15 +415,35 @@ bool FrameEngine::drawInto(const std::vector<Frame>& frames, std::vector<Put>& p
             img = nextPicture(*slot, info.timeMs);
             // Laid out or adjusted into a picture of its own, so that the
             // drawn one stays the still layer plus the moving parts.
-            QImage& look = slot->looks[slot->nextLook];
-            slot->nextLook = 1 - slot->nextLook;
-            if (info.fisheye)
-                fisheyeLayout(img, info.fisheyeMount, info.fisheyeMode, look);
-            else if (look.size() != img.size() || look.format() != img.format())
-                look = img.copy();
-            else
-                std::memcpy(look.bits(), img.constBits(), size_t(img.sizeInBytes()));
-            adjustPicture(look, info.adjContrast, info.adjSaturation, info.adjSharpness);
+            const int k = slot->nextLook;
+            QImage& look = slot->looks[k];
+            slot->nextLook = 1 - k;
+            const bool adjusted = info.adjContrast != 128 || info.adjSaturation != 128
+                                  || info.adjSharpness != 128;
+            if (info.fisheye) {
+                const int drawn = 1 - slot->nextFrame; // the frame nextPicture made
+                if (look.size() == img.size() && slot->looksStill[k] == slot->framesStill[drawn]
+                    && slot->looksMount[k] == info.fisheyeMount
+                    && slot->looksMode[k] == info.fisheyeMode) {
+                    fisheyeLayoutChanged(img, info.fisheyeMount, info.fisheyeMode,
+                                         slot->looksMotion[k] + slot->framesMotion[drawn], look);
+                } else {
+                    fisheyeLayout(img, info.fisheyeMount, info.fisheyeMode, look);
+                }
+                slot->looksStill[k] = slot->framesStill[drawn];
+                slot->looksMotion[k] = slot->framesMotion[drawn];
+                // An adjusted look is no layout to build on.
+                slot->looksMount[k] = adjusted ? -1 : info.fisheyeMount;
+                slot->looksMode[k] = adjusted ? -1 : info.fisheyeMode;
+            } else {
+                if (look.size() != img.size() || look.format() != img.format())
+                    look = img.copy();
+                else
+                    std::memcpy(look.bits(), img.constBits(), size_t(img.sizeInBytes()));
+                slot->looksMount[k] = -1;
+            }
+            if (adjusted)
+                adjustPicture(look, info.adjContrast, info.adjSaturation, info.adjSharpness);
             img = look;
         }
         std::lock_guard<std::mutex> lock(slot->mutex);

@@ -89,6 +89,15 @@ struct FrameSlot
     // What is shown of them, laid out or adjusted, also in turn.
     QImage looks[2];
     int nextLook = 0;
+    // How each look was laid out (a fisheye camera's, unadjusted): from the
+    // still layer looksStill[k] with the moving parts looksMotion[k], at
+    // looksMount[k] and looksMode[k]; -1: not a layout to build on. A look
+    // is laid out whole only when the still layer, the size or the mode
+    // changed, and otherwise only where the moving parts were and are.
+    quint64 looksStill[2] = {0, 0};
+    QVector<QRect> looksMotion[2];
+    int looksMount[2] = {-1, -1};
+    int looksMode[2] = {-1, -1};
     // The X11 window the engine puts the pictures into itself, set by the
     // GUI while nothing is shown over the picture; 0: the GUI paints them.
     quint32 window = 0;

@@ -167,7 +167,31 @@ struct FisheyeMap
     int mount = 0;
     int mode = 0;
     std::vector<qint32> at;
+    // The same read backwards, made when a pane first lays out only what
+    // changed: bySource lists the layout's pixels in the order of the source
+    // pixels they show, and those showing source pixel i are
+    // bySource[firstOf[i]] to bySource[firstOf[i + 1] - 1].
+    mutable std::once_flag backwardsOnce;
+    mutable std::vector<qint32> firstOf;
+    mutable std::vector<qint32> bySource;
+    void makeBackwards() const;
 };
+
+void FisheyeMap::makeBackwards() const
+{
+    const size_t sources = size_t(source.width()) * size_t(source.height());
+    firstOf.assign(sources + 1, 0);
+    for (const qint32 v : at)
+        if (v >= 0)
+            ++firstOf[size_t(v) + 1];
+    for (size_t i = 0; i < sources; ++i)
+        firstOf[i + 1] += firstOf[i];
+    bySource.resize(size_t(firstOf[sources]));
+    std::vector<qint32> next(firstOf.begin(), firstOf.end() - 1);
+    for (size_t d = 0; d < at.size(); ++d)
+        if (at[d] >= 0)
+            bySource[size_t(next[size_t(at[d])]++)] = qint32(d);
+}
 
 std::shared_ptr<const FisheyeMap> buildMap(const QSize& size, const QSize& source, int mount,
                                            int mode)
@@ -300,17 +324,29 @@ std::shared_ptr<const FisheyeMap> mapFor(const QSize& size, const QSize& source,
 
 } // namespace
 
+namespace {
+
+// The source of a layout: 32-bit pixels in rows without padding, as the
+// map counts them.
+QImage layoutSource(const QImage& img)
+{
+    QImage source = img;
+    if (source.format() != QImage::Format_RGB32 && source.format() != QImage::Format_ARGB32)
+        source = source.convertToFormat(QImage::Format_RGB32);
+    if (source.bytesPerLine() != source.width() * 4)
+        source = source.copy();
+    return source;
+}
+
+} // namespace
+
 void fisheyeLayout(const QImage& img, int mount, int mode, QImage& out)
 {
     if (img.isNull()) {
         out = QImage();
         return;
     }
-    QImage source = img;
-    if (source.format() != QImage::Format_RGB32 && source.format() != QImage::Format_ARGB32)
-        source = source.convertToFormat(QImage::Format_RGB32);
-    if (source.bytesPerLine() != source.width() * 4)
-        source = source.copy(); // the map counts pixels without row padding
+    const QImage source = layoutSource(img);
     const QSize size = img.size();
     const std::shared_ptr<const FisheyeMap> map = mapFor(size, source.size(), mount, mode);
     if (out.size() != size || out.format() != QImage::Format_RGB32)
@@ -324,6 +360,37 @@ void fisheyeLayout(const QImage& img, int mount, int mode, QImage& out)
         for (int x = 0; x < w; ++x) {
             const qint32 v = row[x];
             line[x] = v >= 0 ? pixels[v] : colours[-v - 1];
+        }
+    }
+}
+
+void fisheyeLayoutChanged(const QImage& img, int mount, int mode, const QVector<QRect>& changed,
+                          QImage& out)
+{
+    if (img.isNull() || out.size() != img.size() || out.format() != QImage::Format_RGB32
+        || img.format() != QImage::Format_RGB32 || img.bytesPerLine() != img.width() * 4) {
+        fisheyeLayout(img, mount, mode, out);
+        return;
+    }
+    const std::shared_ptr<const FisheyeMap> map = mapFor(img.size(), img.size(), mount, mode);
+    std::call_once(map->backwardsOnce, [&map] { map->makeBackwards(); });
+    const auto* pixels = reinterpret_cast<const QRgb*>(img.constBits());
+    auto* to = reinterpret_cast<QRgb*>(out.bits());
+    const int sw = img.width();
+    const QRect whole(QPoint(0, 0), img.size());
+    for (const QRect& r : changed) {
+        const QRect part = r.intersected(whole);
+        if (part.isEmpty())
+            continue;
+        for (int y = part.top(); y <= part.bottom(); ++y) {
+            // The source pixels of a row of the part are next to each
+            // other, and so are the layout's pixels that show them.
+            const size_t from = size_t(map->firstOf[size_t(y * sw + part.left())]);
+            const size_t end = size_t(map->firstOf[size_t(y * sw + part.right() + 1)]);
+            for (size_t i = from; i < end; ++i) {
+                const qint32 d = map->bySource[i];
+                to[d] = pixels[map->at[size_t(d)]];
+            }
         }
     }
 }

@@ -4,6 +4,8 @@
 // device's image adjustment and the layout of a fisheye camera's picture.
 
 #include <QImage>
+#include <QRect>
+#include <QVector>
 
 namespace svc {
 namespace media {
@@ -20,6 +22,12 @@ QImage fisheyeLayout(const QImage& img, int mount, int mode);
 // The same into out, whose pixels are reused when it has img's size and is
 // not shared: a pane's layout every frame.
 void fisheyeLayout(const QImage& img, int mount, int mode, QImage& out);
+// The same where out already holds the layout (same mount and mode) of a
+// picture that differs from img only inside changed: only the pixels that
+// show those parts are laid out again. A pane's frames differ from the one
+// before only where the moving parts were and are.
+void fisheyeLayoutChanged(const QImage& img, int mount, int mode, const QVector<QRect>& changed,
+                          QImage& out);
 
 } // namespace media
 } // namespace svc

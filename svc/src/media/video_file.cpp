@@ -2,6 +2,7 @@
 
 #include "base/log.h"
 #include "media/ffmpeg_lib.h"
+#include "media/planar_scaler.h"
 #include "svc_errors.h"
 
 #include <QFile>
@@ -917,9 +918,12 @@ namespace {
 
 // Converts decoded pictures to 32-bit pictures of a given size; its
 // converter contexts and scaled picture are kept from one picture to the
-// next (making a context again costs tens of milliseconds).
+// next (making a context again costs tens of milliseconds). The 4:2:0
+// planes H.264 decodes to go to the size drawn in one pass where they are
+// at most halved (planar); other pictures through FFmpeg's scaler.
 struct FrameConverter
 {
+    PlanarScaler planar;
     SwsContext* sws = nullptr;
     // Scaling: the decoded picture brought to the size drawn in its own
     // format first (scaleSws into scaled), then converted at that size.
@@ -931,6 +935,7 @@ struct FrameConverter
     FrameConverter& operator=(const FrameConverter&) = delete;
     FrameConverter& operator=(FrameConverter&& o) noexcept
     {
+        std::swap(planar, o.planar);
         std::swap(sws, o.sws);
         std::swap(scaleSws, o.scaleSws);
         std::swap(scaled, o.scaled);
@@ -997,6 +1002,16 @@ struct VideoReader::Impl
     // The decoded picture scaled to ow x oh and converted into bits.
     bool convertInto(uchar* bits, int bytesPerLine, int ow, int oh)
     {
+        // Drawn smaller than decoded, the block edges that the loop filter
+        // smooths are smaller than a pixel: it is left out of the pictures
+        // no other picture is predicted from (leaving it out of the others
+        // would carry their edges into the pictures after them).
+        if (!dec)
+            return false;
+        const AVDiscard skip = ow < dec->width && oh < dec->height ? AVDISCARD_NONREF
+                                                                   : AVDISCARD_DEFAULT;
+        if (dec->skip_loop_filter != skip)
+            dec->skip_loop_filter = skip;
         return converter.convert(frame, bits, bytesPerLine, ow, oh);
     }
     // Opens the decoder of the input's video stream.
@@ -1311,6 +1326,16 @@ bool FrameConverter::convert(const AVFrame* frame, uchar* bits, int bytesPerLine
         return false;
     const int w = frame->width;
     const int h = frame->height;
+    const AVPixelFormat format = AVPixelFormat(frame->format);
+    if ((format == AV_PIX_FMT_YUV420P || format == AV_PIX_FMT_YUVJ420P)
+        && PlanarScaler::takes(w, h, ow, oh) && frame->linesize[0] > 0 && frame->linesize[1] > 0
+        && frame->linesize[2] > 0) {
+        const uint8_t* const planes[3] = {frame->data[0], frame->data[1], frame->data[2]};
+        const int strides[3] = {frame->linesize[0], frame->linesize[1], frame->linesize[2]};
+        const bool fullRange = format == AV_PIX_FMT_YUVJ420P
+                               || frame->color_range == AVCOL_RANGE_JPEG;
+        return planar.scale(planes, strides, w, h, fullRange, bits, bytesPerLine, ow, oh);
+    }
     const AVFrame* from = frame;
     // The converter's vector code converts rows in pairs and falls back to
     // plain code, five to ten times slower, for an odd number of them: a

@@ -6,6 +6,7 @@
 #include "keyboard/keyboard_number_dlg.h"
 #include "keyboard/keyboard_pick_dlg.h"
 #include "keyboard/keyboard_widget.h"
+#include "library_events.h"
 #include "page_said.h"
 #include "service_manager.h"
 #include "sim_site.h"
@@ -483,7 +484,7 @@ private slots:
         std::list<long long> ids(cams.begin(), cams.end());
         QCOMPARE(kb()->NetKBSetCamera(ids), 0);
         QTRY_COMPARE(cameras.Model()->rowCount(), 1);
-        QTest::qWait(50);
+        HalvernTest::deliverLibraryEvents();
         QCOMPARE(wallResets.count(), 0);
 
         std::list<CVideoWallInfo> list;

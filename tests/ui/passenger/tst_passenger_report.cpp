@@ -170,11 +170,7 @@ bool PassengerReportTest::count(PassengerReport& report, const QList<qint64>& ch
     report.CountButton()->click();
     if (!report.Searching())
         return false;
-    QElapsedTimer waited;
-    waited.start();
-    while (report.Searching() && waited.elapsed() < 10000)
-        QTest::qWait(20);
-    return !report.Searching();
+    return QTest::qWaitFor([&] { return !report.Searching(); }, 10000);
 }
 
 void PassengerReportTest::pageHasTwoTabs()

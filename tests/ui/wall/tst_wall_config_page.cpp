@@ -344,7 +344,7 @@ private slots:
         CVideoWallInfo dc;
         dc.strName = "Elsewhere";
         QCOMPARE(mgr()->VideoWallAddWall(dc), 0);
-        QTest::qWait(50);
+        HalvernTest::deliverLibraryEvents();
         QCOMPARE(page.WallTabs()->count(), 2);
 
         // Event 44 for no particular wall reloads the page.
