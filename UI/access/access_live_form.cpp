@@ -369,7 +369,10 @@ void AccessLiveForm::AddPassCard(const CFaceRecordLogInfo& record)
     connect(card, &AccessSnapInfoShow::sigSelChn, m_panel, &DevicePanel::OnSetSelectChn);
     connect(card, &AccessSnapInfoShow::sigBtnAddFaceToLibClick, this,
             &AccessLiveForm::slotAddFaceToLib);
-    row->setSizeHint(QSize(card->width(), 200));
+    // As tall as the card's lines need under the skin, so that none is
+    // squeezed away.
+    card->ensurePolished();
+    row->setSizeHint(QSize(card->width(), qMax(200, card->sizeHint().height())));
     CFaceRecordLogInfo shown = record;
     card->SetSnapInfo(&shown, false);
     row->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);

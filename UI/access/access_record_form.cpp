@@ -120,7 +120,6 @@ void AccessRecordForm::BuildForm()
     timeRow->addWidget(new QLabel(tr("Time"), this));
     m_pTime = new CScopeSelectWgt(this);
     m_pTime->setObjectName(QStringLiteral("oDateTimeWgt"));
-    m_pTime->setMaximumWidth(287);
     timeRow->addWidget(m_pTime);
     m_pQuick = new QuickRangeButtons(m_pTime, this);
     for (QPushButton* b : m_pQuick->Buttons())

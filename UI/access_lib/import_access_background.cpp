@@ -138,7 +138,8 @@ bool ImportAccessBackground::ImportFile(const QString& path)
     if (!reader.Open(path)) {
         if (reader.Stopped())
             return false;
-        Finish(tr("Please select a valid file."));
+        // A file of another kind says which kinds are read.
+        Finish(reader.Unopened() ? tr("Please select a valid file.") : reader.ErrorString());
         UiLog(4, kAccessImportSource, __LINE__, QStringLiteral("Open file [%1] failed").arg(path));
         return false;
     }
@@ -203,8 +204,10 @@ bool ImportAccessBackground::ImportFile(const QString& path)
                 results.push_back(r);
             }
             for (CBatchTaskResult r : results) {
-                if (r.nResult == 0)
+                if (r.nResult == 0) {
+                    CountAdded();
                     continue;
+                }
                 if (!firstFailure)
                     firstFailure = r.nResult;
                 // The dialog names the library the person failed in.

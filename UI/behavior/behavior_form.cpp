@@ -134,9 +134,8 @@ void BehaviorForm::BuildForm()
     m_timeFrame->setObjectName(QStringLiteral("AlarmTimeFrame"));
     auto* timeRow = new QHBoxLayout(m_timeFrame);
     timeRow->setContentsMargins(15, 10, 0, 0);
-    timeRow->addWidget(new QLabel(tr("Search Time："), right));
+    timeRow->addWidget(new QLabel(tr("Search Time"), right));
     m_range = new CScopeSelectWgt(right);
-    m_range->setMaximumWidth(287);
     timeRow->addWidget(m_range);
     timeRow->addSpacing(29);
     auto quick = [&](const QString& text) {
@@ -170,7 +169,7 @@ void BehaviorForm::BuildForm()
     m_typeFrame->setObjectName(QStringLiteral("AlarmTypeFrame"));
     auto* typeRow = new QHBoxLayout(m_typeFrame);
     typeRow->setContentsMargins(15, 0, 10, 0);
-    typeRow->addWidget(new QLabel(tr("Alarm Type："), right));
+    typeRow->addWidget(new QLabel(tr("Alarm Type"), right));
     m_radioCross = new QRadioButton(tr("Cross Line Detection"), right);
     m_radioIntrusion = new QRadioButton(tr("Intrusion Detection"), right);
     m_radioCross->setChecked(true);

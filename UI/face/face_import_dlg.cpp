@@ -14,6 +14,7 @@
 #include "common_util.h"
 #include "service_manager.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFrame>
@@ -286,8 +287,18 @@ void FaceImportDlg::ShowFailedCount()
 void FaceImportDlg::on_btnFailedRecords_clicked()
 {
     const QString path = m_worker->FailurePath(SheetReader::IsWorkbook(m_path->text()));
-    if (QFile::exists(path))
-        CCommonUtil::SelectAssignedFile(path);
+    // Where the file is, told whether or not a file manager opens on its
+    // folder: the button did nothing visible when none did, or when no
+    // import had failed yet.
+    if (!QFile::exists(path)) {
+        PageMessages::ShowPop(1, tr("There are no failure records yet: an import that fails a "
+                                    "line writes them to %1.")
+                                     .arg(QDir::toNativeSeparators(path)));
+        return;
+    }
+    CCommonUtil::SelectAssignedFile(path);
+    PageMessages::ShowPop(1,
+                          tr("The failure records are in %1.").arg(QDir::toNativeSeparators(path)));
 }
 
 void FaceImportDlg::OnCloseWindow()

@@ -306,11 +306,13 @@ void FaceLiveForm::BuildForm()
     auto* compare = new QFrame(column);
     compare->setObjectName(QStringLiteral("FaceSnapRcdFrame"));
     auto* compareLay = new QHBoxLayout(compare);
-    compareLay->setSpacing(10);
-    compareLay->setContentsMargins(5, 10, 10, 5);
+    compareLay->setSpacing(4);
+    compareLay->setContentsMargins(5, 10, 5, 5);
     m_mode = new CustomBaseComboBox(compare);
     m_mode->setObjectName(QStringLiteral("cbx_record"));
-    m_mode->setMaximumWidth(110);
+    // As wide as its longest record kind: the column has the room once
+    // "More >" sits on the filter's row.
+    m_mode->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     m_mode->addItem(tr("Comparison Record"), 0);
     m_mode->addItem(tr("Mask&Temperature Records"), 1);
     auto* modeView = new QListView(m_mode);
@@ -337,7 +339,6 @@ void FaceLiveForm::BuildForm()
     compareLay->addWidget(m_btnMatch);
     compareLay->addWidget(m_btnNoMatch);
     compareLay->addStretch(1);
-    compareLay->addWidget(moreAlarm);
     columnLay->addWidget(compare);
     auto* filterRow = new QHBoxLayout;
     filterRow->setContentsMargins(10, 8, 10, 8);
@@ -349,6 +350,7 @@ void FaceLiveForm::BuildForm()
     m_filter->addItem(tr("Live Cameras"), 1);
     filterRow->addWidget(m_filter);
     filterRow->addStretch(1);
+    filterRow->addWidget(moreAlarm);
     columnLay->addLayout(filterRow);
     m_listAll = faceLiveCardList(column, "listAllWdt", false);
     m_listMatch = faceLiveCardList(column, "listMatchWdt", false);

@@ -114,8 +114,10 @@ bool ImportFaceBackground::ImportFile(const QString& path)
             if (!persons.empty() && persons.front().id > 0)
                 person.id = persons.front().id;
             for (CBatchTaskResult r : results) {
-                if (r.nResult == 0)
+                if (r.nResult == 0) {
+                    CountAdded();
                     continue;
+                }
                 if (!firstFailure)
                     firstFailure = r.nResult;
                 r.lId = libId;

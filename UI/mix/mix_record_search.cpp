@@ -99,11 +99,11 @@ void MixRecordSearch::BuildForm(const QList<QPair<QPoint, ListSpec>>& lists,
     for (const auto& l : lists) {
         auto* box = new CustomBaseComboBox(this);
         box->setObjectName(QLatin1String(l.second.name));
-        box->setMinimumWidth(150);
-        box->setMaximumWidth(200);
         box->setFixedHeight(25);
         box->setView(new QListView(this));
         VehicleTexts::FillCodes(box, l.second.text, l.second.lastCode, true);
+        // As wide as its longest choice ("Temporary Entry Vehicle Plate").
+        box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
         m_grid->addWidget(new QLabel(l.second.caption, this), l.first.y(), 2 * l.first.x());
         m_grid->addWidget(box, l.first.y(), 2 * l.first.x() + 1);
         m_lists << qMakePair(box, l.second.condCode);
@@ -125,10 +125,12 @@ void MixRecordSearch::BuildForm(const QList<QPair<QPoint, ListSpec>>& lists,
     reset->setText(tr("Reset"));
     buttons->addWidget(query);
     buttons->addWidget(reset);
+    // In the grid's last cell the two buttons lie over each other when the
+    // conditions' columns take the room: there they span the row's free cells.
     if (buttonsOwnRow)
         outer->addLayout(buttons);
     else
-        m_grid->addLayout(buttons, 3, 7);
+        m_grid->addLayout(buttons, 3, 6, 1, 2);
 
     // The export frame exists for the skin; these searches export nothing.
     auto* exportFrame = new QFrame(this);

@@ -249,8 +249,14 @@ void PaneCapture::onClickRec(bool checked)
         svc->AvStopRecord(m_pane.Handle());
         return;
     }
-    if (svc->AvStartRecord(m_pane.Handle()) == kRefusedInSequence) {
+    const int code = svc->AvStartRecord(m_pane.Handle());
+    if (code == kRefusedInSequence) {
         m_pane.ShowPopup(1, tr("Local recording is not supported in sequence display."));
+        Tools().ctrl->btnRec->setChecked(false);
+    } else if (code != 0) {
+        // Refused (an operator without the right, say): told, and the button
+        // does not stay pressed over a recording that never started.
+        m_pane.ShowPopup(0, TxtErrCode::GetInstance()->GetErrText(code));
         Tools().ctrl->btnRec->setChecked(false);
     }
 }

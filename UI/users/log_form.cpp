@@ -243,7 +243,6 @@ LogForm::LogForm(QWidget* parent)
     m_range = new CScopeSelectWgt(filters);
     m_range->setObjectName(QStringLiteral("oDateTimeWgt"));
     m_range->SetTimeFormatType(0);
-    m_range->setFixedWidth(285);
     m_range->setMinimumHeight(25);
     m_range->setEnabled(false);
     grid->addWidget(m_checks[FILTER_USER], 0, 0);
@@ -591,7 +590,8 @@ void LogExportThread::ExportData()
 void LogForm::on_exportBtn_clicked()
 {
     const QString suffix = QStringLiteral(".csv");
-    const QString path = m_chooser ? ExportPath::WithSuffix(m_chooser(this), suffix)
+    const QString path = m_chooser ? ExportPath::InExistingFolder(
+                             ExportPath::WithSuffix(m_chooser(this), suffix))
                                    : ExportPath::AskSaveFile(this, tr("Export Log"), tr("Log File"),
                                                              QStringLiteral("log (*.csv)"), suffix);
     if (path.isEmpty())

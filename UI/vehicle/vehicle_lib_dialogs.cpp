@@ -432,7 +432,9 @@ bool VehicleImportWorker::ImportFile(const QString& path)
         v.picVehicle.bytes.clear();
         if (code != 0)
             emit show_failed_item(v, errText(code));
-        else if (assign)
+        else
+            CountAdded();
+        if (code == 0 && assign)
             emit sig_Assign({results.front().lId}, {m_libId});
         emit set_progress(qMin(99, reader.Progress()));
     }

@@ -121,6 +121,10 @@ public:
 
     // The failed rows are listed by the dialog alone: no file of them.
     QString FailurePath(bool) const override { return QString(); }
+    QString NothingAddedText() const override
+    {
+        return tr("No vehicle was added. The failed items say why.");
+    }
 
 signals:
     // A row that was not added: the record as read and the reason.

@@ -235,8 +235,10 @@ VehicleLibForm::VehicleLibForm(QWidget* parent)
     m_vehColor->setObjectName(QStringLiteral("comb_VehColor"));
     m_plateColor = new CustomBaseComboBox(cond);
     m_plateColor->setObjectName(QStringLiteral("comb_PlateColor"));
+    // As wide as their longest choice ("Large Vehicle Plate"), so that a
+    // choice made shows whole.
     for (CustomBaseComboBox* c : {m_plateType, m_vehType, m_vehColor, m_plateColor})
-        c->setMinimumWidth(120);
+        c->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     auto* vehTypeLabel = new QLabel(tr("Vehicle Type"), cond);
     grid->addWidget(new QLabel(tr("Plate No."), cond), 0, 0);
     grid->addWidget(m_plate, 0, 1);

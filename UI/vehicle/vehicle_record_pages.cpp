@@ -344,7 +344,10 @@ VehicleRecordPage::VehicleRecordPage(tagVehicleRecordType kind, QWidget* parent)
         connect(b, &QPushButton::clicked, this, [this, b, daysBack] { QuickRange(b, daysBack); });
     }
     quickLay->addStretch(1);
-    cond->addWidget(quickGroup, 0, 6);
+    // Under the end time rather than beside it: the records' column beside
+    // the details has no room for a seventh column at the window's default
+    // size, and cut the quick ranges there.
+    cond->addWidget(quickGroup, 2, 4, 1, 2);
     col = 0;
     add(tr("Camera Name"), m_camera, 1);
     col = 2;

@@ -11,6 +11,7 @@
 #include "access_lib/access_form.h"
 #include "access_test_site.h"
 #include "fake_clock.h"
+#include "skin_switch.h"
 #include "texts/access_pass_texts.h"
 #include "video/live_video_manager.h"
 #include "video/playing_windows.h"
@@ -114,6 +115,8 @@ private:
 
 void AccessLiveFormTest::initTestCase()
 {
+    // The cards elide their texts to their widths in the skins' font.
+    HalvernTest::useSkinFontSize();
     qRegisterMetaType<qlonglong>("COMMON_ID");
     qRegisterMetaType<qlonglong>("CHN_ID");
     HalvernTest::writeSite(

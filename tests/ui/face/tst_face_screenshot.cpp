@@ -168,7 +168,10 @@ private slots:
             dialog.SetFilePath(file);
             dialog.ImportButton()->click();
             QTRY_VERIFY(dialog.IsFinished());
+            // Both lines fail: the dialog lists why.
             QTRY_COMPARE(said.last(), QStringLiteral("Import finished."));
+            QCOMPARE(said.pops.first().second,
+                     QStringLiteral("No person was added. The failed items say why."));
             QFile::remove(file);
             save(dialog, QStringLiteral("face_import_%1.png").arg(name));
         }
