@@ -152,9 +152,11 @@ class TestLiveOnvif : public QObject
 
     void restartCamera()
     {
+        // Its streams are served by the time its services answer, as a
+        // camera's are once it has started.
         const int port = server->port();
-        QVERIFY(camera->start());
         QVERIFY2(server->start(port), server->errors().constData());
+        QVERIFY(camera->start());
     }
 
 private slots:
