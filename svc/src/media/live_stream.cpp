@@ -416,11 +416,16 @@ void runLive(std::shared_ptr<LiveStream> self)
             break;
         streamDown(s, reported, first);
         first = false;
+        bool called = false;
         {
             std::unique_lock<std::mutex> lock(s.mutex);
-            s.cv.wait_for(lock, wait, [&s] { return s.stopping.load() || s.retryNow.load(); });
+            called = s.cv.wait_for(lock, wait,
+                                   [&s] { return s.stopping.load() || s.retryNow.load(); });
         }
-        wait = std::min<std::chrono::seconds>(wait * 2, kLiveLastRetry);
+        // A camera's services may answer a moment before its stream does: a
+        // try its answer called for that fails starts the short waits again
+        // instead of waiting the longest one.
+        wait = called ? kLiveFirstRetry : std::min<std::chrono::seconds>(wait * 2, kLiveLastRetry);
     }
 }
 

@@ -69,7 +69,8 @@ void startLiveStream(N_HWND hWnd, CHN_ID chnId, int stream, unsigned int caps);
 // the network gives up).
 void stopLiveStream(N_HWND hWnd);
 // The handle's stream, when it waits to be opened again, is opened now (its
-// camera answers again); the wait doubles again after a failed opening.
+// camera answers again); when that opening fails, the waits start again
+// from the shortest.
 void retryLiveStream(N_HWND hWnd);
 // Whether a live stream of the handle runs (up or waiting to reopen), and
 // which.

@@ -150,15 +150,6 @@ class TestLiveOnvif : public QObject
         return shows ? pane : nullptr;
     }
 
-    void restartCamera()
-    {
-        // Its streams are served by the time its services answer, as a
-        // camera's are once it has started.
-        const int port = server->port();
-        QVERIFY2(server->start(port), server->errors().constData());
-        QVERIFY(camera->start());
-    }
-
 private slots:
     void initTestCase()
     {
@@ -395,12 +386,16 @@ private slots:
         // Three tries failed: the next would come eight seconds later.
         QTRY_VERIFY_WITH_TIMEOUT(failedOpenings(url) >= 3, 20000);
 
-        restartCamera();
-        // Well under the eight seconds a try after the failed ones would
-        // wait, with room for a loaded machine: only a try made because the
-        // camera answered again comes in time.
+        // The camera's services answer a moment before its stream is served:
+        // the try their answer calls for fails, and the next comes soon, not
+        // after the longest wait.
+        QVERIFY(camera->start());
+        QTRY_VERIFY_WITH_TIMEOUT(failedOpenings(url) >= 4, 10000);
+        QVERIFY2(server->start(server->port()), server->errors().constData());
+        // Well under the sixteen seconds a try after the failed ones would
+        // wait, with room for a loaded machine.
         QTRY_VERIFY_WITH_TIMEOUT(pane->GetStatusInfo()->nPlaying != 0 && showsBars(shownBy(pane)),
-                                 5000);
+                                 6000);
         QTRY_VERIFY_WITH_TIMEOUT(growing(), 15000);
         bar->btnRec->click();
         QTRY_COMPARE(pane->GetStatusInfo()->nLocalRecord, 0);
