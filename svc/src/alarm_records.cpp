@@ -180,7 +180,12 @@ struct Filter
 {
     std::string where = " WHERE 1";
     std::string byFilter = "1";
-    bool filterIndexed = false;     // a column other than the time leads an index
+    bool filterIndexed = false; // a column other than the time leads an index
+    // The index of the filter's one column besides the time, led by that
+    // column and followed by the time: a count reads that index alone, in
+    // ranges, without testing a row. Empty when the filter has none or more.
+    std::string countIndex;
+    int columnTerms = 0;            // terms on columns other than the time
     std::vector<std::string> texts; // bound as text
     std::vector<bool> isText;
     std::vector<long long> numbers;
@@ -200,8 +205,15 @@ struct Filter
         numbers.push_back(0);
         texts.push_back(v);
     }
+    // Marks the term added last as one on a column that leads an index (null:
+    // none that a count could read alone).
+    void ledBy(const char* index) { countIndex = columnTerms == 1 && index ? index : ""; }
     void append(const std::string& clause, bool indexed, const std::string& byFilterClause)
     {
+        if (byFilterClause.empty()) {
+            ++columnTerms;
+            countIndex.clear();
+        }
         where += " AND " + clause;
         byFilter += " AND " + (byFilterClause.empty() ? clause : byFilterClause);
         filterIndexed = filterIndexed || indexed;
@@ -247,12 +259,14 @@ int buildFilter(const CAlarmQueryCond& cond, Filter& f)
         long long n = 0;
         std::string list;
         const char* column = nullptr;
+        const char* columnIndex = nullptr;
         switch (it.condCode) {
         case 0:
             // Origin: 0 devices and channels, 1 the server's own alarms.
             if (it.opCode != 0 || !number(it.value, n))
                 return SvcErr::INVALID_PARAM;
             f.add("origin = ?", n, true);
+            f.ledBy("alarms_by_origin");
             continue;
         case 5:
             if (!number(it.value, n))
@@ -266,9 +280,18 @@ int buildFilter(const CAlarmQueryCond& cond, Filter& f)
             else
                 return SvcErr::INVALID_PARAM;
             continue;
-        case 6: column = "type"; break;
-        case 8: column = "level"; break;
-        case 14: column = "sub_type"; break;
+        case 6:
+            column = "type";
+            columnIndex = "alarms_by_type_time";
+            break;
+        case 8:
+            column = "level";
+            columnIndex = "alarms_by_level_time";
+            break;
+        case 14:
+            column = "sub_type";
+            columnIndex = "alarms_by_sub_type_time";
+            break;
         case 7:
             if (it.opCode == 5) {
                 std::string pattern = "%";
@@ -289,11 +312,13 @@ int buildFilter(const CAlarmQueryCond& cond, Filter& f)
                 return SvcErr::INVALID_PARAM;
             // Acknowledging writes 1, so the plain column (and its index) serves.
             f.add("acknowledged = ?", n != 0 ? 1LL : 0LL, true);
+            f.ledBy("alarms_by_ack_time");
             continue;
         case 10:
             if (it.opCode != 0)
                 return SvcErr::INVALID_PARAM;
             f.add("ack_user = ?", it.value, true);
+            f.ledBy("alarms_by_ack_user_time");
             continue;
         default: return SvcErr::INVALID_PARAM;
         }
@@ -302,10 +327,12 @@ int buildFilter(const CAlarmQueryCond& cond, Filter& f)
             if (!numberList(it.value, list))
                 return SvcErr::INVALID_PARAM;
             f.add(std::string(column) + " IN (SELECT value FROM json_each(?))", list, true);
+            f.ledBy(columnIndex);
         } else if (it.opCode == 0) {
             if (!number(it.value, n))
                 return SvcErr::INVALID_PARAM;
             f.add(std::string(column) + " = ?", n, true);
+            f.ledBy(columnIndex);
         } else {
             return SvcErr::INVALID_PARAM;
         }
@@ -529,10 +556,14 @@ int SvcAlarms::AlarmQueryElement(const CAlarmQueryCond& cond, unsigned int& coun
         return SvcErr::DB_CONNECT_FAILED;
     return st.read([&](sqlite3* db) -> int {
         // Counted on the time index, which holds every filtered column: the
-        // count reads no record, whatever the filter. A list of ids is
-        // counted through the ids themselves.
-        const std::string from = cond.idList.empty() ? std::string(" INDEXED BY ") + kAlarmTimeIndex
-                                                     : std::string();
+        // count reads no record, whatever the filter. A filter of one column
+        // besides the time is counted on that column's index instead, in
+        // ranges of it, without testing each row. A list of ids is counted
+        // through the ids themselves.
+        std::string from;
+        if (cond.idList.empty())
+            from = std::string(" INDEXED BY ")
+                   + (f.countIndex.empty() ? std::string(kAlarmTimeIndex) : f.countIndex);
         Statement s(db, ("SELECT COUNT(*) FROM alarms" + from + f.where).c_str());
         f.bind(s);
         if (!s.next())
