@@ -29,6 +29,7 @@
 #include <sqlite3.h>
 
 #include <memory>
+#include <set>
 
 using namespace svc;
 
@@ -181,11 +182,10 @@ struct Filter
     std::string where = " WHERE 1";
     std::string byFilter = "1";
     bool filterIndexed = false; // a column other than the time leads an index
-    // The index of the filter's one column besides the time, led by that
-    // column and followed by the time: a count reads that index alone, in
-    // ranges, without testing a row. Empty when the filter has none or more.
-    std::string countIndex;
-    int columnTerms = 0;            // terms on columns other than the time
+    // The columns of the terms besides the time that an index leads, and
+    // whether a term has none (a name, a list of ids).
+    std::set<std::string> indexedColumns;
+    int unindexedTerms = 0;
     std::vector<std::string> texts; // bound as text
     std::vector<bool> isText;
     std::vector<long long> numbers;
@@ -205,15 +205,16 @@ struct Filter
         numbers.push_back(0);
         texts.push_back(v);
     }
-    // Marks the term added last as one on a column that leads an index (null:
-    // none that a count could read alone).
-    void ledBy(const char* index) { countIndex = columnTerms == 1 && index ? index : ""; }
+    // Marks the term added last as one on a column that leads an index.
+    void ledBy(const char* column)
+    {
+        indexedColumns.insert(column);
+        --unindexedTerms;
+    }
     void append(const std::string& clause, bool indexed, const std::string& byFilterClause)
     {
-        if (byFilterClause.empty()) {
-            ++columnTerms;
-            countIndex.clear();
-        }
+        if (byFilterClause.empty())
+            ++unindexedTerms; // until ledBy() says otherwise
         where += " AND " + clause;
         byFilter += " AND " + (byFilterClause.empty() ? clause : byFilterClause);
         filterIndexed = filterIndexed || indexed;
@@ -235,6 +236,38 @@ struct Filter
         return out;
     }
 };
+
+// The index a count of the filter reads: that of the filter's most selective
+// column whose index holds the filter's other columns, else the time index.
+std::string alarmCountIndex(const Filter& f)
+{
+    struct ColumnIndex
+    {
+        const char* column;
+        const char* index;
+        std::set<std::string> carried; // columns the index holds after the time
+    };
+    static const ColumnIndex kIndexes[] = {
+        {"ack_user", "alarms_by_ack_user_time", {"type", "acknowledged"}},
+        {"sub_type", "alarms_by_sub_type_time", {"type", "acknowledged"}},
+        {"level", "alarms_by_level_time", {"type", "acknowledged"}},
+        {"acknowledged", "alarms_by_ack_time", {"type"}},
+        {"type", "alarms_by_type_time", {}},
+        {"origin", "alarms_by_origin", {}},
+    };
+    if (f.unindexedTerms > 0 || f.indexedColumns.empty())
+        return kAlarmTimeIndex;
+    for (const ColumnIndex& c : kIndexes) {
+        if (!f.indexedColumns.count(c.column))
+            continue;
+        bool held = true;
+        for (const std::string& other : f.indexedColumns)
+            held = held && (other == c.column || c.carried.count(other) > 0);
+        if (held)
+            return c.index;
+    }
+    return kAlarmTimeIndex;
+}
 
 // Condition codes: 0 record origin (0 device, 1 server), 5 alarm
 // time, 6 type, 7 source name, 8 level, 9 acknowledged, 10 acknowledging
@@ -259,14 +292,13 @@ int buildFilter(const CAlarmQueryCond& cond, Filter& f)
         long long n = 0;
         std::string list;
         const char* column = nullptr;
-        const char* columnIndex = nullptr;
         switch (it.condCode) {
         case 0:
             // Origin: 0 devices and channels, 1 the server's own alarms.
             if (it.opCode != 0 || !number(it.value, n))
                 return SvcErr::INVALID_PARAM;
             f.add("origin = ?", n, true);
-            f.ledBy("alarms_by_origin");
+            f.ledBy("origin");
             continue;
         case 5:
             if (!number(it.value, n))
@@ -280,18 +312,9 @@ int buildFilter(const CAlarmQueryCond& cond, Filter& f)
             else
                 return SvcErr::INVALID_PARAM;
             continue;
-        case 6:
-            column = "type";
-            columnIndex = "alarms_by_type_time";
-            break;
-        case 8:
-            column = "level";
-            columnIndex = "alarms_by_level_time";
-            break;
-        case 14:
-            column = "sub_type";
-            columnIndex = "alarms_by_sub_type_time";
-            break;
+        case 6: column = "type"; break;
+        case 8: column = "level"; break;
+        case 14: column = "sub_type"; break;
         case 7:
             if (it.opCode == 5) {
                 std::string pattern = "%";
@@ -312,13 +335,13 @@ int buildFilter(const CAlarmQueryCond& cond, Filter& f)
                 return SvcErr::INVALID_PARAM;
             // Acknowledging writes 1, so the plain column (and its index) serves.
             f.add("acknowledged = ?", n != 0 ? 1LL : 0LL, true);
-            f.ledBy("alarms_by_ack_time");
+            f.ledBy("acknowledged");
             continue;
         case 10:
             if (it.opCode != 0)
                 return SvcErr::INVALID_PARAM;
             f.add("ack_user = ?", it.value, true);
-            f.ledBy("alarms_by_ack_user_time");
+            f.ledBy("ack_user");
             continue;
         default: return SvcErr::INVALID_PARAM;
         }
@@ -327,12 +350,12 @@ int buildFilter(const CAlarmQueryCond& cond, Filter& f)
             if (!numberList(it.value, list))
                 return SvcErr::INVALID_PARAM;
             f.add(std::string(column) + " IN (SELECT value FROM json_each(?))", list, true);
-            f.ledBy(columnIndex);
+            f.ledBy(column);
         } else if (it.opCode == 0) {
             if (!number(it.value, n))
                 return SvcErr::INVALID_PARAM;
             f.add(std::string(column) + " = ?", n, true);
-            f.ledBy(columnIndex);
+            f.ledBy(column);
         } else {
             return SvcErr::INVALID_PARAM;
         }
@@ -556,14 +579,13 @@ int SvcAlarms::AlarmQueryElement(const CAlarmQueryCond& cond, unsigned int& coun
         return SvcErr::DB_CONNECT_FAILED;
     return st.read([&](sqlite3* db) -> int {
         // Counted on the time index, which holds every filtered column: the
-        // count reads no record, whatever the filter. A filter of one column
-        // besides the time is counted on that column's index instead, in
-        // ranges of it, without testing each row. A list of ids is counted
-        // through the ids themselves.
+        // count reads no record, whatever the filter. A filter that a column's
+        // index holds whole is counted on that index instead, in ranges of its
+        // column and the time: fewer and shorter entries. A list of ids is
+        // counted through the ids themselves.
         std::string from;
         if (cond.idList.empty())
-            from = std::string(" INDEXED BY ")
-                   + (f.countIndex.empty() ? std::string(kAlarmTimeIndex) : f.countIndex);
+            from = std::string(" INDEXED BY ") + alarmCountIndex(f);
         Statement s(db, ("SELECT COUNT(*) FROM alarms" + from + f.where).c_str());
         f.bind(s);
         if (!s.next())

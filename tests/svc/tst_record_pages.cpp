@@ -173,6 +173,11 @@ class RecordPagesTest : public QObject
             return alarmSearch({condItem(9, 0, "0")});
         if (name == "alarms of two types, not acknowledged")
             return alarmSearch({condItem(6, 9, "501,505"), condItem(9, 0, "0")});
+        if (name == "alarms of a type acknowledged by admin")
+            return alarmSearch(
+                {condItem(6, 9, "501"), condItem(9, 0, "1"), condItem(10, 0, "admin")});
+        if (name == "alarms at three levels, acknowledged")
+            return alarmSearch({condItem(8, 9, "1,2,3"), condItem(9, 0, "1")});
         if (name == "alarms from a source")
             return alarmSearch({condItem(7, 5, "Camera")});
         if (name == "faces")
@@ -248,6 +253,8 @@ private slots:
                                   "alarms acknowledged by admin",
                                   "alarms not acknowledged",
                                   "alarms of two types, not acknowledged",
+                                  "alarms of a type acknowledged by admin",
+                                  "alarms at three levels, acknowledged",
                                   "alarms from a source",
                                   "faces",
                                   "faces without a mask",
