@@ -61,6 +61,20 @@ namespace {
 constexpr int kNoPicture = 20;
 // The time index that also holds every column a history search filters on.
 const char* const kAlarmTimeIndex = "alarms_by_time_filters";
+const char* const kAlarmSourceIndex = "alarms_by_source_time";
+// The distinct (source name, source detail) pairs of the stored alarms, as
+// the table "sources", each found by a seek of the source index.
+const char* const kAlarmSources =
+    "WITH RECURSIVE names(name) AS ("
+    "SELECT MIN(source_name) FROM alarms INDEXED BY alarms_by_source_time UNION ALL "
+    "SELECT (SELECT MIN(source_name) FROM alarms INDEXED BY alarms_by_source_time "
+    "WHERE source_name > names.name) FROM names WHERE names.name IS NOT NULL), "
+    "sources(name, detail) AS ("
+    "SELECT name, (SELECT MIN(source_detail) FROM alarms INDEXED BY alarms_by_source_time "
+    "WHERE source_name = names.name) FROM names WHERE names.name IS NOT NULL UNION ALL "
+    "SELECT name, (SELECT MIN(source_detail) FROM alarms INDEXED BY alarms_by_source_time "
+    "WHERE source_name = sources.name AND source_detail > sources.detail) FROM sources "
+    "WHERE sources.detail IS NOT NULL) ";
 constexpr int kPicturesPerAlarm = 3;
 
 const char* const kColumns =
@@ -186,6 +200,10 @@ struct Filter
     // whether a term has none (a name, a list of ids).
     std::set<std::string> indexedColumns;
     int unindexedTerms = 0;
+    // The pattern of a "source contains" term, which a count matches against
+    // each of the few distinct sources rather than each record.
+    bool sourceContains = false;
+    std::string sourcePattern;
     std::vector<std::string> texts; // bound as text
     std::vector<bool> isText;
     std::vector<long long> numbers;
@@ -324,6 +342,8 @@ int buildFilter(const CAlarmQueryCond& cond, Filter& f)
                     pattern += c;
                 }
                 f.add("(source_name || ' ' || source_detail) LIKE ? ESCAPE '\\'", pattern + "%");
+                f.sourceContains = true;
+                f.sourcePattern = pattern + "%";
             } else if (it.opCode == 0) {
                 f.add("source_name = ?", it.value);
             } else {
@@ -586,8 +606,20 @@ int SvcAlarms::AlarmQueryElement(const CAlarmQueryCond& cond, unsigned int& coun
         std::string from;
         if (cond.idList.empty())
             from = std::string(" INDEXED BY ") + alarmCountIndex(f);
-        Statement s(db, ("SELECT COUNT(*) FROM alarms" + from + f.where).c_str());
+        std::string sql = "SELECT COUNT(*) FROM alarms" + from + f.where;
+        if (cond.idList.empty() && f.sourceContains) {
+            // The sources that contain the text are found among the distinct
+            // ones (a seek each through the source index), then only their
+            // records are counted, in ranges of that index.
+            sql = std::string(kAlarmSources) + "SELECT COUNT(*) FROM alarms INDEXED BY "
+                  + kAlarmSourceIndex + f.where
+                  + " AND (source_name, source_detail) IN (SELECT name, detail FROM sources WHERE "
+                    "(name || ' ' || detail) LIKE ? ESCAPE '\\')";
+        }
+        Statement s(db, sql.c_str());
         f.bind(s);
+        if (cond.idList.empty() && f.sourceContains)
+            s.bind(int(f.isText.size()) + 1, f.sourcePattern);
         if (!s.next())
             return SvcErr::DB_OPERATION_FAILED;
         count = static_cast<unsigned int>(s.int64(0));

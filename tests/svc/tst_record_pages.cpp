@@ -180,6 +180,8 @@ class RecordPagesTest : public QObject
             return alarmSearch({condItem(8, 9, "1,2,3"), condItem(9, 0, "1")});
         if (name == "alarms from a source")
             return alarmSearch({condItem(7, 5, "Camera")});
+        if (name == "alarms from the second camera, of two types")
+            return alarmSearch({condItem(7, 5, "era 02"), condItem(6, 9, "501,505")});
         if (name == "faces")
             return faceSearch({});
         if (name == "faces without a mask")
@@ -214,6 +216,14 @@ private slots:
             long long id = 0;
             QCOMPARE(svc::raiseAlarm(i % 2 ? 505 : 501, camera, i % 5, 0, &id), 0);
             m_alarms.push_back(id);
+        }
+        // 16 more from a second camera in the same seconds, for the searches
+        // by source.
+        const long long second = HalvernTest::firstChannelOf("Camera 02");
+        QVERIFY(second > 0);
+        for (int i = 0; i < 16; ++i) {
+            g_pagesNow = m_base + i;
+            QCOMPARE(svc::raiseAlarm(i % 2 ? 505 : 501, second, i % 5, 0), 0);
         }
         for (int i = 0; i < 47; i += 2) {
             g_pagesNow = m_base + 100 + i / 8;
@@ -256,6 +266,7 @@ private slots:
                                   "alarms of a type acknowledged by admin",
                                   "alarms at three levels, acknowledged",
                                   "alarms from a source",
+                                  "alarms from the second camera, of two types",
                                   "faces",
                                   "faces without a mask",
                                   "faces of a source",

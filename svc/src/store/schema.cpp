@@ -1027,6 +1027,10 @@ DROP INDEX IF EXISTS alarms_by_level_time;
 CREATE INDEX alarms_by_level_time ON alarms(level, alarm_time, type, acknowledged);
 DROP INDEX IF EXISTS alarms_by_ack_time;
 CREATE INDEX alarms_by_ack_time ON alarms(acknowledged, alarm_time, type);
+-- A search for the sources that contain a text is counted over the few
+-- distinct sources, then over the records of those that match, by this index.
+CREATE INDEX IF NOT EXISTS alarms_by_source_time ON alarms(source_name, source_detail,
+    alarm_time, type, acknowledged);
 )SQL"},
 };
 
