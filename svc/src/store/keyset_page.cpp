@@ -34,8 +34,7 @@ void setKeysetDenseBudgetForTests(int ms)
 }
 
 bool keysetStatement(const KeysetSource& src, const CRecordPageQuery& page, bool timeOrdered,
-                     std::string& sql, std::vector<KeysetValue>& values, bool& reversed,
-                     bool anchorOnly, bool keyInclusive)
+                     std::string& sql, std::vector<KeysetValue>& values, bool& reversed)
 {
     if (page.count < 1 || page.count > kKeysetMaxCount || page.skip < 0)
         return false;
@@ -46,8 +45,7 @@ bool keysetStatement(const KeysetSource& src, const CRecordPageQuery& page, bool
     const std::string t = (timeOrdered ? "" : "+") + src.timeColumn;
     const std::string& id = src.idColumn;
     values = src.values;
-    sql = "SELECT " + (anchorOnly ? std::string() : src.columns + ", ") + src.timeColumn + ", " + id
-          + " FROM " + src.table;
+    sql = "SELECT " + src.columns + ", " + src.timeColumn + ", " + id + " FROM " + src.table;
     if (timeOrdered && !src.timeIndex.empty())
         sql += " INDEXED BY " + src.timeIndex;
     else if (!timeOrdered && !src.filterIndex.empty())
@@ -66,57 +64,20 @@ bool keysetStatement(const KeysetSource& src, const CRecordPageQuery& page, bool
     if (move == RECORD_PAGE_OLDER || move == RECORD_PAGE_NEWER) {
         // (time, id) past the key. The first term bounds the index range; the
         // second settles rows of the key's own second by id.
-        const char* const op = older ? (keyInclusive ? "<=" : "<") : (keyInclusive ? ">=" : ">");
-        const char* const timeOp = older ? "<" : ">";
-        sql += " AND " + t + (older ? " <= ?" : " >= ?") + " AND (" + t + " " + timeOp + " ? OR "
-               + id + " " + op + " ?)";
+        const char* const op = older ? "<" : ">";
+        sql += " AND " + t + (older ? " <= ?" : " >= ?") + " AND (" + t + " " + op + " ? OR " + id
+               + " " + op + " ?)";
         values.push_back(keysetTimeValue(src, page.key.time));
         values.push_back(keysetTimeValue(src, page.key.time));
         values.push_back(KeysetValue::of(page.key.id));
     }
     const char* const dir = older ? " DESC" : " ASC";
     sql += " ORDER BY " + src.timeColumn + dir + ", " + id + dir + " LIMIT ? OFFSET ?";
-    values.push_back(KeysetValue::of(anchorOnly ? 1 : page.count));
+    values.push_back(KeysetValue::of(page.count));
     values.push_back(KeysetValue::of(page.skip));
     // Rows come in the statement's order; the list's may be the other.
     reversed = src.ascending ? older : !older;
     return true;
-}
-
-CRecordPageQuery keysetPageFromAnchor(const CRecordPageQuery& jump, const CRecordPageKey& anchor)
-{
-    CRecordPageQuery q = jump;
-    q.skip = 0;
-    q.key = anchor;
-    if (jump.move == RECORD_PAGE_FIRST)
-        q.move = RECORD_PAGE_OLDER;
-    else if (jump.move == RECORD_PAGE_OLDEST)
-        q.move = RECORD_PAGE_NEWER;
-    return q;
-}
-
-int readKeysetAnchor(sqlite3* db, const KeysetSource& src, const CRecordPageQuery& page,
-                     bool timeOrdered, int budgetMs, CRecordPageKey& anchor, bool& found)
-{
-    found = false;
-    std::string sql;
-    std::vector<KeysetValue> values;
-    bool reversed = false;
-    if (!keysetStatement(src, page, timeOrdered, sql, values, reversed, true))
-        return SvcErr::INVALID_PARAM;
-    Statement st(db, sql.c_str());
-    if (!st.ok())
-        return SvcErr::DB_OPERATION_FAILED;
-    bindKeysetValues(st, values);
-    KeysetBudget budget(db, budgetMs);
-    if (st.next()) {
-        anchor = keysetRowKey(st, 0, src.timeIsUtcText);
-        found = true;
-        return 0;
-    }
-    if (budget.exceeded())
-        return kKeysetOutOfTime;
-    return st.failed() ? int(SvcErr::DB_OPERATION_FAILED) : 0;
 }
 
 void bindKeysetValues(Statement& st, const std::vector<KeysetValue>& values)

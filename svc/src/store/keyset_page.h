@@ -71,17 +71,8 @@ int keysetDenseBudgetMs();
 HALVERN_SVC_EXPORT void setKeysetDenseBudgetForTests(int ms);
 
 // The statement of one page request; false for a request out of range.
-// With anchorOnly it reads the key of the page's first row alone (after the
-// rows the request skips), through the index and nothing else: a jump walks
-// only the index to its page. With keyInclusive the key's own row is the
-// page's first one (a page read from such an anchor).
 bool keysetStatement(const KeysetSource& src, const CRecordPageQuery& page, bool timeOrdered,
-                     std::string& sql, std::vector<KeysetValue>& values, bool& reversed,
-                     bool anchorOnly = false, bool keyInclusive = false);
-
-// The request that reads, from the key of its first row, the page a jump
-// asked for: on in the jump's direction, the key's row included.
-CRecordPageQuery keysetPageFromAnchor(const CRecordPageQuery& jump, const CRecordPageKey& anchor);
+                     std::string& sql, std::vector<KeysetValue>& values, bool& reversed);
 
 void bindKeysetValues(Statement& st, const std::vector<KeysetValue>& values);
 
@@ -103,15 +94,6 @@ private:
     std::chrono::steady_clock::time_point m_deadline;
     bool m_exceeded = false;
 };
-
-// readKeysetAnchor's answer when its budget ran out first.
-constexpr int kKeysetOutOfTime = -1;
-
-// The key of the first row of the page a jump asks for (found false when
-// the jump lies past the last match), read through the index of the way
-// asked for within a budget of budgetMs (0 for none).
-int readKeysetAnchor(sqlite3* db, const KeysetSource& src, const CRecordPageQuery& page,
-                     bool timeOrdered, int budgetMs, CRecordPageKey& anchor, bool& found);
 
 // Reads one page into rows (in the list's order) with read(statement) making a row
 // from the first columns. The page is first read through the time-ordered
@@ -147,26 +129,6 @@ int readKeysetPage(sqlite3* db, const KeysetSource& src, const CRecordPageQuery&
         bool reversed = false;
         if (!keysetStatement(src, page, timeOrdered, sql, values, reversed))
             return SvcErr::INVALID_PARAM;
-        CRecordPageQuery request = page;
-        bool keyInclusive = false;
-        if (page.skip > 0) {
-            // A jump finds its page's first row by the index alone, then reads
-            // the page from it: the rows it skips are neither joined nor read.
-            CRecordPageKey anchor;
-            bool found = false;
-            const int rc = readKeysetAnchor(db, src, page, timeOrdered, way.second, anchor, found);
-            if (rc == kKeysetOutOfTime)
-                continue;
-            if (rc != 0)
-                return rc;
-            if (!found)
-                return 0; // past the last match: an empty page
-            request = keysetPageFromAnchor(page, anchor);
-            keyInclusive = true;
-            if (!keysetStatement(src, request, timeOrdered, sql, values, reversed, false,
-                                 keyInclusive))
-                return SvcErr::INVALID_PARAM;
-        }
         std::vector<std::pair<Row, CRecordPageKey>> got;
         Statement st(db, sql.c_str());
         if (!st.ok())
