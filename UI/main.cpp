@@ -7,6 +7,7 @@
 #include "app/single_application.h"
 #include "app/start_warmup.h"
 #include "common/client_log.h"
+#include "common/heap_policy.h"
 #include "common/sheet_writer.h"
 #include "frame/frame.h"
 #include "login/login_dlg.h"
@@ -116,6 +117,7 @@ private:
 int main(int argc, char* argv[])
 {
     printStartupMark("main");
+    LimitHeapArenas();
     signal(SIGPIPE, SIG_IGN);
     // Before any thread exists, so that every later thread inherits the mask.
     // A fatal signal stays deliverable: blocked, it killed the process at

@@ -5,7 +5,7 @@
 // whether every capture was stored. Then, over more than 200,000 stored face
 // records and as many passes of the door terminal, the filtered count and
 // first page of a face record search and a pass page of 12. Prints its
-// figures; it asserts nothing.
+// figures; exits non-zero when no capture was made, stored and shown.
 //
 //   bench_face_live [seconds, default 60] [captures a second per camera, default 25]
 
@@ -19,6 +19,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QListWidget>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -196,8 +197,16 @@ int main(int argc, char** argv)
     std::printf("  captures made %ld (%.0f a second), failed %ld, stored %u (%s)\n", made.load(),
                 made.load() / std::max(1.0, ran), failed.load(), stored,
                 long(stored) >= made.load() ? "every one" : "some missing");
-    std::printf("  worst GUI timer lateness %.0f ms (goal < 100), memory +%ld MB (goal < 64)\n",
+    std::printf("  worst GUI timer lateness %.0f ms (aim: under 50), memory +%ld MB (aim: under 32 "
+                "over ten minutes, bench_face_live 600)\n",
                 worst, grown);
+    // The figures are the flood's only when captures were made, stored and
+    // reached the page's strip.
+    const bool flooded = made.load() > 0 && long(stored) >= made.load()
+                         && page.SnapList()->count() > 0;
+    if (!flooded)
+        std::printf("NOT flooded: no capture made, stored and shown; the figures above are not "
+                    "those of a flood\n");
 
     // Large stores: the records copied until each table holds 200,000 rows.
     svc::FaceCaptureSpec spec;
@@ -257,5 +266,5 @@ int main(int argc, char** argv)
         page.OnPanelPlayChange(VIDEO_PLAY_NONE, channels[i],
                                reinterpret_cast<N_HWND>(quintptr(0x7000 + i)));
     service()->CleanupService();
-    return 0;
+    return flooded ? 0 : 2;
 }

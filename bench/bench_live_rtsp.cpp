@@ -20,6 +20,8 @@
 //
 // Every run uses a new temporary data folder.
 
+#include "core/core.h"
+#include "media/frame_engine.h"
 #include "onvif/stream_lookup.h"
 #include "pane_bench_util.h"
 #include "service_manager.h"
@@ -37,10 +39,13 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <map>
 #include <memory>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -59,19 +64,6 @@ double residentMb()
     return 0;
 }
 
-// CPU seconds (user and system) of a process, from /proc.
-double processCpu(qint64 pid)
-{
-    QFile f(QStringLiteral("/proc/%1/stat").arg(pid));
-    if (!f.open(QIODevice::ReadOnly))
-        return 0;
-    const QByteArray s = f.readAll();
-    const QList<QByteArray> fields = s.mid(s.lastIndexOf(')') + 2).split(' ');
-    if (fields.size() < 13)
-        return 0;
-    return (fields[11].toDouble() + fields[12].toDouble()) / double(sysconf(_SC_CLK_TCK));
-}
-
 // The cores this program may not run on: where the server goes.
 QString otherCores()
 {
@@ -84,6 +76,17 @@ QString otherCores()
         if (!CPU_ISSET(i, &set))
             cores << QString::number(i);
     return cores.join(QLatin1Char(','));
+}
+
+// The pictures that reached the pane's screen: put into its window by the
+// library, or painted by the GUI.
+long long picturesShown(N_HWND h)
+{
+    auto slot = svc::core().family<svc::media::FrameEngine>().slot(h);
+    if (!slot)
+        return 0;
+    std::lock_guard<std::mutex> lock(slot->mutex);
+    return static_cast<long long>(slot->shown);
 }
 
 struct Endpoints
@@ -133,30 +136,53 @@ PaneRun runPanes(CServiceManager* svc, Endpoints& endpoints, const std::vector<C
     PaneBench::wait(500);
     const auto handle = [&](int i) { return reinterpret_cast<N_HWND>(panes[size_t(i)]->winId()); };
     // One start after the other, as the client plays a layout: each timed
-    // from its request to its first picture.
-    out.first.assign(size_t(n), -1);
-    QElapsedTimer clock;
-    clock.start();
-    std::vector<qint64> asked(size_t(n), 0);
+    // from its request to its first picture on the pane's screen (put into
+    // its window by the library, or painted), seen by a thread of its own
+    // every millisecond rather than by this one, which is busy asking.
+    using BenchClock = std::chrono::steady_clock;
+    const BenchClock::time_point never = BenchClock::time_point::max();
+    std::vector<std::atomic<BenchClock::time_point>> asked(static_cast<size_t>(n));
+    std::vector<N_HWND> handles;
     for (int i = 0; i < n; ++i) {
-        asked[size_t(i)] = clock.nsecsElapsed();
-        svc->AvPlayLive(channels[size_t(i)], handle(i), 0, 0, 0, WND_PLAY_LIVE);
+        asked[size_t(i)] = never;
+        handles.push_back(handle(i));
+    }
+    std::vector<std::atomic<double>> seenMs(static_cast<size_t>(n));
+    for (auto& ms : seenMs)
+        ms = -1;
+    std::atomic<bool> watching{true};
+    std::thread watcher([&] {
+        int left = n;
+        while (watching && left > 0) {
+            for (int i = 0; i < n; ++i) {
+                const BenchClock::time_point at = asked[size_t(i)];
+                if (seenMs[size_t(i)] >= 0 || at == never)
+                    continue;
+                if (picturesShown(handles[size_t(i)]) > 0) {
+                    seenMs[size_t(i)] =
+                        std::chrono::duration<double, std::milli>(BenchClock::now() - at).count();
+                    --left;
+                }
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    });
+    for (int i = 0; i < n; ++i) {
+        asked[size_t(i)] = BenchClock::now();
+        svc->AvPlayLive(channels[size_t(i)], handles[size_t(i)], 0, 0, 0, WND_PLAY_LIVE);
     }
     PaneBench::waitUntil(
         [&] {
-            bool all = true;
-            for (int i = 0; i < n; ++i) {
-                if (out.first[size_t(i)] >= 0)
-                    continue;
-                int w = 0, h = 0;
-                if (svc->AvVideoGetPictureSize(handle(i), w, h) == 0 && w > 0)
-                    out.first[size_t(i)] = double(clock.nsecsElapsed() - asked[size_t(i)]) / 1e6;
-                else
-                    all = false;
-            }
-            return all;
+            for (int i = 0; i < n; ++i)
+                if (seenMs[size_t(i)] < 0)
+                    return false;
+            return true;
         },
         30000);
+    watching = false;
+    watcher.join();
+    for (const auto& ms : seenMs)
+        out.first.push_back(ms);
     PaneBench::wait(kLiveBenchWarmMs);
     const double cpu0 = PaneBench::cpuSeconds();
     PaneBench::wait(kLiveBenchSeconds * 1000);
@@ -186,25 +212,6 @@ struct FfmpegRun
     bool ok = false;
 };
 
-// The frame count an FFmpeg process reported last on its progress output.
-qint64 lastFrame(QProcess& p, QByteArray& pending)
-{
-    pending += p.readAllStandardOutput();
-    qint64 frame = -1;
-    int at = 0;
-    while ((at = pending.indexOf("frame=", at)) >= 0) {
-        const int end = pending.indexOf('\n', at);
-        if (end < 0)
-            break;
-        frame = pending.mid(at + 6, end - at - 6).trimmed().toLongLong();
-        at = end;
-    }
-    const int cut = pending.lastIndexOf('\n');
-    if (cut >= 0)
-        pending = pending.mid(cut + 1);
-    return frame;
-}
-
 FfmpegRun runFfmpeg(int count, const QString& url, const QSize& pane)
 {
     FfmpegRun out;
@@ -228,7 +235,7 @@ FfmpegRun runFfmpeg(int count, const QString& url, const QSize& pane)
         [&] {
             bool all = true;
             for (int i = 0; i < count; ++i) {
-                const qint64 f = lastFrame(*procs[size_t(i)], pending[size_t(i)]);
+                const qint64 f = PaneBench::progressFrame(*procs[size_t(i)], pending[size_t(i)]);
                 seen[size_t(i)] = std::max(seen[size_t(i)], f);
                 all = all && seen[size_t(i)] > 0;
             }
@@ -239,9 +246,9 @@ FfmpegRun runFfmpeg(int count, const QString& url, const QSize& pane)
     std::vector<double> cpu0(static_cast<size_t>(count));
     std::vector<qint64> frame0(static_cast<size_t>(count));
     for (int i = 0; i < count; ++i) {
-        cpu0[size_t(i)] = processCpu(procs[size_t(i)]->processId());
-        frame0[size_t(i)] = std::max(seen[size_t(i)],
-                                     lastFrame(*procs[size_t(i)], pending[size_t(i)]));
+        cpu0[size_t(i)] = PaneBench::processCpu(procs[size_t(i)]->processId());
+        frame0[size_t(i)] = std::max(
+            seen[size_t(i)], PaneBench::progressFrame(*procs[size_t(i)], pending[size_t(i)]));
     }
     QElapsedTimer clock;
     clock.start();
@@ -250,8 +257,9 @@ FfmpegRun runFfmpeg(int count, const QString& url, const QSize& pane)
     out.ok = true;
     for (int i = 0; i < count; ++i) {
         QProcess& p = *procs[size_t(i)];
-        out.cpu += processCpu(p.processId()) - cpu0[size_t(i)];
-        const qint64 f = std::max(frame0[size_t(i)], lastFrame(p, pending[size_t(i)]));
+        out.cpu += PaneBench::processCpu(p.processId()) - cpu0[size_t(i)];
+        const qint64 f = std::max(frame0[size_t(i)],
+                                  PaneBench::progressFrame(p, pending[size_t(i)]));
         out.fps.push_back(f > frame0[size_t(i)] && frame0[size_t(i)] >= 0
                               ? double(f - frame0[size_t(i)]) / secs
                               : 0);

@@ -1,19 +1,27 @@
 // Recorded video in panes under a display. First 200 random seeks in one pane,
 // inside the minute segment that plays and across segments: the time from the
 // request until the pane shows a picture of the asked second (median and
-// worst). Then 16 panes play the same span at 1x for 60 s (or the seconds given
-// with --sync N): the pictures each pane draws per second against the recorded
-// frame rate, how far each pane's shown time strays from the common time, and
-// the CPU seconds per pane-second, beside the same recorded minutes decoded by
-// FFmpeg's libraries alone (no conversion, no drawing) on one thread: the
-// least a pane could cost. Asserts nothing.
+// worst). Then two seeks into minutes not made yet: when the picture drawn
+// for the asked time is shown at once, and when the first picture decoded
+// from the recording follows it. Then 16 panes play the same span at 1x for
+// 60 s (or the seconds given with --sync N): the pictures each pane shows per
+// second against the recorded frame rate, how far each pane's shown time
+// strays from the common time, and the CPU seconds per pane-second, beside
+// 16 processes of
+//
+//   ffmpeg -threads 1 -re -i <the pane's recorded minute> -f null -
+//
+// decoding the same minutes at the same pace in the same run (their CPU
+// from the kernel's count, measured after the same settling as the panes'),
+// with nothing converted or drawn. Exits non-zero when something measured
+// did not happen: a seek not shown, a pane not playing at the recorded
+// rate, an FFmpeg process that did not decode at it or ended early.
 //
 // The simulated recorders make a recorded minute when it is first read, as
 // H.264 from the test picture; a real recorder has it on disk. So the minutes
-// the measures read are made first (their making is timed and printed), and
-// two seeks into minutes not made yet are printed apart.
+// the measures read are made first (their making is timed and printed).
 //
-//   xvfb-run -a -s "-screen 0 1920x1080x24" build/bin/bench_playback [--sync 60]
+//   taskset -c 0,1 xvfb-run -a -s "-screen 0 1920x1080x24" build/bin/bench_playback [--sync 60]
 //
 // Every run uses a new temporary data folder.
 
@@ -26,13 +34,16 @@
 #include "service_manager.h"
 
 #include <QApplication>
+#include <QByteArray>
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QFile>
 #include <QGridLayout>
+#include <QProcess>
 #include <QRandomGenerator>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -40,15 +51,11 @@
 
 #include <sys/resource.h>
 
-extern "C" {
-#include <libavcodec/avcodec.h>
-#include <libavformat/avformat.h>
-}
-
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 using PaneBench::cpuSeconds;
@@ -154,7 +161,41 @@ double makeMinutes(CHN_ID channel, int begin, int end)
     return first;
 }
 
-void seeks(CHN_ID channel, CHN_ID coldChannel, int begin, int end)
+// Milliseconds from a seek into a minute not made yet until the picture
+// drawn for it is shown, and until the first picture decoded from the
+// recording is; -1 where it was not within limitMs.
+struct ColdSeek
+{
+    double drawnMs = -1;
+    double decodedMs = -1;
+};
+
+ColdSeek coldSeek(N_HWND h, int t, int limitMs = 20000)
+{
+    ColdSeek out;
+    QElapsedTimer timer;
+    timer.start();
+    if (CServiceManager::GetInstance()->AvSetPlayTime(h, t) != 0)
+        return out;
+    PaneBench::waitUntil(
+        [&] {
+            int shown = 0;
+            if (out.drawnMs < 0 && svc::media::playerShownTime(h, shown) == 0 && shown == t)
+                out.drawnMs = timer.nsecsElapsed() / 1e6;
+            double decoded = 0;
+            // The first picture decoded after the asked one: the next of
+            // its second, or the asked one itself.
+            if (out.decodedMs < 0 && svc::media::playerDecodedShownTime(h, decoded) == 0
+                && decoded >= t && decoded < t + 2)
+                out.decodedMs = timer.nsecsElapsed() / 1e6;
+            return out.drawnMs >= 0 && out.decodedMs >= 0;
+        },
+        limitMs);
+    return out;
+}
+
+// Whether every seek was shown.
+bool seeks(CHN_ID channel, CHN_ID coldChannel, int begin, int end)
 {
     QWidget pane;
     pane.resize(704, 576);
@@ -164,7 +205,7 @@ void seeks(CHN_ID channel, CHN_ID coldChannel, int begin, int end)
     PaintCounter painted;
     if (playSpan(h, channel, begin, end) != 0) {
         std::printf("seeks: the span did not play\n");
-        return;
+        return false;
     }
     wait(1500);
     // Installed once the play runs, so that it sees the paints before the
@@ -208,6 +249,7 @@ void seeks(CHN_ID channel, CHN_ID coldChannel, int begin, int end)
     report("seeks across segments", across);
     report("all seeks", all);
     std::printf("%-30s %d\n", "seeks not shown within 3 s", missed);
+    bool ok = missed == 0;
     // Another channel: two seeks into minutes that nothing has read yet
     // (playing reads one minute ahead).
     if (coldChannel > 0 && playSpan(h, coldChannel, begin, end) == 0) {
@@ -216,23 +258,36 @@ void seeks(CHN_ID channel, CHN_ID coldChannel, int begin, int end)
         started.start();
         while (svc::media::playerShownTime(h, at) != 0 && started.elapsed() < 30000)
             wait(20);
-        std::vector<double> cold;
+        const bool direct = drawnByLibrary(h);
         for (int m : {begin + 180, begin + 300}) {
-            const double ms = seek(h, painted, m + 30, 20000);
-            cold.push_back(ms < 0 ? 20000 : ms);
+            const ColdSeek cold = coldSeek(h, m + 30);
+            std::printf("%-30s drawn picture shown after %7.1f ms, the first decoded one after "
+                        "%7.1f ms (aim: at most 300 ms)%s\n",
+                        "seek into a minute not made", cold.drawnMs, cold.decodedMs,
+                        direct ? "" : " (handed to the GUI to paint)");
+            ok = ok && cold.drawnMs >= 0 && cold.decodedMs >= 0;
         }
-        std::printf("%-30s %7.1f ms and %7.1f ms (aim: each at most 150 ms)\n",
-                    "seeks into minutes not made", cold[0], cold[1]);
+    } else {
+        std::printf("seeks into minutes not made: the other channel did not play\n");
+        ok = false;
     }
     CServiceManager::GetInstance()->AvStopPlay(h);
     CServiceManager::GetInstance()->DetachPlayCtrl(h);
+    return ok;
 }
 
 constexpr int kSyncPanes = 16;
+constexpr int kSettleMs = 2000; // after the plays or processes start, before the measure
 
-// The CPU seconds per pane-second.
-double synchronous(const std::vector<CHN_ID>& channels, int begin, int end, int seconds)
+struct PaneFigures
 {
+    double perPaneSecond = -1; // CPU seconds
+    bool ok = false;           // every pane showed the recorded rate
+};
+
+PaneFigures synchronous(const std::vector<CHN_ID>& channels, int begin, int end, int seconds)
+{
+    PaneFigures out;
     const int panes = kSyncPanes;
     QWidget window;
     window.resize(1600, 900);
@@ -250,7 +305,7 @@ double synchronous(const std::vector<CHN_ID>& channels, int begin, int end, int 
     CServiceManager* svc = CServiceManager::GetInstance();
     for (int i = 0; i < panes; ++i)
         playSpan(handleOf(ws[size_t(i)]), channels[size_t(i) % channels.size()], begin, end);
-    wait(2000); // the plays start and settle
+    wait(kSettleMs); // the plays start and settle
 
     std::vector<long long> shown0(static_cast<size_t>(panes));
     for (int i = 0; i < panes; ++i)
@@ -294,99 +349,129 @@ double synchronous(const std::vector<CHN_ID>& channels, int begin, int end, int 
     std::printf("  panes whose pictures the library puts into their window: %d of %d\n", direct,
                 panes);
     std::printf("  widest stray of a pane's shown time from the common time: %.1f s\n", worstStray);
-    const double perPane = cpu / (panes * secs);
+    out.perPaneSecond = cpu / (panes * secs);
+    // Showing fewer pictures than recorded would be cheaper, and no match
+    // for decoding every one.
+    out.ok = fps > 0 && least >= 0.95 * fps;
     for (QWidget* w : ws) {
         svc->AvStopPlay(handleOf(w));
         svc->DetachPlayCtrl(handleOf(w));
     }
-    return perPane;
+    return out;
 }
 
-// Decodes the file's pictures with FFmpeg's libraries alone, as a player of
-// them would at least have to (one decoder thread, as the library's reader);
-// the pictures decoded, or -1.
-long long decodeOnly(const QString& path, QString* settings = nullptr)
+struct FfmpegFigures
 {
-    AVFormatContext* in = nullptr;
-    if (avformat_open_input(&in, QFile::encodeName(path).constData(), nullptr, nullptr) < 0)
-        return -1;
-    long long pictures = -1;
-    AVCodecContext* dec = nullptr;
-    AVPacket* pkt = av_packet_alloc();
-    AVFrame* frame = av_frame_alloc();
-    const int index = avformat_find_stream_info(in, nullptr) < 0
-                          ? -1
-                          : av_find_best_stream(in, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
-    const AVCodec* codec = index < 0 ? nullptr
-                                     : avcodec_find_decoder(in->streams[index]->codecpar->codec_id);
-    if (codec) {
-        dec = avcodec_alloc_context3(codec);
-        avcodec_parameters_to_context(dec, in->streams[index]->codecpar);
-        dec->thread_count = 1;
-    }
-    if (dec && avcodec_open2(dec, codec, nullptr) == 0) {
-        if (settings)
-            *settings = svc::media::decoderSettingsOf(dec);
-        pictures = 0;
-        auto drain = [&] {
-            while (avcodec_receive_frame(dec, frame) == 0) {
-                ++pictures;
-                av_frame_unref(frame);
-            }
-        };
-        while (av_read_frame(in, pkt) >= 0) {
-            if (pkt->stream_index == index && avcodec_send_packet(dec, pkt) == 0)
-                drain();
-            av_packet_unref(pkt);
-        }
-        avcodec_send_packet(dec, nullptr);
-        drain();
-    }
-    av_frame_free(&frame);
-    av_packet_free(&pkt);
-    avcodec_free_context(&dec);
-    avformat_close_input(&in);
-    return pictures;
-}
+    double perVideoSecond = -1; // CPU seconds per second of video decoded
+    double leastFps = 0;
+    double mostFps = 0;
+    bool ok = false; // every process decoded at the recorded rate to the end of the measure
+};
 
-// The CPU seconds per second of video that decoding the panes' recorded
-// minutes of [begin, begin + seconds) costs FFmpeg alone, on this thread.
-double decodeBaseline(const std::vector<CHN_ID>& channels, int panes, int begin, int seconds)
+// The same minutes decoded by FFmpeg's own program, one process a pane, at
+// the recorded pace: what playing them costs with nothing converted or
+// drawn, and no library around it.
+FfmpegFigures ffmpegProcesses(const std::vector<CHN_ID>& channels, int begin, int seconds)
 {
+    FfmpegFigures out;
+    const QString program = QStandardPaths::findExecutable(QStringLiteral("ffmpeg"));
+    if (program.isEmpty()) {
+        std::printf("  no ffmpeg program to measure beside the panes\n");
+        return out;
+    }
     const int fps = svc::core().settings().recordStream.fps;
-    // Found (and checked, made when missing) before the clock starts: only
-    // the decoding is measured.
-    QStringList files;
-    for (int i = 0; i < panes; ++i) {
-        const CHN_ID ch = channels[size_t(i) % channels.size()];
-        for (int m = begin - begin % 60; m < begin + seconds; m += 60) {
-            QString path;
-            if (svc::core().family<svc::media::RecordedVideo>().segment(ch, m, path) != 0)
-                return -1;
-            files << path;
+    // A minute holds the settling and the measure (at most 50 s of it).
+    const int measured = std::min(seconds, 50);
+    std::vector<std::unique_ptr<QProcess>> procs;
+    std::vector<QByteArray> pending(static_cast<size_t>(kSyncPanes));
+    for (int i = 0; i < kSyncPanes; ++i) {
+        QString path;
+        if (svc::core().family<svc::media::RecordedVideo>().segment(
+                channels[size_t(i) % channels.size()], begin - begin % 60, path)
+            != 0) {
+            std::printf("  the recorded minute of pane %d is missing\n", i);
+            return out;
         }
+        auto p = std::make_unique<QProcess>();
+        p->setProcessChannelMode(QProcess::SeparateChannels);
+        // The command above; its progress report on its output counts the
+        // pictures it decoded, its messages only errors.
+        p->start(program,
+                 {QStringLiteral("-nostdin"), QStringLiteral("-v"), QStringLiteral("error"),
+                  QStringLiteral("-progress"), QStringLiteral("pipe:1"), QStringLiteral("-threads"),
+                  QStringLiteral("1"), QStringLiteral("-re"), QStringLiteral("-i"), path,
+                  QStringLiteral("-f"), QStringLiteral("null"), QStringLiteral("-")});
+        procs.push_back(std::move(p));
     }
-    if (files.isEmpty())
-        return -1;
-    long long pictures = 0;
-    QString settings;
-    const double cpu0 = cpuSeconds(RUSAGE_THREAD);
-    for (const QString& path : files) {
-        const long long n = decodeOnly(path, settings.isEmpty() ? &settings : nullptr);
-        if (n < 0)
-            return -1;
-        pictures += n;
+    std::vector<qint64> seen(static_cast<size_t>(kSyncPanes), -1);
+    const bool started = PaneBench::waitUntil(
+        [&] {
+            bool all = true;
+            for (int i = 0; i < kSyncPanes; ++i) {
+                seen[size_t(i)] = std::max(
+                    seen[size_t(i)],
+                    PaneBench::progressFrame(*procs[size_t(i)], pending[size_t(i)]));
+                all = all && seen[size_t(i)] > 0;
+            }
+            return all;
+        },
+        30000);
+    wait(kSettleMs);
+    std::vector<double> cpu0(static_cast<size_t>(kSyncPanes));
+    std::vector<qint64> frame0(static_cast<size_t>(kSyncPanes));
+    for (int i = 0; i < kSyncPanes; ++i) {
+        QProcess& p = *procs[size_t(i)];
+        cpu0[size_t(i)] = PaneBench::processCpu(p.processId());
+        frame0[size_t(i)] = std::max(seen[size_t(i)],
+                                     PaneBench::progressFrame(p, pending[size_t(i)]));
     }
-    const double cpu = cpuSeconds(RUSAGE_THREAD) - cpu0;
-    // The panes' reader opened on the same file, beside it: any setting
-    // that lets one decode less than the other shows here.
+    QElapsedTimer clock;
+    clock.start();
+    wait(measured * 1000);
+    const double secs = double(clock.elapsed()) / 1000.0;
+    double cpu = 0;
+    qint64 pictures = 0;
+    out.ok = started;
+    out.leastFps = 1e9;
+    for (int i = 0; i < kSyncPanes; ++i) {
+        QProcess& p = *procs[size_t(i)];
+        const bool running = p.state() == QProcess::Running;
+        cpu += PaneBench::processCpu(p.processId()) - cpu0[size_t(i)];
+        const qint64 f = std::max(frame0[size_t(i)],
+                                  PaneBench::progressFrame(p, pending[size_t(i)]));
+        const double rate = frame0[size_t(i)] > 0 ? double(f - frame0[size_t(i)]) / secs : 0;
+        pictures += f - std::max<qint64>(0, frame0[size_t(i)]);
+        out.leastFps = std::min(out.leastFps, rate);
+        out.mostFps = std::max(out.mostFps, rate);
+        // Ended within the measure: its CPU is no longer counted.
+        if (!running || rate < 0.95 * fps)
+            out.ok = false;
+    }
+    for (auto& p : procs) {
+        p->kill();
+        p->waitForFinished(5000);
+    }
+    std::printf("16 processes of ffmpeg -threads 1 -re -i <minute> -f null - for %.0f s:\n", secs);
+    std::printf("  pictures per process-second: least %.1f, most %.1f\n", out.leastFps,
+                out.mostFps);
+    if (pictures > 0 && fps > 0)
+        out.perVideoSecond = cpu / (double(pictures) / fps);
+    return out;
+}
+
+// The settings of the panes' decoder once a picture is drawn at a pane's
+// size: what it leaves out that FFmpeg's program does not.
+QString paneDecoderSettings(CHN_ID channel, int begin, const QSize& pane)
+{
+    QString path;
+    if (svc::core().family<svc::media::RecordedVideo>().segment(channel, begin - begin % 60, path)
+        != 0)
+        return QString();
     svc::media::VideoReader reader;
-    const QString readerSettings = reader.open(files.front()) == 0 ? reader.decoderSettings()
-                                                                   : QString();
-    std::printf("  decoder of FFmpeg alone: %s\n", qPrintable(settings));
-    std::printf("  decoder of the panes:    %s (%s)\n", qPrintable(readerSettings),
-                settings == readerSettings ? "the same" : "DIFFERENT");
-    return pictures > 0 && fps > 0 ? cpu / (double(pictures) / fps) : -1;
+    double at = 0;
+    if (reader.open(path) != 0 || !reader.decode(at) || reader.picture(pane).isNull())
+        return QString();
+    return reader.decoderSettings();
 }
 
 } // namespace
@@ -419,8 +504,8 @@ int main(int argc, char** argv)
         return 1;
     }
     const std::vector<CHN_ID> channels = PaneBench::siteCameras();
-    if (channels.empty()) {
-        std::fprintf(stderr, "no cameras\n");
+    if (channels.size() < 2) {
+        std::fprintf(stderr, "too few cameras\n");
         return 1;
     }
     // Ten recorded minutes an hour ago.
@@ -428,24 +513,31 @@ int main(int argc, char** argv)
     const int end = begin + 600;
     const double made = makeMinutes(channels.front(), begin, end);
     std::printf("%-30s %7.1f ms\n", "making one recorded minute", made);
-    seeks(channels.front(), channels.size() > 1 ? channels[1] : -1, begin, end);
+    bool ok = seeks(channels.front(), channels[1], begin, end);
     // Made after the cold seeks, which go into minutes not made. Playing
     // reads one minute ahead: that one is made too, so that no minute is
     // made while the panes are measured.
     for (size_t i = 0; i < std::min<size_t>(kSyncPanes, channels.size()); ++i)
         makeMinutes(channels[i], begin, begin + syncSeconds + 70);
     std::printf("16 panes playing...\n");
-    const double panes = synchronous(channels, begin, begin + syncSeconds + 120, syncSeconds);
-    const double alone = decodeBaseline(channels, kSyncPanes, begin, syncSeconds);
-    std::printf("  CPU s per pane-second: %.4f\n", panes);
-    // The decoder as the panes' reader sets it up: one thread, no frames or
-    // filters skipped, pictures left in the decoder's own format.
-    std::printf("  the same minutes decoded by FFmpeg alone (one thread, nothing skipped, no "
-                "conversion): %.4f CPU s per second of video\n",
-                alone);
-    if (alone > 0)
-        std::printf("  panes / FFmpeg alone: %.2f (aim: at most 1.30)\n", panes / alone);
+    const PaneFigures panes = synchronous(channels, begin, begin + syncSeconds + 120, syncSeconds);
+    if (!panes.ok)
+        std::printf("  NOT every pane showed the recorded rate\n");
+    std::printf("  CPU s per pane-second: %.4f\n", panes.perPaneSecond);
+    std::printf("16 FFmpeg processes decoding...\n");
+    const FfmpegFigures alone = ffmpegProcesses(channels, begin, syncSeconds);
+    if (!alone.ok)
+        std::printf("  NOT every process decoded at the recorded rate to the end\n");
+    std::printf("  CPU s per second of video: %.4f\n", alone.perVideoSecond);
+    std::printf("  decoder of the panes at a pane's size: %s\n",
+                qPrintable(paneDecoderSettings(channels.front(), begin, QSize(399, 224))));
+    if (alone.perVideoSecond > 0)
+        std::printf("panes / FFmpeg processes: %.2f (aim: at most 1.00)\n",
+                    panes.perPaneSecond / alone.perVideoSecond);
+    ok = ok && panes.ok && alone.ok && alone.perVideoSecond > 0;
+    if (!ok)
+        std::printf("NOT every figure above was measured as it says\n");
     svc->CleanupService();
     CServiceManager::DelInstance();
-    return 0;
+    return ok ? 0 : 2;
 }

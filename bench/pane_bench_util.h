@@ -1,7 +1,8 @@
 #pragma once
 
-// What the pane benchmarks share: CPU time, a wait that keeps the event loop
-// turning, a count of the paint events of the widgets watched, and the
+// What the pane benchmarks share: CPU time (this process's and another's),
+// a wait that keeps the event loop turning, the frames an FFmpeg process
+// reported, a count of the paint events of the widgets watched, and the
 // site's cameras.
 
 #include <QElapsedTimer>
@@ -12,7 +13,13 @@
 
 #include "service_manager.h"
 
+#include <QByteArray>
+#include <QFile>
+#include <QList>
+#include <QProcess>
+
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <functional>
 #include <list>
@@ -55,6 +62,41 @@ inline bool waitUntil(const std::function<bool()>& done, int limitMs)
     check.start(2);
     loop.exec();
     return done();
+}
+
+// CPU seconds (user and system) of another process, from /proc; 0 when it
+// is gone.
+inline double processCpu(qint64 pid)
+{
+    QFile f(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray s = f.readAll();
+    const QList<QByteArray> fields = s.mid(s.lastIndexOf(')') + 2).split(' ');
+    if (fields.size() < 13)
+        return 0;
+    return (fields[11].toDouble() + fields[12].toDouble()) / double(sysconf(_SC_CLK_TCK));
+}
+
+// The frame count an FFmpeg process reported last on its progress output
+// (-progress pipe:1); -1 before its first report. pending keeps a report's
+// part that has not come whole yet.
+inline qint64 progressFrame(QProcess& p, QByteArray& pending)
+{
+    pending += p.readAllStandardOutput();
+    qint64 frame = -1;
+    int at = 0;
+    while ((at = pending.indexOf("frame=", at)) >= 0) {
+        const int end = pending.indexOf('\n', at);
+        if (end < 0)
+            break;
+        frame = pending.mid(at + 6, end - at - 6).trimmed().toLongLong();
+        at = end;
+    }
+    const int cut = pending.lastIndexOf('\n');
+    if (cut >= 0)
+        pending = pending.mid(cut + 1);
+    return frame;
 }
 
 class PaintCounter : public QObject

@@ -30,5 +30,27 @@ if [ ${#existing[@]} -gt 0 ]; then
     rm -f "$report"
 fi
 echo "check_format: ${#existing[@]} files formatted"
+# Tests wait on events (QTRY_*, deliverLibraryEvents(), the library clock of
+# tests/common/fake_clock.h), never for a fixed time, so that the suite passes
+# on two loaded cores as on fifteen. A wait that truly needs a fixed time is
+# named in scripts/fixed_waits.txt, one "file: why" a line (none so far).
+allowed=scripts/fixed_waits.txt
+waits=$(git grep --untracked -nE 'QTest::qWait[[:space:]]*\(' -- 'tests/*.cpp' 'tests/*.h' || true)
+if [ -n "$waits" ] && [ -f "$allowed" ]; then
+    while IFS= read -r entry; do
+        file=${entry%%:*}
+        case "$entry" in "#"* | "") continue ;; esac
+        waits=$(printf '%s\n' "$waits" | grep -v "^$file:" || true)
+    done <"$allowed"
+fi
+if [ -n "$waits" ]; then
+    echo "Fixed waits in tests: wait on the event instead (QTRY_*, QTest::qWaitFor," >&2
+    echo "HalvernTest::deliverLibraryEvents(), HalvernTest::FakeClock):" >&2
+    printf '%s\n' "$waits" | sed 's/^/  /' >&2
+    exit 1
+fi
+echo "check_format: no fixed waits in tests"
 # A class's moc output compiles with its own source (scripts/moc_includes.py).
 python3 scripts/moc_includes.py --check
+# Library codes are compared by name, not by number (scripts/bare_codes.py).
+python3 scripts/bare_codes.py

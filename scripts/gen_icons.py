@@ -14,7 +14,8 @@ connectors, placeholders), and rasterised with Qt's SVG renderer
 
 Run from anywhere: python3 scripts/gen_icons.py. Needs g++, Qt 5 (Svg) and
 ImageMagick's convert (for the animations). The results are committed, so a
-build never runs this.
+build never runs this. "gen_icons.py --templates" writes the SVG templates
+alone.
 """
 
 import math
@@ -1068,6 +1069,120 @@ def templates(skin):
     }
 
 
+# ---- the style sheets' SVG button pictures -------------------------------
+
+def triangle(w, h, direction, colour):
+    """A small filled arrowhead pointing up, down, left or right."""
+    points = {'up': (0, h, w / 2.0, 0, w, h), 'down': (0, 0, w / 2.0, h, w, 0),
+              'left': (w, 0, 0, h / 2.0, w, h), 'right': (0, 0, w, h / 2.0, 0, h)}[direction]
+    return '<path d="M%g %gL%g %gL%g %gZ" fill="%s"/>' % (points + (colour,))
+
+
+def swatch(colour, size=12):
+    """A legend mark: a square of the colour it stands for."""
+    return '<rect x="0.5" y="0.5" width="%g" height="%g" rx="1.5" fill="%s"/>' % (
+        size - 1, size - 1, colour)
+
+
+def cover_button(name, colour):
+    """A large glyph on a round dark ground, to read over any video."""
+    return ('<circle cx="28" cy="28" r="27" fill="#000000" fill-opacity="0.55"/>'
+            + glyph(name, 14, 14, 28, colour))
+
+
+# Buttons that the style sheets picture by object name without a compiled-in
+# picture: each is an SVG template, which the skin loader copies into
+# res/custom_pic/svg/ with the installation's colours filled in. Per entry:
+# base name, width, height, drawing (a Breeze glyph, or a callable taking a
+# colour), look, and the checked state's drawing (None: no checked picture).
+# Looks: 'bar' for the control bars under the video, dark in both skins;
+# 'skin' for the skin's own ground (normal glyph colour, the accent under the
+# pointer and when checked); 'mark' for legend marks, one colour in every
+# state. A picture is written as <base>_normal.svg and <base>_hover.svg, with
+# a checked drawing also as <base>_on_normal.svg and <base>_on_hover.svg.
+SVG_BUTTONS = [
+    # The live bars of the face, access and people-counting pages.
+    ('bar_screen3', 24, 24,
+     lambda c: '<g transform="translate(3,3)">%s</g>' % layout_cells(18, 1, 3, [], c), 'bar',
+     None),
+    ('bar_temperature', 24, 24, 'temperature-normal', 'bar', None),
+    ('bar_attribute', 24, 24, 'tag', 'bar', None),
+    # The handles that fold a side panel or a strip away and back.
+    ('handle_up', 10, 6, lambda c: triangle(10, 6, 'up', c), 'skin', None),
+    ('handle_down', 10, 6, lambda c: triangle(10, 6, 'down', c), 'skin', None),
+    ('handle_left', 6, 10, lambda c: triangle(6, 10, 'left', c), 'skin', None),
+    ('handle_right', 6, 10, lambda c: triangle(6, 10, 'right', c), 'skin', None),
+    # The line icons of the face and access cards.
+    ('card_channel', 16, 16, 'camera-video', 'skin', None),
+    ('card_time', 16, 16, 'clock', 'skin', None),
+    ('card_name', 16, 16, 'im-user', 'skin', None),
+    ('card_lib', 16, 16, 'folder-pictures', 'skin', None),
+    # The face live page's alarm kind switches, lit while their kind shows.
+    ('match_alarm', 24, 24, 'edit-image-face-recognize', 'skin', 'edit-image-face-recognize'),
+    ('nomatch_alarm', 24, 24, 'edit-image-face-detect', 'skin', 'edit-image-face-detect'),
+    # The people-counting chart's line and bar switches.
+    ('chart_line', 24, 24, 'office-chart-line', 'skin', 'office-chart-line'),
+    ('chart_bar', 24, 24, 'office-chart-bar', 'skin', 'office-chart-bar'),
+    # The playback timeline's arrows and zoom, on its dark strip.
+    ('timeline_left', 12, 12, 'arrow-left', 'bar', None),
+    ('timeline_right', 12, 12, 'arrow-right', 'bar', None),
+    ('timeline_zoom_in', 12, 12, 'zoom-in', 'bar', None),
+    ('timeline_zoom_out', 12, 12, 'zoom-out', 'bar', None),
+    # The timeline's legend: normal, event, VCA and smart recordings.
+    ('legend_normal', 12, 12, lambda c: swatch('#5A9BDF'), 'mark', None),
+    ('legend_event', 12, 12, lambda c: swatch('#E03030'), 'mark', None),
+    ('legend_vca', 12, 12, lambda c: swatch('#7959DD'), 'mark', None),
+    ('legend_smart', 12, 12, lambda c: swatch('#8BD86D'), 'mark', None),
+    # The wall dialogs' binding and splicing, and a wall's drop-down menu.
+    ('bind_all', 24, 24, 'insert-link', 'skin', None),
+    ('unbind_all', 24, 24, 'remove-link', 'skin', None),
+    ('splice', 24, 24, 'merge', 'skin', None),
+    ('unsplice', 24, 24, 'split', 'skin', None),
+    ('wall_menu', 12, 12, 'arrow-down', 'skin', None),
+    # A visitor's permissions in the visitor list's operation column.
+    ('visitor_permission', 24, 24, 'document-encrypt', 'skin', None),
+    # The scene plan's pause (play once paused) and stop over a running wall.
+    ('cover_pause', 56, 56, lambda c: cover_button('media-playback-pause', c), 'bar',
+     lambda c: cover_button('media-playback-start', c)),
+    ('cover_stop', 56, 56, lambda c: cover_button('media-playback-stop', c), 'bar', None),
+]
+
+
+def svg_buttons(skin):
+    """The SVG button pictures of a skin: file name -> text."""
+    pal = PALETTES['picwhite' if skin == 'White' else 'picblack']
+    looks = {'bar': (CTRL['normal'], CTRL['hover'], CTRL['hover'], CTRL['hover']),
+             'skin': (pal['normal'], ACCENT[skin], ACCENT[skin], ACCENT[skin]),
+             'mark': (None, None, None, None)}
+    out = {}
+    for base, w, h, drawing, look, checked in SVG_BUTTONS:
+        normal, hover, on, on_hover = looks[look]
+        states = [('_normal', drawing, normal), ('_hover', drawing, hover)]
+        if checked:
+            states += [('_on_normal', checked, on), ('_on_hover', checked, on_hover)]
+        for suffix, draw_it, colour in states:
+            if callable(draw_it):
+                body = draw_it(colour)
+            else:
+                body = centred(draw_it, max(w, h), colour,
+                               box=max(w, h) - (6 if max(w, h) >= 24 else 0))
+            out[base + suffix + '.svg'] = doc(w, h, body)
+    return out
+
+
+def write_templates():
+    """Writes the SVG templates of both skins (res/custom_pic/White|Black)."""
+    for skin in ('White', 'Black'):
+        folder = os.path.join(TEMPLATE_DIR, skin)
+        shutil.rmtree(folder, ignore_errors=True)
+        os.makedirs(folder)
+        texts = dict(templates(skin))
+        texts.update(svg_buttons(skin))
+        for name, text in sorted(texts.items()):
+            with open(os.path.join(folder, name), 'w', encoding='utf-8', newline='\n') as f:
+                f.write(text)
+
+
 def build_renderer(work):
     """Compiles the SVG renderer into the work folder; returns its path."""
     renderer = os.path.join(work, 'render_svg')
@@ -1179,13 +1294,7 @@ def main():
                     f.write('    <file>%s</file>\n' % rel)
                 f.write('</qresource>\n</RCC>\n')
 
-        for skin in ('White', 'Black'):
-            folder = os.path.join(TEMPLATE_DIR, skin)
-            shutil.rmtree(folder, ignore_errors=True)
-            os.makedirs(folder)
-            for name, text in templates(skin).items():
-                with open(os.path.join(folder, name), 'w', encoding='utf-8') as f:
-                    f.write(text)
+        write_templates()
         print('pictures: %d, animations: %d' % (len(jobs) - sum(len(g[0]) for g in gifs),
                                                 len(gifs)))
     finally:
@@ -1193,4 +1302,9 @@ def main():
 
 
 if __name__ == '__main__':
+    # --templates: the SVG templates alone, which need neither a compiler nor
+    # a renderer and come out the same on every run.
+    if sys.argv[1:] == ['--templates']:
+        write_templates()
+        sys.exit(0)
     sys.exit(main())

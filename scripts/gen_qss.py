@@ -154,6 +154,40 @@ QPushButton#btnCalendarInSelectWgt {
     border: none;
     background-color: transparent;
 }
+/* The range field's two times sit in its frame, which draws the border: the
+   edits take no frame of their own and little padding, so that both times
+   show whole. */
+#oScopeWgt QDateTimeEdit, #oScopeWgt QDateTimeEdit:hover, #oScopeWgt QDateTimeEdit:focus {
+    border: none;
+    padding: 0px 2px;
+    background-color: transparent;
+}
+/* The calendars' year and month captions are texts on flat buttons, and
+   the time picker's OK and Cancel share a narrow strip: the general button
+   rule's width and padding laid them over each other and cut their texts. */
+#btnYearInCalendar, #btnMonthInCalendar, #btnYearInCalendar:disabled,
+#btnMonthInCalendar:disabled {
+    min-width: 0px;
+    padding: 0px;
+    border: none;
+    background-color: transparent;
+    color: @text@;
+}
+#btnYearInCalendar:hover, #btnMonthInCalendar:hover {
+    color: @accent@;
+}
+#btnCancelInTime, #btnOkInTime {
+    min-width: 0px;
+    padding: 0px 4px;
+}
+/* Their arrows keep the 20-pixel squares of the calendars' headers. */
+#btnMonthPrevious, #btnMonthNext, #btnYearPrevious, #btnYearNext {
+    min-width: 0px;
+    min-height: 0px;
+    padding: 0px;
+    border: none;
+    background-color: transparent;
+}
 /* The search box's reset button and the time edit's wheel button sit
    inside their edits: 20 pixels, a picture and no frame (the general button
    rule would make them wide empty boxes over the text). */
@@ -302,6 +336,7 @@ QFrame#framePic, QFrame#frameVisitorPicAdd {
 #PopIcon {
     background-color: transparent;
     border: none;
+    image: url(:/piccommon/status/msg_info.png);
 }
 
 /* ---- main window ---------------------------------------------------- */
@@ -793,6 +828,15 @@ SearchEditBox {
     background-color: @panel2@;
     border: none;
     border-bottom: 1px solid @accent@;
+}
+/* The address's four parts sit in its frame, which draws the border: a part
+   takes no frame or padding of its own, so that "192" shows whole. */
+#IPEdit QLineEdit#IPCustomEdit, #IPEdit QLineEdit#IPCustomEdit:hover,
+#IPEdit QLineEdit#IPCustomEdit:focus {
+    min-height: 0px;
+    padding: 0px;
+    border: none;
+    background-color: transparent;
 }
 #IPEdit[state="Normal"] {
     background-color: @input@;
@@ -1946,35 +1990,33 @@ ViewLayout #btnSplitPanel:hover {
 #PlaySelectStream QLabel {
     color: @text@;
 }
-/* Playback timeline: the dark strip under the panes, alike in both skins. */
-#FramePlaybackTimeLine {
+/* Playback timeline: the dark strip under the panes, alike in both skins. Its
+   owners give it object names of their own, so its class selects it. */
+PlayBackTimelineForm {
     background-color: #1F1F1F;
 }
-#FramePlaybackTimeLine QLabel#LabelPlayBacktimeTop {
+PlayBackTimelineForm QLabel#LabelPlayBacktimeTop {
     color: #CCCCCC;
 }
-#FramePlaybackTimeLine #TimelineZoomin, #FramePlaybackTimeLine #TimelineZoomout,
-#FramePlaybackTimeLine #TimelineLeft, #FramePlaybackTimeLine #TimelineRight {
+PlayBackTimelineForm #TimelineZoomin, PlayBackTimelineForm #TimelineZoomout,
+PlayBackTimelineForm #TimelineLeft, PlayBackTimelineForm #TimelineRight {
     background-color: #282829;
     border: 1px solid #3A3A3B;
     color: #CCCCCC;
 }
-#FramePlaybackTimeLine #TimelineZoomin:hover, #FramePlaybackTimeLine #TimelineZoomout:hover,
-#FramePlaybackTimeLine #TimelineLeft:hover, #FramePlaybackTimeLine #TimelineRight:hover {
+PlayBackTimelineForm #TimelineZoomin:hover, PlayBackTimelineForm #TimelineZoomout:hover,
+PlayBackTimelineForm #TimelineLeft:hover, PlayBackTimelineForm #TimelineRight:hover {
     border-color: @accent@;
 }
-#FramePlaybackTimeLine #PanelBackgroud3 {
+PlayBackTimelineForm #PanelBackgroud3 {
     background-color: #19191A;
 }
-#FramePlaybackTimeLine QPushButton#btndateEdit {
+PlayBackTimelineForm QPushButton#btndateEdit {
     background-color: #282829;
     border: 1px solid #3A3A3B;
     color: #CCCCCC;
 }
-#PlaybacktimeNormal { background-color: #5A9BDF; border: none; }
-#PlaybacktimeEvent { background-color: #E03030; border: none; }
-#PlaybacktimeVCA { background-color: #7959DD; border: none; }
-#PlaybacktimeSmart { background-color: #8bd86d; border: none; }
+
 /* The fisheye dialog of a screen: its texts and the line over the modes. */
 #PopWindBackgroud QLabel#LabPlayLayout {
     color: @text@;
@@ -2051,7 +2093,7 @@ ImageEnhance #btnCancel:hover {
 #WallPlayCtrlPanel VideoCtrlPanelBtn:hover, #FrameCtrlWindow WallCtrlWinPicBtn:hover {
     background-color: #2C3238;
 }
-@wall_buttons@WallScreenStatus #MiniEditIcon, WallScreenStatus #LockIcon {
+@wall_buttons@@picture_buttons@WallScreenStatus #MiniEditIcon, WallScreenStatus #LockIcon {
     background-color: transparent;
     border: none;
 }
@@ -2343,6 +2385,171 @@ def wall_buttons():
     return ''.join(out)
 
 
+# Buttons without a text that the code gives an object name (and a tool tip)
+# and the skins a picture. Pictures: svg(base) names the SVG templates of
+# res/custom_pic/svg/ (scripts/gen_icons.py draws them) with their normal and
+# hover pictures and, checked=True, the checked ones; png(path, ...) names
+# compiled-in pictures by state. A picture button has no frame of its own.
+SVG_DIR = 'res/custom_pic/svg/'
+
+
+def svg(base, checked=False):
+    out = {'': SVG_DIR + base + '_normal.svg', 'hover': SVG_DIR + base + '_hover.svg'}
+    if checked:
+        out.update({'checked': SVG_DIR + base + '_on_normal.svg',
+                    'checked:hover': SVG_DIR + base + '_on_hover.svg'})
+    return out
+
+
+def ctrl(base, checked=None):
+    """The control bars' pictures (:/piccommon/play_ctrl/), by what exists."""
+    def pictures(name, prefix):
+        out = {}
+        for state, suffix in (('', '_normal'), ('hover', '_active'), ('disabled', '_disable')):
+            rel = 'resources/piccommon/play_ctrl/%s%s.png' % (name, suffix)
+            if os.path.exists(os.path.join(ROOT, rel)):
+                key = ':'.join(p for p in (prefix, state) if p)
+                out[key] = ':/piccommon/play_ctrl/%s%s.png' % (name, suffix)
+        return out
+    out = pictures(base, '')
+    if checked:
+        out.update(pictures(checked, 'checked'))
+    return out
+
+
+def handle(unchecked, checked):
+    """A fold handle: its arrow points where a click moves the panel."""
+    out = {state: url for state, url in svg('handle_' + unchecked).items()}
+    out.update({'checked' + (':' + state if state else ''): url
+                for state, url in svg('handle_' + checked).items()})
+    return out
+
+
+def png(normal, hover=None):
+    return {'': normal, 'hover': hover} if hover else {'': normal}
+
+
+# The dark control bars under the videos of the smart pages, as the live
+# page's: their buttons take the bars' light pictures.
+DARK_BARS = ['FaceLiveForm #PlayCtrlPanel', 'MixDetectionLiveForm #PlayCtrlPanel',
+             '#AccessToolPanel', '#BehCtrlBackgroud']
+DARK_BAR = '#1F2327'
+DARK_BAR_HOVER = '#2C3238'
+
+# Selector, contents size (None: as the code lays it out), pictures.
+PICTURE_BUTTONS = [
+    # Face live view: the bar under the video, the snapshot strip's handle and
+    # the alarm kind switches.
+    ('FaceLiveForm #PlayCtrlPanel #btnScreen1', (40, 40), ctrl('screen1')),
+    ('FaceLiveForm #PlayCtrlPanel #btnScreen4', (40, 40), ctrl('screen4')),
+    ('FaceLiveForm #PlayCtrlPanel #btnClosePanel', (40, 40), ctrl('close_all')),
+    ('FaceLiveForm #PlayCtrlPanel #btnTempConfig', (40, 40), svg('bar_temperature')),
+    ('FaceLiveForm #PlayCtrlPanel #btnAttributeConfig', (40, 40), svg('bar_attribute')),
+    ('#FaceLiveHideBtn', (80, 10), handle('up', 'down')),
+    ('#Icon_MatchAlarm', (24, 24), svg('match_alarm', True)),
+    ('#Icon_NoMatchAlarm', (24, 24), svg('nomatch_alarm', True)),
+    # The line icons of the face and access cards.
+    ('QPushButton#FaceSnapInfoWdtChanel', (16, 16), svg('card_channel')),
+    ('QPushButton#FaceSnapInfoWdtTime', (16, 16), svg('card_time')),
+    ('QPushButton#FaceSnapInfoWdtName', (16, 16), svg('card_name')),
+    ('QPushButton#FaceSnapInfoWdtLib', (16, 16), svg('card_lib')),
+    ('QPushButton#AccessSnapInfoWdtName', (16, 16), svg('card_name')),
+    ('QPushButton#AccessSnapInfoWdtLib', (16, 16), svg('card_lib')),
+    ('QPushButton#AccessSnapInfoWdtTime', (16, 16), svg('card_time')),
+    # Access terminals' live view: its bar and the channel panel's handle.
+    ('#AccessToolPanel #btnScreen1', (32, 32), ctrl('screen1')),
+    ('#AccessToolPanel #btnScreen3', (32, 32), svg('bar_screen3')),
+    ('#AccessToolPanel #btnScreen4', (32, 32), ctrl('screen4')),
+    ('#AccessToolPanel #btnClosePanel', (32, 32), ctrl('close_all')),
+    ('#AccessToolPanel #btnSnapAll', (32, 32), ctrl('snap_all')),
+    ('#AccessToolPanel #btnFullScreen', (32, 32), ctrl('full_screen', 'exit_full_screen')),
+    ('#frameHideDown #btnHideVertical', (10, 80), handle('left', 'right')),
+    # Behaviour search: the recording's player, the picture's buttons and the
+    # handle of the right column.
+    ('#BehCtrlBackgroud #btnStepBack', (32, 32), ctrl('step_back')),
+    ('#BehCtrlBackgroud #btnPlayPanel', (32, 32), ctrl('play', 'pause')),
+    ('#BehCtrlBackgroud #btnPause', (32, 32), ctrl('pause')),
+    ('#BehCtrlBackgroud #btnStopPanel', (32, 32), ctrl('stop')),
+    ('#BehCtrlBackgroud #btnStepForward', (32, 32), ctrl('step_forward')),
+    ('#BehCtrlBackgroud #btnDownload', (32, 32), ctrl('download')),
+    ('#BehCtrlBackgroud #btnFullScreen', (32, 32), ctrl('full_screen', 'exit_full_screen')),
+    ('#BehCtrlBackgroud #btnSavePanel', (32, 32), ctrl('save')),
+    ('#BehRightHideFrame #btnHideVertical', (10, 80), handle('left', 'right')),
+    # Mixed traffic's live view: its bar and the channel panel's handle.
+    ('MixDetectionLiveForm #PlayCtrlPanel #CloseAll', (32, 32), ctrl('close_all')),
+    ('MixDetectionLiveForm #PlayCtrlPanel #SnapAll', (32, 32), ctrl('snap_all')),
+    ('#btnHideVertical_Left', (10, 80), handle('right', 'left')),
+    # People counting: the chart's line and bar switches.
+    ('#btnIcon_Curv', (30, 30), svg('chart_line', True)),
+    ('#btnIcon_Bar', (30, 30), svg('chart_bar', True)),
+    # Plate recognition: the records' handle; the task dialogs' help marks.
+    ('VehicleLiveForm #btnHideHorizontal', (80, 10), handle('up', 'down')),
+    ('QPushButton#Help', (24, 24), png('@pic@button/help_normal.png')),
+    # Playback: the timeline's arrows and zoom, and the legend's colour marks.
+    ('PlayBackTimelineForm #TimelineZoomin', None, svg('timeline_zoom_in')),
+    ('PlayBackTimelineForm #TimelineZoomout', None, svg('timeline_zoom_out')),
+    ('PlayBackTimelineForm #TimelineLeft', None, svg('timeline_left')),
+    ('PlayBackTimelineForm #TimelineRight', None, svg('timeline_right')),
+    ('#PlaybacktimeNormal', (12, 12), png(SVG_DIR + 'legend_normal_normal.svg')),
+    ('#PlaybacktimeEvent', (12, 12), png(SVG_DIR + 'legend_event_normal.svg')),
+    ('#PlaybacktimeVCA', (12, 12), png(SVG_DIR + 'legend_vca_normal.svg')),
+    ('#PlaybacktimeSmart', (12, 12), png(SVG_DIR + 'legend_smart_normal.svg')),
+    # Video walls: adding a wall, a wall's own menu, binding and splicing in
+    # the wall dialogs, and the scene plan's pause and stop over the wall.
+    ('#btnAddWallgroud', (24, 24), png('@pic@button/add_normal.png',
+                                       '@pic@button/add_active.png')),
+    ('#FrameWallAddWallBtn #btnWallOperategrond1', (16, 25), svg('wall_menu')),
+    ('WallLayout #BindAll', (30, 30), svg('bind_all')),
+    ('WallLayout #Unbind', (30, 30), svg('unbind_all')),
+    ('WallLayout #splice', (30, 30), svg('splice')),
+    ('WallLayout #unsplice', (30, 30), svg('unsplice')),
+    ('WallPatrolProgress #btnPatrolPauseOrResume', (72, 72), svg('cover_pause', True)),
+    ('WallPatrolProgress #btnPatrolStop', (72, 72), svg('cover_stop')),
+    # Devices: the handle of the search panel; the group import's add button.
+    ('#DeviceLiveHideBtn', (80, 10), handle('down', 'up')),
+    ('GroupImport #addBtn', (24, 24), png('@pic@button/add_normal.png',
+                                          '@pic@button/add_active.png')),
+    # Door access control: the visitor wizard's step marks and its search,
+    # the doors' and the permission groups' operation columns.
+    ('AccessCtrlVisitorAppointDetail #BtnFirstStep', (33, 33),
+     {'': '@pic@wizard/1_normal.png', 'checked': '@pic@wizard/1_active.png'}),
+    ('AccessCtrlVisitorAppointDetail #BtnSecondStep', (33, 33),
+     {'': '@pic@wizard/2_normal.png', 'checked': '@pic@wizard/2_active.png'}),
+    ('#wdt_visitorBasicInfo #IconToolBtn_Search', (24, 24),
+     png(':/piccommon/button/probe_enable.png')),
+    ('#Action_Open', (24, 24), ctrl('unlock')),
+    ('#Action_Close', (24, 24), ctrl('lock')),
+    ('#IconToolBtn_Edit', (24, 24), png('@pic@button/edit_normal.png',
+                                        '@pic@button/edit_active.png')),
+    ('#IconOperatorBtn_Cancel', (24, 24), png('@pic@button/delete_normal.png',
+                                              '@pic@button/delete_active.png')),
+    ('#IconBtn_Detail', (24, 24), png('@pic@button/edit_normal.png',
+                                      '@pic@button/edit_active.png')),
+    ('#IconBtn_Permission', (24, 24), svg('visitor_permission')),
+]
+
+
+def picture_buttons():
+    out = []
+    bars = ', '.join(DARK_BARS)
+    out.append('%s {\n    background-color: %s;\n    border: none;\n}\n' % (bars, DARK_BAR))
+    for selector, size, pictures in PICTURE_BUTTONS:
+        body = '    padding: 0px;\n    border: none;\n    border-radius: 2px;\n' \
+               '    background-color: transparent;\n'
+        if size:
+            body = ('    min-width: {0}px;\n    max-width: {0}px;\n    min-height: {1}px;\n'
+                    '    max-height: {1}px;\n'.format(*size)) + body
+        out.append('%s {\n%s    image: url(%s);\n}\n' % (selector, body, pictures['']))
+        on_bar = any(selector.startswith(bar + ' ') for bar in DARK_BARS)
+        for state in ('hover', 'checked', 'checked:hover', 'disabled'):
+            if state in pictures:
+                extra = ('    background-color: %s;\n' % DARK_BAR_HOVER
+                         if on_bar and state == 'hover' else '')
+                out.append('%s:%s {\n%s    image: url(%s);\n}\n'
+                           % (selector, state, extra, pictures[state]))
+    return ''.join(out)
+
+
 def render(skin):
     pal = PALETTES[skin]
     text = TEMPLATE.replace('@layout_buttons@', layout_buttons())
@@ -2350,6 +2557,7 @@ def render(skin):
     text = text.replace('@ptz_buttons@', ptz_buttons())
     text = text.replace('@pane_ctrl@', pane_ctrl())
     text = text.replace('@wall_buttons@', wall_buttons())
+    text = text.replace('@picture_buttons@', picture_buttons())
     for key in sorted(pal, key=len, reverse=True):
         text = text.replace('@%s@' % key, pal[key])
     left = re.findall(r'@\w+@', text)

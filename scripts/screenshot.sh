@@ -39,8 +39,13 @@ HALVERN_SCREENSHOT_DIR=$(cd "$out" && pwd) HALVERN_MODULE_DIR=$build/bin/ QT_QPA
 # settings dialog), the network keyboard page, the mixed-traffic page (live
 # tab and record searches) and the access-control page (its four tabs, the
 # visitor sign-in wizard and the permission group editor) and the vehicle page
-# (its five tabs and the monitoring task dialog), in both skins.
-for more in tst_sys_config_screenshot tst_pages_screenshot tst_views_screenshot \
+# (its five tabs and the monitoring task dialog), in both skins; and the main
+# window as the operator sees it with the face realtime page playing a camera
+# and filled by captures (main_face_live_*), the access terminals' realtime
+# page with passes (main_access_live_*), the visitor sign-in wizard
+# (main_visitor_wizard_*) and the video wall canvas split 2 x 2 and playing
+# (main_wall_canvas_*).
+for more in tst_live_pages_screenshot tst_sys_config_screenshot tst_pages_screenshot tst_views_screenshot \
     tst_live_screenshot tst_dev_config_screenshot tst_ptz_screenshot tst_pane_screenshot \
     tst_play_bar_skin tst_map_screenshot tst_wall_screenshot tst_face_screenshot \
     tst_wall_client_screenshot tst_keyboard_screenshot tst_mix_screenshot tst_acs_screenshot \

@@ -16,7 +16,7 @@ PKGS=(
     libxcb-shm0-dev libfontconfig-dev
     unicode-data
     breeze-icon-theme
-    xvfb xauth imagemagick fonts-dejavu-core
+    xvfb xauth imagemagick fonts-dejavu-core fonts-noto-cjk
     openbox poppler-utils
     # The tests' RTSP camera: GStreamer's RTSP server for the system's python3,
     # with its H.264 (ugly) and H.265 (bad) encoders.

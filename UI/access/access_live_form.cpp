@@ -1,7 +1,7 @@
 #include "access/access_live_form.h"
 
+#include "access/access_live_chn_panel.h"
 #include "access/access_pass_feed.h"
-#include "access/access_pass_text.h"
 #include "access/access_record_detail.h"
 #include "access/access_snap_info_show.h"
 #include "access/custom_label.h"
@@ -9,6 +9,7 @@
 #include "common/service.h"
 #include "config/sys_config_dlg.h"
 #include "pane/video_ctrl_panel_btn.h"
+#include "texts/access_pass_texts.h"
 #include "video/live_video_manager.h"
 #include "video/playing_windows.h"
 #include "widgets/custom_btn.h"
@@ -56,55 +57,6 @@ void accessLivePaint(QWidget* w, const QColor& colour)
 }
 
 } // namespace
-
-// --- playing registry ---------------------------------------------------------
-
-void AccessLiveAddPlayingWnd(CHN_ID chn, N_HWND wnd)
-{
-    accessLivePlaying().Add(chn, wnd);
-}
-
-void AccessLiveRemovePlayingWnd(N_HWND wnd)
-{
-    accessLivePlaying().Remove(wnd);
-}
-
-bool AccessLiveIsPlayingChn(CHN_ID chn)
-{
-    return accessLivePlaying().IsPlaying(chn);
-}
-
-// --- channel tree ---------------------------------------------------------------
-
-AccessLiveChnPanel::AccessLiveChnPanel(QWidget* parent)
-    : LiveVideoChnPanel(parent)
-{}
-
-bool AccessLiveChnPanel::AcceptDevice(const CDeviceBean& device, bool& alwaysShow)
-{
-    if (device.kind != DEV_SUB_ACCESS_TERMINAL)
-        return false;
-    return DevicePanel::AcceptDevice(device, alwaysShow);
-}
-
-bool AccessLiveChnPanel::AcceptChannel(const CChannelBean& channel, QStringList& overlayPictures)
-{
-    // The tree's model marks the playing cameras from the registry.
-    overlayPictures.clear();
-    if ((channel.ability & SvcFaceRecords::kAccessTerminalAbility) == 0)
-        return false;
-    return DevicePanel::AcceptChannel(channel, overlayPictures);
-}
-
-bool AccessLiveChnPanel::GetChannelButtons(const CChannelBean&, ButtonList&, QStringList&)
-{
-    return false;
-}
-
-bool AccessLiveChnPanel::GetDeviceButtons(const CDeviceBean&, ButtonList&, QStringList&)
-{
-    return false;
-}
 
 // --- page -----------------------------------------------------------------------
 
@@ -417,7 +369,10 @@ void AccessLiveForm::AddPassCard(const CFaceRecordLogInfo& record)
     connect(card, &AccessSnapInfoShow::sigSelChn, m_panel, &DevicePanel::OnSetSelectChn);
     connect(card, &AccessSnapInfoShow::sigBtnAddFaceToLibClick, this,
             &AccessLiveForm::slotAddFaceToLib);
-    row->setSizeHint(QSize(card->width(), 200));
+    // As tall as the card's lines need under the skin, so that none is
+    // squeezed away.
+    card->ensurePolished();
+    row->setSizeHint(QSize(card->width(), qMax(200, card->sizeHint().height())));
     CFaceRecordLogInfo shown = record;
     card->SetSnapInfo(&shown, false);
     row->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
@@ -425,52 +380,6 @@ void AccessLiveForm::AddPassCard(const CFaceRecordLogInfo& record)
     m_list->setCurrentRow(m_list->row(row), QItemSelectionModel::Current);
     while (m_list->count() > kMaxCards)
         delete m_list->takeItem(0);
-}
-
-bool AccessLiveForm::IsPassAlarm(const CFaceRecordLogInfo& record,
-                                 const CPreventionParam& prevention)
-{
-    float t = record.temperature;
-    if (prevention.temperatureUnit == 0)
-        t = t * 9.0f / 5.0f + 32.0f;
-    // An unmeasured temperature never reaches a threshold.
-    const bool hot = prevention.temperatureDetection == 1 && record.temperature > 0.0f
-                     && PassTemperatureReaches(t, prevention.threshold);
-    const bool bare = prevention.maskDetection == 1 && record.mask == 1;
-    return hot || bare;
-}
-
-CEmailLetter AccessLiveForm::ComposeLetter(const CFaceRecordLogInfo& record,
-                                           const CPreventionParam& prevention)
-{
-    const bool matched = record.match == 1;
-    // The body is HTML: names and numbers are text, never markup.
-    auto field = [matched](const QString& value) {
-        return matched ? value.toHtmlEscaped() : tr("Unknown");
-    };
-    const bool celsius = prevention.temperatureUnit != 0;
-    // An unmeasured temperature (0) has no value to mail.
-    const QString temperature =
-        record.temperature == 0.0f
-            ? tr("Temperature: %1%2").arg(tr("Unknown"), QString())
-            : tr("Temperature: %1%2")
-                  .arg(PassTemperatureNumber(PassShownTemperature(record.temperature, celsius)),
-                       celsius ? QStringLiteral("(\u2103)") : QStringLiteral("(\u2109)"));
-    const QStringList lines = {
-        tr("Alarm Time: %1").arg(CCommonUtil::GetLocalTimeString(int(record.time))),
-        tr("Name: %1").arg(field(QString::fromStdString(record.person.name))),
-        tr("No.: %1").arg(field(record.person.number)),
-        tr("ID No.: %1").arg(field(QString::fromStdString(record.person.idNo))),
-        tr("IC Card No.: %1").arg(field(QString::fromStdString(record.person.icNo))),
-        tr("Alarm Source: %1").arg(QString::fromStdString(record.chnName).toHtmlEscaped()),
-        tr("Mask Type: %1").arg(MaskTypeText(record.mask)),
-        temperature};
-    CEmailLetter letter;
-    letter.subject = "Alarm Mail";
-    letter.body = lines.join(QStringLiteral("<br>")).toStdString();
-    letter.snapPicId = record.snapshot.id;
-    letter.personPicId = record.person.picture.id;
-    return letter;
 }
 
 void AccessLiveForm::slotSnapInfoClicked(COMMON_ID lAlarmId)

@@ -7,8 +7,8 @@
 // shows the passes that came before, and the feed raises the alarms of passes
 // without a mask or with a high temperature whether the page exists or not.
 
+#include "access/access_pass_feed.h"
 #include "common/observer_bridge.h"
-#include "live/live_video_chn_panel.h"
 
 #include "svc_beans_alarm.h"
 #include "svc_beans_face.h"
@@ -16,39 +16,18 @@
 
 #include <QWidget>
 
-class AccessPassFeed;
+class AccessLiveChnPanel;
 class AccessRecordDetail;
 class LiveVideoManager;
 class QFrame;
 class QListWidget;
 class QPushButton;
 
-// The channel tree of the access face terminals' cameras.
-class AccessLiveChnPanel : public LiveVideoChnPanel
-{
-    Q_OBJECT
-public:
-    explicit AccessLiveChnPanel(QWidget* parent = nullptr);
-
-protected:
-    bool AcceptDevice(const CDeviceBean& device, bool& alwaysShow) override;
-    bool AcceptChannel(const CChannelBean& channel, QStringList& overlayPictures) override;
-    bool GetChannelButtons(const CChannelBean& channel, ButtonList& buttons,
-                           QStringList& hoverPictures) override;
-    bool GetDeviceButtons(const CDeviceBean& device, ButtonList& buttons,
-                          QStringList& hoverPictures) override;
-};
-
-// The access page's playing registry (screen 16) under the names its callers use.
-void AccessLiveAddPlayingWnd(CHN_ID chn, N_HWND wnd);
-void AccessLiveRemovePlayingWnd(N_HWND wnd);
-bool AccessLiveIsPlayingChn(CHN_ID chn);
-
 class AccessLiveForm : public QWidget
 {
     Q_OBJECT
 public:
-    static constexpr int kMaxCards = 10;
+    static constexpr int kMaxCards = AccessPassFeed::kKeptPasses;
 
     // Shows the passes the feed kept and follows it; without a feed the page
     // makes and observes one of its own.
@@ -57,12 +36,6 @@ public:
 
     void RefreshPage();
     void ResetPage();
-
-    // Whether a pass raises an alarm by the settings (a temperature at or
-    // above the threshold, or no mask).
-    static bool IsPassAlarm(const CFaceRecordLogInfo& record, const CPreventionParam& prevention);
-    static CEmailLetter ComposeLetter(const CFaceRecordLogInfo& record,
-                                      const CPreventionParam& prevention);
 
     void AddPassCard(const CFaceRecordLogInfo& record);
 

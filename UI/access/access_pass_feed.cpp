@@ -1,12 +1,12 @@
 #include "access/access_pass_feed.h"
 
-#include "access/access_live_form.h"
 #include "alarm/send_email_thread.h"
 #include "common/client_log.h"
 #include "common/clock_timer.h"
 #include "common/service.h"
 #include "dialogs/pop_info.h"
 #include "dialogs/pop_msg.h"
+#include "texts/access_pass_texts.h"
 
 #include "common_util.h"
 #include "svc_codes.h"
@@ -21,7 +21,7 @@ constexpr int kAccessFeedPassBit = 0x2;
 } // namespace
 
 AccessPassFeed::AccessPassFeed(QObject* parent)
-    : CaptureFeed({SvcEvent::ACCESS_PASS}, AccessLiveForm::kMaxCards, parent)
+    : CaptureFeed({SvcEvent::ACCESS_PASS}, kKeptPasses, parent)
 {
     SetFilter([](const ServiceEvent& event) {
         return event.code == SvcEvent::ACCESS_PASS && event.faceRecord
@@ -58,12 +58,25 @@ ServiceEvent AccessPassFeed::PassEvent(const CFaceRecordLogInfo& record)
     return event;
 }
 
+bool AccessPassFeed::IsPassAlarm(const CFaceRecordLogInfo& record,
+                                 const CPreventionParam& prevention)
+{
+    float t = record.temperature;
+    if (prevention.temperatureUnit == 0)
+        t = t * 9.0f / 5.0f + 32.0f;
+    // An unmeasured temperature never reaches a threshold.
+    const bool hot = prevention.temperatureDetection == 1 && record.temperature > 0.0f
+                     && PassTemperatureReaches(t, prevention.threshold);
+    const bool bare = prevention.maskDetection == 1 && record.mask == 1;
+    return hot || bare;
+}
+
 void AccessPassFeed::CheckPassAlarm(const ServiceEvent& event)
 {
     const CFaceRecordLogInfo& record = *event.faceRecord;
     CPreventionParam prevention;
-    svc()->GetSysConfig(203, &prevention);
-    if (!AccessLiveForm::IsPassAlarm(record, prevention))
+    svc()->GetSysConfig(SysConfigId::PREVENTION, &prevention);
+    if (!IsPassAlarm(record, prevention))
         return;
     // Pop-ups are for users who may watch the passes; mails go on regardless.
     if (prevention.popupWindow == 1 && !m_popupPace->isActive()
@@ -73,7 +86,7 @@ void AccessPassFeed::CheckPassAlarm(const ServiceEvent& event)
         ++m_popupsRaised;
     }
     if (prevention.sendMail == 1) {
-        m_mail->AddLetter(AccessLiveForm::ComposeLetter(record, prevention));
+        m_mail->AddLetter(PassAlarmLetter(record, prevention));
         ++m_lettersQueued;
     }
 }

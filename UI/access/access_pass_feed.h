@@ -9,6 +9,7 @@
 #include "common/capture_feed.h"
 
 #include "svc_beans_face.h"
+#include "svc_sys_config.h"
 
 class ClockTimer;
 class SendEmailThread;
@@ -17,11 +18,17 @@ class AccessPassFeed : public CaptureFeed
 {
     Q_OBJECT
 public:
+    // The latest passes kept for the realtime page's cards.
+    static constexpr int kKeptPasses = 10;
+
     explicit AccessPassFeed(QObject* parent = nullptr);
     ~AccessPassFeed() override;
 
     // The event of one pass, as the library brings it.
     static ServiceEvent PassEvent(const CFaceRecordLogInfo& record);
+    // Whether a pass raises an alarm by the settings (a temperature at or
+    // above the threshold, or no mask).
+    static bool IsPassAlarm(const CFaceRecordLogInfo& record, const CPreventionParam& prevention);
 
     // Alarm pop-ups raised and letters handed to the mail thread so far.
     int PopupsRaised() const { return m_popupsRaised; }

@@ -1,10 +1,10 @@
 #include "access/access_record_detail.h"
 
-#include "access/access_pass_text.h"
 #include "access/custom_label.h"
 #include "common/face_records_service.h"
 #include "common/service.h"
 #include "skin/style_sheet.h"
+#include "texts/access_pass_texts.h"
 #include "widgets/custom_btn.h"
 #include "widgets/picture_full_screen.h"
 
@@ -184,7 +184,7 @@ void AccessRecordDetail::InitDetailUi(bool showPrevNext)
     for (QLineEdit* e : findChildren<QLineEdit*>())
         e->setEnabled(false);
     CPreventionParam prevention;
-    svc()->GetSysConfig(203, &prevention);
+    svc()->GetSysConfig(SysConfigId::PREVENTION, &prevention);
     m_celsiusCaption->setVisible(prevention.temperatureUnit == 1);
     m_fahrenheitCaption->setVisible(prevention.temperatureUnit != 1);
 }
@@ -277,7 +277,7 @@ void AccessRecordDetail::SetRecordInfo(CFaceRecordLogInfo& record, int pictureSo
     Field("oMaskEdit")->setText(MaskTypeText(record.mask));
 
     CPreventionParam prevention;
-    svc()->GetSysConfig(203, &prevention);
+    svc()->GetSysConfig(SysConfigId::PREVENTION, &prevention);
     const bool celsius = prevention.temperatureUnit == 1;
     m_celsiusCaption->setVisible(celsius);
     m_fahrenheitCaption->setVisible(!celsius);

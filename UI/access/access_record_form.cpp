@@ -1,7 +1,6 @@
 #include "access/access_record_form.h"
 
 #include "access/access_face_lib_list.h"
-#include "access/access_pass_text.h"
 #include "access/access_record_detail.h"
 #include "access/custom_label.h"
 #include "app/waitingdlg.h"
@@ -15,6 +14,7 @@
 #include "dialogs/pop_info.h"
 #include "dialogs/pop_msg.h"
 #include "dialogs/progress_bar_dialog.h"
+#include "texts/access_pass_texts.h"
 #include "widgets/custom_btn.h"
 #include "widgets/custom_check.h"
 #include "widgets/custom_table_wdt.h"
@@ -49,7 +49,7 @@ constexpr int kAccessRecordPassBit = 0x8;
 bool accessRecordCelsius()
 {
     CPreventionParam p;
-    svc()->GetSysConfig(203, &p);
+    svc()->GetSysConfig(SysConfigId::PREVENTION, &p);
     return p.temperatureUnit != 0;
 }
 
@@ -120,7 +120,6 @@ void AccessRecordForm::BuildForm()
     timeRow->addWidget(new QLabel(tr("Time"), this));
     m_pTime = new CScopeSelectWgt(this);
     m_pTime->setObjectName(QStringLiteral("oDateTimeWgt"));
-    m_pTime->setMaximumWidth(287);
     timeRow->addWidget(m_pTime);
     m_pQuick = new QuickRangeButtons(m_pTime, this);
     for (QPushButton* b : m_pQuick->Buttons())
@@ -772,7 +771,7 @@ namespace {
 bool accessExportCelsius()
 {
     CPreventionParam p;
-    svc()->GetSysConfig(203, &p);
+    svc()->GetSysConfig(SysConfigId::PREVENTION, &p);
     return p.temperatureUnit != 0;
 }
 

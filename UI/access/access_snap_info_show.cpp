@@ -1,16 +1,18 @@
 #include "access/access_snap_info_show.h"
 
-#include "access/access_pass_text.h"
 #include "access/custom_label.h"
 #include "common/service.h"
+#include "texts/access_pass_texts.h"
 
 #include "common_util.h"
 #include "svc_sys_config.h"
+#include "widgets/form_parts.h"
 
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -18,12 +20,13 @@
 namespace {
 
 const char kAccessCardRed[] = "QLabel{color:#F06178;}";
+const char kWholeText[] = "wholeText";
 const char kAccessCardWhite[] = "QLabel{color:#FFFFFF;}";
 
 CPreventionParam accessCardPrevention()
 {
     CPreventionParam p;
-    svc()->GetSysConfig(203, &p);
+    svc()->GetSysConfig(SysConfigId::PREVENTION, &p);
     return p;
 }
 
@@ -136,15 +139,19 @@ AccessSnapInfoShow::AccessSnapInfoShow(QWidget* parent)
     m_library = accessCardText(info, "LabAccessSnap");
     libRow->addWidget(m_library, 1);
     grid->addLayout(libRow, 0, 1);
+    // The pass's date and time take a line of their own: half the card cut
+    // them to "2026/12/".
     auto* timeRow = new QHBoxLayout;
     timeRow->addWidget(accessCardIcon(info, "AccessSnapInfoWdtTime"));
     m_time = accessCardText(info, "LabAccessSnap");
     timeRow->addWidget(m_time, 1);
-    grid->addLayout(timeRow, 1, 1);
+    grid->addLayout(timeRow, 2, 0, 1, 2);
     lowerLay->addWidget(info);
     backLay->addWidget(lower);
 
     m_frame->installEventFilter(this);
+    for (QLabel* l : {m_name, m_library, m_time, m_mask})
+        l->installEventFilter(this);
     m_snap->SetSourceType(3);
     const bool celsius = accessCardPrevention().temperatureUnit == 1;
     m_celsius->setVisible(celsius);
@@ -159,6 +166,9 @@ AccessSnapInfoShow::~AccessSnapInfoShow() = default;
 
 void AccessSnapInfoShow::SetSnapInfo(CFaceRecordLogInfo* record, bool noAdd)
 {
+    // The texts are elided to the widths the card's layout gives them, not to
+    // those of labels not laid out yet.
+    FormParts::LayOutNow(this);
     if (!record)
         return;
     m_recordId = record->id;
@@ -249,6 +259,11 @@ void AccessSnapInfoShow::slotBtnLiveClicked()
 
 bool AccessSnapInfoShow::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::Resize || event->type() == QEvent::FontChange) {
+        auto* label = qobject_cast<QLabel*>(watched);
+        if (label && label->property(kWholeText).isValid())
+            ElideToWidth(label);
+    }
     if (watched == m_frame && event->type() == QEvent::MouseButtonPress) {
         const auto* press = static_cast<QMouseEvent*>(event);
         if (press->buttons() & (Qt::LeftButton | Qt::RightButton)) {
@@ -261,12 +276,22 @@ bool AccessSnapInfoShow::eventFilter(QObject* watched, QEvent* event)
 
 void AccessSnapInfoShow::SetElidedText(QLabel* label, const QString& text)
 {
+    // Kept whole: the label elides it again to each width it is given (a
+    // card's lines are laid out only once the card shows in its list).
+    label->setProperty(kWholeText, text);
+    ElideToWidth(label);
+}
+
+void AccessSnapInfoShow::ElideToWidth(QLabel* label)
+{
+    const QString text = label->property(kWholeText).toString();
     const QFontMetrics metrics(label->font());
     if (metrics.horizontalAdvance(text) > label->width()) {
         label->setText(metrics.elidedText(text, Qt::ElideRight, label->width()));
         label->setToolTip(text);
     } else {
         label->setText(text);
+        label->setToolTip(QString());
     }
 }
 

@@ -54,6 +54,7 @@ public slots:
 
 private:
     static void SetElidedText(QLabel* label, const QString& text);
+    static void ElideToWidth(QLabel* label);
 
     COMMON_ID m_recordId = 0;
     // Whole: a channel id carries its device in the upper 32 bits.

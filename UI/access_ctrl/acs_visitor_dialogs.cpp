@@ -124,7 +124,9 @@ void AccessCtrlVisitorAppointDetail::ShowStep(int step)
     m_first->setChecked(first);
     m_second->setChecked(!first);
     const QString active = QStringLiteral("QLabel{color:#FF9933;}");
-    const QString idle = QStringLiteral("QLabel{color:#000000;}");
+    // The step not shown has the skin's text colour: black would vanish on
+    // the Black skin's dark dialog.
+    const QString idle;
     m_firstLabel->setStyleSheet(first ? active : idle);
     m_secondLabel->setStyleSheet(first ? idle : active);
     if (!first)

@@ -121,8 +121,10 @@ void ImageAddWdt::OnAddImageClicked()
     for (const QString& name : files) {
         QFile file(name);
         if (!file.open(QIODevice::ReadOnly)) {
+            // Said, as an oversize file is: the choice ended here unsaid.
             UiLog(3, kImageAddLog, __LINE__,
                   QStringLiteral("Open image file fail (name:%1)").arg(name));
+            PageMessages::ShowPop(0, tr("Failed to load the image."));
             return;
         }
         if (file.size() > kMaxFileBytes) {

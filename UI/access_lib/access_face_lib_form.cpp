@@ -4,6 +4,7 @@
 #include "access/access_lib_member_dlg.h"
 #include "access/access_select_lib_dlg.h"
 #include "access_lib/access_face_batch_add_dlg.h"
+#include "access_lib/access_face_lib_member_model.h"
 #include "access_lib/import_access_background.h"
 #include "common/client_log.h"
 #include "common/service.h"
@@ -16,6 +17,7 @@
 #include "face/face_import_dlg.h"
 #include "face/face_person_csv.h"
 #include "face/face_show_pictrue_wdt.h"
+#include "texts/access_person_texts.h"
 #include "widgets/custom_btn.h"
 #include "widgets/custom_check.h"
 #include "widgets/custom_menu.h"
@@ -64,61 +66,6 @@ CAlarmQueryCondItem accessLibItem(int code, const std::string& value,
 
 } // namespace
 
-// ---- AccessFaceLibMemeberModel -------------------------------------------
-
-AccessFaceLibMemeberModel::AccessFaceLibMemeberModel(TableViewEx* view, QList<CFaceInfo>* members,
-                                                     QObject* parent)
-    : ModelEx(view, parent)
-    , m_members(members)
-{
-    SetCheckable(true);
-    m_headerLabels = QStringList{kCheckLabel,       tr("Name"),    tr("No."),      tr("ID No."),
-                                 tr("IC Card No."), tr("Remarks"), tr("Operation")};
-    connect(this, &ModelEx::changePos, this, &AccessFaceLibMemeberModel::slotChangePos);
-}
-
-int AccessFaceLibMemeberModel::rowCount(const QModelIndex& parent) const
-{
-    return parent.isValid() ? 0 : m_members->size();
-}
-
-int AccessFaceLibMemeberModel::columnCount(const QModelIndex& parent) const
-{
-    return parent.isValid() ? 0 : COLUMN_COUNT;
-}
-
-qint64 AccessFaceLibMemeberModel::RowId(int row) const
-{
-    return row >= 0 && row < m_members->size() ? m_members->at(row).id : -1;
-}
-
-QVariant AccessFaceLibMemeberModel::data(const QModelIndex& index, int role) const
-{
-    if (!index.isValid() || index.row() >= m_members->size())
-        return QVariant();
-    const CFaceInfo& f = m_members->at(index.row());
-    if (role == Qt::UserRole)
-        return QVariant::fromValue<qint64>(f.id);
-    if (role != TEXT_ROLE)
-        return ModelEx::data(index, role);
-    switch (index.column()) {
-    case 0: return QString();
-    case 1: return QString::fromStdString(f.name);
-    case 2: return f.number;
-    case 3: return QString::fromStdString(f.idNo);
-    case 4: return QString::fromStdString(f.icNo);
-    case 5: return f.remarks;
-    default: return QVariant();
-    }
-}
-
-void AccessFaceLibMemeberModel::slotChangePos(int a, int b)
-{
-    if (a < 0 || b < 0 || a >= m_members->size() || b >= m_members->size())
-        return;
-    m_members->swapItemsAt(a, b);
-}
-
 // ---- ExportAccessFaceInfoThread ------------------------------------------
 
 ExportAccessFaceInfoThread::ExportAccessFaceInfoThread() = default;
@@ -156,8 +103,8 @@ void ExportAccessFaceInfoThread::ExportData()
         return;
     }
     QStringList header;
-    for (int kind : AccessFaceLibForm::MemberColumns())
-        header << AccessFaceLibForm::TemplateColumnText(kind);
+    for (int kind : AccessPersonTexts::MemberColumns())
+        header << AccessPersonTexts::TemplateColumnText(kind);
     csv.WriteRow(header);
     if (total > 0)
         UpdateProgress(0);
@@ -384,7 +331,7 @@ void AccessFaceLibForm::InitTable()
     m_libList->SetViewOptions(false, false, true, true, true);
     m_pageBar->SetPerPageOptions({kMembersPerPage});
     m_pageBar->SetPerPageVisible(false);
-    m_columns = MemberColumns();
+    m_columns = AccessPersonTexts::MemberColumns();
 }
 
 void AccessFaceLibForm::InitConnect()
@@ -413,32 +360,6 @@ void AccessFaceLibForm::InitConnect()
 
 // ---- person file ----------------------------------------------------------
 
-QString AccessFaceLibForm::TemplateColumnText(int kind)
-{
-    switch (kind) {
-    case 0: return tr("Name(Max. 20 characters)");
-    case 1: return tr("Gender (Unidentified  Male  Female)");
-    case 2: return tr("No.(Max. 15 characters: letters digits underlines hyphens)");
-    case 3: return tr("Date of Birth");
-    case 4: return tr("Nationality");
-    case 5: return tr("Province");
-    case 6: return tr("City");
-    case 7: return tr("ID Type (ID Card/Other)");
-    case 8: return tr("ID No.(Max. 20 characters: letters digits)");
-    case 9: return tr("IC Card No.(Max. 20 Characters)");
-    case 10: return tr("Remarks(Max. 20 characters)");
-    case 11: return tr("Image Path(Full path)");
-    default:
-        UiLog(3, kAccessLibSource, __LINE__, QStringLiteral("Invalid template col [%1]").arg(kind));
-        return QString();
-    }
-}
-
-QVector<int> AccessFaceLibForm::MemberColumns()
-{
-    return {0, 2, 8, 9, 10, 11};
-}
-
 QStringList AccessFaceLibForm::TemplateSampleRow()
 {
     const QString zeros(17, QLatin1Char('0'));
@@ -458,8 +379,8 @@ bool AccessFaceLibForm::WriteTemplate(const QString& path, QString& error)
         return false;
     }
     QStringList header;
-    for (int kind : MemberColumns())
-        header << TemplateColumnText(kind);
+    for (int kind : AccessPersonTexts::MemberColumns())
+        header << AccessPersonTexts::TemplateColumnText(kind);
     csv.WriteRow(header);
     csv.WriteRow(TemplateSampleRow());
     if (!csv.Commit()) {

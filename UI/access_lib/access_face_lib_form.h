@@ -24,6 +24,7 @@
 
 class AccessFaceBatchAddDlg;
 class AccessFaceLibList;
+class AccessFaceLibMemeberModel;
 class CommonPageWdt;
 class CustomCheck;
 class CustomIconBtn;
@@ -34,30 +35,6 @@ class QAction;
 class QLineEdit;
 class QPushButton;
 class TableViewEx;
-
-// The persons of the shown page, one row each; check marks are the base's,
-// kept by person id, so they follow the persons through a sort.
-class AccessFaceLibMemeberModel : public ModelEx
-{
-    Q_OBJECT
-
-public:
-    enum { COLUMN_OPERATION = 6, COLUMN_COUNT = 7 };
-
-    AccessFaceLibMemeberModel(TableViewEx* view, QList<CFaceInfo>* members,
-                              QObject* parent = nullptr);
-
-    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
-    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
-    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
-    qint64 RowId(int row) const override;
-
-public slots:
-    void slotChangePos(int a, int b);
-
-private:
-    QList<CFaceInfo>* m_members;
-};
 
 // Writes the persons that match the page's query, with their pictures in an
 // "Image" folder beside the file, sixteen persons a library call.
@@ -92,10 +69,8 @@ public:
     // The module's tab was closed: no library, no persons, empty edits.
     void ResetForm();
 
-    // The person file's columns: header texts by column kind, the kinds of
-    // an access person file and the template's sample row.
-    static QString TemplateColumnText(int kind);
-    static QVector<int> MemberColumns();
+    // The template's sample row (texts/access_person_texts.h has its
+    // columns).
     static QStringList TemplateSampleRow();
     // Writes the template; false (with the reason) when it cannot be written.
     static bool WriteTemplate(const QString& path, QString& error);

@@ -1,6 +1,5 @@
 #include "access_lib/import_access_background.h"
 
-#include "access_lib/access_face_lib_form.h"
 #include "common/client_log.h"
 #include "common/csv_writer.h"
 #include "common/failure_file.h"
@@ -8,6 +7,7 @@
 #include "common/service.h"
 #include "common/sheet_reader.h"
 #include "skin/txt_err_code.h"
+#include "texts/access_person_texts.h"
 
 #include "common_util.h"
 #include "svc_errors.h"
@@ -121,7 +121,7 @@ int ImportAccessBackground::ParseRecord(const QStringList& header, const QString
     int lastFailure = 0;
     int lastResult = 1;
     for (int kind : qAsConst(m_kinds)) {
-        const int at = header.indexOf(AccessFaceLibForm::TemplateColumnText(kind));
+        const int at = header.indexOf(AccessPersonTexts::TemplateColumnText(kind));
         if (at < 0 || at >= fields.size())
             continue;
         lastResult = ParseColumn(kind, fields.at(at), person);
@@ -138,7 +138,8 @@ bool ImportAccessBackground::ImportFile(const QString& path)
     if (!reader.Open(path)) {
         if (reader.Stopped())
             return false;
-        Finish(tr("Please select a valid file."));
+        // A file of another kind says which kinds are read.
+        Finish(reader.Unopened() ? tr("Please select a valid file.") : reader.ErrorString());
         UiLog(4, kAccessImportSource, __LINE__, QStringLiteral("Open file [%1] failed").arg(path));
         return false;
     }
@@ -156,7 +157,7 @@ bool ImportAccessBackground::ImportFile(const QString& path)
     }
     QStringList failureHeader;
     for (int kind : qAsConst(m_kinds))
-        failureHeader << AccessFaceLibForm::TemplateColumnText(kind);
+        failureHeader << AccessPersonTexts::TemplateColumnText(kind);
     FailureFile failed(FailureFilePath(SheetReader::IsWorkbook(path)),
                        failureHeader << tr("Error Info"), reader.FileSize());
     const TxtErrCode* texts = TxtErrCode::GetInstance();
@@ -203,8 +204,10 @@ bool ImportAccessBackground::ImportFile(const QString& path)
                 results.push_back(r);
             }
             for (CBatchTaskResult r : results) {
-                if (r.nResult == 0)
+                if (r.nResult == 0) {
+                    CountAdded();
                     continue;
+                }
                 if (!firstFailure)
                     firstFailure = r.nResult;
                 // The dialog names the library the person failed in.

@@ -12,9 +12,9 @@
 #include "widgets/custom_btn.h"
 #include "widgets/custom_check.h"
 #include "widgets/line_edit_ex.h"
+#include "widgets/quick_range_buttons.h"
 #include "widgets/scope_select_wgt.h"
 
-#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -136,7 +136,6 @@ AlarmRecordHistory::AlarmRecordHistory(QWidget* parent)
     UpdateCheckAllStatus(MAIN_TYPE_ALL);
     for (QPushButton* b : m_quick) {
         b->setCheckable(true);
-        b->installEventFilter(this);
     }
     m_pStatusCombo->addItem(tr("All"), 2);
     m_pStatusCombo->addItem(GetAlarmCheckText(false), 0);
@@ -276,46 +275,24 @@ void AlarmRecordHistory::UpdateCheckAllStatus(ALARMRECORD_MAIN_TYPE mainType)
     }
 }
 
-void AlarmRecordHistory::SetQuickRange(int daysBack)
+void AlarmRecordHistory::QuickRange(int index, int daysBack)
 {
-    const QDateTime now = QDateTime::currentDateTime();
-    const QDateTime start(now.date().addDays(-daysBack), QTime(0, 0, 0));
-    const QDateTime end(now.date(), QTime(23, 59, 59));
-    m_pTime->SetTimeRange(start, end);
-}
-
-void AlarmRecordHistory::CheckQuick(int index)
-{
-    for (int i = 0; i < 3; ++i)
-        m_quick[i]->setChecked(i == index);
+    ApplyQuickRange({m_quick[0], m_quick[1], m_quick[2]}, m_quick[index], daysBack, m_pTime);
 }
 
 void AlarmRecordHistory::OnBtnTodayClicked()
 {
-    CheckQuick(0);
+    QuickRange(0, 0);
 }
 
 void AlarmRecordHistory::OnBtnLast3DayClicked()
 {
-    CheckQuick(1);
+    QuickRange(1, 2);
 }
 
 void AlarmRecordHistory::OnBtnLast7DayClicked()
 {
-    CheckQuick(2);
-}
-
-bool AlarmRecordHistory::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::MouseButtonPress) {
-        if (watched == m_quick[0])
-            SetQuickRange(0);
-        else if (watched == m_quick[1])
-            SetQuickRange(2);
-        else if (watched == m_quick[2])
-            SetQuickRange(6);
-    }
-    return QWidget::eventFilter(watched, event);
+    QuickRange(2, 6);
 }
 
 void AlarmRecordHistory::slotTimeChanged()

@@ -68,12 +68,9 @@ public slots:
     void slotTimeChanged();
     void subTypeBtn_slot();
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
-    void SetQuickRange(int daysBack);
-    void CheckQuick(int index);
+    // The quick ranges count back from today, today included.
+    void QuickRange(int index, int daysBack);
 
     CustomEdit* m_pSourceEdit = nullptr;
     CScopeSelectWgt* m_pTime = nullptr;

@@ -6,6 +6,7 @@
 
 #include "common_util.h"
 #include "service_manager.h"
+#include "svc_errors.h"
 #include "svc_sys_config.h"
 
 #include <QDir>
@@ -411,7 +412,7 @@ void AlarmRecordLinkPicture::OnOpenPicture(qint64 sourceId, N_TIME_T alarmTime, 
         }
         ShowFiles(files);
         emit open_link_picture();
-    } else if (rc == 20 || rc == 2056) {
+    } else if (rc == SvcErr::NO_RESULT || rc == SvcErr::NO_MATCH) {
         emit open_link_picture();
         linkPictureNotice(1, tr("No image."));
     } else {

@@ -9,11 +9,11 @@
 #include "widgets/combo_box_ex.h"
 #include "widgets/custom_btn.h"
 #include "widgets/custom_check.h"
+#include "widgets/quick_range_buttons.h"
 
 #include "service_manager.h"
 
 #include <QDateTimeEdit>
-#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -214,7 +214,6 @@ void AlarmRecordServer::InitConditions()
     for (QPushButton* b : m_quick) {
         b->setCheckable(true);
         b->setChecked(false);
-        b->installEventFilter(this);
     }
     m_pSelectAll->SetText(tr("Select All"));
     m_pGrid->SetAlarmTypes(GetServerAlarmTypes());
@@ -287,45 +286,25 @@ void AlarmRecordServer::OnResetQuery()
     OnQueryServerAlarmLogs();
 }
 
-void AlarmRecordServer::SetQuickRange(int daysBack)
+void AlarmRecordServer::QuickRange(int index, int daysBack)
 {
-    const QDate today = QDateTime::currentDateTime().date();
-    m_pStart->setDateTime(QDateTime(today.addDays(-daysBack), QTime(0, 0, 0)));
-    m_pEnd->setDateTime(QDateTime(today, QTime(23, 59, 59)));
-}
-
-void AlarmRecordServer::CheckQuick(int index)
-{
-    for (int i = 0; i < 3; ++i)
-        m_quick[i]->setChecked(i == index);
+    ApplyQuickRange({m_quick[0], m_quick[1], m_quick[2]}, m_quick[index], daysBack, m_pStart,
+                    m_pEnd);
 }
 
 void AlarmRecordServer::OnBtnTodayClicked()
 {
-    CheckQuick(0);
+    QuickRange(0, 0);
 }
 
 void AlarmRecordServer::OnBtnLast3DayClicked()
 {
-    CheckQuick(1);
+    QuickRange(1, 2);
 }
 
 void AlarmRecordServer::OnBtnLast7DayClicked()
 {
-    CheckQuick(2);
-}
-
-bool AlarmRecordServer::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::MouseButtonPress) {
-        if (watched == m_quick[0])
-            SetQuickRange(0);
-        else if (watched == m_quick[1])
-            SetQuickRange(2);
-        else if (watched == m_quick[2])
-            SetQuickRange(6);
-    }
-    return QWidget::eventFilter(watched, event);
+    QuickRange(2, 6);
 }
 
 #include "moc_alarmrecord_server.cpp"

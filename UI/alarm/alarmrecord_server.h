@@ -79,12 +79,9 @@ public slots:
     void OnBtnLast3DayClicked();
     void OnBtnLast7DayClicked();
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
-    void SetQuickRange(int daysBack);
-    void CheckQuick(int index);
+    // The quick ranges count back from today, today included.
+    void QuickRange(int index, int daysBack);
 
     QDateTimeEdit* m_pStart = nullptr;
     QDateTimeEdit* m_pEnd = nullptr;

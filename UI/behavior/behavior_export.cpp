@@ -1,9 +1,9 @@
 #include "behavior/behavior_export.h"
 
-#include "behavior/behavior_form.h"
 #include "common/client_log.h"
 #include "common/csv_writer.h"
 #include "common/service.h"
+#include "texts/behavior_texts.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -130,7 +130,7 @@ void BehaviorExportThread::ExportData()
             const QString picture = SavePicture(r.picture, imageFolder);
             csv.WriteRow({QString::fromStdString(r.devName), QString::fromStdString(r.chnName),
                           QString::fromStdString(r.alarmTime),
-                          BehaviorForm::AlarmTypeText(r.alarmType), picture});
+                          BehaviorTexts::AlarmTypeText(r.alarmType), picture});
         }
         offset += online ? quint32(kBehaviorExportSlice) : quint32(rows.size());
         if (!online || rows.isEmpty())

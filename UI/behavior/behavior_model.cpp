@@ -1,6 +1,6 @@
 #include "behavior/behavior_model.h"
 
-#include "behavior/behavior_form.h"
+#include "texts/behavior_texts.h"
 
 BehaviorFormModelEx::BehaviorFormModelEx(TableViewEx* view, QList<CBehaviorBean>* rows,
                                          QObject* parent)
@@ -32,7 +32,7 @@ QVariant BehaviorFormModelEx::data(const QModelIndex& index, int role) const
     case 0: return QString::fromStdString(r.devName);
     case 1: return QString::fromStdString(r.chnName);
     case 2: return QString::fromStdString(r.alarmTime);
-    case 3: return BehaviorForm::AlarmTypeText(r.alarmType);
+    case 3: return BehaviorTexts::AlarmTypeText(r.alarmType);
     default: return QVariant();
     }
 }

@@ -361,6 +361,12 @@ bool SheetReader::Open(const QString& path)
         m_unopened = true;
         return Fail(sheetReaderText("Failed to open file."));
     }
+    // A file of another kind (a picture, a document) is refused by its name:
+    // read as CSV it ended without a word.
+    if (QFileInfo(path).suffix().compare(QLatin1String("csv"), Qt::CaseInsensitive) != 0) {
+        m_file.reset();
+        return Fail(sheetReaderText("Please select a CSV file or an Excel workbook (.xlsx)."));
+    }
     m_size = m_file->size();
     m_csv.reset(new CsvReader(m_file.data()));
     m_csv->SetStopCheck(m_stopCheck);

@@ -5,6 +5,7 @@
 #include "svc_audio.h"
 #include "widgets/custom_btn.h"
 #include "widgets/custom_check.h"
+#include "widgets/form_parts.h"
 #include "widgets/line_edit_ex.h"
 
 #include "ui_sys_config_alarm.h"
@@ -51,6 +52,10 @@ SysConfigAlarm::SysConfigAlarm(QWidget* parent)
     // The form connects the slots by object name here, before the test
     // buttons take the skin's selector as their name.
     ui->setupUi(this);
+    for (QLineEdit* e :
+         {ui->audioMotionDecFileName, ui->audioMaskDecFileName, ui->audioAlarmInputFileName,
+          ui->audioDeviceOffFileName, ui->audioOtherAlarmFileName})
+        FormParts::TipWholeText(e);
     ui->oVodPart->hide();
     ui->oAlarmUpT->SetNumberRange(86400, 0, ui->label_AlarmBefTimeTip);
     ui->oAlarmDnT->SetNumberRange(86400, 0, ui->label_AlarmAftTimeTip);

@@ -7,6 +7,7 @@
 #include "widgets/combo_box_ex.h"
 #include "widgets/custom_btn.h"
 #include "widgets/custom_check.h"
+#include "widgets/form_parts.h"
 #include "widgets/line_edit_ex.h"
 
 #include "svc_codes.h"
@@ -149,6 +150,7 @@ SysConfigPic::SysConfigPic(QWidget* parent)
     , ui(new Ui::SysConfigPic)
 {
     ui->setupUi(this);
+    FormParts::TipWholeText(ui->oImgPath);
     ui->SnapInterval->setView(new QListView(ui->SnapInterval));
     ui->SnapNumber->setView(new QListView(ui->SnapNumber));
     for (int i = 1; i <= 10; ++i)

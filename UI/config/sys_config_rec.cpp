@@ -5,6 +5,7 @@
 #include "service_manager.h"
 #include "widgets/combo_box_ex.h"
 #include "widgets/custom_btn.h"
+#include "widgets/form_parts.h"
 #include "widgets/line_edit_ex.h"
 
 #include "ui_sys_config_rec.h"
@@ -60,6 +61,8 @@ SysConfigRec::SysConfigRec(QWidget* parent)
     , ui(new Ui::SysConfigRec)
 {
     ui->setupUi(this);
+    FormParts::TipWholeText(ui->oLocalPath);
+    FormParts::TipWholeText(ui->oDownPath);
     // One skin selector for both section titles and both markers.
     for (QFrame* f : {ui->SysCfgFrmDown, ui->SysCfgFrmLocal})
         f->setObjectName(QStringLiteral("SysCfgFrm"));

@@ -300,7 +300,7 @@ void DevAccess::slotSubscribeAlarmOverLimit(DEV_ID id)
 void DevAccess::slotSubscribeAlarm()
 {
     for (const CDeviceBean& d : qAsConst(m_devices))
-        if (d.status == 5116)
+        if (d.status == SvcErr::ONLINE_SUBSCRIBED)
             svc()->DevBindPersonCheckNotify(d.id);
 }
 

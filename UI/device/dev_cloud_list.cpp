@@ -49,57 +49,83 @@ using DevList::Warn;
 CloudTableModel::CloudTableModel(TableViewEx* view, QList<CDeviceBean>* rows,
                                  const QVector<Column>& columns, const QStringList& labels,
                                  bool manage, QObject* parent)
-    : ModelEx(view, parent)
-    , m_pRows(rows)
+    : RecordTableModel<CDeviceBean>(
+        view, rows, MakeColumns(columns, labels, manage), [](const CDeviceBean& d) { return d.id; },
+        parent)
     , m_columns(columns)
     , m_bManage(manage)
 {
-    m_headerLabels = labels;
-    const int ip = m_columns.indexOf(COL_ADDRESS);
-    if (ip >= 0)
-        SetColumnSortType(ip, SORT_IPV4);
-    connect(this, &ModelEx::changePos, this, &CloudTableModel::OnChangePos);
+    SetRowColor([manage](const CDeviceBean& d) {
+        return StyleSheet::GetInstance()->GetColor(IsOnline(d, manage) ? 556 : 557);
+    });
 }
 
-int CloudTableModel::rowCount(const QModelIndex& parent) const
+CloudTableModel::Columns CloudTableModel::MakeColumns(const QVector<Column>& ids,
+                                                      const QStringList& labels, bool manage)
 {
-    return parent.isValid() || !m_pRows ? 0 : m_pRows->size();
+    auto text = [](std::string CDeviceBean::*field) {
+        return [field](const CDeviceBean& d) { return QString::fromStdString(d.*field); };
+    };
+    Columns columns;
+    for (int i = 0; i < ids.size(); ++i) {
+        RecordTableModel<CDeviceBean>::Column c;
+        c.header = labels.value(i);
+        switch (ids.at(i)) {
+        case COL_CLOUD_NAME: c.text = text(&CDeviceBean::name); break;
+        case COL_LOCAL_NAME:
+            // Asked on every read: a rename elsewhere shows at once.
+            c.text = [](const CDeviceBean& d) {
+                return QString::fromStdString(svc()->MyCloudGetAlias(d.id));
+            };
+            break;
+        case COL_MODEL: c.text = text(&CDeviceBean::model); break;
+        case COL_CONFIG: c.text = text(&CDeviceBean::config); break;
+        case COL_ADDRESS:
+            c.text = text(&CDeviceBean::address);
+            c.sortKind = SORT_IPV4;
+            break;
+        case COL_ADDED:
+            c.text = [](const CDeviceBean& d) { return d.managed ? tr("Yes") : tr("No"); };
+            break;
+        case COL_OWNER: c.text = text(&CDeviceBean::shareUser); break;
+        case COL_VALID_UNTIL:
+            c.text = [](const CDeviceBean& d) {
+                return CCommonUtil::GetLocalTimeString(int(d.shareValidUntil));
+            };
+            break;
+        case COL_STATUS:
+            c.text = [manage](const CDeviceBean& d) { return StatusText(d, manage); };
+            c.painted = true;
+            break;
+        default: break;
+        }
+        columns << c;
+    }
+    return columns;
 }
 
-int CloudTableModel::columnCount(const QModelIndex& parent) const
+bool CloudTableModel::IsOnline(const CDeviceBean& device, bool manage)
 {
-    return parent.isValid() ? 0 : m_columns.size();
+    return manage ? device.cloudOnline != 0 : IsOnlineStatus(device.status);
 }
 
-const CDeviceBean* CloudTableModel::DeviceAt(int row) const
+QString CloudTableModel::StatusText(const CDeviceBean& device, bool manage)
 {
-    if (!m_pRows || row < 0 || row >= m_pRows->size())
-        return nullptr;
-    return &m_pRows->at(row);
-}
-
-qint64 CloudTableModel::RowId(int row) const
-{
-    const CDeviceBean* d = DeviceAt(row);
-    return d ? d->id : -1;
+    if (manage)
+        return device.cloudOnline ? tr("Online") : tr("Offline");
+    return ModelEx::StatusText(device.status, device.devClass);
 }
 
 bool CloudTableModel::IsRowOnline(int row) const
 {
     const CDeviceBean* d = DeviceAt(row);
-    if (!d)
-        return false;
-    return m_bManage ? d->cloudOnline != 0 : IsOnlineStatus(d->status);
+    return d && IsOnline(*d, m_bManage);
 }
 
 QString CloudTableModel::StatusTextOf(int row) const
 {
     const CDeviceBean* d = DeviceAt(row);
-    if (!d)
-        return QString();
-    if (m_bManage)
-        return d->cloudOnline ? tr("Online") : tr("Offline");
-    return ModelEx::StatusText(d->status, d->devClass);
+    return d ? StatusText(*d, m_bManage) : QString();
 }
 
 QColor CloudTableModel::StatusColorOf(int row) const
@@ -107,95 +133,15 @@ QColor CloudTableModel::StatusColorOf(int row) const
     return StyleSheet::GetInstance()->GetColor(IsRowOnline(row) ? 656 : 657);
 }
 
-QString CloudTableModel::CellText(int row, int column) const
-{
-    const CDeviceBean* d = DeviceAt(row);
-    if (!d)
-        return QString();
-    switch (m_columns.value(column, COL_CHECK)) {
-    case COL_CLOUD_NAME: return QString::fromStdString(d->name);
-    case COL_LOCAL_NAME:
-        // Asked on every read: a rename elsewhere shows at once.
-        return QString::fromStdString(svc()->MyCloudGetAlias(d->id));
-    case COL_MODEL: return QString::fromStdString(d->model);
-    case COL_CONFIG: return QString::fromStdString(d->config);
-    case COL_ADDRESS: return QString::fromStdString(d->address);
-    case COL_ADDED: return d->managed ? tr("Yes") : tr("No");
-    case COL_OWNER: return QString::fromStdString(d->shareUser);
-    case COL_VALID_UNTIL: return CCommonUtil::GetLocalTimeString(int(d->shareValidUntil));
-    case COL_STATUS: return StatusTextOf(row);
-    default: return QString();
-    }
-}
-
-QVariant CloudTableModel::data(const QModelIndex& index, int role) const
-{
-    const CDeviceBean* d = index.isValid() ? DeviceAt(index.row()) : nullptr;
-    if (!d)
-        return QVariant();
-    switch (role) {
-    case TEXT_ROLE:
-        if (m_columns.value(index.column()) == COL_STATUS)
-            return QString(); // painted by the delegate
-        return CellText(index.row(), index.column());
-    case Qt::ForegroundRole:
-        return StyleSheet::GetInstance()->GetColor(IsRowOnline(index.row()) ? 556 : 557);
-    default: return ModelEx::data(index, role);
-    }
-}
-
-QString CloudTableModel::SortText(int row, int column) const
-{
-    return CellText(row, column);
-}
-
-void CloudTableModel::ApplyHiding()
-{
-    TableViewEx* view = GetView();
-    if (!view)
-        return;
-    const QString keyword = GetFilterKeyword();
-    for (int row = 0; row < rowCount(); ++row) {
-        bool show = keyword.isEmpty();
-        for (int column = 0; column < m_columns.size() && !show; ++column)
-            show = CellText(row, column).contains(keyword, Qt::CaseInsensitive);
-        if (m_statusFilter == 1 && !IsRowOnline(row))
-            show = false;
-        if (m_statusFilter == 2 && IsRowOnline(row))
-            show = false;
-        if (view->isRowHidden(row) == show)
-            view->setRowHidden(row, !show);
-    }
-    UpdateAllChecked();
-}
-
-void CloudTableModel::SetFilter(const QString& keyword)
-{
-    ModelEx::SetFilter(keyword);
-    ApplyHiding();
-}
-
 void CloudTableModel::SetStatusFilter(int which)
 {
-    m_statusFilter = which;
-    ApplyHiding();
-}
-
-void CloudTableModel::ToggleCheckAll()
-{
-    const bool all = IsAllChecked();
-    ClearChecked();
-    if (!all)
-        slotSetAllChecked(true);
-    RefreshModel();
-    ApplyHiding();
-}
-
-void CloudTableModel::OnChangePos(int a, int b)
-{
-    if (!m_pRows || a < 0 || b < 0 || a >= m_pRows->size() || b >= m_pRows->size())
-        return;
-    m_pRows->swapItemsAt(a, b);
+    const bool manage = m_bManage;
+    if (which == 1)
+        SetRowCondition([manage](const CDeviceBean& d) { return IsOnline(d, manage); });
+    else if (which == 2)
+        SetRowCondition([manage](const CDeviceBean& d) { return !IsOnline(d, manage); });
+    else
+        SetRowCondition(nullptr);
 }
 
 CloudDevModelEx::CloudDevModelEx(TableViewEx* view, QList<CDeviceBean>* rows, QObject* parent)

@@ -14,6 +14,7 @@
 #include "svc_cloud.h"
 #include "svc_types.h"
 #include "widgets/model_ex.h"
+#include "widgets/record_table_model.h"
 #include "widgets/tableview_ex.h"
 
 #include <QList>
@@ -31,7 +32,7 @@ class QMenu;
 class QPushButton;
 class SearchEdit;
 
-class CloudTableModel : public ModelEx
+class CloudTableModel : public RecordTableModel<CDeviceBean>
 {
     Q_OBJECT
 public:
@@ -52,38 +53,24 @@ public:
     CloudTableModel(TableViewEx* view, QList<CDeviceBean>* rows, const QVector<Column>& columns,
                     const QStringList& labels, bool manage, QObject* parent = nullptr);
 
-    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
-    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
-    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
-    qint64 RowId(int row) const override;
-    void SetFilter(const QString& keyword) override;
-
     int StatusColumn() const { return m_columns.indexOf(COL_STATUS); }
-    const CDeviceBean* DeviceAt(int row) const;
+    const CDeviceBean* DeviceAt(int row) const { return RecordAt(row); }
     bool IsRowOnline(int row) const;
     QString StatusTextOf(int row) const;
     QColor StatusColorOf(int row) const;
-    QString CellText(int row, int column) const;
-    void ToggleCheckAll();
     bool IsManageView() const { return m_bManage; }
     // The status filter of the management views: 0 all, 1 online, 2 offline.
     void SetStatusFilter(int which);
 
     static bool IsOnlineStatus(int status) { return SvcIsOnlineStatus(status); }
 
-public slots:
-    void OnChangePos(int a, int b);
-
-protected:
-    QString SortText(int row, int column) const override;
-
 private:
-    void ApplyHiding();
+    static Columns MakeColumns(const QVector<Column>& ids, const QStringList& labels, bool manage);
+    static bool IsOnline(const CDeviceBean& device, bool manage);
+    static QString StatusText(const CDeviceBean& device, bool manage);
 
-    QList<CDeviceBean>* m_pRows;
     QVector<Column> m_columns;
     bool m_bManage;
-    int m_statusFilter = 0;
 };
 
 class CloudDevModelEx : public CloudTableModel

@@ -236,11 +236,12 @@ void DevEncode::on_oDelBtn_clicked()
 
 void DevEncode::OnTaskFinished(int result, TaskThread* pThread)
 {
-    Q_UNUSED(result);
     if (auto* add = qobject_cast<DevAddThread*>(pThread))
         DevList::FinishAdd(*add, QStringLiteral("EncoderUserInfo"));
     if (qobject_cast<DevDeleteThread*>(pThread))
         ui->oSearch->RefreshAddedState();
+    if (qobject_cast<DevRestartThread*>(pThread))
+        DevList::RestartFinished(result);
 }
 
 void DevEncode::on_oModifyEncDevBtn_clicked()
@@ -269,7 +270,9 @@ void DevEncode::doRestart()
     const CDeviceBean* d = SingleCheckedWithRight();
     if (!d)
         return;
-    DevList::Restart(d->id, tr("Restart the device now?"));
+    DevList::RestartByTask(d->id, tr("Restart the device now?"), [this](const QList<qint64>& ids) {
+        StartTask(new DevRestartThread(ids));
+    });
 }
 
 void DevEncode::doRemoteConfig()

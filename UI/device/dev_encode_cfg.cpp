@@ -115,7 +115,7 @@ CDevEncodeCfg::CDevEncodeCfg(QWidget* parent)
         e->setValidator(new QRegExpValidator(temperature, this));
 
     CCustomizedInfo custom;
-    svc()->GetSysConfig(900, &custom);
+    svc()->GetSysConfig(SysConfigId::CUSTOMIZED, &custom);
     const QString smartLabel = custom.smartEncodingName == "Smart Encoding" ? tr("Smart Encoding")
                                                                             : tr("Vexa");
     for (QLabel* l : {ui->labelVexa, ui->labelVexa2, ui->labelVexa3})

@@ -56,7 +56,7 @@ DevEncodeInfo::DevEncodeInfo(bool access, QWidget* parent)
     LoadCredentials();
 
     CCustomizedInfo custom;
-    svc()->GetSysConfig(900, &custom);
+    svc()->GetSysConfig(SysConfigId::CUSTOMIZED, &custom);
     const QString caption = QString::fromUtf8(custom.domainServiceCaption.c_str());
     ui->oDdns->setText(caption);
     ui->oDdns->setVisible(!caption.isEmpty() && !m_bAccess);
@@ -131,14 +131,16 @@ void DevEncodeInfo::LoadCredentials()
 
 bool DevEncodeInfo::CheckInput()
 {
+    // Cameras reached on this machine's loopback only are at its addresses.
+    const bool loopback = svc()->DevOnvifLoopbackOnly();
     QString refusal;
     if (m_bSingle && ui->oDevNameEdit->text().isEmpty())
         refusal = tr("The device name cannot be empty.");
     else if (m_bSingle && ui->oDevAddr->text().isEmpty())
         refusal = tr("The IP/domain cannot be empty.");
-    else if (!m_bSingle && !ui->oIpStart->IsValidHostIp())
+    else if (!m_bSingle && !ui->oIpStart->IsValidHostIp(loopback))
         refusal = tr("Start IP is not a valid host address.");
-    else if (!m_bSingle && !ui->oIpEnd->IsValidHostIp())
+    else if (!m_bSingle && !ui->oIpEnd->IsValidHostIp(loopback))
         refusal = tr("End IP is not a valid host address.");
     else if (!m_bSingle && ui->oIpStart->ToULongIp() > ui->oIpEnd->ToULongIp())
         refusal = tr("Start IP should be less than end IP.");

@@ -215,13 +215,26 @@ bool DeleteCheckedNow(const ModelEx& model, const QString& noneText)
     return true;
 }
 
-void Restart(long long id, const QString& question)
+void RestartByTask(long long id, const QString& question,
+                   const std::function<void(const QList<qint64>& ids)>& start)
 {
     if (MyMessagBox::ShowMessage(1, question) != 1)
         return;
-    std::list<long long> ids{id};
-    if (const int rc = svc()->DevRebootSystem(ids))
-        Warn(ErrText(rc));
+    start({id});
+}
+
+void Restart(long long id, const QString& question)
+{
+    RestartByTask(id, question, [](const QList<qint64>& ids) {
+        std::list<long long> all(ids.begin(), ids.end());
+        RestartFinished(svc()->DevRebootSystem(all));
+    });
+}
+
+void RestartFinished(int result)
+{
+    if (result != 0)
+        Warn(ErrText(result));
 }
 
 bool SyncCheckedTime(ModelEx& model, TimeSyncThread* sync, const QString& noneText,

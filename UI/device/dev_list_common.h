@@ -92,6 +92,13 @@ bool DeleteCheckedNow(const ModelEx& model, const QString& noneText);
 // Restarts a device once the operator agreed to `question`; a refusal of
 // the library is shown.
 void Restart(long long id, const QString& question);
+// The same on a task of the page's (DevRestartThread, which `start` hands to
+// the page): a real camera is asked over the network. The page shows a
+// refusal when the task ends (RestartFinished).
+void RestartByTask(long long id, const QString& question,
+                   const std::function<void(const QList<qint64>& ids)>& start);
+// What a page shows when its restart task ended: the refusal, if any.
+void RestartFinished(int result);
 
 // Syncs the time of the checked devices that `eligible` admits with this
 // computer, once the operator agreed to `question`, and clears the checks.

@@ -6,7 +6,9 @@
 #include "device/dev_cloud.h"
 #include "device/dev_decoder.h"
 #include "device/dev_encode.h"
+#include "device/dev_list_common.h"
 #include "device/dev_manage_group.h"
+#include "device/dev_task_thread.h"
 #include "device/group_show_dev.h"
 #include "keyboard/keyboard_widget.h"
 #include "service_manager.h"
@@ -49,6 +51,8 @@ DevManageForm::DevManageForm(QWidget* parent)
     m_pGroupCameras->setObjectName(QStringLiteral("oGroupWidgetView"));
     ui->oGroupRight->layout()->addWidget(m_pGroupCameras);
     connect(m_pGroupTree, &DevManageGroup::sendGroupId, m_pGroupCameras, &GroupShowDev::showCamera);
+    connect(m_pGroupCameras, &GroupShowDev::restart_devices, this,
+            [this](const QList<qint64>& ids) { StartTask(new DevRestartThread(ids)); });
 
     m_pTabs = new QTabWidget(this);
     ui->frame->layout()->addWidget(m_pTabs);
@@ -74,7 +78,7 @@ DevManageForm::DevManageForm(QWidget* parent)
                         tr("Decoding Device"), kinds, 1);
     kinds->setIconSize(QSize(24, 24));
     CCustomizedInfo custom;
-    CServiceManager::GetInstance()->GetSysConfig(900, &custom);
+    CServiceManager::GetInstance()->GetSysConfig(SysConfigId::CUSTOMIZED, &custom);
     if (custom.cloudDevices == 1)
         new QListWidgetItem(QIcon(QStringLiteral(":/piccommon/tree_node/cloud_dev_normal.png")),
                             tr("Cloud Device"), kinds, 2);
@@ -108,6 +112,12 @@ void DevManageForm::slotCurrentDevTypeChanged(QListWidgetItem* item)
     const int page = item->type();
     if (page >= 0 && page <= 4)
         ui->oDevList->setCurrentIndex(page);
+}
+
+void DevManageForm::OnTaskFinished(int result, TaskThread* pThread)
+{
+    if (qobject_cast<DevRestartThread*>(pThread))
+        DevList::RestartFinished(result);
 }
 
 void DevManageForm::RefreshPage()

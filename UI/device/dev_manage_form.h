@@ -47,6 +47,9 @@ public:
 public slots:
     void slotCurrentDevTypeChanged(QListWidgetItem* item);
 
+protected:
+    void OnTaskFinished(int result, TaskThread* pThread) override;
+
 private:
     Ui::DevManageForm* ui;
     QTabWidget* m_pTabs = nullptr;

@@ -5,6 +5,7 @@
 #include "dialogs/dialog_title.h"
 #include "dialogs/pop_info.h"
 #include "dialogs/pop_msg.h"
+#include "service_manager.h"
 #include "skin/txt_rc.h"
 
 DevModifyIpAddressDlg::DevModifyIpAddressDlg(QWidget* parent)
@@ -70,12 +71,14 @@ QString DevModifyIpAddressDlg::GetPassword() const
 
 void DevModifyIpAddressDlg::on_okBtn_clicked()
 {
+    // Cameras reached on this machine's loopback only move within it.
+    const bool loopback = CServiceManager::GetInstance()->DevOnvifLoopbackOnly();
     QString refusal;
-    if (!ui->ipwidget->IsValidHostIp())
+    if (!ui->ipwidget->IsValidHostIp(loopback))
         refusal = tr("Please enter a valid host IP.");
     else if (!ui->maskWidget->IsValidSubnetMask())
         refusal = tr("Please enter a valid subnet mask address.");
-    else if (!ui->gatewaWidget->IsValidHostIp())
+    else if (!ui->gatewaWidget->IsValidHostIp(loopback))
         refusal = tr("The default gateway should be a valid host IP.");
     else if (ui->UserNameEdit->text().isEmpty())
         refusal = tr("The username cannot be empty.");

@@ -8,6 +8,7 @@
 #include "device/dev_modify_ip_address_dlg.h"
 #include "device/dev_search_config.h"
 #include "device/dev_select_group_dlg.h"
+#include "device/dev_task_thread.h"
 #include "dialogs/pop_info.h"
 #include "dialogs/pop_msg.h"
 #include "service_manager.h"
@@ -619,12 +620,18 @@ void DevSearchForm::doEditNetworkAddress()
     target.address = ToStdString(dlg.GetIpAddress());
     target.mask = ToStdString(dlg.GetSubnetMask());
     target.gateway = ToStdString(dlg.GetGateway());
-    // The password goes to the library for this call only; it is neither
-    // kept nor written anywhere.
-    const int rc = svc()->DevOnvifModifyIpAddr(marker, ToStdString(dlg.GetUserName()),
-                                               ToStdString(dlg.GetPassword()), target);
-    if (rc != 0) {
-        PopInfo::GetInstance()->ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrText(rc)));
+    // On the form's task, under its waiting cover: the device is asked over
+    // the network. The password goes to the library for this call only; it
+    // is neither kept nor written anywhere.
+    StartTask(new DevModifyAddressThread(marker, dlg.GetUserName(), dlg.GetPassword(), target));
+}
+
+void DevSearchForm::OnTaskFinished(int result, TaskThread* pThread)
+{
+    if (!qobject_cast<DevModifyAddressThread*>(pThread))
+        return;
+    if (result != 0) {
+        PopInfo::GetInstance()->ShowMsg(PopMsg(0, TxtErrCode::GetInstance()->GetErrText(result)));
         return;
     }
     Restart();

@@ -95,7 +95,8 @@ QVariant EncodeDevStatusModelEx::DisplayValue(const CDevStatusBean& r, int colum
         return QString::fromUtf8(r.devInfo.address2.empty() ? r.devInfo.address.c_str()
                                                             : r.devInfo.address2.c_str());
     case COL_STATUS: return device ? SvcIsOnlineStatus(r.devInfo.status) : r.cameraInfo.status == 1;
-    case COL_REMARKS: return r.devInfo.status == 5095 ? tr("Alarm subscription failed") : QString();
+    case COL_REMARKS:
+        return r.devInfo.status == SvcErr::ONLINE ? tr("Alarm subscription failed") : QString();
     case COL_RECORDING:
         if (device)
             return QString();

@@ -11,127 +11,74 @@ QString devTableModelFromStd(const std::string& s)
     return QString::fromUtf8(s.c_str());
 }
 
+// The column table of a device list: each column's text, the status painted
+// by the list's delegate, the addresses sorted in IPv4 order.
+RecordTableModel<CDeviceBean>::Columns devTableColumns(const QVector<DevTableModel::Column>& ids,
+                                                       const QStringList& labels)
+{
+    RecordTableModel<CDeviceBean>::Columns columns;
+    for (int i = 0; i < ids.size(); ++i) {
+        RecordTableModel<CDeviceBean>::Column c;
+        c.header = labels.value(i);
+        switch (ids.at(i)) {
+        case DevTableModel::COL_NAME:
+            c.text = [](const CDeviceBean& d) { return devTableModelFromStd(d.name); };
+            break;
+        case DevTableModel::COL_ADDRESS:
+            c.text = [](const CDeviceBean& d) {
+                return devTableModelFromStd(d.address2.empty() ? d.address : d.address2);
+            };
+            c.sortKind = ModelEx::SORT_IPV4;
+            break;
+        case DevTableModel::COL_STATUS:
+            c.text = [](const CDeviceBean& d) { return DevTableModel::StatusTextOf(d); };
+            c.painted = true;
+            break;
+        case DevTableModel::COL_MODEL:
+            c.text = [](const CDeviceBean& d) { return devTableModelFromStd(d.model); };
+            break;
+        case DevTableModel::COL_CONFIG:
+            c.text = [](const CDeviceBean& d) { return devTableModelFromStd(d.config); };
+            break;
+        case DevTableModel::COL_VERSION:
+            c.text = [](const CDeviceBean& d) { return devTableModelFromStd(d.version); };
+            break;
+        default: break;
+        }
+        columns << c;
+    }
+    return columns;
+}
+
 } // namespace
 
 DevTableModel::DevTableModel(TableViewEx* view, QList<CDeviceBean>* devices,
                              const QVector<Column>& columns, const QStringList& labels,
                              QObject* parent)
-    : ModelEx(view, parent)
-    , m_pDevices(devices)
+    : RecordTableModel<CDeviceBean>(
+        view, devices, devTableColumns(columns, labels), [](const CDeviceBean& d) { return d.id; },
+        parent)
     , m_columns(columns)
 {
-    m_headerLabels = labels;
-    const int address = m_columns.indexOf(COL_ADDRESS);
-    if (address >= 0)
-        SetColumnSortType(address, SORT_IPV4);
-    connect(this, &ModelEx::changePos, this, &DevTableModel::OnChangePos);
+    SetRowColor([](const CDeviceBean& d) {
+        return StyleSheet::GetInstance()->GetColor(IsOnline(d.status) ? 556 : 557);
+    });
 }
 
-int DevTableModel::rowCount(const QModelIndex& parent) const
+QString DevTableModel::StatusTextOf(const CDeviceBean& device)
 {
-    return parent.isValid() || !m_pDevices ? 0 : m_pDevices->size();
-}
-
-int DevTableModel::columnCount(const QModelIndex& parent) const
-{
-    return parent.isValid() ? 0 : m_columns.size();
-}
-
-const CDeviceBean* DevTableModel::DeviceAt(int row) const
-{
-    if (!m_pDevices || row < 0 || row >= m_pDevices->size())
-        return nullptr;
-    return &m_pDevices->at(row);
-}
-
-qint64 DevTableModel::RowId(int row) const
-{
-    const CDeviceBean* d = DeviceAt(row);
-    return d ? d->id : -1;
+    return ModelEx::StatusText(device.status, device.devClass);
 }
 
 QString DevTableModel::StatusTextOf(int row) const
 {
     const CDeviceBean* d = DeviceAt(row);
-    return d ? ModelEx::StatusText(d->status, d->devClass) : QString();
-}
-
-QString DevTableModel::CellText(int row, int column) const
-{
-    const CDeviceBean* d = DeviceAt(row);
-    if (!d || column < 0 || column >= m_columns.size())
-        return QString();
-    switch (m_columns.at(column)) {
-    case COL_NAME: return devTableModelFromStd(d->name);
-    case COL_ADDRESS: return devTableModelFromStd(d->address2.empty() ? d->address : d->address2);
-    case COL_STATUS: return StatusTextOf(row);
-    case COL_MODEL: return devTableModelFromStd(d->model);
-    case COL_CONFIG: return devTableModelFromStd(d->config);
-    case COL_VERSION: return devTableModelFromStd(d->version);
-    default: return QString();
-    }
-}
-
-QVariant DevTableModel::data(const QModelIndex& index, int role) const
-{
-    const CDeviceBean* d = index.isValid() ? DeviceAt(index.row()) : nullptr;
-    if (!d)
-        return QVariant();
-    switch (role) {
-    case TEXT_ROLE:
-        // The status cell is painted by the delegate, with its mark.
-        if (m_columns.value(index.column()) == COL_STATUS)
-            return QString();
-        return CellText(index.row(), index.column());
-    case Qt::ForegroundRole:
-        return StyleSheet::GetInstance()->GetColor(IsOnline(d->status) ? 556 : 557);
-    default: return ModelEx::data(index, role);
-    }
-}
-
-QString DevTableModel::SortText(int row, int column) const
-{
-    return CellText(row, column);
-}
-
-void DevTableModel::SetFilter(const QString& keyword)
-{
-    // The base keeps the keyword and hides by the painted texts; the status
-    // text counts as well, as the operator reads it.
-    ModelEx::SetFilter(keyword);
-    TableViewEx* view = GetView();
-    if (!view)
-        return;
-    const int rows = rowCount();
-    for (int row = 0; row < rows; ++row) {
-        bool show = false;
-        for (int column = 0; column < m_columns.size() && !show; ++column)
-            show = CellText(row, column).contains(keyword, Qt::CaseInsensitive);
-        if (view->isRowHidden(row) == show)
-            view->setRowHidden(row, !show);
-    }
-    UpdateAllChecked();
-}
-
-void DevTableModel::ToggleCheckAll()
-{
-    const bool all = IsAllChecked();
-    ClearChecked();
-    if (!all)
-        slotSetAllChecked(true);
-    RefreshModel();
+    return d ? StatusTextOf(*d) : QString();
 }
 
 void DevTableModel::PruneChecked()
 {
     SetCheckedIds(GetCheckedIds());
-}
-
-void DevTableModel::OnChangePos(int a, int b)
-{
-    if (!m_pDevices || a < 0 || b < 0 || a >= m_pDevices->size() || b >= m_pDevices->size())
-        return;
-    m_pDevices->swapItemsAt(a, b);
 }
 
 // ---------------------------------------------------------------------------

@@ -9,12 +9,13 @@
 #include "svc_beans_device.h"
 #include "svc_types.h"
 #include "widgets/model_ex.h"
+#include "widgets/record_table_model.h"
 #include "widgets/tableview_ex.h"
 
 #include <QList>
 #include <QVector>
 
-class DevTableModel : public ModelEx
+class DevTableModel : public RecordTableModel<CDeviceBean>
 {
     Q_OBJECT
 public:
@@ -34,37 +35,21 @@ public:
     DevTableModel(TableViewEx* view, QList<CDeviceBean>* devices, const QVector<Column>& columns,
                   const QStringList& labels, QObject* parent = nullptr);
 
-    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
-    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
-    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
-    qint64 RowId(int row) const override;
-    void SetFilter(const QString& keyword) override;
-
     // The column that shows the status, -1 when none.
     int StatusColumn() const { return m_columns.indexOf(COL_STATUS); }
-    const CDeviceBean* DeviceAt(int row) const;
+    const CDeviceBean* DeviceAt(int row) const { return RecordAt(row); }
     // The status text of a row: "Online", "Online(bind alarm fail)" or
     // "Offline(%1)".
     QString StatusTextOf(int row) const;
 
-    // A press on the check column's header: every visible row checked unless
-    // all of them were, then none; hidden rows end unchecked either way.
-    void ToggleCheckAll();
     // Drops the marks of devices no longer listed.
     void PruneChecked();
 
     static bool IsOnline(int status) { return SvcIsOnlineStatus(status); }
-
-public slots:
-    void OnChangePos(int a, int b);
-
-protected:
-    QString SortText(int row, int column) const override;
+    // A device's status as the lists read it.
+    static QString StatusTextOf(const CDeviceBean& device);
 
 private:
-    QString CellText(int row, int column) const;
-
-    QList<CDeviceBean>* m_pDevices;
     QVector<Column> m_columns;
 };
 

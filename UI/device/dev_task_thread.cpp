@@ -2,6 +2,7 @@
 
 #include "service_manager.h"
 
+#include <algorithm>
 #include <list>
 
 DevAddThread::DevAddThread(const QList<CDeviceBean>& records, ORG_ID group, int allowance)
@@ -51,6 +52,37 @@ int DevDeleteThread::RunTask()
     std::list<long long> ids(m_ids.begin(), m_ids.end());
     CServiceManager::GetInstance()->DevDelElements(ids);
     return 0;
+}
+
+DevRestartThread::DevRestartThread(const QList<qint64>& ids)
+    : m_ids(ids)
+{}
+
+int DevRestartThread::RunTask()
+{
+    std::list<long long> ids(m_ids.begin(), m_ids.end());
+    return CServiceManager::GetInstance()->DevRebootSystem(ids);
+}
+
+DevModifyAddressThread::DevModifyAddressThread(const CDeviceMarker& marker, const QString& user,
+                                               const QString& password,
+                                               const CDeviceAddrBean& address)
+    : m_marker(marker)
+    , m_user(user.toStdString())
+    , m_password(password.toStdString())
+    , m_address(address)
+{}
+
+DevModifyAddressThread::~DevModifyAddressThread()
+{
+    // The password is not left behind in freed memory.
+    std::fill(m_password.begin(), m_password.end(), '\0');
+}
+
+int DevModifyAddressThread::RunTask()
+{
+    return CServiceManager::GetInstance()->DevOnvifModifyIpAddr(m_marker, m_user, m_password,
+                                                                m_address);
 }
 
 TimeSyncThread::TimeSyncThread() = default;

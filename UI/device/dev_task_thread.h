@@ -1,12 +1,14 @@
 #pragma once
 
 // Worker threads of the encoding devices' blocking library calls: adding a
-// batch of devices up to an allowance, deleting a set of devices, and setting
-// the devices' clocks one after the other until stopped. None reports per
-// device: the lists follow the library's device events.
+// batch of devices up to an allowance, deleting a set of devices, restarting
+// devices, and setting the devices' clocks one after the other until
+// stopped. None reports per device: the lists follow the library's device
+// events.
 
 #include "app/waitingdlg.h"
 #include "svc_beans_device.h"
+#include "svc_discovery.h"
 
 #include <QList>
 #include <QPair>
@@ -14,6 +16,7 @@
 #include <QThread>
 
 #include <atomic>
+#include <string>
 
 class DevAddThread : public TaskThread
 {
@@ -53,6 +56,41 @@ protected:
 
 private:
     QList<qint64> m_ids;
+};
+
+// Restarts devices one after the other; its result is the code of the first
+// that refused, 0 when none did (a real camera is asked over the network).
+class DevRestartThread : public TaskThread
+{
+    Q_OBJECT
+public:
+    explicit DevRestartThread(const QList<qint64>& ids);
+
+protected:
+    int RunTask() override;
+
+private:
+    QList<qint64> m_ids;
+};
+
+// Moves a discovered device to a new network address with the account the
+// operator typed, which the task holds for this call only.
+class DevModifyAddressThread : public TaskThread
+{
+    Q_OBJECT
+public:
+    DevModifyAddressThread(const CDeviceMarker& marker, const QString& user,
+                           const QString& password, const CDeviceAddrBean& address);
+    ~DevModifyAddressThread() override;
+
+protected:
+    int RunTask() override;
+
+private:
+    CDeviceMarker m_marker;
+    std::string m_user;
+    std::string m_password;
+    CDeviceAddrBean m_address;
 };
 
 // Reused by its owner; once stopped it syncs no device again.

@@ -5,110 +5,23 @@
 #include <QPainter>
 
 GroupDevModelEx::GroupDevModelEx(TableViewEx* view, QList<GroupCameraInfo>* rows, QObject* parent)
-    : ModelEx(view, parent)
-    , m_pRows(rows)
+    : RecordTableModel<GroupCameraInfo>(
+        view, rows,
+        {{kCheckLabel, nullptr},
+         {tr("Name"), [](const GroupCameraInfo& r) { return r.name; }},
+         {tr("IP Address"), [](const GroupCameraInfo& r) { return r.ip; }, false, SORT_IPV4},
+         {tr("Status"), [](const GroupCameraInfo& r) { return ModelEx::StatusText(r.status, 0); },
+          true}},
+        [](const GroupCameraInfo& r) { return r.devId; }, parent)
 {
-    m_headerLabels = QStringList{QStringLiteral("\u221A"), tr("Name"), tr("IP Address"),
-                                 tr("Status")};
-    SetColumnSortType(COL_IP, SORT_IPV4);
-    connect(this, &ModelEx::changePos, this, &GroupDevModelEx::OnChangePos);
-}
-
-int GroupDevModelEx::rowCount(const QModelIndex& parent) const
-{
-    return parent.isValid() || !m_pRows ? 0 : m_pRows->size();
-}
-
-int GroupDevModelEx::columnCount(const QModelIndex& parent) const
-{
-    return parent.isValid() ? 0 : COL_COUNT;
-}
-
-const GroupCameraInfo* GroupDevModelEx::RowAt(int row) const
-{
-    if (!m_pRows || row < 0 || row >= m_pRows->size())
-        return nullptr;
-    return &m_pRows->at(row);
-}
-
-qint64 GroupDevModelEx::RowId(int row) const
-{
-    const GroupCameraInfo* r = RowAt(row);
-    return r ? static_cast<qint64>(r->devId) : -1;
+    SetRowColor([](const GroupCameraInfo& r) {
+        return StyleSheet::GetInstance()->GetColor(DevTableModel::IsOnline(r.status) ? 556 : 557);
+    });
 }
 
 QString GroupDevModelEx::StatusTextOf(int row) const
 {
-    const GroupCameraInfo* r = RowAt(row);
-    return r ? ModelEx::StatusText(r->status, 0) : QString();
-}
-
-QString GroupDevModelEx::CellText(int row, int column) const
-{
-    const GroupCameraInfo* r = RowAt(row);
-    if (!r)
-        return QString();
-    switch (column) {
-    case COL_NAME: return r->name;
-    case COL_IP: return r->ip;
-    case COL_STATUS: return StatusTextOf(row);
-    default: return QString();
-    }
-}
-
-QVariant GroupDevModelEx::data(const QModelIndex& index, int role) const
-{
-    const GroupCameraInfo* r = index.isValid() ? RowAt(index.row()) : nullptr;
-    if (!r)
-        return QVariant();
-    switch (role) {
-    case TEXT_ROLE:
-        // The status cell is painted by the delegate, with its mark.
-        if (index.column() == COL_STATUS)
-            return QString();
-        return CellText(index.row(), index.column());
-    case Qt::ForegroundRole:
-        return StyleSheet::GetInstance()->GetColor(DevTableModel::IsOnline(r->status) ? 556 : 557);
-    default: return ModelEx::data(index, role);
-    }
-}
-
-QString GroupDevModelEx::SortText(int row, int column) const
-{
-    return CellText(row, column);
-}
-
-void GroupDevModelEx::SetFilter(const QString& keyword)
-{
-    ModelEx::SetFilter(keyword);
-    TableViewEx* view = GetView();
-    if (!view)
-        return;
-    const int rows = rowCount();
-    for (int row = 0; row < rows; ++row) {
-        bool show = false;
-        for (int column = COL_NAME; column < COL_COUNT && !show; ++column)
-            show = CellText(row, column).contains(keyword, Qt::CaseInsensitive);
-        if (view->isRowHidden(row) == show)
-            view->setRowHidden(row, !show);
-    }
-    UpdateAllChecked();
-}
-
-void GroupDevModelEx::ToggleAllChecked()
-{
-    const bool all = IsAllChecked();
-    ClearChecked();
-    if (!all)
-        slotSetAllChecked(true);
-    RefreshModel();
-}
-
-void GroupDevModelEx::OnChangePos(int a, int b)
-{
-    if (!m_pRows || a < 0 || b < 0 || a >= m_pRows->size() || b >= m_pRows->size())
-        return;
-    m_pRows->swapItemsAt(a, b);
+    return CellTextAt(row, COL_STATUS);
 }
 
 GroupDelegate::GroupDelegate(TableViewEx* view, GroupDevModelEx* model, QObject* parent)

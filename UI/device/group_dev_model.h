@@ -7,6 +7,7 @@
 
 #include "device/dev_table_model.h"
 #include "widgets/model_ex.h"
+#include "widgets/record_table_model.h"
 #include "widgets/tableview_ex.h"
 
 #include <QList>
@@ -21,7 +22,7 @@ struct GroupCameraInfo
     qint64 groupId = 0; // the group the row was read for
 };
 
-class GroupDevModelEx : public ModelEx
+class GroupDevModelEx : public RecordTableModel<GroupCameraInfo>
 {
     Q_OBJECT
 public:
@@ -29,28 +30,8 @@ public:
 
     GroupDevModelEx(TableViewEx* view, QList<GroupCameraInfo>* rows, QObject* parent = nullptr);
 
-    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
-    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
-    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
-    qint64 RowId(int row) const override;
-    void SetFilter(const QString& keyword) override;
-
-    const GroupCameraInfo* RowAt(int row) const;
+    const GroupCameraInfo* RowAt(int row) const { return RecordAt(row); }
     QString StatusTextOf(int row) const;
-    // The check-all box: every visible row checked unless all of them were,
-    // then none; hidden rows end unchecked either way.
-    void ToggleAllChecked();
-
-public slots:
-    void OnChangePos(int a, int b);
-
-protected:
-    QString SortText(int row, int column) const override;
-
-private:
-    QString CellText(int row, int column) const;
-
-    QList<GroupCameraInfo>* m_pRows;
 };
 
 class GroupDelegate : public NoFocusDelegate

@@ -161,11 +161,9 @@ void GroupShowDev::on_restart()
         m_pModel->ClearChecked();
         return;
     }
-    std::list<long long> ids{id};
-    const int rc = svc()->DevRebootSystem(ids);
     m_pModel->ClearChecked();
-    if (rc != 0)
-        groupShowDevError(TxtErrCode::GetInstance()->GetErrText(rc));
+    // The page's task restarts it: a real camera is asked over the network.
+    emit restart_devices({id});
 }
 
 void GroupShowDev::on_oGroupModifyBtn_clicked()
@@ -224,7 +222,7 @@ void GroupShowDev::mouseEnterGroupDevView(const QModelIndex& index)
 void GroupShowDev::onGroupTableViewHeaderClicked(int section)
 {
     if (section == 0)
-        m_pModel->ToggleAllChecked();
+        m_pModel->ToggleCheckAll();
 }
 
 void GroupShowDev::onFilter(const QString& text)

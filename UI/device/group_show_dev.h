@@ -30,6 +30,10 @@ public:
     const QList<GroupCameraInfo>& Rows() const { return m_rows; }
     ORG_ID CurrentGroup() const { return m_groupId; }
 
+signals:
+    // The operator agreed to restart these devices; the page runs it.
+    void restart_devices(const QList<qint64>& ids);
+
 public slots:
     void showCamera(ORG_ID groupId);
     void on_oGroupAddBtn_clicked();

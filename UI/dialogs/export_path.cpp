@@ -1,9 +1,12 @@
 #include "dialogs/export_path.h"
 
+#include "dialogs/page_messages.h"
 #include "service_manager.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 namespace ExportPath {
@@ -59,7 +62,22 @@ QString AskSaveFile(QWidget* parent, const QString& title, const QString& name,
     const QString proposed = Proposed(name, suffix);
     const QString chosen = asker() ? asker()(parent, title, proposed, filter)
                                    : QFileDialog::getSaveFileName(parent, title, proposed, filter);
-    return WithSuffix(chosen, suffix);
+    return InExistingFolder(WithSuffix(chosen, suffix));
+}
+
+QString InExistingFolder(const QString& path)
+{
+    if (path.isEmpty())
+        return path;
+    const QString folder = QFileInfo(path).absolutePath();
+    if (QDir(folder).exists())
+        return path;
+    // An export into a folder that is not there wrote nothing and said
+    // nothing: the operator is told, and nothing starts.
+    PageMessages::ShowPop(0, QCoreApplication::translate("ExportPath", "The folder %1 does not "
+                                                                       "exist.")
+                                 .arg(QDir::toNativeSeparators(folder)));
+    return QString();
 }
 
 QString AskSaveTable(QWidget* parent, const QString& title, const QString& proposed,
@@ -72,9 +90,10 @@ QString AskSaveTable(QWidget* parent, const QString& title, const QString& propo
                                                                   &chosenFilter);
     if (chosen.isEmpty() || chosen.endsWith(QLatin1String(".csv"), Qt::CaseInsensitive)
         || chosen.endsWith(QLatin1String(".xlsx"), Qt::CaseInsensitive))
-        return chosen;
-    return chosen
-           + (chosenFilter == workbookFilter ? QStringLiteral(".xlsx") : QStringLiteral(".csv"));
+        return InExistingFolder(chosen);
+    return InExistingFolder(
+        chosen
+        + (chosenFilter == workbookFilter ? QStringLiteral(".xlsx") : QStringLiteral(".csv")));
 }
 
 void SetAsker(Asker a)

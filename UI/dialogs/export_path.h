@@ -23,12 +23,18 @@ QString Proposed(const QString& name, const QString& suffix);
 QString WithSuffix(const QString& path, const QString& suffix);
 
 // Asks where to save, proposing `name` + `suffix` in the default folder;
-// "" when the user cancels. The answer always ends with `suffix`.
+// "" when the user cancels or names a folder that does not exist (said to
+// the operator). The answer always ends with `suffix`.
 QString AskSaveFile(QWidget* parent, const QString& title, const QString& name,
                     const QString& filter, const QString& suffix);
 
+// The path when its folder exists; else "" after telling the operator that
+// the folder does not exist (an export there would write nothing).
+QString InExistingFolder(const QString& path);
+
 // Asks where a table goes, as a CSV file or a workbook, proposing the path
-// (a name without a suffix); "" when the user cancels. An answer that ends
+// (a name without a suffix); "" when the user cancels or the folder does not
+// exist (the operator is told). An answer that ends
 // with ".csv" or ".xlsx" (in any case) is kept: the file is of that kind.
 // Any other takes the suffix of the kind chosen in the dialog (".csv" when
 // none was), so that a file named for a workbook is one.

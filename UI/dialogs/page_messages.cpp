@@ -3,6 +3,7 @@
 #include "dialogs/my_messag_box.h"
 #include "dialogs/pop_info.h"
 #include "skin/txt_err_code.h"
+#include "widgets/line_edit_ex.h"
 
 namespace {
 
@@ -17,6 +18,14 @@ PageMessages::AskSink& askSink()
     static PageMessages::AskSink sink;
     return sink;
 }
+
+// The shared number fields tell through the page notices that they moved a
+// typed value into their range: a dialog that changed a value unsaid left
+// the operator with another number than the one typed.
+const bool kRangeNoticeHooked = [] {
+    CustomEdit::SetRangeNotice([](const QString& text) { PageMessages::ShowPop(0, text); });
+    return true;
+}();
 
 } // namespace
 

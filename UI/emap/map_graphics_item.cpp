@@ -131,9 +131,23 @@ void MapGraphicsItem::BuildMenus()
     }
 }
 
+QString MapGraphicsItem::ShownName() const
+{
+    return QFontMetrics(QApplication::font())
+        .elidedText(QString::fromStdString(m_point.strName), Qt::ElideRight, kNameWidth);
+}
+
+QRectF MapGraphicsItem::NameRect() const
+{
+    const qreal w = m_iconRect.width();
+    const qreal text = QFontMetrics(QApplication::font()).horizontalAdvance(ShownName()) + 4;
+    const qreal width = qMax(w + 40, text);
+    return QRectF(w / 2 - width / 2, m_iconRect.height() + 10, width, 15);
+}
+
 QRectF MapGraphicsItem::boundingRect() const
 {
-    return QRectF(-20, -20, m_iconRect.width() + 40, m_iconRect.height() + 50);
+    return QRectF(-20, -20, m_iconRect.width() + 40, m_iconRect.height() + 50) | NameRect();
 }
 
 QPainterPath MapGraphicsItem::shape() const
@@ -184,11 +198,8 @@ void MapGraphicsItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, 
         painter->drawPixmap(m_iconRect.toRect(), overlay);
     if (m_dotVisible)
         painter->drawPixmap(QPointF(w, -5), m_alarmDot);
-    const QString name = QString::fromStdString(m_point.strName);
-    const QFontMetrics metrics(QApplication::font());
     painter->setPen(pen);
-    painter->drawText(QRectF(-20, h + 10, w + 40, 15), Qt::AlignCenter,
-                      metrics.elidedText(name, Qt::ElideRight, int(w + 40)));
+    painter->drawText(NameRect(), Qt::AlignCenter, ShownName());
 }
 
 bool MapGraphicsItem::IsBlinking() const

@@ -53,8 +53,15 @@ public:
     CustomMenu* ViewMenu() const { return Menus()->m_viewMenu; }
     QAction* AlarmOutputAction() const { return Menus()->m_outputAction; }
     QRectF IconRect() const { return m_iconRect; }
+    // The name under the spot: whole up to kNameWidth, elided beyond it (the
+    // tool tip holds it whole). Spots of one recorder differ only at the end
+    // of their names, so the name is not cut to the icon's width.
+    static constexpr int kNameWidth = 180;
+    QString ShownName() const;
 
     QRectF boundingRect() const override;
+    // Where the name is drawn, centred under the icon.
+    QRectF NameRect() const;
     QPainterPath shape() const override;
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
 

@@ -1,5 +1,6 @@
 #include "emap/map_relation.h"
 
+#include "common/clock_timer.h"
 #include "common/service.h"
 #include "dialogs/page_messages.h"
 #include "emap/map_zone_edit.h"
@@ -11,7 +12,6 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QTimer>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 
@@ -117,7 +117,7 @@ void MapRelation::InitModelLater()
     if (m_pending)
         return;
     m_pending = true;
-    QTimer::singleShot(500, this, &MapRelation::InitModel);
+    ClockTimer::singleShot(500, this, &MapRelation::InitModel);
 }
 
 void MapRelation::InitModel()

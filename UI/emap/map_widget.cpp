@@ -100,10 +100,12 @@ MapWidget::MapWidget(QWidget* parent)
     m_reset = new QPushButton(m_zoomPanel);
     m_reset->setObjectName(QStringLiteral("btnMapReset"));
     m_reset->setToolTip(tr("Reset"));
-    m_zoomIn = new QPushButton(QStringLiteral("+"), m_zoomPanel);
+    // The zoom buttons show their magnifier pictures; a "+" or "-" beside
+    // them had no room in the 28-pixel squares.
+    m_zoomIn = new QPushButton(m_zoomPanel);
     m_zoomIn->setObjectName(QStringLiteral("btnMapZoomIn"));
     m_zoomIn->setToolTip(tr("Zoom In"));
-    m_zoomOut = new QPushButton(QStringLiteral("-"), m_zoomPanel);
+    m_zoomOut = new QPushButton(m_zoomPanel);
     m_zoomOut->setObjectName(QStringLiteral("btnMapZoomOut"));
     m_zoomOut->setToolTip(tr("Zoom Out"));
     m_reset->setIcon(QIcon(QStringLiteral(":/piccommon/play_ctrl/layout_normal.png")));

@@ -10,12 +10,14 @@
 #include "face/face_task_tables.h"
 #include "skin/style_sheet.h"
 #include "skin/txt_err_code.h"
+#include "texts/face_texts.h"
 #include "widgets/combo_box_ex.h"
 #include "widgets/custom_btn.h"
 #include "widgets/custom_table_wdt.h"
 
 #include "common_util.h"
 #include "svc_codes.h"
+#include "svc_types.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -78,7 +80,7 @@ void FaceDevicePanel::GetDeviceChannels(const QSet<qint64>& deviceIds,
 bool FaceDevicePanel::AcceptDevice(const CDeviceBean& device, bool& alwaysShow)
 {
     if ((device.capability & DEV_CAPABILITY_FACE) == 0 || !SvcIsOnlineStatus(device.status)
-        || device.kind == 12288)
+        || device.kind == DEV_SUB_ACCESS_TERMINAL)
         return false;
     return DevicePanel::AcceptDevice(device, alwaysShow);
 }
@@ -289,15 +291,6 @@ FaceConfigForm::~FaceConfigForm()
     m_timer->stop();
 }
 
-QString FaceConfigForm::MonitorTypeText(int type)
-{
-    if (type == MONITOR_TYPE_MATCH)
-        return tr("Match Alarm");
-    if (type == MONITOR_TYPE_NOT_MATCH)
-        return tr("Not Match Alarm");
-    return tr("All");
-}
-
 qint64 FaceConfigForm::CurrentChannel() const
 {
     // A tree not built yet has no current channel; asking would build it at
@@ -364,7 +357,7 @@ void FaceConfigForm::RefreshTaskList(DEV_ID id)
         }
         cell(COL_LIBS, libs.join(QStringLiteral(", ")))
             ->setToolTip(libs.join(QStringLiteral(", ")));
-        cell(COL_TYPE, MonitorTypeText(t.monitorType));
+        cell(COL_TYPE, FaceTexts::MonitorTypeText(t.monitorType));
         cell(COL_STATUS, t.status == 1 ? tr("In Use") : tr("Not In Use"))
             ->setData(Qt::UserRole, t.status);
 

@@ -74,7 +74,6 @@ public:
 
     // After each login: empties the page and lists the tasks again.
     void ResetTaskList();
-    static QString MonitorTypeText(int type);
 
     FaceDevicePanel* ChannelPanel() const { return m_tree; }
     CustomTableWdt* Table() const { return m_table; }

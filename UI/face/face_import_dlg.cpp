@@ -4,16 +4,17 @@
 #include "common/sheet_reader.h"
 #include "dialogs/page_messages.h"
 #include "dialogs/progress_bar_dialog.h"
-#include "face/face_lib_form.h"
 #include "face/import_face_background.h"
 #include "skin/txt_err_code.h"
 #include "skin/txt_rc.h"
+#include "texts/face_texts.h"
 #include "widgets/custom_btn.h"
 #include "widgets/custom_table_wdt.h"
 
 #include "common_util.h"
 #include "service_manager.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFrame>
@@ -226,13 +227,13 @@ QString FaceImportDlg::CellText(int kind, const CFaceInfo& person,
     switch (kind) {
     case 0: return QString::fromStdString(person.name);
     case 1: return person.number;
-    case 2: return FaceLibForm::GenderText(person.gender);
+    case 2: return FaceTexts::GenderText(person.gender);
     case 3: return QString::fromStdString(person.birth);
     case 4:
         return QStringLiteral("%1 %2 %3")
             .arg(QString::fromStdString(person.nationality),
                  QString::fromStdString(person.province), QString::fromStdString(person.city));
-    case 5: return FaceLibForm::IdTypeText(person.idType);
+    case 5: return FaceTexts::IdTypeText(person.idType);
     case 6: return QString::fromStdString(person.idNo);
     case 7: return QString::fromStdString(person.icNo);
     case 8: return person.remarks;
@@ -286,8 +287,18 @@ void FaceImportDlg::ShowFailedCount()
 void FaceImportDlg::on_btnFailedRecords_clicked()
 {
     const QString path = m_worker->FailurePath(SheetReader::IsWorkbook(m_path->text()));
-    if (QFile::exists(path))
-        CCommonUtil::SelectAssignedFile(path);
+    // Where the file is, told whether or not a file manager opens on its
+    // folder: the button did nothing visible when none did, or when no
+    // import had failed yet.
+    if (!QFile::exists(path)) {
+        PageMessages::ShowPop(1, tr("There are no failure records yet: an import that fails a "
+                                    "line writes them to %1.")
+                                     .arg(QDir::toNativeSeparators(path)));
+        return;
+    }
+    CCommonUtil::SelectAssignedFile(path);
+    PageMessages::ShowPop(1,
+                          tr("The failure records are in %1.").arg(QDir::toNativeSeparators(path)));
 }
 
 void FaceImportDlg::OnCloseWindow()

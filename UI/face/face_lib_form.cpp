@@ -9,9 +9,11 @@
 #include "face/face_lib_list.h"
 #include "face/face_lib_list_dlg.h"
 #include "face/face_lib_member_dlg.h"
+#include "face/face_lib_member_model.h"
 #include "face/face_person_csv.h"
 #include "face/face_show_pictrue_wdt.h"
 #include "face/face_wipe_in_dlg.h"
+#include "texts/face_texts.h"
 #include "widgets/custom_btn.h"
 #include "widgets/custom_check.h"
 #include "widgets/page_bar.h"
@@ -40,95 +42,9 @@
 
 namespace {
 
-const char* const kFaceInUsePicture = ":/piccommon/status/monitor_sign.png";
 constexpr int kFaceCardsPerRow = 8;
 
 } // namespace
-
-// ---- FaceLibMemeberModel ------------------------------------------------
-
-FaceLibMemeberModel::FaceLibMemeberModel(TableViewEx* view, QList<CFaceInfo>* members,
-                                         QObject* parent)
-    : ModelEx(view, parent)
-    , m_members(members)
-{
-    SetCheckable(true);
-    m_headerLabels = QStringList{
-        QStringLiteral("\u221a"), tr("Name"), tr("Gender"),  tr("Date of Birth"), tr("Nationality"),
-        tr("Province"),           tr("City"), tr("ID Type"), tr("ID No."),        tr("Status"),
-        tr("Operation")};
-    connect(this, &ModelEx::changePos, this, &FaceLibMemeberModel::OnChangePos);
-}
-
-int FaceLibMemeberModel::rowCount(const QModelIndex& parent) const
-{
-    return parent.isValid() ? 0 : m_members->size();
-}
-
-int FaceLibMemeberModel::columnCount(const QModelIndex& parent) const
-{
-    return parent.isValid() ? 0 : COLUMN_COUNT;
-}
-
-qint64 FaceLibMemeberModel::RowId(int row) const
-{
-    return row >= 0 && row < m_members->size() ? m_members->at(row).id : -1;
-}
-
-QVariant FaceLibMemeberModel::data(const QModelIndex& index, int role) const
-{
-    if (!index.isValid() || index.row() >= m_members->size())
-        return QVariant();
-    const CFaceInfo& f = m_members->at(index.row());
-    if (role == Qt::DecorationRole && index.column() == COLUMN_STATUS && f.inUse)
-        return QIcon(QLatin1String(kFaceInUsePicture));
-    if (role == Qt::UserRole)
-        return qlonglong(f.id);
-    if (role == TEXT_ROLE || role == Qt::ToolTipRole) {
-        switch (index.column()) {
-        case 0: return QString();
-        case 1: return QString::fromStdString(f.name);
-        case 2: return FaceLibForm::GenderText(f.gender);
-        case 3: return QString::fromStdString(f.birth);
-        case 4: return QString::fromStdString(f.nationality);
-        case 5: return QString::fromStdString(f.province);
-        case 6: return QString::fromStdString(f.city);
-        case 7: return FaceLibForm::IdTypeText(f.idType);
-        case 8: return QString::fromStdString(f.idNo);
-        case COLUMN_STATUS: return f.inUse ? tr("In Use") : tr("Not In Use");
-        default: return QVariant();
-        }
-    }
-    return ModelEx::data(index, role);
-}
-
-void FaceLibMemeberModel::OnChangePos(int a, int b)
-{
-    if (a >= 0 && b >= 0 && a < m_members->size() && b < m_members->size())
-        m_members->swapItemsAt(a, b);
-}
-
-void FaceLibMemeberModel::KeepPageChecks(const QList<CFaceInfo>& members)
-{
-    const QList<qint64> checked = GetCheckedIds();
-    for (const CFaceInfo& f : members) {
-        if (checked.contains(f.id)) {
-            if (!m_kept.contains(f.id))
-                m_kept.append(f.id);
-        } else {
-            m_kept.removeAll(f.id);
-        }
-    }
-}
-
-void FaceLibMemeberModel::RestoreChecked()
-{
-    QList<qint64> ids;
-    for (const CFaceInfo& f : *m_members)
-        if (m_kept.contains(f.id))
-            ids.append(f.id);
-    SetCheckedIds(ids);
-}
 
 // ---- FaceLibForm ---------------------------------------------------------
 
@@ -350,69 +266,6 @@ FaceLibForm::~FaceLibForm()
 QRadioButton* FaceLibForm::GenderButton(int gender) const
 {
     return gender == 1 ? m_genderMale : gender == 2 ? m_genderFemale : m_genderAll;
-}
-
-QString FaceLibForm::GenderText(int gender)
-{
-    switch (gender) {
-    case 1: return tr("Male");
-    case 2: return tr("Female");
-    default: return tr("Unidentified");
-    }
-}
-
-QString FaceLibForm::IdTypeText(int idType)
-{
-    switch (idType) {
-    case 0: return tr("ID Card");
-    case 1: return tr("IC Card");
-    case 2: return tr("Passport");
-    case 3: return tr("Driver's License");
-    case 99: return tr("Other");
-    default:
-        CServiceManager::SysLog(0, 0, 3, "FaceLibForm", __LINE__,
-                                QStringLiteral("Invalid ID type [%1]").arg(idType));
-        return tr("None");
-    }
-}
-
-QString FaceLibForm::TemplateColumnText(int kind)
-{
-    switch (kind) {
-    case 0: return tr("Name");
-    case 1: return tr("Gender (Unidentified  Male  Female)");
-    case 2: return tr("Person ID");
-    case 3: return tr("Date of Birth");
-    case 4: return tr("Nationality");
-    case 5: return tr("Province");
-    case 6: return tr("City");
-    case 7: return tr("ID Type (ID Card  Passport  Driver's License  Other)");
-    case 8: return tr("ID No.");
-    case 10: return tr("Remarks");
-    case 11: return tr("Image Path");
-    default:
-        CServiceManager::SysLog(0, 0, 3, "FaceLibForm", __LINE__,
-                                QStringLiteral("Invalid template col [%1]").arg(kind));
-        return QString();
-    }
-}
-
-int FaceLibForm::GenderCode(const QString& text)
-{
-    return text == tr("Male") ? 1 : text == tr("Female") ? 2 : 0;
-}
-
-int FaceLibForm::IdTypeCode(const QString& text)
-{
-    if (text == tr("ID Card"))
-        return 0;
-    if (text == tr("Passport"))
-        return 2;
-    if (text == tr("Driver's License"))
-        return 3;
-    if (text == tr("IC Card"))
-        return 1;
-    return 99;
 }
 
 void FaceLibForm::on_btnDownload_clicked()

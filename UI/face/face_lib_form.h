@@ -11,7 +11,6 @@
 #include "app/waitingdlg.h"
 #include "common/observer_bridge.h"
 #include "common/service_event.h"
-#include "widgets/model_ex.h"
 
 #include "svc_beans_core.h"
 #include "svc_beans_face.h"
@@ -25,42 +24,12 @@ class CustomIconBtn;
 class FaceBatchAdddlg;
 class FaceCustomProperty;
 class FaceLibList;
+class FaceLibMemeberModel;
 class PicTableWidget;
 class QPushButton;
 class QLineEdit;
 class QRadioButton;
 class TableViewEx;
-
-// The persons of the loaded page. Check marks are the base's marks by id;
-// the kept selection holds the ids checked on any page of the library.
-class FaceLibMemeberModel : public ModelEx
-{
-    Q_OBJECT
-
-public:
-    enum { COLUMN_STATUS = 9, COLUMN_OPERATION = 10, COLUMN_COUNT = 11 };
-
-    FaceLibMemeberModel(TableViewEx* view, QList<CFaceInfo>* members, QObject* parent = nullptr);
-
-    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
-    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
-    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
-    qint64 RowId(int row) const override;
-
-    // The kept selection takes the page's marks: checked ids join it,
-    // unchecked ones of the page leave it.
-    void KeepPageChecks(const QList<CFaceInfo>& members);
-    // The page's marks become the kept ids of the loaded members.
-    void RestoreChecked();
-    QList<COMMON_ID>& KeptSelection() { return m_kept; }
-
-public slots:
-    void OnChangePos(int a, int b);
-
-private:
-    QList<CFaceInfo>* m_members;
-    QList<COMMON_ID> m_kept;
-};
 
 class FaceLibForm : public WaitTaskWidget
 {
@@ -77,13 +46,6 @@ public:
     // Copies of the loaded persons checked on this page, in page order.
     void GetCheckedMembers(QList<CFaceInfo>& members) const;
     void UncheckAll();
-
-    static QString GenderText(int gender);
-    static QString IdTypeText(int idType);
-    // Header texts of the face-person file's columns, and texts back to codes.
-    static QString TemplateColumnText(int kind);
-    static int GenderCode(const QString& text);
-    static int IdTypeCode(const QString& text);
 
     // The template and the export to a chosen file (the buttons ask for it).
     void GenerateTemplate(const QString& path);

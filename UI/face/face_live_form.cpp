@@ -59,7 +59,7 @@ QString faceLiveConfigPath()
 CPreventionParam faceLivePrevention()
 {
     CPreventionParam p;
-    svc()->GetSysConfig(203, &p);
+    svc()->GetSysConfig(SysConfigId::PREVENTION, &p);
     return p;
 }
 
@@ -115,6 +115,10 @@ FaceLiveForm::FaceLiveForm(QWidget* parent)
     m_notify = new ClockTimer(this);
     m_notify->setSingleShot(true);
     m_notify->setInterval(3000);
+    m_saveCounters = new QTimer(this);
+    m_saveCounters->setSingleShot(true);
+    m_saveCounters->setInterval(1000);
+    connect(m_saveCounters, &QTimer::timeout, this, &FaceLiveForm::SaveCounters);
 
     m_panel->SetModel(new LiveTreeModel(m_panel->View(), &faceLivePlaying().Channels()));
     faceLivePlaying().AddTree(m_panel);
@@ -302,11 +306,13 @@ void FaceLiveForm::BuildForm()
     auto* compare = new QFrame(column);
     compare->setObjectName(QStringLiteral("FaceSnapRcdFrame"));
     auto* compareLay = new QHBoxLayout(compare);
-    compareLay->setSpacing(10);
-    compareLay->setContentsMargins(5, 10, 10, 5);
+    compareLay->setSpacing(4);
+    compareLay->setContentsMargins(5, 10, 5, 5);
     m_mode = new CustomBaseComboBox(compare);
     m_mode->setObjectName(QStringLiteral("cbx_record"));
-    m_mode->setMaximumWidth(110);
+    // As wide as its longest record kind: the column has the room once
+    // "More >" sits on the filter's row.
+    m_mode->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     m_mode->addItem(tr("Comparison Record"), 0);
     m_mode->addItem(tr("Mask&Temperature Records"), 1);
     auto* modeView = new QListView(m_mode);
@@ -333,7 +339,6 @@ void FaceLiveForm::BuildForm()
     compareLay->addWidget(m_btnMatch);
     compareLay->addWidget(m_btnNoMatch);
     compareLay->addStretch(1);
-    compareLay->addWidget(moreAlarm);
     columnLay->addWidget(compare);
     auto* filterRow = new QHBoxLayout;
     filterRow->setContentsMargins(10, 8, 10, 8);
@@ -345,6 +350,7 @@ void FaceLiveForm::BuildForm()
     m_filter->addItem(tr("Live Cameras"), 1);
     filterRow->addWidget(m_filter);
     filterRow->addStretch(1);
+    filterRow->addWidget(moreAlarm);
     columnLay->addLayout(filterRow);
     m_listAll = faceLiveCardList(column, "listAllWdt", false);
     m_listMatch = faceLiveCardList(column, "listMatchWdt", false);
@@ -813,7 +819,10 @@ void FaceLiveForm::LoadCounters()
 
 void FaceLiveForm::SaveCounters()
 {
-    // The whole group at every change: a client that is killed loses nothing.
+    // The whole group: a client that is killed loses at most the last
+    // second's captures.
+    if (m_saveCounters)
+        m_saveCounters->stop();
     IniStore::WriteValues(
         faceLiveConfigPath(), QLatin1String(kFaceLiveCountGroup),
         {{QStringLiteral("TotalNumber"), m_total},
@@ -839,7 +848,8 @@ void FaceLiveForm::CountRecord(const CFaceRecordLogInfo& record, const CPreventi
         && record.temperature > FaceRecordText::ThresholdCelsius(prevention))
         ++m_abnormalTemp;
     ++m_total;
-    SaveCounters();
+    if (!m_saveCounters->isActive())
+        m_saveCounters->start();
 }
 
 void FaceLiveForm::slotZeroClear()

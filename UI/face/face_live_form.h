@@ -20,6 +20,7 @@
 #include <QWidget>
 
 class ClockTimer;
+class QTimer;
 class CustomBaseComboBox;
 class CustomListWidgetItem;
 class FaceLiveDetail;
@@ -166,6 +167,9 @@ private:
     unsigned int m_abnormalTemp = 0;
     ClockTimer* m_midnight = nullptr;
     ClockTimer* m_notify = nullptr;
+    // Paces the counters' writes: a flood of captures writes the file once
+    // a second, not once a capture.
+    QTimer* m_saveCounters = nullptr;
     SendEmailThread* m_mail = nullptr;
     int m_lettersQueued = 0;
     int m_popupsRaised = 0;

@@ -4,7 +4,7 @@
 #include "common/service.h"
 #include "common/sheet_reader.h"
 #include "common/sheet_writer.h"
-#include "face/face_lib_form.h"
+#include "texts/face_texts.h"
 
 #include "service_manager.h"
 #include "svc_face_libs.h"
@@ -38,10 +38,10 @@ QStringList Header(const QVector<int>& kinds, const std::list<CCustomProperty>& 
 {
     QStringList fields;
     for (int i = 0; i + 1 < kinds.size(); ++i)
-        fields << FaceLibForm::TemplateColumnText(kinds.at(i));
+        fields << FaceTexts::TemplateColumnText(kinds.at(i));
     for (const CCustomProperty& p : attributes)
         fields << QString::fromStdString(p.name);
-    fields << FaceLibForm::TemplateColumnText(11);
+    fields << FaceTexts::TemplateColumnText(11);
     return fields;
 }
 
@@ -79,12 +79,12 @@ QStringList Row(const CFaceInfo& face, const std::list<CCustomProperty>& attribu
     const QDate birth = QDate::fromString(QString::fromStdString(face.birth),
                                           QStringLiteral("yyyy-MM-dd"));
     QStringList fields{QString::fromStdString(face.name),
-                       FaceLibForm::GenderText(face.gender),
+                       FaceTexts::GenderText(face.gender),
                        birth.isValid() ? birth.toString(QStringLiteral("yyyyMMdd")) : QString(),
                        QString::fromStdString(face.nationality),
                        QString::fromStdString(face.province),
                        QString::fromStdString(face.city),
-                       FaceLibForm::IdTypeText(face.idType),
+                       FaceTexts::IdTypeText(face.idType),
                        IdNumberCell(QString::fromStdString(face.idNo), workbook)};
     for (const CCustomProperty& p : attributes) {
         const auto it = face.attributes.find(p.id);

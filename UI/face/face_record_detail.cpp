@@ -2,9 +2,9 @@
 
 #include "common/client_log.h"
 #include "common/service.h"
-#include "face/face_lib_form.h"
 #include "face/face_live_detail.h"
 #include "face/face_record_text.h"
+#include "texts/face_texts.h"
 #include "widgets/picture_enlarge.h"
 
 #include "common_util.h"
@@ -163,7 +163,7 @@ void FaceRecordDetail::SetRecord(const CFaceRecordLogInfo& record)
     FaceRecordFields::ShowScene(m_viewer, record, 300, 200);
     const CFaceInfo& p = record.person;
     Field("oName")->setText(QString::fromStdString(p.name));
-    Field("oGender")->setText(FaceLibForm::GenderText(p.gender));
+    Field("oGender")->setText(FaceTexts::GenderText(p.gender));
     Field("oBirth")->setText(QString::fromStdString(p.birth));
     Field("oId")->setText(QString::fromStdString(p.idNo));
     Field("oOrigo")->setText(QStringLiteral("%1 %2 %3")
@@ -175,7 +175,7 @@ void FaceRecordDetail::SetRecord(const CFaceRecordLogInfo& record)
     Field("oSimilar")->setText(QStringLiteral("%1%").arg(unsigned(record.similarity)));
     Field("oMask")->setText(FaceRecordFields::MaskText(record.mask));
     CPreventionParam prevention;
-    svc()->GetSysConfig(203, &prevention);
+    svc()->GetSysConfig(SysConfigId::PREVENTION, &prevention);
     Field("oTemperature")
         ->setText(FaceRecordFields::TemperatureText(record.temperature, prevention));
 

@@ -3,9 +3,9 @@
 #include "common/client_log.h"
 #include "common/csv_writer.h"
 #include "common/service.h"
-#include "face/face_lib_form.h"
 #include "face/face_person_csv.h"
 #include "face/face_record_text.h"
+#include "texts/face_texts.h"
 
 #include "common_util.h"
 
@@ -104,7 +104,7 @@ void FaceRecordExportThread::ExportData()
         if (slice.empty())
             break; // records removed meanwhile: the rest is written
         CPreventionParam prevention;
-        svc()->GetSysConfig(203, &prevention);
+        svc()->GetSysConfig(SysConfigId::PREVENTION, &prevention);
         for (const CFaceRecordLogInfo& r : slice)
             csv.WriteRow(Row(r, prevention, folder, taken));
         done += unsigned(slice.size());
@@ -145,7 +145,7 @@ QStringList ExportBRecordThread::Row(const CFaceRecordLogInfo& r,
             MaskText(r.mask),
             TemperatureText(r.temperature, prevention),
             QString::fromStdString(p.name),
-            FaceLibForm::GenderText(p.gender),
+            FaceTexts::GenderText(p.gender),
             QString::fromStdString(p.birth),
             QLatin1Char('\t') + QString::fromStdString(p.idNo),
             QString::fromStdString(p.nationality),

@@ -28,6 +28,7 @@
 #include <QBuffer>
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDateTimeEdit>
 #include <QEvent>
 #include <QFrame>
@@ -54,7 +55,7 @@ namespace {
 bool faceRecordCelsius()
 {
     CPreventionParam p;
-    svc()->GetSysConfig(203, &p);
+    svc()->GetSysConfig(SysConfigId::PREVENTION, &p);
     return p.temperatureUnit != 0;
 }
 
@@ -93,13 +94,17 @@ FaceRecordSearch::FaceRecordSearch(int recordType, QWidget* parent)
     auto* row = new QHBoxLayout;
     m_pTime = new CScopeSelectWgt(this);
     m_pTime->setObjectName(QStringLiteral("oDateTimeWgt"));
-    m_pTime->setMaximumWidth(287);
     row->addWidget(new QLabel(tr("Alarm Time"), this));
     row->addWidget(m_pTime);
+    // The page's own conditions and the buttons take a second row: in one row
+    // with the range and its quick ranges they laid the buttons over each
+    // other at the main window's default size.
+    auto* second = new QHBoxLayout;
     m_pConditions = new QWidget(this);
     auto* conditions = new QHBoxLayout(m_pConditions);
     conditions->setContentsMargins(0, 0, 0, 0);
-    row->addWidget(m_pConditions);
+    second->addWidget(m_pConditions);
+    second->addStretch(1);
     m_pQuick = new QuickRangeButtons(m_pTime, this);
     auto* quick = new QHBoxLayout;
     quick->setSpacing(18);
@@ -121,21 +126,22 @@ FaceRecordSearch::FaceRecordSearch(int recordType, QWidget* parent)
     m_pButtonRow->addWidget(m_pSearch);
     m_pButtonRow->addWidget(m_pReset);
     m_pButtonRow->addWidget(m_pExport);
-    row->addLayout(m_pButtonRow);
+    second->addLayout(m_pButtonRow);
     layout->addLayout(row);
+    layout->addLayout(second);
     m_pConditionArea = new QVBoxLayout;
     m_pConditionArea->setSpacing(10);
     layout->addLayout(m_pConditionArea);
     BuildMaskAndTemperature();
 
-    auto* scroll = new QScrollArea(this);
-    scroll->setWidgetResizable(true);
-    auto* grid = new QWidget(scroll);
+    m_pScroll = new QScrollArea(this);
+    m_pScroll->setWidgetResizable(true);
+    auto* grid = new QWidget(m_pScroll);
     m_pGrid = new QGridLayout(grid);
     m_pGrid->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    scroll->setWidget(grid);
+    m_pScroll->setWidget(grid);
     auto* body = new QHBoxLayout;
-    body->addWidget(scroll, 1);
+    body->addWidget(m_pScroll, 1);
     m_pDetailToggle = new QPushButton(this);
     m_pDetailToggle->setObjectName(QStringLiteral("btnHideVertical"));
     m_pDetailToggle->setFixedSize(10, 80);
@@ -578,6 +584,10 @@ void FaceRecordSearch::ShowPage(const DecodedPage& page)
     }
     m_pGrid->setEnabled(true);
     m_pGrid->activate();
+    // The area fits its grid to the cards only when told: a grid filled on a
+    // page not on show kept its old width, and the cards of a wider row
+    // overlapped, cut by the area's edge.
+    QCoreApplication::postEvent(m_pScroll, new QEvent(QEvent::LayoutRequest));
 }
 
 FaceSnapInfoWdt* FaceRecordSearch::AddPoolCard(int mode)

@@ -38,6 +38,7 @@ class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QScrollArea;
 class QRadioButton;
 class QSlider;
 class QSpinBox;
@@ -228,6 +229,7 @@ private:
     // Whether a card's click opens its details; it follows the toggle.
     bool m_bDetailsWanted = true;
     QPushButton* m_pDetailToggle = nullptr;
+    QScrollArea* m_pScroll = nullptr;
     QGridLayout* m_pGrid;
     QLabel* m_pEmpty;
     CommonPageWdt* m_pPages;

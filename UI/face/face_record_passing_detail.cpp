@@ -54,7 +54,7 @@ void FaceRecordPassingDetial::SetRecord(const CFaceRecordLogInfo& record)
 {
     FaceRecordFields::ShowScene(m_viewer, record, 300, 0);
     CPreventionParam prevention;
-    svc()->GetSysConfig(203, &prevention);
+    svc()->GetSysConfig(SysConfigId::PREVENTION, &prevention);
     Field("oAlarmSrc")->setText(QString::fromStdString(record.chnName));
     Field("oTime")->setText(CCommonUtil::GetLocalTimeString(int(record.time)));
     Field("oMask")->setText(FaceRecordFields::MaskText(record.mask));

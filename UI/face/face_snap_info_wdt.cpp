@@ -6,6 +6,7 @@
 #include "face/face_record_text.h"
 #include "service_manager.h"
 #include "skin/style_sheet.h"
+#include "widgets/form_parts.h"
 
 #include <QPainter>
 #include <QPushButton>
@@ -80,13 +81,51 @@ QString SnapStateRule(const QString& rule, const QString& state)
     return rule.left(brace) + QStringLiteral("[cardState=\"%1\"]").arg(state) + rule.mid(brace);
 }
 
-// Sets a text cut at its right end to the width; the whole text becomes the
-// tool-tip when it was cut.
-void SetElided(QLabel* label, const QString& text, int width)
+const char kWholeText[] = "wholeText";
+const char kShownText[] = "shownText";
+const char kElideMargin[] = "elideMargin";
+
+// The label's whole text cut at its right end to its width less the margin;
+// the whole text becomes the tool-tip when it was cut.
+void ElideToWidth(QLabel* label)
 {
+    const QString text = label->property(kWholeText).toString();
+    const int width = label->width() - label->property(kElideMargin).toInt();
     const QString shown = label->fontMetrics().elidedText(text, Qt::ElideRight, qMax(0, width));
     label->setText(shown);
     label->setToolTip(shown == text ? QString() : text);
+    label->setProperty(kShownText, shown);
+}
+
+// Elides a label's text again at each new width or font (a new skin) while
+// the label still shows what SetElided gave it: a card is filled before its
+// list lays it out.
+class ElideOnResize : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        const QEvent::Type type = event->type();
+        if (type == QEvent::Resize || type == QEvent::FontChange) {
+            auto* label = qobject_cast<QLabel*>(watched);
+            if (label && label->property(kShownText).isValid()
+                && label->text() == label->property(kShownText).toString())
+                ElideToWidth(label);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+// Sets a text cut at its right end to the label's width less the margin, and
+// again whenever the label's width changes.
+void SetElided(QLabel* label, const QString& text, int margin)
+{
+    label->setProperty(kWholeText, text);
+    label->setProperty(kElideMargin, margin);
+    ElideToWidth(label);
 }
 
 // A tag at the picture's top left: a picture with a white word on it.
@@ -129,10 +168,14 @@ FaceSnapInfoWdt::FaceSnapInfoWdt(QWidget* parent, int)
     m_pBadge->hide();
 
     const char* const iconNames[] = {kIconChannel, kIconTime, kIconName, kIconLib};
+    auto* elide = new ElideOnResize(this);
     for (int line = 1; line <= 4; ++line) {
         LineLabel(line)->setObjectName(QStringLiteral("CommonPropertyLabelColor"));
         LineIcon(line)->setObjectName(QLatin1String(iconNames[line - 1]));
+        LineLabel(line)->installEventFilter(elide);
     }
+    ui->label_Mask->installEventFilter(elide);
+    ui->label_Temperature->installEventFilter(elide);
     SetPane(QStringLiteral("card"));
     ui->picFrame->setProperty("cardState", QStringLiteral("normal"));
 
@@ -284,7 +327,7 @@ void FaceSnapInfoWdt::ResetLines()
     ui->label_blank->show();
     // A name line marked as a stranger's by an earlier fill takes the card's look again.
     SetPane(m_strPane);
-    ui->verticalLayout_7->activate();
+    FormParts::LayOutNow(this);
 }
 
 void FaceSnapInfoWdt::HideLine(int line)
@@ -312,24 +355,23 @@ void FaceSnapInfoWdt::SetLine(int line, const char* iconName, const QString& tex
     }
     icon->show();
     label->show();
-    if (elideMargin >= 0) {
-        ui->verticalLayout_7->activate();
-        SetElided(label, text, label->width() - elideMargin);
-    } else {
-        label->setText(text);
-        label->setToolTip(QString());
-    }
+    // Every line fits the card's fixed width: a longer name or time is
+    // elided with the whole text in the tool tip, never cut off.
+    FormParts::LayOutNow(this);
+    SetElided(label, text, qMax(0, elideMargin));
 }
 
 void FaceSnapInfoWdt::FillMarks(const CFaceRecordLogInfo& record, Place place)
 {
     const CPreventionParam& prevention = Settings().prevention;
     const bool recordPage = place == Place::RecordPage;
-    ui->verticalLayout_7->activate();
+    FormParts::LayOutNow(this);
 
+    // The marks are coloured words without a frame: each has its label's
+    // whole width.
     const Temperature t = TemperatureOf(record.temperature, prevention, recordPage);
     if (record.temperature == 0.0f)
-        SetElided(ui->label_Temperature, t.text, ui->label_Temperature->width() - 10);
+        SetElided(ui->label_Temperature, t.text, 0);
     else
         ui->label_Temperature->setText(t.text);
     ui->label_C->setVisible(t.celsiusSign);
@@ -339,7 +381,7 @@ void FaceSnapInfoWdt::FillMarks(const CFaceRecordLogInfo& record, Place place)
         SetSnapSheet(l, colour);
 
     const Mask m = MaskOf(record.mask, prevention, recordPage);
-    SetElided(ui->label_Mask, m.text, ui->label_Mask->width() - 10);
+    SetElided(ui->label_Mask, m.text, 0);
     SetSnapSheet(ui->label_Mask, Style(m.colourStyle));
 }
 

@@ -63,9 +63,14 @@ void ImportBackground::OnImportFile(QString strFileName)
     m_stopSeen = false;
     m_failedRows = 0;
     m_leftOutRows = 0;
+    m_added = 0;
     if (!ImportFile(strFileName))
         return;
     emit set_progress(100);
+    // A file read to its end that added no one (imported once already, say)
+    // is said so, before the import's end and beside its failed items.
+    if (m_added == 0)
+        emit show_error_msg(NothingAddedText());
     if (m_leftOutRows > 0)
         emit show_error_msg(
             tr("Import finished. The failure file holds %1 of %2 failed rows; the rest would "
@@ -88,6 +93,11 @@ CFaceInfo ImportBackground::Shown(const CFaceInfo& person)
     CFaceInfo shown = person;
     shown.picture.bytes.clear();
     return shown;
+}
+
+QString ImportBackground::NothingAddedText() const
+{
+    return tr("No person was added. The failed items say why.");
 }
 
 void ImportBackground::Finish(const QString& text)

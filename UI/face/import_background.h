@@ -76,7 +76,12 @@ protected:
     // A failed person as the dialog gets it: without the picture's bytes,
     // which it does not show and which would wait in its queue.
     static CFaceInfo Shown(const CFaceInfo& person);
+    // A person of the file joined a library.
+    void CountAdded() { ++m_added; }
+    // Said when a file read to its end added no one.
+    virtual QString NothingAddedText() const;
 
+    int m_added = 0;
     COMMON_ID m_libId = -1;
     QList<COMMON_ID> m_targetLibs;
     QVector<int> m_kinds;

@@ -5,9 +5,9 @@
 #include "common/outside_file.h"
 #include "common/service.h"
 #include "common/sheet_reader.h"
-#include "face/face_lib_form.h"
 #include "face/face_person_csv.h"
 #include "skin/txt_err_code.h"
+#include "texts/face_texts.h"
 
 #include "common_util.h"
 #include "service_manager.h"
@@ -114,8 +114,10 @@ bool ImportFaceBackground::ImportFile(const QString& path)
             if (!persons.empty() && persons.front().id > 0)
                 person.id = persons.front().id;
             for (CBatchTaskResult r : results) {
-                if (r.nResult == 0)
+                if (r.nResult == 0) {
+                    CountAdded();
                     continue;
+                }
                 if (!firstFailure)
                     firstFailure = r.nResult;
                 r.lId = libId;
@@ -142,7 +144,7 @@ int ImportFaceBackground::ParseRecord(const QStringList& header, const QStringLi
                                       CFaceInfo& person)
 {
     for (int kind : qAsConst(m_kinds)) {
-        const int i = header.indexOf(FaceLibForm::TemplateColumnText(kind));
+        const int i = header.indexOf(FaceTexts::TemplateColumnText(kind));
         if (i < 0 || i >= fields.size())
             continue;
         if (const int rc = ParseColumn(kind, fields.at(i), person))
@@ -164,7 +166,7 @@ int ImportFaceBackground::ParseColumn(int kind, const QString& value, CFaceInfo&
             return 2139;
         person.name = value.toStdString();
         return 0;
-    case 1: person.gender = FaceLibForm::GenderCode(value); return 0;
+    case 1: person.gender = FaceTexts::GenderCode(value); return 0;
     case 3: {
         const QDate date = QDate::fromString(value, QStringLiteral("yyyyMMdd"));
         person.birth = date.isValid() ? date.toString(QStringLiteral("yyyy-MM-dd")).toStdString()
@@ -174,7 +176,7 @@ int ImportFaceBackground::ParseColumn(int kind, const QString& value, CFaceInfo&
     case 4: person.nationality = value.toStdString(); return 0;
     case 5: person.province = value.toStdString(); return 0;
     case 6: person.city = value.toStdString(); return 0;
-    case 7: person.idType = FaceLibForm::IdTypeCode(value); return 0;
+    case 7: person.idType = FaceTexts::IdTypeCode(value); return 0;
     case 8:
         if (value.isEmpty())
             return 2103;

@@ -434,7 +434,10 @@ void CCustomTabWidget::on_tabbar_clicked(TAB_PAGE_E page)
 
 void CCustomTabWidget::on_tabbar_closeClicked(TAB_PAGE_E page)
 {
+    const bool hadTab = HasPage(page);
     CloseTab(page, true);
+    if (hadTab && m_dropper && !HasPage(page))
+        m_dropper(page);
     if (m_shown.isEmpty() && m_overflow.isEmpty())
         emit shut_down_aux();
 }

@@ -58,6 +58,9 @@ public:
     // How a page not made yet is made when this bar opens it; without one the
     // bar opens only pages already in the table.
     void SetPageMaker(std::function<PageForm*(int)> maker) { m_maker = std::move(maker); }
+    // What becomes of a page whose tab the operator closed with its close
+    // button (after CloseTab with reset); without one the page stays.
+    void SetPageDropper(std::function<void(int)> dropper) { m_dropper = std::move(dropper); }
     void InitActionGroup();
 
     // Puts the page into this window's host (no tab yet); a page that has a
@@ -133,6 +136,7 @@ private:
     MainTabButton* m_buttons[TAB_PAGE_COUNT] = {};
     PageForm** m_pPages = nullptr;
     std::function<PageForm*(int)> m_maker;
+    std::function<void(int)> m_dropper;
     QList<MainTabButton*> m_shown;
     QList<MainTabButton*> m_overflow;
     bool m_bHomeFirst = true;

@@ -16,6 +16,7 @@
 #include "behavior/behavior_form.h"
 #include "common/capture_feed.h"
 #include "common/client_log.h"
+#include "common/heap_policy.h"
 #include "common/ini_store.h"
 #include "common/service.h"
 #include "common/window_placement.h"
@@ -197,6 +198,7 @@ Frame::Frame(QWidget* parent)
     tabs->SetPageHost(m_pBody->GetStackedLayout());
     tabs->InitTabs(m_pages, true);
     tabs->SetPageMaker([this](int page) { return GetPage(page); });
+    tabs->SetPageDropper([this](int page) { DropPage(page); });
     tabs->InitActionGroup();
 
     m_pClearTimer->setSingleShot(true);
@@ -381,17 +383,35 @@ PageForm* Frame::GetPage(int page)
     m_pages[page] = form;
     if (m_refreshOnMake)
         form->RefreshPage();
-    // A live screen restored at login plays what it held once its page exists.
+    // A live screen restored at login plays what it held once its page
+    // exists, the first time.
     const int screen = liveScreenOf(page);
     const auto kept = m_liveViews.find(screen);
     auto* live = qobject_cast<LiveForm*>(form);
-    if (live && kept != m_liveViews.end() && !kept->second.resources.empty()) {
+    if (live && kept != m_liveViews.end() && !kept->second.resources.empty()
+        && m_liveViewsShown.insert(screen).second) {
         CViewBean view = kept->second;
         view.kind = 1;
         live->OnPlayView(view);
     }
     emit pageMade(page);
     return form;
+}
+
+void Frame::DropPage(int page)
+{
+    if (page < 0 || page >= TAB_PAGE_COUNT || isEagerPage(page))
+        return;
+    PageForm* form = m_pages[page];
+    // Shown elsewhere meanwhile (a drag's drop): it stays.
+    if (!form || form->IsOpened())
+        return;
+    m_pages[page] = nullptr;
+    // Its memory back to the system once it is gone; a close may come from
+    // inside the page's own handlers, so it goes with the next event turn.
+    connect(
+        form, &QObject::destroyed, this, [] { ReturnFreeHeap(); }, Qt::QueuedConnection);
+    form->deleteLater();
 }
 
 PageForm* Frame::createPage(int page)
@@ -484,6 +504,7 @@ void Frame::createPagesAfterLogin()
     m_refreshOnMake = false;
     // The last session's screens; this login's are read after the layout.
     m_liveViews.clear();
+    m_liveViewsShown.clear();
     // What came before this login is no one's to see.
     m_accessPasses->Clear();
     m_latestAlarms->Clear();
@@ -785,6 +806,7 @@ AuxiliaryMonitorForm* Frame::newAuxWindow()
 {
     auto* aux = new AuxiliaryMonitorForm(m_pages);
     aux->TabBar()->SetPageMaker([this](int page) { return GetPage(page); });
+    aux->TabBar()->SetPageDropper([this](int page) { DropPage(page); });
     m_auxList.append(aux);
     connect(aux, &AuxiliaryMonitorForm::delete_aux_screen, this, &Frame::OnDeleteAuxScreen);
     connect(aux, &AuxiliaryMonitorForm::dragTab_out, this, &Frame::OnDragTabOut);

@@ -24,6 +24,7 @@
 #include <functional>
 #include <list>
 #include <map>
+#include <set>
 
 class AccessPassFeed;
 class AlarmViewWidget;
@@ -112,6 +113,9 @@ public:
     // The page, made now if it is offered and not made yet; null when the
     // installation does not offer it.
     PageForm* GetPage(int page);
+    // A page whose tab the operator closed goes, with its panes, pictures
+    // and models (made again when next opened); the home page stays.
+    void DropPage(int page);
     CCustomTabWidget* MainTabBar() const;
     FrameTitle* Title() const { return m_pTitle; }
     FrameStatue* Statue() const { return m_pStatue; }
@@ -268,6 +272,9 @@ private:
     Celebrate* m_pCelebrate = nullptr;
     std::list<long long> m_recoveredHistory;
     std::map<int, CViewBean> m_liveViews;
+    // The live screens whose restored view a page of this login has shown:
+    // a page made again after its tab closed starts empty, as it was left.
+    std::set<int> m_liveViewsShown;
     std::function<bool(const QString&)> m_ask;
     GuideAddDev* m_pGuide;
     std::function<int()> m_runGuide;

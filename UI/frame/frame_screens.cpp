@@ -263,6 +263,7 @@ void Frame::restoreLiveViews()
     std::map<int, CViewBean> views;
     readScreenViews(views);
     m_liveViews.clear();
+    m_liveViewsShown.clear();
     for (int screen : storedLiveScreens()) {
         const auto found = views.find(screen);
         if (found == views.end())
@@ -273,6 +274,7 @@ void Frame::restoreLiveViews()
         // keeps its start layout.
         auto* live = qobject_cast<LiveForm*>(livePageOf(screen));
         if (live && !found->second.resources.empty()) {
+            m_liveViewsShown.insert(screen);
             CViewBean view = found->second;
             view.kind = 1;
             live->OnPlayView(view);

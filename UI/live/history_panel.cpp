@@ -21,7 +21,7 @@ constexpr const char* kHistoryFolderIcon = ":/piccommon/tree/folder_expand.png";
 
 bool isOnline(int state)
 {
-    return state == 0 || state == 5095 || state == 5116;
+    return SvcIsOnlineStatus(state);
 }
 
 } // namespace

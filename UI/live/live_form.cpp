@@ -596,6 +596,7 @@ void LiveForm::slotOpenAllRec()
         svc()->SetSysConfig(SysConfigId::RECORD, &param);
     }
     unsigned int started = 0;
+    int refused = 0;
     // A copy: a start may refresh a pane, which updates the registry.
     const PlayingChannelMap playing = PlayingWindowsOf(PlayingPage::Live).Channels();
     for (const auto& entry : playing) {
@@ -603,9 +604,15 @@ void LiveForm::slotOpenAllRec()
             break;
         if (entry.second.isEmpty())
             continue;
-        if (svc()->AvStartRecord(*entry.second.begin()) == 0)
+        const int rc = svc()->AvStartRecord(*entry.second.begin());
+        if (rc == 0)
             ++started;
+        else if (refused == 0)
+            refused = rc;
     }
+    // None started (an operator without the right, say): the reason is told.
+    if (started == 0 && refused != 0)
+        notify(0, TxtErrCode::GetInstance()->GetErrText(refused));
 }
 
 void LiveForm::slotCloseAllRec()

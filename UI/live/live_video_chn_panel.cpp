@@ -31,7 +31,7 @@ constexpr int kGuideMaxChannels = 9;
 
 bool liveVideoChnPanelIsOnline(int state)
 {
-    return state == 0 || state == 5095 || state == 5116;
+    return SvcIsOnlineStatus(state);
 }
 
 void liveVideoChnPanelNotify(int type, const QString& text)

@@ -5,6 +5,7 @@
 #include "skin/style_sheet.h"
 #include "skin/txt_err_code.h"
 #include "skin/txt_rc.h"
+#include "texts/login_texts.h"
 #include "ui_login_cloud_device.h"
 
 CloudDevListItem::CloudDevListItem(const CCloudDevBean& device, bool selectable)
@@ -172,25 +173,9 @@ void LoginCloudDevice::OnGetNatType()
     m_pNatThread->start(QThread::InheritPriority);
 }
 
-QString LoginCloudDevice::NatTypeText(int type)
-{
-    switch (type) {
-    case 0: return tr("NAT Type: Unidentified");
-    case 1: return tr("Failed");
-    case 2: return tr("NAT Type: No NAT, public IP, no firewall");
-    case 3: return tr("NAT Type: UDP blocked");
-    case 4: return tr("NAT Type: Full cone NAT");
-    case 5: return tr("NAT Type: Restricted cone NAT");
-    case 6: return tr("NAT Type: Port restricted cone NAT");
-    case 7: return tr("NAT Type: Symmetric NAT");
-    case 8: return tr("NAT Type: No NAT, public IP, symmetric UDP firewall");
-    default: return QString();
-    }
-}
-
 void LoginCloudDevice::OnSetNatType(int type)
 {
-    const QString text = NatTypeText(type);
+    const QString text = LoginTexts::NatTypeText(type);
     if (!text.isEmpty())
         ui->label_mess->setText(text);
     ui->delect->setEnabled(true);

@@ -58,8 +58,6 @@ public:
     void SetCloudArea(int area);
     void GetSelectedDevice(CCloudDevBean& device) const;
 
-    static QString NatTypeText(int type);
-
 public slots:
     void onItemClicked(QListWidgetItem* item);
     void onItemDoubleClicked(QListWidgetItem* item);

@@ -16,6 +16,7 @@
 #include "playback/playback_form.h"
 #include "skin/style_sheet.h"
 #include "skin/txt_err_code.h"
+#include "texts/login_texts.h"
 #include "trees/playback_video_chn_panel.h"
 #include "ui_login_dlg.h"
 #include "video/widget_form.h"
@@ -445,7 +446,7 @@ int LoginDlg::showReloginMessage(int mode, int reason)
         if (m_pCloudDevDlg && m_pCloudDevDlg->isVisible())
             m_pCloudDevDlg->OnCloseWindow();
         show();
-        const QString text = reloginReasonText(reason);
+        const QString text = LoginTexts::ReloginReasonText(reason);
         if (text.isEmpty())
             UiLog(4, "UI/login_dlg", __LINE__,
                   QStringLiteral("Invalid relogin reason %1").arg(reason));
@@ -456,24 +457,6 @@ int LoginDlg::showReloginMessage(int mode, int reason)
     default: break;
     }
     return 0;
-}
-
-QString LoginDlg::reloginReasonText(int reason)
-{
-    switch (reason) {
-    case 0: return tr("Your permission has been changed. Please log in again.");
-    case 1: return tr("User information changed. Please log in again.");
-    case 2: return tr("Server is restarting. Please log in again.");
-    case 3: return tr("Disconnected from server. Please log in again.");
-    case 4: return tr("User role has been changed. Please log in again.");
-    case 5:
-        return tr("The relevant organization(s) assigned to your role(s) has changed. Please log "
-                  "in again.");
-    case 6:
-    case 7: return tr("An alarm subscription exception has occurred. Please log in again.");
-    case 8: return tr("You are not allowed to log in during this period. Please contact admin.");
-    default: return QString();
-    }
 }
 
 // ---- login ------------------------------------------------------------------

@@ -98,7 +98,6 @@ public:
     bool handleLoginResult(int code, bool* quit);
     bool checkStandby(int code);
     static bool showLoginError(int code, bool* quit);
-    static QString reloginReasonText(int reason);
 
     void loadServerHistory();
     void saveServerHistory();

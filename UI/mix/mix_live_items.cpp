@@ -1,8 +1,8 @@
 #include "mix/mix_live_items.h"
 
 #include "common/service.h"
-#include "face/face_lib_form.h"
-#include "vehicle/vehicle_form.h"
+#include "texts/face_texts.h"
+#include "texts/vehicle_texts.h"
 #include "widgets/picture_enlarge.h"
 
 #include <QFrame>
@@ -156,7 +156,7 @@ void MixDetectionLiveFormFaceInfo::SetFaceInfo(const CStructFaceInfo& face)
                             : MixPictureFit::Scaled(personPic, personSize));
 
     m_age->setText(MixDetectionTexts::AgeGroupText(face.ageGroup));
-    m_gender->setText(FaceLibForm::GenderText(face.gender));
+    m_gender->setText(FaceTexts::GenderText(face.gender));
     m_glasses->setText(MixDetectionTexts::GlassesText(face.glasses));
 }
 
@@ -249,7 +249,7 @@ void MixDetectionLiveFormInfo::SetPersonInfo(const CStructPersonInfo& person)
     m_second->clear();
     SetRows({tr("Gender"), tr("Age"), tr("Upper Garment"), tr("Lower Garment"), tr("Shoe Style"),
              tr("Hairstyle")});
-    SetValue(0, FaceLibForm::GenderText(person.gender));
+    SetValue(0, FaceTexts::GenderText(person.gender));
     SetValue(1, MixDetectionTexts::AgeGroupText(person.ageGroup));
     SetValue(2, MixDetectionTexts::UpperGarmentText(person.upperColor, person.sleeve));
     SetValue(3, MixDetectionTexts::LowerGarmentText(person.lowerColor, person.lowerKind));
@@ -268,7 +268,7 @@ void MixDetectionLiveFormInfo::SetNonMotorVehicleInfo(const CStructNonMotorVehic
     // the previous snapshot of this cell.
     const CStructRiderInfo rider = vehicle.riders.value(0);
     const bool hasRider = !vehicle.riders.isEmpty();
-    SetValue(0, hasRider ? FaceLibForm::GenderText(rider.gender) : QString());
+    SetValue(0, hasRider ? FaceTexts::GenderText(rider.gender) : QString());
     SetValue(1, hasRider ? MixDetectionTexts::AgeGroupText(rider.ageGroup) : QString());
     SetValue(2, hasRider ? MixDetectionTexts::UpperGarmentText(rider.upperColor, rider.sleeve)
                          : QString());
@@ -295,8 +295,8 @@ void MixDetectionLiveFormInfo::SetMotorVehicleInfo(const CStructVehicleInfo& veh
     SetRows({tr("Plate No."), tr("Vehicle Type"), tr("Vehicle Color"), tr("Vehicle Logo"),
              tr("Direction"), tr("Speed")});
     SetValue(0, vehicle.plate);
-    SetValue(1, VehicleForm::VehicleTypeText(vehicle.vehicleType));
-    SetValue(2, VehicleForm::VehicleColorText(vehicle.vehicleColor));
+    SetValue(1, VehicleTexts::VehicleTypeText(vehicle.vehicleType));
+    SetValue(2, VehicleTexts::VehicleColorText(vehicle.vehicleColor));
     SetValue(3, MixDetectionTexts::MakeName(vehicle.logo));
     SetValue(4, MixDetectionTexts::DirectionText(vehicle.direction));
     SetValue(5, MixDetectionTexts::SpeedText(vehicle.speed));

@@ -1,8 +1,8 @@
 #include "mix/mix_record_cards.h"
 
-#include "face/face_lib_form.h"
 #include "mix/mix_live_items.h"
-#include "vehicle/vehicle_form.h"
+#include "texts/face_texts.h"
+#include "texts/vehicle_texts.h"
 
 #include "common_util.h"
 
@@ -134,7 +134,7 @@ void MixDetectionFaceWig::SetData(const CStructFaceRecordLogInfo& record)
     SetValue("oPassTimelab", CCommonUtil::GetLocalTimeString(record.time));
     SetValue("ChnNamelab", record.source);
     SetValue("AgeLab", MixDetectionTexts::AgeGroupText(record.ageGroup));
-    SetValue("GenderLab", FaceLibForm::GenderText(record.gender));
+    SetValue("GenderLab", FaceTexts::GenderText(record.gender));
 }
 
 // --- person and non-motor vehicle ----------------------------------------------
@@ -186,7 +186,7 @@ void MixDetectionPersonWig::SetData(const CStructNoMotorVheicleRecordLogInfo& re
         return;
     const CStructRiderInfo& rider = record.riders.first();
     SetValue("AgeLab", MixDetectionTexts::AgeGroupText(rider.ageGroup));
-    SetValue("GenderLab", FaceLibForm::GenderText(rider.gender));
+    SetValue("GenderLab", FaceTexts::GenderText(rider.gender));
     SetValue("CoatLab", MixDetectionTexts::UpperGarmentText(rider.upperColor, rider.sleeve));
     SetValue("TrousersLab", MixDetectionTexts::LowerGarmentText(rider.lowerColor, rider.lowerKind));
 }
@@ -228,8 +228,8 @@ void MixDetectionVehicleWig::SetData(const CStructVehicleRecordLogInfo& record)
     SetValue("label_time", CCommonUtil::GetLocalTimeString(record.time));
     SetValue("label_plateno", QString::fromStdString(record.plate));
     SetValue("label_cameraname", record.source);
-    SetValue("label_vehicletype", VehicleForm::VehicleTypeText(record.vehicleType));
-    SetValue("label_vehiclecolor", VehicleForm::VehicleColorText(record.vehicleColor));
+    SetValue("label_vehicletype", VehicleTexts::VehicleTypeText(record.vehicleType));
+    SetValue("label_vehiclecolor", VehicleTexts::VehicleColorText(record.vehicleColor));
     SetValue("label_direction", MixDetectionTexts::DirectionText(record.direction));
 }
 

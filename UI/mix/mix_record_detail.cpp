@@ -1,9 +1,9 @@
 #include "mix/mix_record_detail.h"
 
 #include "common/service.h"
-#include "face/face_lib_form.h"
 #include "mix/mix_live_items.h"
-#include "vehicle/vehicle_form.h"
+#include "texts/face_texts.h"
+#include "texts/vehicle_texts.h"
 #include "widgets/custom_btn.h"
 #include "widgets/picture_enlarge.h"
 
@@ -236,7 +236,7 @@ void MixDetectionNoVehDetail::ShowSmall(QLabel* label, const QByteArray& bytes)
 
 void MixDetectionNoVehDetail::SetPersonRows(const CStructPersonAttr& person)
 {
-    SetText("lineEdit", FaceLibForm::GenderText(person.gender));
+    SetText("lineEdit", FaceTexts::GenderText(person.gender));
     SetText("lineEdit_2", MixDetectionTexts::AgeGroupText(person.ageGroup));
     SetText("lineEdit_3", MixDetectionTexts::UpperGarmentText(person.upperColor, person.sleeve));
     SetText("lineEdit_4", MixDetectionTexts::LowerGarmentText(person.lowerColor, person.lowerKind));
@@ -264,7 +264,7 @@ void MixDetectionNoVehDetail::SetFaceInfo(const CStructFaceRecordLogInfo& record
     m_personGroup->show();
     ShowSmall(m_personPic, record.personPic.bytes);
     ShowSmall(m_facePic, record.facePic.bytes);
-    SetText("AgeGroupEdit", FaceLibForm::GenderText(record.gender));
+    SetText("AgeGroupEdit", FaceTexts::GenderText(record.gender));
     SetText("GenderEdit", MixDetectionTexts::AgeGroupText(record.ageGroup));
     SetText("GlassFlagEdit", MixDetectionTexts::GlassesText(record.glasses));
     CStructPersonAttr person;
@@ -317,10 +317,10 @@ void MixDetectionNoVehDetail::SetMotorVehicleInfo(const CStructVehicleRecordLogI
                              QStringLiteral(":/pic/status/vehicle_unidentified_details.png"));
     MixPictureFit::ShowVehicle(m_vehiclePic, m_platePic, record.vehiclePic.bytes,
                                record.platePic.bytes);
-    SetText("oPlateCor", VehicleForm::PlateColorText(record.plateColor));
-    SetText("oPlateType", VehicleForm::PlateTypeText(record.plateType));
-    SetText("oVheicleType", VehicleForm::VehicleTypeText(record.vehicleType));
-    SetText("oVehicleCor", VehicleForm::VehicleColorText(record.vehicleColor));
+    SetText("oPlateCor", VehicleTexts::PlateColorText(record.plateColor));
+    SetText("oPlateType", VehicleTexts::PlateTypeText(record.plateType));
+    SetText("oVheicleType", VehicleTexts::VehicleTypeText(record.vehicleType));
+    SetText("oVehicleCor", VehicleTexts::VehicleColorText(record.vehicleColor));
     SetText("oBrand", MixDetectionTexts::MakeName(record.logo));
     SetText("oDirention", MixDetectionTexts::DirectionText(record.direction));
     SetText("oSpeed", MixDetectionTexts::SpeedText(record.speed));

@@ -2,12 +2,12 @@
 
 #include "common/service.h"
 #include "dialogs/page_messages.h"
-#include "face/face_lib_form.h"
 #include "mix/mix_detection_texts.h"
 #include "mix/mix_record_cards.h"
 #include "mix/mix_record_detail.h"
 #include "mix/mix_vehicle_detail.h"
-#include "vehicle/vehicle_form.h"
+#include "texts/face_texts.h"
+#include "texts/vehicle_texts.h"
 #include "vehicle/vehicle_plate.h"
 #include "widgets/combo_box_ex.h"
 #include "widgets/custom_btn.h"
@@ -30,7 +30,7 @@ namespace {
 
 QString mixSearchGender(int code)
 {
-    return FaceLibForm::GenderText(code);
+    return FaceTexts::GenderText(code);
 }
 
 } // namespace
@@ -99,11 +99,11 @@ void MixRecordSearch::BuildForm(const QList<QPair<QPoint, ListSpec>>& lists,
     for (const auto& l : lists) {
         auto* box = new CustomBaseComboBox(this);
         box->setObjectName(QLatin1String(l.second.name));
-        box->setMinimumWidth(150);
-        box->setMaximumWidth(200);
         box->setFixedHeight(25);
         box->setView(new QListView(this));
-        VehicleForm::FillCodes(box, l.second.text, l.second.lastCode, true);
+        VehicleTexts::FillCodes(box, l.second.text, l.second.lastCode, true);
+        // As wide as its longest choice ("Temporary Entry Vehicle Plate").
+        box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
         m_grid->addWidget(new QLabel(l.second.caption, this), l.first.y(), 2 * l.first.x());
         m_grid->addWidget(box, l.first.y(), 2 * l.first.x() + 1);
         m_lists << qMakePair(box, l.second.condCode);
@@ -125,10 +125,12 @@ void MixRecordSearch::BuildForm(const QList<QPair<QPoint, ListSpec>>& lists,
     reset->setText(tr("Reset"));
     buttons->addWidget(query);
     buttons->addWidget(reset);
+    // In the grid's last cell the two buttons lie over each other when the
+    // conditions' columns take the room: there they span the row's free cells.
     if (buttonsOwnRow)
         outer->addLayout(buttons);
     else
-        m_grid->addLayout(buttons, 3, 7);
+        m_grid->addLayout(buttons, 3, 6, 1, 2);
 
     // The export frame exists for the skin; these searches export nothing.
     auto* exportFrame = new QFrame(this);
@@ -460,12 +462,12 @@ MixDetectionVehicle::MixDetectionVehicle(QWidget* parent)
     m_brand = new VehicleCarLogo(this);
     m_brand->setObjectName(QStringLiteral("brandwip"));
     BuildForm(
-        {{{1, 1}, {"VehicleTypeBox", tr("Vehicle Type"), 21, &VehicleForm::VehicleTypeText, 28}},
-         {{2, 1}, {"PlateCorBox", tr("Plate Color"), 22, &VehicleForm::PlateColorText, 19}},
-         {{3, 1}, {"PlateBox", tr("Plate Type"), 23, &VehicleForm::PlateTypeText, 22}},
+        {{{1, 1}, {"VehicleTypeBox", tr("Vehicle Type"), 21, &VehicleTexts::VehicleTypeText, 28}},
+         {{2, 1}, {"PlateCorBox", tr("Plate Color"), 22, &VehicleTexts::PlateColorText, 19}},
+         {{3, 1}, {"PlateBox", tr("Plate Type"), 23, &VehicleTexts::PlateTypeText, 22}},
          {{1, 2}, {"DriDirectBox", tr("Direction"), 40, &T::DirectionText, 9}},
          {{2, 2}, {"SpeedBox", tr("Speed"), 51, &T::SpeedText, 4}},
-         {{0, 3}, {"VehicleCorBox", tr("Vehicle Color"), 24, &VehicleForm::VehicleColorText, 19}}},
+         {{0, 3}, {"VehicleCorBox", tr("Vehicle Color"), 24, &VehicleTexts::VehicleColorText, 19}}},
         {{{0, 1}, {tr("Plate No."), m_plate}}, {{0, 2}, {tr("Vehicle Logo"), m_brand}}}, false);
     // The clicked card's record stands in a panel beside the cards.
     auto* outer = qobject_cast<QBoxLayout*>(layout());

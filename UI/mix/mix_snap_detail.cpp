@@ -1,9 +1,9 @@
 #include "mix/mix_snap_detail.h"
 
 #include "common/service.h"
-#include "face/face_lib_form.h"
 #include "mix/mix_live_items.h"
-#include "vehicle/vehicle_form.h"
+#include "texts/face_texts.h"
+#include "texts/vehicle_texts.h"
 #include "widgets/custom_btn.h"
 #include "widgets/picture_enlarge.h"
 
@@ -301,7 +301,7 @@ void MixDetectLiveFormSnapDetail::SetPersonInfo(const CStructPersonInfo& person,
     m_facePic->clear();
     m_facePic->hide();
     ShowSmall(m_personPic, person.personPic.bytes, kMixDetailPerson);
-    SetFaceRow(0, tr("Gender"), FaceLibForm::GenderText(person.gender));
+    SetFaceRow(0, tr("Gender"), FaceTexts::GenderText(person.gender));
     SetFaceRow(1, tr("Age"), MixDetectionTexts::AgeGroupText(person.ageGroup));
     SetFaceRow(2, tr("Upper Garment"),
                MixDetectionTexts::UpperGarmentText(person.upperColor, person.sleeve));
@@ -327,7 +327,7 @@ void MixDetectLiveFormSnapDetail::SetFaceInfo(const CStructFaceInfo& face, bool 
     SetFaceRow(0, tr("Camera"), face.source);
     SetFaceRow(1, tr("Time"), CCommonUtil::GetLocalTimeString(face.time));
     SetFaceRow(2, tr("Age"), MixDetectionTexts::AgeGroupText(face.ageGroup));
-    SetFaceRow(3, tr("Gender"), FaceLibForm::GenderText(face.gender));
+    SetFaceRow(3, tr("Gender"), FaceTexts::GenderText(face.gender));
     SetFaceRow(5, tr("Glasses Type"), MixDetectionTexts::GlassesText(face.glasses));
     for (int row : {4, 6}) {
         m_faceTitles[row]->hide();
@@ -348,7 +348,7 @@ void MixDetectLiveFormSnapDetail::SetNonMotorVehicleInfo(const CStructNonMotorVe
     // Without a rider its fields are emptied, not left from the snapshot before.
     const bool hasRider = !vehicle.riders.isEmpty();
     const CStructRiderInfo rider = vehicle.riders.value(0);
-    SetText("NonVePrGender", hasRider ? FaceLibForm::GenderText(rider.gender) : QString());
+    SetText("NonVePrGender", hasRider ? FaceTexts::GenderText(rider.gender) : QString());
     SetText("NonVePrAge", hasRider ? MixDetectionTexts::AgeGroupText(rider.ageGroup) : QString());
     SetText("NonVePrUpper",
             hasRider ? MixDetectionTexts::UpperGarmentText(rider.upperColor, rider.sleeve)
@@ -369,10 +369,10 @@ void MixDetectLiveFormSnapDetail::SetMotorVehicleInfo(const CStructVehicleInfo& 
     MixPictureFit::ShowVehicle(m_vehiclePic, m_platePic, vehicle.vehiclePic.bytes,
                                vehicle.platePic.bytes);
     SetSourceAndTime(vehicle.source, vehicle.time);
-    SetText("oPlateCor", VehicleForm::PlateColorText(vehicle.plateColor));
-    SetText("oPlateType", VehicleForm::PlateTypeText(vehicle.plateType));
-    SetText("oVheicleType", VehicleForm::VehicleTypeText(vehicle.vehicleType));
-    SetText("oVehicleCor", VehicleForm::VehicleColorText(vehicle.vehicleColor));
+    SetText("oPlateCor", VehicleTexts::PlateColorText(vehicle.plateColor));
+    SetText("oPlateType", VehicleTexts::PlateTypeText(vehicle.plateType));
+    SetText("oVheicleType", VehicleTexts::VehicleTypeText(vehicle.vehicleType));
+    SetText("oVehicleCor", VehicleTexts::VehicleColorText(vehicle.vehicleColor));
     SetText("oBrand", MixDetectionTexts::MakeName(vehicle.logo));
     SetText("oDirention", MixDetectionTexts::DirectionText(vehicle.direction));
     SetText("oSpeed", MixDetectionTexts::SpeedText(vehicle.speed));

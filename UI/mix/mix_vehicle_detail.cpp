@@ -1,7 +1,7 @@
 #include "mix/mix_vehicle_detail.h"
 
 #include "common/service.h"
-#include "vehicle/vehicle_form.h"
+#include "texts/vehicle_texts.h"
 #include "widgets/picture_enlarge.h"
 
 #include "common_util.h"
@@ -163,12 +163,12 @@ void MixDectectionVehDetail::SetMotorVehicleInfo(const CStructVehicleRecordLogIn
 
     ValueLabel("oName")->setText(record.source);
     ValueLabel("oNum")->setText(QString::fromStdString(record.plate));
-    ValueLabel("oPlateCor")->setText(VehicleForm::PlateColorText(record.plateColor));
-    ValueLabel("oPlateType")->setText(VehicleForm::PlateTypeText(record.plateType));
-    ValueLabel("oSpeed")->setText(VehicleForm::SpeedText(record.speedValue, record.speedUnit));
-    ValueLabel("oVehicleCor")->setText(VehicleForm::VehicleColorText(record.vehicleColor));
+    ValueLabel("oPlateCor")->setText(VehicleTexts::PlateColorText(record.plateColor));
+    ValueLabel("oPlateType")->setText(VehicleTexts::PlateTypeText(record.plateType));
+    ValueLabel("oSpeed")->setText(VehicleTexts::SpeedText(record.speedValue, record.speedUnit));
+    ValueLabel("oVehicleCor")->setText(VehicleTexts::VehicleColorText(record.vehicleColor));
     ValueLabel("oTime")->setText(CCommonUtil::GetLocalTimeString(record.time));
-    ValueLabel("oVheicleType")->setText(VehicleForm::VehicleTypeText(record.vehicleType));
+    ValueLabel("oVheicleType")->setText(VehicleTexts::VehicleTypeText(record.vehicleType));
 }
 
 void MixDectectionVehDetail::ClearInfo()

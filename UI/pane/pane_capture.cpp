@@ -5,6 +5,7 @@
 
 #include "pane/pane_capture.h"
 
+#include "common/clock_timer.h"
 #include "pane/action_manager.h"
 #include "pane/manual_snap.h"
 #include "pane/pane_context.h"
@@ -159,8 +160,8 @@ void PaneCapture::ClickContinuousSnap()
     m_snapInterval = param.burstIntervalSec;
     m_snapTaken = 0;
     if (!m_conSnapTimer) {
-        m_conSnapTimer = new QTimer(this);
-        connect(m_conSnapTimer, &QTimer::timeout, this, &PaneCapture::ClickConSnap);
+        m_conSnapTimer = new ClockTimer(this);
+        connect(m_conSnapTimer, &ClockTimer::timeout, this, &PaneCapture::ClickConSnap);
     }
     // A series of one picture (or none) needs no timer.
     if (m_snapTarget > 1)
@@ -248,8 +249,14 @@ void PaneCapture::onClickRec(bool checked)
         svc->AvStopRecord(m_pane.Handle());
         return;
     }
-    if (svc->AvStartRecord(m_pane.Handle()) == kRefusedInSequence) {
+    const int code = svc->AvStartRecord(m_pane.Handle());
+    if (code == kRefusedInSequence) {
         m_pane.ShowPopup(1, tr("Local recording is not supported in sequence display."));
+        Tools().ctrl->btnRec->setChecked(false);
+    } else if (code != 0) {
+        // Refused (an operator without the right, say): told, and the button
+        // does not stay pressed over a recording that never started.
+        m_pane.ShowPopup(0, TxtErrCode::GetInstance()->GetErrText(code));
         Tools().ctrl->btnRec->setChecked(false);
     }
 }

@@ -10,6 +10,7 @@
 
 class PaneContext;
 struct PaneTools;
+class ClockTimer;
 class QTimer;
 
 class PaneCapture : public QObject
@@ -74,7 +75,7 @@ private:
     QTimer* m_recTimer = nullptr;
     QTime m_recClock{0, 0, 0, 0};
     // Snapshots: the continuous series and the manual review.
-    QTimer* m_conSnapTimer = nullptr;
+    ClockTimer* m_conSnapTimer = nullptr;
     int m_snapTaken = 0;
     int m_snapTarget = 0;
     int m_snapInterval = 0;

@@ -124,7 +124,7 @@ void RecordCut::SetTimeEditable(bool editable)
 
 void RecordCut::LoadSpeed()
 {
-    const int code = CServiceManager::GetInstance()->GetSysConfig(3, &m_param);
+    const int code = CServiceManager::GetInstance()->GetSysConfig(SysConfigId::RECORD, &m_param);
     m_paramRead = code == 0;
     if (!m_paramRead)
         Pop(0, TxtErrCode::GetInstance()->GetErrText(code));
@@ -144,7 +144,7 @@ void RecordCut::SaveSpeed(int speed)
     if (!m_paramRead)
         return;
     m_param.downloadSpeed = speed;
-    const int code = CServiceManager::GetInstance()->SetSysConfig(3, &m_param);
+    const int code = CServiceManager::GetInstance()->SetSysConfig(SysConfigId::RECORD, &m_param);
     if (code != 0)
         Pop(0, TxtErrCode::GetInstance()->GetErrText(code));
 }

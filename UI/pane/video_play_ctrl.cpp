@@ -110,12 +110,6 @@ VideoPlayCtrl::VideoPlayCtrl(N_HWND handle, bool live, QWidget* parent)
                        static_cast<QWidget*>(btn5ePTZ), static_cast<QWidget*>(btnLinkBall)})
         w->setAcceptDrops(true);
 
-    m_speakerPopup = new VideoVolume(true, false, this);
-    m_speakerPopup->hide();
-    m_intercomPopup = new VideoVolume(true, true, this);
-    m_intercomPopup->hide();
-    m_speedPopup = new VideoSpeed(this);
-    m_linkBall = new VideoLinkBall(this);
     m_timer = new QTimer(this);
 
     // By the form's names first; the skin's selector names come after.
@@ -129,8 +123,6 @@ VideoPlayCtrl::VideoPlayCtrl(N_HWND handle, bool live, QWidget* parent)
     btnImageEnhance->hide();
 
     connect(m_timer, &QTimer::timeout, this, &VideoPlayCtrl::OnUpdateCamInfo);
-    connect(m_speedPopup, &VideoSpeed::setPlaySpeed, this, &VideoPlayCtrl::setPlaySpeed);
-    connect(m_linkBall, &VideoLinkBall::sig_SelLinkType, this, &VideoPlayCtrl::OnSelLinkType);
     connect(btnSound, &QPushButton::clicked, this, &VideoPlayCtrl::OnSoundClicked);
     connect(btnIntercom, &QPushButton::clicked, this, &VideoPlayCtrl::OnIntercomClicked);
     btnSound->installEventFilter(this);
@@ -159,11 +151,51 @@ void VideoPlayCtrl::OnLeave()
     m_hidden = true;
 }
 
+VideoVolume* VideoPlayCtrl::SpeakerPopup()
+{
+    if (!m_speakerPopup) {
+        m_speakerPopup = new VideoVolume(true, false, this);
+        m_speakerPopup->hide();
+    }
+    return m_speakerPopup;
+}
+
+VideoVolume* VideoPlayCtrl::IntercomPopup()
+{
+    if (!m_intercomPopup) {
+        m_intercomPopup = new VideoVolume(true, true, this);
+        m_intercomPopup->hide();
+    }
+    return m_intercomPopup;
+}
+
+VideoSpeed* VideoPlayCtrl::SpeedPopup()
+{
+    if (!m_speedPopup) {
+        m_speedPopup = new VideoSpeed(this);
+        m_speedPopup->SetSliderValue(m_speedPosition);
+        connect(m_speedPopup, &VideoSpeed::setPlaySpeed, this, &VideoPlayCtrl::setPlaySpeed);
+    }
+    return m_speedPopup;
+}
+
+VideoLinkBall* VideoPlayCtrl::LinkBallPopup()
+{
+    if (!m_linkBall) {
+        m_linkBall = new VideoLinkBall(this);
+        m_linkBall->SetTrackVisible(m_ivaOn);
+        connect(m_linkBall, &VideoLinkBall::sig_SelLinkType, this, &VideoPlayCtrl::OnSelLinkType);
+    }
+    return m_linkBall;
+}
+
 void VideoPlayCtrl::HidePopups()
 {
-    m_speakerPopup->hide();
-    m_intercomPopup->hide();
-    m_speedPopup->hide();
+    for (QWidget* popup :
+         {static_cast<QWidget*>(m_speakerPopup), static_cast<QWidget*>(m_intercomPopup),
+          static_cast<QWidget*>(m_speedPopup)})
+        if (popup)
+            popup->hide();
 }
 
 void VideoPlayCtrl::SetSpeedButton(int speed)
@@ -172,7 +204,16 @@ void VideoPlayCtrl::SetSpeedButton(int speed)
     if (position < 0)
         return;
     btnSpeed->setText(TxtRc::GetPlaySpeedText(speed) + QLatin1Char('x'));
-    m_speedPopup->SetSliderValue(position);
+    if (m_speedPopup) {
+        m_speedPosition = position;
+        m_speedPopup->SetSliderValue(position); // relayed by the pop-up when it moves
+        return;
+    }
+    // As the pop-up's slider would relay it once made.
+    if (position != m_speedPosition) {
+        m_speedPosition = position;
+        emit setPlaySpeed(VideoSpeed::SpeedAt(position));
+    }
 }
 
 void VideoPlayCtrl::SetLinkBallButton(VIDEO_LINK_BALL_E type)
@@ -213,20 +254,22 @@ void VideoPlayCtrl::OnSelLinkType(VIDEO_LINK_BALL_E type)
 
 void VideoPlayCtrl::SetIvaState(bool on)
 {
-    m_linkBall->SetTrackVisible(on);
+    m_ivaOn = on;
+    if (m_linkBall)
+        m_linkBall->SetTrackVisible(on);
 }
 
 void VideoPlayCtrl::OnSoundClicked(bool checked)
 {
     emit set_sound(checked);
-    if (!checked)
+    if (!checked && m_speakerPopup)
         m_speakerPopup->hide();
 }
 
 void VideoPlayCtrl::OnIntercomClicked(bool checked)
 {
     emit set_intercom(checked);
-    if (!checked)
+    if (!checked && m_intercomPopup)
         m_intercomPopup->hide();
 }
 
@@ -256,15 +299,17 @@ void VideoPlayCtrl::OnUpdateCamInfo()
 void VideoPlayCtrl::on_btnSpeed_clicked()
 {
     const QPoint at = mapToGlobal(btnSpeed->pos());
-    m_speedPopup->move(at.x(), at.y() - m_speedPopup->height());
-    m_speedPopup->show();
+    VideoSpeed* popup = SpeedPopup();
+    popup->move(at.x(), at.y() - popup->height());
+    popup->show();
 }
 
 void VideoPlayCtrl::on_btnLinkBall_clicked()
 {
     const QPoint at = mapToGlobal(btnLinkBall->pos());
-    m_linkBall->move(at.x(), at.y() - m_linkBall->height());
-    m_linkBall->show();
+    VideoLinkBall* popup = LinkBallPopup();
+    popup->move(at.x(), at.y() - popup->height());
+    popup->show();
 }
 
 void VideoPlayCtrl::PlaceVolumePopup(QWidget* popup, QWidget* button)
@@ -281,8 +326,9 @@ bool VideoPlayCtrl::eventFilter(QObject* obj, QEvent* event)
         const bool sound = obj == btnSound && btnSound->isChecked();
         const bool intercom = obj == btnIntercom && btnIntercom->isChecked();
         if (sound || intercom) {
-            VideoVolume* popup = sound ? m_speakerPopup : m_intercomPopup;
-            (sound ? m_intercomPopup : m_speakerPopup)->hide();
+            VideoVolume* popup = sound ? SpeakerPopup() : IntercomPopup();
+            if (QWidget* other = sound ? m_intercomPopup : m_speakerPopup)
+                other->hide();
             PlaceVolumePopup(popup, sound ? btnSound : btnIntercom);
             CVoiceStateInfo voice;
             voice.nSpeakerVolume = 100;

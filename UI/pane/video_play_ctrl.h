@@ -77,10 +77,12 @@ public:
     CustomBtn* btnSpeed = nullptr;
     QLabel* labCamInfo = nullptr;
 
-    VideoVolume* SpeakerPopup() const { return m_speakerPopup; }
-    VideoVolume* IntercomPopup() const { return m_intercomPopup; }
-    VideoSpeed* SpeedPopup() const { return m_speedPopup; }
-    VideoLinkBall* LinkBallPopup() const { return m_linkBall; }
+    // The bar's pop-ups, made when first asked for: every pane has a bar,
+    // few ever open one.
+    VideoVolume* SpeakerPopup();
+    VideoVolume* IntercomPopup();
+    VideoSpeed* SpeedPopup();
+    VideoLinkBall* LinkBallPopup();
 
 signals:
     void set_intercom(bool on);
@@ -112,6 +114,9 @@ private:
     VideoVolume* m_intercomPopup = nullptr;
     VideoSpeed* m_speedPopup = nullptr;
     VideoLinkBall* m_linkBall = nullptr;
+    // What the pop-ups show once made (the speed's slider starts at 1x).
+    int m_speedPosition = 0;
+    bool m_ivaOn = false;
     QTimer* m_timer = nullptr;
     N_HWND m_handle = nullptr;
     bool m_hidden = true;

@@ -5,7 +5,6 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMovie>
 
 namespace {
 
@@ -13,15 +12,6 @@ constexpr int kStripHeight = 16;
 constexpr int kIcon = 16;
 constexpr int kRecTimeRoom = 54; // "hh:mm:ss" beside the recording icon
 constexpr int kCentralWidth = 80;
-
-// Every pane has these icons, mostly hidden: each animates only while shown,
-// else a few dozen idle panes woke the client twenty times a second.
-QMovie* paneIconMovie(const QString& path, QLabel* label)
-{
-    auto* movie = new QMovie(path);
-    PlayWhileVisible(label, movie);
-    return movie;
-}
 
 } // namespace
 
@@ -47,14 +37,15 @@ video_playmanualstatus::video_playmanualstatus(QWidget* parent)
     labelManualStaus->hide();
     labelManualExplain->hide();
     hide();
-    m_movie = paneIconMovie(QStringLiteral(":/piccommon/gif/recording.gif"), labelManualStaus);
+    // Every pane has these icons, mostly hidden: each animates only while
+    // shown, else a few dozen idle panes woke the client twenty times a
+    // second, and its movie is made when it first shows, else every pane
+    // held four decoders.
+    PlayWhileVisible(labelManualStaus, QStringLiteral(":/piccommon/gif/recording.gif"));
     labelManualExplain->setText(tr("Central Recording"));
 }
 
-video_playmanualstatus::~video_playmanualstatus()
-{
-    delete m_movie;
-}
+video_playmanualstatus::~video_playmanualstatus() = default;
 
 void video_playmanualstatus::SetCentralRecording(bool on)
 {
@@ -110,6 +101,7 @@ VideoPlayStatus::VideoPlayStatus(video_playmanualstatus* centralStrip, QWidget* 
     labelInstant->setToolTip(tr("Instant Playback"));
     labelPauseing = new QLabel(this);
     labelPauseing->setObjectName(QStringLiteral("labelPauseing"));
+    labelPauseing->setFixedSize(kIcon, kIcon); // its movie's size, made when it first shows
     labelRecStatus = new QLabel(this);
     labelRecStatus->setObjectName(QStringLiteral("labelRecStatus"));
     labelRecStatus->setFixedSize(kIcon, kIcon);
@@ -131,9 +123,9 @@ VideoPlayStatus::VideoPlayStatus(video_playmanualstatus* centralStrip, QWidget* 
     }
     hide();
 
-    m_recMovie = paneIconMovie(QStringLiteral(":/piccommon/gif/recording.gif"), labelRecStatus);
-    m_pauseMovie = paneIconMovie(QStringLiteral(":/piccommon/gif/pausing.gif"), labelPauseing);
-    m_intercomMovie = paneIconMovie(QStringLiteral(":/piccommon/gif/intercom.gif"), labelIntercom);
+    PlayWhileVisible(labelRecStatus, QStringLiteral(":/piccommon/gif/recording.gif"));
+    PlayWhileVisible(labelPauseing, QStringLiteral(":/piccommon/gif/pausing.gif"));
+    PlayWhileVisible(labelIntercom, QStringLiteral(":/piccommon/gif/intercom.gif"));
     // No translucent background: the pane's video area is a native window, so
     // the strip becomes one too, and a translucent native child gets a 32-bit
     // visual that the 24-bit backing store cannot be put into (a BadMatch per
@@ -141,12 +133,7 @@ VideoPlayStatus::VideoPlayStatus(video_playmanualstatus* centralStrip, QWidget* 
     // background of its own, it still shows the video under it.
 }
 
-VideoPlayStatus::~VideoPlayStatus()
-{
-    delete m_recMovie;
-    delete m_pauseMovie;
-    delete m_intercomMovie;
-}
+VideoPlayStatus::~VideoPlayStatus() = default;
 
 void VideoPlayStatus::SetRecording(bool on)
 {

@@ -12,7 +12,6 @@
 class CustomBtn;
 class QHBoxLayout;
 class QLabel;
-class QMovie;
 
 class video_playmanualstatus : public QWidget
 {
@@ -44,7 +43,6 @@ private:
     QLabel* labelManualStaus = nullptr;
     QLabel* labelManualExplain = nullptr;
     bool m_central = false;
-    QMovie* m_movie = nullptr;
 };
 
 class VideoPlayStatus : public QWidget
@@ -101,7 +99,4 @@ private:
     bool m_paused = false;
     bool m_instant = false;
     bool m_intercom = false;
-    QMovie* m_recMovie = nullptr;
-    QMovie* m_pauseMovie = nullptr;
-    QMovie* m_intercomMovie = nullptr;
 };

@@ -1,6 +1,7 @@
 #include "pane/video_playbackmgr.h"
 
 #include "common/client_log.h"
+#include "common/clock_timer.h"
 #include "common/playback_family.h"
 #include "dialogs/pop_info.h"
 #include "dialogs/pop_msg.h"
@@ -10,7 +11,6 @@
 #include "skin/txt_rc.h"
 
 #include <QTime>
-#include <QTimer>
 
 #include <algorithm>
 #include <memory>
@@ -263,6 +263,7 @@ void VideoPlaybackMgr::PlayRecordList(CHN_ID channel, const RECORD_LIST& list, i
     m_channel = channel;
     m_sliderFlag = true;
     m_replayFlag = true;
+    m_spanFollowed = false;
     m_current.first.begin = begin;
     m_current.first.end = end;
     emit play_record(channel, list, begin, m_hwnd, PLAYBACK_SPEED_NORMAL);
@@ -273,6 +274,7 @@ void VideoPlaybackMgr::FollowRecordList(CHN_ID channel, N_TIME_T begin, N_TIME_T
     m_channel = channel;
     m_sliderFlag = true;
     m_replayFlag = true;
+    m_spanFollowed = true;
     m_current.first.begin = int(begin);
     m_current.first.end = int(end);
     // The play state may have come first: the clock starts now, or with it.
@@ -283,6 +285,7 @@ void VideoPlaybackMgr::PlayRecord(const CRecordBean& record, int time)
 {
     m_sliderFlag = true;
     m_replayFlag = true;
+    m_spanFollowed = false;
     if (time == 0) {
         m_current.first = record;
         m_current.second.clear();
@@ -294,6 +297,7 @@ void VideoPlaybackMgr::PlayRecord(const CRecordBean& record, int time)
 void VideoPlaybackMgr::PlayRecordFile(const CRecordBean& record)
 {
     m_sliderFlag = true;
+    m_spanFollowed = false;
     m_current.first = record;
     m_current.second.clear();
     emit sigPlayRecordByFile(m_current.first, m_hwnd, m_status->status.nPlaySpeed);
@@ -421,9 +425,9 @@ void VideoPlaybackMgr::UpdatePlayTimer()
     if (!m_sliderFlag)
         return;
     if (!m_timer) {
-        m_timer = new QTimer(this);
+        m_timer = new ClockTimer(this);
         m_timer->setInterval(1000);
-        connect(m_timer, &QTimer::timeout, this, &VideoPlaybackMgr::OnTimeOut);
+        connect(m_timer, &ClockTimer::timeout, this, &VideoPlaybackMgr::OnTimeOut);
     }
     if (!m_timer->isActive())
         m_timer->start();
@@ -455,7 +459,10 @@ void VideoPlaybackMgr::OnSetPlayPos(int position)
     const int end = m_current.first.end;
     const int t = int(begin + (qint64(end) - begin) * position / 1000);
     const CPlayStatusBean& st = m_status->status;
-    if (st.nBeginTime <= t && t <= st.nEndTime)
+    // A position in the span the worker already plays is a seek. The pane's
+    // status may not tell a followed span yet (its event comes after the
+    // play starts); replaying it from its recordings would lose the seek.
+    if ((st.nBeginTime <= t && t <= st.nEndTime) || (m_spanFollowed && begin <= t && t <= end))
         emit set_play_pos(t, m_hwnd);
     else
         PlayRecord(m_current.first, t);

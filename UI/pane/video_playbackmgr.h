@@ -30,7 +30,7 @@
 #include <map>
 #include <vector>
 
-class QTimer;
+class ClockTimer;
 class VideoPlayStatusBean;
 
 class VideoPlaybackMgr : public QObject
@@ -248,9 +248,12 @@ private:
     DatedLists<CPlaybackLockInfo, &CPlaybackLockInfo::nBegin> m_locks;
     QMap<QDate, RecSrcMap> m_records;
     QPair<CRecordBean, RECORD_LIST> m_current;
-    QTimer* m_timer = nullptr;
+    ClockTimer* m_timer = nullptr;
     bool m_sliderFlag = false;
     bool m_replayFlag = false;
+    // The worker plays a span it chose itself (instant playback, a local
+    // file): the span is known before the pane's status tells it.
+    bool m_spanFollowed = false;
     quint64 m_nextSearch = 1;
     quint64 m_validFrom = 1;
     std::deque<PendingSearch> m_pendingSearches;

@@ -538,7 +538,7 @@ bool VideoPtzManager::CruiseRunning(CHN_ID chnId)
 bool VideoPtzManager::ShortPtzSwitch()
 {
     CVideoParam param;
-    if (svc()->GetSysConfig(0, &param) != 0)
+    if (svc()->GetSysConfig(SysConfigId::VIDEO, &param) != 0)
         return false;
     return param.shortPtz != 0;
 }

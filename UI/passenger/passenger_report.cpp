@@ -213,7 +213,6 @@ PassengerReport::PassengerReport(QWidget* parent)
     m_unitBox->setView(new QListView(this));
     m_range = new CScopeSelectWgt(bar);
     m_range->setObjectName(QStringLiteral("oDateTimeWgt"));
-    m_range->setMaximumWidth(287);
     m_btnCount = new CustomMainBtn(bar);
     m_btnCount->setText(tr("Count"));
     m_btnCount->setObjectName(QStringLiteral("btn_Statistics"));

@@ -185,6 +185,8 @@ void PlaybackSearch::Search()
         CViewBean view;
         if (id != -1 && CServiceManager::GetInstance()->ViewGetElement(id, view) == 0)
             SearchView(view);
+        else
+            m_page.ShowInfo(QCoreApplication::translate("PlayBackForm", "Please select a view."));
         return;
     }
     if (m_page.Family() == PlaybackFamily::SMART) {

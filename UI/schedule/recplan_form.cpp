@@ -9,6 +9,7 @@
 #include "widgets/custom_check.h"
 
 #include "service_manager.h"
+#include "svc_errors.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -199,7 +200,7 @@ void RecPlanForm::SelectChannel(qint64 id)
         return;
     CLocalRecordPlanBean plan;
     const int rc = svc->CameraGetLocalRecordPlan(m_channelId, plan);
-    if (rc != 0 && rc != 4) {
+    if (rc != 0 && rc != SvcErr::NOT_SUPPORTED) {
         PageMessages::ShowError(rc);
         return;
     }
@@ -208,7 +209,7 @@ void RecPlanForm::SelectChannel(qint64 id)
     if (rc == 0)
         m_editor->SetHolidayEnabled(plan.holidayFlag != 0);
     m_editor->SetPlan(m_editPlan.plan);
-    if (rc == 4) {
+    if (rc == SvcErr::NOT_SUPPORTED) {
         EnableControls(false);
         return;
     }

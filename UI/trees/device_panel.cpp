@@ -757,46 +757,46 @@ QString DevicePanel::DeviceIcon(const CDeviceBean& device)
     int offline = 187;
     int upgrade = -1;
     switch (device.kind) {
-    case 1:
+    case DEV_SUB_NVR:
         online = 166;
         offline = 167;
         upgrade = 168;
         break;
-    case 2:
-    case 256:
-    case 1024:
-    case 2048:
-    case 12288:
+    case DEV_SUB_IPC:
+    case DEV_SUB_CAMERA_256:
+    case DEV_SUB_CAMERA_1024:
+    case DEV_SUB_CAMERA_2048:
+    case DEV_SUB_ACCESS_TERMINAL:
         online = 169;
         offline = 170;
         break;
-    case 4:
-    case 8:
+    case DEV_SUB_DECODER:
+    case DEV_SUB_ALARM_DECODER:
         online = 184;
         offline = 185;
         break;
-    case 16:
+    case DEV_SUB_ENCODER:
         online = 178;
         offline = 179;
         break;
-    case 32:
+    case DEV_SUB_SERVER:
         online = 188;
         offline = 189;
         break;
-    case 64:
-    case 4096:
-    case 8192:
+    case DEV_SUB_ALARM_HOST:
+    case DEV_SUB_ALARM_HOST_4096:
+    case DEV_SUB_ALARM_HOST_8192:
         online = 192;
         offline = 193;
         break;
-    case 128:
-    case 129:
-    case 512:
+    case DEV_SUB_ADU:
+    case DEV_SUB_ADU_KV:
+    case DEV_SUB_ADU_CARD:
         online = 182;
         offline = 183;
         break;
-    case 36868:
-    case 36869:
+    case DEV_SUB_CLOUD_IPC:
+    case DEV_SUB_CLOUD_NVR:
         online = 173;
         offline = 174;
         upgrade = 175;

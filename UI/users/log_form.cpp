@@ -9,6 +9,7 @@
 #include "skin/txt_err_code.h"
 #include "skin/txt_log_str.h"
 #include "skin/txt_rc.h"
+#include "texts/log_texts.h"
 #include "users/user_info.h"
 #include "widgets/combo_box_ex.h"
 #include "widgets/custom_btn.h"
@@ -189,34 +190,6 @@ void LogDetailInfoDlg::SetLogInfo(const QString& time, const QString& user,
 
 // ---- LogForm --------------------------------------------------------------
 
-QString LogForm::LogTypeText(int type)
-{
-    switch (type) {
-    case 0: return tr("Login/Logout");
-    case 1: return tr("Configuration");
-    case 2: return tr("Operation");
-    default: return QString();
-    }
-}
-
-QString LogForm::ModuleText(int module)
-{
-    switch (module) {
-    case 0: return tr("Video Playing");
-    case 1: return tr("Device Management");
-    case 2: return tr("Storage");
-    case 3: return tr("Alarm");
-    case 4: return tr("User Management");
-    case 5: return tr("System Configuration");
-    case 6: return tr("Log Management");
-    case 7: return tr("Login/Logout");
-    case 8: return tr("PTZ");
-    case 9: return tr("Video Wall");
-    case 10: return tr("E-map");
-    default: return QString();
-    }
-}
-
 LogForm::LogForm(QWidget* parent)
     : PageForm(parent)
 {
@@ -270,7 +243,6 @@ LogForm::LogForm(QWidget* parent)
     m_range = new CScopeSelectWgt(filters);
     m_range->setObjectName(QStringLiteral("oDateTimeWgt"));
     m_range->SetTimeFormatType(0);
-    m_range->setFixedWidth(285);
     m_range->setMinimumHeight(25);
     m_range->setEnabled(false);
     grid->addWidget(m_checks[FILTER_USER], 0, 0);
@@ -330,9 +302,9 @@ LogForm::LogForm(QWidget* parent)
     m_pageBar->SetPerPageOptions({10, 20, 30});
 
     for (int t = 0; t <= 2; ++t)
-        m_type->addItem(LogTypeText(t), t);
+        m_type->addItem(LogTexts::LogTypeText(t), t);
     for (int m = 0; m <= 10; ++m)
-        m_module->addItem(ModuleText(m), m);
+        m_module->addItem(LogTexts::ModuleText(m), m);
     m_result->addItem(tr("Succeeded"), 1);
     m_result->addItem(tr("Failed"), 0);
 
@@ -618,7 +590,8 @@ void LogExportThread::ExportData()
 void LogForm::on_exportBtn_clicked()
 {
     const QString suffix = QStringLiteral(".csv");
-    const QString path = m_chooser ? ExportPath::WithSuffix(m_chooser(this), suffix)
+    const QString path = m_chooser ? ExportPath::InExistingFolder(
+                             ExportPath::WithSuffix(m_chooser(this), suffix))
                                    : ExportPath::AskSaveFile(this, tr("Export Log"), tr("Log File"),
                                                              QStringLiteral("log (*.csv)"), suffix);
     if (path.isEmpty())

@@ -91,8 +91,6 @@ public:
 
     void RefreshPage() override {}
 
-    static QString LogTypeText(int type);
-    static QString ModuleText(int module);
     // The condition of the ticked filters (without the rights clause), or
     // false with the warning shown.
     bool BuildCondition(QString& condition);

@@ -12,6 +12,7 @@
 
 #include "password_rule.h"
 #include "service_manager.h"
+#include "svc_codes.h"
 #include "svc_sys_config.h"
 
 #include <QGridLayout>
@@ -24,27 +25,6 @@
 #include <QValidator>
 
 #include <algorithm>
-
-namespace {
-
-// Rights that are granted without choosing cameras or devices.
-bool menuOnly(int code)
-{
-    switch (code) {
-    case 300:
-    case 400:
-    case 605:
-    case 801:
-    case 1000:
-    case 1100:
-    case 1101:
-    case 1200:
-    case 1300: return true;
-    default: return (code >= 1401 && code <= 1405) || (code >= 1500 && code <= 1503);
-    }
-}
-
-} // namespace
 
 // ---- PrivilegeView --------------------------------------------------------
 
@@ -249,47 +229,47 @@ const QString& UserInfo::GetPermissionText(int code)
 {
     static QString text;
     switch (code) {
-    case 100: text = tr("Live View"); break;
-    case 101: text = tr("PTZ Control"); break;
-    case 102: text = tr("Snapshot"); break;
-    case 103: text = tr("Local Recording"); break;
-    case 200: text = tr("Play Local Recordings & Snapshots"); break;
-    case 201: text = tr("Play Remote Recording"); break;
-    case 202: text = tr("Download Remote Recording"); break;
-    case 300: text = tr("Edit E-map"); break;
-    case 400: text = tr("Video Wall"); break;
-    case 500: text = tr("Two-way Audio"); break;
-    case 501: text = tr("Broadcast"); break;
-    case 600: text = tr("Group Management"); break;
-    case 601: text = tr("Encoding Device Management"); break;
-    case 602: text = tr("Decoding Device Management"); break;
-    case 603: text = tr("Storage Device Management"); break;
-    case 604: text = tr("Stream Media Server Management"); break;
-    case 605: text = tr("Device Management"); break;
-    case 700: text = tr("Device Configuration"); break;
-    case 701: text = tr("Device Time Synchronization"); break;
-    case 800: text = tr("Alarm Configuration"); break;
-    case 801: text = tr("Alarm Acknowledgement"); break;
-    case 900: text = tr("Recording Schedule"); break;
-    case 1000: text = tr("User Management"); break;
-    case 1100: text = tr("System Configuration"); break;
-    case 1101: {
+    case EditorRight::LIVE_VIEW: text = tr("Live View"); break;
+    case EditorRight::PTZ_CONTROL: text = tr("PTZ Control"); break;
+    case EditorRight::SNAPSHOT: text = tr("Snapshot"); break;
+    case EditorRight::LOCAL_RECORDING: text = tr("Local Recording"); break;
+    case EditorRight::PLAY_LOCAL_FILES: text = tr("Play Local Recordings & Snapshots"); break;
+    case EditorRight::PLAY_REMOTE_RECORDING: text = tr("Play Remote Recording"); break;
+    case EditorRight::DOWNLOAD_RECORDING: text = tr("Download Remote Recording"); break;
+    case EditorRight::EMAP_EDIT: text = tr("Edit E-map"); break;
+    case EditorRight::VIDEO_WALL: text = tr("Video Wall"); break;
+    case EditorRight::TWO_WAY_AUDIO: text = tr("Two-way Audio"); break;
+    case EditorRight::BROADCAST: text = tr("Broadcast"); break;
+    case EditorRight::GROUP_MANAGEMENT: text = tr("Group Management"); break;
+    case EditorRight::ENCODER_MANAGEMENT: text = tr("Encoding Device Management"); break;
+    case EditorRight::DECODER_MANAGEMENT: text = tr("Decoding Device Management"); break;
+    case EditorRight::STORAGE_MANAGEMENT: text = tr("Storage Device Management"); break;
+    case EditorRight::STREAM_SERVER_MANAGEMENT: text = tr("Stream Media Server Management"); break;
+    case EditorRight::DEVICE_MANAGEMENT: text = tr("Device Management"); break;
+    case EditorRight::DEVICE_CONFIG: text = tr("Device Configuration"); break;
+    case EditorRight::DEVICE_TIME_SYNC: text = tr("Device Time Synchronization"); break;
+    case EditorRight::ALARM_CONFIG: text = tr("Alarm Configuration"); break;
+    case EditorRight::ALARM_ACK: text = tr("Alarm Acknowledgement"); break;
+    case EditorRight::RECORDING_SCHEDULE: text = tr("Recording Schedule"); break;
+    case EditorRight::USER_MANAGEMENT: text = tr("User Management"); break;
+    case EditorRight::SYSTEM_CONFIG: text = tr("System Configuration"); break;
+    case EditorRight::EXIT: {
         CCustomizedInfo info;
-        svc()->GetSysConfig(900, &info);
+        svc()->GetSysConfig(SysConfigId::CUSTOMIZED, &info);
         text = tr("Exit %1").arg(QString::fromStdString(info.productName));
         break;
     }
-    case 1200: text = tr("People Counting"); break;
-    case 1300: text = tr("Behavior Search"); break;
-    case 1401: text = tr("Face Recognition Library Management"); break;
-    case 1402: text = tr("Face Recognition Monitoring Task"); break;
-    case 1403: text = tr("Face Recognition Realtime Monitoring"); break;
-    case 1404: text = tr("Face Recognition Alarm Records"); break;
-    case 1405: text = tr("Face Recognition Pass-Thru Records"); break;
-    case 1500: text = tr("Access Control"); break;
-    case 1501: text = tr("Access Control Library Management"); break;
-    case 1502: text = tr("Access Control Realtime Monitoring"); break;
-    case 1503: text = tr("Access Control Entry/Exit Records"); break;
+    case EditorRight::PEOPLE_COUNTING: text = tr("People Counting"); break;
+    case EditorRight::BEHAVIOUR_SEARCH: text = tr("Behavior Search"); break;
+    case EditorRight::FACE_LIBRARIES: text = tr("Face Recognition Library Management"); break;
+    case EditorRight::FACE_TASKS: text = tr("Face Recognition Monitoring Task"); break;
+    case EditorRight::FACE_LIVE: text = tr("Face Recognition Realtime Monitoring"); break;
+    case EditorRight::FACE_ALARM_RECORDS: text = tr("Face Recognition Alarm Records"); break;
+    case EditorRight::FACE_PASS_RECORDS: text = tr("Face Recognition Pass-Thru Records"); break;
+    case EditorRight::ACCESS_CONTROL: text = tr("Access Control"); break;
+    case EditorRight::ACCESS_LIBRARIES: text = tr("Access Control Library Management"); break;
+    case EditorRight::ACCESS_LIVE: text = tr("Access Control Realtime Monitoring"); break;
+    case EditorRight::ACCESS_RECORDS: text = tr("Access Control Entry/Exit Records"); break;
     default: text.clear(); break;
     }
     return text;
@@ -441,7 +421,8 @@ UserInfo::~UserInfo()
 
 QList<int> UserInfo::FormsOf(int code, bool preset)
 {
-    if (code == 500 || code == 800 || (preset && code == 501))
+    if (code == EditorRight::TWO_WAY_AUDIO || code == EditorRight::ALARM_CONFIG
+        || (preset && code == EditorRight::BROADCAST))
         return {0, 1};
     return {0};
 }
@@ -461,7 +442,9 @@ void UserInfo::LoadPermissions(int level, bool reset)
     for (int i = 0; i < PERMISSION_CAPABILITY_COUNT; ++i) {
         const int code = PERMISSION_CAPABILITY_SET[i];
         if (level == 2
-            && (code == 300 || code == 605 || code == 900 || code == 1000 || code == 1100))
+            && (code == EditorRight::EMAP_EDIT || code == EditorRight::DEVICE_MANAGEMENT
+                || code == EditorRight::RECORDING_SCHEDULE || code == EditorRight::USER_MANAGEMENT
+                || code == EditorRight::SYSTEM_CONFIG))
             continue;
         m_rows.append(PrivilegeItem{code, GetPermissionText(code)});
     }
@@ -578,16 +561,16 @@ void UserInfo::OnSwitchRow(const QModelIndex& index)
         return;
     const int code = m_rows.at(index.row()).code;
     m_currentCode = code;
-    if (menuOnly(code)) {
+    if (CCommonUtil::IsMenuPermissionType(code)) {
         HideScope();
         return;
     }
-    if (code == 500 || code == 800) {
+    if (code == EditorRight::TWO_WAY_AUDIO || code == EditorRight::ALARM_CONFIG) {
         if (m_tabs->count() != 2)
             ShowScopeTabs(true, true);
         UpdatePanel(code, 1);
         UpdatePanel(code, 0);
-    } else if (code == 700 || code == 701) {
+    } else if (code == EditorRight::DEVICE_CONFIG || code == EditorRight::DEVICE_TIME_SYNC) {
         ShowScopeTabs(true, false);
         UpdatePanel(code, 1);
     } else {
@@ -655,7 +638,9 @@ void UserInfo::OnSelPanel(DevicePanel* panel, int form)
     } else {
         it->second.ids = ids;
     }
-    if (m_adminLevel && (m_currentCode == 800 || m_currentCode == 500)) {
+    if (m_adminLevel
+        && (m_currentCode == EditorRight::ALARM_CONFIG
+            || m_currentCode == EditorRight::TWO_WAY_AUDIO)) {
         const int other = form == 0 ? 1 : 0;
         DevicePanel* otherPanel = other == 1 ? static_cast<DevicePanel*>(m_devicePanel)
                                              : m_cameraPanel;

@@ -6,7 +6,7 @@
 #include "dialogs/progress_bar_dialog.h"
 #include "skin/style_sheet.h"
 #include "skin/txt_err_code.h"
-#include "vehicle/vehicle_form.h"
+#include "texts/vehicle_texts.h"
 #include "vehicle/vehicle_lib_form.h"
 #include "widgets/combo_box_ex.h"
 #include "widgets/line_edit_ex.h"
@@ -302,7 +302,7 @@ VehicleConfigInfo::VehicleConfigInfo(QWidget* parent)
     m_reason = new CustomBaseComboBox(this);
     m_reason->setObjectName(QStringLiteral("reasonBox"));
     for (int code = 1; code <= 5; ++code)
-        m_reason->addItem(VehicleForm::ReasonText(code), code);
+        m_reason->addItem(VehicleTexts::ReasonText(code), code);
     auto* remarks = new MulitLineEdit(this);
     remarks->SetLengthRange(SvcVehicles::kMaxRemarkChars, 0);
     m_remarks = remarks;
@@ -553,7 +553,7 @@ void VehicleConfigForm::RefreshTaskList()
         m_table->setItem(r, 2, item(CCommonUtil::GetLocalTimeString(int(t.nStartTime))));
         m_table->setItem(r, 3, item(CCommonUtil::GetLocalTimeString(int(t.nEndTime))));
         m_table->setItem(r, 4, item(QString::fromStdString(t.strRemark)));
-        m_table->setItem(r, 5, item(VehicleForm::MatchAlarmTypeText(t.nAlarmType)));
+        m_table->setItem(r, 5, item(VehicleTexts::MatchAlarmTypeText(t.nAlarmType)));
         QTableWidgetItem* status = item(t.nStatus == 1 ? tr("In Use") : tr("Not In Use"));
         status->setData(Qt::UserRole, t.nStatus);
         m_table->setItem(r, 6, status);

@@ -10,8 +10,7 @@
 #include "emap/map_pictures.h"
 #include "skin/txt_err_code.h"
 #include "skin/txt_rc.h"
-#include "vehicle/vehicle_form.h"
-#include "vehicle/vehicle_lib_form.h"
+#include "texts/vehicle_texts.h"
 #include "vehicle/vehicle_plate.h"
 #include "widgets/combo_box_ex.h"
 #include "widgets/custom_btn.h"
@@ -125,10 +124,10 @@ VehicleLibBatchAddDlg::VehicleLibBatchAddDlg(CVehicleInfo* vehicle, int mode, CO
     outer->addLayout(buttons);
 
     m_plate->Init(false);
-    VehicleForm::FillCodes(m_plateType, &VehicleForm::PlateTypeText, 22, false, 22);
-    VehicleForm::FillCodes(m_plateColor, &VehicleForm::PlateColorText, 19, false, 19);
-    VehicleForm::FillCodes(m_vehColor, &VehicleForm::VehicleColorText, 19, false, 19);
-    VehicleForm::FillCodes(m_vehType, &VehicleForm::VehicleTypeText, 28, false, 27);
+    VehicleTexts::FillCodes(m_plateType, &VehicleTexts::PlateTypeText, 22, false, 22);
+    VehicleTexts::FillCodes(m_plateColor, &VehicleTexts::PlateColorText, 19, false, 19);
+    VehicleTexts::FillCodes(m_vehColor, &VehicleTexts::VehicleColorText, 19, false, 19);
+    VehicleTexts::FillCodes(m_vehType, &VehicleTexts::VehicleTypeText, 28, false, 27);
     m_photo->hide();
     vehTypeLabel->hide();
     m_vehType->hide();
@@ -138,10 +137,10 @@ VehicleLibBatchAddDlg::VehicleLibBatchAddDlg(CVehicleInfo* vehicle, int mode, CO
         m_note->hide();
         m_plate->SetEditable(false);
         m_plate->SetPlateNo(vehicle->strPlateNo);
-        SelectCode(m_plateType, vehicle->nPlateType, &VehicleForm::PlateTypeText);
-        SelectCode(m_plateColor, vehicle->nPlateColor, &VehicleForm::PlateColorText);
-        SelectCode(m_vehType, vehicle->nVehicleType, &VehicleForm::VehicleTypeText);
-        SelectCode(m_vehColor, vehicle->nVehicleColor, &VehicleForm::VehicleColorText);
+        SelectCode(m_plateType, vehicle->nPlateType, &VehicleTexts::PlateTypeText);
+        SelectCode(m_plateColor, vehicle->nPlateColor, &VehicleTexts::PlateColorText);
+        SelectCode(m_vehType, vehicle->nVehicleType, &VehicleTexts::VehicleTypeText);
+        SelectCode(m_vehColor, vehicle->nVehicleColor, &VehicleTexts::VehicleColorText);
         m_photoName = vehicle->picVehicle.path;
         m_photoBytes = vehicle->picVehicle.bytes;
         const QImage img = QImage::fromData(m_photoBytes);
@@ -331,16 +330,15 @@ void VehicleWipeInDlg::on_btnOK_clicked()
 
 // --- import -------------------------------------------------------------------
 
-VehicleImportWorker::VehicleImportWorker(COMMON_ID libId, QObject* parent)
-    : QObject(parent)
-    , m_libId(libId)
+VehicleImportWorker::VehicleImportWorker(COMMON_ID libId)
+    : ImportBackground(libId, {})
 {}
 
 QList<int> VehicleImportWorker::FindColumns(const QStringList& header)
 {
     QList<int> columns;
     for (int c = 0; c <= 5; ++c)
-        columns << header.indexOf(VehicleLibForm::GetTemplateColName(c));
+        columns << header.indexOf(VehicleTexts::TemplateColumnText(c));
     return columns;
 }
 
@@ -354,12 +352,12 @@ QString VehicleImportWorker::ParseRecord(const QStringList& cells, const QList<i
     const QString plate = cell(0);
     vehicle.strPlateNo = plate.toStdString();
     // A code the tables lack is refused: taken as "Other" it would be lost.
-    const int plateColor = VehicleForm::PlateColorOfCell(cell(1));
-    const int plateType = VehicleForm::PlateTypeOfCell(cell(2));
-    const int vehicleColor = VehicleForm::VehicleColorOfCell(cell(4));
-    vehicle.nPlateColor = plateColor < 0 ? VehicleForm::kColorOther : plateColor;
-    vehicle.nPlateType = plateType < 0 ? VehicleForm::kPlateTypeOther : plateType;
-    vehicle.nVehicleColor = vehicleColor < 0 ? VehicleForm::kColorOther : vehicleColor;
+    const int plateColor = VehicleTexts::PlateColorOfCell(cell(1));
+    const int plateType = VehicleTexts::PlateTypeOfCell(cell(2));
+    const int vehicleColor = VehicleTexts::VehicleColorOfCell(cell(4));
+    vehicle.nPlateColor = plateColor < 0 ? VehicleTexts::kColorOther : plateColor;
+    vehicle.nPlateType = plateType < 0 ? VehicleTexts::kPlateTypeOther : plateType;
+    vehicle.nVehicleColor = vehicleColor < 0 ? VehicleTexts::kColorOther : vehicleColor;
     if (plate.isEmpty())
         return tr("The vehicle plate number must not be empty.");
     if (plateColor < 0)
@@ -383,30 +381,25 @@ QString VehicleImportWorker::ParseRecord(const QStringList& cells, const QList<i
     }
 }
 
-void VehicleImportWorker::OnImportFile(const QString& path)
+bool VehicleImportWorker::ImportFile(const QString& path)
 {
-    // Every end but a stop returns the dialog to idle before it is told why.
-    auto end = [this](const QString& text) {
-        emit set_progress(100);
-        emit show_error_msg(text);
-    };
     SheetReader reader;
-    reader.SetStopCheck([this] { return m_stop.load(); });
+    reader.SetStopCheck([this] { return StopRequested(); });
     if (!reader.Open(path)) {
         if (!reader.Stopped())
-            end(reader.Unopened() ? tr("Please select a valid file.") : reader.ErrorString());
-        return;
+            Finish(reader.Unopened() ? tr("Please select a valid file.") : reader.ErrorString());
+        return false;
     }
     QStringList header;
     if (!reader.ReadRow(header)) {
         if (!reader.Stopped())
-            end(reader.Failed() ? reader.ErrorString() : tr("Empty file."));
-        return;
+            Finish(reader.Failed() ? reader.ErrorString() : tr("Empty file."));
+        return false;
     }
     const QList<int> columns = FindColumns(header);
     if (columns[0] < 0) {
-        end(tr("Invalid file format."));
-        return;
+        Finish(tr("Invalid file format."));
+        return false;
     }
     QStringList cells;
     int rows = 0;
@@ -415,8 +408,8 @@ void VehicleImportWorker::OnImportFile(const QString& path)
     // in the library.
     const bool assign = m_libId != -1 && m_libId != SvcVehicles::kRootLibraryId;
     while (reader.ReadRow(cells)) {
-        if (m_stop)
-            return;
+        if (StopRequested())
+            return false;
         ++rows;
         CVehicleInfo v;
         v.nItemNo = 1;
@@ -432,25 +425,26 @@ void VehicleImportWorker::OnImportFile(const QString& path)
         std::list<CBatchTaskResult> results;
         svc()->BatchAddVehicle(m_libId, list, results);
         const int code = results.empty() ? int(SvcErr::FAILED) : results.front().nResult;
-        if (code == 2102) {
+        if (code == SvcErr::LIBRARY_FULL) {
             emit show_error_msg(errText(code));
             break;
         }
         v.picVehicle.bytes.clear();
         if (code != 0)
             emit show_failed_item(v, errText(code));
-        else if (assign)
+        else
+            CountAdded();
+        if (code == 0 && assign)
             emit sig_Assign({results.front().lId}, {m_libId});
         emit set_progress(qMin(99, reader.Progress()));
     }
     if (reader.Stopped())
-        return;
-    if (reader.Failed())
-        end(reader.ErrorString());
-    else if (rows == 0)
-        end(tr("Empty file."));
-    else
-        end(tr("Import finished."));
+        return false;
+    if (reader.Failed() || rows == 0) {
+        Finish(reader.Failed() ? reader.ErrorString() : tr("Empty file."));
+        return false;
+    }
+    return true;
 }
 
 // --- the import dialog -------------------------------------------------------------
@@ -697,10 +691,10 @@ void VehicleImportDlg::OnShowFailedItem(const CVehicleInfo& vehicle, const QStri
     ShowFailedCount();
     m_failures->insertRow(row);
     const QString cells[] = {QString::fromStdString(vehicle.strPlateNo),
-                             VehicleForm::PlateColorText(vehicle.nPlateColor),
-                             VehicleForm::PlateTypeText(vehicle.nPlateType),
-                             VehicleForm::VehicleTypeText(vehicle.nVehicleType),
-                             VehicleForm::VehicleColorText(vehicle.nVehicleColor),
+                             VehicleTexts::PlateColorText(vehicle.nPlateColor),
+                             VehicleTexts::PlateTypeText(vehicle.nPlateType),
+                             VehicleTexts::VehicleTypeText(vehicle.nVehicleType),
+                             VehicleTexts::VehicleColorText(vehicle.nVehicleColor),
                              text};
     for (int c = 0; c < 6; ++c)
         m_failures->setItem(row, c, new QTableWidgetItem(cells[c]));

@@ -5,6 +5,7 @@
 // a vehicle CSV file on a worker thread.
 
 #include "dialogs/dialog_ex.h"
+#include "face/import_background.h"
 
 #include "svc_beans_vehicle_lib.h"
 
@@ -101,12 +102,13 @@ private:
 
 // Reads a vehicle file (CSV, or a workbook's first sheet) row by row on the
 // import dialog's thread and adds each vehicle to the library; the rows that
-// fail come back as records with their reasons.
-class VehicleImportWorker : public QObject
+// fail come back as records with their reasons. The stop request, the closing
+// messages and the progress are the import workers' own.
+class VehicleImportWorker : public ImportBackground
 {
     Q_OBJECT
 public:
-    explicit VehicleImportWorker(COMMON_ID libId, QObject* parent = nullptr);
+    explicit VehicleImportWorker(COMMON_ID libId);
 
     // One data line of the file (cells by header) into a vehicle record;
     // empty, or the reason it cannot be imported. The record is filled as
@@ -117,30 +119,22 @@ public:
     // The columns of the template's headers in the header line; -1 missing.
     static QList<int> FindColumns(const QStringList& header);
 
-    // Clears an earlier stop request; called before an import is handed over.
-    void ResetStop() { m_stop = false; }
-
-public slots:
-    // One whole import; every end but a stop is announced by progress 100
-    // before the closing message.
-    void OnImportFile(const QString& path);
-    // Any thread: the import ends before its next row, without progress 100
-    // or a closing message.
-    void OnStopImport() { m_stop = true; }
+    // The failed rows are listed by the dialog alone: no file of them.
+    QString FailurePath(bool) const override { return QString(); }
+    QString NothingAddedText() const override
+    {
+        return tr("No vehicle was added. The failed items say why.");
+    }
 
 signals:
-    void set_progress(int percent);
-    // A message about the whole file.
-    void show_error_msg(const QString& text);
     // A row that was not added: the record as read and the reason.
     void show_failed_item(const CVehicleInfo& vehicle, const QString& text);
     // Added vehicles to put into the library, as copies for the GUI thread:
     // each vehicle right after its line.
     void sig_Assign(QList<COMMON_ID> vehicleIds, QList<COMMON_ID> libIds);
 
-private:
-    COMMON_ID m_libId;
-    std::atomic<bool> m_stop{false};
+protected:
+    bool ImportFile(const QString& path) override;
 };
 
 // "Import Data": vehicles from a file into one library. The worker lives on

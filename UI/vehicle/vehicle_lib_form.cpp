@@ -6,8 +6,8 @@
 #include "dialogs/export_path.h"
 #include "dialogs/page_messages.h"
 #include "skin/txt_err_code.h"
+#include "texts/vehicle_texts.h"
 #include "vehicle/vehicle_files.h"
-#include "vehicle/vehicle_form.h"
 #include "vehicle/vehicle_lib_dialogs.h"
 #include "vehicle/vehicle_lib_list.h"
 #include "vehicle/vehicle_plate.h"
@@ -51,8 +51,8 @@ protected:
             return SvcErr::IO_FAILED;
         QStringList header;
         for (int c : {0, 1, 2, 4})
-            header << VehicleLibForm::GetTemplateColName(c);
-        header << VehicleLibForm::GetTemplateColName(5);
+            header << VehicleTexts::TemplateColumnText(c);
+        header << VehicleTexts::TemplateColumnText(5);
         if (!csv.WriteRow(header))
             return SvcErr::IO_FAILED;
         const QString folder = QFileInfo(m_path).absolutePath() + QStringLiteral("/VehicleImage/");
@@ -79,9 +79,9 @@ protected:
                     QStringLiteral("vehicle_%1.jpg").arg(v.lVehicleId), taken);
                 // Codes, as the headers' code lists promise and the import reads.
                 const QStringList row = {QString::fromStdString(v.strPlateNo),
-                                         VehicleForm::ColorCell(v.nPlateColor),
-                                         VehicleForm::PlateTypeCell(v.nPlateType),
-                                         VehicleForm::ColorCell(v.nVehicleColor), picture};
+                                         VehicleTexts::ColorCell(v.nPlateColor),
+                                         VehicleTexts::PlateTypeCell(v.nPlateType),
+                                         VehicleTexts::ColorCell(v.nVehicleColor), picture};
                 if (!csv.WriteRow(row)) {
                     if (!picture.isEmpty())
                         QFile::remove(picture);
@@ -99,14 +99,6 @@ private:
     COMMON_ID m_lib;
     CAlarmQueryCond m_cond;
 };
-
-QString codeList(QString (*text)(int), int last)
-{
-    QString out;
-    for (int code = 0; code <= last; ++code)
-        out += QStringLiteral("%1-%2 ").arg(code).arg(text(code));
-    return out;
-}
 
 // A batch that failed as a whole (no session, the library gone) has no item
 // results to count: its own error says what happened.
@@ -154,9 +146,9 @@ QVariant VehicleLibMemberModel::data(const QModelIndex& index, int role) const
         return QVariant();
     switch (index.column()) {
     case COL_PLATE: return QString::fromStdString(v.strPlateNo);
-    case COL_PLATE_COLOR: return VehicleForm::PlateColorText(v.nPlateColor);
-    case COL_PLATE_TYPE: return VehicleForm::PlateTypeText(v.nPlateType);
-    case COL_COLOR: return VehicleForm::VehicleColorText(v.nVehicleColor);
+    case COL_PLATE_COLOR: return VehicleTexts::PlateColorText(v.nPlateColor);
+    case COL_PLATE_TYPE: return VehicleTexts::PlateTypeText(v.nPlateType);
+    case COL_COLOR: return VehicleTexts::VehicleColorText(v.nVehicleColor);
     case COL_STATUS: return v.nMonitor ? tr("In Use") : tr("Not In Use");
     default: return QVariant();
     }
@@ -243,8 +235,10 @@ VehicleLibForm::VehicleLibForm(QWidget* parent)
     m_vehColor->setObjectName(QStringLiteral("comb_VehColor"));
     m_plateColor = new CustomBaseComboBox(cond);
     m_plateColor->setObjectName(QStringLiteral("comb_PlateColor"));
+    // As wide as their longest choice ("Large Vehicle Plate"), so that a
+    // choice made shows whole.
     for (CustomBaseComboBox* c : {m_plateType, m_vehType, m_vehColor, m_plateColor})
-        c->setMinimumWidth(120);
+        c->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     auto* vehTypeLabel = new QLabel(tr("Vehicle Type"), cond);
     grid->addWidget(new QLabel(tr("Plate No."), cond), 0, 0);
     grid->addWidget(m_plate, 0, 1);
@@ -350,25 +344,6 @@ QPushButton* VehicleLibForm::Button(const QString& objectName) const
     return findChild<QPushButton*>(objectName);
 }
 
-QString VehicleLibForm::GetTemplateColName(int column)
-{
-    switch (column) {
-    case 0: return tr("Plate No.");
-    case 1:
-        return tr("Plate Color (") + codeList(&VehicleForm::PlateColorText, 19) + QLatin1Char(')');
-    case 2:
-        return tr("Plate Type (") + codeList(&VehicleForm::PlateTypeText, 22) + QLatin1Char(')');
-    case 3:
-        return tr("Vehicle Type (") + codeList(&VehicleForm::VehicleTypeText, 28)
-               + QLatin1Char(')');
-    case 4:
-        return tr("Vehicle Color (") + codeList(&VehicleForm::VehicleColorText, 19)
-               + QLatin1Char(')');
-    case 5: return tr("Image Path");
-    default: return QString();
-    }
-}
-
 void VehicleLibForm::InitCondition(bool reload)
 {
     if (!reload) {
@@ -383,12 +358,12 @@ void VehicleLibForm::InitCondition(bool reload)
         CustomBaseComboBox* box;
         QString (*text)(int);
         int last;
-    } combos[] = {{m_vehType, &VehicleForm::VehicleTypeText, 28},
-                  {m_plateColor, &VehicleForm::PlateColorText, 19},
-                  {m_vehColor, &VehicleForm::VehicleColorText, 19},
-                  {m_plateType, &VehicleForm::PlateTypeText, 22}};
+    } combos[] = {{m_vehType, &VehicleTexts::VehicleTypeText, 28},
+                  {m_plateColor, &VehicleTexts::PlateColorText, 19},
+                  {m_vehColor, &VehicleTexts::VehicleColorText, 19},
+                  {m_plateType, &VehicleTexts::PlateTypeText, 22}};
     for (const auto& c : combos)
-        VehicleForm::FillCodes(c.box, c.text, c.last, true);
+        VehicleTexts::FillCodes(c.box, c.text, c.last, true);
 }
 
 void VehicleLibForm::BuildCondition(CAlarmQueryCond& cond) const
@@ -693,7 +668,7 @@ void VehicleLibForm::OnDownloadTemplate()
     CsvWriter csv;
     QStringList header;
     for (int c : {0, 1, 2, 4, 5})
-        header << GetTemplateColName(c);
+        header << VehicleTexts::TemplateColumnText(c);
     if (!csv.Open(path) || !csv.WriteRow(header) || !csv.Commit()) {
         PageMessages::ShowPop(0, tr("Failed to open file."));
         return;

@@ -56,8 +56,6 @@ public:
     void SetManageMode(bool manage);
     void GetCheckedMembers(QList<CVehicleInfo>& out) const;
     void ClearCheckedMembers();
-    // Column titles of the vehicle CSV (0 to 5).
-    static QString GetTemplateColName(int column);
 
     COMMON_ID CurrentLib() const { return m_currentLib; }
     const QList<CVehicleInfo>& Members() const { return m_members; }

@@ -2,7 +2,7 @@
 
 #include "common/service.h"
 #include "skin/txt_rc.h"
-#include "vehicle/vehicle_form.h"
+#include "texts/vehicle_texts.h"
 #include "widgets/custom_btn.h"
 #include "widgets/picture_enlarge.h"
 
@@ -186,12 +186,12 @@ void VehicleLiveDetailBase::ShowCommon(const CVehicleRecordLogInfo& record, bool
     set("labelPassingTime", CCommonUtil::GetLocalTimeString(int(record.nSnapTime)));
     set("labelChnName", QString::fromStdString(record.strChnName));
     set("labelPlateNum", QString::fromStdString(record.strPlateNo));
-    set("labelPlateColor", VehicleForm::PlateColorText(record.nPlateColor));
-    set("labelPlateType", VehicleForm::PlateTypeText(record.nPlateType));
-    set("labelVehicleType", VehicleForm::VehicleTypeText(record.nVehicleType));
-    set("labelVehicleColor", VehicleForm::VehicleColorText(record.nVehicleColor));
-    set("labelCause", VehicleForm::ReasonText(record.nReason));
-    set("labelSpeed", VehicleForm::SpeedText(record.fSpeed, record.nSpeedUnit));
+    set("labelPlateColor", VehicleTexts::PlateColorText(record.nPlateColor));
+    set("labelPlateType", VehicleTexts::PlateTypeText(record.nPlateType));
+    set("labelVehicleType", VehicleTexts::VehicleTypeText(record.nVehicleType));
+    set("labelVehicleColor", VehicleTexts::VehicleColorText(record.nVehicleColor));
+    set("labelCause", VehicleTexts::ReasonText(record.nReason));
+    set("labelSpeed", VehicleTexts::SpeedText(record.fSpeed, record.nSpeedUnit));
 }
 
 // --- matched alarms ----------------------------------------------------------

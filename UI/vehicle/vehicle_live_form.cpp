@@ -1,7 +1,7 @@
 #include "vehicle/vehicle_live_form.h"
 
 #include "common/service.h"
-#include "vehicle/vehicle_form.h"
+#include "texts/vehicle_texts.h"
 #include "vehicle/vehicle_live_detail.h"
 #include "video/live_video_manager.h"
 #include "widgets/combo_box_ex.h"
@@ -435,15 +435,15 @@ void VehicleLiveForm::FillRow(QTableWidget* table, int row, const CVehicleRecord
     pic->setData(Qt::UserRole, QVariant::fromValue<qlonglong>(r.lRecordId));
     table->setItem(row, 0, pic);
     QStringList texts = {QString::fromStdString(r.strPlateNo),
-                         VehicleForm::PlateColorText(r.nPlateColor),
-                         VehicleForm::PlateTypeText(r.nPlateType),
-                         VehicleForm::VehicleColorText(r.nVehicleColor),
+                         VehicleTexts::PlateColorText(r.nPlateColor),
+                         VehicleTexts::PlateTypeText(r.nPlateType),
+                         VehicleTexts::VehicleColorText(r.nVehicleColor),
                          QString::fromStdString(r.strChnName),
                          CCommonUtil::GetLocalTimeString(int(r.nSnapTime)),
-                         VehicleForm::SpeedText(r.fSpeed, r.nSpeedUnit),
-                         VehicleForm::MatchAlarmTypeText(r.nAlarmType)};
+                         VehicleTexts::SpeedText(r.fSpeed, r.nSpeedUnit),
+                         VehicleTexts::MatchAlarmTypeText(r.nAlarmType)};
     if (match)
-        texts << VehicleForm::ReasonText(r.nReason);
+        texts << VehicleTexts::ReasonText(r.nReason);
     for (int c = 0; c < texts.size(); ++c)
         table->setItem(row, c + 1, new QTableWidgetItem(texts[c]));
 }

@@ -9,8 +9,8 @@
 #include "dialogs/pop_msg.h"
 #include "dialogs/progress_bar_dialog.h"
 #include "dialogs/super_export_thread.h"
+#include "texts/vehicle_texts.h"
 #include "vehicle/vehicle_files.h"
-#include "vehicle/vehicle_form.h"
 #include "vehicle/vehicle_plate.h"
 #include "widgets/combo_box_ex.h"
 #include "widgets/custom_btn.h"
@@ -148,13 +148,13 @@ protected:
                 }
                 const QStringList row = {picture,
                                          QString::fromStdString(r.strPlateNo),
-                                         VehicleForm::PlateColorText(r.nPlateColor),
-                                         VehicleForm::PlateTypeText(r.nPlateType),
-                                         VehicleForm::VehicleTypeText(r.nVehicleType),
-                                         VehicleForm::VehicleColorText(r.nVehicleColor),
+                                         VehicleTexts::PlateColorText(r.nPlateColor),
+                                         VehicleTexts::PlateTypeText(r.nPlateType),
+                                         VehicleTexts::VehicleTypeText(r.nVehicleType),
+                                         VehicleTexts::VehicleColorText(r.nVehicleColor),
                                          QString::fromStdString(r.strChnName),
                                          recordTime(r),
-                                         VehicleForm::SpeedText(r.fSpeed, r.nSpeedUnit)};
+                                         VehicleTexts::SpeedText(r.fSpeed, r.nSpeedUnit)};
                 if (!csv.WriteRow(row)) {
                     csv.Cancel();
                     FailExport(SvcErr::IO_FAILED);
@@ -255,14 +255,14 @@ void VehicleRecordDetail::ShowRecord(CVehicleRecordLogInfo& record)
         const char* name;
         QString text;
     } values[] = {{"valuePlate", QString::fromStdString(record.strPlateNo)},
-                  {"valuePlateColor", VehicleForm::PlateColorText(record.nPlateColor)},
-                  {"valuePlateType", VehicleForm::PlateTypeText(record.nPlateType)},
-                  {"valueVehicleType", VehicleForm::VehicleTypeText(record.nVehicleType)},
-                  {"valueVehicleColor", VehicleForm::VehicleColorText(record.nVehicleColor)},
+                  {"valuePlateColor", VehicleTexts::PlateColorText(record.nPlateColor)},
+                  {"valuePlateType", VehicleTexts::PlateTypeText(record.nPlateType)},
+                  {"valueVehicleType", VehicleTexts::VehicleTypeText(record.nVehicleType)},
+                  {"valueVehicleColor", VehicleTexts::VehicleColorText(record.nVehicleColor)},
                   {"valueCamera", QString::fromStdString(record.strChnName)},
                   {"valueTime", recordTime(record)},
-                  {"valueSpeed", VehicleForm::SpeedText(record.fSpeed, record.nSpeedUnit)},
-                  {"valueReason", VehicleForm::ReasonText(record.nReason)}};
+                  {"valueSpeed", VehicleTexts::SpeedText(record.fSpeed, record.nSpeedUnit)},
+                  {"valueReason", VehicleTexts::ReasonText(record.nReason)}};
     for (const auto& v : values)
         if (QLabel* l = Field(QLatin1String(v.name)))
             l->setText(v.text);
@@ -344,7 +344,10 @@ VehicleRecordPage::VehicleRecordPage(tagVehicleRecordType kind, QWidget* parent)
         connect(b, &QPushButton::clicked, this, [this, b, daysBack] { QuickRange(b, daysBack); });
     }
     quickLay->addStretch(1);
-    cond->addWidget(quickGroup, 0, 6);
+    // Under the end time rather than beside it: the records' column beside
+    // the details has no room for a seventh column at the window's default
+    // size, and cut the quick ranges there.
+    cond->addWidget(quickGroup, 2, 4, 1, 2);
     col = 0;
     add(tr("Camera Name"), m_camera, 1);
     col = 2;
@@ -396,8 +399,8 @@ VehicleRecordPage::VehicleRecordPage(tagVehicleRecordType kind, QWidget* parent)
     m_detail = new VehicleRecordDetail(alarm, this);
     main->addWidget(m_detail);
 
-    m_alarmType->addItem(VehicleForm::MatchAlarmTypeText(0), 0);
-    m_alarmType->addItem(VehicleForm::MatchAlarmTypeText(1), 1);
+    m_alarmType->addItem(VehicleTexts::MatchAlarmTypeText(0), 0);
+    m_alarmType->addItem(VehicleTexts::MatchAlarmTypeText(1), 1);
     connect(m_alarmType, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &VehicleRecordPage::OnAlarmTypeChanged);
     connect(m_search, &QPushButton::clicked, this, &VehicleRecordPage::OnSearch);
@@ -457,12 +460,12 @@ void VehicleRecordPage::ResetCondition()
         CustomBaseComboBox* box;
         QString (*text)(int);
         int last;
-    } combos[] = {{m_plateColor, &VehicleForm::PlateColorText, 19},
-                  {m_vehColor, &VehicleForm::VehicleColorText, 19},
-                  {m_vehType, &VehicleForm::VehicleTypeText, 28}};
+    } combos[] = {{m_plateColor, &VehicleTexts::PlateColorText, 19},
+                  {m_vehColor, &VehicleTexts::VehicleColorText, 19},
+                  {m_vehType, &VehicleTexts::VehicleTypeText, 28}};
     for (const auto& c : combos)
-        VehicleForm::FillCodes(c.box, c.text, c.last, true);
-    VehicleForm::FillCodes(m_reason, &VehicleForm::ReasonText, 5, false);
+        VehicleTexts::FillCodes(c.box, c.text, c.last, true);
+    VehicleTexts::FillCodes(m_reason, &VehicleTexts::ReasonText, 5, false);
 }
 
 void VehicleRecordPage::ClearPage()
@@ -614,15 +617,15 @@ void VehicleRecordPage::FillTable()
         pic->setData(Qt::UserRole, QVariant::fromValue<qlonglong>(r.lRecordId));
         m_table->setItem(row, 0, pic);
         QStringList texts = {QString::fromStdString(r.strPlateNo),
-                             VehicleForm::PlateColorText(r.nPlateColor),
-                             VehicleForm::PlateTypeText(r.nPlateType),
-                             VehicleForm::VehicleTypeText(r.nVehicleType),
-                             VehicleForm::VehicleColorText(r.nVehicleColor),
+                             VehicleTexts::PlateColorText(r.nPlateColor),
+                             VehicleTexts::PlateTypeText(r.nPlateType),
+                             VehicleTexts::VehicleTypeText(r.nVehicleType),
+                             VehicleTexts::VehicleColorText(r.nVehicleColor),
                              QString::fromStdString(r.strChnName),
                              recordTime(r)};
         if (m_kind == VEHICLE_RECORD_ALARM)
-            texts << VehicleForm::ReasonText(r.nReason);
-        texts << VehicleForm::SpeedText(r.fSpeed, r.nSpeedUnit);
+            texts << VehicleTexts::ReasonText(r.nReason);
+        texts << VehicleTexts::SpeedText(r.fSpeed, r.nSpeedUnit);
         for (int c = 1; c < m_table->columnCount(); ++c) {
             auto* item = new QTableWidgetItem(texts.value(c - 1));
             item->setData(Qt::UserRole, QVariant::fromValue<qlonglong>(r.lRecordId));

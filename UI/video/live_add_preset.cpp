@@ -41,12 +41,10 @@ LiveAddPreset::~LiveAddPreset()
     delete ui;
 }
 
-void LiveAddPreset::SetChannel(CHN_ID chn)
+void LiveAddPreset::SetChannel(CHN_ID chn, const std::list<CResourceBean>& presets)
 {
     chnId = chn;
     presetNames.clear();
-    std::list<CResourceBean> presets;
-    CServiceManager::GetInstance()->PtzGetPresetList(chn, presets);
     for (const CResourceBean& p : presets)
         presetNames.insert(static_cast<int>(p.id), QString::fromStdString(p.name));
 }

@@ -9,6 +9,7 @@
 
 #include <QMap>
 #include <QString>
+#include <list>
 
 namespace Ui {
 class LiveAddPreset;
@@ -22,8 +23,9 @@ public:
     explicit LiveAddPreset(QWidget* parent = nullptr);
     ~LiveAddPreset() override;
 
-    // Reads the camera's presets; a failed read leaves none to compare with.
-    void SetChannel(CHN_ID chnId);
+    // The camera and the presets its opener read of it (a failed read: none
+    // to compare with), which the name is checked against.
+    void SetChannel(CHN_ID chnId, const std::list<CResourceBean>& presets);
     void GetPresetInfo(CResourceBean& preset) const;
 
     CHN_ID Channel() const { return chnId; }

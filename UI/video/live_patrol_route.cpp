@@ -16,6 +16,8 @@
 #include "widgets/line_edit_ex.h"
 #include "widgets/widget_title.h"
 
+#include "svc_errors.h"
+
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMap>
@@ -214,7 +216,7 @@ bool LivePatrolRoute::OnPreview(const std::list<CTrackBean>& points)
                                : svc->PtzAddCruise(chnId, route);
     if (rc != 0) {
         Notice(TxtErrCode::GetInstance()->GetErrText(rc));
-        if (isEdit == 1 && rc == 5040)
+        if (isEdit == 1 && rc == SvcErr::ROUTE_NOT_FOUND)
             Finish();
         return false;
     }
@@ -229,7 +231,7 @@ bool LivePatrolRoute::RestoreSavedRoute()
     m_number->setEnabled(false);
     if (const int rc = CServiceManager::GetInstance()->PtzModifyCruise(chnId, savedRoute)) {
         Notice(TxtErrCode::GetInstance()->GetErrText(rc));
-        if (rc == 5040)
+        if (rc == SvcErr::ROUTE_NOT_FOUND)
             Finish();
         return false;
     }
@@ -328,7 +330,7 @@ void LivePatrolRoute::on_btnOk_clicked()
                                : svc->PtzAddCruise(chnId, route);
     if (rc != 0) {
         Notice(TxtErrCode::GetInstance()->GetErrText(rc));
-        if (isEdit == 1 && rc == 5040)
+        if (isEdit == 1 && rc == SvcErr::ROUTE_NOT_FOUND)
             Finish();
         return;
     }
@@ -351,6 +353,10 @@ void LivePatrolRoute::on_btnCancel_clicked()
 void LivePatrolRoute::on_btnNewPreset_clicked()
 {
     emit newPreset(this);
+}
+
+void LivePatrolRoute::OnPresetAdded()
+{
     m_table->SetChannel(chnId); // rows added from now on list the new preset
 }
 

@@ -55,6 +55,9 @@ public slots:
     void on_btnNewPreset_clicked();
     // The opener reports that the camera's patrol stopped.
     void OnStopPreview(int lPreviewId);
+    // The opener reports that the camera took a new preset: rows added from
+    // now on list it.
+    void OnPresetAdded();
     void OnMaxDialog();
     // The pane's hand-offs: the system configuration and its stream window.
     void OnSysCfg();

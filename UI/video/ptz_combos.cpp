@@ -6,7 +6,22 @@ PresetComboBoxInPtz::PresetComboBoxInPtz(QWidget* parent)
 
 void PresetComboBoxInPtz::showPopup()
 {
+    m_asked = true;
     emit showPresetList();
+}
+
+void PresetComboBoxInPtz::hidePopup()
+{
+    // Closed (or never opened) before the list came: it does not open then.
+    m_asked = false;
+    CustomBaseComboBox::hidePopup();
+}
+
+void PresetComboBoxInPtz::ListReady()
+{
+    if (!m_asked)
+        return;
+    m_asked = false;
     CustomBaseComboBox::showPopup();
 }
 

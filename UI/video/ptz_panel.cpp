@@ -1,6 +1,7 @@
 #include "video/ptz_panel.h"
 
 #include "common/client_log.h"
+#include "common/superseding_worker.h"
 #include "dialogs/my_messag_box.h"
 #include "dialogs/pop_info.h"
 #include "dialogs/pop_msg.h"
@@ -14,6 +15,7 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QListView>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStandardItem>
@@ -80,6 +82,7 @@ PtzPanel::PtzPanel(QWidget* parent, const char* logSource, const char* deleteQue
     , m_logSource(logSource)
     , m_deleteQuestion(deleteQuestion)
 {
+    m_requests = new SupersedingWorker(QStringLiteral("ptz-panel"), this);
     m_trackBean.trackNo = 0;
     m_trackBean.name = kRecordedPatrol.toStdString();
     connect(this, &PtzPanel::report_event, this, &PtzPanel::UpdateCruiseStatus,
@@ -162,6 +165,25 @@ void PtzPanel::AdoptForm(QLabel* title, SliderDisplay* speed, QPushButton* speed
     Named(QStringLiteral("btnPlan"))->hide();
     ResetSwitches();
     slotBtnPresetClicked();
+}
+
+bool PtzPanel::RequestsPending() const
+{
+    return m_requests->IsBusy();
+}
+
+void PtzPanel::Request(const std::function<int(CHN_ID chn)>& request,
+                       const std::function<void(int rc)>& then)
+{
+    const CHN_ID chn = m_chnId;
+    m_requests->Post([this, chn, request, then]() -> std::function<void()> {
+        const int rc = request(chn);
+        return [this, chn, rc, then] {
+            // Bound to another camera meanwhile: the answer is not its.
+            if (chn == m_chnId && then)
+                then(rc);
+        };
+    });
 }
 
 QWidget* PtzPanel::Named(const QString& name) const
@@ -348,10 +370,20 @@ void PtzPanel::slotBtnPatrolClicked()
 
 void PtzPanel::OnGetPresetList()
 {
+    const CHN_ID chn = m_chnId;
+    auto presets = std::make_shared<std::list<CResourceBean>>();
+    Request([presets](
+                CHN_ID c) { return CServiceManager::GetInstance()->PtzGetPresetList(c, *presets); },
+            [this, chn, presets](int rc) { ListPresets(chn, rc, *presets); });
+}
+
+void PtzPanel::ListPresets(CHN_ID chn, int rc, const std::list<CResourceBean>& presets)
+{
+    if (chn != m_chnId)
+        return;
     const QString remembered = m_cbxPreset->currentText();
     m_cbxPreset->clear();
-    std::list<CResourceBean> presets;
-    if (const int rc = CServiceManager::GetInstance()->PtzGetPresetList(m_chnId, presets))
+    if (rc)
         ShowError(rc);
     for (const CResourceBean& p : presets)
         m_cbxPreset->addItem(
@@ -359,6 +391,7 @@ void PtzPanel::OnGetPresetList()
             static_cast<int>(p.id));
     m_cbxPreset->setCurrentIndex(
         m_cbxPreset->findText(remembered, Qt::MatchExactly | Qt::MatchCaseSensitive));
+    m_cbxPreset->ListReady();
 }
 
 void PtzPanel::slotGotoPreset()
@@ -373,8 +406,11 @@ void PtzPanel::GotoPreset(int number, bool valid)
         Notice(1, Text(QT_TR_NOOP("Please select a preset.")));
         return;
     }
-    if (const int rc = CServiceManager::GetInstance()->PtzGotoPreset(m_chnId, number))
-        ShowError(rc);
+    Request([number](CHN_ID c) { return CServiceManager::GetInstance()->PtzGotoPreset(c, number); },
+            [this](int rc) {
+                if (rc)
+                    ShowError(rc);
+            });
 }
 
 void PtzPanel::slotAddPreset()
@@ -384,22 +420,40 @@ void PtzPanel::slotAddPreset()
 
 void PtzPanel::AddPresetOver(QWidget* parent)
 {
-    LiveAddPreset dlg(parent);
-    dlg.SetChannel(m_chnId);
-    if (dlg.exec() != QDialog::Accepted)
-        return;
-    CResourceBean preset;
-    dlg.GetPresetInfo(preset);
-    if (const int rc = CServiceManager::GetInstance()->PtzSetPreset(m_chnId, preset)) {
-        // The list stays as it was: it must not offer a preset the camera
-        // does not have.
-        ShowError(rc);
-        return;
-    }
-    m_cbxPreset->clear();
-    const int number = static_cast<int>(preset.id);
-    m_cbxPreset->addItem(PtzRecords::ItemText(number, QString::fromStdString(preset.name)), number);
-    m_cbxPreset->setCurrentIndex(m_cbxPreset->findData(number));
+    auto presets = std::make_shared<std::list<CResourceBean>>();
+    const QPointer<QWidget> over(parent);
+    Request([presets](
+                CHN_ID c) { return CServiceManager::GetInstance()->PtzGetPresetList(c, *presets); },
+            [this, presets, over](int) {
+                if (!over)
+                    return;
+                LiveAddPreset dlg(over);
+                dlg.SetChannel(m_chnId, *presets);
+                if (dlg.exec() != QDialog::Accepted)
+                    return;
+                CResourceBean preset;
+                dlg.GetPresetInfo(preset);
+                Request(
+                    [preset](CHN_ID c) {
+                        CResourceBean asked = preset;
+                        return CServiceManager::GetInstance()->PtzSetPreset(c, asked);
+                    },
+                    [this, preset](int rc) {
+                        if (rc) {
+                            // The list stays as it was: it must not offer a
+                            // preset the camera does not have.
+                            ShowError(rc);
+                            return;
+                        }
+                        m_cbxPreset->clear();
+                        const int number = static_cast<int>(preset.id);
+                        m_cbxPreset->addItem(
+                            PtzRecords::ItemText(number, QString::fromStdString(preset.name)),
+                            number);
+                        m_cbxPreset->setCurrentIndex(m_cbxPreset->findData(number));
+                        emit preset_added();
+                    });
+            });
 }
 
 void PtzPanel::slotDelPreset()
@@ -410,11 +464,14 @@ void PtzPanel::slotDelPreset()
         return;
     }
     const int number = m_cbxPreset->itemData(index).toInt();
-    if (const int rc = CServiceManager::GetInstance()->PtzDelPreset(m_chnId, number)) {
-        ShowError(rc);
-        return;
-    }
-    m_cbxPreset->setCurrentIndex(-1);
+    Request([number](CHN_ID c) { return CServiceManager::GetInstance()->PtzDelPreset(c, number); },
+            [this](int rc) {
+                if (rc) {
+                    ShowError(rc);
+                    return;
+                }
+                m_cbxPreset->setCurrentIndex(-1);
+            });
 }
 
 void PtzPanel::SetPatrolCtrlEnabled(bool on)
@@ -595,6 +652,7 @@ void PtzPanel::OpenRouteEditor(const QString& routeText)
             Qt::DirectConnection);
     connect(dlg, &LivePatrolRoute::closeDlg, this, &PtzPanel::CloseRouteEditor);
     connect(dlg, &LivePatrolRoute::newPreset, this, &PtzPanel::AddPresetOver, Qt::DirectConnection);
+    connect(this, &PtzPanel::preset_added, dlg, &LivePatrolRoute::OnPresetAdded);
     connect(dlg, &LivePatrolRoute::prePresetId, this, &PtzPanel::GotoPreset);
     connect(
         dlg, &LivePatrolRoute::lStartCruiseId, this, [this](int number) { StartPatrol(number); },

@@ -14,10 +14,12 @@
 #include <QWidget>
 
 #include <atomic>
+#include <functional>
 #include <initializer_list>
 #include <list>
 
 class LivePatrolRoute;
+class SupersedingWorker;
 class QLabel;
 class QPushButton;
 class QStandardItemModel;
@@ -50,6 +52,8 @@ public:
     QString CurrentCruiseName() const { return m_curCruiseName; }
     int RunningCruiseId() const { return m_runningCruiseId; }
     LivePatrolRoute* RouteEditor() const { return m_routeDlg; }
+    // Requests sent to the camera (presets) whose answers have not come back.
+    bool RequestsPending() const;
 
     // 0 preset tab, 1 patrol tab.
     std::atomic<int> curTab{0};
@@ -64,7 +68,9 @@ public slots:
     void slotSetInfo(const QString& title, CHN_ID channel, int pane, N_HWND handle);
     void slotSetSpeed(int value);
 
-    // Presets and patrols of the bound camera.
+    // Presets and patrols of the bound camera. The presets are the camera's
+    // (a real camera is asked over the network): read, set, gone to and
+    // removed on the panel's own thread, their answers shown when they come.
     void slotBtnPresetClicked();
     void slotBtnPatrolClicked();
     void OnGetPresetList();
@@ -88,6 +94,8 @@ signals:
     void report_event();
     // The patrol state changed while a route editor is open.
     void stopPreview(int cruiseId);
+    // The camera took a preset added from the panel.
+    void preset_added();
 
 protected:
     // `logSource` names the panel in the log; `deleteQuestion` is what the
@@ -115,7 +123,8 @@ protected:
     void StopPatrol(int number, bool preview);
     void DeletePatrol(int number);
     void GotoPreset(int number, bool valid);
-    // Asks for a new preset over `parent` and lists it alone.
+    // Asks for a new preset over `parent` (once the camera's presets are
+    // read, which the dialog checks the name against) and lists it alone.
     void AddPresetOver(QWidget* parent);
     void CloseRouteEditor();
     void SelectPatrol(int number);
@@ -145,9 +154,16 @@ private:
     QString RecordedPatrolText() const;
     void OpenRouteEditor(const QString& routeText);
     void OnReportEvent(const CEventBean& event);
+    // The presets read for chn: listed when the panel still shows chn.
+    void ListPresets(CHN_ID chn, int rc, const std::list<CResourceBean>& presets);
+    // Runs request on the panel's thread; then gets its code on the GUI
+    // thread when the panel still shows the channel it was sent for.
+    void Request(const std::function<int(CHN_ID chn)>& request,
+                 const std::function<void(int rc)>& then);
 
     const char* m_logSource;
     const char* m_deleteQuestion;
+    SupersedingWorker* m_requests = nullptr;
     QString m_hostTitle;
     QMap<QString, QWidget*> m_named;
     PresetComboBoxInPtz* m_cbxPreset = nullptr;

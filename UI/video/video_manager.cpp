@@ -736,7 +736,7 @@ void VideoManager::SwitchToMainStream(int index, bool tip)
         return;
     CServiceManager* svc = CServiceManager::GetInstance();
     CVideoParam video;
-    svc->GetSysConfig(0, &video);
+    svc->GetSysConfig(SysConfigId::VIDEO, &video);
     if (st->nLocalRecord || st->nCenterRecord || st->nPlaying != 1
         || video.mainStreamOnMaximize != 1 || !m_live)
         return;

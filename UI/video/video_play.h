@@ -125,6 +125,8 @@ public:
     // The pane's playback engine: records, tags and locks per date, and the
     // requests that play them in this pane.
     VideoPlaybackMgr* GetPlaybackMgr() const { return m_playback; }
+    // The pane's worker, whose thread makes the media calls that may wait.
+    VideoBackground* GetWorker() const { return m_worker; }
     // One frame back or forward on the pane's worker.
     void StepBack();
     void StepForward();

@@ -25,7 +25,7 @@ QString decoderPanelStyle(int id)
 
 bool decoderPanelOnline(int status)
 {
-    return status == 0 || status == 5095 || status == 5116;
+    return SvcIsOnlineStatus(status);
 }
 
 bool decoderPanelAduKind(int kind)

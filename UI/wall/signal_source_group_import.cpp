@@ -40,7 +40,7 @@ bool signalGroupCloudKind(int kind)
 
 bool signalGroupOnline(int status)
 {
-    return status == 0 || status == 5095 || status == 5116;
+    return SvcIsOnlineStatus(status);
 }
 
 // The group tree's node type of a channel type; -1: the channel is counted

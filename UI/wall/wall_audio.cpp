@@ -108,6 +108,8 @@ WallAudioInfo::WallAudioInfo(QWidget* parent)
     audioComBox = new CustomBaseComboBox(this);
     audioComBox->setObjectName(QStringLiteral("audioComBox"));
     audioComBox->setMinimumHeight(25);
+    // As wide as its longest output's name.
+    audioComBox->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     audioComBox->setView(new QListView(audioComBox));
     grid->addWidget(label, 0, 0);
     grid->addWidget(audioComBox, 0, 1);
@@ -163,6 +165,11 @@ void WallAudioInfo::SetAudioChannels(qint64 currentId,
         audioComBox->setCurrentText(current);
     else
         audioComBox->setCurrentIndex(0);
+    // Wide enough for the longest name: the dialog's own minimum width keeps
+    // its layout from growing it, and the layout measures the new names once
+    // it is activated.
+    layout()->activate();
+    adjustSize();
 }
 
 qint64 WallAudioInfo::GetSelectedChannel() const

@@ -13,7 +13,7 @@ namespace {
 
 bool wallCanvasOutputOnline(int state)
 {
-    return state == 0 || state == 5095 || state == 5116;
+    return SvcIsOnlineStatus(state);
 }
 
 // Tells the operator how windows (or LEDs, on the LED page) are opened: a

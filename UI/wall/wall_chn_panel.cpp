@@ -26,7 +26,7 @@ constexpr int kWallChnPreviewButton = 4;
 
 bool wallChnOnline(int status)
 {
-    return status == 0 || status == 5095 || status == 5116;
+    return SvcIsOnlineStatus(status);
 }
 
 } // namespace

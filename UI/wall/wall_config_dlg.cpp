@@ -38,7 +38,7 @@ bool wallDlgDeviceOnline(DEV_ID dev)
     CDeviceBean bean;
     if (svc()->DevGetElement(dev, bean) != 0)
         return false;
-    return bean.status == 0 || bean.status == 5095 || bean.status == 5116;
+    return SvcIsOnlineStatus(bean.status);
 }
 
 void wallDlgWarn(const QString& text)

@@ -38,9 +38,6 @@ CustomBtn* wallCtrlWindowTextBtn(QWidget* parent, const QString& text)
     b->setObjectName(QStringLiteral("WallCtrlWinBtn"));
     b->setText(text);
     b->setMinimumSize(75, 23);
-    QFont font = b->font();
-    font.setFamily(QStringLiteral("宋体"));
-    b->setFont(font);
     return b;
 }
 

@@ -4,6 +4,7 @@
 #include "common/std_string_conv.h"
 #include "dialogs/pop_info.h"
 #include "skin/txt_err_code.h"
+#include "wall/wall_led_fonts.h"
 #include "widgets/combo_box_ex.h"
 #include "widgets/custom_btn.h"
 #include "widgets/line_edit_ex.h"
@@ -17,6 +18,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListView>
+#include <QPainter>
 #include <QSlider>
 #include <QTextBlock>
 #include <QVBoxLayout>
@@ -227,6 +229,20 @@ QString WallLedInfo::ColorName(int rgb)
     return QStringLiteral("#%1").arg(rgb & 0xFFFFFF, 6, 16, QLatin1Char('0'));
 }
 
+void WallLedInfo::ShowSwatch(QPushButton* button, const QColor& colour)
+{
+    // A picture of the colour with a frame of its own: a white text colour on
+    // the White skin's white dialog showed an empty box.
+    QPixmap swatch(56, 13);
+    swatch.fill(colour);
+    QPainter painter(&swatch);
+    painter.setPen(QColor(0x80, 0x80, 0x80));
+    painter.drawRect(swatch.rect().adjusted(0, 0, -1, -1));
+    painter.end();
+    button->setIcon(QIcon(swatch));
+    button->setIconSize(swatch.size());
+}
+
 QString WallLedInfo::ButtonStyle(const QString& color)
 {
     return QStringLiteral(
@@ -276,13 +292,10 @@ void WallLedInfo::SetLedInfo(WALL_ID wallId, const CVideoWallLEDBean& led,
     CDeviceVerInfo version;
     svc()->GetDevVersion(version);
     cbxShowMode->clear();
-    if (version.edition != 0) {
-        wallLedAdd(cbxShowMode, QStringLiteral("Arial"), 3);
-    } else {
-        wallLedAdd(cbxShowMode, QStringLiteral("宋体"), 0);
-        wallLedAdd(cbxShowMode, QStringLiteral("黑体"), 1);
-        wallLedAdd(cbxShowMode, QStringLiteral("楷体"), 2);
-    }
+    // The fonts the system has for the codes the device knows.
+    for (const WallLedFont& f :
+         WallLedFonts(version.edition != 0, led.lLedId != -1 ? led.font.nFontFamily : -1))
+        wallLedAdd(cbxShowMode, f.family, f.code);
     if (led.lLedId != -1)
         SelectCode(cbxShowMode, led.font.nFontFamily);
 
@@ -343,6 +356,8 @@ void WallLedInfo::SetLedInfo(WALL_ID wallId, const CVideoWallLEDBean& led,
 
     btnFontColor->setStyleSheet(ButtonStyle(ColorName(led.font.nFontColor)));
     btnBackColor->setStyleSheet(ButtonStyle(ColorName(led.nBgColor)));
+    ShowSwatch(btnFontColor, QColor(ColorName(led.font.nFontColor)));
+    ShowSwatch(btnBackColor, QColor(ColorName(led.nBgColor)));
 
     QRect pixel(0, 0, -1, -1);
     emit convert_pos_2_pixel(led.rcArea, pixel);
@@ -462,6 +477,7 @@ void WallLedInfo::on_btnFontColor_clicked()
     m_led.font.nFontColor = c.red() * 65536 + c.green() * 256 + c.blue();
     btnFontColor->setStyleSheet(
         ButtonStyle(QStringLiteral("rgb(%1,%2,%3)").arg(c.red()).arg(c.green()).arg(c.blue())));
+    ShowSwatch(btnFontColor, c);
 }
 
 void WallLedInfo::on_btnBackColor_clicked()
@@ -472,6 +488,7 @@ void WallLedInfo::on_btnBackColor_clicked()
     m_led.nBgColor = c.red() * 65536 + c.green() * 256 + c.blue();
     btnBackColor->setStyleSheet(
         ButtonStyle(QStringLiteral("rgb(%1,%2,%3)").arg(c.red()).arg(c.green()).arg(c.blue())));
+    ShowSwatch(btnBackColor, c);
 }
 
 void WallLedInfo::setMovingSpeedValue(int value)

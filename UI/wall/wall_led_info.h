@@ -106,6 +106,7 @@ private:
     static int CodeOf(CustomBaseComboBox* box);
     static void SelectCode(CustomBaseComboBox* box, int code);
     static QString ButtonStyle(const QString& color);
+    static void ShowSwatch(QPushButton* button, const QColor& colour);
 
     CVideoWallLEDBean m_led;
     WALL_ID m_wallId = -1;

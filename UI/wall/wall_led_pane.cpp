@@ -1,5 +1,6 @@
 #include "wall/wall_led_pane.h"
 
+#include "wall/wall_led_fonts.h"
 #include "widgets/custom_btn.h"
 
 #include <QFrame>
@@ -186,9 +187,9 @@ void WallLedPane::SetEnabled(bool enabled)
 void WallLedPane::UpdateFont()
 {
     QFont font;
-    static const char* const kFamilies[] = {"宋体", "黑体", "楷体", "Arial"};
-    if (m_font.nFontFamily >= 0 && m_font.nFontFamily <= 3)
-        font.setFamily(QString::fromUtf8(kFamilies[m_font.nFontFamily]));
+    const QString family = WallLedFamily(m_font.nFontFamily);
+    if (!family.isEmpty())
+        font.setFamily(family);
     const int size = m_font.nFontSize == 7 ? m_font.nCustomFontSize : m_font.nFontSize;
     const int px = LedFontSizeToPixel(size);
     double out = 0.0;

@@ -16,7 +16,7 @@ namespace {
 
 bool wallLocalChnOnline(int status)
 {
-    return status == 0 || status == 5095 || status == 5116;
+    return SvcIsOnlineStatus(status);
 }
 
 } // namespace

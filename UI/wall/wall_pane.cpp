@@ -749,7 +749,8 @@ int WallPane::StartLive(CHN_ID channel, int stream, int channelType)
         stream = 0;
     } else if (stream == SVC_ANY_STREAM) {
         CVideoParam video;
-        if (svcMgr->GetSysConfig(0, &video) == 0 && video.streamType != SVC_ANY_STREAM)
+        if (svcMgr->GetSysConfig(SysConfigId::VIDEO, &video) == 0
+            && video.streamType != SVC_ANY_STREAM)
             stream = video.streamType;
         else
             stream = wallStreamForLayout(window ? window->Window().nLayout : 0);

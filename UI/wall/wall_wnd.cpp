@@ -35,7 +35,7 @@ constexpr int kCfgOutputNode = 4;
 
 bool cfgPaneOnline(int status)
 {
-    return status == 0 || status == 5095 || status == 5116;
+    return SvcIsOnlineStatus(status);
 }
 
 } // namespace
@@ -92,7 +92,17 @@ void WallCfgPane::UpdateStyle()
                                             : QStringLiteral("background-color: #333333;")));
     m_status->labelAlarming->hide();
     m_status->btnAlarm->hide();
-    m_label->setText(m_text);
+    ShowText();
+}
+
+void WallCfgPane::ShowText()
+{
+    // A small cell shows the binding shortened in its middle, which keeps
+    // the output's number at the end; the tool tip holds it whole.
+    const int room = m_frame->contentsRect().width()
+                     - 2 * m_frame->layout()->contentsMargins().left();
+    m_label->setText(room > 0 ? m_label->fontMetrics().elidedText(m_text, Qt::ElideMiddle, room)
+                              : m_text);
     m_label->setToolTip(m_text);
 }
 
@@ -198,6 +208,7 @@ void WallCfgPane::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     PlaceStatusStrip();
+    ShowText();
 }
 
 void WallCfgPane::moveEvent(QMoveEvent* event)

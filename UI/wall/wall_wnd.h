@@ -88,6 +88,7 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
+    void ShowText();
     void PlaceStatusStrip();
 
     QFrame* m_frame = nullptr;

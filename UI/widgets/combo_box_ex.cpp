@@ -6,6 +6,8 @@
 #include <QEvent>
 #include <QFrame>
 #include <QListView>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 
 namespace {
 
@@ -48,6 +50,36 @@ void CustomBaseComboBox::ApplyPlainListView()
     setView(new QListView(this));
     if (m_listDelegate)
         setItemDelegate(m_listDelegate);
+}
+
+QSize CustomBaseComboBox::sizeHint() const
+{
+    return WideEnough(QComboBox::sizeHint());
+}
+
+QSize CustomBaseComboBox::minimumSizeHint() const
+{
+    return WideEnough(QComboBox::minimumSizeHint());
+}
+
+QSize CustomBaseComboBox::WideEnough(QSize hint) const
+{
+    if (sizeAdjustPolicy() != QComboBox::AdjustToContents || isEditable())
+        return hint;
+    QStyleOptionComboBox opt;
+    initStyleOption(&opt);
+    opt.rect = QRect(QPoint(0, 0), hint);
+    const QRect field = style()->subControlRect(QStyle::CC_ComboBox, &opt,
+                                                QStyle::SC_ComboBoxEditField, this);
+    const QFontMetrics metrics(font());
+    int widest = 0;
+    for (int i = 0; i < count(); ++i) {
+        int need = metrics.horizontalAdvance(itemText(i));
+        if (!itemIcon(i).isNull())
+            need += iconSize().width() + 4;
+        widest = qMax(widest, need);
+    }
+    return QSize(hint.width() + qMax(0, widest + 2 - field.width()), hint.height());
 }
 
 void CustomBaseComboBox::showPopup()

@@ -18,6 +18,10 @@ public:
     explicit CustomBaseComboBox(QWidget* parent = nullptr);
 
     void showPopup() override;
+    // Set to adjust to its contents, the box is as wide as its widest choice
+    // needs under the skin (the skin's padding and drop-down arrow count).
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 
     // The list opens in a plain QListView, which the skin's item rules style,
     // drawn by delegate when one is given (not owned). Both are put in place
@@ -27,6 +31,7 @@ public:
 protected:
     // Makes the list's window, frameless and see-through, once.
     void PreparePopup();
+    QSize WideEnough(QSize hint) const;
 
 private:
     void ApplyPlainListView();

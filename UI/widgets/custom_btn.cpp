@@ -39,8 +39,11 @@ CustomSkinBtn::~CustomSkinBtn()
 
 void CustomSkinBtn::onEventReport(const ServiceEvent&)
 {
-    // The skin changed.
-    RebuildIcons();
+    // The skin changed. A button given no picture ids keeps the icon its
+    // owner set (an intercom bar's sound icons): rebuilding it from "no
+    // picture" left an empty square after the first skin change.
+    if (m_nNormalId != kNoPicture)
+        RebuildIcons();
 }
 
 void CustomSkinBtn::StoreIds(int normal, int hover, int disabled)
@@ -85,20 +88,21 @@ const QIcon& CustomSkinBtn::RestIcon() const
 
 void CustomSkinBtn::enterEvent(QEvent* event)
 {
-    if (isEnabled())
+    if (isEnabled() && HasSkinIcons())
         setIcon(m_hoverIcon);
     CustomBtn::enterEvent(event);
 }
 
 void CustomSkinBtn::leaveEvent(QEvent* event)
 {
-    setIcon(RestIcon());
+    if (HasSkinIcons())
+        setIcon(RestIcon());
     CustomBtn::leaveEvent(event);
 }
 
 void CustomSkinBtn::changeEvent(QEvent* event)
 {
-    if (event->type() == QEvent::EnabledChange)
+    if (event->type() == QEvent::EnabledChange && HasSkinIcons())
         setIcon(RestIcon());
     CustomBtn::changeEvent(event);
 }
@@ -122,13 +126,15 @@ void CustomIconBtn::slotHideMenu()
 
 void CustomIconBtn::slotCheckStatusChange()
 {
-    if (!isEnabled())
+    if (!isEnabled() || !HasSkinIcons())
         return;
     setIcon(isChecked() || underMouse() ? HoverIcon() : NormalIcon());
 }
 
 void CustomIconBtn::ShowLeaveIcon()
 {
+    if (!HasSkinIcons())
+        return;
     setIcon(m_bMenuShown && isEnabled() ? HoverIcon() : RestIcon());
 }
 

@@ -83,6 +83,9 @@ protected:
     void RebuildIcons();
     // The icon for the button's state with the pointer away.
     const QIcon& RestIcon() const;
+    // Whether the button shows pictures of its own (picture ids or files);
+    // without them it leaves the icon its owner sets alone.
+    bool HasSkinIcons() const { return !m_normalIcon.isNull(); }
 
     void enterEvent(QEvent* event) override;
     void leaveEvent(QEvent* event) override;

@@ -97,11 +97,28 @@ void CustomActionWidget::leaveEvent(QEvent* event)
 CustomAction::CustomAction(const QString& text, QObject* parent)
     : QWidgetAction(parent)
 {
-    pWidget = new CustomActionWidget(text, nullptr);
-    setDefaultWidget(pWidget);
-    connect(this, &QAction::toggled, pWidget, &CustomActionWidget::slotSelectedStateChanged);
+    setText(text);
 }
 
 CustomAction::~CustomAction() = default;
+
+CustomActionWidget* CustomAction::Row()
+{
+    if (!pWidget) {
+        pWidget = new CustomActionWidget(text(), nullptr);
+        if (isChecked())
+            pWidget->slotSelectedStateChanged(true);
+        setDefaultWidget(pWidget);
+        connect(this, &QAction::toggled, pWidget, &CustomActionWidget::slotSelectedStateChanged);
+    }
+    return pWidget;
+}
+
+QWidget* CustomAction::createWidget(QWidget*)
+{
+    // The one row is the default widget the menu then takes.
+    Row();
+    return nullptr;
+}
 
 #include "moc_custom_menu.cpp"

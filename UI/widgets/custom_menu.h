@@ -59,6 +59,9 @@ private:
 };
 
 // A check-able menu item drawn by a CustomActionWidget row.
+// A check-able menu item drawn by its own row. The row is made when a menu
+// first shows the item (or Row() is asked for): a pane holds a handful of
+// these for its context menu, most never opened.
 class CustomAction : public QWidgetAction
 {
     Q_OBJECT
@@ -67,7 +70,11 @@ public:
     CustomAction(const QString& text, QObject* parent = nullptr);
     ~CustomAction() override;
 
-    CustomActionWidget* Row() const { return pWidget; }
+    CustomActionWidget* Row();
+
+protected:
+    // Asked by a menu the item is added to, before it takes the row.
+    QWidget* createWidget(QWidget* parent) override;
 
 private:
     CustomActionWidget* pWidget = nullptr;

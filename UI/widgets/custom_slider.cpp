@@ -8,7 +8,7 @@ CustomSlider::CustomSlider(Qt::Orientation orientation, QWidget* parent)
     : QSlider(orientation, parent)
 {
     m_hover.setSingleShot(true);
-    connect(&m_hover, &QTimer::timeout, this, &CustomSlider::OnTimeOut);
+    connect(&m_hover, &ClockTimer::timeout, this, &CustomSlider::OnTimeOut);
     setMouseTracking(true);
 }
 

@@ -6,9 +6,10 @@
 // moment asks for a preview picture of that position, and moving on takes
 // the preview away.
 
+#include "common/clock_timer.h"
+
 #include <QPoint>
 #include <QSlider>
-#include <QTimer>
 
 class CustomSlider : public QSlider
 {
@@ -44,7 +45,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    QTimer m_hover;
+    ClockTimer m_hover;
     QPoint m_hoverPoint;
     int m_hoverPosition = 0;
 };

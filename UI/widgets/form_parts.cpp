@@ -1,6 +1,8 @@
 #include "widgets/form_parts.h"
 
 #include <QFrame>
+#include <QLayout>
+#include <QLineEdit>
 #include <QSpacerItem>
 
 namespace FormParts {
@@ -16,6 +18,25 @@ QFrame* Panel(QWidget* parent)
 QSpacerItem* Spacer()
 {
     return new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum);
+}
+
+void TipWholeText(QLineEdit* edit)
+{
+    edit->setToolTip(edit->text());
+    QObject::connect(edit, &QLineEdit::textChanged, edit, &QLineEdit::setToolTip);
+}
+
+void LayOutNow(QWidget* widget)
+{
+    if (QLayout* own = widget->layout()) {
+        // Resized while hidden: the layout has not heard of its new size.
+        if (own->geometry() != widget->rect())
+            own->invalidate();
+        own->activate();
+    }
+    for (QWidget* child : widget->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        if (!child->isWindow())
+            LayOutNow(child);
 }
 
 } // namespace FormParts

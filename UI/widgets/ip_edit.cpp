@@ -183,7 +183,7 @@ int IpAddress::Octet(int index) const
     return (ok && v >= 0 && v <= 255) ? v : -1;
 }
 
-bool IpAddress::IsValidHostIp() const
+bool IpAddress::IsValidHostIp(bool loopback) const
 {
     int octets[4];
     for (int i = 0; i < 4; ++i) {
@@ -193,7 +193,7 @@ bool IpAddress::IsValidHostIp() const
     }
     const int a = octets[0];
     const int d = octets[3];
-    return a != 0 && a != 127 && a < 224 && d != 0 && d != 255;
+    return a != 0 && (a != 127 || loopback) && a < 224 && d != 0 && d != 255;
 }
 
 bool IpAddress::IsValidSubnetMask() const

@@ -35,7 +35,9 @@ public:
     QString GetText() const;
     void SetPartText(const QString& text, int index);
     void Clear();
-    bool IsValidHostIp() const;
+    // A unicast host address; loopback: one of this machine's 127.0.0.0/8
+    // too (where the library reaches cameras on the loopback only).
+    bool IsValidHostIp(bool loopback = false) const;
     bool IsValidSubnetMask() const;
     quint32 ToULongIp() const;
 

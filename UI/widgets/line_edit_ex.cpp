@@ -100,11 +100,29 @@ void CustomEdit::OnEditEnd()
     quint64 v = text().toULongLong(&ok);
     if (!ok)
         return;
+    const quint64 typed = v;
     if (v < m_ulMinValue)
         v = m_ulMinValue;
     else if (v > m_ulMaxValue)
         v = m_ulMaxValue;
     setText(QString::number(v));
+    if (v != typed && RangeNoticeHook())
+        RangeNoticeHook()(tr("%1 is outside the range %2 to %3; %4 is used instead.")
+                              .arg(typed)
+                              .arg(m_ulMinValue)
+                              .arg(m_ulMaxValue)
+                              .arg(v));
+}
+
+CustomEdit::RangeNotice& CustomEdit::RangeNoticeHook()
+{
+    static RangeNotice notice;
+    return notice;
+}
+
+void CustomEdit::SetRangeNotice(RangeNotice notice)
+{
+    RangeNoticeHook() = std::move(notice);
 }
 
 void CustomEdit::focusInEvent(QFocusEvent* event)

@@ -3,6 +3,8 @@
 #include <QLineEdit>
 #include <QTextEdit>
 
+#include <functional>
+
 class QLabel;
 
 // A line edit configured by an input kind that fixes its validator, maximum
@@ -19,6 +21,12 @@ public:
     void SetType(int kind) { m_nInputType = kind; }
     int GetType() const { return m_nInputType; }
 
+    // Where a number field tells that it moved a typed value into its range
+    // (0 became 1, 99 rows became 36): the pages' notices, hooked in by the
+    // dialogs layer; nothing is told without a hook.
+    using RangeNotice = std::function<void(const QString& text)>;
+    static void SetRangeNotice(RangeNotice notice);
+
 public slots:
     void OnEditEnd();
 
@@ -28,6 +36,7 @@ protected:
 
 private:
     bool IsPasswordKind() const { return m_nInputType == 4 || m_nInputType == 5; }
+    static RangeNotice& RangeNoticeHook();
 
     int m_nInputType = 1;
     quint64 m_ulMaxValue = 0;

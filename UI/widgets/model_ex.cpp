@@ -7,6 +7,7 @@
 #include "skin/txt_err_code.h"
 
 #include "common_util.h"
+#include "svc_errors.h"
 #include "svc_types.h"
 
 #include <QHeaderView>
@@ -226,24 +227,28 @@ void ModelEx::SetFilter(const QString& keyword)
         return;
     m_filter = keyword;
     const int rows = rowCount();
-    const int columns = columnCount();
     // Hiding rows one by one makes the header recompute every row position
     // while it paints; with its updates off the work stays linear.
     QHeaderView* header = m_view->verticalHeader();
     const bool updates = header->updatesEnabled();
     header->setUpdatesEnabled(false);
     for (int row = 0; row < rows; ++row) {
-        bool show = false;
-        for (int column = 0; column < columns && !show; ++column) {
-            show = data(index(row, column), TEXT_ROLE)
-                       .toString()
-                       .contains(keyword, Qt::CaseInsensitive);
-        }
+        const bool show = RowShown(row, keyword);
         if (m_view->isRowHidden(row) == show)
             m_view->setRowHidden(row, !show);
     }
     header->setUpdatesEnabled(updates);
     UpdateAllChecked();
+}
+
+bool ModelEx::RowShown(int row, const QString& keyword) const
+{
+    const int columns = columnCount();
+    for (int column = 0; column < columns; ++column) {
+        if (data(index(row, column), TEXT_ROLE).toString().contains(keyword, Qt::CaseInsensitive))
+            return true;
+    }
+    return false;
 }
 
 void ModelEx::RefreshModel()
@@ -258,7 +263,8 @@ void ModelEx::RefreshModel()
 QString ModelEx::StatusText(int status, int deviceKind)
 {
     if (SvcIsOnlineStatus(status)) {
-        if (deviceKind == 8 && (status == 5095 || status == 5116))
+        if (deviceKind == DEV_SUB_ALARM_DECODER
+            && (status == SvcErr::ONLINE || status == SvcErr::ONLINE_SUBSCRIBED))
             return tr("Online(bind alarm fail)");
         return tr("Online");
     }

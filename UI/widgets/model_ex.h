@@ -86,6 +86,9 @@ protected:
     // The text a row is sorted by in a column; status columns answer the
     // status text instead of what they paint.
     virtual QString SortText(int row, int column) const;
+    // Whether the keyword filter shows a row: some cell's text holds the
+    // keyword (any case).
+    virtual bool RowShown(int row, const QString& keyword) const;
     // Puts the records into the given order (new position i takes the record
     // at old row order[i]); the default does it with changePos swaps.
     virtual void ApplyRowOrder(const QVector<int>& order);

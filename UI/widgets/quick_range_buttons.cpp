@@ -7,14 +7,39 @@
 #include <QDateTimeEdit>
 #include <QEvent>
 
-void ApplyQuickRange(const QList<QPushButton*>& group, QPushButton* pressed, int daysBack,
-                     QDateTimeEdit* start, QDateTimeEdit* end)
+namespace {
+
+QDateTime QuickRangeStart(int daysBack)
+{
+    return QDateTime(QDate::currentDate().addDays(-daysBack), QTime(0, 0, 0));
+}
+
+QDateTime QuickRangeEnd()
+{
+    return QDateTime(QDate::currentDate(), QTime(23, 59, 59));
+}
+
+void CheckOnlyPressed(const QList<QPushButton*>& group, QPushButton* pressed)
 {
     for (QPushButton* b : group)
         b->setChecked(b == pressed);
-    const QDate today = QDate::currentDate();
-    start->setDateTime(QDateTime(today.addDays(-daysBack), QTime(0, 0, 0)));
-    end->setDateTime(QDateTime(today, QTime(23, 59, 59)));
+}
+
+} // namespace
+
+void ApplyQuickRange(const QList<QPushButton*>& group, QPushButton* pressed, int daysBack,
+                     QDateTimeEdit* start, QDateTimeEdit* end)
+{
+    start->setDateTime(QuickRangeStart(daysBack));
+    end->setDateTime(QuickRangeEnd());
+    CheckOnlyPressed(group, pressed);
+}
+
+void ApplyQuickRange(const QList<QPushButton*>& group, QPushButton* pressed, int daysBack,
+                     CScopeSelectWgt* range)
+{
+    range->SetTimeRange(QuickRangeStart(daysBack), QuickRangeEnd());
+    CheckOnlyPressed(group, pressed);
 }
 
 QuickRangeButtons::QuickRangeButtons(CScopeSelectWgt* range, QWidget* parent)
@@ -28,10 +53,7 @@ QuickRangeButtons::QuickRangeButtons(CScopeSelectWgt* range, QWidget* parent)
         b->setObjectName(QStringLiteral("QuickSearchBtn"));
         b->installEventFilter(this);
         m_buttons << b;
-        connect(b, &QPushButton::clicked, this, [this, b] {
-            for (QPushButton* other : qAsConst(m_buttons))
-                other->setChecked(other == b);
-        });
+        connect(b, &QPushButton::clicked, this, [this, b] { CheckOnlyPressed(m_buttons, b); });
     }
     connect(m_range, &CScopeSelectWgt::timeChanged, this, &QuickRangeButtons::Uncheck);
 }
@@ -48,9 +70,7 @@ bool QuickRangeButtons::eventFilter(QObject* watched, QEvent* event)
     if (which >= 0 && event->type() == QEvent::MouseButtonPress) {
         // Days counted back from today's date, today included.
         static const int kDaysBack[] = {0, 6, 29};
-        const QDate today = QDate::currentDate();
-        m_range->SetTimeRange(QDateTime(today.addDays(-kDaysBack[which]), QTime(0, 0, 0)),
-                              QDateTime(today, QTime(23, 59, 59)));
+        m_range->SetTimeRange(QuickRangeStart(kDaysBack[which]), QuickRangeEnd());
     }
     return QObject::eventFilter(watched, event);
 }

@@ -14,11 +14,15 @@ class QDateTimeEdit;
 class QPushButton;
 class QWidget;
 
-// For pages with two date-time editors and their own buttons: leaves only the
-// pressed button of the group checked and sets the editors from daysBack days
-// before today, 00:00:00, to today 23:59:59.
+// For pages with two date-time editors and their own buttons: sets the editors
+// from daysBack days before today, 00:00:00, to today 23:59:59, then leaves
+// only the pressed button of the group checked (after the range, so a page
+// that unchecks its buttons on a change of the range keeps the pressed one).
 void ApplyQuickRange(const QList<QPushButton*>& group, QPushButton* pressed, int daysBack,
                      QDateTimeEdit* start, QDateTimeEdit* end);
+// The same for a page whose range is a time-range selector.
+void ApplyQuickRange(const QList<QPushButton*>& group, QPushButton* pressed, int daysBack,
+                     CScopeSelectWgt* range);
 
 class QuickRangeButtons : public QObject
 {

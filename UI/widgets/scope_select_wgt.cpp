@@ -26,6 +26,18 @@ QString DisplayFormat(int type)
     }
 }
 
+// The range's times in an edit that a layout never makes narrower than
+// its whole text: a search range cut to "2026-12-19 00:0" hides the time.
+class ScopeSelectTimeEdit : public QDateTimeEdit
+{
+public:
+    using QDateTimeEdit::QDateTimeEdit;
+    QSize minimumSizeHint() const override
+    {
+        return QSize(sizeHint().width(), QDateTimeEdit::minimumSizeHint().height());
+    }
+};
+
 } // namespace
 
 CDateTimeFrame::CDateTimeFrame(QWidget* parent)
@@ -97,13 +109,16 @@ CScopeSelectWgt::CScopeSelectWgt(QWidget* parent)
     , m_pForm(new Form)
 {
     m_pForm->setupUi(this);
+    // As wide as both times need, never wider: a page lays it out beside
+    // its quick ranges.
+    setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
     CDateTimeFrame* frame = m_pForm->oScopeWgt;
     auto* lay = new QHBoxLayout(frame);
     lay->setContentsMargins(1, 1, 1, 1);
     const QDateTime minimum(QDate(2001, 1, 1), QTime(0, 0, 0));
     const QDateTime maximum(QDate(2036, 12, 31), QTime(23, 59, 59));
     auto makeEdit = [&] {
-        auto* e = new QDateTimeEdit(frame);
+        auto* e = new ScopeSelectTimeEdit(frame);
         e->setButtonSymbols(QAbstractSpinBox::NoButtons);
         e->setDateTimeRange(minimum, maximum);
         return e;

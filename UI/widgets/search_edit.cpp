@@ -22,6 +22,8 @@ void SearchEditBox::ResetToHint()
     clear();
     m_hintShown = true;
     setText(tr("Enter Keywords"));
+    // A narrow panel cuts the hint: its tool tip says it whole.
+    setToolTip(text());
     setStyleSheet(StyleSheet::GetInstance()->GetStyle(552));
     clearFocus();
 }
@@ -31,6 +33,7 @@ void SearchEditBox::focusInEvent(QFocusEvent* event)
     if (m_hintShown) {
         m_hintShown = false;
         setText(QString());
+        setToolTip(QString());
         setStyleSheet(StyleSheet::GetInstance()->GetStyle(553));
     }
     emit fouceType(true);
@@ -45,6 +48,7 @@ void SearchEditBox::focusOutEvent(QFocusEvent* event)
     } else {
         m_hintShown = true;
         setText(tr("Enter Keywords"));
+        setToolTip(text());
         setStyleSheet(StyleSheet::GetInstance()->GetStyle(552));
     }
     emit fouceType(false);

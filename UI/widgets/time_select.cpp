@@ -178,9 +178,10 @@ struct CTimeSelectWgt::Form
         inner->addLayout(wheels);
         frame_2 = new QFrame(frame);
         auto* buttons = new QHBoxLayout(frame_2);
-        buttons->setSpacing(6);
-        const int side = buttons->contentsMargins().left();
-        buttons->setContentsMargins(side, 5, side, 5);
+        // Narrow margins: the three wheels leave about 140 pixels for Cancel
+        // and OK.
+        buttons->setSpacing(4);
+        buttons->setContentsMargins(4, 5, 4, 5);
         buttons->addSpacerItem(FormParts::Spacer());
         btnCancel = new QPushButton(CTimeSelectWgt::tr("Cancel"), frame_2);
         btnCancel->setFixedHeight(25);

@@ -39,6 +39,12 @@ public:
     virtual bool WaitUntil(std::condition_variable& cv, std::unique_lock<std::mutex>& lock,
                            TimePoint due, const std::function<bool()>& done) = 0;
 
+    // Waits on cv, with lock held on entry and on return, until done() holds,
+    // however long that takes: a thread with nothing due until it is told.
+    // A clock that tests move counts the thread as idle meanwhile.
+    virtual void WaitIdle(std::condition_variable& cv, std::unique_lock<std::mutex>& lock,
+                          const std::function<bool()>& done);
+
     // Lets the clock fire alarm at due on the thread that armed it. False
     // when the clock leaves client timers to Qt's own (the real clock).
     virtual bool Arm(SvcClockAlarm* alarm, TimePoint due);

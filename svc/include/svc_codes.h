@@ -71,6 +71,50 @@ enum : int {
 };
 }
 
+// The rights as the user editor numbers its rows (PERMISSION_CAPABILITY_SET
+// lists them in order); CCommonUtil::ConvertPermToNormal turns one into the
+// SvcRight code it is stored under, by one table.
+namespace EditorRight {
+enum : int {
+    LIVE_VIEW = 100,
+    PTZ_CONTROL = 101,
+    SNAPSHOT = 102,
+    LOCAL_RECORDING = 103,
+    PLAY_LOCAL_FILES = 200,
+    PLAY_REMOTE_RECORDING = 201,
+    DOWNLOAD_RECORDING = 202,
+    EMAP_EDIT = 300,
+    VIDEO_WALL = 400,
+    TWO_WAY_AUDIO = 500,
+    BROADCAST = 501,
+    GROUP_MANAGEMENT = 600,
+    ENCODER_MANAGEMENT = 601,
+    DECODER_MANAGEMENT = 602,
+    STORAGE_MANAGEMENT = 603,
+    STREAM_SERVER_MANAGEMENT = 604,
+    DEVICE_MANAGEMENT = 605,
+    DEVICE_CONFIG = 700,
+    DEVICE_TIME_SYNC = 701,
+    ALARM_CONFIG = 800,
+    ALARM_ACK = 801,
+    RECORDING_SCHEDULE = 900,
+    USER_MANAGEMENT = 1000,
+    SYSTEM_CONFIG = 1100,
+    EXIT = 1101,
+    PEOPLE_COUNTING = 1200,
+    BEHAVIOUR_SEARCH = 1300,
+    FACE_LIBRARIES = 1401,
+    FACE_TASKS = 1402,
+    FACE_LIVE = 1403,
+    FACE_ALARM_RECORDS = 1404,
+    FACE_PASS_RECORDS = 1405,
+    ACCESS_CONTROL = 1500,
+    ACCESS_LIBRARIES = 1501,
+    ACCESS_LIVE = 1502,
+    ACCESS_RECORDS = 1503
+};
+}
+
 // The stream a pane or view asks for when the library is to choose it (the
 // sub stream where the channel offers one, else the main stream).
 constexpr int SVC_ANY_STREAM = 255;

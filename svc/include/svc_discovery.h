@@ -76,6 +76,10 @@ public:
     int DevOnvifDiscovery();
     // Probes the addresses from startIp to endIp (first octet most significant).
     int DevOnvifDiscovery(unsigned int startIp, unsigned int endIp);
+    // Whether real cameras are reached on this machine's loopback only (the
+    // data folder's [Onvif] setting "loopback"): their addresses are then of
+    // 127.0.0.0/8, which the client's address checks accept only then.
+    bool DevOnvifLoopbackOnly();
     // Moves a discovered device to a new address after it accepted the
     // credentials (which are used for this call only). 0 = changed; 5013
     // refused credentials; 2 invalid address, mask or gateway; 8 no such

@@ -15,12 +15,17 @@ enum : int {
     TIMEOUT = 9,
     ONE_USER_PER_PROCESS = 12,
     RANGE_EXCEEDED = 14,
+    // A search that found nothing, as some devices answer it.
+    NO_RESULT = 20,
     DB_CONNECT_FAILED = 1000,
     // Another running library holds the data folder: its store cannot be had.
     DATA_FOLDER_IN_USE = DB_CONNECT_FAILED,
     DB_OPERATION_FAILED = 1001,
     DB_EXCEPTION = 1003,
     DEVICE_OFFLINE = 2019,
+    NO_MATCH = 2056,
+    // A face or vehicle library that takes no more members.
+    LIBRARY_FULL = 2102,
     IMAGE_TOO_LARGE = 2097,
     NAME_EMPTY = 2139,
     NAME_TOO_LONG = 2140,
@@ -31,6 +36,8 @@ enum : int {
     CLIENT_VERSION_LOW = 2065,
     STANDBY_SERVER = 2129,
     OPERATION_FAILED = 5000,
+    // A patrol route that was deleted meanwhile.
+    ROUTE_NOT_FOUND = 5040,
     NETWORK_ERROR = 5042,
     USER_NOT_FOUND = 5012,
     IMAGE_OPEN_FAILED = 5028,

@@ -38,7 +38,7 @@ public:
     int PtzGetCruiseList(CHN_ID chnId, std::list<CCruiseBean>& routes);
     int PtzGetCruise(CHN_ID chnId, CCruiseBean& route);
     int PtzAddCruise(CHN_ID chnId, CCruiseBean& route);
-    // 5040 = the route no longer exists.
+    // SvcErr::ROUTE_NOT_FOUND = the route no longer exists.
     int PtzModifyCruise(CHN_ID chnId, CCruiseBean& route);
     int PtzDelCruise(CHN_ID chnId, int routeId);
     int PtzStartCruise(CHN_ID chnId, int routeId);

@@ -120,10 +120,24 @@ enum tagDeviceType : int {
 };
 
 // Device kind (CDeviceBean::kind). Only the kinds the client tests by number
-// are named; any other kind code travels unchanged.
+// are named; any other kind code travels unchanged. Where the client tells a
+// family apart and not its members, the members carry the family's name and
+// their code.
 enum tagDevSubType : int {
     DEV_SUB_NVR = 1,
     DEV_SUB_IPC = 2,
+    DEV_SUB_DECODER = 4,
+    // A decoder that binds alarms: its online state may say that the binding
+    // failed.
+    DEV_SUB_ALARM_DECODER = 8,
+    DEV_SUB_ENCODER = 16,
+    DEV_SUB_SERVER = 32,
+    DEV_SUB_ALARM_HOST = 64,
+    DEV_SUB_CAMERA_256 = 256,
+    DEV_SUB_CAMERA_1024 = 1024,
+    DEV_SUB_CAMERA_2048 = 2048,
+    DEV_SUB_ALARM_HOST_4096 = 4096,
+    DEV_SUB_ALARM_HOST_8192 = 8192,
     // KV controllers ("ADU" decoders), which drive KV walls; a kind-512 one
     // may carry a decoding card instead.
     DEV_SUB_ADU = 128,

@@ -7,9 +7,11 @@
 #include "svc_voice.h"
 
 #include "core/core.h"
+#include "media/live_stream.h"
 #include "media/pane_sound.h"
 #include "media/play_registry.h"
 #include "media/voice_link.h"
+#include "onvif/stream_lookup.h"
 #include "store/store.h"
 #include "svc_codes.h"
 #include "svc_errors.h"
@@ -44,6 +46,8 @@ public:
 
     void stop() override
     {
+        // A camera's stream, stopped later, hands the sound nothing more.
+        svc::media::endLiveSound();
         m_link.stop();
         m_sound.stop();
     }
@@ -226,6 +230,31 @@ bool channelOnline(int state)
     return state == 0 || state == SvcErr::ONLINE || state == SvcErr::ONLINE_SUBSCRIBED;
 }
 
+// A real camera's pane: its sound is the camera's own, as its stream brings
+// it.
+class CameraSound : public svc::media::LiveSoundTarget
+{
+public:
+    explicit CameraSound(CHN_ID chnId)
+        : m_chnId(chnId)
+    {}
+    void sound(const int16_t* samples, int count, int sampleRate) override
+    {
+        voice().sound().feed(m_chnId, samples, count, sampleRate);
+    }
+    void ended() override { voice().sound().endFeed(); }
+
+private:
+    const CHN_ID m_chnId;
+};
+
+// The pane's sound ends, whether made here or the camera's.
+void stopPaneSound()
+{
+    svc::media::endLiveSound();
+    voice().sound().stop();
+}
+
 // Ends the talk or broadcast that runs, as a new sound, talk or broadcast
 // takes the microphone and speaker.
 void endVoiceLink()
@@ -332,7 +361,7 @@ int SvcVoice::AvStartBroadcast(std::list<long long> chnIds)
         return SvcErr::FAILED;
     std::list<CBatchTaskResult> items = broadcastItems(chnIds);
     endVoiceLink();
-    voice().sound().stop();
+    stopPaneSound();
     voice().awaitDevice(1, -1);
     voice().link().start(QStringLiteral("broadcast"), reachable(items), -1);
     voice().change([&](CVoiceStateInfo& s, CVoiceOpenState& open) {
@@ -438,15 +467,19 @@ int SvcVideoFrames::AvStartSound(N_HWND hWnd)
         return SvcErr::NOT_FOUND;
     endVoiceLink();
     // The sound is made only for a channel that has audio; the others' sound
-    // is on and silent, as the device sends none.
-    if (hasAudio(chnId)) {
+    // is on and silent, as the device sends none. A real camera's comes with
+    // its stream, where the camera sends one.
+    stopPaneSound();
+    if (svc::media::liveStreamOf(hWnd)) {
+        voice().sound().setVolume(voice().read().nSpeakerVolume);
+        svc::media::setLiveSound(hWnd, std::make_shared<CameraSound>(chnId));
+    } else if (hasAudio(chnId) && !svc::onvif::isRealStreamChannel(chnId)) {
+        // (A real camera's recordings keep its video alone: nothing to hear.)
         voice().sound().setVolume(voice().read().nSpeakerVolume);
         voice().sound().start(chnId, [hWnd, chnId] {
             CHN_ID now = -1;
             return playingChannel(hWnd, now) && now == chnId;
         });
-    } else {
-        voice().sound().stop();
     }
     return voice().change([&](CVoiceStateInfo& s, CVoiceOpenState& open) {
         // One sound at a time, and never together with two-way audio.
@@ -464,7 +497,7 @@ int SvcVideoFrames::AvStartSound(N_HWND hWnd)
 
 int SvcVideoFrames::AvStopSound()
 {
-    voice().sound().stop();
+    stopPaneSound();
     return voice().change([&](CVoiceStateInfo& s, CVoiceOpenState& open) {
         if (!s.nAudioFlag)
             return int(SvcErr::OK);
@@ -503,7 +536,7 @@ int SvcVideoFrames::AvStartIntercom(CHN_ID chnId)
     if (type == CHANNEL_TYPE_AUDIO && !channelOnline(state))
         return SvcErr::DEVICE_OFFLINE;
     endVoiceLink();
-    voice().sound().stop();
+    stopPaneSound();
     voice().awaitDevice(1, chnId);
     voice().link().start(QStringLiteral("talk"), {chnId}, chnId);
     return voice().change([&](CVoiceStateInfo& s, CVoiceOpenState& open) {

@@ -32,6 +32,12 @@ bool SvcClock::Arm(SvcClockAlarm*, TimePoint)
 
 void SvcClock::Disarm(SvcClockAlarm*) {}
 
+void SvcClock::WaitIdle(std::condition_variable& cv, std::unique_lock<std::mutex>& lock,
+                        const std::function<bool()>& done)
+{
+    cv.wait(lock, done);
+}
+
 SvcClock& SvcClock::Get()
 {
     SvcClock* clock = g_installed.load(std::memory_order_acquire);

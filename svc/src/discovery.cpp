@@ -129,8 +129,12 @@ bool realProbeTargets(unsigned int low, unsigned int high, bool automatic,
                    .arg(kMostUnicastProbes));
         high = low + kMostUnicastProbes - 1;
     }
+    // Where the setting keeps the probe on the loopback, a segment's
+    // addresses beyond it get no packet.
+    const bool loopbackOnly = reach == svc::SiteSettings::OnvifReach::Loopback;
     for (unsigned long long ip = low; ip <= high; ++ip)
-        out.unicast.push_back(static_cast<quint32>(ip));
+        if (!loopbackOnly || (ip >> 24) == 127)
+            out.unicast.push_back(static_cast<quint32>(ip));
     return true;
 }
 
@@ -314,6 +318,13 @@ int SvcDiscovery::DevOnvifDiscovery(unsigned int startIp, unsigned int endIp)
         return SvcErr::INVALID_PARAM;
     }
     return probe(startIp, endIp, false);
+}
+
+bool SvcDiscovery::DevOnvifLoopbackOnly()
+{
+    svc::Core* core = svc::existingCore();
+    return core && core->started()
+           && core->settings().onvifReach == svc::SiteSettings::OnvifReach::Loopback;
 }
 
 int SvcDiscovery::DevOnvifModifyIpAddr(const CDeviceMarker& marker, const std::string& user,

@@ -396,7 +396,7 @@ void workerLoop(Downloads& d)
         std::shared_ptr<Task> next;
         {
             std::unique_lock<std::mutex> lock(d.mutex);
-            d.wake.wait(lock, [&] {
+            SvcClock::Get().WaitIdle(d.wake, lock, [&] {
                 if (d.stopping)
                     return true;
                 for (auto& t : d.tasks)

@@ -387,7 +387,7 @@ void FaceRuns::run()
 {
     std::unique_lock<std::mutex> lock(mutex);
     for (;;) {
-        cv.wait(lock, [&] { return stopping || !queue.empty(); });
+        SvcClock::Get().WaitIdle(cv, lock, [&] { return stopping || !queue.empty(); });
         if (stopping)
             return;
         const RunItem item = queue.front();

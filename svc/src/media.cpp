@@ -172,6 +172,7 @@ public:
         const DEV_ID device = event->p1;
         const bool online = SvcIsOnlineStatus(static_cast<int>(event->p2));
         std::list<N_HWND> dropped;
+        std::list<N_HWND> retried;
         PlayRegistry& reg = m_core.family<PlayRegistry>();
         {
             std::lock_guard<std::mutex> lock(reg.mutex());
@@ -179,9 +180,14 @@ public:
                 PlayCtrl& c = entry.second;
                 if (c.state != 2 || SvcDeviceOfChannel(c.chnId) != device)
                     continue;
-                // A real camera's stream shows by itself whether it comes.
-                if (liveStreamOf(entry.first))
+                // A real camera's stream shows by itself whether it comes;
+                // once the camera answers again it need not wait for its
+                // next try.
+                if (liveStreamOf(entry.first)) {
+                    if (online)
+                        retried.push_back(entry.first);
                     continue;
+                }
                 if (!online && reg.dropLocked(entry.first, c)) {
                     dropped.push_back(entry.first);
                 } else if (online && waitsForDevice(c)) {
@@ -193,6 +199,8 @@ public:
             syncDrawing(h);
             endPaneRecordings(h);
         }
+        for (N_HWND h : retried)
+            retryLiveStream(h);
     }
 
 private:

@@ -26,42 +26,51 @@ using namespace SvcRight;
 constexpr int NONE = -1;
 
 const PermissionRow kRows[] = {
-    {100, false, LIVE_VIEW, NONE},                     // Live View
-    {101, false, VIEW_USE, NONE},                      // PTZ Control
-    {102, false, SNAPSHOT, NONE},                      // Snapshot
-    {103, false, LOCAL_RECORDING, NONE},               // Local Recording
-    {200, false, PLAY_LOCAL_FILES, NONE},              // Play Local Recordings & Snapshots
-    {201, false, PLAYBACK, NONE},                      // Play Remote Recording
-    {202, false, DOWNLOAD_RECORDING, NONE},            // Download Remote Recording
-    {300, true, EMAP_EDIT, NONE},                      // Edit E-map
-    {400, true, WALL_CONTROL, NONE},                   // Video Wall
-    {500, false, TWO_WAY_AUDIO, DEVICE_TWO_WAY_AUDIO}, // Two-way Audio
-    {501, false, BROADCAST, DEVICE_BROADCAST},         // Broadcast
-    {600, false, GROUP_MANAGEMENT, NONE},              // Group Management
-    {601, false, ENCODER_MANAGEMENT, NONE},            // Encoding Device Management
-    {602, false, DECODER_MANAGEMENT, NONE},            // Decoding Device Management
-    {603, false, STORAGE_MANAGEMENT, NONE},            // Storage Device Management
-    {604, false, STREAM_SERVER_MANAGEMENT, NONE},      // Stream Media Server Management
-    {605, true, DEVICE_MANAGEMENT, NONE},              // Device Management
-    {700, false, DEVICE_CONFIG, DEVICE_CONFIG},        // Device Configuration
-    {701, false, DEVICE_TIME_SYNC, DEVICE_TIME_SYNC},  // Device Time Synchronization
-    {800, false, ALARM_CONFIG, DEVICE_ALARM_CONFIG},   // Alarm Configuration
-    {801, true, ALARM_ACK, NONE},                      // Alarm Acknowledgement
-    {900, false, RECORDING_SCHEDULE, NONE},            // Recording Schedule
-    {1000, true, USER_MANAGEMENT, NONE},               // User Management
-    {1100, true, SYSTEM_CONFIG, NONE},                 // System Configuration
-    {1101, true, EXIT, NONE},                          // Exit
-    {1200, true, PEOPLE_COUNTING, NONE},               // People Counting
-    {1300, true, BEHAVIOUR_SEARCH, NONE},              // Behavior Search
-    {1401, true, FACE_LIBRARIES, NONE},                // Face Recognition Library Management
-    {1402, true, FACE_TASKS, NONE},                    // Face Recognition Monitoring Task
-    {1403, true, FACE_LIVE, NONE},                     // Face Recognition Realtime Monitoring
-    {1404, true, FACE_ALARM_RECORDS, NONE},            // Face Recognition Alarm Records
-    {1405, true, FACE_PASS_RECORDS, NONE},             // Face Recognition Pass-Thru Records
-    {1500, true, ACCESS_CONTROL, NONE},                // Access Control
-    {1501, true, ACCESS_LIBRARIES, NONE},              // Access Control Library Management
-    {1502, true, ACCESS_LIVE, NONE},                   // Access Control Realtime Monitoring
-    {1503, true, ACCESS_RECORDS, NONE},                // Access Control Entry/Exit Records
+    {EditorRight::LIVE_VIEW, false, LIVE_VIEW, NONE},             // Live View
+    {EditorRight::PTZ_CONTROL, false, VIEW_USE, NONE},            // PTZ Control
+    {EditorRight::SNAPSHOT, false, SNAPSHOT, NONE},               // Snapshot
+    {EditorRight::LOCAL_RECORDING, false, LOCAL_RECORDING, NONE}, // Local Recording
+    {EditorRight::PLAY_LOCAL_FILES, false, PLAY_LOCAL_FILES,
+     NONE}, // Play Local Recordings & Snapshots
+    {EditorRight::PLAY_REMOTE_RECORDING, false, PLAYBACK, NONE},        // Play Remote Recording
+    {EditorRight::DOWNLOAD_RECORDING, false, DOWNLOAD_RECORDING, NONE}, // Download Remote Recording
+    {EditorRight::EMAP_EDIT, true, EMAP_EDIT, NONE},                    // Edit E-map
+    {EditorRight::VIDEO_WALL, true, WALL_CONTROL, NONE},                // Video Wall
+    {EditorRight::TWO_WAY_AUDIO, false, TWO_WAY_AUDIO, DEVICE_TWO_WAY_AUDIO}, // Two-way Audio
+    {EditorRight::BROADCAST, false, BROADCAST, DEVICE_BROADCAST},             // Broadcast
+    {EditorRight::GROUP_MANAGEMENT, false, GROUP_MANAGEMENT, NONE},           // Group Management
+    {EditorRight::ENCODER_MANAGEMENT, false, ENCODER_MANAGEMENT,
+     NONE}, // Encoding Device Management
+    {EditorRight::DECODER_MANAGEMENT, false, DECODER_MANAGEMENT,
+     NONE}, // Decoding Device Management
+    {EditorRight::STORAGE_MANAGEMENT, false, STORAGE_MANAGEMENT, NONE}, // Storage Device Management
+    {EditorRight::STREAM_SERVER_MANAGEMENT, false, STREAM_SERVER_MANAGEMENT,
+     NONE}, // Stream Media Server Management
+    {EditorRight::DEVICE_MANAGEMENT, true, DEVICE_MANAGEMENT, NONE},   // Device Management
+    {EditorRight::DEVICE_CONFIG, false, DEVICE_CONFIG, DEVICE_CONFIG}, // Device Configuration
+    {EditorRight::DEVICE_TIME_SYNC, false, DEVICE_TIME_SYNC,
+     DEVICE_TIME_SYNC}, // Device Time Synchronization
+    {EditorRight::ALARM_CONFIG, false, ALARM_CONFIG, DEVICE_ALARM_CONFIG}, // Alarm Configuration
+    {EditorRight::ALARM_ACK, true, ALARM_ACK, NONE},                       // Alarm Acknowledgement
+    {EditorRight::RECORDING_SCHEDULE, false, RECORDING_SCHEDULE, NONE},    // Recording Schedule
+    {EditorRight::USER_MANAGEMENT, true, USER_MANAGEMENT, NONE},           // User Management
+    {EditorRight::SYSTEM_CONFIG, true, SYSTEM_CONFIG, NONE},               // System Configuration
+    {EditorRight::EXIT, true, EXIT, NONE},                                 // Exit
+    {EditorRight::PEOPLE_COUNTING, true, PEOPLE_COUNTING, NONE},           // People Counting
+    {EditorRight::BEHAVIOUR_SEARCH, true, BEHAVIOUR_SEARCH, NONE},         // Behavior Search
+    {EditorRight::FACE_LIBRARIES, true, FACE_LIBRARIES,
+     NONE},                                            // Face Recognition Library Management
+    {EditorRight::FACE_TASKS, true, FACE_TASKS, NONE}, // Face Recognition Monitoring Task
+    {EditorRight::FACE_LIVE, true, FACE_LIVE, NONE},   // Face Recognition Realtime Monitoring
+    {EditorRight::FACE_ALARM_RECORDS, true, FACE_ALARM_RECORDS,
+     NONE}, // Face Recognition Alarm Records
+    {EditorRight::FACE_PASS_RECORDS, true, FACE_PASS_RECORDS,
+     NONE},                                                    // Face Recognition Pass-Thru Records
+    {EditorRight::ACCESS_CONTROL, true, ACCESS_CONTROL, NONE}, // Access Control
+    {EditorRight::ACCESS_LIBRARIES, true, ACCESS_LIBRARIES,
+     NONE},                                                    // Access Control Library Management
+    {EditorRight::ACCESS_LIVE, true, ACCESS_LIVE, NONE},       // Access Control Realtime Monitoring
+    {EditorRight::ACCESS_RECORDS, true, ACCESS_RECORDS, NONE}, // Access Control Entry/Exit Records
 };
 
 constexpr int kRowCount = sizeof(kRows) / sizeof(kRows[0]);
@@ -78,10 +87,42 @@ const PermissionRow* findRow(int code)
 
 } // namespace svc
 
-const int PERMISSION_CAPABILITY_SET[] = {100,  101,  102,  103,  200,  201,  202,  300,  400,
-                                         500,  501,  600,  601,  602,  603,  604,  605,  700,
-                                         701,  800,  801,  900,  1000, 1100, 1101, 1200, 1300,
-                                         1401, 1402, 1403, 1404, 1405, 1500, 1501, 1502, 1503};
+const int PERMISSION_CAPABILITY_SET[] = {EditorRight::LIVE_VIEW,
+                                         EditorRight::PTZ_CONTROL,
+                                         EditorRight::SNAPSHOT,
+                                         EditorRight::LOCAL_RECORDING,
+                                         EditorRight::PLAY_LOCAL_FILES,
+                                         EditorRight::PLAY_REMOTE_RECORDING,
+                                         EditorRight::DOWNLOAD_RECORDING,
+                                         EditorRight::EMAP_EDIT,
+                                         EditorRight::VIDEO_WALL,
+                                         EditorRight::TWO_WAY_AUDIO,
+                                         EditorRight::BROADCAST,
+                                         EditorRight::GROUP_MANAGEMENT,
+                                         EditorRight::ENCODER_MANAGEMENT,
+                                         EditorRight::DECODER_MANAGEMENT,
+                                         EditorRight::STORAGE_MANAGEMENT,
+                                         EditorRight::STREAM_SERVER_MANAGEMENT,
+                                         EditorRight::DEVICE_MANAGEMENT,
+                                         EditorRight::DEVICE_CONFIG,
+                                         EditorRight::DEVICE_TIME_SYNC,
+                                         EditorRight::ALARM_CONFIG,
+                                         EditorRight::ALARM_ACK,
+                                         EditorRight::RECORDING_SCHEDULE,
+                                         EditorRight::USER_MANAGEMENT,
+                                         EditorRight::SYSTEM_CONFIG,
+                                         EditorRight::EXIT,
+                                         EditorRight::PEOPLE_COUNTING,
+                                         EditorRight::BEHAVIOUR_SEARCH,
+                                         EditorRight::FACE_LIBRARIES,
+                                         EditorRight::FACE_TASKS,
+                                         EditorRight::FACE_LIVE,
+                                         EditorRight::FACE_ALARM_RECORDS,
+                                         EditorRight::FACE_PASS_RECORDS,
+                                         EditorRight::ACCESS_CONTROL,
+                                         EditorRight::ACCESS_LIBRARIES,
+                                         EditorRight::ACCESS_LIVE,
+                                         EditorRight::ACCESS_RECORDS};
 const int PERMISSION_CAPABILITY_COUNT = sizeof(PERMISSION_CAPABILITY_SET) / sizeof(int);
 static_assert(sizeof(PERMISSION_CAPABILITY_SET) / sizeof(int) == svc::kRowCount,
               "every listed right has its row");

@@ -132,7 +132,6 @@ constexpr int kMaxRoutePointsSmall = 8; // device kinds with short routes
 constexpr int kMinDwell = 5;
 constexpr int kMaxDwell = 1800;
 constexpr int kMaxRouteNameChars = 20;
-constexpr int kRouteGone = 5040;
 constexpr int kMaxIdle = 3600;
 
 // The device kind behind a channel (short routes on some kinds).
@@ -326,7 +325,7 @@ int SvcPtz::PtzModifyCruise(CHN_ID chnId, CCruiseBean& route)
             .bind(4, route.id);
         if (!st.exec())
             return int(SvcErr::DB_OPERATION_FAILED);
-        return sqlite3_changes(db) > 0 ? 0 : kRouteGone;
+        return sqlite3_changes(db) > 0 ? 0 : int(SvcErr::ROUTE_NOT_FOUND);
     });
 }
 

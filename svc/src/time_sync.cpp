@@ -79,9 +79,10 @@ private:
                 last = clock.Now(); // the first round one interval after it is switched on
             wasOn = on;
             if (!on) {
-                // Nothing to do until the record changes; no wait on the
-                // library's clock, which tests move for other families.
-                m_cv.wait(lock, [this] { return m_stop || m_changed; });
+                // Nothing to do until the record changes: an idle wait, not
+                // one for a moment of the clock, which tests move for other
+                // families.
+                clock.WaitIdle(m_cv, lock, [this] { return m_stop || m_changed; });
                 continue;
             }
             const auto due = last + std::chrono::minutes(settings.syncIntervalMin);

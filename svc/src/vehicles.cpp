@@ -30,7 +30,7 @@ using svc::Statement;
 
 namespace {
 
-constexpr int kLibraryFull = 2102;
+constexpr int kLibraryFull = SvcErr::LIBRARY_FULL;
 constexpr int kInUse = 2128;
 
 // --- events ---------------------------------------------------------------
@@ -97,7 +97,7 @@ struct VehicleRuns : svc::FamilyState
     {
         std::unique_lock<std::mutex> lock(mutex);
         for (;;) {
-            cv.wait(lock, [&] { return stopping || done < total; });
+            SvcClock::Get().WaitIdle(cv, lock, [&] { return stopping || done < total; });
             if (stopping)
                 return;
             const auto pace = std::chrono::milliseconds(svc::core().settings().vehicleTaskMs);

@@ -132,13 +132,10 @@ SkinSummary skinOfRun(ClientRun& run, const QString& runtimeDir)
     run.start(runtimeDir);
     if (!run.process.waitForStarted(10000))
         return {};
-    QElapsedTimer waited;
-    waited.start();
     SkinSummary summary;
-    while ((summary = skinSummary(readLog(run.data.path()))).pictures < 0
-           && waited.elapsed() < 60000)
-        QTest::qWait(50);
-    return summary;
+    const bool logged = QTest::qWaitFor(
+        [&] { return (summary = skinSummary(readLog(run.data.path()))).pictures >= 0; }, 60000);
+    return logged ? summary : SkinSummary{};
 }
 
 // Damages the store the way a broken disk would: not a database at all.

@@ -6,7 +6,9 @@
 // clock (the library's downloads, the mail thread) stay where they are until
 // allowThreads() or runThreads() lets them run: each wait up to the allowed
 // moment then passes at once and moves the clock to its end, as if the thread
-// were the only work of an idle machine.
+// were the only work of an idle machine. settle() waits until the threads
+// have done what was due up to now, so that a test may check that nothing
+// more happens without waiting for it.
 
 #include "svc_clock.h"
 
@@ -19,6 +21,7 @@
 #include <chrono>
 #include <map>
 #include <mutex>
+#include <thread>
 
 namespace HalvernTest {
 
@@ -31,12 +34,19 @@ public:
         , m_start(m_now)
     {
         SvcClock::Install(this);
+        std::lock_guard<std::mutex> lock(registryMutex());
+        current() = this;
     }
     // Timers still armed start again on the real clock; threads still
     // waiting are let go, without moving the clock, and leave before it goes.
     ~FakeClock() override
     {
         SvcClock::Install(nullptr);
+        {
+            std::lock_guard<std::mutex> lock(registryMutex());
+            if (current() == this)
+                current() = nullptr;
+        }
         std::map<SvcClockAlarm*, Armed> armed;
         {
             std::lock_guard<std::mutex> lock(m_mutex);
@@ -66,6 +76,11 @@ public:
     bool WaitUntil(std::condition_variable& cv, std::unique_lock<std::mutex>& lock, TimePoint due,
                    const std::function<bool()>& done) override
     {
+        // The thread is forgotten when it ends, not while it works between
+        // two waits.
+        static thread_local ThreadEnd end;
+        (void)end;
+        const std::thread::id thread = std::this_thread::get_id();
         const int self = ++m_lastWaiter;
         ++m_inside;
         for (;;) {
@@ -80,6 +95,7 @@ public:
                     break;
                 }
                 m_waiting[self] = due;
+                m_threads[thread] = due;
             }
             // Whoever changes what done() reads notifies cv; the clock's own
             // moves are seen at the next look, a millisecond later at most.
@@ -90,10 +106,32 @@ public:
         {
             std::lock_guard<std::mutex> guard(m_mutex);
             m_waiting.erase(self);
+            m_threads[thread] = TimePoint::min(); // at work until its next wait
         }
         const bool result = done();
         --m_inside;
         return result;
+    }
+
+    void WaitIdle(std::condition_variable& cv, std::unique_lock<std::mutex>& lock,
+                  const std::function<bool()>& done) override
+    {
+        static thread_local ThreadEnd end;
+        (void)end;
+        const std::thread::id thread = std::this_thread::get_id();
+        if (done())
+            return;
+        {
+            std::lock_guard<std::mutex> guard(m_mutex);
+            m_threads[thread] = TimePoint::max();
+        }
+        cv.wait(lock, done);
+        // The clock may have gone while the thread waited.
+        std::lock_guard<std::mutex> registry(registryMutex());
+        if (current() == this) {
+            std::lock_guard<std::mutex> guard(m_mutex);
+            m_threads[thread] = TimePoint::min();
+        }
     }
 
     bool Arm(SvcClockAlarm* alarm, TimePoint due) override
@@ -178,7 +216,53 @@ public:
         return true;
     }
 
+    // Waits, handling events, until every thread that has waited on the
+    // clock and still runs waits again, for a moment after the one it may run
+    // to or idly: what was due up to now has been done. A thread woken by
+    // its own condition rather than by the clock counts as waiting until it
+    // looks. False when they have not within timeoutMs of real time.
+    bool settle(int timeoutMs = 10000) const
+    {
+        const auto idle = [this] {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            return std::all_of(m_threads.cbegin(), m_threads.cend(),
+                               [this](const auto& t) { return t.second > m_limit; });
+        };
+        QElapsedTimer timer;
+        timer.start();
+        while (!idle()) {
+            if (timer.elapsed() > timeoutMs)
+                return false;
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+            QThread::yieldCurrentThread();
+        }
+        return true;
+    }
+
 private:
+    // Tells the clock of the moment that the thread that waited on it ends.
+    struct ThreadEnd
+    {
+        ~ThreadEnd()
+        {
+            std::lock_guard<std::mutex> lock(registryMutex());
+            if (FakeClock* clock = current()) {
+                std::lock_guard<std::mutex> guard(clock->m_mutex);
+                clock->m_threads.erase(std::this_thread::get_id());
+            }
+        }
+    };
+    static std::mutex& registryMutex()
+    {
+        static std::mutex mutex;
+        return mutex;
+    }
+    static FakeClock*& current()
+    {
+        static FakeClock* clock = nullptr;
+        return clock;
+    }
+
     struct Armed
     {
         TimePoint due;
@@ -221,6 +305,10 @@ private:
     std::map<SvcClockAlarm*, Armed> m_alarms;
     quint64 m_lastArm = 0;
     std::map<int, TimePoint> m_waiting; // threads waiting, by turn, and their moment
+    // Every thread that waited on the clock: the moment it waits for,
+    // TimePoint::max() while it waits to be told, TimePoint::min() while it
+    // works.
+    std::map<std::thread::id, TimePoint> m_threads;
     std::atomic<int> m_lastWaiter{0};
     std::atomic<int> m_inside{0};
     std::atomic<bool> m_gone{false};

@@ -33,7 +33,8 @@ public:
         int profiles = 3;
         QString sizes = QStringLiteral("1920x1080,640x360,320x180"); // main, sub, third
         bool ptz = false;
-        bool discovery = false;                        // answer probes on UDP 3702 of the address
+        bool audio = false;     // the first source's profiles offer G.711 sound
+        bool discovery = false; // answer probes on UDP 3702 of the address
         QString probeReply = QStringLiteral("normal"); // normal, malformed, oversized, late, ...
         int lateMs = 0;
         QString rtsp = QStringLiteral("rtsp://127.0.0.1:8554");
@@ -100,6 +101,8 @@ public:
                          m_log};
         if (m_options.ptz)
             args << QStringLiteral("--ptz");
+        if (m_options.audio)
+            args << QStringLiteral("--audio");
         if (m_options.discovery)
             args << QStringLiteral("--discovery");
         if (m_options.httpDigest)

@@ -6,6 +6,8 @@
 // across the whole width, most significant bit first.
 
 #include <QImage>
+#include <QTest>
+#include <QWidget>
 #include <QtGlobal>
 
 namespace HalvernTest {
@@ -48,6 +50,25 @@ inline PictureStrip readPictureStrip(const QImage& image)
     out.second = qint64(take(32));
     out.valid = true;
     return out;
+}
+
+// The second the widget's picture shows, once its strip reads within
+// timeoutMs; -1 when it does not.
+inline qint64 shownSecond(QWidget& w, int timeoutMs = 5000)
+{
+    PictureStrip s;
+    const bool read = QTest::qWaitFor(
+        [&] { return (s = readPictureStrip(w.grab().toImage())).valid; }, timeoutMs);
+    return read ? s.second : -1;
+}
+
+// Waits until the widget shows the picture of a second at least seconds after
+// from: that much of the stream has been made and shown, however busy the
+// machine. A test that checks that something else stands still while time
+// goes on waits for this instead of for a time of its own.
+inline bool showsSecondsAfter(QWidget& w, qint64 from, int seconds, int timeoutMs = 30000)
+{
+    return QTest::qWaitFor([&] { return shownSecond(w) >= from + seconds; }, timeoutMs);
 }
 
 } // namespace HalvernTest

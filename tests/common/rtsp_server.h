@@ -28,6 +28,7 @@ public:
         int fps = 25;
         QString pattern = QStringLiteral("bars"); // or a colour: red, green, blue, white, black
         QString record;                           // the served stream kept in this file
+        bool sound = false; // an audio track beside: G.711 A-law, a 1 kHz sine
     };
 
     explicit RtspServer(QVector<Stream> streams, QString user = QString(),
@@ -60,6 +61,8 @@ public:
                                .arg(s.pattern);
             if (!s.record.isEmpty())
                 spec += QStringLiteral(":record=") + s.record;
+            if (s.sound)
+                spec += QStringLiteral(":sound");
             args << QStringLiteral("--stream") << spec;
         }
         // Debian's python3-gi serves the system's interpreter only.

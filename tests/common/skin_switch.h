@@ -10,6 +10,7 @@
 #include "skin/style_sheet.h"
 #include "test_env.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -83,6 +84,16 @@ inline QString screenshotDir()
 {
     const QString dir = qEnvironmentVariable("HALVERN_SCREENSHOT_DIR", dataDir());
     return QDir().mkpath(dir) ? dir : QString();
+}
+
+// The skins' base font size (12 px) as the application font, for tests that
+// measure a widget's texts without a skin applied: the platform's default is
+// larger than any text the client shows.
+inline void useSkinFontSize()
+{
+    QFont font = QApplication::font();
+    font.setPixelSize(12);
+    QApplication::setFont(font);
 }
 
 // Shows the window, lets it lay itself out with the library's events

@@ -69,6 +69,8 @@ public:
     // Messages whose subject contains this text are refused at the end of data.
     void refuseSubject(const QString& text) { m_refuse = text; }
     int refused() const { return m_refusedCount; }
+    // Conversations the client has ended with QUIT.
+    int quits() const { return m_quits; }
 
 private:
     void serve(QTcpSocket* s)
@@ -127,6 +129,7 @@ private:
             st.inData = true;
             s->write("354 go ahead\r\n");
         } else if (cmd == "QUIT") {
+            ++m_quits;
             s->write("221 bye\r\n");
             s->disconnectFromHost();
         } else if (cmd == "RSET" || cmd == "NOOP") {
@@ -141,4 +144,5 @@ private:
     QList<Message> m_messages;
     QString m_refuse;
     int m_refusedCount = 0;
+    int m_quits = 0;
 };

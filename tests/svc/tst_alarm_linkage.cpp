@@ -401,7 +401,7 @@ void AlarmLinkageTest::linkedAlarmActs()
     // Another type of the same camera has no linkage: nothing happens.
     events.clear();
     QCOMPARE(svc::raiseAlarm(502, m_cam1, 2), 0);
-    QTest::qWait(200);
+    mgr()->WaitEventsDelivered();
     QCOMPARE(events.count(SvcEvent::ALARM_LIVE_VIEW), 0);
     QCOMPARE(events.count(SvcEvent::WALL_ALARM_CHANNEL), 0);
     CAlarmLinkActCfg none;
@@ -417,7 +417,7 @@ void AlarmLinkageTest::linkageOfAnInputFollowsItsName()
     cfg.links[m_cam1] = bean(m_cam1, 10);
     QCOMPARE(mgr()->AlarmSetLink(m_nvr, 601, "Some Other Input", cfg), 0);
     QCOMPARE(svc::raiseAlarm(601, m_nvrInput, 1), 0);
-    QTest::qWait(200);
+    mgr()->WaitEventsDelivered();
     QCOMPARE(events.count(SvcEvent::ALARM_LIVE_VIEW), 0);
 
     QCOMPARE(mgr()->AlarmSetLink(m_nvr, 601, ins.front().name.c_str(), cfg), 0);

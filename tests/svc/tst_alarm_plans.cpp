@@ -329,7 +329,7 @@ void AlarmPlansTest::deleteAndEnableAnswerPerPlan()
     auto gone = items({a.id});
     QCOMPARE(plans()->AlarmDelPlan(gone), 0);
     QCOMPARE(results(gone), QList<int>{8});
-    QTest::qWait(50);
+    mgr()->WaitEventsDelivered();
     QCOMPARE(events.count(SvcEvent::ALARM_PLANS_CHANGED), 2);
 }
 
@@ -425,7 +425,7 @@ void AlarmPlansTest::alarmSetsOffEnabledPlansInsideTheirTemplate()
     auto off = items({armed.id});
     QCOMPARE(plans()->AlarmEnablePlan(0, off), 0);
     QCOMPARE(svc::raiseAlarm(501, cam1, 2), 0);
-    QTest::qWait(200);
+    mgr()->WaitEventsDelivered();
     QCOMPARE(events.live().size(), 1);
     QCOMPARE(events.voice().size(), 1);
 }

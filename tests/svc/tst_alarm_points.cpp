@@ -249,7 +249,7 @@ void AlarmPointsTest::changesAreReportedAsPanelAlarms()
     items.back().lId = m_ids["Zone 6"]; // not answering: no alarm
     QCOMPARE(points()->AlarmPointSetCommand(ALARM_POINT_BYPASS, items), 0);
     QTRY_COMPARE(alarms.count(), 2);
-    QTest::qWait(50);
+    mgr()->WaitEventsDelivered();
     QCOMPARE(alarms.count(), 2);
     const std::vector<CAlarmBean> seen = alarms.alarms();
     QCOMPARE(seen[0].type, 701);

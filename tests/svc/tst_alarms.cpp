@@ -505,7 +505,7 @@ void AlarmsTest::mailAnnouncementOnlyWhenMailIsSetUp()
     QCOMPARE(svc()->ResetSysConfig(202), 0);
     QVERIFY(raise(505, m_nvrChannel, 2, 0, m_base - 898) > 0);
     QTRY_COMPARE(seen.count(), 4);
-    QTest::qWait(200);
+    svc()->WaitEventsDelivered();
     QCOMPARE(int(mails.alarms().size()), 1);
     CAlarmLinkActCfg none;
     QCOMPARE(svc()->AlarmSetLink(m_nvrChannel & 0xffffffffLL, 505, "", none), 0);

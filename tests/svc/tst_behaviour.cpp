@@ -64,13 +64,14 @@ unsigned int runSearch(tagAlarmType type, const CBehaviorStartCond& cond)
     if (beh().BehaviorSearchStart(type, cond, handle) != 0)
         return SVC_BEHAVIOR_NO_HANDLE;
     unsigned int progress = 0;
-    for (int i = 0; i < 2000 && progress < 100; ++i) {
-        if (beh().BehaviorGetSearchPro(type, handle, progress) != 0)
-            return SVC_BEHAVIOR_NO_HANDLE;
-        if (progress < 100)
-            QTest::qWait(5);
-    }
-    return progress == 100 ? handle : SVC_BEHAVIOR_NO_HANDLE;
+    bool refused = false;
+    const bool ended = QTest::qWaitFor(
+        [&] {
+            refused = beh().BehaviorGetSearchPro(type, handle, progress) != 0;
+            return refused || progress >= 100;
+        },
+        10000);
+    return ended && !refused && progress == 100 ? handle : SVC_BEHAVIOR_NO_HANDLE;
 }
 
 CAlarmQueryCondItem item(int code, int op, const std::string& value)
@@ -380,8 +381,9 @@ void BehaviourTest::stopDuringReadsIsSafe()
                 }
             });
         }
+        // The stop comes while the readers are at work.
         while (read.load() < 3)
-            QTest::qWait(1);
+            std::this_thread::yield();
         QCOMPARE(beh().BehaviorSearchStop(ALARM_TYPE_INTRUSION, handle), 0);
         for (std::thread& t : readers)
             t.join();

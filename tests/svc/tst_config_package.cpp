@@ -477,7 +477,7 @@ private slots:
             sync.syncIntervalMin = 5;
             QCOMPARE(svc()->SetSysConfig(SysConfigId::SERVICE, &sync), 0);
             clock.allowThreads(4 * 60 * 1000);
-            QTest::qWait(300);
+            QVERIFY(clock.settle());
             QVERIFY(offset() > 5);
             clock.allowThreads(61 * 1000);
             QTRY_VERIFY(offset() <= 2);

@@ -595,7 +595,7 @@ void DevicesTest::onlyDevicesOnTheNetworkAreAdded()
         QTRY_VERIFY(events.count(34) > 0);
         QCOMPARE(svc()->DevDelElement(d.id), 0);
     } else {
-        QTest::qWait(50);
+        svc()->WaitEventsDelivered();
         QCOMPARE(events.count(34), 0);
     }
 }

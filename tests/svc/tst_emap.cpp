@@ -415,7 +415,7 @@ void EmapTest::placedSourcesReportAlarmsUntilCleared()
     // An alarm of a source on no map changes no map.
     events.clear();
     QCOMPARE(svc::raiseAlarm(1, m_cam2, 1), 0);
-    QTest::qWait(200);
+    mgr()->WaitEventsDelivered();
     QCOMPARE(events.count(SvcEvent::EMAP_ALARM_STATE), 0);
 
     QCOMPARE(mgr()->EmapClearAlarm(camera.lId), 0);

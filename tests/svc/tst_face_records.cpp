@@ -265,13 +265,13 @@ void FaceRecordsTest::liveRecordsOnlyForSubscribedChannels()
     spec.when = kLiveDay + 10;
     QCOMPARE(svc::captureFace(m_thermalChn, spec), 0);
     QTRY_VERIFY(!live.channels().empty());
-    QTest::qWait(100);
+    mgr()->WaitEventsDelivered();
     for (long long chn : live.channels())
         QCOMPARE(chn, m_thermalChn);
     QVERIFY(mgr()->SmartUnsubscribe(SMART_SUBSCRIBE_FACE, &pane));
     const size_t before = live.channels().size();
     QCOMPARE(svc::captureFace(m_thermalChn, spec), 0);
-    QTest::qWait(100);
+    mgr()->WaitEventsDelivered();
     QCOMPARE(live.channels().size(), before);
 }
 

@@ -111,12 +111,9 @@ COMMON_ID FaceTasksTest::addLib(DEV_ID dev, const QString& name, const QStringLi
 bool FaceTasksTest::finishRun()
 {
     m_clock->allowThreads(1000000);
-    QElapsedTimer t;
-    t.start();
-    while (progress() != 100 && t.elapsed() < 10000)
-        QTest::qWait(5);
+    const bool ended = QTest::qWaitFor([this] { return progress() == 100; }, 10000);
     m_clock->holdThreads();
-    return progress() == 100;
+    return ended;
 }
 
 void FaceTasksTest::initTestCase()

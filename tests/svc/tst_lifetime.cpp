@@ -66,11 +66,9 @@ unsigned int startLongDownload(HalvernTest::DownloadRecorder& rec)
                                      DOWNLOAD_SPEED_NORMAL)
         != 0)
         return 0;
-    QElapsedTimer timer;
-    timer.start();
-    while (rec.ids().empty() && timer.elapsed() < 10000)
-        QTest::qWait(20);
-    return rec.ids().empty() ? 0 : rec.ids().back();
+    if (!QTest::qWaitFor([&] { return !rec.ids().empty(); }, 10000))
+        return 0;
+    return rec.ids().back();
 }
 
 // Set in a child of this program: it starts the library on the inherited data

@@ -107,6 +107,9 @@ struct Pane
     HandleEvents events;
 };
 
+using HalvernTest::shownSecond;
+using HalvernTest::showsSecondsAfter;
+
 } // namespace
 
 class MediaFilesTest : public QObject
@@ -180,13 +183,18 @@ void MediaFilesTest::setRecord(int format, unsigned int maxChannels)
 void MediaFilesTest::stripNamesChannelStreamAndSecond()
 {
     Pane pane;
+    // The picture is made after the play starts and before it is read, however
+    // long either takes.
+    const qint64 asked = QDateTime::currentSecsSinceEpoch();
     QCOMPARE(service()->AvPlayLive(m_camera, pane.handle(), 1, 0, 0, WND_PLAY_LIVE), 0);
     HalvernTest::PictureStrip strip;
     QTRY_VERIFY((strip = HalvernTest::readPictureStrip(pane.widget.grab().toImage())).valid);
+    const qint64 read = QDateTime::currentSecsSinceEpoch();
     QCOMPARE(strip.chnId, m_camera);
     QCOMPARE(strip.stream, 1);
-    QVERIFY2(qAbs(strip.second - QDateTime::currentSecsSinceEpoch()) <= 2,
-             qPrintable(QString::number(strip.second)));
+    QVERIFY2(
+        strip.second >= asked && strip.second <= read,
+        qPrintable(QStringLiteral("%1 not in %2 to %3").arg(strip.second).arg(asked).arg(read)));
     // The picture moves on with the clock.
     const qint64 first = strip.second;
     QTRY_VERIFY_WITH_TIMEOUT(
@@ -354,23 +362,26 @@ void MediaFilesTest::centralRecording()
         service()->AvSearchRecord(m_camera, src, RECORD_TYPE_ALL, now - 86400, now + 86400, found);
         return found;
     };
-    QTest::qWait(1100);
-    const std::list<CRecordBean> before = centre(SVC_RECORD_SRC_CENTER);
-
     Pane pane;
     QCOMPARE(service()->AvPlayLive(m_camera, pane.handle(), 1, 0, 0, WND_PLAY_LIVE), 0);
+    // The manual span begins a second after the schedule's ended, not joined to it.
+    QVERIFY(showsSecondsAfter(pane.widget, now, 2));
+    const std::list<CRecordBean> before = centre(SVC_RECORD_SRC_CENTER);
+
+    const qint64 started = QDateTime::currentSecsSinceEpoch();
     QCOMPARE(service()->AvStartManualRec(pane.handle()), 0);
     QCOMPARE(service()->AvStartManualRec(pane.handle()), 0); // already running
     CPlayStatusBean st;
     QCOMPARE(service()->AvPlayGetStatus(pane.handle(), st), 0);
     QCOMPARE(st.nCenterRecord, 1);
-    QTest::qWait(2100);
+    // Two whole seconds after the start, whichever part of its second it fell in.
+    QVERIFY(showsSecondsAfter(pane.widget, started, 3));
     QCOMPARE(service()->AvStopManualRec(pane.handle()), 0);
     QCOMPARE(service()->AvPlayGetStatus(pane.handle(), st), 0);
     QCOMPARE(st.nCenterRecord, 0);
     QCOMPARE(service()->AvStopManualRec(pane.handle()), int(SvcErr::NOT_FOUND));
     // Stopped by the pane: no event 70 for it.
-    QTest::qWait(200);
+    service()->WaitEventsDelivered();
     QVERIFY(pane.events.of(SvcEvent::CENTRAL_RECORD_STOPPED).empty());
 
     const std::list<CRecordBean> after = centre(SVC_RECORD_SRC_CENTER);
@@ -393,8 +404,9 @@ void MediaFilesTest::centralRecording()
     QCOMPARE(service()->AvRecordPlay(player.handle(), rp), 0);
 
     // Stopping the play ends a running central recording, told by event 70.
+    const qint64 again = QDateTime::currentSecsSinceEpoch();
     QCOMPARE(service()->AvStartManualRec(pane.handle()), 0);
-    QTest::qWait(1100);
+    QVERIFY(showsSecondsAfter(pane.widget, again, 1));
     QCOMPARE(service()->AvStopPlay(pane.handle()), 0);
     QTRY_COMPARE(pane.events.of(SvcEvent::CENTRAL_RECORD_STOPPED).size(), size_t(1));
     // Kept as well (joined to the first span when it follows it at once).
@@ -445,13 +457,15 @@ void MediaFilesTest::localRecording()
     setRecord(format, 16);
     Pane pane;
     QCOMPARE(service()->AvPlayLive(m_camera, pane.handle(), 0, 0, 0, WND_PLAY_LIVE), 0);
+    const qint64 started = QDateTime::currentSecsSinceEpoch();
     QCOMPARE(service()->AvStartRecord(pane.handle()), 0);
     QTRY_COMPARE(pane.events.of(SvcEvent::PANE_RECORD_STATE).size(), size_t(1));
     QCOMPARE(pane.events.of(SvcEvent::PANE_RECORD_STATE).front().p3, 0LL);
     CPlayStatusBean st;
     QCOMPARE(service()->AvPlayGetStatus(pane.handle(), st), 0);
     QCOMPARE(st.nLocalRecord, 1);
-    QTest::qWait(2200);
+    // Two whole seconds after the start, whichever part of its second it fell in.
+    QVERIFY(showsSecondsAfter(pane.widget, started, 3));
     QCOMPARE(service()->AvStopRecord(pane.handle()), 0);
     QTRY_COMPARE(pane.events.of(SvcEvent::LOCAL_RECORD_DONE).size(), size_t(1));
     const QString path = pane.events.of(SvcEvent::LOCAL_RECORD_DONE).front().path;
@@ -503,21 +517,6 @@ void MediaFilesTest::localRecordingRefusals()
     QTRY_COMPARE(b.events.of(SvcEvent::LOCAL_RECORD_DONE).size(), size_t(1));
 }
 
-namespace {
-
-// The second the pane's picture shows, once its strip reads.
-qint64 shownSecond(QWidget& w)
-{
-    HalvernTest::PictureStrip s;
-    QElapsedTimer t;
-    t.start();
-    while (!(s = HalvernTest::readPictureStrip(w.grab().toImage())).valid && t.elapsed() < 5000)
-        QTest::qWait(20);
-    return s.valid ? s.second : -1;
-}
-
-} // namespace
-
 // The play time a pane's clip marks read is the second of the picture the
 // pane shows, while it plays and across the piece made before its minute.
 void MediaFilesTest::playTimeIsTheShownPicture()
@@ -543,7 +542,8 @@ void MediaFilesTest::playTimeIsTheShownPicture()
                                 .arg(shown - base)
                                 .arg(before - base)
                                 .arg(after - base)));
-        QTest::qWait(500);
+        // The next look is at another picture.
+        QVERIFY(QTest::qWaitFor([&] { return shownSecond(pane.widget) != shown; }, 5000));
     }
 }
 
@@ -761,7 +761,7 @@ void MediaFilesTest::seekIntoAMinuteNotMade()
         QVERIFY2(shown >= last && shown <= target + 5,
                  qPrintable(QStringLiteral("%1 after %2").arg(shown - minute).arg(last - minute)));
         last = shown;
-        QTest::qWait(100);
+        QVERIFY(QTest::qWaitFor([&] { return shownSecond(pane.widget) != last; }, 5000));
     }
     QVERIFY2(last >= target + 3, qPrintable(QString::number(last - minute)));
     // A piece given up because the play was paused or moved is no end of it.
@@ -919,7 +919,7 @@ void setPieceGate(bool closed)
 
 // A seek that lands while the player starts the encoder of a piece to play
 // on shows the sought second's picture without waiting for that encoder,
-// and playing goes on from it once pieces are made again.
+// and playing goes on from it, decoded, once pieces are made again.
 void MediaFilesTest::seekWhileAPieceStartsIsShownAtOnce()
 {
     Pane pane;
@@ -955,8 +955,13 @@ void MediaFilesTest::seekWhileAPieceStartsIsShownAtOnce()
     QTRY_VERIFY_WITH_TIMEOUT(svc::media::playerShownTime(h, at) == 0 && at == target, 20000);
     QTRY_COMPARE_WITH_TIMEOUT(shownSecond(pane.widget), qint64(target), 20000);
     QVERIFY(piecesHeld() > 0);
+    // What shows is drawn for the minute not made: nothing is decoded yet.
+    double decoded = 0;
+    QCOMPARE(svc::media::playerDecodedShownTime(h, decoded), int(SvcErr::NOT_FOUND));
 
     setPieceGate(false);
+    QTRY_VERIFY_WITH_TIMEOUT(svc::media::playerDecodedShownTime(h, decoded) == 0, 30000);
+    QVERIFY2(decoded >= target && decoded < target + 2, qPrintable(QString::number(decoded)));
     QTRY_VERIFY_WITH_TIMEOUT(service()->AvGetPlayTime(h, at) == 0 && at >= target + 2, 30000);
     QVERIFY(at <= target + 10);
     QVERIFY(pane.events.of(SvcEvent::PLAYBACK_CONTINUE).empty());
@@ -969,8 +974,10 @@ void MediaFilesTest::playingFiles()
     setRecord(1, 16);
     Pane pane;
     QCOMPARE(service()->AvPlayLive(m_camera, pane.handle(), 0, 0, 0, WND_PLAY_LIVE), 0);
+    const qint64 started = QDateTime::currentSecsSinceEpoch();
     QCOMPARE(service()->AvStartRecord(pane.handle()), 0);
-    QTest::qWait(2100);
+    // Two whole seconds after the start, whichever part of its second it fell in.
+    QVERIFY(showsSecondsAfter(pane.widget, started, 3));
     QCOMPARE(service()->AvStopRecord(pane.handle()), 0);
     QTRY_COMPARE(pane.events.of(SvcEvent::LOCAL_RECORD_DONE).size(), size_t(1));
     const QString path = pane.events.of(SvcEvent::LOCAL_RECORD_DONE).front().path;

@@ -146,7 +146,7 @@ private slots:
             QDateTime::fromString(QString::fromStdString(logs.front().time), "yyyy-MM-dd hh:mm:ss")
                 .isValid());
         // A new record posts nothing: the log page would query in a loop.
-        QTest::qWait(50);
+        lib()->WaitEventsDelivered();
         QCOMPARE(logEvents.count(SvcEvent::OPERATION_LOGS_CHANGED), 0);
     }
 
@@ -404,7 +404,7 @@ private slots:
         QCOMPARE(lib()->GetSysConfig(102, &p), 0);
         p.operationLogRetention = 1; // 30 days: nothing goes
         QCOMPARE(lib()->SetSysConfig(102, &p), 0);
-        QTest::qWait(50);
+        lib()->WaitEventsDelivered();
         QCOMPARE(logEvents.count(SvcEvent::OPERATION_LOGS_CHANGED), 0);
         unsigned int before = 0;
         lib()->LogQueryElement("", &before);

@@ -157,7 +157,7 @@ private slots:
         lib()->SessionLogout();
         QCOMPARE(lib()->AvRemoteOpenDoor(pane()), int(SvcErr::NO_PERMISSION));
         QCOMPARE(HalvernTest::loginAdmin(), 0);
-        QTest::qWait(50);
+        lib()->WaitEventsDelivered();
         QCOMPARE(alarms.count(), 0);
     }
 
@@ -187,7 +187,7 @@ private slots:
         QCOMPARE(lib()->AlarmTriggerEmergency(SvcDeviceOfChannel(m_door)),
                  int(SvcErr::NO_PERMISSION));
         QCOMPARE(HalvernTest::loginAdmin(), 0);
-        QTest::qWait(50);
+        lib()->WaitEventsDelivered();
         QCOMPARE(alarms.count(), 0);
     }
 

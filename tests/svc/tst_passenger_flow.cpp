@@ -82,11 +82,16 @@ std::list<CTrafficStatisticsData> PassengerFlowTest::search(CTrafficStatisticsCo
     if (service()->AvSearchPassengerFlow(cond, id) != 0)
         return {};
     unsigned progress = 0;
-    for (int i = 0; i < 1000 && progress < 100; ++i) {
-        if (service()->AvGetTreafficSearchPro(id, progress) != 0)
-            return {};
-        QTest::qWait(5);
-    }
+    bool refused = false;
+    // A search still under way after the wait gives what it has.
+    if (QTest::qWaitFor(
+            [&] {
+                refused = service()->AvGetTreafficSearchPro(id, progress) != 0;
+                return refused || progress >= 100;
+            },
+            10000)
+        && refused)
+        return {};
     std::list<CTrafficStatisticsData> data;
     service()->AvGetTrafficData(id, data);
     service()->AvStopTrafficSearch(id);

@@ -111,6 +111,9 @@ void PtzControlTest::initTestCase()
     ini.setValue(QStringLiteral("Recorders"), 0);
     ini.setValue(QStringLiteral("Cameras"), 12);
     ini.setValue(QStringLiteral("OfflineCameras"), QStringLiteral("12"));
+    // No generated alarms: their thread would wait on the test's clock.
+    ini.setValue(QStringLiteral("AlarmIntervalSeconds"), 0);
+    ini.setValue(QStringLiteral("ServerAlarmIntervalSeconds"), 0);
     ini.endGroup();
     ini.sync();
     QCOMPARE(svc()->StartupService(), 0);

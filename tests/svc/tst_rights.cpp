@@ -120,6 +120,9 @@ const std::map<QString, QStringList>& noSessionNeeded()
          {"ReportEvent"}},
         {"waits for queued events; reads nothing", {"WaitEventsDelivered"}},
         {"the client's log line", {"SysLog"}},
+        {"whether the data folder's setting keeps real cameras on the loopback: what the "
+         "device dialogs' address checks accept, no device's data",
+         {"DevOnvifLoopbackOnly"}},
         {"the before-login read of record 100 and the records the start reads (901, 1101); the "
          "secrets in them reach only who may see them (tested below)",
          {"GetSysConfig"}},

@@ -241,14 +241,16 @@ private slots:
         QCOMPARE(svc()->CameraSetLocalRecordPlan(chn.chnId, none), 0);
         const int stopped = lastEnd();
         QVERIFY(stopped > 0);
-        QTest::qWait(1500);
+        // The recorder's spans are in seconds of its own clock: two of them on.
+        const N_TIME_T then = svc()->DevGetCurrentTime(chn.deviceId);
+        QVERIFY(then > 0);
+        QTRY_VERIFY(svc()->DevGetCurrentTime(chn.deviceId) >= then + 2);
         QCOMPARE(lastEnd(), stopped);
         // All day again: recording goes on up to the present.
         CLocalRecordPlanBean allDay;
         QCOMPARE(svc()->CameraGetDefaultLocalRecordPlan(chn.chnId, allDay), 0);
         QCOMPARE(svc()->CameraSetLocalRecordPlan(chn.chnId, allDay), 0);
-        QTest::qWait(1500);
-        QVERIFY(lastEnd() > stopped + 1);
+        QTRY_VERIFY(lastEnd() > stopped + 1);
     }
 
     void periodTimes_data()

@@ -459,12 +459,14 @@ void SimulatorTest::alarmsComeFromOnlineSources()
         QVERIFY(stored == a);
     }
 
-    // Stopping the library stops the alarms. The generator keeps its own
-    // time (a random pause of 0.5 to 1.5 s), so only a wait longer than its
-    // longest pause shows that none follows.
+    // Stopping the library stops the alarms: its generator's thread has ended
+    // when CleanupService returns, so once what it raised before has been
+    // delivered, none follows.
     svc->CleanupService();
+    svc->WaitEventsDelivered();
     const int seen = alarms.count();
-    QTest::qWait(2000);
+    QCoreApplication::processEvents();
+    svc->WaitEventsDelivered();
     QCOMPARE(alarms.count(), seen);
 }
 

@@ -101,21 +101,22 @@ int runChild()
         != 0)
         return 5;
     // Ready once every file has some of its bytes: then the parent kills.
-    QElapsedTimer waited;
-    waited.start();
-    while (waited.elapsed() < 120000) {
-        QTest::qWait(100);
-        const QStringList downloads = filesIn(downloadFolder());
-        if (sizeOfFirst(recordFolder(), QStringLiteral("*.mp4*")) > 0
-            && sizeOfFirst(recordFolder(), QStringLiteral("*.ts*")) > 0 && !downloads.isEmpty()
-            && QFileInfo(downloadFolder() + downloads.first()).size() > 0) {
-            std::printf("ready\n");
-            std::fflush(stdout);
-            break;
-        }
+    const bool ready = QTest::qWaitFor(
+        [] {
+            const QStringList downloads = filesIn(downloadFolder());
+            return sizeOfFirst(recordFolder(), QStringLiteral("*.mp4*")) > 0
+                   && sizeOfFirst(recordFolder(), QStringLiteral("*.ts*")) > 0
+                   && !downloads.isEmpty()
+                   && QFileInfo(downloadFolder() + downloads.first()).size() > 0;
+        },
+        120000);
+    if (ready) {
+        std::printf("ready\n");
+        std::fflush(stdout);
     }
-    for (;;)
-        QTest::qWait(1000);
+    // The recordings and the download go on until the kill.
+    QEventLoop running;
+    return running.exec();
 }
 
 } // namespace

@@ -210,7 +210,8 @@ bool VehiclesTest::finishRun()
     t.start();
     while (progress() != 100 && t.elapsed() < 10000) {
         m_clock->allowThreads(250);
-        QTest::qWait(5);
+        if (!m_clock->settle())
+            break;
     }
     m_clock->holdThreads();
     return progress() == 100;
@@ -525,10 +526,8 @@ void VehiclesTest::recognitionsAlarmsAndPictures()
     QVERIFY(finishRun());
 
     // Records of the tests before carry earlier seconds of the wall clock.
-    QTest::qWait(1100);
-    const qint64 t0 = QDateTime::currentSecsSinceEpoch() + 1;
-    while (QDateTime::currentSecsSinceEpoch() < t0)
-        QTest::qWait(50);
+    const qint64 t0 = QDateTime::currentSecsSinceEpoch() + 2;
+    QTRY_VERIFY_WITH_TIMEOUT(QDateTime::currentSecsSinceEpoch() >= t0, 5000);
     const CAlarmQueryCondItem since = item(5, 3, std::to_string(t0));
 
     // At 600 a minute per camera a library vehicle passes now and then.
@@ -537,23 +536,20 @@ void VehiclesTest::recognitionsAlarmsAndPictures()
     unsigned int total = 0;
     for (int i = 0; i < 400 && total == 0; ++i) {
         m_clock->allowThreads(2000);
-        QTest::qWait(10);
+        QVERIFY(m_clock->settle());
         QCOMPARE(veh().VehicleRecordGetElement(c, VEHICLE_RECORD_ALARM, total, alarms), 0);
     }
     m_clock->holdThreads();
     // A recognition already under way still stores its records (all of a
-    // round in one transaction): wait until the stored passing records stand
-    // still, however slow the machine, before counting alarms against them.
+    // round in one transaction): let the cameras and the tasks finish what
+    // was due before counting alarms against the stored passing records.
+    QVERIFY(m_clock->settle());
     const auto passingCount = [&] {
         unsigned int n = 0;
         std::list<CVehicleRecordLogInfo> rows;
         veh().VehicleRecordGetElement(cond(1, 0, {since}), VEHICLE_RECORD_PASSING, n, rows);
         return n;
     };
-    for (unsigned int before = ~0u, now = passingCount(); now != before; now = passingCount()) {
-        before = now;
-        QTest::qWait(300);
-    }
     QVERIFY(total > 0);
     QCOMPARE(veh().VehicleRecordGetElement(c, VEHICLE_RECORD_ALARM, total, alarms), 0);
     for (const CVehicleRecordLogInfo& a : alarms) {
@@ -712,10 +708,12 @@ void VehiclesTest::livePlatesOnlyForSubscribedChannels()
         CServiceManager::GetInstance()->SmartSubscribe(SMART_SUBSCRIBE_VEHICLE, watched, &pane));
     for (int i = 0; i < 400 && live.channels().empty(); ++i) {
         m_clock->allowThreads(2000);
-        QTest::qWait(10);
+        QVERIFY(m_clock->settle());
+        CServiceManager::GetInstance()->WaitEventsDelivered();
     }
     m_clock->holdThreads();
-    QTest::qWait(200);
+    QVERIFY(m_clock->settle());
+    CServiceManager::GetInstance()->WaitEventsDelivered();
     QVERIFY(!live.channels().empty());
     // Camera 02 recognises plates too, but no pane asked for it.
     for (long long chn : live.channels())
@@ -726,10 +724,11 @@ void VehiclesTest::livePlatesOnlyForSubscribedChannels()
     const size_t before = live.channels().size();
     for (int i = 0; i < 50; ++i) {
         m_clock->allowThreads(2000);
-        QTest::qWait(10);
+        QVERIFY(m_clock->settle());
     }
     m_clock->holdThreads();
-    QTest::qWait(200);
+    QVERIFY(m_clock->settle());
+    CServiceManager::GetInstance()->WaitEventsDelivered();
     QCOMPARE(live.channels().size(), before);
 }
 

@@ -201,6 +201,7 @@ void VideoReaderTest::scaledPicturesMatchTheDecodedOnes_data()
     QTest::newRow("smaller, even") << QSize(200, 112);
     QTest::newRow("smaller, odd height and width") << QSize(201, 113);
     QTest::newRow("larger, odd height") << QSize(400, 227);
+    QTest::newRow("less than half, odd height and width") << QSize(111, 63);
 }
 
 // A picture scaled by the reader shows what the decoded picture scaled by

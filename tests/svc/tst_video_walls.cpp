@@ -209,7 +209,7 @@ void VideoWallsTest::deleteAnswersPerTask()
     QTRY_COMPARE(events.count(SvcEvent::ALARM_WALL_TASKS), 1);
     auto none = items({999999});
     QCOMPARE(mgr()->AlarmDelTask(none), 0);
-    QTest::qWait(50);
+    mgr()->WaitEventsDelivered();
     QCOMPARE(events.count(SvcEvent::ALARM_WALL_TASKS), 1);
     std::list<CBatchTaskResult> empty;
     QCOMPARE(mgr()->AlarmDelTask(empty), int(SvcErr::INVALID_PARAM));
@@ -265,7 +265,7 @@ void VideoWallsTest::planSendsTheTaskChannelsToTheWall()
     EventRecorder events(EVENT_GROUP_DECODER);
     QCOMPARE(svc::raiseAlarm(501, cam1, 2), 0);
     QTRY_COMPARE(events.count(SvcEvent::WALL_ALARM_CHANNEL), 2);
-    QTest::qWait(100);
+    mgr()->WaitEventsDelivered();
     QList<long long> sent;
     for (const auto& seen : events.seen())
         if (seen.event.code == SvcEvent::WALL_ALARM_CHANNEL)

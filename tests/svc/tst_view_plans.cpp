@@ -85,6 +85,15 @@ private slots:
     void cleanupTestCase();
 
 private:
+    // The player has shown what was due up to the clock's moment, and its
+    // announcements have arrived.
+    bool settled()
+    {
+        const bool idle = m_clock->settle();
+        lib()->WaitEventsDelivered();
+        return idle;
+    }
+
     FakeClock* m_clock = nullptr;
 };
 
@@ -259,7 +268,7 @@ void ViewPlansTest::intervalPlanPlaysPausesAndStops()
     QCOMPARE(plans().front().runState, 0);
 
     m_clock->advance(29000);
-    QTest::qWait(30);
+    QVERIFY(settled());
     QCOMPARE(shown.count(SvcEvent::VIEW_PLAN_SHOW), 1);
     m_clock->advance(1000);
     QTRY_COMPARE(shown.count(SvcEvent::VIEW_PLAN_SHOW), 2);
@@ -274,12 +283,12 @@ void ViewPlansTest::intervalPlanPlaysPausesAndStops()
     QCOMPARE(lib()->ViewPlanGetRunningPlan(3, plan.id), 2);
     QCOMPARE(plans().front().runState, 2);
     m_clock->advance(120000);
-    QTest::qWait(30);
+    QVERIFY(settled());
     QCOMPARE(shown.count(SvcEvent::VIEW_PLAN_SHOW), 3);
     QCOMPARE(lib()->ViewPlanCtrled(3, command(plan.id, 3)), 0);
     QCOMPARE(lib()->ViewPlanGetRunningPlan(3, plan.id), 0);
     m_clock->advance(19000);
-    QTest::qWait(30);
+    QVERIFY(settled());
     QCOMPARE(shown.count(SvcEvent::VIEW_PLAN_SHOW), 3);
     m_clock->advance(1000);
     QTRY_COMPARE(shown.count(SvcEvent::VIEW_PLAN_SHOW), 4);
@@ -287,7 +296,7 @@ void ViewPlansTest::intervalPlanPlaysPausesAndStops()
     QCOMPARE(lib()->ViewPlanCtrled(3, command(plan.id, 0)), 0);
     QCOMPARE(lib()->ViewPlanGetRunningPlan(3, plan.id), 1);
     m_clock->advance(60000);
-    QTest::qWait(30);
+    QVERIFY(settled());
     QCOMPARE(shown.count(SvcEvent::VIEW_PLAN_SHOW), 4);
     // start, pause, resume, stop: one report each.
     QTRY_COMPARE(changes.count(SvcEvent::VIEW_PLANS), 6);
@@ -341,7 +350,7 @@ void ViewPlansTest::deletingARunningPlanStopsIt()
 
     QCOMPARE(lib()->ViewPlanDeleteElement(int(plan.id)), 0);
     m_clock->advance(60000);
-    QTest::qWait(30);
+    QVERIFY(settled());
     QCOMPARE(shown.count(SvcEvent::VIEW_PLAN_SHOW), 2);
     // The screen is free for another plan.
     CPatrolPlanInfo next = intervalPlan("Next", {1});
@@ -372,7 +381,7 @@ void ViewPlansTest::dayPlanShowsTheViewOfTheHour()
     QTRY_COMPARE(shown.count(SvcEvent::VIEW_PLAN_SHOW), 1);
     QCOMPARE(shown.seen().back().event, CEventBean(SvcEvent::VIEW_PLAN_SHOW, 1, 4));
     m_clock->advance(29 * 60 * 1000);
-    QTest::qWait(30);
+    QVERIFY(settled());
     QCOMPARE(shown.count(SvcEvent::VIEW_PLAN_SHOW), 1);
     m_clock->advance(60 * 1000);
     QTRY_COMPARE(shown.count(SvcEvent::VIEW_PLAN_SHOW), 2);
@@ -382,7 +391,7 @@ void ViewPlansTest::dayPlanShowsTheViewOfTheHour()
     QTRY_COMPARE(shown.count(SvcEvent::VIEW_PLAN_SHOW), 3);
     QCOMPARE(shown.seen().back().event, CEventBean(SvcEvent::VIEW_PLAN_SHOW, 3, 4));
     m_clock->advance(9 * 3600 * 1000LL);
-    QTest::qWait(30);
+    QVERIFY(settled());
     QCOMPARE(shown.count(SvcEvent::VIEW_PLAN_SHOW), 3);
     m_clock->advance(1 * 3600 * 1000LL);
     QTRY_COMPARE(shown.count(SvcEvent::VIEW_PLAN_SHOW), 4);
@@ -394,7 +403,7 @@ void ViewPlansTest::newObserverHearsOfThePlans()
     EventRecorder plansGroup(EVENT_GROUP_VIEW_PLAN);
     QTRY_COMPARE(plansGroup.count(SvcEvent::VIEW_PLANS), 1);
     EventRecorder other(EVENT_GROUP_VIEW);
-    QTest::qWait(30);
+    lib()->WaitEventsDelivered();
     QCOMPARE(other.count(SvcEvent::VIEW_PLANS), 0);
 }
 

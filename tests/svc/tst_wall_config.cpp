@@ -244,7 +244,7 @@ void WallConfigTest::addEditAndDeleteAWall()
     back.strName = "Lobby East";
     QCOMPARE(mgr()->VideoWallEditWall(back), 0);
     QTRY_VERIFY(walls.has(CEventBean(SvcEvent::WALL_CHANGED, w.lWallId, 2)));
-    QTest::qWait(50);
+    mgr()->WaitEventsDelivered();
     QCOMPARE(decoder.count(SvcEvent::DECODER_BINDINGS), 1);
 
     // A wall's task outlives it; its bindings and power settings do not.
@@ -354,7 +354,7 @@ void WallConfigTest::refusalsLeaveTheStoreAlone()
         QCOMPARE(int(after.mapBind.size()), int(seeded.mapBind.size()));
         QCOMPARE(after.mapBind.begin()->second.lChnId, seeded.mapBind.begin()->second.lChnId);
     }
-    QTest::qWait(30);
+    mgr()->WaitEventsDelivered();
     QCOMPARE(walls.count(SvcEvent::WALL_CHANGED), 0);
 
     std::list<CBatchTaskResult> del;
@@ -433,7 +433,7 @@ void WallConfigTest::dailyTimerSwitchesTheScreens()
     timing.switchOnTime = at.toString("hh:mm:ss").toStdString();
     QCOMPARE(mgr()->VideoWallSetTimingSwitchInfo(m_kvWall, timing), 0);
     m_clock->allowThreads(3 * 60 * 1000);
-    QTest::qWait(100);
+    QVERIFY(m_clock->settle());
     QCOMPARE(powerOn(m_kvWall), 0);
     m_clock->allowThreads(3 * 60 * 1000);
     QTRY_COMPARE(powerOn(m_kvWall), 1);
@@ -450,7 +450,7 @@ void WallConfigTest::delayedSwitchOffFiresUnlessCancelled()
     delay.delayMinutes = 10;
     QCOMPARE(mgr()->VideoWallDelaySwitchPower(m_kvWall, delay), 0);
     m_clock->allowThreads(9 * 60 * 1000);
-    QTest::qWait(100);
+    QVERIFY(m_clock->settle());
     QCOMPARE(powerOn(m_kvWall), 1);
     m_clock->allowThreads(2 * 60 * 1000);
     QTRY_COMPARE(powerOn(m_kvWall), 0);
@@ -459,7 +459,7 @@ void WallConfigTest::delayedSwitchOffFiresUnlessCancelled()
     QCOMPARE(mgr()->VideoWallDelaySwitchPower(m_kvWall, delay), 0);
     QCOMPARE(mgr()->VideoWallDelDelaySwitchPower(m_kvWall), 0);
     m_clock->allowThreads(11 * 60 * 1000);
-    QTest::qWait(100);
+    QVERIFY(m_clock->settle());
     QCOMPARE(powerOn(m_kvWall), 1);
     m_clock->holdThreads();
 

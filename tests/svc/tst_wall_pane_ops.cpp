@@ -359,7 +359,8 @@ private slots:
         // Paused, the clock moves it no more; the next page is taken by hand.
         QCOMPARE(mgr()->VideoWallPatrolPlayControl(m_kv, bind.lBindId, 2), 0);
         m_clock->advance(30000);
-        QTest::qWait(100);
+        QVERIFY(m_clock->settle());
+        mgr()->WaitEventsDelivered();
         QCOMPARE(chnOf(m_kv, m_wnds[0], 0), m_cams[0]);
         QCOMPARE(mgr()->VideoWallPatrolPlayControl(m_kv, bind.lBindId, 5), 0);
         QCOMPARE(chnOf(m_kv, m_wnds[0], 0), m_cams[2]);
@@ -411,7 +412,8 @@ private slots:
         QCOMPARE(e.p3, (long long)SvcErr::NOT_FOUND);
         // Stopped: the clock brings no further error.
         m_clock->advance(20000);
-        QTest::qWait(100);
+        QVERIFY(m_clock->settle());
+        mgr()->WaitEventsDelivered();
         QCOMPARE(errors.count(SvcEvent::WALL_ERROR), 1);
         QCOMPARE(mgr()->VideoWallDeletePatrolToScene(m_kv, bind.lBindId), 0);
         clearPanes();

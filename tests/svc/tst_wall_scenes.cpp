@@ -163,10 +163,7 @@ private slots:
         // The window changes above are announced from a library thread: let
         // the last of them arrive before counting the switch's own.
         QTRY_VERIFY(events.count(SvcEvent::WALL_WINDOWS) > 0);
-        for (int before = -1; before != events.count(SvcEvent::WALL_WINDOWS);) {
-            before = events.count(SvcEvent::WALL_WINDOWS);
-            QTest::qWait(300);
-        }
+        QVERIFY(settled());
         events.clear();
         QCOMPARE(mgr()->VideoWallEnableScene(m_kv, hall), 0);
         const CVideoWallScene back = sceneOf(m_kv);
@@ -275,7 +272,7 @@ private slots:
         QCOMPARE(mgr()->ScenePlanCtrled(m_other, command(second.id, 1)), int(SvcErr::NOT_FOUND));
 
         m_clock->advance(29000);
-        QTest::qWait(30);
+        QVERIFY(settled());
         QCOMPARE(curSceneOf(m_kv), a);
         m_clock->advance(1000);
         QTRY_COMPARE(curSceneOf(m_kv), b);
@@ -285,7 +282,7 @@ private slots:
         QCOMPARE(mgr()->ScenePlanCtrled(m_kv, command(plan.id, 2)), 0);
         QCOMPARE(runStateOf(m_kv, plan.id), 2);
         m_clock->advance(120000);
-        QTest::qWait(30);
+        QVERIFY(settled());
         QCOMPARE(curSceneOf(m_kv), a);
         QCOMPARE(mgr()->ScenePlanCtrled(m_kv, command(plan.id, 3)), 0);
         m_clock->advance(30000);
@@ -294,7 +291,7 @@ private slots:
         QCOMPARE(mgr()->ScenePlanCtrled(m_kv, command(plan.id, 0)), 0);
         QCOMPARE(runStateOf(m_kv, plan.id), 1);
         m_clock->advance(60000);
-        QTest::qWait(30);
+        QVERIFY(settled());
         QCOMPARE(curSceneOf(m_kv), b);
         // Two adds, then start, pause, resume and stop: one report each.
         QTRY_COMPARE(plansChanged.count(SvcEvent::SCENE_PLANS), 6);
@@ -385,7 +382,7 @@ private slots:
         QCOMPARE(HalvernTest::loginAdmin(), 0);
         QCOMPARE(runStateOf(m_kv, plan.id), 2);
         m_clock->advance(90000);
-        QTest::qWait(30);
+        QVERIFY(settled());
         QCOMPARE(curSceneOf(m_kv), b);
         QCOMPARE(mgr()->ScenePlanCtrled(m_kv, command(plan.id, 0)), 0);
     }
@@ -398,6 +395,15 @@ private slots:
     }
 
 private:
+    // The wall's threads have done what was due up to the clock's moment,
+    // and their announcements have arrived.
+    bool settled()
+    {
+        const bool idle = m_clock->settle();
+        mgr()->WaitEventsDelivered();
+        return idle;
+    }
+
     FakeClock* m_clock = nullptr;
     long long m_kv = -1;
     long long m_other = -1;

@@ -8,6 +8,7 @@
 #include "frame/frame.h"
 #include "frame/frame_statue.h"
 #include "library_events.h"
+#include "live_witness.h"
 #include "service_manager.h"
 #include "sim_site.h"
 #include "test_env.h"
@@ -123,14 +124,19 @@ private slots:
         QTRY_VERIFY(colours(onScreen(area)) > 8); // the picture is there
 
         const QImage first = onScreen(area);
-        QTest::qWait(1000);
-        const QImage second = onScreen(area);
-        QCOMPARE(second.size(), first.size());
-        QVERIFY2(first != second, "the picture did not change in a second");
+        QTRY_VERIFY2(onScreen(area) != first, "the picture does not change");
+        QCOMPARE(onScreen(area).size(), first.size());
+        // Pictures went on meanwhile; the reads were round trips, so the
+        // server's errors about what came before them are in.
+        QCoreApplication::processEvents();
         QCOMPARE(g_xErrors.load(), 0);
 
         window->close();
-        QTest::qWait(200);
+        // As long as a live picture beside it shows a second, the engine has
+        // had as many pictures to put.
+        QVERIFY(HalvernTest::liveShowsSeconds(camera, 1));
+        QGuiApplication::primaryScreen()->grabWindow(0, 0, 0, 1, 1); // a round trip
+        QCoreApplication::processEvents();
         QCOMPARE(g_xErrors.load(), 0);
     }
 };

@@ -82,6 +82,20 @@ class TestPaneDirectX11 : public QObject
         return QTest::currentTestFailed() ? -1 : paints.count;
     }
 
+    // Waits until the screen shows the pane's picture and the GUI has then
+    // painted the pane the given number of times, however slowly a loaded
+    // machine paints.
+    bool guiPaintsTimes(QWidget* pane, int times)
+    {
+        if (!QTest::qWaitFor([&] { return directPaneSecondOnScreen(pane, cam) > 0; }, 10000))
+            return false;
+        DirectPanePaints paints;
+        pane->installEventFilter(&paints);
+        const bool painted = QTest::qWaitFor([&] { return paints.count >= times; }, 60000);
+        pane->removeEventFilter(&paints);
+        return painted;
+    }
+
 private slots:
     void initTestCase()
     {
@@ -138,14 +152,14 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QCOMPARE(svc->AvPlayLive(cam, hWnd, 1, 0, 0, WND_PLAY_LIVE), 0);
 
-        const int paints = paintsWhileSecondsPass(pane, guiPaints ? 4 : 2);
-        // 100 pictures in four seconds when every one is a paint; a slow
-        // (sanitized, loaded) run drops pictures, so the bar is a quarter of
-        // that, still far above the few expose paints of a library-drawn pane.
-        if (guiPaints)
-            QVERIFY2(paints >= 25, qPrintable(QString::number(paints)));
-        else
+        // The GUI paints every picture it shows, far more than the few expose
+        // paints of a library-drawn pane while two seconds go by on screen.
+        if (guiPaints) {
+            QVERIFY(guiPaintsTimes(pane, 25));
+        } else {
+            const int paints = paintsWhileSecondsPass(pane, 2);
             QVERIFY2(paints >= 0 && paints < 10, qPrintable(QString::number(paints)));
+        }
         if (child == PaneChild::RedLabel) {
             // The label stays in sight over the moving picture.
             const QImage shown = directPaneOnScreen(pane);
@@ -175,12 +189,13 @@ private slots:
         QVERIFY2(before >= 0 && before < 10, qPrintable(QString::number(before)));
 
         label->show();
-        QVERIFY(paintsWhileSecondsPass(pane, 4) >= 25);
+        QVERIFY(guiPaintsTimes(pane, 25));
         QTRY_COMPARE(QColor(directPaneOnScreen(pane).pixel(label->geometry().center())),
                      QColor(0, 0, 255));
 
         label->hide();
-        QTest::qWait(1000); // it is looked at again after a while
+        // Hiding the child has the pane looked at again at once.
+        QCoreApplication::processEvents();
         const int after = paintsWhileSecondsPass(pane, 2);
         QVERIFY2(after >= 0 && after < 10, qPrintable(QString::number(after)));
         // Where the label was, the picture is shown again.

@@ -4,7 +4,9 @@
 // picture, and the X server reports no error meanwhile.
 
 #include "live/live_form.h"
+#include "live_witness.h"
 #include "pane/video_play_status.h"
+#include "picture_strip.h"
 #include "service_manager.h"
 #include "sim_site.h"
 #include "test_env.h"
@@ -41,6 +43,21 @@ QImage shownOnScreen(QWidget* w)
     return w->screen()->grabWindow(0, at.x(), at.y(), w->width(), w->height()).toImage();
 }
 
+// Waits until the screen shows the pane's picture of the given number of
+// seconds after the one it shows first: that much video has been put on the
+// screen meanwhile, however busy the machine.
+bool screenShowsSeconds(QWidget* pane, int seconds)
+{
+    qint64 first = -1;
+    const auto shown = [&] {
+        const HalvernTest::PictureStrip s = HalvernTest::readPictureStrip(shownOnScreen(pane));
+        return s.valid ? s.second : qint64(-1);
+    };
+    if (!QTest::qWaitFor([&] { return (first = shown()) >= 0; }, 10000))
+        return false;
+    return QTest::qWaitFor([&] { return shown() >= first + seconds; }, 30000);
+}
+
 int colourCount(const QImage& img)
 {
     QSet<QRgb> seen;
@@ -48,6 +65,12 @@ int colourCount(const QImage& img)
         for (int x = 0; x < img.width(); ++x)
             seen.insert(img.pixel(x, y));
     return seen.size();
+}
+
+// The pane's picture area, the window the library puts the pictures into.
+QWidget* videoArea(VideoPlay* pane)
+{
+    return pane->findChild<QWidget*>(QStringLiteral("oVideoPlayArea"));
 }
 
 } // namespace
@@ -95,14 +118,18 @@ private slots:
         page.VideoGrid()->OnPlayStream(cam, 1, false, false);
         VideoPlay* pane = page.VideoGrid()->Pane(0);
         QTRY_COMPARE(pane->GetStatusInfo()->nPlayStatus, 2);
-        QTest::qWait(500);
+        QVERIFY(screenShowsSeconds(videoArea(pane), 0));
         const int before = g_paneXErrors.load();
 
         // The real pointer, so that the X server sends the pane its crossing.
         QCursor::setPos(pane->mapToGlobal(pane->rect().center()));
         VideoPlayStatus* strip = pane->GetStatusStrip();
         QTRY_VERIFY_WITH_TIMEOUT(strip->isVisible() && strip->CloseButton()->isVisible(), 10000);
-        QTest::qWait(1500); // the strip's icons and the video go on repainting
+        // The strip's icons and the video go on repainting; the strip covers
+        // the picture's own seconds, so a window beside the page counts them.
+        QVERIFY(HalvernTest::liveShowsSeconds(cam, 2, 30000,
+                                              page.frameGeometry().bottomRight() + QPoint(20, 20)));
+        QCoreApplication::processEvents();
         QCOMPARE(g_paneXErrors.load() - before, 0);
 
         // The screen shows the strip over the picture, not a black patch.
@@ -111,7 +138,8 @@ private slots:
         QVERIFY2(colourCount(shown) > 4, "the pane's strip is drawn as a flat patch");
 
         QCursor::setPos(page.screen()->geometry().bottomRight());
-        QTest::qWait(300);
+        QVERIFY(screenShowsSeconds(videoArea(pane), 1));
+        QCoreApplication::processEvents();
         QCOMPARE(g_paneXErrors.load() - before, 0);
     }
 
@@ -127,13 +155,14 @@ private slots:
         page.VideoGrid()->OnPlayStream(cam, 1, false, false);
         VideoPlay* pane = page.VideoGrid()->Pane(0);
         QTRY_COMPARE(pane->GetStatusInfo()->nPlayStatus, 2);
-        QTest::qWait(500);
+        QVERIFY(screenShowsSeconds(videoArea(pane), 0));
         const int before = g_paneXErrors.load();
 
         CSmartSearch drawer;
         drawer.SetPane(pane->GetStatusBean(), pane);
         drawer.SetEnabled(true);
-        QTest::qWait(1500);
+        QVERIFY(screenShowsSeconds(videoArea(pane), 2));
+        QCoreApplication::processEvents();
         QCOMPARE(g_paneXErrors.load() - before, 0);
         // The video stays in sight under the layer.
         QVERIFY2(colourCount(shownOnScreen(pane).scaled(200, 120)) > 8,

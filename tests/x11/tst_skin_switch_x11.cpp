@@ -5,6 +5,7 @@
 
 #include "frame/frame.h"
 #include "frame/frame_types.h"
+#include "library_events.h"
 #include "service_manager.h"
 #include "skin_switch.h"
 #include "test_env.h"
@@ -53,7 +54,7 @@ private slots:
         // A page besides the home page, as an operator has open.
         frame->showTab_slot(PAGE_BTN_DEV_MANAGE);
         frame->showTab_slot(PAGE_BTN_HOME);
-        QTest::qWait(200);
+        HalvernTest::deliverLibraryEvents();
     }
 
     void cleanupTestCase()
@@ -79,7 +80,7 @@ private slots:
             QCoreApplication::processEvents();
             qInfo("switch to skin %d: %lld ms until the window answers again", skin,
                   busy.elapsed());
-            QTest::qWait(100);
+            HalvernTest::deliverLibraryEvents();
             QCOMPARE(logText().count("pContainer is null"), before);
         }
     }

@@ -32,12 +32,24 @@ QRect shownBoxOf(const QImage& screen, QRgb colour)
     return right < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
 }
 
+// What the X server shows now; the read is a round trip, so the server has
+// done every request of the client before it.
 QImage wholeScreen()
 {
-    QTest::qWait(300); // let the window manager and the server settle
     QCoreApplication::processEvents();
     return QGuiApplication::primaryScreen()->grabWindow(0).toImage().convertToFormat(
         QImage::Format_RGB32);
+}
+
+// Where the screen shows the colour, once it shows it at the size given: the
+// window manager places and frames a window in its own time.
+QRect shownOnceAt(QRgb colour, const QSize& size)
+{
+    QRect shown;
+    const bool placed = QTest::qWaitFor(
+        [&] { return (shown = shownBoxOf(wholeScreen(), colour)).size() == size; }, 10000);
+    Q_UNUSED(placed) // the caller's checks say what is wrong
+    return shown;
 }
 
 // A dialog of the client filled with one colour of its own.
@@ -85,7 +97,7 @@ private slots:
         parent.setStyleSheet(QStringLiteral("background-color: #20A020;"));
         parent.show();
         QVERIFY(QTest::qWaitForWindowExposed(&parent));
-        const QRect parentShown = shownBoxOf(wholeScreen(), qRgb(0x20, 0xA0, 0x20));
+        const QRect parentShown = shownOnceAt(qRgb(0x20, 0xA0, 0x20), QSize(900, 640));
         QVERIFY2(parentShown.isValid(), "the parent window is not on the screen");
 
         for (int round = 0; round < 4; ++round) {
@@ -93,15 +105,16 @@ private slots:
             fillWith(&outer, QStringLiteral("#C03030"), QSize(400, 300));
             outer.show();
             QVERIFY(QTest::qWaitForWindowExposed(&outer));
-            QTest::qWait(200);
+            // The operator opens the next one over a dialog on the screen.
+            shownOnceAt(qRgb(0xC0, 0x30, 0x30), QSize(400, 300));
             DialogEx inner(&outer);
             fillWith(&inner, QStringLiteral("#3030C0"), QSize(200, 150));
             inner.show();
             QVERIFY(QTest::qWaitForWindowExposed(&inner));
 
+            const QRect innerShown = shownOnceAt(qRgb(0x30, 0x30, 0xC0), QSize(200, 150));
             const QImage screen = wholeScreen();
             const QRect outerShown = shownBoxOf(screen, qRgb(0xC0, 0x30, 0x30));
-            const QRect innerShown = shownBoxOf(screen, qRgb(0x30, 0x30, 0xC0));
             const QString where = QStringLiteral("round %1: parent %2, dialog %3, inner %4")
                                       .arg(round)
                                       .arg(describe(parentShown), describe(outerShown),
@@ -133,7 +146,7 @@ private slots:
         fillWith(&dlg, QStringLiteral("#C03030"), QSize(700, 500));
         dlg.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dlg));
-        const QRect dlgShown = shownBoxOf(wholeScreen(), qRgb(0xC0, 0x30, 0x30));
+        const QRect dlgShown = shownOnceAt(qRgb(0xC0, 0x30, 0x30), QSize(700, 500));
         QVERIFY(dlgShown.isValid());
 
         QFileDialog files(&dlg, QStringLiteral("Export"));
@@ -143,19 +156,26 @@ private slots:
         files.open();
         QVERIFY(QTest::qWaitForWindowExposed(&files));
         QTRY_VERIFY(files.isActiveWindow());
-        const QImage screen = wholeScreen();
-        // Its own picture is what the screen shows where it is.
-        const QPoint at = files.mapToGlobal(QPoint(0, 0));
+        // Its own picture is what the screen shows where it is, once the
+        // window manager has placed it.
+        QPoint at;
         const QImage own = files.grab().toImage().convertToFormat(QImage::Format_RGB32);
-        const QImage seen = screen.copy(QRect(at, files.size()));
         int same = 0, all = 0;
-        for (int y = 0; y < own.height(); y += 3)
-            for (int x = 0; x < own.width(); x += 3) {
-                ++all;
-                same += own.pixel(x, y) == seen.pixel(x, y) ? 1 : 0;
-            }
-        QVERIFY2(all > 0 && same > all * 9 / 10, "the file dialog is not where it is said to be, "
-                                                 "or is under its dialog");
+        const auto shownAsOwn = [&] {
+            const QImage screen = wholeScreen();
+            at = files.mapToGlobal(QPoint(0, 0));
+            const QImage seen = screen.copy(QRect(at, files.size()));
+            same = 0;
+            all = 0;
+            for (int y = 0; y < own.height(); y += 3)
+                for (int x = 0; x < own.width(); x += 3) {
+                    ++all;
+                    same += own.pixel(x, y) == seen.pixel(x, y) ? 1 : 0;
+                }
+            return all > 0 && same > all * 9 / 10;
+        };
+        QTRY_VERIFY2(shownAsOwn(), "the file dialog is not where it is said to be, "
+                                   "or is under its dialog");
         // Centred with its window manager's frame, which the toolkit can
         // only guess: the window itself is a few pixels off the centre.
         const QPoint off = QRect(at, files.size()).center() - dlgShown.center();

@@ -5,6 +5,7 @@
 #include "media/ffmpeg_lib.h"
 #include "media/frame_engine.h"
 #include "media/frame_painter.h"
+#include "media/live_sound.h"
 #include "media/pane_output.h"
 #include "media/play_registry.h"
 #include "media/video_file.h"
@@ -54,6 +55,9 @@ struct LiveStream
     unsigned int caps = 0;
     std::thread thread;
     std::atomic<bool> stopping{false};
+    // The camera answers again: a stream waiting to be opened again is
+    // opened now rather than after its wait.
+    std::atomic<bool> retryNow{false};
     std::mutex mutex;
     std::condition_variable cv;
     // Under mutex:
@@ -118,6 +122,12 @@ struct LiveStreams : FamilyState
     std::mutex mutex;
     std::map<N_HWND, std::shared_ptr<LiveStream>> running;
     std::map<N_HWND, QSize> paneSizes; // the last size each handle's pane drew at
+
+    // The one handle whose sound is on, and where its sound goes. Held while
+    // a block is handed over, so that an end waits for the block.
+    std::mutex soundMutex;
+    N_HWND soundWnd = nullptr;
+    std::shared_ptr<LiveSoundTarget> sound;
 };
 
 LiveStreams* liveStreams()
@@ -170,8 +180,8 @@ std::shared_ptr<FrameSlot> attachSlot(LiveStream& s)
     return slot;
 }
 
-// The pictures come: the pane plays again, and the camera answers.
-void streamUp(LiveStream& s, bool& reported)
+// The pictures come: the pane plays again where its play dropped.
+void streamUp(LiveStream& s)
 {
     {
         std::lock_guard<std::mutex> lock(s.mutex);
@@ -190,6 +200,12 @@ void streamUp(LiveStream& s, bool& reported)
     }
     if (resumed)
         syncDrawing(s.hWnd);
+}
+
+// The camera answers: said once its first picture is on its way to the
+// pane, which neither the device's record nor the log line waits for.
+void streamAnswers(LiveStream& s, bool& reported)
+{
     if (!reported) {
         onvif::reportRealStreamState(s.chnId, true);
         reported = true;
@@ -274,8 +290,9 @@ bool endpointFor(LiveStream& s, onvif::StreamEndpoint& ep)
     return true;
 }
 
-// Reads and shows the opened stream until it drops or the stream is stopped.
-void playOpened(LiveStream& s, VideoReader& reader, bool& reported)
+// Reads and shows the opened stream until it drops or the stream is stopped;
+// announced: the pictures' size as the camera's profile gives it.
+void playOpened(LiveStream& s, VideoReader& reader, bool& reported, const QSize& announced)
 {
     std::shared_ptr<FrameSlot> slot;
     {
@@ -287,6 +304,8 @@ void playOpened(LiveStream& s, VideoReader& reader, bool& reported)
     if (!slot)
         return;
     auto output = std::make_unique<PaneOutput>(slot);
+    // While the camera's first key frame is on its way.
+    output->prepare(reader, announced);
     bool first = true;
     auto checkedAt = LiveClock::now();
     double sec = 0;
@@ -303,8 +322,7 @@ void playOpened(LiveStream& s, VideoReader& reader, bool& reported)
             dropOlderThanTwoSeconds(s, now);
         }
         if (first) {
-            first = false;
-            streamUp(s, reported);
+            streamUp(s);
         }
         // The pane may have let the slot go (its play dropped and came back
         // meanwhile, or the drawing was brought in line from elsewhere):
@@ -322,15 +340,20 @@ void playOpened(LiveStream& s, VideoReader& reader, bool& reported)
                 }
             }
         }
+        // Hidden (no size): decoded for recordings and snapshots only.
         const QSize size = output->size();
-        if (size.isEmpty())
-            continue; // hidden: decoded for recordings and snapshots only
-        {
-            std::lock_guard<std::mutex> lock(s.mutex);
-            s.paneSize = size;
+        if (!size.isEmpty()) {
+            {
+                std::lock_guard<std::mutex> lock(s.mutex);
+                s.paneSize = size;
+            }
+            PaneOutput::Picture picture = output->convert(reader);
+            output->show(std::move(picture.image), std::move(picture.frame));
         }
-        PaneOutput::Picture picture = output->convert(reader);
-        output->show(std::move(picture.image), std::move(picture.frame));
+        if (first) {
+            first = false;
+            streamAnswers(s, reported);
+        }
     }
     output->finish();
 }
@@ -344,8 +367,11 @@ void runLive(std::shared_ptr<LiveStream> self)
     auto wait = std::chrono::seconds(kLiveFirstRetry);
     bool reported = false; // the camera was told the stream is up
     bool first = true;     // no opening tried yet
+    LiveStreams* all = liveStreams();
     while (!s.stopping) {
+        s.retryNow = false; // a call for a try from now on is one after this one
         onvif::StreamEndpoint ep;
+        LiveSoundDecoder soundDecoder; // outlives the reader that calls it
         VideoReader reader;
         bool opened = false;
         if (endpointFor(s, ep)) {
@@ -366,9 +392,22 @@ void runLive(std::shared_ptr<LiveStream> self)
                     for (const auto& sink : stream->sinks)
                         sink->packet(packet, st, dec);
                 });
+            reader.setSoundObserver(
+                [all, stream, &soundDecoder](const AVPacket* packet, const AVStream* st) {
+                    if (!all)
+                        return;
+                    std::lock_guard<std::mutex> lock(all->soundMutex);
+                    if (all->soundWnd != stream->hWnd || !all->sound)
+                        return; // decoded only while heard
+                    LiveSoundTarget* target = all->sound.get();
+                    soundDecoder.decode(packet, st,
+                                        [target](const int16_t* samples, int count, int rate) {
+                                            target->sound(samples, count, rate);
+                                        });
+                });
             opened = reader.openLive(source) == SvcErr::OK;
             if (opened) {
-                playOpened(s, reader, reported);
+                playOpened(s, reader, reported, QSize(ep.width, ep.height));
                 if (reported)
                     wait = kLiveFirstRetry; // it played: the next opening is soon
             }
@@ -379,7 +418,7 @@ void runLive(std::shared_ptr<LiveStream> self)
         first = false;
         {
             std::unique_lock<std::mutex> lock(s.mutex);
-            s.cv.wait_for(lock, wait, [&s] { return s.stopping.load(); });
+            s.cv.wait_for(lock, wait, [&s] { return s.stopping.load() || s.retryNow.load(); });
         }
         wait = std::min<std::chrono::seconds>(wait * 2, kLiveLastRetry);
     }
@@ -411,12 +450,15 @@ int chooseRealStream(CHN_ID chnId, int wanted, const QSize& paneSize)
     return best;
 }
 
+// Ends the handle's stream, keeping its sound for the one that follows.
+void endLiveStreamOf(LiveStreams* all, N_HWND hWnd);
+
 void startLiveStream(N_HWND hWnd, CHN_ID chnId, int stream, unsigned int caps)
 {
     LiveStreams* all = liveStreams();
     if (!all)
         return;
-    stopLiveStream(hWnd);
+    endLiveStreamOf(all, hWnd);
     auto s = std::make_shared<LiveStream>();
     s->hWnd = hWnd;
     s->chnId = chnId;
@@ -437,6 +479,36 @@ void stopLiveStream(N_HWND hWnd)
     LiveStreams* all = liveStreams();
     if (!all)
         return;
+    endLiveStreamOf(all, hWnd);
+    std::shared_ptr<LiveSoundTarget> ended;
+    {
+        std::lock_guard<std::mutex> lock(all->soundMutex);
+        if (all->soundWnd == hWnd) {
+            ended = std::move(all->sound);
+            all->soundWnd = nullptr;
+        }
+    }
+    if (ended)
+        ended->ended();
+}
+
+void setLiveSound(N_HWND hWnd, const std::shared_ptr<LiveSoundTarget>& target)
+{
+    LiveStreams* all = liveStreams();
+    if (!all)
+        return;
+    std::lock_guard<std::mutex> lock(all->soundMutex);
+    all->soundWnd = target ? hWnd : nullptr;
+    all->sound = target;
+}
+
+void endLiveSound()
+{
+    setLiveSound(nullptr, nullptr);
+}
+
+void endLiveStreamOf(LiveStreams* all, N_HWND hWnd)
+{
     std::shared_ptr<LiveStream> s;
     {
         std::lock_guard<std::mutex> lock(all->mutex);
@@ -456,6 +528,21 @@ void stopLiveStream(N_HWND hWnd)
         std::lock_guard<std::mutex> lock(all->mutex);
         all->paneSizes[hWnd] = size;
     }
+}
+
+void retryLiveStream(N_HWND hWnd)
+{
+    LiveStreams* all = liveStreams();
+    const std::shared_ptr<LiveStream> s = all ? all->find(hWnd) : nullptr;
+    if (!s)
+        return;
+    {
+        std::lock_guard<std::mutex> lock(s->mutex);
+        if (s->up)
+            return;
+        s->retryNow = true;
+    }
+    s->cv.notify_all();
 }
 
 bool liveStreamOf(N_HWND hWnd, CHN_ID* chnId, int* stream)

@@ -15,6 +15,7 @@
 #include <QSize>
 #include <QString>
 
+#include <cstdint>
 #include <memory>
 
 struct AVPacket;
@@ -37,6 +38,18 @@ public:
     virtual void lost() = 0;
 };
 
+// Where the pane whose sound is on plays a real camera: handed the camera's
+// own sound, decoded (16-bit mono PCM at the track's rate), on the stream's
+// thread.
+class LiveSoundTarget
+{
+public:
+    virtual ~LiveSoundTarget() = default;
+    virtual void sound(const int16_t* samples, int count, int sampleRate) = 0;
+    // The handle's stream was stopped: no sound follows.
+    virtual void ended() = 0;
+};
+
 struct LiveStatistics
 {
     bool up = false; // the stream is open and its pictures come
@@ -55,6 +68,9 @@ void startLiveStream(N_HWND hWnd, CHN_ID chnId, int stream, unsigned int caps);
 // Ends the handle's live stream, if one runs (at once: a read waiting on
 // the network gives up).
 void stopLiveStream(N_HWND hWnd);
+// The handle's stream, when it waits to be opened again, is opened now (its
+// camera answers again); the wait doubles again after a failed opening.
+void retryLiveStream(N_HWND hWnd);
 // Whether a live stream of the handle runs (up or waiting to reopen), and
 // which.
 bool liveStreamOf(N_HWND hWnd, CHN_ID* chnId = nullptr, int* stream = nullptr);
@@ -67,6 +83,14 @@ QSize livePaneSize(N_HWND hWnd);
 bool addLiveSink(N_HWND hWnd, const std::shared_ptr<LivePacketSink>& sink);
 // After it returns the sink is handed nothing more.
 void removeLiveSink(N_HWND hWnd, const std::shared_ptr<LivePacketSink>& sink);
+
+// The handle's sound goes to target from the stream's next audio packet on,
+// across its reopenings and changes of stream, until the handle's stream is
+// stopped or the sound is ended (one handle at a time: another's ends).
+// A stream without sound gives none.
+void setLiveSound(N_HWND hWnd, const std::shared_ptr<LiveSoundTarget>& target);
+// After it returns the target is handed nothing more.
+void endLiveSound();
 
 // The stream of a real channel to play for a pane of the given size: the
 // smallest that covers it, else the largest (main); wanted when it is one

@@ -17,6 +17,56 @@ QSize PaneOutput::size() const
     return m_slot->size;
 }
 
+std::shared_ptr<SharedPicture>* PaneOutput::freePicture(WindowPresenter& presenter,
+                                                        const QSize& size)
+{
+    // Held by nobody else (the slot's latest picture is the one put last):
+    // free to be written. Those of another size go.
+    std::shared_ptr<SharedPicture>* free = nullptr;
+    for (auto it = m_framePictures.begin(); it != m_framePictures.end();) {
+        if (it->use_count() == 1 && (*it)->size() != size) {
+            if (m_lastPut == it->get())
+                m_lastPut = nullptr;
+            it = m_framePictures.erase(it);
+            continue;
+        }
+        if (!free && it->use_count() == 1)
+            free = &*it;
+        ++it;
+    }
+    // Three at most: the one shown, the one converted now, and one a paint
+    // or a snapshot holds for a moment.
+    if (!free && m_framePictures.size() < 3) {
+        int bytesPerLine = 0;
+        size_t bytes = 0;
+        VideoReader::pictureLayout(size, bytesPerLine, bytes);
+        if (std::shared_ptr<SharedPicture> made = presenter.makeFramePicture(size, bytesPerLine,
+                                                                             bytes)) {
+            m_framePictures.push_back(std::move(made));
+            free = &m_framePictures.back();
+        }
+    }
+    return free;
+}
+
+void PaneOutput::prepare(VideoReader& reader, const QSize& picture)
+{
+    QSize size;
+    quint32 window = 0;
+    {
+        std::lock_guard<std::mutex> lock(m_slot->mutex);
+        size = m_slot->size;
+        window = m_slot->window;
+    }
+    if (size.isEmpty())
+        return;
+    // Making the display's memory is a round trip to the display server.
+    if (const std::shared_ptr<WindowPresenter> presenter = window ? WindowPresenter::get()
+                                                                  : nullptr)
+        freePicture(*presenter, size);
+    reader.prepareConversion(picture, size);
+}
+
 PaneOutput::Picture PaneOutput::convert(VideoReader& reader)
 {
     Picture out;
@@ -31,33 +81,7 @@ PaneOutput::Picture PaneOutput::convert(VideoReader& reader)
         return out;
     const std::shared_ptr<WindowPresenter> presenter = window ? WindowPresenter::get() : nullptr;
     if (presenter) {
-        // Held by nobody else (the slot's latest picture is the one put
-        // last): free to be written. Those of another size go.
-        std::shared_ptr<SharedPicture>* free = nullptr;
-        for (auto it = m_framePictures.begin(); it != m_framePictures.end();) {
-            if (it->use_count() == 1 && (*it)->size() != size) {
-                if (m_lastPut == it->get())
-                    m_lastPut = nullptr;
-                it = m_framePictures.erase(it);
-                continue;
-            }
-            if (!free && it->use_count() == 1)
-                free = &*it;
-            ++it;
-        }
-        // Three at most: the one shown, the one converted now, and one a
-        // paint or a snapshot holds for a moment.
-        if (!free && m_framePictures.size() < 3) {
-            int bytesPerLine = 0;
-            size_t bytes = 0;
-            VideoReader::pictureLayout(size, bytesPerLine, bytes);
-            if (std::shared_ptr<SharedPicture> made = presenter->makeFramePicture(
-                    size, bytesPerLine, bytes)) {
-                m_framePictures.push_back(std::move(made));
-                free = &m_framePictures.back();
-            }
-        }
-        if (free) {
+        if (std::shared_ptr<SharedPicture>* free = freePicture(*presenter, size)) {
             // The display may still be reading what was put last.
             if (m_putPending && m_lastPut == free->get()) {
                 presenter->syncWait(m_putSync);

@@ -43,6 +43,11 @@ public:
     // library puts the pictures into the pane's window, so that putting it
     // copies nothing; else into the reader's own.
     Picture convert(VideoReader& reader);
+    // Makes ready, ahead of the first picture of the given size, what its
+    // way to the pane needs (the display's memory at the pane's size, the
+    // reader's conversion to it), so that the first picture decoded is
+    // shown without waiting for them.
+    void prepare(VideoReader& reader, const QSize& picture);
     // Hands the picture to the pane: the slot's newest, put into the window
     // where the GUI lets the library draw it, else painted by the GUI.
     void show(QImage img, std::shared_ptr<SharedPicture> frame = nullptr);
@@ -51,6 +56,9 @@ public:
     void finish();
 
 private:
+    // A frame picture of the size that nothing else holds, made when there
+    // is none (up to three); null when the display gives none.
+    std::shared_ptr<SharedPicture>* freePicture(WindowPresenter& presenter, const QSize& size);
     bool putIntoWindow(const QImage& img, const std::shared_ptr<SharedPicture>& frame);
 
     std::shared_ptr<FrameSlot> m_slot;

@@ -57,9 +57,12 @@ struct Player
     int steps = 0;
     quint64 generation = 0; // counts the moves from outside
     // The time of the picture last drawn, and whether it was drawn since
-    // the last move from outside.
+    // the last move from outside; the same for the first picture decoded
+    // from a file since then (not one drawn for a minute not made yet).
     double shown = 0;
     bool shownFresh = false;
+    double decodedShown = 0;
+    bool decodedFresh = false;
 
     // Thread only:
     VideoReader reader;
@@ -289,9 +292,10 @@ QImage convert(Player& p)
 
 // Hands the picture of time at to the pane, unless the player was moved
 // from outside since it was decoded (generation). The time counts as shown
-// once the picture is on the screen or handed to the GUI to paint.
+// once the picture is on the screen or handed to the GUI to paint. drawn:
+// the picture was drawn for a minute not made yet, not decoded.
 void present(Player& p, QImage img, double at, quint64 generation,
-             std::shared_ptr<SharedPicture> frame = nullptr)
+             std::shared_ptr<SharedPicture> frame = nullptr, bool drawn = false)
 {
     {
         std::lock_guard<std::mutex> lock(p.mutex);
@@ -299,11 +303,16 @@ void present(Player& p, QImage img, double at, quint64 generation,
             return;
         p.pos = at;
     }
+    const bool shown = !img.isNull();
     p.output->show(std::move(img), std::move(frame));
     std::lock_guard<std::mutex> lock(p.mutex);
     if (p.generation == generation) {
         p.shown = at;
         p.shownFresh = true;
+        if (!drawn && shown && !p.decodedFresh) {
+            p.decodedShown = at;
+            p.decodedFresh = true;
+        }
     }
 }
 
@@ -407,7 +416,7 @@ void run(std::shared_ptr<Player> self)
             const double target = pos + steps * p.frameSec - (steps < 0 ? 0.001 : 0);
             QImage drawn;
             if (unmadePictureAt(p, steps == 0 ? pos : target, drawn, at))
-                present(p, std::move(drawn), at, generation);
+                present(p, std::move(drawn), at, generation, nullptr, true);
             else if (pictureAt(p, steps == 0 ? pos : target, at, factor))
                 present(p, convert(p), at, generation);
             fresh = true;
@@ -422,7 +431,7 @@ void run(std::shared_ptr<Player> self)
             QImage drawn;
             const bool shownFirst = factor > 0 && unmadePictureAt(p, pos, drawn, drawnAt);
             if (shownFirst) {
-                present(p, std::move(drawn), drawnAt, generation);
+                present(p, std::move(drawn), drawnAt, generation, nullptr, true);
                 pos = drawnAt + p.frameSec / 2;
                 if (pos >= p.req.end) {
                     if (!movedMeanwhile(p))
@@ -610,6 +619,7 @@ int playerSeek(N_HWND hWnd, qint64 time)
         p.ended = false;
         ++p.generation;
         p.shownFresh = false;
+        p.decodedFresh = false;
         return 0;
     });
 }
@@ -678,6 +688,16 @@ int playerShownTime(N_HWND hWnd, int& time)
         if (!p.shownFresh)
             return int(SvcErr::NOT_FOUND);
         time = int(std::floor(p.shown + 1e-6));
+        return 0;
+    });
+}
+
+int playerDecodedShownTime(N_HWND hWnd, double& time)
+{
+    return withPlayer(hWnd, [&time](Player& p) {
+        if (!p.decodedFresh)
+            return int(SvcErr::NOT_FOUND);
+        time = p.decodedShown;
         return 0;
     });
 }

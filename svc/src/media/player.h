@@ -45,6 +45,10 @@ int playerTime(N_HWND hWnd, int& time);
 // outside (seek, pause, speed, step); NOT_FOUND while that picture is still
 // on its way.
 int playerShownTime(N_HWND hWnd, int& time);
+// The same for the first picture decoded from a file since that move (a
+// minute not made yet shows a picture drawn for it first), in seconds with
+// their fraction; NOT_FOUND until it is shown.
+int playerDecodedShownTime(N_HWND hWnd, double& time);
 
 } // namespace media
 } // namespace svc

@@ -2,6 +2,7 @@
 
 #include "base/log.h"
 #include "media/ffmpeg_lib.h"
+#include "media/planar_scaler.h"
 #include "svc_errors.h"
 
 #include <QFile>
@@ -917,9 +918,12 @@ namespace {
 
 // Converts decoded pictures to 32-bit pictures of a given size; its
 // converter contexts and scaled picture are kept from one picture to the
-// next (making a context again costs tens of milliseconds).
+// next (making a context again costs tens of milliseconds). The 4:2:0
+// planes H.264 decodes to go to the size drawn in one pass where they are
+// at most halved (planar); other pictures through FFmpeg's scaler.
 struct FrameConverter
 {
+    PlanarScaler planar;
     SwsContext* sws = nullptr;
     // Scaling: the decoded picture brought to the size drawn in its own
     // format first (scaleSws into scaled), then converted at that size.
@@ -931,6 +935,7 @@ struct FrameConverter
     FrameConverter& operator=(const FrameConverter&) = delete;
     FrameConverter& operator=(FrameConverter&& o) noexcept
     {
+        std::swap(planar, o.planar);
         std::swap(sws, o.sws);
         std::swap(scaleSws, o.scaleSws);
         std::swap(scaled, o.scaled);
@@ -947,6 +952,10 @@ struct FrameConverter
 
     // frame scaled to ow x oh and converted into bits.
     bool convert(const AVFrame* frame, uchar* bits, int bytesPerLine, int ow, int oh);
+    // Makes the contexts and the scaled picture for pictures of w x h in
+    // format to ow x oh (what convert() needs), and gives the rows and
+    // columns converted; false when they cannot be made.
+    bool ready(int w, int h, AVPixelFormat format, int ow, int oh, int& rows, int& columns);
 };
 
 // What a live stream's reads wait for: a stop, or a network that stays
@@ -993,10 +1002,22 @@ struct VideoReader::Impl
     // A live stream: a damaged packet is passed over, not an end.
     std::shared_ptr<LiveInterrupt> live;
     std::function<void(const AVPacket*, const AVStream*, const AVCodecContext*)> observer;
+    int soundIndex = -1; // a live stream's audio track, if it has one
+    std::function<void(const AVPacket*, const AVStream*)> soundObserver;
 
     // The decoded picture scaled to ow x oh and converted into bits.
     bool convertInto(uchar* bits, int bytesPerLine, int ow, int oh)
     {
+        // Drawn smaller than decoded, the block edges that the loop filter
+        // smooths are smaller than a pixel: it is left out of the pictures
+        // no other picture is predicted from (leaving it out of the others
+        // would carry their edges into the pictures after them).
+        if (!dec)
+            return false;
+        const AVDiscard skip = ow < dec->width && oh < dec->height ? AVDISCARD_NONREF
+                                                                   : AVDISCARD_DEFAULT;
+        if (dec->skip_loop_filter != skip)
+            dec->skip_loop_filter = skip;
         return converter.convert(frame, bits, bytesPerLine, ow, oh);
     }
     // Opens the decoder of the input's video stream.
@@ -1065,6 +1086,7 @@ int VideoReader::Impl::openDecoder(bool needSize)
 int VideoReader::openLive(const LiveSource& source)
 {
     auto observer = std::move(d->observer);
+    auto soundObserver = std::move(d->soundObserver);
     std::shared_ptr<ReaderPictureBuffers> buffers = std::move(d->buffers);
     FrameConverter converter;
     converter = std::move(d->converter);
@@ -1075,6 +1097,7 @@ int VideoReader::openLive(const LiveSource& source)
         return SvcErr::NOT_SUPPORTED;
     d->converter = std::move(converter);
     d->observer = std::move(observer);
+    d->soundObserver = std::move(soundObserver);
     auto interrupt = std::make_shared<LiveInterrupt>();
     interrupt->stopped = source.stopped;
     interrupt->timeoutMs = std::max(100, source.timeoutMs);
@@ -1089,7 +1112,8 @@ int VideoReader::openLive(const LiveSource& source)
     ffmpeg().av_dict_set(&opts, "protocol_whitelist", "rtsp,rtp,udp,tcp", 0);
     ffmpeg().av_dict_set(&opts, "format_whitelist", "rtsp", 0);
     ffmpeg().av_dict_set(&opts, "rtsp_transport", source.tcp ? "tcp" : "udp", 0);
-    ffmpeg().av_dict_set(&opts, "allowed_media_types", "video", 0);
+    // The camera's sound too, for the pane whose sound is on.
+    ffmpeg().av_dict_set(&opts, "allowed_media_types", "video+audio", 0);
     ffmpeg().av_dict_set_int(&opts, "timeout", qint64(interrupt->timeoutMs) * 1000, 0);
     // Room for a key frame of a large picture arriving at once over UDP.
     ffmpeg().av_dict_set_int(&opts, "buffer_size", 4 * 1024 * 1024, 0);
@@ -1111,6 +1135,8 @@ int VideoReader::openLive(const LiveSource& source)
         logFailure(__LINE__, QStringLiteral("No video in"), source.name, d->index);
         return SvcErr::NOT_SUPPORTED;
     }
+    d->soundIndex = std::max(
+        -1, ffmpeg().av_find_best_stream(raw, AVMEDIA_TYPE_AUDIO, -1, -1, nullptr, 0));
     d->needKey = true;
     interrupt->touch();
     const int rc = d->openDecoder(false);
@@ -1118,6 +1144,11 @@ int VideoReader::openLive(const LiveSource& source)
         svcLog(4, "svc/media", __LINE__,
                QStringLiteral("No decoder for the video of %1").arg(source.name));
     return rc;
+}
+
+void VideoReader::setSoundObserver(std::function<void(const AVPacket*, const AVStream*)> observer)
+{
+    d->soundObserver = std::move(observer);
 }
 
 void VideoReader::setPacketObserver(
@@ -1242,8 +1273,11 @@ bool VideoReader::decode(double& sec)
         // The decoder wants more: the next packet of the video stream.
         int err = 0;
         while ((err = ffmpeg().av_read_frame(d->in.get(), d->packet)) >= 0
-               && d->packet->stream_index != d->index)
+               && d->packet->stream_index != d->index) {
+            if (d->packet->stream_index == d->soundIndex && d->soundObserver)
+                d->soundObserver(d->packet, d->in->streams[d->soundIndex]);
             ffmpeg().av_packet_unref(d->packet);
+        }
         if (err < 0) {
             // A live stream that ends or stops answering has dropped: what
             // its decoder holds is not waited for.
@@ -1305,13 +1339,11 @@ bool VideoReader::pictureInto(QImage& into)
     return d->convertInto(into.bits(), bytesPerLine, into.width(), into.height());
 }
 
-bool FrameConverter::convert(const AVFrame* frame, uchar* bits, int bytesPerLine, int ow, int oh)
+bool FrameConverter::ready(int w, int h, AVPixelFormat format, int ow, int oh, int& rows,
+                           int& columns)
 {
-    if (!frame || !frame->data[0] || frame->width <= 0 || frame->height <= 0 || !bits)
+    if (w <= 0 || h <= 0 || ow <= 0 || oh <= 0)
         return false;
-    const int w = frame->width;
-    const int h = frame->height;
-    const AVFrame* from = frame;
     // The converter's vector code converts rows in pairs and falls back to
     // plain code, five to ten times slower, for an odd number of them: a
     // scaled picture of an odd height gets one row more, a copy of its
@@ -1320,8 +1352,8 @@ bool FrameConverter::convert(const AVFrame* frame, uchar* bits, int bytesPerLine
     // cached context then never matches the flags asked for, so it was made
     // again for every picture: a scaled picture of an odd width gets one
     // column more the same way, in the padding of its rows.
-    int rows = oh;
-    int columns = ow;
+    rows = oh;
+    columns = ow;
     if (ow != w || oh != h) {
         rows = (oh + 1) & ~1;
         columns = (ow + 1) & ~1;
@@ -1330,12 +1362,12 @@ bool FrameConverter::convert(const AVFrame* frame, uchar* bits, int bytesPerLine
         // the converter's scaling output to packed pixels has no fast path,
         // the planar scaler and the plain conversion have.
         if (!scaled || scaled->width != columns || scaled->height != rows
-            || scaled->format != from->format) {
+            || scaled->format != format) {
             ffmpeg().av_frame_free(&scaled);
             scaled = ffmpeg().av_frame_alloc();
             if (!scaled)
                 return false;
-            scaled->format = from->format;
+            scaled->format = format;
             scaled->width = columns;
             scaled->height = rows;
             if (ffmpeg().av_frame_get_buffer(scaled, 64) < 0) {
@@ -1345,11 +1377,42 @@ bool FrameConverter::convert(const AVFrame* frame, uchar* bits, int bytesPerLine
         }
         // Fast bilinear: the picture fills a pane, where the finer filter's
         // difference does not show and its cost does.
-        scaleSws = ffmpeg().sws_getCachedContext(scaleSws, w, h, AVPixelFormat(from->format), ow,
-                                                 oh, AVPixelFormat(from->format), SWS_FAST_BILINEAR,
-                                                 nullptr, nullptr, nullptr);
+        scaleSws = ffmpeg().sws_getCachedContext(scaleSws, w, h, format, ow, oh, format,
+                                                 SWS_FAST_BILINEAR, nullptr, nullptr, nullptr);
         if (!scaleSws)
             return false;
+    }
+    // Same size in and out: no filter runs, the flag only picks the fast
+    // conversion. An odd width left (a file's own) is converted with the
+    // flag the converter takes for it anyway, so that its context is kept.
+    const int flags = SWS_POINT | ((columns & 1) ? SWS_FULL_CHR_H_INT : 0);
+    sws = ffmpeg().sws_getCachedContext(sws, columns, rows, format, columns, rows, AV_PIX_FMT_RGB32,
+                                        flags, nullptr, nullptr, nullptr);
+    return sws != nullptr;
+}
+
+bool FrameConverter::convert(const AVFrame* frame, uchar* bits, int bytesPerLine, int ow, int oh)
+{
+    if (!frame || !frame->data[0] || frame->width <= 0 || frame->height <= 0 || !bits)
+        return false;
+    const int w = frame->width;
+    const int h = frame->height;
+    const AVPixelFormat format = AVPixelFormat(frame->format);
+    if ((format == AV_PIX_FMT_YUV420P || format == AV_PIX_FMT_YUVJ420P)
+        && PlanarScaler::takes(w, h, ow, oh) && frame->linesize[0] > 0 && frame->linesize[1] > 0
+        && frame->linesize[2] > 0) {
+        const uint8_t* const planes[3] = {frame->data[0], frame->data[1], frame->data[2]};
+        const int strides[3] = {frame->linesize[0], frame->linesize[1], frame->linesize[2]};
+        const bool fullRange = format == AV_PIX_FMT_YUVJ420P
+                               || frame->color_range == AVCOL_RANGE_JPEG;
+        return planar.scale(planes, strides, w, h, fullRange, bits, bytesPerLine, ow, oh);
+    }
+    int rows = 0;
+    int columns = 0;
+    if (!ready(w, h, format, ow, oh, rows, columns))
+        return false;
+    const AVFrame* from = frame;
+    if (ow != w || oh != h) {
         ffmpeg().sws_scale(scaleSws, from->data, from->linesize, 0, h, scaled->data,
                            scaled->linesize);
         uint8_t* luma = scaled->data[0];
@@ -1366,18 +1429,26 @@ bool FrameConverter::convert(const AVFrame* frame, uchar* bits, int bytesPerLine
         }
         from = scaled;
     }
-    // Same size in and out: no filter runs, the flag only picks the fast
-    // conversion. An odd width left (a file's own) is converted with the
-    // flag the converter takes for it anyway, so that its context is kept.
-    const int flags = SWS_POINT | ((columns & 1) ? SWS_FULL_CHR_H_INT : 0);
-    sws = ffmpeg().sws_getCachedContext(sws, columns, rows, AVPixelFormat(from->format), columns,
-                                        rows, AV_PIX_FMT_RGB32, flags, nullptr, nullptr, nullptr);
-    if (!sws)
-        return false;
     uint8_t* dst[1] = {bits};
     const int stride[1] = {bytesPerLine};
     ffmpeg().sws_scale(sws, from->data, from->linesize, 0, rows, dst, stride);
     return true;
+}
+
+void VideoReader::prepareConversion(const QSize& from, const QSize& to)
+{
+    if (!videoLibrariesReady() || from.isEmpty() || to.isEmpty())
+        return;
+    // The planar scaler needs no preparing; the converter's contexts are
+    // made only for what it does not take.
+    if (PlanarScaler::takes(from.width(), from.height(), to.width(), to.height()))
+        return;
+    int rows = 0;
+    int columns = 0;
+    // The planar format H.264 and H.265 cameras send; another is made when
+    // it comes.
+    d->converter.ready(from.width(), from.height(), AV_PIX_FMT_YUV420P, to.width(), to.height(),
+                       rows, columns);
 }
 
 QString VideoReader::decoderSettings() const

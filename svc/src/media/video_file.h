@@ -128,6 +128,9 @@ public:
     // picture of it is given: what a recording of the stream copies.
     void setPacketObserver(
         std::function<void(const AVPacket*, const AVStream*, const AVCodecContext*)> observer);
+    // Called with each packet of a live stream's sound, where the camera
+    // sends one, as it is read.
+    void setSoundObserver(std::function<void(const AVPacket*, const AVStream*)> observer);
     // The decoder's codec: "H264", "H265", another FFmpeg name, or empty.
     QString codecName() const;
     // A reference to the decoded picture, at its own size, for another
@@ -159,6 +162,10 @@ public:
     // blocks of the converter's vector code) and the bytes in all (room for
     // the row and the block it may write past the picture).
     static void pictureLayout(const QSize& size, int& bytesPerLine, size_t& bytes);
+    // Makes ready the conversion of pictures of size from to size to (what
+    // pictureInto() and picture() need for them), ahead of the first: a live
+    // stream does it while its first key frame is on its way.
+    void prepareConversion(const QSize& from, const QSize& to);
     // The open decoder's settings (decoderSettingsOf); empty when none is.
     QString decoderSettings() const;
 

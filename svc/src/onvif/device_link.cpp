@@ -175,6 +175,7 @@ int DeviceLink::getProfiles(std::vector<MediaProfile>& out)
         }
         if (const XmlNode* pc = p->child(QStringLiteral("PTZConfiguration")))
             m.ptzNode = pc->childText(QStringLiteral("NodeToken"));
+        m.audio = p->child(QStringLiteral("AudioEncoderConfiguration")) != nullptr;
         // A profile without a token cannot be asked for anything, and one
         // without a video source carries no picture.
         if (!m.token.isEmpty() && !m.sourceToken.isEmpty())

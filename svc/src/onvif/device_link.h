@@ -35,7 +35,8 @@ struct MediaProfile
     int height = 0;
     int fps = 0;
     int kbps = 0;
-    QString ptzNode; // the PTZ configuration's node; empty without one
+    QString ptzNode;    // the PTZ configuration's node; empty without one
+    bool audio = false; // the profile's stream carries the camera's sound
 };
 
 struct PtzPreset

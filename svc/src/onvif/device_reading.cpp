@@ -118,6 +118,8 @@ int readDeviceAt(const QUrl& deviceUrl, const std::string& user, const std::stri
         });
         RealChannel channel;
         channel.source = source;
+        for (const MediaProfile& p : own)
+            channel.audio = channel.audio || p.audio;
         for (const MediaProfile& p : own) {
             if (!nodesRead || p.ptzNode.isEmpty() || !nodes.contains(p.ptzNode))
                 continue;

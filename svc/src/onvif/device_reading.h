@@ -36,6 +36,7 @@ struct RealChannel
     QString source;     // the video source token
     QString ptzProfile; // the profile PTZ requests name; empty: no PTZ
     QString ptzNode;
+    bool audio = false;                 // a profile of it streams the camera's sound
     std::vector<StreamProfile> streams; // main first, at most three
 };
 

@@ -77,6 +77,9 @@ void shapeChannels(const DeviceReading& reading, std::vector<CChannelBean>& chan
         c.streams.clear();
         for (size_t s = 0; s < r.streams.size(); ++s)
             c.streams.push_back(int(s));
+        // The pane offers its sound button where the camera streams sound.
+        if (r.audio)
+            c.ability |= CHN_ABILITY_AUDIO;
         if (!r.ptzProfile.isEmpty()) {
             c.ability |= kPtzAbility;
             c.ptzFlag = 1;

@@ -653,7 +653,8 @@ void Simulator::restartLoop()
     std::unique_lock<std::mutex> lock(m_restartMutex);
     while (!m_restartStopping) {
         if (m_restarts.empty()) {
-            m_restartWake.wait(lock);
+            SvcClock::Get().WaitIdle(m_restartWake, lock,
+                                     [this] { return m_restartStopping || !m_restarts.empty(); });
             continue;
         }
         auto next = m_restarts.begin();

@@ -25,6 +25,7 @@
 #include "../../../svc/src/face_capture.h"
 
 #include <QDir>
+#include <QFile>
 #include <QHeaderView>
 #include <QImageReader>
 #include <QLineEdit>
@@ -489,8 +490,20 @@ void AccessFormTest::exportTextOnlyAndFailedOpen()
     QCOMPARE(csvLines(path).at(0).count(QLatin1Char(',')), 7);
     QVERIFY(!QDir(dir.filePath(QStringLiteral("Image"))).exists());
 
-    // A file that cannot be written never ends as finished.
+    // A folder that is not there is said before anything starts.
     path = dir.filePath(QStringLiteral("missing/folder/x.csv"));
+    m_pops.clear();
+    form.ExportMenu()->actions().at(0)->trigger();
+    QCOMPARE(m_pops, QStringList{QStringLiteral("The folder %1 does not exist.")
+                                     .arg(QDir::toNativeSeparators(
+                                         dir.filePath(QStringLiteral("missing/folder"))))});
+    QCOMPARE(ended.size(), 1);
+    QVERIFY(!QFile::exists(path));
+
+    // A file that cannot be written (a folder has its name) never ends as
+    // finished.
+    path = dir.filePath(QStringLiteral("taken.csv"));
+    QVERIFY(QDir().mkpath(path));
     m_pops.clear();
     form.ExportMenu()->actions().at(0)->trigger();
     QVERIFY(ended.wait(20000));

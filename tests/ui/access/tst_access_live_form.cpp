@@ -2,15 +2,17 @@
 // registry of screen 16, and the page that turns the terminals' passes into
 // the ten latest cards, paced pop-ups and alarm mails.
 
+#include "access/access_live_chn_panel.h"
 #include "access/access_live_form.h"
 #include "access/access_pass_feed.h"
-#include "access/access_pass_text.h"
 #include "access/access_record_detail.h"
 #include "access/access_snap_info_show.h"
 #include "access/custom_label.h"
 #include "access_lib/access_form.h"
 #include "access_test_site.h"
 #include "fake_clock.h"
+#include "skin_switch.h"
+#include "texts/access_pass_texts.h"
 #include "video/live_video_manager.h"
 #include "video/playing_windows.h"
 #include "video/video_play.h"
@@ -113,6 +115,8 @@ private:
 
 void AccessLiveFormTest::initTestCase()
 {
+    // The cards elide their texts to their widths in the skins' font.
+    HalvernTest::useSkinFontSize();
     qRegisterMetaType<qlonglong>("COMMON_ID");
     qRegisterMetaType<qlonglong>("CHN_ID");
     HalvernTest::writeSite(
@@ -505,7 +509,7 @@ void AccessLiveFormTest::alarms()
     p.threshold = threshold;
     p.maskDetection = maskOn;
     p.temperatureDetection = temperatureOn;
-    QCOMPARE(AccessLiveForm::IsPassAlarm(pass(1, celsius, mask), p), alarm);
+    QCOMPARE(AccessPassFeed::IsPassAlarm(pass(1, celsius, mask), p), alarm);
 }
 
 void AccessLiveFormTest::popupsPacedMailsEach()
@@ -605,7 +609,7 @@ void AccessLiveFormTest::letters()
     CFaceRecordLogInfo r = pass(1, celsius, 1, match);
     r.person.name = name.toStdString();
     r.person.picture.id = "person-pic";
-    const CEmailLetter letter = AccessLiveForm::ComposeLetter(r, p);
+    const CEmailLetter letter = PassAlarmLetter(r, p);
     QCOMPARE(letter.subject, std::string("Alarm Mail"));
     QCOMPARE(letter.snapPicId, std::string("snap-1"));
     QCOMPARE(letter.personPicId, std::string("person-pic"));

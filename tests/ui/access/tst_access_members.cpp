@@ -10,6 +10,7 @@
 #include "access/access_select_lib_dlg.h"
 #include "access_lib/access_face_batch_add_dlg.h"
 #include "access_lib/access_face_lib_form.h"
+#include "access_lib/access_face_lib_member_model.h"
 #include "access_lib/access_form.h"
 #include "access_lib/import_access_background.h"
 #include "common/csv_reader.h"
@@ -17,6 +18,7 @@
 #include "face/face_import_dlg.h"
 #include "outside_paths.h"
 #include "page_said.h"
+#include "texts/access_person_texts.h"
 #include "widgets/custom_btn.h"
 #include "widgets/custom_check.h"
 #include "widgets/custom_table_wdt.h"
@@ -93,8 +95,8 @@ QList<QStringList> readCsv(const QString& path)
 QStringList accessHeader()
 {
     QStringList header;
-    for (int kind : AccessFaceLibForm::MemberColumns())
-        header << AccessFaceLibForm::TemplateColumnText(kind);
+    for (int kind : AccessPersonTexts::MemberColumns())
+        header << AccessPersonTexts::TemplateColumnText(kind);
     return header;
 }
 
@@ -357,7 +359,7 @@ void AccessMembersTest::templateFile()
                                              "\"00000000000000000\"", "\"\"", QString()}));
 
     // The sample row imports as one person without a picture.
-    ImportAccessBackground worker(0, AccessFaceLibForm::MemberColumns());
+    ImportAccessBackground worker(0, AccessPersonTexts::MemberColumns());
     worker.SetTargetLibs({m_lib});
     QSignalSpy said(&worker, &ImportBackground::show_error_msg);
     worker.OnImportFile(path);
@@ -475,7 +477,7 @@ void AccessMembersTest::importColumns()
     CFaceInfo parsed;
     const QStringList header = accessHeader();
     const QStringList fields{name, number, idNo, QString(), QStringLiteral("note"), picture};
-    ImportAccessBackground worker(0, AccessFaceLibForm::MemberColumns());
+    ImportAccessBackground worker(0, AccessPersonTexts::MemberColumns());
     HalvernTest::HangGuard guard(QTest::currentDataTag(), std::chrono::seconds(60));
     QCOMPARE(worker.ParseRecord(header, fields, &parsed), code);
     if (code == 0) {
@@ -517,7 +519,7 @@ void AccessMembersTest::importHeaders()
         line << values.value(column);
     const QString path = m_dir.filePath(QStringLiteral("headers.csv"));
     QVERIFY(writeFile(path, (header.join(',') + '\n' + line.join(',') + '\n').toUtf8()));
-    ImportAccessBackground worker(0, AccessFaceLibForm::MemberColumns());
+    ImportAccessBackground worker(0, AccessPersonTexts::MemberColumns());
     worker.SetTargetLibs({m_lib});
     QSignalSpy messages(&worker, &ImportBackground::show_error_msg);
     QSignalSpy progress(&worker, &ImportBackground::set_progress);
@@ -540,7 +542,7 @@ void AccessMembersTest::failureFileImportsAgain()
     QVERIFY(writeFile(path, (lines.join('\n') + '\n').toUtf8()));
     QFile::remove(ImportAccessBackground::FailureFilePath());
 
-    ImportAccessBackground worker(0, AccessFaceLibForm::MemberColumns());
+    ImportAccessBackground worker(0, AccessPersonTexts::MemberColumns());
     worker.SetTargetLibs({m_lib, second});
     QSignalSpy failed(&worker, &ImportBackground::show_failed_person);
     worker.OnImportFile(path);
@@ -824,7 +826,7 @@ void AccessMembersTest::exportWithPictures()
 
     // The exported file imports into another library as it is.
     const long long copy = addLibrary(m_door, QStringLiteral("Copy"));
-    ImportAccessBackground worker(0, AccessFaceLibForm::MemberColumns());
+    ImportAccessBackground worker(0, AccessPersonTexts::MemberColumns());
     worker.SetTargetLibs({copy});
     worker.OnImportFile(path);
     QCOMPARE(memberCount(copy), 18);

@@ -8,6 +8,7 @@
 #include "alarm/alarm_config_link_cfg.h"
 #include "alarm/alarm_input.h"
 #include "alarm/alarm_linkage_form.h"
+#include "library_events.h"
 #include "log_lines.h"
 #include "message_answerer.h"
 #include "pop_reader.h"
@@ -401,7 +402,7 @@ private slots:
         b.output = 1;
         c.links[m_nvr] = b;
         QCOMPARE(svc()->AlarmSetLink(m_cam2, 904, "", c), 0); // another device
-        QTest::qWait(200);
+        HalvernTest::deliverLibraryEvents();
         QCOMPARE(cfg.Table()->rowCount(), 0);
         QCOMPARE(svc()->AlarmSetLink(m_cam1, 904, "", c), 0);
         QTRY_COMPARE(cfg.Table()->rowCount(), 1);

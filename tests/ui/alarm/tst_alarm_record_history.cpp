@@ -251,6 +251,26 @@ private slots:
             QCOMPARE(page.QuickButton(i)->isChecked(), i == button);
     }
 
+    void serverQuickRanges_data() { quickRanges_data(); }
+
+    void serverQuickRanges()
+    {
+        QFETCH(int, button);
+        QFETCH(int, daysBack);
+        AlarmRecordServer page;
+        page.InitConditions();
+        page.show();
+        QTest::mouseClick(page.QuickButton(button), Qt::LeftButton);
+        const QDate today = QDate::currentDate();
+        QCOMPARE(page.StartEdit()->dateTime(), QDateTime(today.addDays(-daysBack), QTime(0, 0, 0)));
+        QCOMPARE(page.EndEdit()->dateTime(), QDateTime(today, QTime(23, 59, 59)));
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(page.QuickButton(i)->isChecked(), i == button);
+        // A second press of the same button keeps it checked.
+        QTest::mouseClick(page.QuickButton(button), Qt::LeftButton);
+        QVERIFY(page.QuickButton(button)->isChecked());
+    }
+
     void pagingReadsTheRightOffset_data()
     {
         QTest::addColumn<int>("perPageIndex");

@@ -230,13 +230,30 @@ private slots:
         mail.recipient1 = "guard@example.com";
         QCOMPARE(svc->SetSysConfig(202, &mail), 0);
 
+        // The mail thread looks at its letters once a second of this clock.
+        HalvernTest::FakeClock clock;
         PopAlarmList list;
         HalvernTest::deliverEvent(&list, CEventBean(10, 0, 0, 0)); // not a mail event
         CAlarmBean a = alarm(7, 5);
         HalvernTest::deliverEvent(&list, CEventBean(9, 0, reinterpret_cast<long long>(&a), 0));
-        QTRY_COMPARE_WITH_TIMEOUT(smtp.messages().size(), 1, 10000);
+        // However soon the thread first looks, one of its looks sends it.
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                clock.advance(1000);
+                return !smtp.messages().isEmpty();
+            },
+            10000));
+        QCOMPARE(smtp.messages().size(), 1);
         QCOMPARE(smtp.messages()[0].subject(), QStringLiteral("Alarm Mail"));
-        QTest::qWait(1200);
+        // The letter's conversation ends; the listener answers it on this
+        // thread, so the test handles events until then.
+        QTRY_COMPARE(smtp.quits(), 1);
+        // The next looks send nothing more.
+        QVERIFY(clock.settle());
+        clock.advance(1000);
+        QVERIFY(clock.settle());
+        clock.advance(1000);
+        QVERIFY(clock.settle());
         QCOMPARE(smtp.messages().size(), 1);
     }
 

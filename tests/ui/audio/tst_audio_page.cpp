@@ -232,7 +232,7 @@ void AudioPageTest::talkFromTheBar()
     QTRY_COMPARE(voiceNow().bMicOn, 0);
     bar->MicMuteButton()->click();
     QTRY_COMPARE(voiceNow().bMicOn, 1);
-    QTest::qWait(100);
+    HalvernTest::deliverLibraryEvents();
     QCOMPARE(replays.count(), 0);
     QCOMPARE(form->Pane()->GetStatusInfo()->nPlayStatus, 2);
     QCOMPARE(form->Pane()->GetStatusInfo()->lChnId, linked);
@@ -271,7 +271,7 @@ void AudioPageTest::droppedChannelTalks()
     service()->DevGetChannelList(deviceNamed("Camera 02"), CHANNEL_TYPE_VIDEO, 0, cameras);
     QVERIFY(!cameras.empty());
     drop(TREE_NODE_CHANNEL, cameras.front().chnId);
-    QTest::qWait(200);
+    HalvernTest::deliverLibraryEvents();
     QCOMPARE(voiceNow().nTalkFlag, 0);
 
     drop(TREE_NODE_AUDIO, m_audio2);
@@ -296,7 +296,7 @@ void AudioPageTest::broadcastInTheWayAsks()
         form->PlayCtrl()->MicButton()->click();
         QCOMPARE(no.texts, QStringList{"Broadcast is in use. Stop now?"});
     }
-    QTest::qWait(200);
+    HalvernTest::deliverLibraryEvents();
     QVERIFY(voiceNow().bBroadcastOn != 0);
     QCOMPARE(voiceNow().nTalkFlag, 0);
     {

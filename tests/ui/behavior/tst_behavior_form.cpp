@@ -10,6 +10,7 @@
 #include "behavior/behavior_export.h"
 #include "behavior/behavior_form.h"
 #include "behavior/behavior_model.h"
+#include "behavior/behavior_pictures.h"
 #include "behavior/common_video_play_wdt.h"
 #include "common/record_paged_search.h"
 #include "dialogs/pop_info.h"
@@ -29,6 +30,7 @@
 #include "skin_switch.h"
 #include "store_sql.h"
 #include "test_env.h"
+#include "texts/behavior_texts.h"
 #include "trees/tree_types.h"
 #include "video/video_play.h"
 #include "video_probe.h"
@@ -147,7 +149,7 @@ void compareTiles(BehaviorForm& page)
         QCOMPARE(tile->NameLabel()->text(), QString::fromStdString(r.chnName));
         QCOMPARE(tile->NameLabel()->toolTip(), QString::fromStdString(r.chnName));
         QCOMPARE(tile->TimeLabel()->text(), QString::fromStdString(r.alarmTime));
-        QCOMPARE(tile->AlarmLabel()->text(), BehaviorForm::AlarmTypeText(r.alarmType));
+        QCOMPARE(tile->AlarmLabel()->text(), BehaviorTexts::AlarmTypeText(r.alarmType));
         const QImage own = BehaviorShowPicture::Thumbnail(r.picture.bytes);
         QVERIFY(!own.isNull());
         QCOMPARE(
@@ -264,10 +266,9 @@ bool BehaviorFormTest::search(BehaviorForm& page, const QList<qint64>& channels,
     (intrusion ? page.IntrusionRadio() : page.CrossLineRadio())->setChecked(true);
     page.RangeSelector()->SetTimeRange(from, to);
     page.SearchButton()->click();
-    QElapsedTimer waited;
-    waited.start();
-    while (page.IsFetching() && waited.elapsed() < 10000)
-        QTest::qWait(20);
+    // A search still fetching after the wait has shown what it has.
+    const bool ended = QTest::qWaitFor([&] { return !page.IsFetching(); }, 10000);
+    Q_UNUSED(ended)
     return !page.Records().isEmpty();
 }
 
@@ -347,7 +348,7 @@ void BehaviorFormTest::searchPagesTilesAndList()
     const std::string firstTime = page.Records().first().alarmTime;
     page.OnPageChangeSearch(12, 12);
     QTRY_VERIFY_WITH_TIMEOUT(!page.IsFetching(), 10000);
-    QTest::qWait(0);
+    HalvernTest::deliverLibraryEvents();
     QCOMPARE(page.Records().size(), 12);
     QVERIFY(page.Records().first().alarmTime != firstTime);
     QCOMPARE(page.Grid()->Tile(0), first);
@@ -360,7 +361,7 @@ void BehaviorFormTest::searchPagesTilesAndList()
     // Page 3 asks for offset 24: one record, one row of tiles.
     page.OnPageChangeSearch(24, 12);
     QTRY_VERIFY_WITH_TIMEOUT(!page.IsFetching(), 10000);
-    QTest::qWait(0);
+    HalvernTest::deliverLibraryEvents();
     QCOMPARE(page.Records().size(), 1);
     QCOMPARE(page.Grid()->rowCount(), 1);
     compareTiles(page);
@@ -504,7 +505,7 @@ void BehaviorFormTest::searchShowsTheFirstRecord()
             QCOMPARE(page.SelectedIndex(), 5);
             page.OnPageChangeSearch(12, 12);
             QTRY_VERIFY_WITH_TIMEOUT(!page.IsFetching(), 10000);
-            QTest::qWait(0);
+            HalvernTest::deliverLibraryEvents();
         }
         QVERIFY(showsWholePicture(page, 0));
         QCOMPARE(page.PictureView()->GetPictureIndex(), 0);
@@ -542,7 +543,7 @@ void BehaviorFormTest::neitherTypeSearchesCrossLine()
     page.SearchButton()->click();
     QCOMPARE(page.AlarmType(), ALARM_TYPE_CROSS_LINE);
     QTRY_VERIFY_WITH_TIMEOUT(!page.IsFetching(), 10000);
-    QTest::qWait(0);
+    HalvernTest::deliverLibraryEvents();
     QCOMPARE(pops.all(), QStringList{"No image."});
 }
 
@@ -552,7 +553,7 @@ void BehaviorFormTest::emptyResultSaysNoImage()
     page.RefreshPage();
     HalvernTest::PopCollector pops(&m_host);
     QVERIFY(!search(page, {m_ch1}, true, fixtureAt(14, 0, 0), fixtureAt(15, 0, 0)));
-    QTest::qWait(0);
+    HalvernTest::deliverLibraryEvents();
     QCOMPARE(pops.all(), QStringList{"No image."});
     QVERIFY(!page.PageBar()->isVisibleTo(&page));
     QCOMPARE(page.PageBar()->GetTotalCount(), 0);
@@ -1052,7 +1053,7 @@ void BehaviorFormTest::olderLookupsAreDropped()
     QTRY_COMPARE_WITH_TIMEOUT(gate->waiting.load(), 1, 10000);
     gate->open.release(1);
     delete page;
-    QTest::qWait(50);
+    HalvernTest::deliverLibraryEvents();
 }
 
 void BehaviorFormTest::viewerStepsWrapWithinThePage_data()
@@ -1123,7 +1124,7 @@ void BehaviorFormTest::emptyCellClearsAndListSelectsFirst()
     page.Grid()->cellClicked(2, 3);
     gate->open.release(10);
     QTRY_VERIFY_WITH_TIMEOUT(!page.IsFetching(), 10000);
-    QTest::qWait(0);
+    HalvernTest::deliverLibraryEvents();
     QCOMPARE(page.SelectedIndex(), -1);
     QVERIFY(!page.PictureView()->HasPicture());
     for (int i = 0; i < page.Records().size(); ++i)
@@ -1172,10 +1173,8 @@ void BehaviorFormTest::tileOfAnOfflineDeviceShowsNothing()
         std::function<bool()> online;
         ~BackOnline()
         {
-            QElapsedTimer waited;
-            waited.start();
-            while (!online() && waited.elapsed() < 30000)
-                QTest::qWait(50);
+            if (!QTest::qWaitFor(online, 30000))
+                qWarning("the recorder is still off line");
         }
     } backOnline{online};
     std::list<long long> restart{nvr};

@@ -301,11 +301,7 @@ void CsvExportsTest::rowsHaveTheHeadersFields_data()
             [path](QWidget*, const QString&, const QString&, const QString&) { return path; });
         page.Button(QStringLiteral("btnBatchExport"))->click();
         ExportPath::SetAsker(nullptr);
-        QElapsedTimer waited;
-        waited.start();
-        while (page.IsBusy() && waited.elapsed() < 20000)
-            QTest::qWait(20);
-        return !page.IsBusy();
+        return QTest::qWaitFor([&] { return !page.IsBusy(); }, 20000);
     }) << 0 << false;
     QTest::newRow("people counting report") << Exporter([this](const QString& path) {
         PassengerReport report;
@@ -315,11 +311,7 @@ void CsvExportsTest::rowsHaveTheHeadersFields_data()
         report.RangeSelector()->SetTimeRange(QDateTime(day, QTime(8, 0)),
                                              QDateTime(day, QTime(12, 0)));
         report.CountButton()->click();
-        QElapsedTimer waited;
-        waited.start();
-        while (report.Searching() && waited.elapsed() < 20000)
-            QTest::qWait(20);
-        if (report.Searching() || report.Rows().isEmpty())
+        if (!QTest::qWaitFor([&] { return !report.Searching(); }, 20000) || report.Rows().isEmpty())
             return false;
         ExportPath::SetAsker(
             [path](QWidget*, const QString&, const QString&, const QString&) { return path; });

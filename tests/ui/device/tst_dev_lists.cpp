@@ -346,7 +346,16 @@ private slots:
         dlg.findChild<CustomEdit*>("UserNameEdit")->clear();
         dlg.on_okBtn_clicked();
         QCOMPARE(popText(), QString("The username cannot be empty."));
+        // Where the library reaches no camera on this machine's loopback
+        // alone, a loopback address is no device's.
+        QVERIFY(!svc()->DevOnvifLoopbackOnly());
+        DeviceTest::resetPop(&host);
+        dlg.SetAddress("127.0.0.2", "255.0.0.0", "127.0.0.1");
         dlg.findChild<CustomEdit*>("UserNameEdit")->setText("admin");
+        dlg.on_okBtn_clicked();
+        QCOMPARE(popText(), QString("Please enter a valid host IP."));
+        QCOMPARE(dlg.result(), 0);
+        dlg.SetAddress("192.168.0.101", "255.255.255.0", "192.168.0.1");
         dlg.on_okBtn_clicked(); // an empty password passes
         QCOMPARE(dlg.result(), int(QDialog::Accepted));
         QCOMPARE(dlg.GetGateway(), QString("192.168.0.1"));

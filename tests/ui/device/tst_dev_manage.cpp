@@ -339,7 +339,7 @@ private slots:
         {
             HalvernTest::MessageAnswerer yes;
             list.on_btnTimeSync_clicked();
-            QTest::qWait(100);
+            HalvernTest::deliverLibraryEvents();
             QVERIFY(yes.texts.isEmpty());
         }
         QVERIFY(list.Model()->GetCheckedIds().isEmpty());

@@ -6,6 +6,8 @@
 
 #include "device/dev_encode.h"
 #include "device/dev_encode_info.h"
+#include "device/dev_modify_ip_address_dlg.h"
+#include "device/dev_search_config.h"
 #include "device/dev_search_form.h"
 #include "device/dev_table_model.h"
 #include "device/remembered_password.h"
@@ -18,10 +20,13 @@
 #include "sim_site.h"
 #include "test_env.h"
 #include "trees/playback_video_chn_panel.h"
+#include "when_open.h"
+#include "widgets/ip_edit.h"
 #include "widgets/line_edit_ex.h"
 #include "widgets/tableview_ex.h"
 #include "widgets/treemodel.h"
 
+#include <QRadioButton>
 #include <QSettings>
 #include <QtTest>
 
@@ -194,7 +199,10 @@ private slots:
             HalvernTest::MessageAnswerer yes;
             page.doRestart();
             QCOMPARE(yes.texts, QStringList{"Restart the device now?"});
-            QCOMPARE(camera.callCount("SystemReboot"), 1);
+            // On the page's task, under its waiting cover.
+            QVERIFY(page.IsBusy());
+            QTRY_COMPARE(camera.callCount("SystemReboot"), 1);
+            QTRY_VERIFY(!page.IsBusy());
         }
         // Away while it restarts, then found again by the check.
         QTRY_COMPARE_WITH_TIMEOUT(page.Model()->StatusTextOf(rowNamed(page, "Porch")),
@@ -232,6 +240,82 @@ private slots:
         QTRY_COMPARE(rowNamed(page, "Porch"), -1);
         CDeviceBean gone;
         QCOMPARE(lib()->DevGetElement(id, gone), int(SvcErr::NOT_FOUND));
+    }
+
+    // Edit Network Address from the search list's menu moves the camera to
+    // another address of this machine's loopback (which the dialog and the
+    // search's IP segment accept because the library reaches the loopback
+    // only), and the search of that segment finds it there.
+    void editNetworkAddressMovesTheCameraWhereTheSearchFindsIt()
+    {
+        OnvifResponder::Options o;
+        o.discovery = true;
+        OnvifResponder camera(o);
+        QVERIFY(camera.start());
+        DevEncode page;
+        page.show();
+        DevSearchForm* search = page.SearchForm();
+        {
+            HalvernTest::WhenOpen<DevSearchConfig> segment([](DevSearchConfig* dlg) {
+                dlg->findChild<QRadioButton*>("EnableSection")->setChecked(true);
+                dlg->findChild<IpAddress*>("oStartAddress")->SetText("127.0.0.1");
+                dlg->findChild<IpAddress*>("oEndAddress")->SetText("127.0.0.5");
+                dlg->on_btnOK_clicked();
+            });
+            search->on_btnConfig_clicked();
+            QVERIFY(segment.opened);
+        }
+        const auto rowAt = [search](const std::string& address) {
+            for (int row = 0; row < search->ShownRows().size(); ++row)
+                if (search->ShownRows().at(row).bean.address == address)
+                    return row;
+            return -1;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(rowAt("127.0.0.1") >= 0, 15000);
+        auto* view = search->findChild<TableViewEx*>("oOnlineEnctableView");
+        QVERIFY(view);
+        view->setCurrentIndex(view->model()->index(rowAt("127.0.0.1"), 1));
+
+        // A wrong password first: the camera refuses and stays where it is.
+        const auto moveWith = [&](const QString& password) {
+            HalvernTest::WhenOpen<DevModifyIpAddressDlg> fill(
+                [&password](DevModifyIpAddressDlg* dlg) {
+                    dlg->findChild<IpAddress*>("ipwidget")->SetText("127.0.0.2");
+                    dlg->findChild<IpAddress*>("maskWidget")->SetText("255.0.0.0");
+                    dlg->findChild<IpAddress*>("gatewaWidget")->SetText("127.0.0.1");
+                    dlg->findChild<CustomEdit*>("UserNameEdit")->setText("admin");
+                    dlg->findChild<CustomEdit*>("passwordEdit")->setText(password);
+                    dlg->on_okBtn_clicked();
+                });
+            search->doEditNetworkAddress();
+            QVERIFY(fill.opened);
+            // On the form's task, under its waiting cover.
+            QVERIFY(search->IsBusy());
+            QTRY_VERIFY_WITH_TIMEOUT(!search->IsBusy(), 15000);
+        };
+        moveWith("Not-It-1");
+        QCOMPARE(popText(), QString("Incorrect username or password."));
+        QCOMPARE(camera.callCount("SetNetworkInterfaces"), 0);
+
+        DeviceTest::resetPop(&host);
+        view->setCurrentIndex(view->model()->index(rowAt("127.0.0.1"), 1));
+        moveWith("Cam-Pw-1");
+        QCOMPARE(popText(), QString("Configuration succeeded"));
+        QVERIFY(camera.waitMoved());
+        QCOMPARE(camera.address(), QString("127.0.0.2"));
+        // Once it answers there, a refresh of the list finds it.
+        search->on_btnRefresh_clicked();
+        QTRY_VERIFY_WITH_TIMEOUT(rowAt("127.0.0.2") >= 0, 15000);
+        QCOMPARE(search->ShownRows().at(rowAt("127.0.0.2")).bean.model, std::string("FX-Cam 200"));
+        QCOMPARE(rowAt("127.0.0.1"), -1);
+
+        // The automatic search again, as the other cases have it.
+        HalvernTest::WhenOpen<DevSearchConfig> automatic([](DevSearchConfig* dlg) {
+            dlg->findChild<QRadioButton*>("EnableAuto")->setChecked(true);
+            dlg->on_btnOK_clicked();
+        });
+        search->on_btnConfig_clicked();
+        QVERIFY(automatic.opened);
     }
 
     void addDialogSaysWhyNot_data()

@@ -209,7 +209,7 @@ private slots:
             HalvernTest::MessageAnswerer yes;
             const int row = topNames(panel.Model()).indexOf("Kept");
             emit panel.findChild<TreeViewEx*>()->click_left_button(1, panel.Model()->index(row, 0));
-            QTest::qWait(50);
+            HalvernTest::deliverLibraryEvents();
             QVERIFY(yes.texts.isEmpty());
         }
         QCOMPARE(popText(), QString("No Rights"));

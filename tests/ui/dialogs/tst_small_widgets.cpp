@@ -204,6 +204,17 @@ private slots:
         sendLeave(row);
         QCOMPARE(row->TextLabel()->property("state").toString(), QStringLiteral("normal"));
 
+        // Checked before any menu showed it: its row, made when a menu
+        // takes the item, shows the check and the text.
+        CustomAction early(QStringLiteral("Early"));
+        early.setCheckable(true);
+        early.setChecked(true);
+        CustomMenu later;
+        later.addAction(&early);
+        QCOMPARE(early.Row()->parentWidget(), &later);
+        QVERIFY(early.Row()->IsSelected());
+        QCOMPARE(early.Row()->TextLabel()->text(), QStringLiteral("Early"));
+
         QWidget parent;
         CustomMenu owned(&parent);
         QCOMPARE(owned.parentWidget(), &parent);

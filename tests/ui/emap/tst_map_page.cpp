@@ -20,6 +20,7 @@
 #include "emap/map_side_tree.h"
 #include "emap/map_widget.h"
 #include "emap_site.h"
+#include "fake_clock.h"
 #include "library_events.h"
 #include "page_said.h"
 #include "playback/playback_form.h"
@@ -839,13 +840,19 @@ void MapPageTest::overviewThumbnailIsAJpegInItsBox()
 
 void MapPageTest::eventBurstRebuildsTheTreeOnce()
 {
+    HalvernTest::FakeClock clock; // the rebuild waits half a second on it
     auto page = openPage();
-    QTest::qWait(600);
+    deliverLibraryEvents();
+    clock.advance(600);
     const int before = page->Relation()->Rebuilds();
     deliverEvent(page.get(), CEventBean(SvcEvent::EMAP_CHANGED, 12345, 0, 0));
+    clock.advance(250);
     deliverEvent(page.get(), CEventBean(SvcEvent::EMAP_CHANGED, 12346, 0, 0));
-    QTRY_COMPARE(page->Relation()->Rebuilds(), before + 1);
-    QTest::qWait(700);
+    QCOMPARE(page->Relation()->Rebuilds(), before);
+    clock.advance(250);
+    QCOMPARE(page->Relation()->Rebuilds(), before + 1);
+    clock.advance(700);
+    deliverLibraryEvents();
     QCOMPARE(page->Relation()->Rebuilds(), before + 1);
 }
 

@@ -12,6 +12,7 @@
 #include "face/face_show_pictrue_wdt.h"
 #include "face_pictures.h"
 #include "face_site.h"
+#include "library_events.h"
 #include "page_said.h"
 #include "widgets/custom_btn.h"
 #include "widgets/custom_check.h"
@@ -241,7 +242,7 @@ void FaceBatchAddDlgTest::addsToEveryChosenLibrary()
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
     QTRY_COMPARE(memberCount(b), 3);
     QCOMPARE(memberCount(a), 3);
-    QTest::qWait(50);
+    HalvernTest::deliverLibraryEvents();
     QVERIFY(said.pops.isEmpty()); // all added: nothing to say
     // Three persons, each in both libraries, not three per library.
     QCOMPARE(memberCount(SvcFaceLibs::kRootLibraryId), everyone + 3);

@@ -8,6 +8,7 @@
 #include "face/face_config_wizard.h"
 #include "face/face_lib_form.h"
 #include "face/face_lib_list.h"
+#include "face/face_lib_member_model.h"
 #include "face_pictures.h"
 #include "face_site.h"
 #include "page_said.h"

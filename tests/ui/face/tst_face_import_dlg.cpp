@@ -3,10 +3,12 @@
 // refresh held back while it runs, a second import that clears the table,
 // picture paths that name no regular file (a FIFO, a device, a folder, a
 // socket), which fail their rows without holding the import, a table that
-// stops growing while the count goes on, and closing during an import, which
-// asks and then stops it.
+// stops growing while the count goes on, closing during an import, which
+// asks and then stops it, the refusals of a file that is no sheet and of an
+// import that adds no one, and where the failure records are.
 
 #include "common/csv_reader.h"
+#include "common_util.h"
 #include "face/face_import_dlg.h"
 #include "face/face_person_csv.h"
 #include "face/import_face_background.h"
@@ -16,6 +18,7 @@
 #include "page_said.h"
 #include "widgets/custom_table_wdt.h"
 
+#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -30,6 +33,10 @@ class FaceImportDlgTest : public QObject
 {
     Q_OBJECT
 
+public slots:
+    // The folder a file manager would open on; nothing opens in a test.
+    void openLink(const QUrl& url) { m_opened << url; }
+
 private slots:
     void initTestCase();
     void importWithoutFile();
@@ -37,6 +44,9 @@ private slots:
     void picturePathsThatAreNoFiles();
     void tableStopsAtItsRowsCountGoesOn();
     void closingDuringImportAsksAndStops();
+    void refusalsAreSaid_data();
+    void refusalsAreSaid();
+    void failureRecordsSayWhereTheyAre();
     void theQuestionHoldsTheImport();
     void cleanupTestCase();
 
@@ -64,6 +74,7 @@ private:
     }
 
     QTemporaryDir m_dir;
+    QList<QUrl> m_opened;
 };
 
 void FaceImportDlgTest::initTestCase()
@@ -210,6 +221,86 @@ void FaceImportDlgTest::closingDuringImportAsksAndStops()
     dialog.CloseButton()->click();
     QVERIFY(!dialog.isVisible());
     QVERIFY(memberCount(lib) < 400);
+}
+
+void FaceImportDlgTest::refusalsAreSaid_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("a picture") << "face.png" << HalvernTest::pictureOfSize(12000, "PNG")
+                               << "Please select a CSV file or an Excel workbook (.xlsx).";
+    // Every line names a picture that is not there: the file is read to its
+    // end, and nobody joins the library.
+    QTest::newRow("nothing added")
+        << "nobody.csv"
+        << QByteArray("Name,Gender (Unidentified  Male  Female),Date of Birth,Nationality,"
+                      "Province,City,ID Type (ID Card  Passport  Driver's License  Other),"
+                      "ID No.,Image Path\nNo One,Male,,,,,,1,/no/such/picture.jpg\n")
+        << "No person was added. The failed items say why.";
+}
+
+// Regression: a file that is no CSV file or workbook, and an import that
+// added no one, ended without a word.
+void FaceImportDlgTest::refusalsAreSaid()
+{
+    QFETCH(QString, file);
+    QFETCH(QByteArray, content);
+    QFETCH(QString, said);
+    const COMMON_ID lib = addLib(deviceNamed("Camera 01"), QStringLiteral("Refusals ") + file);
+    const QString path = m_dir.filePath(file);
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(content);
+    f.close();
+    FaceImportDlg dialog(lib, FacePersonCsv::ColumnKinds());
+    dialog.SetTargetLibIds({lib});
+    dialog.InitResultColumns();
+    HalvernTest::PageSaid pops;
+    dialog.SetFilePath(path);
+    dialog.ImportButton()->click();
+    QTRY_VERIFY(dialog.IsFinished());
+    QTRY_VERIFY(!pops.pops.isEmpty());
+    // The refusal or the word that nobody joined, before the import's end.
+    QTRY_COMPARE(pops.pops.first().second, said);
+    QCOMPARE(memberCount(lib), 0);
+}
+
+// "Edit Failure Records" says where the failure records are, and that there
+// are none before an import failed a line (it did nothing visible).
+void FaceImportDlgTest::failureRecordsSayWhereTheyAre()
+{
+    const COMMON_ID lib = addLib(deviceNamed("Camera 01"), QStringLiteral("Failure records"));
+    FaceImportDlg dialog(lib, FacePersonCsv::ColumnKinds());
+    dialog.SetTargetLibIds({lib});
+    dialog.InitResultColumns();
+    QPushButton* button = nullptr;
+    for (QPushButton* b : dialog.findChildren<QPushButton*>(QStringLiteral("CommandLinkBtn")))
+        if (b->text() == QStringLiteral("Edit Failure Records"))
+            button = b;
+    QVERIFY(button);
+    const QString records = QDir::toNativeSeparators(CCommonUtil::GetDefaultDataPath()
+                                                     + QStringLiteral("Failure Records.csv"));
+    QFile::remove(records);
+    HalvernTest::PageSaid pops;
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "openLink");
+    dialog.SetFilePath(m_dir.filePath(QStringLiteral("anything.csv")));
+    button->click();
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    QVERIFY(m_opened.isEmpty());
+    QCOMPARE(pops.last(), QStringLiteral("There are no failure records yet: an import that fails "
+                                         "a line writes them to %1.")
+                              .arg(records));
+    dialog.SetFilePath(csv(QStringLiteral("failing"), 0, true));
+    dialog.ImportButton()->click();
+    QTRY_VERIFY(dialog.IsFinished());
+    QTRY_VERIFY(QFile::exists(records));
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "openLink");
+    button->click();
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    QCOMPARE(pops.last(), QStringLiteral("The failure records are in %1.").arg(records));
+    QCOMPARE(m_opened.size(), 1);
+    QCOMPARE(QDir(m_opened.first().toLocalFile()), QFileInfo(records).dir());
 }
 
 // While the dialog asks whether closing may stop the import, the import

@@ -6,9 +6,11 @@
 #include "face/face_lib_form.h"
 #include "face/face_lib_list.h"
 #include "face/face_lib_member_dlg.h"
+#include "face/face_lib_member_model.h"
 #include "face/face_show_pictrue_wdt.h"
 #include "face/face_wipe_in_dlg.h"
 #include "face_site.h"
+#include "library_events.h"
 #include "page_said.h"
 #include "widgets/custom_btn.h"
 #include "widgets/custom_check.h"
@@ -237,7 +239,7 @@ void FaceLibFormTest::eventsWaitForTheImport()
     QVERIFY(shownNames(form).isEmpty());
     form.OnRefreshLater(true, false);
     QVERIFY(addNamed(lib, "I1", 1, "I1"));
-    QTest::qWait(200);
+    HalvernTest::deliverLibraryEvents();
     QVERIFY(shownNames(form).isEmpty());
     form.OnRefreshLater(false, true);
     QCOMPARE(shownNames(form), QStringList{"I1"});

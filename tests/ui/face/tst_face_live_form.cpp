@@ -155,8 +155,8 @@ void FaceLiveFormTest::subscribedCapturesReachStripAndCounters()
     QTRY_COMPARE(page.SnapList()->count(), 1);
     QVERIFY(qobject_cast<FaceSnapInfoWdt*>(page.SnapList()->itemWidget(page.SnapList()->item(0))));
     QCOMPARE(page.TotalCount(), 1u);
-    // Every change reaches the file at once.
-    QCOMPARE(storedCount("TotalNumber"), QStringLiteral("1"));
+    // The change reaches the file within its second.
+    QTRY_COMPARE(storedCount("TotalNumber"), QStringLiteral("1"));
     QCOMPARE(storedCount("Date"), QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")));
 
     // One pane stops: the channel still plays in the other.
@@ -167,7 +167,7 @@ void FaceLiveFormTest::subscribedCapturesReachStripAndCounters()
     QVERIFY(!FaceLiveIsPlayingChannel(m_chn));
     spec.seed = 78;
     QCOMPARE(svc::captureFace(m_chn, spec), 0);
-    QTest::qWait(200);
+    HalvernTest::deliverLibraryEvents();
     QCOMPARE(page.SnapList()->count(), 1);
 
     // "Clear Statistics" from the statistics bar.

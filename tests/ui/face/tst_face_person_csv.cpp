@@ -9,6 +9,7 @@
 #include "face/face_lib_form.h"
 #include "face/face_lib_list.h"
 #include "face/face_lib_member_dlg.h"
+#include "face/face_lib_member_model.h"
 #include "face/face_person_csv.h"
 #include "face_site.h"
 #include "page_said.h"

@@ -10,11 +10,13 @@
 #include "access/access_record_detail.h"
 #include "access/access_record_form.h"
 #include "access_lib/access_face_lib_form.h"
+#include "access_lib/access_face_lib_member_model.h"
 #include "app/single_application.h"
 #include "face/face_config_form.h"
 #include "face/face_import_dlg.h"
 #include "face/face_lib_form.h"
 #include "face/face_lib_list.h"
+#include "face/face_lib_member_model.h"
 #include "face/face_live_form.h"
 #include "face/face_person_csv.h"
 #include "face/face_record_pages.h"
@@ -166,7 +168,10 @@ private slots:
             dialog.SetFilePath(file);
             dialog.ImportButton()->click();
             QTRY_VERIFY(dialog.IsFinished());
+            // Both lines fail: the dialog lists why.
             QTRY_COMPARE(said.last(), QStringLiteral("Import finished."));
+            QCOMPARE(said.pops.first().second,
+                     QStringLiteral("No person was added. The failed items say why."));
             QFile::remove(file);
             save(dialog, QStringLiteral("face_import_%1.png").arg(name));
         }

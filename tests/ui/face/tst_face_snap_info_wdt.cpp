@@ -273,8 +273,8 @@ private slots:
         QVERIFY(HalvernTest::child<QFrame>(&card, "frameRight")->isHidden());
         QCOMPARE(snapLabel(card)->SourceType(), 2);
         QCOMPARE(card.LineLabel(1)->text(), QStringLiteral("Gate 1"));
-        QCOMPARE(card.LineLabel(2)->text(),
-                 QStringLiteral("2026-05-06 14:03:07")); // record pages: date and time
+        // Record pages: date and time, elided to the fixed column.
+        QCOMPARE(whole(card.LineLabel(2)), QStringLiteral("2026-05-06 14:03:07"));
 
         card.CompactLines(2, 3);
         QCOMPARE(card.size(), QSize(190, 196));
@@ -439,7 +439,7 @@ private slots:
                           QImage(), settings);
         QCOMPARE(borderOf(picFrame(*card)), selected);
         QCOMPARE(card->LineLabel(1)->text(), QStringLiteral("Gate 2"));
-        QCOMPARE(card->LineLabel(2)->text(), QStringLiteral("2026-05-06 15:03:07"));
+        QCOMPARE(whole(card->LineLabel(2)), QStringLiteral("2026-05-06 15:03:07"));
         const QImage shown = snapLabel(*card)->pixmap(Qt::ReturnByValue).toImage();
         QCOMPARE(shown.size(), size);
         QCOMPARE(QColor(shown.pixel(70, 70)), QColor(Qt::green));
@@ -448,7 +448,7 @@ private slots:
         // without the channel the time moves up to the first line.
         settings.attributes.flags[11] = 0;
         card->SetSnapInfo(first, 1, QImage(), QImage(), settings);
-        QCOMPARE(card->LineLabel(1)->text(), QStringLiteral("2026-05-06 14:03:07"));
+        QCOMPARE(whole(card->LineLabel(1)), QStringLiteral("2026-05-06 14:03:07"));
         QVERIFY(card->LineLabel(2)->isHidden());
         QVERIFY(snapLabel(*card)->pixmap(Qt::ReturnByValue).isNull());
         QCOMPARE(borderOf(picFrame(*card)), selected);

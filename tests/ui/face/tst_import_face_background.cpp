@@ -468,8 +468,11 @@ void ImportFaceBackgroundTest::manyFailingRows()
     worker.OnImportFile(path);
     const qint64 grownMb = (HalvernTest::peakResidentKb() - before) / 1024;
     qInfo("%d rows (%lld bytes): resident peak +%lld MB", rowCount, imported, grownMb);
-    QCOMPARE(said.size(), 1);
-    QCOMPARE(said.first().first().toString(), QStringLiteral("Import finished."));
+    // Every row failed: that nobody joined is said before the end.
+    QCOMPARE(said.size(), 2);
+    QCOMPARE(said.first().first().toString(),
+             QStringLiteral("No person was added. The failed items say why."));
+    QCOMPARE(said.last().first().toString(), QStringLiteral("Import finished."));
     QCOMPARE(failed, rowCount);
     QCOMPARE(persons(lib).size(), 0);
     // Under a sanitizer its own bookkeeping (shadow memory, a quarantine of
@@ -542,10 +545,12 @@ void ImportFaceBackgroundTest::sharedTextBomb()
     QCOMPARE(lengths.size(), rowCount);
     QCOMPARE(lengths.first(), textLength);
     QCOMPARE(persons(lib).size(), 0);
-    QCOMPARE(said.size(), 1);
+    QCOMPARE(said.size(), 2);
+    QCOMPARE(said.first().first().toString(),
+             QStringLiteral("No person was added. The failed items say why."));
     const qint64 bound = FailureFile::kBaseBytes + FailureFile::kBytesPerImportedByte * imported;
     const int kept = int(bound / (9 * (textLength + 1)));
-    QCOMPARE(said.first().first().toString(),
+    QCOMPARE(said.last().first().toString(),
              QStringLiteral("Import finished. The failure file holds %1 of %2 failed rows; the "
                             "rest would make it too large.")
                  .arg(kept)

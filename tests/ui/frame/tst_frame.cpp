@@ -253,6 +253,56 @@ private slots:
         QCOMPARE(mainTabs(), QList<int>{0});
     }
 
+    // A page whose tab the operator closes goes with its panes and models;
+    // opened again it is made anew and shows. The home page has no close
+    // button and stays.
+    void closedTabGivesBackItsPage_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::newRow("live") << int(TAB_PAGE_LIVE1);
+        QTest::newRow("alarm records") << int(TAB_PAGE_ALARM_RECORD);
+        QTest::newRow("playback") << int(TAB_PAGE_PLAYBACK);
+    }
+
+    void closedTabGivesBackItsPage()
+    {
+        QFETCH(int, page);
+        login("admin", HalvernTest::adminPassword());
+        frame->closeAllTabs();
+        QTRY_VERIFY(frame->AuxWindows().isEmpty());
+        CCustomTabWidget* bar = frame->MainTabBar();
+        frame->showPage(page);
+        QPointer<PageForm> form = frame->MadePage(page);
+        QVERIFY(form);
+        QTRY_VERIFY(form->isVisible());
+        QList<QPointer<QObject>> heavy;
+        if (auto* live = qobject_cast<LiveForm*>(form.data())) {
+            QTRY_VERIFY(live->VideoGrid()->Pane(0));
+            heavy << live->VideoGrid() << live->VideoGrid()->Pane(0);
+        }
+        for (QAbstractItemModel* model : form->findChildren<QAbstractItemModel*>())
+            heavy << model;
+        QVERIFY(!heavy.isEmpty());
+
+        bar->Button(page)->CloseButton()->click();
+        QVERIFY(!bar->HasPage(TAB_PAGE_E(page)));
+        QTRY_VERIFY(form.isNull());
+        for (const QPointer<QObject>& part : heavy)
+            QVERIFY(part.isNull());
+        QVERIFY(!frame->MadePage(page));
+
+        QSignalSpy made(frame, &Frame::pageMade);
+        frame->showPage(page);
+        QCOMPARE(made.count(), 1);
+        QPointer<PageForm> again = frame->MadePage(page);
+        QVERIFY(again);
+        QTRY_VERIFY(again->isVisible());
+        QVERIFY(bar->Button(TAB_PAGE_HOME)->CloseButton()->isHidden());
+        bar->Button(page)->CloseButton()->click();
+        QTRY_VERIFY(again.isNull());
+        QVERIFY(frame->MadePage(TAB_PAGE_HOME));
+    }
+
     // The alarms of the session that come before the alarm records page is
     // first opened are in its latest list when the home button opens it;
     // those of an earlier session are not.

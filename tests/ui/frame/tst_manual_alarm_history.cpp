@@ -8,6 +8,7 @@
 #include "alarm/alarmrecord_history.h"
 #include "alarm/alarmrecord_historyrecordinfo.h"
 #include "frame/frame.h"
+#include "library_events.h"
 #include "live/live_form.h"
 #include "pane/action_manager.h"
 #include "service_manager.h"
@@ -63,7 +64,7 @@ private slots:
         pane->PlayLive(camera, 0, false, false, PLAY_TYPE_LIVE);
         QTRY_COMPARE_WITH_TIMEOUT(pane->GetStatusInfo()->nPlayStatus, 2, 10000);
         pane->GetActions()->actManualAlarm->trigger();
-        QTest::qWait(500);
+        HalvernTest::deliverLibraryEvents();
 
         frame->showPage(TAB_PAGE_ALARM_RECORD);
         auto* records = qobject_cast<AlarmRecordForm*>(frame->GetPage(TAB_PAGE_ALARM_RECORD));
@@ -79,8 +80,11 @@ private slots:
         for (const CAlarmBean& a : history->RecordInfo()->Records())
             manual = manual || a.type == 1200;
         QVERIFY(manual);
-        // The page lives on: repaint, pictures and previews of the rows.
-        QTest::qWait(1500);
+        // The page lives on: its search ends, and the window with the rows,
+        // their pictures and previews paints.
+        QTRY_VERIFY(!history->RecordInfo()->IsBusy());
+        HalvernTest::deliverLibraryEvents();
+        QVERIFY(!frame->grab().isNull());
         QVERIFY(history->isVisible());
         QVERIFY(frame->isVisible());
     }

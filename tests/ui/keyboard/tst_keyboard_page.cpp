@@ -6,6 +6,7 @@
 #include "keyboard/keyboard_number_dlg.h"
 #include "keyboard/keyboard_pick_dlg.h"
 #include "keyboard/keyboard_widget.h"
+#include "library_events.h"
 #include "page_said.h"
 #include "service_manager.h"
 #include "sim_site.h"
@@ -245,13 +246,19 @@ private slots:
         const QString taken = "The keyboard number already exists. Please try again.";
         QTest::newRow("free number") << cam << "40" << true << "" << 40;
         QTest::newRow("own number") << cam << "1" << true << "" << 1;
-        QTest::newRow("zero becomes one") << cam << "0" << true << "" << 1;
+        // A number moved into the range is said, not changed unsaid.
+        const QString moved = QStringLiteral(
+            "%1 is outside the range 1 to %2; %3 is used instead.");
+        QTest::newRow("zero becomes one")
+            << cam << "0" << true
+            << moved.arg(0).arg(KeyboardLists::MaxNumber(KeyboardKind::Camera)).arg(1) << 1;
         QTest::newRow("held by another") << cam << "2" << false << taken << 1;
         QTest::newRow("empty") << cam << "" << false << "Please enter a keyboard number." << 1;
         // A wall or sequence resource is refused its own unchanged number.
         QTest::newRow("wall: free number") << KeyboardKind::Wall << "40" << true << "" << 40;
         QTest::newRow("wall: own number") << KeyboardKind::Wall << "1" << false << taken << 1;
-        QTest::newRow("wall: above the range") << KeyboardKind::Wall << "300" << true << "" << 254;
+        QTest::newRow("wall: above the range")
+            << KeyboardKind::Wall << "300" << true << moved.arg(300).arg(254).arg(254) << 254;
         QTest::newRow("wall: empty")
             << KeyboardKind::Wall << "" << false << "Please input a keyboard number." << 1;
         QTest::newRow("sequence: free number") << KeyboardKind::SeqRes << "40" << true << "" << 40;
@@ -477,7 +484,7 @@ private slots:
         std::list<long long> ids(cams.begin(), cams.end());
         QCOMPARE(kb()->NetKBSetCamera(ids), 0);
         QTRY_COMPARE(cameras.Model()->rowCount(), 1);
-        QTest::qWait(50);
+        HalvernTest::deliverLibraryEvents();
         QCOMPARE(wallResets.count(), 0);
 
         std::list<CVideoWallInfo> list;

@@ -18,7 +18,7 @@
 #include "sim_site.h"
 #include "store_sql.h"
 #include "test_env.h"
-#include "vehicle/vehicle_form.h"
+#include "texts/vehicle_texts.h"
 #include "vehicle/vehicle_plate.h"
 #include "widgets/combo_box_ex.h"
 #include "widgets/custom_datetime_edit.h"
@@ -312,11 +312,13 @@ void MixDetectionTest::reportsOfTheLibraryFillTheLists()
     MixDetectionLiveForm view;
     const N_HWND pane = N_HWND(0x5a11);
     view.OnPanelPlayChange(VIDEO_PLAY_LIVE, m_structured, pane);
-    QElapsedTimer waited;
-    waited.start();
-    while ((view.Persons().size() < 2 || view.Vehicles().isEmpty() || view.Faces().isEmpty())
-           && waited.elapsed() < 15000)
-        QTest::qWait(50);
+    const bool filled = QTest::qWaitFor(
+        [&] {
+            return view.Persons().size() >= 2 && !view.Vehicles().isEmpty()
+                   && !view.Faces().isEmpty();
+        },
+        15000);
+    Q_UNUSED(filled) // the checks below say which list stayed short
     view.OnPanelPlayChange(VIDEO_PLAY_NONE, m_structured, pane);
     QVERIFY(view.Persons().size() >= 2);
     QVERIFY(!view.Vehicles().isEmpty());
@@ -484,14 +486,12 @@ void MixDetectionTest::detailsShowTheScene()
     }
     int total = 0;
     QList<CStructFaceRecordLogInfo> faces;
-    QElapsedTimer waited;
-    waited.start();
-    while (faces.isEmpty() && waited.elapsed() < 15000) {
-        service()->GetFaceRecordByDetail(cond, total, faces);
-        if (faces.isEmpty())
-            QTest::qWait(100);
-    }
-    QVERIFY(!faces.isEmpty());
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            service()->GetFaceRecordByDetail(cond, total, faces);
+            return !faces.isEmpty();
+        },
+        15000));
     CStructFaceInfo face;
     face.scene = faces.first().scene;
     dlg.SetFaceInfo(face, false, true);
@@ -658,7 +658,7 @@ void MixDetectionTest::conditionsFollowTheLists_data()
     QTest::newRow("vehicle, all") << 0 << QStringList{} << QString() << MixItems{{54, 5, "1"}};
     QTest::newRow("vehicle, unknown type and colours")
         << 0
-        << QStringList{"VehicleCorBox=" + VehicleForm::VehicleColorText(18),
+        << QStringList{"VehicleCorBox=" + VehicleTexts::VehicleColorText(18),
                        "VehicleTypeBox=Unknown", "PlateCorBox=Black", "SpeedBox=Unknown"}
         << QString("Gate") << MixItems{{54, 5, "1"}, {4, 5, "Gate"}, {21, 0, "28"},
                                        {22, 0, "0"}, {51, 0, "0"},   {24, 0, "18"}};
@@ -833,7 +833,7 @@ void MixDetectionTest::personAndVehicleSearchesShowTheirRecords()
     QCOMPARE(vehicles.RecordCount(), 1);
     auto* vcard = qobject_cast<MixDetectionVehicleWig*>(vehicles.Table()->cellWidget(0, 0));
     QCOMPARE(vcard->Value("label_plateno"), QStringLiteral("B7K2Q9"));
-    QCOMPARE(vcard->Value("label_vehiclecolor"), VehicleForm::VehicleColorText(18));
+    QCOMPARE(vcard->Value("label_vehiclecolor"), VehicleTexts::VehicleColorText(18));
     QCOMPARE(vcard->Picture("VehiclePicLab")->pixmap(Qt::ReturnByValue).size(), QSize(100, 160));
     emit vehicles.Table()->cellDoubleClicked(0, 0);
     QCOMPARE(vehicles.Detail()->size(), QSize(924, 551));
@@ -848,12 +848,9 @@ void MixDetectionTest::vehicleFoundByPlateAndMake()
     MixDetectionLiveForm view;
     const N_HWND pane = N_HWND(0x5a12);
     view.OnPanelPlayChange(VIDEO_PLAY_LIVE, m_structured, pane);
-    QElapsedTimer waited;
-    waited.start();
-    while (view.Vehicles().isEmpty() && waited.elapsed() < 15000)
-        QTest::qWait(50);
+    const bool reported = QTest::qWaitFor([&] { return !view.Vehicles().isEmpty(); }, 15000);
     view.OnPanelPlayChange(VIDEO_PLAY_NONE, m_structured, pane);
-    QVERIFY(!view.Vehicles().isEmpty());
+    QVERIFY(reported);
     const CStructVehicleInfo seen = view.Vehicles().first();
 
     MixDetectionVehicle page;
@@ -904,7 +901,7 @@ void MixDetectionTest::vehicleFoundByPlateAndMake()
     const CStructVehicleRecordLogInfo& first = page.Records().first();
     QCOMPARE(side->Value("oNum"), QString::fromStdString(first.plate));
     QCOMPARE(side->Value("oName"), first.source);
-    QCOMPARE(side->Value("oVehicleCor"), VehicleForm::VehicleColorText(first.vehicleColor));
+    QCOMPARE(side->Value("oVehicleCor"), VehicleTexts::VehicleColorText(first.vehicleColor));
     QVERIFY(!side->Value("oTime").isEmpty());
     QVERIFY(side->PhotoSection()->isVisibleTo(side));
     QVERIFY(side->Scene()->Label()->pixmap() && !side->Scene()->Label()->pixmap()->isNull());

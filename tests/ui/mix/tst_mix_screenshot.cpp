@@ -69,12 +69,13 @@ private slots:
         MixDetectionLiveForm* live = page.LiveView();
         const N_HWND pane = N_HWND(0x5c01);
         live->OnPanelPlayChange(VIDEO_PLAY_LIVE, structured, pane);
-        QElapsedTimer waited;
-        waited.start();
-        while (
-            (live->Persons().size() < 4 || live->Vehicles().size() < 3 || live->Faces().size() < 2)
-            && waited.elapsed() < 20000)
-            QTest::qWait(50);
+        const bool filled = QTest::qWaitFor(
+            [&] {
+                return live->Persons().size() >= 4 && live->Vehicles().size() >= 3
+                       && live->Faces().size() >= 2;
+            },
+            20000);
+        Q_UNUSED(filled) // checked below, for the lists the picture needs
         live->OnPanelPlayChange(VIDEO_PLAY_NONE, structured, pane);
         QVERIFY(live->Persons().size() >= 4 && live->Vehicles().size() >= 3);
         page.Tabs()->setCurrentIndex(0);

@@ -4,6 +4,8 @@
 
 #include "service_manager.h"
 #include "sim_site.h"
+#include "skin/txt_err_code.h"
+#include "svc_codes.h"
 #include "test_env.h"
 
 #include "pane/action_manager.h"
@@ -341,6 +343,39 @@ private slots:
         QVERIFY(!QImage(path).isNull());
         QCOMPARE(pane.popups.size(), 1);
         QVERIFY(pane.popups.first().startsWith(QLatin1String("2:Snapshot succeeded (")));
+    }
+
+    // Regression: an operator without the snapshot and the local recording
+    // rights pressed the buttons without a word, and the record button stayed
+    // pressed over a recording that never started.
+    void captureTellsAnOperatorWithoutTheRights()
+    {
+        CUserBean op;
+        op.name = "watcher";
+        op.password = "Watch-Pass-12";
+        op.level = USER_LEVEL_OPERATOR;
+        op.menuRights = {SvcRight::LIVE_VIEW};
+        QCOMPARE(lib()->UserAddElement(op), 0);
+        lib()->SessionLogout();
+        QCOMPARE(lib()->SessionLogin("watcher", "Watch-Pass-12", 0), 0);
+        {
+            FakePane pane;
+            PaneCapture capture(pane);
+            pane.widget.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&pane.widget));
+            pane.playNow(camera1);
+            const QString refused = QStringLiteral("0:")
+                                    + TxtErrCode::GetInstance()->GetErrText(SvcErr::NO_PERMISSION);
+            pane.ctrl->btnSnap->click();
+            QCOMPARE(pane.popups, QStringList{refused});
+            QVERIFY(pane.ctrl->btnRec->isCheckable());
+            pane.ctrl->btnRec->click();
+            QCOMPARE(pane.popups, (QStringList{refused, refused}));
+            QVERIFY(!pane.ctrl->btnRec->isChecked());
+            QCOMPARE(pane.status.nLocalRecord, 0);
+        }
+        lib()->SessionLogout();
+        QCOMPARE(HalvernTest::loginAdmin(), 0);
     }
 
     void clipsOnlyOfRecordings_data()

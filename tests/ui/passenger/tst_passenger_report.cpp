@@ -170,11 +170,7 @@ bool PassengerReportTest::count(PassengerReport& report, const QList<qint64>& ch
     report.CountButton()->click();
     if (!report.Searching())
         return false;
-    QElapsedTimer waited;
-    waited.start();
-    while (report.Searching() && waited.elapsed() < 10000)
-        QTest::qWait(20);
-    return !report.Searching();
+    return QTest::qWaitFor([&] { return !report.Searching(); }, 10000);
 }
 
 void PassengerReportTest::pageHasTwoTabs()
@@ -617,9 +613,10 @@ void PassengerReportTest::exportFailureIsReported()
     HalvernTest::PopCollector pops(&m_host);
     report.ExportButton()->click();
     ExportPath::SetAsker(nullptr);
-    const QStringList shown = pops.all();
-    QCOMPARE(shown.size(), 1);
-    QVERIFY(shown.first().startsWith(QStringLiteral("Export failed")));
+    // The folder that is not there is said before the export starts.
+    QCOMPARE(pops.all(), QStringList{QStringLiteral("The folder %1 does not exist.")
+                                         .arg(QDir::toNativeSeparators(
+                                             m_dir.filePath(QStringLiteral("no/such/folder"))))});
 }
 
 void PassengerReportTest::realtimeTotals()

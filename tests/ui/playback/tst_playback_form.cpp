@@ -2,6 +2,8 @@
 // range check, the limit of 16 channels, where a day search puts channels,
 // and a real search that plays a simulated camera's day.
 
+#include "library_events.h"
+#include "live_witness.h"
 #include "message_answerer.h"
 #include "pop_reader.h"
 #include "test_env.h"
@@ -265,7 +267,7 @@ private slots:
         QTRY_COMPARE(popText(), QStringLiteral("Invalid parameters."));
         resetPops();
         form.OnRecordCut(false, 16);
-        QTest::qWait(50);
+        HalvernTest::deliverLibraryEvents();
         QCOMPARE(popText(), QString());
     }
 
@@ -621,12 +623,16 @@ private slots:
         form.ControlBar()->btnPlay->click(); // pause
         QTRY_VERIFY(pane->GetStatusInfo()->nPause != 0);
         const int pausedAt = playTime();
+        QWidget* picture = pane->findChild<QWidget*>(QStringLiteral("oVideoPlayArea"));
+        QVERIFY(picture);
+        const QImage pausedPicture = picture->grab().toImage();
         form.ControlBar()->btnStepForward->click();
-        QTest::qWait(300);
+        QTRY_VERIFY(picture->grab().toImage() != pausedPicture);
         const int stepped = playTime();
         QVERIFY(stepped >= pausedAt);
-        QTest::qWait(1500);
-        QCOMPARE(playTime(), stepped);       // a step shows one picture and stays paused
+        // A step shows one picture and stays paused.
+        QVERIFY(HalvernTest::liveShowsSeconds(camera, 2));
+        QCOMPARE(playTime(), stepped);
         form.ControlBar()->btnPlay->click(); // play
         QTRY_VERIFY(pane->GetStatusInfo()->nPause == 0);
         QTRY_VERIFY_WITH_TIMEOUT(playTime() >= stepped + 2, 10000);
@@ -652,7 +658,7 @@ private slots:
         // Under a real display the picture of the playing page can be kept.
         const QString shots = qEnvironmentVariable("HALVERN_SCREENSHOT_DIR");
         if (!shots.isEmpty()) {
-            QTest::qWait(2500);
+            QVERIFY(HalvernTest::shownSecond(*picture, 15000) >= 0);
             form.grab().save(shots + QStringLiteral("/playback_page.png"));
         }
 
@@ -672,7 +678,11 @@ private slots:
         QVERIFY(!preview->isVisible());
         // Regression: the preview kept the first picture it made; the picture
         // of another time was made while it was hidden, and never drawn.
-        QTest::qWait(500);
+        QWidget* previewPicture = preview->Pane()->findChild<QWidget*>(
+            QStringLiteral("oVideoPlayArea"));
+        QVERIFY(previewPicture);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            HalvernTest::readPictureStrip(previewPicture->grab().toImage()).valid, 15000);
         const QImage first = preview->Pane()->grab().toImage();
         form.OnPlayRecordZoomPreview(at + 300, RECORD_SRC_DEVICE);
         QTRY_VERIFY_WITH_TIMEOUT(preview->isVisible(), 15000);
@@ -1118,7 +1128,13 @@ private slots:
         QCOMPARE(opened, 1);
         QVERIFY(!offered.value(camera).isEmpty());
         QCOMPARE(offered.value(camera), listed.value(camera));
-        QTest::qWait(500); // no day search answers and replaces the list
+        // No day search answers and replaces the list: every pane's worker
+        // has handled what was asked of it, and its answers have arrived.
+        for (int i = 0; i < 64; ++i)
+            if (VideoPlay* p = form.ScreenManager()->Pane(i))
+                QMetaObject::invokeMethod(
+                    p->GetWorker(), [] {}, Qt::BlockingQueuedConnection);
+        HalvernTest::deliverLibraryEvents();
         PlaybackFileView::RecordStore after;
         files->GetRecords(after);
         QCOMPARE(after.value(camera), listed.value(camera));

@@ -138,7 +138,10 @@ void PtzDialogsTest::addPresetChecks()
     QFETCH(QString, notice);
     resetPop(&m_host);
     LiveAddPreset dlg(&m_host);
-    dlg.SetChannel(fixedCamera ? m_fixed : m_ptz);
+    // The presets the opener read, as the PTZ panel hands them over.
+    std::list<CResourceBean> read;
+    svc()->PtzGetPresetList(fixedCamera ? m_fixed : m_ptz, read);
+    dlg.SetChannel(fixedCamera ? m_fixed : m_ptz, read);
     QCOMPARE(dlg.PresetNames().size(), fixedCamera ? 0 : 2);
     dlg.findChild<CustomEdit*>(QStringLiteral("oNumber"))->setText(number);
     dlg.findChild<CustomEdit*>(QStringLiteral("oName"))->setText(name);
@@ -157,7 +160,9 @@ void PtzDialogsTest::addPresetChecks()
 void PtzDialogsTest::addPresetEdits()
 {
     LiveAddPreset dlg(&m_host);
-    dlg.SetChannel(m_ptz);
+    std::list<CResourceBean> read;
+    svc()->PtzGetPresetList(m_ptz, read);
+    dlg.SetChannel(m_ptz, read);
     auto* number = dlg.findChild<CustomEdit*>(QStringLiteral("oNumber"));
     auto* name = dlg.findChild<CustomEdit*>(QStringLiteral("oName"));
     dlg.show();

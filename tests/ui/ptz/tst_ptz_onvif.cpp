@@ -8,6 +8,7 @@
 #include "service_manager.h"
 #include "sim_site.h"
 #include "test_env.h"
+#include "when_open.h"
 
 #include "video/live_add_preset.h"
 #include "video/ptz_combos.h"
@@ -106,18 +107,15 @@ private slots:
 
     void presetAddedAndGoneToFromThePanel()
     {
-        // The add dialog is modal: it is filled and accepted once it shows.
-        QTimer::singleShot(0, [] {
-            for (QWidget* w : QApplication::topLevelWidgets()) {
-                if (auto* dlg = qobject_cast<LiveAddPreset*>(w); dlg && dlg->isVisible()) {
-                    dlg->findChild<CustomEdit*>(QStringLiteral("oNumber"))->setText("5");
-                    dlg->findChild<CustomEdit*>(QStringLiteral("oName"))->setText("Porch");
-                    dlg->on_oOkBtn_clicked();
-                    return;
-                }
-            }
+        // The add dialog is modal: it opens once the camera's presets are
+        // read, and is filled and accepted once it shows.
+        HalvernTest::WhenOpen<LiveAddPreset> fill([](LiveAddPreset* dlg) {
+            dlg->findChild<CustomEdit*>(QStringLiteral("oNumber"))->setText("5");
+            dlg->findChild<CustomEdit*>(QStringLiteral("oName"))->setText("Porch");
+            dlg->on_oOkBtn_clicked();
         });
         QTest::mouseClick(m_panel->Button(QStringLiteral("btnAddPreset")), Qt::LeftButton);
+        QTRY_VERIFY(fill.opened);
         QTRY_COMPARE(m_camera->callCount("SetPreset"), 1);
         const QJsonObject set = m_camera->calls("SetPreset").last();
         QCOMPARE(set.value("name").toString(), QString("Porch"));
@@ -125,8 +123,8 @@ private slots:
         // Listed from the camera when the list opens, and gone to.
         m_panel->PresetList()->showPopup();
         m_panel->PresetList()->hidePopup();
+        QTRY_VERIFY(m_panel->PresetList()->findText(QStringLiteral("5[Porch]")) >= 0);
         const int index = m_panel->PresetList()->findText(QStringLiteral("5[Porch]"));
-        QVERIFY(index >= 0);
         m_panel->PresetList()->setCurrentIndex(index);
         QTest::mouseClick(m_panel->Button(QStringLiteral("btnGotoPreset")), Qt::LeftButton);
         QTRY_COMPARE(m_camera->callCount("GotoPreset"), 1);

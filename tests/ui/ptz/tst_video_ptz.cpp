@@ -376,8 +376,8 @@ void VideoPtzTest::presetsAndPatrolLimit()
     QCOMPARE(svc()->PtzSetPreset(m_ptz, gate), 0);
     m_panel->PresetList()->showPopup();
     m_panel->PresetList()->hidePopup();
+    QTRY_VERIFY(m_panel->PresetList()->findText(QStringLiteral("3[Gate]")) >= 0);
     const int index = m_panel->PresetList()->findText(QStringLiteral("3[Gate]"));
-    QVERIFY(index >= 0);
     QCOMPARE(m_panel->PresetList()->itemData(index).toInt(), 3);
 
     for (int id = 1; id <= 15; ++id) {

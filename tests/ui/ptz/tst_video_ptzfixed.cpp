@@ -260,7 +260,7 @@ void VideoPtzFixedTest::presets()
 
     m_fixed->PresetList()->showPopup();
     m_fixed->PresetList()->hidePopup();
-    QCOMPARE(m_fixed->PresetList()->count(), 1);
+    QTRY_COMPARE(m_fixed->PresetList()->count(), 1);
     QCOMPARE(m_fixed->PresetList()->itemText(0), QStringLiteral("3[Gate]"));
     QCOMPARE(m_fixed->PresetList()->itemData(0).toInt(), 3);
     m_fixed->PresetList()->setCurrentIndex(0);
@@ -269,10 +269,13 @@ void VideoPtzFixedTest::presets()
     QCOMPARE(svc()->PtzSetCommand(m_ptz, PTZ_CMD_STOP), 0);
     const double away = where(m_ptz).pan;
     m_fixed->slotGotoPreset();
+    // Sent on the panel's own thread; the camera turns on the library's clock.
+    QTRY_VERIFY(!m_fixed->RequestsPending());
     m_clock->advance(3000);
     QCOMPARE(where(m_ptz).pan, std::fmod(away - 25.0 + 360.0, 360.0));
 
     m_fixed->slotDelPreset();
+    QTRY_VERIFY(!m_fixed->RequestsPending());
     QCOMPARE(m_fixed->PresetList()->currentIndex(), -1);
     std::list<CResourceBean> left;
     QCOMPARE(svc()->PtzGetPresetList(m_ptz, left), 0);

@@ -25,6 +25,7 @@
 #include "store/store.h"
 #include "svc_vehicles.h"
 #include "test_env.h"
+#include "texts/vehicle_texts.h"
 #include "vehicle/vehicle_config_form.h"
 #include "vehicle/vehicle_form.h"
 #include "vehicle/vehicle_lib_dialogs.h"
@@ -318,23 +319,23 @@ void VehiclePageTest::codeTexts_data()
 {
     QTest::addColumn<QString>("got");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("colour 19") << VehicleForm::PlateColorText(19) << "Other";
-    QTest::newRow("colour -1") << VehicleForm::VehicleColorText(-1) << "Other";
-    QTest::newRow("colour 18") << VehicleForm::VehicleColorText(18) << "Gradated Green";
-    QTest::newRow("plate type 22") << VehicleForm::PlateTypeText(22) << "Other";
-    QTest::newRow("type 27") << VehicleForm::VehicleTypeText(27) << "Other";
-    QTest::newRow("type 28") << VehicleForm::VehicleTypeText(28) << "Unknown";
-    QTest::newRow("type 29") << VehicleForm::VehicleTypeText(29) << "Other";
-    QTest::newRow("cause 0") << VehicleForm::ReasonText(0) << "All";
-    QTest::newRow("cause 6") << VehicleForm::ReasonText(6) << "Other";
-    QTest::newRow("alarm 2") << VehicleForm::MatchAlarmTypeText(2) << "";
-    QTest::newRow("60 km/h") << VehicleForm::SpeedText(60, 0) << "60km/h";
-    QTest::newRow("12.5 mph") << VehicleForm::SpeedText(12.5f, 1) << "12.5mph";
-    QTest::newRow("no unit") << VehicleForm::SpeedText(60.5f, 2) << "60.5";
-    QTest::newRow("a million") << VehicleForm::SpeedText(1e6f, 0) << "1e+06km/h";
-    QTest::newRow("black lower") << QString::number(VehicleForm::PlateColorCode("black")) << "19";
-    QTest::newRow("Black blank") << QString::number(VehicleForm::PlateColorCode("Black ")) << "19";
-    QTest::newRow("Other type") << QString::number(VehicleForm::PlateTypeCode("Other")) << "22";
+    QTest::newRow("colour 19") << VehicleTexts::PlateColorText(19) << "Other";
+    QTest::newRow("colour -1") << VehicleTexts::VehicleColorText(-1) << "Other";
+    QTest::newRow("colour 18") << VehicleTexts::VehicleColorText(18) << "Gradated Green";
+    QTest::newRow("plate type 22") << VehicleTexts::PlateTypeText(22) << "Other";
+    QTest::newRow("type 27") << VehicleTexts::VehicleTypeText(27) << "Other";
+    QTest::newRow("type 28") << VehicleTexts::VehicleTypeText(28) << "Unknown";
+    QTest::newRow("type 29") << VehicleTexts::VehicleTypeText(29) << "Other";
+    QTest::newRow("cause 0") << VehicleTexts::ReasonText(0) << "All";
+    QTest::newRow("cause 6") << VehicleTexts::ReasonText(6) << "Other";
+    QTest::newRow("alarm 2") << VehicleTexts::MatchAlarmTypeText(2) << "";
+    QTest::newRow("60 km/h") << VehicleTexts::SpeedText(60, 0) << "60km/h";
+    QTest::newRow("12.5 mph") << VehicleTexts::SpeedText(12.5f, 1) << "12.5mph";
+    QTest::newRow("no unit") << VehicleTexts::SpeedText(60.5f, 2) << "60.5";
+    QTest::newRow("a million") << VehicleTexts::SpeedText(1e6f, 0) << "1e+06km/h";
+    QTest::newRow("black lower") << QString::number(VehicleTexts::PlateColorCode("black")) << "19";
+    QTest::newRow("Black blank") << QString::number(VehicleTexts::PlateColorCode("Black ")) << "19";
+    QTest::newRow("Other type") << QString::number(VehicleTexts::PlateTypeCode("Other")) << "22";
 }
 
 void VehiclePageTest::codeTexts()
@@ -344,11 +345,11 @@ void VehiclePageTest::codeTexts()
     QCOMPARE(got, expected);
     // Every code's text reads back as the code.
     for (int c = 0; c <= 19; ++c) {
-        QCOMPARE(VehicleForm::PlateColorCode(VehicleForm::PlateColorText(c)), c);
-        QCOMPARE(VehicleForm::VehicleColorCode(VehicleForm::VehicleColorText(c)), c);
+        QCOMPARE(VehicleTexts::PlateColorCode(VehicleTexts::PlateColorText(c)), c);
+        QCOMPARE(VehicleTexts::VehicleColorCode(VehicleTexts::VehicleColorText(c)), c);
     }
     for (int c = 0; c <= 22; ++c)
-        QCOMPARE(VehicleForm::PlateTypeCode(VehicleForm::PlateTypeText(c)), c);
+        QCOMPARE(VehicleTexts::PlateTypeCode(VehicleTexts::PlateTypeText(c)), c);
 }
 
 void VehiclePageTest::newLibraryNames_data()
@@ -851,12 +852,12 @@ void VehiclePageTest::importRefusals_data()
     QTest::addColumn<QString>("body");
     QTest::addColumn<QString>("message");
     QTest::addColumn<QStringList>("failures");
-    const QString header = VehicleLibForm::GetTemplateColName(0) + QLatin1Char(',')
-                           + VehicleLibForm::GetTemplateColName(5) + QLatin1Char('\n');
+    const QString header = VehicleTexts::TemplateColumnText(0) + QLatin1Char(',')
+                           + VehicleTexts::TemplateColumnText(5) + QLatin1Char('\n');
     QTest::newRow("no file") << QString() << "Please select a valid file." << QStringList();
     QTest::newRow("header only") << header << "Empty file." << QStringList();
     QTest::newRow("no plate column")
-        << VehicleLibForm::GetTemplateColName(5) + QStringLiteral("\nx.jpg\n")
+        << VehicleTexts::TemplateColumnText(5) + QStringLiteral("\nx.jpg\n")
         << "Invalid file format." << QStringList();
     QTest::newRow("empty plate and blank line")
         << header + ",\n\n QI00003,\n"
@@ -965,15 +966,15 @@ void VehiclePageTest::importDialog()
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(HalvernTest::pictureOfSize(SvcVehicles::kMaxPhotoBytes + 1));
     }
-    const QString header = QStringList{VehicleLibForm::GetTemplateColName(0),
-                                       VehicleLibForm::GetTemplateColName(1),
-                                       VehicleLibForm::GetTemplateColName(2),
-                                       VehicleLibForm::GetTemplateColName(4),
-                                       VehicleLibForm::GetTemplateColName(5)}
+    const QString header = QStringList{VehicleTexts::TemplateColumnText(0),
+                                       VehicleTexts::TemplateColumnText(1),
+                                       VehicleTexts::TemplateColumnText(2),
+                                       VehicleTexts::TemplateColumnText(4),
+                                       VehicleTexts::TemplateColumnText(5)}
                                .join(QLatin1Char(','));
     const QString line = QStringLiteral("%1,%2,%3,%4,%5")
-                             .arg(QStringLiteral("%1"), VehicleForm::PlateColorText(5),
-                                  VehicleForm::PlateTypeText(7), VehicleForm::VehicleColorText(3),
+                             .arg(QStringLiteral("%1"), VehicleTexts::PlateColorText(5),
+                                  VehicleTexts::PlateTypeText(7), VehicleTexts::VehicleColorText(3),
                                   QStringLiteral("%2"));
     {
         QFile f(dir.filePath(QStringLiteral("first.csv")));
@@ -1048,8 +1049,8 @@ void VehiclePageTest::importAssignsEachVehicleAfterItsLine()
     {
         QFile f(path);
         QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write((VehicleLibForm::GetTemplateColName(0) + QLatin1Char(',')
-                 + VehicleLibForm::GetTemplateColName(5)
+        f.write((VehicleTexts::TemplateColumnText(0) + QLatin1Char(',')
+                 + VehicleTexts::TemplateColumnText(5)
                  + QStringLiteral("\nQJ00001,\n,\nQJ00002,\nQJ00003,\n"))
                     .toUtf8());
     }
@@ -1085,7 +1086,7 @@ void VehiclePageTest::closingDuringImport()
         QFile f(dir.filePath(name));
         if (!f.open(QIODevice::WriteOnly))
             return QString();
-        QByteArray body = VehicleLibForm::GetTemplateColName(0).toUtf8() + '\n';
+        QByteArray body = VehicleTexts::TemplateColumnText(0).toUtf8() + '\n';
         for (int i = 0; i < lines; ++i)
             body += "QC00001\n";
         f.write(body);
@@ -1138,7 +1139,7 @@ void VehiclePageTest::closingDuringImport()
     QCOMPARE(refresh.last(), (QList<QVariant>{false, true}));
     QVERIFY(assigned > 0);
     QVERIFY(assigned < longLines);
-    QTest::qWait(200);
+    HalvernTest::deliverLibraryEvents();
     QCOMPARE(finished(), 1);
 
     // The title bar's close and Escape close without a question; the dialog
@@ -1157,7 +1158,7 @@ void VehiclePageTest::closingDuringImport()
     QCOMPARE(otherRefresh.last(), (QList<QVariant>{false, false}));
     QVERIFY(assigned > 0);
     QVERIFY(assigned < longLines);
-    QTest::qWait(200);
+    HalvernTest::deliverLibraryEvents();
     QCOMPARE(finished(), 1);
 }
 
@@ -1822,7 +1823,7 @@ void VehiclePageTest::recordTableShowsTheVehicleType()
     QCOMPARE(page.Table()->item(0, headers.indexOf("Speed"))->text(), QStringLiteral("42km/h"));
     if (alarm) {
         QCOMPARE(page.Table()->item(0, headers.indexOf("Cause"))->text(),
-                 VehicleForm::ReasonText(2));
+                 VehicleTexts::ReasonText(2));
         // A not-match search hides the cause column, and only that one.
         page.AlarmTypeBox()->setCurrentIndex(1);
         page.SearchButton()->click();

@@ -118,13 +118,10 @@ private slots:
         page.Tabs()->setCurrentIndex(2);
         const N_HWND pane = N_HWND(0x5e01);
         live->OnPanelPlayChange(VIDEO_PLAY_LIVE, plateCamera, pane);
-        QElapsedTimer waited;
-        waited.start();
-        while ((live->Snapshots().size() < 4 || live->Unmatched().isEmpty())
-               && waited.elapsed() < 30000)
-            QTest::qWait(50);
+        const bool filled = QTest::qWaitFor(
+            [&] { return live->Snapshots().size() >= 4 && !live->Unmatched().isEmpty(); }, 30000);
         live->OnPanelPlayChange(VIDEO_PLAY_NONE, plateCamera, pane);
-        QVERIFY(live->Snapshots().size() >= 4 && !live->Unmatched().isEmpty());
+        QVERIFY(filled);
         QVERIFY(shoot(page, QStringLiteral("live")));
 
         page.Tabs()->setCurrentIndex(0);

@@ -300,11 +300,18 @@ private slots:
         int pictures = 0;
         int most = 0;
         int widest = 0;
+        QByteArray last;
         for (int i = 0; i < 30; ++i) {
-            QTest::qWait(40);
+            // Each look is at a picture after the one before.
             CVideoData d;
-            if (svc()->AvGetVideoData(pane.GetHwnd(), d) != 0 || !d.nValid)
+            if (!QTest::qWaitFor(
+                    [&] {
+                        return svc()->AvGetVideoData(pane.GetHwnd(), d) == 0 && d.nValid
+                               && d.y != last;
+                    },
+                    5000))
                 continue;
+            last = d.y;
             ++pictures;
             // The bar's yellow, between the texts and the strip.
             const int top = d.nHeight * 2 / 5;

@@ -5,6 +5,7 @@
 
 #include "../../svc/alarm_recorder.h"
 #include "fake_clock.h"
+#include "library_events.h"
 #include "mouse_input.h"
 #include "pop_reader.h"
 #include "service_manager.h"
@@ -242,7 +243,7 @@ private slots:
         if (!loggedIn)
             login();
         QCOMPARE(pops.all(), QStringList{errText(code)});
-        QTest::qWait(50);
+        HalvernTest::deliverLibraryEvents();
         QCOMPARE(alarms.count(), 0);
     }
 

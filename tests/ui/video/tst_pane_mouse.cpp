@@ -3,6 +3,8 @@
 // their places, and the digital zoom, the drawn rectangle and the area zoom
 // change what the library draws or where its camera looks.
 
+#include "fake_clock.h"
+#include "library_events.h"
 #include "picture_strip.h"
 #include "pop_reader.h"
 #include "sim_site.h"
@@ -282,24 +284,31 @@ private slots:
         auto pane = playingPane(ptz, 0, QSize(400, 300));
         QVERIFY(pane->GetStatusBean()->canPtz);
         QVERIFY(pane->GetPtzManager()->IsMousePtzEnabled());
+        // The camera turns as this clock moves.
+        HalvernTest::FakeClock clock;
         CPtzPosition before;
         QCOMPARE(svc()->PtzGetPosition(ptz, before), 0);
         // A press at the top border tilts up; a right-button press does nothing.
         QTest::mousePress(pane.get(), Qt::RightButton, Qt::NoModifier, QPoint(200, 10));
-        QTest::qWait(200);
+        HalvernTest::deliverLibraryEvents();
+        clock.advance(200);
         CPtzPosition still;
         svc()->PtzGetPosition(ptz, still);
         QCOMPARE(still.tilt, before.tilt);
         QTest::mousePress(pane.get(), Qt::LeftButton, Qt::NoModifier, QPoint(200, 10));
-        QTRY_VERIFY([&] {
-            CPtzPosition now;
-            svc()->PtzGetPosition(ptz, now);
-            return now.tilt > before.tilt;
-        }());
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                clock.advance(50);
+                CPtzPosition now;
+                svc()->PtzGetPosition(ptz, now);
+                return now.tilt > before.tilt;
+            },
+            5000));
         QTest::mouseRelease(pane.get(), Qt::LeftButton, Qt::NoModifier, QPoint(200, 10));
+        HalvernTest::deliverLibraryEvents();
         CPtzPosition stopped;
         svc()->PtzGetPosition(ptz, stopped);
-        QTest::qWait(300);
+        clock.advance(300);
         CPtzPosition later;
         svc()->PtzGetPosition(ptz, later);
         QCOMPARE(later.tilt, stopped.tilt);

@@ -490,6 +490,39 @@ private slots:
         QVERIFY(bar.LinkBallPopup()->btnManual->isHidden());
     }
 
+    // The bar's pop-ups are made when first needed, with what the bar was
+    // told before: the speed shown, the tracking choice offered.
+    void controlBarPopupsMadeWhenFirstNeeded()
+    {
+        QWidget host;
+        VideoPlayCtrl bar(nullptr, false, &host);
+        host.resize(700, 100);
+        host.show();
+        bar.show();
+        QVERIFY(bar.findChildren<VideoVolume*>().isEmpty());
+        QVERIFY(bar.findChildren<VideoSpeed*>().isEmpty());
+        QVERIFY(bar.findChildren<VideoLinkBall*>().isEmpty());
+        QSignalSpy speed(&bar, &VideoPlayCtrl::setPlaySpeed);
+        bar.SetSpeedButton(5); // 4x
+        QCOMPARE(speed.count(), 1);
+        QCOMPARE(speed.at(0).at(0).toInt(), 5);
+        bar.SetIvaState(true);
+
+        QTest::mouseClick(bar.btnSpeed, Qt::LeftButton);
+        QCOMPARE(bar.findChildren<VideoSpeed*>().size(), 1);
+        QVERIFY(bar.SpeedPopup()->isVisible());
+        QCOMPARE(bar.SpeedPopup()->verticalSlider->value(), 2);
+        QCOMPARE(speed.count(), 1); // made at the speed shown: nothing relayed
+        bar.SpeedPopup()->verticalSlider->setValue(3);
+        QCOMPARE(speed.count(), 2);
+        QCOMPARE(speed.at(1).at(0).toInt(), 6);
+
+        bar.btnLinkBall->show();
+        QTest::mouseClick(bar.btnLinkBall, Qt::LeftButton);
+        QVERIFY(bar.LinkBallPopup()->isVisible());
+        QVERIFY(bar.LinkBallPopup()->btnManual->isVisibleTo(bar.LinkBallPopup()));
+    }
+
     void controlBarSoundPopups()
     {
         QWidget host;

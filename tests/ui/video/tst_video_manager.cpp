@@ -3,6 +3,7 @@
 // stepping, swapping, closing, and the live manager's choice of pane and
 // channel lists (play states read from the library).
 
+#include "library_events.h"
 #include "sim_site.h"
 #include "test_env.h"
 #include "video_test_util.h"
@@ -459,7 +460,7 @@ private slots:
         QTRY_COMPARE(playState(m->Pane(5)->GetHwnd()), 2);
         m->OnDoubleClickPane(0);
         QVERIFY(m->IsMaximized());
-        QTest::qWait(100);
+        HalvernTest::deliverLibraryEvents();
         QCOMPARE(playState(m->Pane(5)->GetHwnd()), 2);
         m->OnCloseAllInThread();
     }

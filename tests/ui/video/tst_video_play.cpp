@@ -300,7 +300,7 @@ private slots:
         const QString empty;
         HalvernTest::deliverEvent(pane.get(),
                                   CEventBean(69, 0, reinterpret_cast<long long>(&empty), 0));
-        QTest::qWait(50);
+        HalvernTest::deliverLibraryEvents();
         QCOMPARE(popText(), QString());
 
         // "$" gets a blank before it.

@@ -2,7 +2,9 @@
 // dialog), its local recording, instant playback, recordings handed to the
 // pane and local files, against the simulated site.
 
+#include "fake_clock.h"
 #include "library_events.h"
+#include "live_witness.h"
 #include "message_answerer.h"
 #include "pop_reader.h"
 #include "sim_site.h"
@@ -230,7 +232,7 @@ private slots:
         PopKinds pops(&host);
         auto pane = livePane();
         HalvernTest::deliverEvent(pane.get(), CEventBean(71, 0, 0, 0));
-        QTest::qWait(50);
+        HalvernTest::deliverLibraryEvents();
         QVERIFY(pops.all().isEmpty());
         const QStringList before = QDir(folder).entryList(QDir::Files);
         HalvernTest::deliverEvent(
@@ -272,19 +274,25 @@ private slots:
         QFETCH(int, interval);
         setSnapshot(1, number, interval, 0, folder);
         auto pane = livePane();
+        // The series is timed on this clock.
+        HalvernTest::FakeClock clock;
         QList<qint64> at;
-        QElapsedTimer clock;
-        clock.start();
         connect(pane.get(), &VideoPlay::snap_finished, this,
-                [&](QString&) { at << clock.elapsed(); });
+                [&](QString&) { at << clock.elapsedMs(); });
         pane->onClickContinuousSnap();
+        QCOMPARE(at.size(), 1);
         const int expected = qMax(1, number);
-        QTRY_COMPARE_WITH_TIMEOUT(at.size(), expected, 15000);
+        for (int i = 1; i < expected; ++i) {
+            clock.advance(interval * 1000 - 1);
+            QCOMPARE(at.size(), i);
+            clock.advance(1);
+            QCOMPARE(at.size(), i + 1);
+        }
         // Nothing more comes after the last picture.
-        QTest::qWait(interval * 1000 + 500);
+        clock.advance(interval * 1000 + 500);
         QCOMPARE(at.size(), expected);
         for (int i = 0; i < at.size(); ++i)
-            QVERIFY2(qAbs(at[i] - i * interval * 1000) < 700, qPrintable(QString::number(at[i])));
+            QCOMPARE(at[i], qint64(i) * interval * 1000);
     }
 
     // Manual review: the dialog asks for the picture when shown, record 2
@@ -569,7 +577,7 @@ private slots:
             idle->GetActions()->actPlayLocal->trigger();
             QVERIFY(cancel.opened);
         }
-        QTest::qWait(200);
+        HalvernTest::deliverLibraryEvents();
         QCOMPARE(playState(idle->GetHwnd()), 0);
         QString askedIn;
         HalvernTest::WhenOpen<QFileDialog> choose([&](QFileDialog* d) {
@@ -662,6 +670,8 @@ private slots:
     // Playback" returns to the live picture and stops the play clock.
     void controlBarInstantPlaybackButtons()
     {
+        // The play clock that moves the progress slider runs on this clock.
+        HalvernTest::FakeClock clock;
         auto pane = livePane();
         QTRY_COMPARE(pane->GetStatusInfo()->nPlayStatus, 2);
         QPushButton* start = pane->GetPlayCtrl()->btnPlayBack;
@@ -678,7 +688,7 @@ private slots:
         QTRY_COMPARE(pane->GetStatusInfo()->nPause, 1);
         int first = 0;
         QTRY_VERIFY(svc()->AvGetPlayTime(pane->GetHwnd(), first) == 0 && first > 0);
-        QTest::qWait(1500);
+        QVERIFY(HalvernTest::liveShowsSeconds(camera, 2));
         int later = 0;
         QCOMPARE(svc()->AvGetPlayTime(pane->GetHwnd(), later), 0);
         QCOMPARE(later, first);
@@ -692,7 +702,9 @@ private slots:
         QCOMPARE(pane->GetStatusInfo()->lChnId, camera);
         // The play clock no longer moves a progress slider over live video.
         QSignalSpy sliderSteps(pane->GetPlaybackMgr(), &VideoPlaybackMgr::refresh_slider);
-        QTest::qWait(1500);
+        QVERIFY(!pane->GetPlaybackMgr()->IsPlayTimerRunning());
+        clock.advance(1500);
+        HalvernTest::deliverLibraryEvents();
         for (const QList<QVariant>& step : sliderSteps)
             QCOMPARE(step.first().toInt(), -1);
     }

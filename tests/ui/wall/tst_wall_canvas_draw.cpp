@@ -692,20 +692,28 @@ private slots:
         QTest::addColumn<bool>("finishX");
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("width");
+        // What a number moved into its range says as the field is left.
+        QTest::addColumn<QString>("notice");
         QTest::newRow("all empty")
             << QStringList{"", "", "", ""} << false << "Please complete the settings."
+            << ""
             << "";
         // Width typed before X changed is not clamped again: OK refuses.
         QTest::newRow("too wide") << QStringList{"100", "0", "1900", "100"} << false
                                   << "Width/height exceeds the range."
-                                  << "1900";
+                                  << "1900"
+                                  << "";
         // X finished at 100 limits Width to 1820.
         QTest::newRow("clamped") << QStringList{"100", "0", "1900", "100"} << true << ""
-                                 << "1820";
+                                 << "1820"
+                                 << "1900 is outside the range 64 to 1820; 1820 is used instead.";
         QTest::newRow("touching the edge") << QStringList{"1720", "0", "200", "1080"} << false << ""
-                                           << "200";
-        QTest::newRow("below the minimum") << QStringList{"0", "0", "10", "100"} << true << ""
-                                           << "64";
+                                           << "200"
+                                           << "";
+        QTest::newRow("below the minimum")
+            << QStringList{"0", "0", "10", "100"} << true << ""
+            << "64"
+            << "10 is outside the range 64 to 1920; 64 is used instead.";
     }
     void coordinateDialogChecks()
     {
@@ -713,6 +721,7 @@ private slots:
         QFETCH(bool, finishX);
         QFETCH(QString, message);
         QFETCH(QString, width);
+        QFETCH(QString, notice);
         HalvernTest::PopCollector pops(&host);
         int minW = 64;
         int minH = 64;
@@ -730,7 +739,12 @@ private slots:
         QCOMPARE(dlg.edit_Width->text(), width);
         dlg.show();
         dlg.btnOk->click();
-        QCOMPARE(pops.all(), message.isEmpty() ? QStringList() : QStringList{message});
+        QStringList said;
+        if (!notice.isEmpty())
+            said << notice;
+        if (!message.isEmpty())
+            said << message;
+        QCOMPARE(pops.all(), said);
         QCOMPARE(dlg.result(), message.isEmpty() ? int(QDialog::Accepted) : 0);
     }
 

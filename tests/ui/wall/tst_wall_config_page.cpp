@@ -251,8 +251,14 @@ private slots:
         QCOMPARE(grid.Pane(0, 1)->Text(), QString("Not Bound"));
         QCOMPARE(grid.Pane(0, 0)->Text(), QString("KV Controller:KV Controller Output 01"));
         QVERIFY(!grid.Pane(2, 0));
-        QVERIFY(grid.Pane(0, 0)->findChild<QLabel*>("label_textcolor")->text()
-                == grid.Pane(0, 0)->Text());
+        // The cell shows its binding, shortened in the middle where the cell
+        // is narrow, and whole in the tool tip.
+        const QLabel* shown = grid.Pane(0, 0)->findChild<QLabel*>("label_textcolor");
+        QCOMPARE(shown->toolTip(), grid.Pane(0, 0)->Text());
+        const QStringList ends = shown->text().split(QChar(0x2026));
+        QVERIFY(ends.size() <= 2);
+        QVERIFY(grid.Pane(0, 0)->Text().startsWith(ends.first()));
+        QVERIFY(grid.Pane(0, 0)->Text().endsWith(ends.last()));
     }
 
     // Sizes beyond the grid's 36 x 36 cells are cut before its table is touched.
@@ -338,7 +344,7 @@ private slots:
         CVideoWallInfo dc;
         dc.strName = "Elsewhere";
         QCOMPARE(mgr()->VideoWallAddWall(dc), 0);
-        QTest::qWait(50);
+        HalvernTest::deliverLibraryEvents();
         QCOMPARE(page.WallTabs()->count(), 2);
 
         // Event 44 for no particular wall reloads the page.

@@ -18,6 +18,7 @@
 #include "wall/wall_ctrl_led.h"
 #include "wall/wall_ctrl_panel.h"
 #include "wall/wall_ctrl_window.h"
+#include "wall/wall_led_fonts.h"
 #include "wall/wall_led_info.h"
 #include "wall/wall_led_pane.h"
 #include "wall/wall_query_record.h"
@@ -31,6 +32,7 @@
 #include "widgets/custom_time_edit.h"
 #include "widgets/line_edit_ex.h"
 
+#include <QFontDatabase>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QSlider>
@@ -257,10 +259,13 @@ private slots:
                                << "4" << true << 12 << QString();
         // 1080p screens with a smallest window of 480 x 270 pixels: four per
         // screen each way, 8 rows and 12 columns on this wall.
-        QTest::newRow("clamped to the smallest window") << 64 << "9"
-                                                        << "2" << true << 16 << QString();
-        QTest::newRow("clamped to the window limit") << 6 << "1"
-                                                     << "13" << true << 6 << QString();
+        // A number moved into its range is said.
+        QTest::newRow("clamped to the smallest window")
+            << 64 << "9"
+            << "2" << true << 16 << QString("9 is outside the range 1 to 8; 8 is used instead.");
+        QTest::newRow("clamped to the window limit")
+            << 6 << "1"
+            << "13" << true << 6 << QString("13 is outside the range 1 to 6; 6 is used instead.");
         QTest::newRow("more cells than the limit")
             << 10 << "3"
             << "4" << true << 1 << QString("The number of windows exceeds the upper limit.");
@@ -647,7 +652,45 @@ private slots:
         plain.SetLedInfo(9001, led, cap, &w, &h);
         QCOMPARE(plain.cbxFontSize->findText("Custom"), -1);
         QVERIFY(plain.frame_3->isHidden());
-        QCOMPARE(plain.cbxShowMode->itemText(0), QString("宋体"));
+        // The first of the Chinese fonts, named by the installed family.
+        QCOMPARE(plain.cbxShowMode->itemData(0).toInt(), 0);
+        QCOMPARE(plain.cbxShowMode->itemText(0), WallLedFamily(0));
+    }
+
+    // The font choices are fonts the system has (three names written in
+    // Chinese were offered, which a system without them drew with another
+    // font); a text's stored font the system lacks stays, named by its kind,
+    // so that opening the dialog does not change it.
+    void ledFontsAreInstalledFonts()
+    {
+        const QStringList installed = QFontDatabase().families();
+        const QList<WallLedFont> chinese = WallLedFonts(false);
+        QVERIFY(!chinese.isEmpty());
+        for (const WallLedFont& f : chinese) {
+            QVERIFY(f.code >= 0 && f.code <= 2);
+            QVERIFY2(installed.contains(f.family), qPrintable(f.family));
+        }
+        const QList<WallLedFont> latin = WallLedFonts(true);
+        QCOMPARE(latin.size(), 1);
+        QCOMPARE(latin.first().code, 3);
+        QVERIFY2(installed.contains(latin.first().family), qPrintable(latin.first().family));
+        // The Kai kind is not among this system's fonts unless one is installed.
+        if (WallLedFamily(2).isEmpty()) {
+            QVERIFY(std::none_of(chinese.begin(), chinese.end(),
+                                 [](const WallLedFont& f) { return f.code == 2; }));
+            const QList<WallLedFont> kept = WallLedFonts(false, 2);
+            QCOMPARE(kept.last().code, 2);
+            QCOMPARE(kept.last().family, QString("Kai"));
+        }
+        // What the dialog offers is that list.
+        WallLedInfo dlg;
+        CVideoWallLEDBean led;
+        CADUCapability cap;
+        int w = 1920, h = 1080;
+        dlg.SetLedInfo(9001, led, cap, &w, &h);
+        QCOMPARE(dlg.cbxShowMode->count(), chinese.size());
+        for (int i = 0; i < chinese.size(); ++i)
+            QCOMPARE(dlg.cbxShowMode->itemText(i), chinese[i].family);
     }
 
     void colourNamesAndButtons()

@@ -5,6 +5,7 @@
 // for a wall and a pane; the hover preview of a channel.
 
 #include "emap/map_widget.h"
+#include "library_events.h"
 #include "page_said.h"
 #include "service_manager.h"
 #include "sim_site.h"
@@ -218,7 +219,7 @@ private slots:
         PreviewWidget preview;
         preview.PlayPreview(m_cam1);
         QVERIFY(!preview.isVisible());
-        QTest::qWait(50);
+        HalvernTest::deliverLibraryEvents();
         QCOMPARE(preview.Pane()->GetStatusInfo()->nPlayStatus, 0);
         preview.SetPreviewHidden(false);
         preview.PlayPreview(m_cam1);

@@ -5,6 +5,7 @@
 
 #include "alarm/alarm_config_wall_dlg.h"
 #include "dialogs/play_select_stream.h"
+#include "library_events.h"
 #include "pop_reader.h"
 #include "service_manager.h"
 #include "sim_site.h"
@@ -221,7 +222,7 @@ private slots:
         QCOMPARE(pops.all().last(), QString("Please select a window."));
         QList<qint64> still;
         QVERIFY(dlg.findChild<WallTaskChnPanel*>("oDevicePanel")->GetCheckedChannels(still, false));
-        QTest::qWait(50);
+        HalvernTest::deliverLibraryEvents();
         QVERIFY(!chooser.opened);
     }
 

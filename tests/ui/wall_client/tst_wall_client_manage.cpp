@@ -139,7 +139,7 @@ private slots:
                 f->reject();
             });
             page.AddButton()->click();
-            QTest::qWait(50);
+            HalvernTest::deliverLibraryEvents();
         }
         QVERIFY(!opened);
         QCOMPARE(pops.all(), QStringList{"The number of devices reached the upper limit."});

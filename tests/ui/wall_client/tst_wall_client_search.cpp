@@ -215,7 +215,7 @@ private slots:
                 f->reject();
             });
             form.on_btnBatchAdd_clicked();
-            QTest::qWait(50);
+            HalvernTest::deliverLibraryEvents();
         }
         QVERIFY(!opened);
         QCOMPARE(pops.all(), QStringList{"The number of devices reached the upper limit."});

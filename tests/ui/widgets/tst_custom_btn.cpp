@@ -124,6 +124,28 @@ private slots:
         QCOMPARE(Shown(icon), QString("normal"));
     }
 
+    // Regression: a button whose owner set its icon itself (no picture ids)
+    // showed an empty square after the first skin change, a pointer over it
+    // or its enabling.
+    void skinChangeKeepsAnIconSetByItsOwner()
+    {
+        CustomTranPicBtn b;
+        QIcon own;
+        own.addFile(QStringLiteral(":/piccommon/pane_ctrl/sound_on_normal.png"));
+        b.setIcon(own);
+        const qint64 before = b.icon().cacheKey();
+        CServiceManager::GetInstance()->ReportEvent(CEventBean(134));
+        HalvernTest::deliverLibraryEvents();
+        QCOMPARE(b.icon().cacheKey(), before);
+        // Nor do the pointer and the enabled state take it away.
+        b.setEnabled(false);
+        b.setEnabled(true);
+        Enter(&b);
+        Leave(&b);
+        QCOMPARE(b.icon().cacheKey(), before);
+        QVERIFY(!b.icon().pixmap(20, 20).isNull());
+    }
+
     // A skin change posted off the GUI thread rebuilds the icons and shows the
     // one for each button's state; a destroyed button is no longer reached.
     void skinChangeKeepsStateLook()

@@ -1,3 +1,4 @@
+#include "fake_clock.h"
 #include "test_env.h"
 
 #include "widgets/custom_slider.h"
@@ -43,6 +44,8 @@ private slots:
         QSignalSpy panel(&slider, &CustomSlider::setCtrlPanel);
         QSignalSpy hovered(&slider, &CustomSlider::sliderTimeout);
         QSignalSpy gone(&slider, &CustomSlider::mousemove);
+        // The rest is timed on this clock.
+        HalvernTest::FakeClock clock;
         host.show();
         QVERIFY(QTest::qWaitForWindowExposed(&host));
         QCOMPARE(panel.count(), 1); // shown: the pane re-reports what covers it
@@ -58,7 +61,9 @@ private slots:
         QApplication::sendEvent(&slider, &move);
         QCOMPARE(gone.count(), 1); // every move takes a shown preview away
         QVERIFY(slider.HoverPending());
-        QVERIFY(hovered.wait(5000));
+        clock.advance(CustomSlider::kHoverMs - 1);
+        QCOMPARE(hovered.count(), 0);
+        clock.advance(1);
         QCOMPARE(hovered.count(), 1);
         QCOMPARE(hovered[0][0].toPoint(), slider.mapToGlobal(QPoint(50, 5)));
         QCOMPARE(hovered[0][1].toInt(), 250);
@@ -72,7 +77,7 @@ private slots:
         QApplication::sendEvent(&slider, &leave);
         QCOMPARE(gone.count(), 3);
         QVERIFY(!slider.HoverPending());
-        QTest::qWait(CustomSlider::kHoverMs + 200);
+        clock.advance(CustomSlider::kHoverMs + 200);
         QCOMPARE(hovered.count(), 1);
         // A leave without a pending rest says nothing.
         QApplication::sendEvent(&slider, &leave);

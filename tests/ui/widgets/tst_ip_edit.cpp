@@ -140,20 +140,24 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("valid");
-        QTest::newRow("10.0.0.1") << "10.0.0.1" << true;
-        QTest::newRow("0.1.1.1") << "0.1.1.1" << false;
-        QTest::newRow("127.0.0.1") << "127.0.0.1" << false;
-        QTest::newRow("224.0.0.1") << "224.0.0.1" << false;
-        QTest::newRow("net address") << "192.168.1.0" << false;
-        QTest::newRow("broadcast") << "192.168.1.255" << false;
+        QTest::addColumn<bool>("validOnLoopback"); // where cameras are on the loopback only
+        QTest::newRow("10.0.0.1") << "10.0.0.1" << true << true;
+        QTest::newRow("0.1.1.1") << "0.1.1.1" << false << false;
+        QTest::newRow("127.0.0.1") << "127.0.0.1" << false << true;
+        QTest::newRow("127.0.0.255") << "127.0.0.255" << false << false;
+        QTest::newRow("224.0.0.1") << "224.0.0.1" << false << false;
+        QTest::newRow("net address") << "192.168.1.0" << false << false;
+        QTest::newRow("broadcast") << "192.168.1.255" << false << false;
     }
     void hostCheck()
     {
         QFETCH(QString, text);
         QFETCH(bool, valid);
+        QFETCH(bool, validOnLoopback);
         IpAddress ip;
         ip.SetText(text);
         QCOMPARE(ip.IsValidHostIp(), valid);
+        QCOMPARE(ip.IsValidHostIp(true), validOnLoopback);
     }
 
     // Regression: the host check once looked at the first and last octet only.

@@ -53,13 +53,52 @@ private slots:
         // With its window.
         window.hide();
         QVERIFY(!running(label));
-        QTest::qWait(300);
         QCOMPARE(movie.state(), QMovie::Paused);
         const int stopped = movie.currentFrameNumber();
-        QTest::qWait(300);
-        QCOMPARE(movie.currentFrameNumber(), stopped); // no frame decoded meanwhile
+        // The same picture running beside it shows how many frames the
+        // hidden one would have moved on by.
+        QSignalSpy frames(&movie, &QMovie::frameChanged);
+        QMovie beside(QString::fromLatin1(kGif));
+        QSignalSpy besideFrames(&beside, &QMovie::frameChanged);
+        beside.start();
+        QTRY_VERIFY(besideFrames.count() > 3);
+        QCOMPARE(movie.state(), QMovie::Paused);
+        QCOMPARE(frames.count(), 0); // no frame decoded meanwhile
+        QCOMPARE(movie.currentFrameNumber(), stopped);
         window.show();
         QVERIFY(running(label));
+    }
+
+    // Given by its file, the movie is made when the label first shows (a
+    // hidden icon holds no decoder) and then runs only while it shows.
+    void movieOfAFileMadeWhenFirstShown()
+    {
+        QWidget window;
+        auto* layout = new QVBoxLayout(&window);
+        auto* label = new QLabel(&window);
+        layout->addWidget(label);
+        label->hide();
+        PlayWhileVisible(label, QString::fromLatin1(kGif));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(!label->movie());
+
+        label->show();
+        QVERIFY(label->movie());
+        QCOMPARE(label->movie()->fileName(), QString::fromLatin1(kGif));
+        QVERIFY(running(label));
+        QMovie* movie = label->movie();
+        label->hide();
+        QVERIFY(!running(label));
+        label->show();
+        QCOMPARE(label->movie(), movie); // the same one goes on
+        QVERIFY(running(label));
+
+        QLabel shown;
+        shown.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&shown));
+        PlayWhileVisible(&shown, QString::fromLatin1(kGif));
+        QVERIFY(running(&shown));
     }
 
     void labelShownFromTheStart()

@@ -1,6 +1,8 @@
-#include "access/access_pass_text.h"
+#include "texts/access_pass_texts.h"
 
 #include "common/client_log.h"
+
+#include "common_util.h"
 
 #include <QCoreApplication>
 
@@ -9,6 +11,12 @@ namespace {
 QString accessPassTr(const char* text)
 {
     return QCoreApplication::translate("AccessRecordForm", text);
+}
+
+// The letter's texts were first written on the realtime page.
+QString passLetterTr(const char* text)
+{
+    return QCoreApplication::translate("AccessLiveForm", text);
 }
 
 } // namespace
@@ -75,4 +83,37 @@ bool PassTemperatureReaches(float shown, const QString& threshold)
 {
     const float limit = threshold.toFloat();
     return shown * 100.0f >= limit * 100.0f;
+}
+
+CEmailLetter PassAlarmLetter(const CFaceRecordLogInfo& record, const CPreventionParam& prevention)
+{
+    const bool matched = record.match == 1;
+    // The body is HTML: names and numbers are text, never markup.
+    auto field = [matched](const QString& value) {
+        return matched ? value.toHtmlEscaped() : passLetterTr("Unknown");
+    };
+    const bool celsius = prevention.temperatureUnit != 0;
+    // An unmeasured temperature (0) has no value to mail.
+    const QString temperature =
+        record.temperature == 0.0f
+            ? passLetterTr("Temperature: %1%2").arg(passLetterTr("Unknown"), QString())
+            : passLetterTr("Temperature: %1%2")
+                  .arg(PassTemperatureNumber(PassShownTemperature(record.temperature, celsius)),
+                       celsius ? QStringLiteral("(\u2103)") : QStringLiteral("(\u2109)"));
+    const QStringList lines = {
+        passLetterTr("Alarm Time: %1").arg(CCommonUtil::GetLocalTimeString(int(record.time))),
+        passLetterTr("Name: %1").arg(field(QString::fromStdString(record.person.name))),
+        passLetterTr("No.: %1").arg(field(record.person.number)),
+        passLetterTr("ID No.: %1").arg(field(QString::fromStdString(record.person.idNo))),
+        passLetterTr("IC Card No.: %1").arg(field(QString::fromStdString(record.person.icNo))),
+        passLetterTr("Alarm Source: %1")
+            .arg(QString::fromStdString(record.chnName).toHtmlEscaped()),
+        passLetterTr("Mask Type: %1").arg(MaskTypeText(record.mask)),
+        temperature};
+    CEmailLetter letter;
+    letter.subject = "Alarm Mail";
+    letter.body = lines.join(QStringLiteral("<br>")).toStdString();
+    letter.snapPicId = record.snapshot.id;
+    letter.personPicId = record.person.picture.id;
+    return letter;
 }

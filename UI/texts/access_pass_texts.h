@@ -1,8 +1,13 @@
 #pragma once
 
 // How a pass of an access face terminal reads wherever it is shown: the pass
-// record columns with their titles, the mask texts, and the temperature as
-// the card, the details, the mails and the exports write it.
+// record columns with their titles, the mask texts, the temperature as the
+// card, the details, the mails and the exports write it, and the alarm
+// letter of a pass.
+
+#include "svc_beans_alarm.h"
+#include "svc_beans_face.h"
+#include "svc_sys_config.h"
 
 #include <QList>
 #include <QString>
@@ -36,3 +41,9 @@ QString PassTemperatureNumber(float shown);
 // Whether a shown value reaches the threshold text (in the same unit); a
 // threshold that is no number counts as 0.
 bool PassTemperatureReaches(float shown, const QString& threshold);
+
+// The alarm letter of a pass: its time, the recognised person's name and
+// numbers ("Unknown" for a stranger), source, mask and temperature in the
+// configured unit, as HTML lines with every name and number escaped; the
+// snapshot and the library photo attached by id.
+CEmailLetter PassAlarmLetter(const CFaceRecordLogInfo& record, const CPreventionParam& prevention);

@@ -1,0 +1,21 @@
+#pragma once
+
+// How the client's heap is held. The C library gives each thread that
+// allocates an arena of its own, up to eight a processor of the machine: a
+// client of a hundred threads (each video pane's worker, the library's
+// drawers and players) held a hundred arenas, each keeping a hundred
+// kilobytes or so that nobody used, ten megabytes at 64 live panes. Two
+// arenas a processor the client may run on serve its threads as well.
+// Blocks of a megabyte or more (a page's pictures and backgrounds) are
+// mapped on their own and go back whole when freed: left to itself the C
+// library raises that bound to the largest block freed so far, after which
+// such pictures land between the small long-lived objects of the heap and
+// stay resident there after their page is gone.
+
+// Call first in main(), before the process has threads of its own.
+void LimitHeapArenas();
+
+// Hands what the heap holds free back to the system, in every arena: after
+// a page gave back its panes, pictures and models, whose memory would else
+// stay with the process.
+void ReturnFreeHeap();

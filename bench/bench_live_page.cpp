@@ -1,0 +1,238 @@
+// The client's own live page at 64 live panes: the main window brought up
+// in this process as the client brings it up (the skin, the login dialog,
+// the main window maximised), the first live page opened from its module
+// button, its layout set to 64 panes and the site's 64 simulated cameras
+// played in them. Printed: resident memory after the login, with the page
+// open at its first layout, and at 64 panes playing (aim: under 200 MB),
+// beside it the C library's heap in use and the process's threads, and each
+// pane's share of the growth. Exits non-zero when not every pane plays and
+// shows pictures.
+//
+//   taskset -c 0,1 xvfb-run -a -s "-screen 0 1920x1080x24" build/bin/bench_live_page
+//
+// Every run uses a new temporary data folder.
+
+#include "client_session.h"
+#include "core/core.h"
+#include "frame/frame_types.h"
+#include "live/live_form.h"
+#include "media/frame_engine.h"
+#include "pane_bench_util.h"
+#include "video/live_video_manager.h"
+#include "video/video_play.h"
+
+#include "pane/action_manager.h"
+#include "pane/video_background.h"
+#include "pane/video_ctrl_panel_btn.h"
+#include "pane/video_link_ball.h"
+#include "pane/video_play_ctrl.h"
+#include "pane/video_play_status.h"
+#include "pane/video_speed.h"
+#include "pane/video_volume.h"
+#include <QLabel>
+#include <QMovie>
+#include <QSettings>
+#include <QStyleFactory>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+const char* const kLivePagePassword = "Bench-Admin-Pw1";
+constexpr int kLivePagePanes = 64;
+
+// Pictures that reached the pane's screen so far.
+long long livePageShown(N_HWND h)
+{
+    auto slot = svc::core().family<svc::media::FrameEngine>().slot(h);
+    if (!slot)
+        return 0;
+    std::lock_guard<std::mutex> lock(slot->mutex);
+    return static_cast<long long>(slot->shown);
+}
+
+void printFigures(const char* what)
+{
+    std::printf("  %-34s %7.1f MB resident (%.1f anonymous, %.1f files, %.1f shared), %6.1f MB "
+                "heap in use of %.1f, %4d threads\n",
+                what, BenchClient::residentMb(), BenchClient::statusMb("RssAnon"),
+                BenchClient::statusMb("RssFile"), BenchClient::statusMb("RssShmem"),
+                BenchClient::heapInUseMb(), BenchClient::heapHeldMb(), BenchClient::threads());
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    BenchClient::prepare();
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    QTemporaryDir data;
+    const QString dataDir = data.path() + QLatin1Char('/');
+    qputenv("HALVERN_DATA_DIR", QFile::encodeName(dataDir));
+    qputenv("HALVERN_ADMIN_PASSWORD", kLivePagePassword);
+    {
+        QSettings ini(dataDir + QStringLiteral("simulator.ini"), QSettings::IniFormat);
+        ini.beginGroup(QStringLiteral("Site"));
+        ini.setValue(QStringLiteral("Recorders"), 0);
+        ini.setValue(QStringLiteral("Cameras"), kLivePagePanes);
+        ini.setValue(QStringLiteral("OfflineCameras"), QString());
+        // The site's own traffic off: what the panes hold is measured.
+        ini.setValue(QStringLiteral("AlarmIntervalSeconds"), 0);
+        ini.setValue(QStringLiteral("ServerAlarmIntervalSeconds"), 0);
+        ini.setValue(QStringLiteral("FaceCaptureMs"), 0);
+        ini.setValue(QStringLiteral("AccessPassMs"), 0);
+        ini.setValue(QStringLiteral("PlatesPerMinute"), 0);
+        ini.setValue(QStringLiteral("DetectionsPerMinute"), 0);
+        ini.setValue(QStringLiteral("BehaviourAlarmsPerHour"), 0);
+        ini.setValue(QStringLiteral("PassagesPerHour"), 0);
+        ini.endGroup();
+    }
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    RegisterQueuedTypes();
+    SingleApplication app(argc, argv);
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+    app.LoadStyleSheet();
+    Frame* frame = BenchClient::logIn(kLivePagePassword);
+    if (!frame)
+        return 1;
+    BenchClient::settle(3000);
+    std::printf("the client's live page, %d panes:\n", kLivePagePanes);
+    printFigures("after the login");
+    const double atLogin = BenchClient::residentMb();
+
+    if (qEnvironmentVariableIsSet("PANE_PROBE")) {
+        QWidget host;
+        host.resize(1600, 900);
+        host.show();
+        BenchClient::settle(500);
+        auto part = [&](const char* what, const std::function<void()>& make) {
+            const double a = BenchClient::heapInUseMb(), ra = BenchClient::residentMb();
+            for (int i = 0; i < 16; ++i)
+                make();
+            BenchClient::settle(300);
+            std::printf("probe part %-20s heap %.3f MB each, rss %.3f\n", what,
+                        (BenchClient::heapInUseMb() - a) / 16,
+                        (BenchClient::residentMb() - ra) / 16);
+        };
+        part("movie", [] {
+            auto* m = new QMovie(QStringLiteral(":/piccommon/gif/recording.gif"));
+            m->jumpToFrame(0);
+        });
+        part("actions", [] { new ActionManager(nullptr); });
+        part("volume", [&] { (new VideoVolume(true, false, &host))->hide(); });
+        part("speed", [&] { new VideoSpeed(&host); });
+        part("linkball", [&] { new VideoLinkBall(&host); });
+        part("label", [&] { new QLabel(&host); });
+        part("button", [&] { new VideoPlayBtn(&host); });
+        part("ctrl", [&] { (new VideoPlayCtrl(nullptr, true, &host))->hide(); });
+        part("thread", [] {
+            auto* t = new VideoBackThread(nullptr);
+            auto* w = new VideoBackground();
+            w->moveToThread(t);
+            t->start();
+        });
+        part("status", [&] {
+            auto* c = new video_playmanualstatus(&host);
+            new VideoPlayStatus(c, &host);
+        });
+        const double h0 = BenchClient::heapInUseMb(), r0 = BenchClient::residentMb();
+        std::vector<VideoPlay*> ps;
+        for (int i = 0; i < 16; ++i) {
+            auto* pane = new VideoPlay(true, i, 0, &host, 3, TAB_PAGE_COUNT);
+            pane->setGeometry((i % 4) * 400, (i / 4) * 225, 399, 224);
+            ps.push_back(pane);
+        }
+        const double h1 = BenchClient::heapInUseMb(), r1 = BenchClient::residentMb();
+        std::printf("probe: made 16: heap %.3f MB/pane, rss %.3f MB/pane, objects/pane %d "
+                    "widgets/pane %d\n",
+                    (h1 - h0) / 16, (r1 - r0) / 16, int(ps[0]->findChildren<QObject*>().size()),
+                    int(ps[0]->findChildren<QWidget*>().size()));
+        for (VideoPlay* pane : ps)
+            pane->show();
+        BenchClient::settle(1500);
+        const double h2 = BenchClient::heapInUseMb(), r2 = BenchClient::residentMb();
+        std::printf("probe: shown: heap %.3f MB/pane, rss %.3f MB/pane\n", (h2 - h1) / 16,
+                    (r2 - r1) / 16);
+        for (VideoPlay* pane : ps)
+            for (QWidget* w : pane->findChildren<QWidget*>())
+                w->ensurePolished();
+        BenchClient::settle(500);
+        const double h3 = BenchClient::heapInUseMb(), r3 = BenchClient::residentMb();
+        std::printf("probe: all polished: heap %.3f MB/pane, rss %.3f MB/pane\n", (h3 - h2) / 16,
+                    (r3 - r2) / 16);
+        qDeleteAll(ps);
+        BenchClient::settle(500);
+        std::printf("probe: deleted: heap back by %.3f MB/pane\n",
+                    (h3 - BenchClient::heapInUseMb()) / 16);
+    }
+    frame->showTab_slot(PAGE_BTN_LIVE);
+    auto* live = qobject_cast<LiveForm*>(frame->MadePage(TAB_PAGE_LIVE1));
+    if (!live || !BenchClient::waitFor([live] { return live->isVisible(); }, 10000)) {
+        std::fprintf(stderr, "the live page did not open\n");
+        return 1;
+    }
+    BenchClient::settle(2000);
+    printFigures("the live page open");
+    const double opened = BenchClient::residentMb();
+
+    const std::vector<CHN_ID> cameras = PaneBench::siteCameras();
+    if (int(cameras.size()) < kLivePagePanes) {
+        std::fprintf(stderr, "the site has %d cameras, not %d\n", int(cameras.size()),
+                     kLivePagePanes);
+        return 1;
+    }
+    LiveVideoManager* grid = live->VideoGrid();
+    grid->SetLayoutByPaneCount(kLivePagePanes);
+    BenchClient::settle(3000);
+    printFigures("64 panes laid out, none playing");
+    std::vector<N_HWND> handles;
+    for (int i = 0; i < kLivePagePanes; ++i) {
+        VideoPlay* pane = grid->Pane(i);
+        if (!pane) {
+            std::fprintf(stderr, "the layout of %d has no pane %d\n", kLivePagePanes, i);
+            return 1;
+        }
+        pane->PlayLive(cameras[size_t(i)], 0, false, false, PLAY_TYPE_LIVE);
+        handles.push_back(pane->GetHwnd());
+    }
+    // Every pane playing and showing pictures, then a while for what
+    // playing holds to come.
+    std::vector<long long> shown0(handles.size(), 0);
+    const bool playing = BenchClient::waitFor(
+        [&] {
+            for (int i = 0; i < kLivePagePanes; ++i)
+                if (grid->Pane(i)->GetStatusInfo()->nPlayStatus != 2
+                    || livePageShown(handles[size_t(i)]) == 0)
+                    return false;
+            return true;
+        },
+        60000);
+    BenchClient::settle(5000);
+    for (size_t i = 0; i < handles.size(); ++i)
+        shown0[i] = livePageShown(handles[i]);
+    BenchClient::settle(5000);
+    int showing = 0;
+    for (size_t i = 0; i < handles.size(); ++i)
+        showing += livePageShown(handles[i]) > shown0[i] ? 1 : 0;
+    printFigures("64 panes playing");
+    const double full = BenchClient::residentMb();
+    std::printf("  panes playing and showing pictures: %d of %d\n", showing, kLivePagePanes);
+    std::printf("  a pane's share of the growth from the open page: %.2f MB\n",
+                (full - opened) / kLivePagePanes);
+    std::printf("  resident at 64 panes: %.1f MB (aim: under 200 MB), %.1f MB over the login\n",
+                full, full - atLogin);
+
+    grid->SetLayoutByPaneCount(4);
+    BenchClient::settle(5000);
+    printFigures("back at 4 panes");
+    for (int i = 0; i < kLivePagePanes; ++i)
+        if (VideoPlay* pane = grid->Pane(i))
+            pane->StopPlay();
+    BenchClient::logOut();
+    const bool ok = playing && showing == kLivePagePanes;
+    if (!ok)
+        std::printf("NOT every pane played: the figures are not those of 64 live panes\n");
+    return ok ? 0 : 2;
+}

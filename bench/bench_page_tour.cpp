@@ -1,0 +1,119 @@
+// What a long day costs: the client's main window brought up in this
+// process as the client brings it up, then every page it offers opened in
+// turn as a tab (each left to settle, its live panes playing what the page
+// plays by itself), and every tab closed again with its close button.
+// Printed: resident memory after the login, after each page, its peak on
+// the way (aim: never above 500 MB) and after every tab is closed (aim:
+// within 20 % of the figure after the login), with the C library's heap in
+// use beside each. Exits non-zero when a page did not open or a tab did not
+// close.
+//
+//   taskset -c 0,1 xvfb-run -a -s "-screen 0 1920x1080x24" build/bin/bench_page_tour [seconds a page]
+//
+// Every run uses a new temporary data folder.
+
+#include "app/page_form.h"
+#include "client_session.h"
+#include "frame/custom_tab_widget.h"
+#include "frame/module_btn.h"
+
+#include <QSettings>
+#include <QStyleFactory>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+const char* const kPageTourPassword = "Bench-Admin-Pw1";
+
+void printTourLine(const char* what)
+{
+    std::printf("  %-28s %7.1f MB resident (%.1f anonymous, %.1f files, %.1f shared), %6.1f MB "
+                "heap in use of %.1f\n",
+                what, BenchClient::residentMb(), BenchClient::statusMb("RssAnon"),
+                BenchClient::statusMb("RssFile"), BenchClient::statusMb("RssShmem"),
+                BenchClient::heapInUseMb(), BenchClient::heapHeldMb());
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    BenchClient::prepare();
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    const int settleMs = argc > 1 ? std::max(1, std::atoi(argv[1])) * 1000 : 3000;
+    QTemporaryDir data;
+    const QString dataDir = data.path() + QLatin1Char('/');
+    qputenv("HALVERN_DATA_DIR", QFile::encodeName(dataDir));
+    qputenv("HALVERN_ADMIN_PASSWORD", kPageTourPassword);
+    {
+        // The default site; its simulated alarms off, so that pop-ups do not
+        // land in the middle of the tour.
+        QSettings ini(dataDir + QStringLiteral("simulator.ini"), QSettings::IniFormat);
+        ini.setValue(QStringLiteral("Site/AlarmIntervalSeconds"), 0);
+    }
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    RegisterQueuedTypes();
+    SingleApplication app(argc, argv);
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+    app.LoadStyleSheet();
+    Frame* frame = BenchClient::logIn(kPageTourPassword);
+    if (!frame)
+        return 1;
+    BenchClient::settle(settleMs);
+    const double atLogin = BenchClient::residentMb();
+    std::printf("the page tour, %.1f s a page:\n", settleMs / 1000.0);
+    printTourLine("after the login");
+
+    bool ok = true;
+    double peak = atLogin;
+    int visited = 0;
+    CCustomTabWidget* tabs = frame->MainTabBar();
+    for (int page = TAB_PAGE_HOME + 1; page < TAB_PAGE_COUNT; ++page) {
+        if (!frame->IsPageOffered(page))
+            continue;
+        frame->showPage(page);
+        PageForm* form = frame->MadePage(page);
+        if (!form || !BenchClient::waitFor([form] { return form->isVisible(); }, 10000)) {
+            std::printf("  page %d did not open\n", page);
+            ok = false;
+            continue;
+        }
+        ++visited;
+        // Sampled while it settles: its peak, not only where it ends.
+        QElapsedTimer settling;
+        settling.start();
+        while (settling.elapsed() < settleMs) {
+            BenchClient::settle(200);
+            peak = std::max(peak, BenchClient::residentMb());
+        }
+        printTourLine(qPrintable(ModuleBtn::GetPageTitle(page).left(28)));
+    }
+    const double toured = BenchClient::residentMb();
+    for (TAB_PAGE_E page : tabs->GetTabPages()) {
+        if (page == TAB_PAGE_HOME)
+            continue;
+        tabs->on_tabbar_closeClicked(page);
+        BenchClient::settle(300);
+        if (tabs->HasPage(page)) {
+            std::printf("  the tab of page %d did not close\n", int(page));
+            ok = false;
+        }
+    }
+    BenchClient::settle(settleMs);
+    const double closed = BenchClient::residentMb();
+    printTourLine("every tab closed");
+    std::printf("  %d pages visited; after the last %.1f MB, at most %.1f MB on the way (aim: "
+                "never above 500 MB)\n",
+                visited, toured, peak);
+    std::printf("  every tab closed: %.1f MB resident, %.1f MB heap in use, %.2f times the %.1f "
+                "MB after the login (aim: at most 1.20)\n",
+                closed, BenchClient::heapInUseMb(), closed / atLogin, atLogin);
+    BenchClient::logOut();
+    if (!ok || visited == 0)
+        std::printf("NOT every page opened and closed: the figures are not those of the tour\n");
+    return ok && visited > 0 ? 0 : 2;
+}

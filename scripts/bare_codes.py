@@ -1,0 +1,100 @@
+#!/usr/bin/env python3
+"""Fails when client code compares a library result code or a configuration
+record id by its bare number: `rc == 5040`, `case 2102:` under a switch on a
+result, `GetSysConfig(203, ...)`. The library's codes have names (SvcErr::,
+SysConfigId::, EditorRight::); a number in their place hides which code is
+meant and survives a renumbering unseen.
+
+The rules look at what is compared, not at every number:
+  - a result variable (rc, ret, nRet, called) against any number but 0 and
+    -1 (success and "none");
+  - a code, status, state or nResult against a number of four digits or more
+    (the library's own result codes; smaller numbers there are often plain
+    kinds or flags);
+  - `case N:` under `switch (rc)` and the like, as the first rule, and under a
+    switch on a code or status, as the second;
+  - a configuration record read or written by a numeric id.
+
+Usage: bare_codes.py [--root DIR] [FILE...]  (default: the tracked sources of
+UI/). Prints file:line: text for each finding and exits 1 when there is one.
+"""
+
+import argparse
+import os
+import re
+import subprocess
+import sys
+
+RESULT_VAR = r"(?:rc|ret|nRet|called)"
+CODE_VAR = r"[\w.>\-]*(?:code|Code|status|Status|state|State|nResult)"
+
+RESULT_COMPARE = re.compile(r"\b" + RESULT_VAR + r"\s*[!=]=\s*(-?\d+)\b")
+CODE_COMPARE = re.compile(r"\b" + CODE_VAR + r"\s*[!=]=\s*(\d{4,})\b")
+CONFIG_CALL = re.compile(r"\b(?:Get|Set)SysConfig\w*\(\s*\d+\s*,")
+SWITCH = re.compile(r"\bswitch\s*\(\s*([^()]*?)\s*\)")
+CASE = re.compile(r"\bcase\s+(-?\d+)\s*:")
+RESULT_SUBJECT = re.compile(r"(?:^|[\s.>])" + RESULT_VAR + r"$")
+CODE_SUBJECT = re.compile(r"(?:code|Code|status|Status|state|State|nResult)$")
+
+def strip_comment(line):
+    at = line.find("//")
+    return line if at < 0 else line[:at]
+
+
+def findings(path, text):
+    out = []
+    subject = None
+    depth_at_switch = None
+    depth = 0
+    for number, raw in enumerate(text.splitlines(), 1):
+        line = strip_comment(raw)
+        for m in RESULT_COMPARE.finditer(line):
+            if m.group(1) not in ("0", "-1"):
+                out.append((number, raw))
+        if CODE_COMPARE.search(line) or CONFIG_CALL.search(line):
+            out.append((number, raw))
+        m = SWITCH.search(line)
+        if m:
+            subject = m.group(1)
+            depth_at_switch = depth
+        if subject is not None:
+            for c in CASE.finditer(line):
+                value = c.group(1)
+                if RESULT_SUBJECT.search(subject) and value not in ("0", "-1"):
+                    out.append((number, raw))
+                elif CODE_SUBJECT.search(subject) and len(value.lstrip("-")) >= 4:
+                    out.append((number, raw))
+        depth += line.count("{") - line.count("}")
+        if subject is not None and depth <= depth_at_switch and "}" in line:
+            subject = None
+    # One report a line.
+    seen = set()
+    return [f for f in out if not (f[0] in seen or seen.add(f[0]))]
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
+    parser.add_argument("--root", default=os.path.join(os.path.dirname(__file__), ".."))
+    parser.add_argument("files", nargs="*")
+    args = parser.parse_args()
+    os.chdir(args.root)
+    files = args.files or subprocess.check_output(
+        ["git", "ls-files", "UI/*.cpp", "UI/*.h"], text=True).split()
+    bad = 0
+    for path in files:
+        if not os.path.isfile(path):
+            continue
+        with open(path, encoding="utf-8", errors="replace") as f:
+            for number, raw in findings(path, f.read()):
+                print("%s:%d: %s" % (path, number, raw.strip()))
+                bad += 1
+    if bad:
+        print("bare_codes: %d comparison(s) by a bare code; use its SvcErr::, SysConfigId:: "
+              "or EditorRight:: name" % bad, file=sys.stderr)
+        return 1
+    print("bare_codes: %d files without bare codes" % len(files))
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

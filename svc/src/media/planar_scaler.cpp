@@ -1,0 +1,380 @@
+#include "media/planar_scaler.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <cstring>
+
+#if defined(__x86_64__) || defined(__i386__)
+#define HALVERN_PLANAR_SCALER_X86 1
+#include <tmmintrin.h>
+#endif
+
+namespace svc {
+namespace media {
+
+namespace {
+
+std::atomic<bool> g_planarScalerVectorAllowed{true};
+
+// The colours of BT.601 in 8192ths, for samples scaled by 8 (so that a
+// product's high half is the result): Y's offset and gain, V's share of
+// red, U's and V's of green, U's of blue.
+struct PlanarScalerColours
+{
+    int16_t yOffset;
+    int16_t yGain;
+    int16_t vRed;
+    int16_t uGreen;
+    int16_t vGreen;
+    int16_t uBlue;
+};
+
+constexpr PlanarScalerColours kPlanarScalerLimited{16, 9539, 13075, 3209, 6660, 16525};
+constexpr PlanarScalerColours kPlanarScalerFull{0, 8192, 11485, 2819, 5850, 14516};
+
+constexpr int kPlanarScalerBlock = 8;
+
+// For each of `count` samples of the result (dst of them along the axis,
+// the rest repeating the last), the two source samples it blends and the
+// second one's weight in 64ths, found from the sample's centre.
+void planarScalerAxis(int src, int dst, int count, PlanarScaler::Axis& axis)
+{
+    axis.first.resize(size_t(count));
+    axis.second.resize(size_t(count));
+    axis.weight.resize(size_t(count));
+    const double step = double(src) / double(dst);
+    for (int i = 0; i < count; ++i) {
+        const double at = std::max(0.0, (std::min(i, dst - 1) + 0.5) * step - 0.5);
+        int first = int(std::floor(at));
+        int weight = int(std::lround((at - first) * 64.0));
+        if (weight >= 64) {
+            ++first;
+            weight = 0;
+        }
+        if (first >= src - 1) {
+            first = src - 1;
+            weight = 0;
+        }
+        axis.first[size_t(i)] = first;
+        axis.second[size_t(i)] = std::min(first + 1, src - 1);
+        axis.weight[size_t(i)] = uint8_t(weight);
+    }
+}
+
+void planarScalerColumns(int src, int dst, PlanarScaler::Columns& columns)
+{
+    const int count = (dst + kPlanarScalerBlock - 1) / kPlanarScalerBlock * kPlanarScalerBlock;
+    planarScalerAxis(src, dst, count, columns.axis);
+    columns.blocks = count / kPlanarScalerBlock;
+    columns.base.assign(size_t(columns.blocks), 0);
+    columns.order.assign(size_t(columns.blocks) * 16, 0);
+    columns.weights.assign(size_t(columns.blocks) * 16, 0);
+    columns.vector = true;
+    for (int b = 0; b < columns.blocks; ++b) {
+        const int base = columns.axis.first[size_t(b * kPlanarScalerBlock)];
+        columns.base[size_t(b)] = base;
+        for (int j = 0; j < kPlanarScalerBlock; ++j) {
+            const size_t i = size_t(b * kPlanarScalerBlock + j);
+            const int first = columns.axis.first[i] - base;
+            const int second = columns.axis.second[i] - base;
+            if (second > 15)
+                columns.vector = false;
+            const size_t at = size_t(b) * 16 + size_t(2 * j);
+            columns.order[at] = uint8_t(std::min(15, first));
+            columns.order[at + 1] = uint8_t(std::min(15, second));
+            columns.weights[at] = int8_t(64 - columns.axis.weight[i]);
+            columns.weights[at + 1] = int8_t(columns.axis.weight[i]);
+        }
+    }
+}
+
+inline int planarScalerHigh(int a, int b)
+{
+    return (a * b) >> 16; // the high half of the product, as the vector code takes it
+}
+
+inline uint32_t planarScalerClamp(int v)
+{
+    return uint32_t(std::min(255, std::max(0, v)));
+}
+
+// out = a and b blended, b weighing weight 64ths.
+void planarScalerBlendPlain(const uint8_t* a, const uint8_t* b, int weight, uint8_t* out, int from,
+                            int n)
+{
+    for (int i = from; i < n; ++i)
+        out[i] = uint8_t((a[i] * (64 - weight) + b[i] * weight + 32) >> 6);
+}
+
+// One row scaled along its samples.
+void planarScalerRowPlain(const uint8_t* row, const PlanarScaler::Columns& columns, int16_t* out)
+{
+    const PlanarScaler::Axis& axis = columns.axis;
+    for (size_t i = 0; i < axis.first.size(); ++i) {
+        const int weight = axis.weight[i];
+        out[i] = int16_t((row[axis.first[i]] * (64 - weight) + row[axis.second[i]] * weight + 32)
+                         >> 6);
+    }
+}
+
+// Each chroma sample's share of red, green and blue.
+void planarScalerTermsPlain(const int16_t* u, const int16_t* v, const PlanarScalerColours& c,
+                            int16_t* red, int16_t* green, int16_t* blue, int from, int n)
+{
+    for (int i = from; i < n; ++i) {
+        const int us = (u[i] - 128) * 8;
+        const int vs = (v[i] - 128) * 8;
+        red[i] = int16_t(planarScalerHigh(vs, c.vRed));
+        green[i] = int16_t(planarScalerHigh(us, c.uGreen) + planarScalerHigh(vs, c.vGreen));
+        blue[i] = int16_t(planarScalerHigh(us, c.uBlue));
+    }
+}
+
+// A row of pixels from its luma and the shares of its chroma samples, one
+// sample for two pixels.
+void planarScalerConvertPlain(const int16_t* y, const int16_t* red, const int16_t* green,
+                              const int16_t* blue, const PlanarScalerColours& c, uint32_t* out,
+                              int from, int n)
+{
+    for (int i = from; i < n; ++i) {
+        const int luma = planarScalerHigh((y[i] - c.yOffset) * 8 + 4, c.yGain);
+        out[i] = 0xFF000000u | planarScalerClamp(luma + red[i / 2]) << 16
+                 | planarScalerClamp(luma - green[i / 2]) << 8
+                 | planarScalerClamp(luma + blue[i / 2]);
+    }
+}
+
+#if defined(HALVERN_PLANAR_SCALER_X86)
+
+__attribute__((target("ssse3"))) void planarScalerBlendSsse3(const uint8_t* a, const uint8_t* b,
+                                                             int weight, uint8_t* out, int n)
+{
+    const __m128i weights = _mm_set1_epi16(int16_t((weight << 8) | (64 - weight)));
+    const __m128i half = _mm_set1_epi16(32);
+    int i = 0;
+    for (; i + 16 <= n; i += 16) {
+        const __m128i ra = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + i));
+        const __m128i rb = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + i));
+        __m128i lo = _mm_maddubs_epi16(_mm_unpacklo_epi8(ra, rb), weights);
+        __m128i hi = _mm_maddubs_epi16(_mm_unpackhi_epi8(ra, rb), weights);
+        lo = _mm_srli_epi16(_mm_add_epi16(lo, half), 6);
+        hi = _mm_srli_epi16(_mm_add_epi16(hi, half), 6);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_packus_epi16(lo, hi));
+    }
+    planarScalerBlendPlain(a, b, weight, out, i, n);
+}
+
+__attribute__((target("ssse3"))) void planarScalerRowSsse3(const uint8_t* row,
+                                                           const PlanarScaler::Columns& columns,
+                                                           int16_t* out)
+{
+    const __m128i half = _mm_set1_epi16(32);
+    for (int b = 0; b < columns.blocks; ++b) {
+        const __m128i samples = _mm_loadu_si128(
+            reinterpret_cast<const __m128i*>(row + columns.base[size_t(b)]));
+        const __m128i pairs = _mm_shuffle_epi8(
+            samples,
+            _mm_loadu_si128(reinterpret_cast<const __m128i*>(columns.order.data() + b * 16)));
+        __m128i blended = _mm_maddubs_epi16(pairs, _mm_loadu_si128(reinterpret_cast<const __m128i*>(
+                                                       columns.weights.data() + b * 16)));
+        blended = _mm_srli_epi16(_mm_add_epi16(blended, half), 6);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + b * kPlanarScalerBlock), blended);
+    }
+}
+
+__attribute__((target("ssse3"))) void planarScalerTermsSsse3(const int16_t* u, const int16_t* v,
+                                                             const PlanarScalerColours& c,
+                                                             int16_t* red, int16_t* green,
+                                                             int16_t* blue, int n)
+{
+    const __m128i middle = _mm_set1_epi16(128);
+    const __m128i vRed = _mm_set1_epi16(c.vRed);
+    const __m128i uGreen = _mm_set1_epi16(c.uGreen);
+    const __m128i vGreen = _mm_set1_epi16(c.vGreen);
+    const __m128i uBlue = _mm_set1_epi16(c.uBlue);
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        const __m128i us = _mm_slli_epi16(
+            _mm_sub_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(u + i)), middle), 3);
+        const __m128i vs = _mm_slli_epi16(
+            _mm_sub_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(v + i)), middle), 3);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(red + i), _mm_mulhi_epi16(vs, vRed));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(green + i),
+                         _mm_add_epi16(_mm_mulhi_epi16(us, uGreen), _mm_mulhi_epi16(vs, vGreen)));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(blue + i), _mm_mulhi_epi16(us, uBlue));
+    }
+    planarScalerTermsPlain(u, v, c, red, green, blue, i, n);
+}
+
+__attribute__((target("ssse3"))) void planarScalerConvertSsse3(const int16_t* y, const int16_t* red,
+                                                               const int16_t* green,
+                                                               const int16_t* blue,
+                                                               const PlanarScalerColours& c,
+                                                               uint32_t* out, int n)
+{
+    const __m128i yOffset = _mm_set1_epi16(c.yOffset);
+    const __m128i four = _mm_set1_epi16(4);
+    const __m128i yGain = _mm_set1_epi16(c.yGain);
+    const __m128i opaque = _mm_set1_epi8(char(0xFF));
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        const __m128i ys = _mm_add_epi16(
+            _mm_slli_epi16(
+                _mm_sub_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(y + i)), yOffset),
+                3),
+            four);
+        const __m128i luma = _mm_mulhi_epi16(ys, yGain);
+        const __m128i rs = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(red + i / 2));
+        const __m128i gs = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(green + i / 2));
+        const __m128i bs = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(blue + i / 2));
+        const __m128i r = _mm_add_epi16(luma, _mm_unpacklo_epi16(rs, rs));
+        const __m128i g = _mm_sub_epi16(luma, _mm_unpacklo_epi16(gs, gs));
+        const __m128i b = _mm_add_epi16(luma, _mm_unpacklo_epi16(bs, bs));
+        const __m128i bg = _mm_unpacklo_epi8(_mm_packus_epi16(b, b), _mm_packus_epi16(g, g));
+        const __m128i ra = _mm_unpacklo_epi8(_mm_packus_epi16(r, r), opaque);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_unpacklo_epi16(bg, ra));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i + 4), _mm_unpackhi_epi16(bg, ra));
+    }
+    planarScalerConvertPlain(y, red, green, blue, c, out, i, n);
+}
+
+#endif
+
+void planarScalerBlend(const uint8_t* a, const uint8_t* b, int weight, uint8_t* out, int n,
+                       bool vector)
+{
+    if (weight == 0) {
+        std::memcpy(out, a, size_t(n));
+        return;
+    }
+#if defined(HALVERN_PLANAR_SCALER_X86)
+    if (vector)
+        return planarScalerBlendSsse3(a, b, weight, out, n);
+#endif
+    Q_UNUSED(vector);
+    planarScalerBlendPlain(a, b, weight, out, 0, n);
+}
+
+void planarScalerRow(const uint8_t* row, const PlanarScaler::Columns& columns, int16_t* out,
+                     bool vector)
+{
+#if defined(HALVERN_PLANAR_SCALER_X86)
+    if (vector && columns.vector)
+        return planarScalerRowSsse3(row, columns, out);
+#endif
+    Q_UNUSED(vector);
+    planarScalerRowPlain(row, columns, out);
+}
+
+void planarScalerTerms(const int16_t* u, const int16_t* v, const PlanarScalerColours& c,
+                       int16_t* red, int16_t* green, int16_t* blue, int n, bool vector)
+{
+#if defined(HALVERN_PLANAR_SCALER_X86)
+    if (vector)
+        return planarScalerTermsSsse3(u, v, c, red, green, blue, n);
+#endif
+    Q_UNUSED(vector);
+    planarScalerTermsPlain(u, v, c, red, green, blue, 0, n);
+}
+
+void planarScalerConvert(const int16_t* y, const int16_t* red, const int16_t* green,
+                         const int16_t* blue, const PlanarScalerColours& c, uint32_t* out, int n,
+                         bool vector)
+{
+#if defined(HALVERN_PLANAR_SCALER_X86)
+    if (vector)
+        return planarScalerConvertSsse3(y, red, green, blue, c, out, n);
+#endif
+    Q_UNUSED(vector);
+    planarScalerConvertPlain(y, red, green, blue, c, out, 0, n);
+}
+
+} // namespace
+
+bool PlanarScaler::takes(int srcW, int srcH, int dstW, int dstH)
+{
+    return srcW > 0 && srcH > 0 && dstW > 0 && dstH > 0 && srcW <= 2 * dstW && srcH <= 2 * dstH;
+}
+
+void PlanarScaler::setVectorCodeForTests(bool on)
+{
+    g_planarScalerVectorAllowed = on;
+}
+
+bool PlanarScaler::vectorCode()
+{
+#if defined(HALVERN_PLANAR_SCALER_X86)
+    static const bool processorHasIt = __builtin_cpu_supports("ssse3") != 0;
+    return processorHasIt && g_planarScalerVectorAllowed;
+#else
+    return false;
+#endif
+}
+
+void PlanarScaler::prepare(int srcW, int srcH, int dstW, int dstH)
+{
+    m_srcW = srcW;
+    m_srcH = srcH;
+    m_dstW = dstW;
+    m_dstH = dstH;
+    const int chromaW = (srcW + 1) / 2;
+    const int chromaH = (srcH + 1) / 2;
+    const int chromaOut = (dstW + 1) / 2;
+    planarScalerColumns(srcW, dstW, m_lumaColumns);
+    planarScalerColumns(chromaW, chromaOut, m_chromaColumns);
+    planarScalerAxis(srcH, dstH, dstH, m_lumaRows);
+    // A chroma row serves two rows of pixels, as in the planes.
+    planarScalerAxis(chromaH, (dstH + 1) / 2, (dstH + 1) / 2, m_chromaRows);
+    // A block reads 16 bytes from its first sample.
+    m_rowY.assign(size_t(srcW) + 32, 0);
+    m_rowU.assign(size_t(chromaW) + 32, 0);
+    m_rowV.assign(size_t(chromaW) + 32, 0);
+    m_outY.assign(m_lumaColumns.axis.first.size(), 0);
+    for (std::vector<int16_t>* chroma : {&m_outU, &m_outV, &m_red, &m_green, &m_blue})
+        chroma->assign(m_chromaColumns.axis.first.size(), 0);
+}
+
+bool PlanarScaler::scale(const uint8_t* const planes[3], const int strides[3], int srcW, int srcH,
+                         bool fullRange, uchar* dst, int dstStride, int dstW, int dstH)
+{
+    if (!takes(srcW, srcH, dstW, dstH) || !planes[0] || !planes[1] || !planes[2] || !dst
+        || dstStride < dstW * 4)
+        return false;
+    if (srcW != m_srcW || srcH != m_srcH || dstW != m_dstW || dstH != m_dstH)
+        prepare(srcW, srcH, dstW, dstH);
+    const bool vector = vectorCode();
+    const PlanarScalerColours& colours = fullRange ? kPlanarScalerFull : kPlanarScalerLimited;
+    const int chromaW = (srcW + 1) / 2;
+    const int chromas = int(m_chromaColumns.axis.first.size());
+    // Whole blocks of pixels where the rows leave room for them.
+    const int blocked = (dstW + kPlanarScalerBlock - 1) / kPlanarScalerBlock * kPlanarScalerBlock;
+    const int written = dstStride >= blocked * 4 ? blocked : dstW;
+    for (int y = 0; y < dstH; ++y) {
+        const size_t row = size_t(y);
+        planarScalerBlend(planes[0] + qsizetype(m_lumaRows.first[row]) * strides[0],
+                          planes[0] + qsizetype(m_lumaRows.second[row]) * strides[0],
+                          m_lumaRows.weight[row], m_rowY.data(), srcW, vector);
+        planarScalerRow(m_rowY.data(), m_lumaColumns, m_outY.data(), vector);
+        if (y % 2 == 0) {
+            const size_t c = row / 2;
+            for (int p = 1; p <= 2; ++p) {
+                uint8_t* blended = p == 1 ? m_rowU.data() : m_rowV.data();
+                planarScalerBlend(planes[p] + qsizetype(m_chromaRows.first[c]) * strides[p],
+                                  planes[p] + qsizetype(m_chromaRows.second[c]) * strides[p],
+                                  m_chromaRows.weight[c], blended, chromaW, vector);
+                planarScalerRow(blended, m_chromaColumns, p == 1 ? m_outU.data() : m_outV.data(),
+                                vector);
+            }
+            planarScalerTerms(m_outU.data(), m_outV.data(), colours, m_red.data(), m_green.data(),
+                              m_blue.data(), chromas, vector);
+        }
+        planarScalerConvert(m_outY.data(), m_red.data(), m_green.data(), m_blue.data(), colours,
+                            reinterpret_cast<uint32_t*>(dst + qsizetype(y) * dstStride), written,
+                            vector);
+    }
+    return true;
+}
+
+} // namespace media
+} // namespace svc

@@ -1,0 +1,212 @@
+// Pictures of the main window at its default size after a login to the
+// simulated site, in the White and in the Black skin, as the operator sees
+// it: the face page's realtime tab with a camera playing and its snapshot
+// and comparison cards filled by captures (main_face_live_*), the access
+// terminals' realtime tab with a terminal's camera playing and pass cards
+// (main_access_live_*), the visitor sign-in wizard opened by "Sign In" on the
+// door access page (main_visitor_wizard_*) and the video wall page with a
+// wall split 2 x 2, a camera in each window (main_wall_canvas_*). The
+// pictures go to HALVERN_SCREENSHOT_DIR when it is set (scripts/screenshot.sh
+// sets it and runs this under a virtual display), else to the test's own
+// data folder. In the Black skin no page leaves a light bar or strip
+// unpainted.
+
+#include "../../../svc/src/face_capture.h"
+#include "access/access_live_form.h"
+#include "access_ctrl/access_ctrl_form.h"
+#include "access_ctrl/accessctrl_visitorinfo.h"
+#include "access_ctrl/acs_visitor_basic.h"
+#include "access_ctrl/acs_visitor_dialogs.h"
+#include "access_lib/access_form.h"
+#include "face/face_form.h"
+#include "face/face_live_chn_panel.h"
+#include "face/face_live_form.h"
+#include "frame_walk.h"
+#include "screen_looks.h"
+#include "wall/wall_add_wall_btn.h"
+#include "wall/wall_area.h"
+#include "wall/wall_form.h"
+#include "wall/wall_operate_form.h"
+#include "wall/wall_scene.h"
+#include "when_open.h"
+#include "widgets/custom_btn.h"
+#include "widgets/treemodel.h"
+#include "widgets/treeviewex.h"
+
+#include <QtTest>
+
+using HalvernTest::FrameWalk;
+
+class TestLivePagesScreenshot : public QObject
+{
+    Q_OBJECT
+
+    FrameWalk walk;
+    QString outDir;
+    long long faceChannel = -1;
+    long long door = -1;
+    long long member = -1;
+
+    static CServiceManager* svc() { return CServiceManager::GetInstance(); }
+
+    // Saves the picture of the window; in the Black skin it fails on a light
+    // bar or strip the skin left unpainted.
+    void save(QWidget& w, const QString& file, int skin)
+    {
+        const QImage picture = HalvernTest::saveScreenshot(w, outDir, file);
+        QVERIFY2(!picture.isNull(), qPrintable(file));
+        if (skin == 1) {
+            const QString band = HalvernTest::lightBand(picture);
+            QVERIFY2(band.isEmpty(), qPrintable(file + QStringLiteral(": ") + band));
+        }
+    }
+
+    // Plays the channel by a double click in the page's channel tree, as the
+    // operator does.
+    static void play(LiveVideoChnPanel* panel, long long channel)
+    {
+        const QModelIndex index = panel->Model()->FindIndexById(
+            QVariant::fromValue<qlonglong>(channel), TREE_NODE_CHANNEL);
+        QVERIFY(index.isValid());
+        emit panel->View()->mouse_double_click(index);
+    }
+
+public:
+    explicit TestLivePagesScreenshot(SingleApplication* app)
+        : walk(app, this)
+    {}
+
+public slots:
+    void openLink(const QUrl&) {}
+
+private slots:
+    void initTestCase()
+    {
+        FrameWalk::quietPlatform();
+        outDir = HalvernTest::screenshotDir();
+        QVERIFY(!outDir.isEmpty());
+        QCOMPARE(FrameWalk::startSite(), 0);
+        faceChannel = HalvernTest::firstChannelOf("Camera 01");
+        QVERIFY(faceChannel > 0);
+        member = HalvernTest::addWatchedPerson(faceChannel, "Camera 01", "Staff", "Li Wei");
+        QVERIFY(member > 0);
+        door = HalvernTest::accessTerminal();
+        QVERIFY(door > 0);
+    }
+
+    void cleanupTestCase() { FrameWalk::stopSite(); }
+
+    void shots_data() { HalvernTest::addSkinRows(); }
+
+    void shots()
+    {
+        QFETCH(int, skin);
+        QFETCH(QString, name);
+        QVERIFY(walk.enter(QStringLiteral("Eng"), skin));
+        Frame* frame = walk.frame();
+
+        auto* face = qobject_cast<FaceForm*>(walk.open(PAGE_BTN_FACE));
+        QVERIFY(face);
+        FaceLiveForm* faceLive = face->LivePage();
+        face->Tabs()->setCurrentWidget(faceLive);
+        if (!faceLive->LiveChannels().contains(faceChannel)) {
+            play(faceLive->Panel(), faceChannel);
+            QTRY_VERIFY(faceLive->LiveChannels().contains(faceChannel));
+        }
+        const int snaps = faceLive->SnapList()->count();
+        for (int i = 0; i < 4; ++i) {
+            svc::FaceCaptureSpec spec;
+            spec.seed = 40u + unsigned(i);
+            if (i % 2 == 0)
+                spec.personId = member;
+            else
+                spec.stranger = 1;
+            spec.when = QDateTime::currentSecsSinceEpoch();
+            QCOMPARE(svc::captureFace(faceChannel, spec), 0);
+        }
+        QTRY_VERIFY(faceLive->SnapList()->count() >= snaps + 4);
+        save(*frame, QStringLiteral("main_face_live_%1.png").arg(name), skin);
+
+        auto* access = qobject_cast<AccessForm*>(walk.open(PAGE_BTN_ACCESS));
+        QVERIFY(access);
+        AccessLiveForm* accessLive = access->LivePage();
+        access->Tabs()->setCurrentWidget(accessLive);
+        QList<qint64> doorChannels;
+        accessLive->Panel()->Model()->GetVisibleIds(TREE_NODE_CHANNEL, doorChannels);
+        QVERIFY(!doorChannels.isEmpty());
+        if (!AccessLiveIsPlayingChn(doorChannels.first())) {
+            play(accessLive->Panel(), doorChannels.first());
+            QTRY_VERIFY(AccessLiveIsPlayingChn(doorChannels.first()));
+        }
+        const int passes = accessLive->PassList()->count();
+        for (int i = 0; i < 3; ++i) {
+            svc::FaceCaptureSpec spec;
+            spec.seed = 60u + unsigned(i);
+            spec.stranger = i % 2;
+            spec.when = QDateTime::currentSecsSinceEpoch();
+            QCOMPARE(svc::captureAccessPass(door, spec), 0);
+        }
+        QTRY_VERIFY(accessLive->PassList()->count() >= passes + 3);
+        save(*frame, QStringLiteral("main_access_live_%1.png").arg(name), skin);
+
+        auto* acs = qobject_cast<AccessCtrlForm*>(walk.open(PAGE_BTN_ACCESS_CTRL));
+        QVERIFY(acs);
+        acs->Tabs()->setCurrentWidget(acs->Visitors());
+        {
+            bool shot = false;
+            HalvernTest::WhenOpen<AccessCtrlVisitorAppointDetail> wizard(
+                [&](AccessCtrlVisitorAppointDetail* d) {
+                    d->BasicStep()->NameEdit()->setText(QStringLiteral("Zo\u00eb Martin"));
+                    d->BasicStep()->IdNumberEdit()->setText(QStringLiteral("P-2041"));
+                    save(*d, QStringLiteral("main_visitor_wizard_%1.png").arg(name), skin);
+                    shot = true;
+                    d->reject();
+                });
+            acs->Visitors()->SignInButton()->click();
+            QTRY_VERIFY(shot);
+        }
+        if (QTest::currentTestFailed())
+            return;
+
+        auto* wall = qobject_cast<WallForm*>(walk.open(PAGE_BTN_WALL));
+        QVERIFY(wall);
+        auto* operate = qobject_cast<WallOperateForm*>(wall->OperatePage());
+        QVERIFY(operate);
+        wall->Tabs()->setCurrentIndex(0);
+        std::list<CVideoWallInfo> walls;
+        QCOMPARE(svc()->VideoWallGetList(walls), 0);
+        long long kvWall = -1;
+        for (const CVideoWallInfo& w : walls)
+            if (w.nWallType == VIDEO_WALL_KV)
+                kvWall = w.lWallId;
+        QVERIFY(kvWall > 0);
+        operate->WallButton(kvWall)->TextButton()->click();
+        WallScene* canvas = operate->Area()->GetCurScene();
+        QVERIFY(canvas);
+        canvas->SplitByLayout(3);
+        QCOMPARE(canvas->Windows().size(), 4);
+        const QList<long long> cameras = HalvernTest::onlineCameras(4);
+        for (int i = 0; i < canvas->Windows().size() && i < cameras.size(); ++i) {
+            CVideoWallLiveParam p;
+            p.lWallId = kvWall;
+            p.nWndId = canvas->Windows().at(i)->WndId();
+            p.lChnId = cameras.at(i);
+            QCOMPARE(svc()->VideoWallRealPlay(p), 0);
+        }
+        // The canvas is rebuilt as the library reports its panes.
+        const auto playing = [operate](int i) {
+            WallScene* c = operate->Area()->GetCurScene();
+            WallScreen* w = c ? c->Windows().value(i) : nullptr;
+            return w && w->Pane(0) && w->Pane(0)->Channel() > 0;
+        };
+        for (int i = 0; i < qMin(4, int(cameras.size())); ++i)
+            QTRY_VERIFY(playing(i));
+        canvas = operate->Area()->GetCurScene();
+        canvas->SelectPane(canvas->Windows().first()->WndId(), 0);
+        save(*frame, QStringLiteral("main_wall_canvas_%1.png").arg(name), skin);
+    }
+};
+
+HALVERN_WALK_MAIN(TestLivePagesScreenshot)
+
+#include "tst_live_pages_screenshot.moc"

@@ -1,0 +1,487 @@
+// A real ONVIF camera from the client, as an operator meets it: the test's
+// camera (its responder on the loopback, its colour bars from the test's RTSP
+// server, both behind its account) is found by the device page's Auto
+// Search and added with the account typed into the prompt, after a wrong
+// password that says why not; the live page plays its channel on a double
+// click in its channel tree and the pane shows the served bars; the pane's
+// snapshot button takes a JPEG of the stream's size, its sound button plays
+// the camera's own sound; its record button records the camera's own video
+// across a camera that goes away, which the pane shows, and comes back,
+// which the pane plays again soon after: two whole files; the playback page plays the centre's recording of it from the
+// timeline, seeks in it and downloads a clip of it.
+
+#include "download_recorder.h"
+#include "library_events.h"
+#include "onvif_responder.h"
+#include "pop_reader.h"
+#include "rtsp_server.h"
+#include "sim_site.h"
+#include "test_env.h"
+#include "video_probe.h"
+#include "when_open.h"
+
+#include "device/dev_add_encode_info.h"
+#include "device/dev_encode.h"
+#include "device/dev_search_form.h"
+#include "device/dev_table_model.h"
+#include "dialogs/pop_info.h"
+#include "live/live_form.h"
+#include "live/live_video_chn_panel.h"
+#include "pane/action_manager.h"
+#include "pane/record_cut.h"
+#include "pane/video_play_ctrl.h"
+#include "pane/video_play_status_bean.h"
+#include "pane/video_playbackmgr.h"
+#include "playback/playback_form.h"
+#include "service_manager.h"
+#include "svc_pane_sound.h"
+#include "svc_sys_config.h"
+#include "timeline/playback_timeline_form.h"
+#include "trees/playback_video_chn_panel.h"
+#include "video/live_video_manager.h"
+#include "video/video_play.h"
+#include "widgets/calendar_date.h"
+#include "widgets/custom_btn.h"
+#include "widgets/custom_calendar.h"
+#include "widgets/line_edit_ex.h"
+#include "widgets/tableview_ex.h"
+#include "widgets/treemodel.h"
+#include "widgets/treeviewex.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QImageReader>
+#include <QLabel>
+#include <QtTest>
+
+#include <memory>
+
+using HalvernTest::OnvifResponder;
+using HalvernTest::popText;
+using HalvernTest::RtspServer;
+
+namespace {
+
+CServiceManager* lib()
+{
+    return CServiceManager::GetInstance();
+}
+
+const QSize kMainSize(640, 360);
+
+// The seven bars of the served picture's upper part (GStreamer's SMPTE
+// pattern), left to right.
+const QColor kBars[] = {{255, 255, 255}, {255, 255, 0}, {0, 255, 255}, {0, 255, 0},
+                        {255, 0, 255},   {255, 0, 0},   {0, 0, 255}};
+
+bool nearColour(const QColor& a, const QColor& b)
+{
+    return qAbs(a.red() - b.red()) < 48 && qAbs(a.green() - b.green()) < 48
+           && qAbs(a.blue() - b.blue()) < 48;
+}
+
+// Whether the picture shows the served bars across its upper part.
+bool showsBars(const QImage& picture)
+{
+    if (picture.isNull())
+        return false;
+    const int y = picture.height() / 3;
+    for (int i = 0; i < 7; ++i) {
+        const int x = int((i + 0.5) * picture.width() / 7);
+        if (!nearColour(picture.pixelColor(x, y), kBars[i]))
+            return false;
+    }
+    return true;
+}
+
+// The pane's picture as the GUI shows it.
+QImage shownBy(VideoPlay* pane)
+{
+    return pane->grab().toImage();
+}
+
+// The entries of a folder whose names end so.
+QStringList filesEnding(const QString& folder, const QString& suffix)
+{
+    return QDir(folder).entryList({QStringLiteral("*") + suffix}, QDir::Files, QDir::Name);
+}
+
+// The library's log lines so far that say a stream could not be opened.
+int failedOpenings(const QString& url)
+{
+    QFile log(HalvernTest::dataDir() + QStringLiteral("log/halvern.log"));
+    if (!log.open(QIODevice::ReadOnly))
+        return 0;
+    return QString::fromUtf8(log.readAll()).count(QStringLiteral("Cannot open ") + url);
+}
+
+QString paneText(VideoPlay* pane)
+{
+    auto* label = pane->findChild<QLabel*>(QStringLiteral("VideoPlayLabel"));
+    return label ? label->toolTip() : QString();
+}
+
+} // namespace
+
+class TestLiveOnvif : public QObject
+{
+    Q_OBJECT
+
+    QWidget host;
+    std::unique_ptr<RtspServer> server;
+    std::unique_ptr<OnvifResponder> camera;
+    const std::string name = "FX-Cam 200_127.0.0.1";
+    CHN_ID channel = -1;
+    QString localFolder;
+    QString snapFolder;
+
+    // The live page, shown, playing the camera's main stream in its first
+    // pane; null unless the served bars show there.
+    VideoPlay* playInFirstPane(LiveForm& page)
+    {
+        page.resize(1280, 800);
+        page.show();
+        if (!QTest::qWaitForWindowExposed(&page))
+            return nullptr;
+        page.VideoGrid()->OnPlayStream(channel, 0, false, false);
+        VideoPlay* pane = page.VideoGrid()->Pane(0);
+        const bool shows = QTest::qWaitFor([pane] { return showsBars(shownBy(pane)); }, 15000);
+        return shows ? pane : nullptr;
+    }
+
+    void restartCamera()
+    {
+        const int port = server->port();
+        QVERIFY(camera->start());
+        QVERIFY2(server->start(port), server->errors().constData());
+    }
+
+private slots:
+    void initTestCase()
+    {
+        HalvernTest::writeSite({{"Recorders", 0}, {"Cameras", 1}});
+        HalvernTest::writeOnvif();
+        QCOMPARE(lib()->StartupService(), 0);
+        QCOMPARE(HalvernTest::loginAdmin(), 0);
+        host.resize(800, 600);
+        // The camera's streams ask for its account, as the camera does.
+        server = std::make_unique<RtspServer>(
+            QVector<RtspServer::Stream>{{QStringLiteral("/vs1_main"),
+                                         QStringLiteral("h264"),
+                                         kMainSize,
+                                         25,
+                                         QStringLiteral("bars"),
+                                         {},
+                                         true},
+                                        {QStringLiteral("/vs1_sub"),
+                                         QStringLiteral("h264"),
+                                         QSize(320, 180),
+                                         25,
+                                         QStringLiteral("bars"),
+                                         {}}},
+            QStringLiteral("admin"), QStringLiteral("Cam-Pw-1"));
+        QVERIFY2(server->start(), server->errors().constData());
+        OnvifResponder::Options o;
+        o.discovery = true;
+        o.rtsp = QStringLiteral("rtsp://127.0.0.1:%1").arg(server->port());
+        o.profiles = 2;
+        o.audio = true;
+        o.sizes = QStringLiteral("640x360,320x180");
+        camera = std::make_unique<OnvifResponder>(o);
+        QVERIFY(camera->start());
+
+        localFolder = HalvernTest::dataDir() + QStringLiteral("local/");
+        snapFolder = HalvernTest::dataDir() + QStringLiteral("snaps/");
+        QVERIFY(QDir().mkpath(localFolder));
+        QVERIFY(QDir().mkpath(snapFolder));
+        CRecordParam rec;
+        QCOMPARE(lib()->GetSysConfig(SysConfigId::RECORD, &rec), 0);
+        rec.localFormat = 0; // MP4
+        rec.localFolder = localFolder;
+        QCOMPARE(lib()->SetSysConfig(SysConfigId::RECORD, &rec), 0);
+        CSnapshotParam snap;
+        QCOMPARE(lib()->GetSysConfig(SysConfigId::SNAPSHOT, &snap), 0);
+        snap.format = 1; // JPEG
+        snap.mode = 0;
+        snap.folder = snapFolder;
+        QCOMPARE(lib()->SetSysConfig(SysConfigId::SNAPSHOT, &snap), 0);
+    }
+
+    void init() { HalvernTest::resetPop(&host); }
+
+    void cleanupTestCase()
+    {
+        PopInfo::Release();
+        lib()->CleanupService();
+        CServiceManager::DelInstance();
+        camera.reset();
+        server.reset();
+    }
+
+    // Auto Search lists the camera; ticked and added, the prompt asks for
+    // its account: a wrong password says why, the camera's own adds it.
+    void autoSearchFindsTheCameraAndThePromptAddsIt()
+    {
+        DevEncode page;
+        page.resize(1280, 800);
+        page.show();
+        DevSearchForm* search = page.SearchForm();
+        const auto rowOfCamera = [search] {
+            for (int row = 0; row < search->ShownRows().size(); ++row)
+                if (search->ShownRows().at(row).bean.address == "127.0.0.1")
+                    return row;
+            return -1;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(rowOfCamera() >= 0, 15000);
+        QCOMPARE(search->ShownRows().at(rowOfCamera()).bean.model, std::string("FX-Cam 200"));
+        auto* view = search->findChild<TableViewEx*>("oOnlineEnctableView");
+        QVERIFY(view);
+        const auto addWith = [&](const QString& password) {
+            QVERIFY(view->model()->setData(view->model()->index(rowOfCamera(), 0), int(Qt::Checked),
+                                           Qt::CheckStateRole));
+            HalvernTest::WhenOpen<Dev_AddEncodeInfo> prompt([&password](Dev_AddEncodeInfo* dlg) {
+                dlg->findChild<CustomEdit*>("oUserEdit")->setText("admin");
+                dlg->findChild<CustomEdit*>("oPasswordEdit")->setText(password);
+                dlg->on_btnOK_clicked();
+            });
+            search->addToDefaultGroup_slot();
+            QVERIFY(prompt.opened);
+        };
+        addWith(QStringLiteral("Not-It-1"));
+        QTRY_COMPARE_WITH_TIMEOUT(
+            popText(),
+            QStringLiteral("Failed to add the device.\n127.0.0.1: Incorrect username "
+                           "or password."),
+            15000);
+        QTRY_VERIFY(!page.IsBusy());
+        QCOMPARE(HalvernTest::deviceNamed(name), -1LL);
+
+        addWith(QStringLiteral("Cam-Pw-1"));
+        const auto rowOfDevice = [&page, this] {
+            for (int row = 0; row < page.Devices().size(); ++row)
+                if (page.Devices().at(row).name == name)
+                    return row;
+            return -1;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(rowOfDevice() >= 0, 15000);
+        QTRY_COMPARE(page.Model()->StatusTextOf(rowOfDevice()), QString("Online"));
+        channel = HalvernTest::firstChannelOf(name);
+        QVERIFY(channel > 0);
+    }
+
+    // A double click on the camera in the live page's channel tree plays it
+    // in the selected pane, which shows the served bars; the pane's snapshot
+    // button takes a JPEG of the stream's own size.
+    void liveTreePlaysTheCameraAndThePaneSnapshotsIt()
+    {
+        QVERIFY(channel > 0);
+        LiveForm page(0);
+        page.resize(1280, 800);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        LiveVideoChnPanel* tree = page.ChannelTree();
+        const QModelIndex item = tree->Model()->FindIndexById(QVariant(qlonglong(channel)),
+                                                              TREE_NODE_CHANNEL);
+        QVERIFY(item.isValid());
+        TreeViewEx* view = tree->View();
+        for (QModelIndex up = item.parent(); up.isValid(); up = up.parent())
+            view->expand(up);
+        view->scrollTo(item);
+        const QRect rect = view->visualRect(item);
+        QVERIFY(rect.isValid());
+        QTest::mouseDClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, rect.center());
+
+        VideoPlay* pane = page.VideoGrid()->Pane(page.VideoGrid()->GetSelPane());
+        QVERIFY(pane);
+        QTRY_COMPARE_WITH_TIMEOUT(pane->GetStatusInfo()->lChnId, channel, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(pane->GetStatusInfo()->nPlaying != 0, 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(showsBars(shownBy(pane)), 15000);
+
+        QStringList taken;
+        connect(pane, &VideoPlay::snap_finished, this, [&taken](QString& path) { taken << path; });
+        VideoPlayCtrl* bar = pane->GetPlayCtrl();
+        QVERIFY(bar->btnSnap->isVisibleTo(bar));
+        bar->btnSnap->click();
+        QTRY_COMPARE(taken.size(), 1);
+        QImageReader reader(taken.first());
+        QCOMPARE(reader.format(), QByteArray("jpeg"));
+        const QImage shot = reader.read();
+        QCOMPARE(shot.size(), kMainSize);
+        QVERIFY(showsBars(shot));
+        QVERIFY(popText().startsWith(QStringLiteral("Snapshot succeeded (")));
+        page.VideoGrid()->OnCloseAllInThread();
+    }
+
+    // The pane's sound button plays the camera's own sound: its G.711 at
+    // 8 kHz, louder than the tone the library makes for a simulated camera
+    // (16 kHz, a quarter of full scale). Off with the button.
+    void soundButtonPlaysTheCamerasSound()
+    {
+        QVERIFY(channel > 0);
+        LiveForm page(0);
+        VideoPlay* pane = playInFirstPane(page);
+        QVERIFY(pane);
+        VideoPlayCtrl* bar = pane->GetPlayCtrl();
+        QVERIFY(bar->btnSound->isVisibleTo(bar));
+        QVERIFY(!SvcGetSoundOutput().running);
+
+        bar->btnSound->click();
+        QTRY_VERIFY_WITH_TIMEOUT(SvcGetSoundOutput().samples >= 8000, 15000);
+        const SvcSoundOutput out = SvcGetSoundOutput();
+        QVERIFY(out.running);
+        QCOMPARE(out.chnId, channel);
+        QCOMPARE(out.sampleRate, 8000);
+        QVERIFY2(out.peak > 12000, qPrintable(QString::number(out.peak)));
+        bar->btnSound->click();
+        QTRY_VERIFY(!SvcGetSoundOutput().running);
+        page.VideoGrid()->OnCloseAllInThread();
+    }
+
+    // The record button records the camera's own H.264 while it plays. The
+    // camera goes away: the pane says its video resumes by itself and the
+    // piece recorded so far is a whole file; it is away long enough for the
+    // library to wait seconds between its tries, and once it is back the
+    // pane plays again within three seconds and records a second file.
+    void recordButtonKeepsTheVideoAcrossADrop()
+    {
+        QVERIFY(channel > 0);
+        LiveForm page(0);
+        VideoPlay* pane = playInFirstPane(page);
+        QVERIFY(pane);
+
+        VideoPlayCtrl* bar = pane->GetPlayCtrl();
+        QVERIFY(bar->btnRec->isVisibleTo(bar));
+        bar->btnRec->click();
+        QTRY_COMPARE(pane->GetStatusInfo()->nLocalRecord, 1);
+        const auto growing = [this] {
+            const QStringList parts = filesEnding(localFolder, QStringLiteral(".mp4.part"));
+            return parts.size() == 1 && QFileInfo(localFolder + parts.first()).size() > 20000;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(growing(), 15000);
+
+        const QString url = server->url(QStringLiteral("/vs1_main"));
+        camera->stop();
+        server->stop();
+        QTRY_COMPARE_WITH_TIMEOUT(
+            paneText(pane),
+            QStringLiteral("An error has occurred. Video will resume in a few seconds."), 15000);
+        QTRY_COMPARE(filesEnding(localFolder, QStringLiteral(".mp4")).size(), 1);
+        QVERIFY(filesEnding(localFolder, QStringLiteral(".part")).isEmpty());
+        // Three tries failed: the next would come eight seconds later.
+        QTRY_VERIFY_WITH_TIMEOUT(failedOpenings(url) >= 3, 20000);
+
+        restartCamera();
+        // Well under the eight seconds a try after the failed ones would
+        // wait, with room for a loaded machine: only a try made because the
+        // camera answered again comes in time.
+        QTRY_VERIFY_WITH_TIMEOUT(pane->GetStatusInfo()->nPlaying != 0 && showsBars(shownBy(pane)),
+                                 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(growing(), 15000);
+        bar->btnRec->click();
+        QTRY_COMPARE(pane->GetStatusInfo()->nLocalRecord, 0);
+        QTRY_VERIFY(filesEnding(localFolder, QStringLiteral(".part")).isEmpty());
+        const QStringList files = filesEnding(localFolder, QStringLiteral(".mp4"));
+        QCOMPARE(files.size(), 2);
+        for (const QString& f : files) {
+            const HalvernTest::VideoProbe probe = HalvernTest::probeVideo(localFolder + f);
+            QVERIFY2(probe.ok, qPrintable(f));
+            QCOMPARE(probe.streams, QStringList{QStringLiteral("video:h264")});
+            QCOMPARE(probe.size, kMainSize);
+            QVERIFY2(probe.duration > 0.5, qPrintable(QString::number(probe.duration)));
+        }
+        page.VideoGrid()->OnCloseAllInThread();
+    }
+
+    // A central recording from the pane's menu: on the playback page, after
+    // the search of the camera's day, the timeline's centre row plays it,
+    // goes where it is clicked, and a clip marked with the pane's clip button
+    // downloads.
+    void playbackPagePlaysSeeksAndClipsTheCentresRecording()
+    {
+        QVERIFY(channel > 0);
+        qint64 begin = 0;
+        {
+            LiveForm page(0);
+            VideoPlay* pane = playInFirstPane(page);
+            QVERIFY(pane);
+            begin = QDateTime::currentSecsSinceEpoch();
+            pane->GetActions()->actCentralRecord->trigger();
+            QCOMPARE(popText(), QStringLiteral("Central recording started."));
+            QCOMPARE(pane->GetStatusBean()->status.nCenterRecord, 1);
+            // Eight seconds of the camera's video on the centre.
+            QTRY_VERIFY_WITH_TIMEOUT(QDateTime::currentSecsSinceEpoch() >= begin + 8, 20000);
+            pane->GetActions()->actCentralRecord->trigger();
+            QCOMPARE(pane->GetStatusBean()->status.nCenterRecord, 0);
+            page.VideoGrid()->OnCloseAllInThread();
+        }
+
+        std::list<CRecordBean> found;
+        QCOMPARE(lib()->AvSearchRecord(channel, SVC_RECORD_SRC_CENTER, RECORD_TYPE_ALL,
+                                       int(begin - 2 * 86400), int(begin + 2 * 86400), found),
+                 0);
+        QCOMPARE(found.size(), size_t(1));
+        const CRecordBean rec = found.front();
+        QVERIFY2(rec.end - rec.begin >= 6, qPrintable(QString::number(rec.end - rec.begin)));
+
+        PlayBackForm form;
+        form.resize(1280, 800);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        form.Calendar()->ShowDateTime(QDateTime::currentDateTime());
+        form.ChannelPanel()->SetCheckedItems({channel}, TREE_NODE_CHANNEL);
+        form.on_btnQuery_clicked();
+        // The day's search asks the camera's own recordings, of which the
+        // library reads none: the timeline shows the camera's day.
+        QTRY_COMPARE_WITH_TIMEOUT(form.Engine(0)->Channel(), channel, 15000);
+        VideoPlay* pane = form.ScreenManager()->Pane(0);
+        const N_HWND h = pane->GetHwnd();
+        const auto playTime = [h] {
+            int t = -1;
+            return lib()->AvGetPlayTime(h, t) == 0 ? t : -1;
+        };
+        // What a click on the timeline's centre row asks (the slot its view's
+        // click reaches): the centre's recording plays from there.
+        form.Timeline()->OnPlayRecord(rec.begin + 1, RECORD_SRC_CENTER);
+        QTRY_VERIFY_WITH_TIMEOUT(pane->GetStatusInfo()->nPlayStatus >= 3, 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(showsBars(shownBy(pane)), 15000);
+        QTRY_COMPARE(form.Engine(0)->RecordSource(), int(RECORD_SRC_CENTER));
+        QTRY_VERIFY_WITH_TIMEOUT(playTime() >= rec.begin + 1, 10000);
+
+        // Another such click seeks near the recording's end.
+        const int at = rec.end - 3;
+        form.Timeline()->OnPlayRecord(at, RECORD_SRC_CENTER);
+        QTRY_VERIFY_WITH_TIMEOUT(playTime() >= at && playTime() <= rec.end, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(showsBars(shownBy(pane)), 10000);
+
+        // The clip: marked from a second after the recording's begin for
+        // two seconds with the pane's clip button.
+        form.Timeline()->OnPlayRecord(rec.begin + 1, RECORD_SRC_CENTER);
+        QTRY_VERIFY_WITH_TIMEOUT(playTime() >= rec.begin + 1 && playTime() < rec.begin + 3, 10000);
+        VideoPlayCtrl* bar = pane->GetPlayCtrl();
+        QVERIFY(bar->btnCut->isVisibleTo(bar));
+        bar->btnCut->click();
+        const int clipFrom = playTime();
+        QTRY_VERIFY_WITH_TIMEOUT(playTime() >= clipFrom + 2, 10000);
+        HalvernTest::DownloadRecorder downloads;
+        HalvernTest::WhenOpen<RecordCut> confirm(
+            [](RecordCut* dlg) { dlg->findChild<QPushButton*>("btnDownloadCut")->click(); });
+        bar->btnCut->click();
+        QTRY_VERIFY(confirm.opened);
+        lib()->WaitEventsDelivered();
+        QTRY_VERIFY_WITH_TIMEOUT(!downloads.ids().empty(), 10000);
+        const unsigned int id = downloads.ids().back();
+        QVERIFY(downloads.waitState(id, DOWNLOAD_STATE_FINISHED));
+        const CDownloadTaskBean done = downloads.last(id);
+        const HalvernTest::VideoProbe probe = HalvernTest::probeVideo(done.folder + done.fileName);
+        QVERIFY(probe.ok);
+        QCOMPARE(probe.streams, QStringList{QStringLiteral("video:h264")});
+        QCOMPARE(probe.size, kMainSize);
+        QVERIFY2(probe.duration >= 1.0 && probe.duration <= 5.0,
+                 qPrintable(QString::number(probe.duration)));
+        form.OnCloseAll();
+    }
+};
+
+HALVERN_TEST_MAIN(TestLiveOnvif)
+#include "tst_live_onvif.moc"
