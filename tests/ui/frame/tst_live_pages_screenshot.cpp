@@ -12,6 +12,7 @@
 // unpainted.
 
 #include "../../../svc/src/face_capture.h"
+#include "access/access_live_chn_panel.h"
 #include "access/access_live_form.h"
 #include "access_ctrl/access_ctrl_form.h"
 #include "access_ctrl/accessctrl_visitorinfo.h"

@@ -227,10 +227,18 @@ void RecordDownloadTest::tagDownloadsAroundTheTag()
     before->clear();
     QTest::keyClicks(before, QStringLiteral("1234"));
     QCOMPARE(before->text(), QStringLiteral("123"));
-    before->setText(QStringLiteral("2"));
-    emit before->editingFinished();
-    after->setText(QStringLiteral("900"));
-    emit after->editingFinished();
+    {
+        // Each value moved into the range is said, and the pop-up closed
+        // again for the cases after this one.
+        Notices notices;
+        before->setText(QStringLiteral("2"));
+        emit before->editingFinished();
+        after->setText(QStringLiteral("900"));
+        emit after->editingFinished();
+        QTRY_VERIFY(!notices.texts.isEmpty());
+        QCOMPARE(notices.texts.first(),
+                 QStringLiteral("2 is outside the range 5 to 600; 5 is used instead."));
+    }
     tags->SetRowChecked(0, true);
     other->OnDownBtnClicked();
     QCOMPARE(more.list.size(), 1);

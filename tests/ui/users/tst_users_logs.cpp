@@ -397,9 +397,20 @@ private slots:
             ++line;
         }
 
+        // A folder that is not there is said before anything starts.
+        {
+            QSignalSpy ended(&page, &LogForm::exportEnded);
+            page.SetFileChooser([&](QWidget*) { return dir.filePath("no/such/folder/log.csv"); });
+            page.on_exportBtn_clicked();
+            QCOMPARE(said.last(),
+                     QString("The folder %1 does not exist.")
+                         .arg(QDir::toNativeSeparators(dir.filePath("no/such/folder"))));
+            QVERIFY(!page.ExportProgress()->isVisible());
+            QCOMPARE(ended.count(), 0);
+        }
         // Failures end as failed with their reason, and leave no file.
-        QCOMPARE(exportTo(dir.filePath("no/such/folder/log.csv")),
-                 int(SuperExportThread::EXPORT_FAILED));
+        QVERIFY(QDir(dir.path()).mkdir("taken.csv"));
+        QCOMPARE(exportTo(dir.filePath("taken.csv")), int(SuperExportThread::EXPORT_FAILED));
         QCOMPARE(said.last(), QString("Failed to open file."));
         svc()->SessionLogout();
         QCOMPARE(exportTo(dir.filePath("out.csv")), int(SuperExportThread::EXPORT_FAILED));
