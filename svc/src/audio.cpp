@@ -5,6 +5,7 @@
 #include "svc_pane_tools.h"
 #include "svc_video_frames.h"
 #include "svc_voice.h"
+#include "voice_pane.h"
 
 #include "core/core.h"
 #include "media/live_stream.h"
@@ -495,11 +496,19 @@ int SvcVideoFrames::AvStartSound(N_HWND hWnd)
     });
 }
 
-int SvcVideoFrames::AvStopSound()
+namespace {
+
+// Ends the pane sound; with a handle, only when that pane's sound is on.
+int stopSoundOfPane(N_HWND only)
 {
+    if (only) {
+        const CVoiceStateInfo now = voice().read();
+        if (!now.nAudioFlag || now.hAudioWnd != only)
+            return SvcErr::OK;
+    }
     stopPaneSound();
     return voice().change([&](CVoiceStateInfo& s, CVoiceOpenState& open) {
-        if (!s.nAudioFlag)
+        if (!s.nAudioFlag || (only && s.hAudioWnd != only))
             return int(SvcErr::OK);
         s.nAudioFlag = 0;
         s.lAudioChnId = -1;
@@ -510,6 +519,22 @@ int SvcVideoFrames::AvStopSound()
         return int(SvcErr::OK);
     });
 }
+
+} // namespace
+
+int SvcVideoFrames::AvStopSound()
+{
+    return stopSoundOfPane(nullptr);
+}
+
+namespace svc {
+
+void endSoundOfPane(N_HWND hWnd)
+{
+    stopSoundOfPane(hWnd);
+}
+
+} // namespace svc
 
 int SvcVideoFrames::AvStartIntercom(CHN_ID chnId)
 {

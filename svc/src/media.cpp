@@ -25,6 +25,7 @@
 #include "svc_errors.h"
 #include "svc_event_codes.h"
 #include "user_accounts.h"
+#include "voice_pane.h"
 
 #include <QDateTime>
 #include <QString>
@@ -488,6 +489,7 @@ int SvcMedia::AvStopPlay(N_HWND hWnd)
         return SvcErr::INVALID_PARAM;
     endPaneRecordings(hWnd);
     stopPlayer(hWnd);
+    svc::endSoundOfPane(hWnd);
     PlayRegistry& reg = PlayRegistry::instance();
     {
         std::lock_guard<std::mutex> lock(reg.mutex());

@@ -152,9 +152,11 @@ class TestLiveOnvif : public QObject
 
     void restartCamera()
     {
+        // Its streams are served by the time its services answer, as a
+        // camera's are once it has started.
         const int port = server->port();
-        QVERIFY(camera->start());
         QVERIFY2(server->start(port), server->errors().constData());
+        QVERIFY(camera->start());
     }
 
 private slots:
@@ -315,7 +317,9 @@ private slots:
 
     // The pane's sound button plays the camera's own sound: its G.711 at
     // 8 kHz, louder than the tone the library makes for a simulated camera
-    // (16 kHz, a quarter of full scale). Off with the button.
+    // (16 kHz, a quarter of full scale). Off with the button, and with the
+    // pane's close: the camera played again starts with its sound off, and
+    // the button turns it on again.
     void soundButtonPlaysTheCamerasSound()
     {
         QVERIFY(channel > 0);
@@ -335,6 +339,26 @@ private slots:
         QVERIFY2(out.peak > 12000, qPrintable(QString::number(out.peak)));
         bar->btnSound->click();
         QTRY_VERIFY(!SvcGetSoundOutput().running);
+
+        bar->btnSound->click();
+        QTRY_VERIFY_WITH_TIMEOUT(SvcGetSoundOutput().running, 15000);
+        page.VideoGrid()->OnCloseAllInThread();
+        QTRY_VERIFY(!SvcGetSoundOutput().running);
+        CVoiceStateInfo voice;
+        QCOMPARE(lib()->AvGetVoiceStatus(voice), 0);
+        QCOMPARE(voice.nAudioFlag, 0);
+
+        pane = playInFirstPane(page);
+        QVERIFY(pane);
+        QCOMPARE(pane->GetStatusInfo()->nAudio, 0);
+        bar = pane->GetPlayCtrl();
+        bar->btnSound->click();
+        QTRY_VERIFY_WITH_TIMEOUT(SvcGetSoundOutput().samples >= 8000, 15000);
+        QCOMPARE(SvcGetSoundOutput().chnId, channel);
+        bar->btnSound->click();
+        QTRY_VERIFY(!SvcGetSoundOutput().running);
+        QCOMPARE(lib()->AvGetVoiceStatus(voice), 0);
+        QCOMPARE(voice.nAudioFlag, 0);
         page.VideoGrid()->OnCloseAllInThread();
     }
 
