@@ -29,6 +29,7 @@
 #include <sqlite3.h>
 
 #include <memory>
+#include <set>
 
 using namespace svc;
 
@@ -60,6 +61,20 @@ namespace {
 constexpr int kNoPicture = 20;
 // The time index that also holds every column a history search filters on.
 const char* const kAlarmTimeIndex = "alarms_by_time_filters";
+const char* const kAlarmSourceIndex = "alarms_by_source_time";
+// The distinct (source name, source detail) pairs of the stored alarms, as
+// the table "sources", each found by a seek of the source index.
+const char* const kAlarmSources =
+    "WITH RECURSIVE names(name) AS ("
+    "SELECT MIN(source_name) FROM alarms INDEXED BY alarms_by_source_time UNION ALL "
+    "SELECT (SELECT MIN(source_name) FROM alarms INDEXED BY alarms_by_source_time "
+    "WHERE source_name > names.name) FROM names WHERE names.name IS NOT NULL), "
+    "sources(name, detail) AS ("
+    "SELECT name, (SELECT MIN(source_detail) FROM alarms INDEXED BY alarms_by_source_time "
+    "WHERE source_name = names.name) FROM names WHERE names.name IS NOT NULL UNION ALL "
+    "SELECT name, (SELECT MIN(source_detail) FROM alarms INDEXED BY alarms_by_source_time "
+    "WHERE source_name = sources.name AND source_detail > sources.detail) FROM sources "
+    "WHERE sources.detail IS NOT NULL) ";
 constexpr int kPicturesPerAlarm = 3;
 
 const char* const kColumns =
@@ -180,7 +195,15 @@ struct Filter
 {
     std::string where = " WHERE 1";
     std::string byFilter = "1";
-    bool filterIndexed = false;     // a column other than the time leads an index
+    bool filterIndexed = false; // a column other than the time leads an index
+    // The columns of the terms besides the time that an index leads, and
+    // whether a term has none (a name, a list of ids).
+    std::set<std::string> indexedColumns;
+    int unindexedTerms = 0;
+    // The pattern of a "source contains" term, which a count matches against
+    // each of the few distinct sources rather than each record.
+    bool sourceContains = false;
+    std::string sourcePattern;
     std::vector<std::string> texts; // bound as text
     std::vector<bool> isText;
     std::vector<long long> numbers;
@@ -200,8 +223,16 @@ struct Filter
         numbers.push_back(0);
         texts.push_back(v);
     }
+    // Marks the term added last as one on a column that leads an index.
+    void ledBy(const char* column)
+    {
+        indexedColumns.insert(column);
+        --unindexedTerms;
+    }
     void append(const std::string& clause, bool indexed, const std::string& byFilterClause)
     {
+        if (byFilterClause.empty())
+            ++unindexedTerms; // until ledBy() says otherwise
         where += " AND " + clause;
         byFilter += " AND " + (byFilterClause.empty() ? clause : byFilterClause);
         filterIndexed = filterIndexed || indexed;
@@ -223,6 +254,38 @@ struct Filter
         return out;
     }
 };
+
+// The index a count of the filter reads: that of the filter's most selective
+// column whose index holds the filter's other columns, else the time index.
+std::string alarmCountIndex(const Filter& f)
+{
+    struct ColumnIndex
+    {
+        const char* column;
+        const char* index;
+        std::set<std::string> carried; // columns the index holds after the time
+    };
+    static const ColumnIndex kIndexes[] = {
+        {"ack_user", "alarms_by_ack_user_time", {"type", "acknowledged"}},
+        {"sub_type", "alarms_by_sub_type_time", {"type", "acknowledged"}},
+        {"level", "alarms_by_level_time", {"type", "acknowledged"}},
+        {"acknowledged", "alarms_by_ack_time", {"type"}},
+        {"type", "alarms_by_type_time", {}},
+        {"origin", "alarms_by_origin", {}},
+    };
+    if (f.unindexedTerms > 0 || f.indexedColumns.empty())
+        return kAlarmTimeIndex;
+    for (const ColumnIndex& c : kIndexes) {
+        if (!f.indexedColumns.count(c.column))
+            continue;
+        bool held = true;
+        for (const std::string& other : f.indexedColumns)
+            held = held && (other == c.column || c.carried.count(other) > 0);
+        if (held)
+            return c.index;
+    }
+    return kAlarmTimeIndex;
+}
 
 // Condition codes: 0 record origin (0 device, 1 server), 5 alarm
 // time, 6 type, 7 source name, 8 level, 9 acknowledged, 10 acknowledging
@@ -253,6 +316,7 @@ int buildFilter(const CAlarmQueryCond& cond, Filter& f)
             if (it.opCode != 0 || !number(it.value, n))
                 return SvcErr::INVALID_PARAM;
             f.add("origin = ?", n, true);
+            f.ledBy("origin");
             continue;
         case 5:
             if (!number(it.value, n))
@@ -278,6 +342,8 @@ int buildFilter(const CAlarmQueryCond& cond, Filter& f)
                     pattern += c;
                 }
                 f.add("(source_name || ' ' || source_detail) LIKE ? ESCAPE '\\'", pattern + "%");
+                f.sourceContains = true;
+                f.sourcePattern = pattern + "%";
             } else if (it.opCode == 0) {
                 f.add("source_name = ?", it.value);
             } else {
@@ -289,11 +355,13 @@ int buildFilter(const CAlarmQueryCond& cond, Filter& f)
                 return SvcErr::INVALID_PARAM;
             // Acknowledging writes 1, so the plain column (and its index) serves.
             f.add("acknowledged = ?", n != 0 ? 1LL : 0LL, true);
+            f.ledBy("acknowledged");
             continue;
         case 10:
             if (it.opCode != 0)
                 return SvcErr::INVALID_PARAM;
             f.add("ack_user = ?", it.value, true);
+            f.ledBy("ack_user");
             continue;
         default: return SvcErr::INVALID_PARAM;
         }
@@ -302,10 +370,12 @@ int buildFilter(const CAlarmQueryCond& cond, Filter& f)
             if (!numberList(it.value, list))
                 return SvcErr::INVALID_PARAM;
             f.add(std::string(column) + " IN (SELECT value FROM json_each(?))", list, true);
+            f.ledBy(column);
         } else if (it.opCode == 0) {
             if (!number(it.value, n))
                 return SvcErr::INVALID_PARAM;
             f.add(std::string(column) + " = ?", n, true);
+            f.ledBy(column);
         } else {
             return SvcErr::INVALID_PARAM;
         }
@@ -529,12 +599,27 @@ int SvcAlarms::AlarmQueryElement(const CAlarmQueryCond& cond, unsigned int& coun
         return SvcErr::DB_CONNECT_FAILED;
     return st.read([&](sqlite3* db) -> int {
         // Counted on the time index, which holds every filtered column: the
-        // count reads no record, whatever the filter. A list of ids is
+        // count reads no record, whatever the filter. A filter that a column's
+        // index holds whole is counted on that index instead, in ranges of its
+        // column and the time: fewer and shorter entries. A list of ids is
         // counted through the ids themselves.
-        const std::string from = cond.idList.empty() ? std::string(" INDEXED BY ") + kAlarmTimeIndex
-                                                     : std::string();
-        Statement s(db, ("SELECT COUNT(*) FROM alarms" + from + f.where).c_str());
+        std::string from;
+        if (cond.idList.empty())
+            from = std::string(" INDEXED BY ") + alarmCountIndex(f);
+        std::string sql = "SELECT COUNT(*) FROM alarms" + from + f.where;
+        if (cond.idList.empty() && f.sourceContains) {
+            // The sources that contain the text are found among the distinct
+            // ones (a seek each through the source index), then only their
+            // records are counted, in ranges of that index.
+            sql = std::string(kAlarmSources) + "SELECT COUNT(*) FROM alarms INDEXED BY "
+                  + kAlarmSourceIndex + f.where
+                  + " AND (source_name, source_detail) IN (SELECT name, detail FROM sources WHERE "
+                    "(name || ' ' || detail) LIKE ? ESCAPE '\\')";
+        }
+        Statement s(db, sql.c_str());
         f.bind(s);
+        if (cond.idList.empty() && f.sourceContains)
+            s.bind(int(f.isText.size()) + 1, f.sourcePattern);
         if (!s.next())
             return SvcErr::DB_OPERATION_FAILED;
         count = static_cast<unsigned int>(s.int64(0));

@@ -24,6 +24,7 @@
 #include <climits>
 #include <cstdio>
 #include <mutex>
+#include <set>
 #include <vector>
 
 namespace svc {
@@ -251,6 +252,8 @@ public:
 
     // Whether a clause names a column that leads an index of its own.
     bool filterIndexed() const { return m_filterIndexed; }
+    // The columns other than the time the clauses name.
+    const std::set<std::string>& columns() const { return m_columns; }
 
     bool parse(std::string& where, std::vector<Bound>& values)
     {
@@ -288,6 +291,8 @@ private:
             return false;
         const bool isTime = std::string(f->column) == "time";
         const std::string col = isTime && !m_timeIndexed ? "+time" : f->column;
+        if (!isTime)
+            m_columns.insert(f->column);
         // The device name has no index; the others lead one.
         if (!isTime && std::string(f->column) != "devname")
             m_filterIndexed = true;
@@ -372,6 +377,7 @@ private:
     Token m_tok;
     bool m_timeIndexed = true;
     bool m_filterIndexed = false;
+    std::set<std::string> m_columns;
 };
 
 void bindAll(Statement& s, const std::vector<Bound>& values, int first = 1)
@@ -415,7 +421,7 @@ int retentionDays(int retention)
 // the acting user: the text as given (cond), and with the time column out of
 // index choice (condByFilter, empty when no other filter has an index).
 int buildLogCondition(const char* condition, std::string& cond, std::string& condByFilter,
-                      std::vector<Bound>& bound)
+                      std::vector<Bound>& bound, std::string* countIndex = nullptr)
 {
     UserAccount me;
     if (const int rc = actingAccount(me))
@@ -435,7 +441,9 @@ int buildLogCondition(const char* condition, std::string& cond, std::string& con
     std::string rights;
     std::vector<Bound> rightValues;
     if (me.bean.level == USER_LEVEL_ADMIN) {
-        rights = "(user = ? OR user IN (SELECT name FROM users WHERE level = ?))";
+        // One list, so that the index on the user reads the records of those
+        // users in ranges.
+        rights = "user IN (SELECT ? UNION ALL SELECT name FROM users WHERE level = ?)";
         rightValues.push_back(Bound{false, 0, me.bean.name});
         rightValues.push_back(Bound{true, USER_LEVEL_OPERATOR, {}});
     } else if (me.bean.level != USER_LEVEL_SUPER_ADMIN) {
@@ -454,6 +462,16 @@ int buildLogCondition(const char* condition, std::string& cond, std::string& con
     }
     if (rights.empty() && !byFilter.filterIndexed())
         condByFilter.clear();
+    if (countIndex) {
+        // A count reads an index in ranges where the condition names the
+        // users alone besides the time (the rights always name them): the
+        // index of the users and the time holds every column it tests.
+        // Otherwise the time index, which holds every filtered column.
+        const std::set<std::string>& columns = parser.columns();
+        const bool usersAlone = columns.empty() ? !rights.empty()
+                                                : columns == std::set<std::string>{"user"};
+        *countIndex = usersAlone ? "oplog_by_user_time" : kOpLogTimeIndex;
+    }
     bound = values;
     bound.insert(bound.end(), rightValues.begin(), rightValues.end());
     return 0;
@@ -607,7 +625,8 @@ int SvcOpLogs::LogQueryElement(const char* condition, unsigned int* total)
     std::string matches;
     std::string unusedByFilter;
     std::vector<Bound> values;
-    if (const int rc = buildLogCondition(condition, matches, unusedByFilter, values))
+    std::string countIndex;
+    if (const int rc = buildLogCondition(condition, matches, unusedByFilter, values, &countIndex))
         return rc;
     // Records written after the query stay out of its count and its pages.
     const std::string cond = "id <= ? AND " + matches;
@@ -620,8 +639,8 @@ int SvcOpLogs::LogQueryElement(const char* condition, unsigned int* total)
         if (!newest.next())
             return int(SvcErr::DB_OPERATION_FAILED);
         bound.front().i = newest.int64(0);
-        const std::string sql = std::string("SELECT COUNT(*) FROM oplog INDEXED BY ")
-                                + kOpLogTimeIndex + " WHERE " + cond;
+        const std::string sql = "SELECT COUNT(*) FROM oplog INDEXED BY " + countIndex + " WHERE "
+                                + cond;
         Statement s(db, sql.c_str());
         if (!s.ok())
             return int(SvcErr::DB_OPERATION_FAILED);
@@ -710,11 +729,12 @@ int SvcOpLogs::LogCountElement(const char* condition, unsigned int* total)
     std::string cond;
     std::string unusedByFilter;
     std::vector<Bound> bound;
-    if (const int rc = buildLogCondition(condition, cond, unusedByFilter, bound))
+    std::string countIndex;
+    if (const int rc = buildLogCondition(condition, cond, unusedByFilter, bound, &countIndex))
         return rc;
     return core().store().read([&](sqlite3* db) {
-        const std::string sql = std::string("SELECT COUNT(*) FROM oplog INDEXED BY ")
-                                + kOpLogTimeIndex + " WHERE " + cond;
+        const std::string sql = "SELECT COUNT(*) FROM oplog INDEXED BY " + countIndex + " WHERE "
+                                + cond;
         Statement s(db, sql.c_str());
         if (!s.ok())
             return int(SvcErr::DB_OPERATION_FAILED);

@@ -1,7 +1,8 @@
 // Paging by key: the history alarm and operation log searches read page after
 // page from the key of a row already read, forwards, backwards, from either
 // end and with jumps, and every way gives the rows that counting from the
-// newest gives, also where a page edge falls between rows of one second.
+// newest gives, also where a page edge falls between rows of one second, and
+// the count of each search is the number of its matches.
 // Both ways of reading a page are checked: through the time index and
 // through the filter's own index.
 
@@ -42,11 +43,12 @@ CAlarmQueryCondItem condItem(int code, int op, const std::string& value)
 }
 
 // One search as a list of row ids: the reference (counting from the newest,
-// as the pages were read before) and a page by key.
+// as the pages were read before), a page by key and the search's count.
 struct Search
 {
     std::function<int(int start, int count, std::vector<long long>& ids)> byOffset;
     std::function<int(const CRecordPageQuery&, std::vector<long long>&, CRecordPageSpan&)> byKey;
+    std::function<int(unsigned int& total)> count;
 };
 
 } // namespace
@@ -86,6 +88,7 @@ class RecordPagesTest : public QObject
                 ids.push_back(a.id);
             return rc;
         };
+        s.count = [cond](unsigned int& total) { return lib()->AlarmQueryElement(cond, total); };
         return s;
     }
 
@@ -121,6 +124,9 @@ class RecordPagesTest : public QObject
                 ids.push_back(r.id);
             return rc;
         };
+        s.count = [cond](unsigned int& total) {
+            return lib()->FaceRecordCount(cond, FACE_RECORD_PASS, total);
+        };
         return s;
     }
 
@@ -147,6 +153,9 @@ class RecordPagesTest : public QObject
                 ids.push_back(l.id);
             return rc;
         };
+        s.count = [condition](unsigned int& total) {
+            return lib()->LogCountElement(condition.c_str(), &total);
+        };
         return s;
     }
 
@@ -160,8 +169,19 @@ class RecordPagesTest : public QObject
             return alarmSearch({condItem(8, 9, "1,3")});
         if (name == "alarms acknowledged by admin")
             return alarmSearch({condItem(10, 0, "admin")});
+        if (name == "alarms not acknowledged")
+            return alarmSearch({condItem(9, 0, "0")});
+        if (name == "alarms of two types, not acknowledged")
+            return alarmSearch({condItem(6, 9, "501,505"), condItem(9, 0, "0")});
+        if (name == "alarms of a type acknowledged by admin")
+            return alarmSearch(
+                {condItem(6, 9, "501"), condItem(9, 0, "1"), condItem(10, 0, "admin")});
+        if (name == "alarms at three levels, acknowledged")
+            return alarmSearch({condItem(8, 9, "1,2,3"), condItem(9, 0, "1")});
         if (name == "alarms from a source")
             return alarmSearch({condItem(7, 5, "Camera")});
+        if (name == "alarms from the second camera, of two types")
+            return alarmSearch({condItem(7, 5, "era 02"), condItem(6, 9, "501,505")});
         if (name == "faces")
             return faceSearch({});
         if (name == "faces without a mask")
@@ -196,6 +216,14 @@ private slots:
             long long id = 0;
             QCOMPARE(svc::raiseAlarm(i % 2 ? 505 : 501, camera, i % 5, 0, &id), 0);
             m_alarms.push_back(id);
+        }
+        // 16 more from a second camera in the same seconds, for the searches
+        // by source.
+        const long long second = HalvernTest::firstChannelOf("Camera 02");
+        QVERIFY(second > 0);
+        for (int i = 0; i < 16; ++i) {
+            g_pagesNow = m_base + i;
+            QCOMPARE(svc::raiseAlarm(i % 2 ? 505 : 501, second, i % 5, 0), 0);
         }
         for (int i = 0; i < 47; i += 2) {
             g_pagesNow = m_base + 100 + i / 8;
@@ -233,7 +261,12 @@ private slots:
                                   "alarms of type 505",
                                   "alarms at levels 1 and 3",
                                   "alarms acknowledged by admin",
+                                  "alarms not acknowledged",
+                                  "alarms of two types, not acknowledged",
+                                  "alarms of a type acknowledged by admin",
+                                  "alarms at three levels, acknowledged",
                                   "alarms from a source",
+                                  "alarms from the second camera, of two types",
                                   "faces",
                                   "faces without a mask",
                                   "faces of a source",
@@ -264,6 +297,9 @@ private slots:
         QCOMPARE(s.byOffset(0, 0, all), 0); // every match
         QVERIFY2(all.size() > size_t(pageSize), "the fixture spans two pages at least");
         const int total = int(all.size());
+        unsigned int counted = 0;
+        QCOMPARE(s.count(counted), 0);
+        QCOMPARE(int(counted), total);
         const int pages = (total + pageSize - 1) / pageSize;
         std::vector<std::vector<long long>> expected;
         for (int p = 0; p < pages; ++p) {
@@ -330,6 +366,34 @@ private slots:
             jump.count = end - p * pageSize;
             QCOMPARE(s.byKey(jump, ids, span), 0);
             QCOMPARE(ids, expected[size_t(p)]);
+            QCOMPARE(span.first, spans[size_t(p)].first);
+            QCOMPARE(span.last, spans[size_t(p)].last);
+        }
+        // Back from the last page's key over the pages between.
+        for (int p = 0; p + 1 < pages; ++p) {
+            std::vector<long long> ids;
+            CRecordPageSpan span;
+            CRecordPageQuery jump;
+            jump.count = pageSize;
+            jump.move = RECORD_PAGE_NEWER;
+            jump.key = spans[size_t(pages - 1)].first;
+            jump.skip = (pages - 2 - p) * pageSize;
+            QCOMPARE(s.byKey(jump, ids, span), 0);
+            QCOMPARE(ids, expected[size_t(p)]);
+            QCOMPARE(span.first, spans[size_t(p)].first);
+        }
+        // A jump past the last match finds an empty page, whichever way.
+        for (int move : {int(RECORD_PAGE_FIRST), int(RECORD_PAGE_OLDER), int(RECORD_PAGE_OLDEST)}) {
+            std::vector<long long> ids{1};
+            CRecordPageSpan span;
+            CRecordPageQuery jump;
+            jump.count = pageSize;
+            jump.move = move;
+            jump.key = move == RECORD_PAGE_OLDER ? spans[0].last : CRecordPageKey();
+            jump.skip = total;
+            QCOMPARE(s.byKey(jump, ids, span), 0);
+            QVERIFY(ids.empty());
+            QCOMPARE(span.first, CRecordPageKey());
         }
     }
 

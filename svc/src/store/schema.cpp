@@ -1013,6 +1013,25 @@ CREATE TRIGGER IF NOT EXISTS onvif_channels_of_channel AFTER DELETE ON channels 
 END;
 ALTER TABLE ptz_presets ADD COLUMN token TEXT NOT NULL DEFAULT '';
 )SQL"},
+    {37, R"SQL(
+-- A history search's count reads the index of its most selective column in
+-- ranges of that column and the time. The indexes of the acknowledging user,
+-- the sub-type, the level and the acknowledgement also carry the type and the
+-- acknowledgement, which the pages filter on beside them, so that such a
+-- count reads those indexes alone.
+DROP INDEX IF EXISTS alarms_by_ack_user_time;
+CREATE INDEX alarms_by_ack_user_time ON alarms(ack_user, alarm_time, type, acknowledged);
+DROP INDEX IF EXISTS alarms_by_sub_type_time;
+CREATE INDEX alarms_by_sub_type_time ON alarms(sub_type, alarm_time, type, acknowledged);
+DROP INDEX IF EXISTS alarms_by_level_time;
+CREATE INDEX alarms_by_level_time ON alarms(level, alarm_time, type, acknowledged);
+DROP INDEX IF EXISTS alarms_by_ack_time;
+CREATE INDEX alarms_by_ack_time ON alarms(acknowledged, alarm_time, type);
+-- A search for the sources that contain a text is counted over the few
+-- distinct sources, then over the records of those that match, by this index.
+CREATE INDEX IF NOT EXISTS alarms_by_source_time ON alarms(source_name, source_detail,
+    alarm_time, type, acknowledged);
+)SQL"},
 };
 
 const int kMigrationCount = sizeof(kMigrations) / sizeof(kMigrations[0]);
