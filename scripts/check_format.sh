@@ -54,3 +54,13 @@ echo "check_format: no fixed waits in tests"
 python3 scripts/moc_includes.py --check
 # Library codes are compared by name, not by number (scripts/bare_codes.py).
 python3 scripts/bare_codes.py
+# The style ids' names are generated from the style tables and kept current.
+ids=$(mktemp)
+python3 scripts/gen_style_ids.py --output "$ids"
+if ! diff -u UI/skin/style_ids.h "$ids" >&2; then
+    rm -f "$ids"
+    echo "UI/skin/style_ids.h is out of date: run python3 scripts/gen_style_ids.py" >&2
+    exit 1
+fi
+rm -f "$ids"
+echo "check_format: style ids current"
