@@ -13,7 +13,9 @@ The rules look at what is compared, not at every number:
     kinds or flags);
   - `case N:` under `switch (rc)` and the like, as the first rule, and under a
     switch on a code or status, as the second;
-  - a configuration record read or written by a numeric id.
+  - a configuration record read or written by a numeric id;
+  - a registered style id by its number in GetStyle(), GetColor() or
+    SetPictures() (the names are StyleId:: of UI/skin/style_ids.h).
 
 Usage: bare_codes.py [--root DIR] [FILE...]  (default: the tracked sources of
 UI/). Prints file:line: text for each finding and exits 1 when there is one.
@@ -32,6 +34,11 @@ RESULT_COMPARE = re.compile(r"\b" + RESULT_VAR + r"\s*[!=]=\s*(-?\d+)\b")
 CODE_COMPARE = re.compile(r"\b" + CODE_VAR + r"\s*[!=]=\s*(\d{4,})\b")
 CONFIG_CALL = re.compile(r"\b(?:Get|Set)SysConfig\w*\(\s*\d+\s*,")
 SWITCH = re.compile(r"\bswitch\s*\(\s*([^()]*?)\s*\)")
+STYLE_CALL = re.compile(r"\b(?:GetStyle|GetColor|SetPictures)\(([^()]*)\)")
+# A number that is a whole operand of the arguments: an argument of its own or
+# a choice of a conditional (`hover ? 527 : 526`), not a term of a sum.
+STYLE_OPERAND = re.compile(r"(?:^|[,?:])\s*(\d+)\s*(?=$|[,?:])")
+STYLE_IDS = os.path.join("UI", "skin", "style_ids.h")
 CASE = re.compile(r"\bcase\s+(-?\d+)\s*:")
 RESULT_SUBJECT = re.compile(r"(?:^|[\s.>])" + RESULT_VAR + r"$")
 CODE_SUBJECT = re.compile(r"(?:code|Code|status|Status|state|State|nResult)$")
@@ -41,7 +48,14 @@ def strip_comment(line):
     return line if at < 0 else line[:at]
 
 
-def findings(path, text):
+def registered_style_ids():
+    if not os.path.isfile(STYLE_IDS):
+        return set()
+    with open(STYLE_IDS, encoding="utf-8") as f:
+        return {m.group(1) for m in re.finditer(r"=\s*(\d+),", f.read())}
+
+
+def findings(path, text, style_ids=frozenset()):
     out = []
     subject = None
     depth_at_switch = None
@@ -67,6 +81,15 @@ def findings(path, text):
         depth += line.count("{") - line.count("}")
         if subject is not None and depth <= depth_at_switch and "}" in line:
             subject = None
+    # A style call may break its arguments over lines; it is reported at its
+    # first line.
+    lines = text.splitlines()
+    code = "\n".join(strip_comment(line) for line in lines)
+    for m in STYLE_CALL.finditer(code):
+        if any(n in style_ids for n in STYLE_OPERAND.findall(m.group(1))):
+            number = code.count("\n", 0, m.start()) + 1
+            out.append((number, lines[number - 1]))
+    out.sort(key=lambda f: f[0])
     # One report a line.
     seen = set()
     return [f for f in out if not (f[0] in seen or seen.add(f[0]))]
@@ -81,16 +104,17 @@ def main():
     files = args.files or subprocess.check_output(
         ["git", "ls-files", "UI/*.cpp", "UI/*.h"], text=True).split()
     bad = 0
+    style_ids = registered_style_ids()
     for path in files:
         if not os.path.isfile(path):
             continue
         with open(path, encoding="utf-8", errors="replace") as f:
-            for number, raw in findings(path, f.read()):
+            for number, raw in findings(path, f.read(), style_ids):
                 print("%s:%d: %s" % (path, number, raw.strip()))
                 bad += 1
     if bad:
-        print("bare_codes: %d comparison(s) by a bare code; use its SvcErr::, SysConfigId:: "
-              "or EditorRight:: name" % bad, file=sys.stderr)
+        print("bare_codes: %d comparison(s) by a bare code; use its SvcErr::, SysConfigId::, "
+              "EditorRight:: or StyleId:: name" % bad, file=sys.stderr)
         return 1
     print("bare_codes: %d files without bare codes" % len(files))
     return 0

@@ -233,7 +233,7 @@ void AccessFaceLibList::AddDeviceItems(const QList<CFaceLibInfo>& entries, qint6
     StyleSheet* style = StyleSheet::GetInstance();
     CFaceLibCapacity& cap = m_capacities[devId];
     svc->GetAccessLibCap(devId, cap);
-    const QString folder = style->GetStyle(151);
+    const QString folder = style->GetStyle(StyleId::TREE_FOLDER_UNEXPAND);
 
     TreeItem* terminal = nullptr;
     for (const CFaceLibInfo& entry : entries) {
@@ -248,8 +248,8 @@ void AccessFaceLibList::AddDeviceItems(const QList<CFaceLibInfo>& entries, qint6
                 for (const CFaceLibInfo& e : entries)
                     members += e.id != 0 ? e.count : 0;
                 item.bean.name = QStringLiteral("%1(%2)").arg(entry.name).arg(members);
-                item.SetButtons({{BTN_NEW, style->GetStyle(12)}});
-                item.SetHoverPictures({style->GetStyle(13)});
+                item.SetButtons({{BTN_NEW, style->GetStyle(StyleId::BUTTON_ADD_NORMAL)}});
+                item.SetHoverPictures({style->GetStyle(StyleId::BUTTON_ADD_ACTIVE)});
             } else {
                 svc->GetAccessLibCap(devId, cap);
                 item.bean.name =
@@ -262,8 +262,10 @@ void AccessFaceLibList::AddDeviceItems(const QList<CFaceLibInfo>& entries, qint6
         item.bean.id = QVariant(qlonglong(entry.id));
         item.bean.name = QStringLiteral("%1(%2)").arg(entry.name).arg(entry.count);
         if (m_bManageMode) {
-            item.SetButtons({{BTN_EDIT, style->GetStyle(15)}, {BTN_DELETE, style->GetStyle(18)}});
-            item.SetHoverPictures({style->GetStyle(16), style->GetStyle(19)});
+            item.SetButtons({{BTN_EDIT, style->GetStyle(StyleId::BUTTON_EDIT_NORMAL_15)},
+                             {BTN_DELETE, style->GetStyle(StyleId::BUTTON_DELETE_NORMAL_18)}});
+            item.SetHoverPictures({style->GetStyle(StyleId::BUTTON_EDIT_ACTIVE_16),
+                                   style->GetStyle(StyleId::BUTTON_DELETE_ACTIVE_19)});
         }
         m_pModel->AddItem(item, terminal);
     }
@@ -428,9 +430,9 @@ void AccessFaceLibList::showEvent(QShowEvent* event)
     QWidget::showEvent(event);
     if (m_nStyleMode == 0) {
         StyleSheet* style = StyleSheet::GetInstance();
-        const QString colour = style->GetStyle(94);
+        const QString colour = style->GetStyle(StyleId::COLOR_94);
         m_pDelegate->SetCustomColor(true, colour);
-        ui->treeView->setStyleSheet(style->GetStyle(92).arg(colour));
+        ui->treeView->setStyleSheet(style->GetStyle(StyleId::SHEET_92).arg(colour));
     }
     CollectDevices();
     RefreshTree(true);

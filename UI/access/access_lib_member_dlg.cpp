@@ -36,7 +36,7 @@ QValidator* MakeValidator(const QString& pattern, QObject* parent)
 
 QPixmap DefaultPhoto()
 {
-    return QPixmap(StyleSheet::GetInstance()->GetStyle(601));
+    return QPixmap(StyleSheet::GetInstance()->GetStyle(StyleId::SHEET_601));
 }
 
 } // namespace

@@ -193,7 +193,8 @@ void AccessLiveForm::BuildForm()
     config->setObjectName(QStringLiteral("btnAccessConfig"));
     config->setFixedSize(40, 40);
     config->setToolTip(tr("Access Config"));
-    config->SetPictures(616, 617, 618);
+    config->SetPictures(StyleId::PLAY_CTRL_ACCESS_CFG_NORMAL, StyleId::PLAY_CTRL_ACCESS_CFG_ACTIVE,
+                        StyleId::PLAY_CTRL_ACCESS_CFG_DISABLE);
     headerLay->addWidget(label);
     headerLay->addStretch(1);
     headerLay->addWidget(config);
@@ -428,3 +429,4 @@ void AccessLiveForm::slotTempTypeChanged(bool bCentigrade)
 }
 
 #include "moc_access_live_form.cpp"
+#include "skin/style_ids.h"

@@ -26,7 +26,7 @@ AccessSelectLibDlg::AccessSelectLibDlg(qint64 libId, bool addPersons, QWidget* p
 {
     ui->setupUi(this);
     setWindowTitle(tr("Select Library"));
-    setStyleSheet(StyleSheet::GetInstance()->GetStyle(422));
+    setStyleSheet(StyleSheet::GetInstance()->GetStyle(StyleId::SHEET_422));
     ui->oLibTitle->setObjectName(QStringLiteral("AccessPanelCtrl"));
     ui->frame_button->setObjectName(QStringLiteral("BottomFrame"));
     ui->oLibList->SetStyleMode(0);

@@ -108,7 +108,7 @@ TreeItem* CAccessctrlAttendanceDep::AddDeptItem(const COrgBean& dept, TreeItem* 
     item.bean.id = QVariant::fromValue<qlonglong>(dept.id);
     item.bean.name = QString::fromStdString(dept.name);
     item.bean.kind = TREE_NODE_ORG;
-    item.iconPath = StyleSheet::GetInstance()->GetStyle(151);
+    item.iconPath = StyleSheet::GetInstance()->GetStyle(StyleId::TREE_FOLDER_UNEXPAND);
     return m_model->AddItem(item, parent);
 }
 

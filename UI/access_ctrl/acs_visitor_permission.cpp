@@ -104,7 +104,7 @@ void AccessCtrlVisitorPermissionInfo::LoadPermissionGroups()
     m_model->BeginUpdate(true);
     QList<CAcsPermissionGroupInfo> groups;
     svc()->AcsGetPermissionGroupList(groups);
-    const QString icon = StyleSheet::GetInstance()->GetStyle(152);
+    const QString icon = StyleSheet::GetInstance()->GetStyle(StyleId::TREE_FOLDER_EXPAND);
     for (const CAcsPermissionGroupInfo& g : groups) {
         // Group ids travel in 32 bits; one beyond cannot be granted.
         if (g.groupId < 0 || g.groupId > 0xFFFFFFFFLL)

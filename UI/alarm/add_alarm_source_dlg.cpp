@@ -33,7 +33,7 @@ AddAlarmSourceDlg::AddAlarmSourceDlg(const QList<qint64>& excluded, QWidget* par
     layout->addWidget(m_tabs, 1);
     for (::DevicePanel* p :
          {static_cast<::DevicePanel*>(m_cameras), static_cast<::DevicePanel*>(m_devices)})
-        p->SetThemeColor(StyleSheet::GetInstance()->GetStyle(94));
+        p->SetThemeColor(StyleSheet::GetInstance()->GetStyle(StyleId::COLOR_94));
     // A camera already linked is left out, not its whole device: the other
     // cameras of a recorder can still be linked.
     m_cameras->SetExcludedChannels(excluded);

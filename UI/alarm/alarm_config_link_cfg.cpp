@@ -139,7 +139,7 @@ AlarmConfigLinkCfg::AlarmConfigLinkCfg(QWidget* parent)
             &AlarmConfigLinkCfg::onAlarmKVWallClicked);
     m_typeModel = new TreeModel(m_typeTree, false, this);
     m_typeDelegate = new TreeItemDelegate(true, false, this);
-    m_typeDelegate->SetCustomColor(true, StyleSheet::GetInstance()->GetStyle(95));
+    m_typeDelegate->SetCustomColor(true, StyleSheet::GetInstance()->GetStyle(StyleId::COLOR_95));
     m_typeTree->setModel(m_typeModel);
     m_typeTree->setItemDelegate(m_typeDelegate);
     m_input = new AlarmInput(this);
@@ -584,7 +584,8 @@ void AlarmConfigLinkCfg::onEventReport(const ServiceEvent& event)
         && event.p1 == m_deviceId && m_deviceId != -1) {
         LoadLinkConfig();
     } else if (event.code == SvcEvent::SKIN_CHANGED) {
-        m_typeDelegate->SetCustomColor(true, StyleSheet::GetInstance()->GetStyle(95));
+        m_typeDelegate->SetCustomColor(true,
+                                       StyleSheet::GetInstance()->GetStyle(StyleId::COLOR_95));
     }
 }
 

@@ -184,7 +184,8 @@ void AlarmConfigSource::InitAlarmType()
             g.iconPath = QStringLiteral(":/piccommon/tree/folder_expand.png");
             g.expanded = true;
             if (group == 5005 || group == 5006)
-                g.SetButtons({{100, StyleSheet::GetInstance()->GetStyle(12)}});
+                g.SetButtons(
+                    {{100, StyleSheet::GetInstance()->GetStyle(StyleId::BUTTON_ADD_NORMAL)}});
             parent = m_model->AddItem(g, nullptr);
         }
         std::list<long long> types;

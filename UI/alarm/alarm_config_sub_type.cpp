@@ -49,7 +49,7 @@ AlarmConfigSubType::AlarmConfigSubType(int mode, QWidget* parent)
     SetDefaultButton(ui->btnOK);
     m_model = new TreeModel(ui->oAlarmTypeTree, true, this);
     m_delegate = new TreeItemDelegate(true, false, this);
-    m_delegate->SetCustomColor(true, StyleSheet::GetInstance()->GetStyle(94));
+    m_delegate->SetCustomColor(true, StyleSheet::GetInstance()->GetStyle(StyleId::COLOR_94));
     ui->oAlarmTypeTree->setModel(m_model);
     ui->oAlarmTypeTree->setItemDelegate(m_delegate);
     ui->oAlarmTypeTree->setObjectName(QStringLiteral("AlarmConfigSubType"));
@@ -188,7 +188,7 @@ void AlarmConfigSubType::on_FilterAlarm(const QString& text)
 
 void AlarmConfigSubType::slotSwitchStyle()
 {
-    m_delegate->SetCustomColor(true, StyleSheet::GetInstance()->GetStyle(94));
+    m_delegate->SetCustomColor(true, StyleSheet::GetInstance()->GetStyle(StyleId::COLOR_94));
     ui->oAlarmTypeTree->viewport()->update();
 }
 

@@ -532,7 +532,7 @@ void AlarmDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
 
     if (index.column() == kLevelColumn && inList) {
         const int level = m_pRecords->at(row).level;
-        painter->setPen(skin->GetColor(556));
+        painter->setPen(skin->GetColor(StyleId::COLOR_556));
         painter->drawText(QPoint(r.left() + 36, r.top() + (r.bottom() - r.top() - 11) / 2 + 11),
                           GetAlarmLevelText(level));
         const QColor colour = GetAlarmLevelColor(level);
@@ -552,12 +552,14 @@ void AlarmDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
         if (!inList || (model && !model->HasVideo(row))) {
             // Nothing to preview: no button.
         } else if (row == m_pView->PreviewHoverRow()) {
-            painter->setPen(QPen(skin->GetColor(660), 1, Qt::SolidLine));
-            painter->setBrush(skin->GetColor(658));
+            painter->setPen(QPen(skin->GetColor(StyleId::COLOR_660), 1, Qt::SolidLine));
+            painter->setBrush(skin->GetColor(StyleId::COLOR_658));
             painter->drawRect(QRect(QPoint(r.left() + 20, y), QPoint(r.left() + 43, y + 23)));
-            painter->drawPixmap(QPoint(r.left() + 20, y), QPixmap(skin->GetStyle(516)));
+            painter->drawPixmap(QPoint(r.left() + 20, y),
+                                QPixmap(skin->GetStyle(StyleId::MINIBTN_PLAY_RECORDING_HOVER)));
         } else {
-            painter->drawPixmap(QPoint(r.left() + 20, y), QPixmap(skin->GetStyle(515)));
+            painter->drawPixmap(QPoint(r.left() + 20, y),
+                                QPixmap(skin->GetStyle(StyleId::MINIBTN_PLAY_RECORDING_NORMAL)));
         }
         painter->setPen(pen);
     }

@@ -103,7 +103,7 @@ TreeItem* AlarmTaskPanel::AddWallItem(qint64 wallId, const QString& name)
     item.bean.id = QVariant(qlonglong(wallId));
     item.bean.kind = NODE_WALL;
     item.bean.name = name;
-    item.iconPath = StyleSheet::GetInstance()->GetStyle(244);
+    item.iconPath = StyleSheet::GetInstance()->GetStyle(StyleId::TREE_NODE_WALL);
     item.SetButtons(
         {qMakePair(int(BTN_ADD), QStringLiteral(":/piccommon/tree/add_folder_normal.png"))});
     item.SetHoverPictures({QStringLiteral(":/piccommon/tree/add_folder_active.png")});

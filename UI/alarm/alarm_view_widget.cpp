@@ -116,7 +116,8 @@ AlarmViewWidget::AlarmViewWidget(int screen, QWidget* parent)
 
     ui->ckLock->SetText(tr("Lock Layout"));
     ui->ckRefresh->SetText(tr("Lock Current Live View"));
-    ui->btnGotoRecord->SetPictures(508, 509, 510);
+    ui->btnGotoRecord->SetPictures(StyleId::SHEET_508, StyleId::BUTTON_ALARMRECORD_GOTO_ACTIVE,
+                                   StyleId::SHEET_510);
     ui->oControlBar->setObjectName(QStringLiteral("PanelBackgroudRight"));
     ui->btnLayout->setObjectName(QStringLiteral("btnSplitPanel"));
     ui->label_sep1->setStyleSheet(QString::fromLatin1(kSeparatorStyle));

@@ -229,7 +229,7 @@ void AlarmHistoryDelegate::paint(QPainter* painter, const QStyleOptionViewItem& 
     const QPen pen = painter->pen();
     const QRect r = option.rect;
     const int level = m_pRecords->at(index.row()).level;
-    painter->setPen(StyleSheet::GetInstance()->GetColor(556));
+    painter->setPen(StyleSheet::GetInstance()->GetColor(StyleId::COLOR_556));
     painter->drawText(QPoint(r.left() + 36, r.top() + (r.bottom() - r.top() - 11) / 2 + 11),
                       GetAlarmLevelText(level));
     const QColor colour = GetAlarmLevelColor(level);

@@ -350,7 +350,8 @@ void AlarmRecordLatest::OnReportEvent(const ServiceEvent&)
 
 void AlarmRecordLatest::UpdateAlarmSound()
 {
-    ui->btnAlarmSound->setStyleSheet(StyleSheet::GetInstance()->GetStyle(m_bSoundOn ? 511 : 512));
+    ui->btnAlarmSound->setStyleSheet(
+        StyleSheet::GetInstance()->GetStyle(m_bSoundOn ? StyleId::SHEET_511 : StyleId::SHEET_512));
 }
 
 void AlarmRecordLatest::OnGetAlarmInfoSlot(int row)

@@ -149,8 +149,8 @@ void FramePop::showAlarmRecord()
 
 void FramePop::UpdateAlarmSound()
 {
-    ui->btnAlarmSound->setStyleSheet(
-        StyleSheet::GetInstance()->GetStyle(m_bAlarmSound ? 511 : 512));
+    ui->btnAlarmSound->setStyleSheet(StyleSheet::GetInstance()->GetStyle(
+        m_bAlarmSound ? StyleId::SHEET_511 : StyleId::SHEET_512));
 }
 
 void FramePop::on_pushButton_clicked()

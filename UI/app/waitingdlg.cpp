@@ -44,7 +44,7 @@ WaitWidget::WaitWidget(bool small)
     // animating them all would decode pictures for nobody all day.
     m_pLabel->installEventFilter(this);
     SetAnimation(small ? QStringLiteral(":/piccommon/gif/loading_s.gif")
-                       : StyleSheet::GetInstance()->GetStyle(74));
+                       : StyleSheet::GetInstance()->GetStyle(StyleId::GIF_LOADING_CIRCLE));
     hide();
 }
 
@@ -319,7 +319,7 @@ void WaitTaskDialog::paintEvent(QPaintEvent* event)
     QWidget::paintEvent(event);
     QPainter painter(this);
     painter.fillRect(QRect(1, 1, width() - 2, height() - 2),
-                     StyleSheet::GetInstance()->GetColor(620));
+                     StyleSheet::GetInstance()->GetColor(StyleId::COLOR_620));
 }
 
 void WaitTaskDialog::showEvent(QShowEvent* event)

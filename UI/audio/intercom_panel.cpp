@@ -46,7 +46,7 @@ bool IntercomPanel::AcceptChannel(const CChannelBean& channel, QStringList& over
 {
     overlayPictures.clear();
     if (m_talking >= 0 && channel.chnId == m_talking)
-        overlayPictures << StyleSheet::GetInstance()->GetStyle(197);
+        overlayPictures << StyleSheet::GetInstance()->GetStyle(StyleId::STATUS_INTERCOM_SIGN);
     return LogicDevicePanel::AcceptChannel(channel, overlayPictures);
 }
 

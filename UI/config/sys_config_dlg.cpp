@@ -41,7 +41,9 @@ void SysConfigTreeDelegate::paint(QPainter* painter, const QStyleOptionViewItem&
     const int right = r.right();
     const int bottom = r.bottom();
 
-    const QColor background = style->GetColor(selected ? 528 : hover ? 527 : 526);
+    const QColor background = style->GetColor(selected ? StyleId::COLOR_528
+                                              : hover  ? StyleId::COLOR_527
+                                                       : StyleId::COLOR_526);
     if (group)
         painter->fillRect(r, background);
     else // over the indentation too
@@ -51,13 +53,16 @@ void SysConfigTreeDelegate::paint(QPainter* painter, const QStyleOptionViewItem&
         const auto* view = qobject_cast<const QTreeView*>(option.widget);
         const bool expanded = (option.state & QStyle::State_Open)
                               || (view && view->isExpanded(index));
-        const QImage arrow(style->GetStyle(expanded ? 525 : 524));
+        const QImage arrow(style->GetStyle(expanded ? StyleId::TREE_TREE_FOLD_NORMAL
+                                                    : StyleId::TREE_TREE_UNFOLD_NORMAL));
         painter->drawPixmap(right - 31, top + (bottom - top - 11) / 2 - 5,
                             QPixmap::fromImage(arrow));
     }
 
     const QPen before = painter->pen();
-    painter->setPen(style->GetColor(selected ? 531 : hover ? 530 : 529));
+    painter->setPen(style->GetColor(selected ? StyleId::COLOR_531
+                                    : hover  ? StyleId::COLOR_530
+                                             : StyleId::COLOR_529));
     painter->drawText(
         QRect(QPoint(left + 16, top + (bottom - top - 11) / 2 - 16), QPoint(right, bottom)),
         Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
@@ -66,7 +71,7 @@ void SysConfigTreeDelegate::paint(QPainter* painter, const QStyleOptionViewItem&
 
     if (selected) {
         const int x = group ? left : left - 20;
-        painter->fillRect(QRect(x, top, 2, r.height()), style->GetColor(532));
+        painter->fillRect(QRect(x, top, 2, r.height()), style->GetColor(StyleId::COLOR_532));
     }
 }
 

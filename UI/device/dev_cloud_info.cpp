@@ -314,13 +314,15 @@ void CloudShareDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
     const bool hover = index.row() == m_pTable->HoverRow();
     if (hover) {
         painter->save();
-        painter->setPen(
-            QPen(styles->GetColor(660), 1, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
-        painter->setBrush(styles->GetColor(658));
+        painter->setPen(QPen(styles->GetColor(StyleId::COLOR_660), 1, Qt::SolidLine, Qt::SquareCap,
+                             Qt::BevelJoin));
+        painter->setBrush(styles->GetColor(StyleId::COLOR_658));
         painter->drawRect(QRect(QPoint(x, y), QPoint(x + 23, y + 23)));
         painter->restore();
     }
-    painter->drawPixmap(x, y, QPixmap(styles->GetStyle(hover ? 69 : 68)));
+    painter->drawPixmap(x, y,
+                        QPixmap(styles->GetStyle(hover ? StyleId::BUTTON_SHARE_CANCEL_ACTIVE
+                                                       : StyleId::BUTTON_SHARE_CANCEL_NORMAL)));
 }
 
 DevCloudShareList::DevCloudShareList(QWidget* parent)

@@ -293,7 +293,7 @@ void DevEncodeInfo::paintEvent(QPaintEvent* event)
     path.addRect(1, 1, width() - 2, height() - 2);
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing, true);
-    painter.fillPath(path, QBrush(StyleSheet::GetInstance()->GetColor(620)));
+    painter.fillPath(path, QBrush(StyleSheet::GetInstance()->GetColor(StyleId::COLOR_620)));
 }
 
 void DevEncodeInfo::showEvent(QShowEvent* event)

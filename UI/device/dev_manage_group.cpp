@@ -35,9 +35,13 @@ DevManageGroup::DevManageGroup(QWidget* parent)
     // Group ids travel in signals under their own name.
     qRegisterMetaType<qlonglong>("ORG_ID");
     ui->setupUi(this);
-    ui->oAddGroupBtn->SetPictures(12, 13, 14);
-    ui->oModifyGroupBtn->SetPictures(15, 16, 17);
-    ui->oDelGroupBtn->SetPictures(18, 19, 20);
+    ui->oAddGroupBtn->SetPictures(StyleId::BUTTON_ADD_NORMAL, StyleId::BUTTON_ADD_ACTIVE,
+                                  StyleId::BUTTON_ADD_DISABLE);
+    ui->oModifyGroupBtn->SetPictures(StyleId::BUTTON_EDIT_NORMAL_15, StyleId::BUTTON_EDIT_ACTIVE_16,
+                                     StyleId::BUTTON_EDIT_DISABLE);
+    ui->oDelGroupBtn->SetPictures(StyleId::BUTTON_DELETE_NORMAL_18,
+                                  StyleId::BUTTON_DELETE_ACTIVE_19,
+                                  StyleId::BUTTON_DELETE_DISABLE_20);
     ui->ToolPanel->setObjectName(QStringLiteral("ScenePanelFrame"));
     ui->oAddGroupBtn->setToolTip(tr("Add"));
     ui->oModifyGroupBtn->setToolTip(tr("Edit"));
@@ -68,9 +72,11 @@ void DevManageGroup::refreshGroupList()
     std::list<CGroupBean> groups;
     if (svc()->GroupQueryElement(groups, 1) == 0) {
         StyleSheet* style = StyleSheet::GetInstance();
-        const QList<QPair<int, QString>> buttons{{0, style->GetStyle(15)},
-                                                 {1, style->GetStyle(18)}};
-        const QStringList hover{style->GetStyle(16), style->GetStyle(19)};
+        const QList<QPair<int, QString>> buttons{
+            {0, style->GetStyle(StyleId::BUTTON_EDIT_NORMAL_15)},
+            {1, style->GetStyle(StyleId::BUTTON_DELETE_NORMAL_18)}};
+        const QStringList hover{style->GetStyle(StyleId::BUTTON_EDIT_ACTIVE_16),
+                                style->GetStyle(StyleId::BUTTON_DELETE_ACTIVE_19)};
         for (const CGroupBean& g : groups) {
             TreeItem item;
             // The whole 64-bit id: a group is never mistaken for another.

@@ -26,17 +26,19 @@ DevSelectGroupDlg::DevSelectGroupDlg(QWidget* parent)
     ui->frameBottom->setObjectName(QStringLiteral("BottomFrame"));
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     SetDefaultButton(ui->okBtn);
-    ui->addBtn->SetPictures(12, 13, 14);
+    ui->addBtn->SetPictures(StyleId::BUTTON_ADD_NORMAL, StyleId::BUTTON_ADD_ACTIVE,
+                            StyleId::BUTTON_ADD_DISABLE);
     ui->frame->setFrameShape(QFrame::NoFrame);
     ui->oGroupFilter->SetInGroup(true);
 
     m_pModel = new TreeModel(ui->oGroupTree, false, nullptr);
     ui->oGroupTree->setModel(m_pModel);
-    const QString colour = StyleSheet::GetInstance()->GetStyle(94);
+    const QString colour = StyleSheet::GetInstance()->GetStyle(StyleId::COLOR_94);
     auto* delegate = new TreeItemDelegate(false, false, this);
     delegate->SetCustomColor(true, colour);
     ui->oGroupTree->setItemDelegate(delegate);
-    ui->oGroupTree->setStyleSheet(StyleSheet::GetInstance()->GetStyle(92).arg(colour));
+    ui->oGroupTree->setStyleSheet(
+        StyleSheet::GetInstance()->GetStyle(StyleId::SHEET_92).arg(colour));
     RefreshGroupTree();
     m_groupId = 1;
     connect(ui->oGroupFilter, &SearchEdit::input_changed, this, &DevSelectGroupDlg::onFilterGroup);

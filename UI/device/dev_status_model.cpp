@@ -121,7 +121,8 @@ QVariant EncodeDevStatusModelEx::data(const QModelIndex& index, int role) const
     case Qt::ForegroundRole: {
         const bool normal = r.nRowType != 0 ? SvcIsOnlineStatus(r.devInfo.status)
                                             : r.cameraInfo.status != 0;
-        return StyleSheet::GetInstance()->GetColor(normal ? 556 : 557);
+        return StyleSheet::GetInstance()->GetColor(normal ? StyleId::COLOR_556
+                                                          : StyleId::COLOR_557);
     }
     case ROLE_DEVICE_ROW: return r.nRowType != 0;
     case ROLE_EXPAND:

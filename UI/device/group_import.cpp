@@ -40,11 +40,11 @@ const QString kFolderIcon = QStringLiteral(":/piccommon/tree/folder_expand.png")
 void styleTree(TreeViewEx* view, TreeModel* model, QObject* owner, bool branches)
 {
     view->setModel(model);
-    const QString colour = StyleSheet::GetInstance()->GetStyle(94);
+    const QString colour = StyleSheet::GetInstance()->GetStyle(StyleId::COLOR_94);
     auto* delegate = new TreeItemDelegate(branches, false, owner);
     delegate->SetCustomColor(true, colour);
     view->setItemDelegate(delegate);
-    view->setStyleSheet(StyleSheet::GetInstance()->GetStyle(92).arg(colour));
+    view->setStyleSheet(StyleSheet::GetInstance()->GetStyle(StyleId::SHEET_92).arg(colour));
 }
 
 } // namespace
@@ -184,9 +184,11 @@ void GroupImport::RefreshGroupTree()
     if (svc()->GroupQueryElement(groups, 1) != 0)
         return;
     StyleSheet* style = StyleSheet::GetInstance();
-    const QList<QPair<int, QString>> buttons{{BTN_RENAME, style->GetStyle(15)},
-                                             {BTN_DELETE, style->GetStyle(18)}};
-    const QStringList hover{style->GetStyle(16), style->GetStyle(19)};
+    const QList<QPair<int, QString>> buttons{
+        {BTN_RENAME, style->GetStyle(StyleId::BUTTON_EDIT_NORMAL_15)},
+        {BTN_DELETE, style->GetStyle(StyleId::BUTTON_DELETE_NORMAL_18)}};
+    const QStringList hover{style->GetStyle(StyleId::BUTTON_EDIT_ACTIVE_16),
+                            style->GetStyle(StyleId::BUTTON_DELETE_ACTIVE_19)};
     for (const CGroupBean& g : groups) {
         TreeItem item;
         item.bean.id = QVariant(qlonglong(g.id));

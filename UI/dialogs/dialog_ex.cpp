@@ -181,7 +181,7 @@ void DialogEx::paintEvent(QPaintEvent*)
         path.addRect(nBorder, nBorder, width() - 2 * nBorder, height() - 2 * nBorder);
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing, true);
-    painter.fillPath(path, QBrush(StyleSheet::GetInstance()->GetColor(620)));
+    painter.fillPath(path, QBrush(StyleSheet::GetInstance()->GetColor(StyleId::COLOR_620)));
 }
 
 void DialogEx::resizeEvent(QResizeEvent* event)

@@ -226,7 +226,7 @@ MapDeviceAddEdit::MapDeviceAddEdit(const CEmapPointBean& map, DEV_ID device, QWi
     m_devCheck->SetText(tr("Device Hot Spot"));
     setFixedSize(size());
 
-    const QString theme = StyleSheet::GetInstance()->GetStyle(584);
+    const QString theme = StyleSheet::GetInstance()->GetStyle(StyleId::COLOR_584);
     for (MapCfgVideoPanel* panel : {m_video, m_alarmIn, m_alarmOut})
         panel->SetThemeColor(theme);
     m_video->InitDevice(device, {CHN_TYPE_VIDEO});

@@ -118,7 +118,7 @@ MapPicAdd::MapPicAdd(QWidget* parent)
     m_icon = new QLabel(m_frame);
     m_icon->setObjectName(QStringLiteral("labelAddIcon"));
     m_icon->setAlignment(Qt::AlignCenter);
-    m_icon->setPixmap(QPixmap(StyleSheet::GetInstance()->GetStyle(589)));
+    m_icon->setPixmap(QPixmap(StyleSheet::GetInstance()->GetStyle(StyleId::MAP_MAP_ADD_PICTURE)));
     m_label = new QLabel(tr("Add Picture"), m_frame);
     m_label->setObjectName(QStringLiteral("label"));
     m_label->setAlignment(Qt::AlignCenter);
@@ -127,7 +127,7 @@ MapPicAdd::MapPicAdd(QWidget* parent)
     column->addWidget(m_icon);
     column->addWidget(m_label);
     column->addStretch();
-    m_label->setStyleSheet(StyleSheet::GetInstance()->GetStyle(587));
+    m_label->setStyleSheet(StyleSheet::GetInstance()->GetStyle(StyleId::SHEET_587));
 }
 
 void MapPicAdd::SetText(const QString& text)
@@ -147,13 +147,13 @@ void MapPicAdd::SetFrameName(const QString& name)
 
 void MapPicAdd::enterEvent(QEvent* event)
 {
-    m_label->setStyleSheet(StyleSheet::GetInstance()->GetStyle(588));
+    m_label->setStyleSheet(StyleSheet::GetInstance()->GetStyle(StyleId::SHEET_588));
     QWidget::enterEvent(event);
 }
 
 void MapPicAdd::leaveEvent(QEvent* event)
 {
-    m_label->setStyleSheet(StyleSheet::GetInstance()->GetStyle(587));
+    m_label->setStyleSheet(StyleSheet::GetInstance()->GetStyle(StyleId::SHEET_587));
     QWidget::leaveEvent(event);
 }
 

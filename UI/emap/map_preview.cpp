@@ -41,7 +41,7 @@ void MapPrevWdt::paintEvent(QPaintEvent*)
     const QPixmap thumb(CCommonUtil::GetPicTempDir() + QStringLiteral("/temp.jpg"));
     if (!thumb.isNull())
         painter.drawPixmap((width() - thumb.width()) / 2, (height() - thumb.height()) / 2, thumb);
-    const QColor colour = StyleSheet::GetInstance()->GetColor(590);
+    const QColor colour = StyleSheet::GetInstance()->GetColor(StyleId::COLOR_590);
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setPen(colour);
     QPolygonF outline;
@@ -102,8 +102,8 @@ MapPreviewPanel::MapPreviewPanel(QWidget* parent)
     row->addWidget(m_button);
     m_preview = new MapPrevWdt(frame);
     row->insertWidget(1, m_preview);
-    m_expandedIcon = QIcon(StyleSheet::GetInstance()->GetStyle(581));
-    m_collapsedIcon = QIcon(StyleSheet::GetInstance()->GetStyle(582));
+    m_expandedIcon = QIcon(StyleSheet::GetInstance()->GetStyle(StyleId::MAP_RIGHT_MAP));
+    m_collapsedIcon = QIcon(StyleSheet::GetInstance()->GetStyle(StyleId::MAP_LEFT_MAP));
     connect(m_button, &QPushButton::clicked, this, &MapPreviewPanel::on_pushButton_clicked);
     SetExpanded(true);
 }

@@ -19,12 +19,14 @@ void mapListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
     const bool hovered = option.state & QStyle::State_MouseOver;
     const QRect& r = option.rect;
     painter->fillRect(QRect(0, r.top(), r.right() + 1, r.height()),
-                      styles->GetColor(selected  ? 87
-                                       : hovered ? 88
-                                                 : 583));
+                      styles->GetColor(selected  ? StyleId::COLOR_87
+                                       : hovered ? StyleId::COLOR_88
+                                                 : StyleId::COLOR_583));
     if (index.flags() & Qt::ItemIsUserCheckable) {
         const bool checked = index.data(Qt::CheckStateRole).toBool();
-        const QPixmap box(styles->GetStyle(checked ? 153 : hovered ? 156 : 155));
+        const QPixmap box(styles->GetStyle(checked   ? StyleId::SHEET_153
+                                           : hovered ? StyleId::SHEET_156
+                                                     : StyleId::WIDGET_CHECKBOX_NORMAL));
         painter->drawPixmap(r.left() + 12, r.top() + (r.bottom() - r.top() - 23) / 2, box);
     }
     const QString text = index.data(Qt::DisplayRole).toString();
@@ -32,7 +34,9 @@ void mapListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
         return;
     const QRect textRect = r.adjusted(37, 0, 0, 0);
     const QPen pen = painter->pen();
-    painter->setPen(styles->GetColor(selected ? 90 : hovered ? 91 : 89));
+    painter->setPen(styles->GetColor(selected  ? StyleId::COLOR_90
+                                     : hovered ? StyleId::COLOR_91
+                                               : StyleId::COLOR_89));
     painter->drawText(textRect,
                       Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextWordWrap,
                       option.fontMetrics.elidedText(text, Qt::ElideRight, textRect.width()));

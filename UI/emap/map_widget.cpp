@@ -133,7 +133,8 @@ MapWidget::MapWidget(QWidget* parent)
     connect(m_addMap, &QPushButton::clicked, this, &MapWidget::addMapBtnClick);
     m_emptyPicture = new QLabel(this);
     m_emptyPicture->setObjectName(QStringLiteral("lblEmptyMap"));
-    m_emptyPicture->setPixmap(QPixmap(StyleSheet::GetInstance()->GetStyle(589)));
+    m_emptyPicture->setPixmap(
+        QPixmap(StyleSheet::GetInstance()->GetStyle(StyleId::MAP_MAP_ADD_PICTURE)));
     m_emptyPicture->adjustSize();
 
     m_context = std::make_unique<Context>(*this);
@@ -378,7 +379,7 @@ void MapWidget::ClearMap()
     m_map = CEmapBean();
     m_map.lId = -1;
     QPixmap blank(m_picture.size().isEmpty() ? QSize(kThumbWidth, kThumbHeight) : m_picture.size());
-    blank.fill(StyleSheet::GetInstance()->GetColor(565));
+    blank.fill(StyleSheet::GetInstance()->GetColor(StyleId::COLOR_565));
     m_picture = blank;
     m_scene->setSceneRect(-blank.width() / 2.0, -blank.height() / 2.0, blank.width(),
                           blank.height());
@@ -502,7 +503,7 @@ void MapWidget::OnReset()
 
 void MapWidget::drawBackground(QPainter* painter, const QRectF& rect)
 {
-    painter->fillRect(rect, StyleSheet::GetInstance()->GetColor(565));
+    painter->fillRect(rect, StyleSheet::GetInstance()->GetColor(StyleId::COLOR_565));
     const QRectF s = sceneRect();
     painter->drawPixmap(int(s.left()), int(s.top()), m_picture);
 }
@@ -657,7 +658,7 @@ void MapWidget::OnSkinChanged()
     std::list<CEmapPointBean> top;
     svc()->EmapGetHotZone(0, top);
     if (top.empty())
-        m_picture.fill(StyleSheet::GetInstance()->GetColor(565));
+        m_picture.fill(StyleSheet::GetInstance()->GetColor(StyleId::COLOR_565));
     viewport()->update();
 }
 

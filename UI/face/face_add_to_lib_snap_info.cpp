@@ -59,7 +59,7 @@ FaceAddToLibSnapInfo::FaceAddToLibSnapInfo(const CPicFile& snapshot, QWidget* pa
 
     QPixmap picture;
     if (!picture.loadFromData(m_snapshot.bytes) || picture.isNull())
-        picture.load(StyleSheet::GetInstance()->GetStyle(601));
+        picture.load(StyleSheet::GetInstance()->GetStyle(StyleId::SHEET_601));
     ui->labelPic->setPixmap(ScalePicture(picture, ui->labelPic->height()));
     ui->labelPic->setAlignment(Qt::AlignCenter);
 }

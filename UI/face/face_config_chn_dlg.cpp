@@ -267,7 +267,7 @@ FaceConfigCopyTo::FaceConfigCopyTo(const CHN_ID* sourceChannel, const QList<qlon
     connect(cancel, &QPushButton::clicked, this, &FaceConfigCopyTo::on_btnCancel_clicked);
     SetTitle(tr("Copy To"));
     m_panel->SetSourceChannel(sourceChannel ? *sourceChannel : -1);
-    m_panel->SetThemeColor(StyleSheet::GetInstance()->GetStyle(94));
+    m_panel->SetThemeColor(StyleSheet::GetInstance()->GetStyle(StyleId::COLOR_94));
     m_panel->Reload();
     if (taskIds)
         for (qlonglong id : *taskIds)

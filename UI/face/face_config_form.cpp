@@ -366,10 +366,12 @@ void FaceConfigForm::RefreshTaskList(DEV_ID id)
         opsLay->setAlignment(Qt::AlignLeft);
         opsLay->setContentsMargins(20, 0, 10, 0);
         auto* edit = new CustomTranPicBtn(ops);
-        edit->SetPictures(15, 16, 17);
+        edit->SetPictures(StyleId::BUTTON_EDIT_NORMAL_15, StyleId::BUTTON_EDIT_ACTIVE_16,
+                          StyleId::BUTTON_EDIT_DISABLE);
         edit->setToolTip(tr("Edit"));
         auto* del = new CustomTranPicBtn(ops);
-        del->SetPictures(18, 19, 20);
+        del->SetPictures(StyleId::BUTTON_DELETE_NORMAL_18, StyleId::BUTTON_DELETE_ACTIVE_19,
+                         StyleId::BUTTON_DELETE_DISABLE_20);
         del->setToolTip(tr("Delete"));
         // The switch shows the state the Status column would: in use tasks
         // offer Disable, the others Enable.
@@ -874,7 +876,7 @@ constexpr int kTaskExpandArea = 19; // x at or below it presses the expand pictu
 void taskTablePaintBase(QPainter* painter, const QRect& r, const QModelIndex& index)
 {
     painter->save();
-    painter->setPen(StyleSheet::GetInstance()->GetColor(558));
+    painter->setPen(StyleSheet::GetInstance()->GetColor(StyleId::COLOR_558));
     painter->drawLine(r.left(), r.bottom(), r.right(), r.bottom());
     painter->restore();
     painter->fillRect(QRect(r.left(), r.top(), r.width(), r.height() - 1),
@@ -1096,7 +1098,8 @@ void TaskConInfoViewDelegate::paint(QPainter* painter, const QStyleOptionViewIte
             if (hover == 1)
                 painter->fillRect(first, kTaskHoverButtonColour);
             painter->drawPixmap(first.topLeft(), QPixmap(StyleSheet::GetInstance()->GetStyle(
-                                                     hover == 1 ? 504 : 503)));
+                                                     hover == 1 ? StyleId::BUTTON_DETAIL_ACTIVE
+                                                                : StyleId::BUTTON_DETAIL_NORMAL)));
         }
         if (index.data(Qt::DisplayRole).toBool())
             break;

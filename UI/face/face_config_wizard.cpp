@@ -125,7 +125,8 @@ void FaceMonitorList::GetMembers(QList<CFaceInfo>& persons) const
 void FaceMonitorList::Rebuild()
 {
     m_model->Clear(false);
-    const QString deletePicture = StyleSheet::GetInstance()->GetStyle(18);
+    const QString deletePicture = StyleSheet::GetInstance()->GetStyle(
+        StyleId::BUTTON_DELETE_NORMAL_18);
     for (const CFaceInfo& p : m_persons) {
         TreeItem item;
         item.bean.id = QVariant::fromValue<qlonglong>(p.id);

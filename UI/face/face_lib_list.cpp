@@ -231,17 +231,18 @@ void FaceLibList::AddDeviceNodes(QList<CFaceLibInfo>& libs, qint64 deviceId)
     TreeItem* device = nullptr;
     for (const CFaceLibInfo& lib : libs) {
         TreeItem item;
-        item.iconPath = styles->GetStyle(151);
+        item.iconPath = styles->GetStyle(StyleId::TREE_FOLDER_UNEXPAND);
         if (lib.inUse)
-            item.overlayPictures << styles->GetStyle(288);
+            item.overlayPictures << styles->GetStyle(StyleId::STATUS_MONITOR_SIGN);
         if (lib.id == 0) {
             item.bean.id = IdVariant(deviceId);
             item.bean.kind = NODE_DEVICE;
             item.bean.name =
                 QStringLiteral("%1(%2/%3)").arg(lib.name).arg(cap.total - cap.free).arg(cap.total);
             if (m_showButtons) {
-                item.SetButtons({qMakePair(int(BTN_NEW), styles->GetStyle(12))});
-                item.SetHoverPictures({styles->GetStyle(13)});
+                item.SetButtons(
+                    {qMakePair(int(BTN_NEW), styles->GetStyle(StyleId::BUTTON_ADD_NORMAL))});
+                item.SetHoverPictures({styles->GetStyle(StyleId::BUTTON_ADD_ACTIVE)});
             }
             device = m_model->AddItem(item, nullptr);
             continue;
@@ -250,9 +251,11 @@ void FaceLibList::AddDeviceNodes(QList<CFaceLibInfo>& libs, qint64 deviceId)
         item.bean.kind = NODE_LIBRARY;
         item.bean.name = QStringLiteral("%1(%2)").arg(lib.name).arg(lib.count);
         if (m_showButtons) {
-            item.SetButtons({qMakePair(int(BTN_EDIT), styles->GetStyle(15)),
-                             qMakePair(int(BTN_DELETE), styles->GetStyle(18))});
-            item.SetHoverPictures({styles->GetStyle(16), styles->GetStyle(19)});
+            item.SetButtons(
+                {qMakePair(int(BTN_EDIT), styles->GetStyle(StyleId::BUTTON_EDIT_NORMAL_15)),
+                 qMakePair(int(BTN_DELETE), styles->GetStyle(StyleId::BUTTON_DELETE_NORMAL_18))});
+            item.SetHoverPictures({styles->GetStyle(StyleId::BUTTON_EDIT_ACTIVE_16),
+                                   styles->GetStyle(StyleId::BUTTON_DELETE_ACTIVE_19)});
         }
         m_model->AddItem(item, device);
     }
@@ -436,9 +439,10 @@ void FaceLibList::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     if (m_styleType == 0) {
-        const QString colour = StyleSheet::GetInstance()->GetStyle(94);
+        const QString colour = StyleSheet::GetInstance()->GetStyle(StyleId::COLOR_94);
         m_delegate->SetCustomColor(true, colour);
-        ui->treeView->setStyleSheet(StyleSheet::GetInstance()->GetStyle(92).arg(colour));
+        ui->treeView->setStyleSheet(
+            StyleSheet::GetInstance()->GetStyle(StyleId::SHEET_92).arg(colour));
     }
     BuildDeviceList();
     // Check marks are the caller's choice and outlive hiding (a wizard's

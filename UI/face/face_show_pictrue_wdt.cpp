@@ -104,8 +104,10 @@ FaceShowPictrueWdt::FaceShowPictrueWdt(COMMON_ID key, bool checkable, bool edita
         connect(m_check, &QCheckBox::clicked, this, &FaceShowPictrueWdt::checkStateChanged);
     }
 
-    m_btnEdit->SetPictures(15, 16, 17);
-    m_btnDel->SetPictures(18, 19, 20);
+    m_btnEdit->SetPictures(StyleId::BUTTON_EDIT_NORMAL_15, StyleId::BUTTON_EDIT_ACTIVE_16,
+                           StyleId::BUTTON_EDIT_DISABLE);
+    m_btnDel->SetPictures(StyleId::BUTTON_DELETE_NORMAL_18, StyleId::BUTTON_DELETE_ACTIVE_19,
+                          StyleId::BUTTON_DELETE_DISABLE_20);
     m_btnEdit->setToolTip(tr("Edit"));
     m_btnDel->setToolTip(tr("Delete"));
     if (!editable) {

@@ -119,7 +119,7 @@ QString FrameStatue::SpeedText(int speed)
 
 void FrameStatue::loadDownloadingMovie()
 {
-    auto* movie = new QMovie(StyleSheet::GetInstance()->GetStyle(73));
+    auto* movie = new QMovie(StyleSheet::GetInstance()->GetStyle(StyleId::GIF_DOWNLOADING));
     // Shown only while something downloads.
     PlayWhileVisible(ui->lblDownloading, movie);
     delete m_pMovie;

@@ -108,8 +108,9 @@ KeyboardPickDlg::KeyboardPickDlg(KeyboardKind kind, QWidget* parent)
     m_model = new TreeModel(ui->treeView, true, this);
     auto* delegate = new TreeItemDelegate(false, false, ui->treeView);
     const StyleSheet* styles = StyleSheet::GetInstance();
-    delegate->SetCustomColor(true, styles->GetStyle(94));
-    ui->treeView->setStyleSheet(styles->GetStyle(92).arg(styles->GetStyle(94)));
+    delegate->SetCustomColor(true, styles->GetStyle(StyleId::COLOR_94));
+    ui->treeView->setStyleSheet(
+        styles->GetStyle(StyleId::SHEET_92).arg(styles->GetStyle(StyleId::COLOR_94)));
     ui->treeView->setItemDelegate(delegate);
     ui->treeView->setModel(m_model);
     RefreshTree();
@@ -189,9 +190,12 @@ void KeyboardPickDlg::AddDeviceCameras(const QSet<qint64>& numbered, const QSet<
                 PickItem(QString(), name, TREE_NODE_ORG, QString::fromLatin1(kFolderIcon)).item);
             parent = recorder;
         } else if (d.kind == DEV_SUB_IPC) {
-            parent = cameras.size() >= 2 ? m_model->AddItem(
-                         PickItem(QString(), name, TREE_NODE_ORG, styles->GetStyle(194)).item, ipc)
-                                         : ipc;
+            parent = cameras.size() >= 2
+                         ? m_model->AddItem(PickItem(QString(), name, TREE_NODE_ORG,
+                                                     styles->GetStyle(StyleId::TREE_NODE_CHN_VIDEO))
+                                                .item,
+                                            ipc)
+                         : ipc;
         } else {
             parent = recorder;
         }
@@ -269,9 +273,11 @@ void KeyboardPickDlg::AddWalls()
         const bool online = IsOnlineStatus(d.status);
         QString icon;
         if (d.kind >= DEV_SUB_ADU && d.kind <= DEV_SUB_DECODER_BY_ADDRESS)
-            icon = styles->GetStyle(online ? 182 : 183);
+            icon = styles->GetStyle(online ? StyleId::TREE_NODE_DEV_ADU_NORMAL
+                                           : StyleId::TREE_NODE_DEV_ADU_OFFLINE);
         else if (d.kind == DEV_SUB_NVR)
-            icon = styles->GetStyle(online ? 180 : 181);
+            icon = styles->GetStyle(online ? StyleId::COMMON_TREE_NODE_DEV_DC_NORMAL_180
+                                           : StyleId::COMMON_TREE_NODE_DEV_DC_OFFLINE_181);
         TreeItem* device = m_model->AddItem(
             PickItem(int(dev & 0xffffffffLL), QString::fromStdString(d.name), TREE_NODE_NONE, icon)
                 .item);
@@ -284,7 +290,7 @@ void KeyboardPickDlg::AddWalls()
                 continue;
             m_model->AddItem(PickItem(QVariant::fromValue<qlonglong>(w.lWallId),
                                       QString::fromStdString(w.strName), TREE_NODE_DECODER_CHN,
-                                      styles->GetStyle(244))
+                                      styles->GetStyle(StyleId::TREE_NODE_WALL))
                                  .item,
                              device);
         }
@@ -301,7 +307,7 @@ void KeyboardPickDlg::AddSequences()
     std::list<CPatrolBean> patrols;
     if (svc()->PatrolQueryElement(patrols, 1) != 0)
         return;
-    const QString icon = StyleSheet::GetInstance()->GetStyle(280);
+    const QString icon = StyleSheet::GetInstance()->GetStyle(StyleId::TREE_NODE_PATROL_RES);
     for (const CPatrolBean& p : patrols) {
         if (numbered.contains(p.id))
             continue;

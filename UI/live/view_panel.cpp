@@ -98,9 +98,12 @@ ViewPanel::ViewPanel(QWidget* parent)
     m_btnDel = ui->btnDel;
     m_search = ui->oSearchEdit;
     m_tree = ui->treeView;
-    m_btnAdd->SetPictures(12, 13, 14);
-    m_btnEdit->SetPictures(15, 16, 17);
-    m_btnDel->SetPictures(18, 19, 20);
+    m_btnAdd->SetPictures(StyleId::BUTTON_ADD_NORMAL, StyleId::BUTTON_ADD_ACTIVE,
+                          StyleId::BUTTON_ADD_DISABLE);
+    m_btnEdit->SetPictures(StyleId::BUTTON_EDIT_NORMAL_15, StyleId::BUTTON_EDIT_ACTIVE_16,
+                           StyleId::BUTTON_EDIT_DISABLE);
+    m_btnDel->SetPictures(StyleId::BUTTON_DELETE_NORMAL_18, StyleId::BUTTON_DELETE_ACTIVE_19,
+                          StyleId::BUTTON_DELETE_DISABLE_20);
     m_search->SetInGroup(true);
 
     m_model = new TreeModel(m_tree, false);

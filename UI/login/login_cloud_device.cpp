@@ -101,7 +101,8 @@ void LoginCloudDevice::FillList()
     for (const CCloudDevBean& device : m_devices) {
         auto* row = new CloudDevListItem(device, device.online != 0);
         const bool online = device.online == 1;
-        row->setIcon(QIcon(StyleSheet::GetInstance()->GetStyle(online ? 188 : 189)));
+        row->setIcon(QIcon(StyleSheet::GetInstance()->GetStyle(
+            online ? StyleId::TREE_NODE_DEV_VOD_NORMAL : StyleId::TREE_NODE_DEV_VOD_OFFLINE)));
         row->setFlags(online ? Qt::ItemIsSelectable | Qt::ItemIsEnabled : Qt::NoItemFlags);
         row->setText(QString::fromUtf8(device.name.c_str()));
         row->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);

@@ -162,7 +162,7 @@ LoginDlg::LoginDlg(int mode, QWidget* parent)
     ui->BtnCloudLogin->setCheckable(true);
     ui->BtnIPLogin->setObjectName(QStringLiteral("CustomTabBtn2"));
     ui->BtnCloudLogin->setObjectName(QStringLiteral("CustomTabBtn2"));
-    const QString textColor = StyleSheet::GetInstance()->GetStyle(331);
+    const QString textColor = StyleSheet::GetInstance()->GetStyle(StyleId::SHEET_331);
     ui->checkAutoLogin->setStyleSheet(textColor);
     ui->checkRemPsw->setStyleSheet(textColor);
     ApplySkinPictures();
@@ -1030,7 +1030,7 @@ void LoginDlg::MoveToMainWindowCenter()
 
 void LoginDlg::OnSwitchStyleEvent()
 {
-    const QString textColor = StyleSheet::GetInstance()->GetStyle(331);
+    const QString textColor = StyleSheet::GetInstance()->GetStyle(StyleId::SHEET_331);
     ui->checkAutoLogin->setStyleSheet(textColor);
     ui->checkRemPsw->setStyleSheet(textColor);
     ApplySkinPictures();

@@ -97,11 +97,11 @@ ManualSnapItem::ManualSnapItem(const QString& path, QWidget* parent)
     auto* save = new CustomTranPicBtn(bottom);
     save->setObjectName(QStringLiteral("btnsave"));
     save->setToolTip(tr("Save"));
-    save->SetPictures(663, 665, 671);
+    save->SetPictures(StyleId::BUTTON_SNAP_SAVE, StyleId::BUTTON_SNAP_SAVE_HOVER, 671);
     auto* copy = new CustomTranPicBtn(bottom);
     copy->setObjectName(QStringLiteral("btncopy"));
     copy->setToolTip(tr("Copy"));
-    copy->SetPictures(662, 664, 671);
+    copy->SetPictures(StyleId::BUTTON_SNAP_COPY, StyleId::BUTTON_SNAP_COPY_HOVER, 671);
     bottomLayout->addWidget(save);
     bottomLayout->addWidget(copy);
     inner->addWidget(bottom);

@@ -178,7 +178,7 @@ PassengerReal::PassengerReal(QWidget* parent)
     for (QLabel* l : {m_remain, m_enter, m_left})
         l->setText(QStringLiteral("--"));
     m_screen->SetSelPane(0);
-    QPen grid(StyleSheet::GetInstance()->GetColor(114), 0, Qt::SolidLine);
+    QPen grid(StyleSheet::GetInstance()->GetColor(StyleId::COLOR_114), 0, Qt::SolidLine);
     grid.setCosmetic(true);
     m_chart->xAxis->grid()->setPen(grid);
 }

@@ -210,7 +210,8 @@ void FileTreeDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
         const QPoint at(r.left() + 20, r.top() + (r.bottom() - r.top() - 19) / 2);
         painter->drawPixmap(at, QPixmap(QStringLiteral(":/piccommon/tree_node/chn_video.png")));
         if (index.data(Qt::UserRole).toBool())
-            painter->drawPixmap(at, QPixmap(StyleSheet::GetInstance()->GetStyle(286)));
+            painter->drawPixmap(
+                at, QPixmap(StyleSheet::GetInstance()->GetStyle(StyleId::STATUS_PLAYING_SIGN)));
     }
     painter->restore();
 }
@@ -228,7 +229,8 @@ void FileTreeDelegate::DrawFoldAndText(QPainter* painter, const QStyleOptionView
         return;
     const QRect& r = option.rect;
     // The skin's tree branch pictures (open, closed).
-    const QString mark = StyleSheet::GetInstance()->GetStyle(node->m_expanded ? 158 : 157);
+    const QString mark = StyleSheet::GetInstance()->GetStyle(
+        node->m_expanded ? StyleId::TREE_TREE_UNFOLD_NODE : StyleId::TREE_TREE_FOLD_NODE);
     painter->drawPixmap(r.left() - 20, r.top() + (r.bottom() - r.top() - 19) / 2, QPixmap(mark));
     painter->drawText(QRect(QPoint(r.left() + 20, r.top()), r.bottomRight()),
                       Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,

@@ -93,7 +93,7 @@ RecPlanCopyTo::RecPlanCopyTo(const QList<qint64>& devices, QWidget* parent)
     row->addWidget(cancel);
     layout->addWidget(frame);
     SetDefaultButton(ok);
-    m_panel->SetThemeColor(StyleSheet::GetInstance()->GetStyle(620));
+    m_panel->SetThemeColor(StyleSheet::GetInstance()->GetStyle(StyleId::COLOR_620));
     m_panel->SetSourceDevices(devices);
     connect(ok, &QPushButton::clicked, this, &RecPlanCopyTo::on_btnOk_clicked);
     connect(cancel, &QPushButton::clicked, this, &RecPlanCopyTo::on_btnCancel_clicked);

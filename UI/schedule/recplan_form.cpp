@@ -117,7 +117,7 @@ RecPlanForm::RecPlanForm(QWidget* parent)
     m_enable->SetEnabled(false);
     m_editor->SetEditable(false);
     m_editor->SetPlan(m_editPlan.plan);
-    m_panel->SetThemeColor(StyleSheet::GetInstance()->GetStyle(598));
+    m_panel->SetThemeColor(StyleSheet::GetInstance()->GetStyle(StyleId::COLOR_598));
 
     connect(m_panel, &DevicePanel::sel_changed, this, &RecPlanForm::OnSelChanged);
     connect(m_enable, QOverload<>::of(&CustomCheck::clicked), this,
@@ -159,7 +159,7 @@ void RecPlanForm::showEvent(QShowEvent* event)
 void RecPlanForm::onEventReport(const ServiceEvent& event)
 {
     if (event.code == SvcEvent::SKIN_CHANGED)
-        m_panel->SetThemeColor(StyleSheet::GetInstance()->GetStyle(598));
+        m_panel->SetThemeColor(StyleSheet::GetInstance()->GetStyle(StyleId::COLOR_598));
 }
 
 void RecPlanForm::OnSelChanged()

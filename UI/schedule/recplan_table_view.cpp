@@ -349,7 +349,8 @@ void RecPlanTableViewEx::ChooseCursor(const QModelIndex& index, const QPoint& po
         for (int i = 0; i < PLAN_PERIOD_COUNT; ++i)
             if (Seconds(periods[i].start) <= t && t < Seconds(periods[i].end))
                 inside = true;
-    const QPixmap pic(StyleSheet::GetInstance()->GetStyle(inside ? 597 : 596));
+    const QPixmap pic(
+        StyleSheet::GetInstance()->GetStyle(inside ? StyleId::PLAN_ERASETIME : StyleId::PLAN_EDIT));
     if (pic.isNull())
         setCursor(inside ? Qt::CrossCursor : Qt::PointingHandCursor);
     else

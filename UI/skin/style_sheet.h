@@ -6,6 +6,7 @@
 // switch changes every widget that asks it for its look.
 
 #include "common/std_string_conv.h"
+#include "style_ids.h"
 
 #include <QColor>
 #include <QMap>

@@ -359,7 +359,8 @@ void RecordDownload::AddTimeRow(N_TIME_T start, N_TIME_T end)
     opLayout->setContentsMargins(20, 0, 0, 0);
     auto* del = new CustomTranPicBtn(operation);
     del->setObjectName(QStringLiteral("btnTimeDelete"));
-    del->SetPictures(18, 19, 20);
+    del->SetPictures(StyleId::BUTTON_DELETE_NORMAL_18, StyleId::BUTTON_DELETE_ACTIVE_19,
+                     StyleId::BUTTON_DELETE_DISABLE_20);
     del->setToolTip(tr("Delete"));
     opLayout->addWidget(del);
     table->setCellWidget(row, 3, operation);
@@ -643,3 +644,4 @@ void RecordDownload::SaveDownloadSpeed()
 }
 
 #include "moc_record_download.cpp"
+#include "skin/style_ids.h"

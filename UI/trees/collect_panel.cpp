@@ -61,8 +61,10 @@ CollectPanel::CollectPanel(QWidget* parent)
     ui->TreeShowLine->setItemDelegate(new TreeItemDelegate(true, false, ui->TreeShowLine));
     ui->TreeShowLine->SetDragEnabled(false, false, false);
     ui->oSearchEdit->SetInGroup(true);
-    ui->btnAdd->SetPictures(12, 13, 14);
-    ui->btnDel->SetPictures(18, 19, 20);
+    ui->btnAdd->SetPictures(StyleId::BUTTON_ADD_NORMAL, StyleId::BUTTON_ADD_ACTIVE,
+                            StyleId::BUTTON_ADD_DISABLE);
+    ui->btnDel->SetPictures(StyleId::BUTTON_DELETE_NORMAL_18, StyleId::BUTTON_DELETE_ACTIVE_19,
+                            StyleId::BUTTON_DELETE_DISABLE_20);
 
     m_mainAction = new QAction(StreamTypeText(0));
     m_subAction = new QAction(StreamTypeText(1));
@@ -206,8 +208,9 @@ TreeItem* CollectPanel::CreateFolderItem(const COrgBean& record, TreeItem* paren
     item.hoverPictures.append(QString::fromLatin1(kAddFolderHover));
     if (parent) {
         StyleSheet* styles = StyleSheet::GetInstance();
-        item.buttons.append(qMakePair(int(BUTTON_RENAME), styles->GetStyle(15)));
-        item.hoverPictures.append(styles->GetStyle(16));
+        item.buttons.append(
+            qMakePair(int(BUTTON_RENAME), styles->GetStyle(StyleId::BUTTON_EDIT_NORMAL_15)));
+        item.hoverPictures.append(styles->GetStyle(StyleId::BUTTON_EDIT_ACTIVE_16));
     }
     return m_model->AddItem(item, parent);
 }

@@ -187,8 +187,8 @@ void DevicePanel::SetThemeColor(const QString& colour)
 {
     m_delegate->SetCustomColor(true, colour);
     StyleSheet* styles = StyleSheet::GetInstance();
-    ui->treeView->setStyleSheet(styles->GetStyle(92).arg(colour));
-    ui->frameAlarmPanel->setStyleSheet(styles->GetStyle(93).arg(colour));
+    ui->treeView->setStyleSheet(styles->GetStyle(StyleId::SHEET_92).arg(colour));
+    ui->frameAlarmPanel->setStyleSheet(styles->GetStyle(StyleId::SHEET_93).arg(colour));
     ui->oSearchEdit->RepolishChildren();
 }
 

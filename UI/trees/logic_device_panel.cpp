@@ -72,7 +72,7 @@ TreeItem* LogicDevicePanel::CreateLogicOrgItem(COrgBean& group, TreeItem* parent
         item.bean.kind = TREE_NODE_ORG;
     else if (group.type == ORG_TYPE_SUB_ORG)
         item.bean.kind = TREE_NODE_ORG_KIND2;
-    item.iconPath = StyleSheet::GetInstance()->GetStyle(151);
+    item.iconPath = StyleSheet::GetInstance()->GetStyle(StyleId::TREE_FOLDER_UNEXPAND);
     TreeItem* groupItem = m_model->AddItem(item, parent);
 
     for (COrgBean& sub : subGroups) {

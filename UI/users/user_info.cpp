@@ -358,7 +358,7 @@ UserInfo::UserInfo(CUserBean* user, QWidget* parent)
     grid->addWidget(bottom, 3, 0, 1, 2);
     SetDefaultButton(m_ok);
 
-    const QString colour = StyleSheet::GetInstance()->GetStyle(621);
+    const QString colour = StyleSheet::GetInstance()->GetStyle(StyleId::COLOR_621);
     for (DevicePanel* p : std::initializer_list<DevicePanel*>{m_cameraPanel, m_devicePanel}) {
         p->InitPanel(true, false, false, false);
         p->SetThemeColor(colour);

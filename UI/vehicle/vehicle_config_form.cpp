@@ -50,7 +50,10 @@ QString vehicleTaskSwitchStyle(bool inUse)
                           "QPushButton:hover{background-color:#5498E6;"
                           "background-image:url(%2);}"
                           "QPushButton:pressed{background-color:#3C7DC7;}")
-        .arg(styles->GetStyle(inUse ? 35 : 38), styles->GetStyle(inUse ? 36 : 39));
+        .arg(styles->GetStyle(inUse ? StyleId::BUTTON_DISABLE_NORMAL
+                                    : StyleId::BUTTON_ENABLE_NORMAL),
+             styles->GetStyle(inUse ? StyleId::BUTTON_DISABLE_ACTIVE
+                                    : StyleId::BUTTON_ENABLE_ACTIVE));
 }
 
 } // namespace

@@ -91,9 +91,11 @@ void VehicleLibList::RefreshTree(bool keepState)
         item.bean.name = QStringLiteral("%1(%2)")
                              .arg(QString::fromStdString(lib.strLibName))
                              .arg(lib.nVehicleNum);
-        item.SetButtons({qMakePair(int(BTN_EDIT), styles->GetStyle(15)),
-                         qMakePair(int(BTN_DELETE), styles->GetStyle(18))});
-        item.SetHoverPictures({styles->GetStyle(16), styles->GetStyle(19)});
+        item.SetButtons(
+            {qMakePair(int(BTN_EDIT), styles->GetStyle(StyleId::BUTTON_EDIT_NORMAL_15)),
+             qMakePair(int(BTN_DELETE), styles->GetStyle(StyleId::BUTTON_DELETE_NORMAL_18))});
+        item.SetHoverPictures({styles->GetStyle(StyleId::BUTTON_EDIT_ACTIVE_16),
+                               styles->GetStyle(StyleId::BUTTON_DELETE_ACTIVE_19)});
         m_model->AddItem(item, root);
     }
     m_model->EndUpdate(false, keepState);

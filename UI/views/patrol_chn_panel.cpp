@@ -8,7 +8,7 @@ PatrolChnPanel::PatrolChnPanel(QWidget* parent)
     : LogicDevicePanel(parent)
 {
     InitPanel(true, false, false, false);
-    SetThemeColor(StyleSheet::GetInstance()->GetStyle(94));
+    SetThemeColor(StyleSheet::GetInstance()->GetStyle(StyleId::COLOR_94));
 }
 
 bool PatrolChnPanel::AcceptDevice(const CDeviceBean& device, bool& alwaysShow)

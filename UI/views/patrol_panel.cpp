@@ -58,11 +58,16 @@ PatrolPanel::PatrolPanel(QWidget* parent)
     m_treeFrame = ui->LiveLeftPanel;
     m_search = ui->oSearchEdit;
     m_tree = ui->treeView;
-    btnAdd->SetPictures(12, 13, 14);
-    btnEdit->SetPictures(15, 16, 17);
-    btnDel->SetPictures(18, 19, 20);
-    btnPatrolToSel->SetPictures(21, 22, 23);
-    btnPatrolToAll->SetPictures(24, 25, 26);
+    btnAdd->SetPictures(StyleId::BUTTON_ADD_NORMAL, StyleId::BUTTON_ADD_ACTIVE,
+                        StyleId::BUTTON_ADD_DISABLE);
+    btnEdit->SetPictures(StyleId::BUTTON_EDIT_NORMAL_15, StyleId::BUTTON_EDIT_ACTIVE_16,
+                         StyleId::BUTTON_EDIT_DISABLE);
+    btnDel->SetPictures(StyleId::BUTTON_DELETE_NORMAL_18, StyleId::BUTTON_DELETE_ACTIVE_19,
+                        StyleId::BUTTON_DELETE_DISABLE_20);
+    btnPatrolToSel->SetPictures(StyleId::BUTTON_PLAYSCREEN_NORMAL, StyleId::BUTTON_PLAYSCREEN_HOVER,
+                                StyleId::BUTTON_PLAYSCREEN_DISABLE);
+    btnPatrolToAll->SetPictures(StyleId::BUTTON_PLAYWALL_NORMAL, StyleId::SHEET_25,
+                                StyleId::BUTTON_PLAYWALL_DISABLE);
     m_search->SetInGroup(true);
 
     connect(m_tree, &TreeViewEx::click_left_button, this, &PatrolPanel::on_pushTreeItemButton);

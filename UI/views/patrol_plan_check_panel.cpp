@@ -63,7 +63,8 @@ void PatrolPlanCheckPanel::Reload()
         std::list<CViewBean> views;
         if (svc->ViewQueryElement(views, 1) == 0)
             for (const CViewBean& v : views)
-                add(v.id, ViewDisplayName(v), StyleSheet::GetInstance()->GetStyle(277));
+                add(v.id, ViewDisplayName(v),
+                    StyleSheet::GetInstance()->GetStyle(StyleId::CUSTOM_VIEW_CUSTOM_VIEW_ITEM));
     } else {
         std::list<CVideoWallSceneInfo> scenes;
         if (svc->VideoWallGetSceneList(m_wallId, scenes) == 0)

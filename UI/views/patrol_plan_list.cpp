@@ -42,7 +42,7 @@ PatrolPlanList::PatrolPlanList(QWidget* parent)
     ui->setupUi(this);
     m_btnDel = ui->btnDel;
     m_table = ui->tableWidget;
-    m_btnDel->setIcon(QIcon(StyleSheet::GetInstance()->GetStyle(18)));
+    m_btnDel->setIcon(QIcon(StyleSheet::GetInstance()->GetStyle(StyleId::BUTTON_DELETE_NORMAL_18)));
     m_table->SetCheckable(true);
     InitHeader();
 }

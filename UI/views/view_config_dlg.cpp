@@ -90,7 +90,7 @@ bool ViewConfigPanel::AcceptChannel(const CChannelBean& channel, QStringList& ov
 {
     overlayPictures.clear();
     if (bound.contains(channel.chnId))
-        overlayPictures.append(StyleSheet::GetInstance()->GetStyle(279));
+        overlayPictures.append(StyleSheet::GetInstance()->GetStyle(StyleId::STATUS_RES_BIND));
     return LogicDevicePanel::AcceptChannel(channel, overlayPictures);
 }
 
@@ -144,7 +144,7 @@ ViewConfigDlg::ViewConfigDlg(CViewBean* view, QWidget* parent)
     ui->oEditFrm->setObjectName(QStringLiteral("PatrolDlgEdit"));
     oNameEdit->SetInputType(1, 64, 1);
     oDescEdit->SetLengthRange(128, 0);
-    oChn->SetThemeColor(StyleSheet::GetInstance()->GetStyle(94));
+    oChn->SetThemeColor(StyleSheet::GetInstance()->GetStyle(StyleId::COLOR_94));
     ui->btnToAll->SetIcons(24, 25, 26);
     ui->btnAdd->SetIcons(12, 13, 14);
     ui->btnEdit->SetIcons(15, 16, 17);
@@ -231,7 +231,7 @@ void ViewConfigDlg::ReloadPatrols()
         auto* item = new QListWidgetItem(QString::fromStdString(p.name), oPatrol);
         item->setData(kPatrolIdRole, QVariant::fromValue<qlonglong>(p.id));
         if (boundPatrols.contains(int(p.id)))
-            item->setIcon(QIcon(StyleSheet::GetInstance()->GetStyle(279)));
+            item->setIcon(QIcon(StyleSheet::GetInstance()->GetStyle(StyleId::STATUS_RES_BIND)));
         if (p.id == current)
             oPatrol->setCurrentItem(item);
     }

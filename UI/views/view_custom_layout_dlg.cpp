@@ -24,7 +24,7 @@ void drawIcon(CCustomLayout& layout)
     QPixmap pix(36, 36);
     pix.fill(Qt::transparent);
     layout.icon = pix;
-    QColor colour(StyleSheet::GetInstance()->GetStyle(532));
+    QColor colour(StyleSheet::GetInstance()->GetStyle(StyleId::COLOR_532));
     if (!colour.isValid())
         colour = QColor(255, 153, 51);
     QPen pen(colour);

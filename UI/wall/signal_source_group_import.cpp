@@ -136,7 +136,7 @@ void SignalSourceGroupImport::FillDeviceTree()
     TreeItem root;
     root.bean.id = QVariant(qlonglong(kSignalSourceGroup));
     root.bean.name = tr("Signal Source");
-    root.iconPath = style->GetStyle(180);
+    root.iconPath = style->GetStyle(StyleId::COMMON_TREE_NODE_DEV_DC_NORMAL_180);
     TreeItem* sources = m_devModel->AddItem(root);
     // The decoders' signal sources, which the map of recording devices lacks.
     std::list<long long> decoders;
@@ -150,14 +150,14 @@ void SignalSourceGroupImport::FillDeviceTree()
             item.bean.name = QString::fromUtf8(c.name.c_str());
             item.bean.kind = 19;
             item.bean.status = c.stateCode;
-            item.iconPath = style->GetStyle(220);
+            item.iconPath = style->GetStyle(StyleId::TREE_NODE_DVI_D);
             m_devModel->AddItem(item, sources);
         }
     }
 
     root.bean.id = QVariant(qlonglong(kIpcGroup));
     root.bean.name = tr("IPC");
-    root.iconPath = style->GetStyle(152);
+    root.iconPath = style->GetStyle(StyleId::TREE_FOLDER_EXPAND);
     TreeItem* cameras = m_devModel->AddItem(root);
 
     for (const auto& [deviceId, entries] : devices) {
@@ -190,7 +190,9 @@ void SignalSourceGroupImport::FillDeviceTree()
                 item.bean.id = QVariant(QString::fromStdString(cam.key));
                 item.bean.name = QString::fromUtf8(cam.name.c_str());
                 item.bean.kind = 3;
-                item.iconPath = style->GetStyle(cam.status == 1 ? 194 : 195);
+                item.iconPath = style->GetStyle(cam.status == 1
+                                                    ? StyleId::TREE_NODE_CHN_VIDEO
+                                                    : StyleId::TREE_NODE_CHN_VIDEO_OFFLINE);
                 if (cloud)
                     item.overlayPictures << QString::fromLatin1(kSignalGroupCloudSign);
                 m_devModel->AddItem(item, parent);
@@ -244,10 +246,10 @@ TreeItem* SignalSourceGroupImport::AddGroup(const COrgBean& group, TreeItem* par
     item.bean.name = group.id == kSignalSourceGroup ? tr("Signal Source")
                      : group.id == kIpcGroup        ? tr("IPC")
                                                     : QString::fromUtf8(group.name.c_str());
-    item.iconPath = style->GetStyle(152);
+    item.iconPath = style->GetStyle(StyleId::TREE_FOLDER_EXPAND);
     if (!fixed)
-        item.SetButtons(
-            {{BTN_RENAME_GROUP, style->GetStyle(12)}, {BTN_DELETE_GROUP, style->GetStyle(18)}});
+        item.SetButtons({{BTN_RENAME_GROUP, style->GetStyle(StyleId::BUTTON_ADD_NORMAL)},
+                         {BTN_DELETE_GROUP, style->GetStyle(StyleId::BUTTON_DELETE_NORMAL_18)}});
     TreeItem* added = m_groupModel->AddItem(item, parent);
 
     for (const COrgBean& sub : subGroups) {
@@ -257,9 +259,11 @@ TreeItem* SignalSourceGroupImport::AddGroup(const COrgBean& group, TreeItem* par
         online += subOnline;
         total += subTotal;
     }
-    QList<QPair<int, QString>> channelButtons{{BTN_RENAME_CHANNEL, style->GetStyle(15)}};
+    QList<QPair<int, QString>> channelButtons{
+        {BTN_RENAME_CHANNEL, style->GetStyle(StyleId::BUTTON_EDIT_NORMAL_15)}};
     if (!fixed)
-        channelButtons.append({BTN_REMOVE_CHANNEL, style->GetStyle(18)});
+        channelButtons.append(
+            {BTN_REMOVE_CHANNEL, style->GetStyle(StyleId::BUTTON_DELETE_NORMAL_18)});
     for (const CChannelBean& c : channels) {
         ++total;
         if (signalGroupOnline(c.stateCode))

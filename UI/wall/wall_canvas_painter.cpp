@@ -43,8 +43,8 @@ void wallCanvasPaintHint(QPainter& p, int drawnWidth, bool ledPage)
 void wallCanvasPaintScreens(QPainter& p, const WallGeometry& geometry, const CVideoWallInfo& wall)
 {
     CServiceManager* svcMgr = CServiceManager::GetInstance();
-    const QColor screenOnline = StyleSheet::GetInstance()->GetColor(426);
-    const QColor screenOffline = StyleSheet::GetInstance()->GetColor(427);
+    const QColor screenOnline = StyleSheet::GetInstance()->GetColor(StyleId::COLOR_426);
+    const QColor screenOffline = StyleSheet::GetInstance()->GetColor(StyleId::COLOR_427);
     for (int r = 0; r < wall.nRows; ++r)
         for (int c = 0; c < wall.nCols; ++c) {
             const QRect cell = geometry.CanvasRect(geometry.ScreenRect(r, c));
@@ -102,7 +102,7 @@ void PaintWallCanvas(QPainter& p, const WallCanvasPicture& picture)
         // The LED page hides the window widgets: the windows are outlined so
         // that LEDs can be laid over them, with their output pixels while an
         // LED is being edited.
-        p.setBrush(StyleSheet::GetInstance()->GetColor(427));
+        p.setBrush(StyleSheet::GetInstance()->GetColor(StyleId::COLOR_427));
         for (const CVideoWallSceneWndBean& wnd : *picture.windows) {
             const QRect r(QPoint(geometry.PosToCanvasX(wnd.rcPos.left()),
                                  geometry.PosToCanvasY(wnd.rcPos.top())),

@@ -94,8 +94,11 @@ bool WallChannelPanel::GetChannelButtons(const CChannelBean& channel, ButtonList
         hoverPictures.append(picture);
     }
     if (m_showPreview) {
-        buttons.append(qMakePair(kWallChnPreviewButton, StyleSheet::GetInstance()->GetStyle(408)));
-        hoverPictures.append(StyleSheet::GetInstance()->GetStyle(409));
+        buttons.append(
+            qMakePair(kWallChnPreviewButton,
+                      StyleSheet::GetInstance()->GetStyle(StyleId::BUTTON_PICTURE_PREVIEW_NORMAL)));
+        hoverPictures.append(
+            StyleSheet::GetInstance()->GetStyle(StyleId::BUTTON_PICTURE_PREVIEW_ACTIVE));
     }
     return true;
 }
@@ -172,11 +175,13 @@ WallChnPanel::WallChnPanel(QWidget* parent)
     btnToSel = new CustomTranPicBtn(buttonBar);
     btnToSel->setObjectName(QStringLiteral("btnToSel"));
     btnToSel->setToolTip(tr("Play on Screen"));
-    btnToSel->SetPictures(21, 22, 21);
+    btnToSel->SetPictures(StyleId::BUTTON_PLAYSCREEN_NORMAL, StyleId::BUTTON_PLAYSCREEN_HOVER,
+                          StyleId::BUTTON_PLAYSCREEN_NORMAL);
     btnToAll = new CustomTranPicBtn(buttonBar);
     btnToAll->setObjectName(QStringLiteral("btnToAll"));
     btnToAll->setToolTip(tr("Play on Wall"));
-    btnToAll->SetPictures(24, 25, 24);
+    btnToAll->SetPictures(StyleId::BUTTON_PLAYWALL_NORMAL, StyleId::SHEET_25,
+                          StyleId::BUTTON_PLAYWALL_NORMAL);
     bar->addWidget(btnGroupManage);
     bar->addWidget(labGroupManage);
     bar->addStretch();

@@ -122,7 +122,8 @@ WallConfigDlg::WallConfigDlg(int kind, WallScene* canvas, WALL_ID wallId, QWidge
     bottom->setObjectName(QStringLiteral("BottomFrame"));
     cbxResolution->setView(new QListView(cbxResolution));
     cbAutoBind->SetChecked(true);
-    btnEdit->SetPictures(15, 16, 17);
+    btnEdit->SetPictures(StyleId::BUTTON_EDIT_NORMAL_15, StyleId::BUTTON_EDIT_ACTIVE_16,
+                         StyleId::BUTTON_EDIT_DISABLE);
     SetDefaultButton(btnOK);
     m_newWall = wallId == -1;
 
@@ -486,3 +487,4 @@ void WallConfigDlg::DeletedAllWndAndLed()
 }
 
 #include "moc_wall_config_dlg.cpp"
+#include "skin/style_ids.h"

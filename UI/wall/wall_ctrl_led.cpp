@@ -67,7 +67,7 @@ WallCtrlLed::WallCtrlLed(QWidget* parent)
     label->setObjectName(QStringLiteral("Ledlabel"));
     m_btnAdd = new CustomTranPicBtn(header);
     m_btnAdd->setObjectName(QStringLiteral("btnAccessConfig"));
-    m_btnAdd->SetPictures(13, 671, 671);
+    m_btnAdd->SetPictures(StyleId::BUTTON_ADD_ACTIVE, 671, 671);
     m_btnAdd->setToolTip(tr("Add Virtual LED"));
     headerRow->addWidget(label);
     headerRow->addWidget(m_btnAdd);
@@ -177,3 +177,4 @@ void WallCtrlLed::OnClickEnable()
 }
 
 #include "moc_wall_ctrl_led.cpp"
+#include "skin/style_ids.h"

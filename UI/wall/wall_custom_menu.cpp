@@ -51,7 +51,7 @@ WallCustomMenu::WallCustomMenu(QWidget* parent)
     m_btnHideMenu = new CustomTranPicBtn(frame);
     m_btnHideMenu->setObjectName(QStringLiteral("btnHideMenu"));
     m_btnHideMenu->setFixedSize(24, 24);
-    m_btnHideMenu->SetPictures(466, 671, 671);
+    m_btnHideMenu->SetPictures(StyleId::SHEET_466, 671, 671);
     m_btnHideMenu->hide();
     row->addWidget(m_btnHideMenu);
     m_allCheck = new CustomCheck(frame);
@@ -240,3 +240,4 @@ void WallCustomMenu::OnCheckAll()
 }
 
 #include "moc_wall_custom_menu.cpp"
+#include "skin/style_ids.h"

@@ -152,7 +152,9 @@ TreeItem* WallLocalChn::AddDeviceItem(const CDeviceBean& dev)
     item.bean.name = QString::fromUtf8(dev.name.c_str());
     item.bean.kind = TREE_NODE_DEVICE;
     item.bean.status = dev.status;
-    item.iconPath = StyleSheet::GetInstance()->GetStyle(dev.kind == DEV_SUB_ADU ? 182 : 184);
+    item.iconPath = StyleSheet::GetInstance()->GetStyle(
+        dev.kind == DEV_SUB_ADU ? StyleId::TREE_NODE_DEV_ADU_NORMAL
+                                : StyleId::COMMON_TREE_NODE_DEV_DC_NORMAL_184);
     return m_model->AddItem(item);
 }
 

@@ -143,7 +143,8 @@ WallScene::WallScene(bool followCurrentScene, QWidget* parent)
     setAcceptDrops(true);
     // The wall's background follows the skin.
     QPalette pal = palette();
-    pal.setColor(QPalette::All, QPalette::Window, StyleSheet::GetInstance()->GetColor(426));
+    pal.setColor(QPalette::All, QPalette::Window,
+                 StyleSheet::GetInstance()->GetColor(StyleId::COLOR_426));
     setPalette(pal);
     setAutoFillBackground(true);
     m_preview = new WallCustomScreen(this);

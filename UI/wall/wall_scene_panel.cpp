@@ -155,8 +155,9 @@ void WallScenePanel::RefreshScenes()
     if (m_wallId != -1)
         svc()->VideoWallGetSceneList(m_wallId, m_scenes);
     StyleSheet* style = StyleSheet::GetInstance();
-    const QList<QPair<int, QString>> buttons{qMakePair(kScenePlayButton, style->GetStyle(290))};
-    const QStringList hovers{style->GetStyle(291)};
+    const QList<QPair<int, QString>> buttons{
+        qMakePair(kScenePlayButton, style->GetStyle(StyleId::BUTTON_PLAY_NORMAL))};
+    const QStringList hovers{style->GetStyle(StyleId::BUTTON_PLAY_HOVER)};
     for (const CVideoWallSceneInfo& scene : m_scenes) {
         TreeItem item;
         item.bean.id = QVariant(qlonglong(scene.lSceneId));
@@ -165,7 +166,9 @@ void WallScenePanel::RefreshScenes()
                                              : name;
         item.bean.kind = TREE_NODE_WALL_SCENE;
         PinyinManager::GetInstance()->pinyinOf(item.bean.name, item.bean.pinyin);
-        item.iconPath = style->GetStyle(scene.nState != 0 ? 250 : 251);
+        item.iconPath = style->GetStyle(scene.nState != 0
+                                            ? StyleId::TREE_NODE_SCENEPLAN_PLAYING_SIGN
+                                            : StyleId::TREE_NODE_SCENEPLAN_PAUSE_SIGN);
         item.SetButtons(buttons);
         item.SetHoverPictures(hovers);
         m_model->AddItem(item);

@@ -117,8 +117,9 @@ QVariant WallClientDevManageModel::data(const QModelIndex& index, int role) cons
         // The rows take the skin's background here (a white one in the White
         // skin), so online devices take the skin's text colour rather than
         // the fixed white of the dark status table.
-        return WallClient::IsConnected(d.connState) ? StyleSheet::GetInstance()->GetColor(556)
-                                                    : WallClient::OfflineTextColor();
+        return WallClient::IsConnected(d.connState)
+                   ? StyleSheet::GetInstance()->GetColor(StyleId::COLOR_556)
+                   : WallClient::OfflineTextColor();
     case Qt::FontRole: {
         QFont font;
         font.setPointSize(9);

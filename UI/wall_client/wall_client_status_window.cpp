@@ -140,7 +140,8 @@ void WallClientStatusDelegate::paint(QPainter* painter, const QStyleOptionViewIt
     case 0: {
         const int arrow = index.data(WallClientDevStatusModel::ARROW_ROLE).toInt();
         if (arrow != 0) {
-            const QPixmap pic(StyleSheet::GetInstance()->GetStyle(arrow == 2 ? 157 : 158));
+            const QPixmap pic(StyleSheet::GetInstance()->GetStyle(
+                arrow == 2 ? StyleId::TREE_TREE_FOLD_NODE : StyleId::TREE_TREE_UNFOLD_NODE));
             painter->drawPixmap(r.left(), r.top() + (r.bottom() - r.top() - 19) / 2, pic);
         }
         const QRect text(QPoint(r.left() + TextIndent(device), r.top()), r.bottomRight());

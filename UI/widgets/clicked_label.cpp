@@ -27,14 +27,14 @@ ClickedLabel::~ClickedLabel()
 
 void ClickedLabel::showEvent(QShowEvent* event)
 {
-    setStyleSheet(StyleSheet::GetInstance()->GetStyle(604));
+    setStyleSheet(StyleSheet::GetInstance()->GetStyle(StyleId::SHEET_604));
     QLabel::showEvent(event);
 }
 
 void ClickedLabel::enterEvent(QEvent* event)
 {
     if (clickable)
-        setStyleSheet(StyleSheet::GetInstance()->GetStyle(605));
+        setStyleSheet(StyleSheet::GetInstance()->GetStyle(StyleId::SHEET_605));
     if (closeEnabled) {
         // Shown first: a first show gives the button its real size.
         pCloseBtn->show();
@@ -46,7 +46,7 @@ void ClickedLabel::enterEvent(QEvent* event)
 void ClickedLabel::leaveEvent(QEvent* event)
 {
     if (clickable)
-        setStyleSheet(StyleSheet::GetInstance()->GetStyle(604));
+        setStyleSheet(StyleSheet::GetInstance()->GetStyle(StyleId::SHEET_604));
     pCloseBtn->hide();
     QLabel::leaveEvent(event);
 }

@@ -13,7 +13,7 @@ CommonTipWdt::CommonTipWdt(int kind, bool textShown, QWidget* parent)
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::BypassWindowManagerHint);
     setAttribute(Qt::WA_TranslucentBackground);
     pLabel = new QLabel(this);
-    pLabel->setStyleSheet(StyleSheet::GetInstance()->GetStyle(533));
+    pLabel->setStyleSheet(StyleSheet::GetInstance()->GetStyle(StyleId::SHEET_533));
     pLabel->hide();
     hide();
 }
@@ -42,7 +42,7 @@ void CommonTipWdt::Layout()
         pLabel->hide();
         return;
     }
-    pLabel->setStyleSheet(StyleSheet::GetInstance()->GetStyle(533));
+    pLabel->setStyleSheet(StyleSheet::GetInstance()->GetStyle(StyleId::SHEET_533));
     pLabel->show();
     const QStringList parts = pLabel->text().split(QStringLiteral("\r\n"), Qt::KeepEmptyParts,
                                                    Qt::CaseSensitive);
@@ -90,8 +90,9 @@ void CommonTipWdt::paintEvent(QPaintEvent* event)
 {
     StyleSheet* styles = StyleSheet::GetInstance();
     QPainter painter(this);
-    painter.setPen(QPen(QColor(styles->GetStyle(536)), 1, Qt::SolidLine));
-    painter.setBrush(QBrush(QColor(styles->GetStyle(nKind == TIP_MULTI_LINE ? 535 : 534))));
+    painter.setPen(QPen(QColor(styles->GetStyle(StyleId::COLOR_536)), 1, Qt::SolidLine));
+    painter.setBrush(QBrush(QColor(
+        styles->GetStyle(nKind == TIP_MULTI_LINE ? StyleId::COLOR_535 : StyleId::COLOR_534))));
     painter.drawRoundedRect(QRectF(BoxRect()), 1.0, 1.0, Qt::AbsoluteSize);
     const QPolygon pointer = PointerPolygon();
     if (!pointer.isEmpty())

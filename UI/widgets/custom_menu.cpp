@@ -53,8 +53,8 @@ void CustomActionWidget::SetState(const QString& state)
 void CustomActionWidget::LoadPictures()
 {
     StyleSheet* styles = StyleSheet::GetInstance();
-    normalPicture = QPixmap(styles->GetStyle(669));
-    hoverPicture = QPixmap(styles->GetStyle(670));
+    normalPicture = QPixmap(styles->GetStyle(StyleId::WIDGET_CUSTOM_ACTION_CHECK_NORMAL));
+    hoverPicture = QPixmap(styles->GetStyle(StyleId::SHEET_670));
 }
 
 void CustomActionWidget::slotSelectedStateChanged(bool checked)

@@ -109,7 +109,7 @@ bool CustomStepBtn::eventFilter(QObject* watched, QEvent* event)
         SetState(STEP_HOVER);
         // A hovered done step keeps its coloured line.
         if (bDone)
-            ui->line->setStyleSheet(StyleSheet::GetInstance()->GetStyle(543));
+            ui->line->setStyleSheet(StyleSheet::GetInstance()->GetStyle(StyleId::SHEET_543));
     } else if (event->type() == QEvent::Leave) {
         if (!bCurrent)
             SetState(bDone ? STEP_DONE : STEP_NORMAL);
@@ -122,7 +122,7 @@ CustomStep::CustomStep(QWidget* parent)
     , ui(new Ui::CustomStep)
 {
     ui->setupUi(this);
-    ui->frame->setStyleSheet(StyleSheet::GetInstance()->GetStyle(537));
+    ui->frame->setStyleSheet(StyleSheet::GetInstance()->GetStyle(StyleId::SHEET_537));
 }
 
 CustomStep::~CustomStep()

@@ -60,7 +60,7 @@ void CustomEdit::SetInputType(int kind, int maxLen, int minLen)
         setEchoMode(QLineEdit::Password);
         setInputMethodHints(Qt::ImhHiddenText);
         if (kind == 4)
-            setStyleSheet(StyleSheet::GetInstance()->GetStyle(77));
+            setStyleSheet(StyleSheet::GetInstance()->GetStyle(StyleId::SHEET_77));
         else
             tip = tr("%1 to %2 characters").arg(minLen).arg(maxLen);
         break;

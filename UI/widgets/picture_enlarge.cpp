@@ -30,7 +30,7 @@ PictureEnlarge::PictureEnlarge(QWidget* parent)
     pFullScreen = new PictureFullScreen(true, this);
     pEnlargeBtn = new QPushButton(ui->labelPic);
     pEnlargeBtn->setObjectName(QStringLiteral("btnEnlarge"));
-    const QPixmap icon(StyleSheet::GetInstance()->GetStyle(610));
+    const QPixmap icon(StyleSheet::GetInstance()->GetStyle(StyleId::BUTTON_PIC_ENLARGE_NORMAL));
     pEnlargeBtn->setIcon(icon);
     if (icon.width() > 0 && icon.height() > 0) {
         pEnlargeBtn->setFixedSize(icon.size());
@@ -38,7 +38,7 @@ PictureEnlarge::PictureEnlarge(QWidget* parent)
     }
     pEnlargeBtn->hide();
     ui->labelPic->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    ui->labelPic->setStyleSheet(StyleSheet::GetInstance()->GetStyle(604));
+    ui->labelPic->setStyleSheet(StyleSheet::GetInstance()->GetStyle(StyleId::SHEET_604));
     connect(pEnlargeBtn, &QPushButton::pressed, this, &PictureEnlarge::OnFullScreen);
     connect(ui->labelPic, &EnlargeLabel::double_clicked, this, &PictureEnlarge::OnFullScreen);
     enlargeable = true;
@@ -62,11 +62,11 @@ QPixmap PictureEnlarge::DefaultPicture(int kind)
 {
     StyleSheet* styles = StyleSheet::GetInstance();
     if (kind == 1) {
-        const QPixmap pic(styles->GetStyle(614));
+        const QPixmap pic(styles->GetStyle(StyleId::SHEET_614));
         return pic.scaled(102, 108, Qt::IgnoreAspectRatio, Qt::FastTransformation);
     }
     if (kind == 0) {
-        const QPixmap pic(styles->GetStyle(600));
+        const QPixmap pic(styles->GetStyle(StyleId::FACE_FACE_UNKNOWN_SNAP_DETAIL));
         const int h = pic.width() == 0 ? 0 : pic.height() * 200 / pic.width();
         return pic.scaled(200, h, Qt::IgnoreAspectRatio, Qt::FastTransformation);
     }
@@ -81,7 +81,7 @@ void PictureEnlarge::ShowDefaultPicture(int kind)
     ui->labelPic->doubleClickEnabled = false;
     const QPixmap pic = DefaultPicture(kind);
     if (kind == 1) {
-        ui->labelPic->setStyleSheet(StyleSheet::GetInstance()->GetStyle(615));
+        ui->labelPic->setStyleSheet(StyleSheet::GetInstance()->GetStyle(StyleId::SHEET_615));
     } else if (kind == 0) {
         ui->labelPic->setFixedHeight(pic.height() + 4);
     }
@@ -184,13 +184,13 @@ void PictureEnlarge::OnFullScreen()
 void PictureEnlarge::OnReportEvent(const ServiceEvent&)
 {
     // The skin changed.
-    ui->labelPic->setStyleSheet(StyleSheet::GetInstance()->GetStyle(604));
+    ui->labelPic->setStyleSheet(StyleSheet::GetInstance()->GetStyle(StyleId::SHEET_604));
     if (bShowingDefault && nDefaultKind == 0) {
         ui->labelPic->setAlignment(Qt::AlignCenter);
         ui->labelPic->setPixmap(DefaultPicture(0));
     } else if (bShowingDefault && nDefaultKind == 1) {
         ui->labelPic->setPixmap(DefaultPicture(1));
-        ui->labelPic->setStyleSheet(StyleSheet::GetInstance()->GetStyle(615));
+        ui->labelPic->setStyleSheet(StyleSheet::GetInstance()->GetStyle(StyleId::SHEET_615));
     }
 }
 

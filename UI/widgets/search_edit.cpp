@@ -24,7 +24,7 @@ void SearchEditBox::ResetToHint()
     setText(tr("Enter Keywords"));
     // A narrow panel cuts the hint: its tool tip says it whole.
     setToolTip(text());
-    setStyleSheet(StyleSheet::GetInstance()->GetStyle(552));
+    setStyleSheet(StyleSheet::GetInstance()->GetStyle(StyleId::SHEET_552));
     clearFocus();
 }
 
@@ -34,7 +34,7 @@ void SearchEditBox::focusInEvent(QFocusEvent* event)
         m_hintShown = false;
         setText(QString());
         setToolTip(QString());
-        setStyleSheet(StyleSheet::GetInstance()->GetStyle(553));
+        setStyleSheet(StyleSheet::GetInstance()->GetStyle(StyleId::SHEET_553));
     }
     emit fouceType(true);
     QLineEdit::focusInEvent(event);
@@ -44,12 +44,12 @@ void SearchEditBox::focusOutEvent(QFocusEvent* event)
 {
     if (!text().isEmpty()) {
         m_hintShown = false;
-        setStyleSheet(StyleSheet::GetInstance()->GetStyle(553));
+        setStyleSheet(StyleSheet::GetInstance()->GetStyle(StyleId::SHEET_553));
     } else {
         m_hintShown = true;
         setText(tr("Enter Keywords"));
         setToolTip(text());
-        setStyleSheet(StyleSheet::GetInstance()->GetStyle(552));
+        setStyleSheet(StyleSheet::GetInstance()->GetStyle(StyleId::SHEET_552));
     }
     emit fouceType(false);
     QLineEdit::focusOutEvent(event);

@@ -273,7 +273,7 @@ void CShowPictureWidget::mouseReleaseEvent(QMouseEvent* event)
 void CShowPictureWidget::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), QColor(StyleSheet::GetInstance()->GetStyle(561)));
+    painter.fillRect(rect(), QColor(StyleSheet::GetInstance()->GetStyle(StyleId::COLOR_561)));
     painter.drawPixmap(offset, shownPicture);
     QWidget::paintEvent(event);
 }

@@ -419,8 +419,8 @@ void NoFocusDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
             const int state = m_view->GetButtonState(index.row(), i);
             if (state == 1) {
                 painter->save();
-                painter->setPen(QPen(StyleSheet::GetInstance()->GetColor(660), 1));
-                painter->setBrush(StyleSheet::GetInstance()->GetColor(658));
+                painter->setPen(QPen(StyleSheet::GetInstance()->GetColor(StyleId::COLOR_660), 1));
+                painter->setBrush(StyleSheet::GetInstance()->GetColor(StyleId::COLOR_658));
                 painter->drawRect(button);
                 painter->restore();
             }
@@ -429,7 +429,7 @@ void NoFocusDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
                 painter->drawPixmap(button.topLeft(), QPixmap(picture));
         }
     }
-    painter->setPen(StyleSheet::GetInstance()->GetColor(558));
+    painter->setPen(StyleSheet::GetInstance()->GetColor(StyleId::COLOR_558));
     painter->drawLine(option.rect.bottomLeft(), option.rect.bottomRight());
     painter->setPen(foreground.isValid() ? foreground : option.palette.color(QPalette::Text));
     QRect textArea = option.rect;
