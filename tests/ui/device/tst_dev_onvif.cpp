@@ -307,6 +307,11 @@ private slots:
         search->on_btnRefresh_clicked();
         QTRY_VERIFY_WITH_TIMEOUT(rowAt("127.0.0.2") >= 0, 15000);
         QCOMPARE(search->ShownRows().at(rowAt("127.0.0.2")).bean.model, std::string("FX-Cam 200"));
+        // A probe sent before the move may still bring the old address's
+        // answer after the refresh; the next refresh lists the camera where
+        // it is only.
+        search->on_btnRefresh_clicked();
+        QTRY_VERIFY_WITH_TIMEOUT(rowAt("127.0.0.2") >= 0, 15000);
         QCOMPARE(rowAt("127.0.0.1"), -1);
 
         // The automatic search again, as the other cases have it.
