@@ -463,6 +463,8 @@ void FaceLiveForm::OnReportEvent(const ServiceEvent& event)
     if (m_notShown->Take(event))
         return;
     if (event.code == SvcEvent::TEMPERATURE_UNIT) {
+        // The library changed record 203 itself: the kept copy is old.
+        m_cardSettings.reset();
         for (QListWidget* l : {m_listMatch, m_listAll, m_listNoMatch, m_listSnap})
             for (int i = 0; i < l->count(); ++i)
                 if (auto* card = qobject_cast<FaceSnapInfoWdt*>(l->itemWidget(l->item(i))))
