@@ -8,7 +8,23 @@
 #include <QCoreApplication>
 #include <QFileDialog>
 
+#include <atomic>
+
 namespace SysConfigCommon {
+
+namespace {
+std::atomic<unsigned> sysConfigCommonWrites{0};
+} // namespace
+
+void NoteRecordWritten()
+{
+    sysConfigCommonWrites.fetch_add(1, std::memory_order_release);
+}
+
+unsigned RecordWrites()
+{
+    return sysConfigCommonWrites.load(std::memory_order_acquire);
+}
 
 void ShowInfo(const QString& text, int type)
 {
@@ -26,6 +42,7 @@ void RestoreRecord(int id, const std::function<void()>& reload)
             QCoreApplication::translate("SysConfigDlg", "Failed to save system configurations."));
         return;
     }
+    NoteRecordWritten();
     reload();
     ShowInfo(
         QCoreApplication::translate("SysConfigDlg", "System configurations saved successfully."));

@@ -20,6 +20,13 @@ void ShowInfo(const QString& text, int type = 1);
 // way; nothing happens on No.
 void RestoreRecord(int id, const std::function<void()>& reload);
 
+// The library sends no event when one of its numbered records changes, so the
+// client's own writers count each write here: a page that keeps a copy of a
+// record for a flood of items (a card a capture) reads the record again when
+// the count moved since it read it, instead of waiting on the store for each.
+void NoteRecordWritten();
+unsigned RecordWrites();
+
 // Selects the item whose data equals value; no item: no selection.
 void SelectData(QComboBox* box, int value);
 // The current item's data; 0 when no item is selected.

@@ -380,8 +380,10 @@ int SysConfigAttribute::SaveConfig()
     if (r == m_kept)
         return 0;
     const int rc = svc()->SetSysConfig(SysConfigId::ATTRIBUTE, &r);
-    if (rc == 0)
+    if (rc == 0) {
         m_kept = r;
+        NoteRecordWritten();
+    }
     return rc;
 }
 

@@ -139,8 +139,10 @@ int SysConfigPrevention::SaveConfig()
     if (r == m_kept)
         return 0;
     const int rc = CServiceManager::GetInstance()->SetSysConfig(SysConfigId::PREVENTION, &r);
-    if (rc == 0)
+    if (rc == 0) {
         m_kept = r;
+        NoteRecordWritten();
+    }
     return rc;
 }
 

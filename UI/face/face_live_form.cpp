@@ -5,6 +5,7 @@
 #include "common/clock_timer.h"
 #include "common/ini_store.h"
 #include "common/service.h"
+#include "config/sys_config_common.h"
 #include "config/sys_config_dlg.h"
 #include "dialogs/pop_info.h"
 #include "dialogs/pop_msg.h"
@@ -56,13 +57,6 @@ QString faceLiveConfigPath()
     return CCommonUtil::GetDefaultDataPath() + QStringLiteral("config.ini");
 }
 
-CPreventionParam faceLivePrevention()
-{
-    CPreventionParam p;
-    svc()->GetSysConfig(SysConfigId::PREVENTION, &p);
-    return p;
-}
-
 void faceLiveAppendCapped(QList<CFaceRecordLogInfo>& list, const CFaceRecordLogInfo& record)
 {
     list.append(record);
@@ -107,6 +101,7 @@ QPushButton* faceLiveBarButton(QWidget* parent, const char* name, const QString&
 FaceLiveForm::FaceLiveForm(QWidget* parent)
     : QWidget(parent)
 {
+    CardSettings();
     BuildForm();
     LoadCounters();
     m_midnight = new ClockTimer(this);
@@ -468,6 +463,8 @@ void FaceLiveForm::OnReportEvent(const ServiceEvent& event)
     if (m_notShown->Take(event))
         return;
     if (event.code == SvcEvent::TEMPERATURE_UNIT) {
+        // The library changed record 203 itself: the kept copy is old.
+        m_cardSettings.reset();
         for (QListWidget* l : {m_listMatch, m_listAll, m_listNoMatch, m_listSnap})
             for (int i = 0; i < l->count(); ++i)
                 if (auto* card = qobject_cast<FaceSnapInfoWdt*>(l->itemWidget(l->item(i))))
@@ -501,7 +498,7 @@ bool FaceLiveForm::IsAbnormal(const CFaceRecordLogInfo& record, const CPreventio
 
 void FaceLiveForm::HandleRecord(const CFaceRecordLogInfo& record)
 {
-    const CPreventionParam prevention = faceLivePrevention();
+    const CPreventionParam prevention = CardSettings().prevention;
     if (!ComparisonMode()) {
         if (IsAbnormal(record, prevention, false)) {
             faceLiveAppendCapped(m_abnormal, record);
@@ -561,6 +558,18 @@ QList<CFaceRecordLogInfo>* FaceLiveForm::RecordsOf(QListWidget* list)
     return &m_combined;
 }
 
+const FaceCardSettings& FaceLiveForm::CardSettings()
+{
+    // Reading the records waits on the store, which the capture writer holds
+    // through its commit: once per capture that stalled the page in a flood.
+    const unsigned writes = SysConfigCommon::RecordWrites();
+    if (!m_cardSettings || writes != m_cardSettingsAt) {
+        m_cardSettingsAt = writes;
+        m_cardSettings = std::make_unique<FaceCardSettings>(FaceCardSettings::Read());
+    }
+    return *m_cardSettings;
+}
+
 void FaceLiveForm::AddCard(QListWidget* list, const CFaceRecordLogInfo& record)
 {
     // The item adds itself at the end; it belongs at the top.
@@ -573,7 +582,7 @@ void FaceLiveForm::AddCard(QListWidget* list, const CFaceRecordLogInfo& record)
     // later child of it native), and showing such a card while the list
     // painted made the window paint again inside that paint.
     auto* card = new FaceSnapInfoWdt(list->viewport());
-    card->SetSnapInfo(record, 0);
+    card->SetSnapInfo(record, 0, CardSettings());
     if (strip)
         item->setSizeHint(QSize(150, 175));
     else if (list == m_listAll) {

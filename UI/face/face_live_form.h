@@ -19,11 +19,14 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <memory>
+
 class ClockTimer;
 class QTimer;
 class CustomBaseComboBox;
 class CustomListWidgetItem;
 class FaceLiveDetail;
+struct FaceCardSettings;
 class LiveVideoManager;
 class QFrame;
 class QLabel;
@@ -114,6 +117,7 @@ private:
     bool IsLive(const CFaceRecordLogInfo& record) const;
     void PlaceAlarmCard(const CFaceRecordLogInfo& record);
     void AddCard(QListWidget* list, const CFaceRecordLogInfo& record);
+    const FaceCardSettings& CardSettings();
     void EmptyList(QListWidget* list);
     void RebuildList(QListWidget* list);
     QList<CFaceRecordLogInfo>* RecordsOf(QListWidget* list);
@@ -170,6 +174,8 @@ private:
     // Paces the counters' writes: a flood of captures writes the file once
     // a second, not once a capture.
     QTimer* m_saveCounters = nullptr;
+    std::unique_ptr<FaceCardSettings> m_cardSettings;
+    unsigned m_cardSettingsAt = 0;
     SendEmailThread* m_mail = nullptr;
     int m_lettersQueued = 0;
     int m_popupsRaised = 0;

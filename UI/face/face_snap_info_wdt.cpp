@@ -673,7 +673,12 @@ void FaceSnapInfoWdt::FillPopup(const CFaceRecordLogInfo& record)
 
 void FaceSnapInfoWdt::SetSnapInfo(const CFaceRecordLogInfo& record, int mode)
 {
-    const FaceCardSettings settings = FaceCardSettings::Read();
+    SetSnapInfo(record, mode, FaceCardSettings::Read());
+}
+
+void FaceSnapInfoWdt::SetSnapInfo(const CFaceRecordLogInfo& record, int mode,
+                                  const FaceCardSettings& settings)
+{
     m_pSettings = &settings;
     FillSnapInfo(record, mode);
     m_pSettings = nullptr;

@@ -51,6 +51,9 @@ public:
     // mode: 0 live lists, 1 pass-through records page, 2 alarm records (match),
     // 3 alarm records (not match), 4 notification pop-up.
     void SetSnapInfo(const CFaceRecordLogInfo& record, int mode);
+    // The same with the settings the page keeps (a live page fills a card a
+    // capture and reads them only when they were written).
+    void SetSnapInfo(const CFaceRecordLogInfo& record, int mode, const FaceCardSettings& settings);
     // The same fill with the record's pictures decoded already, off the GUI
     // thread, at PictureSize(mode): face the captured face, library the
     // person's library face (match alarms only), and the settings read once

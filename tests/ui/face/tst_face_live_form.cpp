@@ -4,6 +4,7 @@
 // paced pop-ups and the alarm mails, and the details dialog.
 
 #include "common/ini_store.h"
+#include "config/sys_config_dlg.h"
 #include "dialogs/pop_info.h"
 #include "face/face_live_detail.h"
 #include "face/face_live_form.h"
@@ -12,6 +13,7 @@
 #include "face/face_snap_info_wdt.h"
 #include "fake_clock.h"
 #include "library_events.h"
+#include "message_answerer.h"
 #include "pop_reader.h"
 #include "service_manager.h"
 #include "sim_site.h"
@@ -106,6 +108,7 @@ private slots:
     void floodBeyondTheBoundSaysWhatWasNotShown();
     void kindButtonsAndCameraFilter();
     void maskModeShowsAbnormalOnly();
+    void settingsDialogChangeReachesNextCapture();
     void countersFollowTheDay();
     void detailsButtonsAndNavigation();
     void faceBoxScalesToPicture();
@@ -440,6 +443,52 @@ void FaceLiveFormTest::maskModeShowsAbnormalOnly()
     page.ModeBox()->setCurrentIndex(0);
     QVERIFY(!page.StatisticsBar()->isVisible());
     QCOMPARE(idsOf(page.AllList()), QList<COMMON_ID>{1});
+}
+
+// The page keeps the settings it read; a threshold saved in the settings
+// dialog while it is open decides the next capture.
+void FaceLiveFormTest::settingsDialogChangeReachesNextCapture()
+{
+    setPrevention(1, QStringLiteral("37.3"), 1, 1, 0, 0);
+    QWidget host;
+    HalvernTest::resetPop(&host);
+    FaceLiveForm page;
+    page.ModeBox()->setCurrentIndex(1);
+    CFaceRecordLogInfo warm = faceRecord(1, 4, true, 5, 100);
+    warm.temperature = 37.6f;
+    page.HandleRecord(warm);
+    QCOMPARE(idsOf(page.AllList()), QList<COMMON_ID>{1});
+
+    {
+        SysConfigDlg dlg(0, &host);
+        auto* edit = HalvernTest::child<QLineEdit>(&dlg, "oTempEdit");
+        edit->setText(QStringLiteral("38"));
+        HalvernTest::child<QPushButton>(&dlg, "btnApply")->click();
+    }
+    CPreventionParam stored;
+    QCOMPARE(service()->GetSysConfig(SysConfigId::PREVENTION, &stored), 0);
+    QCOMPARE(stored.threshold, QStringLiteral("38"));
+
+    warm.id = 2;
+    page.HandleRecord(warm);
+    QCOMPARE(idsOf(page.AllList()), QList<COMMON_ID>{1});
+    CFaceRecordLogInfo hot = faceRecord(3, 4, true, 5, 102);
+    hot.temperature = 38.2f;
+    page.HandleRecord(hot);
+    QCOMPARE(idsOf(page.AllList()), (QList<COMMON_ID>{3, 1}));
+
+    // Restoring the defaults from the page is a write as well: temperature
+    // detection is off by default.
+    {
+        SysConfigDlg dlg(SysConfigDlg::PAGE_PREVENTION, &host);
+        HalvernTest::MessageAnswerer yes;
+        HalvernTest::child<QPushButton>(&dlg, "btnDefault")->click();
+    }
+    QCOMPARE(service()->GetSysConfig(SysConfigId::PREVENTION, &stored), 0);
+    QCOMPARE(stored.temperatureDetection, 0);
+    hot.id = 4;
+    page.HandleRecord(hot);
+    QCOMPARE(idsOf(page.AllList()), (QList<COMMON_ID>{3, 1}));
 }
 
 void FaceLiveFormTest::countersFollowTheDay()
