@@ -515,27 +515,10 @@ void AccessFaceLibForm::RefreshView()
 
 void AccessFaceLibForm::FillPictureTable()
 {
-    m_grid->clear();
     m_allChk->SetChecked(false);
-    m_grid->setRowCount(0);
-    m_grid->setColumnCount(kCardsPerRow);
-    for (int i = 0; i < m_members.size(); ++i) {
-        const int row = i / kCardsPerRow;
-        if (i % kCardsPerRow == 0)
-            m_grid->insertRow(row);
-        CFaceInfo& member = m_members[i];
-        auto* card = new FaceShowPictrueWdt(member.id, true, true, true, 0, m_grid);
-        card->slot_OnFaceInfoEdit(member);
-        connect(card, &FaceShowPictrueWdt::sig_editFaceInfo, this,
-                &AccessFaceLibForm::slotEditFaceInfo);
-        connect(card, &FaceShowPictrueWdt::checkStateChanged, this,
-                &AccessFaceLibForm::slotPicCheckStateChanged);
-        connect(card, &FaceShowPictrueWdt::sig_delFaceShowPictrue, this,
-                &AccessFaceLibForm::slotDelFaceInfo);
-        m_grid->setCellWidget(row, i % kCardsPerRow, card);
-    }
-    m_grid->resizeRowsToContents();
-    m_grid->resizeColumnsToContents();
+    FaceShowPictrueWdt::FillGrid(
+        m_grid, m_members, kCardsPerRow, true, this, &AccessFaceLibForm::slotEditFaceInfo,
+        &AccessFaceLibForm::slotPicCheckStateChanged, &AccessFaceLibForm::slotDelFaceInfo);
 }
 
 void AccessFaceLibForm::slotBtnPicClicked()

@@ -35,13 +35,7 @@ DevManageGroup::DevManageGroup(QWidget* parent)
     // Group ids travel in signals under their own name.
     qRegisterMetaType<qlonglong>("ORG_ID");
     ui->setupUi(this);
-    ui->oAddGroupBtn->SetPictures(StyleId::BUTTON_ADD_NORMAL, StyleId::BUTTON_ADD_ACTIVE,
-                                  StyleId::BUTTON_ADD_DISABLE);
-    ui->oModifyGroupBtn->SetPictures(StyleId::BUTTON_EDIT_NORMAL_15, StyleId::BUTTON_EDIT_ACTIVE_16,
-                                     StyleId::BUTTON_EDIT_DISABLE);
-    ui->oDelGroupBtn->SetPictures(StyleId::BUTTON_DELETE_NORMAL_18,
-                                  StyleId::BUTTON_DELETE_ACTIVE_19,
-                                  StyleId::BUTTON_DELETE_DISABLE_20);
+    SetAddEditDeletePictures(ui->oAddGroupBtn, ui->oModifyGroupBtn, ui->oDelGroupBtn);
     ui->ToolPanel->setObjectName(QStringLiteral("ScenePanelFrame"));
     ui->oAddGroupBtn->setToolTip(tr("Add"));
     ui->oModifyGroupBtn->setToolTip(tr("Edit"));

@@ -7,6 +7,7 @@
 #include "skin/pinyin_manager.h"
 #include "skin/style_sheet.h"
 #include "skin/txt_rc.h"
+#include "wall/wall_led_info.h"
 #include "widgets/custom_btn.h"
 #include "widgets/line_edit_ex.h"
 #include "widgets/search_edit.h"
@@ -203,20 +204,11 @@ WallSceneEdit::WallSceneEdit(QWidget* parent)
     row->addWidget(lineEdit);
     outer->addLayout(row);
     outer->addStretch();
-    auto* bottom = new QFrame(this);
-    bottom->setObjectName(QStringLiteral("BottomFrame"));
-    auto* buttons = new QHBoxLayout(bottom);
-    buttons->setContentsMargins(10, 8, 10, 8);
-    buttons->addStretch();
-    btnOK = new CustomMainBtn(bottom);
-    btnOK->setObjectName(QStringLiteral("btnOK"));
-    btnOK->setText(tr("OK"));
-    btnCancel = new CustomComBtn(bottom);
-    btnCancel->setObjectName(QStringLiteral("btnCancel"));
-    btnCancel->setText(tr("Cancel"));
-    buttons->addWidget(btnOK);
-    buttons->addWidget(btnCancel);
-    outer->addWidget(bottom);
+    CustomMainBtn* ok = nullptr;
+    CustomComBtn* cancel = nullptr;
+    outer->addWidget(WallDialogButtons(this, ok, cancel));
+    btnOK = ok;
+    btnCancel = cancel;
     connect(btnOK, &QPushButton::clicked, this, &WallSceneEdit::on_btnOK_clicked);
     connect(btnCancel, &QPushButton::clicked, this, &WallSceneEdit::on_btnCancel_clicked);
     SetDefaultButton(btnOK);
