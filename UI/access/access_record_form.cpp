@@ -718,20 +718,7 @@ void AccessRecordForm::StartExport(const QString& path)
         m_pThread = new ExportSnapRecordThread;
         connect(m_pThread, &SuperExportThread::sig_exprotfinished, this,
                 &AccessRecordForm::slotExprotFinished, Qt::QueuedConnection);
-        connect(
-            m_pThread, QOverload<int>::of(&SuperExportThread::sig_ShowErrMsg), this,
-            [this](int code) {
-                m_pProgress->hide();
-                PageMessages::ShowError(code);
-            },
-            Qt::QueuedConnection);
-        connect(
-            m_pThread, QOverload<int, QString>::of(&SuperExportThread::sig_ShowErrMsg), this,
-            [this](int type, const QString& text) {
-                m_pProgress->hide();
-                PageMessages::ShowPop(type, text);
-            },
-            Qt::QueuedConnection);
+        ShowExportMessages(m_pThread, this, [this] { m_pProgress->hide(); });
         m_pProgress = new ProgressBarDialog(this, 100);
         connect(m_pThread, &SuperExportThread::sig_progress, m_pProgress,
                 &ProgressBarDialog::OnChangeProgressByCurrentPos, Qt::QueuedConnection);

@@ -758,20 +758,7 @@ void AccessFaceLibForm::StartExport(const QString& path)
         m_exportThread = new ExportAccessFaceInfoThread;
         connect(m_exportThread, &SuperExportThread::sig_exprotfinished, this,
                 &AccessFaceLibForm::slotExprotFinished, Qt::QueuedConnection);
-        connect(
-            m_exportThread, QOverload<int>::of(&SuperExportThread::sig_ShowErrMsg), this,
-            [this](int code) {
-                m_progress->hide();
-                PageMessages::ShowError(code);
-            },
-            Qt::QueuedConnection);
-        connect(
-            m_exportThread, QOverload<int, QString>::of(&SuperExportThread::sig_ShowErrMsg), this,
-            [this](int type, const QString& text) {
-                m_progress->hide();
-                PageMessages::ShowPop(type, text);
-            },
-            Qt::QueuedConnection);
+        ShowExportMessages(m_exportThread, this, [this] { m_progress->hide(); });
         m_progress = new ProgressBarDialog(this, 100);
         connect(m_exportThread, &SuperExportThread::sig_progress, m_progress,
                 &ProgressBarDialog::OnChangeProgressByCurrentPos, Qt::QueuedConnection);

@@ -1,5 +1,7 @@
 #include "super_export_thread.h"
 
+#include "dialogs/page_messages.h"
+
 #include "common_util.h"
 
 #include <QFileInfo>
@@ -91,6 +93,26 @@ void SuperExportThread::Finish(int outcome)
     bExportFinished = true;
     emit sig_exprotfinished(strExportFile, QFileInfo(strExportFile).path(), converted, outcome,
                             outcome == EXPORT_FAILED ? nErrCode : 0);
+}
+
+void ShowExportMessages(SuperExportThread* thread, QObject* context, std::function<void()> before)
+{
+    QObject::connect(
+        thread, QOverload<int>::of(&SuperExportThread::sig_ShowErrMsg), context,
+        [before](int code) {
+            if (before)
+                before();
+            PageMessages::ShowError(code);
+        },
+        Qt::QueuedConnection);
+    QObject::connect(
+        thread, QOverload<int, QString>::of(&SuperExportThread::sig_ShowErrMsg), context,
+        [before](int type, const QString& text) {
+            if (before)
+                before();
+            PageMessages::ShowPop(type, text);
+        },
+        Qt::QueuedConnection);
 }
 
 #include "moc_super_export_thread.cpp"

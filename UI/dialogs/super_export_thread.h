@@ -9,6 +9,7 @@
 #include <QThread>
 
 #include <climits>
+#include <functional>
 
 class SuperExportThread : public QThread
 {
@@ -72,3 +73,9 @@ private:
     int nErrCode = 0;
     QReadWriteLock lock;
 };
+
+// Shows the failures the thread reports as the pages show theirs (a code's
+// text, or a message as a pop-up), queued to context's thread; before runs
+// first when given (a page hides its progress there, say).
+void ShowExportMessages(SuperExportThread* thread, QObject* context,
+                        std::function<void()> before = {});
