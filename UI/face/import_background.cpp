@@ -6,7 +6,20 @@
 #include "common/sheet_reader.h"
 #include "skin/txt_err_code.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
+
+namespace {
+
+// The texts of the file's reading, which every import says alike, under the
+// face import's context that holds their translations.
+QString importBackgroundText(const char* text)
+{
+    return QCoreApplication::translate("ImportFaceBackground", text);
+}
+
+} // namespace
 
 ImportBackground::ImportBackground(COMMON_ID id, const QVector<int>& kinds)
     : m_libId(id)
@@ -94,14 +107,18 @@ bool ImportBackground::OpenFile(SheetReader& reader, const QString& path, QStrin
         if (reader.Stopped())
             return false;
         // A file of another kind says which kinds are read.
-        Finish(reader.Unopened() ? tr("Please select a valid file.") : reader.ErrorString());
+        Finish(reader.Unopened() ? importBackgroundText(
+                   QT_TRANSLATE_NOOP("ImportFaceBackground", "Please select a valid file."))
+                                 : reader.ErrorString());
         UiLog(4, metaObject()->className(), __LINE__,
               QStringLiteral("Open file [%1] failed").arg(path));
         return false;
     }
     if (!reader.ReadRow(header)) {
         if (!reader.Stopped())
-            Finish(reader.Failed() ? reader.ErrorString() : tr("Empty file."));
+            Finish(reader.Failed() ? reader.ErrorString()
+                                   : importBackgroundText(
+                                       QT_TRANSLATE_NOOP("ImportFaceBackground", "Empty file.")));
         return false;
     }
     return true;
@@ -163,7 +180,7 @@ bool ImportBackground::ImportPersons(SheetReader& reader, FailureFile& failures,
         return false;
     }
     if (!any) {
-        Finish(tr("Empty file."));
+        Finish(importBackgroundText(QT_TRANSLATE_NOOP("ImportFaceBackground", "Empty file.")));
         return false;
     }
     CloseFailures(failures);

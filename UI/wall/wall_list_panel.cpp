@@ -5,6 +5,7 @@
 #include "widgets/treemodel.h"
 #include "widgets/treeviewex.h"
 
+#include <QCoreApplication>
 #include <QFrame>
 #include <QHBoxLayout>
 
@@ -47,9 +48,10 @@ void WallListPanel::BuildButtons(QWidget* holder, int disabledPicture)
         bar->addWidget(b);
         return b;
     };
-    btnAdd = makeButton("btnAdd", 12, tr("Add"));
-    btnEdit = makeButton("btnEdit", 15, tr("Edit"));
-    btnDel = makeButton("btnDel", 18, tr("Delete"));
+    // The tips under the scene panel's context, which holds their translations.
+    btnAdd = makeButton("btnAdd", 12, QCoreApplication::translate("WallScenePanel", "Add"));
+    btnEdit = makeButton("btnEdit", 15, QCoreApplication::translate("WallScenePanel", "Edit"));
+    btnDel = makeButton("btnDel", 18, QCoreApplication::translate("WallScenePanel", "Delete"));
 }
 
 void WallListPanel::BuildList(QBoxLayout* box)
