@@ -88,20 +88,13 @@ void ExportAccessFaceInfoThread::ExportData()
     }
     nTotalCount = total;
     SheetWriter csv;
-    if (!csv.Open(strExportFile)) {
-        UiLog(4, kAccessLibSource, __LINE__,
-              QStringLiteral("Open file [%1] failed").arg(strExportFile));
-        FailExport(0, tr("Failed to open file."));
+    if (!OpenExportFile(csv, kAccessLibSource))
         return;
-    }
     const QString folder = QFileInfo(strExportFile).absolutePath() + QStringLiteral("/Image/")
                            + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddhhmmss"))
                            + QLatin1Char('/');
-    if (!QDir().mkpath(folder)) {
-        csv.Cancel();
-        FailExport(0, tr("Failed to create the folder %1.").arg(folder));
+    if (!MakeExportFolder(csv, folder))
         return;
-    }
     QStringList header;
     for (int kind : AccessPersonTexts::MemberColumns())
         header << AccessPersonTexts::TemplateColumnText(kind);
@@ -130,12 +123,7 @@ void ExportAccessFaceInfoThread::ExportData()
         FailExport(rc);
         return;
     }
-    if (!csv.Commit()) {
-        FailExport(0, tr("Failed to write the file %1.").arg(strExportFile));
-        return;
-    }
-    if (!IsExportStop())
-        UpdateProgress(total);
+    CommitExport(csv, total);
 }
 
 // ---- AccessFaceLibForm ----------------------------------------------------

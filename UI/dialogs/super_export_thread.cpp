@@ -4,6 +4,7 @@
 
 #include "common_util.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 SuperExportThread::SuperExportThread()
@@ -94,6 +95,19 @@ void SuperExportThread::Finish(int outcome)
     emit sig_exprotfinished(strExportFile, QFileInfo(strExportFile).path(), converted, outcome,
                             outcome == EXPORT_FAILED ? nErrCode : 0);
 }
+
+QString SuperExportThread::ExportText(const char* text)
+{
+    // Every export says these alike; the face record export's context holds
+    // their translations.
+    return QCoreApplication::translate("FaceRecordExportThread", text);
+}
+
+// lupdate keeps the texts above under that context.
+[[maybe_unused]] static const char* const kSuperExportTexts[] = {
+    QT_TRANSLATE_NOOP("FaceRecordExportThread", "Failed to open file."),
+    QT_TRANSLATE_NOOP("FaceRecordExportThread", "Failed to create the folder %1."),
+    QT_TRANSLATE_NOOP("FaceRecordExportThread", "Failed to write the file %1.")};
 
 void ShowExportMessages(SuperExportThread* thread, QObject* context, std::function<void()> before)
 {
