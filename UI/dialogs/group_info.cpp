@@ -33,6 +33,16 @@ QString GroupInfo::GetName() const
     return ui->oGroupInfoAddEdit->text();
 }
 
+bool GroupInfo::AskNewName(QWidget* parent, const QString& shown, QString& name)
+{
+    GroupInfo dlg(parent);
+    dlg.SetName(shown);
+    if (dlg.exec() != QDialog::Accepted)
+        return false;
+    name = dlg.GetName();
+    return name.compare(shown, Qt::CaseInsensitive) != 0;
+}
+
 void GroupInfo::on_oOkBtn_clicked()
 {
     const int n = ui->oGroupInfoAddEdit->text().size();
