@@ -8,6 +8,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QRegion>
 #include <QtTest>
 
 #include "test_env.h"
@@ -189,7 +190,9 @@ private slots:
     }
 
     // A pane lays out again only what its moving parts changed: frame after
-    // frame, the result is the whole layout of the picture.
+    // frame, the result is the whole layout of the picture; and every pixel
+    // that differs from the frame before lies in the changed area, which is
+    // what the pane sends the display.
     void changedPartsLaidOut_data()
     {
         QTest::addColumn<int>("mount");
@@ -225,8 +228,28 @@ private slots:
             for (const QRect& r : moving)
                 p.fillRect(r, QColor::fromHsv((n * 70) % 360, 255, 255));
             p.end();
+            const QImage previous = look.copy();
             fisheyeLayoutChanged(frame, mount, mode, before + moving, look);
             QVERIFY2(look == fisheyeLayout(frame, mount, mode), qPrintable(QString::number(n)));
+            const QVector<QRect> area = fisheyeChangedArea(size, mount, mode, before + moving);
+            QRegion covered;
+            covered.setRects(area.constData(), area.size());
+            for (int y = 0; y < size.height(); ++y)
+                for (int x = 0; x < size.width(); ++x)
+                    if (previous.pixel(x, y) != look.pixel(x, y))
+                        QVERIFY2(covered.contains(QPoint(x, y)),
+                                 qPrintable(QStringLiteral("frame %1: (%2, %3) changed outside")
+                                                .arg(n)
+                                                .arg(x)
+                                                .arg(y)));
+            int areaPixels = 0;
+            for (const QRect& r : area) {
+                QVERIFY(QRect(QPoint(0, 0), size).contains(r));
+                areaPixels += r.width() * r.height();
+            }
+            // A part of the picture, not all of it.
+            QVERIFY2(areaPixels < size.width() * size.height() / 4,
+                     qPrintable(QString::number(areaPixels)));
             before = moving;
             ++n;
         }

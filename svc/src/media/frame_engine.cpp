@@ -266,7 +266,13 @@ QImage nextPicture(FrameSlot& slot, qint64 ms)
     slot.nextFrame = 1 - k;
     QImage& frame = slot.frames[k];
     if (frame.size() != slot.still.size() || slot.framesStill[k] != slot.stillSerial) {
-        frame = slot.still.copy();
+        // Into the memory it has (nothing else holds a frame): a new
+        // picture each second would have its pages faulted in again.
+        if (frame.size() == slot.still.size() && frame.format() == slot.still.format()
+            && frame.bytesPerLine() == slot.still.bytesPerLine() && frame.isDetached())
+            std::memcpy(frame.bits(), slot.still.constBits(), size_t(slot.still.sizeInBytes()));
+        else
+            frame = slot.still.copy();
         slot.framesStill[k] = slot.stillSerial;
     } else {
         // A few pixels a row: a plain loop, not a call per row. The pictures
@@ -320,7 +326,7 @@ bool FrameEngine::tick(const Frame& frame, std::vector<Put>& puts)
     }
     // Still busy while the engine puts it: its shared memory is the
     // drawer's own until the display has read it.
-    puts.push_back({&s, s.window, s.still, frame.info.timeMs, s.windowWhole});
+    puts.push_back({&s, s.window, s.still, frame.info.timeMs, s.windowWhole, {}, 0});
     s.windowWhole = false;
     return true;
 }
@@ -332,8 +338,8 @@ bool FrameEngine::present(const std::vector<Put>& puts)
     for (size_t i = 0; i < puts.size(); ++i) {
         const Put& p = puts[i];
         done[i] = presenter
-                  && presenter->put(p.window, p.picture, p.motionMs, p.whole,
-                                    p.slot->windowPicture);
+                  && presenter->put(p.window, p.picture, p.motionMs, p.whole, p.slot->windowPicture,
+                                    p.base ? &p.changed : nullptr, p.base);
     }
     if (presenter)
         presenter->sync();
@@ -409,6 +415,8 @@ bool FrameEngine::drawInto(const std::vector<Frame>& frames, std::vector<Put>& p
             ++slot->stillSerial;
         }
         QImage img;
+        QVector<QRect> changed; // of a look, since the one before
+        qint64 base = 0;
         if (frame.plain) {
             img = slot->still; // shared: the drawer replaces still, never changes it
         } else {
@@ -430,6 +438,19 @@ bool FrameEngine::drawInto(const std::vector<Frame>& frames, std::vector<Put>& p
                 } else {
                     fisheyeLayout(img, info.fisheyeMount, info.fisheyeMode, look);
                 }
+                // Laid out from the same still layer as the look before
+                // it, the two differ only where that one's moving parts
+                // were and this one's are: the display is sent only that.
+                const int before = 1 - k;
+                if (!adjusted && slot->looks[before].size() == img.size()
+                    && slot->looksStill[before] == slot->framesStill[drawn]
+                    && slot->looksMount[before] == info.fisheyeMount
+                    && slot->looksMode[before] == info.fisheyeMode && slot->looksKey[before]) {
+                    changed = fisheyeChangedArea(img.size(), info.fisheyeMount, info.fisheyeMode,
+                                                 slot->looksMotion[before]
+                                                     + slot->framesMotion[drawn]);
+                    base = slot->looksKey[before];
+                }
                 slot->looksStill[k] = slot->framesStill[drawn];
                 slot->looksMotion[k] = slot->framesMotion[drawn];
                 // An adjusted look is no layout to build on.
@@ -444,6 +465,7 @@ bool FrameEngine::drawInto(const std::vector<Frame>& frames, std::vector<Put>& p
             }
             if (adjusted)
                 adjustPicture(look, info.adjContrast, info.adjSaturation, info.adjSharpness);
+            slot->looksKey[k] = look.cacheKey();
             img = look;
         }
         std::lock_guard<std::mutex> lock(slot->mutex);
@@ -452,8 +474,8 @@ bool FrameEngine::drawInto(const std::vector<Frame>& frames, std::vector<Put>& p
         slot->noteDrawn();
         if (slot->window) {
             // Busy until put: see tick().
-            puts.push_back(
-                {slot, slot->window, std::move(img), slot->latestMotionMs, slot->windowWhole});
+            puts.push_back({slot, slot->window, std::move(img), slot->latestMotionMs,
+                            slot->windowWhole, std::move(changed), base});
             slot->windowWhole = false;
             continue;
         }
