@@ -240,9 +240,15 @@ template<typename Parts> void testPictureMotionParts(const QSize& size, qint64 m
     }
 }
 
-using TestPictureMotion = QVarLengthArray<MotionPart, 128>;
+using TestPictureMotion = MotionPartList;
 
 } // namespace
+
+void motionParts(const QSize& size, qint64 ms, MotionPartList& parts)
+{
+    parts.clear();
+    testPictureMotionParts(size, ms, parts);
+}
 
 QVector<MotionPart> motionParts(const QSize& size, qint64 ms)
 {

@@ -5,6 +5,7 @@
 
 #include <QDateTime>
 #include <QThread>
+#include <QVarLengthArray>
 
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -170,11 +171,15 @@ void FrameEngine::run()
     // the name too.
     pthread_setname_np(pthread_self(), "frames");
 #endif
+    // Kept from round to round: their memory is reused.
+    std::vector<Frame> due;
+    std::vector<Frame> toDraw;
+    std::vector<Put> puts;
     std::unique_lock<std::mutex> lock(m_mutex);
     while (!m_stopping) {
         const auto now = SteadyClock::now();
         auto next = now + std::chrono::milliseconds(200);
-        std::vector<Frame> due;
+
         for (auto& entry : m_slots) {
             FrameSlot& s = *entry.second;
             std::lock_guard<std::mutex> slotLock(s.mutex);
@@ -218,8 +223,6 @@ void FrameEngine::run()
         // A plain live picture changes its still layer once a second; the
         // frames between only move the parts the pane paints itself, and
         // are published here rather than handed to a drawing thread each.
-        std::vector<Frame> toDraw;
-        std::vector<Put> puts;
         bool ticked = false;
         for (Frame& f : due) {
             if (prepare(f)) {
@@ -250,6 +253,11 @@ void FrameEngine::run()
                 part->push_back(std::move(toDraw[i]));
             m_pool->start([this, part] { draw(*part); });
         }
+        // Nothing of the round is held while waiting (a slot removed
+        // meanwhile goes with its pictures).
+        due.clear();
+        toDraw.clear();
+        puts.clear();
         lock.lock();
         if (!m_stopping)
             m_cv.wait_until(lock, next);
@@ -334,7 +342,7 @@ bool FrameEngine::tick(const Frame& frame, std::vector<Put>& puts)
 bool FrameEngine::present(const std::vector<Put>& puts)
 {
     const std::shared_ptr<WindowPresenter> presenter = WindowPresenter::get();
-    std::vector<char> done(puts.size(), 0);
+    QVarLengthArray<char, 128> done(int(puts.size()));
     for (size_t i = 0; i < puts.size(); ++i) {
         const Put& p = puts[i];
         done[i] = presenter

@@ -4,6 +4,7 @@
 
 #include <QGuiApplication>
 #include <QRect>
+#include <QVarLengthArray>
 #include <QVector>
 
 #include <cstring>
@@ -291,8 +292,9 @@ bool WindowPresenter::put(quint32 window, const QImage& picture, qint64 motionMs
     // The moving parts, drawn by the display in runs of one colour, in the
     // order drawMotion draws them. A pixel of depth 24 holds the colour as
     // Format_RGB32 does (see windowPresenterFormatFits).
-    const QVector<MotionPart> parts = motionParts(size, motionMs);
-    std::vector<xcb_rectangle_t> run;
+    MotionPartList parts;
+    motionParts(size, motionMs, parts);
+    QVarLengthArray<xcb_rectangle_t, 128> run;
     for (int i = 0; i < parts.size(); ++i) {
         const QRect& r = parts[i].rect;
         run.push_back({int16_t(r.x()), int16_t(r.y()), uint16_t(r.width()), uint16_t(r.height())});
