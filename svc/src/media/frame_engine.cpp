@@ -179,7 +179,6 @@ void FrameEngine::run()
     while (!m_stopping) {
         const auto now = SteadyClock::now();
         auto next = now + std::chrono::milliseconds(200);
-
         for (auto& entry : m_slots) {
             FrameSlot& s = *entry.second;
             std::lock_guard<std::mutex> slotLock(s.mutex);
