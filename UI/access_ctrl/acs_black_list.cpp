@@ -15,12 +15,6 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
-namespace {
-
-AccessctrlBlackListInfo::EditorRunner g_blackListEditorRunner = nullptr;
-
-} // namespace
-
 AccessctrlBlackListDetail::AccessctrlBlackListDetail(QWidget* parent)
     : DialogEx(parent)
 {
@@ -84,30 +78,13 @@ void AccessctrlBlackListDetail::OnBtnOkClicked()
     } else {
         rc = svc()->AcsAddPersonBlackList(entry);
     }
-    if (rc != 0) {
-        PageMessages::ShowError(rc);
-        return;
-    }
-    accept();
+    AcsListTab::AcceptWhenSaved(*this, rc);
 }
 
 AccessctrlBlackListInfo::AccessctrlBlackListInfo(QWidget* parent)
     : AcsListTab({tr("ID Type"), tr("ID No.")}, {400, 400}, parent)
 {
     setObjectName(QStringLiteral("AccessctrlBlackListInfo"));
-}
-
-void AccessctrlBlackListInfo::SetEditorRunner(EditorRunner run)
-{
-    g_blackListEditorRunner = run;
-}
-
-void AccessctrlBlackListInfo::RunEditor(AccessctrlBlackListDetail& editor)
-{
-    if (g_blackListEditorRunner)
-        g_blackListEditorRunner(editor);
-    else
-        editor.exec();
 }
 
 void AccessctrlBlackListInfo::RefreshBlackList()

@@ -6,6 +6,7 @@
 #include "widgets/search_edit.h"
 
 #include <QCheckBox>
+#include <QDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
@@ -199,6 +200,15 @@ void AcsListTab::DeleteIds(const QList<long long>& ids)
     }
     if (const int rc = DeleteEntries(items))
         PageMessages::ShowError(rc);
+}
+
+void AcsListTab::AcceptWhenSaved(QDialog& editor, int rc)
+{
+    if (rc != 0) {
+        PageMessages::ShowError(rc);
+        return;
+    }
+    editor.accept();
 }
 
 #include "moc_acs_list_tab.cpp"

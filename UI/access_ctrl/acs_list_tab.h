@@ -5,6 +5,8 @@
 // id and their own edit and delete buttons. Deletions ask first; the rows
 // change only when the library reports the change.
 
+#include "dialogs/modal_runner.h"
+
 #include "svc_beans_core.h"
 
 #include <QList>
@@ -15,6 +17,7 @@
 
 class CustomIconBtn;
 class CustomTableWdt;
+class QDialog;
 class QPushButton;
 class QTableWidgetItem;
 class SearchEdit;
@@ -33,6 +36,13 @@ public:
     // Empties the table and the keyword; nothing is read again.
     void ResetPage();
 
+    // Runs the tab's editors.
+    ModalRunner& Modal() { return m_modal; }
+
+    // Ends an editor that saved (rc 0); any other code is said and the editor
+    // stays open with what was typed.
+    static void AcceptWhenSaved(QDialog& editor, int rc);
+
 public slots:
     void OnFilterSlot(const QString& keyword);
 
@@ -48,6 +58,10 @@ protected:
     bool SenderRow(long long& id, int& row) const;
     // Whether a row stays visible under the keyword (lower-cased).
     virtual bool RowMatches(int row, const QString& keyword) const = 0;
+
+    // The editor opens modal through the tab's runner; the rows follow the
+    // library's change report, not the editor's result.
+    void RunEditor(QDialog& editor) const { m_modal.Run(editor); }
 
     virtual void AddEntry() = 0;
     virtual void EditRow(int row, long long id) = 0;
@@ -66,4 +80,5 @@ private:
     SearchEdit* m_search = nullptr;
     CustomTableWdt* m_table = nullptr;
     int m_scroll = 0;
+    ModalRunner m_modal;
 };

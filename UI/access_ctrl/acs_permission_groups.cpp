@@ -16,7 +16,6 @@
 
 namespace {
 
-AccessctrlPermissionGroupInfo::EditorRunner g_groupEditorRunner = nullptr;
 constexpr unsigned int kGroupDoorMask = 128;
 constexpr long long kMaxGroupId = 0xFFFFFFFFLL;
 
@@ -256,30 +255,13 @@ void AccessctrlPermissionGroupDetail::OnBtnOkClicked()
     } else {
         rc = svc()->AcsAddPermissionGroup(group);
     }
-    if (rc != 0) {
-        PageMessages::ShowError(rc);
-        return;
-    }
-    accept();
+    AcsListTab::AcceptWhenSaved(*this, rc);
 }
 
 AccessctrlPermissionGroupInfo::AccessctrlPermissionGroupInfo(QWidget* parent)
     : AcsListTab({tr("Name"), tr("Template")}, {400, 400}, parent)
 {
     setObjectName(QStringLiteral("AccessctrlPermissionGroupInfo"));
-}
-
-void AccessctrlPermissionGroupInfo::SetEditorRunner(EditorRunner run)
-{
-    g_groupEditorRunner = run;
-}
-
-void AccessctrlPermissionGroupInfo::RunEditor(AccessctrlPermissionGroupDetail& editor)
-{
-    if (g_groupEditorRunner)
-        g_groupEditorRunner(editor);
-    else
-        editor.exec();
 }
 
 void AccessctrlPermissionGroupInfo::RefreshPermissionGroups()

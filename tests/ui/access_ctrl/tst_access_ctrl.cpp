@@ -13,6 +13,7 @@
 #include "core/core.h"
 #include "core/device_store.h"
 #include "dialogs/export_path.h"
+#include "dialogs/modal_runner.h"
 #include "page_said.h"
 #include "service_manager.h"
 #include "sim_site.h"
@@ -184,10 +185,14 @@ void AccessCtrlTest::initTestCase()
     QCOMPARE(addUser("doors", {17}), 0);
     QCOMPARE(addUser("records", {16, 19}), 0);
     QCOMPARE(addUser("visitors", {18}), 0);
-    AccessctrlBlackListInfo::SetEditorRunner(
-        [](AccessctrlBlackListDetail& e) { g_blackEditor(e); });
-    AccessctrlPermissionGroupInfo::SetEditorRunner(
-        [](AccessctrlPermissionGroupDetail& e) { g_groupEditor(e); });
+    // The tabs' editors open modal; the tests fill and confirm them.
+    ModalRunner::Process().AnswerDialogs([](QDialog& d) {
+        if (auto* e = qobject_cast<AccessctrlBlackListDetail*>(&d))
+            g_blackEditor(*e);
+        else if (auto* g = qobject_cast<AccessctrlPermissionGroupDetail*>(&d))
+            g_groupEditor(*g);
+        return d.result();
+    });
 }
 
 void AccessCtrlTest::cleanup()

@@ -139,13 +139,12 @@ private slots:
         const QString goodPath = dir.filePath(QStringLiteral("visitor.jpg"));
         QVERIFY(photo.save(goodPath, "JPG"));
         ImageAddWdt photos;
-        ImageAddWdt::SetFileChooser([&](QWidget*) {
+        photos.Modal().AnswerFiles([&](const ModalRunner::FileQuestion&) {
             return QStringList{brokenPath, goodPath, dir.filePath(QStringLiteral("gone.jpg")),
                                goodPath};
         });
         HalvernTest::PageSaid said;
         photos.OnAddImageClicked();
-        ImageAddWdt::SetFileChooser(nullptr);
         QCOMPARE(said.pops.size(), 2);
         QCOMPARE(said.pops.at(0).second, QStringLiteral("Failed to load the image."));
         QCOMPARE(said.pops.at(1).second, QStringLiteral("Failed to load the image."));
