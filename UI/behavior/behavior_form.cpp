@@ -56,12 +56,6 @@ constexpr int kBehaviorNoImage = 2133;
 constexpr int kBehaviorClipSeconds = 5;
 constexpr int kBehaviorRightWidth = 328;
 
-BehaviorForm::FolderAsker& behaviorFolderAsker()
-{
-    static BehaviorForm::FolderAsker asker;
-    return asker;
-}
-
 void behaviorPop(int type, const QString& text, const QString& folder = QString(),
                  const QString& openPath = QString())
 {
@@ -328,11 +322,6 @@ void BehaviorForm::BuildForm()
     connect(m_player, &CommonVideoPlayWdt::btnPlayBackFullScreenClicked, this,
             &BehaviorForm::OnBtnBackFullScreenClicked);
     connect(m_picture, &CShowPictureWidget::linkPictureRow, this, &BehaviorForm::OnLinkPicture);
-}
-
-void BehaviorForm::SetFolderAsker(FolderAsker asker)
-{
-    behaviorFolderAsker() = std::move(asker);
 }
 
 QString BehaviorForm::ExportFolder(const QString& parent, const QDateTime& when)
@@ -703,9 +692,7 @@ void BehaviorForm::OnExportBtnClicked()
     }
     if (m_export && m_export->isRunning())
         return;
-    const QString parent = behaviorFolderAsker()
-                               ? behaviorFolderAsker()(this)
-                               : QFileDialog::getExistingDirectory(this, tr("Export"));
+    const QString parent = m_modal.Folder(this, tr("Export"));
     if (parent.isEmpty())
         return;
     const QString folder = ExportFolder(parent, QDateTime::currentDateTime());

@@ -15,6 +15,7 @@
 #include "core/core.h"
 #include "dialogs/export_path.h"
 #include "emap/map_pictures.h"
+#include "file_answers.h"
 #include "library_events.h"
 #include "mouse_input.h"
 #include "page_said.h"
@@ -227,7 +228,7 @@ void AcsVisitorsTest::initTestCase()
 
 void AcsVisitorsTest::cleanup()
 {
-    ExportPath::SetAsker(nullptr);
+    ModalRunner::Process().AnswerFiles(nullptr);
     removeVisitors();
 }
 
@@ -794,8 +795,8 @@ void AcsVisitorsTest::visitorExportWritesEveryPage()
                 > 0);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("visitors.csv"));
-    ExportPath::SetAsker(
-        [&](QWidget*, const QString&, const QString&, const QString&) { return path; });
+    ModalRunner::Process().AnswerFiles(HalvernTest::AnswerPath(
+        [&](QWidget*, const QString&, const QString&, const QString&) { return path; }));
     AccessCtrlVisitorInfo tab;
     tab.NameEdit()->setText(QStringLiteral("Gu\u00e9st"));
     tab.SearchButton()->click();
@@ -1022,8 +1023,8 @@ void AcsVisitorsTest::attendanceSearchDetailAndExport()
     // Export every person-day of the search; each data line ends with a comma.
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("attendance.csv"));
-    ExportPath::SetAsker(
-        [&](QWidget*, const QString&, const QString&, const QString&) { return path; });
+    ModalRunner::Process().AnswerFiles(HalvernTest::AnswerPath(
+        [&](QWidget*, const QString&, const QString&, const QString&) { return path; }));
     tab.NameEdit()->clear();
     tab.SearchButton()->click();
     const quint32 days = tab.PageBar()->GetTotalCount();
