@@ -192,6 +192,8 @@ void AccessCtrlTest::initTestCase()
             g_blackEditor(*e);
         else if (auto* g = qobject_cast<AccessctrlPermissionGroupDetail*>(&d))
             g_groupEditor(*g);
+        else
+            return d.exec();
         return d.result();
     });
 }
