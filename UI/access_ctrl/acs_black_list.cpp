@@ -71,14 +71,10 @@ void AccessctrlBlackListDetail::OnBtnOkClicked()
     CAcsBlackListInfo entry;
     entry.idType = m_type->currentIndex() < 0 ? 0 : m_type->GetCurrentType();
     entry.idNo = ToStdString(m_number->text());
-    int rc = 0;
-    if (m_entryId != 0) {
-        entry.entryId = m_entryId;
-        rc = svc()->AcsModifyPersonBlackList(entry);
-    } else {
-        rc = svc()->AcsAddPersonBlackList(entry);
-    }
-    AcsListTab::AcceptWhenSaved(*this, rc);
+    entry.entryId = m_entryId;
+    AcsListTab::SaveEntry(
+        *this, m_entryId != 0, [&] { return svc()->AcsModifyPersonBlackList(entry); },
+        [&] { return svc()->AcsAddPersonBlackList(entry); });
 }
 
 AccessctrlBlackListInfo::AccessctrlBlackListInfo(QWidget* parent)

@@ -202,9 +202,10 @@ void AcsListTab::DeleteIds(const QList<long long>& ids)
         PageMessages::ShowError(rc);
 }
 
-void AcsListTab::AcceptWhenSaved(QDialog& editor, int rc)
+void AcsListTab::SaveEntry(QDialog& editor, bool stored, const std::function<int()>& modify,
+                           const std::function<int()>& add)
 {
-    if (rc != 0) {
+    if (const int rc = stored ? modify() : add()) {
         PageMessages::ShowError(rc);
         return;
     }

@@ -13,6 +13,7 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <functional>
 #include <list>
 
 class CustomIconBtn;
@@ -39,9 +40,11 @@ public:
     // Runs the tab's editors.
     ModalRunner& Modal() { return m_modal; }
 
-    // Ends an editor that saved (rc 0); any other code is said and the editor
-    // stays open with what was typed.
-    static void AcceptWhenSaved(QDialog& editor, int rc);
+    // Saves an editor's record, through `modify` when the record is already
+    // stored, else through `add`. The editor ends when the library took it;
+    // else the code is said and the editor stays open with what was typed.
+    static void SaveEntry(QDialog& editor, bool stored, const std::function<int()>& modify,
+                          const std::function<int()>& add);
 
 public slots:
     void OnFilterSlot(const QString& keyword);

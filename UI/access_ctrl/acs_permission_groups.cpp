@@ -248,14 +248,10 @@ void AccessctrlPermissionGroupDetail::OnBtnOkClicked()
     }
     for (qint64 id : m_order)
         group.doors << id;
-    int rc = 0;
-    if (m_groupId != 0) {
-        group.groupId = m_groupId;
-        rc = svc()->AcsModifyPermissionGroup(group);
-    } else {
-        rc = svc()->AcsAddPermissionGroup(group);
-    }
-    AcsListTab::AcceptWhenSaved(*this, rc);
+    group.groupId = m_groupId;
+    AcsListTab::SaveEntry(
+        *this, m_groupId != 0, [&] { return svc()->AcsModifyPermissionGroup(group); },
+        [&] { return svc()->AcsAddPermissionGroup(group); });
 }
 
 AccessctrlPermissionGroupInfo::AccessctrlPermissionGroupInfo(QWidget* parent)
