@@ -12,8 +12,6 @@
 
 #include <QWidget>
 
-#include <functional>
-
 class CommonPageControlWdt;
 class CustomEdit;
 class CustomIconBtn;

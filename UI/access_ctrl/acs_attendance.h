@@ -22,8 +22,6 @@
 #include <QStyledItemDelegate>
 #include <QWidget>
 
-#include <functional>
-
 class CommonPageControlWdt;
 class CustomDateTimeEdit;
 class CustomIconBtn;

@@ -7,7 +7,6 @@
 #include "svc_picture_check.h"
 
 #include <QFile>
-#include <QFileDialog>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QImage>

@@ -15,8 +15,6 @@
 #include <QStringList>
 #include <QWidget>
 
-#include <functional>
-
 class MapPicAdd;
 class QHBoxLayout;
 class QPushButton;

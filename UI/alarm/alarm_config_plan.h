@@ -12,8 +12,6 @@
 #include <QList>
 #include <QWidget>
 
-#include <functional>
-
 class SearchEdit;
 class TableViewEx;
 

@@ -14,7 +14,6 @@
 #include <QSet>
 #include <QWidget>
 
-#include <functional>
 #include <list>
 
 class AlarmConfigSrcList;

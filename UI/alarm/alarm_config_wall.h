@@ -10,8 +10,6 @@
 #include <QList>
 #include <QWidget>
 
-#include <functional>
-
 namespace Ui {
 class AlarmConfigWall;
 }

@@ -15,8 +15,6 @@
 #include <QModelIndex>
 #include <QWidget>
 
-#include <functional>
-
 namespace Ui {
 class AlarmTaskPanel;
 }

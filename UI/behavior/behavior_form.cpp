@@ -32,7 +32,6 @@
 #include <QDateTime>
 #include <QDesktopWidget>
 #include <QDir>
-#include <QFileDialog>
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QHeaderView>

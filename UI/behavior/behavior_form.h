@@ -12,7 +12,6 @@
 #include <QList>
 #include <QTableWidget>
 
-#include <functional>
 #include <list>
 #include <string>
 

@@ -14,7 +14,6 @@
 #include "widgets/custom_btn.h"
 
 #include <QFile>
-#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QImage>
 #include <QLabel>

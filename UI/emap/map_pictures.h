@@ -11,8 +11,6 @@
 #include <QStringList>
 #include <QWidget>
 
-#include <functional>
-
 class CustomIconBtn;
 class QLabel;
 class QListWidget;

@@ -12,8 +12,6 @@
 
 #include "svc_beans_plan.h"
 
-#include <functional>
-
 class QPushButton;
 class CustomCheck;
 class CustomMainBtn;

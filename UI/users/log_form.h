@@ -13,8 +13,6 @@
 
 #include "svc_beans_plan.h"
 
-#include <functional>
-
 class QLineEdit;
 class QTextEdit;
 class CommonPageWdt;

@@ -9,8 +9,6 @@
 
 #include "svc_beans_user.h"
 
-#include <functional>
-
 class CustomIconBtn;
 class SearchEdit;
 class TableViewEx;

@@ -17,7 +17,6 @@
 #include <QString>
 
 #include <atomic>
-#include <functional>
 
 class CustomBaseComboBox;
 class MapPicAdd;

@@ -18,7 +18,6 @@
 
 #include <QList>
 
-#include <functional>
 #include <memory>
 
 class CustomEdit;
