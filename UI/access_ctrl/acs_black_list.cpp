@@ -78,10 +78,8 @@ void AccessctrlBlackListDetail::OnBtnOkClicked()
 }
 
 AccessctrlBlackListInfo::AccessctrlBlackListInfo(QWidget* parent)
-    : AcsListTab({tr("ID Type"), tr("ID No.")}, {400, 400}, parent)
-{
-    setObjectName(QStringLiteral("AccessctrlBlackListInfo"));
-}
+    : AcsListTab(QStringLiteral("AccessctrlBlackListInfo"), {tr("ID Type"), tr("ID No.")}, parent)
+{}
 
 void AccessctrlBlackListInfo::RefreshBlackList()
 {

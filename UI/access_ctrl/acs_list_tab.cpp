@@ -13,9 +13,10 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
-AcsListTab::AcsListTab(const QStringList& headers, const QList<int>& widths, QWidget* parent)
+AcsListTab::AcsListTab(const QString& name, const QStringList& headers, QWidget* parent)
     : QWidget(parent)
 {
+    setObjectName(name);
     auto* layout = new QVBoxLayout(this);
     layout->setSpacing(10);
     layout->setContentsMargins(0, 10, 0, 0);
@@ -50,8 +51,8 @@ AcsListTab::AcsListTab(const QStringList& headers, const QList<int>& widths, QWi
     m_table->verticalHeader()->hide();
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->setColumnWidth(0, 20);
-    for (int i = 0; i < widths.size(); ++i)
-        m_table->setColumnWidth(i + 1, widths[i]);
+    for (int i = 0; i < headers.size(); ++i)
+        m_table->setColumnWidth(i + 1, 400);
     m_table->horizontalHeader()->setStretchLastSection(true);
     layout->addWidget(m_table);
 

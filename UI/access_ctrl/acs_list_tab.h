@@ -50,7 +50,9 @@ public slots:
     void OnFilterSlot(const QString& keyword);
 
 protected:
-    AcsListTab(const QStringList& headers, const QList<int>& widths, QWidget* parent);
+    // The tab named `name`, its columns after the check box titled `headers`,
+    // each 400 pixels wide.
+    AcsListTab(const QString& name, const QStringList& headers, QWidget* parent);
 
     // Refills the table, keeping the scroll position and dropping the marks.
     void BeginRefill();

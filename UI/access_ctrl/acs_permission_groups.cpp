@@ -255,10 +255,9 @@ void AccessctrlPermissionGroupDetail::OnBtnOkClicked()
 }
 
 AccessctrlPermissionGroupInfo::AccessctrlPermissionGroupInfo(QWidget* parent)
-    : AcsListTab({tr("Name"), tr("Template")}, {400, 400}, parent)
-{
-    setObjectName(QStringLiteral("AccessctrlPermissionGroupInfo"));
-}
+    : AcsListTab(QStringLiteral("AccessctrlPermissionGroupInfo"), {tr("Name"), tr("Template")},
+                 parent)
+{}
 
 void AccessctrlPermissionGroupInfo::RefreshPermissionGroups()
 {
