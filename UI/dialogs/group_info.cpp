@@ -2,6 +2,7 @@
 
 #include "ui_group_info.h"
 
+#include "dialogs/modal_runner.h"
 #include "dialogs/pop_info.h"
 #include "dialogs/pop_msg.h"
 #include "skin/txt_rc.h"
@@ -37,7 +38,7 @@ bool GroupInfo::AskNewName(QWidget* parent, const QString& shown, QString& name)
 {
     GroupInfo dlg(parent);
     dlg.SetName(shown);
-    if (dlg.exec() != QDialog::Accepted)
+    if (ModalRunner::Process().Run(dlg) != QDialog::Accepted)
         return false;
     name = dlg.GetName();
     return name.compare(shown, Qt::CaseInsensitive) != 0;
