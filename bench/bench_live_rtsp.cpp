@@ -333,7 +333,10 @@ int main(int argc, char** argv)
     QByteArray said;
     QElapsedTimer waited;
     waited.start();
-    while (port == 0 && waited.elapsed() < 20000 && server.waitForReadyRead(1000)) {
+    // A loaded machine may take more than a second to bring Python and
+    // GStreamer up: a quiet second is waited through, not taken as failure.
+    while (port == 0 && waited.elapsed() < 20000 && server.state() != QProcess::NotRunning) {
+        server.waitForReadyRead(1000);
         said += server.readAllStandardOutput();
         if (said.contains("PORT ") && said.endsWith('\n'))
             port = said.mid(said.indexOf("PORT ") + 5).trimmed().toInt();
