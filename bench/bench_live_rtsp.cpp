@@ -18,8 +18,11 @@
 //
 //   taskset -c 0,1 xvfb-run -a -s "-screen 0 1920x1080x24" build/bin/bench_live_rtsp
 //
-// Every run uses a new temporary data folder.
+// Every run uses a new temporary data folder. The process holds its heap as
+// the client does (its arenas limited first in main()), so that the
+// resident memory is the client's at 64 panes.
 
+#include "common/heap_policy.h"
 #include "core/core.h"
 #include "media/frame_engine.h"
 #include "onvif/stream_lookup.h"
@@ -293,6 +296,7 @@ double percentile95(std::vector<double> v)
 
 int main(int argc, char** argv)
 {
+    LimitHeapArenas(); // as the client's main() does, before there are threads
     QTemporaryDir data;
     qputenv("HALVERN_DATA_DIR", QFile::encodeName(data.path()));
     qputenv("HALVERN_ADMIN_PASSWORD", "Bench-Admin-Pw1");
@@ -333,7 +337,10 @@ int main(int argc, char** argv)
     QByteArray said;
     QElapsedTimer waited;
     waited.start();
-    while (port == 0 && waited.elapsed() < 20000 && server.waitForReadyRead(1000)) {
+    // A loaded machine may take more than a second to bring Python and
+    // GStreamer up: a quiet second is waited through, not taken as failure.
+    while (port == 0 && waited.elapsed() < 20000 && server.state() != QProcess::NotRunning) {
+        server.waitForReadyRead(1000);
         said += server.readAllStandardOutput();
         if (said.contains("PORT ") && said.endsWith('\n'))
             port = said.mid(said.indexOf("PORT ") + 5).trimmed().toInt();

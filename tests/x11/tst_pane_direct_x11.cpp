@@ -14,9 +14,15 @@
 #include "video/video_play.h"
 
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QScreen>
 #include <QtTest>
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -101,7 +107,11 @@ private slots:
     {
         if (QGuiApplication::platformName() != QLatin1String("xcb"))
             QSKIP("needs an X server: ctest runs it under xvfb-run with a window manager");
-        HalvernTest::writeSite({{QStringLiteral("Cameras"), 4}});
+        // Every camera online and showing its picture strip unwarped: a
+        // layout of four plays them all.
+        HalvernTest::writeSite({{QStringLiteral("Cameras"), 4},
+                                {QStringLiteral("OfflineCameras"), QString()},
+                                {QStringLiteral("FisheyeCameras"), QString()}});
         svc = CServiceManager::GetInstance();
         QCOMPARE(svc->StartupService(), 0);
         QCOMPARE(HalvernTest::loginAdmin(), 0);
@@ -243,6 +253,51 @@ private slots:
                  qPrintable(QStringLiteral("%1 against %2").arg(shown - base).arg(before - base)));
         svc->AvStopPlay(hWnd);
         svc->DetachPlayCtrl(hWnd);
+    }
+
+    // A layout's panes are played one after the other on the GUI thread:
+    // each pane's pictures reach its window while the GUI thread is still
+    // busy, not once it is back in its event loop.
+    void panesPlayedInARowDrawBeforeTheGuiReturns()
+    {
+        QWidget window;
+        window.resize(1000, 600);
+        std::vector<QWidget*> panes;
+        std::vector<CHN_ID> cams;
+        for (int i = 0; i < 4; ++i) {
+            auto* pane = new QWidget(&window);
+            pane->setGeometry(10 + (i % 2) * 490, 10 + (i / 2) * 290, 480, 270);
+            panes.push_back(pane);
+            cams.push_back(HalvernTest::firstChannelOf("Camera 0" + std::to_string(i + 1)));
+            QVERIFY(cams.back() > 0);
+        }
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        for (int i = 0; i < 4; ++i)
+            QCOMPARE(svc->AvPlayLive(cams[size_t(i)],
+                                     reinterpret_cast<N_HWND>(panes[size_t(i)]->winId()), 1, 0, 0,
+                                     WND_PLAY_LIVE),
+                     0);
+        // Waited for without running the event loop: only the library's own
+        // threads can bring the pictures to the screen meanwhile.
+        QElapsedTimer clock;
+        clock.start();
+        std::vector<bool> shown(4, false);
+        while (std::count(shown.begin(), shown.end(), true) < 4 && clock.elapsed() < 20000) {
+            for (int i = 0; i < 4; ++i) {
+                if (shown[size_t(i)])
+                    continue;
+                const HalvernTest::PictureStrip strip = HalvernTest::readPictureStrip(
+                    directPaneOnScreen(panes[size_t(i)]));
+                shown[size_t(i)] = strip.valid && strip.chnId == cams[size_t(i)];
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        QCOMPARE(std::count(shown.begin(), shown.end(), true), 4);
+        for (QWidget* pane : panes) {
+            svc->AvStopPlay(reinterpret_cast<N_HWND>(pane->winId()));
+            svc->DetachPlayCtrl(reinterpret_cast<N_HWND>(pane->winId()));
+        }
     }
 
     // The live page's pane: its children (the message label, the no-video

@@ -21,6 +21,7 @@
 #include <QPointer>
 #include <QRectF>
 #include <QSizeF>
+#include <QThread>
 #include <QTimer>
 #include <QWidget>
 
@@ -64,7 +65,11 @@ public:
         else
             m_presenter.reset();
         publishSize();
-        recheck(0);
+        // Looked at now rather than on the next turn of the event loop: a
+        // layout's panes are played one after the other on this thread, and
+        // each pane's first picture would wait for all of them.
+        if (m_presenter)
+            reconsider();
     }
 
     ~FramePainter() override
@@ -81,6 +86,13 @@ public:
 
     void setSlot(std::shared_ptr<FrameSlot> slot)
     {
+        if (slot == m_slot) {
+            // The same pictures: what may be drawn over them is looked at
+            // again, the window kept meanwhile.
+            publishSize();
+            recheck(0);
+            return;
+        }
         handBack(m_slot);
         m_direct = false;
         m_slot = std::move(slot);
@@ -434,8 +446,15 @@ void syncDrawing(N_HWND hWnd)
     } else {
         engine.remove(hWnd);
     }
-    QMetaObject::invokeMethod(
-        app, [hWnd] { syncOnGuiThread(hWnd); }, Qt::QueuedConnection);
+    // A play asked for on the GUI thread draws from now on (its pane's size
+    // and window are with the slot before the first picture is decoded);
+    // the painter of a play that ended goes with the next turn of the loop,
+    // out of whatever the pane's widget is doing now.
+    if (QThread::currentThread() == app->thread() && engine.slot(hWnd))
+        syncOnGuiThread(hWnd);
+    else
+        QMetaObject::invokeMethod(
+            app, [hWnd] { syncOnGuiThread(hWnd); }, Qt::QueuedConnection);
 }
 
 void showDecoded(N_HWND hWnd, const PictureInfo* info, int fps, qint64 offsetMs, double rate,

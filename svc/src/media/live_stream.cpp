@@ -21,7 +21,9 @@
 #include <chrono>
 #include <condition_variable>
 #include <deque>
+#include <future>
 #include <map>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -290,9 +292,8 @@ bool endpointFor(LiveStream& s, onvif::StreamEndpoint& ep)
     return true;
 }
 
-// Reads and shows the opened stream until it drops or the stream is stopped;
-// announced: the pictures' size as the camera's profile gives it.
-void playOpened(LiveStream& s, VideoReader& reader, bool& reported, const QSize& announced)
+// The way to the pane's slot, null when the library is going.
+std::unique_ptr<PaneOutput> outputFor(LiveStream& s)
 {
     std::shared_ptr<FrameSlot> slot;
     {
@@ -301,10 +302,18 @@ void playOpened(LiveStream& s, VideoReader& reader, bool& reported, const QSize&
     }
     if (!slot)
         slot = attachSlot(s);
-    if (!slot)
+    return slot ? std::make_unique<PaneOutput>(slot) : nullptr;
+}
+
+// Reads and shows the opened stream until it drops or the stream is stopped;
+// announced: the pictures' size as the camera's profile gives it.
+void playOpened(LiveStream& s, VideoReader& reader, bool& reported, const QSize& announced,
+                std::unique_ptr<PaneOutput> output)
+{
+    if (!output)
         return;
-    auto output = std::make_unique<PaneOutput>(slot);
-    // While the camera's first key frame is on its way.
+    // While the camera's first key frame is on its way (the display's
+    // memory was made while the stream was being opened).
     output->prepare(reader, announced);
     bool first = true;
     auto checkedAt = LiveClock::now();
@@ -405,9 +414,24 @@ void runLive(std::shared_ptr<LiveStream> self)
                                             target->sound(samples, count, rate);
                                         });
                 });
+            // The display's memory for the pane is a round trip to the
+            // display server, the opening several to the camera: the two
+            // waits overlap rather than add up.
+            std::unique_ptr<PaneOutput> output = outputFor(s);
+            std::future<void> windowReady;
+            if (output) {
+                PaneOutput* out = output.get();
+                try {
+                    windowReady = std::async(std::launch::async, [out] { out->prepareWindow(); });
+                } catch (const std::system_error&) {
+                    // No thread to be had: prepared after the opening instead.
+                }
+            }
             opened = reader.openLive(source) == SvcErr::OK;
+            if (windowReady.valid())
+                windowReady.wait();
             if (opened) {
-                playOpened(s, reader, reported, QSize(ep.width, ep.height));
+                playOpened(s, reader, reported, QSize(ep.width, ep.height), std::move(output));
                 if (reported)
                     wait = kLiveFirstRetry; // it played: the next opening is soon
             }

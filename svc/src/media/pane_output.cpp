@@ -49,7 +49,7 @@ std::shared_ptr<SharedPicture>* PaneOutput::freePicture(WindowPresenter& present
     return free;
 }
 
-void PaneOutput::prepare(VideoReader& reader, const QSize& picture)
+void PaneOutput::prepareWindow()
 {
     QSize size;
     quint32 window = 0;
@@ -64,7 +64,14 @@ void PaneOutput::prepare(VideoReader& reader, const QSize& picture)
     if (const std::shared_ptr<WindowPresenter> presenter = window ? WindowPresenter::get()
                                                                   : nullptr)
         freePicture(*presenter, size);
-    reader.prepareConversion(picture, size);
+}
+
+void PaneOutput::prepare(VideoReader& reader, const QSize& picture)
+{
+    prepareWindow();
+    const QSize size = this->size();
+    if (!size.isEmpty())
+        reader.prepareConversion(picture, size);
 }
 
 PaneOutput::Picture PaneOutput::convert(VideoReader& reader)

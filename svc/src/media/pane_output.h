@@ -48,6 +48,9 @@ public:
     // reader's conversion to it), so that the first picture decoded is
     // shown without waiting for them.
     void prepare(VideoReader& reader, const QSize& picture);
+    // The display's part of prepare() alone, which waits for the display
+    // server: for a thread of its own while the stream is being opened.
+    void prepareWindow();
     // Hands the picture to the pane: the slot's newest, put into the window
     // where the GUI lets the library draw it, else painted by the GUI.
     void show(QImage img, std::shared_ptr<SharedPicture> frame = nullptr);
