@@ -64,6 +64,44 @@ bool makeStoreFromTemplate(const QString& path)
                .arg(path, QString::fromLocal8Bit(std::strerror(error))));
     return false;
 }
+// Makes the entry of a file just made or removed in its folder durable.
+bool syncFolderOf(const QString& path)
+{
+    const int fd = ::open(QFile::encodeName(QFileInfo(path).absolutePath()).constData(),
+                          O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool ok = ::fsync(fd) == 0;
+    ::close(fd);
+    return ok;
+}
+
+bool syncFile(const QString& path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool ok = ::fsync(fd) == 0;
+    ::close(fd);
+    return ok;
+}
+
+// A first filling that never ended left a file that may be torn anywhere; it
+// held only what a start writes, so the store is made new again.
+void dropUnfinishedFilling(const QString& path)
+{
+    const QString marker = Store::fillMarker(path);
+    if (!QFileInfo::exists(marker))
+        return;
+    svcLog(4, "svc/store", __LINE__,
+           QStringLiteral("Database %1 was left half filled by its first start; it is made again")
+               .arg(path));
+    for (const char* suffix : {"", "-journal", "-wal", "-shm"})
+        QFile::remove(path + QLatin1String(suffix));
+    if (!QFileInfo::exists(path))
+        QFile::remove(marker);
+    syncFolderOf(path);
+}
 } // namespace
 
 void setStatementObserver(StatementObserver observer)
@@ -231,7 +269,9 @@ int Store::open(const QString& path, bool deferCheck)
     // The store holds every account's password hash: owner-only, and SQLite
     // gives its journal files the database's permissions.
     const QByteArray native = QFile::encodeName(path);
-    if (!QFileInfo::exists(path))
+    dropUnfinishedFilling(path);
+    m_new = !QFileInfo::exists(path);
+    if (m_new)
         makeStoreFromTemplate(path);
     const int fd = ::open(native.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (fd >= 0)
@@ -495,6 +535,51 @@ int Store::write(const std::function<int(sqlite3*)>& fn)
         }
     }
     return rc;
+}
+
+QString Store::fillMarker(const QString& path)
+{
+    return path + QStringLiteral("-filling");
+}
+
+int Store::fillNew(const std::function<int(sqlite3*)>& fn)
+{
+    std::unique_lock<std::recursive_mutex> lock(m_mutex);
+    if (!m_db || !m_new || sqlite3_get_autocommit(m_db) == 0)
+        return write(fn);
+    m_new = false;
+    const QString marker = fillMarker(m_path);
+    if (createPrivateFile(marker, QByteArray()) != 0 || !syncFolderOf(marker)) {
+        QFile::remove(marker);
+        return write(fn);
+    }
+    const auto journalMode = [this](const char* mode) {
+        Statement st(m_db, (std::string("PRAGMA journal_mode=") + mode).c_str());
+        return st.next() && st.text(0) == mode;
+    };
+    long long synchronous = 2;
+    {
+        Statement st(m_db, "PRAGMA synchronous");
+        if (st.next())
+            synchronous = st.int64(0);
+    }
+    // Leaving WAL mode moves what the log holds into the file first.
+    if (!journalMode("memory")) {
+        QFile::remove(marker);
+        return write(fn);
+    }
+    execSql("PRAGMA synchronous=OFF");
+    const int rc = write(fn);
+    execSql(("PRAGMA synchronous=" + std::to_string(synchronous)).c_str());
+    if (journalMode("wal") && syncFile(m_path) && QFile::remove(marker) && syncFolderOf(marker))
+        return rc;
+    // Unlogged writes must not go on: the next open makes the store again.
+    svcLog(5, "svc/store", __LINE__,
+           QStringLiteral("Database %1 could not be synced after its first filling").arg(m_path));
+    sqlite3_close_v2(m_db);
+    m_db = nullptr;
+    m_openError = SvcErr::DB_EXCEPTION;
+    return m_openError;
 }
 
 int Store::read(const std::function<int(sqlite3*)>& fn) const
