@@ -74,6 +74,22 @@ QStringList storeContents(const QString& path)
     return lines;
 }
 
+// The first column of the first row a query gives, as text; empty on failure.
+QString queryValue(const QString& path, const char* sql)
+{
+    sqlite3* db = nullptr;
+    QString value;
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READONLY, nullptr)
+            == SQLITE_OK
+        && sqlite3_prepare_v2(db, sql, -1, &st, nullptr) == SQLITE_OK
+        && sqlite3_step(st) == SQLITE_ROW)
+        value = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+    return value;
+}
+
 bool runSql(const QString& path, const char* sql)
 {
     sqlite3* db = nullptr;
@@ -131,9 +147,44 @@ private slots:
         CServiceManager* svc = CServiceManager::GetInstance();
         svc->WriteVersionRecord();
         QCOMPARE(svc->StartupService(), 0);
-        QVERIFY(QFile::exists(HalvernTest::dataDir() + "halvern.db"));
+        const QString db = HalvernTest::dataDir() + "halvern.db";
+        QVERIFY(QFile::exists(db));
         svc->CleanupService();
         CServiceManager::DelInstance();
+        // The seeding filled the new store unlogged, then put it back in WAL
+        // mode and took its marker away.
+        QVERIFY(!QFile::exists(svc::Store::fillMarker(db)));
+        QCOMPARE(queryValue(db, "PRAGMA journal_mode"), QStringLiteral("wal"));
+        QVERIFY(queryValue(db, "SELECT COUNT(*) FROM devices").toInt() > 0);
+    }
+
+    // A first start that died while it filled the new store left a file torn
+    // anywhere and the marker beside it: the next start makes the store again
+    // and seeds it, where a damaged store without the marker stops the start.
+    void halfFilledStoreIsMadeAgain()
+    {
+        const QString db = HalvernTest::dataDir() + "halvern.db";
+        for (const QString& suffix : {QString(), QStringLiteral("-wal"), QStringLiteral("-shm")})
+            QFile::remove(db + suffix);
+        {
+            QFile f(db);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(QByteArray("SQLite format 3") + QByteArray(40000, '\x5a'));
+        }
+        QCOMPARE(svc::createPrivateFile(svc::Store::fillMarker(db), QByteArray()), 0);
+
+        CServiceManager* svc = CServiceManager::GetInstance();
+        QCOMPARE(svc->StartupService(), 0);
+        svc->CleanupService();
+        CServiceManager::DelInstance();
+
+        QVERIFY(!QFile::exists(svc::Store::fillMarker(db)));
+        QCOMPARE(queryValue(db, "PRAGMA quick_check"), QStringLiteral("ok"));
+        QCOMPARE(queryValue(db, "PRAGMA journal_mode"), QStringLiteral("wal"));
+        QVERIFY(queryValue(db, "SELECT COUNT(*) FROM devices").toInt() > 0);
+        QFile log(HalvernTest::dataDir() + "log/halvern.log");
+        QVERIFY(log.open(QIODevice::ReadOnly));
+        QVERIFY(log.readAll().contains("was left half filled by its first start"));
     }
 
     void newStoreIsWhatTheMigrationsMake_data()
