@@ -13,6 +13,8 @@
 
 #include <sqlite3.h>
 
+#include <sys/file.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -160,25 +162,52 @@ private slots:
 
     // A first start that died while it filled the new store left a file torn
     // anywhere and the marker beside it: the next start makes the store again
-    // and seeds it, where a damaged store without the marker stops the start.
+    // and seeds it. While the marker is locked, a filling goes on in another
+    // process: its file is left as it is (and, torn here, stops the start).
+    void halfFilledStoreIsMadeAgain_data()
+    {
+        QTest::addColumn<bool>("fillerAlive");
+        QTest::newRow("the filling process died") << false;
+        QTest::newRow("the filling process still runs") << true;
+    }
+
     void halfFilledStoreIsMadeAgain()
     {
+        QFETCH(bool, fillerAlive);
         const QString db = HalvernTest::dataDir() + "halvern.db";
+        const QString marker = svc::Store::fillMarker(db);
         for (const QString& suffix : {QString(), QStringLiteral("-wal"), QStringLiteral("-shm")})
             QFile::remove(db + suffix);
+        const QByteArray torn = QByteArray("SQLite format 3") + QByteArray(40000, '\x5a');
         {
             QFile f(db);
             QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write(QByteArray("SQLite format 3") + QByteArray(40000, '\x5a'));
+            f.write(torn);
         }
-        QCOMPARE(svc::createPrivateFile(svc::Store::fillMarker(db), QByteArray()), 0);
+        QFile::remove(marker);
+        QCOMPARE(svc::createPrivateFile(marker, QByteArray()), 0);
+        QFile held(marker);
+        QVERIFY(held.open(QIODevice::ReadOnly));
+        // An open file description of its own: the library's lock attempt
+        // meets it as another process's.
+        if (fillerAlive)
+            QCOMPARE(::flock(held.handle(), LOCK_EX | LOCK_NB), 0);
 
         CServiceManager* svc = CServiceManager::GetInstance();
-        QCOMPARE(svc->StartupService(), 0);
+        const int rc = svc->StartupService();
         svc->CleanupService();
         CServiceManager::DelInstance();
+        held.close();
 
-        QVERIFY(!QFile::exists(svc::Store::fillMarker(db)));
+        if (fillerAlive) {
+            QCOMPARE(rc, int(SvcErr::DB_EXCEPTION));
+            QCOMPARE(readFile(db), torn);
+            QVERIFY(QFile::exists(marker));
+            QFile::remove(marker);
+            return;
+        }
+        QCOMPARE(rc, 0);
+        QVERIFY(!QFile::exists(marker));
         QCOMPARE(queryValue(db, "PRAGMA quick_check"), QStringLiteral("ok"));
         QCOMPARE(queryValue(db, "PRAGMA journal_mode"), QStringLiteral("wal"));
         QVERIFY(queryValue(db, "SELECT COUNT(*) FROM devices").toInt() > 0);

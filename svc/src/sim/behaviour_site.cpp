@@ -415,8 +415,7 @@ int seedBehaviourSite(sqlite3* db, const SiteSettings& s, const QDateTime& now)
             const int gap = std::max(2, 3600 / s.behaviourAlarmsPerHour);
             for (long long t = begin + r.between(0, gap); t < end;
                  t += gap / 2 + r.between(0, gap)) {
-                if (!addAlarmRow(alarms, type, m.chn, m.device, t, m.offset, m.devName,
-                                 m.chnName))
+                if (!addAlarmRow(alarms, type, m.chn, m.device, t, m.offset, m.devName, m.chnName))
                     return SvcErr::DB_OPERATION_FAILED;
             }
         }

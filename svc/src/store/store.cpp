@@ -18,6 +18,8 @@
 #include <string>
 
 #include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace svc {
@@ -86,21 +88,54 @@ bool syncFile(const QString& path)
     return ok;
 }
 
+// The marker of a filling, made whole and locked before it is seen: its
+// lock, which the system lets go however the process ends, tells a filling
+// going on in another process from one that died. -1 when not made.
+int makeFillMarker(const QString& marker)
+{
+    QByteArray temp = QFile::encodeName(marker) + ".XXXXXX";
+    const int fd = ::mkstemp(temp.data()); // 0600
+    if (fd < 0)
+        return -1;
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0 || ::fsync(fd) != 0
+        || ::link(temp.constData(), QFile::encodeName(marker).constData()) != 0
+        || !syncFolderOf(marker)) {
+        ::unlink(temp.constData());
+        ::close(fd);
+        return -1;
+    }
+    ::unlink(temp.constData());
+    return fd;
+}
+
 // A first filling that never ended left a file that may be torn anywhere; it
-// held only what a start writes, so the store is made new again.
+// held only what a start writes, so the store is made new again. A filling
+// that another process still runs (its marker locked) is left alone, and so
+// is one that ended while this looked (its marker gone).
 void dropUnfinishedFilling(const QString& path)
 {
     const QString marker = Store::fillMarker(path);
-    if (!QFileInfo::exists(marker))
+    const QByteArray native = QFile::encodeName(marker);
+    const int fd = ::open(native.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0)
         return;
-    svcLog(4, "svc/store", __LINE__,
-           QStringLiteral("Database %1 was left half filled by its first start; it is made again")
-               .arg(path));
-    for (const char* suffix : {"", "-journal", "-wal", "-shm"})
-        QFile::remove(path + QLatin1String(suffix));
-    if (!QFileInfo::exists(path))
-        QFile::remove(marker);
-    syncFolderOf(path);
+    struct stat held;
+    struct stat named;
+    const bool dead = ::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &held) == 0
+                      && ::stat(native.constData(), &named) == 0 && held.st_ino == named.st_ino
+                      && held.st_dev == named.st_dev;
+    if (dead) {
+        svcLog(
+            4, "svc/store", __LINE__,
+            QStringLiteral("Database %1 was left half filled by its first start; it is made again")
+                .arg(path));
+        for (const char* suffix : {"", "-journal", "-wal", "-shm"})
+            QFile::remove(path + QLatin1String(suffix));
+        if (!QFileInfo::exists(path))
+            QFile::remove(marker);
+        syncFolderOf(path);
+    }
+    ::close(fd);
 }
 } // namespace
 
@@ -549,10 +584,9 @@ int Store::fillNew(const std::function<int(sqlite3*)>& fn)
         return write(fn);
     m_new = false;
     const QString marker = fillMarker(m_path);
-    if (createPrivateFile(marker, QByteArray()) != 0 || !syncFolderOf(marker)) {
-        QFile::remove(marker);
+    const int markerFd = makeFillMarker(marker);
+    if (markerFd < 0)
         return write(fn);
-    }
     const auto journalMode = [this](const char* mode) {
         Statement st(m_db, (std::string("PRAGMA journal_mode=") + mode).c_str());
         return st.next() && st.text(0) == mode;
@@ -566,12 +600,18 @@ int Store::fillNew(const std::function<int(sqlite3*)>& fn)
     // Leaving WAL mode moves what the log holds into the file first.
     if (!journalMode("memory")) {
         QFile::remove(marker);
+        ::close(markerFd);
         return write(fn);
     }
     execSql("PRAGMA synchronous=OFF");
     const int rc = write(fn);
     execSql(("PRAGMA synchronous=" + std::to_string(synchronous)).c_str());
-    if (journalMode("wal") && syncFile(m_path) && QFile::remove(marker) && syncFolderOf(marker))
+    // The marker goes before its lock: another open that takes the lock
+    // then finds no marker.
+    const bool unmarked = journalMode("wal") && syncFile(m_path) && QFile::remove(marker)
+                          && syncFolderOf(marker);
+    ::close(markerFd);
+    if (unmarked)
         return rc;
     // Unlogged writes must not go on: the next open makes the store again.
     svcLog(5, "svc/store", __LINE__,
