@@ -66,11 +66,11 @@ bool makeStoreFromTemplate(const QString& path)
                .arg(path, QString::fromLocal8Bit(std::strerror(error))));
     return false;
 }
-// Makes the entry of a file just made or removed in its folder durable.
-bool syncFolderOf(const QString& path)
+// Syncs a file, or with O_DIRECTORY a folder's entries; false when it
+// cannot be opened or synced.
+bool syncPath(const QString& path, int flags)
 {
-    const int fd = ::open(QFile::encodeName(QFileInfo(path).absolutePath()).constData(),
-                          O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | flags);
     if (fd < 0)
         return false;
     const bool ok = ::fsync(fd) == 0;
@@ -78,14 +78,10 @@ bool syncFolderOf(const QString& path)
     return ok;
 }
 
-bool syncFile(const QString& path)
+// Makes the entry of a file just made or removed in its folder durable.
+bool syncFolderOf(const QString& path)
 {
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    const bool ok = ::fsync(fd) == 0;
-    ::close(fd);
-    return ok;
+    return syncPath(QFileInfo(path).absolutePath(), O_DIRECTORY);
 }
 
 // The marker of a filling, made whole and locked before it is seen: its
@@ -608,7 +604,7 @@ int Store::fillNew(const std::function<int(sqlite3*)>& fn)
     execSql(("PRAGMA synchronous=" + std::to_string(synchronous)).c_str());
     // The marker goes before its lock: another open that takes the lock
     // then finds no marker.
-    const bool unmarked = journalMode("wal") && syncFile(m_path) && QFile::remove(marker)
+    const bool unmarked = journalMode("wal") && syncPath(m_path, 0) && QFile::remove(marker)
                           && syncFolderOf(marker);
     ::close(markerFd);
     if (unmarked)
