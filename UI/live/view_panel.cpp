@@ -33,7 +33,6 @@ constexpr int kCustomFolder = -2;
 enum ButtonKind { kBtnMenu = 0, kBtnPlay = 1, kBtnAdd = 2, kBtnSequence = 3 };
 
 ViewPanel::ViewEditor g_viewPanelEditor;
-ViewPanel::IntervalAsker g_asker;
 
 QString viewPanelSkinStyle(int id)
 {
@@ -79,11 +78,6 @@ void addPinyin(TreeItem& item)
 void ViewPanel::SetViewEditor(ViewEditor editor)
 {
     g_viewPanelEditor = std::move(editor);
-}
-
-void ViewPanel::SetIntervalAsker(IntervalAsker asker)
-{
-    g_asker = std::move(asker);
 }
 
 ViewPanel::ViewPanel(QWidget* parent)
@@ -289,10 +283,8 @@ void ViewPanel::OnPlayView(const QModelIndex& index)
 
 bool ViewPanel::AskInterval(int& seconds)
 {
-    if (g_asker)
-        return g_asker(this, seconds);
     MultiSeqEditDlg dlg(this);
-    if (dlg.exec() != QDialog::Accepted)
+    if (m_modal.Run(dlg) != QDialog::Accepted)
         return false;
     seconds = dlg.GetInterval();
     return true;
@@ -439,7 +431,7 @@ void ViewPanel::OnEdit()
     GroupInfo dlg(this);
     dlg.setWindowTitle(tr("Edit View Name"));
     dlg.SetName(item->bean.name);
-    if (dlg.exec() != QDialog::Accepted)
+    if (m_modal.Run(dlg) != QDialog::Accepted)
         return;
     CViewBean view;
     if (svc()->ViewGetElement(item->bean.id.toInt(), view) != 0)

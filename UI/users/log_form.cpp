@@ -590,10 +590,8 @@ void LogExportThread::ExportData()
 void LogForm::on_exportBtn_clicked()
 {
     const QString suffix = QStringLiteral(".csv");
-    const QString path = m_chooser ? ExportPath::InExistingFolder(
-                             ExportPath::WithSuffix(m_chooser(this), suffix))
-                                   : ExportPath::AskSaveFile(this, tr("Export Log"), tr("Log File"),
-                                                             QStringLiteral("log (*.csv)"), suffix);
+    const QString path = ExportPath::AskSaveFile(this, tr("Export Log"), tr("Log File"),
+                                                 QStringLiteral("log (*.csv)"), suffix, m_modal);
     if (path.isEmpty())
         return;
     StartExport(path);

@@ -21,7 +21,6 @@
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QFrame>
 #include <QGridLayout>
@@ -44,12 +43,6 @@ namespace {
 QString errText(int code)
 {
     return TxtErrCode::GetInstance()->GetErrText(code);
-}
-
-VehicleLibBatchAddDlg::PhotoPicker& photoPicker()
-{
-    static VehicleLibBatchAddDlg::PhotoPicker picker;
-    return picker;
 }
 
 } // namespace
@@ -162,11 +155,6 @@ VehicleLibBatchAddDlg::VehicleLibBatchAddDlg(CVehicleInfo* vehicle, int mode, CO
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-void VehicleLibBatchAddDlg::SetPhotoPicker(PhotoPicker picker)
-{
-    photoPicker() = std::move(picker);
-}
-
 void VehicleLibBatchAddDlg::SelectCode(CustomBaseComboBox* box, int code, QString (*text)(int))
 {
     const int at = box->findData(code);
@@ -188,10 +176,8 @@ void VehicleLibBatchAddDlg::ShowPhoto(const QImage& img)
 
 void VehicleLibBatchAddDlg::on_picBrower_clicked()
 {
-    const QString file = photoPicker()
-                             ? photoPicker()(this)
-                             : QFileDialog::getOpenFileName(this, tr("Select Image"), QString(),
-                                                            tr("Images (*.jpg)"));
+    const QString file = m_modal.OpenFile(this, tr("Select Image"), QString(),
+                                          tr("Images (*.jpg)"));
     if (file.isEmpty())
         return;
     const QImage img = LoadBoundedImage(file, SvcPictureCheck::kMaxPhotoPixels);
@@ -449,21 +435,6 @@ bool VehicleImportWorker::ImportFile(const QString& path)
 
 // --- the import dialog -------------------------------------------------------------
 
-namespace {
-
-VehicleImportDlg::FilePicker& importFilePicker()
-{
-    static VehicleImportDlg::FilePicker picker;
-    return picker;
-}
-
-} // namespace
-
-void VehicleImportDlg::SetFilePicker(FilePicker picker)
-{
-    importFilePicker() = std::move(picker);
-}
-
 VehicleImportDlg::VehicleImportDlg(COMMON_ID libId, QWidget* parent)
     : DialogEx(parent)
 {
@@ -608,9 +579,7 @@ void VehicleImportDlg::on_btnBrowse_clicked()
     const QString caption = tr("Select File");
     const QString filter = tr("Import File(*.csv)") + QStringLiteral(";;")
                            + tr("Import File(*.xlsx)");
-    const QString path = importFilePicker()
-                             ? importFilePicker()(this, caption, filter)
-                             : QFileDialog::getOpenFileName(this, caption, QString(), filter);
+    const QString path = m_modal.OpenFile(this, caption, QString(), filter);
     if (path.isEmpty())
         return;
     QString shown;
