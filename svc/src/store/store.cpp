@@ -66,6 +66,7 @@ bool makeStoreFromTemplate(const QString& path)
                .arg(path, QString::fromLocal8Bit(std::strerror(error))));
     return false;
 }
+
 // Syncs a file, or with O_DIRECTORY a folder's entries; false when it
 // cannot be opened or synced.
 bool syncPath(const QString& path, int flags)
@@ -596,6 +597,7 @@ int Store::fillNew(const std::function<int(sqlite3*)>& fn)
     // Leaving WAL mode moves what the log holds into the file first.
     if (!journalMode("memory")) {
         QFile::remove(marker);
+        syncFolderOf(marker);
         ::close(markerFd);
         return write(fn);
     }
