@@ -92,12 +92,7 @@ ViewPanel::ViewPanel(QWidget* parent)
     m_btnDel = ui->btnDel;
     m_search = ui->oSearchEdit;
     m_tree = ui->treeView;
-    m_btnAdd->SetPictures(StyleId::BUTTON_ADD_NORMAL, StyleId::BUTTON_ADD_ACTIVE,
-                          StyleId::BUTTON_ADD_DISABLE);
-    m_btnEdit->SetPictures(StyleId::BUTTON_EDIT_NORMAL_15, StyleId::BUTTON_EDIT_ACTIVE_16,
-                           StyleId::BUTTON_EDIT_DISABLE);
-    m_btnDel->SetPictures(StyleId::BUTTON_DELETE_NORMAL_18, StyleId::BUTTON_DELETE_ACTIVE_19,
-                          StyleId::BUTTON_DELETE_DISABLE_20);
+    SetAddEditDeletePictures(m_btnAdd, m_btnEdit, m_btnDel);
     m_search->SetInGroup(true);
 
     m_model = new TreeModel(m_tree, false);

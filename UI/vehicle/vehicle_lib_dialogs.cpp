@@ -370,18 +370,9 @@ QString VehicleImportWorker::ParseRecord(const QStringList& cells, const QList<i
 bool VehicleImportWorker::ImportFile(const QString& path)
 {
     SheetReader reader;
-    reader.SetStopCheck([this] { return StopRequested(); });
-    if (!reader.Open(path)) {
-        if (!reader.Stopped())
-            Finish(reader.Unopened() ? tr("Please select a valid file.") : reader.ErrorString());
-        return false;
-    }
     QStringList header;
-    if (!reader.ReadRow(header)) {
-        if (!reader.Stopped())
-            Finish(reader.Failed() ? reader.ErrorString() : tr("Empty file."));
+    if (!OpenFile(reader, path, header))
         return false;
-    }
     const QList<int> columns = FindColumns(header);
     if (columns[0] < 0) {
         Finish(tr("Invalid file format."));
@@ -537,23 +528,12 @@ VehicleImportDlg::VehicleImportDlg(COMMON_ID libId, QWidget* parent)
     outer->addWidget(bottom);
     SetDefaultButton(m_btnClose);
 
-    m_thread = new QThread;
     m_worker = new VehicleImportWorker(libId);
-    m_worker->moveToThread(m_thread);
-    m_thread->start(QThread::InheritPriority);
-
-    connect(m_worker, &VehicleImportWorker::show_error_msg, this,
-            &VehicleImportDlg::OnShowImportMsg, Qt::QueuedConnection);
+    m_thread = StartImportThread(m_worker, this);
     connect(m_worker, &VehicleImportWorker::show_failed_item, this,
             &VehicleImportDlg::OnShowFailedItem, Qt::QueuedConnection);
-    connect(m_worker, &VehicleImportWorker::set_progress, this, &VehicleImportDlg::OnSetProgress,
-            Qt::QueuedConnection);
     connect(m_worker, &VehicleImportWorker::sig_Assign, this, &VehicleImportDlg::OnAssign,
             Qt::QueuedConnection);
-    connect(this, &VehicleImportDlg::import_file, m_worker, &VehicleImportWorker::OnImportFile,
-            Qt::QueuedConnection);
-    connect(this, &VehicleImportDlg::SigStopImport, m_worker, &VehicleImportWorker::OnStopImport,
-            Qt::DirectConnection);
     connect(m_btnDownload, &QPushButton::clicked, this, &VehicleImportDlg::download_template);
     connect(m_btnBrowse, &QPushButton::clicked, this, &VehicleImportDlg::on_btnBrowse_clicked);
     connect(m_btnUpload, &QPushButton::clicked, this, &VehicleImportDlg::on_btnUpload_clicked);
@@ -568,10 +548,7 @@ VehicleImportDlg::~VehicleImportDlg()
         StopImport();
         emit RefreshLater(false, false);
     }
-    m_thread->quit();
-    m_thread->wait();
-    delete m_thread;
-    delete m_worker;
+    EndImportThread(m_thread, m_worker);
 }
 
 void VehicleImportDlg::on_btnBrowse_clicked()
