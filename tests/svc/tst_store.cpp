@@ -13,6 +13,8 @@
 
 #include <sqlite3.h>
 
+#include <sys/file.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -74,6 +76,22 @@ QStringList storeContents(const QString& path)
     return lines;
 }
 
+// The first column of the first row a query gives, as text; empty on failure.
+QString queryValue(const QString& path, const char* sql)
+{
+    sqlite3* db = nullptr;
+    QString value;
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READONLY, nullptr)
+            == SQLITE_OK
+        && sqlite3_prepare_v2(db, sql, -1, &st, nullptr) == SQLITE_OK
+        && sqlite3_step(st) == SQLITE_ROW)
+        value = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+    return value;
+}
+
 bool runSql(const QString& path, const char* sql)
 {
     sqlite3* db = nullptr;
@@ -131,9 +149,71 @@ private slots:
         CServiceManager* svc = CServiceManager::GetInstance();
         svc->WriteVersionRecord();
         QCOMPARE(svc->StartupService(), 0);
-        QVERIFY(QFile::exists(HalvernTest::dataDir() + "halvern.db"));
+        const QString db = HalvernTest::dataDir() + "halvern.db";
+        QVERIFY(QFile::exists(db));
         svc->CleanupService();
         CServiceManager::DelInstance();
+        // The seeding filled the new store unlogged, then put it back in WAL
+        // mode and took its marker away.
+        QVERIFY(!QFile::exists(svc::Store::fillMarker(db)));
+        QCOMPARE(queryValue(db, "PRAGMA journal_mode"), QStringLiteral("wal"));
+        QVERIFY(queryValue(db, "SELECT COUNT(*) FROM devices").toInt() > 0);
+    }
+
+    // A first start that died while it filled the new store left a file torn
+    // anywhere and the marker beside it: the next start makes the store again
+    // and seeds it. While the marker is locked, a filling goes on in another
+    // process: its file is left as it is (and, torn here, stops the start).
+    void halfFilledStoreIsMadeAgain_data()
+    {
+        QTest::addColumn<bool>("fillerAlive");
+        QTest::newRow("the filling process died") << false;
+        QTest::newRow("the filling process still runs") << true;
+    }
+
+    void halfFilledStoreIsMadeAgain()
+    {
+        QFETCH(bool, fillerAlive);
+        const QString db = HalvernTest::dataDir() + "halvern.db";
+        const QString marker = svc::Store::fillMarker(db);
+        for (const QString& suffix : {QString(), QStringLiteral("-wal"), QStringLiteral("-shm")})
+            QFile::remove(db + suffix);
+        const QByteArray torn = QByteArray("SQLite format 3") + QByteArray(40000, '\x5a');
+        {
+            QFile f(db);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(torn);
+        }
+        QFile::remove(marker);
+        QCOMPARE(svc::createPrivateFile(marker, QByteArray()), 0);
+        QFile held(marker);
+        QVERIFY(held.open(QIODevice::ReadOnly));
+        // An open file description of its own: the library's lock attempt
+        // meets it as another process's.
+        if (fillerAlive)
+            QCOMPARE(::flock(held.handle(), LOCK_EX | LOCK_NB), 0);
+
+        CServiceManager* svc = CServiceManager::GetInstance();
+        const int rc = svc->StartupService();
+        svc->CleanupService();
+        CServiceManager::DelInstance();
+        held.close();
+
+        if (fillerAlive) {
+            QCOMPARE(rc, int(SvcErr::DB_EXCEPTION));
+            QCOMPARE(readFile(db), torn);
+            QVERIFY(QFile::exists(marker));
+            QFile::remove(marker);
+            return;
+        }
+        QCOMPARE(rc, 0);
+        QVERIFY(!QFile::exists(marker));
+        QCOMPARE(queryValue(db, "PRAGMA quick_check"), QStringLiteral("ok"));
+        QCOMPARE(queryValue(db, "PRAGMA journal_mode"), QStringLiteral("wal"));
+        QVERIFY(queryValue(db, "SELECT COUNT(*) FROM devices").toInt() > 0);
+        QFile log(HalvernTest::dataDir() + "log/halvern.log");
+        QVERIFY(log.open(QIODevice::ReadOnly));
+        QVERIFY(log.readAll().contains("was left half filled by its first start"));
     }
 
     void newStoreIsWhatTheMigrationsMake_data()

@@ -33,7 +33,6 @@
 #include <vector>
 
 namespace svc {
-
 namespace {
 
 constexpr int kBehaviourAlarmLevel = 2;
@@ -202,17 +201,18 @@ void drawPersonFigure(QPainter& p, const CStructPersonAttr& a, const QRect& r)
     }
 }
 
-const char* const kBehaviourAlarmInsert =
+const char* const kBehaviourAlarmInsertHead =
     "INSERT INTO alarms(type, sub_type, level, source_id, device_id, alarm_time, device_time, "
-    "source_name, source_detail, has_picture) VALUES(?, 0, ?, ?, ?, ?, ?, ?, ?, 1)";
+    "source_name, source_detail, has_picture)";
 
-int insertAlarmRow(Statement& ins, int type, CHN_ID chn, DEV_ID device, long long when,
-                   long long offset, const std::string& devName, const std::string& chnName)
+// One behaviour alarm of a fresh site's history.
+bool addAlarmRow(BatchInsert& batch, int type, CHN_ID chn, DEV_ID device, long long when,
+                 long long offset, const std::string& devName, const std::string& chnName)
 {
-    ins.reset();
-    ins.bind(1, type).bind(2, kBehaviourAlarmLevel).bind(3, chn).bind(4, device).bind(5, when);
-    ins.bind(6, when + offset).bind(7, devName).bind(8, chnName);
-    return ins.exec() ? 0 : int(SvcErr::DB_OPERATION_FAILED);
+    batch.add(type).add(0).add(kBehaviourAlarmLevel).add(static_cast<long long>(chn));
+    batch.add(static_cast<long long>(device)).add(when).add(when + offset);
+    batch.add(devName).add(chnName).add(1);
+    return batch.endRow();
 }
 
 struct MarkedChannel
@@ -297,13 +297,10 @@ const char* const kStructRowInsert =
     "speed_tenths) VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
     "?)";
 
-int writeStructRow(sqlite3* db, StructRow& row, unsigned int seed)
-{
-    Statement ins(db, kStructRowInsert);
-    return writeStructRow(db, ins, row, seed);
-}
+namespace {
 
-int writeStructRow(sqlite3* db, Statement& ins, StructRow& row, unsigned int seed)
+// Draws the attributes of a detection of the row's kind from seed.
+void drawStructRow(StructRow& row, unsigned int seed)
 {
     BehRandom r(seed);
     CStructPersonAttr& a = row.person;
@@ -342,14 +339,38 @@ int writeStructRow(sqlite3* db, Statement& ins, StructRow& row, unsigned int see
         row.logo = std::to_string(r.between(1, makes));
         row.speedTenths = r.between(0, 1200);
     }
-    ins.reset();
-    ins.bind(1, row.kind).bind(2, row.time).bind(3, row.chnId).bind(4, row.source);
-    ins.bind(5, a.gender).bind(6, a.ageGroup).bind(7, a.sleeve).bind(8, a.upperColor);
-    ins.bind(9, a.lowerKind).bind(10, a.lowerColor).bind(11, a.hat).bind(12, a.shoes);
-    ins.bind(13, a.hair).bind(14, a.bag).bind(15, row.glasses).bind(16, row.speed);
-    ins.bind(17, row.direction).bind(18, row.nonMotorKind).bind(19, row.vehicleType);
-    ins.bind(20, row.vehicleColor).bind(21, row.plateType).bind(22, row.plateColor);
-    ins.bind(23, row.plate).bind(24, row.logo).bind(25, row.speedTenths);
+}
+
+const char* const kStructRowInsertHead =
+    "INSERT INTO struct_records(kind, time, chn_id, source, gender, age_group, sleeve, "
+    "upper_color, lower_kind, lower_color, hat, shoes, hair, bag, glasses, speed, direction, "
+    "nonmotor_kind, vehicle_type, vehicle_color, plate_type, plate_color, plate, logo, "
+    "speed_tenths)";
+constexpr int kStructRowColumns = 25;
+
+// The row's values in the order of kStructRowInsertHead's columns.
+template<class Sink> void addStructValues(Sink&& add, const StructRow& row)
+{
+    const CStructPersonAttr& a = row.person;
+    add(row.kind), add(row.time), add(static_cast<long long>(row.chnId)), add(row.source);
+    add(a.gender), add(a.ageGroup), add(a.sleeve), add(a.upperColor), add(a.lowerKind);
+    add(a.lowerColor), add(a.hat), add(a.shoes), add(a.hair), add(a.bag), add(row.glasses);
+    add(row.speed), add(row.direction), add(row.nonMotorKind), add(row.vehicleType);
+    add(row.vehicleColor), add(row.plateType), add(row.plateColor), add(row.plate);
+    add(row.logo), add(row.speedTenths);
+}
+
+} // namespace
+
+int writeStructRow(sqlite3* db, StructRow& row, unsigned int seed)
+{
+    drawStructRow(row, seed);
+    std::string sql = std::string(kStructRowInsertHead) + " VALUES(?";
+    for (int c = 1; c < kStructRowColumns; ++c)
+        sql += ", ?";
+    Statement ins(db, (sql + ")").c_str());
+    int column = 0;
+    addStructValues([&](const auto& v) { ins.bind(++column, v); }, row);
     if (!ins.exec())
         return SvcErr::DB_OPERATION_FAILED;
     row.id = sqlite3_last_insert_rowid(db);
@@ -382,8 +403,8 @@ int seedBehaviourSite(sqlite3* db, const SiteSettings& s, const QDateTime& now)
     IndexesSetAside deferred(db, {"alarms", "struct_records"});
     if (!deferred.ok())
         return SvcErr::DB_OPERATION_FAILED;
-    Statement alarm(db, kBehaviourAlarmInsert);
-    Statement detection(db, kStructRowInsert);
+    BatchInsert alarms(db, kBehaviourAlarmInsertHead, 10);
+    BatchInsert detections(db, kStructRowInsertHead, kStructRowColumns);
     for (const MarkedChannel& m : marked) {
         BehRandom r(unsigned(m.chn));
         // Each kind the camera raises, about so many an hour.
@@ -394,9 +415,8 @@ int seedBehaviourSite(sqlite3* db, const SiteSettings& s, const QDateTime& now)
             const int gap = std::max(2, 3600 / s.behaviourAlarmsPerHour);
             for (long long t = begin + r.between(0, gap); t < end;
                  t += gap / 2 + r.between(0, gap)) {
-                if (const int rc = insertAlarmRow(alarm, type, m.chn, m.device, t, m.offset,
-                                                  m.devName, m.chnName))
-                    return rc;
+                if (!addAlarmRow(alarms, type, m.chn, m.device, t, m.offset, m.devName, m.chnName))
+                    return SvcErr::DB_OPERATION_FAILED;
             }
         }
         if (!m.structured)
@@ -408,10 +428,14 @@ int seedBehaviourSite(sqlite3* db, const SiteSettings& s, const QDateTime& now)
             row.time = t;
             row.chnId = m.chn;
             row.source = m.chnName;
-            if (const int rc = writeStructRow(db, detection, row, unsigned(t) ^ unsigned(m.chn)))
-                return rc;
+            drawStructRow(row, unsigned(t) ^ unsigned(m.chn));
+            addStructValues([&](const auto& v) { detections.add(v); }, row);
+            if (!detections.endRow())
+                return SvcErr::DB_OPERATION_FAILED;
         }
     }
+    if (!alarms.flush() || !detections.flush())
+        return SvcErr::DB_OPERATION_FAILED;
     return deferred.restore() ? 0 : int(SvcErr::DB_OPERATION_FAILED);
 }
 

@@ -67,11 +67,8 @@ private:
 int seedBehaviourSite(sqlite3* db, const SiteSettings& s, const QDateTime& now);
 
 // Draws one detection of the kind (random attributes from seed) and stores
-// it; row gets its id. 0 or a code. The form with a statement of
-// structRowInsert() stores many through it.
+// it; row gets its id. 0 or a code.
 int writeStructRow(sqlite3* db, StructRow& row, unsigned int seed);
-int writeStructRow(sqlite3* db, Statement& insert, StructRow& row, unsigned int seed);
-extern const char* const kStructRowInsert;
 // The columns of struct_records that structRowFrom reads, in its order.
 extern const char* const kStructColumns;
 StructRow structRowFrom(const Statement& st);

@@ -318,7 +318,9 @@ int Simulator::seed(Store& store, const SiteSettings& s, bool* seeded)
 {
     if (seeded)
         *seeded = false;
-    return store.write([&](sqlite3* db) -> int {
+    // A new store is filled unlogged: a start that dies in the middle leaves
+    // a store the next open makes new and this seeds again.
+    return store.fillNew([&](sqlite3* db) -> int {
         // The favourites root may exist already (asked for before start); any
         // other organisation or a device means the site is there.
         {
@@ -334,7 +336,9 @@ int Simulator::seed(Store& store, const SiteSettings& s, bool* seeded)
         // A big site's history goes into the time-ordered indexes of its
         // records out of order: with the pages of those indexes kept in
         // memory for the seeding, each row costs no read and write of a page.
-        PageCacheRaised cache(db, 64);
+        // The whole store of a 40,000-channel site (some 90 MB) fits, so the
+        // indexes built over it at the end read no page back either.
+        PageCacheRaised cache(db, 128);
         const std::string siteName = s.siteName.empty() ? std::string("Site") : s.siteName;
         const long long root = addOrg(db, 0, ORG_TYPE_ORG, siteName, 0);
         const long long building = addOrg(db, root, ORG_TYPE_SUB_ORG, "Main Building", 0);

@@ -3,6 +3,8 @@
 #include "base/log.h"
 #include "store/store.h"
 
+#include <algorithm>
+
 namespace svc {
 
 IndexesSetAside::IndexesSetAside(sqlite3* db, const std::vector<std::string>& tables)
@@ -44,6 +46,87 @@ bool IndexesSetAside::restore()
         all = sqlite3_exec(m_db, index.second.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK
               && all;
     return all;
+}
+
+BatchInsert::BatchInsert(sqlite3* db, std::string insertHead, int columns, int rowsPerStatement)
+    : m_db(db)
+    , m_head(std::move(insertHead))
+    , m_columns(columns)
+    , m_rowsPerStatement(std::max(1, rowsPerStatement))
+{
+    m_values.reserve(size_t(m_columns) * size_t(m_rowsPerStatement));
+}
+
+BatchInsert::~BatchInsert() = default;
+
+BatchInsert& BatchInsert::add(long long value)
+{
+    Value v;
+    v.number = value;
+    m_values.push_back(std::move(v));
+    return *this;
+}
+
+BatchInsert& BatchInsert::add(const std::string& value)
+{
+    Value v;
+    v.text = value;
+    v.isText = true;
+    m_values.push_back(std::move(v));
+    return *this;
+}
+
+bool BatchInsert::endRow()
+{
+    if (m_values.size() % size_t(m_columns) != 0) {
+        m_ok = false;
+        return false;
+    }
+    const int rows = int(m_values.size() / size_t(m_columns));
+    return rows < m_rowsPerStatement || write(rows);
+}
+
+bool BatchInsert::flush()
+{
+    return endRow() && (m_values.empty() || write(int(m_values.size() / size_t(m_columns))));
+}
+
+bool BatchInsert::write(int rows)
+{
+    if (!m_ok)
+        return false;
+    std::string group = "(";
+    for (int c = 0; c < m_columns; ++c)
+        group += c == 0 ? "?" : ", ?";
+    group += ")";
+    const auto sqlFor = [&](int n) {
+        std::string sql = m_head + " VALUES";
+        for (int r = 0; r < n; ++r)
+            sql += (r == 0 ? " " : ", ") + group;
+        return sql;
+    };
+    // The last, shorter batch gets a statement of its own.
+    std::unique_ptr<Statement> tail;
+    Statement* st = nullptr;
+    if (rows == m_rowsPerStatement) {
+        if (!m_full)
+            m_full = std::make_unique<Statement>(m_db, sqlFor(rows).c_str());
+        st = m_full.get();
+    } else {
+        tail = std::make_unique<Statement>(m_db, sqlFor(rows).c_str());
+        st = tail.get();
+    }
+    st->reset();
+    for (size_t i = 0; i < m_values.size(); ++i) {
+        const Value& v = m_values[i];
+        if (v.isText)
+            st->bind(int(i) + 1, v.text);
+        else
+            st->bind(int(i) + 1, v.number);
+    }
+    m_values.clear();
+    m_ok = st->exec();
+    return m_ok;
 }
 
 PageCacheRaised::PageCacheRaised(sqlite3* db, int megabytes)

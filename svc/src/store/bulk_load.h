@@ -9,11 +9,54 @@
 
 #include <sqlite3.h>
 
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 namespace svc {
+
+class Statement;
+
+// Rows of one table written many to a statement, in the order they come:
+// what a statement costs beside its rows (its run, and for a table of
+// AUTOINCREMENT the read and write of its sequence) is paid once a batch.
+// The values of a row are added in the order of the columns given.
+class BatchInsert
+{
+public:
+    // insertHead: "INSERT INTO t(a, b, c)", columns: how many it names.
+    BatchInsert(sqlite3* db, std::string insertHead, int columns, int rowsPerStatement = 64);
+    ~BatchInsert();
+    BatchInsert(const BatchInsert&) = delete;
+    BatchInsert& operator=(const BatchInsert&) = delete;
+
+    BatchInsert& add(long long value);
+    BatchInsert& add(int value) { return add(static_cast<long long>(value)); }
+    BatchInsert& add(const std::string& value);
+    // Ends a row (all its columns added); writes the batch once it is full.
+    // false when a write failed (the caller rolls back).
+    bool endRow();
+    // Writes the rows held; false when that failed.
+    bool flush();
+
+private:
+    bool write(int rows);
+
+    struct Value
+    {
+        long long number = 0;
+        std::string text;
+        bool isText = false;
+    };
+    sqlite3* m_db;
+    std::string m_head;
+    int m_columns;
+    int m_rowsPerStatement;
+    std::vector<Value> m_values;
+    std::unique_ptr<Statement> m_full; // a whole batch's statement, made once
+    bool m_ok = true;
+};
 
 class IndexesSetAside
 {

@@ -18,6 +18,8 @@
 #include <string>
 
 #include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace svc {
@@ -63,6 +65,74 @@ bool makeStoreFromTemplate(const QString& path)
                           "migrations make it")
                .arg(path, QString::fromLocal8Bit(std::strerror(error))));
     return false;
+}
+
+// Syncs a file, or with O_DIRECTORY a folder's entries; false when it
+// cannot be opened or synced.
+bool syncPath(const QString& path, int flags)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | flags);
+    if (fd < 0)
+        return false;
+    const bool ok = ::fsync(fd) == 0;
+    ::close(fd);
+    return ok;
+}
+
+// Makes the entry of a file just made or removed in its folder durable.
+bool syncFolderOf(const QString& path)
+{
+    return syncPath(QFileInfo(path).absolutePath(), O_DIRECTORY);
+}
+
+// The marker of a filling, made whole and locked before it is seen: its
+// lock, which the system lets go however the process ends, tells a filling
+// going on in another process from one that died. -1 when not made.
+int makeFillMarker(const QString& marker)
+{
+    QByteArray temp = QFile::encodeName(marker) + ".XXXXXX";
+    const int fd = ::mkstemp(temp.data()); // 0600
+    if (fd < 0)
+        return -1;
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0 || ::fsync(fd) != 0
+        || ::link(temp.constData(), QFile::encodeName(marker).constData()) != 0
+        || !syncFolderOf(marker)) {
+        ::unlink(temp.constData());
+        ::close(fd);
+        return -1;
+    }
+    ::unlink(temp.constData());
+    return fd;
+}
+
+// A first filling that never ended left a file that may be torn anywhere; it
+// held only what a start writes, so the store is made new again. A filling
+// that another process still runs (its marker locked) is left alone, and so
+// is one that ended while this looked (its marker gone).
+void dropUnfinishedFilling(const QString& path)
+{
+    const QString marker = Store::fillMarker(path);
+    const QByteArray native = QFile::encodeName(marker);
+    const int fd = ::open(native.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0)
+        return;
+    struct stat held;
+    struct stat named;
+    const bool dead = ::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &held) == 0
+                      && ::stat(native.constData(), &named) == 0 && held.st_ino == named.st_ino
+                      && held.st_dev == named.st_dev;
+    if (dead) {
+        svcLog(
+            4, "svc/store", __LINE__,
+            QStringLiteral("Database %1 was left half filled by its first start; it is made again")
+                .arg(path));
+        for (const char* suffix : {"", "-journal", "-wal", "-shm"})
+            QFile::remove(path + QLatin1String(suffix));
+        if (!QFileInfo::exists(path))
+            QFile::remove(marker);
+        syncFolderOf(path);
+    }
+    ::close(fd);
 }
 } // namespace
 
@@ -231,7 +301,9 @@ int Store::open(const QString& path, bool deferCheck)
     // The store holds every account's password hash: owner-only, and SQLite
     // gives its journal files the database's permissions.
     const QByteArray native = QFile::encodeName(path);
-    if (!QFileInfo::exists(path))
+    dropUnfinishedFilling(path);
+    m_new = !QFileInfo::exists(path);
+    if (m_new)
         makeStoreFromTemplate(path);
     const int fd = ::open(native.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (fd >= 0)
@@ -495,6 +567,57 @@ int Store::write(const std::function<int(sqlite3*)>& fn)
         }
     }
     return rc;
+}
+
+QString Store::fillMarker(const QString& path)
+{
+    return path + QStringLiteral("-filling");
+}
+
+int Store::fillNew(const std::function<int(sqlite3*)>& fn)
+{
+    std::unique_lock<std::recursive_mutex> lock(m_mutex);
+    if (!m_db || !m_new || sqlite3_get_autocommit(m_db) == 0)
+        return write(fn);
+    m_new = false;
+    const QString marker = fillMarker(m_path);
+    const int markerFd = makeFillMarker(marker);
+    if (markerFd < 0)
+        return write(fn);
+    const auto journalMode = [this](const char* mode) {
+        Statement st(m_db, (std::string("PRAGMA journal_mode=") + mode).c_str());
+        return st.next() && st.text(0) == mode;
+    };
+    long long synchronous = 2;
+    {
+        Statement st(m_db, "PRAGMA synchronous");
+        if (st.next())
+            synchronous = st.int64(0);
+    }
+    // Leaving WAL mode moves what the log holds into the file first.
+    if (!journalMode("memory")) {
+        QFile::remove(marker);
+        syncFolderOf(marker);
+        ::close(markerFd);
+        return write(fn);
+    }
+    execSql("PRAGMA synchronous=OFF");
+    const int rc = write(fn);
+    execSql(("PRAGMA synchronous=" + std::to_string(synchronous)).c_str());
+    // The marker goes before its lock: another open that takes the lock
+    // then finds no marker.
+    const bool unmarked = journalMode("wal") && syncPath(m_path, 0) && QFile::remove(marker)
+                          && syncFolderOf(marker);
+    ::close(markerFd);
+    if (unmarked)
+        return rc;
+    // Unlogged writes must not go on: the next open makes the store again.
+    svcLog(5, "svc/store", __LINE__,
+           QStringLiteral("Database %1 could not be synced after its first filling").arg(m_path));
+    sqlite3_close_v2(m_db);
+    m_db = nullptr;
+    m_openError = SvcErr::DB_EXCEPTION;
+    return m_openError;
 }
 
 int Store::read(const std::function<int(sqlite3*)>& fn) const

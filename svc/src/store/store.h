@@ -128,6 +128,15 @@ public:
     int write(const std::function<int(sqlite3*)>& fn);
     // Runs fn under the store's lock (reads see committed data only).
     int read(const std::function<int(sqlite3*)>& fn) const;
+    // write() for the first filling of a store this open made new: the file
+    // is written in place, with the rollback journal in memory and no sync
+    // until the end, when it is synced once and goes back to WAL mode. A
+    // marker beside it (fillMarker) stands for the filling meanwhile: an open
+    // that finds it, the process having died mid-way, makes the store new
+    // again, as it held nothing but what the start writes again. On any other
+    // store, or inside a transaction, it is write().
+    int fillNew(const std::function<int(sqlite3*)>& fn);
+    static QString fillMarker(const QString& path);
 
     long long lastInsertId() const;
     int schemaVersion() const;
@@ -147,6 +156,8 @@ private:
     int m_openError = 0;
     QString m_path;
     mutable std::recursive_mutex m_mutex;
+    // Made by this open and not filled yet: fillNew() may write it unlogged.
+    bool m_new = false;
     // The deep check: done (true for a store opened without deferCheck), its
     // result, and the lock that runs it once.
     std::atomic<bool> m_checked{true};
