@@ -311,8 +311,7 @@ private:
         if (!parseComparison(*f, clause, values))
             return false;
         if (isTime && m_time == TimeClauses::Apart) {
-            const bool between = clause.find(" BETWEEN ") != std::string::npos;
-            if (between) {
+            if (m_lastWasRange) {
                 const std::string& from = values[firstValue].s;
                 const std::string& to = values[firstValue + 1].s;
                 if (m_timeFrom.empty() || from > m_timeFrom)
@@ -339,6 +338,7 @@ private:
     bool parseComparison(const Field& field, std::string& clause, std::vector<Bound>& values)
     {
         const Field* f = &field;
+        m_lastWasRange = false;
         const bool isTime = std::string(f->column) == "time";
         const std::string col = isTime && m_time == TimeClauses::OutOfIndex ? "+time" : f->column;
         if (!isTime)
@@ -390,7 +390,13 @@ private:
                 return false;
             values.push_back(a);
             values.push_back(b);
-            clause = col + " BETWEEN ? AND ?";
+            // As two bounds rather than a BETWEEN: of the bounds on one side
+            // of the time, the planner takes the first written for an index
+            // range, and a BETWEEN's would come first wherever it stands, so
+            // that a page's key or a day's edge written before it could not
+            // bound the range.
+            clause = "(" + col + " >= ? AND " + col + " <= ?)";
+            m_lastWasRange = true;
             return true;
         }
         if (keyword(m_tok, "IN")) {
@@ -431,6 +437,7 @@ private:
     std::string m_timeFrom;
     std::string m_timeTo;
     bool m_timeOther = false;
+    bool m_lastWasRange = false;
     std::string m_devnameWhere;
     std::vector<Bound> m_devnameValues;
 };
@@ -636,16 +643,21 @@ bool logCountInDay(sqlite3* db, const std::string& cond, const std::vector<Bound
                    const std::string& day, long long& count, const char* keyOp = nullptr,
                    const std::string& keyTime = {}, long long keyId = 0)
 {
+    // The key's bound first: the planner bounds the index range by the first
+    // bound written on each side.
     std::string sql = std::string("SELECT COUNT(*) FROM oplog INDEXED BY ") + kOpLogTimeIndex
-                      + " WHERE time >= ? AND time < ?";
-    std::vector<Bound> range{logTextBound(day), logTextBound(logDayAfter(day))};
+                      + " WHERE ";
+    std::vector<Bound> range;
     if (keyOp) {
         const std::string op(keyOp);
-        sql += " AND time " + op + "= ? AND (time " + op + " ? OR id " + op + " ?)";
+        sql += "time " + op + "= ? AND (time " + op + " ? OR id " + op + " ?) AND ";
         range.push_back(logTextBound(keyTime));
         range.push_back(logTextBound(keyTime));
         range.push_back(Bound{true, keyId, {}});
     }
+    sql += "time >= ? AND time < ?";
+    range.push_back(logTextBound(day));
+    range.push_back(logTextBound(logDayAfter(day)));
     return logCountOf(db, sql + " AND " + cond, {range, bound}, count);
 }
 
