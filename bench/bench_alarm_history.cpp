@@ -144,7 +144,9 @@ bool fill(const QString& dbPath, int records, qint64 now, bool withAlarms)
     if (sqlite3_open(QFile::encodeName(dbPath).constData(), &db) != SQLITE_OK)
         return false;
     sqlite3_busy_timeout(db, 10000);
-    bool ok = exec(db, "BEGIN");
+    // The filling's own page cache: the indexes of millions of rows do not
+    // fit the default one, and the filling is no figure.
+    bool ok = exec(db, "PRAGMA cache_size=-262144") && exec(db, "BEGIN");
     sqlite3_stmt* st = nullptr;
     sqlite3_prepare_v2(db,
                        "INSERT INTO alarms(type, sub_type, level, source_id, device_id, "

@@ -493,6 +493,9 @@ struct LogDays
     std::string to;
     std::string devnameWhere; // empty: no clause on the device name
     std::vector<Bound> devnameValues;
+    // The condition tests the device name and the users alone besides the
+    // time: the name index holds what a count tests and is the narrowest.
+    bool namesAlone = false;
 };
 
 // Whether a bound is a time as the log stores them.
@@ -569,6 +572,9 @@ int buildLogCondition(const char* condition, std::string& cond, std::string& con
         *days = LogDays();
         days->devnameWhere = apart.devnameWhere();
         days->devnameValues = apart.devnameValues();
+        days->namesAlone = true;
+        for (const std::string& c : apart.columns())
+            days->namesAlone = days->namesAlone && (c == "devname" || c == "user");
         const bool rangeOnly = apart.timeRange(days->from, days->to);
         days->usable = rangeOnly && days->devnameWhere.empty()
                        && (days->from.empty() || isStoredTimeText(days->from))
@@ -715,7 +721,7 @@ int countLogs(sqlite3* db, const LogDays& d, const std::string& cond,
         return 0;
     if (failed)
         return SvcErr::DB_OPERATION_FAILED;
-    if (!d.devnameWhere.empty()) {
+    if (!d.devnameWhere.empty() && d.namesAlone) {
         const std::string sql = "SELECT COUNT(*) FROM oplog INDEXED BY oplog_by_devname_time "
                                 "WHERE devname IN ("
                                 + std::string(kMatchingDevnames) + d.devnameWhere + ") AND " + cond;
