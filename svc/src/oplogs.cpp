@@ -753,6 +753,9 @@ int jumpByDays(sqlite3* db, const LogDays& d, const std::string& cond,
     std::string keyDay;
     if (fromKey) {
         const std::string keyTime = utcText(page.key.time);
+        // A key beyond the years of the stored form is walked from.
+        if (!isStoredTimeText(keyTime))
+            return 0;
         keyDay = keyTime.substr(0, 10);
         long long inKeyDay = 0;
         if (!logCountInDay(db, cond, bound, keyDay, inKeyDay, older ? "<" : ">", keyTime,
