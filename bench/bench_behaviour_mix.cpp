@@ -218,7 +218,9 @@ int main(int argc, char** argv)
             span = span * 1000 / found + 1;
         }
         QTemporaryDir out;
-        BehaviorForm::SetFolderAsker([&](QWidget*) { return out.path(); });
+        const QString outPath = out.path();
+        page.Modal().AnswerFiles(
+            [outPath](const ModalRunner::FileQuestion&) { return QStringList{outPath}; });
         t = Clock::now();
         page.ExportButton()->click();
         QString csv;
@@ -240,7 +242,7 @@ int main(int argc, char** argv)
                                  : QDir(QFileInfo(csv).absolutePath() + QStringLiteral("/Image"))
                                        .entryList(QDir::Files)
                                        .size();
-        BehaviorForm::SetFolderAsker(nullptr);
+        page.Modal().AnswerFiles(nullptr);
         std::printf("  %-44s %8.1f s (aim at most 10; %d pictures of %d records)\n",
                     "export with pictures", exportMs / 1000.0, pictures,
                     page.PageBar()->GetTotalCount());

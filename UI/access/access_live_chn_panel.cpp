@@ -25,33 +25,12 @@ bool AccessLiveIsPlayingChn(CHN_ID chn)
 // --- channel tree ---------------------------------------------------------------
 
 AccessLiveChnPanel::AccessLiveChnPanel(QWidget* parent)
-    : LiveVideoChnPanel(parent)
+    : LiveNarrowChnPanel(
+        [](const CDeviceBean& device) { return device.kind == DEV_SUB_ACCESS_TERMINAL; },
+        [](const CChannelBean& channel) {
+            return (channel.ability & SvcFaceRecords::kAccessTerminalAbility) != 0;
+        },
+        parent)
 {}
-
-bool AccessLiveChnPanel::AcceptDevice(const CDeviceBean& device, bool& alwaysShow)
-{
-    if (device.kind != DEV_SUB_ACCESS_TERMINAL)
-        return false;
-    return DevicePanel::AcceptDevice(device, alwaysShow);
-}
-
-bool AccessLiveChnPanel::AcceptChannel(const CChannelBean& channel, QStringList& overlayPictures)
-{
-    // The tree's model marks the playing cameras from the registry.
-    overlayPictures.clear();
-    if ((channel.ability & SvcFaceRecords::kAccessTerminalAbility) == 0)
-        return false;
-    return DevicePanel::AcceptChannel(channel, overlayPictures);
-}
-
-bool AccessLiveChnPanel::GetChannelButtons(const CChannelBean&, ButtonList&, QStringList&)
-{
-    return false;
-}
-
-bool AccessLiveChnPanel::GetDeviceButtons(const CDeviceBean&, ButtonList&, QStringList&)
-{
-    return false;
-}
 
 #include "moc_access_live_chn_panel.cpp"

@@ -4,21 +4,13 @@
 // cameras, without buttons, their playing panes marked from the page's
 // playing registry (screen 16).
 
-#include "live/live_video_chn_panel.h"
+#include "live/live_narrow_chn_panel.h"
 
-class AccessLiveChnPanel : public LiveVideoChnPanel
+class AccessLiveChnPanel : public LiveNarrowChnPanel
 {
     Q_OBJECT
 public:
     explicit AccessLiveChnPanel(QWidget* parent = nullptr);
-
-protected:
-    bool AcceptDevice(const CDeviceBean& device, bool& alwaysShow) override;
-    bool AcceptChannel(const CChannelBean& channel, QStringList& overlayPictures) override;
-    bool GetChannelButtons(const CChannelBean& channel, ButtonList& buttons,
-                           QStringList& hoverPictures) override;
-    bool GetDeviceButtons(const CDeviceBean& device, ButtonList& buttons,
-                          QStringList& hoverPictures) override;
 };
 
 // The access page's playing registry (screen 16) under the names its callers use.

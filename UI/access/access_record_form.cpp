@@ -718,20 +718,7 @@ void AccessRecordForm::StartExport(const QString& path)
         m_pThread = new ExportSnapRecordThread;
         connect(m_pThread, &SuperExportThread::sig_exprotfinished, this,
                 &AccessRecordForm::slotExprotFinished, Qt::QueuedConnection);
-        connect(
-            m_pThread, QOverload<int>::of(&SuperExportThread::sig_ShowErrMsg), this,
-            [this](int code) {
-                m_pProgress->hide();
-                PageMessages::ShowError(code);
-            },
-            Qt::QueuedConnection);
-        connect(
-            m_pThread, QOverload<int, QString>::of(&SuperExportThread::sig_ShowErrMsg), this,
-            [this](int type, const QString& text) {
-                m_pProgress->hide();
-                PageMessages::ShowPop(type, text);
-            },
-            Qt::QueuedConnection);
+        ShowExportMessages(m_pThread, this, [this] { m_pProgress->hide(); });
         m_pProgress = new ProgressBarDialog(this, 100);
         connect(m_pThread, &SuperExportThread::sig_progress, m_pProgress,
                 &ProgressBarDialog::OnChangeProgressByCurrentPos, Qt::QueuedConnection);
@@ -814,18 +801,11 @@ void ExportSnapRecordThread::ExportData()
     }
     nTotalCount = total;
     CsvWriter csv;
-    if (!csv.Open(strExportFile)) {
-        UiLog(4, "UI/access_recordform", __LINE__,
-              QStringLiteral("Open file [%1] failed").arg(strExportFile));
-        FailExport(0, tr("Failed to open file."));
+    if (!OpenExportFile(csv, "UI/access_recordform"))
         return;
-    }
     const QString folder = QFileInfo(strExportFile).absolutePath() + QStringLiteral("/Image/");
-    if (m_pictures && !QDir().mkpath(folder)) {
-        csv.Cancel();
-        FailExport(0, tr("Failed to create the folder %1.").arg(folder));
+    if (m_pictures && !MakeExportFolder(csv, folder))
         return;
-    }
     QList<int> columns;
     PassRecordColumns(m_pictures, columns);
     QStringList header;
@@ -856,12 +836,7 @@ void ExportSnapRecordThread::ExportData()
         if (done < total)
             UpdateProgress(done);
     }
-    if (!csv.Commit()) {
-        FailExport(0, tr("Failed to write the file %1.").arg(strExportFile));
-        return;
-    }
-    if (!IsExportStop())
-        UpdateProgress(total);
+    CommitExport(csv, total);
 }
 
 QStringList ExportSnapRecordThread::Row(const CFaceRecordLogInfo& r, bool celsius,

@@ -26,7 +26,6 @@ namespace {
 
 constexpr const char* kVisitorLog = "UI/accessctrl_visitorinfo";
 constexpr quint32 kVisitorDefaultPage = 20;
-AccessCtrlVisitorInfo::DialogRunner g_visitorDialogRunner;
 
 CAlarmQueryCondItem visitorListItem(int code, int kind, const QString& value)
 {
@@ -167,16 +166,6 @@ AccessCtrlVisitorInfo::~AccessCtrlVisitorInfo()
 {
     // A running export ends before the tab's members go.
     delete m_export;
-}
-
-void AccessCtrlVisitorInfo::SetDialogRunner(DialogRunner run)
-{
-    g_visitorDialogRunner = std::move(run);
-}
-
-int AccessCtrlVisitorInfo::RunDialog(QDialog& dialog)
-{
-    return g_visitorDialogRunner ? g_visitorDialogRunner(dialog) : dialog.exec();
 }
 
 void AccessCtrlVisitorInfo::ResetPage()

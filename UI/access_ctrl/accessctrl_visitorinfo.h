@@ -6,12 +6,11 @@
 // the last search exported to a CSV file.
 
 #include "access_ctrl/acs_export_thread.h"
+#include "dialogs/modal_runner.h"
 
 #include "svc_acs.h"
 
 #include <QWidget>
-
-#include <functional>
 
 class CommonPageControlWdt;
 class CustomEdit;
@@ -61,9 +60,8 @@ public:
     VisitorRecordExportThread* ExportThread() const;
 
     // Runs the tab's modal dialogs (the wizard, the details, the permission
-    // display); exec() unless replaced. Answers the dialog's result.
-    using DialogRunner = std::function<int(QDialog& dialog)>;
-    static void SetDialogRunner(DialogRunner run);
+    // display).
+    ModalRunner& Modal() { return m_modal; }
 
 signals:
     void exportEnded(int outcome);
@@ -87,7 +85,7 @@ private:
     void AddRow(const CAcsPersonRegisterRecord& r);
     int RowOfSender() const;
     void OpenVisitor(quint32 personId, int mode);
-    static int RunDialog(QDialog& dialog);
+    int RunDialog(QDialog& dialog) const { return m_modal.Run(dialog); }
 
     CustomEdit* m_name = nullptr;
     CustomEdit* m_visit = nullptr;
@@ -101,4 +99,5 @@ private:
     CAlarmQueryCond m_cond;
     int m_signoutRow = 0;
     AcsExportControl* m_export = nullptr;
+    ModalRunner m_modal;
 };

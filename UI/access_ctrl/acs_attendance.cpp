@@ -38,7 +38,6 @@ constexpr quint32 kAttendanceDefaultPage = 20;
 constexpr int kAttendanceQuickPresets[3] = {0, 2, 3};
 const char* const kAttendanceDetailPicture = ":/pic/button/visitor_detail_normal.png";
 const char* const kAttendancePlaceholder = ":/pic/bigbtn/no_facepic.png";
-CAccessCtrlAttendance::DialogRunner g_attendanceDialogRunner;
 
 CAlarmQueryCondItem attendanceItem(int code, int kind, const QString& value)
 {
@@ -619,11 +618,6 @@ CAccessCtrlAttendance::~CAccessCtrlAttendance()
     delete m_model;
 }
 
-void CAccessCtrlAttendance::SetDialogRunner(DialogRunner run)
-{
-    g_attendanceDialogRunner = std::move(run);
-}
-
 QPushButton* CAccessCtrlAttendance::QuickButton(int preset) const
 {
     for (int i = 0; i < 3; ++i)
@@ -750,10 +744,7 @@ void CAccessCtrlAttendance::OnShowDetail(int row)
     if (row < 0 || row >= m_rows.size())
         return;
     CAccessctrlAttendanceDetail dialog(m_rows.at(row), this);
-    if (g_attendanceDialogRunner)
-        g_attendanceDialogRunner(dialog);
-    else
-        dialog.exec();
+    m_modal.Run(dialog);
 }
 
 void CAccessCtrlAttendance::OnExportClicked()

@@ -11,6 +11,7 @@
 #include "common/observer_bridge.h"
 #include "common/service_event.h"
 #include "dialogs/dialog_ex.h"
+#include "dialogs/modal_runner.h"
 #include "widgets/model_ex.h"
 #include "widgets/tableview_ex.h"
 
@@ -20,8 +21,6 @@
 #include <QRect>
 #include <QStyledItemDelegate>
 #include <QWidget>
-
-#include <functional>
 
 class CommonPageControlWdt;
 class CustomDateTimeEdit;
@@ -195,8 +194,8 @@ public:
     CommonPageControlWdt* PageBar() const { return m_pageBar; }
     ExportAttendanceRecordThread* ExportThread() const;
 
-    using DialogRunner = std::function<int(QDialog& dialog)>;
-    static void SetDialogRunner(DialogRunner run);
+    // Runs the detail dialog.
+    ModalRunner& Modal() { return m_modal; }
 
 signals:
     void exportEnded(int outcome);
@@ -226,6 +225,7 @@ private:
     QLineEdit* m_name = nullptr;
     QLineEdit* m_number = nullptr;
     QPushButton* m_btnQuery = nullptr;
+    ModalRunner m_modal;
     QPushButton* m_btnReset = nullptr;
     CustomIconBtn* m_btnExport = nullptr;
     CAttendanceTableView* m_view = nullptr;

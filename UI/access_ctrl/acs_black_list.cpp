@@ -15,12 +15,6 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
-namespace {
-
-AccessctrlBlackListInfo::EditorRunner g_blackListEditorRunner = nullptr;
-
-} // namespace
-
 AccessctrlBlackListDetail::AccessctrlBlackListDetail(QWidget* parent)
     : DialogEx(parent)
 {
@@ -77,38 +71,15 @@ void AccessctrlBlackListDetail::OnBtnOkClicked()
     CAcsBlackListInfo entry;
     entry.idType = m_type->currentIndex() < 0 ? 0 : m_type->GetCurrentType();
     entry.idNo = ToStdString(m_number->text());
-    int rc = 0;
-    if (m_entryId != 0) {
-        entry.entryId = m_entryId;
-        rc = svc()->AcsModifyPersonBlackList(entry);
-    } else {
-        rc = svc()->AcsAddPersonBlackList(entry);
-    }
-    if (rc != 0) {
-        PageMessages::ShowError(rc);
-        return;
-    }
-    accept();
+    entry.entryId = m_entryId;
+    AcsListTab::SaveEntry(
+        *this, m_entryId != 0, [&] { return svc()->AcsModifyPersonBlackList(entry); },
+        [&] { return svc()->AcsAddPersonBlackList(entry); });
 }
 
 AccessctrlBlackListInfo::AccessctrlBlackListInfo(QWidget* parent)
-    : AcsListTab({tr("ID Type"), tr("ID No.")}, {400, 400}, parent)
-{
-    setObjectName(QStringLiteral("AccessctrlBlackListInfo"));
-}
-
-void AccessctrlBlackListInfo::SetEditorRunner(EditorRunner run)
-{
-    g_blackListEditorRunner = run;
-}
-
-void AccessctrlBlackListInfo::RunEditor(AccessctrlBlackListDetail& editor)
-{
-    if (g_blackListEditorRunner)
-        g_blackListEditorRunner(editor);
-    else
-        editor.exec();
-}
+    : AcsListTab(QStringLiteral("AccessctrlBlackListInfo"), {tr("ID Type"), tr("ID No.")}, parent)
+{}
 
 void AccessctrlBlackListInfo::RefreshBlackList()
 {

@@ -44,17 +44,9 @@ public:
 
     void RefreshBlackList();
 
-    // The editor the tab opens runs through this hook, so that a test can
-    // fill and confirm it; the default runs it modal.
-    using EditorRunner = void (*)(AccessctrlBlackListDetail& editor);
-    static void SetEditorRunner(EditorRunner run);
-
 protected:
     bool RowMatches(int row, const QString& keyword) const override;
     void AddEntry() override;
     void EditRow(int row, long long id) override;
     int DeleteEntries(std::list<CBatchTaskResult>& items) override;
-
-private:
-    void RunEditor(AccessctrlBlackListDetail& editor);
 };

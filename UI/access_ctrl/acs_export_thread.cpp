@@ -84,13 +84,7 @@ AcsExportControl::AcsExportControl(AcsPagedExportThread* thread, const QString& 
     m_progress->setWindowTitle(title);
     connect(m_thread, &SuperExportThread::sig_exprotfinished, this,
             &AcsExportControl::OnExprotFinished, Qt::QueuedConnection);
-    connect(
-        m_thread, QOverload<int>::of(&SuperExportThread::sig_ShowErrMsg), this,
-        [](int code) { PageMessages::ShowError(code); }, Qt::QueuedConnection);
-    connect(
-        m_thread, QOverload<int, QString>::of(&SuperExportThread::sig_ShowErrMsg), this,
-        [](int type, const QString& text) { PageMessages::ShowPop(type, text); },
-        Qt::QueuedConnection);
+    ShowExportMessages(m_thread, this);
     connect(m_thread, &SuperExportThread::sig_progress, m_progress,
             &ProgressBarDialog::OnChangeProgressByCurrentPos, Qt::QueuedConnection);
     connect(m_progress, &ProgressBarDialog::sig_stop, this, &AcsExportControl::Stop,

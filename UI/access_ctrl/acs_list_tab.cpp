@@ -6,15 +6,17 @@
 #include "widgets/search_edit.h"
 
 #include <QCheckBox>
+#include <QDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QVBoxLayout>
 
-AcsListTab::AcsListTab(const QStringList& headers, const QList<int>& widths, QWidget* parent)
+AcsListTab::AcsListTab(const QString& name, const QStringList& headers, QWidget* parent)
     : QWidget(parent)
 {
+    setObjectName(name);
     auto* layout = new QVBoxLayout(this);
     layout->setSpacing(10);
     layout->setContentsMargins(0, 10, 0, 0);
@@ -49,8 +51,8 @@ AcsListTab::AcsListTab(const QStringList& headers, const QList<int>& widths, QWi
     m_table->verticalHeader()->hide();
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->setColumnWidth(0, 20);
-    for (int i = 0; i < widths.size(); ++i)
-        m_table->setColumnWidth(i + 1, widths[i]);
+    for (int i = 0; i < headers.size(); ++i)
+        m_table->setColumnWidth(i + 1, 400);
     m_table->horizontalHeader()->setStretchLastSection(true);
     layout->addWidget(m_table);
 
@@ -199,6 +201,16 @@ void AcsListTab::DeleteIds(const QList<long long>& ids)
     }
     if (const int rc = DeleteEntries(items))
         PageMessages::ShowError(rc);
+}
+
+void AcsListTab::SaveEntry(QDialog& editor, bool stored, const std::function<int()>& modify,
+                           const std::function<int()>& add)
+{
+    if (const int rc = stored ? modify() : add()) {
+        PageMessages::ShowError(rc);
+        return;
+    }
+    editor.accept();
 }
 
 #include "moc_acs_list_tab.cpp"

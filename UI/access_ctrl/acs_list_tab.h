@@ -5,16 +5,20 @@
 // id and their own edit and delete buttons. Deletions ask first; the rows
 // change only when the library reports the change.
 
+#include "dialogs/modal_runner.h"
+
 #include "svc_beans_core.h"
 
 #include <QList>
 #include <QStringList>
 #include <QWidget>
 
+#include <functional>
 #include <list>
 
 class CustomIconBtn;
 class CustomTableWdt;
+class QDialog;
 class QPushButton;
 class QTableWidgetItem;
 class SearchEdit;
@@ -33,11 +37,22 @@ public:
     // Empties the table and the keyword; nothing is read again.
     void ResetPage();
 
+    // Runs the tab's editors.
+    ModalRunner& Modal() { return m_modal; }
+
+    // Saves an editor's record, through `modify` when the record is already
+    // stored, else through `add`. The editor ends when the library took it;
+    // else the code is said and the editor stays open with what was typed.
+    static void SaveEntry(QDialog& editor, bool stored, const std::function<int()>& modify,
+                          const std::function<int()>& add);
+
 public slots:
     void OnFilterSlot(const QString& keyword);
 
 protected:
-    AcsListTab(const QStringList& headers, const QList<int>& widths, QWidget* parent);
+    // The tab named `name`, its columns after the check box titled `headers`,
+    // each 400 pixels wide.
+    AcsListTab(const QString& name, const QStringList& headers, QWidget* parent);
 
     // Refills the table, keeping the scroll position and dropping the marks.
     void BeginRefill();
@@ -48,6 +63,10 @@ protected:
     bool SenderRow(long long& id, int& row) const;
     // Whether a row stays visible under the keyword (lower-cased).
     virtual bool RowMatches(int row, const QString& keyword) const = 0;
+
+    // The editor opens modal through the tab's runner; the rows follow the
+    // library's change report, not the editor's result.
+    void RunEditor(QDialog& editor) const { m_modal.Run(editor); }
 
     virtual void AddEntry() = 0;
     virtual void EditRow(int row, long long id) = 0;
@@ -66,4 +85,5 @@ private:
     SearchEdit* m_search = nullptr;
     CustomTableWdt* m_table = nullptr;
     int m_scroll = 0;
+    ModalRunner m_modal;
 };

@@ -16,7 +16,6 @@
 
 namespace {
 
-AccessctrlPermissionGroupInfo::EditorRunner g_groupEditorRunner = nullptr;
 constexpr unsigned int kGroupDoorMask = 128;
 constexpr long long kMaxGroupId = 0xFFFFFFFFLL;
 
@@ -249,38 +248,16 @@ void AccessctrlPermissionGroupDetail::OnBtnOkClicked()
     }
     for (qint64 id : m_order)
         group.doors << id;
-    int rc = 0;
-    if (m_groupId != 0) {
-        group.groupId = m_groupId;
-        rc = svc()->AcsModifyPermissionGroup(group);
-    } else {
-        rc = svc()->AcsAddPermissionGroup(group);
-    }
-    if (rc != 0) {
-        PageMessages::ShowError(rc);
-        return;
-    }
-    accept();
+    group.groupId = m_groupId;
+    AcsListTab::SaveEntry(
+        *this, m_groupId != 0, [&] { return svc()->AcsModifyPermissionGroup(group); },
+        [&] { return svc()->AcsAddPermissionGroup(group); });
 }
 
 AccessctrlPermissionGroupInfo::AccessctrlPermissionGroupInfo(QWidget* parent)
-    : AcsListTab({tr("Name"), tr("Template")}, {400, 400}, parent)
-{
-    setObjectName(QStringLiteral("AccessctrlPermissionGroupInfo"));
-}
-
-void AccessctrlPermissionGroupInfo::SetEditorRunner(EditorRunner run)
-{
-    g_groupEditorRunner = run;
-}
-
-void AccessctrlPermissionGroupInfo::RunEditor(AccessctrlPermissionGroupDetail& editor)
-{
-    if (g_groupEditorRunner)
-        g_groupEditorRunner(editor);
-    else
-        editor.exec();
-}
+    : AcsListTab(QStringLiteral("AccessctrlPermissionGroupInfo"), {tr("Name"), tr("Template")},
+                 parent)
+{}
 
 void AccessctrlPermissionGroupInfo::RefreshPermissionGroups()
 {

@@ -93,15 +93,9 @@ public:
 
     void RefreshPermissionGroups();
 
-    using EditorRunner = void (*)(AccessctrlPermissionGroupDetail& editor);
-    static void SetEditorRunner(EditorRunner run);
-
 protected:
     bool RowMatches(int row, const QString& keyword) const override;
     void AddEntry() override;
     void EditRow(int row, long long id) override;
     int DeleteEntries(std::list<CBatchTaskResult>& items) override;
-
-private:
-    void RunEditor(AccessctrlPermissionGroupDetail& editor);
 };

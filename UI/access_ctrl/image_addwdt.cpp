@@ -7,7 +7,6 @@
 #include "svc_picture_check.h"
 
 #include <QFile>
-#include <QFileDialog>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QImage>
@@ -23,8 +22,6 @@ constexpr int kThumbHeight = 123;
 const char* const kThumbStyle = "QLabel{border: 2px transparent;border-style: solid;}";
 const char* const kThumbHoverStyle =
     "QLabel{border-width: 2px;border-style: solid;border-color: #b0b0b0;}";
-
-ImageAddWdt::FileChooser g_imageFileChooser;
 
 } // namespace
 
@@ -98,11 +95,6 @@ ImageAddWdt::ImageAddWdt(QWidget* parent)
 
 ImageAddWdt::~ImageAddWdt() = default;
 
-void ImageAddWdt::SetFileChooser(FileChooser chooser)
-{
-    g_imageFileChooser = std::move(chooser);
-}
-
 QList<CloseBtnLabel*> ImageAddWdt::Labels() const
 {
     QList<CloseBtnLabel*> out;
@@ -114,10 +106,8 @@ QList<CloseBtnLabel*> ImageAddWdt::Labels() const
 
 void ImageAddWdt::OnAddImageClicked()
 {
-    const QStringList files = g_imageFileChooser
-                                  ? g_imageFileChooser(this)
-                                  : QFileDialog::getOpenFileNames(this, tr("Select Image"),
-                                                                  QString(), tr("Images (*.jpg)"));
+    const QStringList files = m_modal.OpenFiles(this, tr("Select Image"), QString(),
+                                                tr("Images (*.jpg)"));
     for (const QString& name : files) {
         QFile file(name);
         if (!file.open(QIODevice::ReadOnly)) {

@@ -5,6 +5,8 @@
 // the add tile. The file bytes are kept as read; the host gets them back as
 // CPicFile records with the major photo's position.
 
+#include "dialogs/modal_runner.h"
+
 #include "svc_beans_core.h"
 
 #include <QByteArray>
@@ -12,8 +14,6 @@
 #include <QList>
 #include <QStringList>
 #include <QWidget>
-
-#include <functional>
 
 class MapPicAdd;
 class QHBoxLayout;
@@ -67,9 +67,8 @@ public:
     CloseBtnLabel* MajorLabel() const { return m_major; }
     MapPicAdd* AddTile() const { return m_add; }
 
-    // The files the operator chooses (a file dialog unless replaced).
-    using FileChooser = std::function<QStringList(QWidget* parent)>;
-    static void SetFileChooser(FileChooser chooser);
+    // Asks for the pictures.
+    ModalRunner& Modal() { return m_modal; }
 
 signals:
     void sig_setmajorpic(QByteArray bytes);
@@ -87,4 +86,5 @@ private:
     MapPicAdd* m_add = nullptr;
     CloseBtnLabel* m_major = nullptr;
     bool m_readOnly = false;
+    ModalRunner m_modal;
 };

@@ -88,20 +88,13 @@ void ExportAccessFaceInfoThread::ExportData()
     }
     nTotalCount = total;
     SheetWriter csv;
-    if (!csv.Open(strExportFile)) {
-        UiLog(4, kAccessLibSource, __LINE__,
-              QStringLiteral("Open file [%1] failed").arg(strExportFile));
-        FailExport(0, tr("Failed to open file."));
+    if (!OpenExportFile(csv, kAccessLibSource))
         return;
-    }
     const QString folder = QFileInfo(strExportFile).absolutePath() + QStringLiteral("/Image/")
                            + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddhhmmss"))
                            + QLatin1Char('/');
-    if (!QDir().mkpath(folder)) {
-        csv.Cancel();
-        FailExport(0, tr("Failed to create the folder %1.").arg(folder));
+    if (!MakeExportFolder(csv, folder))
         return;
-    }
     QStringList header;
     for (int kind : AccessPersonTexts::MemberColumns())
         header << AccessPersonTexts::TemplateColumnText(kind);
@@ -130,12 +123,7 @@ void ExportAccessFaceInfoThread::ExportData()
         FailExport(rc);
         return;
     }
-    if (!csv.Commit()) {
-        FailExport(0, tr("Failed to write the file %1.").arg(strExportFile));
-        return;
-    }
-    if (!IsExportStop())
-        UpdateProgress(total);
+    CommitExport(csv, total);
 }
 
 // ---- AccessFaceLibForm ----------------------------------------------------
@@ -515,27 +503,10 @@ void AccessFaceLibForm::RefreshView()
 
 void AccessFaceLibForm::FillPictureTable()
 {
-    m_grid->clear();
     m_allChk->SetChecked(false);
-    m_grid->setRowCount(0);
-    m_grid->setColumnCount(kCardsPerRow);
-    for (int i = 0; i < m_members.size(); ++i) {
-        const int row = i / kCardsPerRow;
-        if (i % kCardsPerRow == 0)
-            m_grid->insertRow(row);
-        CFaceInfo& member = m_members[i];
-        auto* card = new FaceShowPictrueWdt(member.id, true, true, true, 0, m_grid);
-        card->slot_OnFaceInfoEdit(member);
-        connect(card, &FaceShowPictrueWdt::sig_editFaceInfo, this,
-                &AccessFaceLibForm::slotEditFaceInfo);
-        connect(card, &FaceShowPictrueWdt::checkStateChanged, this,
-                &AccessFaceLibForm::slotPicCheckStateChanged);
-        connect(card, &FaceShowPictrueWdt::sig_delFaceShowPictrue, this,
-                &AccessFaceLibForm::slotDelFaceInfo);
-        m_grid->setCellWidget(row, i % kCardsPerRow, card);
-    }
-    m_grid->resizeRowsToContents();
-    m_grid->resizeColumnsToContents();
+    FaceShowPictrueWdt::FillGrid(
+        m_grid, m_members, kCardsPerRow, true, this, &AccessFaceLibForm::slotEditFaceInfo,
+        &AccessFaceLibForm::slotPicCheckStateChanged, &AccessFaceLibForm::slotDelFaceInfo);
 }
 
 void AccessFaceLibForm::slotBtnPicClicked()
@@ -775,20 +746,7 @@ void AccessFaceLibForm::StartExport(const QString& path)
         m_exportThread = new ExportAccessFaceInfoThread;
         connect(m_exportThread, &SuperExportThread::sig_exprotfinished, this,
                 &AccessFaceLibForm::slotExprotFinished, Qt::QueuedConnection);
-        connect(
-            m_exportThread, QOverload<int>::of(&SuperExportThread::sig_ShowErrMsg), this,
-            [this](int code) {
-                m_progress->hide();
-                PageMessages::ShowError(code);
-            },
-            Qt::QueuedConnection);
-        connect(
-            m_exportThread, QOverload<int, QString>::of(&SuperExportThread::sig_ShowErrMsg), this,
-            [this](int type, const QString& text) {
-                m_progress->hide();
-                PageMessages::ShowPop(type, text);
-            },
-            Qt::QueuedConnection);
+        ShowExportMessages(m_exportThread, this, [this] { m_progress->hide(); });
         m_progress = new ProgressBarDialog(this, 100);
         connect(m_exportThread, &SuperExportThread::sig_progress, m_progress,
                 &ProgressBarDialog::OnChangeProgressByCurrentPos, Qt::QueuedConnection);

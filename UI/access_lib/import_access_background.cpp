@@ -1,12 +1,10 @@
 #include "access_lib/import_access_background.h"
 
 #include "common/client_log.h"
-#include "common/csv_writer.h"
 #include "common/failure_file.h"
 #include "common/outside_file.h"
 #include "common/service.h"
 #include "common/sheet_reader.h"
-#include "skin/txt_err_code.h"
 #include "texts/access_person_texts.h"
 
 #include "common_util.h"
@@ -134,21 +132,9 @@ int ImportAccessBackground::ParseRecord(const QStringList& header, const QString
 bool ImportAccessBackground::ImportFile(const QString& path)
 {
     SheetReader reader;
-    reader.SetStopCheck([this] { return StopRequested(); });
-    if (!reader.Open(path)) {
-        if (reader.Stopped())
-            return false;
-        // A file of another kind says which kinds are read.
-        Finish(reader.Unopened() ? tr("Please select a valid file.") : reader.ErrorString());
-        UiLog(4, kAccessImportSource, __LINE__, QStringLiteral("Open file [%1] failed").arg(path));
-        return false;
-    }
     QStringList header;
-    if (!reader.ReadRow(header)) {
-        if (!reader.Stopped())
-            Finish(reader.Failed() ? reader.ErrorString() : tr("Empty file."));
+    if (!OpenFile(reader, path, header))
         return false;
-    }
     // A failure file has one column more: its reasons.
     const int n = m_kinds.size();
     if (header.size() != n && header.size() != n + 1) {
@@ -160,41 +146,18 @@ bool ImportAccessBackground::ImportFile(const QString& path)
         failureHeader << AccessPersonTexts::TemplateColumnText(kind);
     FailureFile failed(FailureFilePath(SheetReader::IsWorkbook(path)),
                        failureHeader << tr("Error Info"), reader.FileSize());
-    const TxtErrCode* texts = TxtErrCode::GetInstance();
-    QStringList fields;
-    bool any = false;
-    while (true) {
-        if (StopRequested())
-            return false;
-        if (!reader.ReadRow(fields)) {
-            if (reader.Stopped())
-                return false;
-            break;
-        }
-        any = true;
-        for (QString& field : fields)
-            field = CsvWriter::Unguarded(field);
-        const QStringList line = fields.mid(0, std::min(n, int(fields.size())));
-        emit set_progress(std::min(99, reader.Progress()));
-        CFaceInfo person;
-        const int rc = ParseRecord(header, fields, &person);
-        if (rc != 0) {
-            const CFaceInfo shown = Shown(person);
-            for (COMMON_ID libId : qAsConst(m_targetLibs)) {
-                CBatchTaskResult r;
-                r.lId = libId;
-                r.nResult = rc;
-                emit show_failed_person(shown, r);
+    return ImportPersons(
+        reader, failed, n,
+        [&](const QStringList& fields, CFaceInfo& person) {
+            const int rc = ParseRecord(header, fields, &person);
+            if (rc == 0) {
+                person.nItemNo = 1;
+                person.id = 0;
             }
-            failed.Add(line, texts->GetErrText(rc));
-            continue;
-        }
-        person.nItemNo = 1;
-        person.id = 0;
-        int firstFailure = 0;
-        for (COMMON_ID libId : qAsConst(m_targetLibs)) {
+            return rc;
+        },
+        [](COMMON_ID libId, CFaceInfo& person, std::list<CBatchTaskResult>& results) {
             std::list<CFaceInfo> persons{person};
-            std::list<CBatchTaskResult> results;
             const int called = svc()->AccessBatchAddFace(libId, persons, results);
             if (called != 0 && results.empty()) {
                 // The library refused the whole call: the person failed here.
@@ -203,31 +166,7 @@ bool ImportAccessBackground::ImportFile(const QString& path)
                 r.nResult = called;
                 results.push_back(r);
             }
-            for (CBatchTaskResult r : results) {
-                if (r.nResult == 0) {
-                    CountAdded();
-                    continue;
-                }
-                if (!firstFailure)
-                    firstFailure = r.nResult;
-                // The dialog names the library the person failed in.
-                r.lId = libId;
-                emit show_failed_person(Shown(person), r);
-            }
-        }
-        if (firstFailure)
-            failed.Add(line, texts->GetErrText(firstFailure));
-    }
-    if (reader.Failed()) {
-        Finish(reader.ErrorString());
-        return false;
-    }
-    if (!any) {
-        Finish(tr("Empty file."));
-        return false;
-    }
-    CloseFailures(failed);
-    return true;
+        });
 }
 
 #include "moc_import_access_background.cpp"

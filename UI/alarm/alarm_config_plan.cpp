@@ -96,10 +96,8 @@ void AlarmConfigPlan::LoadPlans()
 
 int AlarmConfigPlan::RunWizard(qint64 planId)
 {
-    if (m_runner)
-        return m_runner(planId, this);
     AlarmConfigDialog wizard(planId, this);
-    return wizard.exec();
+    return m_modal.Run(wizard);
 }
 
 void AlarmConfigPlan::on_btnAdd_clicked()

@@ -4,14 +4,13 @@
 // filtered by keyword; plans are added and edited in the wizard, and the
 // checked ones deleted, enabled or disabled in one batch.
 
+#include "dialogs/modal_runner.h"
 #include "widgets/record_table_model.h"
 
 #include "svc_alarm_plans.h"
 
 #include <QList>
 #include <QWidget>
-
-#include <functional>
 
 class SearchEdit;
 class TableViewEx;
@@ -36,10 +35,8 @@ public:
     TableViewEx* View() const { return oTableView; }
     SearchEdit* Search() const { return oSearchEdit; }
 
-    // Runs the wizard (-1: a new plan) and answers its result; tests answer
-    // it without the modal dialog.
-    using WizardRunner = std::function<int(qint64 planId, QWidget* parent)>;
-    void SetWizardRunner(WizardRunner run) { m_runner = std::move(run); }
+    // Runs the plan wizard.
+    ModalRunner& Modal() { return m_modal; }
 
 public slots:
     void on_btnAdd_clicked();
@@ -61,5 +58,5 @@ private:
     AlarmConfigPlanModel* m_model = nullptr;
     TableViewEx* oTableView = nullptr;
     SearchEdit* oSearchEdit = nullptr;
-    WizardRunner m_runner;
+    ModalRunner m_modal;
 };

@@ -253,16 +253,10 @@ void AlarmConfigSource::OnClickAlarmTypeTree(long buttonId, const QModelIndex& i
             return;
         }
         const bool panelSet = id == 5005;
-        int answer = 0;
-        if (m_picker) {
-            answer = m_picker(panelSet, this);
-        } else {
-            AlarmConfigSubType picker(panelSet ? AlarmConfigSubType::MODE_PANEL_SET
-                                               : AlarmConfigSubType::MODE_DOOR_SET,
-                                      this);
-            answer = picker.exec();
-        }
-        if (answer == 1)
+        AlarmConfigSubType picker(panelSet ? AlarmConfigSubType::MODE_PANEL_SET
+                                           : AlarmConfigSubType::MODE_DOOR_SET,
+                                  this);
+        if (m_modal.Run(picker) == 1)
             QTimer::singleShot(kRebuildDelayMs, this, &AlarmConfigSource::InitAlarmType);
         return;
     }

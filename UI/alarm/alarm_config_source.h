@@ -5,6 +5,7 @@
 // ones join the plan's sources. The alarm-control-panel and door-access
 // groups also edit which sub-types the library offers.
 
+#include "dialogs/modal_runner.h"
 #include "trees/device_panel.h"
 
 #include "svc_alarm_plans.h"
@@ -13,7 +14,6 @@
 #include <QSet>
 #include <QWidget>
 
-#include <functional>
 #include <list>
 
 class AlarmConfigSrcList;
@@ -80,9 +80,8 @@ public:
     AlarmSrcPanel* ResourceTree() const { return m_resources; }
     AlarmConfigSrcList* SourceList() const { return m_list; }
 
-    // The sub-type picker; tests answer it without the modal dialog.
-    using PickerRunner = std::function<int(bool panelSet, QWidget* parent)>;
-    void SetPickerRunner(PickerRunner run) { m_picker = std::move(run); }
+    // Runs the sub-type picker.
+    ModalRunner& Modal() { return m_modal; }
 
 public slots:
     void OnClickAlarmTypeTree(long buttonId, const QModelIndex& index);
@@ -102,5 +101,5 @@ private:
     QPushButton* btnAdd = nullptr;
     int m_group = kNoGroup;
     int m_type = -1;
-    PickerRunner m_picker;
+    ModalRunner m_modal;
 };

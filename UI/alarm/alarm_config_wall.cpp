@@ -93,10 +93,8 @@ void AlarmConfigWall::Refresh()
 
 int AlarmConfigWall::RunEditor(qint64 taskId)
 {
-    if (editorRunner)
-        return editorRunner(taskId, this);
     AlarmConfigWallDlg dlg(taskId, -1, this);
-    return dlg.exec();
+    return m_modal.Run(dlg);
 }
 
 void AlarmConfigWall::on_btnAdd_clicked()

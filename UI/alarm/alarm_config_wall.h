@@ -2,14 +2,13 @@
 
 // The list of alarm-to-video-wall tasks: add, edit, delete, check and filter.
 
+#include "dialogs/modal_runner.h"
 #include "widgets/record_table_model.h"
 
 #include "svc_beans_wall.h"
 
 #include <QList>
 #include <QWidget>
-
-#include <functional>
 
 namespace Ui {
 class AlarmConfigWall;
@@ -29,10 +28,8 @@ public:
     void Refresh();
     void OnRefreshPage() {}
 
-    // Runs the task editor (taskId -1: new) and answers QDialog's result;
-    // tests put their own in place of the modal dialog.
-    using EditorRunner = std::function<int(qint64 taskId, QWidget* parent)>;
-    EditorRunner editorRunner;
+    // Runs the task editor.
+    ModalRunner& Modal() { return m_modal; }
 
     Ui::AlarmConfigWall* Form() const { return ui; }
     AlarmConfigWallModel* Model() const { return m_model; }
@@ -52,4 +49,5 @@ private:
     Ui::AlarmConfigWall* ui;
     AlarmConfigWallModel* m_model = nullptr;
     QList<CVideoWallSceneInfo> m_rows;
+    ModalRunner m_modal;
 };

@@ -127,10 +127,8 @@ void AlarmTaskPanel::AddTaskItem(TreeItem* wall, qint64 wallId, qint64 taskId, c
 
 int AlarmTaskPanel::RunEditor(qint64 taskId, qint64 wallId)
 {
-    if (editorRunner)
-        return editorRunner(taskId, wallId, this);
     AlarmConfigWallDlg dlg(taskId, wallId, this);
-    return dlg.exec();
+    return m_modal.Run(dlg);
 }
 
 void AlarmTaskPanel::on_pushTreeItemButton(long buttonId, const QModelIndex& index)

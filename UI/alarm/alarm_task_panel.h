@@ -6,6 +6,7 @@
 
 #include "common/observer_bridge.h"
 #include "common/service_event.h"
+#include "dialogs/modal_runner.h"
 
 #include "svc_event_codes.h"
 
@@ -13,8 +14,6 @@
 #include <QMap>
 #include <QModelIndex>
 #include <QWidget>
-
-#include <functional>
 
 namespace Ui {
 class AlarmTaskPanel;
@@ -40,10 +39,8 @@ public:
     void GetSelectedTasks(QList<qint64>& out) const;
     void Refresh();
 
-    // Runs the task editor (taskId -1 for a new task on wallId) and answers
-    // QDialog's result; tests put their own in place of the modal dialog.
-    using EditorRunner = std::function<int(qint64 taskId, qint64 wallId, QWidget* parent)>;
-    EditorRunner editorRunner;
+    // Runs the task editor.
+    ModalRunner& Modal() { return m_modal; }
 
     TreeModel* Model() const { return m_model; }
     QMap<qint64, qint64> ChosenMap() const { return m_chosen; }
@@ -64,6 +61,7 @@ private:
     void AddTaskItem(TreeItem* wall, qint64 wallId, qint64 taskId, const QString& name);
 
     Ui::AlarmTaskPanel* ui;
+    ModalRunner m_modal;
     TreeModel* m_model = nullptr;
     TreeItemDelegate* m_delegate = nullptr;
     QMap<qint64, qint64> m_chosen; // wall id -> task id

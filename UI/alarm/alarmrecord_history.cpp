@@ -1,6 +1,7 @@
 #include "alarm/alarmrecord_history.h"
 
 #include "alarm/alarm_config_sub_type.h"
+#include "alarm/alarm_query_items.h"
 #include "alarm/alarm_record_level.h"
 #include "alarm/alarm_sub_type.h"
 #include "alarm/alarm_texts.h"
@@ -30,11 +31,6 @@ constexpr int kSourceMaxLen = 64;
 QLabel* Label(const QString& text, QWidget* parent)
 {
     return new QLabel(text, parent);
-}
-
-std::string Seconds(const QDateTime& t)
-{
-    return std::to_string(static_cast<unsigned int>(t.toSecsSinceEpoch()));
 }
 
 } // namespace
@@ -193,13 +189,8 @@ void AlarmRecordHistory::ResetCondition()
 
 void AlarmRecordHistory::BuildQueryCond(CAlarmQueryCond& cond)
 {
-    auto add = [&cond](int code, int op, const std::string& value) {
-        CAlarmQueryCondItem it;
-        it.condCode = code;
-        it.opCode = op;
-        it.value = value;
-        cond.items.push_back(it);
-    };
+    AlarmQueryItems items(cond.items);
+    auto add = [&items](int code, int op, const std::string& value) { items.Add(code, op, value); };
     const QString source = m_pSourceEdit->text();
     if (!source.isEmpty())
         add(7, 5, ToStdString(source));
@@ -216,23 +207,14 @@ void AlarmRecordHistory::BuildQueryCond(CAlarmQueryCond& cond)
         if (!subTypes.isEmpty())
             add(14, 9, ToStdString(subTypes));
     }
-    const int status = m_pStatusCombo->currentData().toInt();
-    if (status != 2)
-        add(9, 0, std::to_string(status));
-    if (!m_pLevel->IsAllSelected()) {
-        QString levels;
-        m_pLevel->GetSelectedLevels(levels);
-        add(8, 9, ToStdString(levels));
-    }
+    items.AddStateAndLevels(m_pStatusCombo, m_pLevel);
     const QString user = m_pUserCombo->currentText();
     if (user != tr("All"))
         add(10, 0, ToStdString(user));
     QDateTime start;
     QDateTime end;
     m_pTime->GetTimeRange(start, end);
-    add(5, 3, Seconds(start));
-    add(5, 4, Seconds(end));
-    add(5, 7, Seconds(end));
+    items.AddTimeRange(start, end);
 }
 
 void AlarmRecordHistory::queryBtn_slot()

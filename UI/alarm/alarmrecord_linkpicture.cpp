@@ -89,21 +89,12 @@ AlarmRecordLinkPicturePanel::AlarmRecordLinkPicturePanel(QWidget* parent)
     m_pSave = make("btnSave");
     m_pFull = make("btnFullscreen");
     bar->addStretch(1);
-    m_pZoomIn->setStyleSheet(ButtonStyle(24, ":/piccommon/play_ctrl/zoom_in_normal.png"));
-    m_pZoomOut->setStyleSheet(ButtonStyle(24, ":/piccommon/play_ctrl/zoom_out_normal.png"));
-    m_pPrev->setStyleSheet(ButtonStyle(24, ":/piccommon/play_ctrl/previous_normal.png"));
-    m_pNext->setStyleSheet(ButtonStyle(24, ":/piccommon/play_ctrl/next_normal.png"));
-    m_pSave->setStyleSheet(ButtonStyle(24, ":/piccommon/play_ctrl/save_normal.png"));
-    m_pFull->setStyleSheet(ButtonStyle(24, ":/piccommon/play_ctrl/full_screen_normal.png"));
-    m_pPrev->hide();
-    m_pNext->hide();
-    m_pPage->hide();
+    StyleToolbar(false);
     m_pZoomIn->setToolTip(tr("Zoom In"));
     m_pZoomOut->setToolTip(tr("Zoom Out"));
     m_pSave->setToolTip(tr("Save"));
     m_pFull->setToolTip(tr("Full Screen"));
     m_pToolbar->hide();
-    m_pToolbar->setFixedHeight(24);
     connect(m_pZoomIn, &QPushButton::clicked, this, &AlarmRecordLinkPicturePanel::OnZoomInPicture);
     connect(m_pZoomOut, &QPushButton::clicked, this,
             &AlarmRecordLinkPicturePanel::OnZoomOutPicture);
@@ -177,6 +168,25 @@ void AlarmRecordLinkPicturePanel::UpdatePageText()
     m_pPage->setText(QStringLiteral("%1/%2").arg(m_nCurrent + 1).arg(m_files.size()));
 }
 
+void AlarmRecordLinkPicturePanel::StyleToolbar(bool fullScreen)
+{
+    // The full screen's buttons are larger, and only it pages through the
+    // record's pictures.
+    const int size = fullScreen ? 40 : 24;
+    m_pToolbar->setFixedHeight(size);
+    m_pZoomIn->setStyleSheet(ButtonStyle(size, ":/piccommon/play_ctrl/zoom_in_normal.png"));
+    m_pZoomOut->setStyleSheet(ButtonStyle(size, ":/piccommon/play_ctrl/zoom_out_normal.png"));
+    m_pPrev->setStyleSheet(ButtonStyle(size, ":/piccommon/play_ctrl/previous_normal.png"));
+    m_pNext->setStyleSheet(ButtonStyle(size, ":/piccommon/play_ctrl/next_normal.png"));
+    m_pSave->setStyleSheet(ButtonStyle(size, ":/piccommon/play_ctrl/save_normal.png"));
+    m_pFull->setStyleSheet(
+        ButtonStyle(size, fullScreen ? ":/piccommon/play_ctrl/exit_full_screen_normal.png"
+                                     : ":/piccommon/play_ctrl/full_screen_normal.png"));
+    m_pPrev->setVisible(fullScreen);
+    m_pNext->setVisible(fullScreen);
+    m_pPage->setVisible(fullScreen);
+}
+
 void AlarmRecordLinkPicturePanel::OnFullScreen()
 {
     if (!m_bHasPicture)
@@ -186,32 +196,13 @@ void AlarmRecordLinkPicturePanel::OnFullScreen()
         setWindowFlags(Qt::Window);
         setWindowModality(Qt::WindowModal);
         showFullScreen();
-        m_pToolbar->setFixedHeight(40);
-        m_pZoomIn->setStyleSheet(ButtonStyle(40, ":/piccommon/play_ctrl/zoom_in_normal.png"));
-        m_pZoomOut->setStyleSheet(ButtonStyle(40, ":/piccommon/play_ctrl/zoom_out_normal.png"));
-        m_pPrev->setStyleSheet(ButtonStyle(40, ":/piccommon/play_ctrl/previous_normal.png"));
-        m_pNext->setStyleSheet(ButtonStyle(40, ":/piccommon/play_ctrl/next_normal.png"));
-        m_pSave->setStyleSheet(ButtonStyle(40, ":/piccommon/play_ctrl/save_normal.png"));
-        m_pFull->setStyleSheet(
-            ButtonStyle(40, ":/piccommon/play_ctrl/exit_full_screen_normal.png"));
-        m_pPrev->show();
-        m_pNext->show();
-        m_pPage->show();
+        StyleToolbar(true);
         m_pToolbar->show();
         UpdatePageText();
     } else {
         setWindowFlags(Qt::SubWindow);
         showNormal();
-        m_pToolbar->setFixedHeight(24);
-        m_pZoomIn->setStyleSheet(ButtonStyle(24, ":/piccommon/play_ctrl/zoom_in_normal.png"));
-        m_pZoomOut->setStyleSheet(ButtonStyle(24, ":/piccommon/play_ctrl/zoom_out_normal.png"));
-        m_pPrev->setStyleSheet(ButtonStyle(24, ":/piccommon/play_ctrl/previous_normal.png"));
-        m_pNext->setStyleSheet(ButtonStyle(24, ":/piccommon/play_ctrl/next_normal.png"));
-        m_pSave->setStyleSheet(ButtonStyle(24, ":/piccommon/play_ctrl/save_normal.png"));
-        m_pFull->setStyleSheet(ButtonStyle(24, ":/piccommon/play_ctrl/full_screen_normal.png"));
-        m_pPrev->hide();
-        m_pNext->hide();
-        m_pPage->hide();
+        StyleToolbar(false);
         m_nCurrent = m_nOwn;
     }
     m_dZoom = kZoomMin;

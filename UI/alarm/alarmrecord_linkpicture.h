@@ -58,6 +58,9 @@ protected:
 
 private:
     void UpdatePageText();
+    // The toolbar's height, its buttons' pictures and the paging parts for
+    // the full screen or the panel.
+    void StyleToolbar(bool fullScreen);
 
     QFrame* m_pFrame = nullptr;
     QWidget* m_pToolbar = nullptr;

@@ -1,5 +1,6 @@
 #include "alarm/alarmrecord_server.h"
 
+#include "alarm/alarm_query_items.h"
 #include "alarm/alarm_record_level.h"
 #include "alarm/alarm_texts.h"
 #include "alarm/alarmrecord_historyrecordinfo.h"
@@ -241,31 +242,15 @@ void AlarmRecordServer::ResetConditions()
 
 void AlarmRecordServer::BuildQueryCond(std::list<CAlarmQueryCondItem>& items)
 {
-    auto add = [&items](int code, int op, const std::string& value) {
-        CAlarmQueryCondItem it;
-        it.condCode = code;
-        it.opCode = op;
-        it.value = value;
-        items.push_back(it);
-    };
+    AlarmQueryItems query(items);
+    auto add = [&query](int code, int op, const std::string& value) { query.Add(code, op, value); };
     add(0, 0, "1");
     QString types;
     m_pGrid->GetCheckedTypes(types);
     if (!types.isEmpty())
         add(6, 9, ToStdString(types));
-    const int status = m_pStatusCombo->currentData().toInt();
-    if (status != 2)
-        add(9, 0, std::to_string(status));
-    if (!m_pLevel->IsAllSelected()) {
-        QString levels;
-        m_pLevel->GetSelectedLevels(levels);
-        add(8, 9, ToStdString(levels));
-    }
-    const std::string start = std::to_string(uint(m_pStart->dateTime().toSecsSinceEpoch()));
-    const std::string end = std::to_string(uint(m_pEnd->dateTime().toSecsSinceEpoch()));
-    add(5, 3, start);
-    add(5, 4, end);
-    add(5, 7, end);
+    query.AddStateAndLevels(m_pStatusCombo, m_pLevel);
+    query.AddTimeRange(m_pStart->dateTime(), m_pEnd->dateTime());
 }
 
 void AlarmRecordServer::OnQueryServerAlarmLogs()

@@ -99,11 +99,8 @@ void BehaviorExportThread::ExportData()
         return;
     }
     const QString imageFolder = QFileInfo(strExportFile).absolutePath() + QStringLiteral("/Image");
-    if (!QDir().mkpath(imageFolder)) {
-        csv.Cancel();
-        FailExport(0, tr("Failed to create the folder %1.").arg(imageFolder));
+    if (!MakeExportFolder(csv, imageFolder))
         return;
-    }
     csv.WriteRow({tr("Device"), tr("Channel"), tr("Alarm Time"), tr("Alarm Type"), tr("Image Path"),
                   QString()});
     const bool online = SvcIsOnlineStatus(deviceStatus);
@@ -139,12 +136,7 @@ void BehaviorExportThread::ExportData()
             UpdateProgress(offset);
     }
     // The lines written so far stay, also after a stop.
-    if (!csv.Commit()) {
-        FailExport(0, tr("Failed to write the file %1.").arg(strExportFile));
-        return;
-    }
-    if (!IsExportStop())
-        UpdateProgress(nTotalCount);
+    CommitExport(csv, nTotalCount);
 }
 
 #include "moc_behavior_export.cpp"

@@ -32,7 +32,6 @@
 #include <QDateTime>
 #include <QDesktopWidget>
 #include <QDir>
-#include <QFileDialog>
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -55,12 +54,6 @@ constexpr int kBehaviorNoImage = 2133;
 // The recording of an alarm runs from this many seconds before it to as many after.
 constexpr int kBehaviorClipSeconds = 5;
 constexpr int kBehaviorRightWidth = 328;
-
-BehaviorForm::FolderAsker& behaviorFolderAsker()
-{
-    static BehaviorForm::FolderAsker asker;
-    return asker;
-}
 
 void behaviorPop(int type, const QString& text, const QString& folder = QString(),
                  const QString& openPath = QString())
@@ -328,11 +321,6 @@ void BehaviorForm::BuildForm()
     connect(m_player, &CommonVideoPlayWdt::btnPlayBackFullScreenClicked, this,
             &BehaviorForm::OnBtnBackFullScreenClicked);
     connect(m_picture, &CShowPictureWidget::linkPictureRow, this, &BehaviorForm::OnLinkPicture);
-}
-
-void BehaviorForm::SetFolderAsker(FolderAsker asker)
-{
-    behaviorFolderAsker() = std::move(asker);
 }
 
 QString BehaviorForm::ExportFolder(const QString& parent, const QDateTime& when)
@@ -703,9 +691,7 @@ void BehaviorForm::OnExportBtnClicked()
     }
     if (m_export && m_export->isRunning())
         return;
-    const QString parent = behaviorFolderAsker()
-                               ? behaviorFolderAsker()(this)
-                               : QFileDialog::getExistingDirectory(this, tr("Export"));
+    const QString parent = m_modal.Folder(this, tr("Export"));
     if (parent.isEmpty())
         return;
     const QString folder = ExportFolder(parent, QDateTime::currentDateTime());

@@ -3,6 +3,7 @@
 #include "app/page_form.h"
 #include "common/observer_bridge.h"
 #include "common/service_event.h"
+#include "dialogs/modal_runner.h"
 
 #include "svc_behaviour.h"
 
@@ -11,7 +12,6 @@
 #include <QList>
 #include <QTableWidget>
 
-#include <functional>
 #include <list>
 #include <string>
 
@@ -48,9 +48,8 @@ public:
     void RefreshPage() override;
     void ResetPage() override;
 
-    // Where an export goes: asks for a folder ("" = cancelled). Tests answer it.
-    using FolderAsker = std::function<QString(QWidget* parent)>;
-    static void SetFolderAsker(FolderAsker asker);
+    // Asks for the folder an export goes into.
+    ModalRunner& Modal() { return m_modal; }
     // The folder an export of that moment writes into: the time stamp, or the
     // stamp with "_2", "_3", ... when one of that name exists.
     static QString ExportFolder(const QString& parent, const QDateTime& when);
@@ -210,4 +209,5 @@ private:
     std::string m_deviceName;
     tagAlarmType m_alarmType = ALARM_TYPE_CROSS_LINE;
     int m_selected = -1;
+    ModalRunner m_modal;
 };

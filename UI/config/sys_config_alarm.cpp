@@ -1,6 +1,7 @@
 #include "config/sys_config_alarm.h"
 
 #include "config/sys_config_common.h"
+#include "dialogs/modal_runner.h"
 #include "service_manager.h"
 #include "svc_audio.h"
 #include "widgets/custom_btn.h"
@@ -131,8 +132,8 @@ void SysConfigAlarm::RestoreDefaults()
 
 QString SysConfigAlarm::SelectWavFile(const QString& folder)
 {
-    const QString chosen = Choose(ChooseOpenFile, this, tr("Select Audio File"), folder,
-                                  tr("Audio Files(*.wav)"));
+    const QString chosen = ModalRunner::Process().OpenFile(this, tr("Select Audio File"), folder,
+                                                           tr("Audio Files(*.wav)"));
     if (chosen.isEmpty())
         return QString();
     const QString target = folder + QLatin1Char('/') + QFileInfo(chosen).fileName();

@@ -6,7 +6,6 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QFileDialog>
 
 #include <atomic>
 
@@ -65,33 +64,6 @@ bool PathTooLong(const QString& path)
     ShowInfo(QCoreApplication::translate("SysConfigDlg",
                                          "The path is too long. Please select a valid one."));
     return true;
-}
-
-namespace {
-FileChooser& chooser()
-{
-    static FileChooser c;
-    return c;
-}
-} // namespace
-
-void SetFileChooser(FileChooser c)
-{
-    chooser() = std::move(c);
-}
-
-QString Choose(ChooseKind kind, QWidget* parent, const QString& title, const QString& start,
-               const QString& filter)
-{
-    if (chooser())
-        return chooser()(kind, parent, title, start, filter);
-    switch (kind) {
-    case ChooseFolder:
-        return QFileDialog::getExistingDirectory(parent, title, start, QFileDialog::ShowDirsOnly);
-    case ChooseOpenFile: return QFileDialog::getOpenFileName(parent, title, start, filter);
-    case ChooseSaveFile: return QFileDialog::getSaveFileName(parent, title, start, filter);
-    }
-    return QString();
 }
 
 } // namespace SysConfigCommon

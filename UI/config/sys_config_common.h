@@ -35,12 +35,4 @@ int CurrentData(const QComboBox* box);
 // "The path is too long. Please select a valid one." for 129 characters or more.
 bool PathTooLong(const QString& path);
 
-// The file dialogs of the pages, through one hook that tests replace.
-enum ChooseKind { ChooseFolder, ChooseOpenFile, ChooseSaveFile };
-using FileChooser = std::function<QString(ChooseKind kind, QWidget* parent, const QString& title,
-                                          const QString& start, const QString& filter)>;
-void SetFileChooser(FileChooser chooser); // null: the Qt file dialogs
-QString Choose(ChooseKind kind, QWidget* parent, const QString& title, const QString& start,
-               const QString& filter = QString());
-
 } // namespace SysConfigCommon

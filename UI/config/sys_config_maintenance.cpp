@@ -1,6 +1,7 @@
 #include "config/sys_config_maintenance.h"
 
 #include "config/sys_config_common.h"
+#include "dialogs/modal_runner.h"
 #include "service_manager.h"
 #include "widgets/custom_btn.h"
 
@@ -27,8 +28,8 @@ QString sysConfig_Maintenance::WithZipSuffix(const QString& path)
 
 void sysConfig_Maintenance::on_btnImport_clicked()
 {
-    const QString chosen = Choose(ChooseOpenFile, this, tr("Select File"), QString(),
-                                  QStringLiteral("*.zip"));
+    const QString chosen = ModalRunner::Process().OpenFile(this, tr("Select File"), QString(),
+                                                           QStringLiteral("*.zip"));
     if (chosen.isEmpty())
         return;
     if (CServiceManager::GetInstance()->ImportSysConfig(WithZipSuffix(chosen)) == 0)
@@ -40,8 +41,8 @@ void sysConfig_Maintenance::on_btnImport_clicked()
 
 void sysConfig_Maintenance::on_btnExport_clicked()
 {
-    const QString chosen = Choose(ChooseSaveFile, this, tr("Save File"),
-                                  QStringLiteral("config_data"), QStringLiteral("*.zip"));
+    const QString chosen = ModalRunner::Process().SaveFile(
+        this, tr("Save File"), QStringLiteral("config_data"), QStringLiteral("*.zip"));
     if (chosen.isEmpty())
         return;
     if (CServiceManager::GetInstance()->ExportSysConfig(WithZipSuffix(chosen)) == 0)

@@ -2,6 +2,7 @@
 
 #include "common/service.h"
 #include "config/sys_config_common.h"
+#include "dialogs/modal_runner.h"
 #include "dialogs/my_messag_box.h"
 #include "service_manager.h"
 #include "widgets/combo_box_ex.h"
@@ -209,7 +210,7 @@ void SysConfigPic::RestoreDefaults()
 
 void SysConfigPic::on_btnImgBrowse_clicked()
 {
-    QString path = Choose(ChooseFolder, this, tr("Select folder"), ui->oImgPath->text());
+    QString path = ModalRunner::Process().Folder(this, tr("Select folder"), ui->oImgPath->text());
     if (path.isEmpty() || PathTooLong(path))
         return;
     if (!path.endsWith(QLatin1Char('/')))

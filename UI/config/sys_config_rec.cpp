@@ -1,6 +1,7 @@
 #include "config/sys_config_rec.h"
 
 #include "config/sys_config_common.h"
+#include "dialogs/modal_runner.h"
 #include "dialogs/my_messag_box.h"
 #include "service_manager.h"
 #include "widgets/combo_box_ex.h"
@@ -115,7 +116,8 @@ void SysConfigRec::LoadConfig()
 
 void SysConfigRec::on_btnLocalBrowse_clicked()
 {
-    QString path = Choose(ChooseFolder, this, tr("Local Recording Path"), ui->oLocalPath->text());
+    QString path = ModalRunner::Process().Folder(this, tr("Local Recording Path"),
+                                                 ui->oLocalPath->text());
     if (path.isEmpty())
         return;
     const QString current = ui->oLocalPath->text();
@@ -160,8 +162,8 @@ void SysConfigRec::UpdateDiskSpace(const QString& path)
 
 void SysConfigRec::on_btnDownBrowse_clicked()
 {
-    QString path = Choose(ChooseFolder, this, tr("Downloaded Recording Path"),
-                          ui->oDownPath->text());
+    QString path = ModalRunner::Process().Folder(this, tr("Downloaded Recording Path"),
+                                                 ui->oDownPath->text());
     if (path.isEmpty() || PathTooLong(path))
         return;
     if (!path.endsWith(QLatin1Char('/')))

@@ -35,13 +35,7 @@ DevManageGroup::DevManageGroup(QWidget* parent)
     // Group ids travel in signals under their own name.
     qRegisterMetaType<qlonglong>("ORG_ID");
     ui->setupUi(this);
-    ui->oAddGroupBtn->SetPictures(StyleId::BUTTON_ADD_NORMAL, StyleId::BUTTON_ADD_ACTIVE,
-                                  StyleId::BUTTON_ADD_DISABLE);
-    ui->oModifyGroupBtn->SetPictures(StyleId::BUTTON_EDIT_NORMAL_15, StyleId::BUTTON_EDIT_ACTIVE_16,
-                                     StyleId::BUTTON_EDIT_DISABLE);
-    ui->oDelGroupBtn->SetPictures(StyleId::BUTTON_DELETE_NORMAL_18,
-                                  StyleId::BUTTON_DELETE_ACTIVE_19,
-                                  StyleId::BUTTON_DELETE_DISABLE_20);
+    SetAddEditDeletePictures(ui->oAddGroupBtn, ui->oModifyGroupBtn, ui->oDelGroupBtn);
     ui->ToolPanel->setObjectName(QStringLiteral("ScenePanelFrame"));
     ui->oAddGroupBtn->setToolTip(tr("Add"));
     ui->oModifyGroupBtn->setToolTip(tr("Edit"));
@@ -195,12 +189,8 @@ void DevManageGroup::EditGroup(qint64 id)
         return;
     const QString shown = group.name.empty() ? tr("Default Group")
                                              : QString::fromUtf8(group.name.c_str());
-    GroupInfo dlg(this);
-    dlg.SetName(shown);
-    if (dlg.exec() != QDialog::Accepted)
-        return;
-    const QString name = dlg.GetName();
-    if (name.compare(shown, Qt::CaseInsensitive) == 0)
+    QString name;
+    if (!GroupInfo::AskNewName(this, shown, name))
         return;
     if (NameReserved(name))
         return;

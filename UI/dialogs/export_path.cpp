@@ -5,19 +5,12 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QStandardPaths>
 
 namespace ExportPath {
 
 namespace {
-
-Asker& asker()
-{
-    static Asker a;
-    return a;
-}
 
 QString Usable(const QString& folder)
 {
@@ -57,11 +50,9 @@ QString WithSuffix(const QString& path, const QString& suffix)
 }
 
 QString AskSaveFile(QWidget* parent, const QString& title, const QString& name,
-                    const QString& filter, const QString& suffix)
+                    const QString& filter, const QString& suffix, const ModalRunner& runner)
 {
-    const QString proposed = Proposed(name, suffix);
-    const QString chosen = asker() ? asker()(parent, title, proposed, filter)
-                                   : QFileDialog::getSaveFileName(parent, title, proposed, filter);
+    const QString chosen = runner.SaveFile(parent, title, Proposed(name, suffix), filter);
     return InExistingFolder(WithSuffix(chosen, suffix));
 }
 
@@ -81,24 +72,18 @@ QString InExistingFolder(const QString& path)
 }
 
 QString AskSaveTable(QWidget* parent, const QString& title, const QString& proposed,
-                     const QString& csvFilter, const QString& workbookFilter)
+                     const QString& csvFilter, const QString& workbookFilter,
+                     const ModalRunner& runner)
 {
     const QString filters = csvFilter + QStringLiteral(";;") + workbookFilter;
     QString chosenFilter;
-    const QString chosen = asker() ? asker()(parent, title, proposed, filters)
-                                   : QFileDialog::getSaveFileName(parent, title, proposed, filters,
-                                                                  &chosenFilter);
+    const QString chosen = runner.SaveFile(parent, title, proposed, filters, &chosenFilter);
     if (chosen.isEmpty() || chosen.endsWith(QLatin1String(".csv"), Qt::CaseInsensitive)
         || chosen.endsWith(QLatin1String(".xlsx"), Qt::CaseInsensitive))
         return InExistingFolder(chosen);
     return InExistingFolder(
         chosen
         + (chosenFilter == workbookFilter ? QStringLiteral(".xlsx") : QStringLiteral(".csv")));
-}
-
-void SetAsker(Asker a)
-{
-    asker() = std::move(a);
 }
 
 } // namespace ExportPath

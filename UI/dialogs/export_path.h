@@ -4,9 +4,9 @@
 // name gets the file's extension: in the download folder of the recording
 // settings, else in the user's documents, never in the working directory.
 
-#include <QString>
+#include "dialogs/modal_runner.h"
 
-#include <functional>
+#include <QString>
 
 class QWidget;
 
@@ -26,7 +26,8 @@ QString WithSuffix(const QString& path, const QString& suffix);
 // "" when the user cancels or names a folder that does not exist (said to
 // the operator). The answer always ends with `suffix`.
 QString AskSaveFile(QWidget* parent, const QString& title, const QString& name,
-                    const QString& filter, const QString& suffix);
+                    const QString& filter, const QString& suffix,
+                    const ModalRunner& runner = ModalRunner::Process());
 
 // The path when its folder exists; else "" after telling the operator that
 // the folder does not exist (an export there would write nothing).
@@ -39,12 +40,7 @@ QString InExistingFolder(const QString& path);
 // Any other takes the suffix of the kind chosen in the dialog (".csv" when
 // none was), so that a file named for a workbook is one.
 QString AskSaveTable(QWidget* parent, const QString& title, const QString& proposed,
-                     const QString& csvFilter, const QString& workbookFilter);
-
-// Tests answer the save dialog: the asker gets what the dialog would show
-// (title, proposed path, filter) and returns the chosen path or "".
-using Asker = std::function<QString(QWidget* parent, const QString& title, const QString& proposed,
-                                    const QString& filter)>;
-void SetAsker(Asker asker);
+                     const QString& csvFilter, const QString& workbookFilter,
+                     const ModalRunner& runner = ModalRunner::Process());
 
 } // namespace ExportPath

@@ -2,6 +2,7 @@
 
 #include "ui_group_info.h"
 
+#include "dialogs/modal_runner.h"
 #include "dialogs/pop_info.h"
 #include "dialogs/pop_msg.h"
 #include "skin/txt_rc.h"
@@ -31,6 +32,16 @@ void GroupInfo::SetName(const QString& name)
 QString GroupInfo::GetName() const
 {
     return ui->oGroupInfoAddEdit->text();
+}
+
+bool GroupInfo::AskNewName(QWidget* parent, const QString& shown, QString& name)
+{
+    GroupInfo dlg(parent);
+    dlg.SetName(shown);
+    if (ModalRunner::Process().Run(dlg) != QDialog::Accepted)
+        return false;
+    name = dlg.GetName();
+    return name.compare(shown, Qt::CaseInsensitive) != 0;
 }
 
 void GroupInfo::on_oOkBtn_clicked()

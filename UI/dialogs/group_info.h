@@ -18,6 +18,9 @@ public:
 
     void SetName(const QString& name);
     QString GetName() const;
+    // Asks for a new name of a group shown as shown; false when the dialog
+    // was cancelled or the name did not change (letter case aside).
+    static bool AskNewName(QWidget* parent, const QString& shown, QString& name);
 
 public slots:
     void on_oOkBtn_clicked();

@@ -1,7 +1,10 @@
 #include "super_export_thread.h"
 
+#include "dialogs/page_messages.h"
+
 #include "common_util.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 SuperExportThread::SuperExportThread()
@@ -91,6 +94,39 @@ void SuperExportThread::Finish(int outcome)
     bExportFinished = true;
     emit sig_exprotfinished(strExportFile, QFileInfo(strExportFile).path(), converted, outcome,
                             outcome == EXPORT_FAILED ? nErrCode : 0);
+}
+
+QString SuperExportThread::ExportText(const char* text)
+{
+    // Every export says these alike; the face record export's context holds
+    // their translations.
+    return QCoreApplication::translate("FaceRecordExportThread", text);
+}
+
+// lupdate keeps the texts above under that context.
+[[maybe_unused]] static const char* const kSuperExportTexts[] = {
+    QT_TRANSLATE_NOOP("FaceRecordExportThread", "Failed to open file."),
+    QT_TRANSLATE_NOOP("FaceRecordExportThread", "Failed to create the folder %1."),
+    QT_TRANSLATE_NOOP("FaceRecordExportThread", "Failed to write the file %1.")};
+
+void ShowExportMessages(SuperExportThread* thread, QObject* context, std::function<void()> before)
+{
+    QObject::connect(
+        thread, QOverload<int>::of(&SuperExportThread::sig_ShowErrMsg), context,
+        [before](int code) {
+            if (before)
+                before();
+            PageMessages::ShowError(code);
+        },
+        Qt::QueuedConnection);
+    QObject::connect(
+        thread, QOverload<int, QString>::of(&SuperExportThread::sig_ShowErrMsg), context,
+        [before](int type, const QString& text) {
+            if (before)
+                before();
+            PageMessages::ShowPop(type, text);
+        },
+        Qt::QueuedConnection);
 }
 
 #include "moc_super_export_thread.cpp"

@@ -4,11 +4,15 @@
 // record total, a stop flag the GUI thread may set while the body runs, the
 // percent arithmetic and one finish report per run that says how it ended.
 
+#include "common/client_log.h"
+
+#include <QDir>
 #include <QReadWriteLock>
 #include <QString>
 #include <QThread>
 
 #include <climits>
+#include <functional>
 
 class SuperExportThread : public QThread
 {
@@ -63,7 +67,42 @@ protected:
     void FailExport(int nErrCode);
     void FailExport(int ltype, const QString& strMsg);
 
+    // The steps the record exports share around their rows, for a CsvWriter
+    // or a SheetWriter. Opens the export's file; false when it cannot be (the
+    // export then failed, the path logged under logSource).
+    template<typename Writer> bool OpenExportFile(Writer& file, const char* logSource)
+    {
+        if (file.Open(strExportFile))
+            return true;
+        UiLog(4, logSource, __LINE__, QStringLiteral("Open file [%1] failed").arg(strExportFile));
+        FailExport(0, ExportText("Failed to open file."));
+        return false;
+    }
+    // Makes the folder the pictures go to; false when it cannot be made (the
+    // file then dropped and the export failed).
+    template<typename Writer> bool MakeExportFolder(Writer& file, const QString& folder)
+    {
+        if (QDir().mkpath(folder))
+            return true;
+        file.Cancel();
+        FailExport(0, ExportText("Failed to create the folder %1.").arg(folder));
+        return false;
+    }
+    // Puts the file in place, then reports the whole total done unless a
+    // stop came first; a file that cannot be put in place fails the export.
+    template<typename Writer> void CommitExport(Writer& file, quint32 total)
+    {
+        if (!file.Commit()) {
+            FailExport(0, ExportText("Failed to write the file %1.").arg(strExportFile));
+            return;
+        }
+        if (!IsExportStop())
+            UpdateProgress(total);
+    }
+
 private:
+    // One of the texts above, translated.
+    static QString ExportText(const char* text);
     void Finish(int outcome);
 
     bool bExportStop = false;
@@ -72,3 +111,9 @@ private:
     int nErrCode = 0;
     QReadWriteLock lock;
 };
+
+// Shows the failures the thread reports as the pages show theirs (a code's
+// text, or a message as a pop-up), queued to context's thread; before runs
+// first when given (a page hides its progress there, say).
+void ShowExportMessages(SuperExportThread* thread, QObject* context,
+                        std::function<void()> before = {});

@@ -14,7 +14,6 @@
 #include "widgets/custom_btn.h"
 
 #include <QFile>
-#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QImage>
 #include <QLabel>
@@ -28,12 +27,6 @@ namespace {
 constexpr const char* kPicManageLog = "UI/map_picmanage";
 constexpr int kPicTileWidth = 174;
 constexpr int kPicTileHeight = 130;
-
-MapPicManage::FileChooser& picFileChooser()
-{
-    static MapPicManage::FileChooser chooser;
-    return chooser;
-}
 
 } // namespace
 
@@ -163,11 +156,6 @@ void MapPicAdd::mousePressEvent(QMouseEvent* event)
     QWidget::mousePressEvent(event);
 }
 
-void MapPicManage::SetFileChooser(FileChooser chooser)
-{
-    picFileChooser() = std::move(chooser);
-}
-
 MapPicManage::MapPicManage(QWidget* parent)
     : QWidget(parent)
 {
@@ -288,10 +276,8 @@ void MapPicManage::onItemClicked(QListWidgetItem* clicked)
 
 void MapPicManage::Import()
 {
-    const QStringList files = picFileChooser() ? picFileChooser()(this)
-                                               : QFileDialog::getOpenFileNames(
-                                                   this, tr("Choose Map"), QString(),
-                                                   QStringLiteral("map file(*.jpg *.png *.bmp)"));
+    const QStringList files = m_modal.OpenFiles(this, tr("Choose Map"), QString(),
+                                                QStringLiteral("map file(*.jpg *.png *.bmp)"));
     for (const QString& file : files) {
         QFile f(file);
         if (!f.open(QIODevice::ReadOnly))

@@ -5,12 +5,11 @@
 // pick one picture and by "Picture Management" (MapPicDlg) to delete several.
 
 #include "dialogs/dialog_ex.h"
+#include "dialogs/modal_runner.h"
 
 #include <QListWidgetItem>
 #include <QStringList>
 #include <QWidget>
-
-#include <functional>
 
 class CustomIconBtn;
 class QLabel;
@@ -79,9 +78,8 @@ public:
     static constexpr qint64 kMaxFileBytes = 20971520;
     static constexpr int kMaxNameChars = 64;
 
-    // The picture files the operator chooses (a file dialog unless replaced).
-    using FileChooser = std::function<QStringList(QWidget* parent)>;
-    static void SetFileChooser(FileChooser chooser);
+    // Asks for the picture files.
+    ModalRunner& Modal() { return m_modal; }
 
     explicit MapPicManage(QWidget* parent = nullptr);
 
@@ -104,6 +102,7 @@ private:
 
     QListWidget* m_list = nullptr;
     QStringList m_thumbs;
+    ModalRunner m_modal;
 };
 
 class MapPicDlg : public DialogEx

@@ -6,6 +6,7 @@
 #include "emap/map_zone_edit.h"
 #include "service_manager.h"
 #include "skin/pinyin_manager.h"
+#include "skin/style_ids.h"
 #include "skin/txt_rc.h"
 #include "widgets/custom_btn.h"
 

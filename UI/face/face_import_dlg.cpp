@@ -102,21 +102,10 @@ FaceImportDlg::FaceImportDlg(COMMON_ID libId, const QVector<int>& templateKinds,
     column->addWidget(down);
     SetDefaultButton(m_btnClose);
 
-    m_thread = new QThread;
     m_worker = worker ? worker : new ImportFaceBackground(libId, templateKinds);
-    m_worker->moveToThread(m_thread);
-    m_thread->start(QThread::InheritPriority);
-
-    connect(m_worker, &ImportBackground::show_error_msg, this, &FaceImportDlg::OnShowImportMsg,
-            Qt::QueuedConnection);
+    m_thread = StartImportThread(m_worker, this);
     connect(m_worker, &ImportBackground::show_failed_person, this,
             &FaceImportDlg::OnShowFailedPerson, Qt::QueuedConnection);
-    connect(m_worker, &ImportBackground::set_progress, this, &FaceImportDlg::OnSetProgress,
-            Qt::QueuedConnection);
-    connect(this, &FaceImportDlg::import_file, m_worker, &ImportBackground::OnImportFile,
-            Qt::QueuedConnection);
-    connect(this, &FaceImportDlg::SigStopImport, m_worker, &ImportBackground::OnStopImport,
-            Qt::DirectConnection);
     connect(btnDownload, &QPushButton::clicked, this, &FaceImportDlg::download_template);
     connect(m_btnBrowse, &QPushButton::clicked, this, &FaceImportDlg::on_btnBrowse_clicked);
     connect(m_btnUpload, &QPushButton::clicked, this, &FaceImportDlg::on_btnUpload_clicked);
@@ -131,10 +120,7 @@ FaceImportDlg::~FaceImportDlg()
         emit SigStopImport();
         emit RefreshLater(false, false);
     }
-    m_thread->quit();
-    m_thread->wait();
-    delete m_thread;
-    delete m_worker;
+    EndImportThread(m_thread, m_worker);
 }
 
 void FaceImportDlg::SetTargetLibIds(const QList<COMMON_ID>& ids)

@@ -543,29 +543,10 @@ void FaceLibForm::RefreshMemberView()
 
 void FaceLibForm::FillPictureGrid()
 {
-    m_grid->clear();
     m_allChk->SetChecked(false);
-    m_grid->setRowCount(0);
-    m_grid->setColumnCount(kFaceCardsPerRow);
-    for (int i = 0; i < m_members.size(); ++i) {
-        const int row = i / kFaceCardsPerRow;
-        const int column = i % kFaceCardsPerRow;
-        if (column == 0)
-            m_grid->insertRow(row);
-        CFaceInfo& member = m_members[i];
-        auto* card = new FaceShowPictrueWdt(member.id, true, true, false, 0, m_grid);
-        card->slot_OnFaceInfoEdit(member);
-        connect(card, &FaceShowPictrueWdt::sig_editFaceInfo, this,
-                &FaceLibForm::slot_OnEditFaceInfo);
-        connect(card, &FaceShowPictrueWdt::checkStateChanged, this,
-                &FaceLibForm::OnPicCheckStateChanged);
-        connect(card, &FaceShowPictrueWdt::sig_delFaceShowPictrue, this,
-                &FaceLibForm::slot_OnDelFaceInfo);
-        m_grid->setCellWidget(row, column, card);
-    }
-    m_grid->setRowCount((m_members.size() + kFaceCardsPerRow - 1) / kFaceCardsPerRow);
-    m_grid->resizeRowsToContents();
-    m_grid->resizeColumnsToContents();
+    FaceShowPictrueWdt::FillGrid(
+        m_grid, m_members, kFaceCardsPerRow, false, this, &FaceLibForm::slot_OnEditFaceInfo,
+        &FaceLibForm::OnPicCheckStateChanged, &FaceLibForm::slot_OnDelFaceInfo);
 }
 
 void FaceLibForm::on_btnPic_clicked()

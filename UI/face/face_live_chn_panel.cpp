@@ -21,33 +21,17 @@ bool FaceLiveIsPlayingChannel(CHN_ID channel)
 
 // --- channel tree ---------------------------------------------------------------
 
+// Access terminals and their cameras show on the access page instead.
 FaceLiveChnPanel::FaceLiveChnPanel(QWidget* parent)
-    : LiveVideoChnPanel(parent)
+    : LiveNarrowChnPanel(
+        [](const CDeviceBean& device) {
+            return (device.capability & DEV_CAPABILITY_FACE) != 0
+                   && device.kind != DEV_SUB_ACCESS_TERMINAL;
+        },
+        [](const CChannelBean& channel) {
+            return (channel.ability & SvcFaceRecords::kAccessTerminalAbility) == 0;
+        },
+        parent)
 {}
-
-bool FaceLiveChnPanel::AcceptDevice(const CDeviceBean& device, bool& alwaysShow)
-{
-    if ((device.capability & DEV_CAPABILITY_FACE) == 0 || device.kind == DEV_SUB_ACCESS_TERMINAL)
-        return false;
-    return DevicePanel::AcceptDevice(device, alwaysShow);
-}
-
-bool FaceLiveChnPanel::AcceptChannel(const CChannelBean& channel, QStringList& overlayPictures)
-{
-    if ((channel.ability & SvcFaceRecords::kAccessTerminalAbility) != 0)
-        return false;
-    overlayPictures.clear();
-    return DevicePanel::AcceptChannel(channel, overlayPictures);
-}
-
-bool FaceLiveChnPanel::GetChannelButtons(const CChannelBean&, ButtonList&, QStringList&)
-{
-    return false;
-}
-
-bool FaceLiveChnPanel::GetDeviceButtons(const CDeviceBean&, ButtonList&, QStringList&)
-{
-    return false;
-}
 
 #include "moc_face_live_chn_panel.cpp"

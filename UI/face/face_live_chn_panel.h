@@ -4,24 +4,16 @@
 // registry (screen 9): which pane plays which camera, for the tree's playing
 // sign and the page's live channels.
 
-#include "live/live_video_chn_panel.h"
+#include "live/live_narrow_chn_panel.h"
 #include "video/playing_windows.h"
 
 // The live channel tree narrowed to face cameras; access terminals and their
 // cameras are not listed.
-class FaceLiveChnPanel : public LiveVideoChnPanel
+class FaceLiveChnPanel : public LiveNarrowChnPanel
 {
     Q_OBJECT
 public:
     explicit FaceLiveChnPanel(QWidget* parent = nullptr);
-
-protected:
-    bool AcceptDevice(const CDeviceBean& device, bool& alwaysShow) override;
-    bool AcceptChannel(const CChannelBean& channel, QStringList& overlayPictures) override;
-    bool GetChannelButtons(const CChannelBean& channel, ButtonList& buttons,
-                           QStringList& hoverPictures) override;
-    bool GetDeviceButtons(const CDeviceBean& device, ButtonList& buttons,
-                          QStringList& hoverPictures) override;
 };
 
 // The face page's playing registry under the names its callers use.

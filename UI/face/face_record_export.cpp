@@ -67,18 +67,11 @@ void FaceRecordExportThread::ExportData()
     }
     nTotalCount = total;
     CsvWriter csv;
-    if (!csv.Open(strExportFile)) {
-        UiLog(4, "UI/face_record_export", __LINE__,
-              QStringLiteral("Open file [%1] failed").arg(strExportFile));
-        FailExport(0, tr("Failed to open file."));
+    if (!OpenExportFile(csv, "UI/face_record_export"))
         return;
-    }
     const QString folder = QFileInfo(strExportFile).absolutePath() + QStringLiteral("/Image/");
-    if (!QDir().mkpath(folder)) {
-        csv.Cancel();
-        FailExport(0, tr("Failed to create the folder %1.").arg(folder));
+    if (!MakeExportFolder(csv, folder))
         return;
-    }
     csv.WriteRow(Header());
     // An empty result is complete only once its file is in place.
     if (total > 0)
@@ -113,12 +106,7 @@ void FaceRecordExportThread::ExportData()
         if (done < total)
             UpdateProgress(done);
     }
-    if (!csv.Commit()) {
-        FailExport(0, tr("Failed to write the file %1.").arg(strExportFile));
-        return;
-    }
-    if (!IsExportStop())
-        UpdateProgress(total);
+    CommitExport(csv, total);
 }
 
 // --- alarm records ------------------------------------------------------------------

@@ -731,13 +731,7 @@ void FaceRecordSearch::StartExport(const QString& path)
         m_pThread = CreateExportThread();
         connect(m_pThread, &SuperExportThread::sig_exprotfinished, this,
                 &FaceRecordSearch::OnExportFinished, Qt::QueuedConnection);
-        connect(
-            m_pThread, QOverload<int>::of(&SuperExportThread::sig_ShowErrMsg), this,
-            [](int code) { PageMessages::ShowError(code); }, Qt::QueuedConnection);
-        connect(
-            m_pThread, QOverload<int, QString>::of(&SuperExportThread::sig_ShowErrMsg), this,
-            [](int type, const QString& text) { PageMessages::ShowPop(type, text); },
-            Qt::QueuedConnection);
+        ShowExportMessages(m_pThread, this);
         m_pProgress = new ProgressBarDialog(this, 100);
         connect(m_pThread, &SuperExportThread::sig_progress, m_pProgress,
                 &ProgressBarDialog::OnChangeProgressByCurrentPos, Qt::QueuedConnection);

@@ -12,6 +12,7 @@
 
 #include "svc_beans_face.h"
 
+#include <QList>
 #include <QWidget>
 
 class CustomTranPicBtn;
@@ -27,6 +28,32 @@ public:
     FaceShowPictrueWdt(COMMON_ID key, bool checkable, bool editable, bool showNo, int tag,
                        QWidget* parent = nullptr);
     ~FaceShowPictrueWdt() override;
+
+    // Empties grid and shows a card per member in it, perRow to a row, each
+    // card's edit, check and delete requests going to the page's slots.
+    template<typename Page>
+    static void FillGrid(PicTableWidget* grid, QList<CFaceInfo>& members, int perRow, bool showNo,
+                         Page* page, void (Page::*edit)(COMMON_ID), void (Page::*checked)(),
+                         void (Page::*remove)(COMMON_ID))
+    {
+        grid->clear();
+        grid->setRowCount(0);
+        grid->setColumnCount(perRow);
+        for (int i = 0; i < members.size(); ++i) {
+            const int row = i / perRow;
+            const int column = i % perRow;
+            if (column == 0)
+                grid->insertRow(row);
+            auto* card = new FaceShowPictrueWdt(members[i].id, true, true, showNo, 0, grid);
+            card->slot_OnFaceInfoEdit(members[i]);
+            connect(card, &FaceShowPictrueWdt::sig_editFaceInfo, page, edit);
+            connect(card, &FaceShowPictrueWdt::checkStateChanged, page, checked);
+            connect(card, &FaceShowPictrueWdt::sig_delFaceShowPictrue, page, remove);
+            grid->setCellWidget(row, column, card);
+        }
+        grid->resizeRowsToContents();
+        grid->resizeColumnsToContents();
+    }
 
     // A picture that belongs to no stored person; the text lines stay.
     void SetPicture(QPixmap& pixmap);

@@ -1,6 +1,25 @@
 #include "face/import_background.h"
 
+#include "common/client_log.h"
+#include "common/csv_writer.h"
 #include "common/failure_file.h"
+#include "common/sheet_reader.h"
+#include "skin/txt_err_code.h"
+
+#include <QCoreApplication>
+
+#include <algorithm>
+
+namespace {
+
+// The texts of the file's reading, which every import says alike, under the
+// face import's context that holds their translations.
+QString importBackgroundText(const char* text)
+{
+    return QCoreApplication::translate("ImportFaceBackground", text);
+}
+
+} // namespace
 
 ImportBackground::ImportBackground(COMMON_ID id, const QVector<int>& kinds)
     : m_libId(id)
@@ -81,6 +100,93 @@ void ImportBackground::OnImportFile(QString strFileName)
         emit show_error_msg(tr("Import finished."));
 }
 
+bool ImportBackground::OpenFile(SheetReader& reader, const QString& path, QStringList& header)
+{
+    reader.SetStopCheck([this] { return StopRequested(); });
+    if (!reader.Open(path)) {
+        if (reader.Stopped())
+            return false;
+        // A file of another kind says which kinds are read.
+        Finish(reader.Unopened() ? importBackgroundText(
+                   QT_TRANSLATE_NOOP("ImportFaceBackground", "Please select a valid file."))
+                                 : reader.ErrorString());
+        UiLog(4, metaObject()->className(), __LINE__,
+              QStringLiteral("Open file [%1] failed").arg(path));
+        return false;
+    }
+    if (!reader.ReadRow(header)) {
+        if (!reader.Stopped())
+            Finish(reader.Failed() ? reader.ErrorString()
+                                   : importBackgroundText(
+                                       QT_TRANSLATE_NOOP("ImportFaceBackground", "Empty file.")));
+        return false;
+    }
+    return true;
+}
+
+bool ImportBackground::ImportPersons(SheetReader& reader, FailureFile& failures, int keptFields,
+                                     const ParsePerson& parse, const AddPerson& add)
+{
+    const TxtErrCode* texts = TxtErrCode::GetInstance();
+    QStringList fields;
+    bool any = false;
+    while (true) {
+        if (StopRequested())
+            return false;
+        if (!reader.ReadRow(fields)) {
+            if (reader.Stopped())
+                return false;
+            break;
+        }
+        any = true;
+        for (QString& field : fields)
+            field = CsvWriter::Unguarded(field);
+        const QStringList kept = fields.mid(0, keptFields);
+        emit set_progress(std::min(99, reader.Progress()));
+        CFaceInfo person;
+        const int rc = parse(fields, person);
+        if (rc != 0) {
+            const CFaceInfo shown = Shown(person);
+            for (COMMON_ID libId : qAsConst(m_targetLibs)) {
+                CBatchTaskResult r;
+                r.lId = libId;
+                r.nResult = rc;
+                emit show_failed_person(shown, r);
+            }
+            failures.Add(kept, texts->GetErrText(rc));
+            continue;
+        }
+        int firstFailure = 0;
+        for (COMMON_ID libId : qAsConst(m_targetLibs)) {
+            std::list<CBatchTaskResult> results;
+            add(libId, person, results);
+            for (CBatchTaskResult r : results) {
+                if (r.nResult == 0) {
+                    CountAdded();
+                    continue;
+                }
+                if (!firstFailure)
+                    firstFailure = r.nResult;
+                // The dialog names the library the person failed in.
+                r.lId = libId;
+                emit show_failed_person(Shown(person), r);
+            }
+        }
+        if (firstFailure)
+            failures.Add(kept, texts->GetErrText(firstFailure));
+    }
+    if (reader.Failed()) {
+        Finish(reader.ErrorString());
+        return false;
+    }
+    if (!any) {
+        Finish(importBackgroundText(QT_TRANSLATE_NOOP("ImportFaceBackground", "Empty file.")));
+        return false;
+    }
+    CloseFailures(failures);
+    return true;
+}
+
 void ImportBackground::CloseFailures(FailureFile& failures)
 {
     failures.Commit();
@@ -104,6 +210,14 @@ void ImportBackground::Finish(const QString& text)
 {
     emit set_progress(100);
     emit show_error_msg(text);
+}
+
+void EndImportThread(QThread* thread, ImportBackground* worker)
+{
+    thread->quit();
+    thread->wait();
+    delete thread;
+    delete worker;
 }
 
 #include "moc_import_background.cpp"

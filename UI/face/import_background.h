@@ -15,10 +15,15 @@
 #include <QObject>
 #include <QSemaphore>
 #include <QString>
+#include <QThread>
 #include <QVector>
 #include <QWaitCondition>
 
+#include <functional>
+#include <list>
+
 class FailureFile;
+class SheetReader;
 
 Q_DECLARE_METATYPE(CFaceInfo)
 Q_DECLARE_METATYPE(CBatchTaskResult)
@@ -70,6 +75,24 @@ protected:
     bool StopRequested();
     // Ends an import that could not run: progress 100 and the reason.
     void Finish(const QString& text);
+    // Opens the file and reads its header line. False when the import ends
+    // there: the reason is said (not after a stop), and a file that does not
+    // open is logged.
+    bool OpenFile(SheetReader& reader, const QString& path, QStringList& header);
+    // One line of a person file into a person: 0 or the code of the rule the
+    // line breaks (the person then holds what the line gave before it).
+    using ParsePerson = std::function<int(const QStringList& fields, CFaceInfo& person)>;
+    // Adds a parsed person to one target library, the library's answers in
+    // results; the person may take the id the library gave it.
+    using AddPerson = std::function<void(COMMON_ID libId, CFaceInfo& person,
+                                         std::list<CBatchTaskResult>& results)>;
+    // The lines after the header, each parsed, then added to every target
+    // library; each failure is shown for its library, and a line that fails
+    // goes to failures with its first reason, its first keptFields fields
+    // kept. True when the whole file was read (the failure file then in
+    // place).
+    bool ImportPersons(SheetReader& reader, FailureFile& failures, int keptFields,
+                       const ParsePerson& parse, const AddPerson& add);
     // Puts the failure file of a whole import in place; the closing message
     // tells when its bound left failed rows out.
     void CloseFailures(FailureFile& failures);
@@ -97,3 +120,29 @@ private:
     int m_failedRows = 0;
     int m_leftOutRows = 0;
 };
+
+// Moves an import dialog's worker onto a thread of its own, started, and
+// ties the two together: the dialog's import_file request queued to the
+// worker, its SigStopImport direct (a running import polls for it between
+// lines, so the request must not wait behind the import in the worker's
+// queue), and the worker's messages and progress queued back to the dialog.
+// The dialog connects what it shows of a failed row itself.
+template<typename Dialog> QThread* StartImportThread(ImportBackground* worker, Dialog* dialog)
+{
+    auto* thread = new QThread;
+    worker->moveToThread(thread);
+    thread->start(QThread::InheritPriority);
+    QObject::connect(worker, &ImportBackground::show_error_msg, dialog, &Dialog::OnShowImportMsg,
+                     Qt::QueuedConnection);
+    QObject::connect(worker, &ImportBackground::set_progress, dialog, &Dialog::OnSetProgress,
+                     Qt::QueuedConnection);
+    QObject::connect(dialog, &Dialog::import_file, worker, &ImportBackground::OnImportFile,
+                     Qt::QueuedConnection);
+    QObject::connect(dialog, &Dialog::SigStopImport, worker, &ImportBackground::OnStopImport,
+                     Qt::DirectConnection);
+    return thread;
+}
+
+// Ends the thread StartImportThread started, once its current slot returns,
+// then deletes it and the worker.
+void EndImportThread(QThread* thread, ImportBackground* worker);

@@ -1,12 +1,10 @@
 #include "face/import_face_background.h"
 
-#include "common/csv_writer.h"
 #include "common/failure_file.h"
 #include "common/outside_file.h"
 #include "common/service.h"
 #include "common/sheet_reader.h"
 #include "face/face_person_csv.h"
-#include "skin/txt_err_code.h"
 #include "texts/face_texts.h"
 
 #include "common_util.h"
@@ -31,25 +29,9 @@ QString ImportFaceBackground::FailureFilePath(bool workbook)
 bool ImportFaceBackground::ImportFile(const QString& path)
 {
     SheetReader reader;
-    reader.SetStopCheck([this] { return StopRequested(); });
-    if (!reader.Open(path)) {
-        if (reader.Stopped())
-            return false;
-        if (reader.Unopened()) {
-            Finish(tr("Please select a valid file."));
-            CServiceManager::SysLog(0, 0, 4, "ImportFaceBackground", __LINE__,
-                                    QStringLiteral("Open file [%1] failed").arg(path));
-        } else {
-            Finish(reader.ErrorString());
-        }
-        return false;
-    }
     QStringList header;
-    if (!reader.ReadRow(header)) {
-        if (!reader.Stopped())
-            Finish(reader.Failed() ? reader.ErrorString() : tr("Empty file."));
+    if (!OpenFile(reader, path, header))
         return false;
-    }
     // A failure file names its reasons in a last column; it imports again.
     if (!header.isEmpty() && header.last() == tr("Error Info"))
         header.removeLast();
@@ -76,67 +58,18 @@ bool ImportFaceBackground::ImportFile(const QString& path)
     // came in.
     FailureFile failed(FailureFilePath(SheetReader::IsWorkbook(path)),
                        QStringList(header) << tr("Error Info"), reader.FileSize());
-    const int kept = std::max(kKeptFields, int(header.size()));
-    QStringList fields;
-    bool any = false;
-    while (true) {
-        if (StopRequested())
-            return false;
-        if (!reader.ReadRow(fields)) {
-            if (reader.Stopped())
-                return false;
-            break;
-        }
-        any = true;
-        for (QString& field : fields)
-            field = CsvWriter::Unguarded(field);
-        const QStringList keptFields = fields.mid(0, kept);
-        emit set_progress(std::min(99, reader.Progress()));
-        CFaceInfo person;
-        const int rc = ParseRecord(header, fields, attributes, person);
-        if (rc != 0) {
-            const CFaceInfo shown = Shown(person);
-            for (COMMON_ID libId : m_targetLibs) {
-                CBatchTaskResult r;
-                r.lId = libId;
-                r.nResult = rc;
-                emit show_failed_person(shown, r);
-            }
-            failed.Add(keptFields, TxtErrCode::GetInstance()->GetErrText(rc));
-            continue;
-        }
-        int firstFailure = 0;
-        for (COMMON_ID libId : m_targetLibs) {
+    return ImportPersons(
+        reader, failed, std::max(kKeptFields, int(header.size())),
+        [&](const QStringList& fields, CFaceInfo& person) {
+            return ParseRecord(header, fields, attributes, person);
+        },
+        [](COMMON_ID libId, CFaceInfo& person, std::list<CBatchTaskResult>& results) {
             std::list<CFaceInfo> persons{person};
-            std::list<CBatchTaskResult> results;
             svc()->BatchAddFace(libId, persons, results);
             // A person that joined one library joins the next ones as itself.
             if (!persons.empty() && persons.front().id > 0)
                 person.id = persons.front().id;
-            for (CBatchTaskResult r : results) {
-                if (r.nResult == 0) {
-                    CountAdded();
-                    continue;
-                }
-                if (!firstFailure)
-                    firstFailure = r.nResult;
-                r.lId = libId;
-                emit show_failed_person(Shown(person), r);
-            }
-        }
-        if (firstFailure)
-            failed.Add(keptFields, TxtErrCode::GetInstance()->GetErrText(firstFailure));
-    }
-    if (reader.Failed()) {
-        Finish(reader.ErrorString());
-        return false;
-    }
-    if (!any) {
-        Finish(tr("Empty file."));
-        return false;
-    }
-    CloseFailures(failed);
-    return true;
+        });
 }
 
 int ImportFaceBackground::ParseRecord(const QStringList& header, const QStringList& fields,

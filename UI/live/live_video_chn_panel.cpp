@@ -265,12 +265,8 @@ void LiveVideoChnPanel::OnModifyGroup()
         return;
     const QString shown = group.name.empty() ? tr("Default Group")
                                              : QString::fromUtf8(group.name.c_str());
-    GroupInfo dlg(this);
-    dlg.SetName(shown);
-    if (dlg.exec() != QDialog::Accepted)
-        return;
-    const QString name = dlg.GetName();
-    if (name.compare(shown, Qt::CaseInsensitive) == 0)
+    QString name;
+    if (!GroupInfo::AskNewName(this, shown, name))
         return;
     std::list<CGroupBean> groups;
     svc()->GroupQueryElement(groups, 1);

@@ -33,7 +33,6 @@ constexpr int kCustomFolder = -2;
 enum ButtonKind { kBtnMenu = 0, kBtnPlay = 1, kBtnAdd = 2, kBtnSequence = 3 };
 
 ViewPanel::ViewEditor g_viewPanelEditor;
-ViewPanel::IntervalAsker g_asker;
 
 QString viewPanelSkinStyle(int id)
 {
@@ -81,11 +80,6 @@ void ViewPanel::SetViewEditor(ViewEditor editor)
     g_viewPanelEditor = std::move(editor);
 }
 
-void ViewPanel::SetIntervalAsker(IntervalAsker asker)
-{
-    g_asker = std::move(asker);
-}
-
 ViewPanel::ViewPanel(QWidget* parent)
     : QWidget(parent)
     , ui(new Ui::ViewPanel)
@@ -98,12 +92,7 @@ ViewPanel::ViewPanel(QWidget* parent)
     m_btnDel = ui->btnDel;
     m_search = ui->oSearchEdit;
     m_tree = ui->treeView;
-    m_btnAdd->SetPictures(StyleId::BUTTON_ADD_NORMAL, StyleId::BUTTON_ADD_ACTIVE,
-                          StyleId::BUTTON_ADD_DISABLE);
-    m_btnEdit->SetPictures(StyleId::BUTTON_EDIT_NORMAL_15, StyleId::BUTTON_EDIT_ACTIVE_16,
-                           StyleId::BUTTON_EDIT_DISABLE);
-    m_btnDel->SetPictures(StyleId::BUTTON_DELETE_NORMAL_18, StyleId::BUTTON_DELETE_ACTIVE_19,
-                          StyleId::BUTTON_DELETE_DISABLE_20);
+    SetAddEditDeletePictures(m_btnAdd, m_btnEdit, m_btnDel);
     m_search->SetInGroup(true);
 
     m_model = new TreeModel(m_tree, false);
@@ -289,10 +278,8 @@ void ViewPanel::OnPlayView(const QModelIndex& index)
 
 bool ViewPanel::AskInterval(int& seconds)
 {
-    if (g_asker)
-        return g_asker(this, seconds);
     MultiSeqEditDlg dlg(this);
-    if (dlg.exec() != QDialog::Accepted)
+    if (m_modal.Run(dlg) != QDialog::Accepted)
         return false;
     seconds = dlg.GetInterval();
     return true;
@@ -439,7 +426,7 @@ void ViewPanel::OnEdit()
     GroupInfo dlg(this);
     dlg.setWindowTitle(tr("Edit View Name"));
     dlg.SetName(item->bean.name);
-    if (dlg.exec() != QDialog::Accepted)
+    if (m_modal.Run(dlg) != QDialog::Accepted)
         return;
     CViewBean view;
     if (svc()->ViewGetElement(item->bean.id.toInt(), view) != 0)

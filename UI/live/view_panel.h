@@ -6,6 +6,7 @@
 // own: every refresh asks the library again.
 
 #include "common/observer_bridge.h"
+#include "dialogs/modal_runner.h"
 #include "svc_beans_view.h"
 
 #include <QList>
@@ -48,10 +49,8 @@ public:
     // main window registers how to run it, modal (null view = add mode).
     using ViewEditor = std::function<void(QWidget* parent, const CViewBean* view)>;
     static void SetViewEditor(ViewEditor editor);
-    // The sequence interval question; tests answer it without a dialog.
-    // Returns false when the operator cancelled.
-    using IntervalAsker = std::function<bool(QWidget* parent, int& seconds)>;
-    static void SetIntervalAsker(IntervalAsker asker);
+    // Runs the sequence interval question and the rename dialog.
+    ModalRunner& Modal() { return m_modal; }
 
     TreeModel* Model() const { return m_model; }
     TreeViewEx* TreeView() const { return m_tree; }
@@ -94,6 +93,7 @@ private:
     SearchEdit* m_search = nullptr;
     TreeViewEx* m_tree = nullptr;
     TreeModel* m_model = nullptr;
+    ModalRunner m_modal;
     QAction* m_rename = nullptr;
     QAction* m_delete = nullptr;
     QString m_filter;

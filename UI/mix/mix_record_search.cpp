@@ -358,7 +358,8 @@ void MixRecordSearch::ShowDetail()
 // --- face -------------------------------------------------------------------------
 
 MixDetectionFace::MixDetectionFace(QWidget* parent)
-    : MixRecordSearch("MixDetectionFace", 4, QSize(900, 551), true, parent)
+    : MixRecordSearchOf(&SvcBehaviour::GetFaceRecordByDetail, "MixDetectionFace", 4,
+                        QSize(900, 551), true, parent)
 {
     using T = MixDetectionTexts;
     BuildForm({{{0, 1}, {"oGenderbox", tr("Gender"), 17, &mixSearchGender, 2}},
@@ -379,15 +380,6 @@ void MixDetectionFace::BuildCondition(CAlarmQueryCond& cond) const
     AddListItems(cond);
 }
 
-int MixDetectionFace::Query(const CAlarmQueryCond& cond, int& total)
-{
-    QList<CStructFaceRecordLogInfo> records;
-    const int rc = svc()->GetFaceRecordByDetail(cond, total, records);
-    if (rc == 0)
-        m_records = records;
-    return rc;
-}
-
 QWidget* MixDetectionFace::MakeCard(int index, QWidget* table) const
 {
     auto* card = new MixDetectionFaceWig(table);
@@ -403,7 +395,8 @@ void MixDetectionFace::FillDetail(int index, bool hasNext, bool hasPrevious)
 // --- person and non-motor vehicle --------------------------------------------------
 
 MixDetectionPerson::MixDetectionPerson(QWidget* parent)
-    : MixRecordSearch("MixDetectionPerson", 5, QSize(852, 551), false, parent)
+    : MixRecordSearchOf(&SvcBehaviour::GetNonVehicleRecordByDetail, "MixDetectionPerson", 5,
+                        QSize(852, 551), false, parent)
 {
     using T = MixDetectionTexts;
     // The direction goes last of the attribute items.
@@ -429,15 +422,6 @@ void MixDetectionPerson::BuildCondition(CAlarmQueryCond& cond) const
     AddListItems(cond);
 }
 
-int MixDetectionPerson::Query(const CAlarmQueryCond& cond, int& total)
-{
-    QList<CStructNoMotorVheicleRecordLogInfo> records;
-    const int rc = svc()->GetNonVehicleRecordByDetail(cond, total, records);
-    if (rc == 0)
-        m_records = records;
-    return rc;
-}
-
 QWidget* MixDetectionPerson::MakeCard(int index, QWidget* table) const
 {
     auto* card = new MixDetectionPersonWig(table);
@@ -453,7 +437,8 @@ void MixDetectionPerson::FillDetail(int index, bool hasNext, bool hasPrevious)
 // --- motor vehicle ------------------------------------------------------------------
 
 MixDetectionVehicle::MixDetectionVehicle(QWidget* parent)
-    : MixRecordSearch("MixDetectionVehicle", 5, QSize(924, 551), false, parent)
+    : MixRecordSearchOf(&SvcBehaviour::GetVehicleRecordByDetail, "MixDetectionVehicle", 5,
+                        QSize(924, 551), false, parent)
 {
     using T = MixDetectionTexts;
     m_plate = new VehiclePlate(this);
@@ -492,7 +477,7 @@ MixDetectionVehicle::MixDetectionVehicle(QWidget* parent)
 
 void MixDetectionVehicle::ClearRecords()
 {
-    m_records.clear();
+    MixRecordSearchOf::ClearRecords();
     m_side->ClearInfo();
     m_side->hide();
 }
@@ -527,10 +512,8 @@ void MixDetectionVehicle::GetLogRecord(uint start, uint count, bool)
 
 int MixDetectionVehicle::Query(const CAlarmQueryCond& cond, int& total)
 {
-    QList<CStructVehicleRecordLogInfo> records;
-    const int rc = svc()->GetVehicleRecordByDetail(cond, total, records);
+    const int rc = MixRecordSearchOf::Query(cond, total);
     if (rc == 0) {
-        m_records = records;
         // The panel tells of a card on screen only.
         m_side->ClearInfo();
         m_side->hide();

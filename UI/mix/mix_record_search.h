@@ -6,6 +6,8 @@
 // attribute lists, pages the results as cards and opens a record's details,
 // which walk the records of the page.
 
+#include "common/service.h"
+
 #include "svc_behaviour.h"
 
 #include <QList>
@@ -115,51 +117,69 @@ private:
     int m_index = 0;
 };
 
-class MixDetectionFace : public MixRecordSearch
+// A search of one kind of record: the page of them its last query found,
+// from the library's search of that kind.
+template<typename Record> class MixRecordSearchOf : public MixRecordSearch
+{
+public:
+    int RecordCount() const override { return m_records.size(); }
+    const QList<Record>& Records() const { return m_records; }
+
+protected:
+    using Fetch = int (SvcBehaviour::*)(const CAlarmQueryCond&, int&, QList<Record>&);
+
+    MixRecordSearchOf(Fetch fetch, const char* objectName, int cardsPerRow, QSize detailSize,
+                      bool resizeBeforeShow, QWidget* parent)
+        : MixRecordSearch(objectName, cardsPerRow, detailSize, resizeBeforeShow, parent)
+        , m_fetch(fetch)
+    {}
+
+    // A failed query keeps the page shown before it.
+    int Query(const CAlarmQueryCond& cond, int& total) override
+    {
+        QList<Record> records;
+        const int rc = (svc()->*m_fetch)(cond, total, records);
+        if (rc == 0)
+            m_records = records;
+        return rc;
+    }
+    void ClearRecords() override { m_records.clear(); }
+
+    QList<Record> m_records;
+
+private:
+    Fetch m_fetch;
+};
+
+class MixDetectionFace : public MixRecordSearchOf<CStructFaceRecordLogInfo>
 {
     Q_OBJECT
 public:
     explicit MixDetectionFace(QWidget* parent = nullptr);
-    int RecordCount() const override { return m_records.size(); }
-    const QList<CStructFaceRecordLogInfo>& Records() const { return m_records; }
 
 protected:
     void BuildCondition(CAlarmQueryCond& cond) const override;
-    int Query(const CAlarmQueryCond& cond, int& total) override;
     QWidget* MakeCard(int index, QWidget* table) const override;
     void FillDetail(int index, bool hasNext, bool hasPrevious) override;
-    void ClearRecords() override { m_records.clear(); }
-
-private:
-    QList<CStructFaceRecordLogInfo> m_records;
 };
 
-class MixDetectionPerson : public MixRecordSearch
+class MixDetectionPerson : public MixRecordSearchOf<CStructNoMotorVheicleRecordLogInfo>
 {
     Q_OBJECT
 public:
     explicit MixDetectionPerson(QWidget* parent = nullptr);
-    int RecordCount() const override { return m_records.size(); }
-    const QList<CStructNoMotorVheicleRecordLogInfo>& Records() const { return m_records; }
 
 protected:
     void BuildCondition(CAlarmQueryCond& cond) const override;
-    int Query(const CAlarmQueryCond& cond, int& total) override;
     QWidget* MakeCard(int index, QWidget* table) const override;
     void FillDetail(int index, bool hasNext, bool hasPrevious) override;
-    void ClearRecords() override { m_records.clear(); }
-
-private:
-    QList<CStructNoMotorVheicleRecordLogInfo> m_records;
 };
 
-class MixDetectionVehicle : public MixRecordSearch
+class MixDetectionVehicle : public MixRecordSearchOf<CStructVehicleRecordLogInfo>
 {
     Q_OBJECT
 public:
     explicit MixDetectionVehicle(QWidget* parent = nullptr);
-    int RecordCount() const override { return m_records.size(); }
-    const QList<CStructVehicleRecordLogInfo>& Records() const { return m_records; }
     VehiclePlate* Plate() const { return m_plate; }
     VehicleCarLogo* Brand() const { return m_brand; }
     MixDectectionVehDetail* SidePanel() const { return m_side; }
@@ -176,7 +196,6 @@ protected:
     void ResetExtra() override;
 
 private:
-    QList<CStructVehicleRecordLogInfo> m_records;
     MixDectectionVehDetail* m_side = nullptr;
     VehiclePlate* m_plate = nullptr;
     VehicleCarLogo* m_brand = nullptr;

@@ -452,6 +452,14 @@ QDate LocalDateOf(CHN_ID channel, int time)
 
 } // namespace
 
+void VideoBackground::NothingToPlay(N_HWND pane)
+{
+    if (m_sync)
+        CServiceManager::GetInstance()->AvStopPlay(pane);
+    else
+        emit sig_norecord();
+}
+
 void VideoBackground::OnPlayback(CHN_ID lChnId, RECORD_LIST records, N_TIME_T lPlayTime,
                                  quint32 enSrc, qint32 enType, N_HWND pPlayWnd, qint32 nSpeed,
                                  bool bSmart)
@@ -510,10 +518,7 @@ void VideoBackground::OnPlayback(CHN_ID lChnId, RECORD_LIST records, N_TIME_T lP
         }
     }
     if (!found) {
-        if (m_sync)
-            svc->AvStopPlay(pPlayWnd);
-        else
-            emit sig_norecord();
+        NothingToPlay(pPlayWnd);
         return;
     }
     CVideoRecordParam param;
@@ -550,10 +555,7 @@ void VideoBackground::OnPlayback(CHN_ID lChnId, RECORD_LIST records, N_TIME_T lP
         }
     }
     if (!found) {
-        if (m_sync)
-            svc->AvStopPlay(pPlayWnd);
-        else
-            emit sig_norecord();
+        NothingToPlay(pPlayWnd);
         return;
     }
     CVideoRecordParam param;

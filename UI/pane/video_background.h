@@ -229,6 +229,9 @@ public slots:
 private:
     // Emits the day's tags and locks of a channel whose source 1 was chosen.
     void SearchTagsAndLocksOfDay(CHN_ID channel, const QDate& date);
+    // No record to play from the time asked: a synchronised pane stops, a
+    // pane of its own says so.
+    void NothingToPlay(N_HWND pane);
 
     // Written and read on the worker thread only.
     bool m_sync = false;

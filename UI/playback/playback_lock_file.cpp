@@ -4,6 +4,7 @@
 #include "dialogs/pop_info.h"
 #include "dialogs/pop_msg.h"
 #include "pane/video_background.h" // the metatypes of the record pointers
+#include "playback/playback_list_rows.h"
 #include "playback/playback_lock_detail.h"
 #include "playback/records_file_delegate.h"
 #include "skin/pinyin_manager.h"
@@ -93,21 +94,12 @@ void PlaybackLockFile::RefreshTree()
 {
     m_model->BeginUpdate(true);
     for (auto& entry : m_locks) {
-        CChannelBean channel;
-        if (CServiceManager::GetInstance()->GetChnInfo(entry.first, channel) != 0)
+        TreeItem* parent = AddPlaybackChannelRow(m_model, entry.first);
+        if (!parent)
             continue;
-        TreeItem node;
-        node.bean.id = QVariant(qlonglong(entry.first));
-        node.bean.kind = TREE_NODE_CHANNEL;
-        node.bean.name = QString::fromStdString(channel.name);
-        PinyinManager::GetInstance()->pinyinOf(node.bean.name, node.bean.pinyin);
-        node.expanded = true;
-        TreeItem* parent = m_model->AddItem(node);
         for (CPlaybackLockInfo& lock : entry.second) {
             TreeItem row;
-            // The row names its lock by the record's address in the map.
-            row.bean.id = QVariant(qulonglong(reinterpret_cast<quintptr>(&lock)));
-            row.bean.kind = TREE_NODE_NONE;
+            SetPlaybackRecordRow(row, lock);
             row.bean.name = GetDevTimeText(entry.first, unsigned(lock.nBegin)) + QStringLiteral("~")
                             + GetDevTimeText(entry.first, unsigned(lock.nEnd));
             row.iconPath = QStringLiteral(":/piccommon/play_ctrl/lock_normal.png");

@@ -1,5 +1,6 @@
 #include "playback/playback_picture_view.h"
 
+#include "playback/playback_list_rows.h"
 #include "playback/records_file_delegate.h"
 #include "skin/pinyin_manager.h"
 #include "widgets/treemodel.h"
@@ -60,21 +61,12 @@ void PlaybackPictureView::RefreshTree()
     for (auto& entry : m_pictures) {
         if (entry.second.empty())
             continue;
-        CChannelBean channel;
-        if (CServiceManager::GetInstance()->GetChnInfo(entry.first, channel) != 0)
+        TreeItem* parent = AddPlaybackChannelRow(m_model, entry.first);
+        if (!parent)
             continue;
-        TreeItem node;
-        node.bean.id = QVariant(qlonglong(entry.first));
-        node.bean.kind = TREE_NODE_CHANNEL;
-        node.bean.name = QString::fromStdString(channel.name);
-        PinyinManager::GetInstance()->pinyinOf(node.bean.name, node.bean.pinyin);
-        node.expanded = true;
-        TreeItem* parent = m_model->AddItem(node);
         for (CSnapBean& picture : entry.second) {
             TreeItem row;
-            // The row names its picture by the record's address in the map.
-            row.bean.id = QVariant(qulonglong(reinterpret_cast<quintptr>(&picture)));
-            row.bean.kind = TREE_NODE_NONE;
+            SetPlaybackRecordRow(row, picture);
             row.bean.name = CCommonUtil::GetLocalTimeString(int(picture.time));
             PinyinManager::GetInstance()->pinyinOf(row.bean.name, row.bean.pinyin);
             row.iconPath = QStringLiteral(":/piccommon/map/map_add_picture.png");

@@ -291,17 +291,12 @@ void RecPlanForm::on_oLocalSaveBtn_clicked()
 void RecPlanForm::on_oLocalCopyBtn_clicked()
 {
     QList<qint64> chosen;
-    bool accepted = false;
-    if (m_chooser) {
-        accepted = m_chooser(this, chosen);
-    } else {
+    {
         RecPlanCopyTo dlg(QList<qint64>{m_deviceId}, this);
-        accepted = dlg.exec() == 1;
-        if (accepted)
-            dlg.GetSelected(chosen);
+        if (m_modal.Run(dlg) != 1)
+            return;
+        dlg.GetSelected(chosen);
     }
-    if (!accepted)
-        return;
     std::list<long long> ids(chosen.begin(), chosen.end());
     m_editor->GetPlan(m_editPlan.plan);
     // The copy runs as a batch task; a refusal (no right) is said at once.

@@ -7,11 +7,10 @@
 #include "app/page_form.h"
 #include "common/observer_bridge.h"
 #include "common/service_event.h"
+#include "dialogs/modal_runner.h"
 #include "trees/logic_device_panel.h"
 
 #include "svc_beans_plan.h"
-
-#include <functional>
 
 class QPushButton;
 class CustomCheck;
@@ -53,9 +52,8 @@ public:
     qint64 ChannelId() const { return m_channelId; }
     const CLocalRecordPlanBean& SavedPlan() const { return m_savedPlan; }
 
-    // The copy dialog's choice; tests answer it without the modal dialog.
-    using CopyChooser = std::function<bool(QWidget* parent, QList<qint64>& channels)>;
-    void SetCopyChooser(CopyChooser chooser) { m_chooser = std::move(chooser); }
+    // Runs the copy dialog.
+    ModalRunner& Modal() { return m_modal; }
 
 public slots:
     void on_openCheckBox_clicked();
@@ -83,7 +81,7 @@ private:
     RecPlanEdit* m_editor;
     CustomMainBtn* m_save;
     CustomSecBtn* m_copy;
-    CopyChooser m_chooser;
+    ModalRunner m_modal;
     ObserverBridge<CEventBean> m_events{
         this, {SvcEvent::SKIN_CHANGED}, &RecPlanForm::onEventReport};
 };

@@ -590,10 +590,8 @@ void LogExportThread::ExportData()
 void LogForm::on_exportBtn_clicked()
 {
     const QString suffix = QStringLiteral(".csv");
-    const QString path = m_chooser ? ExportPath::InExistingFolder(
-                             ExportPath::WithSuffix(m_chooser(this), suffix))
-                                   : ExportPath::AskSaveFile(this, tr("Export Log"), tr("Log File"),
-                                                             QStringLiteral("log (*.csv)"), suffix);
+    const QString path = ExportPath::AskSaveFile(this, tr("Export Log"), tr("Log File"),
+                                                 QStringLiteral("log (*.csv)"), suffix, m_modal);
     if (path.isEmpty())
         return;
     StartExport(path);
@@ -613,13 +611,7 @@ void LogForm::StartExport(const QString& path)
         m_export->setParent(this);
         connect(m_export, &SuperExportThread::sig_exprotfinished, this, &LogForm::OnExportFinished,
                 Qt::QueuedConnection);
-        connect(
-            m_export, QOverload<int>::of(&SuperExportThread::sig_ShowErrMsg), this,
-            [](int code) { PageMessages::ShowError(code); }, Qt::QueuedConnection);
-        connect(
-            m_export, QOverload<int, QString>::of(&SuperExportThread::sig_ShowErrMsg), this,
-            [](int type, const QString& text) { PageMessages::ShowPop(type, text); },
-            Qt::QueuedConnection);
+        ShowExportMessages(m_export, this);
         m_progress = new ProgressBarDialog(this, 100);
         connect(m_export, &SuperExportThread::sig_progress, m_progress,
                 &ProgressBarDialog::OnChangeProgressByCurrentPos, Qt::QueuedConnection);

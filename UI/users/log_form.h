@@ -7,12 +7,11 @@
 #include "common/observer_bridge.h"
 #include "common/service_event.h"
 #include "dialogs/dialog_ex.h"
+#include "dialogs/modal_runner.h"
 #include "dialogs/super_export_thread.h"
 #include "widgets/model_ex.h"
 
 #include "svc_beans_plan.h"
-
-#include <functional>
 
 class QLineEdit;
 class QTextEdit;
@@ -119,9 +118,8 @@ public:
     bool IsBusy() const;
     RecordPagedSearch* Searcher() const { return m_search; }
 
-    // Export file chooser; tests answer it without the file dialog.
-    using FileChooser = std::function<QString(QWidget* parent)>;
-    void SetFileChooser(FileChooser chooser) { m_chooser = std::move(chooser); }
+    // Asks where the export goes.
+    ModalRunner& Modal() { return m_modal; }
 
     enum { FILTER_USER, FILTER_TYPE, FILTER_DEVNAME, FILTER_MODULE, FILTER_RESULT, FILTER_TIME };
 
@@ -160,7 +158,7 @@ private:
     CustomBaseComboBox* m_result;
     CScopeSelectWgt* m_range;
     CommonPageWdt* m_pageBar;
-    FileChooser m_chooser;
+    ModalRunner m_modal;
     RecordPagedSearch* m_search = nullptr;
     LogExportThread* m_export = nullptr;
     bool m_exporting = false; // started and its end not told yet

@@ -122,10 +122,8 @@ void UserForm::RefreshUserList()
 
 int UserForm::RunDialog(CUserBean* user)
 {
-    if (m_runner)
-        return m_runner(user, this);
     UserInfo dlg(user, this);
-    return dlg.exec();
+    return m_modal.Run(dlg);
 }
 
 void UserForm::on_btnAdd_clicked()

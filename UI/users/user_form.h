@@ -4,11 +4,10 @@
 // rank and the own one), filtered by keyword, added, edited and deleted.
 
 #include "app/page_form.h"
+#include "dialogs/modal_runner.h"
 #include "widgets/record_table_model.h"
 
 #include "svc_beans_user.h"
-
-#include <functional>
 
 class CustomIconBtn;
 class SearchEdit;
@@ -33,9 +32,8 @@ public:
     CustomIconBtn* EditButton() const { return m_edit; }
     CustomIconBtn* DeleteButton() const { return m_del; }
 
-    // Opens the user dialog; tests answer it without the modal dialog.
-    using DialogRunner = std::function<int(CUserBean* user, QWidget* parent)>;
-    void SetDialogRunner(DialogRunner runner) { m_runner = std::move(runner); }
+    // Runs the user dialog.
+    ModalRunner& Modal() { return m_modal; }
 
 public slots:
     void on_btnAdd_clicked();
@@ -57,5 +55,5 @@ private:
     CustomIconBtn* m_edit;
     CustomIconBtn* m_del;
     SearchEdit* m_search;
-    DialogRunner m_runner;
+    ModalRunner m_modal;
 };

@@ -21,7 +21,6 @@
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QFrame>
 #include <QGridLayout>
@@ -44,12 +43,6 @@ namespace {
 QString errText(int code)
 {
     return TxtErrCode::GetInstance()->GetErrText(code);
-}
-
-VehicleLibBatchAddDlg::PhotoPicker& photoPicker()
-{
-    static VehicleLibBatchAddDlg::PhotoPicker picker;
-    return picker;
 }
 
 } // namespace
@@ -162,11 +155,6 @@ VehicleLibBatchAddDlg::VehicleLibBatchAddDlg(CVehicleInfo* vehicle, int mode, CO
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-void VehicleLibBatchAddDlg::SetPhotoPicker(PhotoPicker picker)
-{
-    photoPicker() = std::move(picker);
-}
-
 void VehicleLibBatchAddDlg::SelectCode(CustomBaseComboBox* box, int code, QString (*text)(int))
 {
     const int at = box->findData(code);
@@ -188,10 +176,8 @@ void VehicleLibBatchAddDlg::ShowPhoto(const QImage& img)
 
 void VehicleLibBatchAddDlg::on_picBrower_clicked()
 {
-    const QString file = photoPicker()
-                             ? photoPicker()(this)
-                             : QFileDialog::getOpenFileName(this, tr("Select Image"), QString(),
-                                                            tr("Images (*.jpg)"));
+    const QString file = m_modal.OpenFile(this, tr("Select Image"), QString(),
+                                          tr("Images (*.jpg)"));
     if (file.isEmpty())
         return;
     const QImage img = LoadBoundedImage(file, SvcPictureCheck::kMaxPhotoPixels);
@@ -384,18 +370,9 @@ QString VehicleImportWorker::ParseRecord(const QStringList& cells, const QList<i
 bool VehicleImportWorker::ImportFile(const QString& path)
 {
     SheetReader reader;
-    reader.SetStopCheck([this] { return StopRequested(); });
-    if (!reader.Open(path)) {
-        if (!reader.Stopped())
-            Finish(reader.Unopened() ? tr("Please select a valid file.") : reader.ErrorString());
-        return false;
-    }
     QStringList header;
-    if (!reader.ReadRow(header)) {
-        if (!reader.Stopped())
-            Finish(reader.Failed() ? reader.ErrorString() : tr("Empty file."));
+    if (!OpenFile(reader, path, header))
         return false;
-    }
     const QList<int> columns = FindColumns(header);
     if (columns[0] < 0) {
         Finish(tr("Invalid file format."));
@@ -448,21 +425,6 @@ bool VehicleImportWorker::ImportFile(const QString& path)
 }
 
 // --- the import dialog -------------------------------------------------------------
-
-namespace {
-
-VehicleImportDlg::FilePicker& importFilePicker()
-{
-    static VehicleImportDlg::FilePicker picker;
-    return picker;
-}
-
-} // namespace
-
-void VehicleImportDlg::SetFilePicker(FilePicker picker)
-{
-    importFilePicker() = std::move(picker);
-}
 
 VehicleImportDlg::VehicleImportDlg(COMMON_ID libId, QWidget* parent)
     : DialogEx(parent)
@@ -566,23 +528,12 @@ VehicleImportDlg::VehicleImportDlg(COMMON_ID libId, QWidget* parent)
     outer->addWidget(bottom);
     SetDefaultButton(m_btnClose);
 
-    m_thread = new QThread;
     m_worker = new VehicleImportWorker(libId);
-    m_worker->moveToThread(m_thread);
-    m_thread->start(QThread::InheritPriority);
-
-    connect(m_worker, &VehicleImportWorker::show_error_msg, this,
-            &VehicleImportDlg::OnShowImportMsg, Qt::QueuedConnection);
+    m_thread = StartImportThread(m_worker, this);
     connect(m_worker, &VehicleImportWorker::show_failed_item, this,
             &VehicleImportDlg::OnShowFailedItem, Qt::QueuedConnection);
-    connect(m_worker, &VehicleImportWorker::set_progress, this, &VehicleImportDlg::OnSetProgress,
-            Qt::QueuedConnection);
     connect(m_worker, &VehicleImportWorker::sig_Assign, this, &VehicleImportDlg::OnAssign,
             Qt::QueuedConnection);
-    connect(this, &VehicleImportDlg::import_file, m_worker, &VehicleImportWorker::OnImportFile,
-            Qt::QueuedConnection);
-    connect(this, &VehicleImportDlg::SigStopImport, m_worker, &VehicleImportWorker::OnStopImport,
-            Qt::DirectConnection);
     connect(m_btnDownload, &QPushButton::clicked, this, &VehicleImportDlg::download_template);
     connect(m_btnBrowse, &QPushButton::clicked, this, &VehicleImportDlg::on_btnBrowse_clicked);
     connect(m_btnUpload, &QPushButton::clicked, this, &VehicleImportDlg::on_btnUpload_clicked);
@@ -597,10 +548,7 @@ VehicleImportDlg::~VehicleImportDlg()
         StopImport();
         emit RefreshLater(false, false);
     }
-    m_thread->quit();
-    m_thread->wait();
-    delete m_thread;
-    delete m_worker;
+    EndImportThread(m_thread, m_worker);
 }
 
 void VehicleImportDlg::on_btnBrowse_clicked()
@@ -608,9 +556,7 @@ void VehicleImportDlg::on_btnBrowse_clicked()
     const QString caption = tr("Select File");
     const QString filter = tr("Import File(*.csv)") + QStringLiteral(";;")
                            + tr("Import File(*.xlsx)");
-    const QString path = importFilePicker()
-                             ? importFilePicker()(this, caption, filter)
-                             : QFileDialog::getOpenFileName(this, caption, QString(), filter);
+    const QString path = m_modal.OpenFile(this, caption, QString(), filter);
     if (path.isEmpty())
         return;
     QString shown;

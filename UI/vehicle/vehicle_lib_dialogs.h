@@ -5,6 +5,7 @@
 // a vehicle CSV file on a worker thread.
 
 #include "dialogs/dialog_ex.h"
+#include "dialogs/modal_runner.h"
 #include "face/import_background.h"
 
 #include "svc_beans_vehicle_lib.h"
@@ -16,7 +17,6 @@
 #include <QString>
 
 #include <atomic>
-#include <functional>
 
 class CustomBaseComboBox;
 class MapPicAdd;
@@ -37,10 +37,8 @@ public:
     VehicleLibBatchAddDlg(CVehicleInfo* vehicle, int mode, COMMON_ID libId,
                           QWidget* parent = nullptr);
 
-    // The photo file the operator chooses; tests answer in place of the
-    // file dialog.
-    using PhotoPicker = std::function<QString(QWidget* parent)>;
-    static void SetPhotoPicker(PhotoPicker picker);
+    // Asks for the photo file.
+    ModalRunner& Modal() { return m_modal; }
 
     VehiclePlate* Plate() const { return m_plate; }
     CustomBaseComboBox* PlateType() const { return m_plateType; }
@@ -80,6 +78,7 @@ private:
     COMMON_ID m_vehicleId = -1;
     QString m_photoName;
     QByteArray m_photoBytes;
+    ModalRunner m_modal;
 };
 
 class VehicleWipeInDlg : public DialogEx
@@ -151,10 +150,8 @@ public:
     VehicleImportDlg(COMMON_ID libId, QWidget* parent = nullptr);
     ~VehicleImportDlg() override;
 
-    // The file Browse offers; tests answer in place of the file dialog.
-    using FilePicker =
-        std::function<QString(QWidget* parent, const QString& caption, const QString& filter)>;
-    static void SetFilePicker(FilePicker picker);
+    // Asks for the file Browse offers.
+    ModalRunner& Modal() { return m_modal; }
 
     bool IsImporting() const { return !m_idle; }
     QLineEdit* PathEdit() const { return m_path; }
@@ -205,6 +202,7 @@ private:
     QLabel* m_failedLabel = nullptr;
     int m_failedCount = 0;
     bool m_countPending = false;
+    ModalRunner m_modal;
 };
 
 Q_DECLARE_METATYPE(CVehicleInfo)

@@ -670,13 +670,7 @@ void VehicleRecordPage::StartExport(const QString& path)
         m_thread = new VehicleRecordExportThread;
         connect(m_thread, &SuperExportThread::sig_exprotfinished, this,
                 &VehicleRecordPage::OnExportFinished, Qt::QueuedConnection);
-        connect(
-            m_thread, QOverload<int>::of(&SuperExportThread::sig_ShowErrMsg), this,
-            [](int code) { PageMessages::ShowError(code); }, Qt::QueuedConnection);
-        connect(
-            m_thread, QOverload<int, QString>::of(&SuperExportThread::sig_ShowErrMsg), this,
-            [](int type, const QString& text) { PageMessages::ShowPop(type, text); },
-            Qt::QueuedConnection);
+        ShowExportMessages(m_thread, this);
     }
     m_thread->StopAndWait();
     m_thread->OnSetExportStop(false);

@@ -7,11 +7,11 @@
 
 #include "app/page_form.h"
 #include "common/observer_bridge.h"
+#include "dialogs/modal_runner.h"
 #include "widgets/record_table_model.h"
 
 #include <QList>
 
-#include <functional>
 #include <list>
 
 class CustomIconBtn;
@@ -72,10 +72,8 @@ public:
     const QList<Record>& Records() const { return records; }
     RecordTableModel<Record>* Model() const { return model; }
 
-    // Opens the editor (null: a new record); tests answer it without the
-    // modal dialog.
-    using DialogRunner = std::function<void(Record* bean, QWidget* parent)>;
-    void SetDialogRunner(DialogRunner run) { runner = std::move(run); }
+    // Runs the page's editor.
+    ModalRunner& Modal() { return modal; }
 
 protected:
     using ListPageForm::ListPageForm;
@@ -107,7 +105,7 @@ protected:
 
     // Reads the library's records of the page.
     virtual int QueryRecords(std::list<Record>& out) = 0;
-    // The page's editor of `bean` (null: a new record), run modally.
+    // The page's editor of `bean` (null: a new record), run through Modal().
     virtual void RunEditor(Record* bean) = 0;
 
     int LoadRecords() override
@@ -123,13 +121,13 @@ protected:
     void OpenEditor(qint64 id) override
     {
         if (id < 0) {
-            RunDialog(nullptr);
+            RunEditor(nullptr);
             return;
         }
         for (int row = 0; row < records.size(); ++row) {
             if (model->RowId(row) == id) {
                 Record copy = records.at(row);
-                RunDialog(&copy);
+                RunEditor(&copy);
                 return;
             }
         }
@@ -139,13 +137,5 @@ protected:
     RecordTableModel<Record>* model = nullptr;
 
 private:
-    void RunDialog(Record* bean)
-    {
-        if (runner)
-            runner(bean, this);
-        else
-            RunEditor(bean);
-    }
-
-    DialogRunner runner;
+    ModalRunner modal;
 };

@@ -35,7 +35,7 @@ int PatrolForm::QueryRecords(std::list<CPatrolBean>& out)
 void PatrolForm::RunEditor(CPatrolBean* bean)
 {
     PatrolDlg dlg(bean, this, true);
-    dlg.exec();
+    Modal().Run(dlg);
 }
 
 int PatrolForm::DeleteRecords(std::list<CBatchTaskResult>& items)

@@ -58,12 +58,7 @@ PatrolPanel::PatrolPanel(QWidget* parent)
     m_treeFrame = ui->LiveLeftPanel;
     m_search = ui->oSearchEdit;
     m_tree = ui->treeView;
-    btnAdd->SetPictures(StyleId::BUTTON_ADD_NORMAL, StyleId::BUTTON_ADD_ACTIVE,
-                        StyleId::BUTTON_ADD_DISABLE);
-    btnEdit->SetPictures(StyleId::BUTTON_EDIT_NORMAL_15, StyleId::BUTTON_EDIT_ACTIVE_16,
-                         StyleId::BUTTON_EDIT_DISABLE);
-    btnDel->SetPictures(StyleId::BUTTON_DELETE_NORMAL_18, StyleId::BUTTON_DELETE_ACTIVE_19,
-                        StyleId::BUTTON_DELETE_DISABLE_20);
+    SetAddEditDeletePictures(btnAdd, btnEdit, btnDel);
     btnPatrolToSel->SetPictures(StyleId::BUTTON_PLAYSCREEN_NORMAL, StyleId::BUTTON_PLAYSCREEN_HOVER,
                                 StyleId::BUTTON_PLAYSCREEN_DISABLE);
     btnPatrolToAll->SetPictures(StyleId::BUTTON_PLAYWALL_NORMAL, StyleId::SHEET_25,

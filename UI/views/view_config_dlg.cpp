@@ -39,21 +39,6 @@ std::string linkCode(const CDeviceBean& device)
 
 constexpr int kPatrolIdRole = PatrolDragList::kIdRole;
 
-ViewConfigDlg::StreamChooser& streamChooser()
-{
-    static ViewConfigDlg::StreamChooser chooser;
-    return chooser;
-}
-
-// The stream of a batch, asked in the stream chooser; -1 when refused.
-int chooseStream(QWidget* anchor)
-{
-    if (streamChooser())
-        return streamChooser()(anchor);
-    PlaySelectStream dialog(anchor ? anchor->window() : nullptr);
-    return dialog.exec() == QDialog::Accepted ? dialog.GetStreamType() : -1;
-}
-
 } // namespace
 
 // ViewConfigPanel
@@ -363,17 +348,14 @@ void ViewConfigDlg::OnBatchAdd()
         PageMessages::ShowPop(0, tr("Please select a window."));
         return;
     }
-    const int stream = chooseStream(btnToAll);
-    if (stream < 0)
+    // The stream of the batch is asked first; a cancel fills nothing.
+    PlaySelectStream chooser(btnToAll->window());
+    if (m_modal.Run(chooser) != QDialog::Accepted)
         return;
+    const int stream = chooser.GetStreamType();
     BatchFill(QList<CHN_ID>(checked.begin(), checked.end()), stream, selected->GetNumber());
     oChn->ClearChecked();
     oPatrolList->LoadResource(selected, selected->Res());
-}
-
-void ViewConfigDlg::SetStreamChooser(StreamChooser chooser)
-{
-    streamChooser() = std::move(chooser);
 }
 
 void ViewConfigDlg::OnSetLayout(VIDEO_LAYOUT_E layout)
@@ -439,7 +421,7 @@ void ViewConfigDlg::OnPatrolAdd()
     if (!patrolRights)
         return;
     PatrolDlg dlg(nullptr, this, true);
-    dlg.exec();
+    m_modal.Run(dlg);
 }
 
 void ViewConfigDlg::OnPatrolEdit()
@@ -453,7 +435,7 @@ void ViewConfigDlg::OnPatrolEdit()
         return;
     }
     PatrolDlg dlg(&record, this, true);
-    dlg.exec();
+    m_modal.Run(dlg);
 }
 
 void ViewConfigDlg::OnPatrolDelete()

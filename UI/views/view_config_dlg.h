@@ -10,6 +10,7 @@
 
 #include "common/observer_bridge.h"
 #include "dialogs/dialog_ex.h"
+#include "dialogs/modal_runner.h"
 #include "trees/logic_device_panel.h"
 #include "video/layout_manager.h"
 
@@ -17,7 +18,6 @@
 
 #include <QList>
 
-#include <functional>
 #include <memory>
 
 class CustomEdit;
@@ -87,10 +87,8 @@ public:
     QPushButton* PatrolAddButton() const { return btnAdd; }
     // Sequence resources marked as held by a window, one entry per window.
     const QList<int>& BoundPatrols() const { return boundPatrols; }
-    // Asks which stream a batch of channels plays: 0, 1 or 2, or -1 when the
-    // operator cancels. Tests put their own answer in place of the menu.
-    using StreamChooser = std::function<int(QWidget* anchor)>;
-    static void SetStreamChooser(StreamChooser chooser);
+    // Runs the stream choice and the sequence editor.
+    ModalRunner& Modal() { return m_modal; }
 
     // Fills the windows from `start` on with the channels (stream type given)
     // while visible windows remain; the rest are dropped.
@@ -128,6 +126,7 @@ private:
     QList<ViewConfigPane*> panes;
     std::unique_ptr<LayoutManager> layouts;
     QList<int> boundPatrols;
+    ModalRunner m_modal;
     bool patrolRights = false;
 
     CustomEdit* oNameEdit;

@@ -37,7 +37,7 @@ int ViewConfigForm::QueryRecords(std::list<CViewBean>& out)
 void ViewConfigForm::RunEditor(CViewBean* bean)
 {
     ViewConfigDlg dlg(bean, this);
-    dlg.exec();
+    Modal().Run(dlg);
 }
 
 int ViewConfigForm::DeleteRecords(std::list<CBatchTaskResult>& items)

@@ -8,7 +8,6 @@
 #include "skin/style_sheet.h"
 #include "skin/txt_err_code.h"
 #include "views/patrol_plan_dlg.h"
-#include "widgets/custom_btn.h"
 #include "widgets/search_edit.h"
 #include "widgets/treemodel.h"
 #include "widgets/treeviewex.h"
@@ -50,7 +49,7 @@ QString scenePlanStyle(int id)
 } // namespace
 
 ScenePlanPanel::ScenePlanPanel(QWidget* parent)
-    : QWidget(parent)
+    : WallListPanel(parent)
 {
     if (objectName().isEmpty())
         setObjectName(QStringLiteral("ScenePlanPanel"));
@@ -60,52 +59,23 @@ ScenePlanPanel::ScenePlanPanel(QWidget* parent)
     outer->setContentsMargins(0, 0, 0, 0);
     auto* frame = new QFrame(this);
     frame->setObjectName(QStringLiteral("LivePanelFrame"));
-    auto* bar = new QHBoxLayout(frame);
-    bar->setSpacing(20);
-    bar->setContentsMargins(20, 5, 20, 5);
-    bar->addStretch();
-    auto makeButton = [&](const char* name, int picture, const QString& tip) {
-        auto* b = new CustomTranPicBtn(frame);
-        b->setObjectName(QLatin1String(name));
-        b->SetPictures(picture, picture + 1, 671);
-        b->setToolTip(tip);
-        bar->addWidget(b);
-        return b;
-    };
-    btnAdd = makeButton("btnAdd", 12, tr("Add"));
-    btnEdit = makeButton("btnEdit", 15, tr("Edit"));
-    btnDel = makeButton("btnDel", 18, tr("Delete"));
+    BuildButtons(frame, 671);
     outer->addWidget(frame);
     auto* panel = new QFrame(this);
     panel->setObjectName(QStringLiteral("framePanel"));
     auto* panelBox = new QVBoxLayout(panel);
     panelBox->setSpacing(2);
     panelBox->setContentsMargins(0, 6, 0, 0);
-    oSearchEdit = new SearchEdit(panel);
-    oSearchEdit->setObjectName(QStringLiteral("oSearchEdit"));
+    BuildList(panelBox);
     oSearchEdit->setMinimumHeight(25);
-    panelBox->addWidget(oSearchEdit);
-    treeView = new TreeViewEx(panel);
-    treeView->setObjectName(QStringLiteral("treeView"));
-    treeView->setFrameShape(QFrame::NoFrame);
-    treeView->setTabKeyNavigation(false);
-    treeView->setProperty("showDropIndicator", false);
-    treeView->setRootIsDecorated(true);
-    panelBox->addWidget(treeView);
     outer->addWidget(panel);
 
-    oSearchEdit->SetInGroup(true);
     connect(treeView, &TreeViewEx::click_left_button, this, &ScenePlanPanel::on_pushTreeItemButton);
-    connect(oSearchEdit, &SearchEdit::input_changed, this, &ScenePlanPanel::on_Filter);
     connect(treeView, &TreeViewEx::mouse_over_item, this, &ScenePlanPanel::OnMouseOverTreeButton);
     connect(treeView, &TreeViewEx::sig_switch_style, this, &ScenePlanPanel::slotSwitchStyle);
     connect(btnAdd, &QPushButton::clicked, this, &ScenePlanPanel::OnAdd);
     connect(btnEdit, &QPushButton::clicked, this, &ScenePlanPanel::OnEdit);
     connect(btnDel, &QPushButton::clicked, this, &ScenePlanPanel::OnDelete);
-    m_model = new TreeModel(treeView, false);
-    treeView->setModel(m_model);
-    treeView->setItemDelegate(new TreeItemDelegate(false, false, treeView));
-    treeView->SetDragEnabled(true, true, false);
     m_events.Attach({EVENT_GROUP_SCENE_PLAN});
     ResetModel();
 }
@@ -113,23 +83,6 @@ ScenePlanPanel::ScenePlanPanel(QWidget* parent)
 ScenePlanPanel::~ScenePlanPanel()
 {
     m_events.Detach();
-    treeView->setModel(nullptr);
-    delete m_model;
-}
-
-QPushButton* ScenePlanPanel::AddButton() const
-{
-    return btnAdd;
-}
-
-QPushButton* ScenePlanPanel::EditButton() const
-{
-    return btnEdit;
-}
-
-QPushButton* ScenePlanPanel::DeleteButton() const
-{
-    return btnDel;
 }
 
 void ScenePlanPanel::SetWall(WALL_ID wallId)
@@ -185,9 +138,7 @@ void ScenePlanPanel::ResetModel()
         TreeItem item;
         item.bean.id = QVariant(qlonglong(id));
         item.bean.kind = TREE_NODE_SCENE_PLAN;
-        const QString name = QString::fromUtf8(plan.name.c_str());
-        item.bean.name = plan.number != 0 ? QStringLiteral("%1 %2").arg(plan.number).arg(name)
-                                          : name;
+        item.bean.name = RowName(plan.number, QString::fromUtf8(plan.name.c_str()));
         PinyinManager::GetInstance()->pinyinOf(item.bean.name, item.bean.pinyin);
         QList<QPair<int, QString>> buttons;
         QStringList hovers;
@@ -211,19 +162,12 @@ void ScenePlanPanel::ResetModel()
         m_model->AddItem(item);
     }
     m_model->EndUpdate(true, false);
-    if (!m_keyword.isEmpty())
-        m_model->Filter(m_keyword);
+    FilterAgain();
 }
 
 void ScenePlanPanel::slotSwitchStyle()
 {
     ResetModel();
-}
-
-void ScenePlanPanel::on_Filter(QString keyword)
-{
-    m_keyword = keyword;
-    m_model->Filter(keyword);
 }
 
 bool ScenePlanPanel::Control(qint64 planId, int command, const QString& failure)
@@ -290,25 +234,9 @@ bool ScenePlanPanel::StopPlan()
     return true;
 }
 
-qint64 ScenePlanPanel::PlanIdOf(const QModelIndex& index) const
-{
-    TreeItem* item = m_model->ItemOf(index);
-    if (!item)
-        return -1;
-    bool ok = false;
-    const qint64 id = item->bean.id.toLongLong(&ok);
-    return ok ? id : 0;
-}
-
-qint64 ScenePlanPanel::CurrentRowPlanId() const
-{
-    TreeItem* item = treeView->CurrentItem();
-    return item ? item->bean.id.toLongLong() : -1;
-}
-
 void ScenePlanPanel::on_pushTreeItemButton(long button, const QModelIndex& index)
 {
-    const qint64 id = PlanIdOf(index);
+    const qint64 id = IdOf(index, -1);
     if (id < 0)
         return;
     if (button == kPlanPlayButton) {
@@ -343,7 +271,7 @@ void ScenePlanPanel::OnMouseOverTreeButton(int button, const QModelIndex& index)
         tip = tr("Stop");
     } else if (button == kPlanPlayButton) {
         tip = tr("Play");
-        const qint64 id = PlanIdOf(index);
+        const qint64 id = IdOf(index, -1);
         const auto it = m_plans.find(id);
         if (id == m_curPlanId && it != m_plans.end()) {
             if (it->second.runState == kPlanRunning)
@@ -372,7 +300,7 @@ void ScenePlanPanel::OnAdd()
 
 void ScenePlanPanel::OnEdit()
 {
-    const qint64 id = CurrentRowPlanId();
+    const qint64 id = CurrentId();
     if (id < 0) {
         warnScenePlan(tr("Please select one item."));
         return;
@@ -395,7 +323,7 @@ void ScenePlanPanel::OnEdit()
 
 void ScenePlanPanel::OnDelete()
 {
-    const qint64 id = CurrentRowPlanId();
+    const qint64 id = CurrentId();
     if (id < 0) {
         warnScenePlan(tr("Please select one item."));
         return;

@@ -8,6 +8,8 @@
 // canvas while one does.
 
 #include "common/observer_bridge.h"
+#include "wall/wall_list_panel.h"
+
 #include "svc_beans_seqplan.h"
 #include "svc_types.h"
 
@@ -17,13 +19,7 @@
 
 #include <map>
 
-class CustomTranPicBtn;
-class QPushButton;
-class SearchEdit;
-class TreeModel;
-class TreeViewEx;
-
-class ScenePlanPanel : public QWidget
+class ScenePlanPanel : public WallListPanel
 {
     Q_OBJECT
 public:
@@ -42,12 +38,6 @@ public:
     qint64 CurrentPlanId() const { return m_curPlanId; }
     const std::map<qint64, CPatrolPlanInfo>& Plans() const { return m_plans; }
 
-    TreeModel* Model() const { return m_model; }
-    TreeViewEx* TreeView() const { return treeView; }
-    QPushButton* AddButton() const;
-    QPushButton* EditButton() const;
-    QPushButton* DeleteButton() const;
-
 signals:
     void signal_PlayScenePlan(WALL_ID wallId, const CPatrolPlanInfo& plan);
     void signal_PauseScenePlan(WALL_ID wallId, const CPatrolPlanInfo& plan);
@@ -56,7 +46,6 @@ signals:
 public slots:
     void on_pushTreeItemButton(long button, const QModelIndex& index);
     void OnMouseOverTreeButton(int button, const QModelIndex& index);
-    void on_Filter(QString keyword);
     void OnAdd();
     void OnEdit();
     void OnDelete();
@@ -69,16 +58,7 @@ private:
     void AnnounceState();
     bool Control(qint64 planId, int command, const QString& failure);
     void SetRunState(qint64 planId, int state);
-    qint64 PlanIdOf(const QModelIndex& index) const;
-    qint64 CurrentRowPlanId() const;
 
-    CustomTranPicBtn* btnAdd = nullptr;
-    CustomTranPicBtn* btnEdit = nullptr;
-    CustomTranPicBtn* btnDel = nullptr;
-    SearchEdit* oSearchEdit = nullptr;
-    TreeViewEx* treeView = nullptr;
-    TreeModel* m_model = nullptr;
-    QString m_keyword;
     WALL_ID m_wallId = -1;
     qint64 m_curPlanId = -1;
     std::map<qint64, CPatrolPlanInfo> m_plans;

@@ -1,6 +1,7 @@
 #include "wall/wall_audio.h"
 
 #include "skin/txt_rc.h"
+#include "wall/wall_led_info.h"
 #include "widgets/combo_box_ex.h"
 #include "widgets/custom_btn.h"
 #include "widgets/slider_display.h"
@@ -119,20 +120,11 @@ WallAudioInfo::WallAudioInfo(QWidget* parent)
     outFrame->setFrameShape(QFrame::NoFrame);
     auto* outBox = new QVBoxLayout(outFrame);
     outBox->setContentsMargins(0, 0, 0, 0);
-    auto* bottom = new QFrame(outFrame);
-    bottom->setObjectName(QStringLiteral("BottomFrame"));
-    auto* buttons = new QHBoxLayout(bottom);
-    buttons->setContentsMargins(10, 8, 10, 8);
-    buttons->addStretch();
-    btnOK = new CustomMainBtn(bottom);
-    btnOK->setObjectName(QStringLiteral("btnOK"));
-    btnOK->setText(tr("OK"));
-    btnCancel = new CustomComBtn(bottom);
-    btnCancel->setObjectName(QStringLiteral("btnCancel"));
-    btnCancel->setText(tr("Cancel"));
-    buttons->addWidget(btnOK);
-    buttons->addWidget(btnCancel);
-    outBox->addWidget(bottom);
+    CustomMainBtn* ok = nullptr;
+    CustomComBtn* cancel = nullptr;
+    outBox->addWidget(WallDialogButtons(outFrame, ok, cancel));
+    btnOK = ok;
+    btnCancel = cancel;
     outer->addWidget(outFrame);
     connect(btnOK, &QPushButton::clicked, this, &WallAudioInfo::on_btnOK_clicked);
     connect(btnCancel, &QPushButton::clicked, this, &WallAudioInfo::on_btnCancel_clicked);

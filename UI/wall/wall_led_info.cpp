@@ -25,8 +25,6 @@
 
 namespace {
 
-WallLedInfo::ColorPicker g_wallLedColorPicker = nullptr;
-
 CustomBaseComboBox* wallLedCombo(QWidget* parent, const char* name, bool fixedHeight = true)
 {
     auto* box = new CustomBaseComboBox(parent);
@@ -209,19 +207,12 @@ QFrame* WallDialogButtons(QWidget* dialog, CustomMainBtn*& ok, CustomComBtn*& ca
     return bottom;
 }
 
-void WallLedInfo::SetColorPicker(ColorPicker picker)
+QColor WallLedInfo::PickColor(const QColor& initial) const
 {
-    g_wallLedColorPicker = picker;
-}
-
-QColor WallLedInfo::PickColor(const QColor& initial)
-{
-    if (g_wallLedColorPicker)
-        return g_wallLedColorPicker(initial);
     QColorDialog dlg(initial);
     dlg.setWindowFlags(Qt::Drawer | Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint);
     dlg.setOption(QColorDialog::DontUseNativeDialog);
-    return dlg.exec() == QDialog::Accepted ? dlg.currentColor() : QColor();
+    return m_modal.Run(dlg) == QDialog::Accepted ? dlg.currentColor() : QColor();
 }
 
 QString WallLedInfo::ColorName(int rgb)

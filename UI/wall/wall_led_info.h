@@ -7,6 +7,7 @@
 // the LED through the library.
 
 #include "dialogs/dialog_ex.h"
+#include "dialogs/modal_runner.h"
 
 #include "svc_beans_wall.h"
 #include "svc_types.h"
@@ -42,10 +43,8 @@ public:
                     int* wallWidth, int* wallHeight);
     void GetLedInfo(CVideoWallLEDBean& out) const { out = m_led; }
 
-    // The picker the colour buttons run; tests may replace it.
-    using ColorPicker = QColor (*)(const QColor& initial);
-    static void SetColorPicker(ColorPicker picker);
-    static QColor PickColor(const QColor& initial);
+    // Runs the colour dialogs.
+    ModalRunner& Modal() { return m_modal; }
     // "#rrggbb" of a 0xRRGGBB colour.
     static QString ColorName(int rgb);
 
@@ -100,6 +99,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The colour chosen from `initial`; invalid when the operator cancels.
+    QColor PickColor(const QColor& initial) const;
     bool HasLedExtension() const { return m_capability.nMaxStaticLedText != -1; }
     void SetContentLimit(int chars);
     void Refuse(const QString& text);
@@ -114,4 +115,5 @@ private:
     int m_wallWidth = 0;
     int m_wallHeight = 0;
     int m_lastCustomSize = 0;
+    ModalRunner m_modal;
 };

@@ -7,6 +7,7 @@
 #include "skin/pinyin_manager.h"
 #include "skin/style_sheet.h"
 #include "skin/txt_rc.h"
+#include "wall/wall_led_info.h"
 #include "widgets/custom_btn.h"
 #include "widgets/line_edit_ex.h"
 #include "widgets/search_edit.h"
@@ -34,7 +35,7 @@ void noticeWallScene(const QString& text)
 } // namespace
 
 WallScenePanel::WallScenePanel(QWidget* parent)
-    : QWidget(parent)
+    : WallListPanel(parent)
 {
     if (objectName().isEmpty())
         setObjectName(QStringLiteral("WallScenePanel"));
@@ -49,21 +50,7 @@ WallScenePanel::WallScenePanel(QWidget* parent)
     frameBox->setContentsMargins(0, 0, 0, 0);
     oButtons = new QWidget(frame);
     oButtons->setObjectName(QStringLiteral("oButtons"));
-    auto* buttonBox = new QHBoxLayout(oButtons);
-    buttonBox->setSpacing(20);
-    buttonBox->setContentsMargins(20, 5, 20, 5);
-    buttonBox->addStretch();
-    auto makeButton = [&](const char* name, int picture, const QString& tip) {
-        auto* b = new CustomTranPicBtn(oButtons);
-        b->setObjectName(QLatin1String(name));
-        b->SetPictures(picture, picture + 1, picture + 2);
-        b->setToolTip(tip);
-        buttonBox->addWidget(b);
-        return b;
-    };
-    btnAdd = makeButton("btnAdd", 12, tr("Add"));
-    btnEdit = makeButton("btnEdit", 15, tr("Edit"));
-    btnDel = makeButton("btnDel", 18, tr("Delete"));
+    BuildButtons(oButtons, -1);
     frameBox->addWidget(oButtons);
     outer->addWidget(frame);
 
@@ -72,29 +59,12 @@ WallScenePanel::WallScenePanel(QWidget* parent)
     auto* panelBox = new QVBoxLayout(panel);
     panelBox->setSpacing(5);
     panelBox->setContentsMargins(7, 6, 7, panelBox->contentsMargins().bottom());
-    oSearchEdit = new SearchEdit(panel);
-    oSearchEdit->setObjectName(QStringLiteral("oSearchEdit"));
-    oSearchEdit->SetInGroup(true);
-    panelBox->addWidget(oSearchEdit);
-    treeView = new TreeViewEx(panel);
-    treeView->setObjectName(QStringLiteral("treeView"));
-    treeView->setFrameShape(QFrame::NoFrame);
-    treeView->setTabKeyNavigation(false);
-    treeView->setDragDropOverwriteMode(false);
-    treeView->setProperty("showDropIndicator", false);
-    treeView->setRootIsDecorated(true);
-    panelBox->addWidget(treeView);
+    BuildList(panelBox);
     outer->addWidget(panel);
-
-    m_model = new TreeModel(treeView, false);
-    treeView->setModel(m_model);
-    treeView->setItemDelegate(new TreeItemDelegate(false, false, treeView));
-    treeView->SetDragEnabled(true, true, false);
 
     connect(treeView, &TreeViewEx::click_left_button, this, &WallScenePanel::On_pushTreeItemButton);
     connect(treeView, &TreeViewEx::mouse_over_button, this, &WallScenePanel::OnMouseOverTreeButton);
     connect(treeView, &TreeViewEx::sig_switch_style, this, &WallScenePanel::slotSwitchStyle);
-    connect(oSearchEdit, &SearchEdit::input_changed, this, &WallScenePanel::OnFilter);
     connect(btnAdd, &QPushButton::clicked, this, &WallScenePanel::on_btnAdd_clicked);
     connect(btnEdit, &QPushButton::clicked, this, &WallScenePanel::on_btnEdit_clicked);
     connect(btnDel, &QPushButton::clicked, this, &WallScenePanel::on_btnDel_clicked);
@@ -105,23 +75,6 @@ WallScenePanel::WallScenePanel(QWidget* parent)
 WallScenePanel::~WallScenePanel()
 {
     m_events.Detach();
-    treeView->setModel(nullptr);
-    delete m_model;
-}
-
-QPushButton* WallScenePanel::AddButton() const
-{
-    return btnAdd;
-}
-
-QPushButton* WallScenePanel::EditButton() const
-{
-    return btnEdit;
-}
-
-QPushButton* WallScenePanel::DeleteButton() const
-{
-    return btnDel;
 }
 
 void WallScenePanel::SetWall(COMMON_ID wallId)
@@ -161,9 +114,7 @@ void WallScenePanel::RefreshScenes()
     for (const CVideoWallSceneInfo& scene : m_scenes) {
         TreeItem item;
         item.bean.id = QVariant(qlonglong(scene.lSceneId));
-        const QString name = QString::fromUtf8(scene.strName.c_str());
-        item.bean.name = scene.nSceneNo != 0 ? QStringLiteral("%1 %2").arg(scene.nSceneNo).arg(name)
-                                             : name;
+        item.bean.name = RowName(scene.nSceneNo, QString::fromUtf8(scene.strName.c_str()));
         item.bean.kind = TREE_NODE_WALL_SCENE;
         PinyinManager::GetInstance()->pinyinOf(item.bean.name, item.bean.pinyin);
         item.iconPath = style->GetStyle(scene.nState != 0
@@ -174,35 +125,14 @@ void WallScenePanel::RefreshScenes()
         m_model->AddItem(item);
     }
     m_model->EndUpdate(true, false);
-    if (!m_keyword.isEmpty())
-        m_model->Filter(m_keyword);
-}
-
-COMMON_ID WallScenePanel::SceneIdOf(const QModelIndex& index) const
-{
-    TreeItem* item = m_model->ItemOf(index);
-    if (!item)
-        return 0;
-    bool ok = false;
-    const qlonglong id = item->bean.id.toLongLong(&ok);
-    return ok ? id : 0;
-}
-
-COMMON_ID WallScenePanel::CurrentSceneId() const
-{
-    TreeItem* item = treeView->CurrentItem();
-    if (!item)
-        return -1;
-    bool ok = false;
-    const qlonglong id = item->bean.id.toLongLong(&ok);
-    return ok ? id : 0;
+    FilterAgain();
 }
 
 void WallScenePanel::On_pushTreeItemButton(long button, const QModelIndex& index)
 {
     if (button != kScenePlayButton)
         return;
-    emit switch_scene(SceneIdOf(index));
+    emit switch_scene(IdOf(index, 0));
     RefreshScenes();
 }
 
@@ -219,7 +149,7 @@ void WallScenePanel::on_btnAdd_clicked()
 
 void WallScenePanel::on_btnEdit_clicked()
 {
-    const COMMON_ID id = CurrentSceneId();
+    const COMMON_ID id = CurrentId();
     if (id == -1) {
         noticeWallScene(tr("Please select a scene."));
         return;
@@ -229,19 +159,13 @@ void WallScenePanel::on_btnEdit_clicked()
 
 void WallScenePanel::on_btnDel_clicked()
 {
-    const COMMON_ID id = CurrentSceneId();
+    const COMMON_ID id = CurrentId();
     if (id == -1) {
         noticeWallScene(tr("Please select a scene."));
         return;
     }
     if (MyMessagBox::ShowMessage(1, tr("Are you sure you want to delete it?")) == 1)
         emit del_scene(id);
-}
-
-void WallScenePanel::OnFilter(QString keyword)
-{
-    m_keyword = keyword;
-    m_model->Filter(keyword);
 }
 
 void WallScenePanel::slotSwitchStyle()
@@ -280,20 +204,11 @@ WallSceneEdit::WallSceneEdit(QWidget* parent)
     row->addWidget(lineEdit);
     outer->addLayout(row);
     outer->addStretch();
-    auto* bottom = new QFrame(this);
-    bottom->setObjectName(QStringLiteral("BottomFrame"));
-    auto* buttons = new QHBoxLayout(bottom);
-    buttons->setContentsMargins(10, 8, 10, 8);
-    buttons->addStretch();
-    btnOK = new CustomMainBtn(bottom);
-    btnOK->setObjectName(QStringLiteral("btnOK"));
-    btnOK->setText(tr("OK"));
-    btnCancel = new CustomComBtn(bottom);
-    btnCancel->setObjectName(QStringLiteral("btnCancel"));
-    btnCancel->setText(tr("Cancel"));
-    buttons->addWidget(btnOK);
-    buttons->addWidget(btnCancel);
-    outer->addWidget(bottom);
+    CustomMainBtn* ok = nullptr;
+    CustomComBtn* cancel = nullptr;
+    outer->addWidget(WallDialogButtons(this, ok, cancel));
+    btnOK = ok;
+    btnCancel = cancel;
     connect(btnOK, &QPushButton::clicked, this, &WallSceneEdit::on_btnOK_clicked);
     connect(btnCancel, &QPushButton::clicked, this, &WallSceneEdit::on_btnCancel_clicked);
     SetDefaultButton(btnOK);

@@ -11,6 +11,7 @@
 #include "dialogs/dialog_ex.h"
 #include "svc_beans_wall.h"
 #include "svc_types.h"
+#include "wall/wall_list_panel.h"
 
 #include <QModelIndex>
 #include <QString>
@@ -19,13 +20,9 @@
 #include <list>
 
 class CustomEdit;
-class CustomTranPicBtn;
 class QPushButton;
-class SearchEdit;
-class TreeModel;
-class TreeViewEx;
 
-class WallScenePanel : public QWidget
+class WallScenePanel : public WallListPanel
 {
     Q_OBJECT
 public:
@@ -41,13 +38,6 @@ public:
     void SetButtonsDisabled(bool disabled);
     void RefreshScenes();
 
-    TreeModel* Model() const { return m_model; }
-    TreeViewEx* TreeView() const { return treeView; }
-    SearchEdit* Search() const { return oSearchEdit; }
-    QPushButton* AddButton() const;
-    QPushButton* EditButton() const;
-    QPushButton* DeleteButton() const;
-
 signals:
     void switch_scene(COMMON_ID sceneId);
     // The number of scenes listed, whether the filter hides some or not.
@@ -61,22 +51,12 @@ public slots:
     void on_btnAdd_clicked();
     void on_btnEdit_clicked();
     void on_btnDel_clicked();
-    void OnFilter(QString keyword);
     void slotSwitchStyle();
 
 private:
     void OnEventReport(const ServiceEvent& event);
-    COMMON_ID SceneIdOf(const QModelIndex& index) const;
-    COMMON_ID CurrentSceneId() const;
 
     QWidget* oButtons = nullptr;
-    CustomTranPicBtn* btnAdd = nullptr;
-    CustomTranPicBtn* btnEdit = nullptr;
-    CustomTranPicBtn* btnDel = nullptr;
-    SearchEdit* oSearchEdit = nullptr;
-    TreeViewEx* treeView = nullptr;
-    TreeModel* m_model = nullptr;
-    QString m_keyword;
     COMMON_ID m_wallId = -1;
     std::list<CVideoWallSceneInfo> m_scenes;
 

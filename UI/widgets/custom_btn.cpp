@@ -1,6 +1,7 @@
 #include "widgets/custom_btn.h"
 
 #include "service_manager.h"
+#include "skin/style_ids.h"
 #include "skin/style_sheet.h"
 
 #include <QEvent>
@@ -167,6 +168,16 @@ void CustomPicBtn::SetPictureFiles(const QString& normal, const QString& hover,
         setFixedSize(size);
         setIconSize(size);
     }
+}
+
+void SetAddEditDeletePictures(CustomPicBtn* add, CustomPicBtn* edit, CustomPicBtn* remove)
+{
+    add->SetPictures(StyleId::BUTTON_ADD_NORMAL, StyleId::BUTTON_ADD_ACTIVE,
+                     StyleId::BUTTON_ADD_DISABLE);
+    edit->SetPictures(StyleId::BUTTON_EDIT_NORMAL_15, StyleId::BUTTON_EDIT_ACTIVE_16,
+                      StyleId::BUTTON_EDIT_DISABLE);
+    remove->SetPictures(StyleId::BUTTON_DELETE_NORMAL_18, StyleId::BUTTON_DELETE_ACTIVE_19,
+                        StyleId::BUTTON_DELETE_DISABLE_20);
 }
 
 #include "moc_custom_btn.cpp"

@@ -138,6 +138,9 @@ public:
     void SetPictureFiles(const QString& normal, const QString& hover, const QString& disabled);
 };
 
+// The skin's pictures of a list's Add, Edit and Delete buttons.
+void SetAddEditDeletePictures(CustomPicBtn* add, CustomPicBtn* edit, CustomPicBtn* remove);
+
 // A picture button under a selector of its own (transparent in the skin).
 class CustomTranPicBtn : public CustomPicBtn
 {

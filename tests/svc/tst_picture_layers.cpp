@@ -5,10 +5,14 @@
 
 #include "base/test_picture.h"
 #include "media/picture_looks.h"
+#include "picture_strip.h"
 
 #include <QImage>
 #include <QPainter>
+#include <QRegion>
 #include <QtTest>
+
+#include <thread>
 
 #include "test_env.h"
 
@@ -90,6 +94,49 @@ private slots:
                     left -= r;
                 QVERIFY2(left.isEmpty(), qPrintable(QString::number(ms)));
             }
+        }
+    }
+
+    // Each second's still layer shows that second, in its text and in its
+    // strip, whichever seconds were drawn before it (on this thread or
+    // another), across the epoch's start too.
+    void eachSecondShowsItsOwnTime_data()
+    {
+        QTest::addColumn<qint64>("ms");
+        QTest::newRow("now") << qint64(1700000000500);
+        QTest::newRow("before the epoch") << qint64(-1);
+    }
+
+    void eachSecondShowsItsOwnTime()
+    {
+        QFETCH(qint64, ms);
+        const QSize size(199, 112);
+        const auto drawn = [&size](qint64 at) {
+            QImage img(size, QImage::Format_RGB32);
+            PictureInfo info;
+            info.chnId = 7;
+            info.stream = 1;
+            info.name = QStringLiteral("Camera 07");
+            info.timeMs = at;
+            drawStill(img, info);
+            return img;
+        };
+        const QImage first = drawn(ms);
+        const QImage next = drawn(ms + 1000);
+        const int aboveStrip = size.height() - qMax(4, size.height() / 24);
+        QVERIFY(first.copy(0, 0, size.width(), aboveStrip)
+                != next.copy(0, 0, size.width(), aboveStrip));
+        QImage elsewhere;
+        std::thread other([&] { elsewhere = drawn(ms + 1000); });
+        other.join();
+        QCOMPARE(elsewhere, next);
+        QCOMPARE(drawn(ms - 1), first);
+        for (const qint64 at : {ms, ms + 1000}) {
+            const HalvernTest::PictureStrip strip = HalvernTest::readPictureStrip(drawn(at));
+            QVERIFY(strip.valid);
+            QCOMPARE(strip.chnId, qint64(7));
+            QCOMPARE(strip.stream, 1);
+            QCOMPARE(strip.second, (at / 1000) & 0xFFFFFFFF);
         }
     }
 
@@ -189,7 +236,9 @@ private slots:
     }
 
     // A pane lays out again only what its moving parts changed: frame after
-    // frame, the result is the whole layout of the picture.
+    // frame, the result is the whole layout of the picture; and every pixel
+    // that differs from the frame before lies in the changed area, which is
+    // what the pane sends the display.
     void changedPartsLaidOut_data()
     {
         QTest::addColumn<int>("mount");
@@ -225,8 +274,28 @@ private slots:
             for (const QRect& r : moving)
                 p.fillRect(r, QColor::fromHsv((n * 70) % 360, 255, 255));
             p.end();
+            const QImage previous = look.copy();
             fisheyeLayoutChanged(frame, mount, mode, before + moving, look);
             QVERIFY2(look == fisheyeLayout(frame, mount, mode), qPrintable(QString::number(n)));
+            const QVector<QRect> area = fisheyeChangedArea(size, mount, mode, before + moving);
+            QRegion covered;
+            covered.setRects(area.constData(), area.size());
+            for (int y = 0; y < size.height(); ++y)
+                for (int x = 0; x < size.width(); ++x)
+                    if (previous.pixel(x, y) != look.pixel(x, y))
+                        QVERIFY2(covered.contains(QPoint(x, y)),
+                                 qPrintable(QStringLiteral("frame %1: (%2, %3) changed outside")
+                                                .arg(n)
+                                                .arg(x)
+                                                .arg(y)));
+            int areaPixels = 0;
+            for (const QRect& r : area) {
+                QVERIFY(QRect(QPoint(0, 0), size).contains(r));
+                areaPixels += r.width() * r.height();
+            }
+            // A part of the picture, not all of it.
+            QVERIFY2(areaPixels < size.width() * size.height() / 4,
+                     qPrintable(QString::number(areaPixels)));
             before = moving;
             ++n;
         }

@@ -5,6 +5,7 @@
 // a new still layer and after a whole picture in between.
 
 #include "base/test_picture.h"
+#include "media/picture_looks.h"
 #include "media/window_presenter.h"
 #include "test_env.h"
 
@@ -166,6 +167,81 @@ private slots:
                                       0, 5000);
             QVERIFY2(off == 0,
                      qPrintable(QStringLiteral("step %1: %2 pixels off").arg(i).arg(off)));
+        }
+    }
+
+    void laidOutPicturesGoWhereTheyChanged_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<int>("mode");
+        // ms of each frame; -1: the GUI painted the window before it; -2: a
+        // look was made and never put before it.
+        QTest::addColumn<QVector<qint64>>("frames");
+        const QVector<qint64> frames = {1000, 1040, 1080, 1120, 2300, 2900};
+        QTest::newRow("round, frame after frame") << QSize(320, 180) << 0 << frames;
+        QTest::newRow("strips, odd size") << QSize(199, 113) << 3 << frames;
+        QTest::newRow("painted over by the GUI meanwhile")
+            << QSize(320, 180) << 0 << QVector<qint64>{1000, 1040, -1, 1080, 1120};
+        QTest::newRow("a look that never went")
+            << QSize(320, 180) << 1 << QVector<qint64>{1000, 1040, -2, 1500, 1540};
+    }
+
+    // A fisheye pane's laid-out pictures go whole once and then only where
+    // they differ from the one before: the screen shows each exactly, also
+    // when the window showed something else meanwhile.
+    void laidOutPicturesGoWhereTheyChanged()
+    {
+        QFETCH(QSize, size);
+        QFETCH(int, mode);
+        QFETCH(QVector<qint64>, frames);
+        QWidget window;
+        window.resize(size + QSize(40, 40));
+        auto* pane = new PresenterPane(&window);
+        pane->setGeometry(QRect(QPoint(20, 20), size));
+        const auto id = quint32(pane->winId());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCoreApplication::processEvents();
+
+        const std::shared_ptr<WindowPresenter> presenter = WindowPresenter::get();
+        const QImage still = presenterStill(size, QStringLiteral("Round"), 1000);
+        std::unique_ptr<SharedPicture> buffer;
+        qint64 beforeMs = -1;
+        qint64 beforeKey = 0;
+        bool whole = true;
+        for (int i = 0; i < frames.size(); ++i) {
+            if (frames[i] == -1) {
+                QImage grey(size, QImage::Format_RGB32);
+                grey.fill(Qt::gray);
+                std::unique_ptr<SharedPicture> qtBuffer;
+                QVERIFY(presenter->put(id, grey, -1, true, qtBuffer));
+                presenter->sync();
+                whole = true;
+                continue;
+            }
+            if (frames[i] == -2) {
+                const QImage unsent = svc::media::fisheyeLayout(presenterExpected(still, 1020), 0,
+                                                                mode);
+                beforeKey = unsent.cacheKey();
+                beforeMs = 1020;
+                continue;
+            }
+            const QImage look = svc::media::fisheyeLayout(presenterExpected(still, frames[i]), 0,
+                                                          mode);
+            QVector<QRect> motion = svc::media::motionRects(size, frames[i]);
+            if (beforeMs >= 0)
+                motion += svc::media::motionRects(size, beforeMs);
+            const QVector<QRect> changed = svc::media::fisheyeChangedArea(size, 0, mode, motion);
+            QVERIFY(presenter->put(id, look, -1, whole, buffer, &changed, beforeKey));
+            presenter->sync();
+            int off = -1;
+            QTRY_COMPARE_WITH_TIMEOUT(off = presenterPixelsOff(presenterOnScreen(pane), look), 0,
+                                      5000);
+            QVERIFY2(off == 0,
+                     qPrintable(QStringLiteral("frame %1: %2 pixels off").arg(i).arg(off)));
+            beforeMs = frames[i];
+            beforeKey = look.cacheKey();
+            whole = false;
         }
     }
 

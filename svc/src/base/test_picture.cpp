@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <mutex>
 #include <vector>
 
@@ -95,13 +96,33 @@ void drawStrip(QPainter& p, int w, int h, const PictureInfo& info)
     put(static_cast<quint64>(info.chnId), 64);
     put(static_cast<quint64>(info.stream) & 0xF, 4);
     put(static_cast<quint64>(info.timeMs / 1000) & 0xFFFFFFFFu, 32);
-    for (int i = 0; i < kStripCells; ++i) {
+    for (int i = 0; i < kStripCells;) {
         // Cell edges from the whole width, so that the cells fill it exactly
-        // whatever the pane's size.
+        // whatever the pane's size; the cells of a run of one colour in one
+        // fill.
+        int end = i + 1;
+        while (end < kStripCells && bits[end] == bits[i])
+            ++end;
         const int x0 = i * w / kStripCells;
-        const int x1 = (i + 1) * w / kStripCells;
+        const int x1 = end * w / kStripCells;
         p.fillRect(QRect(x0, top, x1 - x0, stripH), bits[i] ? Qt::white : Qt::black);
+        i = end;
     }
+}
+
+// The device clock's time as the picture shows it: the panes of a round
+// show the same second, and the local time's conversion costs more than
+// the rest of the text's preparing, so each thread formats a second once.
+QString testPictureTimeText(qint64 ms)
+{
+    static thread_local qint64 second = std::numeric_limits<qint64>::min();
+    static thread_local QString text;
+    const qint64 s = ms >= 0 ? ms / 1000 : (ms - 999) / 1000;
+    if (s != second) {
+        text = QDateTime::fromMSecsSinceEpoch(ms).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+        second = s;
+    }
+    return text;
 }
 
 // The scene around a PTZ camera: a horizon, a post every 30 degrees with its
@@ -170,10 +191,9 @@ void drawStill(QImage& img, const PictureInfo& info)
     const bool scene = info.ptz && !info.recorded;
     if (scene)
         drawScene(p, w, h, info);
-    const QDateTime at = QDateTime::fromMSecsSinceEpoch(info.timeMs);
     const QString text = info.name + QLatin1Char('\n') + streamName(info.stream)
                          + QStringLiteral(" %1x%2").arg(info.streamWidth).arg(info.streamHeight)
-                         + QLatin1Char('\n') + at.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"))
+                         + QLatin1Char('\n') + testPictureTimeText(info.timeMs)
                          + (info.recorded ? QStringLiteral(" (recorded)") : QString())
                          + (scene ? QStringLiteral("\nPan %1  Tilt %2  Zoom %3x")
                                         .arg(info.pan, 0, 'f', 1)
@@ -240,9 +260,15 @@ template<typename Parts> void testPictureMotionParts(const QSize& size, qint64 m
     }
 }
 
-using TestPictureMotion = QVarLengthArray<MotionPart, 128>;
+using TestPictureMotion = MotionPartList;
 
 } // namespace
+
+void motionParts(const QSize& size, qint64 ms, MotionPartList& parts)
+{
+    parts.clear();
+    testPictureMotionParts(size, ms, parts);
+}
 
 QVector<MotionPart> motionParts(const QSize& size, qint64 ms)
 {

@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QRect>
 #include <QString>
+#include <QVarLengthArray>
 #include <QVector>
 
 namespace svc {
@@ -82,6 +83,10 @@ struct MotionPart
     QRgb colour;
 };
 QVector<MotionPart> motionParts(const QSize& size, qint64 ms);
+// The same into parts (emptied first) without touching the heap: a pane
+// sends them for every frame.
+using MotionPartList = QVarLengthArray<MotionPart, 128>;
+void motionParts(const QSize& size, qint64 ms, MotionPartList& parts);
 // Paints them with p over a still layer of that size drawn at p's origin:
 // the same pixels as drawMotion.
 void paintMotion(QPainter& p, const QSize& size, qint64 ms);

@@ -5,6 +5,7 @@
 
 #include <QDateTime>
 #include <QThread>
+#include <QVarLengthArray>
 
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -170,11 +171,14 @@ void FrameEngine::run()
     // the name too.
     pthread_setname_np(pthread_self(), "frames");
 #endif
+    // Kept from round to round: their memory is reused.
+    std::vector<Frame> due;
+    std::vector<Frame> toDraw;
+    std::vector<Put> puts;
     std::unique_lock<std::mutex> lock(m_mutex);
     while (!m_stopping) {
         const auto now = SteadyClock::now();
         auto next = now + std::chrono::milliseconds(200);
-        std::vector<Frame> due;
         for (auto& entry : m_slots) {
             FrameSlot& s = *entry.second;
             std::lock_guard<std::mutex> slotLock(s.mutex);
@@ -218,8 +222,6 @@ void FrameEngine::run()
         // A plain live picture changes its still layer once a second; the
         // frames between only move the parts the pane paints itself, and
         // are published here rather than handed to a drawing thread each.
-        std::vector<Frame> toDraw;
-        std::vector<Put> puts;
         bool ticked = false;
         for (Frame& f : due) {
             if (prepare(f)) {
@@ -250,6 +252,11 @@ void FrameEngine::run()
                 part->push_back(std::move(toDraw[i]));
             m_pool->start([this, part] { draw(*part); });
         }
+        // Nothing of the round is held while waiting (a slot removed
+        // meanwhile goes with its pictures).
+        due.clear();
+        toDraw.clear();
+        puts.clear();
         lock.lock();
         if (!m_stopping)
             m_cv.wait_until(lock, next);
@@ -266,7 +273,13 @@ QImage nextPicture(FrameSlot& slot, qint64 ms)
     slot.nextFrame = 1 - k;
     QImage& frame = slot.frames[k];
     if (frame.size() != slot.still.size() || slot.framesStill[k] != slot.stillSerial) {
-        frame = slot.still.copy();
+        // Into the memory it has (nothing else holds a frame): a new
+        // picture each second would have its pages faulted in again.
+        if (frame.size() == slot.still.size() && frame.format() == slot.still.format()
+            && frame.bytesPerLine() == slot.still.bytesPerLine() && frame.isDetached())
+            std::memcpy(frame.bits(), slot.still.constBits(), size_t(slot.still.sizeInBytes()));
+        else
+            frame = slot.still.copy();
         slot.framesStill[k] = slot.stillSerial;
     } else {
         // A few pixels a row: a plain loop, not a call per row. The pictures
@@ -320,7 +333,7 @@ bool FrameEngine::tick(const Frame& frame, std::vector<Put>& puts)
     }
     // Still busy while the engine puts it: its shared memory is the
     // drawer's own until the display has read it.
-    puts.push_back({&s, s.window, s.still, frame.info.timeMs, s.windowWhole});
+    puts.push_back({&s, s.window, s.still, frame.info.timeMs, s.windowWhole, {}, 0});
     s.windowWhole = false;
     return true;
 }
@@ -328,12 +341,12 @@ bool FrameEngine::tick(const Frame& frame, std::vector<Put>& puts)
 bool FrameEngine::present(const std::vector<Put>& puts)
 {
     const std::shared_ptr<WindowPresenter> presenter = WindowPresenter::get();
-    std::vector<char> done(puts.size(), 0);
+    QVarLengthArray<char, 128> done(int(puts.size()));
     for (size_t i = 0; i < puts.size(); ++i) {
         const Put& p = puts[i];
         done[i] = presenter
-                  && presenter->put(p.window, p.picture, p.motionMs, p.whole,
-                                    p.slot->windowPicture);
+                  && presenter->put(p.window, p.picture, p.motionMs, p.whole, p.slot->windowPicture,
+                                    p.base ? &p.changed : nullptr, p.base);
     }
     if (presenter)
         presenter->sync();
@@ -409,6 +422,8 @@ bool FrameEngine::drawInto(const std::vector<Frame>& frames, std::vector<Put>& p
             ++slot->stillSerial;
         }
         QImage img;
+        QVector<QRect> changed; // of a look, since the one before
+        qint64 base = 0;
         if (frame.plain) {
             img = slot->still; // shared: the drawer replaces still, never changes it
         } else {
@@ -430,6 +445,19 @@ bool FrameEngine::drawInto(const std::vector<Frame>& frames, std::vector<Put>& p
                 } else {
                     fisheyeLayout(img, info.fisheyeMount, info.fisheyeMode, look);
                 }
+                // Laid out from the same still layer as the look before
+                // it, the two differ only where that one's moving parts
+                // were and this one's are: the display is sent only that.
+                const int before = 1 - k;
+                if (!adjusted && slot->looks[before].size() == img.size()
+                    && slot->looksStill[before] == slot->framesStill[drawn]
+                    && slot->looksMount[before] == info.fisheyeMount
+                    && slot->looksMode[before] == info.fisheyeMode && slot->looksKey[before]) {
+                    changed = fisheyeChangedArea(img.size(), info.fisheyeMount, info.fisheyeMode,
+                                                 slot->looksMotion[before]
+                                                     + slot->framesMotion[drawn]);
+                    base = slot->looksKey[before];
+                }
                 slot->looksStill[k] = slot->framesStill[drawn];
                 slot->looksMotion[k] = slot->framesMotion[drawn];
                 // An adjusted look is no layout to build on.
@@ -444,6 +472,7 @@ bool FrameEngine::drawInto(const std::vector<Frame>& frames, std::vector<Put>& p
             }
             if (adjusted)
                 adjustPicture(look, info.adjContrast, info.adjSaturation, info.adjSharpness);
+            slot->looksKey[k] = look.cacheKey();
             img = look;
         }
         std::lock_guard<std::mutex> lock(slot->mutex);
@@ -452,8 +481,8 @@ bool FrameEngine::drawInto(const std::vector<Frame>& frames, std::vector<Put>& p
         slot->noteDrawn();
         if (slot->window) {
             // Busy until put: see tick().
-            puts.push_back(
-                {slot, slot->window, std::move(img), slot->latestMotionMs, slot->windowWhole});
+            puts.push_back({slot, slot->window, std::move(img), slot->latestMotionMs,
+                            slot->windowWhole, std::move(changed), base});
             slot->windowWhole = false;
             continue;
         }

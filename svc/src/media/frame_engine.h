@@ -98,6 +98,7 @@ struct FrameSlot
     QVector<QRect> looksMotion[2];
     int looksMount[2] = {-1, -1};
     int looksMode[2] = {-1, -1};
+    qint64 looksKey[2] = {0, 0}; // each look's cache key as it was published
     // The X11 window the engine puts the pictures into itself, set by the
     // GUI while nothing is shown over the picture; 0: the GUI paints them.
     quint32 window = 0;
@@ -165,6 +166,10 @@ private:
         QImage picture;
         qint64 motionMs;
         bool whole; // FrameSlot::windowWhole
+        // A laid-out picture: where it differs from the look before it,
+        // whose cache key is base (0: not known, it goes whole).
+        QVector<QRect> changed;
+        qint64 base;
     };
     // Puts the pictures into their windows, waits until the display has
     // read them and lets their slots be drawn again. Those that could not go

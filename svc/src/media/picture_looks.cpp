@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QRectF>
+#include <QVarLengthArray>
 #include <QVector>
 
 #include <algorithm>
@@ -376,6 +377,8 @@ void fisheyeLayoutChanged(const QImage& img, int mount, int mode, const QVector<
     std::call_once(map->backwardsOnce, [&map] { map->makeBackwards(); });
     const auto* pixels = reinterpret_cast<const QRgb*>(img.constBits());
     auto* to = reinterpret_cast<QRgb*>(out.bits());
+    const qint32* firstOf = map->firstOf.data();
+    const qint32* bySource = map->bySource.data();
     const int sw = img.width();
     const QRect whole(QPoint(0, 0), img.size());
     for (const QRect& r : changed) {
@@ -384,15 +387,83 @@ void fisheyeLayoutChanged(const QImage& img, int mount, int mode, const QVector<
             continue;
         for (int y = part.top(); y <= part.bottom(); ++y) {
             // The source pixels of a row of the part are next to each
-            // other, and so are the layout's pixels that show them.
-            const size_t from = size_t(map->firstOf[size_t(y * sw + part.left())]);
-            const size_t end = size_t(map->firstOf[size_t(y * sw + part.right() + 1)]);
-            for (size_t i = from; i < end; ++i) {
-                const qint32 d = map->bySource[i];
-                to[d] = pixels[map->at[size_t(d)]];
+            // other, and so are the layout's pixels that show them: each
+            // source pixel read once, in order, for all the pixels showing it.
+            const int rowStart = y * sw;
+            for (int s = rowStart + part.left(); s <= rowStart + part.right(); ++s) {
+                const QRgb value = pixels[s];
+                for (qint32 i = firstOf[s]; i < firstOf[s + 1]; ++i)
+                    to[bySource[i]] = value;
             }
         }
     }
+}
+
+QVector<QRect> fisheyeChangedArea(const QSize& size, int mount, int mode,
+                                  const QVector<QRect>& changed)
+{
+    QVector<QRect> area;
+    if (size.isEmpty())
+        return area;
+    const std::shared_ptr<const FisheyeMap> map = mapFor(size, size, mount, mode);
+    std::call_once(map->backwardsOnce, [&map] { map->makeBackwards(); });
+    constexpr int kCell = kFisheyeAreaCell;
+    const int w = size.width();
+    const int columns = (w + kCell - 1) / kCell;
+    const int rows = (size.height() + kCell - 1) / kCell;
+    QVarLengthArray<uchar, 2048> marked(columns * rows);
+    std::fill(marked.begin(), marked.end(), uchar(0));
+    const qint32* firstOf = map->firstOf.data();
+    const qint32* bySource = map->bySource.data();
+    const QRect whole(QPoint(0, 0), size);
+    bool any = false;
+    for (const QRect& r : changed) {
+        const QRect part = r.intersected(whole);
+        if (part.isEmpty())
+            continue;
+        for (int y = part.top(); y <= part.bottom(); ++y) {
+            const qint32 from = firstOf[y * w + part.left()];
+            const qint32 end = firstOf[y * w + part.right() + 1];
+            for (qint32 i = from; i < end; ++i) {
+                const qint32 d = bySource[i];
+                marked[(d / w) / kCell * columns + (d % w) / kCell] = 1;
+                any = true;
+            }
+        }
+    }
+    if (!any)
+        return area;
+    // Runs of marked cells along each row; a run under one of the same
+    // columns that reached the row above makes that rectangle taller.
+    QVector<QRect> open; // those that reach the row above
+    QVector<QRect> reaching;
+    for (int row = 0; row < rows; ++row) {
+        reaching.clear();
+        for (int c = 0; c < columns;) {
+            if (!marked[row * columns + c]) {
+                ++c;
+                continue;
+            }
+            int e = c;
+            while (e < columns && marked[row * columns + e])
+                ++e;
+            QRect run(c * kCell, row * kCell, (e - c) * kCell, kCell);
+            for (int i = 0; i < open.size(); ++i)
+                if (open[i].left() == run.left() && open[i].width() == run.width()) {
+                    run.setTop(open[i].top());
+                    open.remove(i);
+                    break;
+                }
+            reaching.push_back(run);
+            c = e;
+        }
+        area += open; // ended at the row above
+        open.swap(reaching);
+    }
+    area += open;
+    for (QRect& r : area)
+        r = r.intersected(whole);
+    return area;
 }
 
 QImage fisheyeLayout(const QImage& img, int mount, int mode)

@@ -28,6 +28,13 @@ void fisheyeLayout(const QImage& img, int mount, int mode, QImage& out);
 // before only where the moving parts were and are.
 void fisheyeLayoutChanged(const QImage& img, int mount, int mode, const QVector<QRect>& changed,
                           QImage& out);
+// Where a layout of a picture of size shows the parts changed of the
+// picture: rectangles of whole cells of kFisheyeAreaCell pixels (cut at the
+// picture's edge) that hold every pixel laid out from them. A pane sends the
+// display only these of a frame.
+constexpr int kFisheyeAreaCell = 16;
+QVector<QRect> fisheyeChangedArea(const QSize& size, int mount, int mode,
+                                  const QVector<QRect>& changed);
 
 } // namespace media
 } // namespace svc

@@ -4,6 +4,7 @@
 
 #include <QGuiApplication>
 #include <QRect>
+#include <QVarLengthArray>
 #include <QVector>
 
 #include <cstring>
@@ -206,7 +207,8 @@ void WindowPresenter::release(SharedPicture& picture)
 }
 
 bool WindowPresenter::put(quint32 window, const QImage& picture, qint64 motionMs, bool whole,
-                          std::unique_ptr<SharedPicture>& buffer)
+                          std::unique_ptr<SharedPicture>& buffer, const QVector<QRect>* changed,
+                          qint64 base)
 {
     if (!window || picture.isNull() || picture.depth() != 32)
         return false;
@@ -237,13 +239,35 @@ bool WindowPresenter::put(quint32 window, const QImage& picture, qint64 motionMs
     };
     if (motionMs < 0) {
         // A whole picture (laid out, adjusted, a player's): through the
-        // shared memory, once.
-        fill();
-        putWhole(window);
+        // shared memory, once; where the window shows the picture it was
+        // made from, only what changed.
+        const QRect bounds(QPoint(0, 0), size);
+        if (changed && !whole && base != 0 && buffer->m_wholeKey == base
+            && buffer->m_window == window && buffer->m_motionMs < 0) {
+            for (const QRect& part : *changed) {
+                const QRect r = part.intersected(bounds);
+                if (r.isEmpty())
+                    continue;
+                const size_t bytes = size_t(r.width()) * 4;
+                for (int y = r.top(); y <= r.bottom(); ++y)
+                    std::memcpy(buffer->m_bits + y * rowBytes + r.left() * 4,
+                                picture.constScanLine(y) + r.left() * 4, bytes);
+                xcb_shm_put_image(c, window, buffer->m_gc, uint16_t(size.width()),
+                                  uint16_t(size.height()), uint16_t(r.x()), uint16_t(r.y()),
+                                  uint16_t(r.width()), uint16_t(r.height()), int16_t(r.x()),
+                                  int16_t(r.y()), m_display->depth, XCB_IMAGE_FORMAT_Z_PIXMAP, 0,
+                                  buffer->m_segment, 0);
+            }
+        } else {
+            fill();
+            putWhole(window);
+        }
         buffer->m_window = window;
         buffer->m_motionMs = -1;
+        buffer->m_wholeKey = picture.cacheKey();
         return true;
     }
+    buffer->m_wholeKey = 0;
     const qint64 key = picture.cacheKey();
     const bool stillKept = buffer->m_pixmapKey == key;
     if (!stillKept) {
@@ -268,8 +292,9 @@ bool WindowPresenter::put(quint32 window, const QImage& picture, qint64 motionMs
     // The moving parts, drawn by the display in runs of one colour, in the
     // order drawMotion draws them. A pixel of depth 24 holds the colour as
     // Format_RGB32 does (see windowPresenterFormatFits).
-    const QVector<MotionPart> parts = motionParts(size, motionMs);
-    std::vector<xcb_rectangle_t> run;
+    MotionPartList parts;
+    motionParts(size, motionMs, parts);
+    QVarLengthArray<xcb_rectangle_t, 128> run;
     for (int i = 0; i < parts.size(); ++i) {
         const QRect& r = parts[i].rect;
         run.push_back({int16_t(r.x()), int16_t(r.y()), uint16_t(r.width()), uint16_t(r.height())});
@@ -384,7 +409,8 @@ bool WindowPresenter::accepts(quint32)
     return false;
 }
 
-bool WindowPresenter::put(quint32, const QImage&, qint64, bool, std::unique_ptr<SharedPicture>&)
+bool WindowPresenter::put(quint32, const QImage&, qint64, bool, std::unique_ptr<SharedPicture>&,
+                          const QVector<QRect>*, qint64)
 {
     return false;
 }

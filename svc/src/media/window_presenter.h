@@ -10,7 +10,9 @@
 // platform, a remote display) there is no presenter and the GUI paints.
 
 #include <QImage>
+#include <QRect>
 #include <QSize>
+#include <QVector>
 #include <QtGlobal>
 
 #include <memory>
@@ -49,6 +51,9 @@ private:
     // What m_window shows: the still layer of m_pixmap with the moving
     // parts of m_motionMs over it; -1: anything else.
     qint64 m_motionMs = -1;
+    // The whole picture (motionMs < 0) the memory holds and m_window shows:
+    // its cache key; 0: none.
+    qint64 m_wholeKey = 0;
     quint32 m_window = 0; // where it went last
 };
 
@@ -74,8 +79,13 @@ public:
     // ones (no pixels copied here); whole: the window may show anything (Qt
     // painted it). False when it could not (the GUI paints the picture
     // instead). buffer must not be written again before sync() returns.
+    // changed, for a whole picture: where it differs from the picture whose
+    // cache key is base; while window shows that one through buffer, only
+    // these parts go (a laid-out picture changes where its moving parts
+    // were and are).
     bool put(quint32 window, const QImage& picture, qint64 motionMs, bool whole,
-             std::unique_ptr<SharedPicture>& buffer);
+             std::unique_ptr<SharedPicture>& buffer, const QVector<QRect>* changed = nullptr,
+             qint64 base = 0);
     // A picture's memory for a drawer that writes its pictures straight
     // into it (no copy on the way to the display): rows of rowBytes, bytes
     // in all (at least rowBytes times the height). Null when it cannot be

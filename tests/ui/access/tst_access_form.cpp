@@ -12,6 +12,7 @@
 #include "common/csv_reader.h"
 #include "dialogs/export_path.h"
 #include "dialogs/page_messages.h"
+#include "file_answers.h"
 #include "library_events.h"
 #include "service_manager.h"
 #include "sim_site.h"
@@ -383,10 +384,11 @@ void AccessFormTest::exportNeedsASearch()
 {
     AccessRecordForm form;
     int asked = 0;
-    ExportPath::SetAsker([&](QWidget*, const QString&, const QString&, const QString&) {
-        ++asked;
-        return QString();
-    });
+    ModalRunner::Process().AnswerFiles(
+        HalvernTest::AnswerPath([&](QWidget*, const QString&, const QString&, const QString&) {
+            ++asked;
+            return QString();
+        }));
     m_pops.clear();
     form.ExportMenu()->actions().at(0)->trigger();
     QCOMPARE(m_pops, QStringList{"Please search first."});
@@ -395,7 +397,7 @@ void AccessFormTest::exportNeedsASearch()
     form.ExportMenu()->actions().at(1)->trigger();
     QCOMPARE(asked, 1);
     QVERIFY(!form.ExportThread()); // cancelled: nothing started
-    ExportPath::SetAsker(nullptr);
+    ModalRunner::Process().AnswerFiles(nullptr);
 }
 
 void AccessFormTest::exportThirtyWithPictures()
@@ -441,15 +443,15 @@ void AccessFormTest::exportThirtyWithPictures()
 
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("passes.csv"));
-    ExportPath::SetAsker(
-        [&](QWidget*, const QString&, const QString&, const QString&) { return path; });
+    ModalRunner::Process().AnswerFiles(HalvernTest::AnswerPath(
+        [&](QWidget*, const QString&, const QString&, const QString&) { return path; }));
     QSignalSpy ended(&form, &AccessRecordForm::exportEnded);
     form.ExportMenu()->actions().at(1)->trigger();
     QVERIFY(form.ExportThread());
     QSignalSpy progress(form.ExportThread(), &SuperExportThread::sig_progress);
     QVERIFY(ended.wait(20000));
     QCOMPARE(ended.at(0).at(0).toInt(), int(SuperExportThread::EXPORT_DONE));
-    ExportPath::SetAsker(nullptr);
+    ModalRunner::Process().AnswerFiles(nullptr);
     QList<int> steps;
     for (const QList<QVariant>& p : progress)
         steps << p.at(0).toInt();
@@ -481,8 +483,8 @@ void AccessFormTest::exportTextOnlyAndFailedOpen()
     QVERIFY(!form.Records().isEmpty());
     QTemporaryDir dir;
     QString path = dir.filePath(QStringLiteral("text.csv"));
-    ExportPath::SetAsker(
-        [&](QWidget*, const QString&, const QString&, const QString&) { return path; });
+    ModalRunner::Process().AnswerFiles(HalvernTest::AnswerPath(
+        [&](QWidget*, const QString&, const QString&, const QString&) { return path; }));
     QSignalSpy ended(&form, &AccessRecordForm::exportEnded);
     form.ExportMenu()->actions().at(0)->trigger();
     QVERIFY(ended.wait(20000));
@@ -509,7 +511,7 @@ void AccessFormTest::exportTextOnlyAndFailedOpen()
     QVERIFY(ended.wait(20000));
     QCOMPARE(ended.at(1).at(0).toInt(), int(SuperExportThread::EXPORT_FAILED));
     QCOMPARE(m_pops, QStringList{"Failed to open file."});
-    ExportPath::SetAsker(nullptr);
+    ModalRunner::Process().AnswerFiles(nullptr);
 }
 
 void AccessFormTest::cleanupTestCase()

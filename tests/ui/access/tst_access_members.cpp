@@ -16,6 +16,7 @@
 #include "common/csv_reader.h"
 #include "dialogs/export_path.h"
 #include "face/face_import_dlg.h"
+#include "file_answers.h"
 #include "outside_paths.h"
 #include "page_said.h"
 #include "texts/access_person_texts.h"
@@ -157,7 +158,7 @@ void AccessMembersTest::init()
 
 void AccessMembersTest::cleanup()
 {
-    ExportPath::SetAsker(nullptr);
+    ModalRunner::Process().AnswerFiles(nullptr);
 }
 
 void AccessMembersTest::pagesOfSixteen()
@@ -347,9 +348,10 @@ void AccessMembersTest::templateFile()
 {
     AccessFaceLibForm page;
     const QString path = m_dir.filePath(QStringLiteral("template.csv"));
-    ExportPath::SetAsker([&](QWidget*, const QString& title, const QString&, const QString&) {
-        return title == QStringLiteral("Generate Template") ? path : QString();
-    });
+    ModalRunner::Process().AnswerFiles(HalvernTest::AnswerPath(
+        [&](QWidget*, const QString& title, const QString&, const QString&) {
+            return title == QStringLiteral("Generate Template") ? path : QString();
+        }));
     page.TemplateButton()->click();
     const QList<QStringList> rows = readCsv(path);
     QCOMPARE(rows.size(), 2);
@@ -789,9 +791,10 @@ void AccessMembersTest::exportWithPictures()
     emit page.LibList()->sigQueryLib(m_lib);
     const QString path = m_dir.filePath(QStringLiteral("export/persons.csv"));
     QVERIFY(QDir().mkpath(m_dir.filePath(QStringLiteral("export"))));
-    ExportPath::SetAsker([&](QWidget*, const QString& title, const QString&, const QString&) {
-        return title == QStringLiteral("Export Person Info") ? path : QString();
-    });
+    ModalRunner::Process().AnswerFiles(HalvernTest::AnswerPath(
+        [&](QWidget*, const QString& title, const QString&, const QString&) {
+            return title == QStringLiteral("Export Person Info") ? path : QString();
+        }));
     QSignalSpy ended(&page, &AccessFaceLibForm::exportEnded);
     page.ExportButton()->click();
     QVERIFY(page.ExportThread());
@@ -839,10 +842,11 @@ void AccessMembersTest::exportFailures()
     HalvernTest::PageSaid said;
     // Without a library the button asks nothing.
     int asked = 0;
-    ExportPath::SetAsker([&](QWidget*, const QString&, const QString&, const QString&) {
-        ++asked;
-        return QString();
-    });
+    ModalRunner::Process().AnswerFiles(
+        HalvernTest::AnswerPath([&](QWidget*, const QString&, const QString&, const QString&) {
+            ++asked;
+            return QString();
+        }));
     page.ExportButton()->click();
     QCOMPARE(asked, 0);
 

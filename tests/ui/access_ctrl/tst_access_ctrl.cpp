@@ -13,6 +13,8 @@
 #include "core/core.h"
 #include "core/device_store.h"
 #include "dialogs/export_path.h"
+#include "dialogs/modal_runner.h"
+#include "file_answers.h"
 #include "page_said.h"
 #include "service_manager.h"
 #include "sim_site.h"
@@ -184,10 +186,16 @@ void AccessCtrlTest::initTestCase()
     QCOMPARE(addUser("doors", {17}), 0);
     QCOMPARE(addUser("records", {16, 19}), 0);
     QCOMPARE(addUser("visitors", {18}), 0);
-    AccessctrlBlackListInfo::SetEditorRunner(
-        [](AccessctrlBlackListDetail& e) { g_blackEditor(e); });
-    AccessctrlPermissionGroupInfo::SetEditorRunner(
-        [](AccessctrlPermissionGroupDetail& e) { g_groupEditor(e); });
+    // The tabs' editors open modal; the tests fill and confirm them.
+    ModalRunner::Process().AnswerDialogs([](QDialog& d) {
+        if (auto* e = qobject_cast<AccessctrlBlackListDetail*>(&d))
+            g_blackEditor(*e);
+        else if (auto* g = qobject_cast<AccessctrlPermissionGroupDetail*>(&d))
+            g_groupEditor(*g);
+        else
+            return d.exec();
+        return d.result();
+    });
 }
 
 void AccessCtrlTest::cleanup()
@@ -713,8 +721,8 @@ void AccessCtrlTest::recordExportWritesEveryPage()
     QVERIFY(addPassages(name, 45, QDateTime::currentDateTime().addSecs(-3600)));
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("records.csv"));
-    ExportPath::SetAsker(
-        [&](QWidget*, const QString&, const QString&, const QString&) { return path; });
+    ModalRunner::Process().AnswerFiles(HalvernTest::AnswerPath(
+        [&](QWidget*, const QString&, const QString&, const QString&) { return path; }));
     AccessCtrlInoutRecord tab;
     tab.ExportButton()->click();
     QCOMPARE(said.last(), QStringLiteral("Please search first."));
@@ -765,7 +773,7 @@ void AccessCtrlTest::recordExportWritesEveryPage()
         QStringLiteral("\"Gate, North\",In,\"Zo\u00eb, \u738b \u03a9mega\",Visitor,")));
     QVERIFY(lines[1].contains(QStringLiteral(",555-1,Guests,")));
     QVERIFY(lines[1].endsWith(QLatin1Char(',')));
-    ExportPath::SetAsker(nullptr);
+    ModalRunner::Process().AnswerFiles(nullptr);
 }
 
 // The two photo columns of the header carry the photos written beside the
@@ -779,8 +787,8 @@ void AccessCtrlTest::recordExportWritesThePhotos()
     QVERIFY(addPassages(name, 1, newest.addSecs(-600), 0));
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("photos.csv"));
-    ExportPath::SetAsker(
-        [&](QWidget*, const QString&, const QString&, const QString&) { return path; });
+    ModalRunner::Process().AnswerFiles(HalvernTest::AnswerPath(
+        [&](QWidget*, const QString&, const QString&, const QString&) { return path; }));
     AccessCtrlInoutRecord tab;
     tab.NameEdit()->setText(name);
     tab.QuickButton(2)->click();
@@ -790,7 +798,7 @@ void AccessCtrlTest::recordExportWritesThePhotos()
     connect(&tab, &AccessCtrlInoutRecord::exportEnded, this, [&](int o) { outcomes << o; });
     tab.ExportButton()->click();
     QTRY_COMPARE(outcomes, QList<int>{SuperExportThread::EXPORT_DONE});
-    ExportPath::SetAsker(nullptr);
+    ModalRunner::Process().AnswerFiles(nullptr);
 
     QList<QStringList> rows;
     QString error;

@@ -15,6 +15,7 @@
 #include "core/core.h"
 #include "dialogs/export_path.h"
 #include "emap/map_pictures.h"
+#include "file_answers.h"
 #include "library_events.h"
 #include "mouse_input.h"
 #include "page_said.h"
@@ -227,10 +228,7 @@ void AcsVisitorsTest::initTestCase()
 
 void AcsVisitorsTest::cleanup()
 {
-    AccessCtrlVisitorInfo::SetDialogRunner(nullptr);
-    CAccessCtrlAttendance::SetDialogRunner(nullptr);
-    ImageAddWdt::SetFileChooser(nullptr);
-    ExportPath::SetAsker(nullptr);
+    ModalRunner::Process().AnswerFiles(nullptr);
     removeVisitors();
 }
 
@@ -285,8 +283,8 @@ void AcsVisitorsTest::stripTakesFilesUpToTheLimits()
         files << writeFile(dir, QStringLiteral("p%1.jpg").arg(i),
                            sizes[i] ? jpegOfSize(sizes[i], i % 2 ? Qt::red : Qt::blue)
                                     : QByteArray("not a picture"));
-    ImageAddWdt::SetFileChooser([&](QWidget*) { return files; });
     ImageAddWdt strip;
+    strip.Modal().AnswerFiles([&](const ModalRunner::FileQuestion&) { return files; });
     strip.show();
     QSignalSpy major(&strip, &ImageAddWdt::sig_setmajorpic);
     // The operator presses the add tile.
@@ -677,7 +675,7 @@ void AcsVisitorsTest::visitorListSearchesEditsAndSignsOut()
     // The row's permission button shows the grant read-only.
     QString shownName;
     int shownGroups = -1;
-    AccessCtrlVisitorInfo::SetDialogRunner([&](QDialog& d) {
+    tab.Modal().AnswerDialogs([&](QDialog& d) {
         if (auto* p = qobject_cast<AccessCtrlVisitorPermissionDisplay*>(&d)) {
             shownName = p->Step()->NameEdit()->text();
             CAcsPersonPermissionInfo read;
@@ -692,7 +690,7 @@ void AcsVisitorsTest::visitorListSearchesEditsAndSignsOut()
     QCOMPARE(shownGroups, 1);
 
     // Edit the second row through the wizard: the list searches again.
-    AccessCtrlVisitorInfo::SetDialogRunner([&](QDialog& d) {
+    tab.Modal().AnswerDialogs([&](QDialog& d) {
         auto* w = qobject_cast<AccessCtrlVisitorAppointDetail*>(&d);
         if (!w)
             return int(QDialog::Rejected);
@@ -716,7 +714,7 @@ void AcsVisitorsTest::visitorListSearchesEditsAndSignsOut()
     QVERIFY(!tab.Table()->IsRowChecked(1));
     const QString leaving = tab.Table()->item(0, 1)->text();
     int signOutErrorsSeen = 0;
-    AccessCtrlVisitorInfo::SetDialogRunner([&](QDialog& d) {
+    tab.Modal().AnswerDialogs([&](QDialog& d) {
         auto* details = qobject_cast<AccessctrlVisitorBasicInfoDisplay*>(&d);
         if (!details)
             return int(QDialog::Rejected);
@@ -734,7 +732,7 @@ void AcsVisitorsTest::visitorListSearchesEditsAndSignsOut()
     QCOMPARE(visitorsNamed(leaving), 0);
 
     // Sign in: the wizard accepted, the list searches again.
-    AccessCtrlVisitorInfo::SetDialogRunner([&](QDialog& d) {
+    tab.Modal().AnswerDialogs([&](QDialog& d) {
         auto* w = qobject_cast<AccessCtrlVisitorAppointDetail*>(&d);
         w->BasicStep()->NameEdit()->setText(QStringLiteral("Ada Four"));
         w->BasicStep()->IdNumberEdit()->setText(QStringLiteral("A-4"));
@@ -797,8 +795,8 @@ void AcsVisitorsTest::visitorExportWritesEveryPage()
                 > 0);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("visitors.csv"));
-    ExportPath::SetAsker(
-        [&](QWidget*, const QString&, const QString&, const QString&) { return path; });
+    ModalRunner::Process().AnswerFiles(HalvernTest::AnswerPath(
+        [&](QWidget*, const QString&, const QString&, const QString&) { return path; }));
     AccessCtrlVisitorInfo tab;
     tab.NameEdit()->setText(QStringLiteral("Gu\u00e9st"));
     tab.SearchButton()->click();
@@ -999,7 +997,7 @@ void AcsVisitorsTest::attendanceSearchDetailAndExport()
     int opened = 0;
     QStringList detailRows; // "No.|Date" of each row the dialog lists
     QString detailName;
-    CAccessCtrlAttendance::SetDialogRunner([&](QDialog& d) {
+    tab.Modal().AnswerDialogs([&](QDialog& d) {
         auto* detail = qobject_cast<CAccessctrlAttendanceDetail*>(&d);
         ++opened;
         for (int r = 0; detail && r < detail->Table()->rowCount(); ++r)
@@ -1025,8 +1023,8 @@ void AcsVisitorsTest::attendanceSearchDetailAndExport()
     // Export every person-day of the search; each data line ends with a comma.
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("attendance.csv"));
-    ExportPath::SetAsker(
-        [&](QWidget*, const QString&, const QString&, const QString&) { return path; });
+    ModalRunner::Process().AnswerFiles(HalvernTest::AnswerPath(
+        [&](QWidget*, const QString&, const QString&, const QString&) { return path; }));
     tab.NameEdit()->clear();
     tab.SearchButton()->click();
     const quint32 days = tab.PageBar()->GetTotalCount();

@@ -664,8 +664,9 @@ private slots:
         list.on_btnEdit_clicked();
         QCOMPARE(pops.last(), QStringLiteral("Please select one item."));
         QList<qint64> edited;
-        list.SetWizardRunner([&edited](qint64 id, QWidget*) {
-            edited << id;
+        list.Modal().AnswerDialogs([&edited](QDialog& d) {
+            auto* wizard = qobject_cast<AlarmConfigDialog*>(&d);
+            edited << (wizard ? wizard->Plan().id : -2);
             return int(QDialog::Rejected);
         });
         list.Model()->SetCheckedIds({b});

@@ -19,6 +19,7 @@
 #include "common/record_paged_search.h"
 #include "dialogs/export_path.h"
 #include "dialogs/progress_bar_dialog.h"
+#include "file_answers.h"
 #include "pop_reader.h"
 #include "service_manager.h"
 #include "sim_site.h"
@@ -549,17 +550,18 @@ private slots:
         record.downloadFolder = dir.filePath(QStringLiteral("taken out")) + QLatin1Char('/');
         QCOMPARE(svc->SetSysConfig(SysConfigId::RECORD, &record), 0);
         QString proposed;
-        ExportPath::SetAsker([&](QWidget*, const QString&, const QString& offered, const QString&) {
-            proposed = offered;
-            return QFileInfo(offered).absolutePath() + QStringLiteral("/picked");
-        });
+        ModalRunner::Process().AnswerFiles(HalvernTest::AnswerPath(
+            [&](QWidget*, const QString&, const QString& offered, const QString&) {
+                proposed = offered;
+                return QFileInfo(offered).absolutePath() + QStringLiteral("/picked");
+            }));
         QWidget parent;
         auto* table = new AlarmRecordHistoryRecordInfo(&parent);
         CAlarmQueryCond cond = FixtureCond(2);
         searched(*table, cond);
         QSignalSpy ended(table, &AlarmRecordHistoryRecordInfo::exportEnded);
         table->OnExportFileBtnClick();
-        ExportPath::SetAsker(nullptr);
+        ModalRunner::Process().AnswerFiles(nullptr);
         QCOMPARE(svc->SetSysConfig(SysConfigId::RECORD, &before), 0);
         QCOMPARE(proposed, dir.filePath(QStringLiteral("taken out/Alarm File.csv")));
         QVERIFY(ended.wait(60000));

@@ -6,6 +6,7 @@
 
 #include "alarm/alarm_config_link_wall.h"
 #include "alarm/alarm_config_wall.h"
+#include "alarm/alarm_config_wall_dlg.h"
 #include "alarm/alarm_task_panel.h"
 #include "library_events.h"
 #include "message_answerer.h"
@@ -16,6 +17,7 @@
 #include "widgets/tableview_ex.h"
 #include "widgets/treemodel.h"
 
+#include <QComboBox>
 #include <QLineEdit>
 #include <QtTest>
 
@@ -105,10 +107,10 @@ private slots:
         HalvernTest::PopCollector pops(&host);
         AlarmConfigWall list(&host);
         int opened = 0;
-        list.editorRunner = [&](qint64, QWidget*) {
+        list.Modal().AnswerDialogs([&](QDialog&) {
             ++opened;
             return int(QDialog::Rejected);
-        };
+        });
         list.on_btnEdit_clicked();
         list.on_btnDel_clicked();
         list.onAlarmTableViewHeaderClicked(0);
@@ -258,12 +260,20 @@ private slots:
         AlarmTaskPanel panel(&host);
         panel.Refresh();
         QList<QPair<qint64, qint64>> runs;
-        panel.editorRunner = [&](qint64 task, qint64 wall, QWidget*) {
+        // The editor opens on the task, or new on the wall pressed.
+        panel.Modal().AnswerDialogs([&](QDialog& d) {
+            auto* editor = qobject_cast<AlarmConfigWallDlg*>(&d);
+            if (!editor)
+                return int(QDialog::Rejected);
+            const qint64 task = editor->TaskId();
+            const qint64 wall =
+                task == -1 ? editor->findChild<QComboBox*>("cbxWall")->currentData().toLongLong()
+                           : -1;
             runs.append({task, wall});
             if (task == -1)
                 addTask("Added", wall);
             return int(task == -1 ? QDialog::Accepted : QDialog::Rejected);
-        };
+        });
         panel.on_pushTreeItemButton(AlarmTaskPanel::BTN_ADD,
                                     indexOf(panel, m_kv, AlarmTaskPanel::NODE_WALL));
         panel.on_pushTreeItemButton(AlarmTaskPanel::BTN_EDIT,

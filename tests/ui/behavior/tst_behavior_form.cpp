@@ -17,6 +17,7 @@
 #include "dialogs/pop_msg.h"
 #include "dialogs/progress_bar_dialog.h"
 #include "download_recorder.h"
+#include "file_answers.h"
 #include "library_events.h"
 #include "mix/mix_detection_form.h"
 #include "pane/record_cut.h"
@@ -658,7 +659,7 @@ void BehaviorFormTest::exportWritesRecordsAndPictures()
     page.RefreshPage();
     QVERIFY(search(page, {m_ch1, m_ch2}, true, fixtureAt(12, 0, 0), fixtureAt(13, 0, 0)));
     QTemporaryDir out;
-    BehaviorForm::SetFolderAsker([&](QWidget*) { return out.path(); });
+    page.Modal().AnswerFiles(HalvernTest::Choose(out.path()));
     QStringList folders;
     for (int run = 0; run < 2; ++run) {
         HalvernTest::PopCollector pops(&m_host);
@@ -673,7 +674,6 @@ void BehaviorFormTest::exportWritesRecordsAndPictures()
         const PopMsg finished(2, QStringLiteral("Export finished.\n") + csvPath);
         QCOMPARE(pops.all(), QStringList{finished.text});
     }
-    BehaviorForm::SetFolderAsker(nullptr);
     // Two exports, two folders, even within one second.
     QCOMPARE(folders.size(), 2);
     const QDir folder(QDir(out.path()).filePath(folders.first()));
@@ -741,7 +741,7 @@ void BehaviorFormTest::stoppedExportOffersItsFile()
     QVERIFY(search(page, {m_ch1, m_ch2}, true, fixtureAt(12, 0, 0), fixtureAt(13, 0, 0)));
     QCOMPARE(page.PageBar()->GetTotalCount(), 25);
     QTemporaryDir out;
-    BehaviorForm::SetFolderAsker([&](QWidget*) { return out.path(); });
+    page.Modal().AnswerFiles(HalvernTest::Choose(out.path()));
     HalvernTest::PopCollector pops(&m_host);
     // A first export makes the page's export thread.
     page.ExportButton()->click();
@@ -766,7 +766,6 @@ void BehaviorFormTest::stoppedExportOffersItsFile()
     goOn.release();
     QTRY_COMPARE_WITH_TIMEOUT(pops.total(), 2, 20000);
     disconnect(hold);
-    BehaviorForm::SetFolderAsker(nullptr);
     QVERIFY(!page.ExportProgress()->isVisible());
 
     const QStringList folders =

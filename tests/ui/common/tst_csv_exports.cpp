@@ -16,6 +16,7 @@
 #include "dialogs/super_export_thread.h"
 #include "face/face_person_csv.h"
 #include "face/face_record_export.h"
+#include "file_answers.h"
 #include "passenger/passenger_chn_panel.h"
 #include "passenger/passenger_report.h"
 #include "service_manager.h"
@@ -192,7 +193,7 @@ void CsvExportsTest::initTestCase()
 
 void CsvExportsTest::cleanupTestCase()
 {
-    ExportPath::SetAsker(nullptr);
+    ModalRunner::Process().AnswerFiles(nullptr);
     lib()->CleanupService();
     CServiceManager::DelInstance();
 }
@@ -297,10 +298,10 @@ void CsvExportsTest::rowsHaveTheHeadersFields_data()
         VehicleLibForm page;
         page.ResetQuery();
         page.OnQueryLib(m_vehicleLib);
-        ExportPath::SetAsker(
-            [path](QWidget*, const QString&, const QString&, const QString&) { return path; });
+        ModalRunner::Process().AnswerFiles(HalvernTest::AnswerPath(
+            [path](QWidget*, const QString&, const QString&, const QString&) { return path; }));
         page.Button(QStringLiteral("btnBatchExport"))->click();
-        ExportPath::SetAsker(nullptr);
+        ModalRunner::Process().AnswerFiles(nullptr);
         return QTest::qWaitFor([&] { return !page.IsBusy(); }, 20000);
     }) << 0 << false;
     QTest::newRow("people counting report") << Exporter([this](const QString& path) {
@@ -313,10 +314,10 @@ void CsvExportsTest::rowsHaveTheHeadersFields_data()
         report.CountButton()->click();
         if (!QTest::qWaitFor([&] { return !report.Searching(); }, 20000) || report.Rows().isEmpty())
             return false;
-        ExportPath::SetAsker(
-            [path](QWidget*, const QString&, const QString&, const QString&) { return path; });
+        ModalRunner::Process().AnswerFiles(HalvernTest::AnswerPath(
+            [path](QWidget*, const QString&, const QString&, const QString&) { return path; }));
         report.ExportButton()->click();
-        ExportPath::SetAsker(nullptr);
+        ModalRunner::Process().AnswerFiles(nullptr);
         return QFile::exists(path);
     }) << 1 << false;
 }

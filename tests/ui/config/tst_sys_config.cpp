@@ -15,6 +15,7 @@
 #include "config/sys_config_prevention.h"
 #include "config/sys_config_rec.h"
 #include "config/sys_config_start.h"
+#include "dialogs/modal_runner.h"
 #include "message_answerer.h"
 #include "pop_reader.h"
 #include "service_manager.h"
@@ -81,15 +82,13 @@ struct FakeChooser
     explicit FakeChooser(const QString& a)
         : answer(a)
     {
-        SysConfigCommon::SetFileChooser([this](SysConfigCommon::ChooseKind, QWidget*,
-                                               const QString& title, const QString& start,
-                                               const QString&) {
-            titles << title;
-            starts << start;
-            return answer;
+        ModalRunner::Process().AnswerFiles([this](const ModalRunner::FileQuestion& q) {
+            titles << q.title;
+            starts << q.start;
+            return QStringList{answer};
         });
     }
-    ~FakeChooser() { SysConfigCommon::SetFileChooser(nullptr); }
+    ~FakeChooser() { ModalRunner::Process().AnswerFiles(nullptr); }
 };
 
 template<class T> T record(int id)

@@ -1,7 +1,9 @@
 #include "test_env.h"
 
+#include "common/csv_writer.h"
 #include "dialogs/super_export_thread.h"
 
+#include <QFile>
 #include <QSemaphore>
 #include <QSignalSpy>
 #include <QtTest>
@@ -36,6 +38,29 @@ protected:
         }
         if (failCode != 0)
             FailExport(failCode);
+    }
+};
+
+// An export that writes one row through the shared file steps: the file,
+// the pictures' folder, then the file put in place.
+class FileExport : public SuperExportThread
+{
+public:
+    ~FileExport() override { StopAndWait(); }
+
+    QString folder;
+
+protected:
+    void ExportData() override
+    {
+        CsvWriter csv;
+        if (!OpenExportFile(csv, "test/file_export"))
+            return;
+        csv.WriteRow({QStringLiteral("row")});
+        if (!MakeExportFolder(csv, folder))
+            return;
+        UpdateProgress(0);
+        CommitExport(csv, nTotalCount);
     }
 };
 
@@ -170,6 +195,61 @@ private slots:
         t.start();
         QVERIFY(t.wait(5000));
         QCOMPARE(fin.count(), 2);
+    }
+
+    // A file or folder that cannot be made fails the export with its reason
+    // and leaves no file; else the file is in place before the 100 reported.
+    void fileSteps_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<QString>("said");
+        QTest::addColumn<int>("outcome");
+        const QString dir = HalvernTest::dataDir() + QStringLiteral("steps/");
+        // A regular file where a folder would have to be.
+        const QString blocker = dir + QStringLiteral("blocker");
+        QTest::newRow("written") << dir + "ok.csv" << dir + "Image/" << QString()
+                                 << int(SuperExportThread::EXPORT_DONE);
+        QTest::newRow("file cannot open")
+            << blocker + "/records.csv" << dir + "Image/" << QStringLiteral("Failed to open file.")
+            << int(SuperExportThread::EXPORT_FAILED);
+        QTest::newRow("folder cannot be made")
+            << dir + "dropped.csv" << blocker + "/Image/"
+            << QStringLiteral("Failed to create the folder %1.").arg(blocker + "/Image/")
+            << int(SuperExportThread::EXPORT_FAILED);
+    }
+    void fileSteps()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, folder);
+        QFETCH(QString, said);
+        QFETCH(int, outcome);
+        QVERIFY(QDir().mkpath(HalvernTest::dataDir() + QStringLiteral("steps")));
+        QFile blocker(HalvernTest::dataDir() + QStringLiteral("steps/blocker"));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+
+        FileExport t;
+        t.strExportFile = file;
+        t.folder = folder;
+        t.nTotalCount = 1;
+        QSignalSpy prog(&t, &SuperExportThread::sig_progress);
+        QSignalSpy fin(&t, &SuperExportThread::sig_exprotfinished);
+        QSignalSpy msg(&t, QOverload<int, QString>::of(&SuperExportThread::sig_ShowErrMsg));
+        t.start();
+        QVERIFY(t.wait(5000));
+
+        QCOMPARE(fin.count(), 1);
+        QCOMPARE(fin.at(0).at(3).toInt(), outcome);
+        QCOMPARE(msg.count(), said.isEmpty() ? 0 : 1);
+        if (!said.isEmpty())
+            QCOMPARE(msg.at(0).at(1).toString(), said);
+        const bool done = outcome == SuperExportThread::EXPORT_DONE;
+        QCOMPARE(QFile::exists(file), done);
+        const QList<int> expected = done ? QList<int>{0, 100} : QList<int>{};
+        QCOMPARE(progressOf(prog), expected);
+        if (done)
+            QVERIFY(QDir(folder).exists());
     }
 };
 

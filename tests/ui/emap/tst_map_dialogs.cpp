@@ -16,6 +16,7 @@
 #include "emap/map_side_tree.h"
 #include "emap/map_zone_edit.h"
 #include "emap_site.h"
+#include "file_answers.h"
 #include "library_events.h"
 #include "page_said.h"
 #include "skin/pinyin_manager.h"
@@ -503,13 +504,12 @@ void MapDialogsTest::importRefusesWhatCannotBeAMap()
             paths << jpegOfSize(QStringLiteral("big%1").arg(n), n);
         }
     }
-    MapPicManage::SetFileChooser([paths](QWidget*) { return paths; });
     MapPicManage grid;
+    grid.Modal().AnswerFiles(HalvernTest::Choose(paths));
     grid.InitPicList(-1);
     const int before = pictureCount();
     const int rows = grid.List()->count();
     clickTile(&grid, rows - 1); // the add tile, always last
-    MapPicManage::SetFileChooser(nullptr);
     QCOMPARE(pictureCount(), before + added);
     QCOMPARE(grid.List()->count(), rows + added);
     QCOMPARE(pages.last(), said);

@@ -13,6 +13,7 @@
 #include "face/face_record_panel.h"
 #include "face/face_record_passing_detail.h"
 #include "face/face_snap_info_wdt.h"
+#include "file_answers.h"
 #include "service_manager.h"
 #include "sim_site.h"
 #include "skin/style_sheet.h"
@@ -97,10 +98,10 @@ int exportTo(FaceRecordSearch* page, const QString& path, QList<int>* progress =
     std::unique_ptr<QSignalSpy> steps;
     if (page->ExportThread())
         steps.reset(new QSignalSpy(page->ExportThread(), &SuperExportThread::sig_progress));
-    ExportPath::SetAsker(
-        [&](QWidget*, const QString&, const QString&, const QString&) { return path; });
+    ModalRunner::Process().AnswerFiles(HalvernTest::AnswerPath(
+        [&](QWidget*, const QString&, const QString&, const QString&) { return path; }));
     QTest::mouseClick(page->ExportButton(), Qt::LeftButton);
-    ExportPath::SetAsker(nullptr);
+    ModalRunner::Process().AnswerFiles(nullptr);
     if (!ended.wait(20000))
         return -1;
     if (progress && steps)

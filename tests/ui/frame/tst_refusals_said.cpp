@@ -6,6 +6,7 @@
 
 #include "access_ctrl/image_addwdt.h"
 #include "dialogs/export_path.h"
+#include "file_answers.h"
 #include "page_said.h"
 #include "playback/playback_form.h"
 #include "pop_reader.h"
@@ -104,20 +105,21 @@ private slots:
         HalvernTest::PageSaid said;
         const QString folder = dir.filePath(QStringLiteral("not/there"));
         LogForm page;
-        page.SetFileChooser([&](QWidget*) { return folder + QStringLiteral("/log.csv"); });
+        page.Modal().AnswerFiles(HalvernTest::Choose(folder + QStringLiteral("/log.csv")));
         page.findChild<QPushButton*>(QStringLiteral("exportBtn"))->click();
         QCOMPARE(
             said.last(),
             QStringLiteral("The folder %1 does not exist.").arg(QDir::toNativeSeparators(folder)));
         QVERIFY(!QFile::exists(folder + QStringLiteral("/log.csv")));
         // The save dialog's answer is checked the same way.
-        ExportPath::SetAsker([&](QWidget*, const QString&, const QString&, const QString&) {
-            return folder + QStringLiteral("/records");
-        });
+        ModalRunner::Process().AnswerFiles(
+            HalvernTest::AnswerPath([&](QWidget*, const QString&, const QString&, const QString&) {
+                return folder + QStringLiteral("/records");
+            }));
         QCOMPARE(ExportPath::AskSaveFile(nullptr, QStringLiteral("Export"), QStringLiteral("x"),
                                          QString(), QStringLiteral(".csv")),
                  QString());
-        ExportPath::SetAsker(nullptr);
+        ModalRunner::Process().AnswerFiles(nullptr);
         QCOMPARE(said.pops.size(), 2);
     }
 
@@ -139,13 +141,12 @@ private slots:
         const QString goodPath = dir.filePath(QStringLiteral("visitor.jpg"));
         QVERIFY(photo.save(goodPath, "JPG"));
         ImageAddWdt photos;
-        ImageAddWdt::SetFileChooser([&](QWidget*) {
+        photos.Modal().AnswerFiles([&](const ModalRunner::FileQuestion&) {
             return QStringList{brokenPath, goodPath, dir.filePath(QStringLiteral("gone.jpg")),
                                goodPath};
         });
         HalvernTest::PageSaid said;
         photos.OnAddImageClicked();
-        ImageAddWdt::SetFileChooser(nullptr);
         QCOMPARE(said.pops.size(), 2);
         QCOMPARE(said.pops.at(0).second, QStringLiteral("Failed to load the image."));
         QCOMPARE(said.pops.at(1).second, QStringLiteral("Failed to load the image."));

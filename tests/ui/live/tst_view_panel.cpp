@@ -79,14 +79,20 @@ private slots:
         // store may hold: the panel leaves it out.
         QVERIFY(HalvernTest::runOnStore(
             "INSERT INTO views(id, layout, name, kind) VALUES(6, 3, 'Stray', 0)"));
-        ViewPanel::SetIntervalAsker([](QWidget*, int& seconds) {
-            seconds = 42;
-            return true;
+        // The panels' sequence interval is typed as 42 and confirmed; other
+        // dialogs open as they are.
+        ModalRunner::Process().AnswerDialogs([](QDialog& d) {
+            auto* interval = qobject_cast<MultiSeqEditDlg*>(&d);
+            if (!interval)
+                return d.exec();
+            interval->oInterval->setText(QStringLiteral("42"));
+            interval->btnOK->click();
+            return interval->result();
         });
     }
     void cleanupTestCase()
     {
-        ViewPanel::SetIntervalAsker(nullptr);
+        ModalRunner::Process().AnswerDialogs(nullptr);
         svc()->CleanupService();
         CServiceManager::DelInstance();
     }

@@ -7,6 +7,7 @@
 
 #include "common/clock_timer.h"
 #include "dialogs/export_path.h"
+#include "file_answers.h"
 #include "pane/video_ctrl_panel_btn.h"
 #include "passenger/custom_plot_ex.h"
 #include "passenger/passenger_chn_panel.h"
@@ -556,10 +557,11 @@ void PassengerReportTest::exportWritesTheShownRows()
     QVERIFY(count(report, {m_cam1}, 0, QDateTime(day, QTime(17, 0)), QDateTime(day, QTime(18, 0))));
     const QString path = m_dir.filePath(QStringLiteral("minutes.csv"));
     QString proposed;
-    ExportPath::SetAsker([&](QWidget*, const QString&, const QString& p, const QString&) {
-        proposed = p;
-        return path;
-    });
+    ModalRunner::Process().AnswerFiles(
+        HalvernTest::AnswerPath([&](QWidget*, const QString&, const QString& p, const QString&) {
+            proposed = p;
+            return path;
+        }));
     HalvernTest::PopCollector pops(&m_host);
     report.ExportButton()->click();
     QVERIFY(proposed.endsWith(QStringLiteral("By Minute_2025-03-12 17-00_2025-03-12 18-00.csv")));
@@ -599,7 +601,7 @@ void PassengerReportTest::exportWritesTheShownRows()
     QCOMPARE(sorted.size(), 2 + 48);
     QCOMPARE(sorted.at(2).section(QLatin1Char(','), 2, 2).toInt(), entered.first());
     QCOMPARE(sorted.last().section(QLatin1Char(','), 2, 2).toInt(), entered.last());
-    ExportPath::SetAsker(nullptr);
+    ModalRunner::Process().AnswerFiles(nullptr);
 }
 
 void PassengerReportTest::exportFailureIsReported()
@@ -607,12 +609,13 @@ void PassengerReportTest::exportFailureIsReported()
     PassengerReport report;
     const QDate day(2025, 3, 12);
     QVERIFY(count(report, {m_cam1}, 2, QDateTime(day, QTime(0, 0)), QDateTime(day, QTime(0, 0))));
-    ExportPath::SetAsker([&](QWidget*, const QString&, const QString&, const QString&) {
-        return m_dir.filePath(QStringLiteral("no/such/folder/x.csv"));
-    });
+    ModalRunner::Process().AnswerFiles(
+        HalvernTest::AnswerPath([&](QWidget*, const QString&, const QString&, const QString&) {
+            return m_dir.filePath(QStringLiteral("no/such/folder/x.csv"));
+        }));
     HalvernTest::PopCollector pops(&m_host);
     report.ExportButton()->click();
-    ExportPath::SetAsker(nullptr);
+    ModalRunner::Process().AnswerFiles(nullptr);
     // The folder that is not there is said before the export starts.
     QCOMPARE(pops.all(), QStringList{QStringLiteral("The folder %1 does not exist.")
                                          .arg(QDir::toNativeSeparators(

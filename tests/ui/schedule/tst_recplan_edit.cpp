@@ -6,6 +6,7 @@
 #include "dialogs/page_messages.h"
 #include "fake_clock.h"
 #include "page_said.h"
+#include "schedule/recplan_copy_to.h"
 #include "schedule/recplan_edit.h"
 #include "schedule/recplan_form.h"
 #include "schedule/recplan_table_view.h"
@@ -32,6 +33,20 @@ CServiceManager* svc()
 }
 
 using Said = HalvernTest::PageSaid;
+
+// The copy dialog opens on the page: the channels are ticked in its tree and
+// its OK pressed, as the operator does.
+void answerCopyWith(RecPlanForm& page, const QList<qint64>& channels)
+{
+    page.Modal().AnswerDialogs([channels](QDialog& d) {
+        auto* copy = qobject_cast<RecPlanCopyTo*>(&d);
+        if (!copy)
+            return int(QDialog::Rejected);
+        copy->Panel()->SetCheckedItems(channels, TREE_NODE_CHANNEL);
+        copy->findChild<QPushButton*>(QStringLiteral("btnOk"))->click();
+        return copy->result();
+    });
+}
 
 void type(QLineEdit* e, const QString& text)
 {
@@ -351,10 +366,7 @@ private slots:
         page.SelectChannel(cam.chnId);
         page.Editor()->EditTemplate().plan.days[5].periods[0].end = "05:00:00";
         QList<qint64> targets{channelNamed("Camera 03").chnId};
-        page.SetCopyChooser([&](QWidget*, QList<qint64>& out) {
-            out = targets;
-            return true;
-        });
+        answerCopyWith(page, targets);
         page.on_oLocalCopyBtn_clicked();
         CLocalRecordPlanBean copied;
         QTRY_VERIFY(svc()->CameraGetLocalRecordPlan(targets.first(), copied) == 0
@@ -393,10 +405,7 @@ private slots:
             page.EnableCheck()->CheckBox()->click();
             page.SaveButton()->click();
             QCOMPARE(said.last(), refused);
-            page.SetCopyChooser([&](QWidget*, QList<qint64>& out) {
-                out = {channelNamed("Camera 03").chnId};
-                return true;
-            });
+            answerCopyWith(page, {channelNamed("Camera 03").chnId});
             page.on_oLocalCopyBtn_clicked();
             QCOMPARE(said.last(), refused);
             for (const auto& pop : said.pops)

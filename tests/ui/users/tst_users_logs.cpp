@@ -7,6 +7,7 @@
 #include "dialogs/export_path.h"
 #include "dialogs/page_messages.h"
 #include "dialogs/progress_bar_dialog.h"
+#include "file_answers.h"
 #include "mouse_input.h"
 #include "page_said.h"
 #include "service_manager.h"
@@ -369,7 +370,7 @@ private slots:
         // its end is told afterwards.
         const auto exportTo = [&page](const QString& file) {
             QSignalSpy ended(&page, &LogForm::exportEnded);
-            page.SetFileChooser([&](QWidget*) { return file; });
+            page.Modal().AnswerFiles(HalvernTest::Choose(file));
             page.on_exportBtn_clicked();
             return ended.wait(30000) ? ended.at(0).at(0).toInt() : -1;
         };
@@ -400,7 +401,7 @@ private slots:
         // A folder that is not there is said before anything starts.
         {
             QSignalSpy ended(&page, &LogForm::exportEnded);
-            page.SetFileChooser([&](QWidget*) { return dir.filePath("no/such/folder/log.csv"); });
+            page.Modal().AnswerFiles(HalvernTest::Choose(dir.filePath("no/such/folder/log.csv")));
             page.on_exportBtn_clicked();
             QCOMPARE(said.last(),
                      QString("The folder %1 does not exist.")
@@ -420,21 +421,22 @@ private slots:
 
         // The save dialog proposes a named CSV file in the download folder,
         // and a name typed without the extension gets it.
-        page.SetFileChooser(nullptr);
+        page.Modal().AnswerFiles(nullptr);
         CRecordParam record;
         QCOMPARE(svc()->GetSysConfig(SysConfigId::RECORD, &record), 0);
         CRecordParam before = record;
         record.downloadFolder = dir.filePath("out") + QLatin1Char('/');
         QCOMPARE(svc()->SetSysConfig(SysConfigId::RECORD, &record), 0);
         QString proposed;
-        ExportPath::SetAsker([&](QWidget*, const QString&, const QString& offered, const QString&) {
-            proposed = offered;
-            return dir.filePath("typed");
-        });
+        ModalRunner::Process().AnswerFiles(HalvernTest::AnswerPath(
+            [&](QWidget*, const QString&, const QString& offered, const QString&) {
+                proposed = offered;
+                return dir.filePath("typed");
+            }));
         QSignalSpy typedEnded(&page, &LogForm::exportEnded);
         page.on_exportBtn_clicked();
         QVERIFY(typedEnded.wait(30000));
-        ExportPath::SetAsker(nullptr);
+        ModalRunner::Process().AnswerFiles(nullptr);
         QCOMPARE(svc()->SetSysConfig(SysConfigId::RECORD, &before), 0);
         QCOMPARE(proposed, dir.filePath("out/Log File.csv"));
         QCOMPARE(said.last(), QString("Logs exported successfully."));

@@ -15,6 +15,7 @@
 #include "dialogs/super_export_thread.h"
 #include "emap/map_pictures.h"
 #include "face_pictures.h"
+#include "file_answers.h"
 #include "library_events.h"
 #include "outside_paths.h"
 #include "page_said.h"
@@ -121,9 +122,8 @@ COMMON_ID addLib(const std::string& name, int vehicles, const char* prefix)
 // Chooses the file with Browse and presses Import, as the operator does.
 void importThroughDialog(VehicleImportDlg& dialog, const QString& path)
 {
-    VehicleImportDlg::SetFilePicker([&](QWidget*, const QString&, const QString&) { return path; });
+    dialog.Modal().AnswerFiles(HalvernTest::Choose(path));
     dialog.BrowseButton()->click();
-    VehicleImportDlg::SetFilePicker(nullptr);
     dialog.ImportButton()->click();
 }
 
@@ -642,10 +642,10 @@ void VehiclePageTest::exportImportRoundTrip()
     page.ResetQuery();
     page.OnQueryLib(source);
     const QString csv = dir.filePath(QStringLiteral("Vehicle Info.csv"));
-    ExportPath::SetAsker(
-        [&](QWidget*, const QString&, const QString&, const QString&) { return csv; });
+    ModalRunner::Process().AnswerFiles(HalvernTest::AnswerPath(
+        [&](QWidget*, const QString&, const QString&, const QString&) { return csv; }));
     page.Button(QStringLiteral("btnBatchExport"))->click();
-    ExportPath::SetAsker(nullptr);
+    ModalRunner::Process().AnswerFiles(nullptr);
     QTRY_VERIFY_WITH_TIMEOUT(!page.IsBusy(), 10000);
     QVERIFY(QFile::exists(csv));
     QVERIFY(QFile::exists(dir.filePath(QStringLiteral("VehicleImage/escape.jpg"))));
@@ -726,12 +726,13 @@ void VehiclePageTest::exportKeepsEveryPhoto()
     page.OnQueryLib(source);
     const QString path = dir.filePath(name);
     QString filter;
-    ExportPath::SetAsker([&](QWidget*, const QString&, const QString&, const QString& f) {
-        filter = f;
-        return path;
-    });
+    ModalRunner::Process().AnswerFiles(
+        HalvernTest::AnswerPath([&](QWidget*, const QString&, const QString&, const QString& f) {
+            filter = f;
+            return path;
+        }));
     page.Button(QStringLiteral("btnBatchExport"))->click();
-    ExportPath::SetAsker(nullptr);
+    ModalRunner::Process().AnswerFiles(nullptr);
     QCOMPARE(filter, QStringLiteral("Vehicle Info(*.csv);;Vehicle Info(*.xlsx)"));
     QTRY_VERIFY_WITH_TIMEOUT(!page.IsBusy(), 10000);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{name});
@@ -806,10 +807,10 @@ void VehiclePageTest::importReadsTheTemplateCodes()
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("Template.csv"));
     VehicleLibForm page;
-    ExportPath::SetAsker(
-        [&](QWidget*, const QString&, const QString&, const QString&) { return path; });
+    ModalRunner::Process().AnswerFiles(HalvernTest::AnswerPath(
+        [&](QWidget*, const QString&, const QString&, const QString&) { return path; }));
     page.Button(QStringLiteral("btnDownload"))->click();
-    ExportPath::SetAsker(nullptr);
+    ModalRunner::Process().AnswerFiles(nullptr);
     QCOMPARE(said.last(), QStringLiteral("Template downloaded successfully."));
     {
         QFile f(path);
@@ -944,15 +945,15 @@ void VehiclePageTest::importDialog()
     QString caption;
     QString filter;
     QString answer = dir.filePath(QStringLiteral("first.csv"));
-    VehicleImportDlg::SetFilePicker([&](QWidget*, const QString& c, const QString& f) {
-        caption = c;
-        filter = f;
-        return answer;
-    });
+    dialog.Modal().AnswerFiles(
+        HalvernTest::AnswerPath([&](QWidget*, const QString& c, const QString&, const QString& f) {
+            caption = c;
+            filter = f;
+            return answer;
+        }));
     dialog.BrowseButton()->click();
     answer.clear();
     dialog.BrowseButton()->click();
-    VehicleImportDlg::SetFilePicker(nullptr);
     QCOMPARE(caption, QStringLiteral("Select File"));
     QVERIFY(filter.startsWith(QStringLiteral("Import File(*.csv)")));
     QCOMPARE(dialog.PathEdit()->text(), dir.filePath(QStringLiteral("first.csv")));
@@ -1272,7 +1273,8 @@ void VehiclePageTest::vehicleDialogChecks()
     QCOMPARE(said.last(), QStringLiteral("The vehicle plate number must not be empty."));
     // A photo one byte over 2 MiB is refused; exactly 2 MiB is taken.
     QString pick = over;
-    VehicleLibBatchAddDlg::SetPhotoPicker([&](QWidget*) { return pick; });
+    dlg.Modal().AnswerFiles(HalvernTest::AnswerPath(
+        [&](QWidget*, const QString&, const QString&, const QString&) { return pick; }));
     dlg.on_picBrower_clicked();
     QCOMPARE(said.last(), QStringLiteral("Failed to read the image because its size exceeds 2M."));
     QVERIFY(dlg.Photo()->isHidden());
@@ -1282,7 +1284,6 @@ void VehiclePageTest::vehicleDialogChecks()
     QTest::keyClicks(dlg.Plate()->Edit(), QStringLiteral("k77"));
     dlg.PlateColor()->setCurrentIndex(4);
     dlg.NextButton()->click();
-    VehicleLibBatchAddDlg::SetPhotoPicker(nullptr);
     int total = 0;
     std::list<CVehicleInfo> members;
     QCOMPARE(veh().VehicleQueryLib(CAlarmQueryCond(), lib, total, members), 0);
@@ -1343,12 +1344,11 @@ void VehiclePageTest::vehicleDialogShowsWhereThePhotoGoes()
     QVERIFY2(outline > drawn.height() / 4, qPrintable(QString::number(outline)));
 
     int asked = 0;
-    VehicleLibBatchAddDlg::SetPhotoPicker([&](QWidget*) {
+    dlg.Modal().AnswerFiles([&](const ModalRunner::FileQuestion&) {
         ++asked;
-        return photo;
+        return QStringList{photo};
     });
     QTest::mouseClick(tile, Qt::LeftButton, {}, tile->rect().center());
-    VehicleLibBatchAddDlg::SetPhotoPicker(nullptr);
     QCOMPARE(asked, 1);
     QVERIFY(dlg.Photo()->isVisible());
     QVERIFY(!tile->isVisible());

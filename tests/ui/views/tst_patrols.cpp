@@ -445,7 +445,11 @@ void PatrolsTest::pageEditAndDelete()
     Said said;
     PatrolForm page;
     QList<long long> opened;
-    page.SetDialogRunner([&](CPatrolBean* bean, QWidget*) { opened << (bean ? bean->id : -1); });
+    page.Modal().AnswerDialogs([&](QDialog& d) {
+        auto* editor = qobject_cast<PatrolDlg*>(&d);
+        opened << (!editor ? -2 : editor->IsAddMode() ? -1 : editor->Bean().id);
+        return int(QDialog::Rejected);
+    });
     QVERIFY(page.Records().size() >= 2);
     const long long a = page.Records()[0].id;
     const long long b = page.Records()[1].id;

@@ -3,6 +3,7 @@
 // changes, bound marks, saving) and the view configuration page.
 
 #include "dialogs/page_messages.h"
+#include "dialogs/play_select_stream.h"
 #include "mouse_input.h"
 #include "service_manager.h"
 #include "sim_site.h"
@@ -16,6 +17,7 @@
 #include "widgets/tableview_ex.h"
 #include "widgets/treeviewex.h"
 
+#include <QComboBox>
 #include <QListWidget>
 #include <QMimeData>
 #include <QPushButton>
@@ -315,11 +317,19 @@ void ViewConfigTest::batchAddFromTree()
     Said said;
     int answer = 2;
     int asked = 0;
-    ViewConfigDlg::SetStreamChooser([&](QWidget*) {
-        ++asked;
-        return answer;
-    });
     ViewConfigDlg dlg(nullptr, nullptr);
+    // The stream is chosen in its dialog, or the dialog cancelled (-1).
+    dlg.Modal().AnswerDialogs([&](QDialog& d) {
+        auto* choice = qobject_cast<PlaySelectStream*>(&d);
+        if (!choice)
+            return int(QDialog::Rejected);
+        ++asked;
+        if (answer < 0)
+            return int(QDialog::Rejected);
+        choice->StreamCombo()->setCurrentIndex(choice->StreamCombo()->findData(answer));
+        choice->findChild<QPushButton*>(QStringLiteral("btnOK"))->click();
+        return choice->result();
+    });
     dlg.OnSetLayout(3);
     const QList<qint64> picked{chans[4], chans[5]};
     dlg.ChannelTree()->SetCheckedItems(picked, TREE_NODE_CHANNEL);
@@ -349,7 +359,6 @@ void ViewConfigTest::batchAddFromTree()
     QCOMPARE(filled, expected);
     QList<qint64> still;
     QVERIFY(!dlg.ChannelTree()->GetCheckedChannels(still, false));
-    ViewConfigDlg::SetStreamChooser(nullptr);
 }
 
 void ViewConfigTest::pageListsCustomViews()

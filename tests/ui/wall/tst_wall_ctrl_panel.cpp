@@ -32,6 +32,7 @@
 #include "widgets/custom_time_edit.h"
 #include "widgets/line_edit_ex.h"
 
+#include <QColorDialog>
 #include <QFontDatabase>
 #include <QLabel>
 #include <QSignalSpy>
@@ -704,11 +705,22 @@ private slots:
         int h = 1080;
         dlg.SetLedInfo(9001, led, cap, &w, &h);
         QVERIFY(dlg.btnFontColor->styleSheet().contains("#ffffff"));
-        WallLedInfo::SetColorPicker([](const QColor&) { return QColor(0, 128, 255); });
+        // The colour dialog: a colour chosen, then one cancelled.
+        QColor choose(0, 128, 255);
+        dlg.Modal().AnswerDialogs([&](QDialog& d) {
+            auto* colours = qobject_cast<QColorDialog*>(&d);
+            if (!colours)
+                return int(QDialog::Rejected);
+            colours->setCurrentColor(choose.isValid() ? choose : QColor(Qt::red));
+            if (choose.isValid())
+                colours->accept();
+            else
+                colours->reject();
+            return colours->result();
+        });
         dlg.btnFontColor->click();
-        WallLedInfo::SetColorPicker([](const QColor&) { return QColor(); });
+        choose = QColor();
         dlg.btnBackColor->click();
-        WallLedInfo::SetColorPicker(nullptr);
         CVideoWallLEDBean out;
         dlg.GetLedInfo(out);
         QCOMPARE(out.font.nFontColor, 0x0080FF);

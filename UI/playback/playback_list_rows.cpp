@@ -1,0 +1,19 @@
+#include "playback/playback_list_rows.h"
+
+#include "skin/pinyin_manager.h"
+
+#include "service_manager.h"
+
+TreeItem* AddPlaybackChannelRow(TreeModel* model, CHN_ID channel)
+{
+    CChannelBean bean;
+    if (CServiceManager::GetInstance()->GetChnInfo(channel, bean) != 0)
+        return nullptr;
+    TreeItem node;
+    node.bean.id = QVariant(qlonglong(channel));
+    node.bean.kind = TREE_NODE_CHANNEL;
+    node.bean.name = QString::fromStdString(bean.name);
+    PinyinManager::GetInstance()->pinyinOf(node.bean.name, node.bean.pinyin);
+    node.expanded = true;
+    return model->AddItem(node);
+}
