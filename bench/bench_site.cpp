@@ -151,11 +151,14 @@ protected:
 // With HALVERN_PERF_CONTROL naming the control FIFO of a `perf record
 // --control fifo:<ctl> -D -1`, the recorder samples only between enable and
 // disable: the tree's first show alone, without the site's seeding and the
-// login around it.
-void perfControl(const char* command)
+// login around it; or, with HALVERN_PERF_PHASE=filter, the filters alone.
+void perfControl(const char* phase, const char* command)
 {
     const QByteArray path = qgetenv("HALVERN_PERF_CONTROL");
     if (path.isEmpty())
+        return;
+    const QByteArray wanted = qgetenv("HALVERN_PERF_PHASE");
+    if ((wanted.isEmpty() ? QByteArray("show") : wanted) != phase)
         return;
     QFile fifo(QFile::decodeName(path));
     if (fifo.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
@@ -275,12 +278,12 @@ void benchChannelPanel()
     panel->resize(300, 800);
     {
         const long faults = minorFaults();
-        perfControl("enable");
+        perfControl("show", "enable");
         Span span;
         panel->show();
         paintNow(panel.data());
         const double ms = span.print("channel panel: first show: build and paint");
-        perfControl("disable");
+        perfControl("show", "disable");
         std::printf("  %-44s %9ld\n", "  of which fresh pages touched", minorFaults() - faults);
         printAim("channel panel: tree build and first paint", ms, "ms", 200);
     }
@@ -308,12 +311,14 @@ void benchChannelPanel()
         {"channel panel: filter cleared", QString()},
     };
     double slowestFilter = 0;
+    perfControl("filter", "enable");
     for (const auto& f : filters) {
         Span span;
         panel->on_Filter(f.text);
         paintNow(panel.data());
         slowestFilter = std::max(slowestFilter, span.print(f.label));
     }
+    perfControl("filter", "disable");
     printAim("channel panel: slowest filter", slowestFilter, "ms", 50);
 
     // A burst of device and channel events, as a site coming back on line

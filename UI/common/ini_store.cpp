@@ -5,13 +5,39 @@
 #include <QSaveFile>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QThreadPool>
+
+#include <condition_variable>
+#include <mutex>
 
 namespace {
+
+// One read-modify-write of an INI file at a time, whichever thread asks: two
+// edits of one file at once would each replace it with their own copy.
+std::mutex& iniStoreEditLock()
+{
+    static std::mutex lock;
+    return lock;
+}
+
+// The thread of the write-behind files: one, so that the writes of one file
+// land in the order they were given.
+QThreadPool& iniStoreWriters()
+{
+    static QThreadPool pool;
+    static const bool once = [] {
+        pool.setMaxThreadCount(1);
+        return true;
+    }();
+    Q_UNUSED(once)
+    return pool;
+}
 
 // Runs edit on a QSettings over a temporary copy of path, then moves the copy's
 // bytes over path through QSaveFile.
 template<typename Edit> bool editCopy(const QString& path, Edit edit, bool keepOld = true)
 {
+    std::lock_guard<std::mutex> hold(iniStoreEditLock());
     QTemporaryDir tmp;
     if (!tmp.isValid())
         return false;
@@ -84,6 +110,67 @@ bool ReplaceGroups(const QString& path, const QString& prefix,
 bool Rewrite(const QString& path, const std::function<void(QSettings&)>& fill)
 {
     return editCopy(path, fill, false);
+}
+
+struct WriteBehind::Shared
+{
+    QString path;
+    QString group;
+    std::mutex lock;
+    std::condition_variable idle;
+    QMap<QString, QVariant> pending;
+    bool hasPending = false;
+    bool running = false;
+    bool lastOk = true;
+
+    // On the writers' thread: writes until nothing waits.
+    void drain()
+    {
+        std::unique_lock<std::mutex> hold(lock);
+        while (hasPending) {
+            const QMap<QString, QVariant> values = pending;
+            hasPending = false;
+            hold.unlock();
+            const bool ok = WriteValues(path, group, values);
+            hold.lock();
+            lastOk = ok;
+        }
+        running = false;
+        idle.notify_all();
+    }
+};
+
+WriteBehind::WriteBehind(const QString& path, const QString& group)
+    : m_shared(std::make_shared<Shared>())
+{
+    m_shared->path = path;
+    m_shared->group = group;
+}
+
+WriteBehind::~WriteBehind()
+{
+    Flush();
+}
+
+void WriteBehind::Write(const QMap<QString, QVariant>& values)
+{
+    std::lock_guard<std::mutex> hold(m_shared->lock);
+    m_shared->pending = values;
+    m_shared->hasPending = true;
+    if (m_shared->running)
+        return;
+    m_shared->running = true;
+    // The task holds the state, so that it outlives a writer destroyed
+    // while the task waits for its thread.
+    std::shared_ptr<Shared> shared = m_shared;
+    iniStoreWriters().start([shared] { shared->drain(); });
+}
+
+bool WriteBehind::Flush()
+{
+    std::unique_lock<std::mutex> hold(m_shared->lock);
+    m_shared->idle.wait(hold, [this] { return !m_shared->running; });
+    return m_shared->lastOk;
 }
 
 } // namespace IniStore

@@ -8,6 +8,7 @@
 #include <QVariant>
 
 #include <functional>
+#include <memory>
 
 class QSettings;
 
@@ -26,5 +27,28 @@ bool ReplaceGroups(const QString& path, const QString& prefix,
 // Writes path anew from what fill puts into an empty settings object; the old
 // file stays whole until the new one is complete. False on failure.
 bool Rewrite(const QString& path, const std::function<void(QSettings&)>& fill);
+
+// Writes one group of one file as WriteValues does, on a thread of the
+// client's INI writes instead of the caller's: a flood of changes costs the
+// caller no disk time. Only the latest values are kept: values given while a
+// write waits replace it. Writes of every file, from every thread, take their
+// turn, so none undoes another's keys.
+class WriteBehind
+{
+public:
+    WriteBehind(const QString& path, const QString& group);
+    ~WriteBehind(); // waits for the values given last
+    WriteBehind(const WriteBehind&) = delete;
+    WriteBehind& operator=(const WriteBehind&) = delete;
+
+    void Write(const QMap<QString, QVariant>& values);
+    // Returns once the values given last are in the file (or failed to be):
+    // false when the last write failed.
+    bool Flush();
+
+private:
+    struct Shared;
+    std::shared_ptr<Shared> m_shared;
+};
 
 } // namespace IniStore

@@ -103,6 +103,8 @@ FaceLiveForm::FaceLiveForm(QWidget* parent)
 {
     CardSettings();
     BuildForm();
+    m_countersFile = std::make_unique<IniStore::WriteBehind>(faceLiveConfigPath(),
+                                                             QLatin1String(kFaceLiveCountGroup));
     LoadCounters();
     m_midnight = new ClockTimer(this);
     connect(m_midnight, &ClockTimer::timeout, this, &FaceLiveForm::slotTimeOut);
@@ -144,6 +146,8 @@ FaceLiveForm::~FaceLiveForm()
     m_events.Detach();
     m_midnight->stop();
     SaveCounters();
+    // The last counts are in the file before a new page reads it.
+    m_countersFile.reset();
     m_mail->Stop();
     m_mail->wait();
     delete m_mail;
@@ -832,8 +836,7 @@ void FaceLiveForm::SaveCounters()
     // second's captures.
     if (m_saveCounters)
         m_saveCounters->stop();
-    IniStore::WriteValues(
-        faceLiveConfigPath(), QLatin1String(kFaceLiveCountGroup),
+    m_countersFile->Write(
         {{QStringLiteral("TotalNumber"), m_total},
          {QStringLiteral("NomaskNumber"), m_noMask},
          {QStringLiteral("TemperatureAbnormalNumber"), m_abnormalTemp},

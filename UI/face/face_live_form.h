@@ -7,6 +7,7 @@
 // temperature), each at most 20 cards, newest first. The page also counts the
 // day's faces of its own panes, and pops up and mails abnormal ones.
 
+#include "common/ini_store.h"
 #include "common/observer_bridge.h"
 #include "face/face_live_chn_panel.h"
 #include "video/playing_windows.h"
@@ -172,8 +173,9 @@ private:
     ClockTimer* m_midnight = nullptr;
     ClockTimer* m_notify = nullptr;
     // Paces the counters' writes: a flood of captures writes the file once
-    // a second, not once a capture.
+    // a second, not once a capture, and off the GUI thread.
     QTimer* m_saveCounters = nullptr;
+    std::unique_ptr<IniStore::WriteBehind> m_countersFile;
     std::unique_ptr<FaceCardSettings> m_cardSettings;
     unsigned m_cardSettingsAt = 0;
     SendEmailThread* m_mail = nullptr;

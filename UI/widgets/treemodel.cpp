@@ -166,6 +166,50 @@ uint qHash(const TreeItemKey& key, uint seed)
     return qHash(qMakePair(key.id, key.parentId), seed) ^ uint(key.kind * 31 + key.parentKind);
 }
 
+QString TreeFilterFolded(const QString& text)
+{
+    // Most names are plain ASCII: folded by lowering A-Z, and shared as they
+    // are when they hold no capital.
+    const QChar* const begin = text.constData();
+    const QChar* const end = begin + text.size();
+    bool ascii = true;
+    bool capitals = false;
+    for (const QChar* c = begin; c < end && ascii; ++c) {
+        ascii = c->unicode() < 0x80;
+        capitals = capitals || (c->unicode() >= 'A' && c->unicode() <= 'Z');
+    }
+    if (ascii) {
+        if (!capitals)
+            return text;
+        QString out(text.size(), Qt::Uninitialized);
+        QChar* o = out.data();
+        for (const QChar* c = begin; c < end; ++c, ++o) {
+            const ushort u = c->unicode();
+            *o = QChar(ushort(u >= 'A' && u <= 'Z' ? u + ('a' - 'A') : u));
+        }
+        return out;
+    }
+    // Otherwise folded a code point at a time with the table a
+    // case-insensitive compare uses; a pair of surrogates is one code point.
+    QString out;
+    out.reserve(text.size());
+    for (const QChar* c = begin; c < end; ++c) {
+        uint code = c->unicode();
+        if (c->isHighSurrogate() && c + 1 < end && c[1].isLowSurrogate()) {
+            code = QChar::surrogateToUcs4(*c, c[1]);
+            ++c;
+        }
+        const uint folded = QChar::toCaseFolded(code);
+        if (QChar::requiresSurrogates(folded)) {
+            out.append(QChar(QChar::highSurrogate(folded)));
+            out.append(QChar(QChar::lowSurrogate(folded)));
+        } else {
+            out.append(QChar(ushort(folded)));
+        }
+    }
+    return out == text ? text : out;
+}
+
 // ---------------------------------------------------------------------------
 // TreeItem
 
@@ -292,6 +336,16 @@ int TreeModel::rowCount(const QModelIndex& parent) const
     return parentItem->ChildCount();
 }
 
+bool TreeModel::hasChildren(const QModelIndex& parent) const
+{
+    // Asked of every row the view lays out; answered without rowCount()'s
+    // checks and log.
+    if (parent.column() > 0)
+        return false;
+    const TreeItem* item = parent.isValid() ? ItemOf(parent) : m_root;
+    return item && item->HasChildren();
+}
+
 int TreeModel::columnCount(const QModelIndex&) const
 {
     return 1;
@@ -385,7 +439,7 @@ void TreeModel::ForgetSubtree(TreeItem* item)
     if (!item)
         return;
     m_checked.remove(item);
-    m_filteredOut.remove(item);
+    DropFilteredOut(item);
     for (TreeItem* child : qAsConst(item->children))
         ForgetSubtree(child);
 }
@@ -397,7 +451,7 @@ void TreeModel::RemoveItem(TreeItem* item, TreeItem* parent)
     while (!item->children.isEmpty())
         RemoveItem(item->children.last(), item);
     m_checked.remove(item);
-    m_filteredOut.remove(item);
+    DropFilteredOut(item);
     TreeItem* parentItem = parent ? parent : m_root;
     parentItem->RemoveChild(item);
 }
@@ -688,11 +742,25 @@ void TreeModel::SetFilteredOut(TreeItem* item, int row, const QModelIndex& paren
     if (!m_view || item->filteredOut == hide)
         return;
     item->filteredOut = hide;
-    if (hide)
-        m_filteredOut.insert(item);
-    else
-        m_filteredOut.remove(item);
+    if (hide) {
+        item->m_filteredSlot = int(m_filteredOut.size());
+        m_filteredOut.push_back(item);
+    } else {
+        DropFilteredOut(item);
+    }
     m_view->setRowHidden(row, parent, hide);
+}
+
+void TreeModel::DropFilteredOut(TreeItem* item)
+{
+    const int slot = item->m_filteredSlot;
+    if (slot < 0)
+        return;
+    TreeItem* last = m_filteredOut.back();
+    m_filteredOut[size_t(slot)] = last;
+    last->m_filteredSlot = slot;
+    m_filteredOut.pop_back();
+    item->m_filteredSlot = -1;
 }
 
 void TreeModel::ShowSubtree(TreeItem* item, const QModelIndex& index)
@@ -711,10 +779,10 @@ void TreeModel::ShowSubtree(TreeItem* item, const QModelIndex& index)
 
 void TreeModel::ShowAllFilteredOut()
 {
-    // Walked as it is and emptied once: taking each row out of the set as it
-    // shows would copy and shrink a set of tens of thousands of rows.
-    for (TreeItem* item : qAsConst(m_filteredOut)) {
+    // Walked as it is and emptied once, keeping its room for the next filter.
+    for (TreeItem* item : m_filteredOut) {
         item->filteredOut = false;
+        item->m_filteredSlot = -1;
         const QModelIndex idx = IndexOfItem(item);
         if (m_view && idx.isValid())
             m_view->setRowHidden(idx.row(), idx.parent(), false);
@@ -724,20 +792,28 @@ void TreeModel::ShowAllFilteredOut()
 
 void TreeModel::ForgetFilteredOut()
 {
-    for (TreeItem* item : qAsConst(m_filteredOut))
+    for (TreeItem* item : m_filteredOut) {
         item->filteredOut = false;
+        item->m_filteredSlot = -1;
+    }
     m_filteredOut.clear();
 }
 
-bool TreeModel::MarkMatches(TreeItem* item, const QString& keyword, int& nodes)
+bool TreeModel::MarkMatches(TreeItem* item, const QString& foldedKeyword, int& nodes)
 {
     bool any = false;
     for (TreeItem* child : qAsConst(item->children)) {
         ++nodes;
         // The node's name is what the row shows; read directly, not through
-        // a QVariant per row.
-        child->m_nameMatch = child->bean.name.contains(keyword, Qt::CaseInsensitive);
-        child->m_belowMatch = MarkMatches(child, keyword, nodes);
+        // a QVariant per row, and folded once rather than on every keystroke.
+        const QString& name = child->bean.name;
+        if (child->m_foldedFrom.constData() != name.constData()
+            || child->m_foldedFrom.size() != name.size()) {
+            child->m_foldedName = TreeFilterFolded(name);
+            child->m_foldedFrom = name;
+        }
+        child->m_nameMatch = child->m_foldedName.contains(foldedKeyword, Qt::CaseSensitive);
+        child->m_belowMatch = MarkMatches(child, foldedKeyword, nodes);
         any = any || child->m_nameMatch || child->m_belowMatch;
     }
     return any;
@@ -817,11 +893,9 @@ void TreeModel::Filter(const QString& keyword)
         return;
     }
     int nodes = 0;
-    MarkMatches(m_root, keyword, nodes);
-    // Room for every row to be hidden: a set grown row by row is rebuilt
-    // again and again on a tree of a hundred thousand rows.
-    if (m_filteredOut.capacity() < nodes)
-        m_filteredOut.reserve(nodes);
+    MarkMatches(m_root, TreeFilterFolded(keyword), nodes);
+    if (m_filteredOut.capacity() < size_t(nodes))
+        m_filteredOut.reserve(size_t(nodes));
     FilterChildren(m_root, QModelIndex(), false);
 }
 

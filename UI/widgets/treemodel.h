@@ -11,6 +11,8 @@
 #include <QSet>
 #include <QStringList>
 
+#include <vector>
+
 class TreeViewEx;
 
 // Node kinds of every tree; drop targets and pages compare them by number.
@@ -129,7 +131,19 @@ private:
     // in one pass over the tree before the rows are shown and hidden.
     bool m_nameMatch = false;
     bool m_belowMatch = false;
+    // The name folded for the filter, and the name it was folded from: a copy
+    // that shares the name's text, so that a new or edited name (which no
+    // longer shares it) is folded again on the next filter.
+    QString m_foldedName;
+    QString m_foldedFrom;
+    // Where the node stands in the model's list of rows the filter hid.
+    int m_filteredSlot = -1;
 };
+
+// The text a filter compares: every character case-folded, as a
+// case-insensitive compare folds it, so that a case-sensitive search in
+// folded names finds what a case-insensitive one finds in the names.
+QString TreeFilterFolded(const QString& text);
 
 // The model of every tree: one column over TreeItem nodes, driving the one
 // TreeViewEx it was given (hidden rows, expansion, current node, scroll bars).
@@ -146,6 +160,7 @@ public:
                       const QModelIndex& parent = QModelIndex()) const override;
     QModelIndex parent(const QModelIndex& index) const override;
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    bool hasChildren(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
@@ -209,8 +224,9 @@ private:
     bool FilterChildren(TreeItem* parentItem, const QModelIndex& parent, bool showAll);
     // Marks each node below item that holds keyword or has it below; counts
     // the nodes it passed. Whether any below item holds it.
-    static bool MarkMatches(TreeItem* item, const QString& keyword, int& nodes);
+    static bool MarkMatches(TreeItem* item, const QString& foldedKeyword, int& nodes);
     void SetFilteredOut(TreeItem* item, int row, const QModelIndex& parent, bool hide);
+    void DropFilteredOut(TreeItem* item);
     void ShowSubtree(TreeItem* item, const QModelIndex& index);
     void ShowAllFilteredOut();
     void ForgetFilteredOut();
@@ -236,6 +252,7 @@ private:
     int m_savedVScroll = 0;
     QSet<TreeItem*> m_checked; // every checked node, leaves and parents
     // The rows the filter hid: a cleared filter shows these again without
-    // walking the whole tree and asking the view about each row.
-    QSet<TreeItem*> m_filteredOut;
+    // walking the whole tree and asking the view about each row. Each node
+    // knows its place, so that taking one out costs no search and no heap.
+    std::vector<TreeItem*> m_filteredOut;
 };

@@ -51,6 +51,39 @@ private slots:
     void unwritableFolderFails()
     {
         QVERIFY(!IniStore::WriteValues("/proc/no-such-folder/config.ini", "g", {{"k", 1}}));
+        IniStore::WriteBehind behind("/proc/no-such-folder/config.ini", "g");
+        behind.Write({{"k", 1}});
+        QVERIFY(!behind.Flush());
+    }
+
+    void writeBehindKeepsLastValuesAndOtherWriters()
+    {
+        // A flood of counts written behind while the GUI thread writes another
+        // group of the same file: the file ends with the last of each, and
+        // neither writer's copy replaced the other's keys.
+        QTemporaryDir root;
+        const QString path = root.filePath("config.ini");
+        QVERIFY(IniStore::WriteValues(path, "Kept", {{"k", "v"}}));
+        IniStore::WriteBehind behind(path, "Counts");
+        for (int i = 1; i <= 300; ++i) {
+            behind.Write({{"Total", i}, {"Half", i / 2}});
+            if (i % 10 == 0)
+                QVERIFY(IniStore::WriteValues(path, "Other", {{"n", i}}));
+        }
+        QVERIFY(behind.Flush());
+        QCOMPARE(IniStore::ReadText(path, "Counts", "Total"), QString("300"));
+        QCOMPARE(IniStore::ReadText(path, "Counts", "Half"), QString("150"));
+        QCOMPARE(IniStore::ReadText(path, "Other", "n"), QString("300"));
+        QCOMPARE(IniStore::ReadText(path, "Kept", "k"), QString("v"));
+        QCOMPARE(QDir(root.path()).entryList(QDir::Files), QStringList{"config.ini"});
+
+        // Written again after a flush, and waited for when the writer goes.
+        {
+            IniStore::WriteBehind last(path, "Counts");
+            last.Write({{"Total", 301}});
+        }
+        QCOMPARE(IniStore::ReadText(path, "Counts", "Total"), QString("301"));
+        QCOMPARE(IniStore::ReadText(path, "Other", "n"), QString("300"));
     }
 };
 

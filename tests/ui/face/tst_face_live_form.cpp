@@ -180,7 +180,8 @@ void FaceLiveFormTest::subscribedCapturesReachStripAndCounters()
     QCOMPARE(page.TotalCount(), 0u);
     QCOMPARE(page.findChild<QLabel*>(QStringLiteral("FaceTotalNumLabel"))->text(),
              QStringLiteral("0"));
-    QCOMPARE(storedCount("TotalNumber"), QStringLiteral("0"));
+    // Written off the GUI thread.
+    QTRY_COMPARE(storedCount("TotalNumber"), QStringLiteral("0"));
 }
 
 void FaceLiveFormTest::countingAndNotifying_data()
@@ -506,7 +507,7 @@ void FaceLiveFormTest::countersFollowTheDay()
     {
         FaceLiveForm page;
         QCOMPARE(page.TotalCount() + page.NoMaskCount() + page.AbnormalTemperatureCount(), 0u);
-        QCOMPARE(storedCount("TotalNumber"), QStringLiteral("0"));
+        QTRY_COMPARE(storedCount("TotalNumber"), QStringLiteral("0"));
     }
     store(QDate::currentDate());
     // Read before the page arms its end-of-day timer: however long the page

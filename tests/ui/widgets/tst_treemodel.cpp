@@ -123,6 +123,10 @@ private slots:
     void filterKeepsMarkOfParentWithAllChildrenHidden();
     void filtersInTurnShowExactlyTheirMatches_data();
     void filtersInTurnShowExactlyTheirMatches();
+    void filterMatchesAsCaseInsensitiveCompare_data();
+    void filterMatchesAsCaseInsensitiveCompare();
+    void filterFindsRenamedNode_data();
+    void filterFindsRenamedNode();
     void checkStateIsNeverPartial();
     void checkedIdsUniqueDropsOnlyNeighbours();
     void setCheckedIdsIsSilent();
@@ -359,6 +363,86 @@ void TestTreeModel::filtersInTurnShowExactlyTheirMatches()
             shownChannels.append(id);
     }
     QCOMPARE(visible, shownChannels);
+}
+
+void TestTreeModel::filterMatchesAsCaseInsensitiveCompare_data()
+{
+    // The filter compares folded names kept between keystrokes; a row shows
+    // exactly when the name holds the keyword in any case.
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("keyword");
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("ascii capitals") << "NVR 07 CH150"
+                                    << "nvr 07 ch1" << true;
+    QTest::newRow("ascii keyword in capitals") << "Lobby camera"
+                                               << "CAMERA" << true;
+    QTest::newRow("ascii no match") << "NVR 07 CH150"
+                                    << "ch151" << false;
+    QTest::newRow("lower-case name shared as it is") << "gate 2"
+                                                     << "GATE" << true;
+    QTest::newRow("cyrillic") << QString::fromUtf8("Камера у входа") << QString::fromUtf8("КАМЕРА")
+                              << true;
+    QTest::newRow("accented") << QString::fromUtf8("ÉCOLE Nord") << QString::fromUtf8("école")
+                              << true;
+    QTest::newRow("greek final sigma")
+        << QString::fromUtf8("ΟΔΟΣ 5") << QString::fromUtf8("οδος") << true;
+    QTest::newRow("sharp s is no double s")
+        << QString::fromUtf8("Straße 1") << QString::fromUtf8("STRASSE") << false;
+    QTest::newRow("sharp s as itself")
+        << QString::fromUtf8("STRAßE 1") << QString::fromUtf8("straße") << true;
+    QTest::newRow("beyond the basic plane") << QString::fromUtf8("Cam \U00010400\U00010401")
+                                            << QString::fromUtf8("\U00010428\U00010429") << true;
+    QTest::newRow("mixed ascii and cyrillic")
+        << QString::fromUtf8("Hall Б-2") << QString::fromUtf8("hall б") << true;
+}
+
+void TestTreeModel::filterMatchesAsCaseInsensitiveCompare()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, keyword);
+    QFETCH(bool, shown);
+    QCOMPARE(name.contains(keyword, Qt::CaseInsensitive), shown); // the table itself
+    Fixture f({N(
+        1, TREE_NODE_ORG, "Org",
+        {N(10, TREE_NODE_DEVICE, "Dev",
+           {N(101, TREE_NODE_CHANNEL, name, {}, 1), N(102, TREE_NODE_CHANNEL, "other", {}, 2)})})});
+    f.view.show();
+    f.model.Filter(keyword);
+    QCOMPARE(!f.Hidden(101), shown);
+    QVERIFY(f.Hidden(102));
+    // Typed again after another keyword, from the names kept folded.
+    f.model.Filter("other");
+    f.model.Filter(keyword);
+    QCOMPARE(!f.Hidden(101), shown);
+}
+
+void TestTreeModel::filterFindsRenamedNode_data()
+{
+    QTest::addColumn<bool>("inPlace");
+    QTest::newRow("name assigned") << false;
+    QTest::newRow("name edited in place") << true;
+}
+
+void TestTreeModel::filterFindsRenamedNode()
+{
+    // Regression guard: the folded names are kept between filters, and a
+    // node renamed since the last filter must be found by its new name.
+    QFETCH(bool, inPlace);
+    Fixture f;
+    f.view.show();
+    f.model.Filter("lobby");
+    QVERIFY(!f.Hidden(301));
+    TreeItem* item = nullptr;
+    QVERIFY(f.model.FindItemById(nullptr, 301, TREE_NODE_CHANNEL, &item));
+    if (inPlace)
+        item->bean.name.replace(0, 5, QStringLiteral("Porch"));
+    else
+        item->bean.name = QStringLiteral("Porch");
+    f.model.Filter("lobby");
+    QVERIFY(f.Hidden(301));
+    f.model.Filter("PORCH");
+    QVERIFY(!f.Hidden(301));
+    QVERIFY(f.Hidden(101));
 }
 
 void TestTreeModel::checkStateIsNeverPartial()
