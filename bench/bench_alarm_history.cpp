@@ -136,14 +136,17 @@ const int kAlarmTypes[] = {501, 502, 503, 505, 601, 901, 902, 905, 1, 3, 5, 300}
 
 // A million alarms over the last 60 days from 400 cameras of 50 devices, a
 // quarter acknowledged (one in ten of those by op1); and a million log
-// records over the same days, as the log query bench writes them.
-bool fill(const QString& dbPath, int records, qint64 now)
+// records over the same days, as the log query bench writes them (the log
+// records alone without withAlarms).
+bool fill(const QString& dbPath, int records, qint64 now, bool withAlarms)
 {
     sqlite3* db = nullptr;
     if (sqlite3_open(QFile::encodeName(dbPath).constData(), &db) != SQLITE_OK)
         return false;
     sqlite3_busy_timeout(db, 10000);
-    bool ok = exec(db, "BEGIN");
+    // The filling's own page cache: the indexes of millions of rows do not
+    // fit the default one, and the filling is no figure.
+    bool ok = exec(db, "PRAGMA cache_size=-262144") && exec(db, "BEGIN");
     sqlite3_stmt* st = nullptr;
     sqlite3_prepare_v2(db,
                        "INSERT INTO alarms(type, sub_type, level, source_id, device_id, "
@@ -152,7 +155,7 @@ bool fill(const QString& dbPath, int records, qint64 now)
                        "?, 0)",
                        -1, &st, nullptr);
     const qint64 start = now - 60LL * 86400;
-    for (int i = 0; ok && i < records; ++i) {
+    for (int i = 0; ok && withAlarms && i < records; ++i) {
         const qint64 t = start + qint64(i) * (60LL * 86400) / records;
         const int camera = i % 400;
         const int device = camera / 8;
@@ -392,7 +395,7 @@ void timeRequests(const PageRead& read, const Count& count, int pageSize)
     if (pages >= 4) {
         t = Clock::now();
         rc = rc ? rc : read(cursor.RequestFor(pages / 2), span, rows);
-        figure("middle page (a jump)", msSince(t), "none set");
+        figure("middle page (a jump)", msSince(t), "<= 100 at 1,000,000");
     }
     t = Clock::now();
     rc = rc ? rc : read(cursor.RequestFor(std::max(1, pages)), span, rows);
@@ -501,7 +504,8 @@ int main(int argc, char** argv)
     const std::string only = argc > 2 ? std::string(argv[2]) : std::string("all");
     const bool facesOnly = only == "faces";
     const bool behaviourOnly = only == "behaviour";
-    const bool allKinds = !facesOnly && !behaviourOnly;
+    const bool logOnly = only == "log";
+    const bool allKinds = !facesOnly && !behaviourOnly && !logOnly;
 
     if (lib()->StartupService() != 0 || lib()->SessionLogin("admin", "Bench-Admin-1", 0) != 0) {
         std::fprintf(stderr, "the library did not start\n");
@@ -517,16 +521,16 @@ int main(int argc, char** argv)
     const qint64 now = QDateTime::currentSecsSinceEpoch();
     const QString dbPath = data.filePath(QStringLiteral("halvern.db"));
     auto t0 = Clock::now();
-    if (allKinds) {
-        if (!fill(dbPath, records, now)) {
+    if (allKinds || logOnly) {
+        if (!fill(dbPath, records, now, !logOnly)) {
             std::fprintf(stderr, "could not fill the store\n");
             return 1;
         }
-        std::printf("filled %d alarms and %d log records in %.0f ms\n", records, records,
-                    msSince(t0));
+        std::printf("filled %d alarms and %d log records in %.0f ms\n", logOnly ? 0 : records,
+                    records, msSince(t0));
     }
     t0 = Clock::now();
-    if (!behaviourOnly) {
+    if (!behaviourOnly && !logOnly) {
         if (!fillFaces(dbPath, records, now)) {
             std::fprintf(stderr, "could not fill the face records\n");
             return 1;
@@ -534,9 +538,10 @@ int main(int argc, char** argv)
         std::printf("filled %d face records in %.0f ms\n", records, msSince(t0));
     }
     svc::setStatementObserver(&rememberStatement);
-    if (allKinds) {
+    if (allKinds || logOnly) {
         // ---- alarm history ------------------------------------------------------
-        std::printf("\nalarm history, %d alarms, 20 a page\n", records);
+        if (!logOnly)
+            std::printf("\nalarm history, %d alarms, 20 a page\n", records);
         std::string allTypes;
         for (int t : kAlarmTypes)
             allTypes += (allTypes.empty() ? "" : ",") + std::to_string(t);
@@ -574,6 +579,8 @@ int main(int argc, char** argv)
         alarmPage.show();
         settle(); // the window's first paint is no part of a search
         for (const AlarmSearch& s : alarmSearches) {
+            if (logOnly)
+                break;
             std::printf("  %s\n", s.name);
             takeStatements();
             const CAlarmQueryCond cond = s.cond;
@@ -669,9 +676,9 @@ int main(int argc, char** argv)
         }
         lib()->SessionLogout();
         lib()->SessionLogin("admin", "Bench-Admin-1", 0);
-    } // allKinds
+    } // allKinds || logOnly
 
-    if (!behaviourOnly) {
+    if (!behaviourOnly && !logOnly) {
         // ---- face records -------------------------------------------------------
         std::printf("\nface records, %d records, 16 a page\n", records);
         struct FaceSearch
@@ -771,7 +778,7 @@ int main(int argc, char** argv)
         }
     } // !behaviourOnly
 
-    if (!facesOnly) {
+    if (!facesOnly && !logOnly) {
         // ---- behaviour records ----------------------------------------------
         // Stored after the other pages' figures: they are alarms too, and the
         // alarm history's figures are those of its own million.

@@ -239,21 +239,37 @@ LastQuery& lastQuery()
     return core().family<LastQuery>();
 }
 
+// How a condition's clauses on the time are written.
+enum class TimeClauses {
+    Indexed,    // as given
+    OutOfIndex, // "+time", so that the other filters' indexes serve
+    Apart,      // left out, their range kept apart (see timeRange())
+};
+
 // The WHERE part and its values, or false for a text outside the grammar.
 class ConditionParser
 {
 public:
-    // timeIndexed false: the time column is written "+time", out of index
-    // choice, so that the other filters' indexes serve.
-    explicit ConditionParser(const std::string& text, bool timeIndexed = true)
+    explicit ConditionParser(const std::string& text, TimeClauses time = TimeClauses::Indexed)
         : m_lex(text)
-        , m_timeIndexed(timeIndexed)
+        , m_time(time)
     {}
 
     // Whether a clause names a column that leads an index of its own.
     bool filterIndexed() const { return m_filterIndexed; }
     // The columns other than the time the clauses name.
     const std::set<std::string>& columns() const { return m_columns; }
+    // With the time apart: whether every clause on the time is a BETWEEN, and
+    // the range they leave (empty bounds where none is given).
+    bool timeRange(std::string& from, std::string& to) const
+    {
+        from = m_timeFrom;
+        to = m_timeTo;
+        return !m_timeOther;
+    }
+    // The clauses on the device name alone, with their values.
+    const std::string& devnameWhere() const { return m_devnameWhere; }
+    const std::vector<Bound>& devnameValues() const { return m_devnameValues; }
 
     bool parse(std::string& where, std::vector<Bound>& values)
     {
@@ -265,7 +281,8 @@ public:
             std::string clause;
             if (!parseClause(clause, values))
                 return false;
-            where += (where.empty() ? "" : " AND ") + clause;
+            if (!clause.empty())
+                where += (where.empty() ? "" : " AND ") + clause;
             if (m_tok.kind == Token::End)
                 return true;
             if (!keyword(m_tok, "AND") || !advance())
@@ -290,7 +307,40 @@ private:
         if (!f || !advance())
             return false;
         const bool isTime = std::string(f->column) == "time";
-        const std::string col = isTime && !m_timeIndexed ? "+time" : f->column;
+        const size_t firstValue = values.size();
+        if (!parseComparison(*f, clause, values))
+            return false;
+        if (isTime && m_time == TimeClauses::Apart) {
+            if (m_lastWasRange) {
+                const std::string& from = values[firstValue].s;
+                const std::string& to = values[firstValue + 1].s;
+                if (m_timeFrom.empty() || from > m_timeFrom)
+                    m_timeFrom = from;
+                if (m_timeTo.empty() || to < m_timeTo)
+                    m_timeTo = to;
+                // A range that no text can fall in, whatever is stored.
+                if (from.empty() || to.empty())
+                    m_timeOther = true;
+            } else {
+                m_timeOther = true;
+            }
+            values.resize(firstValue);
+            clause.clear();
+        }
+        if (std::string(f->column) == "devname") {
+            m_devnameWhere += (m_devnameWhere.empty() ? "" : " AND ") + clause;
+            m_devnameValues.insert(m_devnameValues.end(), values.begin() + long(firstValue),
+                                   values.end());
+        }
+        return true;
+    }
+
+    bool parseComparison(const Field& field, std::string& clause, std::vector<Bound>& values)
+    {
+        const Field* f = &field;
+        m_lastWasRange = false;
+        const bool isTime = std::string(f->column) == "time";
+        const std::string col = isTime && m_time == TimeClauses::OutOfIndex ? "+time" : f->column;
         if (!isTime)
             m_columns.insert(f->column);
         // The device name has no index; the others lead one.
@@ -340,7 +390,13 @@ private:
                 return false;
             values.push_back(a);
             values.push_back(b);
-            clause = col + " BETWEEN ? AND ?";
+            // As two bounds rather than a BETWEEN: of the bounds on one side
+            // of the time, the planner takes the first written for an index
+            // range, and a BETWEEN's would come first wherever it stands, so
+            // that a page's key or a day's edge written before it could not
+            // bound the range.
+            clause = "(" + col + " >= ? AND " + col + " <= ?)";
+            m_lastWasRange = true;
             return true;
         }
         if (keyword(m_tok, "IN")) {
@@ -375,9 +431,15 @@ private:
 private:
     Lexer m_lex;
     Token m_tok;
-    bool m_timeIndexed = true;
+    TimeClauses m_time = TimeClauses::Indexed;
     bool m_filterIndexed = false;
     std::set<std::string> m_columns;
+    std::string m_timeFrom;
+    std::string m_timeTo;
+    bool m_timeOther = false;
+    bool m_lastWasRange = false;
+    std::string m_devnameWhere;
+    std::vector<Bound> m_devnameValues;
 };
 
 void bindAll(Statement& s, const std::vector<Bound>& values, int first = 1)
@@ -417,11 +479,39 @@ int retentionDays(int retention)
     }
 }
 
+// A search as the day counts (table oplog_days) and the device names answer
+// it: the condition without its time, the rights included, for the days'
+// rows; the time range apart; the clauses on the device name alone.
+struct LogDays
+{
+    // The day counts hold every column the condition tests but the time,
+    // and the time is a range of stored texts.
+    bool usable = false;
+    std::string where;
+    std::vector<Bound> values;
+    std::string from; // empty: open
+    std::string to;
+    std::string devnameWhere; // empty: no clause on the device name
+    std::vector<Bound> devnameValues;
+    // The condition tests the device name and the users alone besides the
+    // time: the name index holds what a count tests and is the narrowest.
+    bool namesAlone = false;
+};
+
+// Whether a bound is a time as the log stores them.
+bool isStoredTimeText(const std::string& text)
+{
+    const QDateTime t = QDateTime::fromString(QString::fromStdString(text),
+                                              QLatin1String(kTimeFormat));
+    return t.isValid() && t.toString(QLatin1String(kTimeFormat)).toStdString() == text;
+}
+
 // The statement condition of a client's condition text with the rights of
 // the acting user: the text as given (cond), and with the time column out of
 // index choice (condByFilter, empty when no other filter has an index).
 int buildLogCondition(const char* condition, std::string& cond, std::string& condByFilter,
-                      std::vector<Bound>& bound, std::string* countIndex = nullptr)
+                      std::vector<Bound>& bound, std::string* countIndex = nullptr,
+                      LogDays* days = nullptr)
 {
     UserAccount me;
     if (const int rc = actingAccount(me))
@@ -432,8 +522,12 @@ int buildLogCondition(const char* condition, std::string& cond, std::string& con
     std::vector<Bound> unused;
     const std::string text = condition ? std::string(condition) : std::string();
     ConditionParser parser(text);
-    ConditionParser byFilter(text, false);
-    if (!parser.parse(where, values) || !byFilter.parse(whereByFilter, unused)) {
+    ConditionParser byFilter(text, TimeClauses::OutOfIndex);
+    std::string whereApart;
+    std::vector<Bound> valuesApart;
+    ConditionParser apart(text, TimeClauses::Apart);
+    if (!parser.parse(where, values) || !byFilter.parse(whereByFilter, unused)
+        || !apart.parse(whereApart, valuesApart)) {
         svcLog(3, "svc/oplogs", __LINE__, QStringLiteral("Refused a log condition"));
         return SvcErr::INVALID_PARAM;
     }
@@ -474,6 +568,251 @@ int buildLogCondition(const char* condition, std::string& cond, std::string& con
     }
     bound = values;
     bound.insert(bound.end(), rightValues.begin(), rightValues.end());
+    if (days) {
+        *days = LogDays();
+        days->devnameWhere = apart.devnameWhere();
+        days->devnameValues = apart.devnameValues();
+        days->namesAlone = true;
+        for (const std::string& c : apart.columns())
+            days->namesAlone = days->namesAlone && (c == "devname" || c == "user");
+        const bool rangeOnly = apart.timeRange(days->from, days->to);
+        days->usable = rangeOnly && days->devnameWhere.empty()
+                       && (days->from.empty() || isStoredTimeText(days->from))
+                       && (days->to.empty() || isStoredTimeText(days->to));
+        days->where = "1";
+        if (!whereApart.empty())
+            days->where += " AND (" + whereApart + ")";
+        if (!rights.empty())
+            days->where += " AND " + rights;
+        days->values = valuesApart;
+        days->values.insert(days->values.end(), rightValues.begin(), rightValues.end());
+    }
+    return 0;
+}
+
+// ---- Counting by days and by device names -----------------------------------
+
+std::atomic<long long> g_logDayJumpFrom{1000};
+
+const char* const kLogDayFormat = "yyyy-MM-dd";
+
+std::string logDayAfter(const std::string& day, int days = 1)
+{
+    return QDate::fromString(QString::fromStdString(day), QLatin1String(kLogDayFormat))
+        .addDays(days)
+        .toString(QLatin1String(kLogDayFormat))
+        .toStdString();
+}
+
+// The first and last day every time of which lies in the search's range
+// (empty where the range is open); false when the range holds no whole day.
+bool logWholeDays(const LogDays& d, std::string& first, std::string& last)
+{
+    first.clear();
+    last.clear();
+    if (!d.from.empty())
+        first = d.from.compare(11, 8, "00:00:00") == 0 ? d.from.substr(0, 10)
+                                                       : logDayAfter(d.from.substr(0, 10));
+    if (!d.to.empty())
+        last = d.to.compare(11, 8, "23:59:59") == 0 ? d.to.substr(0, 10)
+                                                    : logDayAfter(d.to.substr(0, 10), -1);
+    return first.empty() || last.empty() || first <= last;
+}
+
+// Runs a statement of one number with the values bound in turn.
+bool logCountOf(sqlite3* db, const std::string& sql, const std::vector<std::vector<Bound>>& values,
+                long long& count)
+{
+    Statement s(db, sql.c_str());
+    if (!s.ok())
+        return false;
+    int i = 1;
+    for (const std::vector<Bound>& v : values) {
+        bindAll(s, v, i);
+        i += int(v.size());
+    }
+    if (!s.next())
+        return false;
+    count = s.int64(0);
+    return true;
+}
+
+Bound logTextBound(const std::string& text)
+{
+    return Bound{false, 0, text};
+}
+
+// The records of the condition in one day [day, day after), or only those
+// on one side of a key in it (keyOp "<": before the key in the list's
+// newest-first order is after it in time).
+bool logCountInDay(sqlite3* db, const std::string& cond, const std::vector<Bound>& bound,
+                   const std::string& day, long long& count, const char* keyOp = nullptr,
+                   const std::string& keyTime = {}, long long keyId = 0)
+{
+    // The key's bound first: the planner bounds the index range by the first
+    // bound written on each side.
+    std::string sql = std::string("SELECT COUNT(*) FROM oplog INDEXED BY ") + kOpLogTimeIndex
+                      + " WHERE ";
+    std::vector<Bound> range;
+    if (keyOp) {
+        const std::string op(keyOp);
+        sql += "time " + op + "= ? AND (time " + op + " ? OR id " + op + " ?) AND ";
+        range.push_back(logTextBound(keyTime));
+        range.push_back(logTextBound(keyTime));
+        range.push_back(Bound{true, keyId, {}});
+    }
+    sql += "time >= ? AND time < ?";
+    range.push_back(logTextBound(day));
+    range.push_back(logTextBound(logDayAfter(day)));
+    return logCountOf(db, sql + " AND " + cond, {range, bound}, count);
+}
+
+// The exact count of a search whose time is a range, from the day counts
+// for its whole days and from the log for the days at its ends; false (and
+// nothing counted) where the range holds no whole day.
+bool countByDays(sqlite3* db, const LogDays& d, const std::string& cond,
+                 const std::vector<Bound>& bound, long long& count, bool& failed)
+{
+    failed = false;
+    std::string first, last;
+    if (!d.usable || !logWholeDays(d, first, last))
+        return false;
+    std::string sql = "SELECT IFNULL(SUM(n), 0) FROM oplog_days WHERE ";
+    std::vector<Bound> range;
+    if (!first.empty()) {
+        sql += "day >= ? AND ";
+        range.push_back(logTextBound(first));
+    }
+    if (!last.empty()) {
+        sql += "day <= ? AND ";
+        range.push_back(logTextBound(last));
+    }
+    long long whole = 0, before = 0, after = 0;
+    const std::string edge = std::string("SELECT COUNT(*) FROM oplog INDEXED BY ") + kOpLogTimeIndex
+                             + " WHERE ";
+    // A day's texts sort after the day alone and before the day after it.
+    failed = !logCountOf(db, sql + d.where, {range, d.values}, whole)
+             || (!first.empty()
+                 && !logCountOf(db, edge + "time < ? AND " + cond, {{logTextBound(first)}, bound},
+                                before))
+             || (!last.empty()
+                 && !logCountOf(db, edge + "time >= ? AND " + cond,
+                                {{logTextBound(logDayAfter(last))}, bound}, after));
+    count = whole + before + after;
+    return !failed;
+}
+
+// The distinct device names of the log that pass the search's clauses on
+// the name, found by one step of the name index each.
+const char* const kMatchingDevnames =
+    "SELECT devname FROM (WITH RECURSIVE names(devname) AS (SELECT (SELECT devname FROM oplog "
+    "INDEXED BY oplog_by_devname_time ORDER BY devname LIMIT 1) UNION ALL SELECT (SELECT "
+    "o.devname FROM oplog o INDEXED BY oplog_by_devname_time WHERE o.devname > names.devname "
+    "ORDER BY o.devname LIMIT 1) FROM names WHERE names.devname IS NOT NULL) SELECT devname "
+    "FROM names WHERE devname IS NOT NULL) WHERE ";
+
+// The count of a search: by days where the day counts answer it, by the
+// matching device names where it names one, else through the index chosen.
+int countLogs(sqlite3* db, const LogDays& d, const std::string& cond,
+              const std::vector<Bound>& bound, const std::string& countIndex, long long& count)
+{
+    bool failed = false;
+    if (countByDays(db, d, cond, bound, count, failed))
+        return 0;
+    if (failed)
+        return SvcErr::DB_OPERATION_FAILED;
+    if (!d.devnameWhere.empty() && d.namesAlone) {
+        const std::string sql = "SELECT COUNT(*) FROM oplog INDEXED BY oplog_by_devname_time "
+                                "WHERE devname IN ("
+                                + std::string(kMatchingDevnames) + d.devnameWhere + ") AND " + cond;
+        return logCountOf(db, sql, {d.devnameValues, bound}, count)
+                   ? 0
+                   : int(SvcErr::DB_OPERATION_FAILED);
+    }
+    const std::string sql = "SELECT COUNT(*) FROM oplog INDEXED BY " + countIndex + " WHERE "
+                            + cond;
+    return logCountOf(db, sql, {bound}, count) ? 0 : int(SvcErr::DB_OPERATION_FAILED);
+}
+
+// A jump far into a search's list turned into a short one: the day the page
+// starts in is found from the day counts, and the page is read from that
+// day's edge with what is left of the skip. past: the jump goes beyond the
+// last match. The page is left as it is where the skip ends in the key's
+// own day.
+int jumpByDays(sqlite3* db, const LogDays& d, const std::string& cond,
+               const std::vector<Bound>& bound, CRecordPageQuery& page, bool& past)
+{
+    past = false;
+    std::string first, last;
+    if (!d.usable || page.skip < g_logDayJumpFrom.load())
+        return 0;
+    logWholeDays(d, first, last);
+    const bool older = page.move == RECORD_PAGE_FIRST || page.move == RECORD_PAGE_OLDER;
+    const bool fromKey = page.move == RECORD_PAGE_OLDER || page.move == RECORD_PAGE_NEWER;
+    long long skip = page.skip;
+    std::string keyDay;
+    if (fromKey) {
+        const std::string keyTime = utcText(page.key.time);
+        // A key beyond the years of the stored form is walked from.
+        if (!isStoredTimeText(keyTime))
+            return 0;
+        keyDay = keyTime.substr(0, 10);
+        long long inKeyDay = 0;
+        if (!logCountInDay(db, cond, bound, keyDay, inKeyDay, older ? "<" : ">", keyTime,
+                           page.key.id))
+            return SvcErr::DB_OPERATION_FAILED;
+        if (skip < inKeyDay)
+            return 0;
+        skip -= inKeyDay;
+    }
+    std::string sql = "SELECT day, SUM(n) FROM oplog_days WHERE ";
+    std::vector<Bound> range;
+    // The days of the range, the part days at its ends included.
+    if (!d.from.empty()) {
+        sql += "day >= ? AND ";
+        range.push_back(logTextBound(d.from.substr(0, 10)));
+    }
+    if (!d.to.empty()) {
+        sql += "day <= ? AND ";
+        range.push_back(logTextBound(d.to.substr(0, 10)));
+    }
+    if (fromKey) {
+        sql += older ? "day < ? AND " : "day > ? AND ";
+        range.push_back(logTextBound(keyDay));
+    }
+    sql += d.where + " GROUP BY day ORDER BY day" + (older ? " DESC" : " ASC");
+    std::vector<std::pair<std::string, long long>> perDay;
+    {
+        Statement s(db, sql.c_str());
+        if (!s.ok())
+            return SvcErr::DB_OPERATION_FAILED;
+        bindAll(s, range);
+        bindAll(s, d.values, int(range.size()) + 1);
+        while (s.next())
+            perDay.emplace_back(s.text(0), s.int64(1));
+        if (s.failed())
+            return SvcErr::DB_OPERATION_FAILED;
+    }
+    for (auto& day : perDay) {
+        long long n = day.second;
+        // The days at the ends of the range may hold records outside it.
+        const bool part = (!first.empty() && day.first < first)
+                          || (!last.empty() && day.first > last);
+        if (part && !logCountInDay(db, cond, bound, day.first, n))
+            return SvcErr::DB_OPERATION_FAILED;
+        if (skip < n) {
+            const QDateTime start(
+                QDate::fromString(QString::fromStdString(day.first), QLatin1String(kLogDayFormat)),
+                QTime(0, 0), Qt::UTC);
+            page.move = older ? RECORD_PAGE_OLDER : RECORD_PAGE_NEWER;
+            page.key.time = start.toSecsSinceEpoch() + (older ? 86399 : 0);
+            page.key.id = older ? LLONG_MAX : 0;
+            page.skip = skip;
+            return 0;
+        }
+        skip -= n;
+    }
+    past = true;
     return 0;
 }
 
@@ -626,7 +965,9 @@ int SvcOpLogs::LogQueryElement(const char* condition, unsigned int* total)
     std::string unusedByFilter;
     std::vector<Bound> values;
     std::string countIndex;
-    if (const int rc = buildLogCondition(condition, matches, unusedByFilter, values, &countIndex))
+    LogDays days;
+    if (const int rc = buildLogCondition(condition, matches, unusedByFilter, values, &countIndex,
+                                         &days))
         return rc;
     // Records written after the query stay out of its count and its pages.
     const std::string cond = "id <= ? AND " + matches;
@@ -639,15 +980,10 @@ int SvcOpLogs::LogQueryElement(const char* condition, unsigned int* total)
         if (!newest.next())
             return int(SvcErr::DB_OPERATION_FAILED);
         bound.front().i = newest.int64(0);
-        const std::string sql = "SELECT COUNT(*) FROM oplog INDEXED BY " + countIndex + " WHERE "
-                                + cond;
-        Statement s(db, sql.c_str());
-        if (!s.ok())
-            return int(SvcErr::DB_OPERATION_FAILED);
-        bindAll(s, bound);
-        if (!s.next())
-            return int(SvcErr::DB_OPERATION_FAILED);
-        count = s.int64(0);
+        // Under the store's lock no record comes after the newest just read:
+        // the count needs no bound by id.
+        if (const int counted = countLogs(db, days, matches, values, countIndex, count))
+            return counted;
         Statement span(db, "SELECT IFNULL(MAX(id) - MIN(id) + 1, 0) FROM oplog");
         if (span.next())
             rows = span.int64(0);
@@ -730,19 +1066,16 @@ int SvcOpLogs::LogCountElement(const char* condition, unsigned int* total)
     std::string unusedByFilter;
     std::vector<Bound> bound;
     std::string countIndex;
-    if (const int rc = buildLogCondition(condition, cond, unusedByFilter, bound, &countIndex))
+    LogDays days;
+    if (const int rc = buildLogCondition(condition, cond, unusedByFilter, bound, &countIndex,
+                                         &days))
         return rc;
     return core().store().read([&](sqlite3* db) {
-        const std::string sql = "SELECT COUNT(*) FROM oplog INDEXED BY " + countIndex + " WHERE "
-                                + cond;
-        Statement s(db, sql.c_str());
-        if (!s.ok())
-            return int(SvcErr::DB_OPERATION_FAILED);
-        bindAll(s, bound);
-        if (!s.next())
-            return int(SvcErr::DB_OPERATION_FAILED);
+        long long count = 0;
+        if (const int rc = countLogs(db, days, cond, bound, countIndex, count))
+            return rc;
         if (total)
-            *total = static_cast<unsigned int>(s.int64(0));
+            *total = static_cast<unsigned int>(count);
         return 0;
     });
 }
@@ -754,7 +1087,9 @@ int SvcOpLogs::LogQueryPage(const char* condition, const CRecordPageQuery& page,
     span = CRecordPageSpan();
     KeysetSource src;
     std::vector<Bound> bound;
-    if (const int rc = buildLogCondition(condition, src.where, src.whereByFilter, bound))
+    LogDays days;
+    if (const int rc = buildLogCondition(condition, src.where, src.whereByFilter, bound, nullptr,
+                                         &days))
         return rc;
     src.table = "oplog";
     src.columns = "id, type, module, result, time, user, operation, p1, p2, devname";
@@ -765,7 +1100,21 @@ int SvcOpLogs::LogQueryPage(const char* condition, const CRecordPageQuery& page,
     for (const Bound& b : bound)
         src.values.push_back(b.isInt ? KeysetValue::of(b.i) : KeysetValue::of(b.s));
     return core().store().read([&](sqlite3* db) {
-        return readKeysetPage(db, src, page, records, span,
+        CRecordPageQuery near = page;
+        bool past = false;
+        if (page.count >= 1 && page.count <= kKeysetMaxCount && page.skip >= 0
+            && page.move >= RECORD_PAGE_FIRST && page.move <= RECORD_PAGE_OLDEST) {
+            if (const int rc = jumpByDays(db, days, src.where, bound, near, past))
+                return rc;
+        }
+        if (past)
+            return 0;
+        return readKeysetPage(db, src, near, records, span,
                               [](const Statement& row) { return readLog(row); });
     });
+}
+
+void svc::setLogDayJumpFromForTests(long long rows)
+{
+    g_logDayJumpFrom = rows;
 }

@@ -44,7 +44,6 @@ bool keysetStatement(const KeysetSource& src, const CRecordPageQuery& page, bool
     // through the filter's index, it is kept out of index choice.
     const std::string t = (timeOrdered ? "" : "+") + src.timeColumn;
     const std::string& id = src.idColumn;
-    values = src.values;
     sql = "SELECT " + src.columns + ", " + src.timeColumn + ", " + id + " FROM " + src.table;
     if (timeOrdered && !src.timeIndex.empty())
         sql += " INDEXED BY " + src.timeIndex;
@@ -52,7 +51,6 @@ bool keysetStatement(const KeysetSource& src, const CRecordPageQuery& page, bool
         sql += " INDEXED BY " + src.filterIndex;
     if (!src.joins.empty())
         sql += " " + src.joins;
-    sql += " WHERE (" + (timeOrdered ? src.where : src.whereByFilter) + ")";
     // An oldest-first list is a newest-first one read from its other end.
     int move = page.move;
     if (src.ascending) {
@@ -61,16 +59,23 @@ bool keysetStatement(const KeysetSource& src, const CRecordPageQuery& page, bool
         move = kKeysetMirror[move];
     }
     const bool older = move == RECORD_PAGE_FIRST || move == RECORD_PAGE_OLDER;
+    sql += " WHERE ";
+    values.clear();
     if (move == RECORD_PAGE_OLDER || move == RECORD_PAGE_NEWER) {
         // (time, id) past the key. The first term bounds the index range; the
-        // second settles rows of the key's own second by id.
+        // second settles rows of the key's own second by id. They come before
+        // the filter: of two bounds on one side of the time, the planner takes
+        // the first written for the index range, and a filter's own bound on
+        // that side would make a jump walk from the range's end to the key.
         const char* const op = older ? "<" : ">";
-        sql += " AND " + t + (older ? " <= ?" : " >= ?") + " AND (" + t + " " + op + " ? OR " + id
-               + " " + op + " ?)";
+        sql += t + (older ? " <= ?" : " >= ?") + " AND (" + t + " " + op + " ? OR " + id + " " + op
+               + " ?) AND ";
         values.push_back(keysetTimeValue(src, page.key.time));
         values.push_back(keysetTimeValue(src, page.key.time));
         values.push_back(KeysetValue::of(page.key.id));
     }
+    sql += "(" + (timeOrdered ? src.where : src.whereByFilter) + ")";
+    values.insert(values.end(), src.values.begin(), src.values.end());
     const char* const dir = older ? " DESC" : " ASC";
     sql += " ORDER BY " + src.timeColumn + dir + ", " + id + dir + " LIMIT ? OFFSET ?";
     values.push_back(KeysetValue::of(page.count));

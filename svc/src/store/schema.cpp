@@ -1032,6 +1032,53 @@ CREATE INDEX alarms_by_ack_time ON alarms(acknowledged, alarm_time, type);
 CREATE INDEX IF NOT EXISTS alarms_by_source_time ON alarms(source_name, source_detail,
     alarm_time, type, acknowledged);
 )SQL"},
+    {38, R"SQL(
+-- The operation log's records counted per UTC day and per value of the
+-- columns a log search filters on besides the time and the device name, kept
+-- by the log's own triggers in the transaction that writes, removes or
+-- prunes records: a count sums the days a search's range holds whole and
+-- counts only its first and last day in the log, and a jump to a far page
+-- finds the day it lands in without walking the days before it.
+CREATE TABLE IF NOT EXISTS oplog_days (
+    day TEXT NOT NULL,
+    user TEXT NOT NULL,
+    type INTEGER NOT NULL,
+    module INTEGER NOT NULL,
+    result INTEGER NOT NULL,
+    n INTEGER NOT NULL,
+    PRIMARY KEY (day, user, type, module, result)
+) WITHOUT ROWID;
+DELETE FROM oplog_days;
+INSERT INTO oplog_days(day, user, type, module, result, n)
+    SELECT substr(time, 1, 10), user, type, module, result, COUNT(*) FROM oplog
+    GROUP BY 1, 2, 3, 4, 5;
+CREATE TRIGGER IF NOT EXISTS oplog_days_of_insert AFTER INSERT ON oplog BEGIN
+    INSERT INTO oplog_days(day, user, type, module, result, n)
+        VALUES(substr(NEW.time, 1, 10), NEW.user, NEW.type, NEW.module, NEW.result, 1)
+        ON CONFLICT(day, user, type, module, result) DO UPDATE SET n = n + 1;
+END;
+CREATE TRIGGER IF NOT EXISTS oplog_days_of_delete AFTER DELETE ON oplog BEGIN
+    UPDATE oplog_days SET n = n - 1 WHERE day = substr(OLD.time, 1, 10) AND user = OLD.user
+        AND type = OLD.type AND module = OLD.module AND result = OLD.result;
+    DELETE FROM oplog_days WHERE day = substr(OLD.time, 1, 10) AND user = OLD.user
+        AND type = OLD.type AND module = OLD.module AND result = OLD.result AND n <= 0;
+END;
+CREATE TRIGGER IF NOT EXISTS oplog_days_of_update AFTER UPDATE OF time, user, type, module, result
+    ON oplog BEGIN
+    UPDATE oplog_days SET n = n - 1 WHERE day = substr(OLD.time, 1, 10) AND user = OLD.user
+        AND type = OLD.type AND module = OLD.module AND result = OLD.result;
+    DELETE FROM oplog_days WHERE day = substr(OLD.time, 1, 10) AND user = OLD.user
+        AND type = OLD.type AND module = OLD.module AND result = OLD.result AND n <= 0;
+    INSERT INTO oplog_days(day, user, type, module, result, n)
+        VALUES(substr(NEW.time, 1, 10), NEW.user, NEW.type, NEW.module, NEW.result, 1)
+        ON CONFLICT(day, user, type, module, result) DO UPDATE SET n = n + 1;
+END;
+-- A search by device name matches the few distinct names first, then reads
+-- the records of those names in ranges of this index, which holds every
+-- other column a log search filters on.
+CREATE INDEX IF NOT EXISTS oplog_by_devname_time ON oplog(devname, time, user, type, module,
+    result);
+)SQL"},
 };
 
 const int kMigrationCount = sizeof(kMigrations) / sizeof(kMigrations[0]);
@@ -1292,6 +1339,7 @@ const SchemaTable kSchemaTables[] = {
     {"access_passes", 32},
     {"onvif_devices", 36},
     {"onvif_channels", 36},
+    {"oplog_days", 38},
 };
 
 const int kSchemaTableCount = sizeof(kSchemaTables) / sizeof(kSchemaTables[0]);

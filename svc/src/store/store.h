@@ -105,7 +105,7 @@ template<class C> std::string idArray(const C& ids)
 class Store
 {
 public:
-    static constexpr int kSchemaVersion = 37;
+    static constexpr int kSchemaVersion = 38;
 
     Store() = default;
     ~Store();
