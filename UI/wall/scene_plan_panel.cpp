@@ -67,7 +67,7 @@ ScenePlanPanel::ScenePlanPanel(QWidget* parent)
     auto makeButton = [&](const char* name, int picture, const QString& tip) {
         auto* b = new CustomTranPicBtn(frame);
         b->setObjectName(QLatin1String(name));
-        b->SetPictures(picture, picture + 1, 671);
+        b->SetPictures(picture, picture + 1, StyleId::SAME_AS_NORMAL);
         b->setToolTip(tip);
         bar->addWidget(b);
         return b;
