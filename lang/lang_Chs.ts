@@ -1018,42 +1018,6 @@
         <source>Exit Full Screen</source>
         <translation>退出全屏</translation>
     </message>
-    <message>
-        <source>Unknown</source>
-        <translation>未知</translation>
-    </message>
-    <message>
-        <source>Temperature: %1%2</source>
-        <translation>温度：%1%2</translation>
-    </message>
-    <message>
-        <source>Alarm Time: %1</source>
-        <translation>报警时间：%1</translation>
-    </message>
-    <message>
-        <source>Name: %1</source>
-        <translation>名称：%1</translation>
-    </message>
-    <message>
-        <source>No.: %1</source>
-        <translation>编号：%1</translation>
-    </message>
-    <message>
-        <source>ID No.: %1</source>
-        <translation>证件号：%1</translation>
-    </message>
-    <message>
-        <source>IC Card No.: %1</source>
-        <translation>IC 卡号：%1</translation>
-    </message>
-    <message>
-        <source>Alarm Source: %1</source>
-        <translation>报警源：%1</translation>
-    </message>
-    <message>
-        <source>Mask Type: %1</source>
-        <translation>口罩类型：%1</translation>
-    </message>
 </context>
 <context>
     <name>AccessRecordDetail</name>
@@ -3474,10 +3438,6 @@
         <translation>通道</translation>
     </message>
     <message>
-        <source>Search Time：</source>
-        <translation>查询时间：</translation>
-    </message>
-    <message>
         <source>Today</source>
         <translation>今天</translation>
     </message>
@@ -3488,10 +3448,6 @@
     <message>
         <source>Last 7 days</source>
         <translation>最近7天</translation>
-    </message>
-    <message>
-        <source>Alarm Type：</source>
-        <translation>报警类型：</translation>
     </message>
     <message>
         <source>Cross Line Detection</source>
@@ -3564,6 +3520,14 @@
     <message>
         <source>Exit Full Screen</source>
         <translation>退出全屏</translation>
+    </message>
+    <message>
+        <source>Search Time</source>
+        <translation>搜索时间</translation>
+    </message>
+    <message>
+        <source>Alarm Type</source>
+        <translation>报警类型</translation>
     </message>
 </context>
 <context>
@@ -5026,6 +4990,10 @@
         <source>%1 to %2 characters, including letters (a-z, A-Z), digits (0-9), underscores (_), hyphens (-), plus signs (+), dots (.) and spaces.</source>
         <translation>%1~%2 个字符，可包含字母（a-z、A-Z）、数字（0-9）、下划线（_）、连字符（-）、加号（+）、点（.）和空格。</translation>
     </message>
+    <message>
+        <source>%1 is outside the range %2 to %3; %4 is used instead.</source>
+        <translation>%1 超出范围 %2 到 %3，已改用 %4。</translation>
+    </message>
 </context>
 <context>
     <name>CustomForm</name>
@@ -6470,6 +6438,13 @@
     </message>
 </context>
 <context>
+    <name>ExportPath</name>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation>文件夹 %1 不存在。</translation>
+    </message>
+</context>
+<context>
     <name>ExportRecordPassingThread</name>
     <message>
         <source>Alarm Time</source>
@@ -7199,6 +7174,14 @@
     <message>
         <source>Closing the page will stop data import. Continue?</source>
         <translation>关闭页面将停止数据导入，是否继续？</translation>
+    </message>
+    <message>
+        <source>There are no failure records yet: an import that fails a line writes them to %1.</source>
+        <translation>暂无失败记录：导入失败的行会写入 %1。</translation>
+    </message>
+    <message>
+        <source>The failure records are in %1.</source>
+        <translation>失败记录在 %1 中。</translation>
     </message>
 </context>
 <context>
@@ -8596,6 +8579,10 @@
     <message>
         <source>Import finished. The failure file holds %1 of %2 failed rows; the rest would make it too large.</source>
         <translation>导入完成。失败文件中保存了 %2 条失败记录中的 %1 条；其余记录会使文件过大。</translation>
+    </message>
+    <message>
+        <source>No person was added. The failed items say why.</source>
+        <translation>未添加任何人员，失败项中列出了原因。</translation>
     </message>
 </context>
 <context>
@@ -12092,6 +12079,10 @@
     <message>
         <source>You do not have permission for this operation.</source>
         <translation>您没有该操作的权限。</translation>
+    </message>
+    <message>
+        <source>Please select a view.</source>
+        <translation>请选择一个视图。</translation>
     </message>
 </context>
 <context>
@@ -16918,10 +16909,6 @@
         <translation>车牌号不能为空。</translation>
     </message>
     <message>
-        <source>Import finished.</source>
-        <translation>导入完成。</translation>
-    </message>
-    <message>
         <source>Invalid plate color: %1</source>
         <translation>无效的车牌颜色：%1</translation>
     </message>
@@ -16932,6 +16919,10 @@
     <message>
         <source>Invalid vehicle color: %1</source>
         <translation>无效的车身颜色：%1</translation>
+    </message>
+    <message>
+        <source>No vehicle was added. The failed items say why.</source>
+        <translation>未添加任何车辆，失败项中列出了原因。</translation>
     </message>
 </context>
 <context>
@@ -19488,6 +19479,25 @@
     <message>
         <source>Unsplice</source>
         <translation>取消拼接</translation>
+    </message>
+</context>
+<context>
+    <name>WallLedFonts</name>
+    <message>
+        <source>Song</source>
+        <translation>宋体</translation>
+    </message>
+    <message>
+        <source>Hei</source>
+        <translation>黑体</translation>
+    </message>
+    <message>
+        <source>Kai</source>
+        <translation>楷体</translation>
+    </message>
+    <message>
+        <source>Arial</source>
+        <translation>Arial</translation>
     </message>
 </context>
 <context>

@@ -1018,42 +1018,6 @@
         <source>Exit Full Screen</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>Unknown</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Temperature: %1%2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Alarm Time: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Name: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No.: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>ID No.: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>IC Card No.: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Alarm Source: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mask Type: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>AccessRecordDetail</name>
@@ -3474,10 +3438,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Search Time：</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Today</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3487,10 +3447,6 @@
     </message>
     <message>
         <source>Last 7 days</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Alarm Type：</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -3563,6 +3519,14 @@
     </message>
     <message>
         <source>Exit Full Screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Type</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5026,6 +4990,10 @@
         <source>%1 to %2 characters, including letters (a-z, A-Z), digits (0-9), underscores (_), hyphens (-), plus signs (+), dots (.) and spaces.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1 is outside the range %2 to %3; %4 is used instead.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CustomForm</name>
@@ -6470,6 +6438,13 @@
     </message>
 </context>
 <context>
+    <name>ExportPath</name>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ExportRecordPassingThread</name>
     <message>
         <source>Alarm Time</source>
@@ -7198,6 +7173,14 @@
     </message>
     <message>
         <source>Closing the page will stop data import. Continue?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There are no failure records yet: an import that fails a line writes them to %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The failure records are in %1.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -8595,6 +8578,10 @@
     </message>
     <message>
         <source>Import finished. The failure file holds %1 of %2 failed rows; the rest would make it too large.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No person was added. The failed items say why.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -12091,6 +12078,10 @@
     </message>
     <message>
         <source>You do not have permission for this operation.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select a view.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -16918,10 +16909,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Import finished.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Invalid plate color: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -16931,6 +16918,10 @@
     </message>
     <message>
         <source>Invalid vehicle color: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No vehicle was added. The failed items say why.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -19487,6 +19478,25 @@
     </message>
     <message>
         <source>Unsplice</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WallLedFonts</name>
+    <message>
+        <source>Song</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hei</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kai</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arial</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
