@@ -15,7 +15,12 @@ The rules look at what is compared, not at every number:
     switch on a code or status, as the second;
   - a configuration record read or written by a numeric id;
   - a registered style id by its number in GetStyle(), GetColor() or
-    SetPictures() (the names are StyleId:: of UI/skin/style_ids.h).
+    SetPictures() (the names are StyleId:: of UI/skin/style_ids.h);
+  - a device kind (tagDevSubType: DEV_SUB_...) by its number: a device's kind
+    (`device.kind`, `dev.kind`, `d.kind`, a `deviceKind`) compared, ordered,
+    switched on or looked up with anyOf() against any number but 0 ("not
+    set"), and any kind against a number of four digits or more (only device
+    kinds are that large).
 
 Usage: bare_codes.py [--root DIR] [FILE...]  (default: the tracked sources of
 UI/). Prints file:line: text for each finding and exits 1 when there is one.
@@ -39,6 +44,13 @@ STYLE_CALL = re.compile(r"\b(?:GetStyle|GetColor|SetPictures)\(([^()]*)\)")
 # a choice of a conditional (`hover ? 527 : 526`), not a term of a sum.
 STYLE_OPERAND = re.compile(r"(?:^|[,?:])\s*(\d+)\s*(?=$|[,?:])")
 STYLE_IDS = os.path.join("UI", "skin", "style_ids.h")
+# A device's kind: the kind field of a device record (named device, dev, d,
+# m_device, devInfo ...) or a variable named after one.
+DEVICE_KIND = r"(?:\b(?:d|\w*[dD]ev\w*)\s*(?:\.|->)\s*kind|\b\w*[dD]ev(?:ice)?Kind)\b"
+DEVICE_KIND_COMPARE = re.compile(DEVICE_KIND + r"\s*(?:[!=]=|[<>]=?)\s*(-?\d+)\b")
+DEVICE_KIND_ANY_OF = re.compile(r"\banyOf\(\s*" + DEVICE_KIND + r"\s*,\s*\{([^}]*)\}")
+LONG_KIND_COMPARE = re.compile(r"\b\w*[kK]ind\s*(?:[!=]=|[<>]=?)\s*-?\d{4,}\b")
+DEVICE_KIND_SUBJECT = re.compile(DEVICE_KIND + r"$")
 CASE = re.compile(r"\bcase\s+(-?\d+)\s*:")
 RESULT_SUBJECT = re.compile(r"(?:^|[\s.>])" + RESULT_VAR + r"$")
 CODE_SUBJECT = re.compile(r"(?:code|Code|status|Status|state|State|nResult)$")
@@ -67,6 +79,13 @@ def findings(path, text, style_ids=frozenset()):
                 out.append((number, raw))
         if CODE_COMPARE.search(line) or CONFIG_CALL.search(line):
             out.append((number, raw))
+        if LONG_KIND_COMPARE.search(line):
+            out.append((number, raw))
+        if any(m.group(1) != "0" for m in DEVICE_KIND_COMPARE.finditer(line)):
+            out.append((number, raw))
+        for m in DEVICE_KIND_ANY_OF.finditer(line):
+            if re.search(r"-?\b\d+\b", m.group(1)):
+                out.append((number, raw))
         m = SWITCH.search(line)
         if m:
             subject = m.group(1)
@@ -77,6 +96,8 @@ def findings(path, text, style_ids=frozenset()):
                 if RESULT_SUBJECT.search(subject) and value not in ("0", "-1"):
                     out.append((number, raw))
                 elif CODE_SUBJECT.search(subject) and len(value.lstrip("-")) >= 4:
+                    out.append((number, raw))
+                elif DEVICE_KIND_SUBJECT.search(subject) and value != "0":
                     out.append((number, raw))
         depth += line.count("{") - line.count("}")
         if subject is not None and depth <= depth_at_switch and "}" in line:
@@ -114,7 +135,7 @@ def main():
                 bad += 1
     if bad:
         print("bare_codes: %d comparison(s) by a bare code; use its SvcErr::, SysConfigId::, "
-              "EditorRight:: or StyleId:: name" % bad, file=sys.stderr)
+              "EditorRight::, StyleId:: or DEV_SUB_ name" % bad, file=sys.stderr)
         return 1
     print("bare_codes: %d files without bare codes" % len(files))
     return 0

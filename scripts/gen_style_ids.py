@@ -23,6 +23,9 @@ HEADER = "UI/skin/style_ids.h"
 ENTRY = re.compile(r'^\s*\{(\d+),\s*"((?:[^"\\]|\\.)*)"', re.M)
 PICTURE = re.compile(r"^:/[^/]+/(.+)\.(?:png|gif|jpg|svg|ico)$")
 # "#RRGGBB", "#AARRGGBB", or one with a custom colour key in it.
+# Not a style: the id a button is given in place of a hover or disabled picture
+# that is its normal one.
+SAME_AS_NORMAL = 671
 COLOR = re.compile(r"^#(?:[0-9A-Fa-f]|\$CustomColor\d\$)+$")
 
 
@@ -84,8 +87,17 @@ def header(root):
         "namespace StyleId {",
         "enum : int {",
     ]
+    if SAME_AS_NORMAL in texts:
+        raise SystemExit("gen_style_ids: id %d is the buttons' \"same as normal\" mark and "
+                         "cannot be a registered style" % SAME_AS_NORMAL)
     for sid, name in sorted(names(texts).items()):
         lines.append("    %s = %d," % (name, sid))
+    lines += [
+        "    // Registered in neither table, so it gives no picture: in a button's hover",
+        "    // or disabled place (CustomPicBtn::SetPictures, CustomIconBtn::SetIcons) it",
+        "    // stands for the button's normal picture.",
+        "    SAME_AS_NORMAL = %d," % SAME_AS_NORMAL,
+    ]
     lines += ["};", "} // namespace StyleId", ""]
     return "\n".join(lines)
 

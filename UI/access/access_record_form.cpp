@@ -607,7 +607,7 @@ QWidget* AccessRecordForm::OperationCell(int row, bool offerAdd)
     auto addButton = [&](int op, int normal, int hover, const QString& tip, const char* name) {
         auto* b = new CustomTranPicBtn(cell);
         b->setObjectName(QLatin1String(name));
-        b->SetPictures(normal, hover, 671);
+        b->SetPictures(normal, hover, StyleId::SAME_AS_NORMAL);
         b->setToolTip(tip);
         const QString position = QStringLiteral("%1-%2").arg(row).arg(op);
         connect(b, &QPushButton::clicked, this,

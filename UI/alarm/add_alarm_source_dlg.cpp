@@ -61,7 +61,8 @@ AddAlarmSourceDlg::AddAlarmSourceDlg(const QList<qint64>& excluded, QWidget* par
 
 bool AddAlarmSourceDlg::AcceptCameraDevice(const CDeviceBean& device)
 {
-    if (device.kind == 2 || device.kind == 128 || device.kind == 129 || device.kind == 36868)
+    if (device.kind == DEV_SUB_IPC || device.kind == DEV_SUB_ADU || device.kind == DEV_SUB_ADU_KV
+        || device.kind == DEV_SUB_CLOUD_IPC)
         return false;
     return SvcIsOnlineStatus(device.status);
 }

@@ -156,7 +156,7 @@ bool AlarmCfgCameraPanel::AcceptChannel(const CChannelBean& channel, QStringList
     CChannelBean caps;
     if (svc->GetChnInfo(channel.chnId, caps) != 0 || (caps.ability & kCameraLinkage) == 0)
         return false;
-    if (device.kind == 36870 || device.kind == 36871)
+    if (device.kind == DEV_SUB_CLOUD_INTERCOM_36870 || device.kind == DEV_SUB_CLOUD_DOOR_STATION)
         overlayPictures.append(QStringLiteral(":/piccommon/status/cloud_sign.png"));
     return m_filter ? m_filter(device) : true;
 }

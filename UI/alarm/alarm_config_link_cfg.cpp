@@ -387,7 +387,7 @@ void AlarmConfigLinkCfg::OnSelDevice(qint64 id)
     m_rightFrame->setEnabled(false);
     m_actionsFrame->setEnabled(false);
     m_typePanel->show();
-    if (device.kind != -1) {
+    if (device.kind != DEV_SUB_UNKNOWN) {
         m_typeModel->BeginUpdate(false);
         TreeItem group;
         group.bean.id = qlonglong(3);
@@ -404,12 +404,12 @@ void AlarmConfigLinkCfg::OnSelDevice(qint64 id)
                 m_typeModel->AddItem(node, top);
             }
         };
-        if (device.kind == 1 || device.kind == 36869) {
+        if (device.kind == DEV_SUB_NVR || device.kind == DEV_SUB_CLOUD_NVR) {
             addTypes({18, 19, 16, 1, 9, 12, 14, 11});
             AddInputGroups(id, 3, top);
-        } else if (device.kind == 2 || device.kind == 36868) {
+        } else if (device.kind == DEV_SUB_IPC || device.kind == DEV_SUB_CLOUD_IPC) {
             addTypes({22, 23, 24, 18, 19});
-        } else if (device.kind == 128 || device.kind == 129) {
+        } else if (device.kind == DEV_SUB_ADU || device.kind == DEV_SUB_ADU_KV) {
             std::list<int> codes;
             CServiceManager::GetInstance()->DevGetExpAlarmCapability(id, codes);
             addTypes(QList<int>(codes.begin(), codes.end()));
@@ -486,7 +486,7 @@ void AlarmConfigLinkCfg::OnSelCamera(qint64 id)
     TreeItem* events = addGroup(2, tr("Event"));
     AddInputGroups(id, 2, events);
     addTypes(events, {501, 502, 503, 504, 1200, 901, 902});
-    if (device.kind == 36871 || device.kind == 36865)
+    if (device.kind == DEV_SUB_CLOUD_DOOR_STATION || device.kind == DEV_SUB_DOOR_STATION)
         addTypes(events, {505, 506});
     m_typeModel->EndUpdate(true, false);
     m_typeTree->expandAll();
@@ -520,7 +520,7 @@ void AlarmConfigLinkCfg::SelectAlarmType(int type)
         PopInfo::GetInstance()->ShowMsg(PopMsg(0, tr("The device does not exist.")));
         return;
     }
-    if (device.kind == 128 || device.kind == 129 || type == kManualAlarm) {
+    if (device.kind == DEV_SUB_ADU || device.kind == DEV_SUB_ADU_KV || type == kManualAlarm) {
         m_configWidget->hide();
         m_tabs->setTabEnabled(0, false);
         m_tabs->setCurrentIndex(1);
@@ -617,7 +617,7 @@ void AlarmConfigLinkCfg::AddRow(int row, qint64 id)
     // A row links a camera (a channel) or a whole device; either way its
     // kind is its device's.
     CDeviceBean device;
-    device.kind = -1;
+    device.kind = DEV_SUB_UNKNOWN;
     svc->DevGetElement(alarmConfigLinkCfgDeviceOfChannel(id), device);
     CChannelBean channel;
     const bool camera = svc->GetChnInfo(id, channel) == 0 && channel.type == CHANNEL_TYPE_VIDEO;
@@ -634,16 +634,17 @@ void AlarmConfigLinkCfg::AddRow(int row, qint64 id)
                 && !cameras.empty();
     }
     auto* wall = new QCheckBox;
-    wall->setEnabled(
-        video
-        && !(anyOf(device.kind, {-1, 12288}) || (device.kind >= 36867 && device.kind <= 36871)));
+    wall->setEnabled(video
+                     && !(anyOf(device.kind, {DEV_SUB_UNKNOWN, DEV_SUB_ACCESS_TERMINAL})
+                          || SvcIsCloudDeviceKind(device.kind)));
     m_wallGroup->addButton(wall, -1);
     m_table->SetCellWidget(row, kColWall, wall, false);
 
     auto* live = new CustomBaseComboBox;
     live->setView(new QListView(live));
     live->addItem(QStringLiteral(" "), -1);
-    if (anyOf(device.kind, {-1, 1, 2, 36867, 36868, 36869, 12288})) {
+    if (anyOf(device.kind, {DEV_SUB_UNKNOWN, DEV_SUB_NVR, DEV_SUB_IPC, DEV_SUB_CLOUD_DEVICE,
+                            DEV_SUB_CLOUD_IPC, DEV_SUB_CLOUD_NVR, DEV_SUB_ACCESS_TERMINAL})) {
         live->setEnabled(false);
     } else {
         live->addItem(tr("%1 Second(s)").arg(10), 10);
@@ -663,8 +664,9 @@ void AlarmConfigLinkCfg::AddRow(int row, qint64 id)
     m_table->SetCellWidget(row, kColOutput, output, true);
 
     std::list<CResourceBean> presets;
-    if (anyOf(device.kind, {36865, 36866, 36870, 36871}) && svc->PtzGetPresetList(id, presets) == 0
-        && !presets.empty()) {
+    if (anyOf(device.kind, {DEV_SUB_DOOR_STATION, DEV_SUB_INTERCOM_36866,
+                            DEV_SUB_CLOUD_INTERCOM_36870, DEV_SUB_CLOUD_DOOR_STATION})
+        && svc->PtzGetPresetList(id, presets) == 0 && !presets.empty()) {
         auto* preset = new AlarmPresetComboBox(id);
         preset->addItem(QStringLiteral(" "), -1);
         m_table->SetCellWidget(row, kColPreset, preset, true);
@@ -757,7 +759,7 @@ qint64 AlarmConfigLinkCfg::LinkTarget() const
     // Online and offline alarms of these devices are configured under their second id.
     CDeviceBean d;
     if (CServiceManager::GetInstance()->DevGetElement(m_deviceId, d) == 0
-        && (d.kind == 36866 || d.kind == 36870))
+        && (d.kind == DEV_SUB_INTERCOM_36866 || d.kind == DEV_SUB_CLOUD_INTERCOM_36870))
         return d.parentId;
     return m_deviceId;
 }

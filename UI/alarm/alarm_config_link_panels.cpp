@@ -4,6 +4,7 @@
 #include "ui_alarm_config_link_switch.h"
 
 #include "dialogs/page_messages.h"
+#include "trees/device_kinds.h"
 #include "widgets/combo_box_ex.h"
 #include "widgets/line_edit_ex.h"
 
@@ -17,13 +18,6 @@
 #include <QTableWidget>
 
 namespace {
-
-const QSet<int>& deviceKindsAllWithSystem()
-{
-    static const QSet<int> kinds{1,   2,    4,    8,    16,   32,    64,    128,  256,
-                                 512, 1024, 2048, 4096, 8192, 12288, 36868, 36869};
-    return kinds;
-}
 
 constexpr int kDefaultPlayTime = 30;
 
@@ -69,7 +63,7 @@ void LinkChannelPanel::GetDeviceChannels(
 bool LinkChannelPanel::AcceptDevice(const CDeviceBean& device, bool& alwaysShow)
 {
     const bool ok = m_byKind
-                        ? deviceKindsAllWithSystem().contains(device.kind)
+                        ? DeviceKinds::AllWithSystem().contains(device.kind)
                         : (device.devClass == 0 || device.devClass == 4 || device.devClass == 5);
     if (ok)
         alwaysShow = false;

@@ -6,6 +6,7 @@
 #include "common/client_log.h"
 #include "dialogs/page_messages.h"
 #include "skin/style_sheet.h"
+#include "trees/device_kinds.h"
 #include "ui_alarm_config_source.h"
 #include "widgets/treemodel.h"
 #include "widgets/treeviewex.h"
@@ -18,26 +19,6 @@
 #include <QToolTip>
 
 namespace {
-
-const QSet<int>& kindsAll()
-{
-    static const QSet<int> k{1,   2,    4,    8,    16,   64,    128,   256,
-                             512, 1024, 2048, 4096, 8192, 36868, 36869, 12288};
-    return k;
-}
-
-const QSet<int>& kindsVideo()
-{
-    static const QSet<int> k{1, 2, 16, 256, 1024, 2048, 36868, 36869};
-    return k;
-}
-
-QSet<int> kindsAllWithSystem()
-{
-    QSet<int> k = kindsAll();
-    k.insert(32);
-    return k;
-}
 
 constexpr int kRebuildDelayMs = 500;
 
@@ -217,16 +198,16 @@ void AlarmConfigSource::InitAlarmType()
 void AlarmConfigSource::ShowGroup(int group, int type)
 {
     switch (group) {
-    case 5000: m_resources->Configure(kindsAll(), kDeviceMode); break;
+    case 5000: m_resources->Configure(DeviceKinds::All(), kDeviceMode); break;
     case 5001: m_resources->Configure({32}, kDeviceMode); break;
     case 5002:
-    case 5003: m_resources->Configure(kindsVideo(), CHANNEL_TYPE_VIDEO); break;
-    case 5004: m_resources->Configure(kindsAllWithSystem(), CHANNEL_TYPE_ALARM_IN); break;
+    case 5003: m_resources->Configure(DeviceKinds::Video(), CHANNEL_TYPE_VIDEO); break;
+    case 5004: m_resources->Configure(DeviceKinds::AllWithSystem(), CHANNEL_TYPE_ALARM_IN); break;
     case 5005: m_resources->Configure({64, 4096}, CHANNEL_TYPE_ACCESS_POINT); break;
     case 5006: m_resources->Configure({64, 8192}, CHANNEL_TYPE_DOOR); break;
     case 5007:
         // The clicked item is the emergency-bell kind.
-        m_resources->Configure(kindsAllWithSystem(), CHANNEL_TYPE_DOORBELL, type);
+        m_resources->Configure(DeviceKinds::AllWithSystem(), CHANNEL_TYPE_DOORBELL, type);
         break;
     default:
         UiLog(4, __FILE__, __LINE__, QStringLiteral("Invalid alarm group %1").arg(group));

@@ -120,10 +120,11 @@ AlarmOutActionWdt::AlarmOutActionWdt(const CChannelBean& output, QWidget* parent
     CServiceManager::GetInstance()->DevGetElement(m_output.chnId, device);
     int normal = 0;
     int active = 0;
-    if (device.kind == 36865 || device.kind == 36866) {
+    if (device.kind == DEV_SUB_DOOR_STATION || device.kind == DEV_SUB_INTERCOM_36866) {
         normal = 238;
         active = 239;
-    } else if (device.kind == 36870 || device.kind == 36871) {
+    } else if (device.kind == DEV_SUB_CLOUD_INTERCOM_36870
+               || device.kind == DEV_SUB_CLOUD_DOOR_STATION) {
         normal = 240;
         active = 241;
     }

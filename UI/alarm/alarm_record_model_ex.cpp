@@ -31,7 +31,7 @@ constexpr int kPreviewRows = 300;
 // Door stations carry a camera over their door.
 bool IsDoorStation(int kind)
 {
-    return kind == 36871 || kind == DEV_SUB_DOOR_STATION;
+    return kind == DEV_SUB_CLOUD_DOOR_STATION || kind == DEV_SUB_DOOR_STATION;
 }
 
 // Gap between a preview window and the panel it opens beside.

@@ -30,7 +30,7 @@ using DevList::Warn;
 // Kind codes of decoders.
 bool DecoderKind(long long kind)
 {
-    return kind == 128 || kind == 129 || kind == 130;
+    return kind == DEV_SUB_ADU || kind == DEV_SUB_ADU_KV || kind == DEV_SUB_DECODER_BY_ADDRESS;
 }
 
 } // namespace

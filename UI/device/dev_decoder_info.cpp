@@ -101,7 +101,8 @@ void DevDecoderInfo::on_addBtn_clicked()
     m_device.password = ToStdString(ui->oDcPasswordEdit->text());
     m_device.devClass = DEVICE_TYPE_DECODER;
     if (m_bAdd)
-        m_device.kind = 130; // a decoder the client added; the edit keeps the device's own
+        m_device.kind =
+            DEV_SUB_DECODER_BY_ADDRESS; // a decoder the client added; the edit keeps the device's own
     m_device.addrType = 1;
     CDeviceBean copy = m_device;
     CServiceManager* svc = CServiceManager::GetInstance();

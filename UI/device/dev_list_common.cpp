@@ -46,7 +46,8 @@ QString ErrText(int code)
 
 bool IgnoredKind(long long kind)
 {
-    return kind == 36865 || kind == 36866 || kind == 36870 || kind == 36871;
+    return kind == DEV_SUB_DOOR_STATION || kind == DEV_SUB_INTERCOM_36866
+           || kind == DEV_SUB_CLOUD_INTERCOM_36870 || kind == DEV_SUB_CLOUD_DOOR_STATION;
 }
 
 bool IsRecorderKind(long long kind)

@@ -512,15 +512,15 @@ CDeviceBean DevSearchForm::RecordOf(const CDiscoveryBean& bean) const
     switch (m_nKind) {
     case 1:
         d.devClass = 1;
-        d.kind = 130;
+        d.kind = DEV_SUB_DECODER_BY_ADDRESS;
         break;
     case 8:
         d.devClass = 8;
-        d.kind = 12288;
+        d.kind = DEV_SUB_ACCESS_TERMINAL;
         break;
     default:
         d.devClass = 0;
-        d.kind = -1;
+        d.kind = DEV_SUB_UNKNOWN;
         break;
     }
     return d;

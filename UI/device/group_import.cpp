@@ -30,11 +30,6 @@ void showMsg(int type, const QString& text)
     PopInfo::GetInstance()->ShowMsg(PopMsg(type, text));
 }
 
-bool isCloudKind(int kind)
-{
-    return kind >= 36867 && kind <= 36871;
-}
-
 const QString kFolderIcon = QStringLiteral(":/piccommon/tree/folder_expand.png");
 
 void styleTree(TreeViewEx* view, TreeModel* model, QObject* owner, bool branches)
@@ -146,11 +141,11 @@ void GroupImport::RefreshEncTree()
                 TreeItem item;
                 item.bean.id = QVariant(QString());
                 item.bean.name = QString::fromUtf8(d.name.c_str());
-                item.iconPath = StyleSheet::GetInstance()->GetStyle(isCloudKind(d.kind) ? 196
-                                                                                        : 194);
+                item.iconPath = StyleSheet::GetInstance()->GetStyle(
+                    SvcIsCloudDeviceKind(d.kind) ? 196 : 194);
                 parent = m_pEncModel->AddItem(item, ipc);
             }
-        } else if (d.kind == 12288) {
+        } else if (d.kind == DEV_SUB_ACCESS_TERMINAL) {
             parent = access;
         } else {
             parent = recorder;
@@ -167,7 +162,7 @@ void GroupImport::RefreshEncTree()
             item.bean.kind = 3;
             item.bean.status = chn.stateCode;
             item.iconPath = GetTreeNodeIcon(chn);
-            if (isCloudKind(d.kind))
+            if (SvcIsCloudDeviceKind(d.kind))
                 item.overlayPictures << QStringLiteral(":/piccommon/status/cloud_sign.png");
             m_pEncModel->AddItem(item, parent);
         }
@@ -210,7 +205,7 @@ void GroupImport::RefreshGroupTree()
             camera.bean.kind = 3;
             camera.bean.status = chn.stateCode;
             camera.iconPath = GetTreeNodeIcon(chn);
-            if (isCloudKind(d.kind))
+            if (SvcIsCloudDeviceKind(d.kind))
                 camera.overlayPictures << QStringLiteral(":/piccommon/status/cloud_sign.png");
             camera.SetButtons(buttons);
             camera.SetHoverPictures(hover);

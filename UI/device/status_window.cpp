@@ -22,8 +22,9 @@ namespace {
 
 bool listedKind(int kind)
 {
-    return kind == -1 || kind == 1 || kind == 2 || kind == 36867 || kind == 36868 || kind == 36869
-           || kind == 12288;
+    return kind == DEV_SUB_UNKNOWN || kind == DEV_SUB_NVR || kind == DEV_SUB_IPC
+           || kind == DEV_SUB_CLOUD_DEVICE || kind == DEV_SUB_CLOUD_IPC || kind == DEV_SUB_CLOUD_NVR
+           || kind == DEV_SUB_ACCESS_TERMINAL;
 }
 
 QColor colour(int id)

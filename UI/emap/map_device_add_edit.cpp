@@ -85,7 +85,7 @@ bool MapCfgVideoPanel::AcceptChannel(const CChannelBean& channel, QStringList& o
 {
     CDeviceBean device;
     if (CServiceManager::GetInstance()->DevGetElement(channel.deviceId, device) == 0
-        && device.kind >= 36867 && device.kind <= 36871)
+        && SvcIsCloudDeviceKind(device.kind))
         overlayPictures.append(QLatin1String(kDeviceAddEditCloudSign));
     return true;
 }

@@ -86,11 +86,13 @@ MapRelation::MapRelation(QWidget* parent)
     row->addStretch();
     m_edit = new CustomTranPicBtn(title);
     m_edit->setObjectName(QStringLiteral("btnEdit"));
-    m_edit->SetPictures(StyleId::BUTTON_EDIT_NORMAL_579, StyleId::BUTTON_EDIT_ACTIVE_580, 671);
+    m_edit->SetPictures(StyleId::BUTTON_EDIT_NORMAL_579, StyleId::BUTTON_EDIT_ACTIVE_580,
+                        StyleId::SAME_AS_NORMAL);
     m_edit->setToolTip(tr("Edit"));
     m_del = new CustomTranPicBtn(title);
     m_del->setObjectName(QStringLiteral("btnDel"));
-    m_del->SetPictures(StyleId::BUTTON_DELETE_NORMAL_572, StyleId::BUTTON_DELETE_ACTIVE_573, 671);
+    m_del->SetPictures(StyleId::BUTTON_DELETE_NORMAL_572, StyleId::BUTTON_DELETE_ACTIVE_573,
+                       StyleId::SAME_AS_NORMAL);
     m_del->setToolTip(tr("Delete"));
     row->addWidget(m_edit);
     row->addWidget(m_del);

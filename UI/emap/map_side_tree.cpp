@@ -1,33 +1,12 @@
 #include "emap/map_side_tree.h"
 
 #include "service_manager.h"
+#include "trees/device_kinds.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
 
 namespace {
-
-// Built at first use rather than by a static initialiser, which runs at every
-// start before main() whether or not the map is ever opened.
-const QSet<int>& mapAllDeviceKinds()
-{
-    static const QSet<int> kinds = {1,   2,    4,    8,    16,   64,    128,   256,
-                                    512, 1024, 2048, 4096, 8192, 36868, 36869, 12288};
-    return kinds;
-}
-
-const QSet<int>& mapVideoDeviceKinds()
-{
-    static const QSet<int> kinds = {1, 2, 16, 256, 1024, 2048, 36868, 36869};
-    return kinds;
-}
-
-QSet<int> mapAllKindsWithVod()
-{
-    QSet<int> kinds = mapAllDeviceKinds();
-    kinds.insert(32);
-    return kinds;
-}
 
 unsigned int mapChannelMask(CHN_TYPE_E type)
 {
@@ -72,7 +51,10 @@ bool MapChnPanel::AcceptDevice(const CDeviceBean& device, bool& alwaysShow)
         return DevicePanel::AcceptDevice(device, alwaysShow);
     if (!DevicePanel::AcceptDevice(device, alwaysShow))
         return false;
-    static const QSet<int> kWholeDevices = {-1, 1, 2, 36867, 36868, 36869, 12288};
+    static const QSet<int> kWholeDevices = {
+        DEV_SUB_UNKNOWN,        DEV_SUB_NVR,       DEV_SUB_IPC,
+        DEV_SUB_CLOUD_DEVICE,   DEV_SUB_CLOUD_IPC, DEV_SUB_CLOUD_NVR,
+        DEV_SUB_ACCESS_TERMINAL};
     if (!kWholeDevices.contains(device.kind))
         return false;
     alwaysShow = SvcIsOnlineStatus(device.status);
@@ -155,19 +137,19 @@ void MapTreeWdt::slotSidebarClick(SIDEBAR_BTN_E item)
     switch (item) {
     case SIDEBAR_BTN_GROUP:
         types = {CHN_TYPE_VIDEO};
-        kinds = mapVideoDeviceKinds();
+        kinds = DeviceKinds::Video();
         break;
     case SIDEBAR_BTN_ALARMINPUT:
         types = {CHN_TYPE_ALARM_IN, CHN_TYPE_ACCESS_ALARM_IN};
-        kinds = mapAllKindsWithVod();
+        kinds = DeviceKinds::AllWithSystem();
         break;
     case SIDEBAR_BTN_DEVICE:
         types = {CHN_TYPE_DEVICE};
-        kinds = mapAllDeviceKinds();
+        kinds = DeviceKinds::All();
         break;
     case SIDEBAR_BTN_ALARMOUTPUT:
         types = {CHN_TYPE_ALARM_OUT};
-        kinds = mapAllKindsWithVod();
+        kinds = DeviceKinds::AllWithSystem();
         break;
     default: return;
     }

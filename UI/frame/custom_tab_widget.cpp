@@ -20,9 +20,8 @@
 
 namespace {
 
-// Pictures of the more button: the menu glyph; 671 repeats the normal picture.
+// The more button's picture: the menu glyph, also when hovered or disabled.
 constexpr int kMorePicture = 466;
-constexpr int kSamePicture = 671;
 // The part of the bar's width that tabs never take (the more button's place).
 constexpr int kReservedWidth = 50;
 
@@ -69,7 +68,7 @@ CCustomTabWidget::CCustomTabWidget(QWidget* parent)
     connect(m_pDropArea, &TabCtrlWidget::drop_enter, this, &CCustomTabWidget::OnDropEvent,
             Qt::DirectConnection);
     m_pMoreBtn = new CustomTranPicBtn(this);
-    m_pMoreBtn->SetPictures(kMorePicture, kSamePicture, kSamePicture);
+    m_pMoreBtn->SetPictures(kMorePicture, StyleId::SAME_AS_NORMAL, StyleId::SAME_AS_NORMAL);
     m_pMoreBtn->hide();
 
     m_pRowLayout = new QHBoxLayout(m_pDropArea);

@@ -66,11 +66,6 @@ QString pickText(KeyboardKind kind, const char* text)
     return QCoreApplication::translate(pickLookOf(kind).context, text);
 }
 
-bool isCloudKind(int kind)
-{
-    return kind >= 36867 && kind <= 36871;
-}
-
 // The tree model copies the node it is given.
 struct PickItem
 {
@@ -180,7 +175,7 @@ void KeyboardPickDlg::AddDeviceCameras(const QSet<qint64>& numbered, const QSet<
     for (const auto& named : byName) {
         CDeviceBean d;
         if (svc()->DevGetElement(named.second, d) != 0 || !IsOnlineStatus(d.status)
-            || isCloudKind(d.kind))
+            || SvcIsCloudDeviceKind(d.kind))
             continue;
         const std::list<CCameraInfo>& cameras = devices[named.second];
         const QString name = QString::fromStdString(d.name);
@@ -237,7 +232,7 @@ void KeyboardPickDlg::AddGroupCameras(const QSet<qint64>& numbered, const QSet<q
             CChannelBean channel;
             if (svc()->GetChnInfo(c.key, channel) != 0)
                 continue;
-            if (!IsOnlineStatus(d.status) || isCloudKind(d.kind))
+            if (!IsOnlineStatus(d.status) || SvcIsCloudDeviceKind(d.kind))
                 continue;
             const qint64 groupCamera = (qint64(g.id) << 32) | (d.id & 0xffffffffLL);
             m_model->AddItem(PickItem(QVariant::fromValue<qlonglong>(groupCamera),

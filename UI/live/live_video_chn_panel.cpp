@@ -215,10 +215,10 @@ bool LiveVideoChnPanel::CameraEditName(CHN_ID channel, QString& name)
     if (svc()->DevGetElement(SvcDeviceOfChannel(channel), device) != 0)
         return false;
     name = QString::fromUtf8(device.name.c_str());
-    if (device.kind != 36865 && device.kind != 36871)
+    if (device.kind != DEV_SUB_DOOR_STATION && device.kind != DEV_SUB_CLOUD_DOOR_STATION)
         return true;
     QString owner;
-    if (device.kind == 36865) {
+    if (device.kind == DEV_SUB_DOOR_STATION) {
         owner = QString::fromUtf8(device.prefixName.c_str());
     } else {
         CDeviceBean parent;
@@ -296,7 +296,7 @@ void LiveVideoChnPanel::slotGuideStartFlow()
     if (svc()->DevGetElement(SvcDeviceOfChannel(m_guideDevice), device) != 0)
         return;
     std::list<CHN_ID> channels;
-    if (device.kind == 36865) {
+    if (device.kind == DEV_SUB_DOOR_STATION) {
         // The cameras registered under the same parent as the guide's one;
         // a camera's single channel has its device's id.
         std::list<CDeviceBean> subs;
@@ -306,7 +306,7 @@ void LiveVideoChnPanel::slotGuideStartFlow()
                 break;
             channels.push_back(sub.id);
         }
-    } else if (device.kind == 36866) {
+    } else if (device.kind == DEV_SUB_INTERCOM_36866) {
         channels.push_back(m_guideDevice);
     } else {
         return;
@@ -327,7 +327,7 @@ bool LiveVideoChnPanel::AcceptDevice(const CDeviceBean& device, bool& alwaysShow
     const int category = device.devClass;
     if (category != 0 && category != 4 && category != 5 && category != 8)
         return false;
-    if (m_recorderButtons && device.kind == 1) {
+    if (m_recorderButtons && device.kind == DEV_SUB_NVR) {
         alwaysShow = true;
         return true;
     }
@@ -353,7 +353,7 @@ bool LiveVideoChnPanel::GetChannelButtons(const CChannelBean& channel, ButtonLis
 bool LiveVideoChnPanel::GetDeviceButtons(const CDeviceBean& device, ButtonList& buttons,
                                          QStringList& hoverPictures)
 {
-    if (m_recorderButtons && (device.kind == 36869 || device.kind == 1)) {
+    if (m_recorderButtons && (device.kind == DEV_SUB_CLOUD_NVR || device.kind == DEV_SUB_NVR)) {
         buttons.append({2, styleOf(281)});
         hoverPictures.append(styleOf(282));
         buttons.append({5, styleOf(296)});

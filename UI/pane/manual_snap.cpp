@@ -97,11 +97,13 @@ ManualSnapItem::ManualSnapItem(const QString& path, QWidget* parent)
     auto* save = new CustomTranPicBtn(bottom);
     save->setObjectName(QStringLiteral("btnsave"));
     save->setToolTip(tr("Save"));
-    save->SetPictures(StyleId::BUTTON_SNAP_SAVE, StyleId::BUTTON_SNAP_SAVE_HOVER, 671);
+    save->SetPictures(StyleId::BUTTON_SNAP_SAVE, StyleId::BUTTON_SNAP_SAVE_HOVER,
+                      StyleId::SAME_AS_NORMAL);
     auto* copy = new CustomTranPicBtn(bottom);
     copy->setObjectName(QStringLiteral("btncopy"));
     copy->setToolTip(tr("Copy"));
-    copy->SetPictures(StyleId::BUTTON_SNAP_COPY, StyleId::BUTTON_SNAP_COPY_HOVER, 671);
+    copy->SetPictures(StyleId::BUTTON_SNAP_COPY, StyleId::BUTTON_SNAP_COPY_HOVER,
+                      StyleId::SAME_AS_NORMAL);
     bottomLayout->addWidget(save);
     bottomLayout->addWidget(copy);
     inner->addWidget(bottom);

@@ -275,8 +275,16 @@ void VideoPlaybackMgr::FollowRecordList(CHN_ID channel, N_TIME_T begin, N_TIME_T
     m_sliderFlag = true;
     m_replayFlag = true;
     m_spanFollowed = true;
-    m_current.first.begin = int(begin);
-    m_current.first.end = int(end);
+    // The span is of the device's recordings of every type (instant playback):
+    // a position past the run the player holds is played from them again.
+    CRecordBean span;
+    span.chnId = channel;
+    span.begin = int(begin);
+    span.end = int(end);
+    span.src = SVC_RECORD_SRC_DEVICE;
+    span.type = RECORD_TYPE_ALL;
+    m_current.first = span;
+    m_current.second.clear();
     // The play state may have come first: the clock starts now, or with it.
     UpdatePlayTimer();
 }
@@ -459,10 +467,17 @@ void VideoPlaybackMgr::OnSetPlayPos(int position)
     const int end = m_current.first.end;
     const int t = int(begin + (qint64(end) - begin) * position / 1000);
     const CPlayStatusBean& st = m_status->status;
-    // A position in the span the worker already plays is a seek. The pane's
-    // status may not tell a followed span yet (its event comes after the
-    // play starts); replaying it from its recordings would lose the seek.
-    if ((st.nBeginTime <= t && t <= st.nEndTime) || (m_spanFollowed && begin <= t && t <= end))
+    // A position in the run of recordings the worker plays is a seek; any
+    // other is played again from the recordings at that time. The pane's
+    // status may not tell the run of a followed span yet (its event comes
+    // after the play starts): until it does, the span stands for it, as
+    // replaying would lose the seek. Once told, the run decides: a span over
+    // an hour's end plays as the run of its first hour only, and the player
+    // refuses a seek past it.
+    const bool runKnown = st.nBeginTime < st.nEndTime;
+    const bool inRun = runKnown ? st.nBeginTime <= t && t <= st.nEndTime
+                                : m_spanFollowed && begin <= t && t <= end;
+    if (inRun)
         emit set_play_pos(t, m_hwnd);
     else
         PlayRecord(m_current.first, t);

@@ -568,5 +568,9 @@ enum : int {
     WIZARD_2_NORMAL = 693,
     WIZARD_3_ACTIVE = 694,
     WIZARD_3_NORMAL = 695,
+    // Registered in neither table, so it gives no picture: in a button's hover
+    // or disabled place (CustomPicBtn::SetPictures, CustomIconBtn::SetIcons) it
+    // stands for the button's normal picture.
+    SAME_AS_NORMAL = 671,
 };
 } // namespace StyleId

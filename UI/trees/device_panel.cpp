@@ -407,8 +407,8 @@ bool DevicePanel::AcceptChannel(const CChannelBean& channel, QStringList& overla
     }
     const bool alarmChannel = channel.type == CHANNEL_TYPE_ALARM_IN
                               || channel.type == CHANNEL_TYPE_ALARM_OUT;
-    if (kind == 36870 || kind == 36871
-        || ((kind == 36867 || kind == 36868 || kind == 36869) && alarmChannel))
+    if (kind == DEV_SUB_CLOUD_INTERCOM_36870 || kind == DEV_SUB_CLOUD_DOOR_STATION
+        || (SvcIsCloudDeviceKind(kind) && alarmChannel))
         overlayPictures.append(QString::fromLatin1(kCloudSign));
     return true;
 }

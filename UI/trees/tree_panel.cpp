@@ -138,7 +138,8 @@ void TreePanel::LoadDevices()
 {
     m_devices.clear();
     QList<CDeviceBean> devices;
-    CServiceManager::GetInstance()->DevQueryListByType({0, 4}, {1, 36869}, devices);
+    CServiceManager::GetInstance()->DevQueryListByType({0, 4}, {DEV_SUB_NVR, DEV_SUB_CLOUD_NVR},
+                                                       devices);
     bool found = false;
     for (const CDeviceBean& device : qAsConst(devices)) {
         m_devices.emplace(device.id, device);
@@ -224,7 +225,7 @@ void TreePanel::CreateChannelItem(const CChannelBean& channel, int deviceKind, T
     item.bean.number = channel.number;
     item.bean.kind = TREE_NODE_DECODER_CHN;
     item.iconPath = StyleSheet::GetInstance()->GetStyle(picture);
-    if (deviceKind == 36871)
+    if (deviceKind == DEV_SUB_CLOUD_DOOR_STATION)
         item.overlayPictures.append(QString::fromLatin1(kTreePanelCloudSign));
     m_model->AddItem(item, parent);
 }

@@ -177,8 +177,8 @@ void PermissionDevicePanel::GetDeviceChannels(const QSet<qint64>&,
 
 bool PermissionDevicePanel::AcceptDevice(const CDeviceBean& device, bool& alwaysShow)
 {
-    if (device.devClass != 0 || device.kind == 36867 || device.kind == 36868
-        || device.kind == 36869)
+    if (device.devClass != 0 || device.kind == DEV_SUB_CLOUD_DEVICE
+        || device.kind == DEV_SUB_CLOUD_IPC || device.kind == DEV_SUB_CLOUD_NVR)
         return false;
     alwaysShow = true;
     return true;
@@ -204,7 +204,7 @@ bool PermissionCameraPanel::AcceptChannel(const CChannelBean& channel, QStringLi
 {
     CDeviceBean device;
     svc()->DevGetElement(channel.deviceId, device);
-    if (device.kind == 36870 || device.kind == 36871)
+    if (device.kind == DEV_SUB_CLOUD_INTERCOM_36870 || device.kind == DEV_SUB_CLOUD_DOOR_STATION)
         return false;
     return LogicDevicePanel::AcceptChannel(channel, overlays);
 }

@@ -4,7 +4,7 @@ namespace PtzRecords {
 
 bool IsSmallRouteKind(int deviceKind)
 {
-    return deviceKind == 36865 || deviceKind == 36871;
+    return deviceKind == DEV_SUB_DOOR_STATION || deviceKind == DEV_SUB_CLOUD_DOOR_STATION;
 }
 
 int MaxRoutePoints(int deviceKind)

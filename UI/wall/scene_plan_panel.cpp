@@ -59,7 +59,7 @@ ScenePlanPanel::ScenePlanPanel(QWidget* parent)
     outer->setContentsMargins(0, 0, 0, 0);
     auto* frame = new QFrame(this);
     frame->setObjectName(QStringLiteral("LivePanelFrame"));
-    BuildButtons(frame, 671);
+    BuildButtons(frame, StyleId::SAME_AS_NORMAL);
     outer->addWidget(frame);
     auto* panel = new QFrame(this);
     panel->setObjectName(QStringLiteral("framePanel"));

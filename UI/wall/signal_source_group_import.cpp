@@ -33,11 +33,6 @@ void signalGroupError(int code)
     signalGroupMsg(0, TxtErrCode::GetInstance()->GetErrText(code));
 }
 
-bool signalGroupCloudKind(int kind)
-{
-    return kind >= 36867 && kind <= 36871;
-}
-
 bool signalGroupOnline(int status)
 {
     return SvcIsOnlineStatus(status);
@@ -164,7 +159,7 @@ void SignalSourceGroupImport::FillDeviceTree()
         CDeviceBean d;
         if (svc()->DevGetElement(deviceId, d) != 0)
             continue;
-        const bool cloud = signalGroupCloudKind(d.kind);
+        const bool cloud = SvcIsCloudDeviceKind(d.kind);
         if (d.kind == DEV_SUB_IPC || d.kind == DEV_SUB_CLOUD_IPC) {
             std::list<CChannelBean> channels;
             svc()->DevGetChannelList(deviceId, CHANNEL_TYPE_VIDEO, 0, channels);

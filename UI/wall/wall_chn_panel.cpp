@@ -80,7 +80,7 @@ bool WallChannelPanel::AcceptChannel(const CChannelBean& channel, QStringList& o
 {
     CDeviceBean dev;
     svc()->DevGetElement(channel.deviceId, dev);
-    return dev.kind != 36870 && dev.kind != 36871;
+    return dev.kind != DEV_SUB_CLOUD_INTERCOM_36870 && dev.kind != DEV_SUB_CLOUD_DOOR_STATION;
 }
 
 bool WallChannelPanel::GetChannelButtons(const CChannelBean& channel, ButtonList& buttons,

@@ -67,7 +67,8 @@ WallCtrlLed::WallCtrlLed(QWidget* parent)
     label->setObjectName(QStringLiteral("Ledlabel"));
     m_btnAdd = new CustomTranPicBtn(header);
     m_btnAdd->setObjectName(QStringLiteral("btnAccessConfig"));
-    m_btnAdd->SetPictures(StyleId::BUTTON_ADD_ACTIVE, 671, 671);
+    m_btnAdd->SetPictures(StyleId::BUTTON_ADD_ACTIVE, StyleId::SAME_AS_NORMAL,
+                          StyleId::SAME_AS_NORMAL);
     m_btnAdd->setToolTip(tr("Add Virtual LED"));
     headerRow->addWidget(label);
     headerRow->addWidget(m_btnAdd);

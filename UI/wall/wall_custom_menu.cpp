@@ -51,7 +51,8 @@ WallCustomMenu::WallCustomMenu(QWidget* parent)
     m_btnHideMenu = new CustomTranPicBtn(frame);
     m_btnHideMenu->setObjectName(QStringLiteral("btnHideMenu"));
     m_btnHideMenu->setFixedSize(24, 24);
-    m_btnHideMenu->SetPictures(StyleId::SHEET_466, 671, 671);
+    m_btnHideMenu->SetPictures(StyleId::SHEET_466, StyleId::SAME_AS_NORMAL,
+                               StyleId::SAME_AS_NORMAL);
     m_btnHideMenu->hide();
     row->addWidget(m_btnHideMenu);
     m_allCheck = new CustomCheck(frame);

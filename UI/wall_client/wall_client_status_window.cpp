@@ -256,17 +256,17 @@ void WallClientStatusWindow::OnExpandRow(int row)
     if (row < 0 || row >= m_shown.size())
         return;
     m_shown[row].expanded = !m_shown[row].expanded;
-    const WallClientStatusRow device = m_shown.at(row);
-    if (device.kind != 1)
+    const WallClientStatusRow clicked = m_shown.at(row);
+    if (clicked.kind != 1)
         return;
-    if (device.expanded) {
+    if (clicked.expanded) {
         int at = row + 1;
         for (const WallClientStatusRow& r : qAsConst(m_all))
-            if (r.kind == 0 && r.parentDevice == device.device.id)
+            if (r.kind == 0 && r.parentDevice == clicked.device.id)
                 m_shown.insert(at++, r);
     } else {
         for (int i = 0; i < m_shown.size();) {
-            if (m_shown.at(i).kind == 0 && m_shown.at(i).parentDevice == device.device.id)
+            if (m_shown.at(i).kind == 0 && m_shown.at(i).parentDevice == clicked.device.id)
                 m_shown.removeAt(i);
             else
                 ++i;

@@ -9,7 +9,6 @@
 
 namespace {
 
-const int kNoPicture = 671; // registered nowhere: no picture
 const tagEventGroup kSkinGroup = static_cast<tagEventGroup>(36);
 
 QIcon IconOfFile(const QString& file, const QSize& size, QIcon::Mode mode)
@@ -43,15 +42,15 @@ void CustomSkinBtn::onEventReport(const ServiceEvent&)
     // The skin changed. A button given no picture ids keeps the icon its
     // owner set (an intercom bar's sound icons): rebuilding it from "no
     // picture" left an empty square after the first skin change.
-    if (m_nNormalId != kNoPicture)
+    if (m_nNormalId != StyleId::SAME_AS_NORMAL)
         RebuildIcons();
 }
 
 void CustomSkinBtn::StoreIds(int normal, int hover, int disabled)
 {
     m_nNormalId = normal;
-    m_nHoverId = hover == kNoPicture ? normal : hover;
-    m_nDisabledId = disabled == kNoPicture ? normal : disabled;
+    m_nHoverId = hover == StyleId::SAME_AS_NORMAL ? normal : hover;
+    m_nDisabledId = disabled == StyleId::SAME_AS_NORMAL ? normal : disabled;
 }
 
 void CustomSkinBtn::SetIcons(int normal, int hover, int disabled)

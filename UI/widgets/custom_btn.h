@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/observer_bridge.h"
+#include "skin/style_ids.h"
 #include "svc_beans_core.h"
 
 #include <QIcon>
@@ -99,9 +100,10 @@ private:
     QIcon m_disabledIcon;
     ObserverBridge<CEventBean> m_events{
         this, {SvcEvent::SKIN_CHANGED}, &CustomSkinBtn::onEventReport};
-    int m_nNormalId = 671;
-    int m_nHoverId = 671;
-    int m_nDisabledId = 671;
+    // Registered nowhere: until the owner gives ids, no picture.
+    int m_nNormalId = StyleId::SAME_AS_NORMAL;
+    int m_nHoverId = StyleId::SAME_AS_NORMAL;
+    int m_nDisabledId = StyleId::SAME_AS_NORMAL;
 };
 
 // An icon button whose pictures follow the skin. It keeps its hover look

@@ -145,11 +145,30 @@ enum tagDevSubType : int {
     DEV_SUB_ADU_CARD = 512,
     DEV_SUB_DECODER_BY_ADDRESS = 130, // a decoder added by its address
     DEV_SUB_ACCESS_TERMINAL = 12288,
+    // Intercom units, at the site (36865, 36866) and through the cloud (36870,
+    // 36871). A door station carries a camera over its door: its preview of
+    // an alarm plays the recording around it, its cameras' names carry an
+    // automatic "owner_NNN_" prefix and its PTZ routes are short. The other
+    // kind keeps its online and offline alarms under its second id.
+    DEV_SUB_DOOR_STATION = 36865,
+    DEV_SUB_INTERCOM_36866 = 36866,
+    DEV_SUB_CLOUD_INTERCOM_36870 = 36870,
+    DEV_SUB_CLOUD_DOOR_STATION = 36871,
+    // Kinds from 36867 to 36871 are the cloud's (SvcIsCloudDeviceKind()).
     DEV_SUB_CLOUD_DEVICE = 36867,
     DEV_SUB_CLOUD_IPC = 36868,
     DEV_SUB_CLOUD_NVR = 36869,
-    DEV_SUB_DOOR_STATION = 36865
+    // A device whose kind the library has not read yet: an encoder found by
+    // a search before it is added, or a device record that could not be read.
+    DEV_SUB_UNKNOWN = -1
 };
+
+// Whether a device of this kind is reached through the cloud (the kinds
+// 36867 to 36871 of tagDevSubType).
+inline bool SvcIsCloudDeviceKind(int kind)
+{
+    return kind >= DEV_SUB_CLOUD_DEVICE && kind <= DEV_SUB_CLOUD_DOOR_STATION;
+}
 
 // Channel type (CChannelBean::type).
 enum tagChannelType : int {

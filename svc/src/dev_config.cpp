@@ -61,7 +61,7 @@ int channelInfo(CHN_ID chnId, ChannelInfo& out)
             return int(SvcErr::DEVICE_OFFLINE);
         out.name = st.text(2);
         out.model = st.text(4);
-        out.recorder = st.int32(5) == 1 || st.int32(5) == 36869;
+        out.recorder = st.int32(5) == DEV_SUB_NVR || st.int32(5) == DEV_SUB_CLOUD_NVR;
         return 0;
     });
 }

@@ -84,12 +84,12 @@ StorageSettings readStorage()
 
 bool isRecorder(int kind)
 {
-    return kind == 1 || kind == 36869;
+    return kind == DEV_SUB_NVR || kind == DEV_SUB_CLOUD_NVR;
 }
 
 bool isCamera(int kind)
 {
-    return kind == 2 || kind == 36868;
+    return kind == DEV_SUB_IPC || kind == DEV_SUB_CLOUD_IPC;
 }
 
 // The video channels a code names: one channel by its id, or every video

@@ -154,7 +154,9 @@ int checkRoute(sqlite3* db, CHN_ID chnId, const CCruiseBean& route)
     if (route.id < 1 || route.id > kMaxRouteNumber || !validRouteName(route.name))
         return SvcErr::INVALID_PARAM;
     const int kind = deviceKind(db, chnId);
-    const size_t most = (kind == 36865 || kind == 36871) ? kMaxRoutePointsSmall : kMaxRoutePoints;
+    const size_t most = (kind == DEV_SUB_DOOR_STATION || kind == DEV_SUB_CLOUD_DOOR_STATION)
+                            ? kMaxRoutePointsSmall
+                            : kMaxRoutePoints;
     if (route.points.size() < 2 || route.points.size() > most)
         return SvcErr::INVALID_PARAM;
     for (const CTrackBean& p : route.points) {

@@ -203,6 +203,9 @@ private slots:
         LivePane pane(QSize(160, 90));
         QCOMPARE(manager()->AvPlayLive(m_camera, pane.h, 0, 0, 0, WND_PLAY_LIVE), 0);
         QTRY_COMPARE_WITH_TIMEOUT(onvif.reports(m_camera, true), 1, 15000);
+        // A pane records what it plays: its stream is open some time after the
+        // camera answers, the longer the busier the machine.
+        QTRY_VERIFY_WITH_TIMEOUT(liveStatus(pane.h).nPlaying != 0, 15000);
         QCOMPARE(manager()->AvStartRecord(pane.h), 0);
         const auto growing = [&] {
             const QStringList parts = filesIn(m_local, QStringLiteral(".mp4.part"));
@@ -251,6 +254,7 @@ private slots:
             LivePane pane(QSize(160, 90));
             QCOMPARE(manager()->AvPlayLive(m_camera, pane.h, 0, 0, 0, WND_PLAY_LIVE), 0);
             QTRY_COMPARE_WITH_TIMEOUT(onvif.reports(m_camera, true), 1, 15000);
+            QTRY_VERIFY_WITH_TIMEOUT(liveStatus(pane.h).nPlaying != 0, 15000);
             begin = QDateTime::currentSecsSinceEpoch();
             QCOMPARE(manager()->AvStartManualRec(pane.h), 0);
             QCOMPARE(liveStatus(pane.h).nCenterRecord, 1);

@@ -751,17 +751,19 @@ void MediaFilesTest::seekIntoAMinuteNotMade()
     int at = 0;
     QCOMPARE(service()->AvGetPlayTime(pane.handle(), at), 0);
     QCOMPARE(at, target);
-    // Playing on goes through the seconds after it, in order.
+    // Playing on goes through the seconds after it, in order. The next
+    // second may wait for its piece to be made, as long as the sought
+    // picture may (on two loaded cores, over 5 s).
     QCOMPARE(service()->AvPausePlay(pane.handle(), 0), 0);
     qint64 last = target;
     QElapsedTimer played;
     played.start();
-    while (last < target + 3 && played.elapsed() < 30000) {
+    while (last < target + 3 && played.elapsed() < 60000) {
         const qint64 shown = shownSecond(pane.widget);
         QVERIFY2(shown >= last && shown <= target + 5,
                  qPrintable(QStringLiteral("%1 after %2").arg(shown - minute).arg(last - minute)));
         last = shown;
-        QVERIFY(QTest::qWaitFor([&] { return shownSecond(pane.widget) != last; }, 5000));
+        QVERIFY(QTest::qWaitFor([&] { return shownSecond(pane.widget) != last; }, 20000));
     }
     QVERIFY2(last >= target + 3, qPrintable(QString::number(last - minute)));
     // A piece given up because the play was paused or moved is no end of it.

@@ -476,6 +476,55 @@ private slots:
         QVERIFY(replayed->first == file);
     }
 
+    void instantSpanSeek_data()
+    {
+        QTest::addColumn<int>("runBegin"); // the run the player was given, as the status tells
+        QTest::addColumn<int>("runEnd");   // (0, 0: the status has not told it yet)
+        QTest::addColumn<int>("position");
+        QTest::addColumn<bool>("seeks"); // else played again from the recordings
+        QTest::newRow("run not told yet: the span stands for it") << 0 << 0 << 500 << true;
+        QTest::newRow("in the run told") << 1000 << 1330 << 500 << true;
+        // The last 330 s over an hour's end: the player holds the first hour's part.
+        QTest::newRow("span over an hour's end, in its first hour") << 1000 << 1100 << 200 << true;
+        QTest::newRow("span over an hour's end, past the run") << 1000 << 1100 << 500 << false;
+    }
+
+    // Instant playback follows the span the worker plays (the last 330 s);
+    // a click on its slider seeks where the player can, and plays the
+    // recordings at that time where it cannot.
+    void instantSpanSeek()
+    {
+        QFETCH(int, runBegin);
+        QFETCH(int, runEnd);
+        QFETCH(int, position);
+        QFETCH(bool, seeks);
+        Engine e;
+        e.status.status.nPlayStatus = 4;
+        e.mgr.FollowRecordList(kChn, 1000, 1330);
+        e.status.status.nBeginTime = runBegin;
+        e.status.status.nEndTime = runEnd;
+        QSignalSpy seek(&e.mgr, &VideoPlaybackMgr::set_play_pos);
+        QSignalSpy replay(&e.mgr, qOverload<FilePairPtr, N_TIME_T, N_HWND, qint32>(
+                                      &VideoPlaybackMgr::play_record));
+        e.mgr.OnSetPlayPos(position);
+        const N_TIME_T t = N_TIME_T(1000 + 330 * position / 1000);
+        QCOMPARE(seek.count(), seeks ? 1 : 0);
+        QCOMPARE(replay.count(), seeks ? 0 : 1);
+        const QList<QVariant>& asked = seeks ? seek.first() : replay.first();
+        QCOMPARE(asked.at(seeks ? 0 : 1).value<N_TIME_T>(), t);
+        if (!seeks) {
+            const FilePairPtr replayed = asked.at(0).value<FilePairPtr>();
+            QVERIFY(replayed);
+            // The channel's device recordings of the whole span, searched anew.
+            QCOMPARE(replayed->first.chnId, kChn);
+            QCOMPARE(replayed->first.src, int(SVC_RECORD_SRC_DEVICE));
+            QCOMPARE(replayed->first.type, int(RECORD_TYPE_ALL));
+            QCOMPARE(replayed->first.begin, 1000);
+            QCOMPARE(replayed->first.end, 1330);
+            QVERIFY(replayed->second.empty());
+        }
+    }
+
     // A real pane searches a simulated camera's day on every source, caches
     // it and plays the first source with recordings.
     void paneSearchesAndPlays()
