@@ -21,6 +21,20 @@ KeysetValue keysetTimeValue(const KeysetSource& src, long long secs)
                                .toStdString());
 }
 
+// How a filter names its parameters: "?" takes the number after the largest
+// one given so far, so plain ones written after a "?N" would bind the wrong
+// values. Tells whether it has numbered ones and whether it has plain ones.
+void keysetParameterStyle(const std::string& where, bool& numbered, bool& plain)
+{
+    numbered = plain = false;
+    for (size_t i = where.find('?'); i != std::string::npos; i = where.find('?', i + 1)) {
+        if (i + 1 < where.size() && where[i + 1] >= '0' && where[i + 1] <= '9')
+            numbered = true;
+        else
+            plain = true;
+    }
+}
+
 } // namespace
 
 int keysetDenseBudgetMs()
@@ -61,21 +75,48 @@ bool keysetStatement(const KeysetSource& src, const CRecordPageQuery& page, bool
     const bool older = move == RECORD_PAGE_FIRST || move == RECORD_PAGE_OLDER;
     sql += " WHERE ";
     values.clear();
+    const std::string& where = timeOrdered ? src.where : src.whereByFilter;
+    std::string after;
     if (move == RECORD_PAGE_OLDER || move == RECORD_PAGE_NEWER) {
         // (time, id) past the key. The first term bounds the index range; the
         // second settles rows of the key's own second by id. They come before
         // the filter: of two bounds on one side of the time, the planner takes
         // the first written for the index range, and a filter's own bound on
         // that side would make a jump walk from the range's end to the key.
+        bool numbered = false;
+        bool plain = false;
+        keysetParameterStyle(where, numbered, plain);
         const char* const op = older ? "<" : ">";
-        sql += t + (older ? " <= ?" : " >= ?") + " AND (" + t + " " + op + " ? OR " + id + " " + op
-               + " ?) AND ";
-        values.push_back(keysetTimeValue(src, page.key.time));
-        values.push_back(keysetTimeValue(src, page.key.time));
-        values.push_back(KeysetValue::of(page.key.id));
+        const auto keyTerms = [&](const std::string& p1, const std::string& p2,
+                                  const std::string& p3) {
+            return t + (older ? " <= " : " >= ") + p1 + " AND (" + t + " " + op + " " + p2 + " OR "
+                   + id + " " + op + " " + p3 + ")";
+        };
+        const std::vector<KeysetValue> key{keysetTimeValue(src, page.key.time),
+                                           keysetTimeValue(src, page.key.time),
+                                           KeysetValue::of(page.key.id)};
+        if (!numbered) {
+            sql += keyTerms("?", "?", "?") + " AND ";
+            values = key;
+            values.insert(values.end(), src.values.begin(), src.values.end());
+        } else {
+            // A filter with numbered parameters keeps its numbers: the key's
+            // come after them, though written first. With plain ones too,
+            // only the filter's own order binds right.
+            const size_t n = src.values.size();
+            if (plain)
+                after = " AND " + keyTerms("?", "?", "?");
+            else
+                sql += keyTerms("?" + std::to_string(n + 1), "?" + std::to_string(n + 2),
+                                "?" + std::to_string(n + 3))
+                       + " AND ";
+            values = src.values;
+            values.insert(values.end(), key.begin(), key.end());
+        }
+    } else {
+        values = src.values;
     }
-    sql += "(" + (timeOrdered ? src.where : src.whereByFilter) + ")";
-    values.insert(values.end(), src.values.begin(), src.values.end());
+    sql += "(" + where + ")" + after;
     const char* const dir = older ? " DESC" : " ASC";
     sql += " ORDER BY " + src.timeColumn + dir + ", " + id + dir + " LIMIT ? OFFSET ?";
     values.push_back(KeysetValue::of(page.count));
