@@ -3403,10 +3403,6 @@
         <translation>创建文件 %1 失败。</translation>
     </message>
     <message>
-        <source>Failed to create the folder %1.</source>
-        <translation>创建文件夹 %1 失败。</translation>
-    </message>
-    <message>
         <source>Device</source>
         <translation>设备</translation>
     </message>
@@ -3425,10 +3421,6 @@
     <message>
         <source>Image Path</source>
         <translation>图片路径</translation>
-    </message>
-    <message>
-        <source>Failed to write the file %1.</source>
-        <translation>写文件 %1 失败。</translation>
     </message>
 </context>
 <context>
@@ -6333,21 +6325,6 @@
     </message>
 </context>
 <context>
-    <name>ExportAccessFaceInfoThread</name>
-    <message>
-        <source>Failed to open file.</source>
-        <translation>打开文件失败。</translation>
-    </message>
-    <message>
-        <source>Failed to create the folder %1.</source>
-        <translation>创建文件夹 %1 失败。</translation>
-    </message>
-    <message>
-        <source>Failed to write the file %1.</source>
-        <translation>写文件 %1 失败。</translation>
-    </message>
-</context>
-<context>
     <name>ExportAttendanceRecordThread</name>
     <message>
         <source>Date</source>
@@ -6472,18 +6449,6 @@
     <message>
         <source>Unknown</source>
         <translation>未知</translation>
-    </message>
-    <message>
-        <source>Failed to open file.</source>
-        <translation>打开文件失败。</translation>
-    </message>
-    <message>
-        <source>Failed to create the folder %1.</source>
-        <translation>创建文件夹 %1 失败。</translation>
-    </message>
-    <message>
-        <source>Failed to write the file %1.</source>
-        <translation>写文件 %1 失败。</translation>
     </message>
 </context>
 <context>
@@ -8552,14 +8517,6 @@
     <message>
         <source>Failure Records(Access Control)</source>
         <translation>失败记录(门禁)</translation>
-    </message>
-    <message>
-        <source>Please select a valid file.</source>
-        <translation>请选择有效的文件。</translation>
-    </message>
-    <message>
-        <source>Empty file.</source>
-        <translation>文件为空。</translation>
     </message>
     <message>
         <source>The imported file is invalid. Please download the template and try again.</source>
@@ -13074,18 +13031,6 @@
 <context>
     <name>ScenePlanPanel</name>
     <message>
-        <source>Add</source>
-        <translation>添加</translation>
-    </message>
-    <message>
-        <source>Edit</source>
-        <translation>编辑</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>删除</translation>
-    </message>
-    <message>
         <source>Failed to start scene sequence.</source>
         <translation>启动场景轮巡失败。</translation>
     </message>
@@ -16893,10 +16838,6 @@
 <context>
     <name>VehicleImportWorker</name>
     <message>
-        <source>Please select a valid file.</source>
-        <translation>请选择有效的文件。</translation>
-    </message>
-    <message>
         <source>Empty file.</source>
         <translation>文件为空。</translation>
     </message>
@@ -18600,14 +18541,6 @@
         <translation>音频通道</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>确定</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>取消</translation>
-    </message>
-    <message>
         <source>No output</source>
         <translation>无输出</translation>
     </message>
@@ -19858,14 +19791,6 @@
     <message>
         <source>Name</source>
         <translation>名称</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>确定</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>取消</translation>
     </message>
     <message>
         <source>The scene name cannot be empty.</source>

@@ -3403,10 +3403,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Failed to create the folder %1.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Device</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3424,10 +3420,6 @@
     </message>
     <message>
         <source>Image Path</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Failed to write the file %1.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -6333,21 +6325,6 @@
     </message>
 </context>
 <context>
-    <name>ExportAccessFaceInfoThread</name>
-    <message>
-        <source>Failed to open file.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Failed to create the folder %1.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Failed to write the file %1.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>ExportAttendanceRecordThread</name>
     <message>
         <source>Date</source>
@@ -6471,18 +6448,6 @@
     <name>ExportSnapRecordThread</name>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Failed to open file.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Failed to create the folder %1.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Failed to write the file %1.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -8551,14 +8516,6 @@
     <name>ImportAccessBackground</name>
     <message>
         <source>Failure Records(Access Control)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Please select a valid file.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Empty file.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -13074,18 +13031,6 @@
 <context>
     <name>ScenePlanPanel</name>
     <message>
-        <source>Add</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Edit</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Failed to start scene sequence.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -16893,10 +16838,6 @@
 <context>
     <name>VehicleImportWorker</name>
     <message>
-        <source>Please select a valid file.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Empty file.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -18600,14 +18541,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>No output</source>
         <translation type="unfinished"></translation>
     </message>
@@ -19857,14 +19790,6 @@
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cancel</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
