@@ -720,7 +720,8 @@ void FaceLiveForm::StartCardsRefresh()
             // Shown meanwhile as the user asked, with newer records.
             if (m_cardsChanged.value(r.list) != r.changed)
                 continue;
-            ShowCards(r.list, r.records);
+            if (!ShowCards(r.list, r.records, kNewCardsPerRefresh))
+                MarkCards(r.list);
         }
         KeepShownPictures();
         m_cardsShown.start();
@@ -811,7 +812,8 @@ void FaceLiveForm::DeleteCard(QListWidget* list, int row)
     delete item;
 }
 
-void FaceLiveForm::ShowCards(QListWidget* list, const QList<CFaceRecordLogInfo>& records)
+bool FaceLiveForm::ShowCards(QListWidget* list, const QList<CFaceRecordLogInfo>& records,
+                             int newCards)
 {
     QList<const CFaceRecordLogInfo*> target;
     for (int i = records.size() - 1; i >= 0 && target.size() < kMaxCards; --i)
@@ -836,20 +838,18 @@ void FaceLiveForm::ShowCards(QListWidget* list, const QList<CFaceRecordLogInfo>&
             newer = p;
     }
     bool changed = false;
+    bool complete = true;
     // A new card costs several times a card filled again: a few newer
     // records get cards of their own, more fill the rows on show again.
-    if (newer >= 0 && newer * 4 <= qMax(n, 4)) {
+    if (newer >= 0 && newer * 4 <= qMax(n, 4) && (newCards < 0 || newer <= newCards)) {
         for (int j = newer - 1; j >= 0; --j)
             NewCard(list, 0, *target[j]);
+        if (newCards > 0)
+            newCards -= newer;
         changed = newer > 0;
     } else {
-        for (int i = 0; i < n; ++i) {
+        for (int i = 0; i < n && i < list->count(); ++i) {
             const CFaceRecordLogInfo& record = *target[i];
-            if (i >= list->count()) {
-                NewCard(list, i, record);
-                changed = true;
-                continue;
-            }
             if (faceLiveSameCard(shownAt(i), record))
                 continue;
             changed = true;
@@ -864,10 +864,23 @@ void FaceLiveForm::ShowCards(QListWidget* list, const QList<CFaceRecordLogInfo>&
                 item->SetRecord(record);
                 FillCard(list, item, card, record);
             } else {
+                // A row of another layout: a card of its own, whatever the
+                // count, so that the rows stay in order.
                 DeleteCard(list, i);
                 NewCard(list, i, record);
             }
         }
+    }
+    // The older cards of a list still filling come with the next refresh.
+    for (int i = list->count(); i < n; ++i) {
+        if (newCards == 0) {
+            complete = false;
+            break;
+        }
+        NewCard(list, i, *target[i]);
+        if (newCards > 0)
+            --newCards;
+        changed = true;
     }
     while (list->count() > n) {
         DeleteCard(list, list->count() - 1);
@@ -888,6 +901,7 @@ void FaceLiveForm::ShowCards(QListWidget* list, const QList<CFaceRecordLogInfo>&
         list->scrollToItem(list->item(0));
     }
     emit sigRefreshBtnStatus(RecordsOf(list));
+    return complete;
 }
 
 void FaceLiveForm::MergeCombined()

@@ -52,6 +52,10 @@ public:
     // The cards follow the captures that events bring at most this often: a
     // flood makes the latest cards once a refresh, not a card a capture.
     static constexpr int kCardsRefreshMs = 250;
+    // New cards a refresh makes at most (the rows on show are filled again
+    // whatever their number): a list's first flood fills it over a few
+    // refreshes.
+    static constexpr int kNewCardsPerRefresh = 6;
 
     explicit FaceLiveForm(QWidget* parent = nullptr);
     ~FaceLiveForm() override;
@@ -156,8 +160,9 @@ private:
     void ShowMarkedCards();
     // The cards of list made to show records (oldest first) newest at the
     // top: a card whose record stays keeps its row, newer ones come on top,
-    // and where most rows change the rows are filled again in place.
-    void ShowCards(QListWidget* list, const QList<CFaceRecordLogInfo>& records);
+    // and where most rows change the rows are filled again in place. At most
+    // newCards new cards (-1: any number); false when the list needs more.
+    bool ShowCards(QListWidget* list, const QList<CFaceRecordLogInfo>& records, int newCards = -1);
     void FillCard(QListWidget* list, QListWidgetItem* item, FaceSnapInfoWdt* card,
                   const CFaceRecordLogInfo& record);
     CustomListWidgetItem* NewCard(QListWidget* list, int row, const CFaceRecordLogInfo& record);
