@@ -2,6 +2,7 @@
 
 #include "widgets/model_ex.h"
 
+#include "common/picture_cache.h"
 #include "skin/style_sheet.h"
 
 #include <QCursor>
@@ -383,7 +384,7 @@ void TableViewHeaderEx::paintSection(QPainter* painter, const QRect& rect, int l
         id = m_checked ? 421 : 420;
     else
         id = m_checked ? 153 : (m_hover ? 156 : 155);
-    const QPixmap box(StyleSheet::GetInstance()->GetStyle(id));
+    const QPixmap box = PictureCache::Shared().Get(StyleSheet::GetInstance()->GetStyle(id));
     painter->drawPixmap(rect.left() + 1, rect.top() + (rect.bottom() - rect.top() - 13) / 2 - 4,
                         box);
 }
@@ -426,21 +427,42 @@ void NoFocusDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
             }
             const QString picture = TableViewEx::GetOperationPicture(types.at(i), state);
             if (!picture.isEmpty())
-                painter->drawPixmap(button.topLeft(), QPixmap(picture));
+                painter->drawPixmap(button.topLeft(), PictureCache::Shared().Get(picture));
         }
     }
-    painter->setPen(StyleSheet::GetInstance()->GetColor(StyleId::COLOR_558));
-    painter->drawLine(option.rect.bottomLeft(), option.rect.bottomRight());
+    // The separator: the pixels of a one-pixel line, filled as one span.
+    const QRect& cell = option.rect;
+    painter->fillRect(QRect(cell.left(), cell.bottom(), cell.width(), 1),
+                      StyleSheet::GetInstance()->GetColor(StyleId::COLOR_558));
     painter->setPen(foreground.isValid() ? foreground : option.palette.color(QPalette::Text));
     QRect textArea = option.rect;
     textArea.setLeft(textArea.left() + 20);
     // A text wider than its column ends in an ellipsis rather than in half a
     // character: an address cut that way reads as another address.
     const QString text = index.data(ModelEx::TEXT_ROLE).toString();
-    painter->drawText(
-        textArea, Qt::AlignLeft | Qt::AlignVCenter,
-        QFontMetrics(painter->font()).elidedText(text, Qt::ElideRight, textArea.width()));
+    if (!text.isEmpty())
+        painter->drawText(textArea, Qt::AlignLeft | Qt::AlignVCenter,
+                          Elided(painter->font(), text, textArea.width()));
     painter->setPen(pen);
+}
+
+QString NoFocusDelegate::Elided(const QFont& font, const QString& text, int width) const
+{
+    // Shaping a text to measure it costs more than painting it: a list
+    // repainted every second would shape every visible cell each time.
+    if (font != m_elidedFont) {
+        m_elided.clear();
+        m_elidedFont = font;
+    }
+    const ElidedKey key{text, width};
+    const auto known = m_elided.constFind(key);
+    if (known != m_elided.constEnd())
+        return known.value();
+    if (m_elided.size() >= kElidedKept)
+        m_elided.clear();
+    const QString elided = QFontMetrics(font).elidedText(text, Qt::ElideRight, width);
+    m_elided.insert(key, elided);
+    return elided;
 }
 
 #include "moc_tableview_ex.cpp"

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QFont>
+#include <QHash>
 #include <QHeaderView>
 #include <QList>
+#include <QPair>
 #include <QRect>
 #include <QStyledItemDelegate>
 #include <QTableView>
@@ -140,6 +143,16 @@ public:
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
 protected:
+    // The text as painted in a cell of the width: cut with an ellipsis when
+    // it does not fit, kept per text and width until the font changes.
+    QString Elided(const QFont& font, const QString& text, int width) const;
+
     int m_rowHeight = 100;
     TableViewEx* m_view = nullptr;
+
+private:
+    static constexpr int kElidedKept = 4096;
+    using ElidedKey = QPair<QString, int>;
+    mutable QHash<ElidedKey, QString> m_elided;
+    mutable QFont m_elidedFont;
 };
