@@ -10,6 +10,10 @@
 #include <QTableView>
 #include <QVector>
 
+#include <memory>
+
+class QTextLayout;
+
 // The operation buttons of table views; each has one signal.
 enum TABLEVIEW_OPERAT_TYPE : int {
     OPERAT_EDIT = 0,
@@ -143,16 +147,27 @@ public:
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
 protected:
-    // The text as painted in a cell of the width: cut with an ellipsis when
-    // it does not fit, kept per text and width until the font changes.
-    QString Elided(const QFont& font, const QString& text, int width) const;
+    // The text of a cell, left aligned and centred vertically as drawText
+    // puts it, cut with an ellipsis when it does not fit; its layout is kept
+    // per text and width until the font or the direction changes.
+    void DrawCellText(QPainter* painter, const QRect& area, const QString& text) const;
 
     int m_rowHeight = 100;
     TableViewEx* m_view = nullptr;
 
 private:
-    static constexpr int kElidedKept = 4096;
-    using ElidedKey = QPair<QString, int>;
-    mutable QHash<ElidedKey, QString> m_elided;
-    mutable QFont m_elidedFont;
+    struct CellText
+    {
+        std::shared_ptr<QTextLayout> layout;
+        qreal height = 0;
+        qreal width = 0;
+    };
+    const CellText& LaidOut(const QFont& font, Qt::LayoutDirection direction, const QString& text,
+                            int width) const;
+
+    static constexpr int kCellTextsKept = 1024;
+    using CellKey = QPair<QString, int>;
+    mutable QHash<CellKey, CellText> m_cellTexts;
+    mutable QFont m_cellFont;
+    mutable Qt::LayoutDirection m_cellDirection = Qt::LeftToRight;
 };
