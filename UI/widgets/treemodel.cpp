@@ -1004,11 +1004,11 @@ void TreeModel::FilterDroppingRows(const QString& keyword)
     endResetModel();
 
     if (m_presenting) {
-        // A filter opens every row it presents, matches and the rows above
-        // them alike: the view's expand-all does so in the one layout it
-        // owes anyway.
-        m_view->expandAll();
-        MarkShownExpanded(m_root);
+        // A filter opens every row it presents that has rows below it. Laid
+        // out once, on the next paint: the reset left the view's layout
+        // pending, and an expand then only notes the row (the view's
+        // expand-all would note every channel too).
+        ExpandShown(m_root);
     } else {
         // Lower nodes first: a device ticked while some of its cameras were
         // dropped is no longer all ticked, and neither is its organisation.
@@ -1053,6 +1053,17 @@ void TreeModel::ExpandFromFlags(TreeItem* item)
         if (child->expanded)
             m_view->expand(ChildIndex(child));
         ExpandFromFlags(child);
+    }
+}
+
+void TreeModel::ExpandShown(TreeItem* item)
+{
+    for (TreeItem* child : qAsConst(item->m_shown)) {
+        if (!child->m_shown.isEmpty()) {
+            m_view->expand(ChildIndex(child));
+            child->SetExpanded(true);
+            ExpandShown(child);
+        }
     }
 }
 

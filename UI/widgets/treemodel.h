@@ -235,6 +235,7 @@ private:
     void FilterDroppingRows(const QString& keyword);
     void CollectShown(TreeItem* item);
     void ExpandFromFlags(TreeItem* item);
+    void ExpandShown(TreeItem* item);
     void MarkShownExpanded(TreeItem* item);
     void SetItemChecked(TreeItem* item, bool on);
     void UncheckAll();
