@@ -626,24 +626,21 @@ void TestTreeModel::droppingFilterPresentsMatchesAndTheirParents_data()
     QTest::addColumn<QString>("change");
     QTest::addColumn<QStringList>("presented");
     QTest::addColumn<QStringList>("expanded");
-    const QStringList whole{"Head office", "Recorder", "Camera 1", "CAM-2", "Gate", "Encoder",
-                            "Lobby"};
-    QTest::newRow("channels match")
-        << QStringList{"cam"} << QString()
-        << QStringList{"Head office", "Recorder", "Camera 1", "CAM-2"}
-        << QStringList{"Head office", "Recorder"};
+    const QStringList whole{"Head office", "Recorder", "Camera 1", "CAM-2",
+                            "Gate",        "Encoder",  "Lobby"};
+    QTest::newRow("channels match") << QStringList{"cam"} << QString()
+                                    << QStringList{"Head office", "Recorder", "Camera 1", "CAM-2"}
+                                    << QStringList{"Head office", "Recorder"};
     QTest::newRow("a device matches: all it holds")
         << QStringList{"recorder"} << QString()
         << QStringList{"Head office", "Recorder", "Camera 1", "CAM-2", "Gate"}
         << QStringList{"Head office", "Recorder"};
     QTest::newRow("the last device's channel")
         << QStringList{"cam", "lobby"} << QString()
-        << QStringList{"Head office", "Encoder", "Lobby"}
-        << QStringList{"Head office", "Encoder"};
+        << QStringList{"Head office", "Encoder", "Lobby"} << QStringList{"Head office", "Encoder"};
     QTest::newRow("none") << QStringList{"zzz"} << QString() << QStringList{} << QStringList{};
     QTest::newRow("cleared: the whole tree, open where the filter opened it")
-        << QStringList{"cam", ""} << QString() << whole
-        << QStringList{"Head office", "Recorder"};
+        << QStringList{"cam", ""} << QString() << whole << QStringList{"Head office", "Recorder"};
     QTest::newRow("cleared after none")
         << QStringList{"zzz", ""} << QString() << whole << QStringList{"Head office"};
     QTest::newRow("device added while filtered")
@@ -652,12 +649,11 @@ void TestTreeModel::droppingFilterPresentsMatchesAndTheirParents_data()
         << QStringList{"Head office", "Recorder", "Camera hub"};
     QTest::newRow("device removed while filtered")
         << QStringList{"o"} << QStringLiteral("remove")
-        << QStringList{"Head office", "Encoder", "Lobby"}
-        << QStringList{"Head office", "Encoder"};
+        << QStringList{"Head office", "Encoder", "Lobby"} << QStringList{"Head office", "Encoder"};
     QTest::newRow("device added, then cleared")
         << QStringList{"lobby"} << QStringLiteral("add then clear")
-        << QStringList{"Head office", "Recorder", "Camera 1", "CAM-2", "Gate", "Encoder",
-                       "Lobby", "Camera hub", "Porch"}
+        << QStringList{"Head office", "Recorder", "Camera 1",   "CAM-2", "Gate",
+                       "Encoder",     "Lobby",    "Camera hub", "Porch"}
         << QStringList{"Head office", "Encoder"};
 }
 
@@ -679,8 +675,8 @@ void TestTreeModel::droppingFilterPresentsMatchesAndTheirParents()
     if (!change.isEmpty()) {
         QList<Node> tree = SampleTree();
         if (change.startsWith("add")) {
-            tree[0].children.append(N(30, TREE_NODE_DEVICE, "Camera hub",
-                                      {N(401, TREE_NODE_CHANNEL, "Porch", {}, 1)}));
+            tree[0].children.append(
+                N(30, TREE_NODE_DEVICE, "Camera hub", {N(401, TREE_NODE_CHANNEL, "Porch", {}, 1)}));
         } else {
             tree[0].children.removeFirst();
         }
