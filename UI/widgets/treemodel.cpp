@@ -768,12 +768,6 @@ bool TreeModel::FindItemById(TreeItem* from, qint64 id, int kind, TreeItem** out
     return false;
 }
 
-bool TreeModel::IsHidden(const QModelIndex& index) const
-{
-    const TreeItem* item = ItemOf(index);
-    return item && item->filteredOut;
-}
-
 void TreeModel::GetVisibleIds(int kind, QList<qint64>& out, const QModelIndex& parent) const
 {
     const int rows = rowCount(parent);

@@ -119,10 +119,11 @@ public:
     QStringList overlayPictures;
     bool marker = false;
     int hoveredButton = -1;
-    // Hidden by the model's filter. The filter hides the highest rows that
-    // hold no match and leaves what lies below them as it was: their rows do
-    // not show while they are hidden, and a later filter that shows them
-    // sets their children again.
+    // Hidden by the model's filter (or, in a model that drops filtered rows,
+    // not presented). The filter hides the highest rows that hold no match
+    // and leaves what lies below them as it was: their rows do not show
+    // while they are hidden, and a later filter that shows them sets their
+    // children again.
     bool filteredOut = false;
 
 private:
@@ -227,7 +228,6 @@ signals:
     void text_changed(QModelIndex index, QVariant value);
 
 private:
-    bool IsHidden(const QModelIndex& index) const;
     // The node's row in what the model presents, and its index there.
     int ModelRow(const TreeItem* item) const;
     QModelIndex ChildIndex(TreeItem* child) const;
