@@ -460,6 +460,7 @@ void TreeModel::ForgetSubtree(TreeItem* item)
 {
     if (!item)
         return;
+    ForgetKeptPicks();
     m_checked.remove(item);
     DropFilteredOut(item);
     for (TreeItem* child : qAsConst(item->children))
@@ -472,6 +473,7 @@ void TreeModel::RemoveItem(TreeItem* item, TreeItem* parent)
         return;
     while (!item->children.isEmpty())
         RemoveItem(item->children.last(), item);
+    ForgetKeptPicks();
     m_checked.remove(item);
     DropFilteredOut(item);
     TreeItem* parentItem = parent ? parent : m_root;
@@ -494,6 +496,7 @@ void TreeModel::BeginUpdate(bool saveState)
 void TreeModel::Clear(bool saveState)
 {
     if (!m_root->HasChildren()) {
+        ForgetKeptPicks();
         m_presenting = false;
         return;
     }
@@ -510,6 +513,9 @@ void TreeModel::Clear(bool saveState)
             }
         }
         GetCurrentKey(m_savedCurrent);
+        // A current row the filter dropped is still the current one.
+        if (m_savedCurrent == TreeItemKey() && m_keptCurrent)
+            m_savedCurrent = KeyOf(m_keptCurrent);
         m_savedExpanded.clear();
         for (TreeItem* item : qAsConst(all)) {
             if (item->expanded)
@@ -520,6 +526,7 @@ void TreeModel::Clear(bool saveState)
             m_savedHScroll = m_view->horizontalScrollBar()->value();
         }
     }
+    ForgetKeptPicks();
     // A filter that dropped rows presents fewer, perhaps none.
     const int rows = rowCount();
     if (rows > 0)
@@ -624,6 +631,7 @@ void TreeModel::Reset()
 {
     beginResetModel();
     m_presenting = false;
+    ForgetKeptPicks();
     endResetModel();
     // A reset view shows every row again.
     ForgetFilteredOut();
@@ -969,7 +977,9 @@ void TreeModel::FilterDroppingRows(const QString& keyword)
         }
         return;
     }
-    // What the user picked stays picked where it is still presented.
+    // What the user picked stays picked where it is still presented; with
+    // nothing picked that shows, what an earlier filter dropped is picked
+    // still, as a hidden row stays current.
     TreeItem* current = GetCurrentItem();
     QList<TreeItem*> selected;
     if (QItemSelectionModel* selection = m_view->selectionModel()) {
@@ -979,6 +989,12 @@ void TreeModel::FilterDroppingRows(const QString& keyword)
                 selected.append(ItemOf(idx));
         }
     }
+    if (!current && selected.isEmpty()) {
+        current = m_keptCurrent;
+        selected = m_keptSelected;
+    }
+    m_keptCurrent = nullptr;
+    m_keptSelected.clear();
 
     beginResetModel();
     m_resetting = true;
@@ -1013,16 +1029,25 @@ void TreeModel::FilterDroppingRows(const QString& keyword)
         // The rows open as they were before and during the filter.
         ExpandFromFlags(m_root);
     }
-    if (QItemSelectionModel* selection = m_view->selectionModel()) {
-        for (TreeItem* item : qAsConst(selected)) {
-            const QModelIndex idx = IndexOfItem(item);
-            if (idx.isValid())
-                selection->select(idx, QItemSelectionModel::Select);
-        }
-        const QModelIndex idx = IndexOfItem(current);
-        if (idx.isValid())
-            selection->setCurrentIndex(idx, QItemSelectionModel::NoUpdate);
+    QItemSelectionModel* selection = m_view->selectionModel();
+    for (TreeItem* item : qAsConst(selected)) {
+        const QModelIndex idx = IndexOfItem(item);
+        if (selection && idx.isValid())
+            selection->select(idx, QItemSelectionModel::Select);
+        else
+            m_keptSelected.append(item);
     }
+    const QModelIndex idx = IndexOfItem(current);
+    if (selection && idx.isValid())
+        selection->setCurrentIndex(idx, QItemSelectionModel::NoUpdate);
+    else
+        m_keptCurrent = current;
+}
+
+void TreeModel::ForgetKeptPicks()
+{
+    m_keptCurrent = nullptr;
+    m_keptSelected.clear();
 }
 
 void TreeModel::CollectShown(TreeItem* item)

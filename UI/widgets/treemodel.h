@@ -233,6 +233,7 @@ private:
     QModelIndex ChildIndex(TreeItem* child) const;
     bool AllShownChildrenChecked(const TreeItem* item) const;
     void FilterDroppingRows(const QString& keyword);
+    void ForgetKeptPicks();
     void CollectShown(TreeItem* item);
     void ExpandFromFlags(TreeItem* item);
     void ExpandShown(TreeItem* item);
@@ -275,6 +276,10 @@ private:
     // knows its place, so that taking one out costs no search and no heap.
     std::vector<TreeItem*> m_filteredOut;
     bool m_dropsRows = false;
+    // The current and selected nodes a filter dropped, picked again when a
+    // later filter presents them, unless the user has picked rows since.
+    TreeItem* m_keptCurrent = nullptr;
+    QList<TreeItem*> m_keptSelected;
     // The model presents the nodes' shown lists rather than their children.
     bool m_presenting = false;
     // Between a reset's begin and end: no per-row notification.

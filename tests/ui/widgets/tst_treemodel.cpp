@@ -140,6 +140,8 @@ private slots:
     void largeTreeRebuildsAndFilters();
     void droppingFilterPresentsMatchesAndTheirParents_data();
     void droppingFilterPresentsMatchesAndTheirParents();
+    void droppingFilterKeepsPicks_data();
+    void droppingFilterKeepsPicks();
 };
 
 void TestTreeModel::rebuildKeepsExpansionChecksCurrentAndScroll()
@@ -726,6 +728,54 @@ void TestTreeModel::droppingFilterPresentsMatchesAndTheirParents()
     QList<qint64> visible;
     f.model.GetVisibleIds(TREE_NODE_CHANNEL, visible);
     QCOMPARE(visible.size(), channels.size());
+}
+
+void TestTreeModel::droppingFilterKeepsPicks_data()
+{
+    // Steps: "pick N" makes row N current as a click does, "filter K" types
+    // K (empty: cleared), "rebuild" is a keeping rebuild filtered again.
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<qint64>("current"); // -1: none
+    QTest::newRow("dropped, then shown again")
+        << QStringList{"pick 201", "filter cam", "filter "} << qint64(201);
+    QTest::newRow("none while dropped") << QStringList{"pick 201", "filter cam"} << qint64(-1);
+    QTest::newRow("still shown") << QStringList{"pick 101", "filter cam"} << qint64(101);
+    QTest::newRow("from one filter to the next")
+        << QStringList{"pick 201", "filter cam", "filter gate"} << qint64(201);
+    QTest::newRow("picked while filtered")
+        << QStringList{"pick 201", "filter cam", "pick 102", "filter "} << qint64(102);
+    QTest::newRow("through a keeping rebuild")
+        << QStringList{"pick 201", "filter cam", "rebuild", "filter "} << qint64(201);
+}
+
+// A hidden row stayed current: a dropped one is current again when it shows.
+void TestTreeModel::droppingFilterKeepsPicks()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(qint64, current);
+    Fixture f;
+    f.model.SetFilterDropsRows(true);
+    f.view.show();
+    QString keyword;
+    bool pickSelects = false;
+    for (const QString& step : qAsConst(steps)) {
+        const QString arg = step.section(' ', 1);
+        if (step.startsWith("pick")) {
+            f.view.setCurrentIndex(f.Find(arg.toLongLong()));
+            pickSelects = f.view.selectionModel()->isSelected(f.view.currentIndex());
+        } else if (step.startsWith("filter")) {
+            keyword = arg;
+            f.model.Filter(keyword);
+        } else {
+            f.Rebuild(SampleTree());
+            f.model.Filter(keyword);
+        }
+    }
+    QCOMPARE(f.model.GetCurrentId().toLongLong(), current);
+    if (current >= 0) {
+        QCOMPARE(f.view.currentIndex(), f.Find(current));
+        QCOMPARE(f.view.selectionModel()->isSelected(f.Find(current)), pickSelects);
+    }
 }
 
 HALVERN_TEST_MAIN(TestTreeModel)
