@@ -97,6 +97,118 @@ private slots:
         }
     }
 
+    // What changes from one picture to another lies inside the change
+    // given for them, which is smaller than both pictures' moving parts
+    // once the bar has only moved a little.
+    void changeCoversWhatDiffers_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<qint64>("step");
+        QTest::newRow("next frame") << QSize(199, 112) << qint64(40);
+        QTest::newRow("two frames on") << QSize(398, 224) << qint64(80);
+        QTest::newRow("far apart") << QSize(199, 112) << qint64(1700);
+        QTest::newRow("backwards") << QSize(160, 90) << qint64(-40);
+        QTest::newRow("tiny") << QSize(5, 5) << qint64(40);
+    }
+
+    void changeCoversWhatDiffers()
+    {
+        QFETCH(QSize, size);
+        QFETCH(qint64, step);
+        const QImage base = still(size);
+        bool smaller = false;
+        for (qint64 ms = 100; ms < 9000; ms += 173) {
+            QImage from = base.copy();
+            drawMotion(from, ms);
+            QImage to = base.copy();
+            drawMotion(to, ms + step);
+            const QVector<QRect> change = motionChange(size, ms, ms + step);
+            QRegion covered;
+            int pixels = 0;
+            for (const QRect& r : change) {
+                QVERIFY2(!covered.intersects(r), "the rectangles overlap");
+                covered += r;
+                pixels += r.width() * r.height();
+            }
+            for (int y = 0; y < size.height(); ++y)
+                for (int x = 0; x < size.width(); ++x)
+                    if (from.pixel(x, y) != to.pixel(x, y))
+                        QVERIFY2(covered.contains(QPoint(x, y)),
+                                 qPrintable(QStringLiteral("%1 ms: (%2, %3)").arg(ms).arg(x).arg(y)));
+            int moving = 0;
+            for (const QRect& r : motionRects(size, ms) + motionRects(size, ms + step))
+                moving += r.width() * r.height();
+            smaller = smaller || pixels < moving;
+        }
+        QVERIFY(smaller || step > 1000 || size.width() < 10);
+    }
+
+    // A still layer drawn through the camera's cache is the one drawn whole,
+    // second after second and after the camera's name or size changes.
+    void cachedStillIsTheWholeOne_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("recorded");
+        QTest::addColumn<int>("brightness");
+        QTest::addColumn<bool>("osd");
+        QTest::newRow("pane") << QSize(398, 224) << QStringLiteral("Camera 07") << false << 128
+                              << false;
+        QTest::newRow("small pane") << QSize(199, 112) << QStringLiteral("Gate") << false << 200
+                                    << false;
+        QTest::newRow("recorded") << QSize(640, 360) << QStringLiteral("Yard") << true << 128
+                                  << false;
+        QTest::newRow("osd") << QSize(398, 224) << QStringLiteral("Hall") << false << 90 << true;
+        QTest::newRow("clipped") << QSize(30, 20) << QStringLiteral("Loading bay") << false << 128
+                                 << false;
+        QTest::newRow("long name")
+            << QSize(199, 112) << QStringLiteral("North entrance, car park level two, lane C")
+            << false << 128 << false;
+        QTest::newRow("other scripts")
+            << QSize(398, 224) << QStringLiteral("\u05E9\u05E2\u05E8 \u6771\u9580 \u0628\u0627\u0628")
+            << false << 128 << false;
+        QTest::newRow("one letter") << QSize(398, 224) << QStringLiteral("A") << false << 128
+                                    << false;
+        QTest::newRow("no name") << QSize(398, 224) << QString() << false << 128 << false;
+    }
+
+    void cachedStillIsTheWholeOne()
+    {
+        QFETCH(QSize, size);
+        QFETCH(QString, name);
+        QFETCH(bool, recorded);
+        QFETCH(int, brightness);
+        QFETCH(bool, osd);
+        PictureInfo info;
+        info.chnId = 12;
+        info.name = name;
+        info.recorded = recorded;
+        info.brightness = brightness;
+        if (osd)
+            info.osd = {{QStringLiteral("Line 1"), 0.5, 0.7}, {QStringLiteral("Dock"), 0.1, 0.4}};
+        StillLayerCache cache;
+        QImage cached(size, QImage::Format_RGB32);
+        QImage whole(size, QImage::Format_RGB32);
+        for (int i = 0; i < 5; ++i) {
+            info.timeMs = 1700000000000 + qint64(i) * 1000 + 250;
+            if (i == 3)
+                info.name += QStringLiteral(" 2"); // renamed
+            if (i == 4) {
+                info.stream = 1; // another stream at another size
+                size = size * 2;
+                cached = QImage(size, QImage::Format_RGB32);
+                whole = QImage(size, QImage::Format_RGB32);
+            }
+            drawStill(cached, info, cache);
+            drawStill(whole, info);
+            QVERIFY2(cached == whole, qPrintable(QString::number(i)));
+            // Drawn from the cache, not whole again for want of it (text in
+            // other scripts may come out otherwise in two parts: then whole).
+            if (name.isEmpty() || name.at(0).script() == QChar::Script_Latin)
+                QVERIFY(cache.usable);
+        }
+    }
+
     // Each second's still layer shows that second, in its text and in its
     // strip, whichever seconds were drawn before it (on this thread or
     // another), across the epoch's start too.

@@ -5,10 +5,14 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPen>
+#include <QTextLayout>
+#include <QFontMetricsF>
+#include <QRegion>
 #include <QVarLengthArray>
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <mutex>
 #include <vector>
@@ -176,14 +180,142 @@ void drawScene(QPainter& p, int w, int h, const PictureInfo& info)
 
 } // namespace
 
+namespace {
+
+// The camera's brightness shifts the whole background.
+int testPictureLift(const PictureInfo& info)
+{
+    return (qBound(0, info.brightness, 255) - 128) * 3 / 2;
+}
+
+// The text's font for a picture of height h, and its margin.
+QFont testPictureFont(int h)
+{
+    QFont f(QStringLiteral("DejaVu Sans"));
+    f.setPixelSize(qMax(7, h / 14)); // in proportion, as the scene's bearings
+    return f;
+}
+
+int testPictureMargin(int h)
+{
+    return qMax(2, h / 60);
+}
+
+// The lines above the time: the name, and the stream with its size.
+QString testPictureHead(const PictureInfo& info)
+{
+    return info.name + QLatin1Char('\n') + streamName(info.stream)
+           + QStringLiteral(" %1x%2").arg(info.streamWidth).arg(info.streamHeight);
+}
+
+// The time's line, and what follows it on a recorded picture.
+QString testPictureTail(const PictureInfo& info)
+{
+    return testPictureTimeText(info.timeMs)
+           + (info.recorded ? QStringLiteral(" (recorded)") : QString());
+}
+
+// Where a line after text starts, as QPainter::drawText lays its lines out
+// one below the other (each on a whole pixel, the font's leading between).
+int testPictureLineAfter(const QString& text, const QFont& font, int width)
+{
+    QString lines = text;
+    lines.replace(QLatin1Char('\n'), QChar::LineSeparator);
+    QTextLayout layout(lines, font);
+    QTextOption option(Qt::AlignLeft);
+    option.setWrapMode(QTextOption::NoWrap);
+    layout.setTextOption(option);
+    const qreal leading = QFontMetricsF(font).leading();
+    qreal height = -leading;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        height = std::ceil(height + leading);
+        line.setPosition(QPointF(0, height));
+        height += line.height();
+    }
+    layout.endLayout();
+    return int(std::ceil(height + leading));
+}
+
+} // namespace
+
+void drawStill(QImage& img, const PictureInfo& info, StillLayerCache& cache)
+{
+    const bool scene = info.ptz && !info.recorded;
+    if (img.isNull() || scene || img.depth() != 32) {
+        drawStill(img, info);
+        return;
+    }
+    const int w = img.width();
+    const int h = img.height();
+    const int lift = testPictureLift(info);
+    const QString head = testPictureHead(info);
+    if (cache.size != img.size() || cache.format != img.format() || cache.lift != lift
+        || cache.recorded != info.recorded || cache.head != head) {
+        cache.size = img.size();
+        cache.format = img.format();
+        cache.lift = lift;
+        cache.recorded = info.recorded;
+        cache.head = head;
+        cache.checked = false;
+        cache.usable = false;
+        cache.base = testPictureBackground(img.size(), img.format(), lift, info.recorded).copy();
+        QPainter p(&cache.base);
+        p.setPen(Qt::white);
+        std::lock_guard<std::mutex> textLock(textMutex());
+        const QFont f = testPictureFont(h);
+        p.setFont(f);
+        const int margin = testPictureMargin(h);
+        p.drawText(QRect(margin, margin, w - 2 * margin, h - 2 * margin),
+                   Qt::AlignLeft | Qt::AlignTop, head);
+        cache.timeTop = testPictureLineAfter(head, f, qMax(0, w - 2 * margin));
+    }
+    if (cache.checked && !cache.usable) {
+        drawStill(img, info);
+        return;
+    }
+    if (img.bytesPerLine() == cache.base.bytesPerLine())
+        std::memcpy(img.bits(), cache.base.constBits(), size_t(cache.base.sizeInBytes()));
+    else
+        img = cache.base.copy();
+    QPainter p(&img);
+    p.setPen(Qt::white);
+    {
+        std::lock_guard<std::mutex> textLock(textMutex());
+        p.setFont(testPictureFont(h));
+        const int margin = testPictureMargin(h);
+        // The time's line alone, where the whole text would have put it:
+        // its glyphs go over what the lines above left, as they did.
+        const int top = margin + cache.timeTop;
+        p.drawText(QRect(margin, top, w - 2 * margin, h - margin - top),
+                   Qt::AlignLeft | Qt::AlignTop, testPictureTail(info));
+        for (const PictureInfo::OsdLabel& label : info.osd) {
+            const QPoint at(int(label.x * w), int(label.y * h));
+            p.drawText(QRect(at, QSize(w, h)), Qt::AlignLeft | Qt::AlignTop, label.text);
+        }
+    }
+    drawStrip(p, w, h, info);
+    p.end();
+    if (!cache.checked) {
+        // Drawn in two parts the text could come out otherwise (a line
+        // clipped at the bottom, a name in another script): compared once.
+        QImage whole(img.size(), img.format());
+        drawStill(whole, info);
+        cache.checked = true;
+        cache.usable = whole == img;
+        if (!cache.usable)
+            img = whole;
+    }
+}
+
 void drawStill(QImage& img, const PictureInfo& info)
 {
     if (img.isNull())
         return;
     const int w = img.width();
     const int h = img.height();
-    // The camera's brightness shifts the whole background.
-    const int lift = (qBound(0, info.brightness, 255) - 128) * 3 / 2;
+    const int lift = testPictureLift(info);
     QPainter p(&img);
     p.setCompositionMode(QPainter::CompositionMode_Source);
     p.drawImage(0, 0, testPictureBackground(img.size(), img.format(), lift, info.recorded));
@@ -191,10 +323,7 @@ void drawStill(QImage& img, const PictureInfo& info)
     const bool scene = info.ptz && !info.recorded;
     if (scene)
         drawScene(p, w, h, info);
-    const QString text = info.name + QLatin1Char('\n') + streamName(info.stream)
-                         + QStringLiteral(" %1x%2").arg(info.streamWidth).arg(info.streamHeight)
-                         + QLatin1Char('\n') + testPictureTimeText(info.timeMs)
-                         + (info.recorded ? QStringLiteral(" (recorded)") : QString())
+    const QString text = testPictureHead(info) + QLatin1Char('\n') + testPictureTail(info)
                          + (scene ? QStringLiteral("\nPan %1  Tilt %2  Zoom %3x")
                                         .arg(info.pan, 0, 'f', 1)
                                         .arg(info.tilt, 0, 'f', 1)
@@ -203,10 +332,8 @@ void drawStill(QImage& img, const PictureInfo& info)
     p.setPen(Qt::white);
     {
         std::lock_guard<std::mutex> textLock(textMutex());
-        QFont f(QStringLiteral("DejaVu Sans"));
-        f.setPixelSize(qMax(7, h / 14)); // in proportion, as the scene's bearings
-        p.setFont(f);
-        const int margin = qMax(2, h / 60);
+        p.setFont(testPictureFont(h));
+        const int margin = testPictureMargin(h);
         p.drawText(QRect(margin, margin, w - 2 * margin, h - 2 * margin),
                    Qt::AlignLeft | Qt::AlignTop, text);
         for (const PictureInfo::OsdLabel& label : info.osd) {
@@ -320,6 +447,18 @@ QVector<QRect> motionRects(const QSize& size, qint64 ms)
     const QRect bounds(0, 0, w, qMax(0, h - stripH));
     return {QRect(barX, 0, barW, h).intersected(bounds),
             QRect(cx - d / 2 - 1, top, d + 3, d).intersected(bounds)};
+}
+
+QVector<QRect> motionChange(const QSize& size, qint64 fromMs, qint64 toMs)
+{
+    const QVector<QRect> from = motionRects(size, fromMs);
+    const QVector<QRect> to = motionRects(size, toMs);
+    // The bar is one colour and the balls are painted over it: a pixel both
+    // bars cover changed only where a ball is or was.
+    QRegion changed = QRegion(from[0]).xored(QRegion(to[0]));
+    changed += from[1];
+    changed += to[1];
+    return QVector<QRect>(changed.begin(), changed.end());
 }
 
 void drawTestPicture(QImage& img, const PictureInfo& info)

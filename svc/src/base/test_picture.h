@@ -72,8 +72,33 @@ void drawTestPicture(QImage& img, const PictureInfo& info);
 // strip), and the moving bar and ball drawn over it for the millisecond.
 void drawStill(QImage& img, const PictureInfo& info);
 void drawMotion(QImage& img, qint64 ms);
+// What a camera's still layer keeps from one second to the next: the
+// background with the text above the time, drawn once for the camera's
+// name, stream and size rather than laid out again every second. One
+// drawer's own.
+struct StillLayerCache
+{
+    QSize size;
+    QImage::Format format = QImage::Format_Invalid;
+    int lift = 0;
+    bool recorded = false;
+    QString head; // the text above the time
+    QImage base;
+    int timeTop = 0; // where the time's line starts below the text's top
+    // The first layer drawn from it was compared with one drawn whole;
+    // usable: they were the same (otherwise every second is drawn whole).
+    bool checked = false;
+    bool usable = false;
+};
+// The same as drawStill(img, info), through cache.
+void drawStill(QImage& img, const PictureInfo& info, StillLayerCache& cache);
 // The rectangles drawMotion paints over the still layer for that millisecond.
 QVector<QRect> motionRects(const QSize& size, qint64 ms);
+// Where the picture at toMs differs from the one at fromMs over the same
+// still layer, in rectangles that do not overlap: both balls, and of the bar
+// only what one of the two covers (from one frame to the next it moves a few
+// pixels of its width).
+QVector<QRect> motionChange(const QSize& size, qint64 fromMs, qint64 toMs);
 // What drawMotion paints, as solid rectangles in painting order (the bar,
 // then the ball a row at a time), inside the picture: a pane paints them
 // over the still layer itself.

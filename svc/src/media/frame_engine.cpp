@@ -410,7 +410,7 @@ bool FrameEngine::drawInto(const std::vector<Frame>& frames, std::vector<Put>& p
                                : QImage(size, QImage::Format_RGB32);
             slot->stillSpare = std::move(slot->still);
             slot->still = std::move(fresh);
-            drawStill(slot->still, info);
+            drawStill(slot->still, info, slot->stillCache);
             slot->stillSecond = second;
             slot->stillName = info.name;
             slot->stillStream = info.stream;
@@ -441,25 +441,26 @@ bool FrameEngine::drawInto(const std::vector<Frame>& frames, std::vector<Put>& p
                     && slot->looksMount[k] == info.fisheyeMount
                     && slot->looksMode[k] == info.fisheyeMode) {
                     fisheyeLayoutChanged(img, info.fisheyeMount, info.fisheyeMode,
-                                         slot->looksMotion[k] + slot->framesMotion[drawn], look);
+                                         motionChange(img.size(), slot->looksMs[k], info.timeMs),
+                                         look);
                 } else {
                     fisheyeLayout(img, info.fisheyeMount, info.fisheyeMode, look);
                 }
                 // Laid out from the same still layer as the look before
-                // it, the two differ only where that one's moving parts
-                // were and this one's are: the display is sent only that.
+                // it, the two differ only where the moving parts changed
+                // since: the display is sent only that.
                 const int before = 1 - k;
                 if (!adjusted && slot->looks[before].size() == img.size()
                     && slot->looksStill[before] == slot->framesStill[drawn]
                     && slot->looksMount[before] == info.fisheyeMount
                     && slot->looksMode[before] == info.fisheyeMode && slot->looksKey[before]) {
-                    changed = fisheyeChangedArea(img.size(), info.fisheyeMount, info.fisheyeMode,
-                                                 slot->looksMotion[before]
-                                                     + slot->framesMotion[drawn]);
+                    changed = fisheyeChangedArea(
+                        img.size(), info.fisheyeMount, info.fisheyeMode,
+                        motionChange(img.size(), slot->looksMs[before], info.timeMs));
                     base = slot->looksKey[before];
                 }
                 slot->looksStill[k] = slot->framesStill[drawn];
-                slot->looksMotion[k] = slot->framesMotion[drawn];
+                slot->looksMs[k] = info.timeMs;
                 // An adjusted look is no layout to build on.
                 slot->looksMount[k] = adjusted ? -1 : info.fisheyeMount;
                 slot->looksMode[k] = adjusted ? -1 : info.fisheyeMode;
