@@ -2,12 +2,12 @@
 
 #include <QDateTime>
 #include <QFont>
+#include <QFontMetricsF>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPen>
-#include <QTextLayout>
-#include <QFontMetricsF>
 #include <QRegion>
+#include <QTextLayout>
 #include <QVarLengthArray>
 
 #include <algorithm>
@@ -208,11 +208,17 @@ QString testPictureHead(const PictureInfo& info)
            + QStringLiteral(" %1x%2").arg(info.streamWidth).arg(info.streamHeight);
 }
 
-// The time's line, and what follows it on a recorded picture.
-QString testPictureTail(const PictureInfo& info)
+// The time's line, and what follows it: on a recorded picture, and a PTZ
+// camera's view.
+QString testPictureTail(const PictureInfo& info, bool scene)
 {
     return testPictureTimeText(info.timeMs)
-           + (info.recorded ? QStringLiteral(" (recorded)") : QString());
+           + (info.recorded ? QStringLiteral(" (recorded)") : QString())
+           + (scene ? QStringLiteral("\nPan %1  Tilt %2  Zoom %3x")
+                          .arg(info.pan, 0, 'f', 1)
+                          .arg(info.tilt, 0, 'f', 1)
+                          .arg(info.zoom, 0, 'f', 1)
+                    : QString());
 }
 
 // Where a line after text starts, as QPainter::drawText lays its lines out
@@ -243,53 +249,88 @@ int testPictureLineAfter(const QString& text, const QFont& font, int width)
 void drawStill(QImage& img, const PictureInfo& info, StillLayerCache& cache)
 {
     const bool scene = info.ptz && !info.recorded;
-    if (img.isNull() || scene || img.depth() != 32) {
-        drawStill(img, info);
+    cache.previous = 0;
+    if (img.isNull() || (scene && info.ir) || img.depth() != 32) {
+        drawStill(img, info); // infrared turns the whole picture grey
         return;
     }
     const int w = img.width();
     const int h = img.height();
     const int lift = testPictureLift(info);
     const QString head = testPictureHead(info);
-    if (cache.size != img.size() || cache.format != img.format() || cache.lift != lift
-        || cache.recorded != info.recorded || cache.head != head) {
+    const int margin = testPictureMargin(h);
+    const QString tail = testPictureTail(info, scene);
+    if (cache.size != img.size() || cache.format != img.format() || cache.head != head
+        || cache.scene != scene) {
+        // Another layout of the text: compared again.
+        cache.checked = false;
+        cache.usable = false;
+        cache.base = QImage();
+    }
+    bool rebuilt = false;
+    if (cache.base.isNull() || cache.lift != lift || cache.recorded != info.recorded
+        || (scene
+            && (cache.pan != info.pan || cache.tilt != info.tilt || cache.zoom != info.zoom))) {
+        rebuilt = true;
         cache.size = img.size();
         cache.format = img.format();
         cache.lift = lift;
         cache.recorded = info.recorded;
+        cache.scene = scene;
+        cache.pan = info.pan;
+        cache.tilt = info.tilt;
+        cache.zoom = info.zoom;
         cache.head = head;
-        cache.checked = false;
-        cache.usable = false;
+        cache.drawn[0] = cache.drawn[1] = 0;
         cache.base = testPictureBackground(img.size(), img.format(), lift, info.recorded).copy();
         QPainter p(&cache.base);
+        if (scene)
+            drawScene(p, w, h, info);
         p.setPen(Qt::white);
         std::lock_guard<std::mutex> textLock(textMutex());
         const QFont f = testPictureFont(h);
         p.setFont(f);
-        const int margin = testPictureMargin(h);
         p.drawText(QRect(margin, margin, w - 2 * margin, h - 2 * margin),
                    Qt::AlignLeft | Qt::AlignTop, head);
-        cache.timeTop = testPictureLineAfter(head, f, qMax(0, w - 2 * margin));
+        const int width = qMax(0, w - 2 * margin);
+        cache.timeTop = testPictureLineAfter(head, f, width);
+        // The time's lines, with a row either side for the glyphs' edges,
+        // and the strip.
+        const int tailEnd = testPictureLineAfter(head + QLatin1Char('\n') + tail, f, width);
+        const int stripH = qMax(4, h / 24);
+        const QRect bounds(QPoint(0, 0), img.size());
+        cache.changing = {QRect(0, margin + cache.timeTop - 1, w, tailEnd - cache.timeTop + 2)
+                              .intersected(bounds),
+                          QRect(0, h - stripH, w, stripH).intersected(bounds)};
     }
     if (cache.checked && !cache.usable) {
         drawStill(img, info);
         return;
     }
-    if (img.bytesPerLine() == cache.base.bytesPerLine())
+    const qint64 before = img.cacheKey();
+    const bool again = before != 0 && (before == cache.drawn[0] || before == cache.drawn[1])
+                       && info.osd.isEmpty();
+    if (again) {
+        // img is a picture drawn from base: only what changes is put back.
+        for (const QRect& r : qAsConst(cache.changing))
+            for (int y = r.top(); y <= r.bottom(); ++y)
+                std::memcpy(img.scanLine(y) + r.left() * 4,
+                            cache.base.constScanLine(y) + r.left() * 4, size_t(r.width()) * 4);
+    } else if (img.bytesPerLine() == cache.base.bytesPerLine()) {
         std::memcpy(img.bits(), cache.base.constBits(), size_t(cache.base.sizeInBytes()));
-    else
+    } else {
         img = cache.base.copy();
+    }
     QPainter p(&img);
     p.setPen(Qt::white);
     {
         std::lock_guard<std::mutex> textLock(textMutex());
         p.setFont(testPictureFont(h));
-        const int margin = testPictureMargin(h);
         // The time's line alone, where the whole text would have put it:
         // its glyphs go over what the lines above left, as they did.
         const int top = margin + cache.timeTop;
         p.drawText(QRect(margin, top, w - 2 * margin, h - margin - top),
-                   Qt::AlignLeft | Qt::AlignTop, testPictureTail(info));
+                   Qt::AlignLeft | Qt::AlignTop, tail);
         for (const PictureInfo::OsdLabel& label : info.osd) {
             const QPoint at(int(label.x * w), int(label.y * h));
             p.drawText(QRect(at, QSize(w, h)), Qt::AlignLeft | Qt::AlignTop, label.text);
@@ -299,13 +340,34 @@ void drawStill(QImage& img, const PictureInfo& info, StillLayerCache& cache)
     p.end();
     if (!cache.checked) {
         // Drawn in two parts the text could come out otherwise (a line
-        // clipped at the bottom, a name in another script): compared once.
+        // clipped at the bottom, a name in another script), or reach out of
+        // the rows that are drawn again: compared once.
         QImage whole(img.size(), img.format());
         drawStill(whole, info);
         cache.checked = true;
         cache.usable = whole == img;
-        if (!cache.usable)
+        QRegion kept(QRect(QPoint(0, 0), img.size()));
+        for (const QRect& r : qAsConst(cache.changing))
+            kept -= r;
+        for (const QRect& r : kept)
+            for (int y = r.top(); y <= r.bottom() && cache.usable; ++y)
+                cache.usable = std::memcmp(img.constScanLine(y) + r.left() * 4,
+                                           cache.base.constScanLine(y) + r.left() * 4,
+                                           size_t(r.width()) * 4)
+                               == 0;
+        if (!cache.usable) {
             img = whole;
+            return;
+        }
+    }
+    const qint64 key = img.cacheKey();
+    if (!rebuilt && info.osd.isEmpty() && (cache.drawn[0] || cache.drawn[1]))
+        cache.previous = cache.drawn[0];
+    if (info.osd.isEmpty()) {
+        cache.drawn[1] = cache.drawn[0];
+        cache.drawn[0] = key;
+    } else {
+        cache.drawn[0] = cache.drawn[1] = 0;
     }
 }
 
@@ -323,12 +385,7 @@ void drawStill(QImage& img, const PictureInfo& info)
     const bool scene = info.ptz && !info.recorded;
     if (scene)
         drawScene(p, w, h, info);
-    const QString text = testPictureHead(info) + QLatin1Char('\n') + testPictureTail(info)
-                         + (scene ? QStringLiteral("\nPan %1  Tilt %2  Zoom %3x")
-                                        .arg(info.pan, 0, 'f', 1)
-                                        .arg(info.tilt, 0, 'f', 1)
-                                        .arg(info.zoom, 0, 'f', 1)
-                                  : QString());
+    const QString text = testPictureHead(info) + QLatin1Char('\n') + testPictureTail(info, scene);
     p.setPen(Qt::white);
     {
         std::lock_guard<std::mutex> textLock(textMutex());

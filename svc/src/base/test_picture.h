@@ -73,15 +73,17 @@ void drawTestPicture(QImage& img, const PictureInfo& info);
 void drawStill(QImage& img, const PictureInfo& info);
 void drawMotion(QImage& img, qint64 ms);
 // What a camera's still layer keeps from one second to the next: the
-// background with the text above the time, drawn once for the camera's
-// name, stream and size rather than laid out again every second. One
-// drawer's own.
+// background (a PTZ camera's scene with it) and the text above the time,
+// drawn once for the camera's name, stream, size and view rather than laid
+// out again every second. One drawer's own.
 struct StillLayerCache
 {
     QSize size;
     QImage::Format format = QImage::Format_Invalid;
     int lift = 0;
     bool recorded = false;
+    bool scene = false;
+    double pan = 0, tilt = 0, zoom = 1;
     QString head; // the text above the time
     QImage base;
     int timeTop = 0; // where the time's line starts below the text's top
@@ -89,6 +91,15 @@ struct StillLayerCache
     // usable: they were the same (otherwise every second is drawn whole).
     bool checked = false;
     bool usable = false;
+    // Where the layers drawn from base differ from it and from each other:
+    // the time's lines and the strip.
+    QVector<QRect> changing;
+    // The cache keys of the last two pictures drawn from base, unchanged
+    // since: only what changes is drawn over again in them.
+    qint64 drawn[2] = {0, 0};
+    // Set by each drawing: the cache key of the picture drawn before, when
+    // the new one differs from it only in changing; 0 otherwise.
+    qint64 previous = 0;
 };
 // The same as drawStill(img, info), through cache.
 void drawStill(QImage& img, const PictureInfo& info, StillLayerCache& cache);

@@ -396,6 +396,8 @@ bool FrameEngine::drawInto(const std::vector<Frame>& frames, std::vector<Put>& p
         const PictureInfo& info = frame.info;
         const QSize& size = frame.size;
         const qint64 second = info.timeMs / 1000;
+        QVector<QRect> changed; // of a look, since the one before; of a still layer, likewise
+        qint64 base = 0;
         if (slot->still.size() != size || slot->stillSecond != second
             || slot->stillName != info.name || slot->stillStream != info.stream
             || slot->stillPtz != info.ptz || slot->stillPan != info.pan
@@ -411,6 +413,12 @@ bool FrameEngine::drawInto(const std::vector<Frame>& frames, std::vector<Put>& p
             slot->stillSpare = std::move(slot->still);
             slot->still = std::move(fresh);
             drawStill(slot->still, info, slot->stillCache);
+            if (slot->stillCache.previous) {
+                // The display keeps the one before: it is sent only what
+                // changed (the time and the strip).
+                changed = slot->stillCache.changing;
+                base = slot->stillCache.previous;
+            }
             slot->stillSecond = second;
             slot->stillName = info.name;
             slot->stillStream = info.stream;
@@ -422,11 +430,11 @@ bool FrameEngine::drawInto(const std::vector<Frame>& frames, std::vector<Put>& p
             ++slot->stillSerial;
         }
         QImage img;
-        QVector<QRect> changed; // of a look, since the one before
-        qint64 base = 0;
         if (frame.plain) {
             img = slot->still; // shared: the drawer replaces still, never changes it
         } else {
+            changed.clear();
+            base = 0;
             img = nextPicture(*slot, info.timeMs);
             // Laid out or adjusted into a picture of its own, so that the
             // drawn one stays the still layer plus the moving parts.

@@ -77,7 +77,7 @@ struct FrameSlot
     bool stillPtz = false;
     double stillPan = 0, stillTilt = 0, stillZoom = 1;
     bool stillIr = false;
-    quint64 stillSerial = 0; // counts the redraws of still
+    quint64 stillSerial = 0;    // counts the redraws of still
     StillLayerCache stillCache; // what still keeps from second to second
     // A picture laid out (fisheye) or adjusted needs the whole picture
     // first: two are drawn in turn, each brought from the picture of two
