@@ -206,7 +206,10 @@ private slots:
         const bool split = !osd && !ir
                            && (name.isEmpty() || name.at(0).script() == QChar::Script_Latin);
         StillLayerCache cache;
+        StillLayerCache nextCache;
         QImage turns[2] = {QImage(size, QImage::Format_RGB32), QImage(size, QImage::Format_RGB32)};
+        QImage nextTurns[2] = {QImage(size, QImage::Format_RGB32),
+                               QImage(size, QImage::Format_RGB32)};
         QImage before;
         for (int i = 0; i < 9; ++i) {
             info.timeMs = 1700000000000 + qint64(i) * 1000 + 250;
@@ -222,7 +225,8 @@ private slots:
             if (i == 7) {
                 info.stream = 1; // another stream at another size
                 size = size * 2;
-                turns[0] = turns[1] = QImage(size, QImage::Format_RGB32);
+                for (QImage* turn : {&turns[0], &turns[1], &nextTurns[0], &nextTurns[1]})
+                    *turn = QImage(size, QImage::Format_RGB32);
                 changed = true;
             }
             QImage& cached = turns[i % 2];
@@ -230,6 +234,16 @@ private slots:
             QImage whole(size, QImage::Format_RGB32);
             drawStill(whole, info);
             QVERIFY2(cached == whole, qPrintable(QString::number(i)));
+            // Another camera of the layout at the same second, whose time
+            // may come from the first one's drawing.
+            PictureInfo next = info;
+            next.chnId = 13;
+            next.name = info.name.isEmpty() ? QString() : info.name + QStringLiteral(" B");
+            QImage& nextCached = nextTurns[i % 2];
+            drawStill(nextCached, next, nextCache);
+            QImage nextWhole(size, QImage::Format_RGB32);
+            drawStill(nextWhole, next);
+            QVERIFY2(nextCached == nextWhole, qPrintable(QStringLiteral("next %1").arg(i)));
             if (!split)
                 continue;
             // Drawn from the cache, not whole again for want of it (text in

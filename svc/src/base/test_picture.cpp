@@ -5,6 +5,7 @@
 #include <QFontMetricsF>
 #include <QLinearGradient>
 #include <QPainter>
+#include <QPair>
 #include <QPen>
 #include <QRegion>
 #include <QTextLayout>
@@ -86,7 +87,8 @@ QImage testPictureBackground(const QSize& size, QImage::Format format, int lift,
     return picture;
 }
 
-void drawStrip(QPainter& p, int w, int h, const PictureInfo& info)
+// The strip's cells in runs of one colour, each handed to fill(rect, white).
+template<typename Fill> void testPictureStrip(int w, int h, const PictureInfo& info, Fill fill)
 {
     const int stripH = qMax(4, h / 24);
     const int top = h - stripH;
@@ -109,9 +111,56 @@ void drawStrip(QPainter& p, int w, int h, const PictureInfo& info)
             ++end;
         const int x0 = i * w / kStripCells;
         const int x1 = end * w / kStripCells;
-        p.fillRect(QRect(x0, top, x1 - x0, stripH), bits[i] ? Qt::white : Qt::black);
+        fill(QRect(x0, top, x1 - x0, stripH), bits[i]);
         i = end;
     }
+}
+
+void drawStrip(QPainter& p, int w, int h, const PictureInfo& info)
+{
+    testPictureStrip(w, h, info, [&p](const QRect& r, bool white) {
+        p.fillRect(r, white ? Qt::white : Qt::black);
+    });
+}
+
+// The same straight into an opaque 32-bit picture's pixels.
+void drawStripPixels(QImage& img, const PictureInfo& info)
+{
+    const QRect bounds(QPoint(0, 0), img.size());
+    testPictureStrip(img.width(), img.height(), info, [&](const QRect& cells, bool white) {
+        const QRect r = cells.intersected(bounds);
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            std::fill_n(reinterpret_cast<QRgb*>(img.scanLine(y)) + r.left(), r.width(),
+                        white ? qRgb(255, 255, 255) : qRgb(0, 0, 0));
+    });
+}
+
+// The time's lines as they come out over a picture's background, shared by
+// the cameras whose pictures have the same size, background and lines (the
+// panes of a layout show the same second): laid out and drawn once a second
+// for all of them, not once for each.
+struct TestPictureBand
+{
+    QSize size;
+    QImage::Format format;
+    int lift;
+    bool recorded;
+    QRect rect;
+    int top;
+    QString tail;
+    QImage pixels; // of rect
+};
+
+std::mutex& testPictureBandMutex()
+{
+    static std::mutex m;
+    return m;
+}
+
+std::vector<TestPictureBand>& testPictureBands()
+{
+    static std::vector<TestPictureBand> bands;
+    return bands;
 }
 
 // The device clock's time as the picture shows it: the panes of a round
@@ -302,6 +351,17 @@ void drawStill(QImage& img, const PictureInfo& info, StillLayerCache& cache)
         cache.changing = {QRect(0, margin + cache.timeTop - 1, w, tailEnd - cache.timeTop + 2)
                               .intersected(bounds),
                           QRect(0, h - stripH, w, stripH).intersected(bounds)};
+        // Nothing but the background where the time goes (no scene, no
+        // text above reaching down): the time's lines can be shared.
+        const QImage background = testPictureBackground(img.size(), img.format(), lift,
+                                                        info.recorded);
+        const QRect& band = cache.changing[0];
+        cache.bandPlain = !band.isEmpty();
+        for (int y = band.top(); y <= band.bottom() && cache.bandPlain; ++y)
+            cache.bandPlain = std::memcmp(cache.base.constScanLine(y) + band.left() * 4,
+                                          background.constScanLine(y) + band.left() * 4,
+                                          size_t(band.width()) * 4)
+                              == 0;
     }
     if (cache.checked && !cache.usable) {
         drawStill(img, info);
@@ -321,14 +381,33 @@ void drawStill(QImage& img, const PictureInfo& info, StillLayerCache& cache)
     } else {
         img = cache.base.copy();
     }
-    QPainter p(&img);
-    p.setPen(Qt::white);
-    {
+    const int top = margin + cache.timeTop;
+    const QRect& band = cache.changing[0];
+    // Shared once the first picture drawn from this cache has been compared.
+    const bool shared = cache.checked && cache.bandPlain && info.osd.isEmpty();
+    const auto sameBand = [&](const TestPictureBand& b) {
+        return b.size == img.size() && b.format == img.format() && b.lift == lift
+               && b.recorded == info.recorded && b.rect == band && b.top == top && b.tail == tail;
+    };
+    bool fromShared = false;
+    if (shared) {
+        std::lock_guard<std::mutex> lock(testPictureBandMutex());
+        for (const TestPictureBand& b : testPictureBands())
+            if (sameBand(b)) {
+                for (int y = 0; y < band.height(); ++y)
+                    std::memcpy(img.scanLine(band.top() + y) + band.left() * 4,
+                                b.pixels.constScanLine(y), size_t(band.width()) * 4);
+                fromShared = true;
+                break;
+            }
+    }
+    if (!fromShared) {
+        QPainter p(&img);
+        p.setPen(Qt::white);
         std::lock_guard<std::mutex> textLock(textMutex());
         p.setFont(testPictureFont(h));
         // The time's line alone, where the whole text would have put it:
         // its glyphs go over what the lines above left, as they did.
-        const int top = margin + cache.timeTop;
         p.drawText(QRect(margin, top, w - 2 * margin, h - margin - top),
                    Qt::AlignLeft | Qt::AlignTop, tail);
         for (const PictureInfo::OsdLabel& label : info.osd) {
@@ -336,8 +415,15 @@ void drawStill(QImage& img, const PictureInfo& info, StillLayerCache& cache)
             p.drawText(QRect(at, QSize(w, h)), Qt::AlignLeft | Qt::AlignTop, label.text);
         }
     }
-    drawStrip(p, w, h, info);
-    p.end();
+    if (shared && !fromShared) {
+        std::lock_guard<std::mutex> lock(testPictureBandMutex());
+        std::vector<TestPictureBand>& bands = testPictureBands();
+        bands.insert(bands.begin(), TestPictureBand{img.size(), img.format(), lift, info.recorded,
+                                                    band, top, tail, img.copy(band)});
+        if (bands.size() > 8)
+            bands.pop_back();
+    }
+    drawStripPixels(img, info);
     if (!cache.checked) {
         // Drawn in two parts the text could come out otherwise (a line
         // clipped at the bottom, a name in another script), or reach out of
@@ -433,14 +519,30 @@ template<typename Parts> void testPictureMotionParts(const QSize& size, qint64 m
     const int travel = qMax(1, h - d - stripH);
     const qint64 phase = (ms % 3000) * 2 * travel / 3000;
     const int top = int(phase < travel ? phase : 2 * travel - phase);
-    const double r = d / 2.0;
-    const double cx = w * 2 / 3;
+    // The ball's rows are the same for every frame of a size: worked out
+    // once (a pane's thread draws one size after another, mostly the same).
+    struct BallRows
+    {
+        int w = -1;
+        int d = -1;
+        QVarLengthArray<QPair<int, int>, 128> spans;
+    };
+    static thread_local BallRows ball;
+    if (ball.w != w || ball.d != d) {
+        ball.w = w;
+        ball.d = d;
+        ball.spans.clear();
+        const double r = d / 2.0;
+        const double cx = w * 2 / 3;
+        for (int i = 0; i < d; ++i) {
+            const double dy = i + 0.5 - r;
+            const double half = std::sqrt(std::max(0.0, r * r - dy * dy));
+            ball.spans.push_back({int(std::lround(cx - half)), int(std::lround(cx + half))});
+        }
+    }
     for (int i = 0; i < d; ++i) {
-        const double dy = i + 0.5 - r;
-        const double half = std::sqrt(std::max(0.0, r * r - dy * dy));
-        const int x0 = int(std::lround(cx - half));
-        const int x1 = int(std::lround(cx + half));
-        add(QRect(x0, top + i, x1 - x0, 1), qRgb(220, 60, 60));
+        const QPair<int, int>& span = ball.spans[i];
+        add(QRect(span.first, top + i, span.second - span.first, 1), qRgb(220, 60, 60));
     }
 }
 

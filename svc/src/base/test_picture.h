@@ -94,6 +94,8 @@ struct StillLayerCache
     // Where the layers drawn from base differ from it and from each other:
     // the time's lines and the strip.
     QVector<QRect> changing;
+    // Base shows only the background where the time goes.
+    bool bandPlain = false;
     // The cache keys of the last two pictures drawn from base, unchanged
     // since: only what changes is drawn over again in them.
     qint64 drawn[2] = {0, 0};

@@ -179,6 +179,10 @@ void FrameEngine::run()
     while (!m_stopping) {
         const auto now = SteadyClock::now();
         auto next = now + std::chrono::milliseconds(200);
+        // The device clock read once a round: the round's pictures show one
+        // moment.
+        qint64 device = 0;
+        bool deviceRead = false;
         for (auto& entry : m_slots) {
             FrameSlot& s = *entry.second;
             std::lock_guard<std::mutex> slotLock(s.mutex);
@@ -200,8 +204,12 @@ void FrameEngine::run()
                 f.slot = entry.second;
                 f.info = s.info;
                 f.size = s.size;
+                f.due = now;
                 if (s.running) {
-                    const qint64 device = deviceNowMs();
+                    if (!deviceRead) {
+                        device = deviceNowMs();
+                        deviceRead = true;
+                    }
                     f.info.timeMs = s.rate == 1.0 ? device + s.offsetMs
                                                   : qint64(double(device) * s.rate) + s.offsetMs;
                 }
@@ -326,7 +334,7 @@ bool FrameEngine::tick(const Frame& frame, std::vector<Put>& puts)
     std::lock_guard<std::mutex> lock(s.mutex);
     s.latest = s.still; // shared: the drawer replaces still, never changes it
     s.latestMotionMs = frame.info.timeMs;
-    s.noteDrawn();
+    s.noteDrawn(frame.due);
     if (!s.window) {
         s.busy = false;
         return false;
@@ -487,7 +495,7 @@ bool FrameEngine::drawInto(const std::vector<Frame>& frames, std::vector<Put>& p
         std::lock_guard<std::mutex> lock(slot->mutex);
         slot->latest = img;
         slot->latestMotionMs = frame.plain ? info.timeMs : -1;
-        slot->noteDrawn();
+        slot->noteDrawn(frame.due);
         if (slot->window) {
             // Busy until put: see tick().
             puts.push_back({slot, slot->window, std::move(img), slot->latestMotionMs,

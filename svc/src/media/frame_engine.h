@@ -48,9 +48,9 @@ struct FrameSlot
     // When the pictures of the last two seconds were made (the measured
     // frame rate); under mutex, through noteDrawn().
     std::deque<std::chrono::steady_clock::time_point> drawnAt;
-    void noteDrawn()
+    void noteDrawn() { noteDrawn(std::chrono::steady_clock::now()); }
+    void noteDrawn(std::chrono::steady_clock::time_point now)
     {
-        const auto now = std::chrono::steady_clock::now();
         ++serial;
         drawnAt.push_back(now);
         while (!drawnAt.empty() && now - drawnAt.front() > std::chrono::seconds(2))
@@ -157,7 +157,8 @@ private:
         std::shared_ptr<FrameSlot> slot;
         PictureInfo info;
         QSize size;
-        bool plain = true; // the still layer with the moving parts over it
+        bool plain = true;                         // the still layer with the moving parts over it
+        std::chrono::steady_clock::time_point due; // the round's
     };
     // A picture published for a slot whose window the engine fills.
     struct Put
