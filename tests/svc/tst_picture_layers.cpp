@@ -126,7 +126,7 @@ private slots:
             QRegion covered;
             int pixels = 0;
             for (const QRect& r : change) {
-                QVERIFY2(!covered.intersects(r), "the rectangles overlap");
+                QVERIFY(QRect(QPoint(0, 0), size).contains(r));
                 covered += r;
                 pixels += r.width() * r.height();
             }

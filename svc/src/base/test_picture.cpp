@@ -612,12 +612,37 @@ QVector<QRect> motionChange(const QSize& size, qint64 fromMs, qint64 toMs)
 {
     const QVector<QRect> from = motionRects(size, fromMs);
     const QVector<QRect> to = motionRects(size, toMs);
+    QVector<QRect> changed;
+    const auto add = [&changed](const QRect& r) {
+        if (!r.isEmpty())
+            changed.push_back(r);
+    };
     // The bar is one colour and the balls are painted over it: a pixel both
-    // bars cover changed only where a ball is or was.
-    QRegion changed = QRegion(from[0]).xored(QRegion(to[0]));
-    changed += from[1];
-    changed += to[1];
-    return QVector<QRect>(changed.begin(), changed.end());
+    // bars cover changed only where a ball is or was. Both bars span the
+    // same rows, so what one of them covers is at most a strip either side.
+    const QRect& a = from[0];
+    const QRect& b = to[0];
+    if (a.isEmpty() || b.isEmpty() || a.top() != b.top() || a.bottom() != b.bottom()
+        || !a.intersects(b)) {
+        add(a);
+        add(b);
+    } else {
+        add(QRect(QPoint(qMin(a.left(), b.left()), a.top()),
+                  QPoint(qMax(a.left(), b.left()) - 1, a.bottom())));
+        add(QRect(QPoint(qMin(a.right(), b.right()) + 1, a.top()),
+                  QPoint(qMax(a.right(), b.right()), a.bottom())));
+    }
+    // Both balls: one rectangle where they overlap (the same columns).
+    const QRect& c = from[1];
+    const QRect& d = to[1];
+    if (!c.isEmpty() && !d.isEmpty() && c.left() == d.left() && c.right() == d.right()
+        && c.top() <= d.bottom() + 1 && d.top() <= c.bottom() + 1) {
+        add(c.united(d));
+    } else {
+        add(c);
+        add(d);
+    }
+    return changed;
 }
 
 void drawTestPicture(QImage& img, const PictureInfo& info)

@@ -108,9 +108,9 @@ void drawStill(QImage& img, const PictureInfo& info, StillLayerCache& cache);
 // The rectangles drawMotion paints over the still layer for that millisecond.
 QVector<QRect> motionRects(const QSize& size, qint64 ms);
 // Where the picture at toMs differs from the one at fromMs over the same
-// still layer, in rectangles that do not overlap: both balls, and of the bar
-// only what one of the two covers (from one frame to the next it moves a few
-// pixels of its width).
+// still layer, in a few rectangles (that may overlap a little): both balls,
+// and of the bar only what one of the two covers (from one frame to the next
+// it moves a few pixels of its width).
 QVector<QRect> motionChange(const QSize& size, qint64 fromMs, qint64 toMs);
 // What drawMotion paints, as solid rectangles in painting order (the bar,
 // then the ball a row at a time), inside the picture: a pane paints them
