@@ -47,6 +47,7 @@
 #include <QEvent>
 #include <QFile>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QMap>
 #include <QPainter>
 #include <QProcess>
@@ -338,7 +339,10 @@ std::vector<QRect> gridCells(int n, int width, int height)
 // prepared once (no drawing of its own).
 int runXcb(int argc, char** argv, int n)
 {
-    QCoreApplication app(argc, argv);
+    // Fonts for working out the library's still layer (stillBand), and no
+    // display connection of Qt's own beside this program's.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
     xcb_connection_t* c = xcb_connect(nullptr, nullptr);
     if (!c || xcb_connection_has_error(c)) {
         std::fprintf(stderr, "no X display\n");
@@ -373,6 +377,9 @@ int runXcb(int argc, char** argv, int n)
         p.size = cells[size_t(i)].size();
         p.band = i > 0 && panes[size_t(i) - 1].size == p.size ? panes[size_t(i) - 1].band
                                                               : stillBand(p.size);
+        if (p.band.isEmpty() && (i == 0 || !panes[size_t(i) - 1].band.isEmpty()))
+            std::fprintf(stderr, "plain xcb: still layers of %dx%d go whole every second\n",
+                         p.size.width(), p.size.height());
         p.window = xcb_generate_id(c);
         const uint32_t noBackground = XCB_BACK_PIXMAP_NONE;
         xcb_create_window(c, XCB_COPY_FROM_PARENT, p.window, top, int16_t(cells[size_t(i)].x()),
