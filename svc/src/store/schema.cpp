@@ -1079,6 +1079,13 @@ END;
 CREATE INDEX IF NOT EXISTS oplog_by_devname_time ON oplog(devname, time, user, type, module,
     result);
 )SQL"},
+    {39, R"SQL(
+-- A source's alarms are read through the index of their source, type and
+-- time, which leads by the source as this one did and holds the id after
+-- it: every read of a source's alarms takes that index, and each alarm
+-- written or seeded keeps one index fewer.
+DROP INDEX IF EXISTS alarms_by_source;
+)SQL"},
 };
 
 const int kMigrationCount = sizeof(kMigrations) / sizeof(kMigrations[0]);
