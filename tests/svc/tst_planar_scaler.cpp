@@ -128,7 +128,7 @@ class PlanarScalerTest : public QObject
     Q_OBJECT
 
 private slots:
-    void cleanup() { PlanarScaler::setVectorCodeForTests(true); }
+    void cleanup() { PlanarScaler::setWidestCodeForTests(PlanarScaler::Code::Avx2); }
     void sizes_data();
     void coloursAreThoseOfThePlanes();
     void coloursAreThoseOfThePlanes_data() { sizes_data(); }
@@ -162,7 +162,7 @@ void PlanarScalerTest::coloursAreThoseOfThePlanes()
     QFETCH(bool, fullRange);
     ScalerPlanes planes(source.width(), source.height());
     for (int fill = 0; fill < 2; ++fill)
-        for (bool vector : {true, false}) {
+        for (PlanarScaler::Code code : {PlanarScaler::Code::Avx2, PlanarScaler::Code::Plain}) {
             // Smooth colours, then grey of noise: every slip of a luma sample
             // or weight shows where chroma's siting does not matter.
             if (fill == 0) {
@@ -172,7 +172,7 @@ void PlanarScalerTest::coloursAreThoseOfThePlanes()
                 std::fill(planes.data[1].begin(), planes.data[1].end(), uint8_t(128));
                 std::fill(planes.data[2].begin(), planes.data[2].end(), uint8_t(128));
             }
-            PlanarScaler::setVectorCodeForTests(vector);
+            PlanarScaler::setWidestCodeForTests(code);
             PlanarScaler scaler;
             const QImage picture = scaled(scaler, planes, fullRange, out, out.width() * 4 + 64);
             QCOMPARE(picture.size(), out);
@@ -198,19 +198,27 @@ void PlanarScalerTest::vectorAndPlainCodeAgree()
     QFETCH(QSize, source);
     QFETCH(QSize, out);
     QFETCH(bool, fullRange);
-    if (!PlanarScaler::vectorCode())
+    if (PlanarScaler::code() == PlanarScaler::Code::Plain)
         QSKIP("this processor runs the plain code only");
-    PlanarScaler vectorScaler;
     PlanarScaler plainScaler;
+    PlanarScaler vectorScalers[2]; // SSSE3, AVX2
     ScalerPlanes planes(source.width(), source.height());
     for (quint32 seed = 1; seed <= 3; ++seed) {
         fillNoise(planes, seed);
-        PlanarScaler::setVectorCodeForTests(true);
-        const QImage vector = scaled(vectorScaler, planes, fullRange, out, out.width() * 4 + 32);
-        PlanarScaler::setVectorCodeForTests(false);
+        PlanarScaler::setWidestCodeForTests(PlanarScaler::Code::Plain);
         const QImage plain = scaled(plainScaler, planes, fullRange, out, out.width() * 4 + 32);
-        QVERIFY(!vector.isNull());
-        QCOMPARE(vector, plain);
+        QVERIFY(!plain.isNull());
+        // Each width the processor has, alone and with the narrower one
+        // finishing its rows.
+        for (PlanarScaler::Code code : {PlanarScaler::Code::Ssse3, PlanarScaler::Code::Avx2}) {
+            PlanarScaler::setWidestCodeForTests(code);
+            if (PlanarScaler::code() != code)
+                continue;
+            PlanarScaler& vectorScaler = vectorScalers[code == PlanarScaler::Code::Avx2 ? 1 : 0];
+            const QImage vector = scaled(vectorScaler, planes, fullRange, out,
+                                         out.width() * 4 + 32);
+            QVERIFY2(vector == plain, qPrintable(QStringLiteral("code %1").arg(int(code))));
+        }
     }
 }
 
@@ -225,22 +233,25 @@ void PlanarScalerTest::nothingIsWrittenPastARow()
     ScalerPlanes planes(source.width(), source.height());
     fillNoise(planes, 7);
     const int blocked = (out.width() + 7) / 8 * 8;
-    for (int stride : {out.width() * 4, blocked * 4 + 64}) {
-        const size_t guard = 64;
-        std::vector<uchar> memory(size_t(stride) * size_t(out.height()) + guard, 0xA5);
-        PlanarScaler scaler;
-        QVERIFY(scaler.scale(planes.planes(), planes.strides, planes.width, planes.height,
-                             fullRange, memory.data(), stride, out.width(), out.height()));
-        for (int y = 0; y < out.height(); ++y) {
-            const size_t row = size_t(y) * size_t(stride);
-            for (int x = 0; x < out.width(); ++x)
-                QCOMPARE(int(memory[row + size_t(x) * 4 + 3]), 0xFF);
-            for (int b = std::min(stride, blocked * 4); b < stride; ++b)
-                QCOMPARE(int(memory[row + size_t(b)]), 0xA5);
+    for (PlanarScaler::Code code :
+         {PlanarScaler::Code::Plain, PlanarScaler::Code::Ssse3, PlanarScaler::Code::Avx2})
+        for (int stride : {out.width() * 4, blocked * 4 + 64}) {
+            PlanarScaler::setWidestCodeForTests(code);
+            const size_t guard = 64;
+            std::vector<uchar> memory(size_t(stride) * size_t(out.height()) + guard, 0xA5);
+            PlanarScaler scaler;
+            QVERIFY(scaler.scale(planes.planes(), planes.strides, planes.width, planes.height,
+                                 fullRange, memory.data(), stride, out.width(), out.height()));
+            for (int y = 0; y < out.height(); ++y) {
+                const size_t row = size_t(y) * size_t(stride);
+                for (int x = 0; x < out.width(); ++x)
+                    QCOMPARE(int(memory[row + size_t(x) * 4 + 3]), 0xFF);
+                for (int b = std::min(stride, blocked * 4); b < stride; ++b)
+                    QCOMPARE(int(memory[row + size_t(b)]), 0xA5);
+            }
+            for (size_t b = memory.size() - guard; b < memory.size(); ++b)
+                QCOMPARE(int(memory[b]), 0xA5);
         }
-        for (size_t b = memory.size() - guard; b < memory.size(); ++b)
-            QCOMPARE(int(memory[b]), 0xA5);
-    }
 }
 
 // More than halved, a picture is left to FFmpeg's scaler, whose filter

@@ -7,7 +7,7 @@
 
 #if defined(__x86_64__) || defined(__i386__)
 #define HALVERN_PLANAR_SCALER_X86 1
-#include <tmmintrin.h>
+#include <immintrin.h>
 #endif
 
 namespace svc {
@@ -15,7 +15,8 @@ namespace media {
 
 namespace {
 
-std::atomic<bool> g_planarScalerVectorAllowed{true};
+// The widest code the tests allow (the processor's widest by default).
+std::atomic<int> g_planarScalerWidestAllowed{int(PlanarScaler::Code::Avx2)};
 
 // The colours of BT.601 in 8192ths, for samples scaled by 8 (so that a
 // product's high half is the result): Y's offset and gain, V's share of
@@ -147,12 +148,18 @@ void planarScalerConvertPlain(const int16_t* y, const int16_t* red, const int16_
 
 #if defined(HALVERN_PLANAR_SCALER_X86)
 
+// The vector code in two widths: 16 bytes at a time (SSSE3) and 32 (AVX2),
+// the wider one leaving the rest of a row to the narrower, and that to the
+// plain code. Each takes where to start, so that it can go on from the
+// other's stop.
+
 __attribute__((target("ssse3"))) void planarScalerBlendSsse3(const uint8_t* a, const uint8_t* b,
-                                                             int weight, uint8_t* out, int n)
+                                                             int weight, uint8_t* out, int from,
+                                                             int n)
 {
     const __m128i weights = _mm_set1_epi16(int16_t((weight << 8) | (64 - weight)));
     const __m128i half = _mm_set1_epi16(32);
-    int i = 0;
+    int i = from;
     for (; i + 16 <= n; i += 16) {
         const __m128i ra = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + i));
         const __m128i rb = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + i));
@@ -167,10 +174,10 @@ __attribute__((target("ssse3"))) void planarScalerBlendSsse3(const uint8_t* a, c
 
 __attribute__((target("ssse3"))) void planarScalerRowSsse3(const uint8_t* row,
                                                            const PlanarScaler::Columns& columns,
-                                                           int16_t* out)
+                                                           int16_t* out, int fromBlock)
 {
     const __m128i half = _mm_set1_epi16(32);
-    for (int b = 0; b < columns.blocks; ++b) {
+    for (int b = fromBlock; b < columns.blocks; ++b) {
         const __m128i samples = _mm_loadu_si128(
             reinterpret_cast<const __m128i*>(row + columns.base[size_t(b)]));
         const __m128i pairs = _mm_shuffle_epi8(
@@ -186,14 +193,14 @@ __attribute__((target("ssse3"))) void planarScalerRowSsse3(const uint8_t* row,
 __attribute__((target("ssse3"))) void planarScalerTermsSsse3(const int16_t* u, const int16_t* v,
                                                              const PlanarScalerColours& c,
                                                              int16_t* red, int16_t* green,
-                                                             int16_t* blue, int n)
+                                                             int16_t* blue, int from, int n)
 {
     const __m128i middle = _mm_set1_epi16(128);
     const __m128i vRed = _mm_set1_epi16(c.vRed);
     const __m128i uGreen = _mm_set1_epi16(c.uGreen);
     const __m128i vGreen = _mm_set1_epi16(c.vGreen);
     const __m128i uBlue = _mm_set1_epi16(c.uBlue);
-    int i = 0;
+    int i = from;
     for (; i + 8 <= n; i += 8) {
         const __m128i us = _mm_slli_epi16(
             _mm_sub_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(u + i)), middle), 3);
@@ -211,13 +218,13 @@ __attribute__((target("ssse3"))) void planarScalerConvertSsse3(const int16_t* y,
                                                                const int16_t* green,
                                                                const int16_t* blue,
                                                                const PlanarScalerColours& c,
-                                                               uint32_t* out, int n)
+                                                               uint32_t* out, int from, int n)
 {
     const __m128i yOffset = _mm_set1_epi16(c.yOffset);
     const __m128i four = _mm_set1_epi16(4);
     const __m128i yGain = _mm_set1_epi16(c.yGain);
     const __m128i opaque = _mm_set1_epi8(char(0xFF));
-    int i = 0;
+    int i = from;
     for (; i + 8 <= n; i += 8) {
         const __m128i ys = _mm_add_epi16(
             _mm_slli_epi16(
@@ -239,54 +246,190 @@ __attribute__((target("ssse3"))) void planarScalerConvertSsse3(const int16_t* y,
     planarScalerConvertPlain(y, red, green, blue, c, out, i, n);
 }
 
+// The AVX2 forms work on the two 16-byte halves of a register apart (as
+// its unpacking and shuffling do): two blocks of a row, or two runs of 8
+// pixels, side by side, put back in order where they are stored. Each
+// clears the registers' upper halves before the 16-byte code goes on: the
+// compiler leaves them set across the call, and the older encoding of the
+// 16-byte code then runs at half its speed or less.
+
+__attribute__((target("avx2"))) void planarScalerBlendAvx2(const uint8_t* a, const uint8_t* b,
+                                                           int weight, uint8_t* out, int n)
+{
+    const __m256i weights = _mm256_set1_epi16(int16_t((weight << 8) | (64 - weight)));
+    const __m256i half = _mm256_set1_epi16(32);
+    int i = 0;
+    for (; i + 32 <= n; i += 32) {
+        const __m256i ra = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(a + i));
+        const __m256i rb = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(b + i));
+        __m256i lo = _mm256_maddubs_epi16(_mm256_unpacklo_epi8(ra, rb), weights);
+        __m256i hi = _mm256_maddubs_epi16(_mm256_unpackhi_epi8(ra, rb), weights);
+        lo = _mm256_srli_epi16(_mm256_add_epi16(lo, half), 6);
+        hi = _mm256_srli_epi16(_mm256_add_epi16(hi, half), 6);
+        // Each half packs its own bytes back in their order.
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), _mm256_packus_epi16(lo, hi));
+    }
+    _mm256_zeroupper();
+    planarScalerBlendSsse3(a, b, weight, out, i, n);
+}
+
+__attribute__((target("avx2"))) void planarScalerRowAvx2(const uint8_t* row,
+                                                         const PlanarScaler::Columns& columns,
+                                                         int16_t* out)
+{
+    const __m256i half = _mm256_set1_epi16(32);
+    int b = 0;
+    for (; b + 2 <= columns.blocks; b += 2) {
+        const __m128i first = _mm_loadu_si128(
+            reinterpret_cast<const __m128i*>(row + columns.base[size_t(b)]));
+        const __m128i second = _mm_loadu_si128(
+            reinterpret_cast<const __m128i*>(row + columns.base[size_t(b) + 1]));
+        const __m256i samples = _mm256_inserti128_si256(_mm256_castsi128_si256(first), second, 1);
+        const __m256i pairs = _mm256_shuffle_epi8(
+            samples,
+            _mm256_loadu_si256(reinterpret_cast<const __m256i*>(columns.order.data() + b * 16)));
+        __m256i blended = _mm256_maddubs_epi16(
+            pairs,
+            _mm256_loadu_si256(reinterpret_cast<const __m256i*>(columns.weights.data() + b * 16)));
+        blended = _mm256_srli_epi16(_mm256_add_epi16(blended, half), 6);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + b * kPlanarScalerBlock), blended);
+    }
+    _mm256_zeroupper();
+    planarScalerRowSsse3(row, columns, out, b);
+}
+
+__attribute__((target("avx2"))) void planarScalerTermsAvx2(const int16_t* u, const int16_t* v,
+                                                           const PlanarScalerColours& c,
+                                                           int16_t* red, int16_t* green,
+                                                           int16_t* blue, int n)
+{
+    const __m256i middle = _mm256_set1_epi16(128);
+    const __m256i vRed = _mm256_set1_epi16(c.vRed);
+    const __m256i uGreen = _mm256_set1_epi16(c.uGreen);
+    const __m256i vGreen = _mm256_set1_epi16(c.vGreen);
+    const __m256i uBlue = _mm256_set1_epi16(c.uBlue);
+    int i = 0;
+    for (; i + 16 <= n; i += 16) {
+        const __m256i us = _mm256_slli_epi16(
+            _mm256_sub_epi16(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(u + i)), middle),
+            3);
+        const __m256i vs = _mm256_slli_epi16(
+            _mm256_sub_epi16(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(v + i)), middle),
+            3);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(red + i), _mm256_mulhi_epi16(vs, vRed));
+        _mm256_storeu_si256(
+            reinterpret_cast<__m256i*>(green + i),
+            _mm256_add_epi16(_mm256_mulhi_epi16(us, uGreen), _mm256_mulhi_epi16(vs, vGreen)));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(blue + i), _mm256_mulhi_epi16(us, uBlue));
+    }
+    _mm256_zeroupper();
+    planarScalerTermsSsse3(u, v, c, red, green, blue, i, n);
+}
+
+// 8 chroma terms for 16 pixels: the first 4 doubled in the low half, the
+// other 4 in the high half, as the halves hold the pixels.
+__attribute__((target("avx2"))) inline __m256i planarScalerDoubledAvx2(const int16_t* terms)
+{
+    const __m256i t = _mm256_castsi128_si256(
+        _mm_loadu_si128(reinterpret_cast<const __m128i*>(terms)));
+    const __m256i spread = _mm256_permute4x64_epi64(t, 0x10); // 64-bit parts 0, 0, 1, 0
+    return _mm256_unpacklo_epi16(spread, spread);
+}
+
+__attribute__((target("avx2"))) void planarScalerConvertAvx2(const int16_t* y, const int16_t* red,
+                                                             const int16_t* green,
+                                                             const int16_t* blue,
+                                                             const PlanarScalerColours& c,
+                                                             uint32_t* out, int n)
+{
+    const __m256i yOffset = _mm256_set1_epi16(c.yOffset);
+    const __m256i four = _mm256_set1_epi16(4);
+    const __m256i yGain = _mm256_set1_epi16(c.yGain);
+    const __m256i opaque = _mm256_set1_epi8(char(0xFF));
+    int i = 0;
+    for (; i + 16 <= n; i += 16) {
+        const __m256i ys = _mm256_add_epi16(
+            _mm256_slli_epi16(
+                _mm256_sub_epi16(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(y + i)),
+                                 yOffset),
+                3),
+            four);
+        const __m256i luma = _mm256_mulhi_epi16(ys, yGain);
+        const __m256i r = _mm256_add_epi16(luma, planarScalerDoubledAvx2(red + i / 2));
+        const __m256i g = _mm256_sub_epi16(luma, planarScalerDoubledAvx2(green + i / 2));
+        const __m256i b = _mm256_add_epi16(luma, planarScalerDoubledAvx2(blue + i / 2));
+        // Each half: its 8 pixels' blue and green, red and opaque, then
+        // the pixels of 4 and 4 of them.
+        const __m256i bg = _mm256_unpacklo_epi8(_mm256_packus_epi16(b, b),
+                                                _mm256_packus_epi16(g, g));
+        const __m256i ra = _mm256_unpacklo_epi8(_mm256_packus_epi16(r, r), opaque);
+        const __m256i lo = _mm256_unpacklo_epi16(bg, ra); // pixels 0-3 and 8-11
+        const __m256i hi = _mm256_unpackhi_epi16(bg, ra); // pixels 4-7 and 12-15
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i),
+                            _mm256_permute2x128_si256(lo, hi, 0x20));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i + 8),
+                            _mm256_permute2x128_si256(lo, hi, 0x31));
+    }
+    _mm256_zeroupper();
+    planarScalerConvertSsse3(y, red, green, blue, c, out, i, n);
+}
+
 #endif
 
 void planarScalerBlend(const uint8_t* a, const uint8_t* b, int weight, uint8_t* out, int n,
-                       bool vector)
+                       PlanarScaler::Code code)
 {
     if (weight == 0) {
         std::memcpy(out, a, size_t(n));
         return;
     }
 #if defined(HALVERN_PLANAR_SCALER_X86)
-    if (vector)
-        return planarScalerBlendSsse3(a, b, weight, out, n);
+    if (code == PlanarScaler::Code::Avx2)
+        return planarScalerBlendAvx2(a, b, weight, out, n);
+    if (code == PlanarScaler::Code::Ssse3)
+        return planarScalerBlendSsse3(a, b, weight, out, 0, n);
 #endif
-    Q_UNUSED(vector);
+    Q_UNUSED(code);
     planarScalerBlendPlain(a, b, weight, out, 0, n);
 }
 
 void planarScalerRow(const uint8_t* row, const PlanarScaler::Columns& columns, int16_t* out,
-                     bool vector)
+                     PlanarScaler::Code code)
 {
 #if defined(HALVERN_PLANAR_SCALER_X86)
-    if (vector && columns.vector)
-        return planarScalerRowSsse3(row, columns, out);
+    if (columns.vector && code == PlanarScaler::Code::Avx2)
+        return planarScalerRowAvx2(row, columns, out);
+    if (columns.vector && code == PlanarScaler::Code::Ssse3)
+        return planarScalerRowSsse3(row, columns, out, 0);
 #endif
-    Q_UNUSED(vector);
+    Q_UNUSED(code);
     planarScalerRowPlain(row, columns, out);
 }
 
 void planarScalerTerms(const int16_t* u, const int16_t* v, const PlanarScalerColours& c,
-                       int16_t* red, int16_t* green, int16_t* blue, int n, bool vector)
+                       int16_t* red, int16_t* green, int16_t* blue, int n, PlanarScaler::Code code)
 {
 #if defined(HALVERN_PLANAR_SCALER_X86)
-    if (vector)
-        return planarScalerTermsSsse3(u, v, c, red, green, blue, n);
+    if (code == PlanarScaler::Code::Avx2)
+        return planarScalerTermsAvx2(u, v, c, red, green, blue, n);
+    if (code == PlanarScaler::Code::Ssse3)
+        return planarScalerTermsSsse3(u, v, c, red, green, blue, 0, n);
 #endif
-    Q_UNUSED(vector);
+    Q_UNUSED(code);
     planarScalerTermsPlain(u, v, c, red, green, blue, 0, n);
 }
 
 void planarScalerConvert(const int16_t* y, const int16_t* red, const int16_t* green,
                          const int16_t* blue, const PlanarScalerColours& c, uint32_t* out, int n,
-                         bool vector)
+                         PlanarScaler::Code code)
 {
 #if defined(HALVERN_PLANAR_SCALER_X86)
-    if (vector)
-        return planarScalerConvertSsse3(y, red, green, blue, c, out, n);
+    if (code == PlanarScaler::Code::Avx2)
+        return planarScalerConvertAvx2(y, red, green, blue, c, out, n);
+    if (code == PlanarScaler::Code::Ssse3)
+        return planarScalerConvertSsse3(y, red, green, blue, c, out, 0, n);
 #endif
-    Q_UNUSED(vector);
+    Q_UNUSED(code);
     planarScalerConvertPlain(y, red, green, blue, c, out, 0, n);
 }
 
@@ -297,18 +440,20 @@ bool PlanarScaler::takes(int srcW, int srcH, int dstW, int dstH)
     return srcW > 0 && srcH > 0 && dstW > 0 && dstH > 0 && srcW <= 2 * dstW && srcH <= 2 * dstH;
 }
 
-void PlanarScaler::setVectorCodeForTests(bool on)
+void PlanarScaler::setWidestCodeForTests(Code widest)
 {
-    g_planarScalerVectorAllowed = on;
+    g_planarScalerWidestAllowed = int(widest);
 }
 
-bool PlanarScaler::vectorCode()
+PlanarScaler::Code PlanarScaler::code()
 {
 #if defined(HALVERN_PLANAR_SCALER_X86)
-    static const bool processorHasIt = __builtin_cpu_supports("ssse3") != 0;
-    return processorHasIt && g_planarScalerVectorAllowed;
+    static const Code processorHas = __builtin_cpu_supports("avx2")    ? Code::Avx2
+                                     : __builtin_cpu_supports("ssse3") ? Code::Ssse3
+                                                                       : Code::Plain;
+    return Code(std::min(int(processorHas), int(g_planarScalerWidestAllowed)));
 #else
-    return false;
+    return Code::Plain;
 #endif
 }
 
@@ -343,7 +488,7 @@ bool PlanarScaler::scale(const uint8_t* const planes[3], const int strides[3], i
         return false;
     if (srcW != m_srcW || srcH != m_srcH || dstW != m_dstW || dstH != m_dstH)
         prepare(srcW, srcH, dstW, dstH);
-    const bool vector = vectorCode();
+    const Code code = PlanarScaler::code();
     const PlanarScalerColours& colours = fullRange ? kPlanarScalerFull : kPlanarScalerLimited;
     const int chromaW = (srcW + 1) / 2;
     const int chromas = int(m_chromaColumns.axis.first.size());
@@ -354,24 +499,24 @@ bool PlanarScaler::scale(const uint8_t* const planes[3], const int strides[3], i
         const size_t row = size_t(y);
         planarScalerBlend(planes[0] + qsizetype(m_lumaRows.first[row]) * strides[0],
                           planes[0] + qsizetype(m_lumaRows.second[row]) * strides[0],
-                          m_lumaRows.weight[row], m_rowY.data(), srcW, vector);
-        planarScalerRow(m_rowY.data(), m_lumaColumns, m_outY.data(), vector);
+                          m_lumaRows.weight[row], m_rowY.data(), srcW, code);
+        planarScalerRow(m_rowY.data(), m_lumaColumns, m_outY.data(), code);
         if (y % 2 == 0) {
             const size_t c = row / 2;
             for (int p = 1; p <= 2; ++p) {
                 uint8_t* blended = p == 1 ? m_rowU.data() : m_rowV.data();
                 planarScalerBlend(planes[p] + qsizetype(m_chromaRows.first[c]) * strides[p],
                                   planes[p] + qsizetype(m_chromaRows.second[c]) * strides[p],
-                                  m_chromaRows.weight[c], blended, chromaW, vector);
+                                  m_chromaRows.weight[c], blended, chromaW, code);
                 planarScalerRow(blended, m_chromaColumns, p == 1 ? m_outU.data() : m_outV.data(),
-                                vector);
+                                code);
             }
             planarScalerTerms(m_outU.data(), m_outV.data(), colours, m_red.data(), m_green.data(),
-                              m_blue.data(), chromas, vector);
+                              m_blue.data(), chromas, code);
         }
         planarScalerConvert(m_outY.data(), m_red.data(), m_green.data(), m_blue.data(), colours,
                             reinterpret_cast<uint32_t*>(dst + qsizetype(y) * dstStride), written,
-                            vector);
+                            code);
     }
     return true;
 }

@@ -38,10 +38,18 @@ public:
     bool scale(const uint8_t* const planes[3], const int strides[3], int srcW, int srcH,
                bool fullRange, uchar* dst, int dstStride, int dstW, int dstH);
 
-    // For tests: whether the processor's vector code is used where it has
-    // it, or the plain code that computes the same pixels.
-    static void setVectorCodeForTests(bool on);
-    static bool vectorCode();
+    // The code that computes the pixels: plain, or the processor's vector
+    // code 16 or 32 bytes at a time. Each gives the same pixels; the widest
+    // the processor has is used.
+    enum class Code {
+        Plain = 0,
+        Ssse3 = 1,
+        Avx2 = 2,
+    };
+    static Code code();
+    // For tests: the widest code used from now on (the processor's own
+    // widest where it has less).
+    static void setWidestCodeForTests(Code widest);
 
     // One axis of a size pair, for each sample of the result: the two
     // source samples it blends and the second one's weight in 64ths.
