@@ -8,9 +8,11 @@
 
 #include "../../svc/src/core/library_clock.h"
 #include "../../svc/src/oplog.h"
+#include "../../svc/src/store/keyset_page.h"
 #include "../../svc/src/store/store.h"
 #include "service_manager.h"
 #include "sim_site.h"
+#include "store_sql.h"
 #include "svc_sys_config.h"
 #include "test_env.h"
 
@@ -24,6 +26,8 @@
 #include <vector>
 
 namespace {
+
+using HalvernTest::sqlOn;
 
 CServiceManager* lib()
 {
@@ -51,35 +55,6 @@ std::string between(int fromDay, const char* fromTime, int toDay, const char* to
 {
     return "fl_log_time BETWEEN '" + dayText(fromDay, fromTime) + "' AND '" + dayText(toDay, toTime)
            + "'";
-}
-
-// Runs statements on the library's store through a connection of its own;
-// the first column of the last row of the last statement, or -1 on error.
-long long sqlOn(const QString& path, const char* sql)
-{
-    sqlite3* db = nullptr;
-    long long value = -1;
-    if (sqlite3_open(QFile::encodeName(path).constData(), &db) == SQLITE_OK) {
-        sqlite3_busy_timeout(db, 5000);
-        const char* rest = sql;
-        while (rest && *rest) {
-            sqlite3_stmt* st = nullptr;
-            if (sqlite3_prepare_v2(db, rest, -1, &st, &rest) != SQLITE_OK) {
-                value = -1;
-                break;
-            }
-            if (!st)
-                break;
-            int rc = 0;
-            while ((rc = sqlite3_step(st)) == SQLITE_ROW)
-                value = sqlite3_column_int64(st, 0);
-            if (rc != SQLITE_DONE)
-                value = -1;
-            sqlite3_finalize(st);
-        }
-    }
-    sqlite3_close(db);
-    return value;
 }
 
 QString storePath()
@@ -159,7 +134,7 @@ private slots:
     {
         g_daysNow = kDay0 - 3 * 86400;
         svc::setClockForTests(&daysFakeNow);
-        svc::setLogDayJumpFromForTests(1); // every jump through the day counts
+        svc::setKeysetFarJumpForTests(1); // every jump through the day counts
         QCOMPARE(lib()->StartupService(), 0);
         QCOMPARE(HalvernTest::loginAdmin(), 0);
         CLogParam p;
@@ -196,7 +171,7 @@ private slots:
 
     void cleanupTestCase()
     {
-        svc::setLogDayJumpFromForTests(1000);
+        svc::setKeysetFarJumpForTests(1000);
         lib()->SessionLogout();
         lib()->CleanupService();
         CServiceManager::DelInstance();

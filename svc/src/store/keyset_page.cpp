@@ -3,6 +3,7 @@
 #include <QDateTime>
 
 #include <atomic>
+#include <climits>
 
 namespace svc {
 
@@ -11,6 +12,9 @@ namespace {
 const char* const kKeysetUtcFormat = "yyyy-MM-dd hh:mm:ss";
 
 std::atomic<int> g_keysetDenseBudgetMs{25};
+std::atomic<long long> g_keysetFarJump{1000};
+
+const long long kKeysetDaySecs = 86400;
 
 KeysetValue keysetTimeValue(const KeysetSource& src, long long secs)
 {
@@ -35,7 +39,209 @@ void keysetParameterStyle(const std::string& where, bool& numbered, bool& plain)
     }
 }
 
+// The whole days since 1970 a time lies in (rounded down before 1970 too,
+// as the day counts' triggers round).
+long long keysetDayOf(long long secs)
+{
+    return secs >= 0 ? secs / kKeysetDaySecs : (secs - (kKeysetDaySecs - 1)) / kKeysetDaySecs;
+}
+
+KeysetValue keysetDayValue(const KeysetDays& days, long long day)
+{
+    if (!days.dayIsText)
+        return KeysetValue::of(day);
+    return KeysetValue::of(QDateTime::fromSecsSinceEpoch(day * kKeysetDaySecs, Qt::UTC)
+                               .date()
+                               .toString(QStringLiteral("yyyy-MM-dd"))
+                               .toStdString());
+}
+
+// The lower bound of a day's times: for texts the day alone, which sorts
+// before every time of the day.
+KeysetValue keysetDayStart(const KeysetSource& src, long long day)
+{
+    return src.timeIsUtcText ? keysetDayValue(src.days, day)
+                             : KeysetValue::of(day * kKeysetDaySecs);
+}
+
+bool keysetCountOf(sqlite3* db, const std::string& sql, const std::vector<KeysetValue>& values,
+                   long long& count)
+{
+    Statement st(db, sql.c_str());
+    if (!st.ok())
+        return false;
+    bindKeysetValues(st, values);
+    if (!st.next())
+        return false;
+    count = st.int64(0);
+    return true;
+}
+
+// The matches of one day, read from the records through the time index, or
+// only those past the key in the statement's direction.
+bool keysetCountInDay(sqlite3* db, const KeysetSource& src, long long day, bool older,
+                      const CRecordPageKey* key, long long& count)
+{
+    const std::string& t = src.timeColumn;
+    std::string sql = "SELECT COUNT(*) FROM " + src.table;
+    if (!src.timeIndex.empty())
+        sql += " INDEXED BY " + src.timeIndex;
+    sql += " WHERE " + t + " >= ? AND " + t + " < ?";
+    std::vector<KeysetValue> values{keysetDayStart(src, day), keysetDayStart(src, day + 1)};
+    if (key) {
+        const char* const op = older ? "<" : ">";
+        sql += " AND " + t + " " + op + "= ? AND (" + t + " " + op + " ? OR " + src.idColumn + " "
+               + op + " ?)";
+        values.push_back(keysetTimeValue(src, key->time));
+        values.push_back(keysetTimeValue(src, key->time));
+        values.push_back(KeysetValue::of(key->id));
+    }
+    sql += " AND (" + src.where + ")";
+    values.insert(values.end(), src.values.begin(), src.values.end());
+    return keysetCountOf(db, sql, values, count);
+}
+
+// The list's move of a move in the statement's (newest-first) terms.
+int keysetListMove(const KeysetSource& src, int move)
+{
+    static const int kKeysetMirrorMove[] = {RECORD_PAGE_OLDEST, RECORD_PAGE_NEWER,
+                                            RECORD_PAGE_OLDER, RECORD_PAGE_FIRST};
+    return src.ascending ? kKeysetMirrorMove[move] : move;
+}
+
+int keysetJumpByDays(sqlite3* db, const KeysetSource& src, CRecordPageQuery& page, bool& past)
+{
+    const KeysetDays& d = src.days;
+    const int move = keysetListMove(src, page.move); // the same mirror both ways
+    const bool older = move == RECORD_PAGE_FIRST || move == RECORD_PAGE_OLDER;
+    const bool fromKey = move == RECORD_PAGE_OLDER || move == RECORD_PAGE_NEWER;
+    long long skip = page.skip;
+    long long keyDay = 0;
+    if (fromKey) {
+        keyDay = keysetDayOf(page.key.time);
+        long long inKeyDay = 0;
+        if (!keysetCountInDay(db, src, keyDay, older, &page.key, inKeyDay))
+            return SvcErr::DB_OPERATION_FAILED;
+        if (skip < inKeyDay)
+            return 0;
+        skip -= inKeyDay;
+    }
+    std::string sql = "SELECT day, SUM(n) FROM " + d.table + " WHERE ";
+    std::vector<KeysetValue> values;
+    if (d.from != LLONG_MIN) {
+        sql += "day >= ? AND ";
+        values.push_back(keysetDayValue(d, keysetDayOf(d.from)));
+    }
+    if (d.to != LLONG_MAX) {
+        sql += "day <= ? AND ";
+        values.push_back(keysetDayValue(d, keysetDayOf(d.to)));
+    }
+    if (fromKey) {
+        sql += older ? "day < ? AND " : "day > ? AND ";
+        values.push_back(keysetDayValue(d, keyDay));
+    }
+    sql += "(" + d.where + ") GROUP BY day ORDER BY day" + (older ? " DESC" : " ASC");
+    values.insert(values.end(), d.values.begin(), d.values.end());
+    std::vector<std::pair<long long, long long>> perDay;
+    {
+        Statement st(db, sql.c_str());
+        if (!st.ok())
+            return SvcErr::DB_OPERATION_FAILED;
+        bindKeysetValues(st, values);
+        while (st.next()) {
+            long long day = st.int64(0);
+            if (d.dayIsText)
+                day = QDateTime(QDate::fromString(QString::fromStdString(st.text(0)),
+                                                  QStringLiteral("yyyy-MM-dd")),
+                                QTime(0, 0), Qt::UTC)
+                          .toSecsSinceEpoch()
+                      / kKeysetDaySecs;
+            perDay.emplace_back(day, st.int64(1));
+        }
+        if (st.failed())
+            return SvcErr::DB_OPERATION_FAILED;
+    }
+    for (const auto& day : perDay) {
+        long long n = day.second;
+        // The days at the ends of the range may hold records outside it.
+        const long long start = day.first * kKeysetDaySecs;
+        const bool part = start < d.from || start + kKeysetDaySecs - 1 > d.to;
+        if (part && !keysetCountInDay(db, src, day.first, older, nullptr, n))
+            return SvcErr::DB_OPERATION_FAILED;
+        if (skip < n) {
+            page.move = keysetListMove(src, older ? RECORD_PAGE_OLDER : RECORD_PAGE_NEWER);
+            page.key.time = older ? start + kKeysetDaySecs - 1 : start;
+            page.key.id = older ? LLONG_MAX : LLONG_MIN;
+            page.skip = skip;
+            return 0;
+        }
+        skip -= n;
+    }
+    past = true;
+    return 0;
+}
+
+int keysetJumpByAnchor(sqlite3* db, const KeysetSource& src, CRecordPageQuery& page, bool& past)
+{
+    KeysetSource a = src;
+    a.columns = "0";
+    a.columnCount = 1;
+    a.joins.clear();
+    a.whereByFilter = src.anchorWhere;
+    a.values = src.anchorValues;
+    a.filterIndex = src.anchorIndex;
+    CRecordPageQuery last = page;
+    last.count = 1;
+    last.skip = page.skip - 1;
+    std::string sql;
+    std::vector<KeysetValue> values;
+    bool reversed = false;
+    if (!keysetStatement(a, last, false, sql, values, reversed))
+        return SvcErr::INVALID_PARAM;
+    Statement st(db, sql.c_str());
+    if (!st.ok())
+        return SvcErr::DB_OPERATION_FAILED;
+    bindKeysetValues(st, values);
+    if (!st.next()) {
+        if (st.failed())
+            return SvcErr::DB_OPERATION_FAILED;
+        past = true;
+        return 0;
+    }
+    page.key = keysetRowKey(st, 1, src.timeIsUtcText);
+    if (page.move == RECORD_PAGE_FIRST)
+        page.move = RECORD_PAGE_OLDER;
+    else if (page.move == RECORD_PAGE_OLDEST)
+        page.move = RECORD_PAGE_NEWER;
+    page.skip = 0;
+    return 0;
+}
+
 } // namespace
+
+void setKeysetFarJumpForTests(long long rows)
+{
+    g_keysetFarJump = rows;
+}
+
+int keysetFarJump(sqlite3* db, const KeysetSource& src, CRecordPageQuery& page, bool& past)
+{
+    past = false;
+    if (page.count < 1 || page.count > kKeysetMaxCount || page.skip < 1
+        || page.skip < g_keysetFarJump.load() || page.move < RECORD_PAGE_FIRST
+        || page.move > RECORD_PAGE_OLDEST)
+        return 0;
+    if (!src.days.table.empty()) {
+        bool numbered = false;
+        bool plain = false;
+        keysetParameterStyle(src.where + " " + src.days.where, numbered, plain);
+        if (!numbered)
+            return keysetJumpByDays(db, src, page, past);
+    }
+    if (!src.anchorIndex.empty())
+        return keysetJumpByAnchor(db, src, page, past);
+    return 0;
+}
 
 int keysetDenseBudgetMs()
 {
@@ -67,11 +273,7 @@ bool keysetStatement(const KeysetSource& src, const CRecordPageQuery& page, bool
         sql += " " + src.joins;
     // An oldest-first list is a newest-first one read from its other end.
     int move = page.move;
-    if (src.ascending) {
-        static const int kKeysetMirror[] = {RECORD_PAGE_OLDEST, RECORD_PAGE_NEWER,
-                                            RECORD_PAGE_OLDER, RECORD_PAGE_FIRST};
-        move = kKeysetMirror[move];
-    }
+    move = keysetListMove(src, move);
     const bool older = move == RECORD_PAGE_FIRST || move == RECORD_PAGE_OLDER;
     sql += " WHERE ";
     values.clear();

@@ -105,7 +105,7 @@ template<class C> std::string idArray(const C& ids)
 class Store
 {
 public:
-    static constexpr int kSchemaVersion = 38;
+    static constexpr int kSchemaVersion = 39;
 
     Store() = default;
     ~Store();
