@@ -10,6 +10,7 @@
 #include "../../svc/src/oplog.h"
 #include "../../svc/src/store/keyset_page.h"
 #include "../../svc/src/store/store.h"
+#include "record_jumps.h"
 #include "service_manager.h"
 #include "sim_site.h"
 #include "store_sql.h"
@@ -243,49 +244,25 @@ private slots:
         QCOMPARE(lib()->LogCountElement(cond.constData(), &counted), 0);
         QCOMPARE(int(counted), total);
 
-        const int size = 7;
-        const int pages = (total + size - 1) / size;
-        std::vector<std::vector<long long>> expected;
-        for (int p = 0; p < pages; ++p) {
-            std::list<CLogBean> rows;
-            QCOMPARE(lib()->LogGetElement(p * size, size, rows), 0);
-            expected.push_back(idsOf(rows));
-        }
-        const auto page = [&cond](int move, CRecordPageKey key, long long skip, int count,
-                                  CRecordPageSpan* span = nullptr) {
-            CRecordPageQuery q;
-            q.move = move;
-            q.key = key;
-            q.skip = skip;
-            q.count = count;
-            std::list<CLogBean> rows;
-            CRecordPageSpan s;
-            const int rc = lib()->LogQueryPage(cond.constData(), q, rows, s);
-            if (span)
-                *span = s;
-            return rc == 0 ? idsOf(rows) : std::vector<long long>{-rc};
-        };
-        if (pages == 0) {
-            QVERIFY(page(RECORD_PAGE_FIRST, {}, 0, size).empty());
-            return;
-        }
-        CRecordPageSpan first, last;
-        QCOMPARE(page(RECORD_PAGE_FIRST, {}, 0, size, &first), expected.front());
-        QCOMPARE(page(RECORD_PAGE_OLDEST, {}, 0, total - (pages - 1) * size, &last),
-                 expected.back());
-        for (int p = 1; p < pages; ++p) {
-            const int end = qMin((p + 1) * size, total);
-            QCOMPARE(page(RECORD_PAGE_OLDER, first.last, (p - 1) * size, size), expected[p]);
-            QCOMPARE(page(RECORD_PAGE_FIRST, {}, p * size, size), expected[p]);
-            QCOMPARE(page(RECORD_PAGE_OLDEST, {}, total - end, end - p * size), expected[p]);
-        }
-        for (int p = 0; p + 1 < pages; ++p)
-            QCOMPARE(page(RECORD_PAGE_NEWER, last.first, (pages - 2 - p) * size, size),
-                     expected[p]);
-        QVERIFY(page(RECORD_PAGE_FIRST, {}, total, size).empty());
-        QVERIFY(page(RECORD_PAGE_OLDER, first.last, total, size).empty());
-        QVERIFY(page(RECORD_PAGE_OLDEST, {}, total, size).empty());
-        QVERIFY(page(RECORD_PAGE_NEWER, last.first, total, size).empty());
+        std::vector<long long> all;
+        for (const CLogBean& l : listed)
+            all.push_back(l.id);
+        HalvernTest::checkRecordJumps(
+            all, 7,
+            [&cond](int move, CRecordPageKey key, long long skip, int count,
+                    CRecordPageSpan* span) {
+                CRecordPageQuery q;
+                q.move = move;
+                q.key = key;
+                q.skip = skip;
+                q.count = count;
+                std::list<CLogBean> rows;
+                CRecordPageSpan s;
+                const int rc = lib()->LogQueryPage(cond.constData(), q, rows, s);
+                if (span)
+                    *span = s;
+                return rc == 0 ? idsOf(rows) : std::vector<long long>{-rc};
+            });
     }
 
     // A store of the schema before the day counts gets them from its

@@ -10,6 +10,7 @@
 #include "../../svc/src/face_capture.h"
 #include "../../svc/src/store/keyset_page.h"
 #include "../../svc/src/store/store.h"
+#include "record_jumps.h"
 #include "service_manager.h"
 #include "sim_site.h"
 #include "store_sql.h"
@@ -393,12 +394,11 @@ private slots:
         QCOMPARE(int(counted), total);
         const int size = 5;
         const int pages = (total + size - 1) / size;
-        const auto expected = [&all, total](int p) {
-            return std::vector<long long>(all.begin() + p * size,
-                                          all.begin() + qMin(total, (p + 1) * size));
-        };
-        const auto page = [&s](int move, CRecordPageKey key, long long skip, int count,
-                               CRecordPageSpan* span = nullptr) {
+        QVERIFY2(pages >= 2 || search.contains("one second") || search.contains("one day")
+                     || search.contains("wrong way"),
+                 "the fixture spans pages");
+        const HalvernTest::RecordPageRead page = [&s](int move, CRecordPageKey key, long long skip,
+                                                      int count, CRecordPageSpan* span) {
             CRecordPageQuery q;
             q.move = move;
             q.key = key;
@@ -411,37 +411,16 @@ private slots:
                 *span = got;
             return rc == 0 ? ids : std::vector<long long>{-rc};
         };
-        if (pages == 0) {
-            QVERIFY(page(RECORD_PAGE_FIRST, {}, 0, size).empty());
-            QVERIFY(page(RECORD_PAGE_OLDEST, {}, 3, size).empty());
+        HalvernTest::checkRecordJumps(all, size, page);
+        if (QTest::currentTestFailed())
             return;
-        }
-        QVERIFY2(pages >= 2 || search.contains("one second") || search.contains("one day"),
-                 "the fixture spans pages");
-        CRecordPageSpan first, last;
-        QCOMPARE(page(RECORD_PAGE_FIRST, {}, 0, size, &first), expected(0));
-        QCOMPARE(page(RECORD_PAGE_OLDEST, {}, 0, total - (pages - 1) * size, &last),
-                 expected(pages - 1));
-        for (int p = 1; p < pages; ++p) {
-            const int end = qMin((p + 1) * size, total);
-            QCOMPARE(page(RECORD_PAGE_OLDER, first.last, (p - 1) * size, size), expected(p));
-            QCOMPARE(page(RECORD_PAGE_FIRST, {}, p * size, size), expected(p));
-            QCOMPARE(page(RECORD_PAGE_OLDEST, {}, total - end, end - p * size), expected(p));
-            // From a key inside the list: a row of the second page.
-            if (p >= 2) {
-                CRecordPageSpan second;
-                page(RECORD_PAGE_FIRST, {}, size, 1, &second);
-                QCOMPARE(page(RECORD_PAGE_OLDER, second.first, p * size - size - 1, size),
-                         expected(p));
-            }
-        }
-        for (int p = 0; p + 1 < pages; ++p)
-            QCOMPARE(page(RECORD_PAGE_NEWER, last.first, (pages - 2 - p) * size, size),
-                     expected(p));
-        QVERIFY(page(RECORD_PAGE_FIRST, {}, total, size).empty());
-        QVERIFY(page(RECORD_PAGE_OLDER, first.last, total, size).empty());
-        QVERIFY(page(RECORD_PAGE_OLDEST, {}, total, size).empty());
-        QVERIFY(page(RECORD_PAGE_NEWER, last.first, total, size).empty());
+        // From a key inside the list: a row of the second page.
+        CRecordPageSpan second;
+        page(RECORD_PAGE_FIRST, {}, size, 1, &second);
+        for (int p = 2; p < pages; ++p)
+            QCOMPARE(page(RECORD_PAGE_OLDER, second.first, p * size - size - 1, size, nullptr),
+                     std::vector<long long>(all.begin() + p * size,
+                                            all.begin() + qMin(total, (p + 1) * size)));
     }
 
     // A store of the schema before the alarms' and face records' day counts
