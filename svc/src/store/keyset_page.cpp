@@ -187,16 +187,18 @@ int keysetJumpByAnchor(sqlite3* db, const KeysetSource& src, CRecordPageQuery& p
     a.columns = "0";
     a.columnCount = 1;
     a.joins.clear();
-    a.whereByFilter = src.anchorWhere;
+    // Read as a time-ordered way of its own: the key's time bounds each
+    // range of the anchor's index, which leads with the filter's columns.
+    a.where = src.anchorWhere;
     a.values = src.anchorValues;
-    a.filterIndex = src.anchorIndex;
+    a.timeIndex = src.anchorIndex;
     CRecordPageQuery last = page;
     last.count = 1;
     last.skip = page.skip - 1;
     std::string sql;
     std::vector<KeysetValue> values;
     bool reversed = false;
-    if (!keysetStatement(a, last, false, sql, values, reversed))
+    if (!keysetStatement(a, last, true, sql, values, reversed))
         return SvcErr::INVALID_PARAM;
     Statement st(db, sql.c_str());
     if (!st.ok())
