@@ -17,6 +17,8 @@
 #include "user_accounts.h"
 
 #include <QDateTime>
+#include <QJsonArray>
+#include <QJsonDocument>
 
 #include <sqlite3.h>
 
@@ -999,7 +1001,7 @@ int SvcOpLogs::LogQueryPage(const char* condition, const CRecordPageQuery& page,
     for (const Bound& b : bound)
         src.values.push_back(b.isInt ? KeysetValue::of(b.i) : KeysetValue::of(b.s));
     // A far jump finds the day it lands in from the day counts, or, by
-    // device name, the last row it skips by the names' index.
+    // device name, by counting each day's records of the matching names.
     if (days.usable) {
         src.days.table = "oplog_days";
         src.days.dayIsText = true;
@@ -1010,15 +1012,33 @@ int SvcOpLogs::LogQueryPage(const char* condition, const CRecordPageQuery& page,
             src.days.from = logSecsOf(days.from);
         if (!days.to.empty())
             src.days.to = logSecsOf(days.to);
-    } else if (!days.devnameWhere.empty()) {
-        src.anchorIndex = "oplog_by_devname_time";
-        src.anchorWhere = "devname IN (" + std::string(kMatchingDevnames) + days.devnameWhere
-                          + ") AND " + src.where;
-        for (const Bound& b : days.devnameValues)
-            src.anchorValues.push_back(b.isInt ? KeysetValue::of(b.i) : KeysetValue::of(b.s));
-        src.anchorValues.insert(src.anchorValues.end(), src.values.begin(), src.values.end());
     }
     return core().store().read([&](sqlite3* db) {
+        if (!days.usable && !days.devnameWhere.empty() && page.skip > 0) {
+            // The few distinct names that match, found first: each day's
+            // records of them are then counted in ranges of the names' index.
+            QJsonArray names;
+            {
+                const std::string sql = std::string(kMatchingDevnames) + days.devnameWhere;
+                Statement s(db, sql.c_str());
+                if (!s.ok())
+                    return int(SvcErr::DB_OPERATION_FAILED);
+                bindAll(s, days.devnameValues);
+                while (s.next())
+                    names.append(QString::fromStdString(s.text(0)));
+                if (s.failed())
+                    return int(SvcErr::DB_OPERATION_FAILED);
+            }
+            src.countIndex = "oplog_by_devname_time";
+            src.countWhere = "devname IN (SELECT value FROM json_each(?)) AND (" + src.where + ")";
+            src.countValues = {
+                KeysetValue::of(QJsonDocument(names).toJson(QJsonDocument::Compact).toStdString())};
+            src.countValues.insert(src.countValues.end(), src.values.begin(), src.values.end());
+            if (isStoredTimeText(days.from))
+                src.days.from = logSecsOf(days.from);
+            if (isStoredTimeText(days.to))
+                src.days.to = logSecsOf(days.to);
+        }
         return readKeysetPage(db, src, page, records, span,
                               [](const Statement& row) { return readLog(row); });
     });

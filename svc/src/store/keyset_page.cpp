@@ -46,9 +46,9 @@ long long keysetDayOf(long long secs)
     return secs >= 0 ? secs / kKeysetDaySecs : (secs - (kKeysetDaySecs - 1)) / kKeysetDaySecs;
 }
 
-KeysetValue keysetDayValue(const KeysetDays& days, long long day)
+KeysetValue keysetDayValue(bool dayIsText, long long day)
 {
-    if (!days.dayIsText)
+    if (!dayIsText)
         return KeysetValue::of(day);
     return KeysetValue::of(QDateTime::fromSecsSinceEpoch(day * kKeysetDaySecs, Qt::UTC)
                                .date()
@@ -60,8 +60,7 @@ KeysetValue keysetDayValue(const KeysetDays& days, long long day)
 // before every time of the day.
 KeysetValue keysetDayStart(const KeysetSource& src, long long day)
 {
-    return src.timeIsUtcText ? keysetDayValue(src.days, day)
-                             : KeysetValue::of(day * kKeysetDaySecs);
+    return src.timeIsUtcText ? keysetDayValue(true, day) : KeysetValue::of(day * kKeysetDaySecs);
 }
 
 bool keysetCountOf(sqlite3* db, const std::string& sql, const std::vector<KeysetValue>& values,
@@ -109,36 +108,70 @@ int keysetListMove(const KeysetSource& src, int move)
     return src.ascending ? kKeysetMirrorMove[move] : move;
 }
 
+// A far jump in the statement's terms: its direction, and the rows it
+// skips past the key's own day.
+struct KeysetJump
+{
+    bool older = true;
+    bool fromKey = false;
+    long long keyDay = 0;
+    long long skip = 0;
+    bool inKeyDay = false; // the page starts in the key's own day
+};
+
+bool keysetJumpOf(sqlite3* db, const KeysetSource& src, const CRecordPageQuery& page, KeysetJump& j)
+{
+    const int move = keysetListMove(src, page.move); // the same mirror both ways
+    j.older = move == RECORD_PAGE_FIRST || move == RECORD_PAGE_OLDER;
+    j.fromKey = move == RECORD_PAGE_OLDER || move == RECORD_PAGE_NEWER;
+    j.skip = page.skip;
+    if (!j.fromKey)
+        return true;
+    j.keyDay = keysetDayOf(page.key.time);
+    long long n = 0;
+    if (!keysetCountInDay(db, src, j.keyDay, j.older, &page.key, n))
+        return false;
+    j.inKeyDay = j.skip < n;
+    j.skip -= n;
+    return true;
+}
+
+// The request from the edge of the day the page starts in.
+void keysetLandInDay(const KeysetSource& src, const KeysetJump& j, long long day, long long skip,
+                     CRecordPageQuery& page)
+{
+    const long long start = day * kKeysetDaySecs;
+    page.move = keysetListMove(src, j.older ? RECORD_PAGE_OLDER : RECORD_PAGE_NEWER);
+    page.key.time = j.older ? start + kKeysetDaySecs - 1 : start;
+    page.key.id = j.older ? LLONG_MAX : LLONG_MIN;
+    page.skip = skip;
+}
+
 int keysetJumpByDays(sqlite3* db, const KeysetSource& src, CRecordPageQuery& page, bool& past)
 {
     const KeysetDays& d = src.days;
-    const int move = keysetListMove(src, page.move); // the same mirror both ways
-    const bool older = move == RECORD_PAGE_FIRST || move == RECORD_PAGE_OLDER;
-    const bool fromKey = move == RECORD_PAGE_OLDER || move == RECORD_PAGE_NEWER;
-    long long skip = page.skip;
-    long long keyDay = 0;
-    if (fromKey) {
-        keyDay = keysetDayOf(page.key.time);
-        long long inKeyDay = 0;
-        if (!keysetCountInDay(db, src, keyDay, older, &page.key, inKeyDay))
-            return SvcErr::DB_OPERATION_FAILED;
-        if (skip < inKeyDay)
-            return 0;
-        skip -= inKeyDay;
-    }
+    KeysetJump j;
+    if (!keysetJumpOf(db, src, page, j))
+        return SvcErr::DB_OPERATION_FAILED;
+    if (j.inKeyDay)
+        return 0;
+    const bool older = j.older;
+    const bool fromKey = j.fromKey;
+    const long long keyDay = j.keyDay;
+    long long skip = j.skip;
     std::string sql = "SELECT day, SUM(n) FROM " + d.table + " WHERE ";
     std::vector<KeysetValue> values;
     if (d.from != LLONG_MIN) {
         sql += "day >= ? AND ";
-        values.push_back(keysetDayValue(d, keysetDayOf(d.from)));
+        values.push_back(keysetDayValue(d.dayIsText, keysetDayOf(d.from)));
     }
     if (d.to != LLONG_MAX) {
         sql += "day <= ? AND ";
-        values.push_back(keysetDayValue(d, keysetDayOf(d.to)));
+        values.push_back(keysetDayValue(d.dayIsText, keysetDayOf(d.to)));
     }
     if (fromKey) {
         sql += older ? "day < ? AND " : "day > ? AND ";
-        values.push_back(keysetDayValue(d, keyDay));
+        values.push_back(keysetDayValue(d.dayIsText, keyDay));
     }
     sql += "(" + d.where + ") GROUP BY day ORDER BY day" + (older ? " DESC" : " ASC");
     values.insert(values.end(), d.values.begin(), d.values.end());
@@ -169,10 +202,7 @@ int keysetJumpByDays(sqlite3* db, const KeysetSource& src, CRecordPageQuery& pag
         if (part && !keysetCountInDay(db, src, day.first, older, nullptr, n))
             return SvcErr::DB_OPERATION_FAILED;
         if (skip < n) {
-            page.move = keysetListMove(src, older ? RECORD_PAGE_OLDER : RECORD_PAGE_NEWER);
-            page.key.time = older ? start + kKeysetDaySecs - 1 : start;
-            page.key.id = older ? LLONG_MAX : LLONG_MIN;
-            page.skip = skip;
+            keysetLandInDay(src, j, day.first, skip, page);
             return 0;
         }
         skip -= n;
@@ -181,41 +211,53 @@ int keysetJumpByDays(sqlite3* db, const KeysetSource& src, CRecordPageQuery& pag
     return 0;
 }
 
-int keysetJumpByAnchor(sqlite3* db, const KeysetSource& src, CRecordPageQuery& page, bool& past)
+// Far jumps of a filter the day counts do not answer: each day's matches
+// counted through the index that leads with the filter's columns, from the
+// key's day on, until the day the page starts in.
+int keysetJumpByIndexDays(sqlite3* db, const KeysetSource& src, CRecordPageQuery& page, bool& past)
 {
-    KeysetSource a = src;
-    a.columns = "0";
-    a.columnCount = 1;
-    a.joins.clear();
-    // Read as a time-ordered way of its own: the key's time bounds each
-    // range of the anchor's index, which leads with the filter's columns.
-    a.where = src.anchorWhere;
-    a.values = src.anchorValues;
-    a.timeIndex = src.anchorIndex;
-    CRecordPageQuery last = page;
-    last.count = 1;
-    last.skip = page.skip - 1;
-    std::string sql;
-    std::vector<KeysetValue> values;
-    bool reversed = false;
-    if (!keysetStatement(a, last, true, sql, values, reversed))
-        return SvcErr::INVALID_PARAM;
+    KeysetJump j;
+    if (!keysetJumpOf(db, src, page, j))
+        return SvcErr::DB_OPERATION_FAILED;
+    if (j.inKeyDay)
+        return 0;
+    const std::string& t = src.timeColumn;
+    // The days the table holds, within the search's range.
+    long long first = 0;
+    long long last = 0;
+    {
+        Statement span(db, ("SELECT MIN(" + t + "), MAX(" + t + ") FROM " + src.table).c_str());
+        if (!span.next())
+            return SvcErr::DB_OPERATION_FAILED;
+        if (span.isNull(0)) {
+            past = true;
+            return 0;
+        }
+        first = keysetDayOf(std::max(keysetTimeAt(span, 0, src.timeIsUtcText), src.days.from));
+        last = keysetDayOf(std::min(keysetTimeAt(span, 1, src.timeIsUtcText), src.days.to));
+    }
+    std::string sql = "SELECT COUNT(*) FROM " + src.table + " INDEXED BY " + src.countIndex
+                      + " WHERE " + t + " >= ? AND " + t + " < ? AND (" + src.countWhere + ")";
     Statement st(db, sql.c_str());
     if (!st.ok())
         return SvcErr::DB_OPERATION_FAILED;
-    bindKeysetValues(st, values);
-    if (!st.next()) {
-        if (st.failed())
+    long long day = j.fromKey ? j.keyDay + (j.older ? -1 : 1) : (j.older ? last : first);
+    long long skip = j.skip;
+    for (; j.older ? day >= first : day <= last; day += j.older ? -1 : 1) {
+        st.reset();
+        std::vector<KeysetValue> values{keysetDayStart(src, day), keysetDayStart(src, day + 1)};
+        values.insert(values.end(), src.countValues.begin(), src.countValues.end());
+        bindKeysetValues(st, values);
+        if (!st.next())
             return SvcErr::DB_OPERATION_FAILED;
-        past = true;
-        return 0;
+        const long long n = st.int64(0);
+        if (skip < n) {
+            keysetLandInDay(src, j, day, skip, page);
+            return 0;
+        }
+        skip -= n;
     }
-    page.key = keysetRowKey(st, 1, src.timeIsUtcText);
-    if (page.move == RECORD_PAGE_FIRST)
-        page.move = RECORD_PAGE_OLDER;
-    else if (page.move == RECORD_PAGE_OLDEST)
-        page.move = RECORD_PAGE_NEWER;
-    page.skip = 0;
+    past = true;
     return 0;
 }
 
@@ -240,8 +282,8 @@ int keysetFarJump(sqlite3* db, const KeysetSource& src, CRecordPageQuery& page, 
         if (!numbered)
             return keysetJumpByDays(db, src, page, past);
     }
-    if (!src.anchorIndex.empty())
-        return keysetJumpByAnchor(db, src, page, past);
+    if (!src.countIndex.empty())
+        return keysetJumpByIndexDays(db, src, page, past);
     return 0;
 }
 
@@ -341,17 +383,20 @@ void bindKeysetValues(Statement& st, const std::vector<KeysetValue>& values)
     }
 }
 
+long long keysetTimeAt(const Statement& st, int column, bool timeIsUtcText)
+{
+    if (!timeIsUtcText)
+        return st.int64(column);
+    QDateTime t = QDateTime::fromString(QString::fromStdString(st.text(column)),
+                                        QLatin1String(kKeysetUtcFormat));
+    t.setTimeSpec(Qt::UTC);
+    return t.isValid() ? t.toSecsSinceEpoch() : 0;
+}
+
 CRecordPageKey keysetRowKey(const Statement& st, int firstKeyColumn, bool timeIsUtcText)
 {
     CRecordPageKey k;
-    if (timeIsUtcText) {
-        QDateTime t = QDateTime::fromString(QString::fromStdString(st.text(firstKeyColumn)),
-                                            QLatin1String(kKeysetUtcFormat));
-        t.setTimeSpec(Qt::UTC);
-        k.time = t.isValid() ? t.toSecsSinceEpoch() : 0;
-    } else {
-        k.time = st.int64(firstKeyColumn);
-    }
+    k.time = keysetTimeAt(st, firstKeyColumn, timeIsUtcText);
     k.id = st.int64(firstKeyColumn + 1);
     return k;
 }

@@ -82,23 +82,24 @@ struct KeysetSource
     // The day counts that answer the filter (see KeysetDays); the filter
     // then names the table's own columns alone, with plain placeholders.
     KeysetDays days;
-    // For a filter few records pass that the day counts do not answer: the
-    // index that leads with its columns and holds every column it names, and
-    // the filter written for it. A far jump finds the last row it skips by
-    // that index alone (time and id, sorted), then reads the page after it.
-    std::string anchorIndex;
-    std::string anchorWhere;
-    std::vector<KeysetValue> anchorValues;
+    // For a filter few records pass that no day counts answer: the index
+    // that leads with its columns and holds every column it names, and the
+    // filter written for it (the search's time range within it). A far jump
+    // counts each day's matches through it, from the key's day on, until
+    // the day the page starts in (days.from and days.to bound the days).
+    std::string countIndex;
+    std::string countWhere;
+    std::vector<KeysetValue> countValues;
 };
 
 // How far a page request must jump (rows skipped) before the day counts or
-// the anchor's index find where it lands; tests set 1 so that every jump
+// the filter's index find the day it lands in; tests set 1 so that every jump
 // goes that way.
 HALVERN_SVC_EXPORT void setKeysetFarJumpForTests(long long rows);
 
 // Turns a far jump into a short one: a request from a key at the edge of the
-// day the page starts in, with what is left of the skip, or from the last
-// row skipped. past: the jump lands beyond the last match. The request is
+// day the page starts in, with what is left of the skip. past: the jump
+// lands beyond the last match. The request is
 // left as it is where no way applies or the page starts in the key's own day.
 int keysetFarJump(sqlite3* db, const KeysetSource& src, CRecordPageQuery& page, bool& past);
 
@@ -115,6 +116,9 @@ bool keysetStatement(const KeysetSource& src, const CRecordPageQuery& page, bool
                      std::string& sql, std::vector<KeysetValue>& values, bool& reversed);
 
 void bindKeysetValues(Statement& st, const std::vector<KeysetValue>& values);
+
+// The time of a column, in seconds.
+long long keysetTimeAt(const Statement& st, int column, bool timeIsUtcText);
 
 // The key of a row read by a keyset statement: its last two columns.
 CRecordPageKey keysetRowKey(const Statement& st, int firstKeyColumn, bool timeIsUtcText);
