@@ -5,11 +5,9 @@
 #include "dialogs/page_messages.h"
 #include "skin/txt_rc.h"
 #include "widgets/combo_box_ex.h"
-#include "widgets/custom_btn.h"
 #include "widgets/custom_table_wdt.h"
 
 #include <QFormLayout>
-#include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -35,24 +33,8 @@ AccessctrlBlackListDetail::AccessctrlBlackListDetail(QWidget* parent)
     form->addRow(new QLabel(tr("ID Type"), this), m_type);
     form->addRow(new QLabel(tr("ID No."), this), m_number);
     layout->addLayout(form);
-    auto* frame = new QFrame(this);
-    frame->setObjectName(QStringLiteral("BottomFrame"));
-    frame->setFixedHeight(60);
-    auto* buttons = new QHBoxLayout(frame);
-    buttons->setSpacing(10);
-    buttons->setContentsMargins(0, 0, 10, 0);
-    buttons->addStretch();
-    m_ok = new CustomMainBtn(frame);
-    m_ok->setObjectName(QStringLiteral("btnOK"));
-    m_ok->setText(tr("OK"));
-    auto* cancel = new CustomSecBtn(frame);
-    cancel->setObjectName(QStringLiteral("btnCancel"));
-    cancel->setText(tr("Cancel"));
-    buttons->addWidget(m_ok);
-    buttons->addWidget(cancel);
-    layout->addWidget(frame);
+    m_ok = AcsListTab::AddOkCancel(this, layout);
     connect(m_ok, &QPushButton::clicked, this, &AccessctrlBlackListDetail::OnBtnOkClicked);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void AccessctrlBlackListDetail::SetBlackListInfo(const CAcsBlackListInfo& entry)

@@ -7,6 +7,7 @@
 
 #include <QCheckBox>
 #include <QDialog>
+#include <QFrame>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
@@ -211,6 +212,28 @@ void AcsListTab::SaveEntry(QDialog& editor, bool stored, const std::function<int
         return;
     }
     editor.accept();
+}
+
+QPushButton* AcsListTab::AddOkCancel(QDialog* editor, QBoxLayout* layout)
+{
+    auto* frame = new QFrame(editor);
+    frame->setObjectName(QStringLiteral("BottomFrame"));
+    frame->setFixedHeight(60);
+    auto* buttons = new QHBoxLayout(frame);
+    buttons->setSpacing(10);
+    buttons->setContentsMargins(0, 0, 10, 0);
+    buttons->addStretch();
+    auto* ok = new CustomMainBtn(frame);
+    ok->setObjectName(QStringLiteral("btnOK"));
+    ok->setText(tr("OK"));
+    auto* cancel = new CustomSecBtn(frame);
+    cancel->setObjectName(QStringLiteral("btnCancel"));
+    cancel->setText(tr("Cancel"));
+    buttons->addWidget(ok);
+    buttons->addWidget(cancel);
+    layout->addWidget(frame);
+    connect(cancel, &QPushButton::clicked, editor, &QDialog::reject);
+    return ok;
 }
 
 #include "moc_acs_list_tab.cpp"

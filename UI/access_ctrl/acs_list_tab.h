@@ -18,6 +18,7 @@
 
 class CustomIconBtn;
 class CustomTableWdt;
+class QBoxLayout;
 class QDialog;
 class QPushButton;
 class QTableWidgetItem;
@@ -45,6 +46,9 @@ public:
     // else the code is said and the editor stays open with what was typed.
     static void SaveEntry(QDialog& editor, bool stored, const std::function<int()>& modify,
                           const std::function<int()>& add);
+    // An editor's OK and Cancel in a bar at the foot of its layout; Cancel
+    // rejects, OK is the editor's to tie.
+    static QPushButton* AddOkCancel(QDialog* editor, QBoxLayout* layout);
 
 public slots:
     void OnFilterSlot(const QString& keyword);

@@ -3,11 +3,9 @@
 #include "common/service.h"
 #include "dialogs/page_messages.h"
 #include "widgets/combo_box_ex.h"
-#include "widgets/custom_btn.h"
 #include "widgets/custom_table_wdt.h"
 
 #include <QCheckBox>
-#include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -101,21 +99,7 @@ AccessctrlPermissionGroupDetail::AccessctrlPermissionGroupDetail(QWidget* parent
     trees->addWidget(m_inside, 1);
     layout->addLayout(trees, 1);
 
-    auto* frame = new QFrame(this);
-    frame->setObjectName(QStringLiteral("BottomFrame"));
-    frame->setFixedHeight(60);
-    auto* buttons = new QHBoxLayout(frame);
-    buttons->setContentsMargins(0, 0, 10, 0);
-    buttons->addStretch();
-    m_ok = new CustomMainBtn(frame);
-    m_ok->setObjectName(QStringLiteral("btnOK"));
-    m_ok->setText(tr("OK"));
-    auto* cancel = new CustomSecBtn(frame);
-    cancel->setObjectName(QStringLiteral("btnCancel"));
-    cancel->setText(tr("Cancel"));
-    buttons->addWidget(m_ok);
-    buttons->addWidget(cancel);
-    layout->addWidget(frame);
+    m_ok = AcsListTab::AddOkCancel(this, layout);
 
     m_outside->RefreshTreeLater();
     m_inside->RefreshTreeLater();
@@ -136,7 +120,6 @@ AccessctrlPermissionGroupDetail::AccessctrlPermissionGroupDetail(QWidget* parent
     connect(in, &QPushButton::clicked, this, &AccessctrlPermissionGroupDetail::OnBtnAddChns);
     connect(out, &QPushButton::clicked, this, &AccessctrlPermissionGroupDetail::OnBtnDelChns);
     connect(m_ok, &QPushButton::clicked, this, &AccessctrlPermissionGroupDetail::OnBtnOkClicked);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void AccessctrlPermissionGroupDetail::SetPermissionGroupInfo(const CAcsPermissionGroupInfo& group)

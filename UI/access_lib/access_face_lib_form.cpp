@@ -15,8 +15,8 @@
 #include "dialogs/pop_msg.h"
 #include "dialogs/progress_bar_dialog.h"
 #include "face/face_import_dlg.h"
+#include "face/face_member_views.h"
 #include "face/face_person_csv.h"
-#include "face/face_show_pictrue_wdt.h"
 #include "texts/access_person_texts.h"
 #include "widgets/custom_btn.h"
 #include "widgets/custom_check.h"
@@ -216,10 +216,8 @@ void AccessFaceLibForm::InitForm()
     auto* barRow = new QHBoxLayout(bar);
     barRow->setSpacing(6);
     barRow->setContentsMargins(10, 4, 10, 4);
-    m_allChk = new CustomCheck(bar);
-    m_allChk->setObjectName(QStringLiteral("AllChk"));
-    m_allChk->SetText(tr("Select All"));
-    barRow->addWidget(m_allChk);
+    m_views = new FaceMemberViews(&m_members, kCardsPerRow, true, this);
+    m_allChk = m_views->AddSelectAll(bar, barRow);
     auto* buttons = new QFrame(bar);
     buttons->setObjectName(QStringLiteral("frame"));
     auto* buttonRow = new QHBoxLayout(buttons);
@@ -244,14 +242,7 @@ void AccessFaceLibForm::InitForm()
     m_btnDownload = button("btnDownload", tr("Generate Template"), 32, 33, 671, 100);
     barRow->addWidget(buttons);
     barRow->addStretch();
-    m_btnPic = new QPushButton(bar);
-    m_btnPic->setObjectName(QStringLiteral("BehImageBtn"));
-    m_btnTable = new QPushButton(bar);
-    m_btnTable->setObjectName(QStringLiteral("BehTableBtn"));
-    for (QPushButton* b : {m_btnPic, m_btnTable}) {
-        b->setFixedSize(30, 30);
-        barRow->addWidget(b);
-    }
+    m_views->AddSwitch(bar, barRow);
     column->addWidget(bar);
 
     auto* members = new QFrame(right);
@@ -307,14 +298,7 @@ void AccessFaceLibForm::InitTable()
     connect(m_addMenu, &QMenu::aboutToShow, m_btnBatchAdd, &CustomIconBtn::slotShowMenu);
     connect(m_addMenu, &QMenu::aboutToHide, m_btnBatchAdd, &CustomIconBtn::slotHideMenu);
 
-    for (QPushButton* b : {m_btnPic, m_btnTable})
-        b->setCheckable(true);
-    m_btnPic->setChecked(false);
-    m_btnTable->setChecked(true);
-    m_btnPic->setToolTip(tr("Image"));
-    m_btnTable->setToolTip(tr("List"));
-    m_grid->hide();
-    m_allChk->hide();
+    m_views->SetViews(m_grid, m_table, m_model);
 
     m_libList->SetViewOptions(false, false, true, true, true);
     m_pageBar->SetPerPageOptions({kMembersPerPage});
@@ -331,10 +315,8 @@ void AccessFaceLibForm::InitConnect()
     connect(m_btnReset, &QPushButton::clicked, this, &AccessFaceLibForm::slotBtnResetClicked);
     connect(m_pageBar, &CommonPageWdt::sigPageChange, this,
             &AccessFaceLibForm::slotPageChangeSearch);
-    connect(m_allChk, QOverload<>::of(&CustomCheck::clicked), this,
-            &AccessFaceLibForm::slotAllChkChanged);
-    connect(m_btnPic, &QPushButton::clicked, this, &AccessFaceLibForm::slotBtnPicClicked);
-    connect(m_btnTable, &QPushButton::clicked, this, &AccessFaceLibForm::slotBtnTableClicked);
+    connect(m_views, &FaceMemberViews::editMember, this, &AccessFaceLibForm::slotEditFaceInfo);
+    connect(m_views, &FaceMemberViews::deleteMember, this, &AccessFaceLibForm::slotDelFaceInfo);
     connect(m_table, &TableViewEx::sigDevEdit, this, &AccessFaceLibForm::slotEditMember);
     connect(m_table, &TableViewEx::sigItemDelete, this, &AccessFaceLibForm::slotDelMember);
     connect(m_actSingleAdd, &QAction::triggered, this, &AccessFaceLibForm::slotActSingleAddClicked);
@@ -411,21 +393,27 @@ void AccessFaceLibForm::MakeQueryCond(CAlarmQueryCond& cond) const
         cond.items.push_back(accessLibItem(SvcFaceLibs::kCondIdNo, m_idEdit->text().toStdString()));
 }
 
-void AccessFaceLibForm::QueryMembers()
+bool AccessFaceLibForm::QueryPage(int start, int count)
 {
     CAlarmQueryCond cond;
     MakeQueryCond(cond);
-    cond.pageSize = m_pageBar->GetPerPageCount();
-    cond.startIndex = 0;
+    cond.pageSize = count;
+    cond.startIndex = start;
     unsigned int total = 0;
     QList<CFaceInfo> found;
     if (const int rc = svc()->FaceQueryLib(-1, cond, total, found)) {
         PageMessages::ShowError(rc);
-        return;
+        return false;
     }
     m_members.swap(found);
     m_total = total;
     m_pageBar->SetTotalCount(int(total));
+    return true;
+}
+
+void AccessFaceLibForm::QueryMembers()
+{
+    QueryPage(0, m_pageBar->GetPerPageCount());
 }
 
 void AccessFaceLibForm::Requery()
@@ -469,81 +457,34 @@ void AccessFaceLibForm::slotPageChangeSearch(qint32 start, qint32 count)
 {
     if (m_pageBar->GetTotalCount() <= 0 || m_currentLibId == -1)
         return;
-    CAlarmQueryCond cond;
-    MakeQueryCond(cond);
-    cond.pageSize = count;
-    cond.startIndex = start;
-    unsigned int total = 0;
-    QList<CFaceInfo> found;
-    if (const int rc = svc()->FaceQueryLib(-1, cond, total, found)) {
-        PageMessages::ShowError(rc);
-        return;
-    }
-    m_members.swap(found);
-    m_total = total;
-    m_pageBar->SetTotalCount(int(total));
-    RefreshView();
+    if (QueryPage(start, count))
+        RefreshView();
 }
 
 bool AccessFaceLibForm::IsPictureMode() const
 {
-    return m_btnPic->isChecked();
+    return m_views->IsPictureMode();
+}
+
+QPushButton* AccessFaceLibForm::PictureButton() const
+{
+    return m_views->PictureButton();
+}
+
+QPushButton* AccessFaceLibForm::TableButton() const
+{
+    return m_views->TableButton();
 }
 
 void AccessFaceLibForm::RefreshView()
 {
     if (IsPictureMode()) {
-        FillPictureTable();
+        m_views->FillPictures();
         return;
     }
     m_model->ClearChecked();
     m_model->RefreshModel();
     m_model->UpdateAllChecked();
-}
-
-void AccessFaceLibForm::FillPictureTable()
-{
-    m_allChk->SetChecked(false);
-    FaceShowPictrueWdt::FillGrid(
-        m_grid, m_members, kCardsPerRow, true, this, &AccessFaceLibForm::slotEditFaceInfo,
-        &AccessFaceLibForm::slotPicCheckStateChanged, &AccessFaceLibForm::slotDelFaceInfo);
-}
-
-void AccessFaceLibForm::slotBtnPicClicked()
-{
-    const QList<qint64> checked = m_model->GetCheckedIds();
-    m_btnPic->setChecked(true);
-    m_btnTable->setChecked(false);
-    m_grid->show();
-    m_table->hide();
-    m_allChk->show();
-    FillPictureTable();
-    m_grid->SetCheckedKeys(checked);
-    m_allChk->SetChecked(!m_members.isEmpty() && m_grid->IsAllChecked());
-}
-
-void AccessFaceLibForm::slotBtnTableClicked()
-{
-    QList<qint64> checked;
-    m_grid->GetCheckedKeys(checked);
-    m_btnTable->setChecked(true);
-    m_btnPic->setChecked(false);
-    m_table->show();
-    m_grid->hide();
-    m_allChk->hide();
-    m_model->SetCheckedIds(checked);
-    m_model->RefreshModel();
-    m_model->UpdateAllChecked();
-}
-
-void AccessFaceLibForm::slotAllChkChanged()
-{
-    m_grid->SetAllChecked(m_allChk->IsChecked());
-}
-
-void AccessFaceLibForm::slotPicCheckStateChanged()
-{
-    m_allChk->SetChecked(!m_members.isEmpty() && m_grid->IsAllChecked());
 }
 
 void AccessFaceLibForm::OnReportEvent(const ServiceEvent& event)
@@ -633,11 +574,7 @@ void AccessFaceLibForm::slotDelFaceInfo(COMMON_ID id)
 
 void AccessFaceLibForm::slotBtnDelClicked()
 {
-    QList<qint64> checked;
-    if (IsPictureMode())
-        m_grid->GetCheckedKeys(checked);
-    else
-        checked = m_model->GetCheckedIds();
+    const QList<qint64> checked = m_views->CheckedIds();
     if (checked.isEmpty()) {
         PageMessages::ShowPop(0, tr("Please select at least one item."));
         return;

@@ -29,6 +29,7 @@ class CommonPageWdt;
 class CustomCheck;
 class CustomIconBtn;
 class CustomMenu;
+class FaceMemberViews;
 class PicTableWidget;
 class ProgressBarDialog;
 class QAction;
@@ -98,8 +99,8 @@ public:
     CustomIconBtn* ImportButton() const { return m_btnImport; }
     CustomIconBtn* ExportButton() const { return m_btnBatchExport; }
     CustomIconBtn* TemplateButton() const { return m_btnDownload; }
-    QPushButton* PictureButton() const { return m_btnPic; }
-    QPushButton* TableButton() const { return m_btnTable; }
+    QPushButton* PictureButton() const;
+    QPushButton* TableButton() const;
     QAction* SingleAddAction() const { return m_actSingleAdd; }
     QAction* BatchAddAction() const { return m_actBatchAdd; }
     AccessFaceBatchAddDlg* BatchAddDialog() const { return m_batchAdd; }
@@ -121,10 +122,6 @@ public slots:
     void slotPageChangeSearch(qint32 start, qint32 count);
     // An import runs (importing) or ended; refresh reloads once it is over.
     void slotRefresh(bool importing, bool refresh);
-    void slotAllChkChanged();
-    void slotPicCheckStateChanged();
-    void slotBtnPicClicked();
-    void slotBtnTableClicked();
     void slotEditMember();
     void slotDelMember();
     void slotEditFaceInfo(COMMON_ID id);
@@ -144,12 +141,14 @@ private:
     void InitTable();
     void InitConnect();
     void OnReportEvent(const ServiceEvent& event);
+    // One page of the current query; false (and said) when the library
+    // refuses it. The view is not redrawn.
+    bool QueryPage(int start, int count);
     // The first page of the current query; the view is not redrawn.
     void QueryMembers();
     // First page again, or nothing without a library; then a redraw.
     void Requery();
     void RefreshView();
-    void FillPictureTable();
     bool FindFirstCheckedRow(int& row) const;
     void DeleteMembers(std::list<qint64>& ids);
     // The persons the operator confirms deleting, or nothing.
@@ -166,8 +165,7 @@ private:
     CustomIconBtn* m_btnImport = nullptr;
     CustomIconBtn* m_btnBatchExport = nullptr;
     CustomIconBtn* m_btnDownload = nullptr;
-    QPushButton* m_btnPic = nullptr;
-    QPushButton* m_btnTable = nullptr;
+    FaceMemberViews* m_views = nullptr;
     PicTableWidget* m_grid = nullptr;
     TableViewEx* m_table = nullptr;
     CommonPageWdt* m_pageBar = nullptr;

@@ -3,7 +3,6 @@
 #include "common/service.h"
 #include "common/sheet_reader.h"
 #include "dialogs/page_messages.h"
-#include "dialogs/progress_bar_dialog.h"
 #include "face/import_face_background.h"
 #include "skin/txt_err_code.h"
 #include "skin/txt_rc.h"
@@ -16,20 +15,18 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QThread>
-#include <QTimer>
 #include <QVBoxLayout>
 
 FaceImportDlg::FaceImportDlg(COMMON_ID libId, const QVector<int>& templateKinds, QWidget* parent,
                              ImportBackground* worker)
-    : DialogEx(parent)
+    : ImportDialog(parent)
 {
+    m_browseStart = CCommonUtil::GetDefaultDataPath();
     setObjectName(QStringLiteral("FaceImportDlg"));
     setFixedSize(925, 635);
     setWindowTitle(tr("Import Data"));
@@ -65,22 +62,15 @@ FaceImportDlg::FaceImportDlg(COMMON_ID libId, const QVector<int>& templateKinds,
 
     m_progressFrame = new QFrame(this);
     auto* progressRow = new QHBoxLayout(m_progressFrame);
-    m_progress = new CustomProgressBar(m_progressFrame);
-    m_progress->setObjectName(QStringLiteral("UploadProcessBar"));
-    m_progress->setMinimumWidth(600);
-    m_progress->setAlignment(Qt::AlignCenter);
-    m_progress->setRange(0, 100);
-    m_progress->setValue(0);
-    progressRow->addWidget(m_progress);
-    progressRow->addWidget(new QLabel(tr("Importing data"), m_progressFrame));
+    AddProgressBar(progressRow);
     column->addWidget(m_progressFrame);
 
     auto* failedRow = new QHBoxLayout;
-    m_lblFailed = new QLabel(tr("Failed Items"), this);
+    m_failedLabel = new QLabel(tr("Failed Items"), this);
     auto* btnFailed = new CustomLinkBtn(this);
     btnFailed->setObjectName(QStringLiteral("CommandLinkBtn"));
     btnFailed->setText(tr("Edit Failure Records"));
-    failedRow->addWidget(m_lblFailed);
+    failedRow->addWidget(m_failedLabel);
     failedRow->addWidget(btnFailed);
     failedRow->addStretch();
     column->addLayout(failedRow);
@@ -90,6 +80,7 @@ FaceImportDlg::FaceImportDlg(COMMON_ID libId, const QVector<int>& templateKinds,
     m_table->horizontalHeader()->setStretchLastSection(true);
     m_table->SetCheckable(true);
     column->addWidget(m_table, 1);
+    m_failures = m_table;
 
     auto* down = new QFrame(this);
     down->setObjectName(QStringLiteral("FaceBottomFrame"));
@@ -102,30 +93,22 @@ FaceImportDlg::FaceImportDlg(COMMON_ID libId, const QVector<int>& templateKinds,
     column->addWidget(down);
     SetDefaultButton(m_btnClose);
 
-    m_worker = worker ? worker : new ImportFaceBackground(libId, templateKinds);
-    m_thread = StartImportThread(m_worker, this);
-    connect(m_worker, &ImportBackground::show_failed_person, this,
+    StartWorker(worker ? worker : new ImportFaceBackground(libId, templateKinds));
+    connect(Worker(), &ImportBackground::show_failed_person, this,
             &FaceImportDlg::OnShowFailedPerson, Qt::QueuedConnection);
     connect(btnDownload, &QPushButton::clicked, this, &FaceImportDlg::download_template);
-    connect(m_btnBrowse, &QPushButton::clicked, this, &FaceImportDlg::on_btnBrowse_clicked);
-    connect(m_btnUpload, &QPushButton::clicked, this, &FaceImportDlg::on_btnUpload_clicked);
-    connect(m_btnClose, &QPushButton::clicked, this, &FaceImportDlg::on_btnClose_clicked);
     connect(btnFailed, &QPushButton::clicked, this, &FaceImportDlg::on_btnFailedRecords_clicked);
     m_progressFrame->hide();
 }
 
 FaceImportDlg::~FaceImportDlg()
 {
-    if (!m_finished) {
-        emit SigStopImport();
-        emit RefreshLater(false, false);
-    }
-    EndImportThread(m_thread, m_worker);
+    EndWorker();
 }
 
 void FaceImportDlg::SetTargetLibIds(const QList<COMMON_ID>& ids)
 {
-    m_worker->SetTargetLibs(ids);
+    Worker()->SetTargetLibs(ids);
 }
 
 void FaceImportDlg::InitResultColumns(bool accessPersons)
@@ -151,60 +134,6 @@ void FaceImportDlg::InitResultColumns(bool accessPersons)
     for (int i = 0; i < m_resultKinds.size(); ++i)
         if (columns[m_resultKinds.at(i)].second > 0)
             m_table->setColumnWidth(i, columns[m_resultKinds.at(i)].second);
-}
-
-void FaceImportDlg::SetFilePath(const QString& path)
-{
-    QString shown;
-    CCommonUtil::ConvertFolderPath(path, shown);
-    m_path->setText(shown);
-}
-
-void FaceImportDlg::on_btnBrowse_clicked()
-{
-    const QString path = QFileDialog::getOpenFileName(
-        this, tr("Select File"), CCommonUtil::GetDefaultDataPath(),
-        tr("Import File(*.csv)") + QStringLiteral(";;") + tr("Import File(*.xlsx)"));
-    if (!path.isEmpty())
-        SetFilePath(path);
-}
-
-void FaceImportDlg::on_btnUpload_clicked()
-{
-    if (m_path->text().isEmpty()) {
-        PageMessages::ShowBox(tr("Please select the file to import."));
-        return;
-    }
-    m_table->clearContents();
-    m_table->setRowCount(0);
-    m_failedCount = 0;
-    m_lblFailed->setText(tr("Failed Items"));
-    m_btnBrowse->setEnabled(false);
-    m_btnUpload->setEnabled(false);
-    m_progressFrame->show();
-    m_progress->setValue(0);
-    m_finished = false;
-    m_worker->ResetStop();
-    emit RefreshLater(true, true);
-    emit import_file(m_path->text());
-}
-
-void FaceImportDlg::OnSetProgress(int nProgress)
-{
-    m_progress->setValue(nProgress);
-    if (nProgress < 100)
-        return;
-    m_progressFrame->hide();
-    m_btnBrowse->setEnabled(true);
-    m_btnUpload->setEnabled(true);
-    m_finished = true;
-    ShowFailedCount();
-    emit RefreshLater(false, true);
-}
-
-void FaceImportDlg::OnShowImportMsg(QString strErrMsg)
-{
-    PageMessages::ShowPop(0, strErrMsg);
 }
 
 QString FaceImportDlg::CellText(int kind, const CFaceInfo& person,
@@ -244,35 +173,17 @@ QString FaceImportDlg::CellText(int kind, const CFaceInfo& person,
 
 void FaceImportDlg::OnShowFailedPerson(CFaceInfo person, CBatchTaskResult result)
 {
-    ++m_failedCount;
-    const int row = m_table->rowCount();
-    if (row < kMaxShownFailures) {
-        m_table->insertRow(row);
-        for (int i = 0; i < m_resultKinds.size(); ++i)
-            m_table->setItem(row, i,
-                             new TableWidgetItemEx(CellText(m_resultKinds.at(i), person, result)));
-        ShowFailedCount();
+    const int row = AddFailedRow();
+    if (row < 0)
         return;
-    }
-    // Past the table's rows only the count changes: shown a few times a
-    // second, so that a file of failing rows does not keep the page busy.
-    if (!m_countPending) {
-        m_countPending = true;
-        QTimer::singleShot(250, this, &FaceImportDlg::ShowFailedCount);
-    }
-}
-
-void FaceImportDlg::ShowFailedCount()
-{
-    m_countPending = false;
-    m_lblFailed->setText(m_failedCount > 0
-                             ? tr("Failed Items") + QStringLiteral("(%1)").arg(m_failedCount)
-                             : tr("Failed Items"));
+    for (int i = 0; i < m_resultKinds.size(); ++i)
+        m_table->setItem(row, i,
+                         new TableWidgetItemEx(CellText(m_resultKinds.at(i), person, result)));
 }
 
 void FaceImportDlg::on_btnFailedRecords_clicked()
 {
-    const QString path = m_worker->FailurePath(SheetReader::IsWorkbook(m_path->text()));
+    const QString path = Worker()->FailurePath(SheetReader::IsWorkbook(m_path->text()));
     // Where the file is, told whether or not a file manager opens on its
     // folder: the button did nothing visible when none did, or when no
     // import had failed yet.
@@ -290,30 +201,6 @@ void FaceImportDlg::on_btnFailedRecords_clicked()
 void FaceImportDlg::OnCloseWindow()
 {
     on_btnClose_clicked();
-}
-
-void FaceImportDlg::on_btnClose_clicked()
-{
-    if (!m_finished) {
-        // The import waits while the operator decides.
-        m_worker->Hold();
-        if (PageMessages::AskYesNo(tr("Closing the page will stop data import. Continue?")) != 1) {
-            m_worker->Resume();
-            return;
-        }
-    }
-    if (m_finished) {
-        // It ended while the question was shown: nothing to stop.
-        m_worker->Resume();
-    } else {
-        // The stop request ends the hold: the import stops at the line it waits at.
-        emit SigStopImport();
-        emit RefreshLater(false, true);
-        m_thread->quit();
-        m_thread->wait();
-        m_finished = true;
-    }
-    reject();
 }
 
 #include "moc_face_import_dlg.cpp"

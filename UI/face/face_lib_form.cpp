@@ -10,8 +10,8 @@
 #include "face/face_lib_list_dlg.h"
 #include "face/face_lib_member_dlg.h"
 #include "face/face_lib_member_model.h"
+#include "face/face_member_views.h"
 #include "face/face_person_csv.h"
-#include "face/face_show_pictrue_wdt.h"
 #include "face/face_wipe_in_dlg.h"
 #include "texts/face_texts.h"
 #include "widgets/custom_btn.h"
@@ -150,11 +150,8 @@ FaceLibForm::FaceLibForm(QWidget* parent)
     auto* barRow = new QHBoxLayout(bar);
     barRow->setContentsMargins(10, 4, 10, 4);
     barRow->setSpacing(6);
-    m_allChk = new CustomCheck(bar);
-    m_allChk->setObjectName(QStringLiteral("AllChk"));
-    m_allChk->SetText(tr("Select All"));
-    m_allChk->hide();
-    barRow->addWidget(m_allChk);
+    m_views = new FaceMemberViews(&m_members, kFaceCardsPerRow, false, this);
+    m_allChk = m_views->AddSelectAll(bar, barRow);
     m_operations = new QFrame(bar);
     auto* opsRow = new QHBoxLayout(m_operations);
     opsRow->setContentsMargins(0, 0, 0, 0);
@@ -184,23 +181,11 @@ FaceLibForm::FaceLibForm(QWidget* parent)
     m_btnRemove->hide();
     barRow->addWidget(m_operations);
     barRow->addStretch();
-    m_btnPic = new QPushButton(bar);
-    m_btnPic->setObjectName(QStringLiteral("BehImageBtn"));
-    m_btnPic->setToolTip(tr("Image"));
-    m_btnTable = new QPushButton(bar);
-    m_btnTable->setObjectName(QStringLiteral("BehTableBtn"));
-    m_btnTable->setToolTip(tr("List"));
-    for (QPushButton* b : {m_btnPic, m_btnTable}) {
-        b->setFixedSize(30, 30);
-        b->setCheckable(true);
-        barRow->addWidget(b);
-    }
-    m_btnTable->setChecked(true);
+    m_views->AddSwitch(bar, barRow);
     column->addWidget(bar);
 
     m_grid = new PicTableWidget(right);
     m_grid->setObjectName(QStringLiteral("FaceLibPicTabelWdt"));
-    m_grid->hide();
     column->addWidget(m_grid, 1);
 
     m_table = new TableViewEx(right);
@@ -220,6 +205,7 @@ FaceLibForm::FaceLibForm(QWidget* parent)
         m_table->setColumnWidth(w[0], w[1]);
     m_table->setColumnHidden(FaceLibMemeberModel::COLUMN_STATUS, true);
     column->addWidget(m_table, 1);
+    m_views->SetViews(m_grid, m_table, m_model);
 
     m_pageBar = new CommonPageWdt(right);
     m_pageBar->SetPerPageOptions({16, 24, 32});
@@ -241,10 +227,9 @@ FaceLibForm::FaceLibForm(QWidget* parent)
     connect(open, &QPushButton::clicked, m_libList, &FaceLibList::EnableFaceDetection);
     connect(m_table, &TableViewEx::sigItemDelete, this, &FaceLibForm::OnDelMember);
     connect(m_table, &TableViewEx::sigDevEdit, this, &FaceLibForm::OnEditMember);
-    connect(m_btnPic, &QPushButton::clicked, this, &FaceLibForm::on_btnPic_clicked);
-    connect(m_btnTable, &QPushButton::clicked, this, &FaceLibForm::on_btnTable_clicked);
+    connect(m_views, &FaceMemberViews::editMember, this, &FaceLibForm::slot_OnEditFaceInfo);
+    connect(m_views, &FaceMemberViews::deleteMember, this, &FaceLibForm::slot_OnDelFaceInfo);
     connect(title, &QPushButton::toggled, this, &FaceLibForm::OnoTitleclicked);
-    connect(m_allChk, QOverload<>::of(&CustomCheck::clicked), this, &FaceLibForm::OnAllChkChanged);
     connect(m_libList, &FaceLibList::query_lib, this, &FaceLibForm::OnQueryLib);
     connect(m_libList, &FaceLibList::sig_del_member_list, this, &FaceLibForm::slotDelMemberList);
     connect(m_libList, &FaceLibList::sig_del_lib, this, &FaceLibForm::slot_OnDelLib);
@@ -266,6 +251,16 @@ FaceLibForm::~FaceLibForm()
 QRadioButton* FaceLibForm::GenderButton(int gender) const
 {
     return gender == 1 ? m_genderMale : gender == 2 ? m_genderFemale : m_genderAll;
+}
+
+QPushButton* FaceLibForm::PictureButton() const
+{
+    return m_views->PictureButton();
+}
+
+QPushButton* FaceLibForm::TableButton() const
+{
+    return m_views->TableButton();
 }
 
 void FaceLibForm::on_btnDownload_clicked()
@@ -363,16 +358,12 @@ void FaceLibForm::ResetQuery()
 
 bool FaceLibForm::IsPictureMode() const
 {
-    return m_btnPic->isChecked();
+    return m_views->IsPictureMode();
 }
 
 QList<qint64> FaceLibForm::CheckedIdsOfView() const
 {
-    if (!IsPictureMode())
-        return m_model->GetCheckedIds();
-    QList<qint64> ids;
-    m_grid->GetCheckedKeys(ids);
-    return ids;
+    return m_views->CheckedIds();
 }
 
 void FaceLibForm::GetCheckedMembers(QList<CFaceInfo>& members) const
@@ -533,63 +524,12 @@ void FaceLibForm::RefreshMemberView()
 {
     m_model->RestoreChecked();
     if (IsPictureMode()) {
-        FillPictureGrid();
+        m_views->FillPictures();
         m_grid->SetCheckedKeys(m_model->KeptSelection());
-        m_allChk->SetChecked(!m_members.isEmpty() && m_grid->IsAllChecked());
+        m_views->UpdateSelectAll();
     } else {
         m_model->RefreshModel();
     }
-}
-
-void FaceLibForm::FillPictureGrid()
-{
-    m_allChk->SetChecked(false);
-    FaceShowPictrueWdt::FillGrid(
-        m_grid, m_members, kFaceCardsPerRow, false, this, &FaceLibForm::slot_OnEditFaceInfo,
-        &FaceLibForm::OnPicCheckStateChanged, &FaceLibForm::slot_OnDelFaceInfo);
-}
-
-void FaceLibForm::on_btnPic_clicked()
-{
-    const QList<qint64> checked = m_model->GetCheckedIds();
-    m_btnPic->setChecked(true);
-    m_btnTable->setChecked(false);
-    m_grid->show();
-    m_allChk->show();
-    m_table->hide();
-    FillPictureGrid();
-    m_grid->SetCheckedKeys(checked);
-    m_allChk->SetChecked(!m_members.isEmpty() && m_grid->IsAllChecked());
-}
-
-void FaceLibForm::on_btnTable_clicked()
-{
-    QList<qint64> checked;
-    m_grid->GetCheckedKeys(checked);
-    m_btnTable->setChecked(true);
-    m_btnPic->setChecked(false);
-    m_table->show();
-    m_grid->hide();
-    m_allChk->hide();
-    m_model->SetCheckedIds(checked);
-    m_model->UpdateAllChecked();
-    m_model->RefreshModel();
-}
-
-void FaceLibForm::OnPicCheckStateChanged()
-{
-    m_allChk->SetChecked(!m_members.isEmpty() && m_grid->IsAllChecked());
-    QList<qint64> checked = m_model->GetCheckedIds();
-    m_grid->UpdateCheckedKeys(checked);
-    m_model->SetCheckedIds(checked);
-}
-
-void FaceLibForm::OnAllChkChanged()
-{
-    m_grid->SetAllChecked(m_allChk->IsChecked());
-    QList<qint64> checked = m_model->GetCheckedIds();
-    m_grid->UpdateCheckedKeys(checked);
-    m_model->SetCheckedIds(checked);
 }
 
 void FaceLibForm::OnoTitleclicked(bool checked)

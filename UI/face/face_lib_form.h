@@ -24,6 +24,7 @@ class CustomIconBtn;
 class FaceBatchAdddlg;
 class FaceCustomProperty;
 class FaceLibList;
+class FaceMemberViews;
 class FaceLibMemeberModel;
 class PicTableWidget;
 class QPushButton;
@@ -68,15 +69,14 @@ public:
     CustomIconBtn* WipeInButton() const { return m_btnWipeIn; }
     CustomIconBtn* TemplateButton() const { return m_btnDownload; }
     FaceBatchAdddlg* BatchAddDialog() const { return m_batchAdd; }
-    QPushButton* PictureButton() const { return m_btnPic; }
-    QPushButton* TableButton() const { return m_btnTable; }
+    QPushButton* PictureButton() const;
+    QPushButton* TableButton() const;
     PicTableWidget* PictureGrid() const { return m_grid; }
     CustomCheck* SelectAll() const { return m_allChk; }
     FaceCustomProperty* AttributePanel() const { return m_property; }
     bool IsPictureMode() const;
 
 public slots:
-    void OnPicCheckStateChanged();
     void OnEditMember();
     void OnQueryLib(COMMON_ID id);
     // An import runs (busy) or ended; refresh reloads once it is over.
@@ -97,10 +97,7 @@ public slots:
     void slotRefreshNotesStatus();
     void slotPageChanged(int start, int perPage);
     void slotPageComboChange();
-    void on_btnPic_clicked();
-    void on_btnTable_clicked();
     void OnoTitleclicked(bool checked);
-    void OnAllChkChanged();
     void slot_OnEditFaceInfo(COMMON_ID id);
     void slot_OnDelFaceInfo(COMMON_ID id);
 
@@ -121,7 +118,6 @@ private:
     void QueryMembers();
     CAlarmQueryCond BuildQueryCond() const;
     void RefreshMemberView();
-    void FillPictureGrid();
     // "Batch Add" and "Import": the libraries that receive the persons,
     // unless the shown library is in use or the operator cancels.
     bool ChooseTargetLibs(QList<COMMON_ID>& libIds);
@@ -153,8 +149,7 @@ private:
     FaceLibMemeberModel* m_model = nullptr;
     PicTableWidget* m_grid = nullptr;
     CustomCheck* m_allChk = nullptr;
-    QPushButton* m_btnPic = nullptr;
-    QPushButton* m_btnTable = nullptr;
+    FaceMemberViews* m_views = nullptr;
     QWidget* m_attributeFrame = nullptr;
     FaceCustomProperty* m_property = nullptr;
     FaceBatchAdddlg* m_batchAdd = nullptr;

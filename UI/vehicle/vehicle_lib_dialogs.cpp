@@ -6,7 +6,6 @@
 #include "common/service.h"
 #include "common/sheet_reader.h"
 #include "dialogs/page_messages.h"
-#include "dialogs/progress_bar_dialog.h"
 #include "emap/map_pictures.h"
 #include "skin/txt_err_code.h"
 #include "skin/txt_rc.h"
@@ -19,7 +18,6 @@
 #include "svc_errors.h"
 #include "svc_picture_check.h"
 
-#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QFrame>
@@ -31,11 +29,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPixmap>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QTableWidget>
-#include <QThread>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -427,7 +422,7 @@ bool VehicleImportWorker::ImportFile(const QString& path)
 // --- the import dialog -------------------------------------------------------------
 
 VehicleImportDlg::VehicleImportDlg(COMMON_ID libId, QWidget* parent)
-    : DialogEx(parent)
+    : ImportDialog(parent)
 {
     qRegisterMetaType<QList<COMMON_ID>>("QList<COMMON_ID>");
     qRegisterMetaType<CVehicleInfo>("CVehicleInfo");
@@ -484,14 +479,7 @@ VehicleImportDlg::VehicleImportDlg(COMMON_ID libId, QWidget* parent)
     auto* progressRow = new QHBoxLayout(m_progressFrame);
     progressRow->setSpacing(10);
     progressRow->setContentsMargins(20, 0, 20, 0);
-    m_progress = new CustomProgressBar(m_progressFrame);
-    m_progress->setObjectName(QStringLiteral("UploadProcessBar"));
-    m_progress->setMinimumWidth(600);
-    m_progress->setAlignment(Qt::AlignCenter);
-    m_progress->setRange(0, 100);
-    m_progress->setValue(0);
-    progressRow->addWidget(m_progress);
-    progressRow->addWidget(new QLabel(tr("Importing data"), m_progressFrame));
+    AddProgressBar(progressRow);
     progressRow->addStretch(1);
     inner->addWidget(m_progressFrame);
     m_progressFrame->hide();
@@ -528,114 +516,25 @@ VehicleImportDlg::VehicleImportDlg(COMMON_ID libId, QWidget* parent)
     outer->addWidget(bottom);
     SetDefaultButton(m_btnClose);
 
-    m_worker = new VehicleImportWorker(libId);
-    m_thread = StartImportThread(m_worker, this);
-    connect(m_worker, &VehicleImportWorker::show_failed_item, this,
+    auto* worker = new VehicleImportWorker(libId);
+    StartWorker(worker);
+    connect(worker, &VehicleImportWorker::show_failed_item, this,
             &VehicleImportDlg::OnShowFailedItem, Qt::QueuedConnection);
-    connect(m_worker, &VehicleImportWorker::sig_Assign, this, &VehicleImportDlg::OnAssign,
+    connect(worker, &VehicleImportWorker::sig_Assign, this, &VehicleImportDlg::OnAssign,
             Qt::QueuedConnection);
     connect(m_btnDownload, &QPushButton::clicked, this, &VehicleImportDlg::download_template);
-    connect(m_btnBrowse, &QPushButton::clicked, this, &VehicleImportDlg::on_btnBrowse_clicked);
-    connect(m_btnUpload, &QPushButton::clicked, this, &VehicleImportDlg::on_btnUpload_clicked);
-    connect(m_btnClose, &QPushButton::clicked, this, &VehicleImportDlg::on_btnClose_clicked);
 }
 
 VehicleImportDlg::~VehicleImportDlg()
 {
-    // Closed by the title bar or Escape during an import: stopped here, and
-    // the page is not to read its members again for it.
-    if (!m_idle) {
-        StopImport();
-        emit RefreshLater(false, false);
-    }
-    EndImportThread(m_thread, m_worker);
-}
-
-void VehicleImportDlg::on_btnBrowse_clicked()
-{
-    const QString caption = tr("Select File");
-    const QString filter = tr("Import File(*.csv)") + QStringLiteral(";;")
-                           + tr("Import File(*.xlsx)");
-    const QString path = m_modal.OpenFile(this, caption, QString(), filter);
-    if (path.isEmpty())
-        return;
-    QString shown;
-    CCommonUtil::ConvertFolderPath(path, shown);
-    m_path->setText(shown);
-}
-
-void VehicleImportDlg::on_btnUpload_clicked()
-{
-    if (m_path->text().isEmpty()) {
-        PageMessages::ShowBox(tr("Please select the file to import."));
-        return;
-    }
-    m_failures->clearContents();
-    m_failures->setRowCount(0);
-    m_failedCount = 0;
-    ShowFailedCount();
-    m_btnBrowse->setEnabled(false);
-    m_btnUpload->setEnabled(false);
-    m_progressFrame->show();
-    m_progress->setValue(0);
-    m_idle = false;
-    m_worker->ResetStop();
-    emit RefreshLater(true, true);
-    emit import_file(m_path->text());
-}
-
-void VehicleImportDlg::on_btnClose_clicked()
-{
-    if (m_idle) {
-        reject();
-        return;
-    }
-    if (PageMessages::AskYesNo(tr("Closing the page will stop data import. Continue?")) != 1)
-        return;
-    // The import may have ended while the question was open.
-    if (!m_idle) {
-        StopImport();
-        m_idle = true;
-        emit RefreshLater(false, true);
-    }
-    reject();
-}
-
-void VehicleImportDlg::StopImport()
-{
-    emit SigStopImport();
-    m_thread->quit();
-    m_thread->wait();
-    QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
-}
-
-void VehicleImportDlg::OnShowImportMsg(const QString& text)
-{
-    PageMessages::ShowPop(0, text);
-}
-
-void VehicleImportDlg::ShowFailedCount()
-{
-    m_countPending = false;
-    m_failedLabel->setText(m_failedCount > 0
-                               ? tr("Failed Items") + QStringLiteral("(%1)").arg(m_failedCount)
-                               : tr("Failed Items"));
+    EndWorker();
 }
 
 void VehicleImportDlg::OnShowFailedItem(const CVehicleInfo& vehicle, const QString& text)
 {
-    ++m_failedCount;
-    const int row = m_failures->rowCount();
-    if (row >= kMaxShownFailures) {
-        // Past the table's rows only the count changes, a few times a second.
-        if (!m_countPending) {
-            m_countPending = true;
-            QTimer::singleShot(250, this, &VehicleImportDlg::ShowFailedCount);
-        }
+    const int row = AddFailedRow();
+    if (row < 0)
         return;
-    }
-    ShowFailedCount();
-    m_failures->insertRow(row);
     const QString cells[] = {QString::fromStdString(vehicle.strPlateNo),
                              VehicleTexts::PlateColorText(vehicle.nPlateColor),
                              VehicleTexts::PlateTypeText(vehicle.nPlateType),
@@ -644,19 +543,6 @@ void VehicleImportDlg::OnShowFailedItem(const CVehicleInfo& vehicle, const QStri
                              text};
     for (int c = 0; c < 6; ++c)
         m_failures->setItem(row, c, new QTableWidgetItem(cells[c]));
-}
-
-void VehicleImportDlg::OnSetProgress(int percent)
-{
-    m_progress->setValue(percent);
-    if (percent != 100)
-        return;
-    ShowFailedCount();
-    m_progressFrame->hide();
-    m_btnBrowse->setEnabled(true);
-    m_btnUpload->setEnabled(true);
-    m_idle = true;
-    emit RefreshLater(false, true);
 }
 
 void VehicleImportDlg::OnAssign(QList<COMMON_ID> vehicleIds, QList<COMMON_ID> libIds)

@@ -7,6 +7,7 @@
 #include "dialogs/dialog_ex.h"
 #include "dialogs/modal_runner.h"
 #include "face/import_background.h"
+#include "face/import_dialog.h"
 
 #include "svc_beans_vehicle_lib.h"
 
@@ -23,10 +24,8 @@ class MapPicAdd;
 class QLabel;
 class QLineEdit;
 class QListWidget;
-class QProgressBar;
 class QPushButton;
 class QTableWidget;
-class QThread;
 class VehiclePlate;
 
 class VehicleLibBatchAddDlg : public DialogEx
@@ -140,69 +139,26 @@ protected:
 // the dialog's thread from construction to destruction and runs one import
 // after another; the dialog shows the progress while one runs and lists the
 // rows that failed.
-class VehicleImportDlg : public DialogEx
+class VehicleImportDlg : public ImportDialog
 {
     Q_OBJECT
 public:
-    // The failed rows the table lists; the count above it takes in the rest.
-    static constexpr int kMaxShownFailures = 10000;
-
     VehicleImportDlg(COMMON_ID libId, QWidget* parent = nullptr);
     ~VehicleImportDlg() override;
 
-    // Asks for the file Browse offers.
-    ModalRunner& Modal() { return m_modal; }
-
-    bool IsImporting() const { return !m_idle; }
-    QLineEdit* PathEdit() const { return m_path; }
-    QPushButton* BrowseButton() const { return m_btnBrowse; }
-    QPushButton* ImportButton() const { return m_btnUpload; }
-    QPushButton* CloseButton() const { return m_btnClose; }
     QPushButton* DownloadButton() const { return m_btnDownload; }
-    QWidget* ProgressFrame() const { return m_progressFrame; }
-    QProgressBar* Progress() const { return m_progress; }
     QTableWidget* Failures() const { return m_failures; }
-    QLabel* FailedLabel() const { return m_failedLabel; }
 
 signals:
-    void download_template();
-    void RefreshLater(bool importing, bool refresh = true);
-    void SigStopImport();
-    void import_file(const QString& path);
     void sig_BatchWipeIn(QList<COMMON_ID>& vehicleIds, QList<COMMON_ID>& libIds);
 
 public slots:
-    void on_btnBrowse_clicked();
-    void on_btnUpload_clicked();
-    void on_btnClose_clicked();
-    void OnShowImportMsg(const QString& text);
     void OnShowFailedItem(const CVehicleInfo& vehicle, const QString& text);
-    void OnSetProgress(int percent);
 
 private:
     void OnAssign(QList<COMMON_ID> vehicleIds, QList<COMMON_ID> libIds);
-    // Stops a running import and ends the worker's thread; what the worker
-    // sent before it stopped is delivered, so that its added vehicles are
-    // still assigned.
-    void StopImport();
-    void ShowFailedCount();
 
-    QThread* m_thread = nullptr;
-    VehicleImportWorker* m_worker = nullptr;
-    bool m_idle = true;
-
-    QLineEdit* m_path = nullptr;
     QPushButton* m_btnDownload = nullptr;
-    QPushButton* m_btnBrowse = nullptr;
-    QPushButton* m_btnUpload = nullptr;
-    QPushButton* m_btnClose = nullptr;
-    QWidget* m_progressFrame = nullptr;
-    QProgressBar* m_progress = nullptr;
-    QTableWidget* m_failures = nullptr;
-    QLabel* m_failedLabel = nullptr;
-    int m_failedCount = 0;
-    bool m_countPending = false;
-    ModalRunner m_modal;
 };
 
 Q_DECLARE_METATYPE(CVehicleInfo)

@@ -444,7 +444,7 @@ private slots:
                              "DROP TRIGGER face_record_days_of_insert;"
                              "DROP TRIGGER face_record_days_of_delete;"
                              "DROP TRIGGER face_record_days_of_update; DROP TABLE face_record_days;"
-                             "PRAGMA user_version=38; SELECT COUNT(*) FROM alarms"),
+                             "PRAGMA user_version=39; SELECT COUNT(*) FROM alarms"),
                  4LL);
         svc::Store store;
         QCOMPARE(store.open(path), 0);

@@ -117,15 +117,19 @@ bool BatchInsert::write(int rows)
         st = tail.get();
     }
     st->reset();
+    // The texts are bound where the batch holds them, which it keeps until
+    // the statement has run: a copy of each was a good part of a row's cost.
     for (size_t i = 0; i < m_values.size(); ++i) {
         const Value& v = m_values[i];
         if (v.isText)
-            st->bind(int(i) + 1, v.text);
+            st->bindInPlace(int(i) + 1, v.text);
         else
             st->bind(int(i) + 1, v.number);
     }
-    m_values.clear();
     m_ok = st->exec();
+    // Nothing of the rows about to go may stay bound.
+    st->reset();
+    m_values.clear();
     return m_ok;
 }
 

@@ -1080,6 +1080,13 @@ CREATE INDEX IF NOT EXISTS oplog_by_devname_time ON oplog(devname, time, user, t
     result);
 )SQL"},
     {39, R"SQL(
+-- A source's alarms are read through the index of their source, type and
+-- time, which leads by the source as this one did and holds the id after
+-- it: every read of a source's alarms takes that index, and each alarm
+-- written or seeded keeps one index fewer.
+DROP INDEX IF EXISTS alarms_by_source;
+)SQL"},
+    {40, R"SQL(
 -- The alarms and the face records counted per UTC day (the time's whole
 -- days since 1970) and per value of the columns their searches filter on
 -- besides the time, kept by the tables' own triggers in the transaction that
@@ -1413,8 +1420,8 @@ const SchemaTable kSchemaTables[] = {
     {"onvif_devices", 36},
     {"onvif_channels", 36},
     {"oplog_days", 38},
-    {"alarm_days", 39},
-    {"face_record_days", 39},
+    {"alarm_days", 40},
+    {"face_record_days", 40},
 };
 
 const int kSchemaTableCount = sizeof(kSchemaTables) / sizeof(kSchemaTables[0]);

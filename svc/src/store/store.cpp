@@ -192,6 +192,14 @@ Statement& Statement::bind(int index, const std::string& value)
     return *this;
 }
 
+Statement& Statement::bindInPlace(int index, std::string_view value)
+{
+    if (m_stmt)
+        sqlite3_bind_text(m_stmt, index, value.data(), static_cast<int>(value.size()),
+                          SQLITE_STATIC);
+    return *this;
+}
+
 Statement& Statement::bind(int index, const QString& value)
 {
     return bind(index, value.toStdString());

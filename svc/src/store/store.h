@@ -61,6 +61,10 @@ public:
         return bind(index, std::string(value ? value : ""));
     }
     Statement& bind(int index, const QByteArray& value);
+    // Binds the text without a copy: it must stay unchanged until the
+    // statement has run or its bindings are reset. For bulk writes, whose
+    // rows are held until their statement has run.
+    Statement& bindInPlace(int index, std::string_view value);
     Statement& bindNull(int index);
 
     // true while a row is available; false when done or on error (see failed()).
@@ -105,7 +109,7 @@ template<class C> std::string idArray(const C& ids)
 class Store
 {
 public:
-    static constexpr int kSchemaVersion = 39;
+    static constexpr int kSchemaVersion = 40;
 
     Store() = default;
     ~Store();

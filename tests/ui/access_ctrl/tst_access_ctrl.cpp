@@ -354,6 +354,17 @@ void AccessCtrlTest::blackListAddEditDelete()
     CustomTableWdt* t = tab->Table();
     const int before = t->rowCount();
 
+    // Cancel closes the editor with what was typed unsaved.
+    g_blackEditor = [&](AccessctrlBlackListDetail& e) {
+        e.NumberEdit()->setText(QStringLiteral("PA,54"));
+        e.setResult(-1);
+        e.findChild<QPushButton*>(QStringLiteral("btnCancel"))->click();
+        QCOMPARE(e.result(), int(QDialog::Rejected));
+    };
+    tab->AddButton()->click();
+    HalvernTest::deliverLibraryEvents();
+    QCOMPARE(t->rowCount(), before);
+
     // Add through the editor: an empty number is refused, the dialog stays.
     int accepted = 0;
     g_blackEditor = [&](AccessctrlBlackListDetail& e) {
@@ -509,6 +520,17 @@ void AccessCtrlTest::groupEditorChecksAndSaves()
     AccessctrlVisitorCfg host;
     host.show();
     AccessctrlPermissionGroupInfo* tab = host.Groups();
+    // Cancel closes the editor with what was typed unsaved.
+    g_groupEditor = [&](AccessctrlPermissionGroupDetail& e) {
+        e.NameEdit()->setText(QStringLiteral("Cancelled"));
+        e.setResult(-1);
+        e.findChild<QPushButton*>(QStringLiteral("btnCancel"))->click();
+        QCOMPARE(e.result(), int(QDialog::Rejected));
+    };
+    tab->AddButton()->click();
+    HalvernTest::deliverLibraryEvents();
+    QCOMPARE(tab->Table()->rowCount(), 0);
+
     g_groupEditor = [&](AccessctrlPermissionGroupDetail& e) {
         e.OkButton()->click();
         QCOMPARE(said.pops.size(), 1);
