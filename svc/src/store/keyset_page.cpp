@@ -226,7 +226,10 @@ int keysetJumpByIndexDays(sqlite3* db, const KeysetSource& src, CRecordPageQuery
     long long first = 0;
     long long last = 0;
     {
-        Statement span(db, ("SELECT MIN(" + t + "), MAX(" + t + ") FROM " + src.table).c_str());
+        // Apart, so that each reads one end of the time index.
+        Statement span(db, ("SELECT (SELECT MIN(" + t + ") FROM " + src.table + "), (SELECT MAX("
+                            + t + ") FROM " + src.table + ")")
+                               .c_str());
         if (!span.next())
             return SvcErr::DB_OPERATION_FAILED;
         if (span.isNull(0)) {

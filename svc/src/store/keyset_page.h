@@ -86,7 +86,9 @@ struct KeysetSource
     // that leads with its columns and holds every column it names, and the
     // filter written for it (the search's time range within it). A far jump
     // counts each day's matches through it, from the key's day on, until
-    // the day the page starts in (days.from and days.to bound the days).
+    // the day the page starts in (days.from and days.to bound the days, and
+    // so do the table's first and last time, which an index leading by the
+    // time gives at once).
     std::string countIndex;
     std::string countWhere;
     std::vector<KeysetValue> countValues;
