@@ -266,7 +266,64 @@ int benchLogin()
     return 0;
 }
 
-void benchChannelPanel()
+// The rows a filter should show, found from the names alone: a node whose
+// name holds the keyword, the nodes above it and those below it.
+bool benchSiteWanted(const TreeItem* item, const QString& keyword, bool aboveMatches,
+                     QSet<const TreeItem*>& out)
+{
+    const bool match = keyword.isEmpty() || aboveMatches
+                       || item->bean.name.contains(keyword, Qt::CaseInsensitive);
+    bool below = false;
+    for (const TreeItem* child : item->children)
+        below = benchSiteWanted(child, keyword, match, out) || below;
+    if (match || below)
+        out.insert(item);
+    return match || below;
+}
+
+// The rows the view shows: presented by the model and not hidden, under
+// rows shown; those holding rows are open when a keyword is set.
+bool benchSiteShown(TreeModel* model, TreeViewEx* view, const QModelIndex& parent, bool wantOpen,
+                    QSet<const TreeItem*>& out)
+{
+    for (int row = 0; row < model->rowCount(parent); ++row) {
+        if (view->isRowHidden(row, parent))
+            continue;
+        const QModelIndex idx = model->index(row, 0, parent);
+        out.insert(model->ItemOf(idx));
+        if (model->rowCount(idx) > 0 && wantOpen && !view->isExpanded(idx))
+            return false;
+        if (!benchSiteShown(model, view, idx, wantOpen, out))
+            return false;
+    }
+    return true;
+}
+
+// Whether the panel shows what the keyword asks for; 1 when it does not.
+int benchSiteFilterReached(PlaybackVideoChnPanel* panel, const QString& keyword, int& shownRows)
+{
+    TreeModel* model = panel->Model();
+    QList<TreeItem*> all;
+    model->GetAllItems(nullptr, all);
+    QSet<const TreeItem*> wanted;
+    for (const TreeItem* item : qAsConst(all)) {
+        if (item->parent && model->IsRoot(item->parent))
+            benchSiteWanted(item, keyword, false, wanted);
+    }
+    QSet<const TreeItem*> shown;
+    const bool open = benchSiteShown(model, panel->View(), QModelIndex(), !keyword.isEmpty(),
+                                     shown);
+    shownRows = shown.size();
+    if (!open || shown != wanted) {
+        std::printf("  the filter \"%s\" shows %d rows (%s), the names ask for %d\n",
+                    qPrintable(keyword), shown.size(), open ? "open" : "not all open",
+                    wanted.size());
+        return 1;
+    }
+    return 0;
+}
+
+int benchChannelPanel()
 {
     CServiceManager* svc = CServiceManager::GetInstance();
     QScopedPointer<PlaybackVideoChnPanel> panel;
@@ -317,6 +374,10 @@ void benchChannelPanel()
         panel->on_Filter(f.text);
         paintNow(panel.data());
         slowestFilter = std::max(slowestFilter, span.print(f.label));
+        int shownRows = 0;
+        if (benchSiteFilterReached(panel.data(), f.text, shownRows) != 0)
+            return 1;
+        std::printf("  %-44s %9d (as the names ask)\n", "  rows shown", shownRows);
     }
     perfControl("filter", "disable");
     printAim("channel panel: slowest filter", slowestFilter, "ms", 50);
@@ -370,6 +431,7 @@ void benchChannelPanel()
     panel->GetCheckedChannels(checked, false);
     std::printf("  %-44s %9d of %d\n", "  check marks kept by the rebuild", checked.size(),
                 some.size());
+    return 0;
 }
 
 void benchDownloadPanel()
@@ -449,8 +511,9 @@ int runSite(const QString& site)
         printAim("  of which seeding the site", seedMs, "ms", aim);
     }
     int rc = benchLogin();
+    if (rc == 0)
+        rc = benchChannelPanel();
     if (rc == 0) {
-        benchChannelPanel();
         benchDownloadPanel();
         printAim("resident memory with the main window open", residentMb(), "MB", 500);
         // The library answers device queries for a logged-in session only, so

@@ -2,6 +2,7 @@
 
 #include "alarm/alarm_texts.h"
 #include "common/client_log.h"
+#include "common/picture_cache.h"
 #include "dialogs/pop_info.h"
 #include "skin/style_sheet.h"
 #include "skin/txt_err_code.h"
@@ -555,11 +556,13 @@ void AlarmDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
             painter->setPen(QPen(skin->GetColor(StyleId::COLOR_660), 1, Qt::SolidLine));
             painter->setBrush(skin->GetColor(StyleId::COLOR_658));
             painter->drawRect(QRect(QPoint(r.left() + 20, y), QPoint(r.left() + 43, y + 23)));
-            painter->drawPixmap(QPoint(r.left() + 20, y),
-                                QPixmap(skin->GetStyle(StyleId::MINIBTN_PLAY_RECORDING_HOVER)));
+            painter->drawPixmap(
+                QPoint(r.left() + 20, y),
+                PictureCache::Shared().Get(skin->GetStyle(StyleId::MINIBTN_PLAY_RECORDING_HOVER)));
         } else {
-            painter->drawPixmap(QPoint(r.left() + 20, y),
-                                QPixmap(skin->GetStyle(StyleId::MINIBTN_PLAY_RECORDING_NORMAL)));
+            painter->drawPixmap(
+                QPoint(r.left() + 20, y),
+                PictureCache::Shared().Get(skin->GetStyle(StyleId::MINIBTN_PLAY_RECORDING_NORMAL)));
         }
         painter->setPen(pen);
     }

@@ -92,10 +92,21 @@ QVariant AlarmLinkDevModelEx::data(const QModelIndex& index, int role) const
         return ModelEx::data(index, role);
     if (index.column() == 0)
         return QString::number(index.row() + 1);
-    CChannelBean channel;
-    if (svc()->GetChnInfo(m_channels->at(index.row()), channel) != 0)
+    const QString name = m_names.value(index.row());
+    if (name.isNull())
         return QVariant();
-    return QString::fromStdString(channel.name);
+    return name;
+}
+
+void AlarmLinkDevModelEx::ReloadNames()
+{
+    m_names.clear();
+    for (CHN_ID id : *m_channels) {
+        CChannelBean channel;
+        m_names.append(svc()->GetChnInfo(id, channel) == 0 ? QString::fromStdString(channel.name)
+                                                           : QString());
+    }
+    RefreshModel();
 }
 
 AlarmViewWidget::AlarmViewWidget(int screen, QWidget* parent)
@@ -283,7 +294,7 @@ void AlarmViewWidget::PlayLinkViews(const QList<CLinkLiveBean>& links)
         }
     } else {
         m_linkChannels = channels;
-        m_linkModel->RefreshModel();
+        m_linkModel->ReloadNames();
         ui->oVideoPlay->PlayChannelList(channels);
     }
     m_playTimer->start(kTickMs);
@@ -420,7 +431,7 @@ void AlarmViewWidget::ClearAll()
     m_links.clear();
     m_bRefreshScheduled = false;
     m_srcModel->RefreshModel();
-    m_linkModel->RefreshModel();
+    m_linkModel->ReloadNames();
     ui->ckLock->SetChecked(false);
     ui->ckRefresh->SetChecked(false);
     ui->btnGotoMap->setVisible(svc()->SessionQueryUserPermission(SvcRight::EMAP_EDIT) != 0

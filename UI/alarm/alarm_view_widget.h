@@ -39,7 +39,10 @@ private:
     QList<CAlarmBean>* m_alarms;
 };
 
-// The link table: window number and channel name of each pane played.
+// The link table: window number and channel name of each pane played. The
+// names are read from the library when the list changes, not on every paint:
+// a paint that waits for the library's store stalls the screen while alarms
+// are being written.
 class AlarmLinkDevModelEx : public ModelEx
 {
     Q_OBJECT
@@ -50,8 +53,13 @@ public:
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
 
+    // The channels' names read again, then the table refreshed.
+    void ReloadNames();
+
 private:
     QList<CHN_ID>* m_channels;
+    // One per channel, null where the library knows no such channel.
+    QList<QString> m_names;
 };
 
 class AlarmViewWidget : public QWidget

@@ -85,6 +85,9 @@ DevicePanel::DevicePanel(QWidget* parent)
     connect(ui->oSearchEdit, &SearchEdit::input_changed, this, &DevicePanel::on_Filter);
 
     m_model = new TreeModel(ui->treeView, false);
+    // A site's tree is tens of thousands of rows: a filter takes out what it
+    // does not show instead of hiding it row by row in the view.
+    m_model->SetFilterDropsRows(true);
     ui->treeView->setModel(m_model);
     m_delegate = new TreeItemDelegate(true, false);
     ui->treeView->setItemDelegate(m_delegate);
@@ -179,6 +182,7 @@ void DevicePanel::SetModel(TreeModel* model)
         delete m_model;
     }
     m_model = model;
+    m_model->SetFilterDropsRows(true);
     ui->treeView->setModel(m_model);
     connect(m_model, &TreeModel::check_changed, this, &DevicePanel::check_changed);
 }

@@ -2,6 +2,7 @@
 
 #include "widgets/model_ex.h"
 
+#include "common/picture_cache.h"
 #include "skin/style_sheet.h"
 
 #include <QCursor>
@@ -10,6 +11,7 @@
 #include <QItemSelectionModel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTextLayout>
 #include <QToolTip>
 
 namespace {
@@ -383,7 +385,7 @@ void TableViewHeaderEx::paintSection(QPainter* painter, const QRect& rect, int l
         id = m_checked ? 421 : 420;
     else
         id = m_checked ? 153 : (m_hover ? 156 : 155);
-    const QPixmap box(StyleSheet::GetInstance()->GetStyle(id));
+    const QPixmap box = PictureCache::Shared().Get(StyleSheet::GetInstance()->GetStyle(id));
     painter->drawPixmap(rect.left() + 1, rect.top() + (rect.bottom() - rect.top() - 13) / 2 - 4,
                         box);
 }
@@ -426,21 +428,87 @@ void NoFocusDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
             }
             const QString picture = TableViewEx::GetOperationPicture(types.at(i), state);
             if (!picture.isEmpty())
-                painter->drawPixmap(button.topLeft(), QPixmap(picture));
+                painter->drawPixmap(button.topLeft(), PictureCache::Shared().Get(picture));
         }
     }
-    painter->setPen(StyleSheet::GetInstance()->GetColor(StyleId::COLOR_558));
-    painter->drawLine(option.rect.bottomLeft(), option.rect.bottomRight());
+    // The separator: the pixels of a one-pixel line, filled as one span.
+    const QRect& cell = option.rect;
+    painter->fillRect(QRect(cell.left(), cell.bottom(), cell.width(), 1),
+                      StyleSheet::GetInstance()->GetColor(StyleId::COLOR_558));
     painter->setPen(foreground.isValid() ? foreground : option.palette.color(QPalette::Text));
     QRect textArea = option.rect;
     textArea.setLeft(textArea.left() + 20);
+    DrawCellText(painter, textArea, index.data(ModelEx::TEXT_ROLE).toString());
+    painter->setPen(pen);
+}
+
+void NoFocusDelegate::DrawCellText(QPainter* painter, const QRect& area, const QString& text) const
+{
+    if (text.isEmpty())
+        return;
+    // What drawText would do, its layout kept: shaping a text costs more than
+    // painting it, and a list repainted every second would shape every
+    // visible cell each time. Texts of more than one line, tabs and
+    // right-to-left painting keep drawText's own handling.
+    const Qt::LayoutDirection direction = painter->layoutDirection();
+    const bool plainLine = direction != Qt::RightToLeft && !text.contains(QLatin1Char('\n'))
+                           && !text.contains(QLatin1Char('\t'))
+                           && !text.contains(QChar::LineSeparator);
+    if (!plainLine) {
+        painter->drawText(
+            area, Qt::AlignLeft | Qt::AlignVCenter,
+            QFontMetrics(painter->font()).elidedText(text, Qt::ElideRight, area.width()));
+        return;
+    }
+    const CellText& cell = LaidOut(painter->font(), direction, text, area.width());
+    const QPointF at(area.left(), area.top() + (area.height() - cell.height) / 2);
+    // drawText clips a text that does not fit its rectangle.
+    const bool clip = !QRectF(area).contains(QRectF(at, QSizeF(cell.width, cell.height)));
+    if (clip) {
+        painter->save();
+        painter->setClipRect(area, Qt::IntersectClip);
+    }
+    cell.layout->draw(painter, at);
+    if (clip)
+        painter->restore();
+}
+
+const NoFocusDelegate::CellText& NoFocusDelegate::LaidOut(const QFont& font,
+                                                          Qt::LayoutDirection direction,
+                                                          const QString& text, int width) const
+{
+    if (font != m_cellFont || direction != m_cellDirection) {
+        m_cellTexts.clear();
+        m_cellFont = font;
+        m_cellDirection = direction;
+    }
+    const CellKey key{text, width};
+    const auto known = m_cellTexts.constFind(key);
+    if (known != m_cellTexts.constEnd())
+        return known.value();
+    if (m_cellTexts.size() >= kCellTextsKept)
+        m_cellTexts.clear();
     // A text wider than its column ends in an ellipsis rather than in half a
     // character: an address cut that way reads as another address.
-    const QString text = index.data(ModelEx::TEXT_ROLE).toString();
-    painter->drawText(
-        textArea, Qt::AlignLeft | Qt::AlignVCenter,
-        QFontMetrics(painter->font()).elidedText(text, Qt::ElideRight, textArea.width()));
-    painter->setPen(pen);
+    const QString elided = QFontMetrics(font).elidedText(text, Qt::ElideRight, width);
+    CellText cell;
+    cell.layout = std::make_shared<QTextLayout>(elided, font);
+    cell.layout->setCacheEnabled(true);
+    QTextOption option;
+    option.setWrapMode(QTextOption::ManualWrap);
+    option.setAlignment(Qt::AlignLeft);
+    option.setTextDirection(direction);
+    cell.layout->setTextOption(option);
+    cell.layout->beginLayout();
+    QTextLine line = cell.layout->createLine();
+    if (line.isValid()) {
+        line.setLineWidth(width);
+        line.setPosition(QPointF(0, 0));
+        cell.height = line.ascent() + line.descent();
+        cell.width = line.naturalTextWidth();
+    }
+    cell.layout->endLayout();
+    return m_cellTexts.insert(key, cell).value();
 }
 
 #include "moc_tableview_ex.cpp"

@@ -1,11 +1,18 @@
 #pragma once
 
+#include <QFont>
+#include <QHash>
 #include <QHeaderView>
 #include <QList>
+#include <QPair>
 #include <QRect>
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <QVector>
+
+#include <memory>
+
+class QTextLayout;
 
 // The operation buttons of table views; each has one signal.
 enum TABLEVIEW_OPERAT_TYPE : int {
@@ -140,6 +147,27 @@ public:
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
 protected:
+    // The text of a cell, left aligned and centred vertically as drawText
+    // puts it, cut with an ellipsis when it does not fit; its layout is kept
+    // per text and width until the font or the direction changes.
+    void DrawCellText(QPainter* painter, const QRect& area, const QString& text) const;
+
     int m_rowHeight = 100;
     TableViewEx* m_view = nullptr;
+
+private:
+    struct CellText
+    {
+        std::shared_ptr<QTextLayout> layout;
+        qreal height = 0;
+        qreal width = 0;
+    };
+    const CellText& LaidOut(const QFont& font, Qt::LayoutDirection direction, const QString& text,
+                            int width) const;
+
+    static constexpr int kCellTextsKept = 1024;
+    using CellKey = QPair<QString, int>;
+    mutable QHash<CellKey, CellText> m_cellTexts;
+    mutable QFont m_cellFont;
+    mutable Qt::LayoutDirection m_cellDirection = Qt::LeftToRight;
 };

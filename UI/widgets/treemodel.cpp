@@ -6,6 +6,7 @@
 #include "svc_types.h"
 
 #include <QColor>
+#include <QItemSelectionModel>
 #include <QScrollBar>
 
 #include <algorithm>
@@ -309,7 +310,9 @@ QModelIndex TreeModel::index(int row, int column, const QModelIndex& parent) con
     if (!hasIndex(row, column, parent))
         return QModelIndex();
     TreeItem* parentItem = parent.isValid() ? ItemOf(parent) : m_root;
-    TreeItem* child = parentItem ? parentItem->Child(row) : nullptr;
+    TreeItem* child = nullptr;
+    if (parentItem)
+        child = m_presenting ? parentItem->m_shown.value(row, nullptr) : parentItem->Child(row);
     return child ? createIndex(row, column, child) : QModelIndex();
 }
 
@@ -321,7 +324,19 @@ QModelIndex TreeModel::parent(const QModelIndex& index) const
     TreeItem* parentItem = item->Parent();
     if (!parentItem || parentItem == m_root)
         return QModelIndex();
-    return createIndex(parentItem->Row(), 0, parentItem);
+    return createIndex(ModelRow(parentItem), 0, parentItem);
+}
+
+int TreeModel::ModelRow(const TreeItem* item) const
+{
+    return m_presenting ? item->m_shownRow : item->Row();
+}
+
+QModelIndex TreeModel::ChildIndex(TreeItem* child) const
+{
+    // Only for a child that the model presents: one not filtered out, below
+    // a presented node.
+    return createIndex(ModelRow(child), 0, child);
 }
 
 int TreeModel::rowCount(const QModelIndex& parent) const
@@ -333,7 +348,7 @@ int TreeModel::rowCount(const QModelIndex& parent) const
         UiLog(4, "UI/treemodel", __LINE__, "pParentItem is null");
         return 0;
     }
-    return parentItem->ChildCount();
+    return m_presenting ? parentItem->m_shown.size() : parentItem->ChildCount();
 }
 
 bool TreeModel::hasChildren(const QModelIndex& parent) const
@@ -343,7 +358,9 @@ bool TreeModel::hasChildren(const QModelIndex& parent) const
     if (parent.column() > 0)
         return false;
     const TreeItem* item = parent.isValid() ? ItemOf(parent) : m_root;
-    return item && item->HasChildren();
+    if (!item)
+        return false;
+    return m_presenting ? !item->m_shown.isEmpty() : item->HasChildren();
 }
 
 int TreeModel::columnCount(const QModelIndex&) const
@@ -400,13 +417,18 @@ bool TreeModel::removeRows(int row, int count, const QModelIndex& parent)
     TreeItem* parentItem = ItemOf(parent);
     if (!parentItem)
         return false;
-    const int last = std::min(row + count, parentItem->ChildCount()) - 1;
+    const int last = std::min(row + count, rowCount(parent)) - 1;
     if (row < 0 || last < row)
         return true;
     beginRemoveRows(parent, row, last);
     for (int i = row; i <= last; ++i) {
-        TreeItem* child = parentItem->Child(row);
+        TreeItem* child = m_presenting ? parentItem->m_shown.at(row) : parentItem->Child(row);
         ForgetSubtree(child);
+        if (m_presenting) {
+            parentItem->m_shown.removeAt(row);
+            for (int at = row; at < parentItem->m_shown.size(); ++at)
+                parentItem->m_shown.at(at)->m_shownRow = at;
+        }
         parentItem->RemoveChild(child);
     }
     endRemoveRows();
@@ -438,6 +460,7 @@ void TreeModel::ForgetSubtree(TreeItem* item)
 {
     if (!item)
         return;
+    ForgetKeptPicks();
     m_checked.remove(item);
     DropFilteredOut(item);
     for (TreeItem* child : qAsConst(item->children))
@@ -450,9 +473,17 @@ void TreeModel::RemoveItem(TreeItem* item, TreeItem* parent)
         return;
     while (!item->children.isEmpty())
         RemoveItem(item->children.last(), item);
+    ForgetKeptPicks();
     m_checked.remove(item);
     DropFilteredOut(item);
     TreeItem* parentItem = parent ? parent : m_root;
+    // Nothing presented may point at a deleted node.
+    const int shownAt = parentItem->m_shown.indexOf(item);
+    if (shownAt >= 0) {
+        parentItem->m_shown.removeAt(shownAt);
+        for (int at = shownAt; at < parentItem->m_shown.size(); ++at)
+            parentItem->m_shown.at(at)->m_shownRow = at;
+    }
     parentItem->RemoveChild(item);
 }
 
@@ -464,8 +495,11 @@ void TreeModel::BeginUpdate(bool saveState)
 
 void TreeModel::Clear(bool saveState)
 {
-    if (!m_root->HasChildren())
+    if (!m_root->HasChildren()) {
+        ForgetKeptPicks();
+        m_presenting = false;
         return;
+    }
     m_savedVScroll = 0;
     m_savedHScroll = 0;
     if (saveState) {
@@ -479,6 +513,9 @@ void TreeModel::Clear(bool saveState)
             }
         }
         GetCurrentKey(m_savedCurrent);
+        // A current row the filter dropped is still the current one.
+        if (m_savedCurrent == TreeItemKey() && m_keptCurrent)
+            m_savedCurrent = KeyOf(m_keptCurrent);
         m_savedExpanded.clear();
         for (TreeItem* item : qAsConst(all)) {
             if (item->expanded)
@@ -489,10 +526,17 @@ void TreeModel::Clear(bool saveState)
             m_savedHScroll = m_view->horizontalScrollBar()->value();
         }
     }
-    beginRemoveRows(QModelIndex(), 0, m_root->ChildCount() - 1);
+    ForgetKeptPicks();
+    // A filter that dropped rows presents fewer, perhaps none.
+    const int rows = rowCount();
+    if (rows > 0)
+        beginRemoveRows(QModelIndex(), 0, rows - 1);
     qDeleteAll(m_root->children);
     m_root->children.clear();
-    endRemoveRows();
+    m_root->m_shown.clear();
+    m_presenting = false;
+    if (rows > 0)
+        endRemoveRows();
     m_checked.clear();
     m_filteredOut.clear();
 }
@@ -586,10 +630,22 @@ void TreeModel::ExpandTopLevel()
 void TreeModel::Reset()
 {
     beginResetModel();
+    m_presenting = false;
+    ForgetKeptPicks();
     endResetModel();
     // A reset view shows every row again.
     ForgetFilteredOut();
     ExpandTopLevel();
+}
+
+void TreeModel::SetFilterDropsRows(bool on)
+{
+    if (on == m_dropsRows)
+        return;
+    // Whatever the last filter did is undone first; the owner filters again.
+    if (m_presenting || !m_filteredOut.empty())
+        Filter(QString());
+    m_dropsRows = on;
 }
 
 // ---------------------------------------------------------------------------
@@ -651,9 +707,16 @@ QModelIndex TreeModel::IndexOfItem(TreeItem* item, const QModelIndex& parent) co
     // Walk up from the node instead of searching the whole tree; the result is
     // the same node, but only if it lies below the given parent.
     TreeItem* parentItem = parent.isValid() ? ItemOf(parent) : m_root;
+    // A row the filter dropped, or one below it, has no index.
+    if (m_presenting) {
+        for (const TreeItem* p = item; p && p != m_root; p = p->parent) {
+            if (p->filteredOut)
+                return QModelIndex();
+        }
+    }
     for (TreeItem* p = item->parent; p; p = p->parent) {
         if (p == parentItem) {
-            const int row = item->Row();
+            const int row = ModelRow(item);
             return row < 0 ? QModelIndex() : createIndex(row, 0, item);
         }
     }
@@ -713,12 +776,6 @@ bool TreeModel::FindItemById(TreeItem* from, qint64 id, int kind, TreeItem** out
     return false;
 }
 
-bool TreeModel::IsHidden(const QModelIndex& index) const
-{
-    const TreeItem* item = ItemOf(index);
-    return item && item->filteredOut;
-}
-
 void TreeModel::GetVisibleIds(int kind, QList<qint64>& out, const QModelIndex& parent) const
 {
     const int rows = rowCount(parent);
@@ -738,7 +795,8 @@ void TreeModel::GetVisibleIds(int kind, QList<qint64>& out, const QModelIndex& p
 void TreeModel::SetFilteredOut(TreeItem* item, int row, const QModelIndex& parent, bool hide)
 {
     // Without a view nothing hides; with one, the view is told of changes
-    // only: each hidden row costs the view a persistent index.
+    // only: each hidden row costs the view a persistent index. Dropped rows
+    // are told in one reset.
     if (!m_view || item->filteredOut == hide)
         return;
     item->filteredOut = hide;
@@ -748,7 +806,8 @@ void TreeModel::SetFilteredOut(TreeItem* item, int row, const QModelIndex& paren
     } else {
         DropFilteredOut(item);
     }
-    m_view->setRowHidden(row, parent, hide);
+    if (!m_dropsRows)
+        m_view->setRowHidden(row, parent, hide);
 }
 
 void TreeModel::DropFilteredOut(TreeItem* item)
@@ -769,7 +828,8 @@ void TreeModel::ShowSubtree(TreeItem* item, const QModelIndex& index)
         TreeItem* child = item->children.at(row);
         const QModelIndex idx = createIndex(row, 0, child);
         SetFilteredOut(child, row, index, false);
-        treeModelExpandShown(m_view, child, idx);
+        if (!m_dropsRows)
+            treeModelExpandShown(m_view, child, idx);
         ShowSubtree(child, idx);
         // Shown again, the children may include unchecked ones that were
         // hidden when this node was ticked.
@@ -835,7 +895,8 @@ void TreeModel::MarkFromVisibleChildren(TreeItem* parentItem, const QModelIndex&
     }
     if (anyVisible && parentItem->checked != allChecked) {
         SetItemChecked(parentItem, allChecked);
-        emit dataChanged(parent, parent);
+        if (!m_resetting)
+            emit dataChanged(parent, parent);
     }
 }
 
@@ -859,13 +920,15 @@ bool TreeModel::FilterChildren(TreeItem* parentItem, const QModelIndex& parent, 
         const QModelIndex idx = createIndex(row, 0, child);
         if (showAll || child->m_nameMatch) {
             SetFilteredOut(child, row, parent, false);
-            treeModelExpandShown(m_view, child, idx);
+            if (!m_dropsRows)
+                treeModelExpandShown(m_view, child, idx);
             ShowSubtree(child, idx);
             // A match shows all of its children: its own mark follows them.
             MarkFromVisibleChildren(child, idx);
         } else if (child->m_belowMatch) {
             SetFilteredOut(child, row, parent, false);
-            treeModelExpandShown(m_view, child, idx);
+            if (!m_dropsRows)
+                treeModelExpandShown(m_view, child, idx);
             FilterChildren(child, idx, false);
         } else {
             // Only the highest row without a match is hidden; hiding each row
@@ -881,6 +944,10 @@ bool TreeModel::FilterChildren(TreeItem* parentItem, const QModelIndex& parent, 
 
 void TreeModel::Filter(const QString& keyword)
 {
+    if (m_dropsRows && m_view) {
+        FilterDroppingRows(keyword);
+        return;
+    }
     if (keyword.isEmpty()) {
         // Every row shows again; only those the filter hid are touched.
         ShowAllFilteredOut();
@@ -897,6 +964,136 @@ void TreeModel::Filter(const QString& keyword)
     if (m_filteredOut.capacity() < size_t(nodes))
         m_filteredOut.reserve(size_t(nodes));
     FilterChildren(m_root, QModelIndex(), false);
+}
+
+void TreeModel::FilterDroppingRows(const QString& keyword)
+{
+    if (keyword.isEmpty() && !m_presenting) {
+        // Nothing was dropped: only the marks follow the rows, as below.
+        ForgetFilteredOut();
+        for (int row = 0; row < m_root->ChildCount(); ++row) {
+            TreeItem* item = m_root->children.at(row);
+            RemarkSubtree(item, createIndex(row, 0, item));
+        }
+        return;
+    }
+    // What the user picked stays picked where it is still presented; with
+    // nothing picked that shows, what an earlier filter dropped is picked
+    // still, as a hidden row stays current.
+    TreeItem* current = GetCurrentItem();
+    QList<TreeItem*> selected;
+    if (QItemSelectionModel* selection = m_view->selectionModel()) {
+        const QModelIndexList indexes = selection->selectedIndexes();
+        for (const QModelIndex& idx : indexes) {
+            if (idx.model() == this)
+                selected.append(ItemOf(idx));
+        }
+    }
+    if (!current && selected.isEmpty()) {
+        current = m_keptCurrent;
+        selected = m_keptSelected;
+    }
+    m_keptCurrent = nullptr;
+    m_keptSelected.clear();
+
+    beginResetModel();
+    m_resetting = true;
+    if (keyword.isEmpty()) {
+        ForgetFilteredOut();
+        m_presenting = false;
+    } else {
+        int nodes = 0;
+        MarkMatches(m_root, TreeFilterFolded(keyword), nodes);
+        if (m_filteredOut.capacity() < size_t(nodes))
+            m_filteredOut.reserve(size_t(nodes));
+        FilterChildren(m_root, QModelIndex(), false);
+        CollectShown(m_root);
+        m_presenting = true;
+    }
+    m_resetting = false;
+    endResetModel();
+
+    if (m_presenting) {
+        // A filter opens every row it presents that has rows below it. Laid
+        // out once, on the next paint: the reset left the view's layout
+        // pending, and an expand then only notes the row (the view's
+        // expand-all would note every channel too).
+        ExpandShown(m_root);
+    } else {
+        // Lower nodes first: a device ticked while some of its cameras were
+        // dropped is no longer all ticked, and neither is its organisation.
+        for (int row = 0; row < m_root->ChildCount(); ++row) {
+            TreeItem* item = m_root->children.at(row);
+            RemarkSubtree(item, createIndex(row, 0, item));
+        }
+        // The rows open as they were before and during the filter.
+        ExpandFromFlags(m_root);
+    }
+    QItemSelectionModel* selection = m_view->selectionModel();
+    for (TreeItem* item : qAsConst(selected)) {
+        const QModelIndex idx = IndexOfItem(item);
+        if (selection && idx.isValid())
+            selection->select(idx, QItemSelectionModel::Select);
+        else
+            m_keptSelected.append(item);
+    }
+    const QModelIndex idx = IndexOfItem(current);
+    if (selection && idx.isValid())
+        selection->setCurrentIndex(idx, QItemSelectionModel::NoUpdate);
+    else
+        m_keptCurrent = current;
+}
+
+void TreeModel::ForgetKeptPicks()
+{
+    m_keptCurrent = nullptr;
+    m_keptSelected.clear();
+}
+
+void TreeModel::CollectShown(TreeItem* item)
+{
+    item->m_shown.clear();
+    for (TreeItem* child : qAsConst(item->children)) {
+        if (child->filteredOut)
+            continue;
+        child->m_shownRow = item->m_shown.size();
+        item->m_shown.append(child);
+        CollectShown(child);
+    }
+}
+
+void TreeModel::ExpandFromFlags(TreeItem* item)
+{
+    // Nodes below a closed one keep their own state too, as the view keeps
+    // it for rows it does not lay out.
+    for (TreeItem* child : qAsConst(item->children)) {
+        if (!child->HasChildren())
+            continue;
+        if (child->expanded)
+            m_view->expand(ChildIndex(child));
+        ExpandFromFlags(child);
+    }
+}
+
+void TreeModel::ExpandShown(TreeItem* item)
+{
+    for (TreeItem* child : qAsConst(item->m_shown)) {
+        if (!child->m_shown.isEmpty()) {
+            m_view->expand(ChildIndex(child));
+            child->SetExpanded(true);
+            ExpandShown(child);
+        }
+    }
+}
+
+void TreeModel::MarkShownExpanded(TreeItem* item)
+{
+    for (TreeItem* child : qAsConst(item->m_shown)) {
+        if (!child->m_shown.isEmpty()) {
+            child->SetExpanded(true);
+            MarkShownExpanded(child);
+        }
+    }
 }
 
 void TreeModel::MarkAllExpanded(TreeItem* item, bool expanded)
@@ -924,7 +1121,12 @@ void TreeModel::SetAllExpanded(bool expand)
         m_view->expandAll();
     else
         m_view->collapseAll();
-    MarkAllExpanded(m_root, expand);
+    // Opened while a filter drops rows, only the presented rows open; the
+    // others keep their state for when they show again.
+    if (expand && m_presenting)
+        MarkShownExpanded(m_root);
+    else
+        MarkAllExpanded(m_root, expand);
 }
 
 void TreeModel::SortChildren(TreeItem* item, bool descending)
@@ -956,11 +1158,14 @@ void TreeModel::SortTree(bool descending)
     for (const QModelIndex& idx : before)
         items.append(ItemOf(idx));
     SortChildren(m_root, descending);
+    if (m_presenting)
+        CollectShown(m_root);
     QModelIndexList after;
     after.reserve(before.size());
     for (int i = 0; i < before.size(); ++i) {
         TreeItem* item = items.at(i);
-        after.append(item ? createIndex(item->Row(), before.at(i).column(), item) : QModelIndex());
+        after.append(item ? createIndex(ModelRow(item), before.at(i).column(), item)
+                          : QModelIndex());
     }
     changePersistentIndexList(before, after);
     emit layoutChanged();
@@ -1044,45 +1249,45 @@ void TreeModel::SetCheckedIds(const QList<qint64>& ids, int kind, const QModelIn
     if (!parent.isValid())
         m_checked.clear();
     const QSet<qint64> idSet(ids.begin(), ids.end());
-    SetCheckedIdsBelow(idSet, kind, parent);
+    TreeItem* from = parent.isValid() ? ItemOf(parent) : m_root;
+    if (from)
+        SetCheckedIdsBelow(idSet, kind, from);
 }
 
-void TreeModel::SetCheckedIdsBelow(const QSet<qint64>& ids, int kind, const QModelIndex& parent)
+void TreeModel::SetCheckedIdsBelow(const QSet<qint64>& ids, int kind, TreeItem* parent)
 {
-    const int rows = rowCount(parent);
-    for (int row = 0; row < rows; ++row) {
-        const QModelIndex idx = index(row, 0, parent);
-        TreeItem* item = ItemOf(idx);
-        if (!item)
-            continue;
+    // Every node takes its mark, filtered out or not.
+    for (TreeItem* item : qAsConst(parent->children)) {
         SetItemChecked(item, item->bean.kind == kind && ids.contains(TreeIdToInt64(item->bean.id)));
         if (item->HasChildren()) {
-            SetCheckedIdsBelow(ids, kind, idx);
-            SetItemChecked(item, IsAllChildrenChecked(idx));
+            SetCheckedIdsBelow(ids, kind, item);
+            SetItemChecked(item, AllShownChildrenChecked(item));
         }
     }
 }
 
-bool TreeModel::IsAllChildrenChecked(const QModelIndex& index) const
+bool TreeModel::AllShownChildrenChecked(const TreeItem* item) const
 {
-    TreeItem* item = ItemOf(index);
-    if (!item)
-        return false;
-    for (int row = 0; row < item->ChildCount(); ++row) {
-        const QModelIndex childIdx = this->index(row, 0, index);
-        if (!IsHidden(childIdx) && !item->children.at(row)->checked)
+    for (const TreeItem* child : qAsConst(item->children)) {
+        if (!child->filteredOut && !child->checked)
             return false;
     }
     return true;
 }
 
+bool TreeModel::IsAllChildrenChecked(const QModelIndex& index) const
+{
+    const TreeItem* item = ItemOf(index);
+    return item && AllShownChildrenChecked(item);
+}
+
 bool TreeModel::IsAllChildrenHidden(const QModelIndex& index) const
 {
-    TreeItem* item = ItemOf(index);
+    const TreeItem* item = ItemOf(index);
     if (!item || !item->HasChildren())
         return false;
-    for (int row = 0; row < item->ChildCount(); ++row) {
-        if (!IsHidden(this->index(row, 0, index)))
+    for (const TreeItem* child : qAsConst(item->children)) {
+        if (!child->filteredOut)
             return false;
     }
     return true;
@@ -1122,10 +1327,9 @@ void TreeModel::UpdateData(const QModelIndex& index, const QVariant& value, int 
         SetItemChecked(item, true);
     if (!fromParent)
         UpdateParentCheck(index);
-    for (int row = 0; row < item->ChildCount(); ++row) {
-        const QModelIndex childIdx = this->index(row, 0, index);
-        if (!IsHidden(childIdx))
-            UpdateData(childIdx, value, role, true);
+    for (TreeItem* child : qAsConst(item->children)) {
+        if (!child->filteredOut)
+            UpdateData(ChildIndex(child), value, role, true);
     }
 }
 

@@ -10,6 +10,7 @@
 #include <QRect>
 #include <QSet>
 #include <QStringList>
+#include <QVector>
 
 #include <vector>
 
@@ -118,10 +119,11 @@ public:
     QStringList overlayPictures;
     bool marker = false;
     int hoveredButton = -1;
-    // Hidden by the model's filter. The filter hides the highest rows that
-    // hold no match and leaves what lies below them as it was: their rows do
-    // not show while they are hidden, and a later filter that shows them
-    // sets their children again.
+    // Hidden by the model's filter (or, in a model that drops filtered rows,
+    // not presented). The filter hides the highest rows that hold no match
+    // and leaves what lies below them as it was: their rows do not show
+    // while they are hidden, and a later filter that shows them sets their
+    // children again.
     bool filteredOut = false;
 
 private:
@@ -138,6 +140,10 @@ private:
     QString m_foldedFrom;
     // Where the node stands in the model's list of rows the filter hid.
     int m_filteredSlot = -1;
+    // While a model that drops filtered rows has a filter: the children it
+    // presents, and the node's row among its parent's.
+    QVector<TreeItem*> m_shown;
+    int m_shownRow = -1;
 };
 
 // The text a filter compares: every character case-folded, as a
@@ -177,6 +183,11 @@ public:
     void Reset();
     void SetCheckable(bool on) { m_checkable = on; }
     bool IsCheckable() const { return m_checkable; }
+    // A filter that drops the rows it does not show, instead of hiding them
+    // in the view: the model then presents only the matches, the rows above
+    // them and what lies below a match, laid out again as one reset.
+    void SetFilterDropsRows(bool on);
+    bool FilterDropsRows() const { return m_dropsRows; }
 
     // Queries and selection
     void GetAllItems(TreeItem* from, QList<TreeItem*>& out) const;
@@ -217,7 +228,16 @@ signals:
     void text_changed(QModelIndex index, QVariant value);
 
 private:
-    bool IsHidden(const QModelIndex& index) const;
+    // The node's row in what the model presents, and its index there.
+    int ModelRow(const TreeItem* item) const;
+    QModelIndex ChildIndex(TreeItem* child) const;
+    bool AllShownChildrenChecked(const TreeItem* item) const;
+    void FilterDroppingRows(const QString& keyword);
+    void ForgetKeptPicks();
+    void CollectShown(TreeItem* item);
+    void ExpandFromFlags(TreeItem* item);
+    void ExpandShown(TreeItem* item);
+    void MarkShownExpanded(TreeItem* item);
     void SetItemChecked(TreeItem* item, bool on);
     void UncheckAll();
     void UpdateParentCheck(const QModelIndex& index);
@@ -233,7 +253,7 @@ private:
     void MarkFromVisibleChildren(TreeItem* parentItem, const QModelIndex& parent);
     void RemarkSubtree(TreeItem* item, const QModelIndex& index);
     void SortChildren(TreeItem* item, bool descending);
-    void SetCheckedIdsBelow(const QSet<qint64>& ids, int kind, const QModelIndex& parent);
+    void SetCheckedIdsBelow(const QSet<qint64>& ids, int kind, TreeItem* parent);
     void RestoreChecked(TreeItem* item);
     void RestoreExpanded(TreeItem* item);
     TreeItem* FindReselectItem() const;
@@ -255,4 +275,13 @@ private:
     // walking the whole tree and asking the view about each row. Each node
     // knows its place, so that taking one out costs no search and no heap.
     std::vector<TreeItem*> m_filteredOut;
+    bool m_dropsRows = false;
+    // The current and selected nodes a filter dropped, picked again when a
+    // later filter presents them, unless the user has picked rows since.
+    TreeItem* m_keptCurrent = nullptr;
+    QList<TreeItem*> m_keptSelected;
+    // The model presents the nodes' shown lists rather than their children.
+    bool m_presenting = false;
+    // Between a reset's begin and end: no per-row notification.
+    bool m_resetting = false;
 };

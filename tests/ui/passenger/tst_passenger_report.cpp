@@ -670,14 +670,14 @@ namespace {
 QStringList g_emptyPaints;
 QtMessageHandler g_passengerPrevious = nullptr;
 
-// The pixels of a colour in a widget's picture.
-int pixelsOf(QWidget* w, const QColor& colour)
+// The pixels of any of the colours in a widget's picture.
+int pixelsOf(QWidget* w, const QList<QColor>& colours)
 {
     const QImage img = w->grab().toImage().convertToFormat(QImage::Format_RGB32);
     int n = 0;
     for (int y = 0; y < img.height(); ++y)
         for (int x = 0; x < img.width(); ++x)
-            n += QColor(img.pixel(x, y)) == colour ? 1 : 0;
+            n += colours.contains(QColor(img.pixel(x, y))) ? 1 : 0;
     return n;
 }
 
@@ -713,17 +713,21 @@ void PassengerReportTest::realtimeChartDraws()
     QVERIFY(QTest::qWaitForWindowExposed(&page));
     PassengerReal* real = page.Realtime();
     CustomPlotReal* chart = real->Chart();
-    const QColor entered = StyleSheet::GetInstance()->GetColor(111);
-    QCOMPARE(pixelsOf(chart, entered), 0);
+    // Late in the day everyone counted in has left: the three series then
+    // lie on one another and the last drawn hides the others, so what the
+    // chart draws is counted in all three colours.
+    StyleSheet* skin = StyleSheet::GetInstance();
+    const QList<QColor> series = {skin->GetColor(111), skin->GetColor(112), skin->GetColor(113)};
+    QCOMPARE(pixelsOf(chart, series), 0);
     real->Panel()->SetCheckedItems({m_cam1}, TREE_NODE_CHANNEL);
     real->CountButton()->click();
     QTRY_COMPARE_WITH_TIMEOUT(chart->graph(0)->dataCount(), 1, 10000);
-    const int marker = pixelsOf(chart, entered);
+    const int marker = pixelsOf(chart, series);
     QVERIFY2(marker > 0, "the first result draws nothing");
     emit real->RefreshTimer()->timeout();
     QTRY_COMPARE_WITH_TIMEOUT(chart->graph(0)->dataCount(), 2, 10000);
     QCOMPARE(chart->graph(0)->data()->at(1)->value, real->EnterLabel()->text().toDouble());
-    QVERIFY(pixelsOf(chart, entered) > marker + 20);
+    QVERIFY(pixelsOf(chart, series) > marker + 20);
     qInstallMessageHandler(g_passengerPrevious);
     QCOMPARE(g_emptyPaints, QStringList());
 }

@@ -250,7 +250,9 @@ void ChannelTreeBatchesTest::searchFindsAndChecksChannelsOfUnexpandedDevices()
 
     typeInto(panel, name);
     QCOMPARE(visibleNames(panel).last(), name);
-    QVERIFY(panel.View()->isExpanded(recorder));
+    // The filter takes the other rows out of the model: the recorder's row
+    // is looked up again, as after any change of the model's rows.
+    QVERIFY(panel.View()->isExpanded(findByName(model, QStringLiteral("NVR 25"))));
     QVERIFY(model->setData(deep, int(Qt::Checked), Qt::CheckStateRole));
     QList<qint64> ids;
     QVERIFY(panel.GetCheckedChannels(ids, false));

@@ -1,10 +1,13 @@
 // Table view: operation-button hit areas and signals, check marks following
-// the selection, and the check-all header box.
+// the selection, the check-all header box, and the cells' texts, whose kept
+// layouts paint exactly what drawText paints.
 #include "test_env.h"
 
 #include "widgets/model_ex.h"
 #include "widgets/tableview_ex.h"
 
+#include <QImage>
+#include <QPainter>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -34,6 +37,32 @@ public:
 
     QStringList names;
 };
+
+// The cell text painter of the delegate, reachable from the test.
+class CellTextDelegate : public NoFocusDelegate
+{
+public:
+    using NoFocusDelegate::DrawCellText;
+};
+
+// A cell's text painted on white: by the delegate, or by drawText as the
+// delegate painted it before it kept the layouts.
+QImage PaintCellText(const CellTextDelegate* delegate, const QFont& font, const QRect& area,
+                     const QString& text)
+{
+    QImage image(area.right() + 8, area.bottom() + 8, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setFont(font);
+    painter.setPen(QColor(30, 60, 90));
+    if (delegate) {
+        delegate->DrawCellText(&painter, area, text);
+    } else {
+        painter.drawText(area, Qt::AlignLeft | Qt::AlignVCenter,
+                         QFontMetrics(font).elidedText(text, Qt::ElideRight, area.width()));
+    }
+    return image;
+}
 
 struct Fixture
 {
@@ -102,6 +131,8 @@ private slots:
     void pressBelowRowsClearsCurrent();
     void headerCheckBox();
     void headerWithLabelSorts();
+    void cellTextPaintsAsDrawText_data();
+    void cellTextPaintsAsDrawText();
 };
 
 void TestTableViewEx::rowHeights()
@@ -233,6 +264,44 @@ void TestTableViewEx::headerWithLabelSorts()
     QCOMPARE(pressed.count(), 2);
     QVERIFY2(!qobject_cast<TableViewHeaderEx*>(f.view.horizontalHeader())->IsChecked(),
              "a labelled first section has no box");
+}
+
+void TestTableViewEx::cellTextPaintsAsDrawText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<int>("pixels");
+    QTest::newRow("fits") << QStringLiteral("2026-12-19 22:33:37") << 150 << 36 << 12;
+    QTest::newRow("cut with an ellipsis")
+        << QStringLiteral("Camera 17 on the north gate [Channel 3]") << 90 << 36 << 12;
+    QTest::newRow("fallback fonts")
+        << QStringLiteral("gjpqy \u00c4 \u4e2d\u6587\u6d4b\u8bd5") << 300 << 30 << 9;
+    QTest::newRow("narrower than a letter") << QStringLiteral("Motion Detection") << 4 << 36 << 12;
+    QTest::newRow("taller than its row") << QStringLiteral("Alarm Input 1") << 200 << 10 << 15;
+    QTest::newRow("two lines") << QStringLiteral("first\nsecond") << 200 << 36 << 12;
+}
+
+void TestTableViewEx::cellTextPaintsAsDrawText()
+{
+    QFETCH(QString, text);
+    QFETCH(int, width);
+    QFETCH(int, height);
+    QFETCH(int, pixels);
+    CellTextDelegate delegate;
+    QFont font = QApplication::font();
+    font.setPixelSize(pixels);
+    const QRect area(21, 3, width, height);
+    const QImage expected = PaintCellText(nullptr, font, area, text);
+    QCOMPARE(PaintCellText(&delegate, font, area, text), expected);
+    QCOMPARE(PaintCellText(&delegate, font, area, text), expected); // the kept layout
+
+    // Another font: the layouts of the first one are not reused.
+    QFont larger = font;
+    larger.setPixelSize(pixels + 3);
+    QCOMPARE(PaintCellText(&delegate, larger, area, text),
+             PaintCellText(nullptr, larger, area, text));
+    QCOMPARE(PaintCellText(&delegate, font, area, text), expected);
 }
 
 HALVERN_TEST_MAIN(TestTableViewEx)

@@ -9,6 +9,8 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <functional>
+
 namespace {
 
 struct Node
@@ -136,6 +138,10 @@ private slots:
     void removedNodesLeaveNoCheckedEntry();
     void rowContract();
     void largeTreeRebuildsAndFilters();
+    void droppingFilterPresentsMatchesAndTheirParents_data();
+    void droppingFilterPresentsMatchesAndTheirParents();
+    void droppingFilterKeepsPicks_data();
+    void droppingFilterKeepsPicks();
 };
 
 void TestTreeModel::rebuildKeepsExpansionChecksCurrentAndScroll()
@@ -611,6 +617,165 @@ void TestTreeModel::largeTreeRebuildsAndFilters()
     f.model.Filter("Camera 5-");
     qApp->processEvents();
     QCOMPARE(f.CheckedIds(TREE_NODE_CHANNEL).size(), 10000);
+}
+
+void TestTreeModel::droppingFilterPresentsMatchesAndTheirParents_data()
+{
+    // Keywords typed in turn; then perhaps a keeping rebuild with a device
+    // added or removed, filtered again with the last keyword as the channel
+    // panel does; the rows presented in the model's order, and those open.
+    QTest::addColumn<QStringList>("keywords");
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QStringList>("presented");
+    QTest::addColumn<QStringList>("expanded");
+    const QStringList whole{"Head office", "Recorder", "Camera 1", "CAM-2",
+                            "Gate",        "Encoder",  "Lobby"};
+    QTest::newRow("channels match") << QStringList{"cam"} << QString()
+                                    << QStringList{"Head office", "Recorder", "Camera 1", "CAM-2"}
+                                    << QStringList{"Head office", "Recorder"};
+    QTest::newRow("a device matches: all it holds")
+        << QStringList{"recorder"} << QString()
+        << QStringList{"Head office", "Recorder", "Camera 1", "CAM-2", "Gate"}
+        << QStringList{"Head office", "Recorder"};
+    QTest::newRow("the last device's channel")
+        << QStringList{"cam", "lobby"} << QString()
+        << QStringList{"Head office", "Encoder", "Lobby"} << QStringList{"Head office", "Encoder"};
+    QTest::newRow("none") << QStringList{"zzz"} << QString() << QStringList{} << QStringList{};
+    QTest::newRow("cleared: the whole tree, open where the filter opened it")
+        << QStringList{"cam", ""} << QString() << whole << QStringList{"Head office", "Recorder"};
+    QTest::newRow("cleared after none")
+        << QStringList{"zzz", ""} << QString() << whole << QStringList{"Head office"};
+    QTest::newRow("device added while filtered")
+        << QStringList{"cam"} << QStringLiteral("add")
+        << QStringList{"Head office", "Recorder", "Camera 1", "CAM-2", "Camera hub", "Porch"}
+        << QStringList{"Head office", "Recorder", "Camera hub"};
+    QTest::newRow("device removed while filtered")
+        << QStringList{"o"} << QStringLiteral("remove")
+        << QStringList{"Head office", "Encoder", "Lobby"} << QStringList{"Head office", "Encoder"};
+    QTest::newRow("device added, then cleared")
+        << QStringList{"lobby"} << QStringLiteral("add then clear")
+        << QStringList{"Head office", "Recorder", "Camera 1",   "CAM-2", "Gate",
+                       "Encoder",     "Lobby",    "Camera hub", "Porch"}
+        << QStringList{"Head office", "Encoder"};
+}
+
+// The channel panel's filter takes what it does not show out of the model:
+// the view hides nothing, and walking the model finds exactly the matches,
+// the rows above them and what lies below a match, in the tree's order.
+void TestTreeModel::droppingFilterPresentsMatchesAndTheirParents()
+{
+    QFETCH(QStringList, keywords);
+    QFETCH(QString, change);
+    QFETCH(QStringList, presented);
+    QFETCH(QStringList, expanded);
+    Fixture f;
+    f.model.SetFilterDropsRows(true);
+    f.view.show();
+    QVERIFY(f.view.isExpanded(f.Find(1)) && !f.view.isExpanded(f.Find(10)));
+    for (const QString& keyword : qAsConst(keywords))
+        f.model.Filter(keyword);
+    if (!change.isEmpty()) {
+        QList<Node> tree = SampleTree();
+        if (change.startsWith("add")) {
+            tree[0].children.append(
+                N(30, TREE_NODE_DEVICE, "Camera hub", {N(401, TREE_NODE_CHANNEL, "Porch", {}, 1)}));
+        } else {
+            tree[0].children.removeFirst();
+        }
+        f.Rebuild(tree);
+        f.model.Filter(keywords.last());
+        if (change.endsWith("clear"))
+            f.model.Filter(QString());
+    }
+
+    QStringList gotRows;
+    QStringList gotOpen;
+    QStringList channels;
+    std::function<void(const QModelIndex&)> walk = [&](const QModelIndex& parent) {
+        for (int row = 0; row < f.model.rowCount(parent); ++row) {
+            const QModelIndex idx = f.model.index(row, 0, parent);
+            QVERIFY(!f.view.isRowHidden(row, parent));
+            QCOMPARE(f.model.parent(idx), parent);
+            QCOMPARE(f.model.IndexOfItem(f.model.ItemOf(idx)), idx);
+            gotRows << idx.data().toString();
+            if (f.view.isExpanded(idx))
+                gotOpen << idx.data().toString();
+            if (f.model.ItemOf(idx)->bean.kind == TREE_NODE_CHANNEL)
+                channels << idx.data().toString();
+            walk(idx);
+        }
+    };
+    walk(QModelIndex());
+    QCOMPARE(gotRows, presented);
+    QCOMPARE(gotOpen, expanded);
+    // A row taken out has no index, but stays in the tree.
+    QList<TreeItem*> all;
+    f.model.GetAllItems(nullptr, all);
+    QCOMPARE(all.size(), change.startsWith("add") ? 9 : change == "remove" ? 3 : 7);
+
+    // Ticking the organisation ticks what is presented and nothing else.
+    if (presented.isEmpty())
+        return;
+    f.Check(1, true);
+    QList<TreeItem*> ticked;
+    f.model.GetCheckedItems(ticked, TREE_NODE_CHANNEL);
+    QStringList tickedNames;
+    for (TreeItem* item : qAsConst(ticked))
+        tickedNames << item->bean.name;
+    tickedNames.sort();
+    channels.sort();
+    QCOMPARE(tickedNames, channels);
+    QList<qint64> visible;
+    f.model.GetVisibleIds(TREE_NODE_CHANNEL, visible);
+    QCOMPARE(visible.size(), channels.size());
+}
+
+void TestTreeModel::droppingFilterKeepsPicks_data()
+{
+    // Steps: "pick N" makes row N current as a click does, "filter K" types
+    // K (empty: cleared), "rebuild" is a keeping rebuild filtered again.
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<qint64>("current"); // -1: none
+    QTest::newRow("dropped, then shown again")
+        << QStringList{"pick 201", "filter cam", "filter "} << qint64(201);
+    QTest::newRow("none while dropped") << QStringList{"pick 201", "filter cam"} << qint64(-1);
+    QTest::newRow("still shown") << QStringList{"pick 101", "filter cam"} << qint64(101);
+    QTest::newRow("from one filter to the next")
+        << QStringList{"pick 201", "filter cam", "filter gate"} << qint64(201);
+    QTest::newRow("picked while filtered")
+        << QStringList{"pick 201", "filter cam", "pick 102", "filter "} << qint64(102);
+    QTest::newRow("through a keeping rebuild")
+        << QStringList{"pick 201", "filter cam", "rebuild", "filter "} << qint64(201);
+}
+
+// A hidden row stayed current: a dropped one is current again when it shows.
+void TestTreeModel::droppingFilterKeepsPicks()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(qint64, current);
+    Fixture f;
+    f.model.SetFilterDropsRows(true);
+    f.view.show();
+    QString keyword;
+    bool pickSelects = false;
+    for (const QString& step : qAsConst(steps)) {
+        const QString arg = step.section(' ', 1);
+        if (step.startsWith("pick")) {
+            f.view.setCurrentIndex(f.Find(arg.toLongLong()));
+            pickSelects = f.view.selectionModel()->isSelected(f.view.currentIndex());
+        } else if (step.startsWith("filter")) {
+            keyword = arg;
+            f.model.Filter(keyword);
+        } else {
+            f.Rebuild(SampleTree());
+            f.model.Filter(keyword);
+        }
+    }
+    QCOMPARE(f.model.GetCurrentId().toLongLong(), current);
+    if (current >= 0) {
+        QCOMPARE(f.view.currentIndex(), f.Find(current));
+        QCOMPARE(f.view.selectionModel()->isSelected(f.Find(current)), pickSelects);
+    }
 }
 
 HALVERN_TEST_MAIN(TestTreeModel)
