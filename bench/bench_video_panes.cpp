@@ -24,8 +24,9 @@
 // it flushes).
 // Beside them, where the program is built with xcb: a plain X program whose
 // child windows are sent the requests the library sends the live panes, at
-// the same rate (a still layer once a second through shared memory, small
-// fills between), the live side's CPU against it at 16 and 64 panes. A side
+// the same rate (a still layer's changed rows once a second through shared
+// memory, small fills between), the live side's CPU against it at 16 and 64
+// panes. A side
 // that did not reach its frame rate makes the program exit non-zero.
 //
 //   taskset -c 0,1 xvfb-run -a -s "-screen 0 1920x1080x24" build/bin/bench_video_panes
@@ -46,6 +47,7 @@
 #include <QEvent>
 #include <QFile>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QMap>
 #include <QPainter>
 #include <QProcess>
@@ -279,7 +281,27 @@ struct XcbPane
     QSize size;
     qint64 second = -1;
     qint64 motionMs = -1;
+    // Where the library's still layer of this size changes from one second
+    // to the next (the time's lines and the strip): only that goes then.
+    QVector<QRect> band;
 };
+
+// The parts of a still layer of size that the library sends again each
+// second, as its camera's cache finds them; empty: the whole layer.
+QVector<QRect> stillBand(const QSize& size)
+{
+    svc::media::PictureInfo info;
+    info.chnId = 1;
+    info.name = QStringLiteral("Camera 01");
+    info.timeMs = QDateTime::currentMSecsSinceEpoch();
+    svc::media::StillLayerCache cache;
+    QImage turns[2] = {QImage(size, QImage::Format_RGB32), QImage(size, QImage::Format_RGB32)};
+    for (int i = 0; i < 3; ++i) {
+        info.timeMs += 1000;
+        svc::media::drawStill(turns[i % 2], info, cache);
+    }
+    return cache.previous ? cache.changing : QVector<QRect>();
+}
 
 // The cells of a square grid of n over width x height with one pixel
 // between them, as layOut's grid shares them out.
@@ -309,13 +331,18 @@ std::vector<QRect> gridCells(int n, int width, int height)
 // The plain X baseline: n child windows of one 1600x900 window, sent by
 // one thread on one 25 fps clock the requests the library sends a live
 // pane, at the same rate: the still layer through shared memory into the
-// pane's pixmap once a second and copied whole into the window, and between
-// them the still layer copied back where the moving parts were and the
-// moving parts filled in runs of one colour; one round trip a round. Its
-// pictures are prepared once (no drawing of its own).
+// pane's pixmap, whole the first time and then once a second only where the
+// library's changes (the time's lines and the strip), copied into the
+// window there and where the moving parts were, and between seconds the
+// still layer copied back where the moving parts were and the moving parts
+// filled in runs of one colour; one round trip a round. Its pictures are
+// prepared once (no drawing of its own).
 int runXcb(int argc, char** argv, int n)
 {
-    QCoreApplication app(argc, argv);
+    // Fonts for working out the library's still layer (stillBand), and no
+    // display connection of Qt's own beside this program's.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
     xcb_connection_t* c = xcb_connect(nullptr, nullptr);
     if (!c || xcb_connection_has_error(c)) {
         std::fprintf(stderr, "no X display\n");
@@ -348,6 +375,11 @@ int runXcb(int argc, char** argv, int n)
     for (int i = 0; i < n; ++i) {
         XcbPane& p = panes[size_t(i)];
         p.size = cells[size_t(i)].size();
+        p.band = i > 0 && panes[size_t(i) - 1].size == p.size ? panes[size_t(i) - 1].band
+                                                              : stillBand(p.size);
+        if (p.band.isEmpty() && (i == 0 || !panes[size_t(i) - 1].band.isEmpty()))
+            std::fprintf(stderr, "plain xcb: still layers of %dx%d go whole every second\n",
+                         p.size.width(), p.size.height());
         p.window = xcb_generate_id(c);
         const uint32_t noBackground = XCB_BACK_PIXMAP_NONE;
         xcb_create_window(c, XCB_COPY_FROM_PARENT, p.window, top, int16_t(cells[size_t(i)].x()),
@@ -404,19 +436,37 @@ int runXcb(int argc, char** argv, int n)
                                   int16_t(r.x()), int16_t(r.y()), uint16_t(r.width()),
                                   uint16_t(r.height()));
                 };
-                if (p.second != ms / 1000) {
-                    // A new still layer: the whole picture through the
-                    // shared memory, as the library fills it.
-                    const int rowBytes = size.width() * 4;
-                    for (int y = 0; y < size.height(); ++y)
-                        std::memcpy(p.bits + size_t(y) * size_t(rowBytes),
-                                    picture.constScanLine(qMin(y, picture.height() - 1)),
-                                    size_t(qMin(rowBytes, int(picture.bytesPerLine()))));
+                const int rowBytes = size.width() * 4;
+                const auto send = [&](const QRect& r) {
+                    // Through the shared memory, as the library fills it.
+                    const int bytes = qMin(r.width() * 4, int(picture.bytesPerLine()) - r.x() * 4);
+                    for (int y = r.top(); y <= r.bottom(); ++y)
+                        std::memcpy(p.bits + size_t(y) * size_t(rowBytes) + size_t(r.x()) * 4,
+                                    picture.constScanLine(qMin(y, picture.height() - 1))
+                                        + r.x() * 4,
+                                    size_t(qMax(0, bytes)));
                     xcb_shm_put_image(c, p.pixmap, p.gc, uint16_t(size.width()),
-                                      uint16_t(size.height()), 0, 0, uint16_t(size.width()),
-                                      uint16_t(size.height()), 0, 0, screen->root_depth,
-                                      XCB_IMAGE_FORMAT_Z_PIXMAP, 0, p.segment, 0);
+                                      uint16_t(size.height()), uint16_t(r.x()), uint16_t(r.y()),
+                                      uint16_t(r.width()), uint16_t(r.height()), int16_t(r.x()),
+                                      int16_t(r.y()), screen->root_depth, XCB_IMAGE_FORMAT_Z_PIXMAP,
+                                      0, p.segment, 0);
+                };
+                if (p.second != ms / 1000 && (p.second < 0 || p.band.isEmpty())) {
+                    // The first still layer: whole.
+                    send(QRect(QPoint(0, 0), size));
                     copy(QRect(QPoint(0, 0), size));
+                    p.second = ms / 1000;
+                } else if (p.second != ms / 1000) {
+                    // A new second's still layer: what changed of it, then
+                    // put back where the moving parts were and where it
+                    // changed.
+                    for (const QRect& r : qAsConst(p.band))
+                        send(r);
+                    for (const QRect& r : svc::media::motionRects(size, p.motionMs))
+                        if (!r.isEmpty())
+                            copy(r);
+                    for (const QRect& r : qAsConst(p.band))
+                        copy(r);
                     p.second = ms / 1000;
                 } else {
                     for (const QRect& r : svc::media::motionRects(size, p.motionMs))

@@ -30,16 +30,19 @@
 #include <QDesktopWidget>
 #include <QDir>
 #include <QFrame>
+#include <QFutureWatcher>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListView>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSet>
 #include <QSplitter>
 #include <QTimer>
 #include <QToolTip>
 #include <QVBoxLayout>
+#include <QtConcurrentRun>
 
 namespace {
 
@@ -85,6 +88,29 @@ QListWidget* faceLiveCardList(QWidget* parent, const char* name, bool strip)
     return list;
 }
 
+// Whether two records give the same card.
+bool faceLiveSameCard(const CFaceRecordLogInfo& a, const CFaceRecordLogInfo& b)
+{
+    return a.id == b.id && a.kind == b.kind && a.snapFlag == b.snapFlag && a.chnId == b.chnId
+           && a.time == b.time && a.chnName == b.chnName && a.temperature == b.temperature
+           && a.mask == b.mask && a.similarity == b.similarity && a.match == b.match
+           && a.snapshot == b.snapshot && a.person == b.person;
+}
+
+// The cards a record's card can be filled again from: those laid out the same
+// way. 0: a card that shows nothing of such a record, which is only ever new.
+int faceLiveCardShape(const CFaceRecordLogInfo& record)
+{
+    if (record.snapFlag)
+        return 1;
+    if (record.kind == FaceRecordText::kMatchAlarm)
+        return 2;
+    if (record.kind == FaceRecordText::kNotMatchAlarm
+        || record.kind == FaceRecordText::kNotMatchNoName)
+        return 3;
+    return 0;
+}
+
 QPushButton* faceLiveBarButton(QWidget* parent, const char* name, const QString& tip)
 {
     auto* b = new QPushButton(parent);
@@ -116,6 +142,13 @@ FaceLiveForm::FaceLiveForm(QWidget* parent)
     m_saveCounters->setSingleShot(true);
     m_saveCounters->setInterval(1000);
     connect(m_saveCounters, &QTimer::timeout, this, &FaceLiveForm::SaveCounters);
+    m_cardsTimer = new QTimer(this);
+    m_cardsTimer->setSingleShot(true);
+    connect(m_cardsTimer, &QTimer::timeout, this, &FaceLiveForm::StartCardsRefresh);
+    // One picture at a time is all a refresh needs; the pool's thread stays
+    // for the next refresh of a flood.
+    m_decoders.setMaxThreadCount(1);
+    m_decoders.setExpiryTimeout(10000);
 
     m_panel->SetModel(new LiveTreeModel(m_panel->View(), &faceLivePlaying().Channels()));
     faceLivePlaying().AddTree(m_panel);
@@ -395,6 +428,7 @@ void FaceLiveForm::RefreshForm()
         l->clear();
     for (QListWidget* l : {m_listSnap, m_listAll, m_listMatch, m_listNoMatch})
         EmptyList(l);
+    m_marked.clear();
     m_currentItem = nullptr;
     m_notShown->Reset();
     m_panel->Reload();
@@ -475,8 +509,10 @@ void FaceLiveForm::OnReportEvent(const ServiceEvent& event)
                     card->SetTemperatureUnit(event.p2 != 0);
         return;
     }
-    if (event.code == SvcEvent::FACE_RECORD && event.faceRecord)
-        HandleRecord(*event.faceRecord);
+    if (event.code == SvcEvent::FACE_RECORD && event.faceRecord) {
+        TakeRecord(*event.faceRecord);
+        ScheduleCards();
+    }
 }
 
 bool FaceLiveForm::ComparisonMode() const
@@ -502,6 +538,12 @@ bool FaceLiveForm::IsAbnormal(const CFaceRecordLogInfo& record, const CPreventio
 
 void FaceLiveForm::HandleRecord(const CFaceRecordLogInfo& record)
 {
+    TakeRecord(record);
+    ShowMarkedCards();
+}
+
+void FaceLiveForm::TakeRecord(const CFaceRecordLogInfo& record)
+{
     const CPreventionParam prevention = CardSettings().prevention;
     if (!ComparisonMode()) {
         if (IsAbnormal(record, prevention, false)) {
@@ -518,7 +560,7 @@ void FaceLiveForm::HandleRecord(const CFaceRecordLogInfo& record)
     }
     if (record.snapFlag != 0) {
         faceLiveAppendCapped(m_snaps, record);
-        AddCard(m_listSnap, record);
+        MarkCards(m_listSnap);
         CountRecord(record, prevention);
     }
     ShowCounters();
@@ -535,7 +577,7 @@ void FaceLiveForm::PlaceAlarmCard(const CFaceRecordLogInfo& record)
         CFaceRecordLogInfo alarm = record;
         alarm.snapFlag = 0;
         faceLiveAppendCapped(m_combined, alarm);
-        AddCard(m_listAll, alarm);
+        MarkCards(m_listAll);
         return;
     }
     const bool match = record.kind == 0;
@@ -543,9 +585,9 @@ void FaceLiveForm::PlaceAlarmCard(const CFaceRecordLogInfo& record)
     const bool other = match ? m_btnNoMatch->isChecked() : m_btnMatch->isChecked();
     if (mine && other) {
         MergeCombined();
-        RebuildList(m_listAll);
+        MarkCards(m_listAll);
     } else if (mine) {
-        AddCard(match ? m_listMatch : m_listNoMatch, record);
+        MarkCards(match ? m_listMatch : m_listNoMatch);
     } else if (!other) {
         EmptyList(m_listAll);
     }
@@ -574,69 +616,292 @@ const FaceCardSettings& FaceLiveForm::CardSettings()
     return *m_cardSettings;
 }
 
-void FaceLiveForm::AddCard(QListWidget* list, const CFaceRecordLogInfo& record)
+void FaceLiveForm::MarkCards(QListWidget* list)
 {
-    // The item adds itself at the end; it belongs at the top.
-    auto* item = new CustomListWidgetItem(list, record);
-    list->takeItem(list->row(item));
-    list->insertItem(0, item);
-    const bool strip = list == m_listSnap;
-    // Made inside the list: a child of the page became a native window of its
-    // own (the page holds the panes' native video areas, so Qt makes every
-    // later child of it native), and showing such a card while the list
-    // painted made the window paint again inside that paint.
-    auto* card = new FaceSnapInfoWdt(list->viewport());
-    card->SetSnapInfo(record, 0, CardSettings());
-    if (strip)
+    if (!m_marked.contains(list))
+        m_marked.append(list);
+}
+
+void FaceLiveForm::EmptyList(QListWidget* list)
+{
+    // An empty list stays so until it is filled again as a whole.
+    m_marked.removeAll(list);
+    for (int i = 0; i < list->count(); ++i)
+        if (list->item(i) == m_currentItem)
+            m_currentItem = nullptr;
+    list->clear();
+    ++m_cardsChanged[list];
+}
+
+void FaceLiveForm::RebuildList(QListWidget* list)
+{
+    m_marked.removeAll(list);
+    ShowCards(list, *RecordsOf(list));
+    ++m_cardsChanged[list];
+}
+
+// --- card refreshes ---------------------------------------------------------------
+
+FaceLiveForm::PictureKey FaceLiveForm::PictureKeyOf(const CFaceRecordLogInfo& record)
+{
+    // The copies of one record share their bytes.
+    return PictureKey(record.snapshot.bytes.constData(),
+                      record.kind == FaceRecordText::kMatchAlarm
+                          ? record.person.picture.bytes.constData()
+                          : nullptr);
+}
+
+FaceLiveForm::CardPictures FaceLiveForm::PicturesToDecode(const CFaceRecordLogInfo& record)
+{
+    CardPictures p;
+    p.faceBytes = record.snapshot.bytes;
+    // Only a match card shows the person's library face.
+    p.library = record.kind == FaceRecordText::kMatchAlarm;
+    if (p.library)
+        p.libraryBytes = record.person.picture.bytes;
+    return p;
+}
+
+void FaceLiveForm::Decode(CardPictures& pictures)
+{
+    const QSize size = FaceSnapInfoWdt::PictureSize(0);
+    pictures.face = FaceSnapInfoWdt::DecodePicture(pictures.faceBytes, size);
+    if (pictures.library)
+        pictures.libraryFace = FaceSnapInfoWdt::DecodePicture(pictures.libraryBytes, size);
+}
+
+void FaceLiveForm::ScheduleCards()
+{
+    if (m_marked.isEmpty() || m_decoding || m_cardsTimer->isActive())
+        return;
+    // A capture after a quiet spell shows at once.
+    const qint64 since = m_cardsShown.isValid() ? m_cardsShown.elapsed() : kCardsRefreshMs;
+    m_cardsTimer->start(int(qMax<qint64>(0, kCardsRefreshMs - since)));
+}
+
+void FaceLiveForm::StartCardsRefresh()
+{
+    if (m_marked.isEmpty() || m_decoding)
+        return;
+    // What the marked lists show once the pictures are in: their records as
+    // they are now; newer ones wait for the next refresh.
+    struct Refresh
+    {
+        QListWidget* list;
+        unsigned changed;
+        QList<CFaceRecordLogInfo> records;
+    };
+    auto refreshes = std::make_shared<QList<Refresh>>();
+    QList<CardPictures> toDecode;
+    QSet<PictureKey> queued;
+    for (QListWidget* list : m_marked) {
+        const QList<CFaceRecordLogInfo>& records = *RecordsOf(list);
+        refreshes->append({list, m_cardsChanged.value(list), records});
+        for (const CFaceRecordLogInfo& r : records) {
+            const PictureKey key = PictureKeyOf(r);
+            if (!m_pictures.contains(key) && !queued.contains(key)) {
+                queued.insert(key);
+                toDecode.append(PicturesToDecode(r));
+            }
+        }
+    }
+    m_marked.clear();
+    m_decoding = true;
+    auto* watcher = new QFutureWatcher<QList<CardPictures>>(this);
+    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, refreshes] {
+        watcher->deleteLater();
+        m_decoding = false;
+        for (CardPictures& p : watcher->result()) {
+            const PictureKey key(p.faceBytes.constData(),
+                                 p.library ? p.libraryBytes.constData() : nullptr);
+            m_pictures.insert(key, p);
+        }
+        for (const Refresh& r : *refreshes) {
+            // Shown meanwhile as the user asked, with newer records.
+            if (m_cardsChanged.value(r.list) != r.changed)
+                continue;
+            if (!ShowCards(r.list, r.records, kNewCardsPerRefresh))
+                MarkCards(r.list);
+        }
+        KeepShownPictures();
+        m_cardsShown.start();
+        ScheduleCards();
+    });
+    watcher->setFuture(QtConcurrent::run(&m_decoders, [toDecode]() mutable {
+        for (CardPictures& p : toDecode)
+            Decode(p);
+        return toDecode;
+    }));
+}
+
+void FaceLiveForm::ShowMarkedCards()
+{
+    const QList<QListWidget*> marked = m_marked;
+    m_marked.clear();
+    for (QListWidget* list : marked) {
+        ShowCards(list, *RecordsOf(list));
+        ++m_cardsChanged[list];
+    }
+    KeepShownPictures();
+}
+
+void FaceLiveForm::KeepShownPictures()
+{
+    // The pictures of the cards on show, and no more: a flood's pictures go
+    // with their cards.
+    QSet<PictureKey> shown;
+    for (QListWidget* l : {m_listSnap, m_listAll, m_listMatch, m_listNoMatch})
+        for (int i = 0; i < l->count(); ++i)
+            shown.insert(PictureKeyOf(static_cast<CustomListWidgetItem*>(l->item(i))->GetRecord()));
+    for (auto it = m_pictures.begin(); it != m_pictures.end();) {
+        if (shown.contains(it.key()))
+            ++it;
+        else
+            it = m_pictures.erase(it);
+    }
+}
+
+void FaceLiveForm::FillCard(QListWidget* list, QListWidgetItem* item, FaceSnapInfoWdt* card,
+                            const CFaceRecordLogInfo& record)
+{
+    const PictureKey key = PictureKeyOf(record);
+    auto it = m_pictures.find(key);
+    if (it == m_pictures.end()) {
+        CardPictures p = PicturesToDecode(record);
+        Decode(p);
+        it = m_pictures.insert(key, p);
+    }
+    card->SetSnapInfo(record, 0, it->face, it->libraryFace, CardSettings());
+    if (list == m_listSnap) {
         item->setSizeHint(QSize(150, 175));
-    else if (list == m_listAll) {
+    } else if (list == m_listAll) {
         card->setContentsMargins(10, 5, 10, 5);
         item->setSizeHint(QSize(242, 190 - 17 * card->GetHiddenLineCount()));
     } else {
         item->setSizeHint(QSize(230, 190));
     }
+}
+
+CustomListWidgetItem* FaceLiveForm::NewCard(QListWidget* list, int row,
+                                            const CFaceRecordLogInfo& record)
+{
+    // The item adds itself at the end; it belongs at row.
+    auto* item = new CustomListWidgetItem(list, record);
+    if (row != list->row(item)) {
+        list->takeItem(list->row(item));
+        list->insertItem(row, item);
+    }
+    // Made inside the list: a child of the page became a native window of its
+    // own (the page holds the panes' native video areas, so Qt makes every
+    // later child of it native), and showing such a card while the list
+    // painted made the window paint again inside that paint.
+    auto* card = new FaceSnapInfoWdt(list->viewport());
+    FillCard(list, item, card, record);
     list->setItemWidget(item, card);
     if (list != m_listMatch)
         connect(card, &FaceSnapInfoWdt::sigBtnAddFaceToLibClick, this,
                 &FaceLiveForm::slotAddFaceToLib);
-    list->setCurrentRow(0, QItemSelectionModel::NoUpdate);
-    while (list->count() > kMaxCards) {
-        QListWidgetItem* last = list->item(list->count() - 1);
-        if (last == m_currentItem)
-            m_currentItem = nullptr;
-        delete last;
-    }
-    emit sigRefreshBtnStatus(RecordsOf(list));
+    return item;
 }
 
-void FaceLiveForm::EmptyList(QListWidget* list)
+void FaceLiveForm::DeleteCard(QListWidget* list, int row)
 {
-    for (int i = 0; i < list->count(); ++i)
-        if (list->item(i) == m_currentItem)
-            m_currentItem = nullptr;
-    list->clear();
+    QListWidgetItem* item = list->item(row);
+    if (item == m_currentItem)
+        m_currentItem = nullptr;
+    delete item;
 }
 
-void FaceLiveForm::RebuildList(QListWidget* list)
+bool FaceLiveForm::ShowCards(QListWidget* list, const QList<CFaceRecordLogInfo>& records,
+                             int newCards)
 {
+    QList<const CFaceRecordLogInfo*> target;
+    for (int i = records.size() - 1; i >= 0 && target.size() < kMaxCards; --i)
+        target.append(&records[i]);
+    const int n = target.size();
+    auto shownAt = [list](int row) -> const CFaceRecordLogInfo& {
+        return static_cast<CustomListWidgetItem*>(list->item(row))->GetRecord();
+    };
     // The record whose details are open keeps its place in the new cards.
     const bool held = m_currentItem && list->row(m_currentItem) >= 0;
     const CFaceRecordLogInfo current = held ? m_currentItem->GetRecord() : CFaceRecordLogInfo();
-    EmptyList(list);
-    const QList<CFaceRecordLogInfo> records = *RecordsOf(list);
-    for (const CFaceRecordLogInfo& r : records)
-        AddCard(list, r);
-    if (!held)
-        return;
-    for (int i = 0; i < list->count(); ++i) {
-        auto* item = static_cast<CustomListWidgetItem*>(list->item(i));
-        const CFaceRecordLogInfo& r = item->GetRecord();
-        if (r.id == current.id && r.kind == current.kind && r.snapFlag == current.snapFlag) {
-            m_currentItem = item;
-            m_detail->SetListItem(item);
-            break;
+
+    // The usual change: newer records above the rows on show.
+    int newer = list->count() == 0 ? n : -1;
+    for (int p = 0; newer < 0 && p < n; ++p) {
+        if (!faceLiveSameCard(shownAt(0), *target[p]))
+            continue;
+        bool rest = true;
+        for (int j = 1; rest && j < list->count() && p + j < n; ++j)
+            rest = faceLiveSameCard(shownAt(j), *target[p + j]);
+        if (rest)
+            newer = p;
+    }
+    bool changed = false;
+    bool complete = true;
+    // A new card costs several times a card filled again: a few newer
+    // records get cards of their own, more fill the rows on show again.
+    if (newer >= 0 && newer * 4 <= qMax(n, 4) && (newCards < 0 || newer <= newCards)) {
+        for (int j = newer - 1; j >= 0; --j)
+            NewCard(list, 0, *target[j]);
+        if (newCards > 0)
+            newCards -= newer;
+        changed = newer > 0;
+    } else {
+        for (int i = 0; i < n && i < list->count(); ++i) {
+            const CFaceRecordLogInfo& record = *target[i];
+            if (faceLiveSameCard(shownAt(i), record))
+                continue;
+            changed = true;
+            auto* item = static_cast<CustomListWidgetItem*>(list->item(i));
+            auto* card = qobject_cast<FaceSnapInfoWdt*>(list->itemWidget(item));
+            const int shape = faceLiveCardShape(record);
+            if (card && shape != 0 && shape == faceLiveCardShape(item->GetRecord())) {
+                // Another record in the row: what was selected was the old one.
+                if (item == m_currentItem)
+                    m_currentItem = nullptr;
+                item->setSelected(false);
+                item->SetRecord(record);
+                FillCard(list, item, card, record);
+            } else {
+                // A row of another layout: a card of its own, whatever the
+                // count, so that the rows stay in order.
+                DeleteCard(list, i);
+                NewCard(list, i, record);
+            }
         }
     }
+    // The older cards of a list still filling come with the next refresh.
+    for (int i = list->count(); i < n; ++i) {
+        if (newCards == 0) {
+            complete = false;
+            break;
+        }
+        NewCard(list, i, *target[i]);
+        if (newCards > 0)
+            --newCards;
+        changed = true;
+    }
+    while (list->count() > n) {
+        DeleteCard(list, list->count() - 1);
+        changed = true;
+    }
+    if (held && !m_currentItem) {
+        for (int i = 0; i < list->count(); ++i) {
+            const CFaceRecordLogInfo& r = shownAt(i);
+            if (r.id == current.id && r.kind == current.kind && r.snapFlag == current.snapFlag) {
+                m_currentItem = static_cast<CustomListWidgetItem*>(list->item(i));
+                m_detail->SetListItem(m_currentItem);
+                break;
+            }
+        }
+    }
+    if (changed && list->count() > 0) {
+        list->setCurrentRow(0, QItemSelectionModel::NoUpdate);
+        list->scrollToItem(list->item(0));
+    }
+    emit sigRefreshBtnStatus(RecordsOf(list));
+    return complete;
 }
 
 void FaceLiveForm::MergeCombined()

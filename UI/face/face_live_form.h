@@ -16,8 +16,13 @@
 #include "svc_beans_face.h"
 #include "svc_sys_config.h"
 
+#include <QElapsedTimer>
+#include <QHash>
+#include <QImage>
 #include <QList>
+#include <QPair>
 #include <QPointer>
+#include <QThreadPool>
 #include <QWidget>
 
 #include <memory>
@@ -27,6 +32,7 @@ class QTimer;
 class CustomBaseComboBox;
 class CustomListWidgetItem;
 class FaceLiveDetail;
+class FaceSnapInfoWdt;
 struct FaceCardSettings;
 class LiveVideoManager;
 class QFrame;
@@ -43,6 +49,13 @@ class FaceLiveForm : public QWidget
     Q_OBJECT
 public:
     static constexpr int kMaxCards = 20;
+    // The cards follow the captures that events bring at most this often: a
+    // flood makes the latest cards once a refresh, not a card a capture.
+    static constexpr int kCardsRefreshMs = 250;
+    // New cards a refresh makes at most (the rows on show are filled again
+    // whatever their number): a list's first flood fills it over a few
+    // refreshes.
+    static constexpr int kNewCardsPerRefresh = 6;
 
     explicit FaceLiveForm(QWidget* parent = nullptr);
     ~FaceLiveForm() override;
@@ -93,7 +106,7 @@ signals:
 
 public slots:
     void OnPanelPlayChange(VIDEO_PLAY_TYPE_E state, CHN_ID channel, N_HWND pane);
-    // One record as event 97 brings it.
+    // One record as event 97 brings it, its cards made at once.
     void HandleRecord(const CFaceRecordLogInfo& record);
     void OnAlarmFilter();
     void OnFullScreen();
@@ -116,11 +129,45 @@ private:
 
     bool ComparisonMode() const;
     bool IsLive(const CFaceRecordLogInfo& record) const;
+    // A record into the page's lists, counters and notifications; the lists
+    // whose cards it changes are marked for the next refresh.
+    void TakeRecord(const CFaceRecordLogInfo& record);
     void PlaceAlarmCard(const CFaceRecordLogInfo& record);
-    void AddCard(QListWidget* list, const CFaceRecordLogInfo& record);
+    void MarkCards(QListWidget* list);
     const FaceCardSettings& CardSettings();
     void EmptyList(QListWidget* list);
     void RebuildList(QListWidget* list);
+
+    // The pictures of a card, decoded at the live cards' size; the bytes are
+    // kept with them, so that the key (where the bytes are) stays theirs.
+    struct CardPictures
+    {
+        QByteArray faceBytes;
+        QByteArray libraryBytes;
+        bool library = false;
+        QImage face;
+        QImage libraryFace;
+    };
+    using PictureKey = QPair<const char*, const char*>;
+    static PictureKey PictureKeyOf(const CFaceRecordLogInfo& record);
+    static CardPictures PicturesToDecode(const CFaceRecordLogInfo& record);
+    static void Decode(CardPictures& pictures);
+    // The event path: a refresh of the marked lists once the last one is
+    // kCardsRefreshMs old, their pictures decoded on the page's pool.
+    void ScheduleCards();
+    void StartCardsRefresh();
+    // The marked lists' cards made now, pictures not decoded yet decoded here.
+    void ShowMarkedCards();
+    // The cards of list made to show records (oldest first) newest at the
+    // top: a card whose record stays keeps its row, newer ones come on top,
+    // and where most rows change the rows are filled again in place. At most
+    // newCards new cards (-1: any number); false when the list needs more.
+    bool ShowCards(QListWidget* list, const QList<CFaceRecordLogInfo>& records, int newCards = -1);
+    void FillCard(QListWidget* list, QListWidgetItem* item, FaceSnapInfoWdt* card,
+                  const CFaceRecordLogInfo& record);
+    CustomListWidgetItem* NewCard(QListWidget* list, int row, const CFaceRecordLogInfo& record);
+    void DeleteCard(QListWidget* list, int row);
+    void KeepShownPictures();
     QList<CFaceRecordLogInfo>* RecordsOf(QListWidget* list);
     void MergeCombined();
     void ShowAlarmList(QListWidget* list);
@@ -181,6 +228,19 @@ private:
     SendEmailThread* m_mail = nullptr;
     int m_lettersQueued = 0;
     int m_popupsRaised = 0;
+
+    // The lists whose cards no longer show their records.
+    QList<QListWidget*> m_marked;
+    // Counts the changes made to each list's cards outside a refresh: a
+    // refresh whose pictures were decoding meanwhile leaves those lists alone.
+    QHash<QListWidget*, unsigned> m_cardsChanged;
+    QHash<PictureKey, CardPictures> m_pictures;
+    QTimer* m_cardsTimer = nullptr;
+    QElapsedTimer m_cardsShown;
+    bool m_decoding = false;
+    // Its destruction waits for a decoding under way, which holds only
+    // copies.
+    QThreadPool m_decoders;
 
     ObserverBridge<CEventBean> m_events{
         this,

@@ -60,6 +60,9 @@ public:
     {}
 
     const Record& GetRecord() const { return m_record; }
+    // A live list fills its rows again with newer records rather than making
+    // new ones.
+    void SetRecord(const Record& record) { m_record = record; }
 
 private:
     Record m_record;

@@ -97,6 +97,176 @@ private slots:
         }
     }
 
+    // What changes from one picture to another lies inside the change
+    // given for them, which is smaller than both pictures' moving parts
+    // once the bar has only moved a little.
+    void changeCoversWhatDiffers_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<qint64>("step");
+        QTest::newRow("next frame") << QSize(199, 112) << qint64(40);
+        QTest::newRow("two frames on") << QSize(398, 224) << qint64(80);
+        QTest::newRow("far apart") << QSize(199, 112) << qint64(1700);
+        QTest::newRow("backwards") << QSize(160, 90) << qint64(-40);
+        QTest::newRow("tiny") << QSize(5, 5) << qint64(40);
+    }
+
+    void changeCoversWhatDiffers()
+    {
+        QFETCH(QSize, size);
+        QFETCH(qint64, step);
+        const QImage base = still(size);
+        bool smaller = false;
+        for (qint64 ms = 100; ms < 9000; ms += 173) {
+            QImage from = base.copy();
+            drawMotion(from, ms);
+            QImage to = base.copy();
+            drawMotion(to, ms + step);
+            const QVector<QRect> change = motionChange(size, ms, ms + step);
+            QRegion covered;
+            int pixels = 0;
+            for (const QRect& r : change) {
+                QVERIFY(QRect(QPoint(0, 0), size).contains(r));
+                covered += r;
+                pixels += r.width() * r.height();
+            }
+            for (int y = 0; y < size.height(); ++y)
+                for (int x = 0; x < size.width(); ++x)
+                    if (from.pixel(x, y) != to.pixel(x, y))
+                        QVERIFY2(
+                            covered.contains(QPoint(x, y)),
+                            qPrintable(QStringLiteral("%1 ms: (%2, %3)").arg(ms).arg(x).arg(y)));
+            int moving = 0;
+            for (const QRect& r : motionRects(size, ms) + motionRects(size, ms + step))
+                moving += r.width() * r.height();
+            smaller = smaller || pixels < moving;
+        }
+        QVERIFY(smaller || step > 1000 || size.width() < 10);
+    }
+
+    // A still layer drawn through the camera's cache is the one drawn whole,
+    // second after second into the two pictures a drawer takes turns with,
+    // and after the camera's name, size or view changes; from one second to
+    // the next it changes only where the cache says.
+    void cachedStillIsTheWholeOne_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("recorded");
+        QTest::addColumn<int>("brightness");
+        QTest::addColumn<bool>("osd");
+        QTest::addColumn<bool>("ptz");
+        QTest::addColumn<bool>("ir");
+        const QString camera = QStringLiteral("Camera 07");
+        QTest::newRow("pane") << QSize(398, 224) << camera << false << 128 << false << false
+                              << false;
+        QTest::newRow("small pane")
+            << QSize(199, 112) << QStringLiteral("Gate") << false << 200 << false << false << false;
+        QTest::newRow("recorded") << QSize(640, 360) << QStringLiteral("Yard") << true << 128
+                                  << false << false << false;
+        QTest::newRow("osd") << QSize(398, 224) << QStringLiteral("Hall") << false << 90 << true
+                             << false << false;
+        QTest::newRow("ptz") << QSize(398, 224) << camera << false << 128 << false << true << false;
+        QTest::newRow("ptz, infrared")
+            << QSize(199, 112) << camera << false << 128 << false << true << true;
+        QTest::newRow("clipped") << QSize(30, 20) << QStringLiteral("Loading bay") << false << 128
+                                 << false << false << false;
+        QTest::newRow("long name")
+            << QSize(199, 112) << QStringLiteral("North entrance, car park level two, lane C")
+            << false << 128 << false << false << false;
+        QTest::newRow("other scripts")
+            << QSize(398, 224)
+            << QStringLiteral("\u05E9\u05E2\u05E8 \u6771\u9580 \u0628\u0627\u0628") << false << 128
+            << false << false << false;
+        QTest::newRow("one letter")
+            << QSize(398, 224) << QStringLiteral("A") << false << 128 << false << false << false;
+        QTest::newRow("no name") << QSize(398, 224) << QString() << false << 128 << false << false
+                                 << false;
+    }
+
+    void cachedStillIsTheWholeOne()
+    {
+        QFETCH(QSize, size);
+        QFETCH(QString, name);
+        QFETCH(bool, recorded);
+        QFETCH(int, brightness);
+        QFETCH(bool, osd);
+        QFETCH(bool, ptz);
+        QFETCH(bool, ir);
+        PictureInfo info;
+        info.chnId = 12;
+        info.name = name;
+        info.recorded = recorded;
+        info.brightness = brightness;
+        info.ptz = ptz;
+        info.ir = ir;
+        info.pan = 40;
+        if (osd)
+            info.osd = {{QStringLiteral("Line 1"), 0.5, 0.7}, {QStringLiteral("Dock"), 0.1, 0.4}};
+        const bool split = !osd && !ir
+                           && (name.isEmpty() || name.at(0).script() == QChar::Script_Latin);
+        StillLayerCache cache;
+        StillLayerCache nextCache;
+        QImage turns[2] = {QImage(size, QImage::Format_RGB32), QImage(size, QImage::Format_RGB32)};
+        QImage nextTurns[2] = {QImage(size, QImage::Format_RGB32),
+                               QImage(size, QImage::Format_RGB32)};
+        QImage before;
+        for (int i = 0; i < 9; ++i) {
+            info.timeMs = 1700000000000 + qint64(i) * 1000 + 250;
+            bool changed = i == 0;
+            if (i == 4) {
+                info.name += QStringLiteral(" 2"); // renamed
+                changed = true;
+            }
+            if (i == 6) {
+                info.pan = 42.5; // the PTZ camera turned
+                changed = ptz;
+            }
+            if (i == 7) {
+                info.stream = 1; // another stream at another size
+                size = size * 2;
+                for (QImage* turn : {&turns[0], &turns[1], &nextTurns[0], &nextTurns[1]})
+                    *turn = QImage(size, QImage::Format_RGB32);
+                changed = true;
+            }
+            QImage& cached = turns[i % 2];
+            drawStill(cached, info, cache);
+            QImage whole(size, QImage::Format_RGB32);
+            drawStill(whole, info);
+            QVERIFY2(cached == whole, qPrintable(QString::number(i)));
+            // Another camera of the layout at the same second, whose time
+            // may come from the first one's drawing.
+            PictureInfo next = info;
+            next.chnId = 13;
+            next.name = info.name.isEmpty() ? QString() : info.name + QStringLiteral(" B");
+            QImage& nextCached = nextTurns[i % 2];
+            drawStill(nextCached, next, nextCache);
+            QImage nextWhole(size, QImage::Format_RGB32);
+            drawStill(nextWhole, next);
+            QVERIFY2(nextCached == nextWhole, qPrintable(QStringLiteral("next %1").arg(i)));
+            if (!split)
+                continue;
+            // Drawn from the cache, not whole again for want of it (text in
+            // other scripts may come out otherwise in two parts: then whole).
+            QVERIFY(cache.usable);
+            if (changed) {
+                QCOMPARE(cache.previous, qint64(0));
+            } else {
+                QCOMPARE(cache.previous, before.cacheKey());
+                QRegion changing;
+                for (const QRect& r : qAsConst(cache.changing))
+                    changing += r;
+                for (int y = 0; y < size.height(); ++y)
+                    for (int x = 0; x < size.width(); ++x)
+                        if (before.pixel(x, y) != cached.pixel(x, y))
+                            QVERIFY2(
+                                changing.contains(QPoint(x, y)),
+                                qPrintable(QStringLiteral("%1: (%2, %3)").arg(i).arg(x).arg(y)));
+            }
+            before = cached;
+        }
+    }
+
     // Each second's still layer shows that second, in its text and in its
     // strip, whichever seconds were drawn before it (on this thread or
     // another), across the epoch's start too.

@@ -170,6 +170,64 @@ private slots:
         }
     }
 
+    // Second after second a camera's still layer is drawn through its cache
+    // and sent only where it changed; the screen shows each second's layer
+    // with the moving parts over it, also after the GUI painted the window,
+    // and after a layer the display does not keep was named as the base.
+    void stillLayersGoWhereTheyChanged()
+    {
+        const QSize size(320, 180);
+        QWidget window;
+        window.resize(size + QSize(40, 40));
+        auto* pane = new PresenterPane(&window);
+        pane->setGeometry(QRect(QPoint(20, 20), size));
+        const auto id = quint32(pane->winId());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCoreApplication::processEvents();
+        const std::shared_ptr<WindowPresenter> presenter = WindowPresenter::get();
+        QVERIFY(presenter->accepts(id));
+
+        svc::media::PictureInfo info;
+        info.chnId = 9;
+        info.name = QStringLiteral("Dock");
+        svc::media::StillLayerCache cache;
+        QImage turns[2] = {QImage(size, QImage::Format_RGB32), QImage(size, QImage::Format_RGB32)};
+        std::unique_ptr<SharedPicture> buffer;
+        bool patched = false;
+        for (int second = 0; second < 5; ++second) {
+            info.timeMs = 1700000000000 + qint64(second) * 1000;
+            QImage& still = turns[second % 2];
+            svc::media::drawStill(still, info, cache);
+            patched = patched || cache.previous != 0;
+            const bool gui = second == 3; // Qt painted the window meanwhile
+            if (gui) {
+                QImage grey(size, QImage::Format_RGB32);
+                grey.fill(Qt::gray);
+                std::unique_ptr<SharedPicture> qtBuffer;
+                QVERIFY(presenter->put(id, grey, -1, true, qtBuffer));
+                presenter->sync();
+            }
+            // The fourth names a base the display does not keep.
+            const qint64 base = second == 4 ? qint64(12345) : cache.previous;
+            for (int frame = 0; frame < 2; ++frame) {
+                const qint64 ms = info.timeMs + frame * 40;
+                QVERIFY(presenter->put(id, still, ms, gui && frame == 0, buffer,
+                                       frame == 0 && base ? &cache.changing : nullptr, base));
+                presenter->sync();
+                const QImage expected = presenterExpected(still, ms);
+                int off = -1;
+                QTRY_COMPARE_WITH_TIMEOUT(
+                    off = presenterPixelsOff(presenterOnScreen(pane), expected), 0, 5000);
+                QVERIFY2(off == 0, qPrintable(QStringLiteral("second %1, frame %2: %3 pixels off")
+                                                  .arg(second)
+                                                  .arg(frame)
+                                                  .arg(off)));
+            }
+        }
+        QVERIFY(patched);
+    }
+
     void laidOutPicturesGoWhereTheyChanged_data()
     {
         QTest::addColumn<QSize>("size");

@@ -2,13 +2,18 @@
 
 #include <QDateTime>
 #include <QFont>
+#include <QFontMetricsF>
 #include <QLinearGradient>
 #include <QPainter>
+#include <QPair>
 #include <QPen>
+#include <QRegion>
+#include <QTextLayout>
 #include <QVarLengthArray>
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <mutex>
 #include <vector>
@@ -82,7 +87,8 @@ QImage testPictureBackground(const QSize& size, QImage::Format format, int lift,
     return picture;
 }
 
-void drawStrip(QPainter& p, int w, int h, const PictureInfo& info)
+// The strip's cells in runs of one colour, each handed to fill(rect, white).
+template<typename Fill> void testPictureStrip(int w, int h, const PictureInfo& info, Fill fill)
 {
     const int stripH = qMax(4, h / 24);
     const int top = h - stripH;
@@ -105,9 +111,56 @@ void drawStrip(QPainter& p, int w, int h, const PictureInfo& info)
             ++end;
         const int x0 = i * w / kStripCells;
         const int x1 = end * w / kStripCells;
-        p.fillRect(QRect(x0, top, x1 - x0, stripH), bits[i] ? Qt::white : Qt::black);
+        fill(QRect(x0, top, x1 - x0, stripH), bits[i]);
         i = end;
     }
+}
+
+void drawStrip(QPainter& p, int w, int h, const PictureInfo& info)
+{
+    testPictureStrip(w, h, info, [&p](const QRect& r, bool white) {
+        p.fillRect(r, white ? Qt::white : Qt::black);
+    });
+}
+
+// The same straight into an opaque 32-bit picture's pixels.
+void drawStripPixels(QImage& img, const PictureInfo& info)
+{
+    const QRect bounds(QPoint(0, 0), img.size());
+    testPictureStrip(img.width(), img.height(), info, [&](const QRect& cells, bool white) {
+        const QRect r = cells.intersected(bounds);
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            std::fill_n(reinterpret_cast<QRgb*>(img.scanLine(y)) + r.left(), r.width(),
+                        white ? qRgb(255, 255, 255) : qRgb(0, 0, 0));
+    });
+}
+
+// The time's lines as they come out over a picture's background, shared by
+// the cameras whose pictures have the same size, background and lines (the
+// panes of a layout show the same second): laid out and drawn once a second
+// for all of them, not once for each.
+struct TestPictureBand
+{
+    QSize size;
+    QImage::Format format;
+    int lift;
+    bool recorded;
+    QRect rect;
+    int top;
+    QString tail;
+    QImage pixels; // of rect
+};
+
+std::mutex& testPictureBandMutex()
+{
+    static std::mutex m;
+    return m;
+}
+
+std::vector<TestPictureBand>& testPictureBands()
+{
+    static std::vector<TestPictureBand> bands;
+    return bands;
 }
 
 // The device clock's time as the picture shows it: the panes of a round
@@ -176,14 +229,241 @@ void drawScene(QPainter& p, int w, int h, const PictureInfo& info)
 
 } // namespace
 
+namespace {
+
+// The camera's brightness shifts the whole background.
+int testPictureLift(const PictureInfo& info)
+{
+    return (qBound(0, info.brightness, 255) - 128) * 3 / 2;
+}
+
+// The text's font for a picture of height h, and its margin.
+QFont testPictureFont(int h)
+{
+    QFont f(QStringLiteral("DejaVu Sans"));
+    f.setPixelSize(qMax(7, h / 14)); // in proportion, as the scene's bearings
+    return f;
+}
+
+int testPictureMargin(int h)
+{
+    return qMax(2, h / 60);
+}
+
+// The lines above the time: the name, and the stream with its size.
+QString testPictureHead(const PictureInfo& info)
+{
+    return info.name + QLatin1Char('\n') + streamName(info.stream)
+           + QStringLiteral(" %1x%2").arg(info.streamWidth).arg(info.streamHeight);
+}
+
+// The time's line, and what follows it: on a recorded picture, and a PTZ
+// camera's view.
+QString testPictureTail(const PictureInfo& info, bool scene)
+{
+    return testPictureTimeText(info.timeMs)
+           + (info.recorded ? QStringLiteral(" (recorded)") : QString())
+           + (scene ? QStringLiteral("\nPan %1  Tilt %2  Zoom %3x")
+                          .arg(info.pan, 0, 'f', 1)
+                          .arg(info.tilt, 0, 'f', 1)
+                          .arg(info.zoom, 0, 'f', 1)
+                    : QString());
+}
+
+// Where a line after text starts, as QPainter::drawText lays its lines out
+// one below the other (each on a whole pixel, the font's leading between).
+int testPictureLineAfter(const QString& text, const QFont& font, int width)
+{
+    QString lines = text;
+    lines.replace(QLatin1Char('\n'), QChar::LineSeparator);
+    QTextLayout layout(lines, font);
+    QTextOption option(Qt::AlignLeft);
+    option.setWrapMode(QTextOption::NoWrap);
+    layout.setTextOption(option);
+    const qreal leading = QFontMetricsF(font).leading();
+    qreal height = -leading;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        height = std::ceil(height + leading);
+        line.setPosition(QPointF(0, height));
+        height += line.height();
+    }
+    layout.endLayout();
+    return int(std::ceil(height + leading));
+}
+
+} // namespace
+
+void drawStill(QImage& img, const PictureInfo& info, StillLayerCache& cache)
+{
+    const bool scene = info.ptz && !info.recorded;
+    cache.previous = 0;
+    if (img.isNull() || (scene && info.ir) || img.depth() != 32) {
+        drawStill(img, info); // infrared turns the whole picture grey
+        return;
+    }
+    const int w = img.width();
+    const int h = img.height();
+    const int lift = testPictureLift(info);
+    const QString head = testPictureHead(info);
+    const int margin = testPictureMargin(h);
+    const QString tail = testPictureTail(info, scene);
+    if (cache.size != img.size() || cache.format != img.format() || cache.head != head
+        || cache.scene != scene) {
+        // Another layout of the text: compared again.
+        cache.checked = false;
+        cache.usable = false;
+        cache.base = QImage();
+    }
+    bool rebuilt = false;
+    if (cache.base.isNull() || cache.lift != lift || cache.recorded != info.recorded
+        || (scene
+            && (cache.pan != info.pan || cache.tilt != info.tilt || cache.zoom != info.zoom))) {
+        rebuilt = true;
+        cache.size = img.size();
+        cache.format = img.format();
+        cache.lift = lift;
+        cache.recorded = info.recorded;
+        cache.scene = scene;
+        cache.pan = info.pan;
+        cache.tilt = info.tilt;
+        cache.zoom = info.zoom;
+        cache.head = head;
+        cache.drawn[0] = cache.drawn[1] = 0;
+        cache.base = testPictureBackground(img.size(), img.format(), lift, info.recorded).copy();
+        QPainter p(&cache.base);
+        if (scene)
+            drawScene(p, w, h, info);
+        p.setPen(Qt::white);
+        std::lock_guard<std::mutex> textLock(textMutex());
+        const QFont f = testPictureFont(h);
+        p.setFont(f);
+        p.drawText(QRect(margin, margin, w - 2 * margin, h - 2 * margin),
+                   Qt::AlignLeft | Qt::AlignTop, head);
+        const int width = qMax(0, w - 2 * margin);
+        cache.timeTop = testPictureLineAfter(head, f, width);
+        // The time's lines, with a row either side for the glyphs' edges,
+        // and the strip.
+        const int tailEnd = testPictureLineAfter(head + QLatin1Char('\n') + tail, f, width);
+        const int stripH = qMax(4, h / 24);
+        const QRect bounds(QPoint(0, 0), img.size());
+        cache.changing = {QRect(0, margin + cache.timeTop - 1, w, tailEnd - cache.timeTop + 2)
+                              .intersected(bounds),
+                          QRect(0, h - stripH, w, stripH).intersected(bounds)};
+        // Nothing but the background where the time goes (no scene, no
+        // text above reaching down): the time's lines can be shared.
+        const QImage background = testPictureBackground(img.size(), img.format(), lift,
+                                                        info.recorded);
+        const QRect& band = cache.changing[0];
+        cache.bandPlain = !band.isEmpty();
+        for (int y = band.top(); y <= band.bottom() && cache.bandPlain; ++y)
+            cache.bandPlain = std::memcmp(cache.base.constScanLine(y) + band.left() * 4,
+                                          background.constScanLine(y) + band.left() * 4,
+                                          size_t(band.width()) * 4)
+                              == 0;
+    }
+    if (cache.checked && !cache.usable) {
+        drawStill(img, info);
+        return;
+    }
+    const qint64 before = img.cacheKey();
+    const bool again = before != 0 && (before == cache.drawn[0] || before == cache.drawn[1])
+                       && info.osd.isEmpty();
+    if (again) {
+        // img is a picture drawn from base: only what changes is put back.
+        for (const QRect& r : qAsConst(cache.changing))
+            for (int y = r.top(); y <= r.bottom(); ++y)
+                std::memcpy(img.scanLine(y) + r.left() * 4,
+                            cache.base.constScanLine(y) + r.left() * 4, size_t(r.width()) * 4);
+    } else if (img.bytesPerLine() == cache.base.bytesPerLine()) {
+        std::memcpy(img.bits(), cache.base.constBits(), size_t(cache.base.sizeInBytes()));
+    } else {
+        img = cache.base.copy();
+    }
+    const int top = margin + cache.timeTop;
+    const QRect& band = cache.changing[0];
+    // Shared once the first picture drawn from this cache has been compared.
+    const bool shared = cache.checked && cache.bandPlain && info.osd.isEmpty();
+    const auto sameBand = [&](const TestPictureBand& b) {
+        return b.size == img.size() && b.format == img.format() && b.lift == lift
+               && b.recorded == info.recorded && b.rect == band && b.top == top && b.tail == tail;
+    };
+    bool fromShared = false;
+    if (shared) {
+        std::lock_guard<std::mutex> lock(testPictureBandMutex());
+        for (const TestPictureBand& b : testPictureBands())
+            if (sameBand(b)) {
+                for (int y = 0; y < band.height(); ++y)
+                    std::memcpy(img.scanLine(band.top() + y) + band.left() * 4,
+                                b.pixels.constScanLine(y), size_t(band.width()) * 4);
+                fromShared = true;
+                break;
+            }
+    }
+    if (!fromShared) {
+        QPainter p(&img);
+        p.setPen(Qt::white);
+        std::lock_guard<std::mutex> textLock(textMutex());
+        p.setFont(testPictureFont(h));
+        // The time's line alone, where the whole text would have put it:
+        // its glyphs go over what the lines above left, as they did.
+        p.drawText(QRect(margin, top, w - 2 * margin, h - margin - top),
+                   Qt::AlignLeft | Qt::AlignTop, tail);
+        for (const PictureInfo::OsdLabel& label : info.osd) {
+            const QPoint at(int(label.x * w), int(label.y * h));
+            p.drawText(QRect(at, QSize(w, h)), Qt::AlignLeft | Qt::AlignTop, label.text);
+        }
+    }
+    if (shared && !fromShared) {
+        std::lock_guard<std::mutex> lock(testPictureBandMutex());
+        std::vector<TestPictureBand>& bands = testPictureBands();
+        bands.insert(bands.begin(), TestPictureBand{img.size(), img.format(), lift, info.recorded,
+                                                    band, top, tail, img.copy(band)});
+        if (bands.size() > 8)
+            bands.pop_back();
+    }
+    drawStripPixels(img, info);
+    if (!cache.checked) {
+        // Drawn in two parts the text could come out otherwise (a line
+        // clipped at the bottom, a name in another script), or reach out of
+        // the rows that are drawn again: compared once.
+        QImage whole(img.size(), img.format());
+        drawStill(whole, info);
+        cache.checked = true;
+        cache.usable = whole == img;
+        QRegion kept(QRect(QPoint(0, 0), img.size()));
+        for (const QRect& r : qAsConst(cache.changing))
+            kept -= r;
+        for (const QRect& r : kept)
+            for (int y = r.top(); y <= r.bottom() && cache.usable; ++y)
+                cache.usable = std::memcmp(img.constScanLine(y) + r.left() * 4,
+                                           cache.base.constScanLine(y) + r.left() * 4,
+                                           size_t(r.width()) * 4)
+                               == 0;
+        if (!cache.usable) {
+            img = whole;
+            return;
+        }
+    }
+    const qint64 key = img.cacheKey();
+    if (!rebuilt && info.osd.isEmpty() && (cache.drawn[0] || cache.drawn[1]))
+        cache.previous = cache.drawn[0];
+    if (info.osd.isEmpty()) {
+        cache.drawn[1] = cache.drawn[0];
+        cache.drawn[0] = key;
+    } else {
+        cache.drawn[0] = cache.drawn[1] = 0;
+    }
+}
+
 void drawStill(QImage& img, const PictureInfo& info)
 {
     if (img.isNull())
         return;
     const int w = img.width();
     const int h = img.height();
-    // The camera's brightness shifts the whole background.
-    const int lift = (qBound(0, info.brightness, 255) - 128) * 3 / 2;
+    const int lift = testPictureLift(info);
     QPainter p(&img);
     p.setCompositionMode(QPainter::CompositionMode_Source);
     p.drawImage(0, 0, testPictureBackground(img.size(), img.format(), lift, info.recorded));
@@ -191,22 +471,12 @@ void drawStill(QImage& img, const PictureInfo& info)
     const bool scene = info.ptz && !info.recorded;
     if (scene)
         drawScene(p, w, h, info);
-    const QString text = info.name + QLatin1Char('\n') + streamName(info.stream)
-                         + QStringLiteral(" %1x%2").arg(info.streamWidth).arg(info.streamHeight)
-                         + QLatin1Char('\n') + testPictureTimeText(info.timeMs)
-                         + (info.recorded ? QStringLiteral(" (recorded)") : QString())
-                         + (scene ? QStringLiteral("\nPan %1  Tilt %2  Zoom %3x")
-                                        .arg(info.pan, 0, 'f', 1)
-                                        .arg(info.tilt, 0, 'f', 1)
-                                        .arg(info.zoom, 0, 'f', 1)
-                                  : QString());
+    const QString text = testPictureHead(info) + QLatin1Char('\n') + testPictureTail(info, scene);
     p.setPen(Qt::white);
     {
         std::lock_guard<std::mutex> textLock(textMutex());
-        QFont f(QStringLiteral("DejaVu Sans"));
-        f.setPixelSize(qMax(7, h / 14)); // in proportion, as the scene's bearings
-        p.setFont(f);
-        const int margin = qMax(2, h / 60);
+        p.setFont(testPictureFont(h));
+        const int margin = testPictureMargin(h);
         p.drawText(QRect(margin, margin, w - 2 * margin, h - 2 * margin),
                    Qt::AlignLeft | Qt::AlignTop, text);
         for (const PictureInfo::OsdLabel& label : info.osd) {
@@ -249,14 +519,30 @@ template<typename Parts> void testPictureMotionParts(const QSize& size, qint64 m
     const int travel = qMax(1, h - d - stripH);
     const qint64 phase = (ms % 3000) * 2 * travel / 3000;
     const int top = int(phase < travel ? phase : 2 * travel - phase);
-    const double r = d / 2.0;
-    const double cx = w * 2 / 3;
+    // The ball's rows are the same for every frame of a size: worked out
+    // once (a pane's thread draws one size after another, mostly the same).
+    struct BallRows
+    {
+        int w = -1;
+        int d = -1;
+        QVarLengthArray<QPair<int, int>, 128> spans;
+    };
+    static thread_local BallRows ball;
+    if (ball.w != w || ball.d != d) {
+        ball.w = w;
+        ball.d = d;
+        ball.spans.clear();
+        const double r = d / 2.0;
+        const double cx = w * 2 / 3;
+        for (int i = 0; i < d; ++i) {
+            const double dy = i + 0.5 - r;
+            const double half = std::sqrt(std::max(0.0, r * r - dy * dy));
+            ball.spans.push_back({int(std::lround(cx - half)), int(std::lround(cx + half))});
+        }
+    }
     for (int i = 0; i < d; ++i) {
-        const double dy = i + 0.5 - r;
-        const double half = std::sqrt(std::max(0.0, r * r - dy * dy));
-        const int x0 = int(std::lround(cx - half));
-        const int x1 = int(std::lround(cx + half));
-        add(QRect(x0, top + i, x1 - x0, 1), qRgb(220, 60, 60));
+        const QPair<int, int>& span = ball.spans[i];
+        add(QRect(span.first, top + i, span.second - span.first, 1), qRgb(220, 60, 60));
     }
 }
 
@@ -320,6 +606,43 @@ QVector<QRect> motionRects(const QSize& size, qint64 ms)
     const QRect bounds(0, 0, w, qMax(0, h - stripH));
     return {QRect(barX, 0, barW, h).intersected(bounds),
             QRect(cx - d / 2 - 1, top, d + 3, d).intersected(bounds)};
+}
+
+QVector<QRect> motionChange(const QSize& size, qint64 fromMs, qint64 toMs)
+{
+    const QVector<QRect> from = motionRects(size, fromMs);
+    const QVector<QRect> to = motionRects(size, toMs);
+    QVector<QRect> changed;
+    const auto add = [&changed](const QRect& r) {
+        if (!r.isEmpty())
+            changed.push_back(r);
+    };
+    // The bar is one colour and the balls are painted over it: a pixel both
+    // bars cover changed only where a ball is or was. Both bars span the
+    // same rows, so what one of them covers is at most a strip either side.
+    const QRect& a = from[0];
+    const QRect& b = to[0];
+    if (a.isEmpty() || b.isEmpty() || a.top() != b.top() || a.bottom() != b.bottom()
+        || !a.intersects(b)) {
+        add(a);
+        add(b);
+    } else {
+        add(QRect(QPoint(qMin(a.left(), b.left()), a.top()),
+                  QPoint(qMax(a.left(), b.left()) - 1, a.bottom())));
+        add(QRect(QPoint(qMin(a.right(), b.right()) + 1, a.top()),
+                  QPoint(qMax(a.right(), b.right()), a.bottom())));
+    }
+    // Both balls: one rectangle where they overlap (the same columns).
+    const QRect& c = from[1];
+    const QRect& d = to[1];
+    if (!c.isEmpty() && !d.isEmpty() && c.left() == d.left() && c.right() == d.right()
+        && c.top() <= d.bottom() + 1 && d.top() <= c.bottom() + 1) {
+        add(c.united(d));
+    } else {
+        add(c);
+        add(d);
+    }
+    return changed;
 }
 
 void drawTestPicture(QImage& img, const PictureInfo& info)

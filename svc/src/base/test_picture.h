@@ -72,8 +72,46 @@ void drawTestPicture(QImage& img, const PictureInfo& info);
 // strip), and the moving bar and ball drawn over it for the millisecond.
 void drawStill(QImage& img, const PictureInfo& info);
 void drawMotion(QImage& img, qint64 ms);
+// What a camera's still layer keeps from one second to the next: the
+// background (a PTZ camera's scene with it) and the text above the time,
+// drawn once for the camera's name, stream, size and view rather than laid
+// out again every second. One drawer's own.
+struct StillLayerCache
+{
+    QSize size;
+    QImage::Format format = QImage::Format_Invalid;
+    int lift = 0;
+    bool recorded = false;
+    bool scene = false;
+    double pan = 0, tilt = 0, zoom = 1;
+    QString head; // the text above the time
+    QImage base;
+    int timeTop = 0; // where the time's line starts below the text's top
+    // The first layer drawn from it was compared with one drawn whole;
+    // usable: they were the same (otherwise every second is drawn whole).
+    bool checked = false;
+    bool usable = false;
+    // Where the layers drawn from base differ from it and from each other:
+    // the time's lines and the strip.
+    QVector<QRect> changing;
+    // Base shows only the background where the time goes.
+    bool bandPlain = false;
+    // The cache keys of the last two pictures drawn from base, unchanged
+    // since: only what changes is drawn over again in them.
+    qint64 drawn[2] = {0, 0};
+    // Set by each drawing: the cache key of the picture drawn before, when
+    // the new one differs from it only in changing; 0 otherwise.
+    qint64 previous = 0;
+};
+// The same as drawStill(img, info), through cache.
+void drawStill(QImage& img, const PictureInfo& info, StillLayerCache& cache);
 // The rectangles drawMotion paints over the still layer for that millisecond.
 QVector<QRect> motionRects(const QSize& size, qint64 ms);
+// Where the picture at toMs differs from the one at fromMs over the same
+// still layer, in a few rectangles (that may overlap a little): both balls,
+// and of the bar only what one of the two covers (from one frame to the next
+// it moves a few pixels of its width).
+QVector<QRect> motionChange(const QSize& size, qint64 fromMs, qint64 toMs);
 // What drawMotion paints, as solid rectangles in painting order (the bar,
 // then the ball a row at a time), inside the picture: a pane paints them
 // over the still layer itself.

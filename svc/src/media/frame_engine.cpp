@@ -179,6 +179,10 @@ void FrameEngine::run()
     while (!m_stopping) {
         const auto now = SteadyClock::now();
         auto next = now + std::chrono::milliseconds(200);
+        // The device clock read once a round: the round's pictures show one
+        // moment.
+        qint64 device = 0;
+        bool deviceRead = false;
         for (auto& entry : m_slots) {
             FrameSlot& s = *entry.second;
             std::lock_guard<std::mutex> slotLock(s.mutex);
@@ -200,8 +204,12 @@ void FrameEngine::run()
                 f.slot = entry.second;
                 f.info = s.info;
                 f.size = s.size;
+                f.due = now;
                 if (s.running) {
-                    const qint64 device = deviceNowMs();
+                    if (!deviceRead) {
+                        device = deviceNowMs();
+                        deviceRead = true;
+                    }
                     f.info.timeMs = s.rate == 1.0 ? device + s.offsetMs
                                                   : qint64(double(device) * s.rate) + s.offsetMs;
                 }
@@ -326,7 +334,7 @@ bool FrameEngine::tick(const Frame& frame, std::vector<Put>& puts)
     std::lock_guard<std::mutex> lock(s.mutex);
     s.latest = s.still; // shared: the drawer replaces still, never changes it
     s.latestMotionMs = frame.info.timeMs;
-    s.noteDrawn();
+    s.noteDrawn(frame.due);
     if (!s.window) {
         s.busy = false;
         return false;
@@ -396,6 +404,8 @@ bool FrameEngine::drawInto(const std::vector<Frame>& frames, std::vector<Put>& p
         const PictureInfo& info = frame.info;
         const QSize& size = frame.size;
         const qint64 second = info.timeMs / 1000;
+        QVector<QRect> changed; // of a look, since the one before; of a still layer, likewise
+        qint64 base = 0;
         if (slot->still.size() != size || slot->stillSecond != second
             || slot->stillName != info.name || slot->stillStream != info.stream
             || slot->stillPtz != info.ptz || slot->stillPan != info.pan
@@ -410,7 +420,13 @@ bool FrameEngine::drawInto(const std::vector<Frame>& frames, std::vector<Put>& p
                                : QImage(size, QImage::Format_RGB32);
             slot->stillSpare = std::move(slot->still);
             slot->still = std::move(fresh);
-            drawStill(slot->still, info);
+            drawStill(slot->still, info, slot->stillCache);
+            if (slot->stillCache.previous) {
+                // The display keeps the one before: it is sent only what
+                // changed (the time and the strip).
+                changed = slot->stillCache.changing;
+                base = slot->stillCache.previous;
+            }
             slot->stillSecond = second;
             slot->stillName = info.name;
             slot->stillStream = info.stream;
@@ -422,11 +438,11 @@ bool FrameEngine::drawInto(const std::vector<Frame>& frames, std::vector<Put>& p
             ++slot->stillSerial;
         }
         QImage img;
-        QVector<QRect> changed; // of a look, since the one before
-        qint64 base = 0;
         if (frame.plain) {
             img = slot->still; // shared: the drawer replaces still, never changes it
         } else {
+            changed.clear();
+            base = 0;
             img = nextPicture(*slot, info.timeMs);
             // Laid out or adjusted into a picture of its own, so that the
             // drawn one stays the still layer plus the moving parts.
@@ -441,25 +457,26 @@ bool FrameEngine::drawInto(const std::vector<Frame>& frames, std::vector<Put>& p
                     && slot->looksMount[k] == info.fisheyeMount
                     && slot->looksMode[k] == info.fisheyeMode) {
                     fisheyeLayoutChanged(img, info.fisheyeMount, info.fisheyeMode,
-                                         slot->looksMotion[k] + slot->framesMotion[drawn], look);
+                                         motionChange(img.size(), slot->looksMs[k], info.timeMs),
+                                         look);
                 } else {
                     fisheyeLayout(img, info.fisheyeMount, info.fisheyeMode, look);
                 }
                 // Laid out from the same still layer as the look before
-                // it, the two differ only where that one's moving parts
-                // were and this one's are: the display is sent only that.
+                // it, the two differ only where the moving parts changed
+                // since: the display is sent only that.
                 const int before = 1 - k;
                 if (!adjusted && slot->looks[before].size() == img.size()
                     && slot->looksStill[before] == slot->framesStill[drawn]
                     && slot->looksMount[before] == info.fisheyeMount
                     && slot->looksMode[before] == info.fisheyeMode && slot->looksKey[before]) {
-                    changed = fisheyeChangedArea(img.size(), info.fisheyeMount, info.fisheyeMode,
-                                                 slot->looksMotion[before]
-                                                     + slot->framesMotion[drawn]);
+                    changed = fisheyeChangedArea(
+                        img.size(), info.fisheyeMount, info.fisheyeMode,
+                        motionChange(img.size(), slot->looksMs[before], info.timeMs));
                     base = slot->looksKey[before];
                 }
                 slot->looksStill[k] = slot->framesStill[drawn];
-                slot->looksMotion[k] = slot->framesMotion[drawn];
+                slot->looksMs[k] = info.timeMs;
                 // An adjusted look is no layout to build on.
                 slot->looksMount[k] = adjusted ? -1 : info.fisheyeMount;
                 slot->looksMode[k] = adjusted ? -1 : info.fisheyeMode;
@@ -478,7 +495,7 @@ bool FrameEngine::drawInto(const std::vector<Frame>& frames, std::vector<Put>& p
         std::lock_guard<std::mutex> lock(slot->mutex);
         slot->latest = img;
         slot->latestMotionMs = frame.plain ? info.timeMs : -1;
-        slot->noteDrawn();
+        slot->noteDrawn(frame.due);
         if (slot->window) {
             // Busy until put: see tick().
             puts.push_back({slot, slot->window, std::move(img), slot->latestMotionMs,

@@ -48,9 +48,9 @@ struct FrameSlot
     // When the pictures of the last two seconds were made (the measured
     // frame rate); under mutex, through noteDrawn().
     std::deque<std::chrono::steady_clock::time_point> drawnAt;
-    void noteDrawn()
+    void noteDrawn() { noteDrawn(std::chrono::steady_clock::now()); }
+    void noteDrawn(std::chrono::steady_clock::time_point now)
     {
-        const auto now = std::chrono::steady_clock::now();
         ++serial;
         drawnAt.push_back(now);
         while (!drawnAt.empty() && now - drawnAt.front() > std::chrono::seconds(2))
@@ -77,7 +77,8 @@ struct FrameSlot
     bool stillPtz = false;
     double stillPan = 0, stillTilt = 0, stillZoom = 1;
     bool stillIr = false;
-    quint64 stillSerial = 0; // counts the redraws of still
+    quint64 stillSerial = 0;    // counts the redraws of still
+    StillLayerCache stillCache; // what still keeps from second to second
     // A picture laid out (fisheye) or adjusted needs the whole picture
     // first: two are drawn in turn, each brought from the picture of two
     // frames ago to this one by putting the still layer back where the
@@ -90,12 +91,12 @@ struct FrameSlot
     QImage looks[2];
     int nextLook = 0;
     // How each look was laid out (a fisheye camera's, unadjusted): from the
-    // still layer looksStill[k] with the moving parts looksMotion[k], at
+    // still layer looksStill[k] with the moving parts of looksMs[k], at
     // looksMount[k] and looksMode[k]; -1: not a layout to build on. A look
     // is laid out whole only when the still layer, the size or the mode
-    // changed, and otherwise only where the moving parts were and are.
+    // changed, and otherwise only where the moving parts changed since.
     quint64 looksStill[2] = {0, 0};
-    QVector<QRect> looksMotion[2];
+    qint64 looksMs[2] = {0, 0};
     int looksMount[2] = {-1, -1};
     int looksMode[2] = {-1, -1};
     qint64 looksKey[2] = {0, 0}; // each look's cache key as it was published
@@ -156,7 +157,8 @@ private:
         std::shared_ptr<FrameSlot> slot;
         PictureInfo info;
         QSize size;
-        bool plain = true; // the still layer with the moving parts over it
+        bool plain = true;                         // the still layer with the moving parts over it
+        std::chrono::steady_clock::time_point due; // the round's
     };
     // A picture published for a slot whose window the engine fills.
     struct Put

@@ -175,6 +175,9 @@ struct FisheyeMap
     mutable std::once_flag backwardsOnce;
     mutable std::vector<qint32> firstOf;
     mutable std::vector<qint32> bySource;
+    // The cell of kFisheyeAreaCell pixels each of bySource lies in (row by
+    // row of cells): what fisheyeChangedArea marks.
+    mutable std::vector<qint32> cellBySource;
     void makeBackwards() const;
 };
 
@@ -192,6 +195,13 @@ void FisheyeMap::makeBackwards() const
     for (size_t d = 0; d < at.size(); ++d)
         if (at[d] >= 0)
             bySource[size_t(next[size_t(at[d])]++)] = qint32(d);
+    const int w = size.width();
+    const int columns = (w + kFisheyeAreaCell - 1) / kFisheyeAreaCell;
+    cellBySource.resize(bySource.size());
+    for (size_t i = 0; i < bySource.size(); ++i) {
+        const qint32 d = bySource[i];
+        cellBySource[i] = (d / w) / kFisheyeAreaCell * columns + (d % w) / kFisheyeAreaCell;
+    }
 }
 
 std::shared_ptr<const FisheyeMap> buildMap(const QSize& size, const QSize& source, int mount,
@@ -379,6 +389,7 @@ void fisheyeLayoutChanged(const QImage& img, int mount, int mode, const QVector<
     auto* to = reinterpret_cast<QRgb*>(out.bits());
     const qint32* firstOf = map->firstOf.data();
     const qint32* bySource = map->bySource.data();
+    const qint32* at = map->at.data();
     const int sw = img.width();
     const QRect whole(QPoint(0, 0), img.size());
     for (const QRect& r : changed) {
@@ -387,13 +398,14 @@ void fisheyeLayoutChanged(const QImage& img, int mount, int mode, const QVector<
             continue;
         for (int y = part.top(); y <= part.bottom(); ++y) {
             // The source pixels of a row of the part are next to each
-            // other, and so are the layout's pixels that show them: each
-            // source pixel read once, in order, for all the pixels showing it.
+            // other, and so are the layout's pixels that show them: one run
+            // of the backward map, in one loop (a loop for each source
+            // pixel, showing none, one or two, mostly guessed its end wrong).
             const int rowStart = y * sw;
-            for (int s = rowStart + part.left(); s <= rowStart + part.right(); ++s) {
-                const QRgb value = pixels[s];
-                for (qint32 i = firstOf[s]; i < firstOf[s + 1]; ++i)
-                    to[bySource[i]] = value;
+            const qint32 end = firstOf[rowStart + part.right() + 1];
+            for (qint32 i = firstOf[rowStart + part.left()]; i < end; ++i) {
+                const qint32 d = bySource[i];
+                to[d] = pixels[at[d]];
             }
         }
     }
@@ -414,7 +426,7 @@ QVector<QRect> fisheyeChangedArea(const QSize& size, int mount, int mode,
     QVarLengthArray<uchar, 2048> marked(columns * rows);
     std::fill(marked.begin(), marked.end(), uchar(0));
     const qint32* firstOf = map->firstOf.data();
-    const qint32* bySource = map->bySource.data();
+    const qint32* cellBySource = map->cellBySource.data();
     const QRect whole(QPoint(0, 0), size);
     bool any = false;
     for (const QRect& r : changed) {
@@ -424,11 +436,9 @@ QVector<QRect> fisheyeChangedArea(const QSize& size, int mount, int mode,
         for (int y = part.top(); y <= part.bottom(); ++y) {
             const qint32 from = firstOf[y * w + part.left()];
             const qint32 end = firstOf[y * w + part.right() + 1];
-            for (qint32 i = from; i < end; ++i) {
-                const qint32 d = bySource[i];
-                marked[(d / w) / kCell * columns + (d % w) / kCell] = 1;
-                any = true;
-            }
+            for (qint32 i = from; i < end; ++i)
+                marked[cellBySource[i]] = 1;
+            any = any || from < end;
         }
     }
     if (!any)

@@ -270,7 +270,26 @@ bool WindowPresenter::put(quint32 window, const QImage& picture, qint64 motionMs
     buffer->m_wholeKey = 0;
     const qint64 key = picture.cacheKey();
     const bool stillKept = buffer->m_pixmapKey == key;
-    if (!stillKept) {
+    // A new still layer that differs from the one the display keeps only in
+    // changed: only that goes.
+    const bool stillPatched = !stillKept && changed && base != 0 && buffer->m_pixmapKey == base;
+    const QRect bounds(QPoint(0, 0), size);
+    if (stillPatched) {
+        for (const QRect& part : *changed) {
+            const QRect r = part.intersected(bounds);
+            if (r.isEmpty())
+                continue;
+            for (int y = r.top(); y <= r.bottom(); ++y)
+                std::memcpy(buffer->m_bits + y * rowBytes + r.left() * 4,
+                            picture.constScanLine(y) + r.left() * 4, size_t(r.width()) * 4);
+            xcb_shm_put_image(c, buffer->m_pixmap, buffer->m_gc, uint16_t(size.width()),
+                              uint16_t(size.height()), uint16_t(r.x()), uint16_t(r.y()),
+                              uint16_t(r.width()), uint16_t(r.height()), int16_t(r.x()),
+                              int16_t(r.y()), m_display->depth, XCB_IMAGE_FORMAT_Z_PIXMAP, 0,
+                              buffer->m_segment, 0);
+        }
+        buffer->m_pixmapKey = key;
+    } else if (!stillKept) {
         // A new still layer (once a second): the display keeps it.
         fill();
         putWhole(buffer->m_pixmap);
@@ -280,12 +299,19 @@ bool WindowPresenter::put(quint32 window, const QImage& picture, qint64 motionMs
         xcb_copy_area(c, buffer->m_pixmap, window, buffer->m_gc, int16_t(r.x()), int16_t(r.y()),
                       int16_t(r.x()), int16_t(r.y()), uint16_t(r.width()), uint16_t(r.height()));
     };
-    if (stillKept && !whole && buffer->m_window == window && buffer->m_motionMs >= 0) {
-        // The window shows this still layer: only where the last moving
-        // parts were is it put back.
+    if ((stillKept || stillPatched) && !whole && buffer->m_window == window
+        && buffer->m_motionMs >= 0) {
+        // The window shows this still layer, or the one before it: only
+        // where the last moving parts were, and what changed, is it put back.
         for (const QRect& r : motionRects(size, buffer->m_motionMs))
             if (!r.isEmpty())
                 copy(r);
+        if (stillPatched)
+            for (const QRect& part : *changed) {
+                const QRect r = part.intersected(bounds);
+                if (!r.isEmpty())
+                    copy(r);
+            }
     } else {
         copy(QRect(QPoint(0, 0), size));
     }

@@ -82,7 +82,9 @@ public:
     // changed, for a whole picture: where it differs from the picture whose
     // cache key is base; while window shows that one through buffer, only
     // these parts go (a laid-out picture changes where its moving parts
-    // were and are).
+    // were and are). For a still layer likewise: while the display keeps
+    // the one whose key is base, only these parts of the new one go (from
+    // one second to the next the time and the strip change).
     bool put(quint32 window, const QImage& picture, qint64 motionMs, bool whole,
              std::unique_ptr<SharedPicture>& buffer, const QVector<QRect>* changed = nullptr,
              qint64 base = 0);
