@@ -396,6 +396,19 @@ void timeRequests(const PageRead& read, const Count& count, int pageSize)
         t = Clock::now();
         rc = rc ? rc : read(cursor.RequestFor(pages / 2), span, rows);
         figure("middle page (a jump)", msSince(t), "<= 100 at 1,000,000");
+        // The same page counted from the oldest record, untimed: a jump that
+        // landed on another row than the offset's gives other keys.
+        const CRecordPageSpan middle = span;
+        const size_t middleRows = rows;
+        CRecordPageQuery fromOldest;
+        fromOldest.move = RECORD_PAGE_OLDEST;
+        fromOldest.count = pageSize;
+        fromOldest.skip = (long long)(total) - (long long)(pages / 2) * pageSize;
+        rc = rc ? rc : read(fromOldest, span, rows);
+        if (rc == 0
+            && (rows != size_t(pageSize) || middleRows != rows || !(span.first == middle.first)
+                || !(span.last == middle.last)))
+            fail("the middle page differs from the same page counted from the oldest record");
     }
     t = Clock::now();
     rc = rc ? rc : read(cursor.RequestFor(std::max(1, pages)), span, rows);

@@ -207,6 +207,13 @@ struct Filter
     std::vector<std::string> texts; // bound as text
     std::vector<bool> isText;
     std::vector<long long> numbers;
+    // The terms besides the time, which the day counts hold every column of
+    // (all but the ids), and the time's range.
+    bool daysUsable = true;
+    std::string daysWhere = "1";
+    std::vector<KeysetValue> daysValues;
+    long long from = LLONG_MIN;
+    long long to = LLONG_MAX;
 
     void add(const std::string& clause, long long v, bool indexed = false,
              const std::string& byFilterClause = std::string())
@@ -215,6 +222,15 @@ struct Filter
         isText.push_back(false);
         numbers.push_back(v);
         texts.emplace_back();
+        if (clause.rfind("alarm_time ", 0) == 0) {
+            const std::string op = clause.substr(11, 2);
+            if (op != "<=")
+                from = std::max(from, v);
+            if (op != ">=")
+                to = std::min(to, v);
+        } else {
+            forDays(clause, KeysetValue::of(v));
+        }
     }
     void add(const std::string& clause, const std::string& v, bool indexed = false)
     {
@@ -222,6 +238,13 @@ struct Filter
         isText.push_back(true);
         numbers.push_back(0);
         texts.push_back(v);
+        forDays(clause, KeysetValue::of(v));
+    }
+    void forDays(const std::string& clause, const KeysetValue& v)
+    {
+        daysUsable = daysUsable && clause.rfind("id ", 0) != 0;
+        daysWhere += " AND " + clause;
+        daysValues.push_back(v);
     }
     // Marks the term added last as one on a column that leads an index.
     void ledBy(const char* column)
@@ -681,6 +704,13 @@ int SvcAlarms::AlarmQueryPage(const CAlarmQueryCond& cond, const CRecordPageQuer
     if (f.filterIndexed)
         src.whereByFilter = f.byFilter;
     src.values = f.values();
+    if (f.daysUsable) {
+        src.days.table = "alarm_days";
+        src.days.where = f.daysWhere;
+        src.days.values = f.daysValues;
+        src.days.from = f.from;
+        src.days.to = f.to;
+    }
     return st.read([&](sqlite3* db) -> int {
         return readKeysetPage(db, src, page, alarms, span,
                               [](const Statement& row) { return alarmFrom(row); });

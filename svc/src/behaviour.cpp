@@ -227,6 +227,11 @@ int behRecordSource(tagAlarmType type, const CBehaviorStartCond& cond, KeysetSou
                   KeysetValue::of(static_cast<long long>(cond.begin)),
                   KeysetValue::of(static_cast<long long>(cond.end)), KeysetValue::of(ids)};
     src.ascending = true;
+    src.days.table = "alarm_days";
+    src.days.where = std::string("type = ? AND ") + kBehChannels;
+    src.days.values = {src.values[0], src.values[3]};
+    src.days.from = cond.begin;
+    src.days.to = cond.end;
     return 0;
 }
 

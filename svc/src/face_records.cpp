@@ -491,6 +491,46 @@ int faceRecordWhere(const CAlarmQueryCond& cond, int type, CondSql& out)
     return 0;
 }
 
+// The day counts' part of a face record search: its filter without the
+// time, on the columns the counts hold, and the time's range; false where
+// the search names a column they do not hold (similarity, temperature, ID).
+bool faceRecordDays(const CAlarmQueryCond& cond, int type, svc::KeysetDays& days)
+{
+    CAlarmQueryCond rest = cond;
+    rest.items.clear();
+    for (const CAlarmQueryCondItem& item : cond.items) {
+        if (item.opCode == SvcFaceRecords::kOpEnd)
+            continue;
+        if (item.condCode == SvcFaceRecords::kCondTime) {
+            double v = 0;
+            if (!numberOf(item.value, v))
+                return false;
+            const long long n = std::llround(v);
+            if (item.opCode != SvcFaceRecords::kOpAtMost)
+                days.from = std::max(days.from, n);
+            if (item.opCode != SvcFaceRecords::kOpAtLeast)
+                days.to = std::min(days.to, n);
+            continue;
+        }
+        if (item.condCode != SvcFaceRecords::kCondKind
+            && item.condCode != SvcFaceRecords::kCondSource
+            && item.condCode != SvcFaceRecords::kCondMask
+            && item.condCode != SvcFaceRecords::kCondName)
+            return false;
+        rest.items.push_back(item);
+    }
+    CondSql where;
+    if (faceRecordWhere(rest, type, where) != 0)
+        return false;
+    days.table = "face_record_days r";
+    days.where = where.where.toStdString();
+    for (const QVariant& v : where.binds)
+        days.values.push_back(v.type() == QVariant::String
+                                  ? svc::KeysetValue::of(v.toString().toStdString())
+                                  : svc::KeysetValue::of(v.toLongLong()));
+    return true;
+}
+
 int passWhere(long long devId, const CAlarmQueryCond& cond, CondSql& out)
 {
     static const std::vector<CondSql::Column> columns = {
@@ -1085,6 +1125,8 @@ int SvcFaceRecords::FaceRecordQueryPage(const CAlarmQueryCond& cond, const tagFa
         src.values.push_back(v.type() == QVariant::String
                                  ? svc::KeysetValue::of(v.toString().toStdString())
                                  : svc::KeysetValue::of(v.toLongLong()));
+    if (!faceRecordDays(cond, type, src.days))
+        src.days = svc::KeysetDays();
     // The snapshots are drawn once the page is read: drawing them while the
     // statement steps would spend the time budget of the index walk.
     std::list<std::pair<CFaceRecordLogInfo, FaceSnapSource>> rows;

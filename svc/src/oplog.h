@@ -6,7 +6,6 @@
 // (logOperation). A new record posts no event; only pruning does (event 32).
 
 #include "svc_beans_plan.h"
-#include "svc_export.h"
 
 #include <string>
 
@@ -58,10 +57,6 @@ struct OpLogEntry
 
 // The name of the logged-in user; empty without a session.
 std::string sessionUserName();
-
-// How far a log page request must jump (rows skipped) before the day counts
-// find the day it lands in; tests set 1 so that every jump goes that way.
-HALVERN_SVC_EXPORT void setLogDayJumpFromForTests(long long rows);
 
 // Writes one record with the db of an open write transaction; false on a
 // store error (the caller's transaction then rolls back).

@@ -17,6 +17,8 @@
 #include "user_accounts.h"
 
 #include <QDateTime>
+#include <QJsonArray>
+#include <QJsonDocument>
 
 #include <sqlite3.h>
 
@@ -506,6 +508,14 @@ bool isStoredTimeText(const std::string& text)
     return t.isValid() && t.toString(QLatin1String(kTimeFormat)).toStdString() == text;
 }
 
+// The seconds of a time as the log stores them (see isStoredTimeText).
+long long logSecsOf(const std::string& text)
+{
+    QDateTime t = QDateTime::fromString(QString::fromStdString(text), QLatin1String(kTimeFormat));
+    t.setTimeSpec(Qt::UTC);
+    return t.toSecsSinceEpoch();
+}
+
 // The statement condition of a client's condition text with the rights of
 // the acting user: the text as given (cond), and with the time column out of
 // index choice (condByFilter, empty when no other filter has an index).
@@ -592,8 +602,6 @@ int buildLogCondition(const char* condition, std::string& cond, std::string& con
 
 // ---- Counting by days and by device names -----------------------------------
 
-std::atomic<long long> g_logDayJumpFrom{1000};
-
 const char* const kLogDayFormat = "yyyy-MM-dd";
 
 std::string logDayAfter(const std::string& day, int days = 1)
@@ -640,31 +648,6 @@ bool logCountOf(sqlite3* db, const std::string& sql, const std::vector<std::vect
 Bound logTextBound(const std::string& text)
 {
     return Bound{false, 0, text};
-}
-
-// The records of the condition in one day [day, day after), or only those
-// on one side of a key in it (keyOp "<": before the key in the list's
-// newest-first order is after it in time).
-bool logCountInDay(sqlite3* db, const std::string& cond, const std::vector<Bound>& bound,
-                   const std::string& day, long long& count, const char* keyOp = nullptr,
-                   const std::string& keyTime = {}, long long keyId = 0)
-{
-    // The key's bound first: the planner bounds the index range by the first
-    // bound written on each side.
-    std::string sql = std::string("SELECT COUNT(*) FROM oplog INDEXED BY ") + kOpLogTimeIndex
-                      + " WHERE ";
-    std::vector<Bound> range;
-    if (keyOp) {
-        const std::string op(keyOp);
-        sql += "time " + op + "= ? AND (time " + op + " ? OR id " + op + " ?) AND ";
-        range.push_back(logTextBound(keyTime));
-        range.push_back(logTextBound(keyTime));
-        range.push_back(Bound{true, keyId, {}});
-    }
-    sql += "time >= ? AND time < ?";
-    range.push_back(logTextBound(day));
-    range.push_back(logTextBound(logDayAfter(day)));
-    return logCountOf(db, sql + " AND " + cond, {range, bound}, count);
 }
 
 // The exact count of a search whose time is a range, from the day counts
@@ -732,88 +715,6 @@ int countLogs(sqlite3* db, const LogDays& d, const std::string& cond,
     const std::string sql = "SELECT COUNT(*) FROM oplog INDEXED BY " + countIndex + " WHERE "
                             + cond;
     return logCountOf(db, sql, {bound}, count) ? 0 : int(SvcErr::DB_OPERATION_FAILED);
-}
-
-// A jump far into a search's list turned into a short one: the day the page
-// starts in is found from the day counts, and the page is read from that
-// day's edge with what is left of the skip. past: the jump goes beyond the
-// last match. The page is left as it is where the skip ends in the key's
-// own day.
-int jumpByDays(sqlite3* db, const LogDays& d, const std::string& cond,
-               const std::vector<Bound>& bound, CRecordPageQuery& page, bool& past)
-{
-    past = false;
-    std::string first, last;
-    if (!d.usable || page.skip < g_logDayJumpFrom.load())
-        return 0;
-    logWholeDays(d, first, last);
-    const bool older = page.move == RECORD_PAGE_FIRST || page.move == RECORD_PAGE_OLDER;
-    const bool fromKey = page.move == RECORD_PAGE_OLDER || page.move == RECORD_PAGE_NEWER;
-    long long skip = page.skip;
-    std::string keyDay;
-    if (fromKey) {
-        const std::string keyTime = utcText(page.key.time);
-        // A key beyond the years of the stored form is walked from.
-        if (!isStoredTimeText(keyTime))
-            return 0;
-        keyDay = keyTime.substr(0, 10);
-        long long inKeyDay = 0;
-        if (!logCountInDay(db, cond, bound, keyDay, inKeyDay, older ? "<" : ">", keyTime,
-                           page.key.id))
-            return SvcErr::DB_OPERATION_FAILED;
-        if (skip < inKeyDay)
-            return 0;
-        skip -= inKeyDay;
-    }
-    std::string sql = "SELECT day, SUM(n) FROM oplog_days WHERE ";
-    std::vector<Bound> range;
-    // The days of the range, the part days at its ends included.
-    if (!d.from.empty()) {
-        sql += "day >= ? AND ";
-        range.push_back(logTextBound(d.from.substr(0, 10)));
-    }
-    if (!d.to.empty()) {
-        sql += "day <= ? AND ";
-        range.push_back(logTextBound(d.to.substr(0, 10)));
-    }
-    if (fromKey) {
-        sql += older ? "day < ? AND " : "day > ? AND ";
-        range.push_back(logTextBound(keyDay));
-    }
-    sql += d.where + " GROUP BY day ORDER BY day" + (older ? " DESC" : " ASC");
-    std::vector<std::pair<std::string, long long>> perDay;
-    {
-        Statement s(db, sql.c_str());
-        if (!s.ok())
-            return SvcErr::DB_OPERATION_FAILED;
-        bindAll(s, range);
-        bindAll(s, d.values, int(range.size()) + 1);
-        while (s.next())
-            perDay.emplace_back(s.text(0), s.int64(1));
-        if (s.failed())
-            return SvcErr::DB_OPERATION_FAILED;
-    }
-    for (auto& day : perDay) {
-        long long n = day.second;
-        // The days at the ends of the range may hold records outside it.
-        const bool part = (!first.empty() && day.first < first)
-                          || (!last.empty() && day.first > last);
-        if (part && !logCountInDay(db, cond, bound, day.first, n))
-            return SvcErr::DB_OPERATION_FAILED;
-        if (skip < n) {
-            const QDateTime start(
-                QDate::fromString(QString::fromStdString(day.first), QLatin1String(kLogDayFormat)),
-                QTime(0, 0), Qt::UTC);
-            page.move = older ? RECORD_PAGE_OLDER : RECORD_PAGE_NEWER;
-            page.key.time = start.toSecsSinceEpoch() + (older ? 86399 : 0);
-            page.key.id = older ? LLONG_MAX : 0;
-            page.skip = skip;
-            return 0;
-        }
-        skip -= n;
-    }
-    past = true;
-    return 0;
 }
 
 } // namespace
@@ -1099,22 +1000,46 @@ int SvcOpLogs::LogQueryPage(const char* condition, const CRecordPageQuery& page,
     src.timeIndex = kOpLogTimeIndex;
     for (const Bound& b : bound)
         src.values.push_back(b.isInt ? KeysetValue::of(b.i) : KeysetValue::of(b.s));
+    // A far jump finds the day it lands in from the day counts, or, by
+    // device name, by counting each day's records of the matching names.
+    if (days.usable) {
+        src.days.table = "oplog_days";
+        src.days.dayIsText = true;
+        src.days.where = days.where;
+        for (const Bound& b : days.values)
+            src.days.values.push_back(b.isInt ? KeysetValue::of(b.i) : KeysetValue::of(b.s));
+        if (!days.from.empty())
+            src.days.from = logSecsOf(days.from);
+        if (!days.to.empty())
+            src.days.to = logSecsOf(days.to);
+    }
     return core().store().read([&](sqlite3* db) {
-        CRecordPageQuery near = page;
-        bool past = false;
-        if (page.count >= 1 && page.count <= kKeysetMaxCount && page.skip >= 0
-            && page.move >= RECORD_PAGE_FIRST && page.move <= RECORD_PAGE_OLDEST) {
-            if (const int rc = jumpByDays(db, days, src.where, bound, near, past))
-                return rc;
+        if (!days.usable && !days.devnameWhere.empty() && page.skip > 0) {
+            // The few distinct names that match, found first: each day's
+            // records of them are then counted in ranges of the names' index.
+            QJsonArray names;
+            {
+                const std::string sql = std::string(kMatchingDevnames) + days.devnameWhere;
+                Statement s(db, sql.c_str());
+                if (!s.ok())
+                    return int(SvcErr::DB_OPERATION_FAILED);
+                bindAll(s, days.devnameValues);
+                while (s.next())
+                    names.append(QString::fromStdString(s.text(0)));
+                if (s.failed())
+                    return int(SvcErr::DB_OPERATION_FAILED);
+            }
+            src.countIndex = "oplog_by_devname_time";
+            src.countWhere = "devname IN (SELECT value FROM json_each(?)) AND (" + src.where + ")";
+            src.countValues = {
+                KeysetValue::of(QJsonDocument(names).toJson(QJsonDocument::Compact).toStdString())};
+            src.countValues.insert(src.countValues.end(), src.values.begin(), src.values.end());
+            if (isStoredTimeText(days.from))
+                src.days.from = logSecsOf(days.from);
+            if (isStoredTimeText(days.to))
+                src.days.to = logSecsOf(days.to);
         }
-        if (past)
-            return 0;
-        return readKeysetPage(db, src, near, records, span,
+        return readKeysetPage(db, src, page, records, span,
                               [](const Statement& row) { return readLog(row); });
     });
-}
-
-void svc::setLogDayJumpFromForTests(long long rows)
-{
-    g_logDayJumpFrom = rows;
 }

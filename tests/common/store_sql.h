@@ -61,4 +61,34 @@ inline bool damageTablePage(const QString& db, const char* table)
     return f.write(QByteArray(64, char(0x7f))) == 64;
 }
 
+// Runs statements on a store through a connection of its own, beside the
+// running library; the first column of the last row of the last statement,
+// or -1 on error.
+inline long long sqlOn(const QString& path, const char* sql)
+{
+    sqlite3* db = nullptr;
+    long long value = -1;
+    if (sqlite3_open(QFile::encodeName(path).constData(), &db) == SQLITE_OK) {
+        sqlite3_busy_timeout(db, 5000);
+        const char* rest = sql;
+        while (rest && *rest) {
+            sqlite3_stmt* st = nullptr;
+            if (sqlite3_prepare_v2(db, rest, -1, &st, &rest) != SQLITE_OK) {
+                value = -1;
+                break;
+            }
+            if (!st)
+                break;
+            int rc = 0;
+            while ((rc = sqlite3_step(st)) == SQLITE_ROW)
+                value = sqlite3_column_int64(st, 0);
+            if (rc != SQLITE_DONE)
+                value = -1;
+            sqlite3_finalize(st);
+        }
+    }
+    sqlite3_close(db);
+    return value;
+}
+
 } // namespace HalvernTest

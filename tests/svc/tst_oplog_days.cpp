@@ -8,9 +8,12 @@
 
 #include "../../svc/src/core/library_clock.h"
 #include "../../svc/src/oplog.h"
+#include "../../svc/src/store/keyset_page.h"
 #include "../../svc/src/store/store.h"
+#include "record_jumps.h"
 #include "service_manager.h"
 #include "sim_site.h"
+#include "store_sql.h"
 #include "svc_sys_config.h"
 #include "test_env.h"
 
@@ -24,6 +27,8 @@
 #include <vector>
 
 namespace {
+
+using HalvernTest::sqlOn;
 
 CServiceManager* lib()
 {
@@ -51,35 +56,6 @@ std::string between(int fromDay, const char* fromTime, int toDay, const char* to
 {
     return "fl_log_time BETWEEN '" + dayText(fromDay, fromTime) + "' AND '" + dayText(toDay, toTime)
            + "'";
-}
-
-// Runs statements on the library's store through a connection of its own;
-// the first column of the last row of the last statement, or -1 on error.
-long long sqlOn(const QString& path, const char* sql)
-{
-    sqlite3* db = nullptr;
-    long long value = -1;
-    if (sqlite3_open(QFile::encodeName(path).constData(), &db) == SQLITE_OK) {
-        sqlite3_busy_timeout(db, 5000);
-        const char* rest = sql;
-        while (rest && *rest) {
-            sqlite3_stmt* st = nullptr;
-            if (sqlite3_prepare_v2(db, rest, -1, &st, &rest) != SQLITE_OK) {
-                value = -1;
-                break;
-            }
-            if (!st)
-                break;
-            int rc = 0;
-            while ((rc = sqlite3_step(st)) == SQLITE_ROW)
-                value = sqlite3_column_int64(st, 0);
-            if (rc != SQLITE_DONE)
-                value = -1;
-            sqlite3_finalize(st);
-        }
-    }
-    sqlite3_close(db);
-    return value;
 }
 
 QString storePath()
@@ -159,7 +135,7 @@ private slots:
     {
         g_daysNow = kDay0 - 3 * 86400;
         svc::setClockForTests(&daysFakeNow);
-        svc::setLogDayJumpFromForTests(1); // every jump through the day counts
+        svc::setKeysetFarJumpForTests(1); // every jump through the day counts
         QCOMPARE(lib()->StartupService(), 0);
         QCOMPARE(HalvernTest::loginAdmin(), 0);
         CLogParam p;
@@ -196,7 +172,7 @@ private slots:
 
     void cleanupTestCase()
     {
-        svc::setLogDayJumpFromForTests(1000);
+        svc::setKeysetFarJumpForTests(1000);
         lib()->SessionLogout();
         lib()->CleanupService();
         CServiceManager::DelInstance();
@@ -268,49 +244,25 @@ private slots:
         QCOMPARE(lib()->LogCountElement(cond.constData(), &counted), 0);
         QCOMPARE(int(counted), total);
 
-        const int size = 7;
-        const int pages = (total + size - 1) / size;
-        std::vector<std::vector<long long>> expected;
-        for (int p = 0; p < pages; ++p) {
-            std::list<CLogBean> rows;
-            QCOMPARE(lib()->LogGetElement(p * size, size, rows), 0);
-            expected.push_back(idsOf(rows));
-        }
-        const auto page = [&cond](int move, CRecordPageKey key, long long skip, int count,
-                                  CRecordPageSpan* span = nullptr) {
-            CRecordPageQuery q;
-            q.move = move;
-            q.key = key;
-            q.skip = skip;
-            q.count = count;
-            std::list<CLogBean> rows;
-            CRecordPageSpan s;
-            const int rc = lib()->LogQueryPage(cond.constData(), q, rows, s);
-            if (span)
-                *span = s;
-            return rc == 0 ? idsOf(rows) : std::vector<long long>{-rc};
-        };
-        if (pages == 0) {
-            QVERIFY(page(RECORD_PAGE_FIRST, {}, 0, size).empty());
-            return;
-        }
-        CRecordPageSpan first, last;
-        QCOMPARE(page(RECORD_PAGE_FIRST, {}, 0, size, &first), expected.front());
-        QCOMPARE(page(RECORD_PAGE_OLDEST, {}, 0, total - (pages - 1) * size, &last),
-                 expected.back());
-        for (int p = 1; p < pages; ++p) {
-            const int end = qMin((p + 1) * size, total);
-            QCOMPARE(page(RECORD_PAGE_OLDER, first.last, (p - 1) * size, size), expected[p]);
-            QCOMPARE(page(RECORD_PAGE_FIRST, {}, p * size, size), expected[p]);
-            QCOMPARE(page(RECORD_PAGE_OLDEST, {}, total - end, end - p * size), expected[p]);
-        }
-        for (int p = 0; p + 1 < pages; ++p)
-            QCOMPARE(page(RECORD_PAGE_NEWER, last.first, (pages - 2 - p) * size, size),
-                     expected[p]);
-        QVERIFY(page(RECORD_PAGE_FIRST, {}, total, size).empty());
-        QVERIFY(page(RECORD_PAGE_OLDER, first.last, total, size).empty());
-        QVERIFY(page(RECORD_PAGE_OLDEST, {}, total, size).empty());
-        QVERIFY(page(RECORD_PAGE_NEWER, last.first, total, size).empty());
+        std::vector<long long> all;
+        for (const CLogBean& l : listed)
+            all.push_back(l.id);
+        HalvernTest::checkRecordJumps(
+            all, 7,
+            [&cond](int move, CRecordPageKey key, long long skip, int count,
+                    CRecordPageSpan* span) {
+                CRecordPageQuery q;
+                q.move = move;
+                q.key = key;
+                q.skip = skip;
+                q.count = count;
+                std::list<CLogBean> rows;
+                CRecordPageSpan s;
+                const int rc = lib()->LogQueryPage(cond.constData(), q, rows, s);
+                if (span)
+                    *span = s;
+                return rc == 0 ? idsOf(rows) : std::vector<long long>{-rc};
+            });
     }
 
     // A store of the schema before the day counts gets them from its

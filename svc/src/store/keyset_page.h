@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <climits>
 #include <functional>
 #include <list>
 #include <string>
@@ -32,6 +33,24 @@ struct KeysetValue
 
     static KeysetValue of(long long n) { return KeysetValue{false, n, {}}; }
     static KeysetValue of(const std::string& s) { return KeysetValue{true, 0, s}; }
+};
+
+// A record table's counts per UTC day, kept by its triggers: a table of the
+// day, the columns the searches filter on besides the time, named as in the
+// record table, and the records' number n. A far jump sums them to find the
+// day its page starts in and walks within that day alone.
+struct KeysetDays
+{
+    // The day counts as the FROM part, with the record table's alias where
+    // the filter names one ("face_record_days r"); empty: none kept.
+    std::string table;
+    bool dayIsText = false; // "yyyy-MM-dd" rather than whole days since 1970
+    // The search's filter without its time, on the columns of the day
+    // counts, and the time's range (inclusive).
+    std::string where = "1";
+    std::vector<KeysetValue> values;
+    long long from = LLONG_MIN;
+    long long to = LLONG_MAX;
 };
 
 // The table, its key columns and the search's filter.
@@ -60,7 +79,31 @@ struct KeysetSource
     // on towards the newest, OLDEST counts from the newest row, and pages
     // come back oldest first.
     bool ascending = false;
+    // The day counts that answer the filter (see KeysetDays); the filter
+    // then names the table's own columns alone, with plain placeholders.
+    KeysetDays days;
+    // For a filter few records pass that no day counts answer: the index
+    // that leads with its columns and holds every column it names, and the
+    // filter written for it (the search's time range within it). A far jump
+    // counts each day's matches through it, from the key's day on, until
+    // the day the page starts in (days.from and days.to bound the days, and
+    // so do the table's first and last time, which an index leading by the
+    // time gives at once).
+    std::string countIndex;
+    std::string countWhere;
+    std::vector<KeysetValue> countValues;
 };
+
+// How far a page request must jump (rows skipped) before the day counts or
+// the filter's index find the day it lands in; tests set 1 so that every jump
+// goes that way.
+HALVERN_SVC_EXPORT void setKeysetFarJumpForTests(long long rows);
+
+// Turns a far jump into a short one: a request from a key at the edge of the
+// day the page starts in, with what is left of the skip. past: the jump
+// lands beyond the last match. The request is
+// left as it is where no way applies or the page starts in the key's own day.
+int keysetFarJump(sqlite3* db, const KeysetSource& src, CRecordPageQuery& page, bool& past);
 
 // Largest page a request may ask for.
 constexpr int kKeysetMaxCount = 1000;
@@ -75,6 +118,9 @@ bool keysetStatement(const KeysetSource& src, const CRecordPageQuery& page, bool
                      std::string& sql, std::vector<KeysetValue>& values, bool& reversed);
 
 void bindKeysetValues(Statement& st, const std::vector<KeysetValue>& values);
+
+// The time of a column, in seconds.
+long long keysetTimeAt(const Statement& st, int column, bool timeIsUtcText);
 
 // The key of a row read by a keyset statement: its last two columns.
 CRecordPageKey keysetRowKey(const Statement& st, int firstKeyColumn, bool timeIsUtcText);
@@ -109,6 +155,12 @@ int readKeysetPage(sqlite3* db, const KeysetSource& src, const CRecordPageQuery&
 {
     rows.clear();
     span = CRecordPageSpan();
+    CRecordPageQuery near = page;
+    bool past = false;
+    if (const int rc = keysetFarJump(db, src, near, past))
+        return rc;
+    if (past)
+        return 0;
     const int columnCount = src.columnCount;
     const int budgetMs = keysetDenseBudgetMs();
     const bool twoWays = !src.timeIndex.empty() && !src.whereByFilter.empty();
@@ -119,7 +171,7 @@ int readKeysetPage(sqlite3* db, const KeysetSource& src, const CRecordPageQuery&
     else if (budgetMs > 0)
         // A jump walks past the rows it skips before the page starts: it gets
         // longer before the filter's index is tried.
-        ways = {{true, page.skip > 0 ? budgetMs * 20 : budgetMs}, {false, 0}};
+        ways = {{true, near.skip > 0 ? budgetMs * 20 : budgetMs}, {false, 0}};
     else
         ways = {{false, 0}};
     for (const auto& way : ways) {
@@ -127,7 +179,7 @@ int readKeysetPage(sqlite3* db, const KeysetSource& src, const CRecordPageQuery&
         std::string sql;
         std::vector<KeysetValue> values;
         bool reversed = false;
-        if (!keysetStatement(src, page, timeOrdered, sql, values, reversed))
+        if (!keysetStatement(src, near, timeOrdered, sql, values, reversed))
             return SvcErr::INVALID_PARAM;
         std::vector<std::pair<Row, CRecordPageKey>> got;
         Statement st(db, sql.c_str());

@@ -1086,6 +1086,79 @@ CREATE INDEX IF NOT EXISTS oplog_by_devname_time ON oplog(devname, time, user, t
 -- written or seeded keeps one index fewer.
 DROP INDEX IF EXISTS alarms_by_source;
 )SQL"},
+    {40, R"SQL(
+-- The alarms and the face records counted per UTC day (the time's whole
+-- days since 1970) and per value of the columns their searches filter on
+-- besides the time, kept by the tables' own triggers in the transaction that
+-- writes, acknowledges, removes or prunes records: a jump to a far page sums
+-- the days between its key and the page to find the day the page starts in,
+-- and walks within that day alone.
+CREATE TABLE IF NOT EXISTS alarm_days (
+    day INTEGER NOT NULL,
+    type INTEGER NOT NULL,
+    sub_type INTEGER NOT NULL,
+    level INTEGER NOT NULL,
+    acknowledged INTEGER NOT NULL,
+    ack_user TEXT NOT NULL,
+    origin INTEGER NOT NULL,
+    source_id INTEGER NOT NULL,
+    source_name TEXT NOT NULL,
+    source_detail TEXT NOT NULL,
+    n INTEGER NOT NULL,
+    PRIMARY KEY (day, type, sub_type, level, acknowledged, ack_user, origin, source_id, source_name, source_detail)
+) WITHOUT ROWID;
+DELETE FROM alarm_days;
+INSERT INTO alarm_days(day, type, sub_type, level, acknowledged, ack_user, origin, source_id, source_name, source_detail, n)
+    SELECT CASE WHEN alarm_time >= 0 THEN alarm_time / 86400 ELSE (alarm_time - 86399) / 86400 END, type, sub_type, level, acknowledged, ack_user, origin, source_id, source_name, source_detail, COUNT(*) FROM alarms
+    GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10;
+CREATE TRIGGER IF NOT EXISTS alarm_days_of_insert AFTER INSERT ON alarms BEGIN
+    INSERT INTO alarm_days(day, type, sub_type, level, acknowledged, ack_user, origin, source_id, source_name, source_detail, n)
+        VALUES(CASE WHEN NEW.alarm_time >= 0 THEN NEW.alarm_time / 86400 ELSE (NEW.alarm_time - 86399) / 86400 END, NEW.type, NEW.sub_type, NEW.level, NEW.acknowledged, NEW.ack_user, NEW.origin, NEW.source_id, NEW.source_name, NEW.source_detail, 1)
+        ON CONFLICT(day, type, sub_type, level, acknowledged, ack_user, origin, source_id, source_name, source_detail) DO UPDATE SET n = n + 1;
+END;
+CREATE TRIGGER IF NOT EXISTS alarm_days_of_delete AFTER DELETE ON alarms BEGIN
+    UPDATE alarm_days SET n = n - 1 WHERE day = CASE WHEN OLD.alarm_time >= 0 THEN OLD.alarm_time / 86400 ELSE (OLD.alarm_time - 86399) / 86400 END AND type = OLD.type AND sub_type = OLD.sub_type AND level = OLD.level AND acknowledged = OLD.acknowledged AND ack_user = OLD.ack_user AND origin = OLD.origin AND source_id = OLD.source_id AND source_name = OLD.source_name AND source_detail = OLD.source_detail;
+    DELETE FROM alarm_days WHERE day = CASE WHEN OLD.alarm_time >= 0 THEN OLD.alarm_time / 86400 ELSE (OLD.alarm_time - 86399) / 86400 END AND type = OLD.type AND sub_type = OLD.sub_type AND level = OLD.level AND acknowledged = OLD.acknowledged AND ack_user = OLD.ack_user AND origin = OLD.origin AND source_id = OLD.source_id AND source_name = OLD.source_name AND source_detail = OLD.source_detail AND n <= 0;
+END;
+CREATE TRIGGER IF NOT EXISTS alarm_days_of_update AFTER UPDATE OF alarm_time, type, sub_type, level, acknowledged, ack_user, origin, source_id, source_name, source_detail ON alarms BEGIN
+    UPDATE alarm_days SET n = n - 1 WHERE day = CASE WHEN OLD.alarm_time >= 0 THEN OLD.alarm_time / 86400 ELSE (OLD.alarm_time - 86399) / 86400 END AND type = OLD.type AND sub_type = OLD.sub_type AND level = OLD.level AND acknowledged = OLD.acknowledged AND ack_user = OLD.ack_user AND origin = OLD.origin AND source_id = OLD.source_id AND source_name = OLD.source_name AND source_detail = OLD.source_detail;
+    DELETE FROM alarm_days WHERE day = CASE WHEN OLD.alarm_time >= 0 THEN OLD.alarm_time / 86400 ELSE (OLD.alarm_time - 86399) / 86400 END AND type = OLD.type AND sub_type = OLD.sub_type AND level = OLD.level AND acknowledged = OLD.acknowledged AND ack_user = OLD.ack_user AND origin = OLD.origin AND source_id = OLD.source_id AND source_name = OLD.source_name AND source_detail = OLD.source_detail AND n <= 0;
+    INSERT INTO alarm_days(day, type, sub_type, level, acknowledged, ack_user, origin, source_id, source_name, source_detail, n)
+        VALUES(CASE WHEN NEW.alarm_time >= 0 THEN NEW.alarm_time / 86400 ELSE (NEW.alarm_time - 86399) / 86400 END, NEW.type, NEW.sub_type, NEW.level, NEW.acknowledged, NEW.ack_user, NEW.origin, NEW.source_id, NEW.source_name, NEW.source_detail, 1)
+        ON CONFLICT(day, type, sub_type, level, acknowledged, ack_user, origin, source_id, source_name, source_detail) DO UPDATE SET n = n + 1;
+END;
+CREATE TABLE IF NOT EXISTS face_record_days (
+    day INTEGER NOT NULL,
+    type INTEGER NOT NULL,
+    kind INTEGER NOT NULL,
+    mask INTEGER NOT NULL,
+    chn_id INTEGER NOT NULL,
+    chn_name TEXT NOT NULL,
+    person_name TEXT NOT NULL,
+    n INTEGER NOT NULL,
+    PRIMARY KEY (day, type, kind, mask, chn_id, chn_name, person_name)
+) WITHOUT ROWID;
+DELETE FROM face_record_days;
+INSERT INTO face_record_days(day, type, kind, mask, chn_id, chn_name, person_name, n)
+    SELECT CASE WHEN time >= 0 THEN time / 86400 ELSE (time - 86399) / 86400 END, type, kind, mask, chn_id, chn_name, person_name, COUNT(*) FROM face_records
+    GROUP BY 1, 2, 3, 4, 5, 6, 7;
+CREATE TRIGGER IF NOT EXISTS face_record_days_of_insert AFTER INSERT ON face_records BEGIN
+    INSERT INTO face_record_days(day, type, kind, mask, chn_id, chn_name, person_name, n)
+        VALUES(CASE WHEN NEW.time >= 0 THEN NEW.time / 86400 ELSE (NEW.time - 86399) / 86400 END, NEW.type, NEW.kind, NEW.mask, NEW.chn_id, NEW.chn_name, NEW.person_name, 1)
+        ON CONFLICT(day, type, kind, mask, chn_id, chn_name, person_name) DO UPDATE SET n = n + 1;
+END;
+CREATE TRIGGER IF NOT EXISTS face_record_days_of_delete AFTER DELETE ON face_records BEGIN
+    UPDATE face_record_days SET n = n - 1 WHERE day = CASE WHEN OLD.time >= 0 THEN OLD.time / 86400 ELSE (OLD.time - 86399) / 86400 END AND type = OLD.type AND kind = OLD.kind AND mask = OLD.mask AND chn_id = OLD.chn_id AND chn_name = OLD.chn_name AND person_name = OLD.person_name;
+    DELETE FROM face_record_days WHERE day = CASE WHEN OLD.time >= 0 THEN OLD.time / 86400 ELSE (OLD.time - 86399) / 86400 END AND type = OLD.type AND kind = OLD.kind AND mask = OLD.mask AND chn_id = OLD.chn_id AND chn_name = OLD.chn_name AND person_name = OLD.person_name AND n <= 0;
+END;
+CREATE TRIGGER IF NOT EXISTS face_record_days_of_update AFTER UPDATE OF time, type, kind, mask, chn_id, chn_name, person_name ON face_records BEGIN
+    UPDATE face_record_days SET n = n - 1 WHERE day = CASE WHEN OLD.time >= 0 THEN OLD.time / 86400 ELSE (OLD.time - 86399) / 86400 END AND type = OLD.type AND kind = OLD.kind AND mask = OLD.mask AND chn_id = OLD.chn_id AND chn_name = OLD.chn_name AND person_name = OLD.person_name;
+    DELETE FROM face_record_days WHERE day = CASE WHEN OLD.time >= 0 THEN OLD.time / 86400 ELSE (OLD.time - 86399) / 86400 END AND type = OLD.type AND kind = OLD.kind AND mask = OLD.mask AND chn_id = OLD.chn_id AND chn_name = OLD.chn_name AND person_name = OLD.person_name AND n <= 0;
+    INSERT INTO face_record_days(day, type, kind, mask, chn_id, chn_name, person_name, n)
+        VALUES(CASE WHEN NEW.time >= 0 THEN NEW.time / 86400 ELSE (NEW.time - 86399) / 86400 END, NEW.type, NEW.kind, NEW.mask, NEW.chn_id, NEW.chn_name, NEW.person_name, 1)
+        ON CONFLICT(day, type, kind, mask, chn_id, chn_name, person_name) DO UPDATE SET n = n + 1;
+END;
+)SQL"},
 };
 
 const int kMigrationCount = sizeof(kMigrations) / sizeof(kMigrations[0]);
@@ -1347,6 +1420,8 @@ const SchemaTable kSchemaTables[] = {
     {"onvif_devices", 36},
     {"onvif_channels", 36},
     {"oplog_days", 38},
+    {"alarm_days", 40},
+    {"face_record_days", 40},
 };
 
 const int kSchemaTableCount = sizeof(kSchemaTables) / sizeof(kSchemaTables[0]);
