@@ -680,10 +680,6 @@
         <translation>重置</translation>
     </message>
     <message>
-        <source>Select All</source>
-        <translation>全选</translation>
-    </message>
-    <message>
         <source>Add</source>
         <translation>添加</translation>
     </message>
@@ -710,14 +706,6 @@
     <message>
         <source>Batch Add</source>
         <translation>批量添加</translation>
-    </message>
-    <message>
-        <source>Image</source>
-        <translation>图片</translation>
-    </message>
-    <message>
-        <source>List</source>
-        <translation>列表</translation>
     </message>
     <message>
         <source>Name(Max. 20 characters)</source>
@@ -1310,14 +1298,6 @@
         <translation>证件号</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>确定</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>取消</translation>
-    </message>
-    <message>
         <source>Please enter the ID number.</source>
         <translation>请输入证件号。</translation>
     </message>
@@ -1358,14 +1338,6 @@
     <message>
         <source>Delete</source>
         <translation>删除</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>确定</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>取消</translation>
     </message>
     <message>
         <source>Modify Permission Group</source>
@@ -1461,6 +1433,10 @@
     <message>
         <source>Please select at least one item.</source>
         <translation>请至少选择一项。</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
     </message>
 </context>
 <context>
@@ -7053,10 +7029,6 @@
         <translation>文件路径</translation>
     </message>
     <message>
-        <source>Importing data</source>
-        <translation>正在导入数据</translation>
-    </message>
-    <message>
         <source>Failed Items</source>
         <translation>失败项</translation>
     </message>
@@ -7117,28 +7089,8 @@
         <translation>错误信息</translation>
     </message>
     <message>
-        <source>Select File</source>
-        <translation>选择文件</translation>
-    </message>
-    <message>
-        <source>Import File(*.csv)</source>
-        <translation>导入文件(*.csv)</translation>
-    </message>
-    <message>
-        <source>Import File(*.xlsx)</source>
-        <translation>导入文件(*.xlsx)</translation>
-    </message>
-    <message>
-        <source>Please select the file to import.</source>
-        <translation>请选择要导入的文件。</translation>
-    </message>
-    <message>
         <source>Not Found</source>
         <translation>未找到</translation>
-    </message>
-    <message>
-        <source>Closing the page will stop data import. Continue?</source>
-        <translation>关闭页面将停止数据导入，是否继续？</translation>
     </message>
     <message>
         <source>There are no failure records yet: an import that fails a line writes them to %1.</source>
@@ -7235,10 +7187,6 @@
         <translation>开启</translation>
     </message>
     <message>
-        <source>Select All</source>
-        <translation>全选</translation>
-    </message>
-    <message>
         <source>Batch Add</source>
         <translation>批量添加</translation>
     </message>
@@ -7265,14 +7213,6 @@
     <message>
         <source>Remove</source>
         <translation>移除</translation>
-    </message>
-    <message>
-        <source>Image</source>
-        <translation>图片</translation>
-    </message>
-    <message>
-        <source>List</source>
-        <translation>列表</translation>
     </message>
     <message>
         <source>Unidentified</source>
@@ -7783,6 +7723,21 @@
     <message>
         <source>Mask Type: %1</source>
         <translation>口罩类型：%1</translation>
+    </message>
+</context>
+<context>
+    <name>FaceMemberViews</name>
+    <message>
+        <source>Select All</source>
+        <translation>全选</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>图片</translation>
+    </message>
+    <message>
+        <source>List</source>
+        <translation>列表</translation>
     </message>
 </context>
 <context>
@@ -8540,6 +8495,37 @@
     <message>
         <source>No person was added. The failed items say why.</source>
         <translation>未添加任何人员，失败项中列出了原因。</translation>
+    </message>
+</context>
+<context>
+    <name>ImportDialog</name>
+    <message>
+        <source>Import File(*.csv)</source>
+        <translation>导入文件(*.csv)</translation>
+    </message>
+    <message>
+        <source>Import File(*.xlsx)</source>
+        <translation>导入文件(*.xlsx)</translation>
+    </message>
+    <message>
+        <source>Select File</source>
+        <translation>选择文件</translation>
+    </message>
+    <message>
+        <source>Please select the file to import.</source>
+        <translation>请选择要导入的文件。</translation>
+    </message>
+    <message>
+        <source>Importing data</source>
+        <translation>正在导入数据</translation>
+    </message>
+    <message>
+        <source>Failed Items</source>
+        <translation>失败项</translation>
+    </message>
+    <message>
+        <source>Closing the page will stop data import. Continue?</source>
+        <translation>关闭页面将停止数据导入，是否继续？</translation>
     </message>
 </context>
 <context>
@@ -16779,10 +16765,6 @@
         <translation>导入</translation>
     </message>
     <message>
-        <source>Importing data</source>
-        <translation>正在导入数据</translation>
-    </message>
-    <message>
         <source>Failed Items</source>
         <translation>失败项</translation>
     </message>
@@ -16813,26 +16795,6 @@
     <message>
         <source>Close</source>
         <translation>关闭</translation>
-    </message>
-    <message>
-        <source>Select File</source>
-        <translation>选择文件</translation>
-    </message>
-    <message>
-        <source>Import File(*.csv)</source>
-        <translation>导入文件(*.csv)</translation>
-    </message>
-    <message>
-        <source>Import File(*.xlsx)</source>
-        <translation>导入文件(*.xlsx)</translation>
-    </message>
-    <message>
-        <source>Please select the file to import.</source>
-        <translation>请选择要导入的文件。</translation>
-    </message>
-    <message>
-        <source>Closing the page will stop data import. Continue?</source>
-        <translation>关闭页面将停止数据导入，是否继续？</translation>
     </message>
 </context>
 <context>

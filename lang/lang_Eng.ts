@@ -680,10 +680,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Select All</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Add</source>
         <translation type="unfinished"></translation>
     </message>
@@ -709,14 +705,6 @@
     </message>
     <message>
         <source>Batch Add</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Image</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>List</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1310,14 +1298,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Please enter the ID number.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1357,14 +1337,6 @@
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cancel</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1460,6 +1432,10 @@
     </message>
     <message>
         <source>Please select at least one item.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -7053,10 +7029,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Importing data</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Failed Items</source>
         <translation type="unfinished"></translation>
     </message>
@@ -7117,27 +7089,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Select File</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Import File(*.csv)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Import File(*.xlsx)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Please select the file to import.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Not Found</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Closing the page will stop data import. Continue?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -7235,10 +7187,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Select All</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Batch Add</source>
         <translation type="unfinished"></translation>
     </message>
@@ -7264,14 +7212,6 @@
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Image</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>List</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -7782,6 +7722,21 @@
     </message>
     <message>
         <source>Mask Type: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FaceMemberViews</name>
+    <message>
+        <source>Select All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>List</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -8539,6 +8494,37 @@
     </message>
     <message>
         <source>No person was added. The failed items say why.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ImportDialog</name>
+    <message>
+        <source>Import File(*.csv)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import File(*.xlsx)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select the file to import.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Importing data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed Items</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Closing the page will stop data import. Continue?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -16779,10 +16765,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Importing data</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Failed Items</source>
         <translation type="unfinished"></translation>
     </message>
@@ -16812,26 +16794,6 @@
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Select File</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Import File(*.csv)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Import File(*.xlsx)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Please select the file to import.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Closing the page will stop data import. Continue?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
