@@ -330,8 +330,43 @@ void SimulatorTest::seededStoreKeepsItsRecords()
     QFETCH(QString, fingerprint);
     QCOMPARE(startFresh(site), 0);
     CServiceManager::GetInstance()->CleanupService();
-    const QString got = storeFingerprint(m_dirs.back()->path() + QStringLiteral("/halvern.db"));
+    const QString path = m_dirs.back()->path() + QStringLiteral("/halvern.db");
+    const QString got = storeFingerprint(path);
     QCOMPARE(got, fingerprint);
+
+    // The alarms' counts per day, made whole after the history went in, are
+    // those the alarms themselves give.
+    sqlite3* db = nullptr;
+    QCOMPARE(
+        sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READONLY, nullptr),
+        SQLITE_OK);
+    const auto number = [db](const char* sql) {
+        sqlite3_stmt* st = nullptr;
+        long long n = -1;
+        if (sqlite3_prepare_v2(db, sql, -1, &st, nullptr) == SQLITE_OK
+            && sqlite3_step(st) == SQLITE_ROW)
+            n = sqlite3_column_int64(st, 0);
+        sqlite3_finalize(st);
+        return n;
+    };
+    const char* const grouped =
+        "SELECT CASE WHEN alarm_time >= 0 THEN alarm_time / 86400 ELSE (alarm_time - 86399) / "
+        "86400 END, type, sub_type, level, acknowledged, ack_user, origin, source_id, "
+        "source_name, source_detail, COUNT(*) FROM alarms GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10";
+    const char* const kept = "SELECT day, type, sub_type, level, acknowledged, ack_user, origin, "
+                             "source_id, source_name, source_detail, n FROM alarm_days";
+    const QByteArray onlyKept = QByteArray("SELECT COUNT(*) FROM (") + kept + " EXCEPT " + grouped
+                                + ")";
+    const QByteArray onlyGrouped = QByteArray("SELECT COUNT(*) FROM (") + grouped + " EXCEPT "
+                                   + kept + ")";
+    const long long alarms = number("SELECT COUNT(*) FROM alarms");
+    const long long counted = number("SELECT COALESCE(SUM(n), 0) FROM alarm_days");
+    const long long extra = number(onlyKept.constData());
+    const long long missing = number(onlyGrouped.constData());
+    sqlite3_close(db);
+    QCOMPARE(counted, alarms);
+    QCOMPARE(extra, 0LL);
+    QCOMPARE(missing, 0LL);
 }
 
 void SimulatorTest::brokenSettingsFallBackToDefaults()

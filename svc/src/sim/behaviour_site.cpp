@@ -401,7 +401,8 @@ int seedBehaviourSite(sqlite3* db, const SiteSettings& s, const QDateTime& now)
     const std::vector<MarkedChannel> marked = markedChannels(db);
     // A channel's history after another's: out of the indexes' time order.
     IndexesSetAside deferred(db, {"alarms", "struct_records"});
-    if (!deferred.ok())
+    CountTriggersSetAside counted(db, "alarms", "alarm_days", kAlarmDaysRefill);
+    if (!deferred.ok() || !counted.ok())
         return SvcErr::DB_OPERATION_FAILED;
     BatchInsert alarms(db, kBehaviourAlarmInsertHead, 10);
     BatchInsert detections(db, kStructRowInsertHead, kStructRowColumns);
@@ -436,7 +437,8 @@ int seedBehaviourSite(sqlite3* db, const SiteSettings& s, const QDateTime& now)
     }
     if (!alarms.flush() || !detections.flush())
         return SvcErr::DB_OPERATION_FAILED;
-    return deferred.restore() ? 0 : int(SvcErr::DB_OPERATION_FAILED);
+    const bool countsMade = counted.restore();
+    return countsMade && deferred.restore() ? 0 : int(SvcErr::DB_OPERATION_FAILED);
 }
 
 QByteArray behaviourAlarmPicture(long long alarmId)

@@ -7,6 +7,69 @@
 
 namespace svc {
 
+namespace {
+
+// A name from the schema itself, quoted as an identifier.
+std::string bulkLoadQuoted(const std::string& name)
+{
+    std::string quoted = "\"";
+    for (char c : name)
+        quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
+    return quoted + '"';
+}
+
+} // namespace
+
+const char* const kAlarmDaysRefill = R"SQL(
+DELETE FROM alarm_days;
+INSERT INTO alarm_days(day, type, sub_type, level, acknowledged, ack_user, origin, source_id, source_name, source_detail, n)
+    SELECT CASE WHEN alarm_time >= 0 THEN alarm_time / 86400 ELSE (alarm_time - 86399) / 86400 END, type, sub_type, level, acknowledged, ack_user, origin, source_id, source_name, source_detail, COUNT(*) FROM alarms
+    GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10;
+)SQL";
+
+CountTriggersSetAside::CountTriggersSetAside(sqlite3* db, const std::string& table,
+                                             const std::string& countsTable, std::string refill)
+    : m_db(db)
+    , m_refill(std::move(refill))
+{
+    std::vector<std::string> names;
+    Statement list(db, "SELECT name, sql FROM sqlite_master WHERE type = 'trigger' AND "
+                       "tbl_name = ? AND substr(name, 1, ?) = ? ORDER BY name");
+    const std::string prefix = countsTable + "_of_";
+    list.bind(1, table).bind(2, static_cast<long long>(prefix.size())).bind(3, prefix);
+    while (list.next()) {
+        names.push_back(list.text(0));
+        m_triggers.push_back(list.text(1));
+    }
+    if (list.failed())
+        m_ok = false;
+    for (const std::string& name : names) {
+        if (sqlite3_exec(db, ("DROP TRIGGER " + bulkLoadQuoted(name)).c_str(), nullptr, nullptr,
+                         nullptr)
+            != SQLITE_OK)
+            m_ok = false;
+    }
+}
+
+CountTriggersSetAside::~CountTriggersSetAside()
+{
+    if (!m_restored && !restore())
+        svcLog(4, "svc/store", __LINE__,
+               QStringLiteral("Counts set aside for a bulk write could not be made again"));
+}
+
+bool CountTriggersSetAside::restore()
+{
+    m_restored = true;
+    // No trigger of the counts was there to set aside: nothing keeps them.
+    if (m_triggers.empty())
+        return m_ok;
+    bool all = sqlite3_exec(m_db, m_refill.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
+    for (const std::string& create : m_triggers)
+        all = sqlite3_exec(m_db, create.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK && all;
+    return all && m_ok;
+}
+
 IndexesSetAside::IndexesSetAside(sqlite3* db, const std::vector<std::string>& tables)
     : m_db(db)
 {
@@ -20,12 +83,8 @@ IndexesSetAside::IndexesSetAside(sqlite3* db, const std::vector<std::string>& ta
             m_ok = false;
     }
     for (const auto& index : m_indexes) {
-        // The name comes from the schema itself, quoted as an identifier.
-        std::string quoted = "\"";
-        for (char c : index.first)
-            quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
-        quoted += '"';
-        if (sqlite3_exec(db, ("DROP INDEX " + quoted).c_str(), nullptr, nullptr, nullptr)
+        if (sqlite3_exec(db, ("DROP INDEX " + bulkLoadQuoted(index.first)).c_str(), nullptr,
+                         nullptr, nullptr)
             != SQLITE_OK)
             m_ok = false;
     }

@@ -82,6 +82,41 @@ private:
     bool m_restored = false;
 };
 
+// A table's counts that its own triggers keep (the records counted per day),
+// while many rows go into the table at once: the triggers are set aside and
+// the counts made again from the whole table in one pass, a fraction of a
+// trigger's update per row. Set aside only inside the writing transaction,
+// so a rollback brings the triggers back with the rows.
+class CountTriggersSetAside
+{
+public:
+    // Drops the triggers on table whose names begin with countsTable and
+    // "_of_", keeping their statements; refill makes countsTable again whole
+    // from table.
+    CountTriggersSetAside(sqlite3* db, const std::string& table, const std::string& countsTable,
+                          std::string refill);
+    // Refills and makes the triggers again, as restore() does, when restore()
+    // was not called.
+    ~CountTriggersSetAside();
+    CountTriggersSetAside(const CountTriggersSetAside&) = delete;
+    CountTriggersSetAside& operator=(const CountTriggersSetAside&) = delete;
+
+    bool ok() const { return m_ok; }
+    // false when the refill or a trigger failed (the caller rolls back).
+    bool restore();
+
+private:
+    sqlite3* m_db;
+    std::string m_refill;
+    std::vector<std::string> m_triggers; // their CREATE statements
+    bool m_ok = true;
+    bool m_restored = false;
+};
+
+// The alarms counted per day and per searched column, made whole from the
+// alarms (the statements with which the schema first filled them).
+extern const char* const kAlarmDaysRefill;
+
 // A larger page cache for the life of the object, then the one before: for a
 // transaction that touches more pages than the usual cache holds.
 class PageCacheRaised
