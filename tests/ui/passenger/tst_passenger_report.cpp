@@ -48,6 +48,8 @@
 #include <QVBoxLayout>
 #include <QtTest>
 
+#include <ctime>
+
 using HalvernTest::firstChannelOf;
 
 namespace {
@@ -668,6 +670,39 @@ void PassengerReportTest::realtimeTotals()
 namespace {
 
 QStringList g_emptyPaints;
+
+// Local noon for the life of the object, whatever the hour here: the
+// simulated people come and go by the local hour, so that near midnight the
+// day's totals are all but empty and the chart's series lie on its bottom
+// edge, one on another.
+class LocalNoon
+{
+public:
+    LocalNoon()
+        : m_had(qEnvironmentVariableIsSet("TZ"))
+        , m_before(qgetenv("TZ"))
+    {
+        const int utcHour = QDateTime::currentDateTimeUtc().time().hour();
+        const int east = 12 - utcHour; // hours east of UTC that make it noon
+        // POSIX counts hours west of UTC.
+        qputenv("TZ", QByteArray("NOON") + QByteArray::number(-east));
+        tzset();
+    }
+    ~LocalNoon()
+    {
+        if (m_had)
+            qputenv("TZ", m_before);
+        else
+            qunsetenv("TZ");
+        tzset();
+    }
+    LocalNoon(const LocalNoon&) = delete;
+    LocalNoon& operator=(const LocalNoon&) = delete;
+
+private:
+    bool m_had;
+    QByteArray m_before;
+};
 QtMessageHandler g_passengerPrevious = nullptr;
 
 // The pixels of any of the colours in a widget's picture.
@@ -689,6 +724,8 @@ int pixelsOf(QWidget* w, const QList<QColor>& colours)
 // into empty buffers.
 void PassengerReportTest::realtimeChartDraws()
 {
+    const LocalNoon noon;
+    QCOMPARE(QTime::currentTime().hour(), 12);
     g_emptyPaints.clear();
     g_passengerPrevious = qInstallMessageHandler(
         [](QtMsgType type, const QMessageLogContext& context, const QString& text) {
