@@ -180,8 +180,8 @@ QPoint VideoPtzManager::ClampToDisplaySize(const QPoint& pt) const
 
 void VideoPtzManager::RefreshMousePtz()
 {
-    const bool shortPtz = ShortPtzSwitch();
-    m_mousePtz = m_status && m_status->canPtz && shortPtz && Mode() == VIDEO_AREA_NORMAL;
+    // The switch is a store read: asked only where the pane could steer.
+    m_mousePtz = m_status && m_status->canPtz && Mode() == VIDEO_AREA_NORMAL && ShortPtzSwitch();
 }
 
 void VideoPtzManager::StopWheelZoom()

@@ -361,6 +361,15 @@ void VideoPlay::mouseMoveSlot(QPoint pos)
     m_mouse->mouseMoveSlot(pos);
 }
 
+bool VideoPlay::event(QEvent* event)
+{
+    // The channel's name is a store read, which waits behind the library's
+    // writes: made when the tool tip shows rather than on every status event.
+    if (event->type() == QEvent::ToolTip)
+        RefreshToolTip();
+    return QWidget::event(event);
+}
+
 bool VideoPlay::eventFilter(QObject* watched, QEvent* event)
 {
     // The children are watched from the constructor on, before the sections
@@ -1051,7 +1060,6 @@ void VideoPlay::RefreshPlayStatus(int state)
     // pane: a stream still open keeps the pane in its page's registry.
     ReportPlayingPane(m_screenId, m_hWnd, status.lChnId, status.nPlaying != 0);
     ResetPanel();
-    RefreshToolTip();
     unsigned int caps = 0;
     svc->AvPlayGetCapability(m_hWnd, &caps);
     m_capabilities = caps;

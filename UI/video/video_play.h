@@ -88,6 +88,8 @@ public:
     CHN_ID ReturnChannel() const;
     int ReturnStream() const;
 
+    // The tool tip names the channel shown; it is read from the library when
+    // the tool tip is asked for, not on every status change.
     void RefreshToolTip();
 
     int GetPaneIndex() const { return m_paneIndex; }
@@ -355,6 +357,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
