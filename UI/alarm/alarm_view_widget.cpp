@@ -14,9 +14,11 @@
 
 #include <QApplication>
 #include <QDesktopWidget>
+#include <QFutureWatcher>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QStyle>
+#include <QtConcurrentRun>
 
 namespace {
 
@@ -72,6 +74,13 @@ AlarmLinkDevModelEx::AlarmLinkDevModelEx(TableViewEx* view, QList<CHN_ID>* chann
 {
     SetCheckable(false);
     m_headerLabels = QStringList{tr("Window"), tr("Video Channel")};
+    m_reader.setMaxThreadCount(1);
+}
+
+AlarmLinkDevModelEx::~AlarmLinkDevModelEx()
+{
+    // No read outlives the table: the library may be shut down next.
+    m_reader.waitForDone();
 }
 
 int AlarmLinkDevModelEx::rowCount(const QModelIndex& parent) const
@@ -92,7 +101,7 @@ QVariant AlarmLinkDevModelEx::data(const QModelIndex& index, int role) const
         return ModelEx::data(index, role);
     if (index.column() == 0)
         return QString::number(index.row() + 1);
-    const QString name = m_names.value(index.row());
+    const QString name = m_names.value(m_channels->at(index.row()));
     if (name.isNull())
         return QVariant();
     return name;
@@ -100,13 +109,30 @@ QVariant AlarmLinkDevModelEx::data(const QModelIndex& index, int role) const
 
 void AlarmLinkDevModelEx::ReloadNames()
 {
-    m_names.clear();
-    for (CHN_ID id : *m_channels) {
-        CChannelBean channel;
-        m_names.append(svc()->GetChnInfo(id, channel) == 0 ? QString::fromStdString(channel.name)
-                                                           : QString());
-    }
+    const int read = ++m_reads;
+    const QList<CHN_ID> channels = *m_channels;
     RefreshModel();
+    if (channels.isEmpty())
+        return;
+    using Names = QHash<CHN_ID, QString>;
+    auto* watcher = new QFutureWatcher<Names>(this);
+    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, read] {
+        watcher->deleteLater();
+        if (read != m_reads)
+            return; // the list changed again meanwhile
+        m_names = watcher->result();
+        RefreshModel();
+    });
+    watcher->setFuture(QtConcurrent::run(&m_reader, [channels] {
+        Names names;
+        for (CHN_ID id : channels) {
+            CChannelBean channel;
+            names.insert(id, svc()->GetChnInfo(id, channel) == 0
+                                 ? QString::fromStdString(channel.name)
+                                 : QString());
+        }
+        return names;
+    }));
 }
 
 AlarmViewWidget::AlarmViewWidget(int screen, QWidget* parent)

@@ -11,10 +11,12 @@
 #include "svc_beans_alarm.h"
 #include "widgets/model_ex.h"
 
+#include <QHash>
 #include <QList>
 #include <QMap>
 #include <QPoint>
 #include <QRect>
+#include <QThreadPool>
 #include <QWidget>
 
 class PlayCtrlLayout;
@@ -40,14 +42,16 @@ private:
 };
 
 // The link table: window number and channel name of each pane played. The
-// names are read from the library when the list changes, not on every paint:
-// a paint that waits for the library's store stalls the screen while alarms
-// are being written.
+// names are read from the library when the list changes, on a thread of the
+// table's own: each is a store read, which waits behind the library's alarm
+// writes, and neither the paint nor the refresh that starts the panes may
+// wait for it. A name read before shows meanwhile.
 class AlarmLinkDevModelEx : public ModelEx
 {
     Q_OBJECT
 public:
     AlarmLinkDevModelEx(TableViewEx* view, QList<CHN_ID>* channels, QObject* parent = nullptr);
+    ~AlarmLinkDevModelEx() override;
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -58,8 +62,10 @@ public:
 
 private:
     QList<CHN_ID>* m_channels;
-    // One per channel, null where the library knows no such channel.
-    QList<QString> m_names;
+    // By channel; null where the library knows no such channel.
+    QHash<CHN_ID, QString> m_names;
+    QThreadPool m_reader;
+    int m_reads = 0; // the latest read's number: an older one's answer is dropped
 };
 
 class AlarmViewWidget : public QWidget
