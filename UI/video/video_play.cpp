@@ -1066,7 +1066,6 @@ void VideoPlay::RefreshPlayStatus(int state)
     m_statusBean->SetStatus(status, m_live);
     m_statusBean->ApplyCapabilities(caps, m_live, m_screenId);
     m_ptzMgr->OnPlayStatusRefreshed();
-    m_ptzMgr->RefreshMousePtz();
     m_playback->UpdatePlayTimer();
     m_ctrl->SetLivePlaying(status.nPlayStatus == 2);
     m_ctrl->btnSpeed->setVisible(status.nPlayStatus == 5);
