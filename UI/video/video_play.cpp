@@ -364,7 +364,8 @@ void VideoPlay::mouseMoveSlot(QPoint pos)
 bool VideoPlay::event(QEvent* event)
 {
     // The channel's name is a store read, which waits behind the library's
-    // writes: made when the tool tip shows rather than on every status event.
+    // writes: read when the pane shows another channel and when the tool tip
+    // shows (a renamed channel), not on every status event.
     if (event->type() == QEvent::ToolTip)
         RefreshToolTip();
     return QWidget::event(event);
@@ -1060,6 +1061,8 @@ void VideoPlay::RefreshPlayStatus(int state)
     // pane: a stream still open keeps the pane in its page's registry.
     ReportPlayingPane(m_screenId, m_hWnd, status.lChnId, status.nPlaying != 0);
     ResetPanel();
+    if (ShownChannel() != m_toolTipChannel)
+        RefreshToolTip();
     unsigned int caps = 0;
     svc->AvPlayGetCapability(m_hWnd, &caps);
     m_capabilities = caps;
@@ -1110,6 +1113,7 @@ CHN_ID VideoPlay::ShownChannel() const
 void VideoPlay::RefreshToolTip()
 {
     const CHN_ID chn = ShownChannel();
+    m_toolTipChannel = chn;
     CChannelBean channel;
     if (chn > 0 && CServiceManager::GetInstance()->GetChnInfo(chn, channel) == 0)
         setToolTip(QString::fromStdString(channel.name));

@@ -88,8 +88,7 @@ public:
     CHN_ID ReturnChannel() const;
     int ReturnStream() const;
 
-    // The tool tip names the channel shown; it is read from the library when
-    // the tool tip is asked for, not on every status change.
+    // The tool tip names the channel shown, read from the library.
     void RefreshToolTip();
 
     int GetPaneIndex() const { return m_paneIndex; }
@@ -386,6 +385,7 @@ private:
     Ui::VideoPlay* ui;
     int m_paneIndex = 0;
     int m_screenId = 0;
+    CHN_ID m_toolTipChannel = -1; // the channel the tool tip was last made for
     bool m_live = true;
     int m_wallAudioMode = 3;
     N_HWND m_hWnd = nullptr;
