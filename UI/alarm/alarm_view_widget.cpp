@@ -1,6 +1,7 @@
 #include "alarm/alarm_view_widget.h"
 
 #include "alarm/alarm_texts.h"
+#include "common/channel_names.h"
 #include "common/clock_timer.h"
 #include "common/service.h"
 #include "dialogs/pop_info.h"
@@ -107,32 +108,41 @@ QVariant AlarmLinkDevModelEx::data(const QModelIndex& index, int role) const
     return name;
 }
 
+void AlarmLinkDevModelEx::ReadNames(const QList<CHN_ID>& channels,
+                                    std::function<void(const Names&)> done)
+{
+    auto* watcher = new QFutureWatcher<Names>(this);
+    connect(watcher, &QFutureWatcherBase::finished, this, [watcher, done] {
+        watcher->deleteLater();
+        ChannelNames::Keep(watcher->result());
+        if (done)
+            done(watcher->result());
+    });
+    watcher->setFuture(
+        QtConcurrent::run(&m_reader, [channels] { return ChannelNames::ReadAll(channels); }));
+}
+
 void AlarmLinkDevModelEx::ReloadNames()
 {
-    const int read = ++m_reads;
+    const int reload = ++m_reads;
     const QList<CHN_ID> channels = *m_channels;
+    m_names.clear();
+    for (CHN_ID id : channels)
+        m_names.insert(id, ChannelNames::Known(id));
     RefreshModel();
     if (channels.isEmpty())
         return;
-    using Names = QHash<CHN_ID, QString>;
-    auto* watcher = new QFutureWatcher<Names>(this);
-    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, read] {
-        watcher->deleteLater();
-        if (read != m_reads)
+    ReadNames(channels, [this, reload](const Names& read) {
+        if (reload != m_reads)
             return; // the list changed again meanwhile
-        m_names = watcher->result();
+        m_names = read;
         RefreshModel();
     });
-    watcher->setFuture(QtConcurrent::run(&m_reader, [channels] {
-        Names names;
-        for (CHN_ID id : channels) {
-            CChannelBean channel;
-            names.insert(id, svc()->GetChnInfo(id, channel) == 0
-                                 ? QString::fromStdString(channel.name)
-                                 : QString());
-        }
-        return names;
-    }));
+}
+
+void AlarmLinkDevModelEx::ReadAhead(const QList<CHN_ID>& channels)
+{
+    ReadNames(channels, nullptr);
 }
 
 AlarmViewWidget::AlarmViewWidget(int screen, QWidget* parent)
@@ -260,6 +270,13 @@ void AlarmViewWidget::AddAlarm(const CAlarmBean& alarm, const QList<CLinkLiveBea
     if (!m_bRefreshScheduled) {
         ClockTimer::singleShot(kRefreshDelayMs, this, &AlarmViewWidget::OnRefresh);
         m_bRefreshScheduled = true;
+        // Its links' names are read meanwhile, off the GUI thread.
+        if (m_bAutoRefresh) {
+            QList<CHN_ID> channels;
+            for (int i = 0; i < links.size() && i < kMaxLinks; ++i)
+                channels << links.at(i).channelId;
+            m_linkModel->ReadAhead(channels);
+        }
     }
     if (m_bAutoRefresh)
         m_bLinkRefreshPending = true;

@@ -19,6 +19,8 @@
 #include <QThreadPool>
 #include <QWidget>
 
+#include <functional>
+
 class PlayCtrlLayout;
 class ClockTimer;
 
@@ -42,10 +44,11 @@ private:
 };
 
 // The link table: window number and channel name of each pane played. The
-// names are read from the library when the list changes, on a thread of the
-// table's own: each is a store read, which waits behind the library's alarm
-// writes, and neither the paint nor the refresh that starts the panes may
-// wait for it. A name read before shows meanwhile.
+// names are read from the library on a thread of the table's own, not on
+// every paint nor in the refresh that starts the panes: each is a store read,
+// which waits behind the library's alarm writes. A name read before
+// (ChannelNames) shows at once and is read again meanwhile; one never read is
+// read on the spot.
 class AlarmLinkDevModelEx : public ModelEx
 {
     Q_OBJECT
@@ -59,13 +62,21 @@ public:
 
     // The channels' names read again, then the table refreshed.
     void ReloadNames();
+    // Names the table and its panes are likely to show soon, read ahead on the
+    // table's thread.
+    void ReadAhead(const QList<CHN_ID>& channels);
 
 private:
+    using Names = QHash<CHN_ID, QString>;
+    // Reads on the table's thread and keeps them; then done(names) (if any) on
+    // the GUI thread.
+    void ReadNames(const QList<CHN_ID>& channels, std::function<void(const Names&)> done);
+
     QList<CHN_ID>* m_channels;
     // By channel; null where the library knows no such channel.
-    QHash<CHN_ID, QString> m_names;
+    Names m_names;
     QThreadPool m_reader;
-    int m_reads = 0; // the latest read's number: an older one's answer is dropped
+    int m_reads = 0; // the latest reload's number: an older one's answer is dropped
 };
 
 class AlarmViewWidget : public QWidget

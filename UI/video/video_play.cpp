@@ -6,6 +6,7 @@
 
 #include "video/video_play.h"
 
+#include "common/channel_names.h"
 #include "common/client_log.h"
 #include "dialogs/my_messag_box.h"
 #include "dialogs/pop_info.h"
@@ -364,8 +365,8 @@ void VideoPlay::mouseMoveSlot(QPoint pos)
 bool VideoPlay::event(QEvent* event)
 {
     // The channel's name is a store read, which waits behind the library's
-    // writes: read when the pane shows another channel and when the tool tip
-    // shows (a renamed channel), not on every status event.
+    // writes: read again when the tool tip shows (a renamed channel); a status
+    // event takes the name known.
     if (event->type() == QEvent::ToolTip)
         RefreshToolTip();
     return QWidget::event(event);
@@ -1062,7 +1063,7 @@ void VideoPlay::RefreshPlayStatus(int state)
     ReportPlayingPane(m_screenId, m_hWnd, status.lChnId, status.nPlaying != 0);
     ResetPanel();
     if (ShownChannel() != m_toolTipChannel)
-        RefreshToolTip();
+        RefreshToolTip(false);
     unsigned int caps = 0;
     svc->AvPlayGetCapability(m_hWnd, &caps);
     m_capabilities = caps;
@@ -1110,13 +1111,15 @@ CHN_ID VideoPlay::ShownChannel() const
     return m_live ? m_status.lChnId : -1;
 }
 
-void VideoPlay::RefreshToolTip()
+void VideoPlay::RefreshToolTip(bool fresh)
 {
     const CHN_ID chn = ShownChannel();
     m_toolTipChannel = chn;
-    CChannelBean channel;
-    if (chn > 0 && CServiceManager::GetInstance()->GetChnInfo(chn, channel) == 0)
-        setToolTip(QString::fromStdString(channel.name));
+    const QString name = chn <= 0 ? QString()
+                         : fresh  ? ChannelNames::Read(chn)
+                                  : ChannelNames::Known(chn);
+    if (!name.isNull())
+        setToolTip(name);
     else
         setToolTip(tr("Window%1").arg(m_paneIndex + 1));
 }

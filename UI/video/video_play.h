@@ -88,8 +88,9 @@ public:
     CHN_ID ReturnChannel() const;
     int ReturnStream() const;
 
-    // The tool tip names the channel shown, read from the library.
-    void RefreshToolTip();
+    // The tool tip names the channel shown: read from the library now, or
+    // (fresh false) the name known (ChannelNames).
+    void RefreshToolTip(bool fresh = true);
 
     int GetPaneIndex() const { return m_paneIndex; }
     // Flags of the hosting screen: full screen, and this pane shown alone.
