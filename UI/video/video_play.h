@@ -29,7 +29,6 @@ class CSmartSearch;
 class CustomSlider;
 class QMenu;
 class VideoBackground;
-class VideoBackThread;
 class VideoSeqDisplay;
 class VideoPlayCtrl;
 class VideoPlayStatus;
@@ -390,7 +389,6 @@ private:
     CPlayStatusBean m_status;
     unsigned int m_capabilities = 0; // the library's word for what plays
     VideoBackground* m_worker = nullptr;
-    VideoBackThread* m_thread = nullptr;
     QString m_errText;
     // A play asked of the worker whose status event has not come back yet.
     bool m_playRequested = false;
