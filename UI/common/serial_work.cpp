@@ -19,7 +19,7 @@ struct SerialWork::Lane
     std::deque<std::function<void()>> jobs;
     bool draining = false; // a pool task runs or is queued for this lane
     bool ended = false;
-    std::thread::id runner; // the thread inside a job, while one runs
+    std::thread::id runner; // the thread inside a job, none between jobs
 };
 
 SerialWork::SerialWork(QThreadPool& pool, const char* threadName)
@@ -58,8 +58,10 @@ void SerialWork::End()
     std::unique_lock<std::mutex> lock(m_lane->mutex);
     m_lane->ended = true;
     dropped.swap(m_lane->jobs);
+    // Only a job that runs is waited for: a pool task still queued for this
+    // lane (every pool thread busy) finds nothing left when it starts.
     if (m_lane->runner != std::this_thread::get_id())
-        m_lane->idle.wait(lock, [this] { return !m_lane->draining; });
+        m_lane->idle.wait(lock, [this] { return m_lane->runner == std::thread::id(); });
     lock.unlock();
     // dropped goes here, outside the lock: a job's captures may be large.
 }
@@ -83,7 +85,7 @@ void SerialWork::Drain(const std::shared_ptr<Lane>& lane)
         job = nullptr; // its captures go before the lock is taken again
         lock.lock();
         lane->runner = std::thread::id();
+        lane->idle.notify_all();
     }
     lane->draining = false;
-    lane->idle.notify_all();
 }

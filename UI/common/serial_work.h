@@ -27,6 +27,7 @@ public:
     bool Post(std::function<void()> job);
     // Drops the jobs not started, waits for the one running to return, and
     // refuses later ones. Called from a job of this work, it does not wait.
+    // It never waits for a free pool thread.
     void End();
 
 private:

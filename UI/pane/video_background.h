@@ -4,8 +4,7 @@
 // runs here, one at a time in request order, so that the GUI thread never
 // waits. The calls run on the threads of a pool that the panes share: a pane
 // waiting for its device holds one of them while the other panes go on, and
-// a pane with nothing to do holds none (64 idle panes, 64 idle threads
-// before).
+// a pane with nothing to do holds none.
 //
 // Requests travel as values (channel lists, record lists, search requests)
 // or as shared pointers to const (the file pair); answers travel as shared

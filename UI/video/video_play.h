@@ -2,7 +2,7 @@
 
 // One rectangle of video: a pane hands the native handle of its video area
 // to the library, which draws into it. The pane sends its blocking media
-// calls to a worker on a thread of its own, observes the library's events
+// calls to its worker, off the GUI thread, observes the library's events
 // of its handle, mirrors the play status and shows errors and the no-video
 // picture.
 
@@ -124,7 +124,8 @@ public:
     // The pane's playback engine: records, tags and locks per date, and the
     // requests that play them in this pane.
     VideoPlaybackMgr* GetPlaybackMgr() const { return m_playback; }
-    // The pane's worker, whose thread makes the media calls that may wait.
+    // The pane's worker, which makes the media calls that may wait, off the
+    // GUI thread.
     VideoBackground* GetWorker() const { return m_worker; }
     // One frame back or forward on the pane's worker.
     void StepBack();

@@ -1,7 +1,8 @@
 // Work of many owners on one small pool of threads: each owner's jobs in the
 // order posted and never two at once, an owner waiting on its job does not
 // hold up another's while the pool has a thread, and the end of an owner's
-// work drops what has not started, waits for what runs and refuses the rest.
+// work drops what has not started, waits for what runs (never for a free
+// thread) and refuses the rest.
 
 #include "test_env.h"
 
@@ -123,6 +124,32 @@ private slots:
         QVERIFY(!work->Post([&] { ++laterRan; }));
         pool.waitForDone();
         QCOMPARE(laterRan.load(), 0);
+    }
+
+    // Every pool thread busy with another owner's job: ending an owner whose
+    // job waits for a thread returns at once, and its job never runs.
+    // Fault guarded: a pane's end waiting for another pane's device.
+    void endDoesNotWaitForAFreeThread()
+    {
+        QThreadPool pool;
+        pool.setMaxThreadCount(1);
+        SerialWork busy(pool, "serial-test");
+        SerialWork waiting(pool, "serial-test");
+        QSemaphore running;
+        QSemaphore release;
+        std::atomic<bool> released{false};
+        std::atomic<bool> ran{false};
+        QVERIFY(busy.Post([&] {
+            running.release();
+            released = release.tryAcquire(1, 10000);
+        }));
+        QVERIFY(running.tryAcquire(1, 10000));
+        QVERIFY(waiting.Post([&] { ran = true; }));
+        waiting.End();
+        release.release();
+        pool.waitForDone();
+        QVERIFY(released.load());
+        QVERIFY(!ran.load());
     }
 
     // A job that ends its own work (a pane going away from inside its
