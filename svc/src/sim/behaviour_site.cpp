@@ -401,9 +401,19 @@ int seedBehaviourSite(sqlite3* db, const SiteSettings& s, const QDateTime& now)
     const std::vector<MarkedChannel> marked = markedChannels(db);
     // A channel's history after another's: out of the indexes' time order.
     IndexesSetAside deferred(db, {"alarms", "struct_records"});
-    CountTriggersSetAside counted(db, "alarms", "alarm_days", kAlarmDaysRefill);
+    // The alarms are counted per day here as they are made: the counts'
+    // refill would sort every alarm of the history once more.
+    CountTriggersSetAside counted(db, "alarms", "alarm_days");
     if (!deferred.ok() || !counted.ok())
         return SvcErr::DB_OPERATION_FAILED;
+    struct DayCount
+    {
+        const MarkedChannel* channel;
+        int type;
+        long long day;
+        long long n;
+    };
+    std::vector<DayCount> days;
     BatchInsert alarms(db, kBehaviourAlarmInsertHead, 10);
     BatchInsert detections(db, kStructRowInsertHead, kStructRowColumns);
     for (const MarkedChannel& m : marked) {
@@ -418,6 +428,12 @@ int seedBehaviourSite(sqlite3* db, const SiteSettings& s, const QDateTime& now)
                  t += gap / 2 + r.between(0, gap)) {
                 if (!addAlarmRow(alarms, type, m.chn, m.device, t, m.offset, m.devName, m.chnName))
                     return SvcErr::DB_OPERATION_FAILED;
+                // A channel's alarms of one kind come in time order.
+                const long long day = alarmDayOf(t);
+                if (days.empty() || days.back().channel != &m || days.back().type != type
+                    || days.back().day != day)
+                    days.push_back(DayCount{&m, type, day, 0});
+                ++days.back().n;
             }
         }
         if (!m.structured)
@@ -437,6 +453,20 @@ int seedBehaviourSite(sqlite3* db, const SiteSettings& s, const QDateTime& now)
     }
     if (!alarms.flush() || !detections.flush())
         return SvcErr::DB_OPERATION_FAILED;
+    if (counted.kept()) {
+        // A new alarm of the history: not acknowledged, by no user, of the
+        // site's own origin (the alarms' defaults).
+        Statement add(db, kAlarmDaysAdd);
+        for (const DayCount& d : days) {
+            add.reset();
+            add.bind(1, d.day).bind(2, d.type).bind(3, 0).bind(4, kBehaviourAlarmLevel);
+            add.bind(5, 0).bind(6, std::string()).bind(7, 0);
+            add.bind(8, static_cast<long long>(d.channel->chn)).bind(9, d.channel->devName);
+            add.bind(10, d.channel->chnName).bind(11, d.n);
+            if (!add.exec())
+                return SvcErr::DB_OPERATION_FAILED;
+        }
+    }
     const bool countsMade = counted.restore();
     return countsMade && deferred.restore() ? 0 : int(SvcErr::DB_OPERATION_FAILED);
 }
