@@ -510,13 +510,19 @@ public:
             return writeHistoryDetections(m_db, marked, s, begin, end);
         if (m_thread.joinable())
             m_thread.join();
-        if (m_rc != 0)
-            return m_rc;
         // Left attached until the transaction has ended (dropDetectionsScratch).
         Statement attach(m_db, (std::string("ATTACH ? AS ") + kDetectionsScratchName).c_str());
-        attach.bind(1, m_path);
-        if (!attach.exec())
-            return SvcErr::DB_OPERATION_FAILED;
+        if (m_rc == 0)
+            attach.bind(1, m_path);
+        if (m_rc != 0 || !attach.exec()) {
+            // A folder that takes no second file still gets its detections,
+            // made here.
+            svcLog(3, "svc/simulator", __LINE__,
+                   QStringLiteral("The history's detections could not be made beside the store "
+                                  "(code %1); making them in it")
+                       .arg(m_rc != 0 ? m_rc : int(SvcErr::DB_OPERATION_FAILED)));
+            return writeHistoryDetections(m_db, marked, s, begin, end);
+        }
         Statement copy(m_db, (std::string("INSERT INTO main.struct_records SELECT * FROM ")
                               + kDetectionsScratchName + ".struct_records")
                                  .c_str());
