@@ -10,6 +10,7 @@
 #include "test_env.h"
 
 #include <QCryptographicHash>
+#include <QDir>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -38,7 +39,8 @@ private slots:
 private:
     // Restarts the library on a new data folder whose simulator.ini holds the
     // given [Site] values.
-    int startFresh(const QVariantMap& site);
+    // occupied: names taken in the data folder (as folders) before the start.
+    int startFresh(const QVariantMap& site, const QStringList& occupied = {});
     static QString siteSnapshot();
     static QString storeFingerprint(const QString& dbPath);
     static long long orgByName(long long parent, const std::string& name);
@@ -46,11 +48,13 @@ private:
     std::vector<std::unique_ptr<QTemporaryDir>> m_dirs;
 };
 
-int SimulatorTest::startFresh(const QVariantMap& site)
+int SimulatorTest::startFresh(const QVariantMap& site, const QStringList& occupied)
 {
     CServiceManager::DelInstance();
     m_dirs.push_back(std::make_unique<QTemporaryDir>());
     const QString dir = m_dirs.back()->path();
+    for (const QString& name : occupied)
+        QDir(dir).mkpath(name);
     qputenv("HALVERN_DATA_DIR", QFile::encodeName(dir));
     {
         QSettings ini(dir + QStringLiteral("/simulator.ini"), QSettings::IniFormat);
@@ -269,6 +273,7 @@ void SimulatorTest::seededStoreKeepsItsRecords_data()
 {
     QTest::addColumn<QVariantMap>("site");
     QTest::addColumn<QString>("fingerprint");
+    QTest::addColumn<bool>("noRoomBeside");
     QTest::newRow("the default site") << QVariantMap()
                                       << QStringLiteral("acs_persons 12 305748eb712c\n"
                                                         "alarm_points 8 ea127c2a1ed2\n"
@@ -286,40 +291,45 @@ void SimulatorTest::seededStoreKeepsItsRecords_data()
                                                         "vehicle_libs 1 f0324521ba89\n"
                                                         "video_walls 2 4185b0ca8328\n"
                                                         "views 5 4fe86f00e0dd\n"
-                                                        "wall_binds 10 f8b3a129bc08");
+                                                        "wall_binds 10 f8b3a129bc08")
+                                      << false;
+    const QVariantMap harbour{{"Name", "Harbour"},
+                              {"Recorders", 3},
+                              {"RecorderChannels", 24},
+                              {"RecorderAudioInputs", 2},
+                              {"Cameras", 40},
+                              {"OfflineCameras", "3,7"},
+                              {"OfflineRecorderChannels", "5"},
+                              {"IntrusionRecorderChannels", "1,2,9"},
+                              {"CrossLineRecorderChannels", "2,3"},
+                              {"StructuredRecorderChannels", "4"},
+                              {"IntrusionCameras", "1,5"},
+                              {"StructuredCameras", "6"},
+                              {"AudioCameras", "2,8"},
+                              {"BehaviourAlarmsPerHour", 30}};
+    const QString harbourRecords = QStringLiteral("acs_persons 12 305748eb712c\n"
+                                                  "alarm_points 8 c15da170508b\n"
+                                                  "alarms 38930 a75f5653b615\n"
+                                                  "behaviour_channels 19 33860c17a2d4\n"
+                                                  "channels 168 9bb1b30b6c01\n"
+                                                  "custom_layouts 8 c9c245791b33\n"
+                                                  "device_groups 1 5d58985d4774\n"
+                                                  "devices 47 bf3ac1173825\n"
+                                                  "group_cameras 40 2df8f2ba02c0\n"
+                                                  "orgs 8 c4d6ecde841f\n"
+                                                  "rec_plans 1 bc7ebf0123b2\n"
+                                                  "sqlite_sequence 11 a92995cb650e\n"
+                                                  "struct_records 1733 c1539b4a0e1f\n"
+                                                  "users 1 0cb99ef20663\n"
+                                                  "vehicle_libs 1 f0324521ba89\n"
+                                                  "video_walls 2 cff7ac18d53b\n"
+                                                  "views 5 4fe86f00e0dd\n"
+                                                  "wall_binds 10 1260df91b22f");
     QTest::newRow("recorders with audio and behaviour, cameras")
-        << QVariantMap{{"Name", "Harbour"},
-                       {"Recorders", 3},
-                       {"RecorderChannels", 24},
-                       {"RecorderAudioInputs", 2},
-                       {"Cameras", 40},
-                       {"OfflineCameras", "3,7"},
-                       {"OfflineRecorderChannels", "5"},
-                       {"IntrusionRecorderChannels", "1,2,9"},
-                       {"CrossLineRecorderChannels", "2,3"},
-                       {"StructuredRecorderChannels", "4"},
-                       {"IntrusionCameras", "1,5"},
-                       {"StructuredCameras", "6"},
-                       {"AudioCameras", "2,8"},
-                       {"BehaviourAlarmsPerHour", 30}}
-        << QStringLiteral("acs_persons 12 305748eb712c\n"
-                          "alarm_points 8 c15da170508b\n"
-                          "alarms 38930 a75f5653b615\n"
-                          "behaviour_channels 19 33860c17a2d4\n"
-                          "channels 168 9bb1b30b6c01\n"
-                          "custom_layouts 8 c9c245791b33\n"
-                          "device_groups 1 5d58985d4774\n"
-                          "devices 47 bf3ac1173825\n"
-                          "group_cameras 40 2df8f2ba02c0\n"
-                          "orgs 8 c4d6ecde841f\n"
-                          "rec_plans 1 bc7ebf0123b2\n"
-                          "sqlite_sequence 11 a92995cb650e\n"
-                          "struct_records 1733 c1539b4a0e1f\n"
-                          "users 1 0cb99ef20663\n"
-                          "vehicle_libs 1 f0324521ba89\n"
-                          "video_walls 2 cff7ac18d53b\n"
-                          "views 5 4fe86f00e0dd\n"
-                          "wall_binds 10 1260df91b22f");
+        << harbour << harbourRecords << false;
+    // The detections are made in a file beside the store while the alarms go
+    // in; where that name is taken, they are made in the store, the same.
+    QTest::newRow("the same, no room beside the store") << harbour << harbourRecords << true;
 }
 
 // The records a first start writes stay those it wrote before its seeding
@@ -328,7 +338,10 @@ void SimulatorTest::seededStoreKeepsItsRecords()
 {
     QFETCH(QVariantMap, site);
     QFETCH(QString, fingerprint);
-    QCOMPARE(startFresh(site), 0);
+    QFETCH(bool, noRoomBeside);
+    QCOMPARE(startFresh(site, noRoomBeside ? QStringList{QStringLiteral("halvern.db-detections")}
+                                           : QStringList()),
+             0);
     CServiceManager::GetInstance()->CleanupService();
     const QString path = m_dirs.back()->path() + QStringLiteral("/halvern.db");
     const QString got = storeFingerprint(path);

@@ -4,6 +4,7 @@
 
 #include "base/jpeg.h"
 #include "base/log.h"
+#include "base/private_files.h"
 #include "base/test_picture.h"
 #include "core/core.h"
 #include "core/device_store.h"
@@ -18,6 +19,7 @@
 
 #include <QBuffer>
 #include <QCoreApplication>
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -30,6 +32,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <string>
+#include <thread>
 #include <vector>
 
 namespace svc {
@@ -392,36 +396,38 @@ int BehaviourMarks::mark(CHN_ID chnId, bool intrusion, bool crossLine, bool stru
     return m_insert.exec() ? 0 : int(SvcErr::DB_OPERATION_FAILED);
 }
 
-int seedBehaviourSite(sqlite3* db, const SiteSettings& s, const QDateTime& now)
+namespace {
+
+// The times of a marked channel's alarms of each kind it raises, about so
+// many an hour, drawn from the channel's own numbers (its detections draw on
+// after them). fn(type, time) false stops the walk and makes it false.
+template<class Fn> bool forEachHistoryAlarm(const MarkedChannel& m, const SiteSettings& s,
+                                            long long begin, long long end, BehRandom& r, Fn&& fn)
 {
-    if (s.behaviourHistoryDays <= 0)
-        return 0;
-    const long long end = now.toSecsSinceEpoch();
-    const long long begin = end - 86400LL * s.behaviourHistoryDays;
-    const std::vector<MarkedChannel> marked = markedChannels(db);
-    // A channel's history after another's: out of the indexes' time order.
-    IndexesSetAside deferred(db, {"alarms", "struct_records"});
-    CountTriggersSetAside counted(db, "alarms", "alarm_days", kAlarmDaysRefill);
-    if (!deferred.ok() || !counted.ok())
-        return SvcErr::DB_OPERATION_FAILED;
-    BatchInsert alarms(db, kBehaviourAlarmInsertHead, 10);
+    for (int type : {int(ALARM_TYPE_INTRUSION), int(ALARM_TYPE_CROSS_LINE)}) {
+        const bool raises = type == ALARM_TYPE_INTRUSION ? m.intrusion : m.crossLine;
+        if (!raises || s.behaviourAlarmsPerHour <= 0)
+            continue;
+        const int gap = std::max(2, 3600 / s.behaviourAlarmsPerHour);
+        for (long long t = begin + r.between(0, gap); t < end; t += gap / 2 + r.between(0, gap)) {
+            if (!fn(type, t))
+                return false;
+        }
+    }
+    return true;
+}
+
+// The detections of the marked channels' history into the struct_records of
+// db, channel after channel as the alarms. 0 or a code.
+int writeHistoryDetections(sqlite3* db, const std::vector<MarkedChannel>& marked,
+                           const SiteSettings& s, long long begin, long long end)
+{
     BatchInsert detections(db, kStructRowInsertHead, kStructRowColumns);
     for (const MarkedChannel& m : marked) {
-        BehRandom r(unsigned(m.chn));
-        // Each kind the camera raises, about so many an hour.
-        for (int type : {int(ALARM_TYPE_INTRUSION), int(ALARM_TYPE_CROSS_LINE)}) {
-            const bool raises = type == ALARM_TYPE_INTRUSION ? m.intrusion : m.crossLine;
-            if (!raises || s.behaviourAlarmsPerHour <= 0)
-                continue;
-            const int gap = std::max(2, 3600 / s.behaviourAlarmsPerHour);
-            for (long long t = begin + r.between(0, gap); t < end;
-                 t += gap / 2 + r.between(0, gap)) {
-                if (!addAlarmRow(alarms, type, m.chn, m.device, t, m.offset, m.devName, m.chnName))
-                    return SvcErr::DB_OPERATION_FAILED;
-            }
-        }
         if (!m.structured)
             continue;
+        BehRandom r(unsigned(m.chn));
+        forEachHistoryAlarm(m, s, begin, end, r, [](int, long long) { return true; });
         for (long long t = begin + r.between(0, kHistoryDetectionGapSec); t < end;
              t += kHistoryDetectionGapSec / 2 + r.between(0, kHistoryDetectionGapSec)) {
             StructRow row;
@@ -435,10 +441,213 @@ int seedBehaviourSite(sqlite3* db, const SiteSettings& s, const QDateTime& now)
                 return SvcErr::DB_OPERATION_FAILED;
         }
     }
-    if (!alarms.flush() || !detections.flush())
+    return detections.flush() ? 0 : int(SvcErr::DB_OPERATION_FAILED);
+}
+
+const char* const kDetectionsScratchName = "seed_detections";
+
+std::string detectionsScratchPath(sqlite3* db)
+{
+    const char* main = sqlite3_db_filename(db, "main");
+    return main && *main ? std::string(main) + "-detections" : std::string();
+}
+
+void removeDetectionsScratch(const std::string& path)
+{
+    QFile::remove(QString::fromStdString(path));
+    QFile::remove(QString::fromStdString(path + "-journal"));
+}
+
+// The history's detections made on a thread of their own while the alarms
+// and their indexes go into the store: into a scratch store beside it, with
+// the same table, index and ids, that copyIn() then copies whole into the
+// store (SQLite copies a table and its indexes from a like table in order,
+// without sorting again). The scratch store needs no care for a crash: the
+// store's own filling is made again whole after one.
+class DetectionsOnThread
+{
+public:
+    DetectionsOnThread(sqlite3* db, const std::vector<MarkedChannel>& marked, const SiteSettings& s,
+                       long long begin, long long end)
+        : m_db(db)
+        , m_path(detectionsScratchPath(db))
+    {
+        if (m_path.empty())
+            return;
+        std::vector<std::string> schema;
+        Statement st(db, "SELECT sql FROM sqlite_master WHERE tbl_name = 'struct_records' AND "
+                         "sql IS NOT NULL ORDER BY type = 'index', name");
+        while (st.next())
+            schema.push_back(st.text(0));
+        // The ids go on from those the store gave before.
+        long long lastId = 0;
+        Statement last(db, "SELECT MAX(COALESCE((SELECT seq FROM sqlite_sequence WHERE name = "
+                           "'struct_records'), 0), COALESCE((SELECT MAX(id) FROM "
+                           "struct_records), 0))");
+        if (st.failed() || schema.empty() || !last.next()) {
+            m_rc = SvcErr::DB_OPERATION_FAILED;
+            return;
+        }
+        lastId = last.int64(0);
+        m_thread = std::thread([this, &marked, &s, begin, end, schema, lastId] {
+            m_rc = fillScratch(schema, lastId, marked, s, begin, end);
+        });
+    }
+    ~DetectionsOnThread()
+    {
+        if (m_thread.joinable())
+            m_thread.join();
+    }
+    DetectionsOnThread(const DetectionsOnThread&) = delete;
+    DetectionsOnThread& operator=(const DetectionsOnThread&) = delete;
+
+    // Waits for the thread and copies its detections into the store. 0 or a
+    // code.
+    int copyIn(const std::vector<MarkedChannel>& marked, const SiteSettings& s, long long begin,
+               long long end)
+    {
+        if (m_path.empty())
+            return writeHistoryDetections(m_db, marked, s, begin, end);
+        if (m_thread.joinable())
+            m_thread.join();
+        // Left attached until the transaction has ended (dropDetectionsScratch).
+        Statement attach(m_db, (std::string("ATTACH ? AS ") + kDetectionsScratchName).c_str());
+        if (m_rc == 0)
+            attach.bind(1, m_path);
+        if (m_rc != 0 || !attach.exec()) {
+            // A folder that takes no second file still gets its detections,
+            // made here.
+            svcLog(3, "svc/simulator", __LINE__,
+                   QStringLiteral("The history's detections could not be made beside the store "
+                                  "(code %1); making them in it")
+                       .arg(m_rc != 0 ? m_rc : int(SvcErr::DB_OPERATION_FAILED)));
+            return writeHistoryDetections(m_db, marked, s, begin, end);
+        }
+        Statement copy(m_db, (std::string("INSERT INTO main.struct_records SELECT * FROM ")
+                              + kDetectionsScratchName + ".struct_records")
+                                 .c_str());
+        return copy.exec() ? 0 : int(SvcErr::DB_OPERATION_FAILED);
+    }
+
+private:
+    int fillScratch(const std::vector<std::string>& schema, long long lastId,
+                    const std::vector<MarkedChannel>& marked, const SiteSettings& s,
+                    long long begin, long long end)
+    {
+        removeDetectionsScratch(m_path);
+        // Empty, and the owner's alone like the store it is copied into.
+        if (createPrivateFile(QString::fromStdString(m_path), QByteArray()) != 0)
+            return SvcErr::DB_OPERATION_FAILED;
+        sqlite3* scratch = nullptr;
+        if (sqlite3_open_v2(m_path.c_str(), &scratch,
+                            SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
+                            nullptr)
+            != SQLITE_OK) {
+            sqlite3_close(scratch);
+            return SvcErr::DB_OPERATION_FAILED;
+        }
+        const auto exec = [scratch](const std::string& sql) {
+            return sqlite3_exec(scratch, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
+        };
+        // The table first, its index built after its rows.
+        bool ok = exec("PRAGMA journal_mode=OFF") && exec("PRAGMA synchronous=OFF")
+                  && exec("PRAGMA cache_size=-65536") && exec("BEGIN") && exec(schema.front());
+        if (ok && lastId > 0) {
+            Statement seq(scratch, "INSERT INTO sqlite_sequence(name, seq) "
+                                   "VALUES('struct_records', ?)");
+            seq.bind(1, lastId);
+            ok = seq.exec();
+        }
+        ok = ok && writeHistoryDetections(scratch, marked, s, begin, end) == 0;
+        for (std::size_t i = 1; ok && i < schema.size(); ++i)
+            ok = exec(schema[i]);
+        ok = ok && exec("COMMIT");
+        sqlite3_close(scratch);
+        return ok ? 0 : int(SvcErr::DB_OPERATION_FAILED);
+    }
+
+    sqlite3* m_db;
+    std::string m_path;
+    std::thread m_thread;
+    int m_rc = 0;
+};
+
+} // namespace
+
+void dropDetectionsScratch(Store& store)
+{
+    store.read([](sqlite3* db) {
+        const std::string path = detectionsScratchPath(db);
+        if (path.empty())
+            return 0;
+        sqlite3_exec(db, (std::string("DETACH ") + kDetectionsScratchName).c_str(), nullptr,
+                     nullptr, nullptr);
+        removeDetectionsScratch(path);
+        return 0;
+    });
+}
+
+int seedBehaviourSite(sqlite3* db, const SiteSettings& s, const QDateTime& now)
+{
+    if (s.behaviourHistoryDays <= 0)
+        return 0;
+    const long long end = now.toSecsSinceEpoch();
+    const long long begin = end - 86400LL * s.behaviourHistoryDays;
+    const std::vector<MarkedChannel> marked = markedChannels(db);
+    // The detections on a second core, while the alarms go in on this one.
+    DetectionsOnThread detections(db, marked, s, begin, end);
+    // A channel's history after another's: out of the indexes' time order.
+    IndexesSetAside deferred(db, {"alarms"});
+    // The alarms are counted per day here as they are made: the counts'
+    // refill would sort every alarm of the history once more.
+    CountTriggersSetAside counted(db, "alarms", "alarm_days");
+    if (!deferred.ok() || !counted.ok())
         return SvcErr::DB_OPERATION_FAILED;
+    struct DayCount
+    {
+        const MarkedChannel* channel;
+        int type;
+        long long day;
+        long long n;
+    };
+    std::vector<DayCount> days;
+    BatchInsert alarms(db, kBehaviourAlarmInsertHead, 10);
+    for (const MarkedChannel& m : marked) {
+        BehRandom r(unsigned(m.chn));
+        const bool written = forEachHistoryAlarm(m, s, begin, end, r, [&](int type, long long t) {
+            if (!addAlarmRow(alarms, type, m.chn, m.device, t, m.offset, m.devName, m.chnName))
+                return false;
+            // A channel's alarms of one kind come in time order.
+            const long long day = alarmDayOf(t);
+            if (days.empty() || days.back().channel != &m || days.back().type != type
+                || days.back().day != day)
+                days.push_back(DayCount{&m, type, day, 0});
+            ++days.back().n;
+            return true;
+        });
+        if (!written)
+            return SvcErr::DB_OPERATION_FAILED;
+    }
+    if (!alarms.flush())
+        return SvcErr::DB_OPERATION_FAILED;
+    if (counted.kept()) {
+        // A new alarm of the history: not acknowledged, by no user, of the
+        // site's own origin (the alarms' defaults).
+        Statement add(db, kAlarmDaysAdd);
+        for (const DayCount& d : days) {
+            add.reset();
+            add.bind(1, d.day).bind(2, d.type).bind(3, 0).bind(4, kBehaviourAlarmLevel);
+            add.bind(5, 0).bind(6, std::string()).bind(7, 0);
+            add.bind(8, static_cast<long long>(d.channel->chn)).bind(9, d.channel->devName);
+            add.bind(10, d.channel->chnName).bind(11, d.n);
+            if (!add.exec())
+                return SvcErr::DB_OPERATION_FAILED;
+        }
+    }
     const bool countsMade = counted.restore();
-    return countsMade && deferred.restore() ? 0 : int(SvcErr::DB_OPERATION_FAILED);
+    if (!countsMade || !deferred.restore())
+        return SvcErr::DB_OPERATION_FAILED;
+    return detections.copyIn(marked, s, begin, end);
 }
 
 QByteArray behaviourAlarmPicture(long long alarmId)

@@ -25,6 +25,7 @@ namespace svc {
 
 class Core;
 class Statement;
+class Store;
 struct SiteSettings;
 
 // One stored detection (a row of struct_records).
@@ -65,6 +66,9 @@ private:
 // Seeds the behaviour alarms and the detections of the marked cameras over
 // the settings' history days before now, inside the caller's transaction.
 int seedBehaviourSite(sqlite3* db, const SiteSettings& s, const QDateTime& now);
+// After the transaction of seedBehaviourSite has ended (written or rolled
+// back): lets go of the scratch store its detections were made in.
+void dropDetectionsScratch(Store& store);
 
 // Draws one detection of the kind (random attributes from seed) and stores
 // it; row gets its id. 0 or a code.

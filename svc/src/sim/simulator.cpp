@@ -320,7 +320,7 @@ int Simulator::seed(Store& store, const SiteSettings& s, bool* seeded)
         *seeded = false;
     // A new store is filled unlogged: a start that dies in the middle leaves
     // a store the next open makes new and this seeds again.
-    return store.fillNew([&](sqlite3* db) -> int {
+    const int rc = store.fillNew([&](sqlite3* db) -> int {
         // The favourites root may exist already (asked for before start); any
         // other organisation or a device means the site is there.
         {
@@ -530,6 +530,8 @@ int Simulator::seed(Store& store, const SiteSettings& s, bool* seeded)
             return rc;
         return seedWalls(db, writer, building, s);
     });
+    dropDetectionsScratch(store);
+    return rc;
 }
 
 int Simulator::start()

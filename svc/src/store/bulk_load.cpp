@@ -20,17 +20,20 @@ std::string bulkLoadQuoted(const std::string& name)
 
 } // namespace
 
-const char* const kAlarmDaysRefill = R"SQL(
-DELETE FROM alarm_days;
-INSERT INTO alarm_days(day, type, sub_type, level, acknowledged, ack_user, origin, source_id, source_name, source_detail, n)
-    SELECT CASE WHEN alarm_time >= 0 THEN alarm_time / 86400 ELSE (alarm_time - 86399) / 86400 END, type, sub_type, level, acknowledged, ack_user, origin, source_id, source_name, source_detail, COUNT(*) FROM alarms
-    GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10;
-)SQL";
+const char* const kAlarmDaysAdd =
+    "INSERT INTO alarm_days(day, type, sub_type, level, acknowledged, ack_user, origin, "
+    "source_id, source_name, source_detail, n) VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) "
+    "ON CONFLICT(day, type, sub_type, level, acknowledged, ack_user, origin, source_id, "
+    "source_name, source_detail) DO UPDATE SET n = n + excluded.n";
+
+long long alarmDayOf(long long alarmTime)
+{
+    return alarmTime >= 0 ? alarmTime / 86400 : (alarmTime - 86399) / 86400;
+}
 
 CountTriggersSetAside::CountTriggersSetAside(sqlite3* db, const std::string& table,
-                                             const std::string& countsTable, std::string refill)
+                                             const std::string& countsTable)
     : m_db(db)
-    , m_refill(std::move(refill))
 {
     std::vector<std::string> names;
     Statement list(db, "SELECT name, sql FROM sqlite_master WHERE type = 'trigger' AND "
@@ -61,13 +64,10 @@ CountTriggersSetAside::~CountTriggersSetAside()
 bool CountTriggersSetAside::restore()
 {
     m_restored = true;
-    // No trigger of the counts was there to set aside: nothing keeps them.
-    if (m_triggers.empty())
-        return m_ok;
-    bool all = sqlite3_exec(m_db, m_refill.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
+    bool all = m_ok;
     for (const std::string& create : m_triggers)
         all = sqlite3_exec(m_db, create.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK && all;
-    return all && m_ok;
+    return all;
 }
 
 IndexesSetAside::IndexesSetAside(sqlite3* db, const std::vector<std::string>& tables)

@@ -84,38 +84,43 @@ private:
 
 // A table's counts that its own triggers keep (the records counted per day),
 // while many rows go into the table at once: the triggers are set aside and
-// the counts made again from the whole table in one pass, a fraction of a
-// trigger's update per row. Set aside only inside the writing transaction,
+// the writer adds the counts of the rows it wrote, which it knows as it
+// makes them, a fraction of a trigger's update per row (and of a refill's
+// sort of the whole table). Set aside only inside the writing transaction,
 // so a rollback brings the triggers back with the rows.
 class CountTriggersSetAside
 {
 public:
     // Drops the triggers on table whose names begin with countsTable and
-    // "_of_", keeping their statements; refill makes countsTable again whole
-    // from table.
-    CountTriggersSetAside(sqlite3* db, const std::string& table, const std::string& countsTable,
-                          std::string refill);
-    // Refills and makes the triggers again, as restore() does, when restore()
-    // was not called.
+    // "_of_", keeping their statements.
+    CountTriggersSetAside(sqlite3* db, const std::string& table, const std::string& countsTable);
+    // Makes the triggers again, as restore() does, when restore() was not
+    // called.
     ~CountTriggersSetAside();
     CountTriggersSetAside(const CountTriggersSetAside&) = delete;
     CountTriggersSetAside& operator=(const CountTriggersSetAside&) = delete;
 
     bool ok() const { return m_ok; }
-    // false when the refill or a trigger failed (the caller rolls back).
+    // Whether triggers keep the table's counts: only then does the writer
+    // add those of its rows.
+    bool kept() const { return !m_triggers.empty(); }
+    // false when a trigger could not be made again (the caller rolls back).
     bool restore();
 
 private:
     sqlite3* m_db;
-    std::string m_refill;
     std::vector<std::string> m_triggers; // their CREATE statements
     bool m_ok = true;
     bool m_restored = false;
 };
 
-// The alarms counted per day and per searched column, made whole from the
-// alarms (the statements with which the schema first filled them).
-extern const char* const kAlarmDaysRefill;
+// Adds ?11 alarms to the count of the day ?1 and the searched columns ?2 to
+// ?10 (type, sub_type, level, acknowledged, ack_user, origin, source_id,
+// source_name, source_detail).
+extern const char* const kAlarmDaysAdd;
+// The day of an alarm's time as the counts per day take it (UTC days, a
+// time before 1970 on the day it falls in).
+long long alarmDayOf(long long alarmTime);
 
 // A larger page cache for the life of the object, then the one before: for a
 // transaction that touches more pages than the usual cache holds.
