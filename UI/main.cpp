@@ -9,6 +9,7 @@
 #include "common/client_log.h"
 #include "common/heap_policy.h"
 #include "common/sheet_writer.h"
+#include "common/window_surfaces.h"
 #include "frame/frame.h"
 #include "login/login_dlg.h"
 #include "service_manager.h"
@@ -137,6 +138,7 @@ int main(int argc, char* argv[])
     warmupSteps.plugins = plainStart;
     StartWarmup warmup(warmupSteps);
 
+    UseRasterWindowsOnly();
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     RegisterQueuedTypes();
 

@@ -9,6 +9,7 @@
 #include "alarm/alarm_view_widget.h"
 #include "app/single_application.h"
 #include "common/heap_policy.h"
+#include "common/window_surfaces.h"
 #include "device/guide_adddev.h"
 #include "flood_probe.h"
 #include "frame/frame.h"
@@ -30,10 +31,12 @@
 
 namespace BenchClient {
 
-// What the client's main() does first: its heap's arenas limited.
+// What the client's main() does first: its heap's arenas limited and its
+// windows kept raster surfaces.
 inline void prepare()
 {
     LimitHeapArenas();
+    UseRasterWindowsOnly();
 }
 
 // Resident memory of this process in MB.
