@@ -175,6 +175,9 @@ void FrameEngine::run()
     std::vector<Frame> due;
     std::vector<Frame> toDraw;
     std::vector<Put> puts;
+    std::vector<CHN_ID> dueChannels;
+    std::vector<PtzView> dueViews;
+    QVarLengthArray<bool, 64> dueViewKnown;
     std::unique_lock<std::mutex> lock(m_mutex);
     while (!m_stopping) {
         const auto now = SteadyClock::now();
@@ -231,8 +234,17 @@ void FrameEngine::run()
         // frames between only move the parts the pane paints itself, and
         // are published here rather than handed to a drawing thread each.
         bool ticked = false;
-        for (Frame& f : due) {
-            if (prepare(f)) {
+        // The PTZ cameras' views of the round, at one moment and under one
+        // lock rather than a lookup for each pane.
+        dueChannels.clear();
+        for (const Frame& f : due)
+            dueChannels.push_back(f.info.chnId);
+        dueViews.resize(due.size());
+        dueViewKnown.resize(due.size());
+        ptzViews(dueChannels.data(), due.size(), dueViews.data(), dueViewKnown.data());
+        for (size_t i = 0; i < due.size(); ++i) {
+            Frame& f = due[i];
+            if (prepare(f, dueViewKnown[i] ? &dueViews[i] : nullptr)) {
                 if (!tick(f, puts))
                     ticked = true;
             } else {
@@ -306,16 +318,15 @@ QImage nextPicture(FrameSlot& slot, qint64 ms)
 
 } // namespace
 
-bool FrameEngine::prepare(Frame& frame)
+bool FrameEngine::prepare(Frame& frame, const PtzView* view)
 {
     PictureInfo& info = frame.info;
-    PtzView view;
-    if (ptzView(info.chnId, view)) {
+    if (view) {
         info.ptz = true;
-        info.pan = view.pan;
-        info.tilt = view.tilt;
-        info.zoom = view.zoom;
-        info.ir = view.ir;
+        info.pan = view->pan;
+        info.tilt = view->tilt;
+        info.zoom = view->zoom;
+        info.ir = view->ir;
     }
     frame.plain = !info.fisheye && info.adjContrast == 128 && info.adjSaturation == 128
                   && info.adjSharpness == 128;

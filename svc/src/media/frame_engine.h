@@ -29,6 +29,7 @@
 #include <vector>
 
 namespace svc {
+struct PtzView;
 namespace media {
 
 // One handle's pictures, shared between the engine's threads and the GUI.
@@ -178,10 +179,11 @@ private:
     // are handed to the GUI; returns whether there were any.
     bool present(const std::vector<Put>& puts);
     void run();
-    // Fills frame for its slot (busy, so its drawer's own fields are ours);
-    // returns whether the picture is only the moving parts over the still
-    // layer it has now, which needs no drawing.
-    static bool prepare(Frame& frame);
+    // Fills frame for its slot (busy, so its drawer's own fields are ours),
+    // with the view of its PTZ camera (null: none); returns whether the
+    // picture is only the moving parts over the still layer it has now,
+    // which needs no drawing.
+    static bool prepare(Frame& frame, const PtzView* view);
     // Publishes a picture that needs no drawing; adds it to puts when the
     // engine puts it into its window (the slot stays busy until then).
     // Returns whether it did.
