@@ -454,7 +454,6 @@ bool FrameEngine::drawInto(const std::vector<Frame>& frames, std::vector<Put>& p
         } else {
             changed.clear();
             base = 0;
-            img = nextPicture(*slot, info.timeMs);
             // Laid out or adjusted into a picture of its own, so that the
             // drawn one stays the still layer plus the moving parts.
             const int k = slot->nextLook;
@@ -462,36 +461,42 @@ bool FrameEngine::drawInto(const std::vector<Frame>& frames, std::vector<Put>& p
             slot->nextLook = 1 - k;
             const bool adjusted = info.adjContrast != 128 || info.adjSaturation != 128
                                   || info.adjSharpness != 128;
+            const QSize& stillSize = slot->still.size();
             if (info.fisheye) {
-                const int drawn = 1 - slot->nextFrame; // the frame nextPicture made
-                if (look.size() == img.size() && slot->looksStill[k] == slot->framesStill[drawn]
+                // Laid out from the still layer and the moving parts as they
+                // are, not from a whole picture of them made first.
+                if (look.size() == stillSize && slot->looksStill[k] == slot->stillSerial
                     && slot->looksMount[k] == info.fisheyeMount
                     && slot->looksMode[k] == info.fisheyeMode) {
-                    fisheyeLayoutChanged(img, info.fisheyeMount, info.fisheyeMode,
-                                         motionChange(img.size(), slot->looksMs[k], info.timeMs),
-                                         look);
+                    fisheyeLayoutOverChanged(slot->still, info.timeMs, info.fisheyeMount,
+                                             info.fisheyeMode,
+                                             motionChange(stillSize, slot->looksMs[k],
+                                                          info.timeMs),
+                                             look);
                 } else {
-                    fisheyeLayout(img, info.fisheyeMount, info.fisheyeMode, look);
+                    fisheyeLayoutOver(slot->still, info.timeMs, info.fisheyeMount,
+                                      info.fisheyeMode, look);
                 }
                 // Laid out from the same still layer as the look before
                 // it, the two differ only where the moving parts changed
                 // since: the display is sent only that.
                 const int before = 1 - k;
-                if (!adjusted && slot->looks[before].size() == img.size()
-                    && slot->looksStill[before] == slot->framesStill[drawn]
+                if (!adjusted && slot->looks[before].size() == stillSize
+                    && slot->looksStill[before] == slot->stillSerial
                     && slot->looksMount[before] == info.fisheyeMount
                     && slot->looksMode[before] == info.fisheyeMode && slot->looksKey[before]) {
                     changed = fisheyeChangedArea(
-                        img.size(), info.fisheyeMount, info.fisheyeMode,
-                        motionChange(img.size(), slot->looksMs[before], info.timeMs));
+                        stillSize, info.fisheyeMount, info.fisheyeMode,
+                        motionChange(stillSize, slot->looksMs[before], info.timeMs));
                     base = slot->looksKey[before];
                 }
-                slot->looksStill[k] = slot->framesStill[drawn];
+                slot->looksStill[k] = slot->stillSerial;
                 slot->looksMs[k] = info.timeMs;
                 // An adjusted look is no layout to build on.
                 slot->looksMount[k] = adjusted ? -1 : info.fisheyeMount;
                 slot->looksMode[k] = adjusted ? -1 : info.fisheyeMode;
             } else {
+                img = nextPicture(*slot, info.timeMs);
                 if (look.size() != img.size() || look.format() != img.format())
                     look = img.copy();
                 else

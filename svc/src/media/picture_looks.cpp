@@ -1,5 +1,7 @@
 #include "media/picture_looks.h"
 
+#include "base/test_picture.h"
+
 #include <QColor>
 #include <QRectF>
 #include <QVarLengthArray>
@@ -375,24 +377,32 @@ void fisheyeLayout(const QImage& img, int mount, int mode, QImage& out)
     }
 }
 
-void fisheyeLayoutChanged(const QImage& img, int mount, int mode, const QVector<QRect>& changed,
-                          QImage& out)
+namespace {
+
+// Whether img can be read through a map of its size as it is: 32-bit pixels
+// in rows without padding.
+bool fisheyeReadable(const QImage& img)
 {
-    if (img.isNull() || out.size() != img.size() || out.format() != QImage::Format_RGB32
-        || img.format() != QImage::Format_RGB32 || img.bytesPerLine() != img.width() * 4) {
-        fisheyeLayout(img, mount, mode, out);
-        return;
-    }
-    const std::shared_ptr<const FisheyeMap> map = mapFor(img.size(), img.size(), mount, mode);
-    std::call_once(map->backwardsOnce, [&map] { map->makeBackwards(); });
-    const auto* pixels = reinterpret_cast<const QRgb*>(img.constBits());
+    return !img.isNull() && img.format() == QImage::Format_RGB32
+           && img.bytesPerLine() == img.width() * 4;
+}
+
+// Lays out again, into out (the map's size), the pixels that show the parts
+// of source inside rects; parts: what is drawn over source first, in order
+// (none: source as it is).
+void fisheyeRelayOut(const FisheyeMap& map, const QImage& source, const MotionPartList* parts,
+                     const QVector<QRect>& rects, QImage& out)
+{
+    std::call_once(map.backwardsOnce, [&map] { map.makeBackwards(); });
+    const auto* pixels = reinterpret_cast<const QRgb*>(source.constBits());
     auto* to = reinterpret_cast<QRgb*>(out.bits());
-    const qint32* firstOf = map->firstOf.data();
-    const qint32* bySource = map->bySource.data();
-    const qint32* at = map->at.data();
-    const int sw = img.width();
-    const QRect whole(QPoint(0, 0), img.size());
-    for (const QRect& r : changed) {
+    const qint32* firstOf = map.firstOf.data();
+    const qint32* bySource = map.bySource.data();
+    const qint32* at = map.at.data();
+    const int sw = source.width();
+    const QRect whole(QPoint(0, 0), source.size());
+    QVarLengthArray<QRgb, 1024> row;
+    for (const QRect& r : rects) {
         const QRect part = r.intersected(whole);
         if (part.isEmpty())
             continue;
@@ -402,13 +412,82 @@ void fisheyeLayoutChanged(const QImage& img, int mount, int mode, const QVector<
             // of the backward map, in one loop (a loop for each source
             // pixel, showing none, one or two, mostly guessed its end wrong).
             const int rowStart = y * sw;
+            const qint32 from = firstOf[rowStart + part.left()];
             const qint32 end = firstOf[rowStart + part.right() + 1];
-            for (qint32 i = firstOf[rowStart + part.left()]; i < end; ++i) {
-                const qint32 d = bySource[i];
-                to[d] = pixels[at[d]];
+            if (from == end)
+                continue;
+            bool over = false;
+            if (parts) {
+                // The row of the part as it is drawn, where anything is
+                // drawn over it: read from a copy with the parts painted in.
+                for (const MotionPart& m : *parts) {
+                    const QRect& mr = m.rect;
+                    if (y < mr.top() || y > mr.bottom() || mr.right() < part.left()
+                        || mr.left() > part.right())
+                        continue;
+                    if (!over) {
+                        row.resize(part.width());
+                        std::copy_n(pixels + rowStart + part.left(), part.width(), row.data());
+                        over = true;
+                    }
+                    const int x0 = std::max(mr.left(), part.left());
+                    const int x1 = std::min(mr.right(), part.right());
+                    std::fill(row.data() + (x0 - part.left()), row.data() + (x1 - part.left() + 1),
+                              m.colour);
+                }
+            }
+            if (over) {
+                const QRgb* drawn = row.constData();
+                const qint32 first = rowStart + part.left();
+                for (qint32 i = from; i < end; ++i) {
+                    const qint32 d = bySource[i];
+                    to[d] = drawn[at[d] - first];
+                }
+            } else {
+                for (qint32 i = from; i < end; ++i) {
+                    const qint32 d = bySource[i];
+                    to[d] = pixels[at[d]];
+                }
             }
         }
     }
+}
+
+} // namespace
+
+void fisheyeLayoutChanged(const QImage& img, int mount, int mode, const QVector<QRect>& changed,
+                          QImage& out)
+{
+    if (!fisheyeReadable(img) || out.size() != img.size()
+        || out.format() != QImage::Format_RGB32) {
+        fisheyeLayout(img, mount, mode, out);
+        return;
+    }
+    fisheyeRelayOut(*mapFor(img.size(), img.size(), mount, mode), img, nullptr, changed, out);
+}
+
+void fisheyeLayoutOver(const QImage& still, qint64 motionMs, int mount, int mode, QImage& out)
+{
+    fisheyeLayout(still, mount, mode, out);
+    if (!fisheyeReadable(still))
+        return;
+    MotionPartList parts;
+    motionParts(still.size(), motionMs, parts);
+    fisheyeRelayOut(*mapFor(still.size(), still.size(), mount, mode), still, &parts,
+                    motionRects(still.size(), motionMs), out);
+}
+
+void fisheyeLayoutOverChanged(const QImage& still, qint64 motionMs, int mount, int mode,
+                              const QVector<QRect>& changed, QImage& out)
+{
+    if (!fisheyeReadable(still) || out.size() != still.size()
+        || out.format() != QImage::Format_RGB32) {
+        fisheyeLayoutOver(still, motionMs, mount, mode, out);
+        return;
+    }
+    MotionPartList parts;
+    motionParts(still.size(), motionMs, parts);
+    fisheyeRelayOut(*mapFor(still.size(), still.size(), mount, mode), still, &parts, changed, out);
 }
 
 QVector<QRect> fisheyeChangedArea(const QSize& size, int mount, int mode,
