@@ -425,6 +425,7 @@ int runXcb(int argc, char** argv, int n)
         const auto period = std::chrono::microseconds(40000);
         auto next = std::chrono::steady_clock::now();
         std::vector<xcb_rectangle_t> run;
+        svc::media::MotionPartList parts;
         while (!stop) {
             next += period;
             std::this_thread::sleep_until(next);
@@ -435,6 +436,12 @@ int runXcb(int argc, char** argv, int n)
                     xcb_copy_area(c, p.pixmap, p.window, p.gc, int16_t(r.x()), int16_t(r.y()),
                                   int16_t(r.x()), int16_t(r.y()), uint16_t(r.width()),
                                   uint16_t(r.height()));
+                };
+                // Without touching the heap, as the library works them out.
+                QRect before[2];
+                const auto motionBefore = [&](qint64 motionMs) -> const QRect(&)[2] {
+                    svc::media::motionRects(size, motionMs, before);
+                    return before;
                 };
                 const int rowBytes = size.width() * 4;
                 const auto send = [&](const QRect& r) {
@@ -462,18 +469,18 @@ int runXcb(int argc, char** argv, int n)
                     // changed.
                     for (const QRect& r : qAsConst(p.band))
                         send(r);
-                    for (const QRect& r : svc::media::motionRects(size, p.motionMs))
+                    for (const QRect& r : motionBefore(p.motionMs))
                         if (!r.isEmpty())
                             copy(r);
                     for (const QRect& r : qAsConst(p.band))
                         copy(r);
                     p.second = ms / 1000;
                 } else {
-                    for (const QRect& r : svc::media::motionRects(size, p.motionMs))
+                    for (const QRect& r : motionBefore(p.motionMs))
                         if (!r.isEmpty())
                             copy(r);
                 }
-                const QVector<svc::media::MotionPart> parts = svc::media::motionParts(size, ms);
+                svc::media::motionParts(size, ms, parts);
                 for (int i = 0; i < parts.size(); ++i) {
                     const QRect& r = parts[i].rect;
                     run.push_back({int16_t(r.x()), int16_t(r.y()), uint16_t(r.width()),

@@ -303,7 +303,9 @@ bool WindowPresenter::put(quint32 window, const QImage& picture, qint64 motionMs
         && buffer->m_motionMs >= 0) {
         // The window shows this still layer, or the one before it: only
         // where the last moving parts were, and what changed, is it put back.
-        for (const QRect& r : motionRects(size, buffer->m_motionMs))
+        QRect before[2];
+        motionRects(size, buffer->m_motionMs, before);
+        for (const QRect& r : before)
             if (!r.isEmpty())
                 copy(r);
         if (stillPatched)
