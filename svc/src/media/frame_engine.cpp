@@ -78,6 +78,7 @@ void FrameEngine::setSource(N_HWND hWnd, const PictureInfo& info, int fps, qint6
     {
         std::lock_guard<std::mutex> slotLock(s->mutex);
         s->info = info;
+        ++s->infoSerial;
         s->fps = std::max(1, fps);
         s->offsetMs = offsetMs;
         s->rate = rate;
@@ -205,7 +206,24 @@ void FrameEngine::run()
                 s.due = m_epoch + std::chrono::microseconds((since / period + 1) * period);
                 Frame f;
                 f.slot = entry.second;
-                f.info = s.info;
+                f.infoSerial = s.infoSerial;
+                const PictureInfo& in = s.info;
+                if (s.infoSerial == s.stillInfoSerial && !in.fisheye && in.adjContrast == 128
+                    && in.adjSaturation == 128 && in.adjSharpness == 128) {
+                    // Most frames: a plain picture over the still layer drawn
+                    // with these texts. What decides whether it is current.
+                    f.whole = false;
+                    f.info.chnId = in.chnId;
+                    f.info.timeMs = in.timeMs; // a picture that stands
+                    f.info.stream = in.stream;
+                    f.info.ptz = in.ptz;
+                    f.info.pan = in.pan;
+                    f.info.tilt = in.tilt;
+                    f.info.zoom = in.zoom;
+                    f.info.ir = in.ir;
+                } else {
+                    f.info = in;
+                }
                 f.size = s.size;
                 f.due = now;
                 if (s.running) {
@@ -330,13 +348,38 @@ bool FrameEngine::prepare(Frame& frame, const PtzView* view)
     }
     frame.plain = !info.fisheye && info.adjContrast == 128 && info.adjSaturation == 128
                   && info.adjSharpness == 128;
-    const FrameSlot& s = *frame.slot;
-    const bool stillCurrent = s.still.size() == frame.size && s.stillSecond == info.timeMs / 1000
-                              && s.stillName == info.name && s.stillStream == info.stream
+    FrameSlot& s = *frame.slot;
+    const bool stillCurrent = s.stillSize == frame.size && s.stillSecond == info.timeMs / 1000
+                              && (frame.whole ? s.stillName == info.name
+                                                    && s.stillStream == info.stream
+                                              : s.stillInfoSerial == frame.infoSerial)
                               && s.stillPtz == info.ptz && s.stillPan == info.pan
                               && s.stillTilt == info.tilt && s.stillZoom == info.zoom
                               && s.stillIr == info.ir;
-    return frame.plain && stillCurrent;
+    if (stillCurrent && frame.whole)
+        s.stillInfoSerial = frame.infoSerial; // its texts are the still layer's
+    if (frame.plain && stillCurrent)
+        return true;
+    if (!frame.whole) {
+        // To be drawn: with the slot's texts, its time and view as they are.
+        PictureInfo whole;
+        {
+            std::lock_guard<std::mutex> lock(s.mutex);
+            whole = s.info;
+            frame.infoSerial = s.infoSerial;
+        }
+        whole.timeMs = info.timeMs;
+        whole.ptz = info.ptz;
+        whole.pan = info.pan;
+        whole.tilt = info.tilt;
+        whole.zoom = info.zoom;
+        whole.ir = info.ir;
+        info = std::move(whole);
+        frame.whole = true;
+        frame.plain = !info.fisheye && info.adjContrast == 128 && info.adjSaturation == 128
+                      && info.adjSharpness == 128;
+    }
+    return false;
 }
 
 bool FrameEngine::tick(const Frame& frame, std::vector<Put>& puts)
@@ -446,8 +489,12 @@ bool FrameEngine::drawInto(const std::vector<Frame>& frames, std::vector<Put>& p
             slot->stillTilt = info.tilt;
             slot->stillZoom = info.zoom;
             slot->stillIr = info.ir;
+            slot->stillSize = size;
             ++slot->stillSerial;
         }
+        // The still layer is this info's now (drawn with it, or found
+        // current with its texts).
+        slot->stillInfoSerial = frame.infoSerial;
         QImage img;
         if (frame.plain) {
             img = slot->still; // shared: the drawer replaces still, never changes it

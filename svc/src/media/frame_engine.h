@@ -37,6 +37,7 @@ struct FrameSlot
 {
     std::mutex mutex;
     PictureInfo info; // what is drawn; its time is set per frame
+    quint64 infoSerial = 0; // counts the changes of info
     int fps = 25;     // of the stream played
     QSize size;       // of the widget; empty while it is not shown
     // The newest picture. For a plain live picture it is the still layer,
@@ -79,6 +80,10 @@ struct FrameSlot
     double stillPan = 0, stillTilt = 0, stillZoom = 1;
     bool stillIr = false;
     quint64 stillSerial = 0;    // counts the redraws of still
+    QSize stillSize;            // still's
+    // The info still was drawn or found current with: a frame of a plain
+    // picture whose info is unchanged since copies none of its texts.
+    quint64 stillInfoSerial = 0;
     StillLayerCache stillCache; // what still keeps from second to second
     // A picture laid out (fisheye) or adjusted needs the whole picture
     // first: two are drawn in turn, each brought from the picture of two
@@ -157,6 +162,10 @@ private:
     {
         std::shared_ptr<FrameSlot> slot;
         PictureInfo info;
+        // info is the slot's whole; otherwise its texts are left out (the
+        // still layer was drawn with them, and they are unchanged since).
+        bool whole = true;
+        quint64 infoSerial = 0;
         QSize size;
         bool plain = true;                         // the still layer with the moving parts over it
         std::chrono::steady_clock::time_point due; // the round's
