@@ -492,10 +492,10 @@ private slots:
             QImage whole;
             QImage look;
             qint64 before = -1;
-            for (const qint64 ms : {qint64(1700000000000), qint64(1700000000040),
-                                    qint64(1700000000080), qint64(1700000000040),
-                                    qint64(1700000001520), qint64(1700000001520),
-                                    qint64(1700000003990), qint64(1700000004030)}) {
+            for (const qint64 ms :
+                 {qint64(1700000000000), qint64(1700000000040), qint64(1700000000080),
+                  qint64(1700000000040), qint64(1700000001520), qint64(1700000001520),
+                  qint64(1700000003990), qint64(1700000004030)}) {
                 QImage frame = base.copy();
                 drawMotion(frame, ms);
                 const QImage expected = fisheyeLayout(frame, mount, mode);
@@ -504,8 +504,8 @@ private slots:
                 if (before < 0)
                     fisheyeLayoutOver(base, ms, mount, mode, look);
                 else
-                    fisheyeLayoutOverChanged(base, ms, mount, mode,
-                                             motionChange(size, before, ms), look);
+                    fisheyeLayoutOverChanged(base, ms, mount, mode, motionChange(size, before, ms),
+                                             look);
                 QVERIFY2(look == expected, qPrintable(QString::number(ms)));
                 before = ms;
             }

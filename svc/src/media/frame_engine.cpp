@@ -350,9 +350,9 @@ bool FrameEngine::prepare(Frame& frame, const PtzView* view)
                   && info.adjSharpness == 128;
     FrameSlot& s = *frame.slot;
     const bool stillCurrent = s.stillSize == frame.size && s.stillSecond == info.timeMs / 1000
-                              && (frame.whole ? s.stillName == info.name
-                                                    && s.stillStream == info.stream
-                                              : s.stillInfoSerial == frame.infoSerial)
+                              && (frame.whole
+                                      ? s.stillName == info.name && s.stillStream == info.stream
+                                      : s.stillInfoSerial == frame.infoSerial)
                               && s.stillPtz == info.ptz && s.stillPan == info.pan
                               && s.stillTilt == info.tilt && s.stillZoom == info.zoom
                               && s.stillIr == info.ir;
@@ -515,14 +515,12 @@ bool FrameEngine::drawInto(const std::vector<Frame>& frames, std::vector<Put>& p
                 if (look.size() == stillSize && slot->looksStill[k] == slot->stillSerial
                     && slot->looksMount[k] == info.fisheyeMount
                     && slot->looksMode[k] == info.fisheyeMode) {
-                    fisheyeLayoutOverChanged(slot->still, info.timeMs, info.fisheyeMount,
-                                             info.fisheyeMode,
-                                             motionChange(stillSize, slot->looksMs[k],
-                                                          info.timeMs),
-                                             look);
+                    fisheyeLayoutOverChanged(
+                        slot->still, info.timeMs, info.fisheyeMount, info.fisheyeMode,
+                        motionChange(stillSize, slot->looksMs[k], info.timeMs), look);
                 } else {
-                    fisheyeLayoutOver(slot->still, info.timeMs, info.fisheyeMount,
-                                      info.fisheyeMode, look);
+                    fisheyeLayoutOver(slot->still, info.timeMs, info.fisheyeMount, info.fisheyeMode,
+                                      look);
                 }
                 // Laid out from the same still layer as the look before
                 // it, the two differ only where the moving parts changed

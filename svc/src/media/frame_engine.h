@@ -36,10 +36,10 @@ namespace media {
 struct FrameSlot
 {
     std::mutex mutex;
-    PictureInfo info; // what is drawn; its time is set per frame
+    PictureInfo info;       // what is drawn; its time is set per frame
     quint64 infoSerial = 0; // counts the changes of info
-    int fps = 25;     // of the stream played
-    QSize size;       // of the widget; empty while it is not shown
+    int fps = 25;           // of the stream played
+    QSize size;             // of the widget; empty while it is not shown
     // The newest picture. For a plain live picture it is the still layer,
     // and the moving parts of latestMotionMs go over it where it is shown:
     // the pane paints them (a few rectangles) instead of the engine making a
@@ -79,8 +79,8 @@ struct FrameSlot
     bool stillPtz = false;
     double stillPan = 0, stillTilt = 0, stillZoom = 1;
     bool stillIr = false;
-    quint64 stillSerial = 0;    // counts the redraws of still
-    QSize stillSize;            // still's
+    quint64 stillSerial = 0; // counts the redraws of still
+    QSize stillSize;         // still's
     // The info still was drawn or found current with: a frame of a plain
     // picture whose info is unchanged since copies none of its texts.
     quint64 stillInfoSerial = 0;

@@ -492,8 +492,7 @@ void fisheyeRelayOut(const FisheyeMap& map, const QImage& source, const MotionPa
 void fisheyeLayoutChanged(const QImage& img, int mount, int mode, const QVector<QRect>& changed,
                           QImage& out)
 {
-    if (!fisheyeReadable(img) || out.size() != img.size()
-        || out.format() != QImage::Format_RGB32) {
+    if (!fisheyeReadable(img) || out.size() != img.size() || out.format() != QImage::Format_RGB32) {
         fisheyeLayout(img, mount, mode, out);
         return;
     }

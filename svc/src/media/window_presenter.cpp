@@ -29,6 +29,21 @@ struct WindowPresenter::Display
     xcb_window_t root = 0;
     xcb_gcontext_t gc = 0;
     quint8 depth = 0;
+    // The requests counted up to the sequence number of the last ask.
+    mutable std::mutex countMutex;
+    quint64 requests = 0;
+    quint32 lastSequence = 0;
+    void count(quint32 sequence)
+    {
+        std::lock_guard<std::mutex> lock(countMutex);
+        // Asked on several threads, an older ask may come late; the
+        // numbers wrap at 32 bits.
+        const qint32 ahead = qint32(sequence - lastSequence);
+        if (ahead > 0) {
+            requests += quint64(ahead);
+            lastSequence = sequence;
+        }
+    }
     ~Display()
     {
         if (connection)
@@ -380,7 +395,9 @@ bool WindowPresenter::putFrame(quint32 window, const SharedPicture& frame)
 void WindowPresenter::sync()
 {
     xcb_connection_t* c = m_display->connection;
-    free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+    const xcb_get_input_focus_cookie_t ask = xcb_get_input_focus(c);
+    m_display->count(ask.sequence);
+    free(xcb_get_input_focus_reply(c, ask, nullptr));
     dropEvents();
 }
 
@@ -388,8 +405,15 @@ quint32 WindowPresenter::syncAsk()
 {
     xcb_connection_t* c = m_display->connection;
     const xcb_get_input_focus_cookie_t ask = xcb_get_input_focus(c);
+    m_display->count(ask.sequence);
     xcb_flush(c);
     return ask.sequence;
+}
+
+quint64 WindowPresenter::requestsSent() const
+{
+    std::lock_guard<std::mutex> lock(m_display->countMutex);
+    return m_display->requests;
 }
 
 void WindowPresenter::syncWait(quint32 ask)
@@ -466,6 +490,11 @@ quint32 WindowPresenter::syncAsk()
 }
 
 void WindowPresenter::syncWait(quint32) {}
+
+quint64 WindowPresenter::requestsSent() const
+{
+    return 0;
+}
 
 std::unique_ptr<SharedPicture> WindowPresenter::makePicture(const QSize&, int, size_t, bool)
 {
