@@ -127,12 +127,7 @@ int main(int argc, char** argv)
         part("label", [&] { new QLabel(&host); });
         part("button", [&] { new VideoPlayBtn(&host); });
         part("ctrl", [&] { (new VideoPlayCtrl(nullptr, true, &host))->hide(); });
-        part("thread", [] {
-            auto* t = new VideoBackThread(nullptr);
-            auto* w = new VideoBackground();
-            w->moveToThread(t);
-            t->start();
-        });
+        part("worker", [] { new VideoBackground(); });
         part("status", [&] {
             auto* c = new video_playmanualstatus(&host);
             new VideoPlayStatus(c, &host);

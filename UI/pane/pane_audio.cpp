@@ -40,15 +40,15 @@ PaneAudio::PaneAudio(PaneContext& pane, QObject* parent)
     VideoBackground* worker = pane.Worker();
     if (!worker)
         return;
-    const auto q = Qt::QueuedConnection;
-    connect(this, &PaneAudio::start_sound, worker, &VideoBackground::OnStartSound, q);
-    connect(this, &PaneAudio::stop_sound, worker, &VideoBackground::OnStopSound, q);
-    connect(this, qOverload<N_HWND>(&PaneAudio::start_intercom), worker,
-            qOverload<N_HWND>(&VideoBackground::OnStartIntercom), q);
-    connect(this, qOverload<CHN_ID>(&PaneAudio::start_intercom), worker,
-            qOverload<CHN_ID>(&VideoBackground::OnStartIntercom), q);
-    connect(this, &PaneAudio::stop_intercom, worker, &VideoBackground::OnStopIntercom, q);
-    connect(worker, &VideoBackground::finish_playsound, this, &PaneAudio::OnFinishPlaySound, q);
+    worker->Serve(this, &PaneAudio::start_sound, &VideoBackground::OnStartSound);
+    worker->Serve(this, &PaneAudio::stop_sound, &VideoBackground::OnStopSound);
+    worker->Serve(this, qOverload<N_HWND>(&PaneAudio::start_intercom),
+                  qOverload<N_HWND>(&VideoBackground::OnStartIntercom));
+    worker->Serve(this, qOverload<CHN_ID>(&PaneAudio::start_intercom),
+                  qOverload<CHN_ID>(&VideoBackground::OnStartIntercom));
+    worker->Serve(this, &PaneAudio::stop_intercom, &VideoBackground::OnStopIntercom);
+    connect(worker, &VideoBackground::finish_playsound, this, &PaneAudio::OnFinishPlaySound,
+            Qt::QueuedConnection);
 }
 
 bool PaneAudio::IsVoiceRequestPending()

@@ -77,7 +77,7 @@ public:
     virtual void ShowPopup(int kind, const QString& text, const QString& folder = QString(),
                            const QString& file = QString());
 
-    // --- Worker: the object on the pane's thread that makes the blocking
-    // library calls; requests reach it by queued signals ---
+    // --- Worker: the object that makes the blocking library calls off the
+    // GUI thread, in the order the pane asked for them (VideoBackground::Serve) ---
     virtual VideoBackground* Worker() = 0;
 };

@@ -38,23 +38,19 @@ PanePlayback::PanePlayback(PaneContext& pane, QObject* parent)
     if (!w)
         return;
     VideoBackground::RegisterTypes();
-    connect(this, &PanePlayback::instant_playback, w, &VideoBackground::OnInstantPlayback,
-            Qt::QueuedConnection);
-    connect(this, &PanePlayback::play_file, w, &VideoBackground::OnPlayLocalFile,
-            Qt::QueuedConnection);
-    connect(this, &PanePlayback::play_record, w,
-            qOverload<CHN_ID, RECORD_LIST, N_TIME_T, quint32, qint32, N_HWND, qint32, bool>(
-                &VideoBackground::OnPlayback),
-            Qt::QueuedConnection);
+    w->Serve(this, &PanePlayback::instant_playback, &VideoBackground::OnInstantPlayback);
+    w->Serve(this, &PanePlayback::play_file, &VideoBackground::OnPlayLocalFile);
+    w->Serve(this, &PanePlayback::play_record,
+             qOverload<CHN_ID, RECORD_LIST, N_TIME_T, quint32, qint32, N_HWND, qint32, bool>(
+                 &VideoBackground::OnPlayback));
     connect(w, &VideoBackground::finish_instant_playback, this,
             &PanePlayback::OnFinishInstantPlayback, Qt::QueuedConnection);
     connect(w, &VideoBackground::finish_localfile, this, &PanePlayback::OnFinishFilePlay,
             Qt::QueuedConnection);
     connect(w, &VideoBackground::sig_norecord, this, &PanePlayback::OnNoRecord,
             Qt::QueuedConnection);
-    connect(this, &PanePlayback::step_back, w, &VideoBackground::OnStepBack, Qt::QueuedConnection);
-    connect(this, &PanePlayback::step_forward, w, &VideoBackground::OnStepForward,
-            Qt::QueuedConnection);
+    w->Serve(this, &PanePlayback::step_back, &VideoBackground::OnStepBack);
+    w->Serve(this, &PanePlayback::step_forward, &VideoBackground::OnStepForward);
     VideoPlaybackMgr* e = Tools().playback;
     if (!e)
         return;
@@ -76,7 +72,8 @@ const PaneTools& PanePlayback::Tools() const
     return m_pane.Tools();
 }
 
-// The engine's requests to the worker and the worker's answers, all queued.
+// The engine's requests to the worker, in the order the engine sends them,
+// and the worker's answers, queued to the engine.
 void PanePlayback::ConnectEngine(VideoPlaybackMgr* e, VideoBackground* w)
 {
     const auto q = Qt::QueuedConnection;
@@ -84,40 +81,38 @@ void PanePlayback::ConnectEngine(VideoPlaybackMgr* e, VideoBackground* w)
     using W = VideoBackground;
 
     // Requests: engine to worker.
-    connect(e, &E::search_record, w, &W::OnStartSearch, q);
-    connect(e, &E::search_and_playback, w, &W::OnSearchAndPlayback, q);
-    connect(e,
-            qOverload<CHN_ID, RECORD_LIST, N_TIME_T, quint32, qint32, N_HWND, qint32, bool>(
-                &E::play_record),
-            w,
-            qOverload<CHN_ID, RECORD_LIST, N_TIME_T, quint32, qint32, N_HWND, qint32, bool>(
-                &W::OnPlayback),
-            q);
-    connect(e, qOverload<CHN_ID, RECORD_LIST, N_TIME_T, N_HWND, qint32>(&E::play_record), w,
-            qOverload<CHN_ID, RECORD_LIST, N_TIME_T, N_HWND, qint32>(&W::OnPlayback), q);
-    connect(e, qOverload<FilePairPtr, N_TIME_T, N_HWND, qint32>(&E::play_record), w,
-            qOverload<FilePairPtr, N_TIME_T, N_HWND, qint32>(&W::OnPlayback), q);
-    connect(e, &E::sigPlayRecordByFile, w, &W::OnPlaybackByFile, q);
-    connect(e, &E::set_play_pos, w, &W::OnSetPlayPos, q);
-    connect(e, &E::get_play_time, w, &W::OnGetPlayTime, q);
-    connect(e, &E::set_play_speed, w, &W::OnSetPlaySpeed, q);
-    connect(e, &E::pause_play, w, &W::OnPausePlay, q);
-    connect(e, &E::sig_setsync, w, &W::OnSetSync, q);
-    connect(e, &E::sync_play_time, w, &W::OnSyncPlayTime, q);
-    connect(e, qOverload<CHN_ID, QDate, quint32>(&E::search_tags), w, &W::OnSearchOneChnIdTag, q);
-    connect(e, qOverload<QList<CHN_ID>, QDateTime, QDateTime, quint32, QString>(&E::search_tags), w,
-            &W::OnSearchRecordTags, q);
-    connect(e, &E::add_tag, w, &W::OnAddTag, q);
-    connect(e, &E::modify_del_tag, w, &W::OnModifyOrDelTag, q);
-    connect(e, qOverload<CHN_ID, QDate, quint32>(&E::search_locks), w, &W::OnSearchOneChnLock, q);
-    connect(e, qOverload<QList<CHN_ID>, QDateTime, QDateTime, quint32>(&E::search_locks), w,
-            &W::OnSearchRecordLocks, q);
-    connect(e, &E::add_lock, w, &W::OnAddLock, q);
-    connect(e, &E::del_lock, w, &W::OnDelLock, q);
-    connect(e, &E::search_picture, w, &W::OnStartSearchPic, q);
-    connect(e, &E::search_alarmrec, w, &W::OnAlarmRecordSearch, q);
-    connect(e, &E::record_smartsearch, w, &W::OnSmartSearch, q);
-    connect(e, &E::searchrec_dailystatus, w, &W::OnSearchRecDailyStatus, q);
+    w->Serve(e, &E::search_record, &W::OnStartSearch);
+    w->Serve(e, &E::search_and_playback, &W::OnSearchAndPlayback);
+    w->Serve(e,
+             qOverload<CHN_ID, RECORD_LIST, N_TIME_T, quint32, qint32, N_HWND, qint32, bool>(
+                 &E::play_record),
+             qOverload<CHN_ID, RECORD_LIST, N_TIME_T, quint32, qint32, N_HWND, qint32, bool>(
+                 &W::OnPlayback));
+    w->Serve(e, qOverload<CHN_ID, RECORD_LIST, N_TIME_T, N_HWND, qint32>(&E::play_record),
+             qOverload<CHN_ID, RECORD_LIST, N_TIME_T, N_HWND, qint32>(&W::OnPlayback));
+    w->Serve(e, qOverload<FilePairPtr, N_TIME_T, N_HWND, qint32>(&E::play_record),
+             qOverload<FilePairPtr, N_TIME_T, N_HWND, qint32>(&W::OnPlayback));
+    w->Serve(e, &E::sigPlayRecordByFile, &W::OnPlaybackByFile);
+    w->Serve(e, &E::set_play_pos, &W::OnSetPlayPos);
+    w->Serve(e, &E::get_play_time, &W::OnGetPlayTime);
+    w->Serve(e, &E::set_play_speed, &W::OnSetPlaySpeed);
+    w->Serve(e, &E::pause_play, &W::OnPausePlay);
+    w->Serve(e, &E::sig_setsync, &W::OnSetSync);
+    w->Serve(e, &E::sync_play_time, &W::OnSyncPlayTime);
+    w->Serve(e, qOverload<CHN_ID, QDate, quint32>(&E::search_tags), &W::OnSearchOneChnIdTag);
+    w->Serve(e, qOverload<QList<CHN_ID>, QDateTime, QDateTime, quint32, QString>(&E::search_tags),
+             &W::OnSearchRecordTags);
+    w->Serve(e, &E::add_tag, &W::OnAddTag);
+    w->Serve(e, &E::modify_del_tag, &W::OnModifyOrDelTag);
+    w->Serve(e, qOverload<CHN_ID, QDate, quint32>(&E::search_locks), &W::OnSearchOneChnLock);
+    w->Serve(e, qOverload<QList<CHN_ID>, QDateTime, QDateTime, quint32>(&E::search_locks),
+             &W::OnSearchRecordLocks);
+    w->Serve(e, &E::add_lock, &W::OnAddLock);
+    w->Serve(e, &E::del_lock, &W::OnDelLock);
+    w->Serve(e, &E::search_picture, &W::OnStartSearchPic);
+    w->Serve(e, &E::search_alarmrec, &W::OnAlarmRecordSearch);
+    w->Serve(e, &E::record_smartsearch, &W::OnSmartSearch);
+    w->Serve(e, &E::searchrec_dailystatus, &W::OnSearchRecDailyStatus);
 
     // Answers: worker to engine.
     connect(w, &W::instant_span, e, &E::FollowRecordList, q);

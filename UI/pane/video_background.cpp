@@ -3,40 +3,50 @@
 #include "common/client_log.h"
 #include "skin/txt_rc.h"
 
-#include <QTimer>
+#include <QThreadPool>
 #include <QtConcurrentRun>
 
 #include <memory>
 
-VideoBackThread::VideoBackThread(QObject* sequence, QObject* parent)
-    : QThread(parent)
-    , m_sequence(sequence)
-{}
+namespace {
 
-void VideoBackThread::run()
+// The panes' worker threads: started while every running one is busy (up to
+// the panes of a full screen, so that panes waiting for slow devices do not
+// hold up the others), ended after a few idle seconds.
+QThreadPool& paneWorkers()
 {
-    if (m_sequence) {
-        // Created here, so that the timer belongs to this thread.
-        m_seqTimer = new QTimer();
-        connect(m_seqTimer, SIGNAL(timeout()), m_sequence, SLOT(OnTimeout()));
-        connect(m_sequence, SIGNAL(start_timer(int)), m_seqTimer, SLOT(start(int)));
-        connect(m_sequence, SIGNAL(stop_timer()), m_seqTimer, SLOT(stop()));
-        // Puts the sequence into its idle state, which starts the timer with
-        // the idle interval at once: emitter and timer share this thread.
-        QMetaObject::invokeMethod(m_sequence, "Stop", Qt::DirectConnection);
-    }
-    exec();
-    if (m_seqTimer) {
-        m_seqTimer->stop();
-        delete m_seqTimer;
-        m_seqTimer = nullptr;
-    }
+    static QThreadPool pool;
+    static const bool once = [] {
+        pool.setMaxThreadCount(64);
+        pool.setExpiryTimeout(5000);
+        return true;
+    }();
+    Q_UNUSED(once)
+    return pool;
 }
+
+} // namespace
 
 VideoBackground::VideoBackground(QObject* parent)
     : QObject(parent)
+    , m_requests(paneWorkers(), "pane-worker")
 {
     RegisterTypes();
+}
+
+VideoBackground::~VideoBackground()
+{
+    EndRequests();
+}
+
+void VideoBackground::Queue(std::function<void()> job)
+{
+    m_requests.Post(std::move(job));
+}
+
+void VideoBackground::EndRequests()
+{
+    m_requests.End();
 }
 
 void VideoBackground::RegisterTypes()

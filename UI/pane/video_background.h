@@ -1,9 +1,10 @@
 #pragma once
 
-// The pane's worker and its thread: every media call of a pane that may wait
-// for a device runs here, one at a time in request order, so that the GUI
-// thread never waits. The thread also owns the timer of the pane's
-// per-window sequence, so that its timeouts are produced on this thread.
+// The pane's worker: every media call of a pane that may wait for a device
+// runs here, one at a time in request order, so that the GUI thread never
+// waits. The calls run on the threads of a pool that the panes share: a pane
+// waiting for its device holds one of them while the other panes go on, and
+// a pane with nothing to do holds none.
 //
 // Requests travel as values (channel lists, record lists, search requests)
 // or as shared pointers to const (the file pair); answers travel as shared
@@ -12,6 +13,7 @@
 // receiver deletes anything.
 
 #include "app/client_types.h"
+#include "common/serial_work.h"
 #include "service_manager.h"
 
 #include <QDate>
@@ -20,14 +22,12 @@
 #include <QMap>
 #include <QObject>
 #include <QPair>
-#include <QThread>
 #include <QVector>
 
+#include <functional>
 #include <list>
 #include <map>
 #include <memory>
-
-class QTimer;
 
 // A search request naming its channels, one record source, the record type
 // and the searched span (local times).
@@ -92,32 +92,40 @@ Q_DECLARE_METATYPE(CPlaybackTagInfo*)
 Q_DECLARE_METATYPE(CPlaybackLockInfo*)
 Q_DECLARE_METATYPE(CRecordBean*)
 
-class VideoBackThread : public QThread
-{
-    Q_OBJECT
-
-public:
-    // sequence: the pane's per-window sequence (not owned; may be null). It
-    // offers OnTimeout(), start_timer(int), stop_timer() and Stop().
-    explicit VideoBackThread(QObject* sequence, QObject* parent = nullptr);
-
-protected:
-    void run() override;
-
-private:
-    QTimer* m_seqTimer = nullptr;
-    QObject* m_sequence = nullptr;
-};
-
 class VideoBackground : public QObject
 {
     Q_OBJECT
 
 public:
+    // The worker lives on its pane's thread; its slots run on the pool's
+    // threads when a request reaches them through Serve() or Queue().
     explicit VideoBackground(QObject* parent = nullptr);
+    // As EndRequests().
+    ~VideoBackground() override;
 
     // Registers the types of the request and result signals.
     static void RegisterTypes();
+
+    // Runs job on a worker thread after the requests queued before it.
+    void Queue(std::function<void()> job);
+    // Each emission of the signal queues a call of the slot with the
+    // signal's arguments: the pane's requests in the order it emitted them.
+    template<typename Sender, typename Emitter, typename... SignalArgs, typename... SlotArgs>
+    void Serve(const Sender* sender, void (Emitter::*signal)(SignalArgs...),
+               void (VideoBackground::*slot)(SlotArgs...))
+    {
+        static_assert(sizeof...(SignalArgs) == sizeof...(SlotArgs),
+                      "a request carries what its slot takes");
+        connect(
+            sender, signal, this,
+            [this, slot](SignalArgs... args) {
+                Queue([this, slot, args...] { (this->*slot)(args...); });
+            },
+            Qt::DirectConnection);
+    }
+    // Drops the requests not started and waits for the one running: no slot
+    // runs once it has returned.
+    void EndRequests();
 
     // Result of the day search of one channel over a source mask: the map
     // of the sources whose search succeeded (never null), whether one
@@ -233,6 +241,7 @@ private:
     // pane of its own says so.
     void NothingToPlay(N_HWND pane);
 
-    // Written and read on the worker thread only.
+    // Written and read by the worker's calls only, which run one at a time.
     bool m_sync = false;
+    SerialWork m_requests;
 };

@@ -162,23 +162,15 @@ VideoPlay::VideoPlay(bool live, int paneIndex, int screenId, QWidget* parent, in
     connect(m_actions->actSysConfig, &QAction::triggered, this, &VideoPlay::sys_config);
     connect(m_statusStrip->CloseButton(), &QPushButton::clicked, this, &VideoPlay::OnClickClose);
 
-    m_thread = new VideoBackThread(nullptr);
     m_worker = new VideoBackground();
 
-    connect(this, &VideoPlay::play_live, m_worker, &VideoBackground::OnPlayLive,
-            Qt::QueuedConnection);
-    connect(this, &VideoPlay::change_stream, m_worker, &VideoBackground::OnChangeStream,
-            Qt::QueuedConnection);
-    connect(this, &VideoPlay::stop_play, m_worker, &VideoBackground::OnStopPlay,
-            Qt::QueuedConnection);
-    connect(this, &VideoPlay::play_event, m_worker, &VideoBackground::OnPlayEvent,
-            Qt::QueuedConnection);
+    m_worker->Serve(this, &VideoPlay::play_live, &VideoBackground::OnPlayLive);
+    m_worker->Serve(this, &VideoPlay::change_stream, &VideoBackground::OnChangeStream);
+    m_worker->Serve(this, &VideoPlay::stop_play, &VideoBackground::OnStopPlay);
+    m_worker->Serve(this, &VideoPlay::play_event, &VideoBackground::OnPlayEvent);
     m_playback = new VideoPlaybackMgr(m_statusBean, m_hWnd, m_paneIndex);
 
     MakeSections();
-
-    m_worker->moveToThread(m_thread);
-    m_thread->start(QThread::InheritPriority);
 
     RefreshToolTip();
     setMinimumSize(20, 20);
@@ -186,8 +178,7 @@ VideoPlay::VideoPlay(bool live, int paneIndex, int screenId, QWidget* parent, in
     ui->oNoVideo->setMouseTracking(true);
     ui->oPlayRec->setMouseTracking(true);
 
-    connect(this, &VideoPlay::goto_preset, m_worker, &VideoBackground::OnGotoPreset,
-            Qt::QueuedConnection);
+    m_worker->Serve(this, &VideoPlay::goto_preset, &VideoBackground::OnGotoPreset);
     connect(m_playback, &VideoPlaybackMgr::smartplay_success, this,
             &VideoPlay::OnOpenSmartAreaDrea);
     RefreshPlayStatus(-1);
@@ -201,8 +192,7 @@ VideoPlay::~VideoPlay()
     SetSmartSearch(false, nullptr);
     // A pane that goes away no longer shows its channel anywhere.
     ForgetPlayingPane(m_hWnd);
-    m_thread->quit();
-    m_thread->wait();
+    m_worker->EndRequests();
     svc->AvStopPlay(m_hWnd);
     svc->DetachPlayCtrl(m_hWnd);
     delete m_worker;
@@ -212,7 +202,6 @@ VideoPlay::~VideoPlay()
     delete m_statusBean;
     delete m_actions;
     delete ui;
-    delete m_thread;
 }
 
 void VideoPlay::MakeSections()

@@ -2,7 +2,7 @@
 
 // One rectangle of video: a pane hands the native handle of its video area
 // to the library, which draws into it. The pane sends its blocking media
-// calls to a worker on a thread of its own, observes the library's events
+// calls to its worker, off the GUI thread, observes the library's events
 // of its handle, mirrors the play status and shows errors and the no-video
 // picture.
 
@@ -29,7 +29,6 @@ class CSmartSearch;
 class CustomSlider;
 class QMenu;
 class VideoBackground;
-class VideoBackThread;
 class VideoSeqDisplay;
 class VideoPlayCtrl;
 class VideoPlayStatus;
@@ -125,7 +124,8 @@ public:
     // The pane's playback engine: records, tags and locks per date, and the
     // requests that play them in this pane.
     VideoPlaybackMgr* GetPlaybackMgr() const { return m_playback; }
-    // The pane's worker, whose thread makes the media calls that may wait.
+    // The pane's worker, which makes the media calls that may wait, off the
+    // GUI thread.
     VideoBackground* GetWorker() const { return m_worker; }
     // One frame back or forward on the pane's worker.
     void StepBack();
@@ -390,7 +390,6 @@ private:
     CPlayStatusBean m_status;
     unsigned int m_capabilities = 0; // the library's word for what plays
     VideoBackground* m_worker = nullptr;
-    VideoBackThread* m_thread = nullptr;
     QString m_errText;
     // A play asked of the worker whose status event has not come back yet.
     bool m_playRequested = false;

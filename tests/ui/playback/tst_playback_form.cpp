@@ -14,6 +14,7 @@
 #include "live/live_video_chn_panel.h"
 #include "live/view_panel.h"
 #include "pane/action_manager.h"
+#include "pane/video_background.h"
 #include "pane/video_playbackmgr.h"
 #include "playback/playback_file_view.h"
 #include "playback/playback_form.h"
@@ -47,6 +48,7 @@
 #include <QFile>
 #include <QRadioButton>
 #include <QScopeGuard>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTreeWidget>
@@ -1131,9 +1133,11 @@ private slots:
         // No day search answers and replaces the list: every pane's worker
         // has handled what was asked of it, and its answers have arrived.
         for (int i = 0; i < 64; ++i)
-            if (VideoPlay* p = form.ScreenManager()->Pane(i))
-                QMetaObject::invokeMethod(
-                    p->GetWorker(), [] {}, Qt::BlockingQueuedConnection);
+            if (VideoPlay* p = form.ScreenManager()->Pane(i)) {
+                QSemaphore served;
+                p->GetWorker()->Queue([&served] { served.release(); });
+                QVERIFY(served.tryAcquire(1, 30000));
+            }
         HalvernTest::deliverLibraryEvents();
         PlaybackFileView::RecordStore after;
         files->GetRecords(after);

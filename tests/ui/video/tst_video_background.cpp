@@ -345,10 +345,7 @@ private slots:
     void filePairLivesUntilRead()
     {
         Pane pane;
-        VideoBackThread thread(nullptr);
         VideoBackground worker;
-        worker.moveToThread(&thread);
-        thread.start();
         RECORD_LIST readSegments;
         QAtomicInt slotDone = 0;
         connect(&worker, qOverload<FilePairPtr>(&VideoBackground::finish_search), this,
@@ -363,8 +360,7 @@ private slots:
         pair->first = record(camera, at(9, 50), at(10, 20));
         // Wait for the worker before the GUI thread takes the queued result.
         const N_HWND h = pane.handle();
-        QMetaObject::invokeMethod(&worker,
-                                  [&worker, pair, h] { worker.OnPlayback(pair, 0, h, 103); });
+        worker.Queue([&worker, pair, h] { worker.OnPlayback(pair, 0, h, 103); });
         QElapsedTimer waited;
         waited.start();
         while (slotDone.loadAcquire() == 0 && waited.elapsed() < 30000)
@@ -375,8 +371,6 @@ private slots:
         // Backward from the start: playing begins at the end of the last segment.
         QTRY_VERIFY(playTime(pane.handle()) > 0);
         QVERIFY(qAbs(playTime(pane.handle()) - at(10, 20)) <= 3);
-        thread.quit();
-        thread.wait();
     }
 
     // Every answer of the worker, sent from its thread to a receiver that is
@@ -402,10 +396,7 @@ private slots:
         QFETCH(QString, answer);
         QFETCH(bool, receiverLives);
         Pane pane;
-        VideoBackThread thread(nullptr);
         VideoBackground worker;
-        worker.moveToThread(&thread);
-        thread.start();
         auto* receiver = new QObject;
         SentAnswers seen;
         using W = VideoBackground;
@@ -464,7 +455,7 @@ private slots:
         lock.nEnd = at(3, 5);
         QAtomicInt sent = 0;
         // The GUI thread takes no event until the answer is queued.
-        QMetaObject::invokeMethod(&worker, [&, h, cam, day] {
+        worker.Queue([&, h, cam, day] {
             if (answer == "month status")
                 worker.OnSearchRecDailyStatus(7, query);
             else if (answer == "day tags")
@@ -516,8 +507,6 @@ private slots:
         // The worker may hold a file pair while it plays.
         QTRY_VERIFY(!seen.anyAlive());
         delete receiver;
-        thread.quit();
-        thread.wait();
     }
 
     // A seek inside a file answers with the seek, not with the play.

@@ -17,6 +17,7 @@
 #include "widgets/custom_slider.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QSignalSpy>
@@ -24,6 +25,7 @@
 #include <QtTest>
 
 #include <memory>
+#include <vector>
 
 using HalvernTest::child;
 using HalvernTest::popText;
@@ -370,6 +372,37 @@ private slots:
         QCOMPARE(playState(h), 0);
         HalvernTest::deliverLibraryEvents();
         QCOMPARE(playState(h), 0);
+    }
+
+    // A full screen of panes: building them starts no thread of their own,
+    // and in each the play and the stop right after it run in that order,
+    // although the panes share the worker threads.
+    // Fault guarded: a thread a pane; a stop overtaking its play.
+    void fullScreenSharesTheWorkerThreads()
+    {
+        auto threads = [] { return int(QDir(QStringLiteral("/proc/self/task")).count()) - 2; };
+        const int before = threads();
+        std::vector<std::unique_ptr<VideoPlay>> panes;
+        for (int i = 0; i < 64; ++i)
+            panes.push_back(std::make_unique<VideoPlay>(true, i, 0));
+        QVERIFY2(threads() <= before,
+                 qPrintable(QStringLiteral("%1 threads, %2 before").arg(threads()).arg(before)));
+        for (int i = 0; i < 64; ++i) {
+            panes[size_t(i)]->PlayLive(online, 0, false, false, PLAY_TYPE_LIVE);
+            if (i % 2 == 0)
+                panes[size_t(i)]->StopPlay();
+        }
+        auto settled = [&] {
+            for (int i = 0; i < 64; ++i)
+                if (playState(panes[size_t(i)]->GetHwnd()) != (i % 2 == 0 ? 0 : 2))
+                    return false;
+            return true;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(settled(), 20000);
+        HalvernTest::deliverLibraryEvents();
+        QVERIFY(settled());
+        for (int i = 0; i < 64; ++i)
+            QCOMPARE(panes[size_t(i)]->GetStatusInfo()->nPlayStatus, i % 2 == 0 ? 0 : 2);
     }
 
     // A played record shows the progress slider over the pane: resting the
