@@ -26,8 +26,8 @@
 // child windows are sent the requests the library sends the live panes, at
 // the same rate (a still layer's changed rows once a second through shared
 // memory, small fills between), the live side's CPU against it at 16 and 64
-// panes. A side
-// that did not reach its frame rate makes the program exit non-zero.
+// panes, and beside both the requests each sent the X server a second. A
+// side that did not reach its frame rate makes the program exit non-zero.
 //
 //   taskset -c 0,1 xvfb-run -a -s "-screen 0 1920x1080x24" build/bin/bench_video_panes
 //
