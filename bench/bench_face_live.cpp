@@ -5,7 +5,8 @@
 // whether every capture was stored. Then, over more than 200,000 stored face
 // records and as many passes of the door terminal, the filtered count and
 // first page of a face record search and a pass page of 12. Prints its
-// figures; exits non-zero when no capture was made, stored and shown.
+// figures; exits non-zero when no capture was made, stored and shown, or
+// when the captures fell more than 5 % short of the rate asked.
 //
 //   bench_face_live [seconds, default 60] [captures a second per camera, default 25]
 
@@ -207,6 +208,12 @@ int main(int argc, char** argv)
     if (!flooded)
         std::printf("NOT flooded: no capture made, stored and shown; the figures above are not "
                     "those of a flood\n");
+    // Nor are they the named load's when the captures fell behind it.
+    const double asked = 4.0 * rate;
+    const double reached = made.load() / std::max(1.0, ran);
+    const bool atRate = reached >= asked * 0.95;
+    std::printf("  captures a second reached %.1f of %.0f asked (%s)\n", reached, asked,
+                atRate ? "within 5 %" : "SHORT by more than 5 %: not the load named");
 
     // Large stores: the records copied until each table holds 200,000 rows.
     svc::FaceCaptureSpec spec;
@@ -266,5 +273,5 @@ int main(int argc, char** argv)
         page.OnPanelPlayChange(VIDEO_PLAY_NONE, channels[i],
                                reinterpret_cast<N_HWND>(quintptr(0x7000 + i)));
     service()->CleanupService();
-    return flooded ? 0 : 2;
+    return !flooded ? 2 : !atRate ? 3 : 0;
 }

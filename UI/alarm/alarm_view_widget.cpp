@@ -1,6 +1,7 @@
 #include "alarm/alarm_view_widget.h"
 
 #include "alarm/alarm_texts.h"
+#include "common/channel_names.h"
 #include "common/clock_timer.h"
 #include "common/service.h"
 #include "dialogs/pop_info.h"
@@ -14,9 +15,11 @@
 
 #include <QApplication>
 #include <QDesktopWidget>
+#include <QFutureWatcher>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QStyle>
+#include <QtConcurrentRun>
 
 namespace {
 
@@ -72,6 +75,13 @@ AlarmLinkDevModelEx::AlarmLinkDevModelEx(TableViewEx* view, QList<CHN_ID>* chann
 {
     SetCheckable(false);
     m_headerLabels = QStringList{tr("Window"), tr("Video Channel")};
+    m_reader.setMaxThreadCount(1);
+}
+
+AlarmLinkDevModelEx::~AlarmLinkDevModelEx()
+{
+    // No read outlives the table: the library may be shut down next.
+    m_reader.waitForDone();
 }
 
 int AlarmLinkDevModelEx::rowCount(const QModelIndex& parent) const
@@ -92,21 +102,47 @@ QVariant AlarmLinkDevModelEx::data(const QModelIndex& index, int role) const
         return ModelEx::data(index, role);
     if (index.column() == 0)
         return QString::number(index.row() + 1);
-    const QString name = m_names.value(index.row());
+    const QString name = m_names.value(m_channels->at(index.row()));
     if (name.isNull())
         return QVariant();
     return name;
 }
 
+void AlarmLinkDevModelEx::ReadNames(const QList<CHN_ID>& channels,
+                                    std::function<void(const Names&)> done)
+{
+    auto* watcher = new QFutureWatcher<Names>(this);
+    connect(watcher, &QFutureWatcherBase::finished, this, [watcher, done] {
+        watcher->deleteLater();
+        ChannelNames::Keep(watcher->result());
+        if (done)
+            done(watcher->result());
+    });
+    watcher->setFuture(
+        QtConcurrent::run(&m_reader, [channels] { return ChannelNames::ReadAll(channels); }));
+}
+
 void AlarmLinkDevModelEx::ReloadNames()
 {
+    const int reload = ++m_reads;
+    const QList<CHN_ID> channels = *m_channels;
     m_names.clear();
-    for (CHN_ID id : *m_channels) {
-        CChannelBean channel;
-        m_names.append(svc()->GetChnInfo(id, channel) == 0 ? QString::fromStdString(channel.name)
-                                                           : QString());
-    }
+    for (CHN_ID id : channels)
+        m_names.insert(id, ChannelNames::Known(id));
     RefreshModel();
+    if (channels.isEmpty())
+        return;
+    ReadNames(channels, [this, reload](const Names& read) {
+        if (reload != m_reads)
+            return; // the list changed again meanwhile
+        m_names = read;
+        RefreshModel();
+    });
+}
+
+void AlarmLinkDevModelEx::ReadAhead(const QList<CHN_ID>& channels)
+{
+    ReadNames(channels, nullptr);
 }
 
 AlarmViewWidget::AlarmViewWidget(int screen, QWidget* parent)
@@ -234,6 +270,13 @@ void AlarmViewWidget::AddAlarm(const CAlarmBean& alarm, const QList<CLinkLiveBea
     if (!m_bRefreshScheduled) {
         ClockTimer::singleShot(kRefreshDelayMs, this, &AlarmViewWidget::OnRefresh);
         m_bRefreshScheduled = true;
+        // Its links' names are read meanwhile, off the GUI thread.
+        if (m_bAutoRefresh) {
+            QList<CHN_ID> channels;
+            for (int i = 0; i < links.size() && i < kMaxLinks; ++i)
+                channels << links.at(i).channelId;
+            m_linkModel->ReadAhead(channels);
+        }
     }
     if (m_bAutoRefresh)
         m_bLinkRefreshPending = true;

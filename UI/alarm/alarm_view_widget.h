@@ -11,11 +11,15 @@
 #include "svc_beans_alarm.h"
 #include "widgets/model_ex.h"
 
+#include <QHash>
 #include <QList>
 #include <QMap>
 #include <QPoint>
 #include <QRect>
+#include <QThreadPool>
 #include <QWidget>
+
+#include <functional>
 
 class PlayCtrlLayout;
 class ClockTimer;
@@ -40,14 +44,17 @@ private:
 };
 
 // The link table: window number and channel name of each pane played. The
-// names are read from the library when the list changes, not on every paint:
-// a paint that waits for the library's store stalls the screen while alarms
-// are being written.
+// names are read from the library on a thread of the table's own, not on
+// every paint nor in the refresh that starts the panes: each is a store read,
+// which waits behind the library's alarm writes. A name read before
+// (ChannelNames) shows at once and is read again meanwhile; one never read is
+// read on the spot.
 class AlarmLinkDevModelEx : public ModelEx
 {
     Q_OBJECT
 public:
     AlarmLinkDevModelEx(TableViewEx* view, QList<CHN_ID>* channels, QObject* parent = nullptr);
+    ~AlarmLinkDevModelEx() override;
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -55,11 +62,21 @@ public:
 
     // The channels' names read again, then the table refreshed.
     void ReloadNames();
+    // Names the table and its panes are likely to show soon, read ahead on the
+    // table's thread.
+    void ReadAhead(const QList<CHN_ID>& channels);
 
 private:
+    using Names = QHash<CHN_ID, QString>;
+    // Reads on the table's thread and keeps them; then done(names) (if any) on
+    // the GUI thread.
+    void ReadNames(const QList<CHN_ID>& channels, std::function<void(const Names&)> done);
+
     QList<CHN_ID>* m_channels;
-    // One per channel, null where the library knows no such channel.
-    QList<QString> m_names;
+    // By channel; null where the library knows no such channel.
+    Names m_names;
+    QThreadPool m_reader;
+    int m_reads = 0; // the latest reload's number: an older one's answer is dropped
 };
 
 class AlarmViewWidget : public QWidget

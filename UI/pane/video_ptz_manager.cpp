@@ -180,8 +180,22 @@ QPoint VideoPtzManager::ClampToDisplaySize(const QPoint& pt) const
 
 void VideoPtzManager::RefreshMousePtz()
 {
-    const bool shortPtz = ShortPtzSwitch();
-    m_mousePtz = m_status && m_status->canPtz && shortPtz && Mode() == VIDEO_AREA_NORMAL;
+    // The switch is a store read: asked only where the pane could steer.
+    m_mousePtz = m_status && m_status->canPtz && Mode() == VIDEO_AREA_NORMAL && ShortPtzSwitch();
+    m_mousePtzSeen = CurrentMousePtzInputs();
+    m_mousePtzEvaluated = true;
+}
+
+VideoPtzManager::MousePtzInputs VideoPtzManager::CurrentMousePtzInputs() const
+{
+    return MousePtzInputs{Channel(), m_status && m_status->canPtz, Mode(), m_mousePtz};
+}
+
+void VideoPtzManager::OnPlayStatusRefreshed()
+{
+    if (m_mousePtzEvaluated && CurrentMousePtzInputs() == m_mousePtzSeen)
+        return;
+    RefreshMousePtz();
 }
 
 void VideoPtzManager::StopWheelZoom()

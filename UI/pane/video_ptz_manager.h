@@ -55,7 +55,12 @@ public:
     void DisableMousePtz() { m_mousePtz = false; }
     bool IsMousePtzEnabled() const { return m_mousePtz; }
     void OnMouseLeave();
-    void OnPlayStatusRefreshed() {}
+    // The same after a status event, but the switch (a store read, which
+    // waits behind the library's writes) is asked again only where what the
+    // rule depends on changed since it was last evaluated: the channel, its
+    // PTZ, the mouse mode, or mouse PTZ turned off meanwhile. The mouse
+    // entering the pane evaluates it whole.
+    void OnPlayStatusRefreshed();
 
     void OnMousePress(QPoint pt, int ratio = 1);
     void OnMouseRelease(QPoint pt, int ratio = 1);
@@ -122,6 +127,22 @@ private:
     bool m_wheelZoom = false;
     bool m_ptzOpen = false;
     bool m_mousePtz = false;
+    // What the last evaluation of mouse PTZ saw and gave.
+    struct MousePtzInputs
+    {
+        CHN_ID channel = -1;
+        bool canPtz = false;
+        int mode = -1;
+        bool result = false;
+        bool operator==(const MousePtzInputs& o) const
+        {
+            return channel == o.channel && canPtz == o.canPtz && mode == o.mode
+                   && result == o.result;
+        }
+    };
+    MousePtzInputs CurrentMousePtzInputs() const;
+    MousePtzInputs m_mousePtzSeen;
+    bool m_mousePtzEvaluated = false;
     bool m_pressed = false;
     ClockTimer* m_timer = nullptr; // 100 ms, on the installed clock
     SvcClock::TimePoint m_lastWheel{};

@@ -6,6 +6,7 @@
 
 #include "video/video_play.h"
 
+#include "common/channel_names.h"
 #include "common/client_log.h"
 #include "dialogs/my_messag_box.h"
 #include "dialogs/pop_info.h"
@@ -348,6 +349,16 @@ void VideoPlay::keyPressEvent(QKeyEvent* event)
 void VideoPlay::mouseMoveSlot(QPoint pos)
 {
     m_mouse->mouseMoveSlot(pos);
+}
+
+bool VideoPlay::event(QEvent* event)
+{
+    // The channel's name is a store read, which waits behind the library's
+    // writes: read again when the tool tip shows (a renamed channel); a status
+    // event takes the name known.
+    if (event->type() == QEvent::ToolTip)
+        RefreshToolTip();
+    return QWidget::event(event);
 }
 
 bool VideoPlay::eventFilter(QObject* watched, QEvent* event)
@@ -1040,14 +1051,14 @@ void VideoPlay::RefreshPlayStatus(int state)
     // pane: a stream still open keeps the pane in its page's registry.
     ReportPlayingPane(m_screenId, m_hWnd, status.lChnId, status.nPlaying != 0);
     ResetPanel();
-    RefreshToolTip();
+    if (ShownChannel() != m_toolTipChannel)
+        RefreshToolTip(false);
     unsigned int caps = 0;
     svc->AvPlayGetCapability(m_hWnd, &caps);
     m_capabilities = caps;
     m_statusBean->SetStatus(status, m_live);
     m_statusBean->ApplyCapabilities(caps, m_live, m_screenId);
     m_ptzMgr->OnPlayStatusRefreshed();
-    m_ptzMgr->RefreshMousePtz();
     m_playback->UpdatePlayTimer();
     m_ctrl->SetLivePlaying(status.nPlayStatus == 2);
     m_ctrl->btnSpeed->setVisible(status.nPlayStatus == 5);
@@ -1089,12 +1100,15 @@ CHN_ID VideoPlay::ShownChannel() const
     return m_live ? m_status.lChnId : -1;
 }
 
-void VideoPlay::RefreshToolTip()
+void VideoPlay::RefreshToolTip(bool fresh)
 {
     const CHN_ID chn = ShownChannel();
-    CChannelBean channel;
-    if (chn > 0 && CServiceManager::GetInstance()->GetChnInfo(chn, channel) == 0)
-        setToolTip(QString::fromStdString(channel.name));
+    m_toolTipChannel = chn;
+    const QString name = chn <= 0 ? QString()
+                         : fresh  ? ChannelNames::Read(chn)
+                                  : ChannelNames::Known(chn);
+    if (!name.isNull())
+        setToolTip(name);
     else
         setToolTip(tr("Window%1").arg(m_paneIndex + 1));
 }

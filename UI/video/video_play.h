@@ -87,7 +87,9 @@ public:
     CHN_ID ReturnChannel() const;
     int ReturnStream() const;
 
-    void RefreshToolTip();
+    // The tool tip names the channel shown: read from the library now, or
+    // (fresh false) the name known (ChannelNames).
+    void RefreshToolTip(bool fresh = true);
 
     int GetPaneIndex() const { return m_paneIndex; }
     // Flags of the hosting screen: full screen, and this pane shown alone.
@@ -355,6 +357,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
@@ -383,6 +386,7 @@ private:
     Ui::VideoPlay* ui;
     int m_paneIndex = 0;
     int m_screenId = 0;
+    CHN_ID m_toolTipChannel = -1; // the channel the tool tip was last made for
     bool m_live = true;
     int m_wallAudioMode = 3;
     N_HWND m_hWnd = nullptr;

@@ -162,6 +162,23 @@ bool pruneOver(sqlite3* db, const char* sql, long long key, int cap)
     return st.exec();
 }
 
+// Keeps the newest cap records of a type. The kept counts tell when there
+// are more; the oldest go, found by walking the ids from the oldest on.
+bool pruneFaceRecords(sqlite3* db, int type, int cap)
+{
+    Statement count(db, "SELECT n FROM face_record_counts WHERE type = ?");
+    count.bind(1, type);
+    if (!count.next())
+        return !count.failed();
+    const long long over = count.int64(0) - cap;
+    if (over <= 0)
+        return true;
+    Statement del(db, "DELETE FROM face_records WHERE id IN (SELECT id FROM face_records "
+                      "NOT INDEXED WHERE type = ?1 ORDER BY id LIMIT ?2)");
+    del.bind(1, type).bind(2, over);
+    return del.exec();
+}
+
 // --- face cameras --------------------------------------------------------------
 
 struct FaceChannel
@@ -357,18 +374,25 @@ void postRecord(int code, const CFaceRecordLogInfo& record)
 }
 
 // The records of one capture (its pass-through record and the alarms it
-// raised), each as event 97 for the panes that subscribed.
-void postLiveFaceRecords(long long captureId)
+// raised), each as event 97 for the panes that subscribed. The capture has
+// just drawn its snapshot (snap): the records carry it as it is. Its records
+// come after it, so that the read walks ids from the capture's on, not the
+// whole table.
+void postLiveFaceRecords(long long captureId, const QByteArray& snap)
 {
     std::list<CFaceRecordLogInfo> live;
     const int rc = svc::core().store().read([&](sqlite3* db) -> int {
         const std::string sql = std::string("SELECT ") + kFaceRecordColumns
                                 + " FROM face_records r LEFT JOIN face_persons p ON p.id = "
-                                  "r.person_id WHERE r.capture_id = ? ORDER BY r.id";
+                                  "r.person_id WHERE r.id >= ?1 AND r.capture_id = ?1 ORDER BY "
+                                  "r.id";
         Statement st(db, sql.c_str());
         st.bind(1, captureId);
-        while (st.next())
-            live.push_back(readFaceRecord(st));
+        FaceSnapSource drawn;
+        while (st.next()) {
+            live.push_back(readFaceRecord(st, &drawn));
+            live.back().snapshot.bytes = snap;
+        }
         return st.failed() ? int(SvcErr::DB_OPERATION_FAILED) : 0;
     });
     if (rc != 0)
@@ -854,10 +878,7 @@ int captureFace(long long chnId, const FaceCaptureSpec& spec, long long* recordI
                 captureId = id;
         }
         for (int type : {int(FACE_RECORD_PASS), int(FACE_RECORD_ALARM)})
-            if (!pruneOver(db,
-                           "DELETE FROM face_records WHERE type = ?1 AND id <= (SELECT id FROM "
-                           "face_records WHERE type = ?1 ORDER BY id DESC LIMIT 1 OFFSET ?2)",
-                           type, cap))
+            if (!pruneFaceRecords(db, type, cap))
                 return SvcErr::DB_OPERATION_FAILED;
         stored = captureId;
         if (recordId)
@@ -865,7 +886,7 @@ int captureFace(long long chnId, const FaceCaptureSpec& spec, long long* recordI
         return 0;
     });
     if (rc == 0 && smartSubscribed(SMART_SUBSCRIBE_FACE, chnId))
-        postLiveFaceRecords(stored);
+        postLiveFaceRecords(stored, snap);
     return rc;
 }
 

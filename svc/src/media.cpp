@@ -371,7 +371,9 @@ int SvcMedia::AvOnReportEvent(N_HWND hWnd, CEventBean* event)
         return SvcErr::OK; // not yet: the next status change tries again
     const bool real = onvif::isRealStreamChannel(ctrl.chnId);
     int wanted = SVC_ANY_STREAM;
-    unsigned int caps = 0;
+    // Before the registry's lock: it reads the store, and every pane's status
+    // read waits for that lock.
+    unsigned int caps = capabilitiesOf(facts.channel);
 
     PlayRegistry& reg = PlayRegistry::instance();
     {
@@ -384,12 +386,11 @@ int SvcMedia::AvOnReportEvent(N_HWND hWnd, CEventBean* event)
         c.error = 0;
         c.stream = real ? chooseRealStream(ctrl.chnId, c.wantedStream, livePaneSize(hWnd))
                         : chooseStream(facts.channel, c.wantedStream);
-        c.caps = capabilitiesOf(facts.channel);
+        c.caps = caps;
         c.chnName = facts.channel.name;
         postState(hWnd, 2);
         postError(hWnd, 0);
         wanted = c.wantedStream;
-        caps = c.caps;
     }
     if (real)
         startRealStream(hWnd, ctrl.chnId, wanted, caps);
@@ -447,6 +448,13 @@ int SvcMedia::AvPlayLive(CHN_ID chnId, N_HWND hWnd, int stream, int openRecord, 
     endPaneRecordings(hWnd);
     stopPlayer(hWnd);
 
+    // Worked out before the registry's lock: the capabilities read the store,
+    // which waits behind the library's writes, and every pane's status read
+    // waits for that lock.
+    const int chosen = rc != 0 ? (stream == SVC_ANY_STREAM ? 0 : stream)
+                       : real  ? chooseRealStream(chnId, stream, livePaneSize(hWnd))
+                               : chooseStream(facts.channel, stream);
+    const unsigned int caps = rc == 0 ? capabilitiesOf(facts.channel) : 0u;
     PlayRegistry& reg = PlayRegistry::instance();
     {
         std::lock_guard<std::mutex> lock(reg.mutex());
@@ -457,15 +465,13 @@ int SvcMedia::AvPlayLive(CHN_ID chnId, N_HWND hWnd, int stream, int openRecord, 
         c.state = 2;
         c.playing = rc == 0;
         c.chnId = chnId;
-        c.stream = rc != 0 ? (stream == SVC_ANY_STREAM ? 0 : stream)
-                   : real  ? chooseRealStream(chnId, stream, livePaneSize(hWnd))
-                           : chooseStream(facts.channel, stream);
+        c.stream = chosen;
         c.wantedStream = stream;
         c.error = rc;
         c.playType = playType;
         c.openRecord = openRecord ? 1 : 0;
         c.closeRecord = closeRecord ? 1 : 0;
-        c.caps = rc == 0 ? capabilitiesOf(facts.channel) : 0u;
+        c.caps = caps;
         c.chnName = facts.channel.name;
         c.regCode = facts.deviceCode;
         // Posted under the lock, so that the events of concurrent plays of
@@ -475,7 +481,7 @@ int SvcMedia::AvPlayLive(CHN_ID chnId, N_HWND hWnd, int stream, int openRecord, 
             postError(hWnd, rc);
     }
     if (real && rc == 0)
-        startRealStream(hWnd, chnId, stream, capabilitiesOf(facts.channel));
+        startRealStream(hWnd, chnId, stream, caps);
     syncDrawing(hWnd);
     if (rc != 0)
         svcLog(4, "svc/media", __LINE__,

@@ -444,6 +444,10 @@ private slots:
                              "DROP TRIGGER face_record_days_of_insert;"
                              "DROP TRIGGER face_record_days_of_delete;"
                              "DROP TRIGGER face_record_days_of_update; DROP TABLE face_record_days;"
+                             "DROP TRIGGER face_record_counts_of_insert;"
+                             "DROP TRIGGER face_record_counts_of_delete;"
+                             "DROP TRIGGER face_record_counts_of_update;"
+                             "DROP TABLE face_record_counts;"
                              "PRAGMA user_version=39; SELECT COUNT(*) FROM alarms"),
                  4LL);
         svc::Store store;
@@ -457,6 +461,10 @@ private slots:
         QCOMPARE(sqlOn(path, "SELECT day FROM alarm_days WHERE source_id = 8 ORDER BY day DESC"),
                  -1LL); // before 1970: the day before
         QCOMPARE(sqlOn(path, "SELECT SUM(n) FROM face_record_days"), 3LL);
+        // The counts of each type: ten times the pass-through records' and the alarms'.
+        QCOMPARE(sqlOn(path, "SELECT 10 * (SELECT n FROM face_record_counts WHERE type = 0) + "
+                             "(SELECT n FROM face_record_counts WHERE type = 1)"),
+                 21LL);
         QCOMPARE(alarmDaysAmiss(path), 0LL);
         QCOMPARE(faceDaysAmiss(path), 0LL);
         QCOMPARE(sqlOn(path, "INSERT INTO alarms(type, source_id, device_id, alarm_time, "
@@ -472,6 +480,10 @@ private slots:
         QCOMPARE(alarmDaysAmiss(path), 0LL);
         QCOMPARE(faceDaysAmiss(path), 0LL);
         QCOMPARE(sqlOn(path, "SELECT SUM(n) FROM face_record_days"), 2LL);
+        // The counts of each type: ten times the pass-through records' and the alarms'.
+        QCOMPARE(sqlOn(path, "SELECT 10 * (SELECT n FROM face_record_counts WHERE type = 0) + "
+                             "(SELECT n FROM face_record_counts WHERE type = 1)"),
+                 11LL);
     }
 };
 

@@ -1159,6 +1159,29 @@ CREATE TRIGGER IF NOT EXISTS face_record_days_of_update AFTER UPDATE OF time, ty
         ON CONFLICT(day, type, kind, mask, chn_id, chn_name, person_name) DO UPDATE SET n = n + 1;
 END;
 )SQL"},
+    {41, R"SQL(
+-- The number of face records of each type, kept by triggers: a capture
+-- learns whether its type went over the cap without walking the records.
+CREATE TABLE IF NOT EXISTS face_record_counts (
+    type INTEGER PRIMARY KEY,
+    n INTEGER NOT NULL
+);
+DELETE FROM face_record_counts;
+INSERT INTO face_record_counts(type, n) SELECT type, COUNT(*) FROM face_records GROUP BY type;
+CREATE TRIGGER IF NOT EXISTS face_record_counts_of_insert AFTER INSERT ON face_records BEGIN
+    INSERT INTO face_record_counts(type, n) VALUES(NEW.type, 1)
+        ON CONFLICT(type) DO UPDATE SET n = n + 1;
+END;
+CREATE TRIGGER IF NOT EXISTS face_record_counts_of_delete AFTER DELETE ON face_records BEGIN
+    UPDATE face_record_counts SET n = n - 1 WHERE type = OLD.type;
+END;
+CREATE TRIGGER IF NOT EXISTS face_record_counts_of_update AFTER UPDATE OF type ON face_records
+    WHEN OLD.type <> NEW.type BEGIN
+    UPDATE face_record_counts SET n = n - 1 WHERE type = OLD.type;
+    INSERT INTO face_record_counts(type, n) VALUES(NEW.type, 1)
+        ON CONFLICT(type) DO UPDATE SET n = n + 1;
+END;
+)SQL"},
 };
 
 const int kMigrationCount = sizeof(kMigrations) / sizeof(kMigrations[0]);
@@ -1422,6 +1445,7 @@ const SchemaTable kSchemaTables[] = {
     {"oplog_days", 38},
     {"alarm_days", 40},
     {"face_record_days", 40},
+    {"face_record_counts", 41},
 };
 
 const int kSchemaTableCount = sizeof(kSchemaTables) / sizeof(kSchemaTables[0]);

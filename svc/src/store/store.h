@@ -109,7 +109,7 @@ template<class C> std::string idArray(const C& ids)
 class Store
 {
 public:
-    static constexpr int kSchemaVersion = 40;
+    static constexpr int kSchemaVersion = 41;
 
     Store() = default;
     ~Store();

@@ -31,6 +31,7 @@ public:
     int areaMode = 0;     // what the library answers for the mode
     bool cruise = false;  // a patrol runs
     bool shortPtz = true; // the short PTZ control switch
+    int switchReads = 0;  // times the switch was asked
     int errors = 0;
     int commandResult = 0;
 
@@ -49,7 +50,11 @@ protected:
         return commandResult;
     }
     bool CruiseRunning(CHN_ID) override { return cruise; }
-    bool ShortPtzSwitch() override { return shortPtz; }
+    bool ShortPtzSwitch() override
+    {
+        ++switchReads;
+        return shortPtz;
+    }
     int SetAreaStatus(int mode) override
     {
         calls << QStringLiteral("mode %1").arg(mode);
@@ -200,6 +205,43 @@ private slots:
         QVERIFY(!m.IsTimerActive());
         m.OnMouseLeave();
         QVERIFY(!m.IsTimerActive());
+    }
+
+    // A status event asks the switch again only where what mouse PTZ depends
+    // on changed; the mouse entering asks it always.
+    void statusRefreshAsksTheSwitchOnChange()
+    {
+        Record r(VIDEO_AREA_NORMAL);
+        RecordingManager m(&r.bean, nullptr, 0);
+        m.OnPlayStatusRefreshed();
+        QVERIFY(m.IsMousePtzEnabled());
+        m.OnPlayStatusRefreshed();
+        QCOMPARE(m.switchReads, 1);
+        m.shortPtz = false;
+        m.OnPlayStatusRefreshed();
+        QVERIFY(m.IsMousePtzEnabled());
+        m.OnMouseEnter();
+        QVERIFY(!m.IsMousePtzEnabled());
+        QCOMPARE(m.switchReads, 2);
+        m.shortPtz = true;
+        r.bean.status.lChnId = kChannel + 1; // another channel
+        m.OnPlayStatusRefreshed();
+        QVERIFY(m.IsMousePtzEnabled());
+        QCOMPARE(m.switchReads, 3);
+        // Turned off meanwhile: the status evaluates it again.
+        m.DisableMousePtz();
+        m.OnPlayStatusRefreshed();
+        QVERIFY(m.IsMousePtzEnabled());
+        QCOMPARE(m.switchReads, 4);
+        // Another mouse mode, then no PTZ: off, and the switch not asked.
+        r.bean.status.nMouseMode = VIDEO_AREA_ZOOMED;
+        m.OnPlayStatusRefreshed();
+        QVERIFY(!m.IsMousePtzEnabled());
+        r.bean.status.nMouseMode = VIDEO_AREA_NORMAL;
+        r.bean.canPtz = false;
+        m.OnPlayStatusRefreshed();
+        QVERIFY(!m.IsMousePtzEnabled());
+        QCOMPARE(m.switchReads, 4);
     }
 
     void pressDragAndReleaseSteer()
