@@ -26,8 +26,8 @@
 // child windows are sent the requests the library sends the live panes, at
 // the same rate (a still layer's changed rows once a second through shared
 // memory, small fills between), the live side's CPU against it at 16 and 64
-// panes. A side
-// that did not reach its frame rate makes the program exit non-zero.
+// panes, and beside both the requests each sent the X server a second. A
+// side that did not reach its frame rate makes the program exit non-zero.
 //
 //   taskset -c 0,1 xvfb-run -a -s "-screen 0 1920x1080x24" build/bin/bench_video_panes
 //
@@ -37,6 +37,7 @@
 #include "core/core.h"
 #include "media/frame_engine.h"
 #include "media/recorded_video.h"
+#include "media/window_presenter.h"
 #include "pane_bench_util.h"
 #include "service_manager.h"
 
@@ -206,11 +207,16 @@ struct Sample
     // (its own work for both sides alike); -1: unknown.
     double displayCpuPerPaneSecond = -1;
     double wakeUpsPerSecond = 0;
+    // The requests sent to the X server a second; -1: not counted.
+    double requestsPerSecond = -1;
 };
 
-// shown: the pictures that reached the first n panes so far.
-Sample sample(int n, const std::function<long long()>& shown)
+// shown: the pictures that reached the first n panes so far; requests: the
+// requests sent to the X server so far, where they are counted.
+Sample sample(int n, const std::function<long long()>& shown,
+              const std::function<long long()>& requests = {})
 {
+    const long long requests0 = requests ? requests() : 0;
     const pid_t server = displayServerPid();
     const long long shown0 = shown();
     const double cpu0 = cpuSeconds(RUSAGE_SELF);
@@ -228,6 +234,8 @@ Sample sample(int n, const std::function<long long()>& shown)
     if (display0 >= 0 && display1 >= 0)
         s.displayCpuPerPaneSecond = (display1 - display0) / (n * secs);
     s.wakeUpsPerSecond = double(contextSwitches() - switches0) / secs;
+    if (requests)
+        s.requestsPerSecond = double(requests() - requests0) / secs;
     return s;
 }
 
@@ -421,10 +429,14 @@ int runXcb(int argc, char** argv, int n)
 
     std::atomic<bool> stop(false);
     std::atomic<long long> shown(0);
+    std::atomic<long long> sent(0); // requests, as the round's sequence numbers count them
     std::thread rounds([&] {
+        quint32 lastSequence = xcb_get_input_focus(c).sequence;
+        xcb_discard_reply(c, lastSequence);
         const auto period = std::chrono::microseconds(40000);
         auto next = std::chrono::steady_clock::now();
         std::vector<xcb_rectangle_t> run;
+        svc::media::MotionPartList parts;
         while (!stop) {
             next += period;
             std::this_thread::sleep_until(next);
@@ -435,6 +447,12 @@ int runXcb(int argc, char** argv, int n)
                     xcb_copy_area(c, p.pixmap, p.window, p.gc, int16_t(r.x()), int16_t(r.y()),
                                   int16_t(r.x()), int16_t(r.y()), uint16_t(r.width()),
                                   uint16_t(r.height()));
+                };
+                // Without touching the heap, as the library works them out.
+                QRect before[2];
+                const auto motionBefore = [&](qint64 motionMs) -> const QRect(&)[2] {
+                    svc::media::motionRects(size, motionMs, before);
+                    return before;
                 };
                 const int rowBytes = size.width() * 4;
                 const auto send = [&](const QRect& r) {
@@ -462,18 +480,18 @@ int runXcb(int argc, char** argv, int n)
                     // changed.
                     for (const QRect& r : qAsConst(p.band))
                         send(r);
-                    for (const QRect& r : svc::media::motionRects(size, p.motionMs))
+                    for (const QRect& r : motionBefore(p.motionMs))
                         if (!r.isEmpty())
                             copy(r);
                     for (const QRect& r : qAsConst(p.band))
                         copy(r);
                     p.second = ms / 1000;
                 } else {
-                    for (const QRect& r : svc::media::motionRects(size, p.motionMs))
+                    for (const QRect& r : motionBefore(p.motionMs))
                         if (!r.isEmpty())
                             copy(r);
                 }
-                const QVector<svc::media::MotionPart> parts = svc::media::motionParts(size, ms);
+                svc::media::motionParts(size, ms, parts);
                 for (int i = 0; i < parts.size(); ++i) {
                     const QRect& r = parts[i].rect;
                     run.push_back({int16_t(r.x()), int16_t(r.y()), uint16_t(r.width()),
@@ -487,7 +505,10 @@ int runXcb(int argc, char** argv, int n)
                 }
                 p.motionMs = ms;
             }
-            free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+            const xcb_get_input_focus_cookie_t ask = xcb_get_input_focus(c);
+            sent += qint32(ask.sequence - lastSequence);
+            lastSequence = ask.sequence;
+            free(xcb_get_input_focus_reply(c, ask, nullptr));
             while (xcb_generic_event_t* e = xcb_poll_for_event(c))
                 free(e);
             if (xcb_connection_has_error(c))
@@ -496,7 +517,8 @@ int runXcb(int argc, char** argv, int n)
         }
     });
     wait(kSettleMs);
-    const Sample s = sample(n, [&shown] { return shown.load(); });
+    const Sample s = sample(
+        n, [&shown] { return shown.load(); }, [&sent] { return sent.load(); });
     stop = true;
     rounds.join();
     const bool lost = xcb_connection_has_error(c) != 0;
@@ -518,6 +540,7 @@ int runXcb(int argc, char** argv, int n)
     result("xbcpu", n, s.cpuPerPaneSecond);
     result("xbxcpu", n, s.displayCpuPerPaneSecond);
     result("xbwake", n, s.wakeUpsPerSecond);
+    result("xbreq", n, s.requestsPerSecond);
     return 0;
 }
 
@@ -603,19 +626,26 @@ int runLive(int argc, char** argv)
         setLayout(n);
         // Pictures that reached the panes: painted by the GUI or put into
         // the pane's window by the library.
-        const Sample s = sample(n, [&] {
-            long long count = 0;
-            for (int i = 0; i < n; ++i)
-                if (auto slot = svc::core().family<svc::media::FrameEngine>().slot(handle(i))) {
-                    std::lock_guard<std::mutex> lock(slot->mutex);
-                    count += static_cast<long long>(slot->shown);
-                }
-            return count;
-        });
+        const Sample s = sample(
+            n,
+            [&] {
+                long long count = 0;
+                for (int i = 0; i < n; ++i)
+                    if (auto slot = svc::core().family<svc::media::FrameEngine>().slot(handle(i))) {
+                        std::lock_guard<std::mutex> lock(slot->mutex);
+                        count += static_cast<long long>(slot->shown);
+                    }
+                return count;
+            },
+            [] {
+                const auto presenter = svc::media::WindowPresenter::get();
+                return presenter ? static_cast<long long>(presenter->requestsSent()) : 0LL;
+            });
         result("fps", n, s.fps);
         result("cpu", n, s.cpuPerPaneSecond);
         result("xcpu", n, s.displayCpuPerPaneSecond);
         result("wake", n, s.wakeUpsPerSecond);
+        result("req", n, s.requestsPerSecond);
         if (n == 64)
             result("mem", 64, residentMb());
     }
@@ -704,10 +734,11 @@ int main(int argc, char** argv)
     };
     // The display server's CPU is shown beside each program's own: a
     // program can look cheap by handing its drawing to the server.
-    std::printf("\n%-30s %5s %6s %12s %7s %6s %12s %8s %9s\n", "CPU", "panes", "fps",
-                "CPU s/pane-s", "x bare", "aim", "X s/pane-s", "x bare+X", "wake-ups/s");
+    std::printf("\n%-30s %5s %6s %12s %7s %6s %12s %8s %9s %10s\n", "CPU", "panes", "fps",
+                "CPU s/pane-s", "x bare", "aim", "X s/pane-s", "x bare+X", "wake-ups/s", "X req/s");
     const auto row = [](const char* what, int n, double fps, double cpu, double ratio,
-                        const char* aim, double xcpu, double withX, double wake) {
+                        const char* aim, double xcpu, double withX, double wake,
+                        double requests = -1) {
         std::printf("%-30s %5d %6.1f %12.5f", what, n, fps, cpu);
         if (ratio >= 0)
             std::printf(" %7.2f %6s", ratio, aim);
@@ -721,7 +752,11 @@ int main(int argc, char** argv)
             std::printf(" %8.2f", withX);
         else
             std::printf(" %8s", "");
-        std::printf(" %9.0f\n", wake);
+        std::printf(" %9.0f", wake);
+        if (requests >= 0)
+            std::printf(" %10.0f\n", requests);
+        else
+            std::printf(" %10s\n", "");
     };
     bool failed = false;
     for (int n : {16, 64}) {
@@ -736,7 +771,7 @@ int main(int argc, char** argv)
                                                                 : -1.0;
         };
         row("live panes", n, live.value(key("fps", n)), l, b > 0 ? l / b : 0.0, "1.50", lx,
-            withX(b, bx), live.value(key("wake", n)));
+            withX(b, bx), live.value(key("wake", n)), live.value(key("req", n), -1));
         row("bare Qt at 25 fps", n, bare.value(key("fps", n)), b, -1, "", bx, -1,
             bare.value(key("wake", n)));
         row("bare Qt, panes native windows", n, bare.value(key("nfps", n)), bn,
@@ -745,7 +780,8 @@ int main(int argc, char** argv)
         const double xb = bare.value(key("xbcpu", n));
         const double xbx = bare.value(key("xbxcpu", n), -1);
         row("plain xcb, same requests", n, bare.value(key("xfps", n)), xb, xb > 0 ? l / xb : 0.0,
-            "1.50", xbx, withX(xb, xbx), bare.value(key("xbwake", n)));
+            "1.50", xbx, withX(xb, xbx), bare.value(key("xbwake", n)),
+            bare.value(key("xbreq", n), -1));
         if (bare.value(key("xfps", n)) < kBenchLeastFps) {
             std::printf("FAILED: the plain xcb panes did not reach their frame rate at %d\n", n);
             failed = true;

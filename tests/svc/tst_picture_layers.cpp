@@ -476,6 +476,42 @@ private slots:
         QCOMPARE(other, fisheyeLayout(base, mount, mode));
     }
 
+    // A fisheye pane lays its frames out from the still layer and the
+    // moving parts without a whole picture of them: frame after frame
+    // (forwards, backwards, a jump, a frame repeated), laid out whole or
+    // only where the moving parts changed, the result is the layout of the
+    // whole picture.
+    void layoutOverStillIsTheWholeOne_data() { changedPartsLaidOut_data(); }
+
+    void layoutOverStillIsTheWholeOne()
+    {
+        QFETCH(int, mount);
+        QFETCH(int, mode);
+        for (const QSize& size : {QSize(199, 112), QSize(400, 225)}) {
+            const QImage base = still(size);
+            QImage whole;
+            QImage look;
+            qint64 before = -1;
+            for (const qint64 ms :
+                 {qint64(1700000000000), qint64(1700000000040), qint64(1700000000080),
+                  qint64(1700000000040), qint64(1700000001520), qint64(1700000001520),
+                  qint64(1700000003990), qint64(1700000004030)}) {
+                QImage frame = base.copy();
+                drawMotion(frame, ms);
+                const QImage expected = fisheyeLayout(frame, mount, mode);
+                fisheyeLayoutOver(base, ms, mount, mode, whole);
+                QVERIFY2(whole == expected, qPrintable(QString::number(ms)));
+                if (before < 0)
+                    fisheyeLayoutOver(base, ms, mount, mode, look);
+                else
+                    fisheyeLayoutOverChanged(base, ms, mount, mode, motionChange(size, before, ms),
+                                             look);
+                QVERIFY2(look == expected, qPrintable(QString::number(ms)));
+                before = ms;
+            }
+        }
+    }
+
     // A pane's layout is reused frame after frame; layouts of other sizes
     // and modes kept meanwhile do not leak into it.
     void layoutsKeptApart()

@@ -591,6 +591,13 @@ void paintMotion(QPainter& p, const QSize& size, qint64 ms)
 
 QVector<QRect> motionRects(const QSize& size, qint64 ms)
 {
+    QRect rects[2];
+    motionRects(size, ms, rects);
+    return {rects[0], rects[1]};
+}
+
+void motionRects(const QSize& size, qint64 ms, QRect (&rects)[2])
+{
     // The same geometry as drawMotion's, with the ball's bounding square
     // widened by a pixel for rounding.
     const int w = size.width();
@@ -604,8 +611,8 @@ QVector<QRect> motionRects(const QSize& size, qint64 ms)
     const int top = int(phase < travel ? phase : 2 * travel - phase);
     const int cx = w * 2 / 3;
     const QRect bounds(0, 0, w, qMax(0, h - stripH));
-    return {QRect(barX, 0, barW, h).intersected(bounds),
-            QRect(cx - d / 2 - 1, top, d + 3, d).intersected(bounds)};
+    rects[0] = QRect(barX, 0, barW, h).intersected(bounds);
+    rects[1] = QRect(cx - d / 2 - 1, top, d + 3, d).intersected(bounds);
 }
 
 QVector<QRect> motionChange(const QSize& size, qint64 fromMs, qint64 toMs)

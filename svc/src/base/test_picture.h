@@ -107,6 +107,9 @@ struct StillLayerCache
 void drawStill(QImage& img, const PictureInfo& info, StillLayerCache& cache);
 // The rectangles drawMotion paints over the still layer for that millisecond.
 QVector<QRect> motionRects(const QSize& size, qint64 ms);
+// The same two (the bar's, then the ball's) into rects, without touching the
+// heap: a pane puts the still layer back there for every frame.
+void motionRects(const QSize& size, qint64 ms, QRect (&rects)[2]);
 // Where the picture at toMs differs from the one at fromMs over the same
 // still layer, in a few rectangles (that may overlap a little): both balls,
 // and of the bar only what one of the two covers (from one frame to the next

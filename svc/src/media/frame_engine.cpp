@@ -78,6 +78,7 @@ void FrameEngine::setSource(N_HWND hWnd, const PictureInfo& info, int fps, qint6
     {
         std::lock_guard<std::mutex> slotLock(s->mutex);
         s->info = info;
+        ++s->infoSerial;
         s->fps = std::max(1, fps);
         s->offsetMs = offsetMs;
         s->rate = rate;
@@ -175,6 +176,9 @@ void FrameEngine::run()
     std::vector<Frame> due;
     std::vector<Frame> toDraw;
     std::vector<Put> puts;
+    std::vector<CHN_ID> dueChannels;
+    std::vector<PtzView> dueViews;
+    QVarLengthArray<bool, 64> dueViewKnown;
     std::unique_lock<std::mutex> lock(m_mutex);
     while (!m_stopping) {
         const auto now = SteadyClock::now();
@@ -202,7 +206,24 @@ void FrameEngine::run()
                 s.due = m_epoch + std::chrono::microseconds((since / period + 1) * period);
                 Frame f;
                 f.slot = entry.second;
-                f.info = s.info;
+                f.infoSerial = s.infoSerial;
+                const PictureInfo& in = s.info;
+                if (s.infoSerial == s.stillInfoSerial && !in.fisheye && in.adjContrast == 128
+                    && in.adjSaturation == 128 && in.adjSharpness == 128) {
+                    // Most frames: a plain picture over the still layer drawn
+                    // with these texts. What decides whether it is current.
+                    f.whole = false;
+                    f.info.chnId = in.chnId;
+                    f.info.timeMs = in.timeMs; // a picture that stands
+                    f.info.stream = in.stream;
+                    f.info.ptz = in.ptz;
+                    f.info.pan = in.pan;
+                    f.info.tilt = in.tilt;
+                    f.info.zoom = in.zoom;
+                    f.info.ir = in.ir;
+                } else {
+                    f.info = in;
+                }
                 f.size = s.size;
                 f.due = now;
                 if (s.running) {
@@ -231,8 +252,17 @@ void FrameEngine::run()
         // frames between only move the parts the pane paints itself, and
         // are published here rather than handed to a drawing thread each.
         bool ticked = false;
-        for (Frame& f : due) {
-            if (prepare(f)) {
+        // The PTZ cameras' views of the round, at one moment and under one
+        // lock rather than a lookup for each pane.
+        dueChannels.clear();
+        for (const Frame& f : due)
+            dueChannels.push_back(f.info.chnId);
+        dueViews.resize(due.size());
+        dueViewKnown.resize(due.size());
+        ptzViews(dueChannels.data(), due.size(), dueViews.data(), dueViewKnown.data());
+        for (size_t i = 0; i < due.size(); ++i) {
+            Frame& f = due[i];
+            if (prepare(f, dueViewKnown[i] ? &dueViews[i] : nullptr)) {
                 if (!tick(f, puts))
                     ticked = true;
             } else {
@@ -306,26 +336,50 @@ QImage nextPicture(FrameSlot& slot, qint64 ms)
 
 } // namespace
 
-bool FrameEngine::prepare(Frame& frame)
+bool FrameEngine::prepare(Frame& frame, const PtzView* view)
 {
     PictureInfo& info = frame.info;
-    PtzView view;
-    if (ptzView(info.chnId, view)) {
+    if (view) {
         info.ptz = true;
-        info.pan = view.pan;
-        info.tilt = view.tilt;
-        info.zoom = view.zoom;
-        info.ir = view.ir;
+        info.pan = view->pan;
+        info.tilt = view->tilt;
+        info.zoom = view->zoom;
+        info.ir = view->ir;
     }
     frame.plain = !info.fisheye && info.adjContrast == 128 && info.adjSaturation == 128
                   && info.adjSharpness == 128;
-    const FrameSlot& s = *frame.slot;
-    const bool stillCurrent = s.still.size() == frame.size && s.stillSecond == info.timeMs / 1000
-                              && s.stillName == info.name && s.stillStream == info.stream
+    FrameSlot& s = *frame.slot;
+    const bool stillCurrent = s.stillSize == frame.size && s.stillSecond == info.timeMs / 1000
+                              && (frame.whole
+                                      ? s.stillName == info.name && s.stillStream == info.stream
+                                      : s.stillInfoSerial == frame.infoSerial)
                               && s.stillPtz == info.ptz && s.stillPan == info.pan
                               && s.stillTilt == info.tilt && s.stillZoom == info.zoom
                               && s.stillIr == info.ir;
-    return frame.plain && stillCurrent;
+    if (stillCurrent && frame.whole)
+        s.stillInfoSerial = frame.infoSerial; // its texts are the still layer's
+    if (frame.plain && stillCurrent)
+        return true;
+    if (!frame.whole) {
+        // To be drawn: with the slot's texts, its time and view as they are.
+        PictureInfo whole;
+        {
+            std::lock_guard<std::mutex> lock(s.mutex);
+            whole = s.info;
+            frame.infoSerial = s.infoSerial;
+        }
+        whole.timeMs = info.timeMs;
+        whole.ptz = info.ptz;
+        whole.pan = info.pan;
+        whole.tilt = info.tilt;
+        whole.zoom = info.zoom;
+        whole.ir = info.ir;
+        info = std::move(whole);
+        frame.whole = true;
+        frame.plain = !info.fisheye && info.adjContrast == 128 && info.adjSaturation == 128
+                      && info.adjSharpness == 128;
+    }
+    return false;
 }
 
 bool FrameEngine::tick(const Frame& frame, std::vector<Put>& puts)
@@ -435,15 +489,18 @@ bool FrameEngine::drawInto(const std::vector<Frame>& frames, std::vector<Put>& p
             slot->stillTilt = info.tilt;
             slot->stillZoom = info.zoom;
             slot->stillIr = info.ir;
+            slot->stillSize = size;
             ++slot->stillSerial;
         }
+        // The still layer is this info's now (drawn with it, or found
+        // current with its texts).
+        slot->stillInfoSerial = frame.infoSerial;
         QImage img;
         if (frame.plain) {
             img = slot->still; // shared: the drawer replaces still, never changes it
         } else {
             changed.clear();
             base = 0;
-            img = nextPicture(*slot, info.timeMs);
             // Laid out or adjusted into a picture of its own, so that the
             // drawn one stays the still layer plus the moving parts.
             const int k = slot->nextLook;
@@ -451,36 +508,40 @@ bool FrameEngine::drawInto(const std::vector<Frame>& frames, std::vector<Put>& p
             slot->nextLook = 1 - k;
             const bool adjusted = info.adjContrast != 128 || info.adjSaturation != 128
                                   || info.adjSharpness != 128;
+            const QSize& stillSize = slot->still.size();
             if (info.fisheye) {
-                const int drawn = 1 - slot->nextFrame; // the frame nextPicture made
-                if (look.size() == img.size() && slot->looksStill[k] == slot->framesStill[drawn]
+                // Laid out from the still layer and the moving parts as they
+                // are, not from a whole picture of them made first.
+                if (look.size() == stillSize && slot->looksStill[k] == slot->stillSerial
                     && slot->looksMount[k] == info.fisheyeMount
                     && slot->looksMode[k] == info.fisheyeMode) {
-                    fisheyeLayoutChanged(img, info.fisheyeMount, info.fisheyeMode,
-                                         motionChange(img.size(), slot->looksMs[k], info.timeMs),
-                                         look);
+                    fisheyeLayoutOverChanged(
+                        slot->still, info.timeMs, info.fisheyeMount, info.fisheyeMode,
+                        motionChange(stillSize, slot->looksMs[k], info.timeMs), look);
                 } else {
-                    fisheyeLayout(img, info.fisheyeMount, info.fisheyeMode, look);
+                    fisheyeLayoutOver(slot->still, info.timeMs, info.fisheyeMount, info.fisheyeMode,
+                                      look);
                 }
                 // Laid out from the same still layer as the look before
                 // it, the two differ only where the moving parts changed
                 // since: the display is sent only that.
                 const int before = 1 - k;
-                if (!adjusted && slot->looks[before].size() == img.size()
-                    && slot->looksStill[before] == slot->framesStill[drawn]
+                if (!adjusted && slot->looks[before].size() == stillSize
+                    && slot->looksStill[before] == slot->stillSerial
                     && slot->looksMount[before] == info.fisheyeMount
                     && slot->looksMode[before] == info.fisheyeMode && slot->looksKey[before]) {
                     changed = fisheyeChangedArea(
-                        img.size(), info.fisheyeMount, info.fisheyeMode,
-                        motionChange(img.size(), slot->looksMs[before], info.timeMs));
+                        stillSize, info.fisheyeMount, info.fisheyeMode,
+                        motionChange(stillSize, slot->looksMs[before], info.timeMs));
                     base = slot->looksKey[before];
                 }
-                slot->looksStill[k] = slot->framesStill[drawn];
+                slot->looksStill[k] = slot->stillSerial;
                 slot->looksMs[k] = info.timeMs;
                 // An adjusted look is no layout to build on.
                 slot->looksMount[k] = adjusted ? -1 : info.fisheyeMount;
                 slot->looksMode[k] = adjusted ? -1 : info.fisheyeMode;
             } else {
+                img = nextPicture(*slot, info.timeMs);
                 if (look.size() != img.size() || look.format() != img.format())
                     look = img.copy();
                 else

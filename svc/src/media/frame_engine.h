@@ -29,15 +29,17 @@
 #include <vector>
 
 namespace svc {
+struct PtzView;
 namespace media {
 
 // One handle's pictures, shared between the engine's threads and the GUI.
 struct FrameSlot
 {
     std::mutex mutex;
-    PictureInfo info; // what is drawn; its time is set per frame
-    int fps = 25;     // of the stream played
-    QSize size;       // of the widget; empty while it is not shown
+    PictureInfo info;       // what is drawn; its time is set per frame
+    quint64 infoSerial = 0; // counts the changes of info
+    int fps = 25;           // of the stream played
+    QSize size;             // of the widget; empty while it is not shown
     // The newest picture. For a plain live picture it is the still layer,
     // and the moving parts of latestMotionMs go over it where it is shown:
     // the pane paints them (a few rectangles) instead of the engine making a
@@ -77,7 +79,11 @@ struct FrameSlot
     bool stillPtz = false;
     double stillPan = 0, stillTilt = 0, stillZoom = 1;
     bool stillIr = false;
-    quint64 stillSerial = 0;    // counts the redraws of still
+    quint64 stillSerial = 0; // counts the redraws of still
+    QSize stillSize;         // still's
+    // The info still was drawn or found current with: a frame of a plain
+    // picture whose info is unchanged since copies none of its texts.
+    quint64 stillInfoSerial = 0;
     StillLayerCache stillCache; // what still keeps from second to second
     // A picture laid out (fisheye) or adjusted needs the whole picture
     // first: two are drawn in turn, each brought from the picture of two
@@ -156,6 +162,10 @@ private:
     {
         std::shared_ptr<FrameSlot> slot;
         PictureInfo info;
+        // info is the slot's whole; otherwise its texts are left out (the
+        // still layer was drawn with them, and they are unchanged since).
+        bool whole = true;
+        quint64 infoSerial = 0;
         QSize size;
         bool plain = true;                         // the still layer with the moving parts over it
         std::chrono::steady_clock::time_point due; // the round's
@@ -178,10 +188,11 @@ private:
     // are handed to the GUI; returns whether there were any.
     bool present(const std::vector<Put>& puts);
     void run();
-    // Fills frame for its slot (busy, so its drawer's own fields are ours);
-    // returns whether the picture is only the moving parts over the still
-    // layer it has now, which needs no drawing.
-    static bool prepare(Frame& frame);
+    // Fills frame for its slot (busy, so its drawer's own fields are ours),
+    // with the view of its PTZ camera (null: none); returns whether the
+    // picture is only the moving parts over the still layer it has now,
+    // which needs no drawing.
+    static bool prepare(Frame& frame, const PtzView* view);
     // Publishes a picture that needs no drawing; adds it to puts when the
     // engine puts it into its window (the slot stays busy until then).
     // Returns whether it did.

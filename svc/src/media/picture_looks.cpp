@@ -1,5 +1,7 @@
 #include "media/picture_looks.h"
 
+#include "base/test_picture.h"
+
 #include <QColor>
 #include <QRectF>
 #include <QVarLengthArray>
@@ -169,15 +171,27 @@ struct FisheyeMap
     int mode = 0;
     std::vector<qint32> at;
     // The same read backwards, made when a pane first lays out only what
-    // changed: bySource lists the layout's pixels in the order of the source
-    // pixels they show, and those showing source pixel i are
+    // changed: bySource lists the layout's pixels (with the source pixel each
+    // shows, so that a frame reads nothing else of the map) in the order of
+    // the source pixels they show, and those showing source pixel i are
     // bySource[firstOf[i]] to bySource[firstOf[i + 1] - 1].
+    struct Shown
+    {
+        qint32 at;     // the layout's pixel
+        qint32 source; // the source pixel it shows
+    };
     mutable std::once_flag backwardsOnce;
     mutable std::vector<qint32> firstOf;
-    mutable std::vector<qint32> bySource;
-    // The cell of kFisheyeAreaCell pixels each of bySource lies in (row by
-    // row of cells): what fisheyeChangedArea marks.
-    mutable std::vector<qint32> cellBySource;
+    mutable std::vector<Shown> bySource;
+    // The cells of kFisheyeAreaCell pixels (row by row of cells) that show
+    // anything of each block of kSourceBlock source pixels (row by row of
+    // blocks): those of block i are cellsOfBlock[cellsFirst[i]] to
+    // cellsOfBlock[cellsFirst[i + 1] - 1]. What fisheyeChangedArea marks,
+    // without reading the map pixel by pixel.
+    static constexpr int kSourceBlock = 8;
+    mutable int blockColumns = 0;
+    mutable std::vector<qint32> cellsFirst;
+    mutable std::vector<qint32> cellsOfBlock;
     void makeBackwards() const;
 };
 
@@ -194,14 +208,35 @@ void FisheyeMap::makeBackwards() const
     std::vector<qint32> next(firstOf.begin(), firstOf.end() - 1);
     for (size_t d = 0; d < at.size(); ++d)
         if (at[d] >= 0)
-            bySource[size_t(next[size_t(at[d])]++)] = qint32(d);
+            bySource[size_t(next[size_t(at[d])]++)] = {qint32(d), at[d]};
     const int w = size.width();
+    const int sw = source.width();
     const int columns = (w + kFisheyeAreaCell - 1) / kFisheyeAreaCell;
-    cellBySource.resize(bySource.size());
-    for (size_t i = 0; i < bySource.size(); ++i) {
-        const qint32 d = bySource[i];
-        cellBySource[i] = (d / w) / kFisheyeAreaCell * columns + (d % w) / kFisheyeAreaCell;
+    blockColumns = (sw + kSourceBlock - 1) / kSourceBlock;
+    const int blockRows = (source.height() + kSourceBlock - 1) / kSourceBlock;
+    std::vector<std::pair<qint32, qint32>> pairs; // (block, cell), each once
+    pairs.reserve(size_t(blockColumns) * size_t(blockRows) * 4);
+    for (size_t d = 0; d < at.size(); ++d) {
+        const qint32 v = at[d];
+        if (v < 0)
+            continue;
+        const qint32 block = (v / sw) / kSourceBlock * blockColumns + (v % sw) / kSourceBlock;
+        const qint32 cell = qint32(d / size_t(w)) / kFisheyeAreaCell * columns
+                            + qint32(d % size_t(w)) / kFisheyeAreaCell;
+        if (pairs.empty() || pairs.back() != std::make_pair(block, cell))
+            pairs.emplace_back(block, cell);
     }
+    std::sort(pairs.begin(), pairs.end());
+    pairs.erase(std::unique(pairs.begin(), pairs.end()), pairs.end());
+    const size_t blocks = size_t(blockColumns) * size_t(blockRows);
+    cellsFirst.assign(blocks + 1, 0);
+    cellsOfBlock.resize(pairs.size());
+    for (size_t i = 0; i < pairs.size(); ++i) {
+        ++cellsFirst[size_t(pairs[i].first) + 1];
+        cellsOfBlock[i] = pairs[i].second;
+    }
+    for (size_t i = 0; i < blocks; ++i)
+        cellsFirst[i + 1] += cellsFirst[i];
 }
 
 std::shared_ptr<const FisheyeMap> buildMap(const QSize& size, const QSize& source, int mount,
@@ -375,40 +410,117 @@ void fisheyeLayout(const QImage& img, int mount, int mode, QImage& out)
     }
 }
 
-void fisheyeLayoutChanged(const QImage& img, int mount, int mode, const QVector<QRect>& changed,
-                          QImage& out)
+namespace {
+
+// Whether img can be read through a map of its size as it is: 32-bit pixels
+// in rows without padding.
+bool fisheyeReadable(const QImage& img)
 {
-    if (img.isNull() || out.size() != img.size() || out.format() != QImage::Format_RGB32
-        || img.format() != QImage::Format_RGB32 || img.bytesPerLine() != img.width() * 4) {
-        fisheyeLayout(img, mount, mode, out);
-        return;
-    }
-    const std::shared_ptr<const FisheyeMap> map = mapFor(img.size(), img.size(), mount, mode);
-    std::call_once(map->backwardsOnce, [&map] { map->makeBackwards(); });
-    const auto* pixels = reinterpret_cast<const QRgb*>(img.constBits());
+    return !img.isNull() && img.format() == QImage::Format_RGB32
+           && img.bytesPerLine() == img.width() * 4;
+}
+
+// Lays out again, into out (the map's size), the pixels that show the parts
+// of source inside rects; parts: what is drawn over source first, in order
+// (none: source as it is).
+void fisheyeRelayOut(const FisheyeMap& map, const QImage& source, const MotionPartList* parts,
+                     const QVector<QRect>& rects, QImage& out)
+{
+    std::call_once(map.backwardsOnce, [&map] { map.makeBackwards(); });
+    const auto* pixels = reinterpret_cast<const QRgb*>(source.constBits());
     auto* to = reinterpret_cast<QRgb*>(out.bits());
-    const qint32* firstOf = map->firstOf.data();
-    const qint32* bySource = map->bySource.data();
-    const qint32* at = map->at.data();
-    const int sw = img.width();
-    const QRect whole(QPoint(0, 0), img.size());
-    for (const QRect& r : changed) {
+    const qint32* firstOf = map.firstOf.data();
+    const FisheyeMap::Shown* bySource = map.bySource.data();
+    const int sw = source.width();
+    const QRect whole(QPoint(0, 0), source.size());
+    QVarLengthArray<QRgb, 1024> row;
+    QVarLengthArray<const MotionPart*, 128> over; // the parts over a rectangle, in order
+    for (const QRect& r : rects) {
         const QRect part = r.intersected(whole);
         if (part.isEmpty())
             continue;
+        over.clear();
+        if (parts)
+            for (const MotionPart& m : *parts)
+                if (m.rect.intersects(part))
+                    over.push_back(&m);
         for (int y = part.top(); y <= part.bottom(); ++y) {
             // The source pixels of a row of the part are next to each
             // other, and so are the layout's pixels that show them: one run
             // of the backward map, in one loop (a loop for each source
             // pixel, showing none, one or two, mostly guessed its end wrong).
             const int rowStart = y * sw;
+            const qint32 from = firstOf[rowStart + part.left()];
             const qint32 end = firstOf[rowStart + part.right() + 1];
-            for (qint32 i = firstOf[rowStart + part.left()]; i < end; ++i) {
-                const qint32 d = bySource[i];
-                to[d] = pixels[at[d]];
+            if (from == end)
+                continue;
+            // The row of the part as it is drawn, where anything is drawn
+            // over it: read from a copy with the parts painted in.
+            bool drawnOver = false;
+            for (const MotionPart* m : over) {
+                const QRect& mr = m->rect;
+                if (y < mr.top() || y > mr.bottom())
+                    continue;
+                if (!drawnOver) {
+                    row.resize(part.width());
+                    // Not read where the part covers the row (the bar's
+                    // stripes): the source's rows are cold by the next frame.
+                    if (mr.left() > part.left() || mr.right() < part.right())
+                        std::copy_n(pixels + rowStart + part.left(), part.width(), row.data());
+                    drawnOver = true;
+                }
+                const int x0 = std::max(mr.left(), part.left());
+                const int x1 = std::min(mr.right(), part.right());
+                std::fill(row.data() + (x0 - part.left()), row.data() + (x1 - part.left() + 1),
+                          m->colour);
+            }
+            if (drawnOver) {
+                const QRgb* drawn = row.constData();
+                const qint32 first = rowStart + part.left();
+                for (qint32 i = from; i < end; ++i)
+                    to[bySource[i].at] = drawn[bySource[i].source - first];
+            } else {
+                for (qint32 i = from; i < end; ++i)
+                    to[bySource[i].at] = pixels[bySource[i].source];
             }
         }
     }
+}
+
+} // namespace
+
+void fisheyeLayoutChanged(const QImage& img, int mount, int mode, const QVector<QRect>& changed,
+                          QImage& out)
+{
+    if (!fisheyeReadable(img) || out.size() != img.size() || out.format() != QImage::Format_RGB32) {
+        fisheyeLayout(img, mount, mode, out);
+        return;
+    }
+    fisheyeRelayOut(*mapFor(img.size(), img.size(), mount, mode), img, nullptr, changed, out);
+}
+
+void fisheyeLayoutOver(const QImage& still, qint64 motionMs, int mount, int mode, QImage& out)
+{
+    fisheyeLayout(still, mount, mode, out);
+    if (!fisheyeReadable(still))
+        return;
+    MotionPartList parts;
+    motionParts(still.size(), motionMs, parts);
+    fisheyeRelayOut(*mapFor(still.size(), still.size(), mount, mode), still, &parts,
+                    motionRects(still.size(), motionMs), out);
+}
+
+void fisheyeLayoutOverChanged(const QImage& still, qint64 motionMs, int mount, int mode,
+                              const QVector<QRect>& changed, QImage& out)
+{
+    if (!fisheyeReadable(still) || out.size() != still.size()
+        || out.format() != QImage::Format_RGB32) {
+        fisheyeLayoutOver(still, motionMs, mount, mode, out);
+        return;
+    }
+    MotionPartList parts;
+    motionParts(still.size(), motionMs, parts);
+    fisheyeRelayOut(*mapFor(still.size(), still.size(), mount, mode), still, &parts, changed, out);
 }
 
 QVector<QRect> fisheyeChangedArea(const QSize& size, int mount, int mode,
@@ -425,21 +537,22 @@ QVector<QRect> fisheyeChangedArea(const QSize& size, int mount, int mode,
     const int rows = (size.height() + kCell - 1) / kCell;
     QVarLengthArray<uchar, 2048> marked(columns * rows);
     std::fill(marked.begin(), marked.end(), uchar(0));
-    const qint32* firstOf = map->firstOf.data();
-    const qint32* cellBySource = map->cellBySource.data();
+    const qint32* cellsFirst = map->cellsFirst.data();
+    const qint32* cellsOfBlock = map->cellsOfBlock.data();
+    const int block = FisheyeMap::kSourceBlock;
     const QRect whole(QPoint(0, 0), size);
     bool any = false;
     for (const QRect& r : changed) {
         const QRect part = r.intersected(whole);
         if (part.isEmpty())
             continue;
-        for (int y = part.top(); y <= part.bottom(); ++y) {
-            const qint32 from = firstOf[y * w + part.left()];
-            const qint32 end = firstOf[y * w + part.right() + 1];
-            for (qint32 i = from; i < end; ++i)
-                marked[cellBySource[i]] = 1;
-            any = any || from < end;
-        }
+        for (int by = part.top() / block; by <= part.bottom() / block; ++by)
+            for (int bx = part.left() / block; bx <= part.right() / block; ++bx) {
+                const int b = by * map->blockColumns + bx;
+                for (qint32 i = cellsFirst[b]; i < cellsFirst[b + 1]; ++i)
+                    marked[cellsOfBlock[i]] = 1;
+                any = any || cellsFirst[b] < cellsFirst[b + 1];
+            }
     }
     if (!any)
         return area;

@@ -28,6 +28,14 @@ void fisheyeLayout(const QImage& img, int mount, int mode, QImage& out);
 // before only where the moving parts were and are.
 void fisheyeLayoutChanged(const QImage& img, int mount, int mode, const QVector<QRect>& changed,
                           QImage& out);
+// The layout of the still layer with the moving parts of motionMs over it
+// (drawMotion), made without that picture: a pane of a fisheye camera lays
+// out every frame. The second where out already holds the layout (same
+// mount and mode) of a picture that differs from this one only inside
+// changed: only the pixels that show those parts are laid out again.
+void fisheyeLayoutOver(const QImage& still, qint64 motionMs, int mount, int mode, QImage& out);
+void fisheyeLayoutOverChanged(const QImage& still, qint64 motionMs, int mount, int mode,
+                              const QVector<QRect>& changed, QImage& out);
 // Where a layout of a picture of size shows the parts changed of the
 // picture: rectangles of whole cells of kFisheyeAreaCell pixels (cut at the
 // picture's edge) that hold every pixel laid out from them. A pane sends the

@@ -29,6 +29,21 @@ struct WindowPresenter::Display
     xcb_window_t root = 0;
     xcb_gcontext_t gc = 0;
     quint8 depth = 0;
+    // The requests counted up to the sequence number of the last ask.
+    mutable std::mutex countMutex;
+    quint64 requests = 0;
+    quint32 lastSequence = 0;
+    void count(quint32 sequence)
+    {
+        std::lock_guard<std::mutex> lock(countMutex);
+        // Asked on several threads, an older ask may come late; the
+        // numbers wrap at 32 bits.
+        const qint32 ahead = qint32(sequence - lastSequence);
+        if (ahead > 0) {
+            requests += quint64(ahead);
+            lastSequence = sequence;
+        }
+    }
     ~Display()
     {
         if (connection)
@@ -303,7 +318,9 @@ bool WindowPresenter::put(quint32 window, const QImage& picture, qint64 motionMs
         && buffer->m_motionMs >= 0) {
         // The window shows this still layer, or the one before it: only
         // where the last moving parts were, and what changed, is it put back.
-        for (const QRect& r : motionRects(size, buffer->m_motionMs))
+        QRect before[2];
+        motionRects(size, buffer->m_motionMs, before);
+        for (const QRect& r : before)
             if (!r.isEmpty())
                 copy(r);
         if (stillPatched)
@@ -378,7 +395,9 @@ bool WindowPresenter::putFrame(quint32 window, const SharedPicture& frame)
 void WindowPresenter::sync()
 {
     xcb_connection_t* c = m_display->connection;
-    free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+    const xcb_get_input_focus_cookie_t ask = xcb_get_input_focus(c);
+    m_display->count(ask.sequence);
+    free(xcb_get_input_focus_reply(c, ask, nullptr));
     dropEvents();
 }
 
@@ -386,8 +405,15 @@ quint32 WindowPresenter::syncAsk()
 {
     xcb_connection_t* c = m_display->connection;
     const xcb_get_input_focus_cookie_t ask = xcb_get_input_focus(c);
+    m_display->count(ask.sequence);
     xcb_flush(c);
     return ask.sequence;
+}
+
+quint64 WindowPresenter::requestsSent() const
+{
+    std::lock_guard<std::mutex> lock(m_display->countMutex);
+    return m_display->requests;
 }
 
 void WindowPresenter::syncWait(quint32 ask)
@@ -464,6 +490,11 @@ quint32 WindowPresenter::syncAsk()
 }
 
 void WindowPresenter::syncWait(quint32) {}
+
+quint64 WindowPresenter::requestsSent() const
+{
+    return 0;
+}
 
 std::unique_ptr<SharedPicture> WindowPresenter::makePicture(const QSize&, int, size_t, bool)
 {

@@ -111,6 +111,9 @@ public:
     // the answer is there and the drawer does not sleep for it.
     quint32 syncAsk();
     void syncWait(quint32 ask);
+    // The requests sent to the display up to the last sync() or syncAsk():
+    // what a benchmark sets beside a plain X program's.
+    quint64 requestsSent() const;
 
 private:
     friend class SharedPicture;

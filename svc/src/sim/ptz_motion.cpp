@@ -803,18 +803,36 @@ void ptzPrepareView(CHN_ID chnId)
 
 bool ptzView(CHN_ID chnId, PtzView& view)
 {
+    bool known = false;
+    ptzViews(&chnId, 1, &view, &known);
+    return known;
+}
+
+void ptzViews(const CHN_ID* chnIds, size_t count, PtzView* views, bool* known)
+{
+    if (count == 0)
+        return;
     PtzMotion& f = ptz();
     std::lock_guard<std::mutex> lock(f.mutex);
-    const auto it = f.cameras.find(chnId);
-    if (it == f.cameras.end())
-        return false;
-    const Pos p = positionAt(it->second, SvcClock::Get().Now());
-    // Rounded, so that a still camera keeps its picture.
-    view.pan = std::round(p.pan * 10) / 10;
-    view.tilt = std::round(p.tilt * 10) / 10;
-    view.zoom = std::round(p.zoom * 100) / 100;
-    view.ir = it->second.ir != 0;
-    return true;
+    bool timed = false;
+    TimePoint now{};
+    for (size_t i = 0; i < count; ++i) {
+        const auto it = f.cameras.find(chnIds[i]);
+        known[i] = it != f.cameras.end();
+        if (!known[i])
+            continue;
+        if (!timed) {
+            now = SvcClock::Get().Now();
+            timed = true;
+        }
+        const Pos p = positionAt(it->second, now);
+        // Rounded, so that a still camera keeps its picture.
+        PtzView& view = views[i];
+        view.pan = std::round(p.pan * 10) / 10;
+        view.tilt = std::round(p.tilt * 10) / 10;
+        view.zoom = std::round(p.zoom * 100) / 100;
+        view.ir = it->second.ir != 0;
+    }
 }
 
 int ptzAreaStatus(N_HWND hWnd)

@@ -11,6 +11,7 @@
 
 #include <QString>
 
+#include <cstddef>
 #include <functional>
 #include <list>
 #include <string>
@@ -37,6 +38,10 @@ struct PtzView
 void ptzPrepareView(CHN_ID chnId);
 // The view now; false for channels without PTZ state (no store access).
 bool ptzView(CHN_ID chnId, PtzView& view);
+// The views of count channels at one moment, under one lock: known[i] says
+// whether chnIds[i] has PTZ state, and views[i] is then its view. The frame
+// engine asks for all panes of a round at once.
+void ptzViews(const CHN_ID* chnIds, size_t count, PtzView* views, bool* known);
 // The mouse mode (tagVideoAreaStatus) of a pane's handle; 0 when never set.
 int ptzAreaStatus(N_HWND hWnd);
 // Sends the camera onto a rectangle of its picture (fractions 0 to 1):
