@@ -14,8 +14,11 @@
 #include <atomic>
 #include <cerrno>
 #include <cstring>
+#include <mutex>
 #include <set>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -27,6 +30,50 @@ namespace svc {
 namespace {
 std::atomic<StatementObserver> g_statementObserver{nullptr};
 std::atomic<const QByteArray*> g_storeTemplateForTests{nullptr};
+
+// The prepared statements of a store's own connection, kept for the next use
+// of the same text: the paths that run often (an alarm's insert, its linkage
+// and plans) spent a third of their time parsing SQL. A statement in use is
+// out of the cache, so a nested use of the same text prepares one of its own.
+// Only the store's connection, from its open to its close, has a cache.
+struct StatementCache
+{
+    std::unordered_map<std::string, std::vector<sqlite3_stmt*>> idle;
+    size_t count = 0;
+};
+// Enough for every fixed statement of the library; texts made per search
+// beyond it are finalized as before.
+constexpr size_t kStatementCacheMax = 256;
+std::mutex g_statementCacheMutex;
+std::unordered_map<sqlite3*, StatementCache> g_statementCaches;
+
+void startStatementCache(sqlite3* db)
+{
+    std::lock_guard<std::mutex> lock(g_statementCacheMutex);
+    g_statementCaches[db];
+}
+
+// Before the connection closes: the idle statements go with it; one still in
+// use is finalized when its Statement ends (the closed connection lives on
+// until then, so its address cannot be taken by another meanwhile).
+void endStatementCache(sqlite3* db)
+{
+    std::lock_guard<std::mutex> lock(g_statementCacheMutex);
+    const auto it = g_statementCaches.find(db);
+    if (it == g_statementCaches.end())
+        return;
+    for (auto& texts : it->second.idle)
+        for (sqlite3_stmt* stmt : texts.second)
+            sqlite3_finalize(stmt);
+    g_statementCaches.erase(it);
+}
+
+// Closes the store's own connection.
+void closeStoreConnection(sqlite3* db)
+{
+    endStatementCache(db);
+    sqlite3_close_v2(db);
+}
 
 // Makes the file of a new store from the template, so that it opens at the
 // current schema with nothing to migrate. Written whole beside it and moved
@@ -162,7 +209,26 @@ Statement::Statement(sqlite3* db, const char* sql)
 {
     if (const StatementObserver observer = g_statementObserver.load())
         observer(sql);
-    if (!db || sqlite3_prepare_v2(db, sql, -1, &m_stmt, nullptr) != SQLITE_OK) {
+    if (db && sql) {
+        std::lock_guard<std::mutex> lock(g_statementCacheMutex);
+        const auto cache = g_statementCaches.find(db);
+        if (cache != g_statementCaches.end()) {
+            m_cacheable = true;
+            const auto kept = cache->second.idle.find(sql);
+            if (kept != cache->second.idle.end() && !kept->second.empty()) {
+                m_stmt = kept->second.back();
+                kept->second.pop_back();
+                if (kept->second.empty())
+                    cache->second.idle.erase(kept);
+                --cache->second.count;
+                return;
+            }
+        }
+    }
+    if (!db
+        || sqlite3_prepare_v3(db, sql, -1, m_cacheable ? SQLITE_PREPARE_PERSISTENT : 0, &m_stmt,
+                              nullptr)
+               != SQLITE_OK) {
         if (db)
             svcLog(4, "svc/store", __LINE__,
                    QStringLiteral("Prepare failed: %1").arg(QString::fromUtf8(sqlite3_errmsg(db))));
@@ -173,8 +239,21 @@ Statement::Statement(sqlite3* db, const char* sql)
 
 Statement::~Statement()
 {
-    if (m_stmt)
-        sqlite3_finalize(m_stmt);
+    if (!m_stmt)
+        return;
+    if (m_cacheable) {
+        // Reset, it holds no read of the store and none of its bound texts.
+        sqlite3_reset(m_stmt);
+        sqlite3_clear_bindings(m_stmt);
+        std::lock_guard<std::mutex> lock(g_statementCacheMutex);
+        const auto cache = g_statementCaches.find(sqlite3_db_handle(m_stmt));
+        if (cache != g_statementCaches.end() && cache->second.count < kStatementCacheMax) {
+            cache->second.idle[sqlite3_sql(m_stmt)].push_back(m_stmt);
+            ++cache->second.count;
+            return;
+        }
+    }
+    sqlite3_finalize(m_stmt);
 }
 
 Statement& Statement::bind(int index, long long value)
@@ -378,6 +457,7 @@ int Store::open(const QString& path, bool deferCheck)
         return mig;
     }
     m_openError = 0;
+    startStatementCache(m_db);
     return 0;
 }
 
@@ -421,7 +501,7 @@ int Store::checkIntegrity()
     if (rc != 0) {
         std::lock_guard<std::recursive_mutex> lock(m_mutex);
         if (m_db) {
-            sqlite3_close_v2(m_db);
+            closeStoreConnection(m_db);
             m_db = nullptr;
             m_openError = rc;
         }
@@ -489,7 +569,7 @@ void Store::close()
 {
     std::lock_guard<std::recursive_mutex> lock(m_mutex);
     if (m_db) {
-        sqlite3_close_v2(m_db);
+        closeStoreConnection(m_db);
         m_db = nullptr;
     }
 }
@@ -622,7 +702,7 @@ int Store::fillNew(const std::function<int(sqlite3*)>& fn)
     // Unlogged writes must not go on: the next open makes the store again.
     svcLog(5, "svc/store", __LINE__,
            QStringLiteral("Database %1 could not be synced after its first filling").arg(m_path));
-    sqlite3_close_v2(m_db);
+    closeStoreConnection(m_db);
     m_db = nullptr;
     m_openError = SvcErr::DB_EXCEPTION;
     return m_openError;

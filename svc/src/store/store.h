@@ -87,6 +87,8 @@ public:
 private:
     sqlite3_stmt* m_stmt = nullptr;
     bool m_failed = false;
+    // Of a connection that keeps its statements: given back when done.
+    bool m_cacheable = false;
 };
 
 // The pattern of a "contains" search for text, for LIKE ? ESCAPE '\\': the
