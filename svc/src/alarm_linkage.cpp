@@ -218,10 +218,19 @@ int triggerOutput(sqlite3* db, const LinkJob& job, bool& changed)
 int planJobs(sqlite3* db, const CAlarmBean& alarm, std::vector<LinkJob>& jobs,
              std::list<std::string>& sounds)
 {
-    QDateTime when = QDateTime::fromString(QString::fromStdString(alarm.alarmTime),
-                                           QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-    if (!when.isValid())
-        when = QDateTime::currentDateTime();
+    // The plans' time templates judge the local wall-clock day and time the
+    // alarm's text names: read as fields, with no time-zone lookup (a parse
+    // through the local zone cost a tenth of every alarm).
+    const QString text = QString::fromStdString(alarm.alarmTime);
+    const QDate day = QDate::fromString(text.left(10), Qt::ISODate);
+    const QTime time = text.size() == 19 && text.at(10) == QLatin1Char(' ')
+                           ? QTime::fromString(text.mid(11), Qt::ISODate)
+                           : QTime();
+    QDateTime when(day, time, Qt::UTC);
+    if (!day.isValid() || !time.isValid()) {
+        const QDateTime now = QDateTime::currentDateTime();
+        when = QDateTime(now.date(), now.time(), Qt::UTC);
+    }
     std::list<CAlarmLinkRule> rules;
     if (const int rc = matchingPlanRules(db, alarm, when, rules, sounds))
         return rc;
