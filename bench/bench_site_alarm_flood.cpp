@@ -7,7 +7,10 @@
 // time the history search takes to count the 10,000 and show their first
 // page, and the median time of the linkage per alarm: the motion alarms,
 // which linkage and plans answer, against the others, which nothing answers.
-// Asserts nothing.
+// Prints the rate of alarms a second the producer reached beside the rate
+// asked, and exits non-zero when it fell more than 5 % short of it (the
+// figures are then not those of the load named), or when nothing was raised
+// and stored.
 //
 //   bench_site_alarm_flood [count] [seconds]    default 10000 alarms in 10 s
 //   bench_site_alarm_flood status [rate] [seconds]
@@ -485,6 +488,7 @@ int main(int argc, char** argv)
         std::atomic<int> failed{0};
         std::vector<double> alarmMs(size_t(count), 0.0); // the producer's own
         const auto start = std::chrono::steady_clock::now();
+        double producerSeconds = 0; // written by the producer, read after the join
         std::thread producer([&] {
             for (int i = 0; i < count; ++i) {
                 std::this_thread::sleep_until(
@@ -499,6 +503,8 @@ int main(int argc, char** argv)
                 else
                     ++failed;
             }
+            producerSeconds =
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         });
         // The GUI runs until every alarm is raised and handed over (the
         // producer may fall behind its pace on a busy machine), then one more
@@ -512,6 +518,8 @@ int main(int argc, char** argv)
         });
         poll.start(50);
         loop.exec();
+        // The poll would end the second second at once.
+        poll.stop();
         QTimer::singleShot(1000, &loop, &QEventLoop::quit);
         loop.exec();
         tick.stop();
@@ -549,8 +557,9 @@ int main(int argc, char** argv)
         QObject::disconnect(countWatch);
         QObject::disconnect(pageWatch);
 
-        std::printf("alarms raised %d at a pace of %d s, done in %.1f s (%d refused)\n",
-                    raised.load(), seconds, floodSeconds - 1.0, failed.load());
+        std::printf("alarms raised %d at a pace of %d s, done in %.1f s (%d refused; GUI "
+                    "watched %.1f s)\n",
+                    raised.load(), seconds, producerSeconds, failed.load(), floodSeconds);
         tick.print();
         std::printf("  %-40s %8.1f MB\n", "resident memory before", rssBefore);
         std::printf("  %-40s %8.1f MB (growth %.1f MB)\n", "resident memory after", rssAfter,
@@ -585,6 +594,14 @@ int main(int argc, char** argv)
         std::printf("  %-40s %8.3f ms\n", "alarm answered by linkage, median", linkedMs);
         std::printf("  %-40s %8.3f ms\n", "alarm answered by nothing, median", plainMs);
         std::printf("  %-40s %8.3f ms\n", "linkage per alarm, median", linkedMs - plainMs);
+        // The figures are the named load's only when the producer kept its pace.
+        const double asked = double(count) / seconds;
+        const double reached = (raised.load() + failed.load()) / std::max(1e-3, producerSeconds);
+        const bool atRate = reached >= asked * 0.95;
+        std::printf("  alarms a second reached %.0f of %.0f asked (%s)\n", reached, asked,
+                    atRate ? "within 5 %" : "SHORT by more than 5 %: not the load named");
+        if (!atRate)
+            result = 1;
     }
     svc->SessionLogout();
     svc->CleanupService();

@@ -489,6 +489,92 @@ private slots:
         store.close();
     }
 
+    // The store keeps its prepared statements for the next use of the same
+    // text: each use must still start as a new statement would, on its own
+    // store, nested or not, and one in use when the store closes must end
+    // without harm.
+    void keptStatementsStartAfresh()
+    {
+        svc::Store first;
+        svc::Store second;
+        QCOMPARE(first.open(newStorePath(QStringLiteral("kept1"))), 0);
+        QCOMPARE(second.open(newStorePath(QStringLiteral("kept2"))), 0);
+        const auto fill = [](svc::Store& store, std::vector<int> rows) {
+            return store.write([&rows](sqlite3* db) {
+                if (!svc::Statement(db, "CREATE TABLE t (n INTEGER NOT NULL)").exec())
+                    return 1;
+                for (const int n : rows)
+                    if (!svc::Statement(db, "INSERT INTO t (n) VALUES (?)").bind(1, n).exec())
+                        return 1;
+                return 0;
+            });
+        };
+        QCOMPARE(fill(first, {1, 2, 3}), 0);
+        QCOMPARE(fill(second, {7}), 0);
+        const char* const all = "SELECT n FROM t ORDER BY n";
+        const auto rowsOf = [all](svc::Store& store) {
+            QList<long long> rows;
+            store.read([&](sqlite3* db) {
+                svc::Statement st(db, all);
+                while (st.next())
+                    rows << st.int64(0);
+                return 0;
+            });
+            return rows;
+        };
+        QCOMPARE(rowsOf(first), (QList<long long>{1, 2, 3}));
+        // The same text on another store reads that store.
+        QCOMPARE(rowsOf(second), (QList<long long>{7}));
+        QCOMPARE(first.read([all](sqlite3* db) {
+            // Left after its first row: the next use starts at the first again.
+            {
+                svc::Statement st(db, all);
+                if (!st.next() || st.int64(0) != 1)
+                    return 1;
+            }
+            svc::Statement outer(db, all);
+            if (!outer.next() || outer.int64(0) != 1 || !outer.next() || outer.int64(0) != 2)
+                return 2;
+            // The same text inside: a statement of its own, from the start.
+            svc::Statement inner(db, all);
+            if (!inner.next() || inner.int64(0) != 1)
+                return 3;
+            if (!outer.next() || outer.int64(0) != 3)
+                return 4;
+            return 0;
+        }),
+                 0);
+        // Bindings go with the use that made them.
+        QCOMPARE(first.read([](sqlite3* db) {
+            const char* const unbound = "SELECT ?1 IS NULL";
+            {
+                svc::Statement st(db, unbound);
+                st.bind(1, 5);
+                if (!st.next() || st.int64(0) != 0)
+                    return 1;
+            }
+            svc::Statement st(db, unbound);
+            return st.next() && st.int64(0) == 1 ? 0 : 2;
+        }),
+                 0);
+        // In use as its store closes: it ends on its own, and the store
+        // opened again reads as before.
+        const QString path = first.path();
+        bool stepped = false;
+        first.read([&](sqlite3* db) {
+            svc::Statement st(db, all);
+            stepped = st.next();
+            first.close();
+            return 0;
+        });
+        QVERIFY(stepped);
+        QCOMPARE(first.open(path), 0);
+        QCOMPARE(rowsOf(first), (QList<long long>{1, 2, 3}));
+        QCOMPARE(rowsOf(second), (QList<long long>{7}));
+        first.close();
+        second.close();
+    }
+
     void logLinesCarryTheirFields()
     {
         CServiceManager::SysLog(4242, 77, 3, "UI/test", 12,
