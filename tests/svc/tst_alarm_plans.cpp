@@ -4,6 +4,7 @@
 // plan, the rights they need, and the time templates they name.
 
 #include "../../svc/src/alarm_hooks.h"
+#include "../../svc/src/core/library_clock.h"
 #include "batch_items.h"
 #include "event_recorder.h"
 #include "service_manager.h"
@@ -54,6 +55,13 @@ CAlarmPlanBean plan(const std::string& name, int rules = 1, int livePerRule = 0)
     for (int i = 0; i < rules; ++i)
         p.rules.push_back(rule(501, 1000 + i, livePerRule));
     return p;
+}
+
+// The library's wall clock while a test sets it.
+long long g_plansNow = 0;
+long long plansNow()
+{
+    return g_plansNow;
 }
 
 int planCount()
@@ -124,6 +132,8 @@ private slots:
     void writesNeedTheAlarmConfigurationRight();
     void timeTemplates();
     void alarmSetsOffEnabledPlansInsideTheirTemplate();
+    void planArmedOnlyInItsTemplatesHours_data();
+    void planArmedOnlyInItsTemplatesHours();
     void cleanupTestCase();
 };
 
@@ -428,6 +438,58 @@ void AlarmPlansTest::alarmSetsOffEnabledPlansInsideTheirTemplate()
     mgr()->WaitEventsDelivered();
     QCOMPARE(events.live().size(), 1);
     QCOMPARE(events.voice().size(), 1);
+}
+
+void AlarmPlansTest::planArmedOnlyInItsTemplatesHours_data()
+{
+    QTest::addColumn<QDateTime>("when"); // local time
+    QTest::addColumn<bool>("armed");
+    // 2026-12-16 is a Wednesday; the template arms 10:00 to 11:00 on it.
+    const QDate wednesday(2026, 12, 16);
+    QTest::newRow("inside") << QDateTime(wednesday, QTime(10, 30)) << true;
+    QTest::newRow("first second") << QDateTime(wednesday, QTime(10, 0)) << true;
+    QTest::newRow("before") << QDateTime(wednesday, QTime(9, 59, 59)) << false;
+    QTest::newRow("at its end") << QDateTime(wednesday, QTime(11, 0)) << false;
+    QTest::newRow("next day, same hour") << QDateTime(wednesday.addDays(1), QTime(10, 30))
+                                         << false;
+}
+
+void AlarmPlansTest::planArmedOnlyInItsTemplatesHours()
+{
+    QFETCH(QDateTime, when);
+    QFETCH(bool, armed);
+    const long long cam1 = HalvernTest::firstChannelOf("Camera 01");
+    const long long nvrChn = HalvernTest::firstChannelOf("NVR 01");
+    QVERIFY(cam1 > 0 && nvrChn > 0);
+    static long long planId = 0;
+    if (planId == 0) {
+        CPlanTemplateBean t;
+        QCOMPARE(mgr()->TempGetElement(4, t), 0);
+        t.name = "Wednesday morning";
+        t.plan = CPlanBean();
+        t.plan.days[3].periods[0].start = "10:00:00";
+        t.plan.days[3].periods[0].end = "11:00:00";
+        QCOMPARE(mgr()->TempModifyElement(t), 0);
+        CAlarmPlanBean p = plan("Wednesday watch", 0);
+        p.templateId = 4;
+        CAlarmLinkRule r = rule(505, cam1);
+        CLinkLiveBean l;
+        l.channelId = nvrChn;
+        l.playTime = 41;
+        r.liveList.push_back(l);
+        p.rules.push_back(r);
+        QCOMPARE(plans()->AlarmAddPlan(p), 0);
+        planId = p.id;
+    }
+    g_plansNow = when.toSecsSinceEpoch();
+    svc::setClockForTests(&plansNow);
+    const auto restore = qScopeGuard([] { svc::setClockForTests(nullptr); });
+    LinkedEvents events;
+    QCOMPARE(svc::raiseAlarm(505, cam1, 2), 0);
+    mgr()->WaitEventsDelivered();
+    using Views = QList<QList<QPair<long long, int>>>;
+    const Views expected = armed ? Views{{{nvrChn, 41}}} : Views();
+    QCOMPARE(events.live(), expected);
 }
 
 void AlarmPlansTest::cleanupTestCase()
