@@ -450,8 +450,7 @@ void AlarmPlansTest::planArmedOnlyInItsTemplatesHours_data()
     QTest::newRow("first second") << QDateTime(wednesday, QTime(10, 0)) << true;
     QTest::newRow("before") << QDateTime(wednesday, QTime(9, 59, 59)) << false;
     QTest::newRow("at its end") << QDateTime(wednesday, QTime(11, 0)) << false;
-    QTest::newRow("next day, same hour") << QDateTime(wednesday.addDays(1), QTime(10, 30))
-                                         << false;
+    QTest::newRow("next day, same hour") << QDateTime(wednesday.addDays(1), QTime(10, 30)) << false;
 }
 
 void AlarmPlansTest::planArmedOnlyInItsTemplatesHours()
