@@ -7,28 +7,75 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+#include <mutex>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
 namespace svc {
 
-bool templateCovers(const std::string& storedPlan, const QDateTime& when)
+namespace {
+
+// A template's periods of each day (index 1 Monday ... 7 Sunday) in seconds
+// of the day, the end excluded; a period that is not one is left out.
+using TemplateDays = std::vector<std::vector<std::pair<int, int>>>;
+
+TemplateDays parseTemplateDays(const std::string& storedPlan)
 {
     const QJsonObject o = QJsonDocument::fromJson(QByteArray::fromStdString(storedPlan)).object();
     const QJsonArray days = o.value(QStringLiteral("days")).toArray();
-    const int day = when.date().dayOfWeek(); // 1 Monday ... 7 Sunday
-    if (day < 1 || day >= days.size())
-        return false;
-    const int now = when.time().msecsSinceStartOfDay() / 1000;
     auto secs = [](const QString& t) {
         const QStringList p = t.split(QLatin1Char(':'));
         if (p.size() != 3)
             return -1;
         return p[0].toInt() * 3600 + p[1].toInt() * 60 + p[2].toInt();
     };
-    for (const QJsonValue& v : days.at(day).toObject().value(QStringLiteral("p")).toArray()) {
-        const int start = secs(v[QStringLiteral("s")].toString());
-        const int end = secs(v[QStringLiteral("e")].toString());
-        if (start >= 0 && start < end && now >= start && now < end)
-            return true;
+    TemplateDays parsed(size_t(days.size()));
+    for (int day = 0; day < days.size(); ++day) {
+        for (const QJsonValue& v : days.at(day).toObject().value(QStringLiteral("p")).toArray()) {
+            const int start = secs(v[QStringLiteral("s")].toString());
+            const int end = secs(v[QStringLiteral("e")].toString());
+            if (start >= 0 && start < end)
+                parsed[size_t(day)].emplace_back(start, end);
+        }
     }
+    return parsed;
+}
+
+// Every alarm judges its plans' templates: each stored text is parsed once.
+// Keyed by the text itself, a changed template is simply another entry.
+std::shared_ptr<const TemplateDays> templateDaysOf(const std::string& storedPlan)
+{
+    static std::mutex mutex;
+    static std::unordered_map<std::string, std::shared_ptr<const TemplateDays>> parsed;
+    constexpr size_t kKept = 64;
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        const auto it = parsed.find(storedPlan);
+        if (it != parsed.end())
+            return it->second;
+    }
+    auto days = std::make_shared<const TemplateDays>(parseTemplateDays(storedPlan));
+    std::lock_guard<std::mutex> lock(mutex);
+    if (parsed.size() >= kKept)
+        parsed.clear();
+    parsed.emplace(storedPlan, days);
+    return days;
+}
+
+} // namespace
+
+bool templateCovers(const std::string& storedPlan, const QDateTime& when)
+{
+    const std::shared_ptr<const TemplateDays> days = templateDaysOf(storedPlan);
+    const int day = when.date().dayOfWeek(); // 1 Monday ... 7 Sunday
+    if (day < 1 || day >= int(days->size()))
+        return false;
+    const int now = when.time().msecsSinceStartOfDay() / 1000;
+    for (const auto& period : (*days)[size_t(day)])
+        if (now >= period.first && now < period.second)
+            return true;
     return false;
 }
 
