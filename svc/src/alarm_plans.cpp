@@ -22,8 +22,11 @@
 #include <sqlite3.h>
 
 #include <map>
+#include <memory>
+#include <mutex>
 #include <set>
 #include <tuple>
+#include <unordered_map>
 
 using namespace svc;
 
@@ -179,6 +182,29 @@ void decodeActions(const std::string& json, CAlarmLinkRule& r)
         r.textList.push_back(s(v));
 }
 
+// The actions of a rule's stored text, parsed once: every alarm reads the
+// rules it sets off. Keyed by the text itself, a changed rule is simply
+// another entry.
+std::shared_ptr<const CAlarmLinkRule> keptActions(const std::string& json)
+{
+    static std::mutex mutex;
+    static std::unordered_map<std::string, std::shared_ptr<const CAlarmLinkRule>> kept;
+    constexpr size_t kKept = 4096;
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        const auto it = kept.find(json);
+        if (it != kept.end())
+            return it->second;
+    }
+    auto actions = std::make_shared<CAlarmLinkRule>();
+    decodeActions(json, *actions);
+    std::lock_guard<std::mutex> lock(mutex);
+    if (kept.size() >= kKept)
+        kept.clear();
+    kept.emplace(json, actions);
+    return actions;
+}
+
 // What a plan must be before it is stored: 0, INVALID_PARAM or RANGE_EXCEEDED.
 int checkPlan(const CAlarmPlanBean& plan)
 {
@@ -303,12 +329,11 @@ int matchingPlanRules(sqlite3* db, const CAlarmBean& alarm, const QDateTime& whe
         }
         if (!known->second)
             continue;
-        CAlarmLinkRule r;
+        CAlarmLinkRule r = *keptActions(st.text(1));
         r.id = st.int64(0);
         r.source.alarmType = alarm.type;
         r.source.subType = alarm.subType;
         r.source.sourceId = alarm.sourceId;
-        decodeActions(st.text(1), r);
         rules.push_back(r);
         const long long plan = st.int64(2);
         if (plan != lastPlan && st.int32(3) == 1 && !st.text(4).empty())
