@@ -5,6 +5,7 @@
 
 #include "alarm_plan_rules.h"
 #include "core/core.h"
+#include "core/parsed_texts.h"
 #include "service_manager.h"
 #include "store/batch_delete.h"
 #include "store/store.h"
@@ -23,10 +24,8 @@
 
 #include <map>
 #include <memory>
-#include <mutex>
 #include <set>
 #include <tuple>
-#include <unordered_map>
 
 using namespace svc;
 
@@ -183,26 +182,15 @@ void decodeActions(const std::string& json, CAlarmLinkRule& r)
 }
 
 // The actions of a rule's stored text, parsed once: every alarm reads the
-// rules it sets off. Keyed by the text itself, a changed rule is simply
-// another entry.
+// rules it sets off.
 std::shared_ptr<const CAlarmLinkRule> keptActions(const std::string& json)
 {
-    static std::mutex mutex;
-    static std::unordered_map<std::string, std::shared_ptr<const CAlarmLinkRule>> kept;
-    constexpr size_t kKept = 4096;
-    {
-        std::lock_guard<std::mutex> lock(mutex);
-        const auto it = kept.find(json);
-        if (it != kept.end())
-            return it->second;
-    }
-    auto actions = std::make_shared<CAlarmLinkRule>();
-    decodeActions(json, *actions);
-    std::lock_guard<std::mutex> lock(mutex);
-    if (kept.size() >= kKept)
-        kept.clear();
-    kept.emplace(json, actions);
-    return actions;
+    static ParsedTexts<CAlarmLinkRule> kept(4096);
+    return kept.get(json, [](const std::string& text) {
+        CAlarmLinkRule actions;
+        decodeActions(text, actions);
+        return actions;
+    });
 }
 
 // What a plan must be before it is stored: 0, INVALID_PARAM or RANGE_EXCEEDED.

@@ -1,5 +1,7 @@
 #include "core/time_templates.h"
 
+#include "core/parsed_texts.h"
+
 #include <QByteArray>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -8,8 +10,6 @@
 #include <QStringList>
 
 #include <memory>
-#include <mutex>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -44,24 +44,10 @@ TemplateDays parseTemplateDays(const std::string& storedPlan)
 }
 
 // Every alarm judges its plans' templates: each stored text is parsed once.
-// Keyed by the text itself, a changed template is simply another entry.
 std::shared_ptr<const TemplateDays> templateDaysOf(const std::string& storedPlan)
 {
-    static std::mutex mutex;
-    static std::unordered_map<std::string, std::shared_ptr<const TemplateDays>> parsed;
-    constexpr size_t kKept = 64;
-    {
-        std::lock_guard<std::mutex> lock(mutex);
-        const auto it = parsed.find(storedPlan);
-        if (it != parsed.end())
-            return it->second;
-    }
-    auto days = std::make_shared<const TemplateDays>(parseTemplateDays(storedPlan));
-    std::lock_guard<std::mutex> lock(mutex);
-    if (parsed.size() >= kKept)
-        parsed.clear();
-    parsed.emplace(storedPlan, days);
-    return days;
+    static ParsedTexts<TemplateDays> parsed(64);
+    return parsed.get(storedPlan, parseTemplateDays);
 }
 
 } // namespace
