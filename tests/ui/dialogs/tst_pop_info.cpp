@@ -188,6 +188,29 @@ private slots:
         QVERIFY(pop->isVisible());
     }
 
+    // The pop-up's height is fixed: with its action button shown, the message
+    // gives up lines to the button's row instead of lying under it.
+    void actionButtonLaidOutAtOnce()
+    {
+        pop->RegisterMainFrame(frame, 800);
+        pop->ShowMsg(msg(3, QStringLiteral("download started"), QString(), 1));
+        QVERIFY(!pop->OpenButton()->isHidden());
+        const QRect open = pop->OpenButton()->geometry();
+        const QRect text = pop->MessageLabel()->geometry();
+        QVERIFY2(!(open & text).isValid() || (open & text).width() <= 1
+                     || (open & text).height() <= 1,
+                 qPrintable(QStringLiteral("button %1,%2 %3x%4 over message %5,%6 %7x%8")
+                                .arg(open.x())
+                                .arg(open.y())
+                                .arg(open.width())
+                                .arg(open.height())
+                                .arg(text.x())
+                                .arg(text.y())
+                                .arg(text.width())
+                                .arg(text.height())));
+        QVERIFY(pop->NormalFrame()->rect().contains(open));
+    }
+
     void faceAlarmOpensTheFaceCard()
     {
         pop->RegisterMainFrame(frame, 800);
