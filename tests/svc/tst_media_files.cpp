@@ -7,6 +7,7 @@
 #include "base/test_picture.h"
 #include "core/core.h"
 #include "media/frame_engine.h"
+#include "media/picture_looks.h"
 #include "media/player.h"
 #include "media/recorded_video.h"
 #include "media/video_file.h"
@@ -124,6 +125,7 @@ private slots:
     void snapshotOfAnIdlePane();
     void fisheyeSnapshot_data();
     void fisheyeSnapshot();
+    void fisheyePaneShowsEachSecondLaidOut();
     void trackingSnapshot();
     void centralRecording();
     void centralRecordingRefusals();
@@ -581,6 +583,58 @@ int playRecordedSpan(N_HWND h, CHN_ID channel, int base)
 }
 
 } // namespace
+
+// A fisheye pane's pictures laid out from one frame to the next and from
+// one second to the next show what the whole picture of their moment laid
+// out shows: the new second's time and strip, the moving parts where they are.
+void MediaFilesTest::fisheyePaneShowsEachSecondLaidOut()
+{
+    const CHN_ID fisheye = HalvernTest::firstChannelOf("Camera 02");
+    Pane pane;
+    QCOMPARE(service()->AvPlayLive(fisheye, pane.handle(), 1, 0, 0, WND_PLAY_LIVE), 0);
+    QCOMPARE(service()->AvSetFishEyePtzFixMode(pane.handle(), tagFisheyePlayerPtzMode(3),
+                                               tagFisheyePlayerfFixMode(0)),
+             0);
+    const auto slot = svc::core().family<svc::media::FrameEngine>().slot(pane.handle());
+    QVERIFY(slot);
+    // The moment a picture shows is found among those of the last moments:
+    // the still layer of each second drawn once, the moving parts over it.
+    std::map<qint64, QImage> stills;
+    const auto shownAt = [&](const QImage& picture, svc::media::PictureInfo info, qint64 untilMs) {
+        for (qint64 ms = untilMs; ms > untilMs - 400; --ms) {
+            QImage& still = stills[ms / 1000];
+            if (still.isNull()) {
+                info.timeMs = ms;
+                still = QImage(picture.size(), QImage::Format_RGB32);
+                svc::media::drawStill(still, info);
+            }
+            QImage whole = still.copy();
+            svc::media::drawMotion(whole, ms);
+            if (svc::media::fisheyeLayout(whole, info.fisheyeMount, info.fisheyeMode) == picture)
+                return ms;
+        }
+        return qint64(-1);
+    };
+    quint64 last = 0;
+    QSet<qint64> seconds;
+    for (int checked = 0; seconds.size() < 3; ++checked) {
+        QVERIFY(checked < 100);
+        QTRY_VERIFY_WITH_TIMEOUT(picturesMade(pane.handle()) > last, 5000);
+        QImage picture;
+        svc::media::PictureInfo info;
+        {
+            std::lock_guard<std::mutex> lock(slot->mutex);
+            last = slot->serial;
+            picture = slot->latest.copy();
+            info = slot->info;
+            QCOMPARE(slot->latestMotionMs, qint64(-1));
+        }
+        QVERIFY(info.fisheye);
+        const qint64 ms = shownAt(picture, info, svc::media::FrameEngine::deviceNowMs());
+        QVERIFY2(ms >= 0, qPrintable(QStringLiteral("picture %1 shows no moment").arg(checked)));
+        seconds.insert(ms / 1000);
+    }
+}
 
 // A hidden pane's play goes on without a picture made for it, and a paused
 // pane makes the picture it stops at and no more, while another pane plays.

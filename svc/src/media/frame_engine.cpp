@@ -510,32 +510,48 @@ bool FrameEngine::drawInto(const std::vector<Frame>& frames, std::vector<Put>& p
                                   || info.adjSharpness != 128;
             const QSize& stillSize = slot->still.size();
             if (info.fisheye) {
+                // Where look j differs from the layout of this frame, in the
+                // still layer's terms: where the moving parts changed since,
+                // and where the still layer did when j was laid out from the
+                // one before it (from one second to the next: the time's
+                // lines and the strip). False: j is no layout to build on.
+                const qint64 stillKey = slot->still.cacheKey();
+                const auto changedSince = [&](int j, QVector<QRect>& area) {
+                    if (slot->looks[j].size() != stillSize
+                        || slot->looksMount[j] != info.fisheyeMount
+                        || slot->looksMode[j] != info.fisheyeMode)
+                        return false;
+                    if (slot->looksStill[j] == slot->stillSerial) {
+                        area = motionChange(stillSize, slot->looksMs[j], info.timeMs);
+                        return true;
+                    }
+                    if (slot->looksStill[j] + 1 == slot->stillSerial && slot->looksStillKey[j]
+                        && slot->looksStillKey[j] == slot->stillCache.previous) {
+                        area = motionChange(stillSize, slot->looksMs[j], info.timeMs);
+                        area += slot->stillCache.changing;
+                        return true;
+                    }
+                    return false;
+                };
                 // Laid out from the still layer and the moving parts as they
                 // are, not from a whole picture of them made first.
-                if (look.size() == stillSize && slot->looksStill[k] == slot->stillSerial
-                    && slot->looksMount[k] == info.fisheyeMount
-                    && slot->looksMode[k] == info.fisheyeMode) {
-                    fisheyeLayoutOverChanged(
-                        slot->still, info.timeMs, info.fisheyeMount, info.fisheyeMode,
-                        motionChange(stillSize, slot->looksMs[k], info.timeMs), look);
-                } else {
+                QVector<QRect> area;
+                if (changedSince(k, area))
+                    fisheyeLayoutOverChanged(slot->still, info.timeMs, info.fisheyeMount,
+                                             info.fisheyeMode, area, look);
+                else
                     fisheyeLayoutOver(slot->still, info.timeMs, info.fisheyeMount, info.fisheyeMode,
                                       look);
-                }
-                // Laid out from the same still layer as the look before
-                // it, the two differ only where the moving parts changed
-                // since: the display is sent only that.
+                // The display is sent only where the look differs from the
+                // one before it (an adjusted look goes whole).
                 const int before = 1 - k;
-                if (!adjusted && slot->looks[before].size() == stillSize
-                    && slot->looksStill[before] == slot->stillSerial
-                    && slot->looksMount[before] == info.fisheyeMount
-                    && slot->looksMode[before] == info.fisheyeMode && slot->looksKey[before]) {
-                    changed = fisheyeChangedArea(
-                        stillSize, info.fisheyeMount, info.fisheyeMode,
-                        motionChange(stillSize, slot->looksMs[before], info.timeMs));
+                if (!adjusted && slot->looksKey[before] && changedSince(before, area)) {
+                    changed = fisheyeChangedArea(stillSize, info.fisheyeMount, info.fisheyeMode,
+                                                 area);
                     base = slot->looksKey[before];
                 }
                 slot->looksStill[k] = slot->stillSerial;
+                slot->looksStillKey[k] = stillKey;
                 slot->looksMs[k] = info.timeMs;
                 // An adjusted look is no layout to build on.
                 slot->looksMount[k] = adjusted ? -1 : info.fisheyeMount;

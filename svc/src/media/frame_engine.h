@@ -99,13 +99,15 @@ struct FrameSlot
     // How each look was laid out (a fisheye camera's, unadjusted): from the
     // still layer looksStill[k] with the moving parts of looksMs[k], at
     // looksMount[k] and looksMode[k]; -1: not a layout to build on. A look
-    // is laid out whole only when the still layer, the size or the mode
-    // changed, and otherwise only where the moving parts changed since.
+    // is laid out whole only when the size or the mode changed, or the still
+    // layer other than from one second to the next, and otherwise only where
+    // the moving parts and the still layer changed since.
     quint64 looksStill[2] = {0, 0};
     qint64 looksMs[2] = {0, 0};
     int looksMount[2] = {-1, -1};
     int looksMode[2] = {-1, -1};
     qint64 looksKey[2] = {0, 0}; // each look's cache key as it was published
+    qint64 looksStillKey[2] = {0, 0}; // the cache key of looksStill[k]'s still layer
     // The X11 window the engine puts the pictures into itself, set by the
     // GUI while nothing is shown over the picture; 0: the GUI paints them.
     quint32 window = 0;
