@@ -73,8 +73,10 @@ void FrameEngine::setSource(N_HWND hWnd, const PictureInfo& info, int fps, qint6
     if (m_stopping)
         return;
     std::shared_ptr<FrameSlot>& s = m_slots[hWnd];
-    if (!s)
+    if (!s) {
         s = std::make_shared<FrameSlot>();
+        m_round.push_back(s);
+    }
     {
         std::lock_guard<std::mutex> slotLock(s->mutex);
         s->info = info;
@@ -95,8 +97,13 @@ std::shared_ptr<FrameSlot> FrameEngine::attachExternal(N_HWND hWnd)
     std::lock_guard<std::mutex> lock(m_mutex);
     auto s = std::make_shared<FrameSlot>();
     s->external = true;
-    if (!m_stopping)
-        m_slots[hWnd] = s;
+    if (!m_stopping) {
+        // Not in the rounds: its player fills it.
+        std::shared_ptr<FrameSlot>& held = m_slots[hWnd];
+        if (held)
+            dropFromRound(held.get());
+        held = s;
+    }
     return s;
 }
 
@@ -114,11 +121,22 @@ void FrameEngine::framesReady()
 void FrameEngine::remove(N_HWND hWnd)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    if (m_slots.erase(hWnd) == 0)
+    auto it = m_slots.find(hWnd);
+    if (it == m_slots.end())
         return;
+    dropFromRound(it->second.get());
+    m_slots.erase(it);
     m_trimDue = true;
     m_removedAt = SteadyClock::now();
     m_cv.notify_all();
+}
+
+void FrameEngine::dropFromRound(const FrameSlot* slot)
+{
+    const auto it = std::find_if(m_round.begin(), m_round.end(),
+                                 [slot](const std::shared_ptr<FrameSlot>& s) { return s.get() == slot; });
+    if (it != m_round.end())
+        m_round.erase(it);
 }
 
 std::shared_ptr<FrameSlot> FrameEngine::slot(N_HWND hWnd) const
@@ -140,6 +158,7 @@ void FrameEngine::stop()
         std::lock_guard<std::mutex> lock(m_mutex);
         m_stopping = true;
         m_slots.clear();
+        m_round.clear();
     }
     m_cv.notify_all();
     if (m_thread.joinable())
@@ -187,8 +206,8 @@ void FrameEngine::run()
         // moment.
         qint64 device = 0;
         bool deviceRead = false;
-        for (auto& entry : m_slots) {
-            FrameSlot& s = *entry.second;
+        for (const std::shared_ptr<FrameSlot>& held : m_round) {
+            FrameSlot& s = *held;
             std::lock_guard<std::mutex> slotLock(s.mutex);
             // A slot being drawn is seen again when its drawer is done (it
             // wakes this thread if the slot is due by then).
@@ -205,7 +224,7 @@ void FrameEngine::run()
                     std::chrono::duration_cast<std::chrono::microseconds>(now - m_epoch).count();
                 s.due = m_epoch + std::chrono::microseconds((since / period + 1) * period);
                 Frame f;
-                f.slot = entry.second;
+                f.slot = held;
                 f.infoSerial = s.infoSerial;
                 const PictureInfo& in = s.info;
                 if (s.infoSerial == s.stillInfoSerial && !in.fisheye && in.adjContrast == 128
@@ -386,7 +405,10 @@ bool FrameEngine::tick(const Frame& frame, std::vector<Put>& puts)
 {
     FrameSlot& s = *frame.slot;
     std::lock_guard<std::mutex> lock(s.mutex);
-    s.latest = s.still; // shared: the drawer replaces still, never changes it
+    // Shared: the drawer replaces still, never changes it. Mostly the same
+    // picture as the frame before, whose count need not be touched.
+    if (s.latest.cacheKey() != s.still.cacheKey() || s.latest.isNull() != s.still.isNull())
+        s.latest = s.still;
     s.latestMotionMs = frame.info.timeMs;
     s.noteDrawn(frame.due);
     if (!s.window) {
@@ -395,7 +417,7 @@ bool FrameEngine::tick(const Frame& frame, std::vector<Put>& puts)
     }
     // Still busy while the engine puts it: its shared memory is the
     // drawer's own until the display has read it.
-    puts.push_back({&s, s.window, s.still, frame.info.timeMs, s.windowWhole, {}, 0});
+    puts.push_back({&s, s.window, &s.still, frame.info.timeMs, s.windowWhole, {}, 0});
     s.windowWhole = false;
     return true;
 }
@@ -407,7 +429,7 @@ bool FrameEngine::present(const std::vector<Put>& puts)
     for (size_t i = 0; i < puts.size(); ++i) {
         const Put& p = puts[i];
         done[i] = presenter
-                  && presenter->put(p.window, p.picture, p.motionMs, p.whole, p.slot->windowPicture,
+                  && presenter->put(p.window, *p.picture, p.motionMs, p.whole, p.slot->windowPicture,
                                     p.base ? &p.changed : nullptr, p.base);
     }
     if (presenter)
@@ -417,16 +439,17 @@ bool FrameEngine::present(const std::vector<Put>& puts)
     const auto now = SteadyClock::now();
     for (size_t i = 0; i < puts.size(); ++i) {
         FrameSlot& s = *puts[i].slot;
-        std::lock_guard<std::mutex> lock(s.mutex);
         if (done[i]) {
             ++s.shown;
         } else {
+            std::lock_guard<std::mutex> lock(s.mutex);
             s.window = 0; // the GUI paints this one, and until it asks again
             toGui = true;
         }
-        s.busy = false;
+        // due is set only while the slot is not busy.
         if (s.due <= now)
             wake = true;
+        s.busy = false; // last: the slot is the round's again
     }
     if (wake) {
         std::lock_guard<std::mutex> lock(m_mutex);
@@ -495,9 +518,9 @@ bool FrameEngine::drawInto(const std::vector<Frame>& frames, std::vector<Put>& p
         // The still layer is this info's now (drawn with it, or found
         // current with its texts).
         slot->stillInfoSerial = frame.infoSerial;
-        QImage img;
+        QImage* img = nullptr; // the slot's own, unchanged until it is put
         if (frame.plain) {
-            img = slot->still; // shared: the drawer replaces still, never changes it
+            img = &slot->still; // the drawer replaces still, never changes it
         } else {
             changed.clear();
             base = 0;
@@ -557,25 +580,25 @@ bool FrameEngine::drawInto(const std::vector<Frame>& frames, std::vector<Put>& p
                 slot->looksMount[k] = adjusted ? -1 : info.fisheyeMount;
                 slot->looksMode[k] = adjusted ? -1 : info.fisheyeMode;
             } else {
-                img = nextPicture(*slot, info.timeMs);
-                if (look.size() != img.size() || look.format() != img.format())
-                    look = img.copy();
+                const QImage drawn = nextPicture(*slot, info.timeMs);
+                if (look.size() != drawn.size() || look.format() != drawn.format())
+                    look = drawn.copy();
                 else
-                    std::memcpy(look.bits(), img.constBits(), size_t(img.sizeInBytes()));
+                    std::memcpy(look.bits(), drawn.constBits(), size_t(drawn.sizeInBytes()));
                 slot->looksMount[k] = -1;
             }
             if (adjusted)
                 adjustPicture(look, info.adjContrast, info.adjSaturation, info.adjSharpness);
             slot->looksKey[k] = look.cacheKey();
-            img = look;
+            img = &look;
         }
         std::lock_guard<std::mutex> lock(slot->mutex);
-        slot->latest = img;
+        slot->latest = *img;
         slot->latestMotionMs = frame.plain ? info.timeMs : -1;
         slot->noteDrawn(frame.due);
         if (slot->window) {
             // Busy until put: see tick().
-            puts.push_back({slot, slot->window, std::move(img), slot->latestMotionMs,
+            puts.push_back({slot, slot->window, img, slot->latestMotionMs,
                             slot->windowWhole, std::move(changed), base});
             slot->windowWhole = false;
             continue;

@@ -58,7 +58,9 @@ struct FrameSlot
         while (!drawnAt.empty() && now - drawnAt.front() > std::chrono::seconds(2))
             drawnAt.pop_front();
     }
-    bool busy = false; // a picture is being drawn
+    // A picture is being drawn or put; cleared without the lock once the
+    // display has read it (see FrameEngine::present).
+    std::atomic<bool> busy{false};
     // Whether the picture moves with the clock (live) or stands (paused).
     bool running = true;
     // Added to the device clock for the time shown (a recording played).
@@ -112,7 +114,8 @@ struct FrameSlot
     // GUI while nothing is shown over the picture; 0: the GUI paints them.
     quint32 window = 0;
     // Pictures that reached the screen: put into the window or painted.
-    quint64 shown = 0;
+    // Counted by the engine's threads without the lock.
+    std::atomic<quint64> shown{0};
     // The window may show anything the engine did not put there (Qt painted
     // it, or it is new): the next picture goes whole.
     bool windowWhole = true;
@@ -177,7 +180,9 @@ private:
     {
         FrameSlot* slot;
         quint32 window;
-        QImage picture;
+        // The slot's still layer or look: the drawer's own, which no one
+        // changes while the slot is busy.
+        const QImage* picture;
         qint64 motionMs;
         bool whole; // FrameSlot::windowWhole
         // A laid-out picture: where it differs from the look before it,
@@ -190,6 +195,8 @@ private:
     // are handed to the GUI; returns whether there were any.
     bool present(const std::vector<Put>& puts);
     void run();
+    // Takes slot out of m_round (under m_mutex).
+    void dropFromRound(const FrameSlot* slot);
     // Fills frame for its slot (busy, so its drawer's own fields are ours),
     // with the view of its PTZ camera (null: none); returns whether the
     // picture is only the moving parts over the still layer it has now,
@@ -209,6 +216,10 @@ private:
     mutable std::mutex m_mutex;
     std::condition_variable m_cv;
     std::map<N_HWND, std::shared_ptr<FrameSlot>> m_slots;
+    // The same slots side by side, as every round goes through them: a walk
+    // of the map's nodes, each cold by the next round, cost more than what
+    // most rounds do with the slots.
+    std::vector<std::shared_ptr<FrameSlot>> m_round;
     std::function<void()> m_notify;
     std::thread m_thread;
     bool m_stopping = false;
