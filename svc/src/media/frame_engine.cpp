@@ -133,8 +133,9 @@ void FrameEngine::remove(N_HWND hWnd)
 
 void FrameEngine::dropFromRound(const FrameSlot* slot)
 {
-    const auto it = std::find_if(m_round.begin(), m_round.end(),
-                                 [slot](const std::shared_ptr<FrameSlot>& s) { return s.get() == slot; });
+    const auto it = std::find_if(
+        m_round.begin(), m_round.end(),
+        [slot](const std::shared_ptr<FrameSlot>& s) { return s.get() == slot; });
     if (it != m_round.end())
         m_round.erase(it);
 }
@@ -429,8 +430,8 @@ bool FrameEngine::present(const std::vector<Put>& puts)
     for (size_t i = 0; i < puts.size(); ++i) {
         const Put& p = puts[i];
         done[i] = presenter
-                  && presenter->put(p.window, *p.picture, p.motionMs, p.whole, p.slot->windowPicture,
-                                    p.base ? &p.changed : nullptr, p.base);
+                  && presenter->put(p.window, *p.picture, p.motionMs, p.whole,
+                                    p.slot->windowPicture, p.base ? &p.changed : nullptr, p.base);
     }
     if (presenter)
         presenter->sync();
@@ -598,8 +599,8 @@ bool FrameEngine::drawInto(const std::vector<Frame>& frames, std::vector<Put>& p
         slot->noteDrawn(frame.due);
         if (slot->window) {
             // Busy until put: see tick().
-            puts.push_back({slot, slot->window, img, slot->latestMotionMs,
-                            slot->windowWhole, std::move(changed), base});
+            puts.push_back({slot, slot->window, img, slot->latestMotionMs, slot->windowWhole,
+                            std::move(changed), base});
             slot->windowWhole = false;
             continue;
         }

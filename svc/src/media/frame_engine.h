@@ -108,7 +108,7 @@ struct FrameSlot
     qint64 looksMs[2] = {0, 0};
     int looksMount[2] = {-1, -1};
     int looksMode[2] = {-1, -1};
-    qint64 looksKey[2] = {0, 0}; // each look's cache key as it was published
+    qint64 looksKey[2] = {0, 0};      // each look's cache key as it was published
     qint64 looksStillKey[2] = {0, 0}; // the cache key of looksStill[k]'s still layer
     // The X11 window the engine puts the pictures into itself, set by the
     // GUI while nothing is shown over the picture; 0: the GUI paints them.
