@@ -408,8 +408,10 @@ bool FrameEngine::tick(const Frame& frame, std::vector<Put>& puts)
     std::lock_guard<std::mutex> lock(s.mutex);
     // Shared: the drawer replaces still, never changes it. Mostly the same
     // picture as the frame before, whose count need not be touched.
-    if (s.latest.cacheKey() != s.still.cacheKey() || s.latest.isNull() != s.still.isNull())
+    if (s.latestStill != s.stillSerial) {
         s.latest = s.still;
+        s.latestStill = s.stillSerial;
+    }
     s.latestMotionMs = frame.info.timeMs;
     s.noteDrawn(frame.due);
     if (!s.window) {
@@ -595,6 +597,7 @@ bool FrameEngine::drawInto(const std::vector<Frame>& frames, std::vector<Put>& p
         }
         std::lock_guard<std::mutex> lock(slot->mutex);
         slot->latest = *img;
+        slot->latestStill = frame.plain ? slot->stillSerial : 0;
         slot->latestMotionMs = frame.plain ? info.timeMs : -1;
         slot->noteDrawn(frame.due);
         if (slot->window) {

@@ -46,6 +46,9 @@ struct FrameSlot
     // whole picture for every frame. -1: latest is whole.
     QImage latest;
     qint64 latestMotionMs = -1;
+    // The stillSerial of the still layer latest is; 0: another picture. The
+    // engine's, under mutex.
+    quint64 latestStill = 0;
     quint64 serial = 0; // counts the pictures made
     // When the pictures of the last two seconds were made (the measured
     // frame rate); under mutex, through noteDrawn().

@@ -434,7 +434,8 @@ void fisheyeRelayOut(const FisheyeMap& map, const QImage& source, const MotionPa
     const int sw = source.width();
     const QRect whole(QPoint(0, 0), source.size());
     QVarLengthArray<QRgb, 1024> row;
-    QVarLengthArray<const MotionPart*, 128> over; // the parts over a rectangle, in order
+    QVarLengthArray<const MotionPart*, 128> over;         // the parts over a rectangle, in order
+    QVarLengthArray<std::pair<qint32, qint32>, 512> runs; // of the map, a row of a rectangle each
     for (const QRect& r : rects) {
         const QRect part = r.intersected(whole);
         if (part.isEmpty())
@@ -444,14 +445,44 @@ void fisheyeRelayOut(const FisheyeMap& map, const QImage& source, const MotionPa
             for (const MotionPart& m : *parts)
                 if (m.rect.intersects(part))
                     over.push_back(&m);
+        // The rows' runs of the backward map first, then the rows: each row
+        // reads and writes memory of its own that is cold by the next frame,
+        // and what the next rows read is asked for ahead, so that the waits
+        // for memory overlap rather than follow one another.
+        runs.resize(part.height());
         for (int y = part.top(); y <= part.bottom(); ++y) {
+            const int rowStart = y * sw;
+            runs[y - part.top()] = {firstOf[rowStart + part.left()],
+                                    firstOf[rowStart + part.right() + 1]};
+        }
+        constexpr int kAhead = 3; // rows whose map and source are asked for ahead
+        const auto askAhead = [&](int i) {
+            if (i >= runs.size())
+                return;
+            const qint32 from = runs[i].first;
+            const qint32 end = runs[i].second;
+            if (from == end)
+                return;
+            __builtin_prefetch(bySource + from);
+            __builtin_prefetch(bySource + end - 1);
+            __builtin_prefetch(pixels + (part.top() + i) * sw + part.left());
+        };
+        for (int i = 0; i < kAhead; ++i)
+            askAhead(i);
+        for (int y = part.top(); y <= part.bottom(); ++y) {
+            const int i = y - part.top();
+            askAhead(i + kAhead);
+            // Where the next row writes: its map was asked for ahead.
+            if (i + 1 < runs.size())
+                for (qint32 j = runs[i + 1].first; j < runs[i + 1].second; j += 8)
+                    __builtin_prefetch(to + bySource[j].at, 1);
             // The source pixels of a row of the part are next to each
             // other, and so are the layout's pixels that show them: one run
             // of the backward map, in one loop (a loop for each source
             // pixel, showing none, one or two, mostly guessed its end wrong).
             const int rowStart = y * sw;
-            const qint32 from = firstOf[rowStart + part.left()];
-            const qint32 end = firstOf[rowStart + part.right() + 1];
+            const qint32 from = runs[i].first;
+            const qint32 end = runs[i].second;
             if (from == end)
                 continue;
             // The row of the part as it is drawn, where anything is drawn
@@ -477,11 +508,11 @@ void fisheyeRelayOut(const FisheyeMap& map, const QImage& source, const MotionPa
             if (drawnOver) {
                 const QRgb* drawn = row.constData();
                 const qint32 first = rowStart + part.left();
-                for (qint32 i = from; i < end; ++i)
-                    to[bySource[i].at] = drawn[bySource[i].source - first];
+                for (qint32 k = from; k < end; ++k)
+                    to[bySource[k].at] = drawn[bySource[k].source - first];
             } else {
-                for (qint32 i = from; i < end; ++i)
-                    to[bySource[i].at] = pixels[bySource[i].source];
+                for (qint32 k = from; k < end; ++k)
+                    to[bySource[k].at] = pixels[bySource[k].source];
             }
         }
     }
