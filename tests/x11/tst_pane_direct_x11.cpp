@@ -5,7 +5,11 @@
 // something over the picture, the GUI paints the pane again and the child
 // stays in sight.
 
+#include "base/test_picture.h"
+#include "core/core.h"
 #include "live/live_form.h"
+#include "media/frame_engine.h"
+#include "media/picture_looks.h"
 #include "picture_strip.h"
 #include "service_manager.h"
 #include "sim_site.h"
@@ -109,9 +113,10 @@ private slots:
             QSKIP("needs an X server: ctest runs it under xvfb-run with a window manager");
         // Every camera online and showing its picture strip unwarped: a
         // layout of four plays them all.
-        HalvernTest::writeSite({{QStringLiteral("Cameras"), 4},
+        // The fifth a fisheye camera.
+        HalvernTest::writeSite({{QStringLiteral("Cameras"), 5},
                                 {QStringLiteral("OfflineCameras"), QString()},
-                                {QStringLiteral("FisheyeCameras"), QString()}});
+                                {QStringLiteral("FisheyeCameras"), 5}});
         svc = CServiceManager::GetInstance();
         QCOMPARE(svc->StartupService(), 0);
         QCOMPARE(HalvernTest::loginAdmin(), 0);
@@ -251,6 +256,61 @@ private slots:
         QCOMPARE(svc->AvGetPlayTime(hWnd, after), 0);
         QVERIFY2(shown >= before - 1 && shown <= after,
                  qPrintable(QStringLiteral("%1 against %2").arg(shown - base).arg(before - base)));
+        svc->AvStopPlay(hWnd);
+        svc->DetachPlayCtrl(hWnd);
+    }
+
+    // A fisheye pane's pictures go to the screen laid out, frame after frame
+    // and second after second, only where they changed: what the screen
+    // shows is the layout of one moment's whole picture.
+    void fisheyePaneShowsItsLayoutOnScreen()
+    {
+        const CHN_ID fisheye = HalvernTest::firstChannelOf("Camera 05");
+        QVERIFY(fisheye > 0);
+        QWidget window;
+        window.resize(640, 400);
+        auto* pane = new QWidget(&window);
+        pane->setGeometry(10, 10, 417, 235);
+        const auto hWnd = reinterpret_cast<N_HWND>(pane->winId());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(svc->AvPlayLive(fisheye, hWnd, 1, 0, 0, WND_PLAY_LIVE), 0);
+        QCOMPARE(svc->AvSetFishEyePtzFixMode(hWnd, tagFisheyePlayerPtzMode(3),
+                                             tagFisheyePlayerfFixMode(0)),
+                 0);
+        const auto slot = svc::core().family<svc::media::FrameEngine>().slot(hWnd);
+        QVERIFY(slot);
+        // A grab may fall between two parts of a frame: grabbed again until
+        // it shows one moment, over the next seconds.
+        std::map<qint64, QImage> stills;
+        const auto showsAMoment = [&](QSet<qint64>& seconds) {
+            const QImage screen = directPaneOnScreen(pane).convertToFormat(QImage::Format_RGB32);
+            svc::media::PictureInfo info;
+            {
+                std::lock_guard<std::mutex> lock(slot->mutex);
+                info = slot->info;
+            }
+            const qint64 until = svc::media::FrameEngine::deviceNowMs();
+            for (qint64 ms = until; ms > until - 400; --ms) {
+                QImage& still = stills[ms / 1000];
+                if (still.isNull()) {
+                    info.timeMs = ms;
+                    still = QImage(screen.size(), QImage::Format_RGB32);
+                    svc::media::drawStill(still, info);
+                }
+                QImage whole = still.copy();
+                svc::media::drawMotion(whole, ms);
+                if (svc::media::fisheyeLayout(whole, info.fisheyeMount, info.fisheyeMode)
+                    == screen) {
+                    seconds.insert(ms / 1000);
+                    return true;
+                }
+            }
+            return false;
+        };
+        QSet<qint64> seconds;
+        for (int i = 0; i < 3; ++i)
+            QTRY_VERIFY_WITH_TIMEOUT(showsAMoment(seconds) && seconds.size() > i, 10000);
         svc->AvStopPlay(hWnd);
         svc->DetachPlayCtrl(hWnd);
     }

@@ -245,6 +245,7 @@ void FrameEngine::run()
                     f.info = in;
                 }
                 f.size = s.size;
+                f.toWindow = s.window != 0;
                 f.due = now;
                 if (s.running) {
                     if (!deviceRead) {
@@ -420,7 +421,7 @@ bool FrameEngine::tick(const Frame& frame, std::vector<Put>& puts)
     }
     // Still busy while the engine puts it: its shared memory is the
     // drawer's own until the display has read it.
-    puts.push_back({&s, s.window, &s.still, frame.info.timeMs, s.windowWhole, {}, 0});
+    puts.push_back({&s, s.window, &s.still, nullptr, frame.info.timeMs, s.windowWhole, {}, 0});
     s.windowWhole = false;
     return true;
 }
@@ -433,7 +434,8 @@ bool FrameEngine::present(const std::vector<Put>& puts)
         const Put& p = puts[i];
         done[i] = presenter
                   && presenter->put(p.window, *p.picture, p.motionMs, p.whole,
-                                    p.slot->windowPicture, p.base ? &p.changed : nullptr, p.base);
+                                    p.slot->windowPicture, p.base ? &p.changed : nullptr, p.base,
+                                    p.shared);
     }
     if (presenter)
         presenter->sync();
@@ -522,6 +524,7 @@ bool FrameEngine::drawInto(const std::vector<Frame>& frames, std::vector<Put>& p
         // current with its texts).
         slot->stillInfoSerial = frame.infoSerial;
         QImage* img = nullptr; // the slot's own, unchanged until it is put
+        const SharedPicture* shared = nullptr;
         if (frame.plain) {
             img = &slot->still; // the drawer replaces still, never changes it
         } else {
@@ -536,6 +539,26 @@ bool FrameEngine::drawInto(const std::vector<Frame>& frames, std::vector<Put>& p
                                   || info.adjSharpness != 128;
             const QSize& stillSize = slot->still.size();
             if (info.fisheye) {
+                // Into the memory the display reads, while the engine puts
+                // the looks; a look that is not there any more (a copy of
+                // it was held when it was written, or the window went) is
+                // laid out whole.
+                std::shared_ptr<SharedPicture>& memory = slot->looksShared[k];
+                const std::shared_ptr<WindowPresenter> presenter = frame.toWindow
+                                                                       ? WindowPresenter::get()
+                                                                       : nullptr;
+                if (!presenter) {
+                    memory.reset();
+                } else if (!memory || memory->size() != stillSize
+                           || look.constBits() != memory->bits()) {
+                    memory = presenter->makeFramePicture(stillSize, stillSize.width() * 4,
+                                                         size_t(stillSize.width())
+                                                             * size_t(stillSize.height()) * 4);
+                    look = WindowPresenter::frameImage(memory);
+                    slot->looksMount[k] = -1;
+                }
+                if (memory && look.constBits() == memory->bits())
+                    shared = memory.get();
                 // Where look j differs from the layout of this frame, in the
                 // still layer's terms: where the moving parts changed since,
                 // and where the still layer did when j was laid out from the
@@ -602,8 +625,8 @@ bool FrameEngine::drawInto(const std::vector<Frame>& frames, std::vector<Put>& p
         slot->noteDrawn(frame.due);
         if (slot->window) {
             // Busy until put: see tick().
-            puts.push_back({slot, slot->window, img, slot->latestMotionMs, slot->windowWhole,
-                            std::move(changed), base});
+            puts.push_back({slot, slot->window, img, shared, slot->latestMotionMs,
+                            slot->windowWhole, std::move(changed), base});
             slot->windowWhole = false;
             continue;
         }

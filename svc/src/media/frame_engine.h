@@ -100,6 +100,10 @@ struct FrameSlot
     int nextFrame = 0;
     // What is shown of them, laid out or adjusted, also in turn.
     QImage looks[2];
+    // A fisheye camera's looks, while the engine puts them into the window,
+    // are laid out in memory shared with the display, which reads them from
+    // there: nothing is copied on the way. Null: the look is the heap's.
+    std::shared_ptr<SharedPicture> looksShared[2];
     int nextLook = 0;
     // How each look was laid out (a fisheye camera's, unadjusted): from the
     // still layer looksStill[k] with the moving parts of looksMs[k], at
@@ -175,7 +179,8 @@ private:
         bool whole = true;
         quint64 infoSerial = 0;
         QSize size;
-        bool plain = true;                         // the still layer with the moving parts over it
+        bool plain = true;     // the still layer with the moving parts over it
+        bool toWindow = false; // the engine puts the picture into the slot's window
         std::chrono::steady_clock::time_point due; // the round's
     };
     // A picture published for a slot whose window the engine fills.
@@ -186,6 +191,7 @@ private:
         // The slot's still layer or look: the drawer's own, which no one
         // changes while the slot is busy.
         const QImage* picture;
+        const SharedPicture* shared; // the memory picture is in; null: the heap
         qint64 motionMs;
         bool whole; // FrameSlot::windowWhole
         // A laid-out picture: where it differs from the look before it,

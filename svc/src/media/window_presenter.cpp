@@ -223,7 +223,7 @@ void WindowPresenter::release(SharedPicture& picture)
 
 bool WindowPresenter::put(quint32 window, const QImage& picture, qint64 motionMs, bool whole,
                           std::unique_ptr<SharedPicture>& buffer, const QVector<QRect>* changed,
-                          qint64 base)
+                          qint64 base, const SharedPicture* in)
 {
     if (!window || picture.isNull() || picture.depth() != 32)
         return false;
@@ -256,6 +256,11 @@ bool WindowPresenter::put(quint32 window, const QImage& picture, qint64 motionMs
         // A whole picture (laid out, adjusted, a player's): through the
         // shared memory, once; where the window shows the picture it was
         // made from, only what changed.
+        if (in
+            && (!in->m_segment || in->m_size != size || in->m_rowBytes != rowBytes
+                || picture.constBits() != in->m_bits))
+            in = nullptr;
+        const xcb_shm_seg_t segment = in ? in->m_segment : buffer->m_segment;
         const QRect bounds(QPoint(0, 0), size);
         if (changed && !whole && base != 0 && buffer->m_wholeKey == base
             && buffer->m_window == window && buffer->m_motionMs < 0) {
@@ -264,15 +269,21 @@ bool WindowPresenter::put(quint32 window, const QImage& picture, qint64 motionMs
                 if (r.isEmpty())
                     continue;
                 const size_t bytes = size_t(r.width()) * 4;
-                for (int y = r.top(); y <= r.bottom(); ++y)
-                    std::memcpy(buffer->m_bits + y * rowBytes + r.left() * 4,
-                                picture.constScanLine(y) + r.left() * 4, bytes);
+                if (!in)
+                    for (int y = r.top(); y <= r.bottom(); ++y)
+                        std::memcpy(buffer->m_bits + y * rowBytes + r.left() * 4,
+                                    picture.constScanLine(y) + r.left() * 4, bytes);
                 xcb_shm_put_image(c, window, buffer->m_gc, uint16_t(size.width()),
                                   uint16_t(size.height()), uint16_t(r.x()), uint16_t(r.y()),
                                   uint16_t(r.width()), uint16_t(r.height()), int16_t(r.x()),
                                   int16_t(r.y()), m_display->depth, XCB_IMAGE_FORMAT_Z_PIXMAP, 0,
-                                  buffer->m_segment, 0);
+                                  segment, 0);
             }
+        } else if (in) {
+            xcb_shm_put_image(c, window, buffer->m_gc, uint16_t(size.width()),
+                              uint16_t(size.height()), 0, 0, uint16_t(size.width()),
+                              uint16_t(size.height()), 0, 0, m_display->depth,
+                              XCB_IMAGE_FORMAT_Z_PIXMAP, 0, segment, 0);
         } else {
             fill();
             putWhole(window);
@@ -462,7 +473,7 @@ bool WindowPresenter::accepts(quint32)
 }
 
 bool WindowPresenter::put(quint32, const QImage&, qint64, bool, std::unique_ptr<SharedPicture>&,
-                          const QVector<QRect>*, qint64)
+                          const QVector<QRect>*, qint64, const SharedPicture*)
 {
     return false;
 }

@@ -31,6 +31,7 @@ public:
     SharedPicture(const SharedPicture&) = delete;
     SharedPicture& operator=(const SharedPicture&) = delete;
     QSize size() const { return m_size; }
+    const uchar* bits() const { return m_bits; }
 
 private:
     friend class WindowPresenter;
@@ -85,9 +86,13 @@ public:
     // were and are). For a still layer likewise: while the display keeps
     // the one whose key is base, only these parts of the new one go (from
     // one second to the next the time and the strip change).
+    // in, for a whole picture: the frame picture (makeFramePicture) whose
+    // memory picture is, with rows of the picture's width; the display reads
+    // it there and buffer only keeps what the window shows. The same rule as
+    // for buffer for writing it again.
     bool put(quint32 window, const QImage& picture, qint64 motionMs, bool whole,
              std::unique_ptr<SharedPicture>& buffer, const QVector<QRect>* changed = nullptr,
-             qint64 base = 0);
+             qint64 base = 0, const SharedPicture* in = nullptr);
     // A picture's memory for a drawer that writes its pictures straight
     // into it (no copy on the way to the display): rows of rowBytes, bytes
     // in all (at least rowBytes times the height). Null when it cannot be
