@@ -436,6 +436,9 @@ private slots:
             {QRect(190, 0, 30, 30)}, // partly outside the picture
             {},                      // nothing moves: back to the still layer
             {QRect(90, 50, 20, 20), QRect(95, 55, 5, 5)},
+            {},
+            {QRect(60, 20, 3, 30)}, // tall and narrow, as where the bar moved
+            {QRect(62, 20, 3, 30), QRect(58, 30, 8, 8)},
         };
         int n = 0;
         for (const QVector<QRect>& moving : frames) {

@@ -183,6 +183,14 @@ struct FisheyeMap
     mutable std::once_flag backwardsOnce;
     mutable std::vector<qint32> firstOf;
     mutable std::vector<Shown> bySource;
+    // The same again column by column of the source, for a part taller than
+    // wide (where the bar moved): those showing source column x, rows y0 to
+    // y1, are byColumn[columnFirst[x * height + y0]] to
+    // byColumn[columnFirst[x * height + y1 + 1] - 1], each with its source
+    // row in source. One run of the map for the whole column, read in one
+    // go, instead of a run for each row of it.
+    mutable std::vector<qint32> columnFirst;
+    mutable std::vector<Shown> byColumn;
     // The cells of kFisheyeAreaCell pixels (row by row of cells) that show
     // anything of each block of kSourceBlock source pixels (row by row of
     // blocks): those of block i are cellsOfBlock[cellsFirst[i]] to
@@ -211,6 +219,23 @@ void FisheyeMap::makeBackwards() const
             bySource[size_t(next[size_t(at[d])]++)] = {qint32(d), at[d]};
     const int w = size.width();
     const int sw = source.width();
+    const int sh = source.height();
+    // Column by column: source pixel (x, y) counted at x * sh + y.
+    columnFirst.assign(sources + 1, 0);
+    for (size_t i = 0; i < sources; ++i) {
+        const size_t x = i % size_t(sw);
+        const size_t y = i / size_t(sw);
+        columnFirst[x * size_t(sh) + y + 1] = firstOf[i + 1] - firstOf[i];
+    }
+    for (size_t i = 0; i < sources; ++i)
+        columnFirst[i + 1] += columnFirst[i];
+    byColumn.resize(bySource.size());
+    for (size_t i = 0; i < sources; ++i) {
+        const qint32 y = qint32(i / size_t(sw));
+        qint32 to = columnFirst[(i % size_t(sw)) * size_t(sh) + size_t(y)];
+        for (qint32 k = firstOf[i]; k < firstOf[i + 1]; ++k)
+            byColumn[size_t(to++)] = {bySource[size_t(k)].at, y};
+    }
     const int columns = (w + kFisheyeAreaCell - 1) / kFisheyeAreaCell;
     blockColumns = (sw + kSourceBlock - 1) / kSourceBlock;
     const int blockRows = (source.height() + kSourceBlock - 1) / kSourceBlock;
@@ -431,7 +456,10 @@ void fisheyeRelayOut(const FisheyeMap& map, const QImage& source, const MotionPa
     auto* to = reinterpret_cast<QRgb*>(out.bits());
     const qint32* firstOf = map.firstOf.data();
     const FisheyeMap::Shown* bySource = map.bySource.data();
+    const qint32* columnFirst = map.columnFirst.data();
+    const FisheyeMap::Shown* byColumn = map.byColumn.data();
     const int sw = source.width();
+    const int sh = source.height();
     const QRect whole(QPoint(0, 0), source.size());
     QVarLengthArray<QRgb, 1024> row;
     QVarLengthArray<const MotionPart*, 128> over;         // the parts over a rectangle, in order
@@ -445,6 +473,46 @@ void fisheyeRelayOut(const FisheyeMap& map, const QImage& source, const MotionPa
             for (const MotionPart& m : *parts)
                 if (m.rect.intersects(part))
                     over.push_back(&m);
+        if (part.height() >= 4 * part.width()) {
+            // A tall narrow part: column by column, each column drawn as it
+            // is shown first (the last part that covers all of it, and what
+            // is drawn over that).
+            row.resize(part.height());
+            QRgb* column = row.data();
+            for (int x = part.left(); x <= part.right(); ++x) {
+                const qint32 from = columnFirst[x * sh + part.top()];
+                const qint32 end = columnFirst[x * sh + part.bottom() + 1];
+                if (from == end)
+                    continue;
+                int first = 0; // the parts drawn over what the column starts as
+                for (int i = over.size() - 1; i >= 0; --i) {
+                    const QRect& mr = over[i]->rect;
+                    if (mr.left() <= x && mr.right() >= x && mr.top() <= part.top()
+                        && mr.bottom() >= part.bottom()) {
+                        std::fill_n(column, part.height(), over[i]->colour);
+                        first = i + 1;
+                        break;
+                    }
+                }
+                if (first == 0)
+                    for (int y = part.top(); y <= part.bottom(); ++y)
+                        column[y - part.top()] = pixels[y * sw + x];
+                for (int i = first; i < over.size(); ++i) {
+                    const QRect& mr = over[i]->rect;
+                    if (mr.left() > x || mr.right() < x)
+                        continue;
+                    const int y0 = std::max(mr.top(), part.top());
+                    const int y1 = std::min(mr.bottom(), part.bottom());
+                    if (y0 <= y1)
+                        std::fill(column + (y0 - part.top()), column + (y1 - part.top() + 1),
+                                  over[i]->colour);
+                }
+                const qint32 top = part.top();
+                for (qint32 k = from; k < end; ++k)
+                    to[byColumn[k].at] = column[byColumn[k].source - top];
+            }
+            continue;
+        }
         // The rows' runs of the backward map first, then the rows: each row
         // reads and writes memory of its own that is cold by the next frame,
         // and what the next rows read is asked for ahead, so that the waits
