@@ -17,6 +17,7 @@
 #include <QSize>
 #include <QVector>
 
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -50,16 +51,20 @@ struct FrameSlot
     // engine's, under mutex.
     quint64 latestStill = 0;
     quint64 serial = 0; // counts the pictures made
-    // When the pictures of the last two seconds were made (the measured
-    // frame rate); under mutex, through noteDrawn().
-    std::deque<std::chrono::steady_clock::time_point> drawnAt;
+    // When the last pictures were made (the measured frame rate counts
+    // those of the last two seconds), in turn: one store a picture, where a
+    // list kept to two seconds took a step through its cold blocks at both
+    // ends. Enough for 128 pictures a second. Under mutex, through
+    // noteDrawn(); an entry never written is the clock's epoch.
+    static constexpr size_t kDrawnKept = 256;
+    std::array<std::chrono::steady_clock::time_point, kDrawnKept> drawnAt{};
+    size_t drawnNext = 0;
     void noteDrawn() { noteDrawn(std::chrono::steady_clock::now()); }
     void noteDrawn(std::chrono::steady_clock::time_point now)
     {
         ++serial;
-        drawnAt.push_back(now);
-        while (!drawnAt.empty() && now - drawnAt.front() > std::chrono::seconds(2))
-            drawnAt.pop_front();
+        drawnAt[drawnNext] = now;
+        drawnNext = (drawnNext + 1) % kDrawnKept;
     }
     // A picture is being drawn or put; cleared without the lock once the
     // display has read it (see FrameEngine::present).

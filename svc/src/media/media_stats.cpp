@@ -77,7 +77,8 @@ Drawn drawnOf(N_HWND hWnd)
         const auto now = std::chrono::steady_clock::now();
         d.serial = slot->serial;
         for (const auto& at : slot->drawnAt)
-            if (now - at <= std::chrono::seconds(2))
+            if (at != std::chrono::steady_clock::time_point()
+                && now - at <= std::chrono::seconds(2))
                 ++d.lastTwoSeconds;
     }
     return d;
