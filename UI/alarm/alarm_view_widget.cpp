@@ -199,6 +199,7 @@ AlarmViewWidget::AlarmViewWidget(int screen, QWidget* parent)
     m_playTimer = new ClockTimer(this);
 
     ui->oVideoPlay->Init(screen, true, 0);
+    ui->oVideoPlay->RecordScreenStateAside();
     connect(ui->oVideoPlay, &VideoManager::sig_full_screen, this, &AlarmViewWidget::OnFullScreen);
     connect(m_layoutChooser, &PlayCtrlLayout::OnClickLayout, ui->oVideoPlay,
             &VideoManager::SetPaneLayout);

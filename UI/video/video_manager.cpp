@@ -17,6 +17,7 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
+#include <QThreadPool>
 
 #include <vector>
 
@@ -66,6 +67,9 @@ VideoManager::VideoManager(QWidget* parent)
 
 VideoManager::~VideoManager()
 {
+    // The last state is written before the library may be shut down.
+    if (m_stateWriter)
+        m_stateWriter->waitForDone();
     for (VideoPlay*& pane : m_panes) {
         delete pane;
         pane = nullptr;
@@ -194,6 +198,26 @@ void VideoManager::PreparePanes(int n)
     }
     if (!m_prepareHeld)
         m_prepareTimer->start();
+}
+
+void VideoManager::RecordScreenStateAside()
+{
+    if (m_stateWriter)
+        return;
+    m_stateWriter = new QThreadPool(this);
+    m_stateWriter->setMaxThreadCount(1); // one at a time: the last applied stays last
+}
+
+void VideoManager::RecordScreenState(int layout, long long viewId)
+{
+    const int screen = m_screen;
+    if (!m_stateWriter) {
+        CServiceManager::GetInstance()->SetLastScreenState(screen, layout, viewId);
+        return;
+    }
+    m_stateWriter->start([screen, layout, viewId] {
+        CServiceManager::GetInstance()->SetLastScreenState(screen, layout, viewId);
+    });
 }
 
 void VideoManager::HoldPreparing(bool hold)
@@ -326,7 +350,7 @@ void VideoManager::SetPaneLayout(VIDEO_LAYOUT_E id)
     m_layout = id;
     StopPanesOutOfLayout();
     // A layout applied by itself shows no view.
-    CServiceManager::GetInstance()->SetLastScreenState(m_screen, id, -1);
+    RecordScreenState(id, -1);
     ReselectStreams();
     if (m_selPane >= n)
         SetSelPane(0);
