@@ -16,6 +16,7 @@
 #include <QCursor>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QLayout>
 #include <QPushButton>
 #include <QThreadPool>
 
@@ -240,6 +241,11 @@ void VideoManager::PrepareNextPane()
         // Polished now rather than when first shown: the style sheet's
         // work on the pane's widgets is most of what showing it costs.
         m_panes[i]->ensurePolished();
+        // Its layout is worked out now as well: a pane shown for the first
+        // time lays out its children on the way, which for an alarm's 25
+        // panes at once was a good part of the turn that shows them.
+        if (QLayout* layout = m_panes[i]->layout())
+            layout->activate();
         SendHandles();
         HandPanesToLayout();
         return;
