@@ -55,41 +55,44 @@ private:
     std::vector<CFaceRecordLogInfo> m_records;
 };
 
-// Every stored record of a type, newest first.
-std::vector<long long> storedIds(tagFaceRecordType type)
+// A search for every record: no condition but the closing item.
+CAlarmQueryCond everyRecord()
 {
     CAlarmQueryCond all;
     CAlarmQueryCondItem end;
     end.condCode = SvcFaceRecords::kCondTime;
     end.opCode = SvcFaceRecords::kOpEnd;
     all.items.push_back(end);
-    unsigned int total = 0;
-    std::list<CFaceRecordLogInfo> list;
-    SvcFaceRecords records;
-    if (records.FaceAlarmGetElement(all, type, total, list) != 0)
-        return {-1};
+    return all;
+}
+
+template<class List> std::vector<long long> idsOf(const List& list)
+{
     std::vector<long long> ids;
     for (const CFaceRecordLogInfo& r : list)
         ids.push_back(r.id);
     return ids;
 }
 
+// Every stored record of a type, newest first.
+std::vector<long long> storedIds(tagFaceRecordType type)
+{
+    unsigned int total = 0;
+    std::list<CFaceRecordLogInfo> list;
+    SvcFaceRecords records;
+    if (records.FaceAlarmGetElement(everyRecord(), type, total, list) != 0)
+        return {-1};
+    return idsOf(list);
+}
+
 // Every stored pass of a terminal, newest first.
 std::vector<long long> storedPasses(long long terminal)
 {
-    CAlarmQueryCond all;
-    CAlarmQueryCondItem end;
-    end.condCode = SvcFaceRecords::kCondTime;
-    end.opCode = SvcFaceRecords::kOpEnd;
-    all.items.push_back(end);
     QList<CFaceRecordLogInfo> list;
     SvcFaceRecords records;
-    if (records.GetAccessRcdInfoList(terminal, all, list) != 0)
+    if (records.GetAccessRcdInfoList(terminal, everyRecord(), list) != 0)
         return {-1};
-    std::vector<long long> ids;
-    for (const CFaceRecordLogInfo& r : list)
-        ids.push_back(r.id);
-    return ids;
+    return idsOf(list);
 }
 
 } // namespace
