@@ -1,7 +1,8 @@
 // The face records' cap under a stream of captures: each type keeps its
 // newest records, every capture reported stored can be read back until the
 // cap takes it, and a subscribed pane's live record carries the very
-// snapshot the store gives back for it.
+// snapshot the store gives back for it. The same cap keeps each access
+// terminal's newest passes.
 
 #include "../../svc/src/face_capture.h"
 #include "service_manager.h"
@@ -209,7 +210,7 @@ private slots:
             QVERIFY(pass(gate, i));
         QCOMPARE(storedPasses(gate), newest(gate, kCap));
         QCOMPARE(storedPasses(door), newest(door, kCap));
-        // Gone with its terminal, passes and count alike: the door counts on.
+        // A terminal deleted takes its passes; the door's go on as before.
         QCOMPARE(capMgr()->DevDelElement(gate), 0);
         for (const int end = i + 5; i < end; ++i)
             QVERIFY(pass(door, i));
