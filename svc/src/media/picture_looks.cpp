@@ -184,11 +184,10 @@ struct FisheyeMap
     mutable std::vector<qint32> firstOf;
     mutable std::vector<Shown> bySource;
     // The same again column by column of the source, for a part taller than
-    // wide (where the bar moved): those showing source column x, rows y0 to
-    // y1, are byColumn[columnFirst[x * height + y0]] to
-    // byColumn[columnFirst[x * height + y1 + 1] - 1], each with its source
-    // row in source. One run of the map for the whole column, read in one
-    // go, instead of a run for each row of it.
+    // wide (where the bar moved): those showing source column x are
+    // byColumn[columnFirst[x]] to byColumn[columnFirst[x + 1] - 1], row by
+    // row, each with its source row in source. One run of the map for the
+    // whole column, read in one go, instead of a run for each row of it.
     mutable std::vector<qint32> columnFirst;
     mutable std::vector<Shown> byColumn;
     // The cells of kFisheyeAreaCell pixels (row by row of cells) that show
@@ -220,22 +219,18 @@ void FisheyeMap::makeBackwards() const
     const int w = size.width();
     const int sw = source.width();
     const int sh = source.height();
-    // Column by column: source pixel (x, y) counted at x * sh + y.
-    columnFirst.assign(sources + 1, 0);
-    for (size_t i = 0; i < sources; ++i) {
-        const size_t x = i % size_t(sw);
-        const size_t y = i / size_t(sw);
-        columnFirst[x * size_t(sh) + y + 1] = firstOf[i + 1] - firstOf[i];
+    byColumn.clear();
+    byColumn.reserve(bySource.size());
+    columnFirst.assign(size_t(sw) + 1, 0);
+    for (int x = 0; x < sw; ++x) {
+        columnFirst[size_t(x)] = qint32(byColumn.size());
+        for (int y = 0; y < sh; ++y) {
+            const size_t i = size_t(y) * size_t(sw) + size_t(x);
+            for (qint32 k = firstOf[i]; k < firstOf[i + 1]; ++k)
+                byColumn.push_back({bySource[size_t(k)].at, y});
+        }
     }
-    for (size_t i = 0; i < sources; ++i)
-        columnFirst[i + 1] += columnFirst[i];
-    byColumn.resize(bySource.size());
-    for (size_t i = 0; i < sources; ++i) {
-        const qint32 y = qint32(i / size_t(sw));
-        qint32 to = columnFirst[(i % size_t(sw)) * size_t(sh) + size_t(y)];
-        for (qint32 k = firstOf[i]; k < firstOf[i + 1]; ++k)
-            byColumn[size_t(to++)] = {bySource[size_t(k)].at, y};
-    }
+    columnFirst[size_t(sw)] = qint32(byColumn.size());
     const int columns = (w + kFisheyeAreaCell - 1) / kFisheyeAreaCell;
     blockColumns = (sw + kSourceBlock - 1) / kSourceBlock;
     const int blockRows = (source.height() + kSourceBlock - 1) / kSourceBlock;
@@ -459,7 +454,6 @@ void fisheyeRelayOut(const FisheyeMap& map, const QImage& source, const MotionPa
     const qint32* columnFirst = map.columnFirst.data();
     const FisheyeMap::Shown* byColumn = map.byColumn.data();
     const int sw = source.width();
-    const int sh = source.height();
     const QRect whole(QPoint(0, 0), source.size());
     QVarLengthArray<QRgb, 1024> row;
     QVarLengthArray<const MotionPart*, 128> over;         // the parts over a rectangle, in order
@@ -480,8 +474,17 @@ void fisheyeRelayOut(const FisheyeMap& map, const QImage& source, const MotionPa
             row.resize(part.height());
             QRgb* column = row.data();
             for (int x = part.left(); x <= part.right(); ++x) {
-                const qint32 from = columnFirst[x * sh + part.top()];
-                const qint32 end = columnFirst[x * sh + part.bottom() + 1];
+                // The column's rows of the part, found in its run.
+                const FisheyeMap::Shown* begin = byColumn + columnFirst[x];
+                const FisheyeMap::Shown* last = byColumn + columnFirst[x + 1];
+                const auto rowBelow = [](const FisheyeMap::Shown& e, qint32 y) {
+                    return e.source < y;
+                };
+                const qint32 from = qint32(std::lower_bound(begin, last, part.top(), rowBelow)
+                                           - byColumn);
+                const qint32 end = qint32(
+                    std::lower_bound(byColumn + from, last, part.bottom() + 1, rowBelow)
+                    - byColumn);
                 if (from == end)
                     continue;
                 int first = 0; // the parts drawn over what the column starts as
