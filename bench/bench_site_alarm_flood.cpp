@@ -507,8 +507,7 @@ int main(int argc, char** argv)
                         ++failed;
                 }
                 producerEnd[size_t(p)] =
-                    std::chrono::duration<double>(std::chrono::steady_clock::now() - start)
-                        .count();
+                    std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
             });
         }
         // The GUI runs until every alarm is raised and handed over (the

@@ -634,7 +634,8 @@ int Store::migrate()
 class Store::Holding
 {
 public:
-    explicit Holding(const Store& store) : m_store(store)
+    explicit Holding(const Store& store)
+        : m_store(store)
     {
         if (m_store.m_holdDepth++ == 0)
             m_store.m_holder = std::this_thread::get_id();
