@@ -419,6 +419,8 @@ int raiseAlarmIn(Core& c, int type, long long sourceId, int level, int subType, 
     const long long now = clockNow();
     CAlarmBean alarm;
     bool mail = false;
+    AlarmLinkage linkage;
+    bool shownOnMap = false;
     const int rc = st.writeGrouped([&](sqlite3* db) -> int {
         long long device = sourceId;
         std::string detail;
@@ -454,6 +456,11 @@ int raiseAlarmIn(Core& c, int type, long long sourceId, int level, int subType, 
             return SvcErr::DB_OPERATION_FAILED;
         alarm = alarmFrom(back);
         mail = mailConfigured(db);
+        // What the alarm sets going is read here too: a read of its own
+        // after the commit would wait for the store once more, behind the
+        // next group's sync.
+        linkage = readAlarmLinkage(db, alarm, alarm.sourceDetail);
+        shownOnMap = emapShowsSource(db, alarm.sourceId);
         return 0;
     });
     if (rc != 0)
@@ -461,9 +468,9 @@ int raiseAlarmIn(Core& c, int type, long long sourceId, int level, int subType, 
     if (newId)
         *newId = alarm.id;
     // Only an alarm whose linkage asks for it is mailed, and only when mail is set up.
-    const bool mailAsked = runAlarmLinkage(c, alarm, alarm.sourceDetail);
+    const bool mailAsked = carryOutAlarmLinkage(c, alarm, linkage);
     report(c, alarm, mail && mailAsked);
-    emapAlarmRaised(c, alarm.sourceId);
+    emapAlarmRaised(c, shownOnMap);
     return 0;
 }
 
