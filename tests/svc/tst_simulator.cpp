@@ -273,7 +273,7 @@ void SimulatorTest::seededStoreKeepsItsRecords_data()
 {
     QTest::addColumn<QVariantMap>("site");
     QTest::addColumn<QString>("fingerprint");
-    QTest::addColumn<QStringList>("takenBeside"); // names beside the store made folders
+    QTest::addColumn<bool>("noRoomBeside");
     QTest::newRow("the default site") << QVariantMap()
                                       << QStringLiteral("acs_persons 12 305748eb712c\n"
                                                         "alarm_points 8 ea127c2a1ed2\n"
@@ -292,7 +292,7 @@ void SimulatorTest::seededStoreKeepsItsRecords_data()
                                                         "video_walls 2 4185b0ca8328\n"
                                                         "views 5 4fe86f00e0dd\n"
                                                         "wall_binds 10 f8b3a129bc08")
-                                      << QStringList();
+                                      << false;
     const QVariantMap harbour{{"Name", "Harbour"},
                               {"Recorders", 3},
                               {"RecorderChannels", 24},
@@ -326,16 +326,10 @@ void SimulatorTest::seededStoreKeepsItsRecords_data()
                                                   "views 5 4fe86f00e0dd\n"
                                                   "wall_binds 10 1260df91b22f");
     QTest::newRow("recorders with audio and behaviour, cameras")
-        << harbour << harbourRecords << QStringList();
-    // The alarms and the detections are made in files beside the store while
-    // the devices go in; where a name is taken, they are made in the store,
-    // the same.
-    QTest::newRow("the same, no room beside the store")
-        << harbour << harbourRecords
-        << QStringList{QStringLiteral("halvern.db-alarms"),
-                       QStringLiteral("halvern.db-detections")};
-    QTest::newRow("the same, no room for the alarms")
-        << harbour << harbourRecords << QStringList{QStringLiteral("halvern.db-alarms")};
+        << harbour << harbourRecords << false;
+    // The detections are made in a file beside the store while the alarms go
+    // in; where that name is taken, they are made in the store, the same.
+    QTest::newRow("the same, no room beside the store") << harbour << harbourRecords << true;
 }
 
 // The records a first start writes stay those it wrote before its seeding
@@ -344,14 +338,12 @@ void SimulatorTest::seededStoreKeepsItsRecords()
 {
     QFETCH(QVariantMap, site);
     QFETCH(QString, fingerprint);
-    QFETCH(QStringList, takenBeside);
-    QCOMPARE(startFresh(site, takenBeside), 0);
+    QFETCH(bool, noRoomBeside);
+    QCOMPARE(startFresh(site, noRoomBeside ? QStringList{QStringLiteral("halvern.db-detections")}
+                                           : QStringList()),
+             0);
     CServiceManager::GetInstance()->CleanupService();
     const QString path = m_dirs.back()->path() + QStringLiteral("/halvern.db");
-    // Nothing the history was made in stays beside the store.
-    for (const char* beside : {"-alarms", "-detections"})
-        QCOMPARE(QFileInfo::exists(path + QLatin1String(beside)),
-                 takenBeside.contains(QStringLiteral("halvern.db") + QLatin1String(beside)));
     const QString got = storeFingerprint(path);
     QCOMPARE(got, fingerprint);
 

@@ -32,7 +32,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -232,32 +231,26 @@ struct MarkedChannel
     bool structured;
 };
 
-MarkedChannel markedChannelFrom(const Statement& st)
-{
-    return MarkedChannel{st.int64(0), st.int64(1),      st.int64(2),      st.text(3),
-                         st.text(4),  st.int32(5) != 0, st.int32(6) != 0, st.int32(7) != 0};
-}
-
-// The marked channels that raise or report anything now (those of devices
-// and channels that are online), in the order of their ids; where: more of
-// the condition, or empty.
-std::string markedChannelsSql(const char* where)
-{
-    return std::string("SELECT c.id, d.id, d.clock_offset, d.name, c.name, b.intrusion, "
-                       "b.cross_line, b.structured FROM behaviour_channels b "
-                       "JOIN channels c ON c.id = b.chn_id JOIN devices d ON d.id = "
-                       "c.device_id WHERE ")
-           + where + "c.state IN (0, 5095, 5116) AND d.status IN (0, 5095, 5116) ORDER BY c.id";
-}
-
 // structuredOnly: those that deliver structured data (a detection reads
 // them alone, a few times a minute, on sites of thousands of marked channels).
 std::vector<MarkedChannel> markedChannels(sqlite3* db, bool structuredOnly = false)
 {
     std::vector<MarkedChannel> out;
-    Statement st(db, markedChannelsSql(structuredOnly ? "b.structured <> 0 AND " : "").c_str());
-    while (st.next())
-        out.push_back(markedChannelFrom(st));
+    Statement st(db, structuredOnly
+                         ? "SELECT c.id, d.id, d.clock_offset, d.name, c.name, b.intrusion, "
+                           "b.cross_line, b.structured FROM behaviour_channels b "
+                           "JOIN channels c ON c.id = b.chn_id JOIN devices d ON d.id = "
+                           "c.device_id WHERE b.structured <> 0 AND c.state IN (0, 5095, 5116) "
+                           "AND d.status IN (0, 5095, 5116) ORDER BY c.id"
+                         : "SELECT c.id, d.id, d.clock_offset, d.name, c.name, b.intrusion, "
+                           "b.cross_line, b.structured FROM behaviour_channels b "
+                           "JOIN channels c ON c.id = b.chn_id JOIN devices d ON d.id = "
+                           "c.device_id WHERE c.state IN (0, 5095, 5116) AND d.status IN (0, "
+                           "5095, 5116) ORDER BY c.id");
+    while (st.next()) {
+        out.push_back(MarkedChannel{st.int64(0), st.int64(1), st.int64(2), st.text(3), st.text(4),
+                                    st.int32(5) != 0, st.int32(6) != 0, st.int32(7) != 0});
+    }
     return out;
 }
 
@@ -424,42 +417,6 @@ template<class Fn> bool forEachHistoryAlarm(const MarkedChannel& m, const SiteSe
     return true;
 }
 
-// The alarms of a marked channel's history counted per day as they are made:
-// the counts' refill would sort every alarm of the history once more.
-struct HistoryDayCount
-{
-    const MarkedChannel* channel;
-    int type;
-    long long day;
-    long long n;
-};
-
-// The history's behaviour alarms into the alarms of db, channel after
-// channel; days gets their counts. 0 or a code.
-int writeHistoryAlarms(sqlite3* db, const std::vector<MarkedChannel>& marked, const SiteSettings& s,
-                       long long begin, long long end, std::vector<HistoryDayCount>& days)
-{
-    days.clear();
-    BatchInsert alarms(db, kBehaviourAlarmInsertHead, 10);
-    for (const MarkedChannel& m : marked) {
-        BehRandom r(unsigned(m.chn));
-        const bool written = forEachHistoryAlarm(m, s, begin, end, r, [&](int type, long long t) {
-            if (!addAlarmRow(alarms, type, m.chn, m.device, t, m.offset, m.devName, m.chnName))
-                return false;
-            // A channel's alarms of one kind come in time order.
-            const long long day = alarmDayOf(t);
-            if (days.empty() || days.back().channel != &m || days.back().type != type
-                || days.back().day != day)
-                days.push_back(HistoryDayCount{&m, type, day, 0});
-            ++days.back().n;
-            return true;
-        });
-        if (!written)
-            return SvcErr::DB_OPERATION_FAILED;
-    }
-    return alarms.flush() ? 0 : int(SvcErr::DB_OPERATION_FAILED);
-}
-
 // The detections of the marked channels' history into the struct_records of
 // db, channel after channel as the alarms. 0 or a code.
 int writeHistoryDetections(sqlite3* db, const std::vector<MarkedChannel>& marked,
@@ -487,118 +444,97 @@ int writeHistoryDetections(sqlite3* db, const std::vector<MarkedChannel>& marked
     return detections.flush() ? 0 : int(SvcErr::DB_OPERATION_FAILED);
 }
 
-// The tables whose history is made beside the store, each in a file of its
-// own named after the store.
-struct ScratchTable
-{
-    const char* table;
-    const char* name;
-};
-const ScratchTable kAlarmsScratch{"alarms", "alarms"};
-const ScratchTable kDetectionsScratch{"struct_records", "detections"};
+const char* const kDetectionsScratchName = "seed_detections";
 
-std::string scratchPath(sqlite3* db, const ScratchTable& t)
+std::string detectionsScratchPath(sqlite3* db)
 {
     const char* main = sqlite3_db_filename(db, "main");
-    return main && *main ? std::string(main) + "-" + t.name : std::string();
+    return main && *main ? std::string(main) + "-detections" : std::string();
 }
 
-std::string scratchSchema(const ScratchTable& t)
-{
-    return std::string("seed_") + t.name;
-}
-
-void removeScratch(const std::string& path)
+void removeDetectionsScratch(const std::string& path)
 {
     QFile::remove(QString::fromStdString(path));
     QFile::remove(QString::fromStdString(path + "-journal"));
 }
 
-// The last id the store gave a table of AUTOINCREMENT, or -1.
-long long lastIdOf(sqlite3* db, const std::string& table)
-{
-    Statement last(db, ("SELECT MAX(COALESCE((SELECT seq FROM sqlite_sequence WHERE name = ?), "
-                        "0), COALESCE((SELECT MAX(id) FROM main."
-                        + table + "), 0))")
-                           .c_str());
-    last.bind(1, table);
-    return last.next() ? last.int64(0) : -1;
-}
-
-// A table's rows of the history made on a thread of their own while the
-// devices go into the store: into a scratch store beside it, with the same
-// table, indexes and ids, which copyIn() then copies whole into the store
-// (into a table without triggers SQLite copies a like table and its indexes
-// in their order, without sorting again). The scratch store needs no care
-// for a crash: the store's own filling is made again whole after one.
-class TableOnThread
+// The history's detections made on a thread of their own while the alarms
+// and their indexes go into the store: into a scratch store beside it, with
+// the same table, index and ids, that copyIn() then copies whole into the
+// store (SQLite copies a table and its indexes from a like table in order,
+// without sorting again). The scratch store needs no care for a crash: the
+// store's own filling is made again whole after one.
+class DetectionsOnThread
 {
 public:
-    using Fill = std::function<int(sqlite3*)>;
-    // fill: writes the rows into the table of the connection it is given.
-    TableOnThread(sqlite3* db, const ScratchTable& scratch, Fill fill)
+    DetectionsOnThread(sqlite3* db, const std::vector<MarkedChannel>& marked, const SiteSettings& s,
+                       long long begin, long long end)
         : m_db(db)
-        , m_table(scratch.table)
-        , m_schema(scratchSchema(scratch))
-        , m_path(scratchPath(db, scratch))
-        , m_fill(std::move(fill))
+        , m_path(detectionsScratchPath(db))
     {
         if (m_path.empty())
             return;
         std::vector<std::string> schema;
-        Statement st(db, "SELECT sql FROM sqlite_master WHERE tbl_name = ? AND type IN "
-                         "('table', 'index') AND sql IS NOT NULL ORDER BY type = 'index', name");
-        st.bind(1, m_table);
+        Statement st(db, "SELECT sql FROM sqlite_master WHERE tbl_name = 'struct_records' AND "
+                         "sql IS NOT NULL ORDER BY type = 'index', name");
         while (st.next())
             schema.push_back(st.text(0));
         // The ids go on from those the store gave before.
-        m_lastId = lastIdOf(db, m_table);
-        if (st.failed() || schema.empty() || m_lastId < 0) {
+        long long lastId = 0;
+        Statement last(db, "SELECT MAX(COALESCE((SELECT seq FROM sqlite_sequence WHERE name = "
+                           "'struct_records'), 0), COALESCE((SELECT MAX(id) FROM "
+                           "struct_records), 0))");
+        if (st.failed() || schema.empty() || !last.next()) {
             m_rc = SvcErr::DB_OPERATION_FAILED;
             return;
         }
-        m_thread = std::thread([this, schema] { m_rc = fillScratch(schema); });
+        lastId = last.int64(0);
+        m_thread = std::thread([this, &marked, &s, begin, end, schema, lastId] {
+            m_rc = fillScratch(schema, lastId, marked, s, begin, end);
+        });
     }
-    ~TableOnThread()
+    ~DetectionsOnThread()
     {
         if (m_thread.joinable())
             m_thread.join();
     }
-    TableOnThread(const TableOnThread&) = delete;
-    TableOnThread& operator=(const TableOnThread&) = delete;
+    DetectionsOnThread(const DetectionsOnThread&) = delete;
+    DetectionsOnThread& operator=(const DetectionsOnThread&) = delete;
 
-    // Waits for the thread and copies its rows into the store; where the
-    // scratch store could not be made, inStore() writes them there. 0 or a
+    // Waits for the thread and copies its detections into the store. 0 or a
     // code.
-    int copyIn(const std::function<int()>& inStore)
+    int copyIn(const std::vector<MarkedChannel>& marked, const SiteSettings& s, long long begin,
+               long long end)
     {
         if (m_path.empty())
-            return inStore();
+            return writeHistoryDetections(m_db, marked, s, begin, end);
         if (m_thread.joinable())
             m_thread.join();
-        // Left attached until the transaction has ended (dropBehaviourScratch).
-        Statement attach(m_db, ("ATTACH ? AS " + m_schema).c_str());
-        attach.bind(1, m_path);
-        const bool same = m_rc == 0 && lastIdOf(m_db, m_table) == m_lastId;
-        if (!same || !attach.exec()) {
-            // A folder that takes no second file still gets the rows, made here.
+        // Left attached until the transaction has ended (dropDetectionsScratch).
+        Statement attach(m_db, (std::string("ATTACH ? AS ") + kDetectionsScratchName).c_str());
+        if (m_rc == 0)
+            attach.bind(1, m_path);
+        if (m_rc != 0 || !attach.exec()) {
+            // A folder that takes no second file still gets its detections,
+            // made here.
             svcLog(3, "svc/simulator", __LINE__,
-                   QStringLiteral("The history's %1 could not be made beside the store (code "
-                                  "%2); making them in it")
-                       .arg(QString::fromStdString(m_table))
+                   QStringLiteral("The history's detections could not be made beside the store "
+                                  "(code %1); making them in it")
                        .arg(m_rc != 0 ? m_rc : int(SvcErr::DB_OPERATION_FAILED)));
-            return inStore();
+            return writeHistoryDetections(m_db, marked, s, begin, end);
         }
-        Statement copy(
-            m_db,
-            ("INSERT INTO main." + m_table + " SELECT * FROM " + m_schema + "." + m_table).c_str());
+        Statement copy(m_db, (std::string("INSERT INTO main.struct_records SELECT * FROM ")
+                              + kDetectionsScratchName + ".struct_records")
+                                 .c_str());
         return copy.exec() ? 0 : int(SvcErr::DB_OPERATION_FAILED);
     }
 
 private:
-    int fillScratch(const std::vector<std::string>& schema)
+    int fillScratch(const std::vector<std::string>& schema, long long lastId,
+                    const std::vector<MarkedChannel>& marked, const SiteSettings& s,
+                    long long begin, long long end)
     {
-        removeScratch(m_path);
+        removeDetectionsScratch(m_path);
         // Empty, and the owner's alone like the store it is copied into.
         if (createPrivateFile(QString::fromStdString(m_path), QByteArray()) != 0)
             return SvcErr::DB_OPERATION_FAILED;
@@ -613,15 +549,16 @@ private:
         const auto exec = [scratch](const std::string& sql) {
             return sqlite3_exec(scratch, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
         };
-        // The table first, its indexes built after its rows.
+        // The table first, its index built after its rows.
         bool ok = exec("PRAGMA journal_mode=OFF") && exec("PRAGMA synchronous=OFF")
-                  && exec("PRAGMA cache_size=-131072") && exec("BEGIN") && exec(schema.front());
-        if (ok && m_lastId > 0) {
-            Statement seq(scratch, "INSERT INTO sqlite_sequence(name, seq) VALUES(?, ?)");
-            seq.bind(1, m_table).bind(2, m_lastId);
+                  && exec("PRAGMA cache_size=-65536") && exec("BEGIN") && exec(schema.front());
+        if (ok && lastId > 0) {
+            Statement seq(scratch, "INSERT INTO sqlite_sequence(name, seq) "
+                                   "VALUES('struct_records', ?)");
+            seq.bind(1, lastId);
             ok = seq.exec();
         }
-        ok = ok && m_fill(scratch) == 0;
+        ok = ok && writeHistoryDetections(scratch, marked, s, begin, end) == 0;
         for (std::size_t i = 1; ok && i < schema.size(); ++i)
             ok = exec(schema[i]);
         ok = ok && exec("COMMIT");
@@ -630,27 +567,22 @@ private:
     }
 
     sqlite3* m_db;
-    std::string m_table;
-    std::string m_schema;
     std::string m_path;
-    Fill m_fill;
-    long long m_lastId = 0;
     std::thread m_thread;
     int m_rc = 0;
 };
 
 } // namespace
 
-void dropBehaviourScratch(Store& store)
+void dropDetectionsScratch(Store& store)
 {
     store.read([](sqlite3* db) {
-        for (const ScratchTable& t : {kAlarmsScratch, kDetectionsScratch}) {
-            const std::string path = scratchPath(db, t);
-            if (path.empty())
-                continue;
-            sqlite3_exec(db, ("DETACH " + scratchSchema(t)).c_str(), nullptr, nullptr, nullptr);
-            removeScratch(path);
-        }
+        const std::string path = detectionsScratchPath(db);
+        if (path.empty())
+            return 0;
+        sqlite3_exec(db, (std::string("DETACH ") + kDetectionsScratchName).c_str(), nullptr,
+                     nullptr, nullptr);
+        removeDetectionsScratch(path);
         return 0;
     });
 }
@@ -662,35 +594,47 @@ int seedBehaviourSite(sqlite3* db, const SiteSettings& s, const QDateTime& now)
     const long long end = now.toSecsSinceEpoch();
     const long long begin = end - 86400LL * s.behaviourHistoryDays;
     const std::vector<MarkedChannel> marked = markedChannels(db);
-    // The alarms with their indexes and the detections each on a core of
-    // their own, while this one waits or writes what they could not.
-    std::vector<HistoryDayCount> days;
-    TableOnThread alarms(db, kAlarmsScratch, [&](sqlite3* scratch) {
-        return writeHistoryAlarms(scratch, marked, s, begin, end, days);
-    });
-    TableOnThread detections(db, kDetectionsScratch, [&](sqlite3* scratch) {
-        return writeHistoryDetections(scratch, marked, s, begin, end);
-    });
-    // The counts kept by triggers would stop SQLite's copy of a like table,
-    // and count each alarm one by one.
+    // The detections on a second core, while the alarms go in on this one.
+    DetectionsOnThread detections(db, marked, s, begin, end);
+    // A channel's history after another's: out of the indexes' time order.
+    IndexesSetAside deferred(db, {"alarms"});
+    // The alarms are counted per day here as they are made: the counts'
+    // refill would sort every alarm of the history once more.
     CountTriggersSetAside counted(db, "alarms", "alarm_days");
-    if (!counted.ok())
+    if (!deferred.ok() || !counted.ok())
         return SvcErr::DB_OPERATION_FAILED;
-    const int rc = alarms.copyIn([&] {
-        // A channel's history after another's: out of the indexes' time order.
-        IndexesSetAside deferred(db, {"alarms"});
-        if (!deferred.ok())
-            return int(SvcErr::DB_OPERATION_FAILED);
-        const int written = writeHistoryAlarms(db, marked, s, begin, end, days);
-        return written != 0 ? written : deferred.restore() ? 0 : int(SvcErr::DB_OPERATION_FAILED);
-    });
-    if (rc != 0)
-        return rc;
+    struct DayCount
+    {
+        const MarkedChannel* channel;
+        int type;
+        long long day;
+        long long n;
+    };
+    std::vector<DayCount> days;
+    BatchInsert alarms(db, kBehaviourAlarmInsertHead, 10);
+    for (const MarkedChannel& m : marked) {
+        BehRandom r(unsigned(m.chn));
+        const bool written = forEachHistoryAlarm(m, s, begin, end, r, [&](int type, long long t) {
+            if (!addAlarmRow(alarms, type, m.chn, m.device, t, m.offset, m.devName, m.chnName))
+                return false;
+            // A channel's alarms of one kind come in time order.
+            const long long day = alarmDayOf(t);
+            if (days.empty() || days.back().channel != &m || days.back().type != type
+                || days.back().day != day)
+                days.push_back(DayCount{&m, type, day, 0});
+            ++days.back().n;
+            return true;
+        });
+        if (!written)
+            return SvcErr::DB_OPERATION_FAILED;
+    }
+    if (!alarms.flush())
+        return SvcErr::DB_OPERATION_FAILED;
     if (counted.kept()) {
         // A new alarm of the history: not acknowledged, by no user, of the
         // site's own origin (the alarms' defaults).
         Statement add(db, kAlarmDaysAdd);
-        for (const HistoryDayCount& d : days) {
+        for (const DayCount& d : days) {
             add.reset();
             add.bind(1, d.day).bind(2, d.type).bind(3, 0).bind(4, kBehaviourAlarmLevel);
             add.bind(5, 0).bind(6, std::string()).bind(7, 0);
@@ -700,9 +644,10 @@ int seedBehaviourSite(sqlite3* db, const SiteSettings& s, const QDateTime& now)
                 return SvcErr::DB_OPERATION_FAILED;
         }
     }
-    if (!counted.restore())
+    const bool countsMade = counted.restore();
+    if (!countsMade || !deferred.restore())
         return SvcErr::DB_OPERATION_FAILED;
-    return detections.copyIn([&] { return writeHistoryDetections(db, marked, s, begin, end); });
+    return detections.copyIn(marked, s, begin, end);
 }
 
 QByteArray behaviourAlarmPicture(long long alarmId)

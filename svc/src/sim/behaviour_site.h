@@ -67,8 +67,8 @@ private:
 // the settings' history days before now, inside the caller's transaction.
 int seedBehaviourSite(sqlite3* db, const SiteSettings& s, const QDateTime& now);
 // After the transaction of seedBehaviourSite has ended (written or rolled
-// back): lets go of the scratch stores its history was made in.
-void dropBehaviourScratch(Store& store);
+// back): lets go of the scratch store its detections were made in.
+void dropDetectionsScratch(Store& store);
 
 // Draws one detection of the kind (random attributes from seed) and stores
 // it; row gets its id. 0 or a code.

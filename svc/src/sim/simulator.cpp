@@ -530,7 +530,7 @@ int Simulator::seed(Store& store, const SiteSettings& s, bool* seeded)
             return rc;
         return seedWalls(db, writer, building, s);
     });
-    dropBehaviourScratch(store);
+    dropDetectionsScratch(store);
     return rc;
 }
 
