@@ -35,6 +35,8 @@
 
 #include "site_ini.h"
 
+#include "common/window_surfaces.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -82,6 +84,9 @@ int runBareDialog(int argc, char** argv)
 {
     std::printf("%s\n", kMainMark);
     std::fflush(stdout);
+    // Backed as the client's windows are: on a display, a window that could
+    // take GL children loads the GL driver before its first paint.
+    UseRasterWindowsOnly();
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication app(argc, argv);
     BareDialog dialog;

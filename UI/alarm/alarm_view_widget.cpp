@@ -19,6 +19,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QStyle>
+#include <QTimer>
 #include <QtConcurrentRun>
 
 namespace {
@@ -199,6 +200,7 @@ AlarmViewWidget::AlarmViewWidget(int screen, QWidget* parent)
     m_playTimer = new ClockTimer(this);
 
     ui->oVideoPlay->Init(screen, true, 0);
+    ui->oVideoPlay->RecordScreenStateAside();
     connect(ui->oVideoPlay, &VideoManager::sig_full_screen, this, &AlarmViewWidget::OnFullScreen);
     connect(m_layoutChooser, &PlayCtrlLayout::OnClickLayout, ui->oVideoPlay,
             &VideoManager::SetPaneLayout);
@@ -324,6 +326,7 @@ void AlarmViewWidget::PlayLinkViews(const QList<CLinkLiveBean>& links)
         // The panes show these channels already: a burst of alarms with the
         // same links opens again only what their times closed, instead of
         // restarting every stream once a second.
+        StartLinkedPanes(); // when their start is still to come
         for (int i = 0; i < channels.size() && i < ui->oVideoPlay->PaneCount(); ++i) {
             VideoPlay* pane = ui->oVideoPlay->Pane(i);
             if (!pane)
@@ -338,9 +341,23 @@ void AlarmViewWidget::PlayLinkViews(const QList<CLinkLiveBean>& links)
     } else {
         m_linkChannels = channels;
         m_linkModel->ReloadNames();
-        ui->oVideoPlay->PlayChannelList(channels);
+        // The streams start in a later turn of the event loop: the new
+        // layout's panes are shown and painted first, and the GUI's other
+        // work runs between the two instead of waiting for both at once.
+        // A later list or ClearAll meanwhile: the latest list, or nothing.
+        m_bPaneStartPending = true;
+        QTimer::singleShot(1, this, &AlarmViewWidget::StartLinkedPanes);
     }
     m_playTimer->start(kTickMs);
+}
+
+void AlarmViewWidget::StartLinkedPanes()
+{
+    if (!m_bPaneStartPending)
+        return;
+    m_bPaneStartPending = false;
+    QList<CHN_ID> channels = m_linkChannels;
+    ui->oVideoPlay->PlayChannelList(channels);
 }
 
 void AlarmViewWidget::OnTimeout()
@@ -467,6 +484,7 @@ void AlarmViewWidget::ClearAll()
 {
     m_playTimes.clear();
     m_playTimer->stop();
+    m_bPaneStartPending = false; // a start still to come starts nothing
     ui->oVideoPlay->OnCloseAllInThread();
     m_alarms.clear();
     m_current.id = -1;

@@ -139,6 +139,9 @@ private:
     static int KeyOf(long long alarmId) { return static_cast<int>(alarmId & 0xffffffffLL); }
     void AddAlarm(const CAlarmBean& alarm, const QList<CLinkLiveBean>& links);
     void PlayLinkViews(const QList<CLinkLiveBean>& links);
+    // Starts the linked channels in their panes if PlayLinkViews left that
+    // for later and it has not happened yet.
+    void StartLinkedPanes();
     void RefreshStyle();
 
     bool m_bFullScreen = false;
@@ -154,6 +157,7 @@ private:
     bool m_bLayoutLocked = false;
     bool m_bRefreshScheduled = false;
     bool m_bLinkRefreshPending = false;
+    bool m_bPaneStartPending = false;
     CAlarmBean m_current;
     ClockTimer* m_playTimer = nullptr;
     QList<int> m_playTimes;

@@ -154,7 +154,7 @@ void LiveVideoManager::OnPlayView(CViewBean& oBean)
 {
     ResetAfterCloseAll();
     SetPaneLayout(oBean.layout);
-    CServiceManager::GetInstance()->SetLastScreenState(m_screen, m_layout, oBean.id);
+    RecordScreenState(m_layout, oBean.id);
     if (oBean.kind == 1) {
         const int n = CCommonUtil::GetWndCountByViewLayout(oBean.layout);
         for (int i = 0; i < m_paneCount && i < kMaxPanes; ++i) {
@@ -212,7 +212,7 @@ void LiveVideoManager::OnPlayDefaultViewSeq(CViewBean& view, int interval)
 void LiveVideoManager::OnPlayCustomSeqView(CViewBean oViewBean)
 {
     SetPaneLayout(oViewBean.layout);
-    CServiceManager::GetInstance()->SetLastScreenState(m_screen, m_layout, oViewBean.id);
+    RecordScreenState(m_layout, oViewBean.id);
     for (int i = 0; i < m_paneCount && i < kMaxPanes; ++i) {
         if (m_panes[i])
             m_panes[i]->StopPlay();
@@ -234,7 +234,7 @@ void LiveVideoManager::OnPlayCustomSeqView(CViewBean oViewBean)
 void LiveVideoManager::OnPlayDefaultSeqView(CViewBean view, std::list<CHN_ID> channels)
 {
     SetPaneLayout(view.layout);
-    CServiceManager::GetInstance()->SetLastScreenState(m_screen, m_layout, view.id);
+    RecordScreenState(m_layout, view.id);
     int k = 0;
     for (CHN_ID ch : channels) {
         if (k >= kMaxPanes)

@@ -16,7 +16,9 @@
 #include <QCursor>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QLayout>
 #include <QPushButton>
+#include <QThreadPool>
 
 #include <vector>
 
@@ -66,6 +68,9 @@ VideoManager::VideoManager(QWidget* parent)
 
 VideoManager::~VideoManager()
 {
+    // The last state is written before the library may be shut down.
+    if (m_stateWriter)
+        m_stateWriter->waitForDone();
     for (VideoPlay*& pane : m_panes) {
         delete pane;
         pane = nullptr;
@@ -196,6 +201,26 @@ void VideoManager::PreparePanes(int n)
         m_prepareTimer->start();
 }
 
+void VideoManager::RecordScreenStateAside()
+{
+    if (m_stateWriter)
+        return;
+    m_stateWriter = new QThreadPool(this);
+    m_stateWriter->setMaxThreadCount(1); // one at a time: the last applied stays last
+}
+
+void VideoManager::RecordScreenState(int layout, long long viewId)
+{
+    const int screen = m_screen;
+    if (!m_stateWriter) {
+        CServiceManager::GetInstance()->SetLastScreenState(screen, layout, viewId);
+        return;
+    }
+    m_stateWriter->start([screen, layout, viewId] {
+        CServiceManager::GetInstance()->SetLastScreenState(screen, layout, viewId);
+    });
+}
+
 void VideoManager::HoldPreparing(bool hold)
 {
     m_prepareHeld = hold;
@@ -216,6 +241,11 @@ void VideoManager::PrepareNextPane()
         // Polished now rather than when first shown: the style sheet's
         // work on the pane's widgets is most of what showing it costs.
         m_panes[i]->ensurePolished();
+        // Its layout is worked out now as well: a pane shown for the first
+        // time lays out its children on the way, which for an alarm's 25
+        // panes at once was a good part of the turn that shows them.
+        if (QLayout* layout = m_panes[i]->layout())
+            layout->activate();
         SendHandles();
         HandPanesToLayout();
         return;
@@ -326,7 +356,7 @@ void VideoManager::SetPaneLayout(VIDEO_LAYOUT_E id)
     m_layout = id;
     StopPanesOutOfLayout();
     // A layout applied by itself shows no view.
-    CServiceManager::GetInstance()->SetLastScreenState(m_screen, id, -1);
+    RecordScreenState(id, -1);
     ReselectStreams();
     if (m_selPane >= n)
         SetSelPane(0);

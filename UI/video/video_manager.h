@@ -20,6 +20,7 @@
 
 class QLabel;
 class QPushButton;
+class QThreadPool;
 class VideoPlay;
 class VideoPtz;
 class VideoCameraInfo;
@@ -60,6 +61,11 @@ public:
     // While held, panes asked for ahead are not made: a busy moment (the
     // login making the main window) is no idle time. Released, they follow.
     void HoldPreparing(bool hold);
+    // The screen's last layout and view are recorded off the GUI thread, in
+    // the order applied, where nothing on the screen reads them back: the
+    // alarm view applies its layouts while alarms keep the store's writer
+    // busy, and a write there waited tens of milliseconds for its turn.
+    void RecordScreenStateAside();
     void LeaveSingleWindow();
     void RestoreStream(int index, bool tip);
     void ReselectStreams();
@@ -157,6 +163,9 @@ protected:
     void PlacePtzPanel(int index);
     void UpdatePtzForSelection(int index, int playState);
     int ClampedPaneCount(int layout) const;
+    // The library's SetLastScreenState for this screen (its result is not
+    // read), on the thread of RecordScreenStateAside where that was asked.
+    void RecordScreenState(int layout, long long viewId);
     void CreatePane(int index);
     // Creates panes 0 to n-1 that are missing; sends the table once if any.
     void EnsurePanes(int n);
@@ -185,6 +194,7 @@ protected:
     VIDEO_LAYOUT_E m_layout = -1;
     bool m_maximized = false;
     bool m_live = true;
+    QThreadPool* m_stateWriter = nullptr; // one thread; null: written in place
     int m_streamBeforeMax = SVC_ANY_STREAM;
     // Parented to the page, which may go first.
     QPointer<VideoPtz> m_ptz;

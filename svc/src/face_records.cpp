@@ -154,29 +154,31 @@ qint64 nowSeconds()
     return QDateTime::currentSecsSinceEpoch();
 }
 
-// Keeps the newest cap rows of a table part.
-bool pruneOver(sqlite3* db, const char* sql, long long key, int cap)
+// Keeps the newest cap rows of a table part: the count a table keeps for it
+// tells when there are more, and then the oldest ids go (deleteSql binds the
+// part's key and how many).
+bool pruneOver(sqlite3* db, const char* countSql, const char* deleteSql, long long key, int cap)
 {
-    Statement st(db, sql);
-    st.bind(1, key).bind(2, cap);
-    return st.exec();
-}
-
-// Keeps the newest cap records of a type. The kept counts tell when there
-// are more; the oldest go, found by walking the ids from the oldest on.
-bool pruneFaceRecords(sqlite3* db, int type, int cap)
-{
-    Statement count(db, "SELECT n FROM face_record_counts WHERE type = ?");
-    count.bind(1, type);
+    Statement count(db, countSql);
+    count.bind(1, key);
     if (!count.next())
         return !count.failed();
     const long long over = count.int64(0) - cap;
     if (over <= 0)
         return true;
-    Statement del(db, "DELETE FROM face_records WHERE id IN (SELECT id FROM face_records "
-                      "NOT INDEXED WHERE type = ?1 ORDER BY id LIMIT ?2)");
-    del.bind(1, type).bind(2, over);
+    Statement del(db, deleteSql);
+    del.bind(1, key).bind(2, over);
     return del.exec();
+}
+
+// Keeps the newest cap records of a type, found by walking the ids from the
+// oldest on: the two types lie mixed.
+bool pruneFaceRecords(sqlite3* db, int type, int cap)
+{
+    return pruneOver(db, "SELECT n FROM face_record_counts WHERE type = ?",
+                     "DELETE FROM face_records WHERE id IN (SELECT id FROM face_records "
+                     "NOT INDEXED WHERE type = ?1 ORDER BY id LIMIT ?2)",
+                     type, cap);
 }
 
 // --- face cameras --------------------------------------------------------------
@@ -988,9 +990,10 @@ int captureAccessPass(long long devId, const FaceCaptureSpec& spec, long long* p
         if (!ins.exec())
             return SvcErr::DB_OPERATION_FAILED;
         const long long id = sqlite3_last_insert_rowid(db);
-        if (!pruneOver(db,
-                       "DELETE FROM access_passes WHERE dev_id = ?1 AND id <= (SELECT id FROM "
-                       "access_passes WHERE dev_id = ?1 ORDER BY id DESC LIMIT 1 OFFSET ?2)",
+        if (!pruneOver(db, "SELECT n FROM access_pass_counts WHERE dev_id = ?",
+                       "DELETE FROM access_passes WHERE id IN (SELECT id FROM access_passes "
+                       "INDEXED BY access_passes_by_device WHERE dev_id = ?1 ORDER BY id "
+                       "LIMIT ?2)",
                        devId, cap))
             return SvcErr::DB_OPERATION_FAILED;
         const std::string sql = std::string("SELECT ") + kPassColumns

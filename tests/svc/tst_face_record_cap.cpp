@@ -1,7 +1,8 @@
 // The face records' cap under a stream of captures: each type keeps its
 // newest records, every capture reported stored can be read back until the
 // cap takes it, and a subscribed pane's live record carries the very
-// snapshot the store gives back for it.
+// snapshot the store gives back for it. The same cap keeps each access
+// terminal's newest passes.
 
 #include "../../svc/src/face_capture.h"
 #include "service_manager.h"
@@ -12,6 +13,8 @@
 #include <QImage>
 #include <QtTest>
 
+#include <algorithm>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -53,23 +56,44 @@ private:
     std::vector<CFaceRecordLogInfo> m_records;
 };
 
-// Every stored record of a type, newest first.
-std::vector<long long> storedIds(tagFaceRecordType type)
+// A search for every record: no condition but the closing item.
+CAlarmQueryCond everyRecord()
 {
     CAlarmQueryCond all;
     CAlarmQueryCondItem end;
     end.condCode = SvcFaceRecords::kCondTime;
     end.opCode = SvcFaceRecords::kOpEnd;
     all.items.push_back(end);
-    unsigned int total = 0;
-    std::list<CFaceRecordLogInfo> list;
-    SvcFaceRecords records;
-    if (records.FaceAlarmGetElement(all, type, total, list) != 0)
-        return {-1};
+    return all;
+}
+
+template<class List> std::vector<long long> idsOf(const List& list)
+{
     std::vector<long long> ids;
     for (const CFaceRecordLogInfo& r : list)
         ids.push_back(r.id);
     return ids;
+}
+
+// Every stored record of a type, newest first.
+std::vector<long long> storedIds(tagFaceRecordType type)
+{
+    unsigned int total = 0;
+    std::list<CFaceRecordLogInfo> list;
+    SvcFaceRecords records;
+    if (records.FaceAlarmGetElement(everyRecord(), type, total, list) != 0)
+        return {-1};
+    return idsOf(list);
+}
+
+// Every stored pass of a terminal, newest first.
+std::vector<long long> storedPasses(long long terminal)
+{
+    QList<CFaceRecordLogInfo> list;
+    SvcFaceRecords records;
+    if (records.GetAccessRcdInfoList(terminal, everyRecord(), list) != 0)
+        return {-1};
+    return idsOf(list);
 }
 
 } // namespace
@@ -148,6 +172,49 @@ private slots:
         QVERIFY(face.loadFromData(record.snapshot.bytes, "JPG"));
         QCOMPARE(storedIds(FACE_RECORD_PASS).front(), id);
         QCOMPARE(int(storedIds(FACE_RECORD_PASS).size()), kCap);
+    }
+
+    // Each terminal keeps its own newest passes: one past the cap loses its
+    // oldest, one under it none, though the other's lie among its own.
+    void passesKeepTheNewestOfEachTerminal()
+    {
+        std::list<long long> doors;
+        capMgr()->DevGetDeviceList(DEVICE_TYPE_ACCESS, doors);
+        QVERIFY(!doors.empty());
+        const long long door = doors.front();
+        const long long gate = HalvernTest::addTerminal("Gate Terminal", "10.0.0.71");
+        QVERIFY(gate > 0);
+        std::map<long long, std::vector<long long>> made;
+        const auto pass = [&made](long long terminal, int i) {
+            svc::FaceCaptureSpec spec;
+            spec.seed = 500u + unsigned(i);
+            spec.stranger = i % svc::kFaceStrangerPool;
+            spec.when = kCapDay + 1000 + i;
+            long long id = 0;
+            if (svc::captureAccessPass(terminal, spec, &id) != 0 || id <= 0)
+                return false;
+            made[terminal].push_back(id);
+            return true;
+        };
+        const auto newest = [&made](long long terminal, size_t n) {
+            const std::vector<long long>& ids = made[terminal];
+            return std::vector<long long>(ids.rbegin(), ids.rbegin() + std::min(n, ids.size()));
+        };
+        int i = 0;
+        for (; i < 2 * kCap + 20; ++i)
+            QVERIFY(pass(i % 4 == 3 ? gate : door, i));
+        QCOMPARE(storedPasses(door), newest(door, kCap));
+        QCOMPARE(storedPasses(gate), newest(gate, kCap));
+        QCOMPARE(int(storedPasses(gate).size()), (2 * kCap + 20) / 4);
+        for (const int end = i + kCap; i < end; ++i)
+            QVERIFY(pass(gate, i));
+        QCOMPARE(storedPasses(gate), newest(gate, kCap));
+        QCOMPARE(storedPasses(door), newest(door, kCap));
+        // A terminal deleted takes its passes; the door's go on as before.
+        QCOMPARE(capMgr()->DevDelElement(gate), 0);
+        for (const int end = i + 5; i < end; ++i)
+            QVERIFY(pass(door, i));
+        QCOMPARE(storedPasses(door), newest(door, kCap));
     }
 
     void cleanupTestCase() { capMgr()->CleanupService(); }

@@ -485,6 +485,45 @@ private slots:
                              "(SELECT n FROM face_record_counts WHERE type = 1)"),
                  11LL);
     }
+
+    // A store of the schema before the passes' counts gets each terminal's
+    // from its passes, and keeps them with the passes written and removed
+    // after, a terminal's going with it.
+    void olderStoreCountsItsPasses()
+    {
+        const QString path =
+            QDir(HalvernTest::dataDir()).filePath(QStringLiteral("older_passes.db"));
+        QCOMPARE(svc::Store().open(path), 0);
+        QCOMPARE(sqlOn(path, "INSERT INTO devices(id, name) VALUES (901, 'Door'), (902, 'Gate');"
+                             "INSERT INTO access_passes(dev_id, chn_id, time, match) VALUES "
+                             "(901, 1, 10, 1), (902, 2, 11, 2), (901, 1, 12, 1), (901, 1, 13, 2);"
+                             "DROP TRIGGER access_pass_counts_of_insert;"
+                             "DROP TRIGGER access_pass_counts_of_delete;"
+                             "DROP TRIGGER access_pass_counts_of_update;"
+                             "DROP TRIGGER access_pass_counts_of_device;"
+                             "DROP INDEX access_passes_by_device; DROP TABLE access_pass_counts;"
+                             "PRAGMA user_version=41; SELECT COUNT(*) FROM access_passes"),
+                 4LL);
+        svc::Store store;
+        QCOMPARE(store.open(path), 0);
+        QCOMPARE(store.schemaVersion(), svc::Store::kSchemaVersion);
+        store.close();
+        // Ten times the door's and the gate's.
+        const char* const counts = "SELECT 10 * (SELECT n FROM access_pass_counts WHERE dev_id = "
+                                   "901) + (SELECT n FROM access_pass_counts WHERE dev_id = 902)";
+        QCOMPARE(sqlOn(path, counts), 31LL);
+        QCOMPARE(sqlOn(path, "INSERT INTO access_passes(dev_id, chn_id, time, match) VALUES "
+                             "(902, 2, 14, 1), (902, 2, 15, 1);"
+                             "DELETE FROM access_passes WHERE time IN (10, 12);"
+                             "UPDATE access_passes SET dev_id = 902 WHERE time = 13;"
+                             "SELECT COUNT(*) FROM access_pass_counts"),
+                 2LL);
+        QCOMPARE(sqlOn(path, counts), 4LL);
+        QCOMPARE(sqlOn(path, "DELETE FROM devices WHERE id = 902;"
+                             "SELECT COUNT(*) FROM access_pass_counts WHERE dev_id = 902"),
+                 0LL);
+        QCOMPARE(sqlOn(path, "SELECT n FROM access_pass_counts WHERE dev_id = 901"), 0LL);
+    }
 };
 
 HALVERN_TEST_MAIN(RecordDaysTest)

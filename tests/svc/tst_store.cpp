@@ -23,6 +23,8 @@
 #include <QtTest>
 
 #include <atomic>
+#include <set>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -625,6 +627,56 @@ private slots:
         QCOMPARE(rowsOf(second), (QList<long long>{7}));
         first.close();
         second.close();
+    }
+
+    // A session's many texts used once (its searches) push out the least
+    // recently used, never one used since: a fixed statement used now and
+    // then, or first used after them all, stays prepared.
+    void keptStatementsAreTheLastUsed()
+    {
+        svc::Store store;
+        QCOMPARE(store.open(newStorePath(QStringLiteral("kept3"))), 0);
+        const auto run = [&store](const std::string& sql) {
+            return store.read([&sql](sqlite3* db) {
+                svc::Statement st(db, sql.c_str());
+                return st.next() ? 0 : 1;
+            });
+        };
+        const auto search = [](int n) { return "SELECT " + std::to_string(n); };
+        // What the connection holds prepared while none is in use.
+        std::multiset<std::string> kept;
+        const auto look = [&] {
+            kept.clear();
+            store.read([&kept](sqlite3* db) {
+                for (sqlite3_stmt* st = sqlite3_next_stmt(db, nullptr); st;
+                     st = sqlite3_next_stmt(db, st))
+                    kept.insert(sqlite3_sql(st));
+                return 0;
+            });
+        };
+        const std::string often = "SELECT 'often'";
+        const std::string late = "SELECT 'late'";
+        QCOMPARE(run(often), 0);
+        for (int n = 0; n < 600; ++n) {
+            QCOMPARE(run(search(n)), 0);
+            if (n % 100 == 99)
+                QCOMPARE(run(often), 0);
+        }
+        QCOMPARE(run(late), 0);
+        look();
+        QCOMPARE(kept.count(often), size_t(1));
+        QCOMPARE(kept.count(late), size_t(1));
+        QCOMPARE(kept.count(search(599)), size_t(1));
+        QCOMPARE(kept.count(search(0)), size_t(0));
+        // Bounded all the same: prepared again, the oldest goes, once.
+        QVERIFY(kept.size() <= 256);
+        const size_t before = kept.size();
+        QCOMPARE(run(search(0)), 0);
+        look();
+        QCOMPARE(kept.size(), before);
+        QCOMPARE(kept.count(search(0)), size_t(1));
+        QCOMPARE(kept.count(often), size_t(1));
+        store.close();
     }
 
     void logLinesCarryTheirFields()

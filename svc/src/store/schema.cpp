@@ -1182,6 +1182,34 @@ CREATE TRIGGER IF NOT EXISTS face_record_counts_of_update AFTER UPDATE OF type O
         ON CONFLICT(type) DO UPDATE SET n = n + 1;
 END;
 )SQL"},
+    {42, R"SQL(
+-- The number of passes of each terminal, kept by triggers: a pass learns
+-- whether its terminal went over the cap without walking the passes, and the
+-- oldest are found through the terminal's index in id order.
+CREATE TABLE IF NOT EXISTS access_pass_counts (
+    dev_id INTEGER PRIMARY KEY,
+    n INTEGER NOT NULL
+);
+CREATE INDEX IF NOT EXISTS access_passes_by_device ON access_passes(dev_id);
+DELETE FROM access_pass_counts;
+INSERT INTO access_pass_counts(dev_id, n) SELECT dev_id, COUNT(*) FROM access_passes GROUP BY dev_id;
+CREATE TRIGGER IF NOT EXISTS access_pass_counts_of_insert AFTER INSERT ON access_passes BEGIN
+    INSERT INTO access_pass_counts(dev_id, n) VALUES(NEW.dev_id, 1)
+        ON CONFLICT(dev_id) DO UPDATE SET n = n + 1;
+END;
+CREATE TRIGGER IF NOT EXISTS access_pass_counts_of_delete AFTER DELETE ON access_passes BEGIN
+    UPDATE access_pass_counts SET n = n - 1 WHERE dev_id = OLD.dev_id;
+END;
+CREATE TRIGGER IF NOT EXISTS access_pass_counts_of_update AFTER UPDATE OF dev_id ON access_passes
+    WHEN OLD.dev_id <> NEW.dev_id BEGIN
+    UPDATE access_pass_counts SET n = n - 1 WHERE dev_id = OLD.dev_id;
+    INSERT INTO access_pass_counts(dev_id, n) VALUES(NEW.dev_id, 1)
+        ON CONFLICT(dev_id) DO UPDATE SET n = n + 1;
+END;
+CREATE TRIGGER IF NOT EXISTS access_pass_counts_of_device AFTER DELETE ON devices BEGIN
+    DELETE FROM access_pass_counts WHERE dev_id = OLD.id;
+END;
+)SQL"},
 };
 
 const int kMigrationCount = sizeof(kMigrations) / sizeof(kMigrations[0]);
@@ -1446,6 +1474,7 @@ const SchemaTable kSchemaTables[] = {
     {"alarm_days", 40},
     {"face_record_days", 40},
     {"face_record_counts", 41},
+    {"access_pass_counts", 42},
 };
 
 const int kSchemaTableCount = sizeof(kSchemaTables) / sizeof(kSchemaTables[0]);

@@ -14,6 +14,7 @@
 #include <atomic>
 #include <cerrno>
 #include <cstring>
+#include <list>
 #include <mutex>
 #include <set>
 #include <string>
@@ -38,12 +39,63 @@ std::atomic<const QByteArray*> g_storeTemplateForTests{nullptr};
 // Only the store's connection, from its open to its close, has a cache.
 struct StatementCache
 {
-    std::unordered_map<std::string, std::vector<sqlite3_stmt*>> idle;
+    struct Text
+    {
+        std::vector<sqlite3_stmt*> idle;
+        std::list<const std::string*>::iterator used;
+    };
+    std::unordered_map<std::string, Text> texts;
+    // The texts with idle statements, least recently given back first: a
+    // session's many search texts then push out each other, not a fixed
+    // statement first used after them.
+    std::list<const std::string*> byUse;
     size_t count = 0;
+
+    sqlite3_stmt* take(const char* sql)
+    {
+        const auto kept = texts.find(sql);
+        return kept == texts.end() ? nullptr : takeFrom(kept);
+    }
+
+    void giveBack(sqlite3_stmt* stmt)
+    {
+        const auto [kept, added] = texts.try_emplace(sqlite3_sql(stmt));
+        if (added)
+            kept->second.used = byUse.insert(byUse.end(), &kept->first);
+        else
+            byUse.splice(byUse.end(), byUse, kept->second.used);
+        kept->second.idle.push_back(stmt);
+        if (++count > kStatementCacheMax)
+            sqlite3_finalize(takeFrom(texts.find(*byUse.front())));
+    }
+
+    void finalizeAll()
+    {
+        for (auto& text : texts)
+            for (sqlite3_stmt* stmt : text.second.idle)
+                sqlite3_finalize(stmt);
+        texts.clear();
+        byUse.clear();
+        count = 0;
+    }
+
+private:
+    sqlite3_stmt* takeFrom(std::unordered_map<std::string, Text>::iterator kept)
+    {
+        sqlite3_stmt* stmt = kept->second.idle.back();
+        kept->second.idle.pop_back();
+        if (kept->second.idle.empty()) {
+            byUse.erase(kept->second.used);
+            texts.erase(kept);
+        }
+        --count;
+        return stmt;
+    }
+
+    // Enough for every fixed statement of the library and the searches of
+    // the moment; the least recently used beyond it are finalized.
+    static constexpr size_t kStatementCacheMax = 256;
 };
-// Enough for every fixed statement of the library; texts made per search
-// beyond it are finalized as before.
-constexpr size_t kStatementCacheMax = 256;
 std::mutex g_statementCacheMutex;
 std::unordered_map<sqlite3*, StatementCache> g_statementCaches;
 
@@ -62,9 +114,7 @@ void endStatementCache(sqlite3* db)
     const auto it = g_statementCaches.find(db);
     if (it == g_statementCaches.end())
         return;
-    for (auto& texts : it->second.idle)
-        for (sqlite3_stmt* stmt : texts.second)
-            sqlite3_finalize(stmt);
+    it->second.finalizeAll();
     g_statementCaches.erase(it);
 }
 
@@ -214,15 +264,9 @@ Statement::Statement(sqlite3* db, const char* sql)
         const auto cache = g_statementCaches.find(db);
         if (cache != g_statementCaches.end()) {
             m_cacheable = true;
-            const auto kept = cache->second.idle.find(sql);
-            if (kept != cache->second.idle.end() && !kept->second.empty()) {
-                m_stmt = kept->second.back();
-                kept->second.pop_back();
-                if (kept->second.empty())
-                    cache->second.idle.erase(kept);
-                --cache->second.count;
+            m_stmt = cache->second.take(sql);
+            if (m_stmt)
                 return;
-            }
         }
     }
     if (!db
@@ -247,9 +291,8 @@ Statement::~Statement()
         sqlite3_clear_bindings(m_stmt);
         std::lock_guard<std::mutex> lock(g_statementCacheMutex);
         const auto cache = g_statementCaches.find(sqlite3_db_handle(m_stmt));
-        if (cache != g_statementCaches.end() && cache->second.count < kStatementCacheMax) {
-            cache->second.idle[sqlite3_sql(m_stmt)].push_back(m_stmt);
-            ++cache->second.count;
+        if (cache != g_statementCaches.end()) {
+            cache->second.giveBack(m_stmt);
             return;
         }
     }

@@ -111,7 +111,7 @@ template<class C> std::string idArray(const C& ids)
 class Store
 {
 public:
-    static constexpr int kSchemaVersion = 41;
+    static constexpr int kSchemaVersion = 42;
 
     Store() = default;
     ~Store();

@@ -265,6 +265,53 @@ private slots:
         QVERIFY(view->TimerRunning());
     }
 
+    // New links start their panes in a later turn, with the latest list:
+    // ClearAll before then starts nothing, and a newer list starts only once.
+    void panesOfNewLinksStartOnce()
+    {
+        QSignalSpy started(pane(0), &VideoPlay::play_live);
+        const CAlarmBean a = alarmOf(51);
+        report(*view, a, linksOf({cams.at(0)}));
+        QTRY_COMPARE(view->Alarms().size(), 1);
+        view->OnRefresh();
+        view->ClearAll();
+        bool turned = false; // a timer of the same length, started after
+        QTimer::singleShot(1, view.get(), [&turned] { turned = true; });
+        QTRY_VERIFY(turned);
+        QCOMPARE(started.count(), 0);
+        QCOMPARE(playState(pane(0)->GetHwnd()), 0);
+
+        const CAlarmBean b = alarmOf(52);
+        const CAlarmBean c = alarmOf(53);
+        report(*view, b, linksOf({cams.at(1)}));
+        QTRY_COMPARE(view->Alarms().size(), 1);
+        view->OnRefresh();
+        report(*view, c, linksOf({cams.at(2)}));
+        QTRY_COMPARE(view->Alarms().size(), 2);
+        view->OnRefresh();
+        QCOMPARE(view->LinkChannels(), QList<CHN_ID>{cams.at(2)});
+        QTRY_COMPARE(playState(pane(0)->GetHwnd()), 2);
+        QTRY_COMPARE(pane(0)->GetStatusInfo()->lChnId, cams.at(2));
+        QCOMPARE(started.count(), 1);
+    }
+
+    // The view's layouts are recorded for its screen in the order applied,
+    // the last one kept once the view is gone.
+    void layoutsRecordedInOrder()
+    {
+        LiveVideoManager* grid = view->VideoManager();
+        grid->SetLayoutByPaneCount(9);
+        grid->SetLayoutByPaneCount(16);
+        grid->SetLayoutByPaneCount(4);
+        const int last = grid->Layout();
+        view.reset();
+        int layout = -1;
+        long long viewId = 0;
+        QCOMPARE(mgr()->GetLastScreenState(5, layout, viewId), 0);
+        QCOMPARE(layout, last);
+        QCOMPARE(viewId, -1LL);
+    }
+
     void noPositiveTimeKeepsTicking()
     {
         const CAlarmBean a = alarmOf(41);
