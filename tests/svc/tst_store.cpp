@@ -1,7 +1,8 @@
 // The store: schema on a fresh folder, a new store written from its template
 // the same as the migrations make it, and a damaged database makes the start
 // fail with a code and a log line while the file stays as it was; its one
-// connection shared by threads that read and write at once.
+// connection shared by threads that read and write at once; a first filling
+// whose pages were written behind it ends whole, committed or rolled back.
 
 #include "common_util.h"
 #include "service_manager.h"
