@@ -1,16 +1,17 @@
-// Alarm flood: 10,000 alarms in 10 s through the library's own alarm path
-// while the alarm records page (latest list shown), the status-bar pop-up
-// with its alarm list and the alarm-triggered view are attached, on a site of
-// 128 cameras with linkage on every camera and 20 enabled plans of 128
-// sources. Prints the worst and 99th-percentile lateness of a 10 ms GUI
-// timer, resident memory before and after, how many alarms were stored, the
-// time the history search takes to count the 10,000 and show their first
-// page, and the median time of the linkage per alarm: the motion alarms,
-// which linkage and plans answer, against the others, which nothing answers.
-// Prints the rate of alarms a second the producer reached beside the rate
-// asked, and exits non-zero when it fell more than 5 % short of it (the
-// figures are then not those of the load named), or when nothing was raised
-// and stored.
+// Alarm flood: 10,000 alarms in 10 s through the library's own alarm path,
+// raised by three cameras, each on its own thread at a third of the pace
+// (each call synchronous, as a device's), while the alarm records page
+// (latest list shown), the status-bar pop-up with its alarm list and the
+// alarm-triggered view are attached, on a site of 128 cameras with linkage
+// on every camera and 20 enabled plans of 128 sources. Prints the worst and
+// 99th-percentile lateness of a 10 ms GUI timer, resident memory before and
+// after, how many alarms were stored, the time the history search takes to
+// count the 10,000 and show their first page, and the median time of the
+// linkage per alarm: the motion alarms, which linkage and plans answer,
+// against the others, which nothing answers. Prints the rate of alarms a
+// second the producers reached together beside the rate asked, and exits
+// non-zero when it fell more than 5 % short of it (the figures are then not
+// those of the load named), or when nothing was raised and stored.
 //
 //   bench_site_alarm_flood [count] [seconds]    default 10000 alarms in 10 s
 //   bench_site_alarm_flood status [rate] [seconds]
@@ -78,6 +79,17 @@ namespace {
 
 const char* const kAdminPassword = "Bench-Admin-Pw1";
 
+// The flood's cameras, each raising its alarms on a thread of its own.
+constexpr int kProducers = 3;
+// The motion alarm, which linkage and plans answer.
+constexpr int kLinkedType = 501;
+
+// Each camera raises every type in turn.
+int alarmType(int i)
+{
+    return kLinkedType + 2 * ((i / kProducers) % 3);
+}
+
 double residentMb()
 {
     QFile f(QStringLiteral("/proc/self/status"));
@@ -86,21 +98,6 @@ double residentMb()
     for (const QByteArray& line : f.readAll().split('\n')) {
         if (line.startsWith("VmRSS:"))
             return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
-    }
-    return -1;
-}
-
-long long firstCamera(CServiceManager* svc)
-{
-    std::list<long long> devices;
-    svc->DevGetDeviceList(tagDeviceType(0), devices);
-    for (long long id : devices) {
-        std::list<CChannelBean> chans;
-        svc->DevGetChannelList(id, CHANNEL_TYPE_VIDEO, 0, chans);
-        for (const CChannelBean& c : chans) {
-            if (c.stateCode == 0 || c.stateCode == 5095 || c.stateCode == 5116)
-                return c.chnId;
-        }
     }
     return -1;
 }
@@ -458,12 +455,12 @@ int main(int argc, char** argv)
         return rc;
     }
 
-    const long long camera = firstCamera(svc);
-    if (camera < 0) {
-        std::printf("no camera on line\n");
+    const std::vector<long long> cameras = BenchAlarmLoad::onlineCameras(svc);
+    if (cameras.size() < size_t(kProducers)) {
+        std::printf("fewer than %d cameras on line\n", kProducers);
         return 1;
     }
-    const std::vector<long long> cameras = BenchAlarmLoad::onlineCameras(svc);
+    const std::vector<long long> producerCameras(cameras.begin(), cameras.begin() + kProducers);
     if (const int rc = BenchAlarmLoad::linkEveryCamera(svc, cameras))
         return rc;
     if (const int rc = BenchAlarmLoad::addPlans(svc, cameras))
@@ -486,26 +483,33 @@ int main(int argc, char** argv)
 
         std::atomic<int> raised{0};
         std::atomic<int> failed{0};
-        std::vector<double> alarmMs(size_t(count), 0.0); // the producer's own
+        std::vector<double> alarmMs(size_t(count), 0.0); // the producers' own
         const auto start = std::chrono::steady_clock::now();
-        double producerSeconds = 0; // written by the producer, read after the join
-        std::thread producer([&] {
-            for (int i = 0; i < count; ++i) {
-                std::this_thread::sleep_until(
-                    start + std::chrono::microseconds((long long)seconds * 1000000 * i / count));
-                const auto before = std::chrono::steady_clock::now();
-                const int rc = svc::raiseAlarm(501 + 2 * (i % 3), camera, i % 5);
-                alarmMs[size_t(i)] = std::chrono::duration<double, std::milli>(
-                                         std::chrono::steady_clock::now() - before)
-                                         .count();
-                if (rc == 0)
-                    ++raised;
-                else
-                    ++failed;
-            }
-            producerSeconds =
-                std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        });
+        // Each camera raises its own alarms on its own thread, as the devices
+        // of a site do, at its share of the pace: alarm i comes from camera
+        // i % 3 at the i-th step of the whole flood, each call synchronous.
+        std::vector<double> producerEnd(kProducers, 0.0); // each written by its own producer
+        std::vector<std::thread> producers;
+        for (int p = 0; p < kProducers; ++p) {
+            producers.emplace_back([&, p] {
+                for (int i = p; i < count; i += kProducers) {
+                    std::this_thread::sleep_until(
+                        start
+                        + std::chrono::microseconds((long long)seconds * 1000000 * i / count));
+                    const auto before = std::chrono::steady_clock::now();
+                    const int rc = svc::raiseAlarm(alarmType(i), producerCameras[size_t(p)], i % 5);
+                    alarmMs[size_t(i)] = std::chrono::duration<double, std::milli>(
+                                             std::chrono::steady_clock::now() - before)
+                                             .count();
+                    if (rc == 0)
+                        ++raised;
+                    else
+                        ++failed;
+                }
+                producerEnd[size_t(p)] =
+                    std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            });
+        }
         // The GUI runs until every alarm is raised and handed over (the
         // producer may fall behind its pace on a busy machine), then one more
         // second for the last refresh.
@@ -525,7 +529,9 @@ int main(int argc, char** argv)
         tick.stop();
         const double floodSeconds =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - floodStart).count();
-        producer.join();
+        for (std::thread& producer : producers)
+            producer.join();
+        const double producerSeconds = *std::max_element(producerEnd.begin(), producerEnd.end());
         svc->WaitEventsDelivered();
         app.processEvents();
         const double rssAfter = residentMb();
@@ -584,7 +590,7 @@ int main(int argc, char** argv)
         std::vector<double> linked;
         std::vector<double> plain;
         for (int i = 0; i < count; ++i)
-            (i % 3 == 0 ? linked : plain).push_back(alarmMs[size_t(i)]);
+            (alarmType(i) == kLinkedType ? linked : plain).push_back(alarmMs[size_t(i)]);
         const auto median = [](std::vector<double>& ms) {
             std::sort(ms.begin(), ms.end());
             return ms.empty() ? 0.0 : ms[ms.size() / 2];

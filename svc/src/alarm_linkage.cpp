@@ -166,12 +166,7 @@ long long videoChannelOf(sqlite3* db, long long id)
     return d.next() ? d.int64(0) : -1;
 }
 
-struct LinkJob
-{
-    CAlarmLinkActBean bean;
-    long long channel = -1; // the linked video channel, -1 none
-    long long device = -1;  // the linked device
-};
+using LinkJob = svc::AlarmLinkJob;
 
 // Goes to a preset of the linked camera: 0, or why it could not.
 int gotoPreset(sqlite3* db, const LinkJob& job)
@@ -279,38 +274,40 @@ int planJobs(sqlite3* db, const CAlarmBean& alarm, std::vector<LinkJob>& jobs,
 
 namespace svc {
 
-bool runAlarmLinkage(Core& c, const CAlarmBean& alarm, const std::string& inputName)
+AlarmLinkage readAlarmLinkage(sqlite3* db, const CAlarmBean& alarm, const std::string& inputName)
 {
-    Store& st = c.store();
-    if (!st.isOpen())
-        return false;
+    AlarmLinkage linkage;
     const long long target = SvcDeviceOfChannel(alarm.sourceId);
     const bool input = alarm.type == 601 || alarm.type == 602;
     CAlarmLinkActCfg cfg;
-    std::vector<LinkJob> jobs;
-    std::list<std::string> sounds;
-    st.read([&](sqlite3* db) -> int {
-        int rc = readLink(db, target, alarm.type, input ? inputName : std::string(), cfg);
-        if (rc == 0 && cfg.links.empty() && cfg.sendMail == 0) {
-            // Online and offline alarms of a device that has a second id are
-            // configured under that id.
-            Statement second(db, "SELECT parent_id FROM devices WHERE id = ? AND parent_id <> 0");
-            second.bind(1, target);
-            if ((alarm.type == 18 || alarm.type == 19) && second.next())
-                rc = readLink(db, second.int64(0), alarm.type, std::string(), cfg);
-        }
-        if (rc != 0)
-            return rc;
-        for (const auto& kv : cfg.links) {
-            LinkJob job;
-            job.bean = kv.second;
-            job.channel = videoChannelOf(db, kv.first);
-            job.device = SvcDeviceOfChannel(kv.first);
-            jobs.push_back(job);
-        }
-        return planJobs(db, alarm, jobs, sounds);
-    });
+    int rc = readLink(db, target, alarm.type, input ? inputName : std::string(), cfg);
+    if (rc == 0 && cfg.links.empty() && cfg.sendMail == 0) {
+        // Online and offline alarms of a device that has a second id are
+        // configured under that id.
+        Statement second(db, "SELECT parent_id FROM devices WHERE id = ? AND parent_id <> 0");
+        second.bind(1, target);
+        if ((alarm.type == 18 || alarm.type == 19) && second.next())
+            rc = readLink(db, second.int64(0), alarm.type, std::string(), cfg);
+    }
+    linkage.sendMail = cfg.sendMail == 1;
+    if (rc != 0)
+        return linkage;
+    for (const auto& kv : cfg.links) {
+        LinkJob job;
+        job.bean = kv.second;
+        job.channel = videoChannelOf(db, kv.first);
+        job.device = SvcDeviceOfChannel(kv.first);
+        linkage.jobs.push_back(job);
+    }
+    planJobs(db, alarm, linkage.jobs, linkage.sounds);
+    return linkage;
+}
 
+bool carryOutAlarmLinkage(Core& c, const CAlarmBean& alarm, const AlarmLinkage& linkage)
+{
+    Store& st = c.store();
+    const std::vector<LinkJob>& jobs = linkage.jobs;
+    const std::list<std::string>& sounds = linkage.sounds;
     auto links = std::make_unique<std::list<CLinkLiveBean>>();
     std::set<long long> changedDevices;
     for (const LinkJob& job : jobs) {
@@ -360,7 +357,7 @@ bool runAlarmLinkage(Core& c, const CAlarmBean& alarm, const std::string& inputN
                                 reinterpret_cast<long long>(texts.get()), 0),
                      [alarmCopy, texts](const CEventBean&) {});
     }
-    return cfg.sendMail == 1;
+    return linkage.sendMail;
 }
 
 } // namespace svc

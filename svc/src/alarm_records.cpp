@@ -6,6 +6,7 @@
 #include "session_hooks.h"
 #include "svc_alarms.h"
 
+#include "base/local_time.h"
 #include "base/log.h"
 #include "core/core.h"
 #include "emap_hooks.h"
@@ -81,13 +82,6 @@ const char* const kColumns =
     "id, type, sub_type, level, source_id, alarm_time, device_time, source_name, "
     "source_detail, acknowledged, ack_user, ack_time, ack_remark, has_picture";
 
-std::string localText(long long secs)
-{
-    return QDateTime::fromSecsSinceEpoch(secs)
-        .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))
-        .toStdString();
-}
-
 CAlarmBean alarmFrom(const Statement& st)
 {
     CAlarmBean a;
@@ -96,8 +90,8 @@ CAlarmBean alarmFrom(const Statement& st)
     a.subType = st.int32(2);
     a.level = st.int32(3);
     a.sourceId = st.int64(4);
-    a.alarmTime = localText(st.int64(5));
-    a.deviceTime = localText(st.int64(6));
+    a.alarmTime = localTimeText(st.int64(5));
+    a.deviceTime = localTimeText(st.int64(6));
     a.sourceName = st.text(7);
     a.sourceDetail = st.text(8);
     a.acknowledged = st.int32(9);
@@ -425,7 +419,9 @@ int raiseAlarmIn(Core& c, int type, long long sourceId, int level, int subType, 
     const long long now = clockNow();
     CAlarmBean alarm;
     bool mail = false;
-    const int rc = st.write([&](sqlite3* db) -> int {
+    AlarmLinkage linkage;
+    bool shownOnMap = false;
+    const int rc = st.writeGrouped([&](sqlite3* db) -> int {
         long long device = sourceId;
         std::string detail;
         int channelType = -1;
@@ -460,6 +456,11 @@ int raiseAlarmIn(Core& c, int type, long long sourceId, int level, int subType, 
             return SvcErr::DB_OPERATION_FAILED;
         alarm = alarmFrom(back);
         mail = mailConfigured(db);
+        // What the alarm sets going is read here too: a read of its own
+        // after the commit would wait for the store once more, behind the
+        // next group's sync.
+        linkage = readAlarmLinkage(db, alarm, alarm.sourceDetail);
+        shownOnMap = emapShowsSource(db, alarm.sourceId);
         return 0;
     });
     if (rc != 0)
@@ -467,9 +468,9 @@ int raiseAlarmIn(Core& c, int type, long long sourceId, int level, int subType, 
     if (newId)
         *newId = alarm.id;
     // Only an alarm whose linkage asks for it is mailed, and only when mail is set up.
-    const bool mailAsked = runAlarmLinkage(c, alarm, alarm.sourceDetail);
+    const bool mailAsked = carryOutAlarmLinkage(c, alarm, linkage);
     report(c, alarm, mail && mailAsked);
-    emapAlarmRaised(c, alarm.sourceId);
+    emapAlarmRaised(c, shownOnMap);
     return 0;
 }
 
@@ -490,7 +491,7 @@ int raiseServerAlarmIn(Core& c, int type, int level, long long* newId)
     const std::string name = c.settings().siteName;
     CAlarmBean alarm;
     bool mail = false;
-    const int rc = st.write([&](sqlite3* db) -> int {
+    const int rc = st.writeGrouped([&](sqlite3* db) -> int {
         Statement ins(db, "INSERT INTO alarms(type, sub_type, level, source_id, device_id, "
                           "alarm_time, device_time, source_name, source_detail, origin) "
                           "VALUES(?, 0, ?, 0, 0, ?, ?, ?, ?, 1)");
@@ -734,7 +735,7 @@ int SvcAlarms::AlarmCheck(std::list<long long>& alarmIds, const char* remark)
     }
     if (const int rc = requireRight(SvcRight::ALARM_ACK))
         return rc;
-    const std::string when = localText(clockNow());
+    const std::string when = localTimeText(clockNow());
     const std::string text = remark ? remark : "";
     return core().store().write([&](sqlite3* db) -> int {
         // The first acknowledgement of an alarm stands; all ids or none.

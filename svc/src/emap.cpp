@@ -590,19 +590,19 @@ int SvcEmap::PicDelElements(std::list<CBatchTaskResult>& items)
 
 namespace svc {
 
-void emapAlarmRaised(Core& c, long long sourceId)
+bool emapShowsSource(sqlite3* db, long long sourceId)
 {
-    bool placed = false;
-    c.store().read([&](sqlite3* db) -> int {
-        // The spot of the channel, or of the device the alarm came from.
-        Statement st(db, "SELECT 1 FROM emap_elements WHERE kind = 0 AND ((chn_type <> 13 AND "
-                         "link_id = ?1) OR (chn_type = 13 AND link_id = COALESCE((SELECT "
-                         "device_id FROM channels WHERE id = ?1), ?1))) LIMIT 1");
-        st.bind(1, sourceId);
-        placed = st.next();
-        return 0;
-    });
-    if (placed)
+    // The spot of the channel, or of the device the alarm came from.
+    Statement st(db, "SELECT 1 FROM emap_elements WHERE kind = 0 AND ((chn_type <> 13 AND "
+                     "link_id = ?1) OR (chn_type = 13 AND link_id = COALESCE((SELECT "
+                     "device_id FROM channels WHERE id = ?1), ?1))) LIMIT 1");
+    st.bind(1, sourceId);
+    return st.next();
+}
+
+void emapAlarmRaised(Core& c, bool shown)
+{
+    if (shown)
         c.bus().post(CEventBean(SvcEvent::EMAP_ALARM_STATE, 0, 0, 0));
 }
 

@@ -4,6 +4,7 @@
 
 #include "oplog.h"
 
+#include "base/local_time.h"
 #include "base/log.h"
 #include "core/core.h"
 #include "service_manager.h"
@@ -44,61 +45,16 @@ std::string utcText(long long secs)
         .toStdString();
 }
 
-// Days since 1970-01-01 of a civil date and back (proleptic Gregorian).
-long long daysFromCivil(long long y, unsigned m, unsigned d)
-{
-    y -= m <= 2;
-    const long long era = (y >= 0 ? y : y - 399) / 400;
-    const unsigned yoe = static_cast<unsigned>(y - era * 400);
-    const unsigned doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
-    const unsigned doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-    return era * 146097 + static_cast<long long>(doe) - 719468;
-}
-
-void civilFromDays(long long z, long long& y, unsigned& m, unsigned& d)
-{
-    z += 719468;
-    const long long era = (z >= 0 ? z : z - 146096) / 146097;
-    const unsigned doe = static_cast<unsigned>(z - era * 146097);
-    const unsigned yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-    const unsigned doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-    const unsigned mp = (5 * doy + 2) / 153;
-    d = doy - (153 * mp + 2) / 5 + 1;
-    m = mp < 10 ? mp + 3 : mp - 9;
-    y = static_cast<long long>(yoe) + era * 400 + (m <= 2);
-}
-
 // The stored UTC text as local time. Exports read hundreds of thousands of
-// records, so the zone's offset is asked once per quarter hour, not per record.
+// records, so the zone's offset is not asked per record (localTimeText).
 std::string localText(const std::string& utc)
 {
     int y = 0, mo = 0, d = 0, h = 0, mi = 0, s = 0;
     if (std::sscanf(utc.c_str(), "%d-%d-%d %d:%d:%d", &y, &mo, &d, &h, &mi, &s) != 6 || mo < 1
         || mo > 12 || d < 1 || d > 31)
         return utc;
-    const long long secs = daysFromCivil(y, unsigned(mo), unsigned(d)) * 86400 + h * 3600LL
-                           + mi * 60LL + s;
-    thread_local long long cachedBucket = LLONG_MIN;
-    thread_local int cachedOffset = 0;
-    const long long bucket = secs / 900;
-    if (bucket != cachedBucket) {
-        cachedOffset = QDateTime::fromSecsSinceEpoch(secs, Qt::UTC).toLocalTime().offsetFromUtc();
-        cachedBucket = bucket;
-    }
-    const long long local = secs + cachedOffset;
-    long long days = local / 86400;
-    long long rest = local % 86400;
-    if (rest < 0) {
-        rest += 86400;
-        --days;
-    }
-    long long ly = 0;
-    unsigned lm = 0, ld = 0;
-    civilFromDays(days, ly, lm, ld);
-    char out[64];
-    std::snprintf(out, sizeof out, "%04lld-%02u-%02u %02lld:%02lld:%02lld", ly, lm, ld, rest / 3600,
-                  rest / 60 % 60, rest % 60);
-    return out;
+    return localTimeText(daysFromCivil(y, unsigned(mo), unsigned(d)) * 86400 + h * 3600LL
+                         + mi * 60LL + s);
 }
 
 // When the operation logs were last pruned; the first record written after

@@ -344,6 +344,8 @@ void SimulatorTest::seededStoreKeepsItsRecords()
              0);
     CServiceManager::GetInstance()->CleanupService();
     const QString path = m_dirs.back()->path() + QStringLiteral("/halvern.db");
+    // Nothing the detections were made in stays beside the store.
+    QCOMPARE(QFileInfo::exists(path + QStringLiteral("-detections")), noRoomBeside);
     const QString got = storeFingerprint(path);
     QCOMPARE(got, fingerprint);
 

@@ -1,13 +1,15 @@
 // The store: schema on a fresh folder, a new store written from its template
 // the same as the migrations make it, and a damaged database makes the start
 // fail with a code and a log line while the file stays as it was; its one
-// connection shared by threads that read and write at once.
+// connection shared by threads that read and write at once; a first filling
+// whose pages were written behind it ends whole, committed or rolled back.
 
 #include "common_util.h"
 #include "service_manager.h"
 #include "test_env.h"
 
 #include "base/private_files.h"
+#include "store/bulk_load.h"
 #include "store/schema.h"
 #include "store/store.h"
 
@@ -216,6 +218,57 @@ private slots:
         QFile log(HalvernTest::dataDir() + "log/halvern.log");
         QVERIFY(log.open(QIODevice::ReadOnly));
         QVERIFY(log.readAll().contains("was left half filled by its first start"));
+    }
+
+    // A first filling whose pages went to the file before its end (written
+    // behind it while it goes on) still ends whole: all of it when it
+    // commits, none of it when it fails, the file sound either way.
+    void fillingWrittenBehindEndsWhole_data()
+    {
+        QTest::addColumn<int>("result");
+        QTest::newRow("the filling commits") << 0;
+        QTest::newRow("the filling fails") << int(SvcErr::DB_OPERATION_FAILED);
+    }
+
+    void fillingWrittenBehindEndsWhole()
+    {
+        QFETCH(int, result);
+        const QStringList migrated = migratedStoreContents();
+        const QString path = newStorePath(QStringLiteral("behind"));
+        const int rows = 5000;
+        {
+            svc::Store store;
+            QCOMPARE(store.open(path), 0);
+            const qint64 before = QFileInfo(path).size();
+            qint64 during = 0;
+            const int rc = store.fillNew([&](sqlite3* db) {
+                svc::WriteBehind behind(db);
+                svc::Statement add(db, "INSERT INTO orgs(parent_id, type, name, sort) "
+                                       "VALUES(0, 1, printf('%0200d', ?1), ?1)");
+                for (int i = 1; i <= rows; ++i) {
+                    add.reset();
+                    add.bind(1, i);
+                    if (!add.exec())
+                        return int(SvcErr::DB_OPERATION_FAILED);
+                    if (i % 1000 == 0)
+                        behind.push();
+                }
+                during = QFileInfo(path).size();
+                return result;
+            });
+            QCOMPARE(rc, result);
+            // The rows' pages were in the file before the filling ended.
+            QVERIFY2(during > before + rows * 200, qPrintable(QString::number(during)));
+            QVERIFY(!QFile::exists(svc::Store::fillMarker(path)));
+        }
+        QCOMPARE(queryValue(path, "PRAGMA integrity_check"), QStringLiteral("ok"));
+        if (result != 0) {
+            QCOMPARE(storeContents(path), migrated);
+            return;
+        }
+        QCOMPARE(queryValue(path, "SELECT COUNT(*) || ' ' || SUM(sort) FROM orgs WHERE "
+                                  "length(name) = 200"),
+                 QStringLiteral("%1 %2").arg(rows).arg(qlonglong(rows) * (rows + 1) / 2));
     }
 
     void newStoreIsWhatTheMigrationsMake_data()

@@ -630,6 +630,9 @@ int seedBehaviourSite(sqlite3* db, const SiteSettings& s, const QDateTime& now)
     }
     if (!alarms.flush())
         return SvcErr::DB_OPERATION_FAILED;
+    // What is written so far goes to the disk while the indexes are built.
+    WriteBehind behind(db);
+    behind.push();
     if (counted.kept()) {
         // A new alarm of the history: not acknowledged, by no user, of the
         // site's own origin (the alarms' defaults).
@@ -645,7 +648,7 @@ int seedBehaviourSite(sqlite3* db, const SiteSettings& s, const QDateTime& now)
         }
     }
     const bool countsMade = counted.restore();
-    if (!countsMade || !deferred.restore())
+    if (!countsMade || !deferred.restore([&] { behind.push(); }))
         return SvcErr::DB_OPERATION_FAILED;
     return detections.copyIn(marked, s, begin, end);
 }

@@ -3,6 +3,9 @@
 #include "base/log.h"
 #include "store/store.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 
 namespace svc {
@@ -97,13 +100,16 @@ IndexesSetAside::~IndexesSetAside()
                QStringLiteral("Indexes set aside for a bulk write could not be made again"));
 }
 
-bool IndexesSetAside::restore()
+bool IndexesSetAside::restore(const std::function<void()>& afterEach)
 {
     m_restored = true;
     bool all = true;
-    for (const auto& index : m_indexes)
+    for (const auto& index : m_indexes) {
         all = sqlite3_exec(m_db, index.second.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK
               && all;
+        if (afterEach)
+            afterEach();
+    }
     return all;
 }
 
@@ -207,6 +213,58 @@ PageCacheRaised::~PageCacheRaised()
 {
     Statement set(m_db, ("PRAGMA cache_size = " + std::to_string(m_before)).c_str());
     set.next();
+}
+
+WriteBehind::WriteBehind(sqlite3* db)
+    : m_db(db)
+{
+    Statement synchronous(db, "PRAGMA synchronous");
+    const char* path = sqlite3_db_filename(db, "main");
+    if (!synchronous.next() || synchronous.int64(0) != 0 || !path || !*path)
+        return;
+    m_fd = ::open(path, O_RDONLY | O_CLOEXEC);
+    if (m_fd >= 0)
+        m_thread = std::thread(&WriteBehind::syncLoop, this);
+}
+
+WriteBehind::~WriteBehind()
+{
+    if (m_thread.joinable()) {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_stop = true;
+        }
+        m_wake.notify_one();
+        m_thread.join();
+    }
+    if (m_fd >= 0)
+        ::close(m_fd);
+}
+
+void WriteBehind::push()
+{
+    if (!m_thread.joinable() || sqlite3_db_cacheflush(m_db) != SQLITE_OK)
+        return;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_pending = true;
+    }
+    m_wake.notify_one();
+}
+
+void WriteBehind::syncLoop()
+{
+    std::unique_lock<std::mutex> lock(m_mutex);
+    for (;;) {
+        m_wake.wait(lock, [this] { return m_pending || m_stop; });
+        if (m_stop)
+            return;
+        m_pending = false;
+        lock.unlock();
+        // A failure here is the final sync's to find and report.
+        ::fdatasync(m_fd);
+        lock.lock();
+    }
 }
 
 } // namespace svc

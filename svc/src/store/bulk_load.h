@@ -9,8 +9,12 @@
 
 #include <sqlite3.h>
 
+#include <condition_variable>
+#include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -72,8 +76,9 @@ public:
     // Whether every index was set aside: false, the caller rolls back.
     bool ok() const { return m_ok; }
     // Makes every index set aside again from its own statement; false when
-    // one could not be made (the caller rolls back).
-    bool restore();
+    // one could not be made (the caller rolls back). afterEach, when given,
+    // runs after each index made.
+    bool restore(const std::function<void()>& afterEach = {});
 
 private:
     sqlite3* m_db;
@@ -135,6 +140,35 @@ public:
 private:
     sqlite3* m_db;
     long long m_before = -2000; // SQLite's own default: 2 MB
+};
+
+// The pages a first filling has written so far, taken to the disk on a thread
+// of its own while the filling goes on: the sync that ends the filling then
+// waits only on what came after the last push(). Only for a connection that
+// writes without syncs (a store's first filling, whose marker stands for it
+// until that last sync); on any other push() does nothing. Each push()
+// writes the cache's changed pages into the file inside the transaction.
+class WriteBehind
+{
+public:
+    explicit WriteBehind(sqlite3* db);
+    // Waits for the sync under way; starts no other.
+    ~WriteBehind();
+    WriteBehind(const WriteBehind&) = delete;
+    WriteBehind& operator=(const WriteBehind&) = delete;
+
+    void push();
+
+private:
+    void syncLoop();
+
+    sqlite3* m_db;
+    int m_fd = -1;
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    bool m_pending = false;
+    bool m_stop = false;
+    std::thread m_thread;
 };
 
 } // namespace svc

@@ -488,6 +488,12 @@ int Store::open(const QString& path, bool deferCheck)
     // A store of the current schema is in WAL mode already: no write.
     execSql("PRAGMA journal_mode=WAL");
     execSql("PRAGMA foreign_keys=ON");
+    // Statement journals in memory: an alarm's insert (its day counts kept
+    // by a trigger) journals more than the 64 KB that SQLite keeps in memory
+    // before it makes a temporary file, and made one at about every other
+    // alarm. The journal of one statement or transaction is held only
+    // until it ends.
+    execSql("PRAGMA temp_store=MEMORY");
     int mig = migrate();
     if (mig == 0 && !missingTables(m_db, kSchemaVersion).isEmpty()) {
         svcLog(5, "svc/store", __LINE__,
@@ -668,6 +674,45 @@ int Store::migrate()
     });
 }
 
+class Store::Holding
+{
+public:
+    explicit Holding(const Store& store)
+        : m_store(store)
+    {
+        if (m_store.m_holdDepth++ == 0)
+            m_store.m_holder = std::this_thread::get_id();
+    }
+    ~Holding()
+    {
+        if (--m_store.m_holdDepth == 0)
+            m_store.m_holder = std::thread::id();
+    }
+    Holding(const Holding&) = delete;
+    Holding& operator=(const Holding&) = delete;
+
+private:
+    const Store& m_store;
+};
+
+struct Store::GroupedWrite
+{
+    const std::function<int(sqlite3*)>* fn = nullptr;
+    int rc = 0;
+    bool done = false;
+};
+
+namespace {
+int runStoreWrite(const std::function<int(sqlite3*)>& fn, sqlite3* db)
+{
+    try {
+        return fn(db);
+    } catch (...) {
+        return SvcErr::DB_EXCEPTION;
+    }
+}
+} // namespace
+
 int Store::write(const std::function<int(sqlite3*)>& fn)
 {
     // Nothing is written to a store before it has passed its deep check.
@@ -676,17 +721,13 @@ int Store::write(const std::function<int(sqlite3*)>& fn)
     std::lock_guard<std::recursive_mutex> lock(m_mutex);
     if (!m_db)
         return m_openError ? m_openError : SvcErr::DB_CONNECT_FAILED;
+    const Holding held(*this);
     // Nested writes (a family calling another inside its transaction) join the
     // outer transaction.
     const bool outer = sqlite3_get_autocommit(m_db) != 0;
     if (outer && !execSql("BEGIN IMMEDIATE"))
         return SvcErr::DB_OPERATION_FAILED;
-    int rc = 0;
-    try {
-        rc = fn(m_db);
-    } catch (...) {
-        rc = SvcErr::DB_EXCEPTION;
-    }
+    const int rc = runStoreWrite(fn, m_db);
     if (outer) {
         if (rc == 0) {
             if (!execSql("COMMIT")) {
@@ -698,6 +739,94 @@ int Store::write(const std::function<int(sqlite3*)>& fn)
         }
     }
     return rc;
+}
+
+int Store::writeGrouped(const std::function<int(sqlite3*)>& fn)
+{
+    // Inside this thread's own transaction (or read) the lock is held here:
+    // waiting for another leader would wait for ourselves.
+    if (m_holder.load() == std::this_thread::get_id())
+        return write(fn);
+    if (const int rc = checkIntegrity())
+        return rc;
+    GroupedWrite mine;
+    mine.fn = &fn;
+    std::unique_lock<std::mutex> queue(m_groupMutex);
+    m_groupQueue.push_back(&mine);
+    m_groupChanged.wait(queue, [&] { return mine.done || !m_groupLeading; });
+    if (mine.done)
+        return mine.rc;
+    // The leader takes every write queued by the time it holds the store:
+    // those that came while the last group synced, and those that came
+    // while this waited for the lock.
+    m_groupLeading = true;
+    queue.unlock();
+    std::vector<GroupedWrite*> group;
+    {
+        std::lock_guard<std::recursive_mutex> lock(m_mutex);
+        const Holding held(*this);
+        {
+            std::lock_guard<std::mutex> take(m_groupMutex);
+            group.swap(m_groupQueue);
+        }
+        commitGroup(group);
+    }
+    queue.lock();
+    for (GroupedWrite* w : group)
+        w->done = true;
+    m_groupLeading = false;
+    queue.unlock();
+    m_groupChanged.notify_all();
+    return mine.rc;
+}
+
+void Store::commitGroup(const std::vector<GroupedWrite*>& group)
+{
+    // No savepoint per write: a savepoint journals every page the write
+    // touches a second time. A failed write instead rolls the group back,
+    // and the others are written again without it; failures are rare.
+    std::vector<GroupedWrite*> pending = group;
+    while (!pending.empty()) {
+        if (!m_db || !execSql("BEGIN IMMEDIATE")) {
+            const int rc = m_db ? int(SvcErr::DB_OPERATION_FAILED)
+                                : (m_openError ? m_openError : int(SvcErr::DB_CONNECT_FAILED));
+            for (GroupedWrite* w : pending)
+                w->rc = rc;
+            return;
+        }
+        size_t failed = pending.size();
+        for (size_t i = 0; i < pending.size() && failed == pending.size(); ++i) {
+            pending[i]->rc = runStoreWrite(*pending[i]->fn, m_db);
+            // A write may also have ended the transaction itself.
+            if (pending[i]->rc == 0 && sqlite3_get_autocommit(m_db) != 0)
+                pending[i]->rc = SvcErr::DB_OPERATION_FAILED;
+            if (pending[i]->rc != 0)
+                failed = i;
+        }
+        if (failed == pending.size()) {
+            if (execSql("COMMIT"))
+                return;
+            execSql("ROLLBACK");
+            // The commit refused the group (a deferred constraint, the disk):
+            // each is tried alone, so that only what cannot be committed fails.
+            if (pending.size() == 1) {
+                pending.front()->rc = SvcErr::DB_OPERATION_FAILED;
+                return;
+            }
+            for (GroupedWrite* w : pending)
+                w->rc = write(*w->fn);
+            return;
+        }
+        if (sqlite3_get_autocommit(m_db) == 0)
+            execSql("ROLLBACK");
+        pending.erase(pending.begin() + std::ptrdiff_t(failed));
+    }
+}
+
+int Store::groupedWritesWaiting() const
+{
+    std::lock_guard<std::mutex> queue(m_groupMutex);
+    return int(m_groupQueue.size());
 }
 
 QString Store::fillMarker(const QString& path)
@@ -756,6 +885,7 @@ int Store::read(const std::function<int(sqlite3*)>& fn) const
     std::lock_guard<std::recursive_mutex> lock(m_mutex);
     if (!m_db)
         return m_openError ? m_openError : SvcErr::DB_CONNECT_FAILED;
+    const Holding held(*this);
     try {
         return fn(m_db);
     } catch (...) {

@@ -11,10 +11,12 @@
 #include "svc_export.h"
 
 #include <atomic>
+#include <condition_variable>
 #include <functional>
 #include <mutex>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 struct sqlite3;
@@ -132,6 +134,18 @@ public:
 
     // Runs fn inside one transaction; fn returns 0 to commit, a code to roll back.
     int write(const std::function<int(sqlite3*)>& fn);
+    // write() for small writes that many threads make at once: the writes of
+    // callers that come while another group commits go into one transaction
+    // and one sync, each caller returning when the commit that holds its
+    // write has ended, as from write(). A write that fails (its code, an
+    // exception, a commit it cannot be part of) fails alone: the others are
+    // written again without it. fn may run on another caller's thread, so it
+    // must use nothing but db and what its caller holds for it. Inside a
+    // transaction of this thread it is write().
+    int writeGrouped(const std::function<int(sqlite3*)>& fn);
+    // How many grouped writes wait for their commit, for tests that line
+    // callers up behind a transaction.
+    int groupedWritesWaiting() const;
     // Runs fn under the store's lock (reads see committed data only).
     int read(const std::function<int(sqlite3*)>& fn) const;
     // write() for the first filling of a store this open made new: the file
@@ -154,6 +168,12 @@ private:
     static QStringList missingTables(sqlite3* db, int version);
     int migrate();
     bool execSql(const char* sql);
+    struct GroupedWrite;
+    // Writes a group under the store's lock, setting each one's code.
+    void commitGroup(const std::vector<GroupedWrite*>& group);
+    // Marks the store's lock as held by this thread while user code runs
+    // under it (the store's lock must be held).
+    class Holding;
     // Whether the database on this connection passes SQLite's quick check.
     static bool passesQuickCheck(sqlite3* db);
     void logDamaged() const;
@@ -162,6 +182,14 @@ private:
     int m_openError = 0;
     QString m_path;
     mutable std::recursive_mutex m_mutex;
+    // The thread that runs a write or read under m_mutex, and how deep.
+    mutable std::atomic<std::thread::id> m_holder{};
+    mutable int m_holdDepth = 0;
+    // The grouped writes waiting for a leader, and whether one is leading.
+    mutable std::mutex m_groupMutex;
+    std::condition_variable m_groupChanged;
+    std::vector<GroupedWrite*> m_groupQueue;
+    bool m_groupLeading = false;
     // Made by this open and not filled yet: fillNew() may write it unlogged.
     bool m_new = false;
     // The deep check: done (true for a store opened without deferCheck), its
