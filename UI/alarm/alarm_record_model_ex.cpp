@@ -13,11 +13,13 @@
 
 #include <QCursor>
 #include <QDateTime>
+#include <QFutureWatcher>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QtConcurrentRun>
 
 #include <list>
 
@@ -37,6 +39,27 @@ bool IsDoorStation(int kind)
 
 // Gap between a preview window and the panel it opens beside.
 constexpr int kPreviewGap = 8;
+
+// What a read of a source's kind found: the library knows no such source, or
+// whether it has video.
+enum class SourceVideoRead { Gone, NoVideo, Video };
+
+// A store read: any thread. A channel id gives the channel and its device; a
+// device id gives the device twice.
+SourceVideoRead readSourceVideo(qint64 sourceId)
+{
+    CServiceManager* svc = CServiceManager::GetInstance();
+    CChannelBean channel;
+    CDeviceBean device;
+    if (svc->GetChnInfo(sourceId, channel) != 0 || svc->DevGetElement(sourceId, device) != 0)
+        return SourceVideoRead::Gone;
+    bool video = IsDoorStation(device.kind);
+    if (channel.chnId == device.id)
+        video = video || device.devClass == DEVICE_TYPE_ENCODER;
+    else
+        video = video || channel.type == CHANNEL_TYPE_VIDEO;
+    return video ? SourceVideoRead::Video : SourceVideoRead::NoVideo;
+}
 
 } // namespace
 
@@ -62,7 +85,11 @@ ALarmRecordModelEx::ALarmRecordModelEx(QTableView* view, QList<CAlarmBean>* reco
     connect(this, &ModelEx::sigSetAllChecked, this, &ALarmRecordModelEx::slotSetAllChecked);
 }
 
-ALarmRecordModelEx::~ALarmRecordModelEx() = default;
+ALarmRecordModelEx::~ALarmRecordModelEx()
+{
+    // No read outlives the table: the library may be shut down next.
+    m_reader.waitForDone();
+}
 
 int ALarmRecordModelEx::rowCount(const QModelIndex&) const
 {
@@ -361,20 +388,29 @@ bool ALarmRecordModelEx::HasVideo(int row) const
     const auto known = m_hasVideo.constFind(sourceId);
     if (known != m_hasVideo.constEnd())
         return known.value();
-    // A channel id gives the channel and its device; a device id gives the
-    // device twice.
-    CServiceManager* svc = CServiceManager::GetInstance();
-    CChannelBean channel;
-    CDeviceBean device;
-    if (svc->GetChnInfo(sourceId, channel) != 0 || svc->DevGetElement(sourceId, device) != 0)
+    const SourceVideoRead read = readSourceVideo(sourceId);
+    if (read == SourceVideoRead::Gone)
         return true; // gone: the preview says so
-    bool video = IsDoorStation(device.kind);
-    if (channel.chnId == device.id)
-        video = video || device.devClass == DEVICE_TYPE_ENCODER;
-    else
-        video = video || channel.type == CHANNEL_TYPE_VIDEO;
+    const bool video = read == SourceVideoRead::Video;
     m_hasVideo.insert(sourceId, video);
     return video;
+}
+
+void ALarmRecordModelEx::ReadAhead(qint64 sourceId)
+{
+    if (m_hasVideo.contains(sourceId) || m_reading.contains(sourceId))
+        return;
+    m_reading.insert(sourceId);
+    auto* watcher = new QFutureWatcher<SourceVideoRead>(this);
+    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, sourceId] {
+        watcher->deleteLater();
+        m_reading.remove(sourceId);
+        const SourceVideoRead read = watcher->result();
+        if (read != SourceVideoRead::Gone)
+            m_hasVideo.insert(sourceId, read == SourceVideoRead::Video);
+    });
+    watcher->setFuture(
+        QtConcurrent::run(&m_reader, [sourceId] { return readSourceVideo(sourceId); }));
 }
 
 void ALarmRecordModelEx::wdtClosedSelfSlot(WidgetForm* window)

@@ -16,6 +16,8 @@
 #include <QList>
 #include <QMap>
 #include <QRect>
+#include <QSet>
+#include <QThreadPool>
 
 typedef int ALARM_TYPE_E;
 
@@ -54,6 +56,11 @@ public:
     // door station, whose camera watches its door. Alarm inputs and other
     // sources without video get no preview button.
     bool HasVideo(int row) const;
+    // Reads whether an arriving alarm's source has video on a thread of its
+    // own, where no read of it is known or under way: the first paint of the
+    // alarm's row then need not wait for the store behind the library's
+    // writes.
+    void ReadAhead(qint64 sourceId);
 
     // Where a preview window of the given size goes beside a panel that
     // would otherwise cover it: left of the panel, else right of it, else
@@ -107,6 +114,9 @@ private:
     QMap<qint64, WidgetForm*> m_previewWindows;
     // Per source: whether it has video (sources keep their kind for life).
     mutable QHash<qint64, bool> m_hasVideo;
+    // Sources whose read ahead is under way.
+    QSet<qint64> m_reading;
+    QThreadPool m_reader;
 };
 
 class AlarmRecordViewEx : public TableViewEx

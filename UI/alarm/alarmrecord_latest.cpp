@@ -186,6 +186,7 @@ void AlarmRecordLatest::OnAlarmArrived(const ServiceEvent& event)
 
 void AlarmRecordLatest::OnAlarmReport(const CAlarmBean& alarm)
 {
+    m_pModel->ReadAhead(alarm.sourceId);
     m_alarmList.prepend(alarm);
     while (m_alarmList.size() > kMaxAlarms)
         m_alarmList.removeLast();

@@ -93,6 +93,7 @@ AlarmRecordViewEx* PopAlarmList::View() const
 
 void PopAlarmList::OnAlarmReport(const CAlarmBean& alarm)
 {
+    m_pModel->ReadAhead(alarm.sourceId);
     m_waiting.prepend(alarm);
     while (m_waiting.size() > kMaxAlarms)
         m_waiting.removeLast();
