@@ -11,6 +11,7 @@
 #include "video/video_play_dlg.h"
 #include "video/widget_form.h"
 
+#include <QFutureWatcher>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
@@ -83,6 +84,34 @@ class TestAlarmRecordModel : public QObject
         QStringList out;
         out.swap(notices);
         return out;
+    }
+
+    // A source of the kind a case names: a camera channel, a recorder's
+    // alarm input, a door without camera, a camera device, or none.
+    qint64 sourceOf(const QString& source)
+    {
+        const auto firstOf = [this](const std::string& device, tagChannelType type) {
+            std::list<CChannelBean> chans;
+            svc->DevGetChannelList(HalvernTest::deviceNamed(device), type, 0, chans);
+            if (chans.empty()) {
+                // Not an encoding device: look through the access devices.
+                std::list<long long> ids;
+                svc->DevGetDeviceList(DEVICE_TYPE_ACCESS, ids);
+                for (long long id : ids)
+                    svc->DevGetChannelList(id, type, 0, chans);
+            }
+            return chans.empty() ? qint64(-1) : qint64(chans.front().chnId);
+        };
+        qint64 id = 987654321;
+        if (source == "camera")
+            id = HalvernTest::firstChannelOf("Camera 01");
+        else if (source == "alarm input")
+            id = firstOf("NVR 01", CHANNEL_TYPE_ALARM_IN);
+        else if (source == "door")
+            id = firstOf("Door Controller", CHANNEL_TYPE_DOOR);
+        else if (source == "camera device")
+            id = HalvernTest::deviceNamed("Camera 01");
+        return id;
     }
 
 private slots:
@@ -396,27 +425,7 @@ private slots:
     {
         QFETCH(QString, source);
         QFETCH(bool, offered);
-        const auto firstOf = [this](const std::string& device, tagChannelType type) {
-            std::list<CChannelBean> chans;
-            svc->DevGetChannelList(HalvernTest::deviceNamed(device), type, 0, chans);
-            if (chans.empty()) {
-                // Not an encoding device: look through the access devices.
-                std::list<long long> ids;
-                svc->DevGetDeviceList(DEVICE_TYPE_ACCESS, ids);
-                for (long long id : ids)
-                    svc->DevGetChannelList(id, type, 0, chans);
-            }
-            return chans.empty() ? qint64(-1) : qint64(chans.front().chnId);
-        };
-        qint64 id = 987654321;
-        if (source == "camera")
-            id = HalvernTest::firstChannelOf("Camera 01");
-        else if (source == "alarm input")
-            id = firstOf("NVR 01", CHANNEL_TYPE_ALARM_IN);
-        else if (source == "door")
-            id = firstOf("Door Controller", CHANNEL_TYPE_DOOR);
-        else if (source == "camera device")
-            id = HalvernTest::deviceNamed("Camera 01");
+        const qint64 id = sourceOf(source);
         QVERIFY(id > 0);
 
         QList<CAlarmBean> rows{alarm(1, 601, 0, "2026-03-01 09:00:00")};
@@ -444,6 +453,31 @@ private slots:
         QTest::mouseClick(t.view.viewport(), Qt::LeftButton, {},
                           QPoint(cell.left() + 30, cell.center().y()));
         QCOMPARE(preview.count(), offered ? 1 : 0);
+    }
+
+    // An arriving alarm's source is read ahead once, off the GUI thread, and
+    // the row then shows what the store says.
+    void readAheadAnswersAsTheStore_data() { previewOfferedForVideoOnly_data(); }
+
+    void readAheadAnswersAsTheStore()
+    {
+        QFETCH(QString, source);
+        QFETCH(bool, offered);
+        const qint64 id = sourceOf(source);
+        QList<CAlarmBean> rows{alarm(1, 601, 0, "2026-03-01 09:00:00")};
+        rows[0].sourceId = id;
+        Table t(rows);
+        const auto reads = [&t] { return t.model.findChildren<QFutureWatcherBase*>().size(); };
+        t.model.ReadAhead(id);
+        t.model.ReadAhead(id);
+        QCOMPARE(reads(), 1);
+        QTRY_COMPARE(reads(), 0);
+        // Known now, read no more; a source the library does not know is
+        // read again, as it may appear.
+        t.model.ReadAhead(id);
+        QCOMPARE(reads(), source == "unknown" ? 1 : 0);
+        QTRY_COMPARE(reads(), 0);
+        QCOMPARE(t.model.HasVideo(0), offered);
     }
 
     // The status-bar panel stays above every window: a preview opens beside
