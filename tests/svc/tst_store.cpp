@@ -241,6 +241,7 @@ private slots:
             QCOMPARE(store.open(path), 0);
             const qint64 before = QFileInfo(path).size();
             qint64 during = 0;
+            int tempDuring = -1;
             const int rc = store.fillNew([&](sqlite3* db) {
                 svc::WriteBehind behind(db);
                 svc::Statement add(db, "INSERT INTO orgs(parent_id, type, name, sort) "
@@ -254,9 +255,21 @@ private slots:
                         behind.push();
                 }
                 during = QFileInfo(path).size();
+                svc::Statement temp(db, "PRAGMA temp_store");
+                tempDuring = temp.next() ? int(temp.int64(0)) : -1;
                 return result;
             });
             QCOMPARE(rc, result);
+            // The filling sorts through files; everyday writes journal in
+            // memory again after it (1 is FILE, 2 MEMORY).
+            QCOMPARE(tempDuring, 1);
+            int tempAfter = -1;
+            store.read([&](sqlite3* db) {
+                svc::Statement temp(db, "PRAGMA temp_store");
+                tempAfter = temp.next() ? int(temp.int64(0)) : -1;
+                return 0;
+            });
+            QCOMPARE(tempAfter, 2);
             // The rows' pages were in the file before the filling ended.
             QVERIFY2(during > before + rows * 200, qPrintable(QString::number(during)));
             QVERIFY(!QFile::exists(svc::Store::fillMarker(path)));

@@ -862,7 +862,13 @@ int Store::fillNew(const std::function<int(sqlite3*)>& fn)
         return write(fn);
     }
     execSql("PRAGMA synchronous=OFF");
+    // The first filling builds its indexes through SQLite's sorter, which
+    // spills to temporary storage: held in memory that took a site of
+    // 40,000 channels 3.3-4.4 s to seed against 2.4-3.0 s through files.
+    // Everyday writes keep their statement journals in memory after it.
+    execSql("PRAGMA temp_store=FILE");
     const int rc = write(fn);
+    execSql("PRAGMA temp_store=MEMORY");
     execSql(("PRAGMA synchronous=" + std::to_string(synchronous)).c_str());
     // The marker goes before its lock: another open that takes the lock
     // then finds no marker.
