@@ -182,7 +182,7 @@ private slots:
         capMgr()->DevGetDeviceList(DEVICE_TYPE_ACCESS, doors);
         QVERIFY(!doors.empty());
         const long long door = doors.front();
-        const long long gate = HalvernTest::addTerminal("Gate Terminal", "10.0.0.71");
+        const long long gate = HalvernTest::addTerminal("Gate Terminal", "127.0.0.71");
         QVERIFY(gate > 0);
         std::map<long long, std::vector<long long>> made;
         const auto pass = [&made](long long terminal, int i) {
