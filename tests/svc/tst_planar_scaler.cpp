@@ -107,17 +107,19 @@ void fillNoise(ScalerPlanes& planes, quint32 seed)
             b = uint8_t(random.bounded(256));
 }
 
+// offset: where the rows start past a cache line (0: on whole lines, as
+// the display's pictures are).
 QImage scaled(PlanarScaler& scaler, const ScalerPlanes& planes, bool fullRange, QSize out,
-              int stride)
+              int stride, int offset = 0)
 {
     QImage picture(out.width(), out.height(), QImage::Format_RGB32);
-    std::vector<uchar> memory(size_t(stride) * size_t(out.height()), 0);
-    if (!scaler.scale(planes.planes(), planes.strides, planes.width, planes.height, fullRange,
-                      memory.data(), stride, out.width(), out.height()))
+    std::vector<uchar> memory(size_t(stride) * size_t(out.height()) + 128, 0);
+    uchar* at = memory.data() + (64 - reinterpret_cast<quintptr>(memory.data()) % 64) + offset;
+    if (!scaler.scale(planes.planes(), planes.strides, planes.width, planes.height, fullRange, at,
+                      stride, out.width(), out.height()))
         return QImage();
     for (int y = 0; y < out.height(); ++y)
-        std::memcpy(picture.scanLine(y), memory.data() + size_t(y) * size_t(stride),
-                    size_t(out.width()) * 4);
+        std::memcpy(picture.scanLine(y), at + size_t(y) * size_t(stride), size_t(out.width()) * 4);
     return picture;
 }
 
@@ -215,9 +217,17 @@ void PlanarScalerTest::vectorAndPlainCodeAgree()
             if (PlanarScaler::code() != code)
                 continue;
             PlanarScaler& vectorScaler = vectorScalers[code == PlanarScaler::Code::Avx2 ? 1 : 0];
-            const QImage vector = scaled(vectorScaler, planes, fullRange, out,
-                                         out.width() * 4 + 32);
-            QVERIFY2(vector == plain, qPrintable(QStringLiteral("code %1").arg(int(code))));
+            // Rows on whole cache lines, as the display's pictures have
+            // them, and rows anywhere.
+            const int lines = (out.width() * 4 + 63) / 64 * 64;
+            for (const QPair<int, int>& layout :
+                 {qMakePair(lines, 0), qMakePair(out.width() * 4 + 32, 4)}) {
+                const QImage vector = scaled(vectorScaler, planes, fullRange, out, layout.first,
+                                             layout.second);
+                QVERIFY2(vector == plain, qPrintable(QStringLiteral("code %1, stride %2")
+                                                         .arg(int(code))
+                                                         .arg(layout.first)));
+            }
         }
     }
 }

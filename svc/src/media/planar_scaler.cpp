@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 
 #if defined(__x86_64__) || defined(__i386__)
@@ -346,6 +347,11 @@ __attribute__((target("avx2"))) void planarScalerConvertAvx2(const int16_t* y, c
     const __m256i four = _mm256_set1_epi16(4);
     const __m256i yGain = _mm256_set1_epi16(c.yGain);
     const __m256i opaque = _mm256_set1_epi8(char(0xFF));
+    // A row on whole 32-byte lines (the display's and the reader's pictures
+    // are) is stored past the cache: the picture is read next by the display
+    // server or a paint, not by this thread, and a store that misses the
+    // cache otherwise reads the line from memory first.
+    const bool streamed = (reinterpret_cast<uintptr_t>(out) & 31) == 0;
     int i = 0;
     for (; i + 16 <= n; i += 16) {
         const __m256i ys = _mm256_add_epi16(
@@ -365,10 +371,15 @@ __attribute__((target("avx2"))) void planarScalerConvertAvx2(const int16_t* y, c
         const __m256i ra = _mm256_unpacklo_epi8(_mm256_packus_epi16(r, r), opaque);
         const __m256i lo = _mm256_unpacklo_epi16(bg, ra); // pixels 0-3 and 8-11
         const __m256i hi = _mm256_unpackhi_epi16(bg, ra); // pixels 4-7 and 12-15
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i),
-                            _mm256_permute2x128_si256(lo, hi, 0x20));
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i + 8),
-                            _mm256_permute2x128_si256(lo, hi, 0x31));
+        const __m256i first = _mm256_permute2x128_si256(lo, hi, 0x20);
+        const __m256i second = _mm256_permute2x128_si256(lo, hi, 0x31);
+        if (streamed) {
+            _mm256_stream_si256(reinterpret_cast<__m256i*>(out + i), first);
+            _mm256_stream_si256(reinterpret_cast<__m256i*>(out + i + 8), second);
+        } else {
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), first);
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i + 8), second);
+        }
     }
     _mm256_zeroupper();
     planarScalerConvertSsse3(y, red, green, blue, c, out, i, n);
@@ -518,6 +529,12 @@ bool PlanarScaler::scale(const uint8_t* const planes[3], const int strides[3], i
                             reinterpret_cast<uint32_t*>(dst + qsizetype(y) * dstStride), written,
                             code);
     }
+#if defined(HALVERN_PLANAR_SCALER_X86)
+    // The rows stored past the cache are in memory before the picture is
+    // handed on.
+    if (code == Code::Avx2)
+        _mm_sfence();
+#endif
     return true;
 }
 

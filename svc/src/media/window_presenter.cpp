@@ -437,8 +437,9 @@ void WindowPresenter::syncWait(quint32 ask)
 void WindowPresenter::dropEvents()
 {
     // Errors of windows destroyed between a frame's start and its put; the
-    // connection asks for no events.
-    while (xcb_generic_event_t* e = xcb_poll_for_event(m_display->connection))
+    // connection asks for no events. Those read with the reply just waited
+    // for: a read of the socket for more is a system call a picture.
+    while (xcb_generic_event_t* e = xcb_poll_for_queued_event(m_display->connection))
         free(e);
 }
 
