@@ -224,9 +224,10 @@ void PlanarScalerTest::vectorAndPlainCodeAgree()
                  {qMakePair(lines, 0), qMakePair(out.width() * 4 + 32, 4)}) {
                 const QImage vector = scaled(vectorScaler, planes, fullRange, out, layout.first,
                                              layout.second);
-                QVERIFY2(vector == plain, qPrintable(QStringLiteral("code %1, stride %2")
-                                                         .arg(int(code))
-                                                         .arg(layout.first)));
+                QVERIFY2(
+                    vector == plain,
+                    qPrintable(
+                        QStringLiteral("code %1, stride %2").arg(int(code)).arg(layout.first)));
             }
         }
     }
