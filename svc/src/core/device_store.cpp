@@ -497,14 +497,40 @@ DeviceWriter::~DeviceWriter()
     delete m_channel;
 }
 
+int makeDeviceTexts(const CDeviceBean& device, const std::vector<CChannelBean>& channels,
+                    DeviceTexts& out)
+{
+    if (const int rc = encryptSecret(QString::fromStdString(device.password), out.password))
+        return rc;
+    out.extra = deviceExtra(device);
+    out.channelStreams.clear();
+    out.channelExtras.clear();
+    out.channelStreams.reserve(channels.size());
+    out.channelExtras.reserve(channels.size());
+    for (const CChannelBean& ch : channels) {
+        out.channelStreams.push_back(streamsText(ch.streams));
+        out.channelExtras.push_back(channelExtra(ch));
+    }
+    return 0;
+}
+
 int DeviceWriter::add(CDeviceBean& device, long long orgId, std::vector<CChannelBean>& channels,
                       const DeviceClock& clock)
 {
+    DeviceTexts texts;
+    if (const int rc = makeDeviceTexts(device, channels, texts))
+        return rc;
+    return add(device, orgId, channels, clock, texts);
+}
+
+int DeviceWriter::add(CDeviceBean& device, long long orgId, std::vector<CChannelBean>& channels,
+                      const DeviceClock& clock, const DeviceTexts& texts)
+{
     if (!m_device->ok() || !m_channel->ok())
         return SvcErr::DB_OPERATION_FAILED;
-    QString password;
-    if (const int rc = encryptSecret(QString::fromStdString(device.password), password))
-        return rc;
+    if (texts.channelStreams.size() != channels.size()
+        || texts.channelExtras.size() != channels.size())
+        return SvcErr::INVALID_PARAM;
     Statement& d = *m_device;
     d.reset();
     d.bind(1, orgId)
@@ -514,7 +540,7 @@ int DeviceWriter::add(CDeviceBean& device, long long orgId, std::vector<CChannel
         .bind(5, device.address)
         .bind(6, device.port)
         .bind(7, device.user)
-        .bind(8, password)
+        .bind(8, texts.password)
         .bind(9, device.status)
         .bind(10, device.model)
         .bind(11, device.version)
@@ -523,7 +549,7 @@ int DeviceWriter::add(CDeviceBean& device, long long orgId, std::vector<CChannel
         .bind(14, static_cast<long long>(device.capability))
         .bind(15, static_cast<int>(channels.size()))
         .bind(16, device.parentId)
-        .bind(17, deviceExtra(device))
+        .bind(17, texts.extra)
         .bind(18, clock.zoneIndex)
         .bind(19, clock.dst)
         .bind(20, clock.dstOffsetMin)
@@ -536,23 +562,23 @@ int DeviceWriter::add(CDeviceBean& device, long long orgId, std::vector<CChannel
     Statement& c = *m_channel;
     int slot = 0;
     for (CChannelBean& ch : channels) {
-        ++slot;
-        ch.chnId = SvcMakeChannelId(device.id, slot);
+        ch.chnId = SvcMakeChannelId(device.id, slot + 1);
         ch.deviceId = device.id;
         ch.deviceKind = device.kind;
         c.reset();
         c.bind(1, ch.chnId)
             .bind(2, device.id)
-            .bind(3, slot)
+            .bind(3, slot + 1)
             .bind(4, ch.type)
             .bind(5, ch.number)
             .bind(6, ch.name)
             .bind(7, ch.stateCode)
             .bind(8, static_cast<long long>(ch.ability))
-            .bind(9, streamsText(ch.streams))
-            .bind(10, channelExtra(ch));
+            .bind(9, texts.channelStreams[size_t(slot)])
+            .bind(10, texts.channelExtras[size_t(slot)]);
         if (!c.exec())
             return SvcErr::DB_OPERATION_FAILED;
+        ++slot;
     }
     return 0;
 }
