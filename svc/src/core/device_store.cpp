@@ -3,6 +3,7 @@
 #include "base/log.h"
 #include "core/core.h"
 #include "core/secrets.h"
+#include "store/bulk_load.h"
 #include "svc_errors.h"
 #include "svc_event_codes.h"
 
@@ -489,6 +490,10 @@ DeviceWriter::DeviceWriter(sqlite3* db)
     , m_channel(new Statement(
           db, "INSERT INTO channels(id, device_id, slot, type, number, name, state, ability, "
               "streams, extra) VALUES(?,?,?,?,?,?,?,?,?,?)"))
+    , m_channels(std::make_unique<BatchInsert>(db,
+                                               "INSERT INTO channels(id, device_id, slot, type, "
+                                               "number, name, state, ability, streams, extra)",
+                                               10))
 {}
 
 DeviceWriter::~DeviceWriter()
@@ -559,6 +564,26 @@ int DeviceWriter::add(CDeviceBean& device, long long orgId, std::vector<CChannel
     device.id = sqlite3_last_insert_rowid(m_db);
     device.channelCount = static_cast<int>(channels.size());
 
+    // A batch's last statement is made for its own count of rows: a device
+    // of a few channels writes them one at a time.
+    constexpr size_t kBatchedFrom = 16;
+    if (channels.size() >= kBatchedFrom) {
+        BatchInsert& batch = *m_channels;
+        long long slot = 0;
+        for (CChannelBean& ch : channels) {
+            ch.chnId = SvcMakeChannelId(device.id, int(slot) + 1);
+            ch.deviceId = device.id;
+            ch.deviceKind = device.kind;
+            batch.add(ch.chnId).add(device.id).add(slot + 1).add(ch.type).add(ch.number);
+            batch.addKept(ch.name).add(ch.stateCode).add(static_cast<long long>(ch.ability));
+            batch.addKept(texts.channelStreams[size_t(slot)]);
+            batch.addKept(texts.channelExtras[size_t(slot)]);
+            if (!batch.endRow())
+                return SvcErr::DB_OPERATION_FAILED;
+            ++slot;
+        }
+        return batch.flush() ? 0 : int(SvcErr::DB_OPERATION_FAILED);
+    }
     Statement& c = *m_channel;
     int slot = 0;
     for (CChannelBean& ch : channels) {

@@ -9,6 +9,7 @@
 #include <QSet>
 #include <QString>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@ struct sqlite3;
 
 namespace svc {
 
+class BatchInsert;
 class EventBus;
 class Statement;
 class Store;
@@ -116,6 +118,8 @@ private:
     sqlite3* m_db;
     Statement* m_device;
     Statement* m_channel;
+    // A device of many channels writes them many to a statement.
+    std::unique_ptr<BatchInsert> m_channels;
 };
 
 // Stores a device's new status and announces it: event 0 (device, status),
