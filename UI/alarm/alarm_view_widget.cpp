@@ -143,6 +143,8 @@ void AlarmLinkDevModelEx::ReloadNames()
     ReadNames(channels, [this, reload](const Names& read) {
         if (reload != m_reads)
             return; // the list changed again meanwhile
+        if (read == m_names)
+            return; // shown already: the table is not painted again
         m_names = read;
         RefreshModel();
     });
