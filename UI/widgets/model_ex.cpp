@@ -262,6 +262,8 @@ void ModelEx::RefreshModel()
     SetFilter(m_filter);
     if (m_sortColumn >= 0)
         sort(m_sortColumn, m_sortOrder);
+    if (m_view && m_view->model() == this)
+        m_view->LayOutRowsNow();
 }
 
 QString ModelEx::StatusText(int status, int deviceKind)
