@@ -47,6 +47,17 @@ void StartWarmup::WaitForFonts()
     m_ready.wait(lock, [this] { return m_fontsDone; });
 }
 
+bool StartWarmup::TakeSheet(SingleApplication::SkinSheet* sheet)
+{
+    std::unique_lock<std::mutex> lock(m_mutex);
+    m_ready.wait(lock, [this] { return m_sheetDone; });
+    if (!m_sheetRead)
+        return false;
+    m_sheetRead = false;
+    *sheet = std::move(m_sheet);
+    return true;
+}
+
 void StartWarmup::Finish()
 {
     if (m_thread.joinable())
@@ -81,8 +92,26 @@ void StartWarmup::Run(Steps steps)
     // The store first: the start asks for it right after the application
     // object. A folder another copy owns is not opened at all, not even to
     // read: that copy may be making or changing its schema.
-    if (steps.store && !LockHeld(SingleApplication::LockName(CCommonUtil::GetDefaultDataPath())))
+    const bool storeOpened = steps.store
+                             && !LockHeld(
+                                 SingleApplication::LockName(CCommonUtil::GetDefaultDataPath()));
+    if (storeOpened)
         SvcOpenStoreAhead();
+
+    // The skin's sheet, which the GUI thread reads right after it has made
+    // the application object: about a tenth of the way to the login dialog.
+    // Read from the store opened above, so never where another copy runs.
+    if (storeOpened && steps.sheet) {
+        SingleApplication::SkinSheet sheet = SingleApplication::ReadSkinSheet();
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_sheet = std::move(sheet);
+        m_sheetRead = true;
+    }
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_sheetDone = true;
+    }
+    m_ready.notify_all();
 
     // fontconfig's configuration and font caches, which Qt's font database
     // otherwise loads on the GUI thread at the first font it resolves.
