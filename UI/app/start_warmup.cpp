@@ -50,10 +50,14 @@ void StartWarmup::WaitForFonts()
 bool StartWarmup::TakeSheet(SingleApplication::SkinSheet* sheet)
 {
     std::unique_lock<std::mutex> lock(m_mutex);
-    m_ready.wait(lock, [this] { return m_sheetDone; });
-    if (!m_sheetRead)
+    if (m_sheetState == SheetState::Waiting) {
+        m_sheetState = SheetState::Left; // the caller reads it now
         return false;
-    m_sheetRead = false;
+    }
+    m_ready.wait(lock, [this] { return m_sheetState != SheetState::Reading; });
+    if (m_sheetState != SheetState::Read)
+        return false;
+    m_sheetState = SheetState::Left;
     *sheet = std::move(m_sheet);
     return true;
 }
@@ -98,31 +102,40 @@ void StartWarmup::Run(Steps steps)
     if (storeOpened)
         SvcOpenStoreAhead();
 
-    // The skin's sheet, which the GUI thread reads right after it has made
-    // the application object: about a tenth of the way to the login dialog.
-    // Read from the store opened above, so never where another copy runs.
-    if (storeOpened && steps.sheet) {
-        SingleApplication::SkinSheet sheet = SingleApplication::ReadSkinSheet();
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_sheet = std::move(sheet);
-        m_sheetRead = true;
-    }
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_sheetDone = true;
-    }
-    m_ready.notify_all();
-
     // fontconfig's configuration and font caches, which Qt's font database
     // otherwise loads on the GUI thread at the first font it resolves.
     // fontconfig keeps one current configuration per process, made once.
     if (steps.fonts)
         FcInit();
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_fontsDone = true;
+    }
+    m_ready.notify_all();
+
+    // The skin's sheet, which the GUI thread reads right after it has made
+    // the application object: about a tenth of the way to the login dialog
+    // where making that object takes long (on a display). Read from the store
+    // opened above, so never where another copy runs; left to the GUI thread
+    // when it comes for the sheet first.
+    bool readSheet = false;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        readSheet = storeOpened && steps.sheet && m_sheetState == SheetState::Waiting;
+        m_sheetState = readSheet ? SheetState::Reading : SheetState::Left;
+    }
+    if (readSheet) {
+        SingleApplication::SkinSheet sheet = SingleApplication::ReadSkinSheet();
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_sheet = std::move(sheet);
+            m_sheetState = SheetState::Read;
+        }
+        m_ready.notify_all();
+    }
 
     {
         std::unique_lock<std::mutex> lock(m_mutex);
-        m_fontsDone = true;
-        m_ready.notify_all();
         m_ready.wait(lock, [this] { return m_appReady; });
         if (!m_pluginsWanted || !steps.plugins)
             return;

@@ -46,8 +46,9 @@ public:
     // does not load it): a second load on the GUI thread meanwhile would
     // make a configuration of its own and throw one of the two away.
     void WaitForFonts();
-    // Waits until the skin's sheet is read (at once when the thread does not
-    // read it) and hands it over; false when the thread did not read it.
+    // The skin's sheet the thread read: waits while it reads it, and hands it
+    // over. False when it did not read it, or has not begun to: then it
+    // leaves it to the caller.
     bool TakeSheet(SingleApplication::SkinSheet* sheet);
     // Waits for the thread's end; the process may then tear Qt down.
     void Finish();
@@ -64,8 +65,8 @@ private:
     std::condition_variable m_ready;
     bool m_appReady = false;
     bool m_pluginsWanted = true;
-    bool m_sheetDone = false;
-    bool m_sheetRead = false;
+    enum class SheetState { Waiting, Reading, Read, Left };
+    SheetState m_sheetState = SheetState::Waiting;
     SingleApplication::SkinSheet m_sheet;
     bool m_fontsDone = false;
     std::thread m_thread;

@@ -75,8 +75,9 @@ private slots:
         {
             StartWarmup warmup(steps);
             warmup.ApplicationReady();
-            readAhead = warmup.TakeSheet(&ahead);
+            // Once the thread has ended it has read the sheet or left it.
             warmup.Finish();
+            readAhead = warmup.TakeSheet(&ahead);
         }
         const QString store = data.path() + QStringLiteral("/halvern.db");
         QCOMPARE(QFileInfo::exists(store), opened);
