@@ -579,11 +579,11 @@ void AlarmDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
             QRect(r.left() + 20, r.top() + (r.bottom() - r.top() - 10) / 2, 11, 11), 2, 2);
         painter->setPen(pen);
     } else if (index.column() == kPreviewColumn && m_pView) {
+        // Every painted row keeps its cell: a press may land on any row
+        // shown, not only on the one painted last.
         QList<QRect>& rects = m_pView->PreviewRects();
-        for (QRect& rect : rects)
-            rect = QRect(0, 0, -1, -1);
-        if (inList && row < rects.size())
-            rects[row] = r;
+        if (row >= 0 && row < rects.size())
+            rects[row] = inList ? r : QRect(0, 0, -1, -1);
         const int y = r.top() + (r.bottom() - r.top() - 23) / 2;
         const auto* model = qobject_cast<const ALarmRecordModelEx*>(index.model());
         if (!inList || (model && !model->HasVideo(row))) {

@@ -570,6 +570,16 @@ private slots:
                           QPoint(cell.left() + 60, cell.center().y()));
         QCOMPARE(preview.count(), 1);
 
+        // Once the whole table has been painted, each row's icon answers,
+        // not only the row painted last.
+        t.view.viewport()->repaint();
+        const QRect first = t.view.visualRect(t.model.index(0, 6));
+        QCOMPARE(t.view.PreviewRects().at(0), first);
+        QTest::mouseClick(t.view.viewport(), Qt::LeftButton, {},
+                          QPoint(first.left() + 30, first.center().y()));
+        QCOMPARE(preview.count(), 2);
+        QCOMPARE(preview.at(1).at(0).toInt(), 0);
+
         QSignalSpy hidden(&t.view, &AlarmRecordViewEx::hiddenAlarmList);
         QTest::mouseDClick(t.view.viewport(), Qt::LeftButton, {},
                            t.view.visualRect(t.model.index(0, 2)).center());
