@@ -70,9 +70,10 @@ StartPage parseStartPage(const QCoreApplication& app)
 
 // With HALVERN_STARTUP_MARKS set, the client prints a line when main() is
 // entered (what the loader and the static initialisers cost comes before it),
-// one when its login dialog is first painted, one when the library's start
-// has ended and one when the main window is first painted after a login, for
-// the benchmarks to time the start and to know what they measure.
+// one when its application object is made, one when its login dialog is first
+// painted, one when the library's start has ended and one when the main window
+// is first painted after a login, for the benchmarks to time the start and to
+// know what they measure.
 bool startupMarksWanted()
 {
     static const bool wanted = !qEnvironmentVariableIsEmpty("HALVERN_STARTUP_MARKS");
@@ -143,6 +144,7 @@ int main(int argc, char* argv[])
     RegisterQueuedTypes();
 
     SingleApplication app(argc, argv);
+    printStartupMark("application");
     warmup.ApplicationReady(plainStart && !app.IsRunning());
     // Ended before the application object goes, however main() ends.
     const auto finishWarmup = qScopeGuard([&warmup] { warmup.Finish(); });
@@ -171,8 +173,16 @@ int main(int argc, char* argv[])
     installTranslation(QString::fromUtf8(language.c_str()));
 
     // The skin's colours and pictures now; of its sheet, the dialog's rules
-    // first and the rest once the dialog is painted.
-    const QString sheet = app.ReadStyleSheet();
+    // first and the rest once the dialog is painted. The warm-up thread has
+    // read them meanwhile, which stands unless the skin record it read them
+    // from has changed since.
+    SingleApplication::SkinSheet ahead;
+    CCustomMainColor skin;
+    const bool readAhead = warmup.TakeSheet(&ahead);
+    if (readAhead)
+        svc->GetSysConfig(SysConfigId::MAIN_COLOR, &skin);
+    const QString sheet = readAhead && ahead.IsOf(skin) ? app.TakeStyleSheet(ahead)
+                                                        : app.ReadStyleSheet();
     QCoreApplication::processEvents();
     warmup.WaitForFonts();
     QApplication::setFont(QApplication::font());

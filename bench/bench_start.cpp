@@ -25,11 +25,12 @@
 //             (made as bench_site makes its big site, seeded by a first start
 //             that is not timed)
 //
-// The client prints a mark when main() is entered, one when its dialog is
-// first painted and one when the library's start has ended
-// (HALVERN_STARTUP_MARKS); the bare program marks its main() too, so that the
-// table shows what loading the libraries and the static initialisers cost
-// before either runs a line of its own. Each run waits for the
+// The client prints a mark when main() is entered, one when its application
+// object is made, one when its dialog is first painted and one when the
+// library's start has ended (HALVERN_STARTUP_MARKS); the bare program marks
+// its main() and its application object too, so that the table shows what
+// loading the libraries and the static initialisers cost before either runs
+// a line of its own, and what making the application object costs after. Each run waits for the
 // second before it ends the client, so that the next start finds a settled
 // folder. The client must be built beside this program (build/bin).
 
@@ -56,6 +57,7 @@ namespace {
 
 const char* const kAdminPassword = "Bench-Admin-Pw1";
 const char* const kMainMark = "halvern-mark main";
+const char* const kApplicationMark = "halvern-mark application";
 const char* const kDialogMark = "halvern-mark login-dialog-shown";
 const char* const kStartedMark = "halvern-mark library-started";
 const char* const kFailedMark = "halvern-mark library-start-failed";
@@ -89,6 +91,8 @@ int runBareDialog(int argc, char** argv)
     UseRasterWindowsOnly();
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication app(argc, argv);
+    std::printf("%s\n", kApplicationMark);
+    std::fflush(stdout);
     BareDialog dialog;
     auto* form = new QFormLayout(&dialog);
     form->addRow(QStringLiteral("User"), new QLineEdit(&dialog));
@@ -102,6 +106,7 @@ int runBareDialog(int argc, char** argv)
 struct Timing
 {
     double mainMs = -1;    // start to main() entered
+    double appMs = -1;     // start to the application object made
     double dialogMs = -1;  // start to the dialog's mark
     double startedMs = -1; // start to the end of the library's start
 };
@@ -150,6 +155,8 @@ Timing timeRun(const QString& program, const QStringList& args, const QProcessEn
             const double now = clock.nsecsElapsed() / 1e6;
             if (line == kMainMark && t.mainMs < 0)
                 t.mainMs = now;
+            if (line == kApplicationMark && t.appMs < 0)
+                t.appMs = now;
             if (line == kDialogMark && t.dialogMs < 0)
                 t.dialogMs = now;
             if (line == kStartedMark || line == kFailedMark)
@@ -202,11 +209,12 @@ int runCases(const Platform& platform, const QString& client, const QString& sel
 
     const Case cases[] = {{"fresh", 2.0}, {"again", 1.5}, {"big", 2.0}};
     std::printf("%s: start to login dialog painted, %d runs each (ms)\n", platform.title, runs);
-    std::printf("  %-8s %4s %9s %9s %7s %6s %14s %12s %10s\n", "case", "run", "client", "bare",
-                "ratio", "aim", "library ready", "client main", "bare main");
+    std::printf("  %-8s %4s %9s %9s %7s %6s %14s %12s %10s %11s %9s\n", "case", "run", "client",
+                "bare", "ratio", "aim", "library ready", "client main", "bare main", "client app",
+                "bare app");
     int missed = 0;
     for (const Case& c : cases) {
-        std::vector<double> ratios, clients, bares, clientMains, bareMains;
+        std::vector<double> ratios, clients, bares, clientMains, bareMains, clientApps, bareApps;
         for (int run = 1; run <= runs; ++run) {
             QTemporaryDir data;
             const QString dataDir = data.path() + QLatin1Char('/');
@@ -235,17 +243,21 @@ int runCases(const Platform& platform, const QString& client, const QString& sel
             bares.push_back(bareMs);
             clientMains.push_back(t.mainMs);
             bareMains.push_back(bareRun.mainMs);
-            std::printf("  %-8s %4d %9.1f %9.1f %6.2fx %5.1fx %14.1f %12.1f %10.1f\n", c.name, run,
-                        t.dialogMs, bareMs, ratio, c.aim, t.startedMs, t.mainMs, bareRun.mainMs);
+            clientApps.push_back(t.appMs);
+            bareApps.push_back(bareRun.appMs);
+            std::printf("  %-8s %4d %9.1f %9.1f %6.2fx %5.1fx %14.1f %12.1f %10.1f %11.1f %9.1f\n",
+                        c.name, run, t.dialogMs, bareMs, ratio, c.aim, t.startedMs, t.mainMs,
+                        bareRun.mainMs, t.appMs, bareRun.appMs);
             std::fflush(stdout);
         }
         const double mid = median(ratios);
         const bool met = mid <= c.aim;
         missed += met ? 0 : 1;
         std::printf("  %-8s median %.2fx the bare dialog, aim at most %.1fx: %s; client %.1f ms, "
-                    "bare %.1f ms; main() entered at %.1f ms (bare %.1f ms)\n",
+                    "bare %.1f ms; main() entered at %.1f ms (bare %.1f ms), the application "
+                    "made at %.1f ms (bare %.1f ms)\n",
                     c.name, mid, c.aim, met ? "met" : "missed", median(clients), median(bares),
-                    median(clientMains), median(bareMains));
+                    median(clientMains), median(bareMains), median(clientApps), median(bareApps));
     }
     return missed;
 }

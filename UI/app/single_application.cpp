@@ -174,14 +174,20 @@ void SingleApplication::LoadStyleSheet()
     const QString sheet = ReadStyleSheet();
     if (!sheet.isEmpty())
         SkinRestyle::Apply(sheet);
+    CheckSkinPictures();
 }
 
 QString SingleApplication::ReadStyleSheet()
 {
-    CCustomMainColor color;
-    CServiceManager::GetInstance()->GetSysConfig(SysConfigId::MAIN_COLOR, &color);
-    StyleSheet* styles = StyleSheet::GetInstance();
-    styles->Init();
+    return TakeStyleSheet(ReadSkinSheet());
+}
+
+SingleApplication::SkinSheet SingleApplication::ReadSkinSheet()
+{
+    SkinSheet read;
+    CServiceManager::GetInstance()->GetSysConfig(SysConfigId::MAIN_COLOR, &read.record);
+    const CCustomMainColor& color = read.record;
+    StyleSheet* styles = StyleSheet::BuiltFrom(color);
     RefreshSkinIcons(QString::fromUtf8(color.skinName.c_str()));
 
     const QString path = CCommonUtil::GetModulePath() + QStringLiteral("res") + QDir::separator()
@@ -191,7 +197,7 @@ QString SingleApplication::ReadStyleSheet()
         UiLog(4, "UI/single_application", __LINE__,
               QStringLiteral("Skin style sheet unreadable: %1").arg(path));
         logMissingPictures(QString::fromUtf8(color.skinName.c_str()), QString());
-        return QString();
+        return read;
     }
     QByteArray bytes = file.readAll();
     const int nul = bytes.indexOf('\0');
@@ -201,9 +207,24 @@ QString SingleApplication::ReadStyleSheet()
     if (color.styleSheetFile == QLatin1String("style_white.qss"))
         text += QStringLiteral("QTableView::item:selected { background-color:#EAEAEA;}");
     styles->ReplaceColorKeys(text);
-    text = ModulePaths::Resolve(text);
-    logMissingPictures(QString::fromUtf8(color.skinName.c_str()), text);
-    return text;
+    read.sheet = ModulePaths::Resolve(text);
+    return read;
+}
+
+bool SingleApplication::SkinSheet::IsOf(const CCustomMainColor& other) const
+{
+    return record.skinName == other.skinName && record.styleSheetFile == other.styleSheetFile
+           && record.colorKeys == other.colorKeys && record.moduleColors == other.moduleColors;
+}
+
+QString SingleApplication::TakeStyleSheet(const SkinSheet& read)
+{
+    if (read.sheet.isEmpty())
+        return QString(); // its pictures were checked as it was read
+    m_picturesToCheck = true;
+    m_pictureCheckSkin = QString::fromUtf8(read.record.skinName.c_str());
+    m_pictureCheckSheet = read.sheet;
+    return read.sheet;
 }
 
 namespace {
@@ -243,6 +264,7 @@ void SingleApplication::ApplyStyleSheetFirstTo(const QString& sheet, QWidget* wi
     if (!window) {
         m_heldSheet.clear();
         SkinRestyle::Apply(sheet);
+        CheckSkinPictures();
         return;
     }
     m_heldSheet = sheet;
@@ -257,6 +279,17 @@ void SingleApplication::ApplyWholeStyleSheet()
     const QString sheet = m_heldSheet;
     m_heldSheet.clear();
     SkinRestyle::Apply(sheet);
+    CheckSkinPictures();
+}
+
+void SingleApplication::CheckSkinPictures()
+{
+    if (!m_picturesToCheck)
+        return;
+    m_picturesToCheck = false;
+    const QString sheet = m_pictureCheckSheet;
+    m_pictureCheckSheet.clear();
+    logMissingPictures(m_pictureCheckSkin, sheet);
 }
 
 void SingleApplication::RefreshSkinIcons(const QString& skinFolder)

@@ -5,6 +5,8 @@
 // write, and loads the skin (icons with the skin's colours filled in, then
 // the style sheet, put on through SkinRestyle).
 
+#include "svc_sys_config.h"
+
 #include <QApplication>
 #include <QPointer>
 #include <QSet>
@@ -68,8 +70,25 @@ public:
     // Sets the skin of the installation: its colours, pictures and sheet.
     void LoadStyleSheet();
     // The skin's colours and pictures as LoadStyleSheet sets them; its sheet
-    // comes back resolved rather than set (empty when unreadable).
+    // comes back resolved rather than set (empty when unreadable). The check
+    // of the sheet's picture files waits for the sheet to be set whole
+    // (CheckSkinPictures): it stats every file the skin names, which a
+    // start's first window need not wait for.
     QString ReadStyleSheet();
+    // A skin's sheet as ReadStyleSheet reads it, and the skin record it was
+    // read from.
+    struct SkinSheet
+    {
+        CCustomMainColor record;
+        QString sheet; // empty when unreadable
+        // Whether the sheet was read from a record equal to other.
+        bool IsOf(const CCustomMainColor& other) const;
+    };
+    // ReadStyleSheet's reading, on any thread and without the application
+    // object: the start reads its sheet ahead on its warm-up thread.
+    static SkinSheet ReadSkinSheet();
+    // A sheet ReadSkinSheet read, taken as ReadStyleSheet's.
+    QString TakeStyleSheet(const SkinSheet& read);
     // Sets the part of sheet that styles window as it is now, and the whole
     // sheet after window's first paint (or at ApplyWholeStyleSheet, which
     // comes first): the first window of the start shows without waiting for
@@ -78,7 +97,10 @@ public:
     // The whole sheet ApplyStyleSheetFirstTo holds back, set now; nothing
     // when none is held back.
     void ApplyWholeStyleSheet();
-    void RefreshSkinIcons(const QString& skinFolder);
+    // Logs the picture files of the sheet ReadStyleSheet read last that are
+    // missing, and a line that sums them up; nothing when checked already.
+    void CheckSkinPictures();
+    static void RefreshSkinIcons(const QString& skinFolder);
 
 public slots:
     void newLocalConnection();
@@ -92,4 +114,8 @@ private:
     QLocalServer* m_pLocalServer = nullptr;
     QString m_strServerName;
     QString m_heldSheet; // the whole sheet, held back until the first window's paint
+    // The skin and sheet whose picture files are still to be checked.
+    bool m_picturesToCheck = false;
+    QString m_pictureCheckSkin;
+    QString m_pictureCheckSheet;
 };

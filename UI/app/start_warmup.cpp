@@ -47,6 +47,21 @@ void StartWarmup::WaitForFonts()
     m_ready.wait(lock, [this] { return m_fontsDone; });
 }
 
+bool StartWarmup::TakeSheet(SingleApplication::SkinSheet* sheet)
+{
+    std::unique_lock<std::mutex> lock(m_mutex);
+    if (m_sheetState == SheetState::Waiting) {
+        m_sheetState = SheetState::Left; // the caller reads it now
+        return false;
+    }
+    m_ready.wait(lock, [this] { return m_sheetState != SheetState::Reading; });
+    if (m_sheetState != SheetState::Read)
+        return false;
+    m_sheetState = SheetState::Left;
+    *sheet = std::move(m_sheet);
+    return true;
+}
+
 void StartWarmup::Finish()
 {
     if (m_thread.joinable())
@@ -81,7 +96,10 @@ void StartWarmup::Run(Steps steps)
     // The store first: the start asks for it right after the application
     // object. A folder another copy owns is not opened at all, not even to
     // read: that copy may be making or changing its schema.
-    if (steps.store && !LockHeld(SingleApplication::LockName(CCommonUtil::GetDefaultDataPath())))
+    const bool storeOpened = steps.store
+                             && !LockHeld(
+                                 SingleApplication::LockName(CCommonUtil::GetDefaultDataPath()));
+    if (storeOpened)
         SvcOpenStoreAhead();
 
     // fontconfig's configuration and font caches, which Qt's font database
@@ -89,11 +107,35 @@ void StartWarmup::Run(Steps steps)
     // fontconfig keeps one current configuration per process, made once.
     if (steps.fonts)
         FcInit();
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_fontsDone = true;
+    }
+    m_ready.notify_all();
+
+    // The skin's sheet, which the GUI thread reads right after it has made
+    // the application object: about a tenth of the way to the login dialog
+    // where making that object takes long (on a display). Read from the store
+    // opened above, so never where another copy runs; left to the GUI thread
+    // when it comes for the sheet first.
+    bool readSheet = false;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        readSheet = storeOpened && steps.sheet && m_sheetState == SheetState::Waiting;
+        m_sheetState = readSheet ? SheetState::Reading : SheetState::Left;
+    }
+    if (readSheet) {
+        SingleApplication::SkinSheet sheet = SingleApplication::ReadSkinSheet();
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_sheet = std::move(sheet);
+            m_sheetState = SheetState::Read;
+        }
+        m_ready.notify_all();
+    }
 
     {
         std::unique_lock<std::mutex> lock(m_mutex);
-        m_fontsDone = true;
-        m_ready.notify_all();
         m_ready.wait(lock, [this] { return m_appReady; });
         if (!m_pluginsWanted || !steps.plugins)
             return;

@@ -4,10 +4,13 @@
 // have to do itself, run on a thread of its own from the first line of main()
 // so that it overlaps the application object's set-up and the dialog's build
 // on a second core: the store opened (on a fresh data folder, made), the
-// system's font configuration loaded, and Qt's picture and icon plugins
-// loaded. Each piece hands over through what already guards it (the library's
-// store opens once, fontconfig and Qt's plugin loaders lock), so the GUI
-// thread takes whatever is ready and does the rest itself as before.
+// skin's sheet read from it, the system's font configuration loaded, and
+// Qt's picture and icon plugins loaded. Each piece hands over through what
+// already guards it (the library's store opens once, fontconfig and Qt's
+// plugin loaders lock; the sheet is taken from the thread under its lock), so
+// the GUI thread takes whatever is ready and does the rest itself as before.
+
+#include "app/single_application.h"
 
 #include <QString>
 
@@ -22,6 +25,7 @@ public:
     struct Steps
     {
         bool store = true;
+        bool sheet = true; // with the store only
         bool fonts = true;
         bool plugins = true;
     };
@@ -42,6 +46,10 @@ public:
     // does not load it): a second load on the GUI thread meanwhile would
     // make a configuration of its own and throw one of the two away.
     void WaitForFonts();
+    // The skin's sheet the thread read: waits while it reads it, and hands it
+    // over. False when it did not read it, or has not begun to: then it
+    // leaves it to the caller.
+    bool TakeSheet(SingleApplication::SkinSheet* sheet);
     // Waits for the thread's end; the process may then tear Qt down.
     void Finish();
 
@@ -57,6 +65,9 @@ private:
     std::condition_variable m_ready;
     bool m_appReady = false;
     bool m_pluginsWanted = true;
+    enum class SheetState { Waiting, Reading, Read, Left };
+    SheetState m_sheetState = SheetState::Waiting;
+    SingleApplication::SkinSheet m_sheet;
     bool m_fontsDone = false;
     std::thread m_thread;
 };

@@ -54,6 +54,16 @@ StyleSheet* StyleSheet::GetInstance()
     return g_instance;
 }
 
+StyleSheet* StyleSheet::BuiltFrom(const CCustomMainColor& record)
+{
+    if (!g_instance) {
+        initPictureResources();
+        g_instance = new StyleSheet();
+    }
+    g_instance->Build(record);
+    return g_instance;
+}
+
 void StyleSheet::Init()
 {
     // A failed read leaves the record's defaults, which still name a skin.

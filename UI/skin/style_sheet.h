@@ -38,6 +38,9 @@ public:
 
     // The registry; built from the skin record on the first call.
     static StyleSheet* GetInstance();
+    // The registry built from record now: made on the first call (built
+    // once), rebuilt in place after.
+    static StyleSheet* BuiltFrom(const CCustomMainColor& record);
 
     // Reads the skin record from the service library and (re)builds the
     // registry in place.

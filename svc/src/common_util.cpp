@@ -3,7 +3,6 @@
 #include "base/private_files.h"
 #include "core/secrets.h"
 
-#include <QCoreApplication>
 #include <QDateTime>
 #include <QDesktopServices>
 #include <QDir>
@@ -32,11 +31,14 @@ QString CCommonUtil::GetModulePath()
     const QByteArray env = qgetenv("HALVERN_MODULE_DIR");
     if (!env.isEmpty())
         return withSeparator(QString::fromLocal8Bit(env));
-    if (QCoreApplication::instance())
-        return withSeparator(QCoreApplication::applicationDirPath());
-    return withSeparator(QFileInfo(QStringLiteral("/proc/self/exe"))
-                             .canonicalFilePath()
-                             .section(QLatin1Char('/'), 0, -2));
+    // The program's folder as QCoreApplication::applicationDirPath() finds it
+    // (from /proc/self/exe), without asking the application object: the
+    // client's start reads its skin on a second thread while the GUI thread
+    // is still making that object.
+    static const QString programFolder = withSeparator(QFileInfo(QStringLiteral("/proc/self/exe"))
+                                                           .canonicalFilePath()
+                                                           .section(QLatin1Char('/'), 0, -2));
+    return programFolder;
 }
 
 QString CCommonUtil::GetDefaultDataPath()

@@ -1,5 +1,6 @@
-// The start's warm-up thread: the store it opens ahead of the GUI thread, and
-// the folder of another copy, which it leaves alone.
+// The start's warm-up thread: the store it opens ahead of the GUI thread and
+// the skin's sheet it reads from it, and the folder of another copy, which it
+// leaves alone.
 
 #include "app/single_application.h"
 #include "app/start_warmup.h"
@@ -69,18 +70,30 @@ private slots:
         StartWarmup::Steps steps;
         steps.fonts = false;
         steps.plugins = false;
+        SingleApplication::SkinSheet ahead;
+        bool readAhead = false;
         {
             StartWarmup warmup(steps);
             warmup.ApplicationReady();
+            // Once the thread has ended it has read the sheet or left it.
             warmup.Finish();
+            readAhead = warmup.TakeSheet(&ahead);
         }
         const QString store = data.path() + QStringLiteral("/halvern.db");
         QCOMPARE(QFileInfo::exists(store), opened);
+        QCOMPARE(readAhead, opened);
         if (opened) {
             // The start proper finds the store the thread opened.
             std::string language;
             QCOMPARE(CServiceManager::GetInstance()->GetSysConfig(SysConfigId::LANGUAGE, &language),
                      0);
+            // The skin's sheet it read is the one the GUI thread would read.
+            CCustomMainColor skin;
+            QCOMPARE(CServiceManager::GetInstance()->GetSysConfig(SysConfigId::MAIN_COLOR, &skin),
+                     0);
+            QVERIFY(ahead.IsOf(skin));
+            QVERIFY(!ahead.sheet.isEmpty());
+            QCOMPARE(ahead.sheet, SingleApplication::ReadSkinSheet().sheet);
         }
         CServiceManager::GetInstance();
         CServiceManager::DelInstance();
