@@ -344,27 +344,15 @@ struct XcbPane
     QSize size;
     qint64 second = -1;
     qint64 motionMs = -1;
-    // Where the library's still layer of this size changes from one second
-    // to the next (the time's lines and the strip): only that goes then.
-    QVector<QRect> band;
-};
-
-// The parts of a still layer of size that the library sends again each
-// second, as its camera's cache finds them; empty: the whole layer.
-QVector<QRect> stillBand(const QSize& size)
-{
+    // The camera's picture, made as the library's simulated camera makes
+    // it, once a second, into the one of the two that is not shown: both
+    // sides pay for making the pictures (the live side's simulated decoder
+    // draws them), and the still layer's cache says what changed of it.
     svc::media::PictureInfo info;
-    info.chnId = 1;
-    info.name = QStringLiteral("Camera 01");
-    info.timeMs = QDateTime::currentMSecsSinceEpoch();
     svc::media::StillLayerCache cache;
-    QImage turns[2] = {QImage(size, QImage::Format_RGB32), QImage(size, QImage::Format_RGB32)};
-    for (int i = 0; i < 3; ++i) {
-        info.timeMs += 1000;
-        svc::media::drawStill(turns[i % 2], info, cache);
-    }
-    return cache.previous ? cache.changing : QVector<QRect>();
-}
+    QImage stills[2];
+    int nextStill = 0;
+};
 
 // The cells of a square grid of n over width x height with one pixel
 // between them, as layOut's grid shares them out.
@@ -398,12 +386,12 @@ std::vector<QRect> gridCells(int n, int width, int height)
 // library's changes (the time's lines and the strip), copied into the
 // window there and where the moving parts were, and between seconds the
 // still layer copied back where the moving parts were and the moving parts
-// filled in runs of one colour; one round trip a round. Its pictures are
-// prepared once (no drawing of its own).
+// filled in runs of one colour; one round trip a round. Its still layers
+// are drawn as the library's simulated cameras draw them.
 int runXcb(int argc, char** argv, int n)
 {
-    // Fonts for working out the library's still layer (stillBand), and no
-    // display connection of Qt's own beside this program's.
+    // Fonts for drawing the still layers, and no display connection of Qt's
+    // own beside this program's.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     xcb_connection_t* c = xcb_connect(nullptr, nullptr);
@@ -432,17 +420,14 @@ int runXcb(int argc, char** argv, int n)
                       &black);
     std::vector<XcbPane> panes(static_cast<size_t>(n));
     const std::vector<QRect> cells = gridCells(n, 1600, 900);
-    QImage picture(cells.front().size(), QImage::Format_RGB32);
-    picture.fill(QColor(16, 48, 64));
     bool failed = false;
     for (int i = 0; i < n; ++i) {
         XcbPane& p = panes[size_t(i)];
         p.size = cells[size_t(i)].size();
-        p.band = i > 0 && panes[size_t(i) - 1].size == p.size ? panes[size_t(i) - 1].band
-                                                              : stillBand(p.size);
-        if (p.band.isEmpty() && (i == 0 || !panes[size_t(i) - 1].band.isEmpty()))
-            std::fprintf(stderr, "plain xcb: still layers of %dx%d go whole every second\n",
-                         p.size.width(), p.size.height());
+        p.info.chnId = i + 1;
+        p.info.name = QStringLiteral("Camera %1").arg(i + 1, 2, 10, QLatin1Char('0'));
+        for (QImage& still : p.stills)
+            still = QImage(p.size, QImage::Format_RGB32);
         p.window = xcb_generate_id(c);
         const uint32_t noBackground = XCB_BACK_PIXMAP_NONE;
         xcb_create_window(c, XCB_COPY_FROM_PARENT, p.window, top, int16_t(cells[size_t(i)].x()),
@@ -515,35 +500,43 @@ int runXcb(int argc, char** argv, int n)
                 };
                 const int rowBytes = size.width() * 4;
                 const auto send = [&](const QRect& r) {
-                    // Through the shared memory, as the library fills it.
-                    const int bytes = qMin(r.width() * 4, int(picture.bytesPerLine()) - r.x() * 4);
+                    // Through the shared memory, as the library fills it,
+                    // from the still layer drawn last.
+                    const QImage& still = p.stills[1 - p.nextStill];
                     for (int y = r.top(); y <= r.bottom(); ++y)
                         std::memcpy(p.bits + size_t(y) * size_t(rowBytes) + size_t(r.x()) * 4,
-                                    picture.constScanLine(qMin(y, picture.height() - 1))
-                                        + r.x() * 4,
-                                    size_t(qMax(0, bytes)));
+                                    still.constScanLine(y) + r.x() * 4, size_t(r.width()) * 4);
                     xcb_shm_put_image(c, p.pixmap, p.gc, uint16_t(size.width()),
                                       uint16_t(size.height()), uint16_t(r.x()), uint16_t(r.y()),
                                       uint16_t(r.width()), uint16_t(r.height()), int16_t(r.x()),
                                       int16_t(r.y()), screen->root_depth, XCB_IMAGE_FORMAT_Z_PIXMAP,
                                       0, p.segment, 0);
                 };
-                if (p.second != ms / 1000 && (p.second < 0 || p.band.isEmpty())) {
+                const bool newSecond = p.second != ms / 1000;
+                if (newSecond) {
+                    p.info.timeMs = ms;
+                    svc::media::drawStill(p.stills[p.nextStill], p.info, p.cache);
+                    p.nextStill = 1 - p.nextStill;
+                }
+                if (newSecond && (p.second < 0 || !p.cache.previous)) {
                     // The first still layer: whole.
                     send(QRect(QPoint(0, 0), size));
                     copy(QRect(QPoint(0, 0), size));
                     p.second = ms / 1000;
-                } else if (p.second != ms / 1000) {
-                    // A new second's still layer: what changed of it, then
-                    // put back where the moving parts were and where it
-                    // changed.
-                    for (const QRect& r : qAsConst(p.band))
-                        send(r);
+                } else if (newSecond) {
+                    // A new second's still layer: what changed of it (the
+                    // time's lines and the strip), then put back where the
+                    // moving parts were and where it changed.
+                    const QRect bounds(QPoint(0, 0), size);
+                    for (const QRect& r : qAsConst(p.cache.changing))
+                        if (!r.intersected(bounds).isEmpty())
+                            send(r.intersected(bounds));
                     for (const QRect& r : motionBefore(p.motionMs))
                         if (!r.isEmpty())
                             copy(r);
-                    for (const QRect& r : qAsConst(p.band))
-                        copy(r);
+                    for (const QRect& r : qAsConst(p.cache.changing))
+                        if (!r.intersected(bounds).isEmpty())
+                            copy(r.intersected(bounds));
                     p.second = ms / 1000;
                 } else {
                     for (const QRect& r : motionBefore(p.motionMs))
