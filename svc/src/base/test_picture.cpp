@@ -9,9 +9,11 @@
 #include <QPen>
 #include <QRegion>
 #include <QTextLayout>
+
 #include <QVarLengthArray>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -615,6 +617,88 @@ void motionRects(const QSize& size, qint64 ms, QRect (&rects)[2])
     rects[1] = QRect(cx - d / 2 - 1, top, d + 3, d).intersected(bounds);
 }
 
+namespace {
+
+// The ball's rows of parts (after the bar, a row each from the ball's top):
+// for row y, [first, second) of the columns it covers; false: not that shape.
+bool testPictureBallRows(const MotionPartList& parts, QVarLengthArray<QPair<int, int>, 256>& rows,
+                         int& top)
+{
+    rows.clear();
+    if (parts.size() < 2)
+        return false;
+    top = parts[1].rect.top();
+    for (int i = 1; i < parts.size(); ++i) {
+        const QRect& r = parts[i].rect;
+        if (r.height() != 1 || r.top() != top + i - 1)
+            return false;
+        rows.push_back({r.left(), r.right() + 1});
+    }
+    return true;
+}
+
+// Adds to changed where the ball of fromMs and that of toMs differ, in
+// blocks of rows: in each, what only one of the two covers at the left, and
+// likewise at the right. False: the balls were not found row by row.
+bool testPictureBallChange(const QSize& size, qint64 fromMs, qint64 toMs, QVector<QRect>& changed)
+{
+    MotionPartList a;
+    MotionPartList b;
+    testPictureMotionParts(size, fromMs, a);
+    testPictureMotionParts(size, toMs, b);
+    QVarLengthArray<QPair<int, int>, 256> rowsA;
+    QVarLengthArray<QPair<int, int>, 256> rowsB;
+    int topA = 0;
+    int topB = 0;
+    if (!testPictureBallRows(a, rowsA, topA) || !testPictureBallRows(b, rowsB, topB))
+        return false;
+    constexpr int kBlockRows = 4;
+    const int first = qMin(topA, topB);
+    const int last = qMax(topA + rowsA.size(), topB + rowsB.size()); // past the end
+    const auto add = [&changed](int left, int right, int top, int bottom) {
+        if (left < right)
+            changed.push_back(QRect(QPoint(left, top), QPoint(right - 1, bottom)));
+    };
+    for (int block = first; block < last; block += kBlockRows) {
+        const int end = qMin(last, block + kBlockRows);
+        int leftFrom = INT_MAX, leftTo = INT_MIN, rightFrom = INT_MAX, rightTo = INT_MIN;
+        for (int y = block; y < end; ++y) {
+            const bool inA = y >= topA && y < topA + rowsA.size();
+            const bool inB = y >= topB && y < topB + rowsB.size();
+            int l0 = 0, l1 = 0, r0 = 0, r1 = 0; // [l0, l1) and [r0, r1)
+            if (inA && inB) {
+                const QPair<int, int>& sa = rowsA[y - topA];
+                const QPair<int, int>& sb = rowsB[y - topB];
+                l0 = qMin(sa.first, sb.first);
+                l1 = qMax(sa.first, sb.first);
+                r0 = qMin(sa.second, sb.second);
+                r1 = qMax(sa.second, sb.second);
+            } else if (inA || inB) {
+                const QPair<int, int>& s = inA ? rowsA[y - topA] : rowsB[y - topB];
+                l0 = s.first;
+                l1 = s.second;
+            }
+            if (l0 < l1) {
+                leftFrom = qMin(leftFrom, l0);
+                leftTo = qMax(leftTo, l1);
+            }
+            if (r0 < r1) {
+                rightFrom = qMin(rightFrom, r0);
+                rightTo = qMax(rightTo, r1);
+            }
+        }
+        if (leftFrom < leftTo && rightFrom < rightTo && rightFrom <= leftTo) {
+            add(qMin(leftFrom, rightFrom), qMax(leftTo, rightTo), block, end - 1); // they meet
+        } else {
+            add(leftFrom, leftTo, block, end - 1);
+            add(rightFrom, rightTo, block, end - 1);
+        }
+    }
+    return true;
+}
+
+} // namespace
+
 QVector<QRect> motionChange(const QSize& size, qint64 fromMs, qint64 toMs)
 {
     const QVector<QRect> from = motionRects(size, fromMs);
@@ -639,12 +723,18 @@ QVector<QRect> motionChange(const QSize& size, qint64 fromMs, qint64 toMs)
         add(QRect(QPoint(qMin(a.right(), b.right()) + 1, a.top()),
                   QPoint(qMax(a.right(), b.right()), a.bottom())));
     }
-    // Both balls: one rectangle where they overlap (the same columns).
+    // Both balls, where they overlap (the same columns): only what one of
+    // the two covers, the balls' rows in blocks. A pixel both cover is the
+    // ball's colour in both, and one neither covers changed only where the
+    // bar did (above); from one frame to the next the ball moves a few rows,
+    // so what changed is its upper and lower rim, a small part of the
+    // rectangle around both.
     const QRect& c = from[1];
     const QRect& d = to[1];
     if (!c.isEmpty() && !d.isEmpty() && c.left() == d.left() && c.right() == d.right()
         && c.top() <= d.bottom() + 1 && d.top() <= c.bottom() + 1) {
-        add(c.united(d));
+        if (!testPictureBallChange(size, fromMs, toMs, changed))
+            add(c.united(d));
     } else {
         add(c);
         add(d);
