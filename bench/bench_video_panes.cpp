@@ -25,9 +25,18 @@
 // Beside them, where the program is built with xcb: a plain X program whose
 // child windows are sent the requests the library sends the live panes, at
 // the same rate (a still layer's changed rows once a second through shared
-// memory, small fills between), the live side's CPU against it at 16 and 64
-// panes, and beside both the requests each sent the X server a second. A
-// side that did not reach its frame rate makes the program exit non-zero.
+// memory, small fills between), its still layers drawn as the simulated
+// cameras draw the live side's, so that both pay for making the pictures;
+// the live side's CPU against it at 16 and 64 panes, and beside both the
+// requests each sent the X server a second. The two are measured in the
+// same minute, in turns: the live side playing and the plain program
+// started, each is held still (SIGSTOP) while the other is measured, and
+// is measured in six windows of 3 s (after half a second to go on),
+// brought to the front for them (their windows overlap, and a window
+// hidden under another costs the X server little); the parent reads each
+// side's CPU, the X server's and the context switches of each side's
+// threads from outside, to the nanosecond. A side that did not reach its
+// frame rate makes the program exit non-zero.
 //
 //   taskset -c 0,1 xvfb-run -a -s "-screen 0 1920x1080x24" build/bin/bench_video_panes
 //
