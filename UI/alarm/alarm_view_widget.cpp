@@ -28,6 +28,13 @@ constexpr int kTextRole = Qt::UserRole + 2;
 constexpr int kHeadingStyle = 513;
 constexpr int kRefreshDelayMs = 1000;
 constexpr int kTickMs = 1000;
+// Posted after a refresh's paint requests, at their priority: they are
+// handled first.
+QEvent::Type tablesPaintedEvent()
+{
+    static const QEvent::Type type = QEvent::Type(QEvent::registerEventType());
+    return type;
+}
 
 const char* kSeparatorStyle =
     "QLabel {background-color: qlineargradient(spread:pad, x1:0, y1:0, x2:1, y2:0, "
@@ -136,6 +143,8 @@ void AlarmLinkDevModelEx::ReloadNames()
     ReadNames(channels, [this, reload](const Names& read) {
         if (reload != m_reads)
             return; // the list changed again meanwhile
+        if (read == m_names)
+            return; // shown already: the table is not painted again
         m_names = read;
         RefreshModel();
     });
@@ -319,10 +328,10 @@ void AlarmViewWidget::PlayLinkViews(const QList<CLinkLiveBean>& links)
         m_playTimes << links.at(i).playTime;
         m_longest = qMax(m_longest, links.at(i).playTime);
     }
-    if (!m_bLayoutLocked)
-        ui->oVideoPlay->SetLayoutByPaneCount(channels.size());
     m_elapsed = 0;
     if (channels == m_linkChannels) {
+        if (!m_bLayoutLocked)
+            ui->oVideoPlay->SetLayoutByPaneCount(channels.size());
         // The panes show these channels already: a burst of alarms with the
         // same links opens again only what their times closed, instead of
         // restarting every stream once a second.
@@ -341,18 +350,38 @@ void AlarmViewWidget::PlayLinkViews(const QList<CLinkLiveBean>& links)
     } else {
         m_linkChannels = channels;
         m_linkModel->ReloadNames();
-        // The streams start in a later turn of the event loop: the new
-        // layout's panes are shown and painted first, and the GUI's other
-        // work runs between the two instead of waiting for both at once.
-        // A later list or ClearAll meanwhile: the latest list, or nothing.
+        // The new layout is shown in a later turn of the event loop, and the
+        // streams start in the turn after it: the tables are painted first
+        // (the event below comes after their paint requests), then the
+        // layout's panes, and the GUI's other work runs between them instead
+        // of waiting for all of it at once. A later list or ClearAll
+        // meanwhile: the latest list, or nothing.
         m_bPaneStartPending = true;
-        QTimer::singleShot(1, this, &AlarmViewWidget::StartLinkedPanes);
+        m_bLayoutPending = true;
+        QCoreApplication::postEvent(this, new QEvent(tablesPaintedEvent()), Qt::LowEventPriority);
     }
     m_playTimer->start(kTickMs);
 }
 
+void AlarmViewWidget::customEvent(QEvent* event)
+{
+    if (event->type() == tablesPaintedEvent())
+        QTimer::singleShot(1, this, &AlarmViewWidget::ShowLinkedLayout);
+}
+
+void AlarmViewWidget::ShowLinkedLayout()
+{
+    if (!m_bLayoutPending)
+        return;
+    m_bLayoutPending = false;
+    if (!m_bLayoutLocked)
+        ui->oVideoPlay->SetLayoutByPaneCount(m_linkChannels.size());
+    QTimer::singleShot(1, this, &AlarmViewWidget::StartLinkedPanes);
+}
+
 void AlarmViewWidget::StartLinkedPanes()
 {
+    ShowLinkedLayout(); // when it is still to come
     if (!m_bPaneStartPending)
         return;
     m_bPaneStartPending = false;
@@ -485,6 +514,7 @@ void AlarmViewWidget::ClearAll()
     m_playTimes.clear();
     m_playTimer->stop();
     m_bPaneStartPending = false; // a start still to come starts nothing
+    m_bLayoutPending = false;
     ui->oVideoPlay->OnCloseAllInThread();
     m_alarms.clear();
     m_current.id = -1;

@@ -134,13 +134,16 @@ public slots:
 
 protected:
     void keyReleaseEvent(QKeyEvent* event) override;
+    void customEvent(QEvent* event) override;
 
 private:
     static int KeyOf(long long alarmId) { return static_cast<int>(alarmId & 0xffffffffLL); }
     void AddAlarm(const CAlarmBean& alarm, const QList<CLinkLiveBean>& links);
     void PlayLinkViews(const QList<CLinkLiveBean>& links);
-    // Starts the linked channels in their panes if PlayLinkViews left that
-    // for later and it has not happened yet.
+    // Shows the layout of the linked channels, then starts them in their
+    // panes, where PlayLinkViews left that for later and it has not happened
+    // yet.
+    void ShowLinkedLayout();
     void StartLinkedPanes();
     void RefreshStyle();
 
@@ -158,6 +161,7 @@ private:
     bool m_bRefreshScheduled = false;
     bool m_bLinkRefreshPending = false;
     bool m_bPaneStartPending = false;
+    bool m_bLayoutPending = false;
     CAlarmBean m_current;
     ClockTimer* m_playTimer = nullptr;
     QList<int> m_playTimes;

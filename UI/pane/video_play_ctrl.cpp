@@ -234,10 +234,14 @@ void VideoPlayCtrl::SetLinkBallButton(VIDEO_LINK_BALL_E type)
         tip = tr("Drag to Zoom");
         break;
     default:
+        type = VIDEO_LINK_BALL_AUTO;
         picture = QStringLiteral(":/piccommon/video/link_auto.png");
         tip = tr("Auto-Track ");
         break;
     }
+    if (m_linkBallShown == type)
+        return;
+    m_linkBallShown = type;
     btnLinkBall->setStyleSheet(
         QStringLiteral("QPushButton{min-height:24px;max-height:24px;min-width:24px;"
                        "max-width:24px;border:0px;background-image:url(%1);}"

@@ -117,6 +117,9 @@ private:
     // What the pop-ups show once made (the speed's slider starts at 1x).
     int m_speedPosition = 0;
     bool m_ivaOn = false;
+    // The link button's picture shown: every status refresh asks for one, and
+    // a style sheet set again is parsed and the button restyled again.
+    int m_linkBallShown = -1;
     QTimer* m_timer = nullptr;
     N_HWND m_handle = nullptr;
     bool m_hidden = true;

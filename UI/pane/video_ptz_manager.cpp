@@ -11,7 +11,9 @@
 #include "svc_pane_view.h"
 #include "svc_sys_config.h"
 
+#include <QCoreApplication>
 #include <QPixmap>
+#include <QTimer>
 #include <QtGlobal>
 
 #include <algorithm>
@@ -551,10 +553,18 @@ bool VideoPtzManager::CruiseRunning(CHN_ID chnId)
 
 bool VideoPtzManager::ShortPtzSwitch()
 {
-    CVideoParam param;
-    if (svc()->GetSysConfig(SysConfigId::VIDEO, &param) != 0)
-        return false;
-    return param.shortPtz != 0;
+    // The panes of a new layout ask as their streams start, mostly in one
+    // turn of the event loop, and each read is a store read, which waits
+    // behind the library's writes (an alarm flood's): one read answers the
+    // rest of the turn, and the next turn reads again, so a setting saved
+    // is seen from the turn after its save on.
+    static int s_turnAnswer = -1;
+    if (s_turnAnswer < 0) {
+        CVideoParam param;
+        s_turnAnswer = svc()->GetSysConfig(SysConfigId::VIDEO, &param) == 0 && param.shortPtz != 0;
+        QTimer::singleShot(0, qApp, [] { s_turnAnswer = -1; });
+    }
+    return s_turnAnswer == 1;
 }
 
 int VideoPtzManager::SetAreaStatus(int mode)

@@ -244,6 +244,10 @@ void ModelEx::SetFilter(const QString& keyword)
 bool ModelEx::RowShown(int row, const QString& keyword) const
 {
     const int columns = columnCount();
+    // Every text holds the empty keyword: a refresh without a filter reads no
+    // cell.
+    if (keyword.isEmpty())
+        return columns > 0;
     for (int column = 0; column < columns; ++column) {
         if (data(index(row, column), TEXT_ROLE).toString().contains(keyword, Qt::CaseInsensitive))
             return true;
@@ -258,6 +262,8 @@ void ModelEx::RefreshModel()
     SetFilter(m_filter);
     if (m_sortColumn >= 0)
         sort(m_sortColumn, m_sortOrder);
+    if (m_view && m_view->model() == this)
+        m_view->LayOutRowsNow();
 }
 
 QString ModelEx::StatusText(int status, int deviceKind)

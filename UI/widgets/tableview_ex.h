@@ -44,6 +44,10 @@ public:
     ~TableViewEx() override;
 
     void setModel(QAbstractItemModel* model) override;
+    // Lays the rows out at once where a model reset left that for a later
+    // turn: the table is then painted once for the reset, not again when the
+    // later layout runs.
+    void LayOutRowsNow() { executeDelayedItemsLayout(); }
 
     void SetCheckable(bool on);
     bool IsCheckable() const { return m_checkable; }

@@ -2,6 +2,7 @@
 // shape it, and the status changes the simulator plays.
 
 #include "alarm_recorder.h"
+#include "core/secrets.h"
 #include "event_recorder.h"
 #include "fake_clock.h"
 #include "service_manager.h"
@@ -18,6 +19,7 @@
 #include <sqlite3.h>
 
 #include <memory>
+#include <set>
 
 class SimulatorTest : public QObject
 {
@@ -28,6 +30,7 @@ private slots:
     void seedingIsDeterministic();
     void seededStoreKeepsItsRecords_data();
     void seededStoreKeepsItsRecords();
+    void unsealableDevicesLeaveNoSite();
     void brokenSettingsFallBackToDefaults();
     void statusFlapPostsStatusThenChannels();
     void alarmsComeFromOnlineSources();
@@ -173,6 +176,37 @@ void SimulatorTest::seededSiteMatchesSettings()
         }
     }
     QCOMPARE(offline, 1);
+
+    // Each recorder and camera keeps a password of its own, sealed in the store.
+    {
+        const QString path = m_dirs.back()->path() + QStringLiteral("/halvern.db");
+        sqlite3* db = nullptr;
+        QCOMPARE(sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READONLY,
+                                 nullptr),
+                 SQLITE_OK);
+        sqlite3_stmt* st = nullptr;
+        QCOMPARE(sqlite3_prepare_v2(db,
+                                    "SELECT password_enc FROM devices WHERE kind IN (1, 2) "
+                                    "ORDER BY id",
+                                    -1, &st, nullptr),
+                 SQLITE_OK);
+        std::set<QString> passwords;
+        int sealed = 0;
+        while (sqlite3_step(st) == SQLITE_ROW) {
+            const QString stored = QString::fromUtf8(
+                reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+            QString clear;
+            QVERIFY(stored.size() > 12);
+            QVERIFY(svc::decryptSecret(stored, clear));
+            QCOMPARE(clear.size(), 12);
+            passwords.insert(clear);
+            ++sealed;
+        }
+        sqlite3_finalize(st);
+        sqlite3_close(db);
+        QCOMPARE(sealed, 8);
+        QCOMPARE(int(passwords.size()), 8);
+    }
 
     long long favourites = -1;
     QCOMPARE(svc->GetCollectRoot(favourites), 0);
@@ -382,6 +416,25 @@ void SimulatorTest::seededStoreKeepsItsRecords()
     QCOMPARE(counted, alarms);
     QCOMPARE(extra, 0LL);
     QCOMPARE(missing, 0LL);
+}
+
+// A device whose password cannot be sealed (no readable installation key)
+// ends the seeding with the error: nothing of the site stays, and the next
+// start, with the key readable, seeds the whole site as a first start does.
+void SimulatorTest::unsealableDevicesLeaveNoSite()
+{
+    const QVariantMap site{{"Recorders", 2}, {"RecorderChannels", 4}, {"Cameras", 30}};
+    QCOMPARE(startFresh(site), 0);
+    const QString whole = siteSnapshot();
+    QVERIFY(whole.count(QLatin1Char('\n')) > 40);
+
+    QCOMPARE(startFresh(site, {QStringLiteral("secret.key")}), int(SvcErr::IO_FAILED));
+    CServiceManager::GetInstance()->CleanupService();
+    const QString dir = m_dirs.back()->path();
+    QVERIFY(QDir(dir + QStringLiteral("/secret.key")).removeRecursively());
+    QCOMPARE(CServiceManager::GetInstance()->StartupService(), 0);
+    QCOMPARE(HalvernTest::loginAdmin(), 0);
+    QCOMPARE(siteSnapshot(), whole);
 }
 
 void SimulatorTest::brokenSettingsFallBackToDefaults()

@@ -3,6 +3,7 @@
 #include "base/log.h"
 #include "core/core.h"
 #include "core/secrets.h"
+#include "store/bulk_load.h"
 #include "svc_errors.h"
 #include "svc_event_codes.h"
 
@@ -489,6 +490,10 @@ DeviceWriter::DeviceWriter(sqlite3* db)
     , m_channel(new Statement(
           db, "INSERT INTO channels(id, device_id, slot, type, number, name, state, ability, "
               "streams, extra) VALUES(?,?,?,?,?,?,?,?,?,?)"))
+    , m_channels(std::make_unique<BatchInsert>(db,
+                                               "INSERT INTO channels(id, device_id, slot, type, "
+                                               "number, name, state, ability, streams, extra)",
+                                               10))
 {}
 
 DeviceWriter::~DeviceWriter()
@@ -497,14 +502,40 @@ DeviceWriter::~DeviceWriter()
     delete m_channel;
 }
 
+int makeDeviceTexts(const CDeviceBean& device, const std::vector<CChannelBean>& channels,
+                    DeviceTexts& out)
+{
+    if (const int rc = encryptSecret(QString::fromStdString(device.password), out.password))
+        return rc;
+    out.extra = deviceExtra(device);
+    out.channelStreams.clear();
+    out.channelExtras.clear();
+    out.channelStreams.reserve(channels.size());
+    out.channelExtras.reserve(channels.size());
+    for (const CChannelBean& ch : channels) {
+        out.channelStreams.push_back(streamsText(ch.streams));
+        out.channelExtras.push_back(channelExtra(ch));
+    }
+    return 0;
+}
+
 int DeviceWriter::add(CDeviceBean& device, long long orgId, std::vector<CChannelBean>& channels,
                       const DeviceClock& clock)
 {
+    DeviceTexts texts;
+    if (const int rc = makeDeviceTexts(device, channels, texts))
+        return rc;
+    return add(device, orgId, channels, clock, texts);
+}
+
+int DeviceWriter::add(CDeviceBean& device, long long orgId, std::vector<CChannelBean>& channels,
+                      const DeviceClock& clock, const DeviceTexts& texts)
+{
     if (!m_device->ok() || !m_channel->ok())
         return SvcErr::DB_OPERATION_FAILED;
-    QString password;
-    if (const int rc = encryptSecret(QString::fromStdString(device.password), password))
-        return rc;
+    if (texts.channelStreams.size() != channels.size()
+        || texts.channelExtras.size() != channels.size())
+        return SvcErr::INVALID_PARAM;
     Statement& d = *m_device;
     d.reset();
     d.bind(1, orgId)
@@ -514,7 +545,7 @@ int DeviceWriter::add(CDeviceBean& device, long long orgId, std::vector<CChannel
         .bind(5, device.address)
         .bind(6, device.port)
         .bind(7, device.user)
-        .bind(8, password)
+        .bind(8, texts.password)
         .bind(9, device.status)
         .bind(10, device.model)
         .bind(11, device.version)
@@ -523,7 +554,7 @@ int DeviceWriter::add(CDeviceBean& device, long long orgId, std::vector<CChannel
         .bind(14, static_cast<long long>(device.capability))
         .bind(15, static_cast<int>(channels.size()))
         .bind(16, device.parentId)
-        .bind(17, deviceExtra(device))
+        .bind(17, texts.extra)
         .bind(18, clock.zoneIndex)
         .bind(19, clock.dst)
         .bind(20, clock.dstOffsetMin)
@@ -533,26 +564,46 @@ int DeviceWriter::add(CDeviceBean& device, long long orgId, std::vector<CChannel
     device.id = sqlite3_last_insert_rowid(m_db);
     device.channelCount = static_cast<int>(channels.size());
 
+    // A batch's last statement is made for its own count of rows: a device
+    // of a few channels writes them one at a time.
+    constexpr size_t kBatchedFrom = 16;
+    if (channels.size() >= kBatchedFrom) {
+        BatchInsert& batch = *m_channels;
+        long long slot = 0;
+        for (CChannelBean& ch : channels) {
+            ch.chnId = SvcMakeChannelId(device.id, int(slot) + 1);
+            ch.deviceId = device.id;
+            ch.deviceKind = device.kind;
+            batch.add(ch.chnId).add(device.id).add(slot + 1).add(ch.type).add(ch.number);
+            batch.addKept(ch.name).add(ch.stateCode).add(static_cast<long long>(ch.ability));
+            batch.addKept(texts.channelStreams[size_t(slot)]);
+            batch.addKept(texts.channelExtras[size_t(slot)]);
+            if (!batch.endRow())
+                return SvcErr::DB_OPERATION_FAILED;
+            ++slot;
+        }
+        return batch.flush() ? 0 : int(SvcErr::DB_OPERATION_FAILED);
+    }
     Statement& c = *m_channel;
     int slot = 0;
     for (CChannelBean& ch : channels) {
-        ++slot;
-        ch.chnId = SvcMakeChannelId(device.id, slot);
+        ch.chnId = SvcMakeChannelId(device.id, slot + 1);
         ch.deviceId = device.id;
         ch.deviceKind = device.kind;
         c.reset();
         c.bind(1, ch.chnId)
             .bind(2, device.id)
-            .bind(3, slot)
+            .bind(3, slot + 1)
             .bind(4, ch.type)
             .bind(5, ch.number)
             .bind(6, ch.name)
             .bind(7, ch.stateCode)
             .bind(8, static_cast<long long>(ch.ability))
-            .bind(9, streamsText(ch.streams))
-            .bind(10, channelExtra(ch));
+            .bind(9, texts.channelStreams[size_t(slot)])
+            .bind(10, texts.channelExtras[size_t(slot)]);
         if (!c.exec())
             return SvcErr::DB_OPERATION_FAILED;
+        ++slot;
     }
     return 0;
 }

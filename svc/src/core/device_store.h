@@ -7,7 +7,9 @@
 #include "svc_beans_device.h"
 
 #include <QSet>
+#include <QString>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,6 +17,7 @@ struct sqlite3;
 
 namespace svc {
 
+class BatchInsert;
 class EventBus;
 class Statement;
 class Store;
@@ -77,6 +80,21 @@ struct DeviceClock
 // This computer's zone as a zone index.
 int localZoneIndex();
 
+// The texts a device's rows hold besides its fields: the password sealed,
+// the optional fields, and each channel's streams and optional fields. Made
+// apart from the write, on any thread: beside SQLite's own work they are most
+// of what a device costs to write.
+struct DeviceTexts
+{
+    QString password;
+    std::string extra;
+    std::vector<std::string> channelStreams;
+    std::vector<std::string> channelExtras;
+};
+// 0 or a code (the password could not be sealed).
+int makeDeviceTexts(const CDeviceBean& device, const std::vector<CChannelBean>& channels,
+                    DeviceTexts& out);
+
 // Inserts devices with their channels inside the caller's transaction,
 // reusing its prepared statements (the simulator seeds thousands this way).
 class DeviceWriter
@@ -91,11 +109,17 @@ public:
     // device.id and the channels' ids. Returns 0 or a store error.
     int add(CDeviceBean& device, long long orgId, std::vector<CChannelBean>& channels,
             const DeviceClock& clock);
+    // As add(), with the texts made before from this device and these
+    // channels.
+    int add(CDeviceBean& device, long long orgId, std::vector<CChannelBean>& channels,
+            const DeviceClock& clock, const DeviceTexts& texts);
 
 private:
     sqlite3* m_db;
     Statement* m_device;
     Statement* m_channel;
+    // A device of many channels writes them many to a statement.
+    std::unique_ptr<BatchInsert> m_channels;
 };
 
 // Stores a device's new status and announces it: event 0 (device, status),

@@ -209,13 +209,14 @@ const char* const kBehaviourAlarmInsertHead =
     "INSERT INTO alarms(type, sub_type, level, source_id, device_id, alarm_time, device_time, "
     "source_name, source_detail, has_picture)";
 
-// One behaviour alarm of a fresh site's history.
+// One behaviour alarm of a fresh site's history; the names are bound where
+// the caller keeps them, until the batch is written.
 bool addAlarmRow(BatchInsert& batch, int type, CHN_ID chn, DEV_ID device, long long when,
                  long long offset, const std::string& devName, const std::string& chnName)
 {
     batch.add(type).add(0).add(kBehaviourAlarmLevel).add(static_cast<long long>(chn));
     batch.add(static_cast<long long>(device)).add(when).add(when + offset);
-    batch.add(devName).add(chnName).add(1);
+    batch.addKept(devName).addKept(chnName).add(1);
     return batch.endRow();
 }
 

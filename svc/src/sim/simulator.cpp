@@ -20,7 +20,12 @@
 #include <sqlite3.h>
 
 #include <chrono>
+#include <condition_variable>
+#include <deque>
 #include <map>
+#include <memory>
+#include <mutex>
+#include <thread>
 
 namespace svc {
 namespace {
@@ -293,6 +298,205 @@ int seedWalls(sqlite3* db, DeviceWriter& writer, long long org, const SiteSettin
     return 0;
 }
 
+// A recorder (camera false, index its number) or a camera (index its
+// number) of the site with its channels, the texts of its rows made.
+struct SeedDevice
+{
+    bool camera = false;
+    int index = 0;
+    CDeviceBean device;
+    std::vector<CChannelBean> chans;
+    std::size_t firstAudio = 0; // a recorder's audio inputs from here
+    DeviceClock clock;
+    DeviceTexts texts;
+    int rc = 0; // the texts could not be made
+};
+
+void makeRecorder(const SiteSettings& s, int r, SeedDevice& out)
+{
+    CDeviceBean& d = out.device;
+    d.devClass = DEVICE_TYPE_ENCODER;
+    d.kind = DEV_SUB_NVR;
+    d.name = QStringLiteral("NVR %1").arg(r, 2, 10, QLatin1Char('0')).toStdString();
+    // The first 49 in the site's own range (.60 and up hold other
+    // devices), the rest in a range of their own.
+    d.address = (r < 50 ? QStringLiteral("192.168.1.%1").arg(10 + r)
+                        : QStringLiteral("192.168.3.%1").arg(r - 49))
+                    .toStdString();
+    d.port = 8000;
+    d.user = "admin";
+    d.password = randomPassword(12);
+    d.status = kOnlineStatus;
+    d.model = QStringLiteral("HN-NVR%1").arg(s.recorderChannels).toStdString();
+    d.version = "V4.2.1 build 261105";
+    d.code = serial("HVN", r);
+    if (s.faceRecorders.count(r))
+        d.capability |= DEV_CAPABILITY_FACE;
+    d.channelCount = s.recorderChannels;
+    std::vector<CChannelBean>& chans = out.chans;
+    chans = channelsForDevice(d);
+    for (CChannelBean& c : chans) {
+        if (s.offlineRecorderChannels.count(c.number))
+            c.stateCode = kOfflineStatus;
+    }
+    // One alarm input and one alarm output beside the video channels.
+    CChannelBean in;
+    in.type = CHANNEL_TYPE_ALARM_IN;
+    in.number = 1;
+    in.name = d.name + " Alarm Input 01";
+    in.stateCode = kOnlineStatus;
+    in.ability = 0;
+    CChannelBean alarmOut = in;
+    alarmOut.type = CHANNEL_TYPE_ALARM_OUT;
+    alarmOut.name = d.name + " Alarm Output 01";
+    chans.push_back(in);
+    chans.push_back(alarmOut);
+    out.firstAudio = chans.size();
+    for (int a = 1; a <= s.recorderAudioInputs; ++a)
+        chans.push_back(audioChannel(d.name, a, 0));
+    out.clock.offsetSec = (r * 37) % 121 - 60;
+}
+
+void makeCamera(const SiteSettings& s, int i, int width, SeedDevice& out)
+{
+    const bool ptz = i % 4 == 0;
+    CDeviceBean& d = out.device;
+    d.devClass = DEVICE_TYPE_ENCODER;
+    d.kind = DEV_SUB_IPC;
+    d.name = QStringLiteral("Camera %1").arg(i, width, 10, QLatin1Char('0')).toStdString();
+    d.address = cameraAddress(i);
+    d.port = 80;
+    d.user = "admin";
+    d.password = randomPassword(12);
+    d.status = s.offlineCameras.count(i) ? kOfflineStatus : kOnlineStatus;
+    d.model = ptz ? "HN-PD4A" : s.thermalCameras.count(i) ? "HN-TB4A" : "HN-B4A";
+    // The fixed cameras recognise faces and keep face libraries.
+    if (!ptz)
+        d.capability |= DEV_CAPABILITY_FACE;
+    d.version = "V5.7.3 build 260930";
+    d.code = serial("HVC", i);
+    d.channelCount = 1;
+    std::vector<CChannelBean>& chans = out.chans;
+    chans = channelsForDevice(d);
+    CChannelBean& front = chans.front();
+    front.streams = {0, 1, 2};
+    if (ptz) {
+        front.ptzFlag = 1;
+        front.trackAbility = 1;
+        front.ability |= kPtzAbility;
+    }
+    if (s.fisheyeCameras.count(i))
+        front.ability |= kFisheyeAbility;
+    if (s.linkedCameras.count(i))
+        front.ability |= kLinkBallAbility | kTrackingAbility;
+    if (s.doorStationCameras.count(i)) {
+        front.ability |= kDoorAbility | kIntercomAbility | kAlarmOutAbility;
+        // The station's own alarm output, which its pane offers to switch.
+        CChannelBean alarmOut;
+        alarmOut.type = CHANNEL_TYPE_ALARM_OUT;
+        alarmOut.number = 1;
+        alarmOut.name = d.name + " Alarm Output 01";
+        alarmOut.stateCode = kOnlineStatus;
+        chans.push_back(alarmOut);
+    }
+    if (s.plateCameras.count(i))
+        front.ability |= SvcVehicles::kPlateAbility;
+    if (s.countingCameras.count(i))
+        front.counting = 1;
+    if (s.audioCameras.count(i))
+        chans.push_back(audioChannel(d.name, 1, 1));
+    out.clock.offsetSec = (i * 37) % 121 - 60;
+}
+
+// The site's recorders, then its cameras, made on a thread of their own a
+// few hundred ahead of the one that writes them: making a camera's names,
+// password and texts costs about what writing its rows does.
+class DevicesAhead
+{
+public:
+    explicit DevicesAhead(const SiteSettings& s)
+        : m_thread([this, &s] { make(s); })
+    {}
+    ~DevicesAhead()
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_stop = true;
+        }
+        m_wake.notify_all();
+        m_thread.join();
+    }
+    DevicesAhead(const DevicesAhead&) = delete;
+    DevicesAhead& operator=(const DevicesAhead&) = delete;
+
+    // The next device, in the order they are written; false after the last.
+    bool next(SeedDevice& out)
+    {
+        if (m_taken.empty()) {
+            std::unique_lock<std::mutex> lock(m_mutex);
+            m_wake.wait(lock, [this] { return !m_made.empty() || m_done; });
+            if (m_made.empty())
+                return false;
+            m_taken.swap(m_made);
+            lock.unlock();
+            m_wake.notify_all();
+        }
+        out = std::move(m_taken.front());
+        m_taken.pop_front();
+        return true;
+    }
+
+private:
+    static constexpr std::size_t kAhead = 256;
+
+    void make(const SiteSettings& s)
+    {
+        const int width = std::max(2, digits(s.cameras));
+        const int zone = localZoneIndex();
+        const int total = std::max(0, s.recorders) + std::max(0, s.cameras);
+        for (int k = 0; k < total; ++k) {
+            SeedDevice d;
+            try {
+                d.camera = k >= s.recorders;
+                d.index = d.camera ? k - std::max(0, s.recorders) + 1 : k + 1;
+                d.clock.zoneIndex = zone;
+                if (d.camera)
+                    makeCamera(s, d.index, width, d);
+                else
+                    makeRecorder(s, d.index, d);
+                d.rc = makeDeviceTexts(d.device, d.chans, d.texts);
+            } catch (...) {
+                d.rc = SvcErr::DB_EXCEPTION;
+            }
+            const bool failed = d.rc != 0;
+            std::unique_lock<std::mutex> lock(m_mutex);
+            m_wake.wait(lock, [this] { return m_made.size() < kAhead || m_stop; });
+            if (m_stop)
+                return;
+            m_made.push_back(std::move(d));
+            if (m_made.size() == 1 || failed) {
+                lock.unlock();
+                m_wake.notify_all();
+                lock.lock();
+            }
+            // The writer stops at a device that could not be made.
+            if (failed)
+                break;
+        }
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_done = true;
+        m_wake.notify_all();
+    }
+
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::deque<SeedDevice> m_made;  // under m_mutex
+    std::deque<SeedDevice> m_taken; // the writer's own
+    bool m_done = false;
+    bool m_stop = false;
+    std::thread m_thread; // last: it starts once the rest is made
+};
+
 long long addOrg(sqlite3* db, long long parent, int type, const std::string& name, int sort)
 {
     Statement st(db, "INSERT INTO orgs(parent_id, type, name, sort) VALUES(?, ?, ?, ?)");
@@ -352,147 +556,74 @@ int Simulator::seed(Store& store, const SiteSettings& s, bool* seeded)
         DeviceClock clock;
         clock.zoneIndex = localZoneIndex();
 
-        for (int r = 1; r <= s.recorders; ++r) {
-            CDeviceBean d;
-            d.devClass = DEVICE_TYPE_ENCODER;
-            d.kind = DEV_SUB_NVR;
-            d.name = QStringLiteral("NVR %1").arg(r, 2, 10, QLatin1Char('0')).toStdString();
-            // The first 49 in the site's own range (.60 and up hold other
-            // devices), the rest in a range of their own.
-            d.address = (r < 50 ? QStringLiteral("192.168.1.%1").arg(10 + r)
-                                : QStringLiteral("192.168.3.%1").arg(r - 49))
-                            .toStdString();
-            d.port = 8000;
-            d.user = "admin";
-            d.password = randomPassword(12);
-            d.status = kOnlineStatus;
-            d.model = QStringLiteral("HN-NVR%1").arg(s.recorderChannels).toStdString();
-            d.version = "V4.2.1 build 261105";
-            d.code = serial("HVN", r);
-            if (s.faceRecorders.count(r))
-                d.capability |= DEV_CAPABILITY_FACE;
-            d.channelCount = s.recorderChannels;
-            std::vector<CChannelBean> chans = channelsForDevice(d);
-            for (CChannelBean& c : chans) {
-                if (s.offlineRecorderChannels.count(c.number))
-                    c.stateCode = kOfflineStatus;
-            }
-            // One alarm input and one alarm output beside the video channels.
-            CChannelBean in;
-            in.type = CHANNEL_TYPE_ALARM_IN;
-            in.number = 1;
-            in.name = d.name + " Alarm Input 01";
-            in.stateCode = kOnlineStatus;
-            in.ability = 0;
-            CChannelBean out = in;
-            out.type = CHANNEL_TYPE_ALARM_OUT;
-            out.name = d.name + " Alarm Output 01";
-            chans.push_back(in);
-            chans.push_back(out);
-            const std::size_t firstAudio = chans.size();
-            for (int a = 1; a <= s.recorderAudioInputs; ++a)
-                chans.push_back(audioChannel(d.name, a, 0));
-            clock.offsetSec = (r * 37) % 121 - 60;
-            if (const int rc = writer.add(d, building, chans, clock))
-                return rc;
-            for (const CChannelBean& c : chans) {
-                if (c.type != CHANNEL_TYPE_VIDEO)
-                    continue;
-                if (const int rc = marks.mark(c.chnId,
-                                              s.intrusionRecorderChannels.count(c.number) != 0,
-                                              s.crossLineRecorderChannels.count(c.number) != 0,
-                                              s.structuredRecorderChannels.count(c.number) != 0))
-                    return rc;
-            }
-            // Each audio input sounds with the recorder's video channel of its number.
-            for (std::size_t a = firstAudio; a < chans.size(); ++a) {
-                const int number = chans[a].number;
-                if (number <= s.recorderChannels
-                    && !audio.link(chans[std::size_t(number - 1)].chnId, chans[a].chnId))
-                    return int(SvcErr::DB_OPERATION_FAILED);
-            }
-        }
-
-        const long long group = [&] {
+        // The recorders' and cameras' rows are made on a second thread ahead
+        // of this one, which writes them and what hangs on their ids.
+        DevicesAhead ahead(s);
+        long long group = -1;
+        std::unique_ptr<Statement> member;
+        const auto makeGroup = [&] {
             Statement g(db, "INSERT INTO device_groups(name) VALUES('')");
-            return g.exec() ? sqlite3_last_insert_rowid(db) : -1LL;
-        }();
-        if (group < 0)
-            return int(SvcErr::DB_OPERATION_FAILED);
-        Statement member(db, "INSERT INTO group_cameras(group_id, key, name, value) "
-                             "VALUES(?, ?, ?, ?)");
-        const int width = std::max(2, digits(s.cameras));
-        for (int i = 1; i <= s.cameras; ++i) {
-            const bool ptz = i % 4 == 0;
-            CDeviceBean d;
-            d.devClass = DEVICE_TYPE_ENCODER;
-            d.kind = DEV_SUB_IPC;
-            d.name = QStringLiteral("Camera %1").arg(i, width, 10, QLatin1Char('0')).toStdString();
-            d.address = cameraAddress(i);
-            d.port = 80;
-            d.user = "admin";
-            d.password = randomPassword(12);
-            d.status = s.offlineCameras.count(i) ? kOfflineStatus : kOnlineStatus;
-            d.model = ptz ? "HN-PD4A" : s.thermalCameras.count(i) ? "HN-TB4A" : "HN-B4A";
-            // The fixed cameras recognise faces and keep face libraries.
-            if (!ptz)
-                d.capability |= DEV_CAPABILITY_FACE;
-            d.version = "V5.7.3 build 260930";
-            d.code = serial("HVC", i);
-            d.channelCount = 1;
-            std::vector<CChannelBean> chans = channelsForDevice(d);
-            chans.front().streams = {0, 1, 2};
-            if (ptz) {
-                chans.front().ptzFlag = 1;
-                chans.front().trackAbility = 1;
-                chans.front().ability |= kPtzAbility;
-            }
-            if (s.fisheyeCameras.count(i))
-                chans.front().ability |= kFisheyeAbility;
-            if (s.linkedCameras.count(i))
-                chans.front().ability |= kLinkBallAbility | kTrackingAbility;
-            if (s.doorStationCameras.count(i)) {
-                chans.front().ability |= kDoorAbility | kIntercomAbility | kAlarmOutAbility;
-                // The station's own alarm output, which its pane offers to switch.
-                CChannelBean out;
-                out.type = CHANNEL_TYPE_ALARM_OUT;
-                out.number = 1;
-                out.name = d.name + " Alarm Output 01";
-                out.stateCode = kOnlineStatus;
-                chans.push_back(out);
-            }
-            if (s.plateCameras.count(i))
-                chans.front().ability |= SvcVehicles::kPlateAbility;
-            if (s.countingCameras.count(i))
-                chans.front().counting = 1;
-            const bool withAudio = s.audioCameras.count(i) != 0;
-            if (withAudio)
-                chans.push_back(audioChannel(d.name, 1, 1));
-            clock.offsetSec = (i * 37) % 121 - 60;
-            if (const int rc = writer.add(d, perimeter, chans, clock))
+            if (!g.exec())
+                return false;
+            group = sqlite3_last_insert_rowid(db);
+            member = std::make_unique<Statement>(db, "INSERT INTO group_cameras(group_id, key, "
+                                                     "name, value) VALUES(?, ?, ?, ?)");
+            return true;
+        };
+        SeedDevice d;
+        while (ahead.next(d)) {
+            if (d.rc != 0)
+                return d.rc;
+            if (d.camera && group < 0 && !makeGroup())
+                return int(SvcErr::DB_OPERATION_FAILED);
+            if (const int rc = writer.add(d.device, d.camera ? perimeter : building, d.chans,
+                                          d.clock, d.texts))
                 return rc;
-            if (const int rc = marks.mark(chans.front().chnId, s.intrusionCameras.count(i) != 0,
+            if (!d.camera) {
+                for (const CChannelBean& c : d.chans) {
+                    if (c.type != CHANNEL_TYPE_VIDEO)
+                        continue;
+                    if (const int rc = marks.mark(
+                            c.chnId, s.intrusionRecorderChannels.count(c.number) != 0,
+                            s.crossLineRecorderChannels.count(c.number) != 0,
+                            s.structuredRecorderChannels.count(c.number) != 0))
+                        return rc;
+                }
+                // Each audio input sounds with the recorder's video channel of its number.
+                for (std::size_t a = d.firstAudio; a < d.chans.size(); ++a) {
+                    const int number = d.chans[a].number;
+                    if (number <= s.recorderChannels
+                        && !audio.link(d.chans[std::size_t(number - 1)].chnId, d.chans[a].chnId))
+                        return int(SvcErr::DB_OPERATION_FAILED);
+                }
+                continue;
+            }
+            const int i = d.index;
+            const CChannelBean& front = d.chans.front();
+            if (const int rc = marks.mark(front.chnId, s.intrusionCameras.count(i) != 0,
                                           s.crossLineCameras.count(i) != 0,
                                           s.structuredCameras.count(i) != 0))
                 return rc;
-            if (withAudio && !audio.link(chans.front().chnId, chans.back().chnId))
+            if (s.audioCameras.count(i) && !audio.link(front.chnId, d.chans.back().chnId))
                 return int(SvcErr::DB_OPERATION_FAILED);
             if (s.readOnlyPlanCameras.count(i)) {
                 // The camera keeps a schedule of its own that the site only shows.
                 Statement plan(db, "INSERT OR REPLACE INTO rec_plans(chn_id, enabled, plan, "
                                    "read_only) VALUES(?, 1, '{}', 1)");
-                plan.bind(1, chans.front().chnId);
+                plan.bind(1, front.chnId);
                 if (!plan.exec())
                     return int(SvcErr::DB_OPERATION_FAILED);
             }
-            member.reset();
-            member.bind(1, group)
-                .bind(2, (group << 32) + d.id)
-                .bind(3, d.name)
-                .bind(4, chans.front().chnId);
-            if (!member.exec())
+            member->reset();
+            member->bind(1, group)
+                .bind(2, (group << 32) + d.device.id)
+                .bind(3, d.device.name)
+                .bind(4, front.chnId);
+            if (!member->exec())
                 return int(SvcErr::DB_OPERATION_FAILED);
         }
+        if (group < 0 && !makeGroup())
+            return int(SvcErr::DB_OPERATION_FAILED);
 
         if (const int rc = seedAlarmPanels(db, writer, building, s.alarmPanels))
             return rc;

@@ -141,6 +141,15 @@ BatchInsert& BatchInsert::add(const std::string& value)
     return *this;
 }
 
+BatchInsert& BatchInsert::addKept(const std::string& value)
+{
+    Value v;
+    v.kept = &value;
+    v.isText = true;
+    m_values.push_back(std::move(v));
+    return *this;
+}
+
 bool BatchInsert::endRow()
 {
     if (m_values.size() % size_t(m_columns) != 0) {
@@ -187,7 +196,7 @@ bool BatchInsert::write(int rows)
     for (size_t i = 0; i < m_values.size(); ++i) {
         const Value& v = m_values[i];
         if (v.isText)
-            st->bindInPlace(int(i) + 1, v.text);
+            st->bindInPlace(int(i) + 1, v.kept ? *v.kept : v.text);
         else
             st->bind(int(i) + 1, v.number);
     }

@@ -38,6 +38,9 @@ public:
     BatchInsert& add(long long value);
     BatchInsert& add(int value) { return add(static_cast<long long>(value)); }
     BatchInsert& add(const std::string& value);
+    // A text the caller keeps unchanged until the batch is written (its
+    // flush() or the endRow() that fills it): bound where it is, uncopied.
+    BatchInsert& addKept(const std::string& value);
     // Ends a row (all its columns added); writes the batch once it is full.
     // false when a write failed (the caller rolls back).
     bool endRow();
@@ -51,6 +54,7 @@ private:
     {
         long long number = 0;
         std::string text;
+        const std::string* kept = nullptr;
         bool isText = false;
     };
     sqlite3* m_db;

@@ -131,7 +131,7 @@ private slots:
         clock->advance(1);
         QCOMPARE(resets.count(), 1);
         QCOMPARE(view->LinkChannels(), QList<CHN_ID>{cams.at(2)});
-        QCOMPARE(view->VideoManager()->Layout(), 0);
+        QTRY_COMPARE(view->VideoManager()->Layout(), 0);
         QTRY_COMPARE(playState(pane(0)->GetHwnd()), 2);
         QTRY_COMPARE(pane(0)->GetStatusInfo()->lChnId, cams.at(2));
         QCOMPARE(
@@ -143,7 +143,7 @@ private slots:
         // A click on the older alarm plays its links again.
         view->RefreshWindow(view->AlarmModel()->index(1, 0));
         QCOMPARE(view->CurrentAlarm().id, 11LL);
-        QCOMPARE(view->VideoManager()->Layout(), 3);
+        QTRY_COMPARE(view->VideoManager()->Layout(), 3);
         QTRY_COMPARE(pane(1)->GetStatusInfo()->lChnId, cams.at(1));
         view->RefreshWindow(QModelIndex()); // empty part of the table
         QCOMPARE(view->CurrentAlarm().id, 11LL);
@@ -178,7 +178,7 @@ private slots:
         view->OnRefresh();
         QCOMPARE(view->LinkChannels().size(), 64);
         QCOMPARE(view->PlayTimes().size(), 64);
-        QCOMPARE(view->VideoManager()->Layout(), 20);
+        QTRY_COMPARE(view->VideoManager()->Layout(), 20);
         QTRY_COMPARE(playState(pane(63)->GetHwnd()), 2);
 
         // Locked, the layout stays whatever the count.

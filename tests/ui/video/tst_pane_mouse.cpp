@@ -20,6 +20,7 @@
 #include "pane/video_seq_display.h"
 #include "svc_pane_tools.h"
 #include "svc_pane_view.h"
+#include "svc_sys_config.h"
 #include "video/video_play.h"
 
 #include <QDropEvent>
@@ -277,6 +278,23 @@ private slots:
         QCOMPARE(dbl.count(), 1);
         QTest::mouseDClick(pane.get(), Qt::RightButton, Qt::NoModifier, QPoint(30, 30));
         QCOMPARE(dbl.count(), 1);
+    }
+
+    // The video settings' short-PTZ switch turned off: a pane the mouse
+    // enters no longer steers its camera; turned on again, it does.
+    void mousePtzFollowsTheVideoSetting()
+    {
+        auto pane = playingPane(ptz, 0, QSize(400, 300));
+        VideoPtzManager* steering = pane->GetPtzManager();
+        QVERIFY(steering->IsMousePtzEnabled());
+        CVideoParam video;
+        QCOMPARE(svc()->GetSysConfig(SysConfigId::VIDEO, &video), 0);
+        video.shortPtz = 0;
+        QCOMPARE(svc()->SetSysConfig(SysConfigId::VIDEO, &video), 0);
+        QTRY_VERIFY((steering->OnMouseEnter(), !steering->IsMousePtzEnabled()));
+        video.shortPtz = 1;
+        QCOMPARE(svc()->SetSysConfig(SysConfigId::VIDEO, &video), 0);
+        QTRY_VERIFY((steering->OnMouseEnter(), steering->IsMousePtzEnabled()));
     }
 
     void mousePtzSteersTheCamera()

@@ -486,6 +486,12 @@ private slots:
         QCOMPARE(bar.btnLinkBall->toolTip(), QStringLiteral("Drag to Zoom"));
         bar.SetLinkBallButton(static_cast<VIDEO_LINK_BALL_E>(9));
         QCOMPARE(bar.btnLinkBall->toolTip(), QStringLiteral("Auto-Track "));
+        // A status refresh asks again for what shows; a change still shows.
+        bar.SetLinkBallButton(VIDEO_LINK_BALL_AUTO);
+        QVERIFY(bar.btnLinkBall->styleSheet().contains(QLatin1String("link_auto.png")));
+        bar.SetLinkBallButton(VIDEO_LINK_BALL_RECT);
+        QCOMPARE(bar.btnLinkBall->toolTip(), QStringLiteral("Drag to Zoom"));
+        QVERIFY(bar.btnLinkBall->styleSheet().contains(QLatin1String("link_rect.png")));
         bar.SetIvaState(false);
         QVERIFY(bar.LinkBallPopup()->btnManual->isHidden());
     }
