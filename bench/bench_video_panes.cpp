@@ -25,9 +25,18 @@
 // Beside them, where the program is built with xcb: a plain X program whose
 // child windows are sent the requests the library sends the live panes, at
 // the same rate (a still layer's changed rows once a second through shared
-// memory, small fills between), the live side's CPU against it at 16 and 64
-// panes, and beside both the requests each sent the X server a second. A
-// side that did not reach its frame rate makes the program exit non-zero.
+// memory, small fills between), its still layers drawn as the simulated
+// cameras draw the live side's, so that both pay for making the pictures;
+// the live side's CPU against it at 16 and 64 panes, and beside both the
+// requests each sent the X server a second. The two are measured in the
+// same minute, in turns: the live side playing and the plain program
+// started, each is held still (SIGSTOP) while the other is measured, and
+// is measured in six windows of 3 s (after half a second to go on),
+// brought to the front for them (their windows overlap, and a window
+// hidden under another costs the X server little); the parent reads each
+// side's CPU, the X server's and the context switches of each side's
+// threads from outside, to the nanosecond. A side that did not reach its
+// frame rate makes the program exit non-zero.
 //
 //   taskset -c 0,1 xvfb-run -a -s "-screen 0 1920x1080x24" build/bin/bench_video_panes
 //
@@ -44,6 +53,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QFile>
@@ -53,7 +63,9 @@
 #include <QPainter>
 #include <QProcess>
 #include <QSettings>
+#include <QSocketNotifier>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 #include <QWidget>
 
@@ -72,8 +84,10 @@
 #include <atomic>
 #include <chrono>
 #include <cmath>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <functional>
 #include <mutex>
 #include <thread>
@@ -174,20 +188,35 @@ pid_t displayServerPid()
     return ok ? cred.pid : 0;
 }
 
-// CPU seconds the process has used (user and system); -1: unknown.
+// CPU seconds the process has used (all its threads, user and system), to
+// the nanosecond from the scheduler's own count: /proc's figures go in
+// ticks of 10 ms, a seventh of what the X server spends in a window at 16
+// panes. -1: unknown.
 double processCpuSeconds(pid_t pid)
 {
-    if (pid <= 0)
+    clockid_t clock;
+    timespec t{};
+    if (pid <= 0 || clock_getcpuclockid(pid, &clock) != 0 || clock_gettime(clock, &t) != 0)
         return -1;
-    QFile f(QStringLiteral("/proc/%1/stat").arg(pid));
-    if (!f.open(QIODevice::ReadOnly))
-        return -1;
-    const QByteArray stat = f.readAll();
-    // The fields after the command's name, which may hold spaces.
-    const QList<QByteArray> fields = stat.mid(stat.lastIndexOf(')') + 2).split(' ');
-    if (fields.size() < 13)
-        return -1;
-    return (fields[11].toDouble() + fields[12].toDouble()) / double(sysconf(_SC_CLK_TCK));
+    return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
+}
+
+// The context switches of every thread of the process (each thread's own
+// are in its task's status; the process's status counts its first thread).
+long long contextSwitchesOf(pid_t pid)
+{
+    long long total = 0;
+    const QString tasks = QStringLiteral("/proc/%1/task").arg(pid);
+    for (const QString& task : QDir(tasks).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile f(tasks + QLatin1Char('/') + task + QStringLiteral("/status"));
+        if (!f.open(QIODevice::ReadOnly))
+            continue;
+        for (const QByteArray& line : f.readAll().split('\n'))
+            if (line.startsWith("voluntary_ctxt_switches:")
+                || line.startsWith("nonvoluntary_ctxt_switches:"))
+                total += line.mid(line.indexOf(':') + 1).trimmed().toLongLong();
+    }
+    return total;
 }
 
 // Context switches of this process: each a wait for a timer, a lock, the
@@ -246,6 +275,41 @@ void result(const char* key, int panes, double value)
     std::fflush(stdout);
 }
 
+// The live panes and the plain X baseline are measured by the parent in the
+// same stretch of time, in turns (see measureInTurns): a side prints
+// "READY <its top window>" once its panes play, then answers each "count" with "COUNT <the
+// pictures shown> <the requests sent>" until "next". Only the event loop
+// runs meanwhile, as it would anyway.
+void serveCounts(quint32 window, const std::function<long long()>& shown,
+                 const std::function<long long()>& requests)
+{
+    std::printf("READY %u\n", window);
+    std::fflush(stdout);
+    QEventLoop loop;
+    QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
+    QByteArray pending;
+    QObject::connect(&input, &QSocketNotifier::activated, &loop, [&] {
+        char buffer[256];
+        const ssize_t got = ::read(STDIN_FILENO, buffer, sizeof buffer);
+        if (got <= 0) { // the parent went
+            loop.quit();
+            return;
+        }
+        pending.append(buffer, int(got));
+        for (int end = pending.indexOf('\n'); end >= 0; end = pending.indexOf('\n')) {
+            const QByteArray line = pending.left(end).trimmed();
+            pending.remove(0, end + 1);
+            if (line == "count") {
+                std::printf("COUNT %lld %lld\n", shown(), requests ? requests() : -1LL);
+                std::fflush(stdout);
+            } else if (line == "next") {
+                loop.quit();
+            }
+        }
+    });
+    loop.exec();
+}
+
 // native: each pane a window of its own, as the client's panes are (a pane
 // hands the library its window); otherwise Qt's plain child widgets, drawn
 // into their window's picture and shown with it.
@@ -289,27 +353,15 @@ struct XcbPane
     QSize size;
     qint64 second = -1;
     qint64 motionMs = -1;
-    // Where the library's still layer of this size changes from one second
-    // to the next (the time's lines and the strip): only that goes then.
-    QVector<QRect> band;
-};
-
-// The parts of a still layer of size that the library sends again each
-// second, as its camera's cache finds them; empty: the whole layer.
-QVector<QRect> stillBand(const QSize& size)
-{
+    // The camera's picture, made as the library's simulated camera makes
+    // it, once a second, into the one of the two that is not shown: both
+    // sides pay for making the pictures (the live side's simulated decoder
+    // draws them), and the still layer's cache says what changed of it.
     svc::media::PictureInfo info;
-    info.chnId = 1;
-    info.name = QStringLiteral("Camera 01");
-    info.timeMs = QDateTime::currentMSecsSinceEpoch();
     svc::media::StillLayerCache cache;
-    QImage turns[2] = {QImage(size, QImage::Format_RGB32), QImage(size, QImage::Format_RGB32)};
-    for (int i = 0; i < 3; ++i) {
-        info.timeMs += 1000;
-        svc::media::drawStill(turns[i % 2], info, cache);
-    }
-    return cache.previous ? cache.changing : QVector<QRect>();
-}
+    QImage stills[2];
+    int nextStill = 0;
+};
 
 // The cells of a square grid of n over width x height with one pixel
 // between them, as layOut's grid shares them out.
@@ -343,12 +395,12 @@ std::vector<QRect> gridCells(int n, int width, int height)
 // library's changes (the time's lines and the strip), copied into the
 // window there and where the moving parts were, and between seconds the
 // still layer copied back where the moving parts were and the moving parts
-// filled in runs of one colour; one round trip a round. Its pictures are
-// prepared once (no drawing of its own).
+// filled in runs of one colour; one round trip a round. Its still layers
+// are drawn as the library's simulated cameras draw them.
 int runXcb(int argc, char** argv, int n)
 {
-    // Fonts for working out the library's still layer (stillBand), and no
-    // display connection of Qt's own beside this program's.
+    // Fonts for drawing the still layers, and no display connection of Qt's
+    // own beside this program's.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     xcb_connection_t* c = xcb_connect(nullptr, nullptr);
@@ -377,17 +429,14 @@ int runXcb(int argc, char** argv, int n)
                       &black);
     std::vector<XcbPane> panes(static_cast<size_t>(n));
     const std::vector<QRect> cells = gridCells(n, 1600, 900);
-    QImage picture(cells.front().size(), QImage::Format_RGB32);
-    picture.fill(QColor(16, 48, 64));
     bool failed = false;
     for (int i = 0; i < n; ++i) {
         XcbPane& p = panes[size_t(i)];
         p.size = cells[size_t(i)].size();
-        p.band = i > 0 && panes[size_t(i) - 1].size == p.size ? panes[size_t(i) - 1].band
-                                                              : stillBand(p.size);
-        if (p.band.isEmpty() && (i == 0 || !panes[size_t(i) - 1].band.isEmpty()))
-            std::fprintf(stderr, "plain xcb: still layers of %dx%d go whole every second\n",
-                         p.size.width(), p.size.height());
+        p.info.chnId = i + 1;
+        p.info.name = QStringLiteral("Camera %1").arg(i + 1, 2, 10, QLatin1Char('0'));
+        for (QImage& still : p.stills)
+            still = QImage(p.size, QImage::Format_RGB32);
         p.window = xcb_generate_id(c);
         const uint32_t noBackground = XCB_BACK_PIXMAP_NONE;
         xcb_create_window(c, XCB_COPY_FROM_PARENT, p.window, top, int16_t(cells[size_t(i)].x()),
@@ -439,6 +488,10 @@ int runXcb(int argc, char** argv, int n)
         svc::media::MotionPartList parts;
         while (!stop) {
             next += period;
+            // Held still by the parent while the live side is measured: no
+            // rounds made up for afterwards.
+            if (next + period < std::chrono::steady_clock::now())
+                next = std::chrono::steady_clock::now() + period;
             std::this_thread::sleep_until(next);
             const qint64 ms = QDateTime::currentMSecsSinceEpoch();
             for (XcbPane& p : panes) {
@@ -456,35 +509,43 @@ int runXcb(int argc, char** argv, int n)
                 };
                 const int rowBytes = size.width() * 4;
                 const auto send = [&](const QRect& r) {
-                    // Through the shared memory, as the library fills it.
-                    const int bytes = qMin(r.width() * 4, int(picture.bytesPerLine()) - r.x() * 4);
+                    // Through the shared memory, as the library fills it,
+                    // from the still layer drawn last.
+                    const QImage& still = p.stills[1 - p.nextStill];
                     for (int y = r.top(); y <= r.bottom(); ++y)
                         std::memcpy(p.bits + size_t(y) * size_t(rowBytes) + size_t(r.x()) * 4,
-                                    picture.constScanLine(qMin(y, picture.height() - 1))
-                                        + r.x() * 4,
-                                    size_t(qMax(0, bytes)));
+                                    still.constScanLine(y) + r.x() * 4, size_t(r.width()) * 4);
                     xcb_shm_put_image(c, p.pixmap, p.gc, uint16_t(size.width()),
                                       uint16_t(size.height()), uint16_t(r.x()), uint16_t(r.y()),
                                       uint16_t(r.width()), uint16_t(r.height()), int16_t(r.x()),
                                       int16_t(r.y()), screen->root_depth, XCB_IMAGE_FORMAT_Z_PIXMAP,
                                       0, p.segment, 0);
                 };
-                if (p.second != ms / 1000 && (p.second < 0 || p.band.isEmpty())) {
+                const bool newSecond = p.second != ms / 1000;
+                if (newSecond) {
+                    p.info.timeMs = ms;
+                    svc::media::drawStill(p.stills[p.nextStill], p.info, p.cache);
+                    p.nextStill = 1 - p.nextStill;
+                }
+                if (newSecond && (p.second < 0 || !p.cache.previous)) {
                     // The first still layer: whole.
                     send(QRect(QPoint(0, 0), size));
                     copy(QRect(QPoint(0, 0), size));
                     p.second = ms / 1000;
-                } else if (p.second != ms / 1000) {
-                    // A new second's still layer: what changed of it, then
-                    // put back where the moving parts were and where it
-                    // changed.
-                    for (const QRect& r : qAsConst(p.band))
-                        send(r);
+                } else if (newSecond) {
+                    // A new second's still layer: what changed of it (the
+                    // time's lines and the strip), then put back where the
+                    // moving parts were and where it changed.
+                    const QRect bounds(QPoint(0, 0), size);
+                    for (const QRect& r : qAsConst(p.cache.changing))
+                        if (!r.intersected(bounds).isEmpty())
+                            send(r.intersected(bounds));
                     for (const QRect& r : motionBefore(p.motionMs))
                         if (!r.isEmpty())
                             copy(r);
-                    for (const QRect& r : qAsConst(p.band))
-                        copy(r);
+                    for (const QRect& r : qAsConst(p.cache.changing))
+                        if (!r.intersected(bounds).isEmpty())
+                            copy(r.intersected(bounds));
                     p.second = ms / 1000;
                 } else {
                     for (const QRect& r : motionBefore(p.motionMs))
@@ -517,8 +578,8 @@ int runXcb(int argc, char** argv, int n)
         }
     });
     wait(kSettleMs);
-    const Sample s = sample(
-        n, [&shown] { return shown.load(); }, [&sent] { return sent.load(); });
+    serveCounts(
+        top, [&shown] { return shown.load(); }, [&sent] { return sent.load(); });
     stop = true;
     rounds.join();
     const bool lost = xcb_connection_has_error(c) != 0;
@@ -536,11 +597,6 @@ int runXcb(int argc, char** argv, int n)
         std::fprintf(stderr, "the X display's connection broke\n");
         return 1;
     }
-    result("xfps", n, s.fps);
-    result("xbcpu", n, s.cpuPerPaneSecond);
-    result("xbxcpu", n, s.displayCpuPerPaneSecond);
-    result("xbwake", n, s.wakeUpsPerSecond);
-    result("xbreq", n, s.requestsPerSecond);
     return 0;
 }
 
@@ -626,8 +682,8 @@ int runLive(int argc, char** argv)
         setLayout(n);
         // Pictures that reached the panes: painted by the GUI or put into
         // the pane's window by the library.
-        const Sample s = sample(
-            n,
+        serveCounts(
+            quint32(window.winId()),
             [&] {
                 long long count = 0;
                 for (int i = 0; i < n; ++i)
@@ -641,11 +697,6 @@ int runLive(int argc, char** argv)
                 const auto presenter = svc::media::WindowPresenter::get();
                 return presenter ? static_cast<long long>(presenter->requestsSent()) : 0LL;
             });
-        result("fps", n, s.fps);
-        result("cpu", n, s.cpuPerPaneSecond);
-        result("xcpu", n, s.displayCpuPerPaneSecond);
-        result("wake", n, s.wakeUpsPerSecond);
-        result("req", n, s.requestsPerSecond);
         if (n == 64)
             result("mem", 64, residentMb());
     }
@@ -698,6 +749,186 @@ bool runChild(const QStringList& args, QMap<QString, double>& figures)
     return true;
 }
 
+// What a side of the measurement in turns did in its windows.
+struct Tally
+{
+    double seconds = 0;
+    double cpu = 0;
+    double displayCpu = 0; // -1: unknown
+    long long shown = 0;
+    long long requests = 0;
+    long long switches = 0;
+};
+
+// A child of this program that serves counts (serveCounts): its lines up to
+// one starting with prefix are read, RESULT lines into figures and the rest
+// passed on; the line is returned in line.
+bool readUntil(QProcess& p, const QByteArray& prefix, QMap<QString, double>& figures,
+               QByteArray* line = nullptr)
+{
+    for (;;) {
+        while (p.canReadLine()) {
+            const QByteArray l = p.readLine().trimmed();
+            const QList<QByteArray> parts = l.split(' ');
+            if (!prefix.isEmpty() && l.startsWith(prefix)) {
+                if (line)
+                    *line = l;
+                return true;
+            }
+            if (parts.size() == 3 && parts[0] == "RESULT")
+                figures.insert(QString::fromLatin1(parts[1]), parts[2].toDouble());
+            else if (!l.isEmpty())
+                std::printf("%s\n", l.constData());
+        }
+        if (p.state() == QProcess::NotRunning)
+            return prefix.isEmpty() && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+        if (!p.waitForReadyRead(10 * 60 * 1000) && p.state() != QProcess::NotRunning)
+            return false;
+    }
+}
+
+bool askCounts(QProcess& p, long long& shown, long long& requests)
+{
+    p.write("count\n");
+    p.waitForBytesWritten();
+    QMap<QString, double> ignored;
+    QByteArray line;
+    if (!readUntil(p, "COUNT", ignored, &line))
+        return false;
+    const QList<QByteArray> parts = line.split(' ');
+    shown = parts.value(1).toLongLong();
+    requests = parts.value(2).toLongLong();
+    return parts.size() == 3;
+}
+
+constexpr int kTurns = 6;      // windows a side
+constexpr int kTurnMs = 3000;  // a window
+constexpr int kResumeMs = 500; // after a side is let go on, before its window
+
+// One window of a side held still (SIGSTOP) until now: brought to the front
+// (toFront: the two sides' windows overlap on the screen, and the X server
+// draws little into a window hidden under another), let go on, given
+// kResumeMs, measured for kTurnMs from outside (its CPU, the X server's,
+// its threads' context switches) and held again.
+bool measureTurn(QProcess& p, pid_t server, Tally& t, const std::function<void()>& toFront = {})
+{
+    const pid_t pid = pid_t(p.processId());
+    if (toFront)
+        toFront();
+    ::kill(pid, SIGCONT);
+    QThread::msleep(kResumeMs);
+    long long shown0 = 0, requests0 = 0, shown1 = 0, requests1 = 0;
+    if (!askCounts(p, shown0, requests0))
+        return false;
+    const double cpu0 = processCpuSeconds(pid);
+    const double display0 = processCpuSeconds(server);
+    const long long switches0 = contextSwitchesOf(pid);
+    QElapsedTimer timer;
+    timer.start();
+    QThread::msleep(kTurnMs);
+    if (!askCounts(p, shown1, requests1))
+        return false;
+    const double cpu1 = processCpuSeconds(pid);
+    const double display1 = processCpuSeconds(server);
+    const long long switches1 = contextSwitchesOf(pid);
+    const double seconds = timer.elapsed() / 1000.0;
+    ::kill(pid, SIGSTOP);
+    if (cpu0 < 0 || cpu1 < 0)
+        return false;
+    t.seconds += seconds;
+    t.cpu += cpu1 - cpu0;
+    if (display0 < 0 || display1 < 0 || t.displayCpu < 0)
+        t.displayCpu = -1;
+    else
+        t.displayCpu += display1 - display0;
+    t.shown += shown1 - shown0;
+    t.requests += requests1 - requests0;
+    t.switches += switches1 - switches0;
+    return true;
+}
+
+// The figures of a side's windows, under the keys a child's sample prints.
+void addTally(QMap<QString, double>& figures, const Tally& t, int n, const char* fps,
+              const char* cpu, const char* xcpu, const char* wake, const char* req)
+{
+    const auto key = [n](const char* what) {
+        return QString::fromLatin1(what) + QString::number(n);
+    };
+    figures.insert(key(fps), double(t.shown) / n / t.seconds);
+    figures.insert(key(cpu), t.cpu / (n * t.seconds));
+    figures.insert(key(xcpu), t.displayCpu < 0 ? -1.0 : t.displayCpu / (n * t.seconds));
+    figures.insert(key(wake), double(t.switches) / t.seconds);
+    figures.insert(key(req), double(t.requests) / t.seconds);
+}
+
+// The live side (playing n panes, READY read) and the plain X baseline of n
+// panes measured in the same stretch of time, in turns: while one side is
+// measured the other is held still, so that the X server's CPU of a window
+// is the measured side's, and whatever else the machine does falls on both
+// alike. Each side gets kTurns windows, the first of each pair taken by
+// each in turn.
+#if defined(HALVERN_BENCH_XCB)
+bool measureInTurns(QProcess& live, quint32 liveWindow, int n, QMap<QString, double>& liveFigures,
+                    QMap<QString, double>& plainFigures)
+{
+    QProcess plain;
+    plain.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    plain.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--xcb"), QString::number(n)});
+    QByteArray ready;
+    if (!readUntil(plain, "READY", plainFigures, &ready)) {
+        std::fprintf(stderr, "the plain xcb panes did not start\n");
+        return false;
+    }
+    const quint32 plainWindow = ready.split(' ').value(1).toUInt();
+    xcb_connection_t* c = xcb_connect(nullptr, nullptr);
+    if (!c || xcb_connection_has_error(c) || !liveWindow || !plainWindow) {
+        std::fprintf(stderr, "no X display to order the sides' windows on\n");
+        if (c)
+            xcb_disconnect(c);
+        return false;
+    }
+    // No window manager: the X server restacks at once; the round trip
+    // sees it done before the side goes on.
+    const auto front = [c](quint32 window) {
+        return [c, window] {
+            const uint32_t above = XCB_STACK_MODE_ABOVE;
+            xcb_configure_window(c, window, XCB_CONFIG_WINDOW_STACK_MODE, &above);
+            free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+        };
+    };
+    const pid_t server = displayServerPid();
+    ::kill(pid_t(live.processId()), SIGSTOP);
+    ::kill(pid_t(plain.processId()), SIGSTOP);
+    Tally liveTally;
+    Tally plainTally;
+    bool ok = true;
+    for (int i = 0; ok && i < kTurns; ++i) {
+        const auto liveTurn = [&] {
+            return measureTurn(live, server, liveTally, front(liveWindow));
+        };
+        const auto plainTurn = [&] {
+            return measureTurn(plain, server, plainTally, front(plainWindow));
+        };
+        ok = i % 2 == 0 ? liveTurn() && plainTurn() : plainTurn() && liveTurn();
+    }
+    front(liveWindow)();
+    xcb_disconnect(c);
+    ::kill(pid_t(live.processId()), SIGCONT);
+    ::kill(pid_t(plain.processId()), SIGCONT);
+    plain.write("next\n");
+    plain.waitForBytesWritten();
+    plain.closeWriteChannel();
+    if (!plain.waitForFinished(60000) || !readUntil(plain, QByteArray(), plainFigures) || !ok) {
+        std::fprintf(stderr, "the plain xcb panes of %d did not finish their windows\n", n);
+        return false;
+    }
+    addTally(liveFigures, liveTally, n, "fps", "cpu", "xcpu", "wake", "req");
+    addTally(plainFigures, plainTally, n, "xfps", "xbcpu", "xbxcpu", "xbwake", "xbreq");
+    return true;
+}
+#endif
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -716,18 +947,45 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     QMap<QString, double> bare;
     QMap<QString, double> live;
-    if (!runChild({QStringLiteral("--live")}, live))
-        return 1;
+    {
+        QProcess liveSide;
+        liveSide.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        liveSide.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--live")});
+        for (int n : {16, 64}) {
+            QByteArray ready;
+            if (!readUntil(liveSide, "READY", live, &ready)) {
+                std::fprintf(stderr, "the live panes did not start\n");
+                return 1;
+            }
+#if defined(HALVERN_BENCH_XCB)
+            if (!measureInTurns(liveSide, ready.split(' ').value(1).toUInt(), n, live, bare))
+                return 1;
+#else
+            // Nothing to set beside it: the live side alone, in the same
+            // windows.
+            const pid_t server = displayServerPid();
+            Tally t;
+            ::kill(pid_t(liveSide.processId()), SIGSTOP);
+            for (int i = 0; i < kTurns; ++i)
+                if (!measureTurn(liveSide, server, t))
+                    return 1;
+            ::kill(pid_t(liveSide.processId()), SIGCONT);
+            addTally(live, t, n, "fps", "cpu", "xcpu", "wake", "req");
+#endif
+            liveSide.write("next\n");
+            liveSide.waitForBytesWritten();
+        }
+        liveSide.closeWriteChannel();
+        if (!liveSide.waitForFinished(10 * 60 * 1000) || !readUntil(liveSide, QByteArray(), live)) {
+            std::fprintf(stderr, "the live side failed\n");
+            return 1;
+        }
+    }
     for (int n : {4, 16, 64})
         for (const char* kind : {"alien", "native"})
             if (!runChild({QStringLiteral("--bare"), QString::number(n), QLatin1String(kind)},
                           bare))
                 return 1;
-#if defined(HALVERN_BENCH_XCB)
-    for (int n : {16, 64})
-        if (!runChild({QStringLiteral("--xcb"), QString::number(n)}, bare))
-            return 1;
-#endif
 
     const auto key = [](const char* what, int n) {
         return QString::fromLatin1(what) + QString::number(n);

@@ -9,9 +9,11 @@
 #include <QPen>
 #include <QRegion>
 #include <QTextLayout>
+
 #include <QVarLengthArray>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -496,6 +498,47 @@ namespace {
 
 // The parts of motionParts appended to parts: a pane paints them for every
 // frame, so they go into whatever container the caller keeps at hand.
+// The ball's rows for a picture of size: the columns [first, second) each
+// covers, the same for every frame of a size, so worked out once (a pane's
+// thread draws one size after another, mostly the same). d: its height.
+struct TestPictureBallRows
+{
+    int w = -1;
+    int d = -1;
+    QVarLengthArray<QPair<int, int>, 128> spans;
+};
+
+const TestPictureBallRows& testPictureBallRows(int w, int d)
+{
+    static thread_local TestPictureBallRows ball;
+    if (ball.w != w || ball.d != d) {
+        ball.w = w;
+        ball.d = d;
+        ball.spans.clear();
+        const double r = d / 2.0;
+        const double cx = w * 2 / 3;
+        for (int i = 0; i < d; ++i) {
+            const double dy = i + 0.5 - r;
+            const double half = std::sqrt(std::max(0.0, r * r - dy * dy));
+            ball.spans.push_back({int(std::lround(cx - half)), int(std::lround(cx + half))});
+        }
+    }
+    return ball;
+}
+
+// Where the ball's top row is at ms, and its height, for a picture of size
+// (not empty).
+int testPictureBallTop(const QSize& size, qint64 ms, int& d)
+{
+    const int w = size.width();
+    const int h = size.height();
+    const int stripH = qMax(4, h / 24);
+    d = qMax(6, qMin(w, h) / 6);
+    const int travel = qMax(1, h - d - stripH);
+    const qint64 phase = (ms % 3000) * 2 * travel / 3000;
+    return int(phase < travel ? phase : 2 * travel - phase);
+}
+
 template<typename Parts> void testPictureMotionParts(const QSize& size, qint64 ms, Parts& parts)
 {
     const int w = size.width();
@@ -515,31 +558,9 @@ template<typename Parts> void testPictureMotionParts(const QSize& size, qint64 m
     const int barW = qMax(4, w / 40);
     const int barX = int((ms % 4000) * (w - barW) / 4000);
     add(QRect(barX, 0, barW, h), qRgb(230, 200, 40));
-    const int d = qMax(6, qMin(w, h) / 6);
-    const int travel = qMax(1, h - d - stripH);
-    const qint64 phase = (ms % 3000) * 2 * travel / 3000;
-    const int top = int(phase < travel ? phase : 2 * travel - phase);
-    // The ball's rows are the same for every frame of a size: worked out
-    // once (a pane's thread draws one size after another, mostly the same).
-    struct BallRows
-    {
-        int w = -1;
-        int d = -1;
-        QVarLengthArray<QPair<int, int>, 128> spans;
-    };
-    static thread_local BallRows ball;
-    if (ball.w != w || ball.d != d) {
-        ball.w = w;
-        ball.d = d;
-        ball.spans.clear();
-        const double r = d / 2.0;
-        const double cx = w * 2 / 3;
-        for (int i = 0; i < d; ++i) {
-            const double dy = i + 0.5 - r;
-            const double half = std::sqrt(std::max(0.0, r * r - dy * dy));
-            ball.spans.push_back({int(std::lround(cx - half)), int(std::lround(cx + half))});
-        }
-    }
+    int d = 0;
+    const int top = testPictureBallTop(size, ms, d);
+    const TestPictureBallRows& ball = testPictureBallRows(w, d);
     for (int i = 0; i < d; ++i) {
         const QPair<int, int>& span = ball.spans[i];
         add(QRect(span.first, top + i, span.second - span.first, 1), qRgb(220, 60, 60));
@@ -615,6 +636,65 @@ void motionRects(const QSize& size, qint64 ms, QRect (&rects)[2])
     rects[1] = QRect(cx - d / 2 - 1, top, d + 3, d).intersected(bounds);
 }
 
+namespace {
+
+// Adds to changed where the ball of fromMs and that of toMs differ, in
+// blocks of rows: in each, what only one of the two covers at the left, and
+// likewise at the right, inside bounds.
+void testPictureBallChange(const QSize& size, qint64 fromMs, qint64 toMs, const QRect& bounds,
+                           QVector<QRect>& changed)
+{
+    int d = 0;
+    const int topA = testPictureBallTop(size, fromMs, d);
+    const int topB = testPictureBallTop(size, toMs, d);
+    const QVarLengthArray<QPair<int, int>, 128>& spans = testPictureBallRows(size.width(), d).spans;
+    constexpr int kBlockRows = 4;
+    const int first = qMin(topA, topB);
+    const int last = qMax(topA, topB) + d; // past the end
+    const auto add = [&](int left, int right, int top, int bottom) {
+        const QRect r = QRect(QPoint(left, top), QPoint(right - 1, bottom)).intersected(bounds);
+        if (left < right && !r.isEmpty())
+            changed.push_back(r);
+    };
+    for (int block = first; block < last; block += kBlockRows) {
+        const int end = qMin(last, block + kBlockRows);
+        int leftFrom = INT_MAX, leftTo = INT_MIN, rightFrom = INT_MAX, rightTo = INT_MIN;
+        for (int y = block; y < end; ++y) {
+            const bool inA = y >= topA && y < topA + d;
+            const bool inB = y >= topB && y < topB + d;
+            int l0 = 0, l1 = 0, r0 = 0, r1 = 0; // [l0, l1) and [r0, r1)
+            if (inA && inB) {
+                const QPair<int, int>& sa = spans[y - topA];
+                const QPair<int, int>& sb = spans[y - topB];
+                l0 = qMin(sa.first, sb.first);
+                l1 = qMax(sa.first, sb.first);
+                r0 = qMin(sa.second, sb.second);
+                r1 = qMax(sa.second, sb.second);
+            } else if (inA || inB) {
+                const QPair<int, int>& one = spans[inA ? y - topA : y - topB];
+                l0 = one.first;
+                l1 = one.second;
+            }
+            if (l0 < l1) {
+                leftFrom = qMin(leftFrom, l0);
+                leftTo = qMax(leftTo, l1);
+            }
+            if (r0 < r1) {
+                rightFrom = qMin(rightFrom, r0);
+                rightTo = qMax(rightTo, r1);
+            }
+        }
+        if (leftFrom < leftTo && rightFrom < rightTo && rightFrom <= leftTo) {
+            add(qMin(leftFrom, rightFrom), qMax(leftTo, rightTo), block, end - 1); // they meet
+        } else {
+            add(leftFrom, leftTo, block, end - 1);
+            add(rightFrom, rightTo, block, end - 1);
+        }
+    }
+}
+
+} // namespace
+
 QVector<QRect> motionChange(const QSize& size, qint64 fromMs, qint64 toMs)
 {
     const QVector<QRect> from = motionRects(size, fromMs);
@@ -639,12 +719,19 @@ QVector<QRect> motionChange(const QSize& size, qint64 fromMs, qint64 toMs)
         add(QRect(QPoint(qMin(a.right(), b.right()) + 1, a.top()),
                   QPoint(qMax(a.right(), b.right()), a.bottom())));
     }
-    // Both balls: one rectangle where they overlap (the same columns).
+    // Both balls, where they overlap (the same columns): only what one of
+    // the two covers, the balls' rows in blocks. A pixel both cover is the
+    // ball's colour in both, and one neither covers changed only where the
+    // bar did (above); from one frame to the next the ball moves a few rows,
+    // so what changed is its upper and lower rim, a small part of the
+    // rectangle around both.
     const QRect& c = from[1];
     const QRect& d = to[1];
     if (!c.isEmpty() && !d.isEmpty() && c.left() == d.left() && c.right() == d.right()
         && c.top() <= d.bottom() + 1 && d.top() <= c.bottom() + 1) {
-        add(c.united(d));
+        const int h = size.height();
+        testPictureBallChange(size, fromMs, toMs,
+                              QRect(0, 0, size.width(), qMax(0, h - qMax(4, h / 24))), changed);
     } else {
         add(c);
         add(d);

@@ -45,6 +45,8 @@ constexpr size_t kFrameEngineInlineDraws = 2;
 // Pictures a drawer is given at least: waking all drawers for a few
 // pictures costs more than it saves.
 constexpr size_t kFrameEngineDrawsPerJob = 8;
+// How far ahead a round asks for the slots it reads.
+constexpr size_t kFrameEngineSlotsAhead = 3;
 
 } // namespace
 
@@ -207,7 +209,18 @@ void FrameEngine::run()
         // moment.
         qint64 device = 0;
         bool deviceRead = false;
-        for (const std::shared_ptr<FrameSlot>& held : m_round) {
+        for (size_t i = 0; i < m_round.size(); ++i) {
+            const std::shared_ptr<FrameSlot>& held = m_round[i];
+            // The slots are cold by the next round: the lines this loop
+            // reads of a slot a few ahead are asked for now, so that the
+            // waits for memory overlap.
+            if (i + kFrameEngineSlotsAhead < m_round.size()) {
+                const FrameSlot* ahead = m_round[i + kFrameEngineSlotsAhead].get();
+                __builtin_prefetch(&ahead->mutex);
+                __builtin_prefetch(&ahead->infoSerial);
+                __builtin_prefetch(&ahead->due);
+                __builtin_prefetch(&ahead->stillInfoSerial);
+            }
             FrameSlot& s = *held;
             std::lock_guard<std::mutex> slotLock(s.mutex);
             // A slot being drawn is seen again when its drawer is done (it

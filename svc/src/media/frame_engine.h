@@ -51,21 +51,6 @@ struct FrameSlot
     // engine's, under mutex.
     quint64 latestStill = 0;
     quint64 serial = 0; // counts the pictures made
-    // When the last pictures were made (the measured frame rate counts
-    // those of the last two seconds), in turn: one store a picture, where a
-    // list kept to two seconds took a step through its cold blocks at both
-    // ends. Enough for 128 pictures a second. Under mutex, through
-    // noteDrawn(); an entry never written is the clock's epoch.
-    static constexpr size_t kDrawnKept = 256;
-    std::array<std::chrono::steady_clock::time_point, kDrawnKept> drawnAt{};
-    size_t drawnNext = 0;
-    void noteDrawn() { noteDrawn(std::chrono::steady_clock::now()); }
-    void noteDrawn(std::chrono::steady_clock::time_point now)
-    {
-        ++serial;
-        drawnAt[drawnNext] = now;
-        drawnNext = (drawnNext + 1) % kDrawnKept;
-    }
     // A picture is being drawn or put; cleared without the lock once the
     // display has read it (see FrameEngine::present).
     std::atomic<bool> busy{false};
@@ -79,6 +64,15 @@ struct FrameSlot
     // The pictures come from a player, not from the engine's drawing.
     bool external = false;
     std::chrono::steady_clock::time_point due;
+    // The X11 window the engine puts the pictures into itself, set by the
+    // GUI while nothing is shown over the picture; 0: the GUI paints them.
+    quint32 window = 0;
+    // Pictures that reached the screen: put into the window or painted.
+    // Counted by the engine's threads without the lock.
+    std::atomic<quint64> shown{0};
+    // The window may show anything the engine did not put there (Qt painted
+    // it, or it is new): the next picture goes whole.
+    bool windowWhole = true;
     // The drawer's own (one at a time, by busy): the still layer of the
     // second being shown, drawn once a second instead of every picture.
     QImage still;
@@ -122,17 +116,25 @@ struct FrameSlot
     int looksMode[2] = {-1, -1};
     qint64 looksKey[2] = {0, 0};      // each look's cache key as it was published
     qint64 looksStillKey[2] = {0, 0}; // the cache key of looksStill[k]'s still layer
-    // The X11 window the engine puts the pictures into itself, set by the
-    // GUI while nothing is shown over the picture; 0: the GUI paints them.
-    quint32 window = 0;
-    // Pictures that reached the screen: put into the window or painted.
-    // Counted by the engine's threads without the lock.
-    std::atomic<quint64> shown{0};
-    // The window may show anything the engine did not put there (Qt painted
-    // it, or it is new): the next picture goes whole.
-    bool windowWhole = true;
     // The drawer's own: the memory its pictures reach the window through.
     std::unique_ptr<SharedPicture> windowPicture;
+    // When the last pictures were made, in turn (the measured frame rate
+    // counts those of the last two seconds): one store a picture, where a
+    // list kept to two seconds took a step through its cold blocks at both
+    // ends. Enough for 128 pictures a second. Under mutex, through
+    // noteDrawn(); an entry never written is the clock's epoch. Kept last:
+    // every round reads the fields above of every slot, and these 2 KB among
+    // them spread those over more cache lines, each cold by the next round.
+    static constexpr size_t kDrawnKept = 256;
+    std::array<std::chrono::steady_clock::time_point, kDrawnKept> drawnAt{};
+    size_t drawnNext = 0;
+    void noteDrawn() { noteDrawn(std::chrono::steady_clock::now()); }
+    void noteDrawn(std::chrono::steady_clock::time_point now)
+    {
+        ++serial;
+        drawnAt[drawnNext] = now;
+        drawnNext = (drawnNext + 1) % kDrawnKept;
+    }
 };
 
 // A slot's latest picture made whole (see FrameSlot::latestMotionMs).
