@@ -9,7 +9,6 @@
 #include <QPen>
 #include <QRegion>
 #include <QTextLayout>
-
 #include <QVarLengthArray>
 
 #include <algorithm>
@@ -496,8 +495,6 @@ void drawStill(QImage& img, const PictureInfo& info)
 
 namespace {
 
-// The parts of motionParts appended to parts: a pane paints them for every
-// frame, so they go into whatever container the caller keeps at hand.
 // The ball's rows for a picture of size: the columns [first, second) each
 // covers, the same for every frame of a size, so worked out once (a pane's
 // thread draws one size after another, mostly the same). d: its height.
@@ -526,6 +523,14 @@ const TestPictureBallRows& testPictureBallRows(int w, int d)
     return ball;
 }
 
+// What the moving parts may cover of a picture of size: all but the strip
+// along its bottom.
+QRect testPictureMotionBounds(const QSize& size)
+{
+    const int h = size.height();
+    return QRect(0, 0, size.width(), qMax(0, h - qMax(4, h / 24)));
+}
+
 // Where the ball's top row is at ms, and its height, for a picture of size
 // (not empty).
 int testPictureBallTop(const QSize& size, qint64 ms, int& d)
@@ -539,6 +544,8 @@ int testPictureBallTop(const QSize& size, qint64 ms, int& d)
     return int(phase < travel ? phase : 2 * travel - phase);
 }
 
+// The parts of motionParts appended to parts: a pane paints them for every
+// frame, so they go into whatever container the caller keeps at hand.
 template<typename Parts> void testPictureMotionParts(const QSize& size, qint64 ms, Parts& parts)
 {
     const int w = size.width();
@@ -623,15 +630,12 @@ void motionRects(const QSize& size, qint64 ms, QRect (&rects)[2])
     // widened by a pixel for rounding.
     const int w = size.width();
     const int h = size.height();
-    const int stripH = qMax(4, h / 24);
     const int barW = qMax(4, w / 40);
     const int barX = int((ms % 4000) * (w - barW) / 4000);
-    const int d = qMax(6, qMin(w, h) / 6);
-    const int travel = qMax(1, h - d - stripH);
-    const qint64 phase = (ms % 3000) * 2 * travel / 3000;
-    const int top = int(phase < travel ? phase : 2 * travel - phase);
+    int d = 0;
+    const int top = testPictureBallTop(size, ms, d);
     const int cx = w * 2 / 3;
-    const QRect bounds(0, 0, w, qMax(0, h - stripH));
+    const QRect bounds = testPictureMotionBounds(size);
     rects[0] = QRect(barX, 0, barW, h).intersected(bounds);
     rects[1] = QRect(cx - d / 2 - 1, top, d + 3, d).intersected(bounds);
 }
@@ -729,9 +733,7 @@ QVector<QRect> motionChange(const QSize& size, qint64 fromMs, qint64 toMs)
     const QRect& d = to[1];
     if (!c.isEmpty() && !d.isEmpty() && c.left() == d.left() && c.right() == d.right()
         && c.top() <= d.bottom() + 1 && d.top() <= c.bottom() + 1) {
-        const int h = size.height();
-        testPictureBallChange(size, fromMs, toMs,
-                              QRect(0, 0, size.width(), qMax(0, h - qMax(4, h / 24))), changed);
+        testPictureBallChange(size, fromMs, toMs, testPictureMotionBounds(size), changed);
     } else {
         add(c);
         add(d);
