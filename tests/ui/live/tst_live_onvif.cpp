@@ -146,7 +146,9 @@ class TestLiveOnvif : public QObject
             return nullptr;
         page.VideoGrid()->OnPlayStream(channel, 0, false, false);
         VideoPlay* pane = page.VideoGrid()->Pane(0);
-        const bool shows = QTest::qWaitFor([pane] { return showsBars(shownBy(pane)); }, 15000);
+        // With room for a loaded machine: the whole suite at once on every
+        // core once took longer than 15 s here.
+        const bool shows = QTest::qWaitFor([pane] { return showsBars(shownBy(pane)); }, 30000);
         return shows ? pane : nullptr;
     }
 
