@@ -538,28 +538,81 @@ bool FrameEngine::drawInto(const std::vector<Frame>& frames, std::vector<Put>& p
         slot->stillInfoSerial = frame.infoSerial;
         QImage* img = nullptr; // the slot's own, unchanged until it is put
         const SharedPicture* shared = nullptr;
+        // Held while a look the slot's latest picture is is laid out over in
+        // place, and on until it is published.
+        std::unique_lock<std::mutex> lock(slot->mutex, std::defer_lock);
         if (frame.plain) {
             img = &slot->still; // the drawer replaces still, never changes it
         } else {
             changed.clear();
             base = 0;
-            // Laid out or adjusted into a picture of its own, so that the
-            // drawn one stays the still layer plus the moving parts.
-            const int k = slot->nextLook;
-            QImage& look = slot->looks[k];
-            slot->nextLook = 1 - k;
             const bool adjusted = info.adjContrast != 128 || info.adjSaturation != 128
                                   || info.adjSharpness != 128;
             const QSize& stillSize = slot->still.size();
-            if (info.fisheye) {
+            const std::shared_ptr<WindowPresenter> presenter = info.fisheye && frame.toWindow
+                                                                   ? WindowPresenter::get()
+                                                                   : nullptr;
+            // Where look j differs from the layout of this frame, in the
+            // still layer's terms: where the moving parts changed since, and
+            // where the still layer did when j was laid out from the one
+            // before it (from one second to the next: the time's lines and
+            // the strip). False: j is no layout to build on.
+            const auto changedSince = [&](int j, QVector<QRect>& area) {
+                if (slot->looks[j].size() != stillSize || slot->looksMount[j] != info.fisheyeMount
+                    || slot->looksMode[j] != info.fisheyeMode)
+                    return false;
+                if (slot->looksStill[j] == slot->stillSerial) {
+                    area = motionChange(stillSize, slot->looksMs[j], info.timeMs);
+                    return true;
+                }
+                if (slot->looksStill[j] + 1 == slot->stillSerial && slot->looksStillKey[j]
+                    && slot->looksStillKey[j] == slot->stillCache.previous) {
+                    area = motionChange(stillSize, slot->looksMs[j], info.timeMs);
+                    area += slot->stillCache.changing;
+                    return true;
+                }
+                return false;
+            };
+            // A fisheye camera's look last put into the window is laid out
+            // again in place, only where it differs from this frame's, when
+            // nothing but the slot's latest picture holds it (a snapshot or
+            // a paint of it has its own copy): half the pixels of laying out
+            // the one before it, two frames old.
+            const int last = 1 - slot->nextLook;
+            QVector<QRect> area;
+            bool inPlace = false;
+            if (presenter && !adjusted && slot->looksKey[last] && slot->looksShared[last]
+                && slot->looks[last].constBits() == slot->looksShared[last]->bits()
+                && changedSince(last, area)) {
+                lock.lock();
+                QImage& look = slot->looks[last];
+                if (slot->latest.constBits() == look.constBits())
+                    slot->latest = QImage();
+                inPlace = look.isDetached();
+                if (!inPlace) {
+                    slot->latest = look;
+                    lock.unlock();
+                }
+            }
+            // Otherwise laid out or adjusted into the other picture, so that
+            // the drawn one stays the still layer plus the moving parts.
+            const int k = inPlace ? last : slot->nextLook;
+            if (!inPlace)
+                slot->nextLook = 1 - k;
+            QImage& look = slot->looks[k];
+            if (inPlace) {
+                shared = slot->looksShared[k].get();
+                const qint64 before = slot->looksKey[k];
+                fisheyeLayoutOverChanged(slot->still, info.timeMs, info.fisheyeMount,
+                                         info.fisheyeMode, area, look);
+                changed = fisheyeChangedArea(stillSize, info.fisheyeMount, info.fisheyeMode, area);
+                base = before;
+            } else if (info.fisheye) {
                 // Into the memory the display reads, while the engine puts
                 // the looks; a look that is not there any more (a copy of
                 // it was held when it was written, or the window went) is
                 // laid out whole.
                 std::shared_ptr<SharedPicture>& memory = slot->looksShared[k];
-                const std::shared_ptr<WindowPresenter> presenter = frame.toWindow
-                                                                       ? WindowPresenter::get()
-                                                                       : nullptr;
                 if (!presenter) {
                     memory.reset();
                 } else if (!memory || memory->size() != stillSize
@@ -572,32 +625,8 @@ bool FrameEngine::drawInto(const std::vector<Frame>& frames, std::vector<Put>& p
                 }
                 if (memory && look.constBits() == memory->bits())
                     shared = memory.get();
-                // Where look j differs from the layout of this frame, in the
-                // still layer's terms: where the moving parts changed since,
-                // and where the still layer did when j was laid out from the
-                // one before it (from one second to the next: the time's
-                // lines and the strip). False: j is no layout to build on.
-                const qint64 stillKey = slot->still.cacheKey();
-                const auto changedSince = [&](int j, QVector<QRect>& area) {
-                    if (slot->looks[j].size() != stillSize
-                        || slot->looksMount[j] != info.fisheyeMount
-                        || slot->looksMode[j] != info.fisheyeMode)
-                        return false;
-                    if (slot->looksStill[j] == slot->stillSerial) {
-                        area = motionChange(stillSize, slot->looksMs[j], info.timeMs);
-                        return true;
-                    }
-                    if (slot->looksStill[j] + 1 == slot->stillSerial && slot->looksStillKey[j]
-                        && slot->looksStillKey[j] == slot->stillCache.previous) {
-                        area = motionChange(stillSize, slot->looksMs[j], info.timeMs);
-                        area += slot->stillCache.changing;
-                        return true;
-                    }
-                    return false;
-                };
                 // Laid out from the still layer and the moving parts as they
                 // are, not from a whole picture of them made first.
-                QVector<QRect> area;
                 if (changedSince(k, area))
                     fisheyeLayoutOverChanged(slot->still, info.timeMs, info.fisheyeMount,
                                              info.fisheyeMode, area, look);
@@ -612,18 +641,21 @@ bool FrameEngine::drawInto(const std::vector<Frame>& frames, std::vector<Put>& p
                                                  area);
                     base = slot->looksKey[before];
                 }
-                slot->looksStill[k] = slot->stillSerial;
-                slot->looksStillKey[k] = stillKey;
-                slot->looksMs[k] = info.timeMs;
-                // An adjusted look is no layout to build on.
-                slot->looksMount[k] = adjusted ? -1 : info.fisheyeMount;
-                slot->looksMode[k] = adjusted ? -1 : info.fisheyeMode;
             } else {
                 const QImage drawn = nextPicture(*slot, info.timeMs);
                 if (look.size() != drawn.size() || look.format() != drawn.format())
                     look = drawn.copy();
                 else
                     std::memcpy(look.bits(), drawn.constBits(), size_t(drawn.sizeInBytes()));
+            }
+            if (info.fisheye) {
+                slot->looksStill[k] = slot->stillSerial;
+                slot->looksStillKey[k] = slot->still.cacheKey();
+                slot->looksMs[k] = info.timeMs;
+                // An adjusted look is no layout to build on.
+                slot->looksMount[k] = adjusted ? -1 : info.fisheyeMount;
+                slot->looksMode[k] = adjusted ? -1 : info.fisheyeMode;
+            } else {
                 slot->looksMount[k] = -1;
             }
             if (adjusted)
@@ -631,7 +663,8 @@ bool FrameEngine::drawInto(const std::vector<Frame>& frames, std::vector<Put>& p
             slot->looksKey[k] = look.cacheKey();
             img = &look;
         }
-        std::lock_guard<std::mutex> lock(slot->mutex);
+        if (!lock.owns_lock())
+            lock.lock();
         slot->latest = *img;
         slot->latestStill = frame.plain ? slot->stillSerial : 0;
         slot->latestMotionMs = frame.plain ? info.timeMs : -1;
