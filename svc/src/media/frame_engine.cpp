@@ -433,7 +433,13 @@ bool FrameEngine::tick(const Frame& frame, std::vector<Put>& puts)
         return false;
     }
     // Still busy while the engine puts it: its shared memory is the
-    // drawer's own until the display has read it.
+    // drawer's own until the display has read it. What the put reads first of
+    // the memory and of the still layer is asked for now, so that the waits
+    // for them overlap with the round's other slots instead of following one
+    // another in present().
+    __builtin_prefetch(s.windowPicture.get());
+    __builtin_prefetch(reinterpret_cast<const char*>(s.windowPicture.get()) + 64);
+    __builtin_prefetch(s.still.data_ptr());
     puts.push_back({&s, s.window, &s.still, nullptr, frame.info.timeMs, s.windowWhole, {}, 0});
     s.windowWhole = false;
     return true;

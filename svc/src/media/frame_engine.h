@@ -73,6 +73,10 @@ struct FrameSlot
     // The window may show anything the engine did not put there (Qt painted
     // it, or it is new): the next picture goes whole.
     bool windowWhole = true;
+    // The drawer's own: the memory its pictures reach the window through.
+    // Beside window, which every round reads: a put reads it for every
+    // picture, and 64 slots' worth of it were cold by the next round.
+    std::unique_ptr<SharedPicture> windowPicture;
     // The drawer's own (one at a time, by busy): the still layer of the
     // second being shown, drawn once a second instead of every picture.
     QImage still;
@@ -116,8 +120,6 @@ struct FrameSlot
     int looksMode[2] = {-1, -1};
     qint64 looksKey[2] = {0, 0};      // each look's cache key as it was published
     qint64 looksStillKey[2] = {0, 0}; // the cache key of looksStill[k]'s still layer
-    // The drawer's own: the memory its pictures reach the window through.
-    std::unique_ptr<SharedPicture> windowPicture;
     // When the last pictures were made, in turn (the measured frame rate
     // counts those of the last two seconds): one store a picture, where a
     // list kept to two seconds took a step through its cold blocks at both
