@@ -185,6 +185,27 @@ void frameEngineReleaseFreedMemory()
 #endif
 }
 
+// Waits on cv until woken or until `until`. std::condition_variable's
+// wait_until reads the clock once woken to tell a timeout, which the round
+// does not need (it reads the clock anyway): a read costs microseconds on
+// some virtual machines.
+void frameEngineWaitUntil(std::condition_variable& cv, std::unique_lock<std::mutex>& lock,
+                          SteadyClock::time_point until)
+{
+#if defined(__GLIBC__) && (__GLIBC__ > 2 || (__GLIBC__ == 2 && __GLIBC_MINOR__ >= 30))
+    // steady_clock is CLOCK_MONOTONIC's time in libstdc++.
+    const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(until.time_since_epoch())
+                        .count();
+    timespec ts{};
+    ts.tv_sec = time_t(ns / 1000000000);
+    ts.tv_nsec = long(ns % 1000000000);
+    pthread_cond_clockwait(cv.native_handle(), lock.mutex()->native_handle(), CLOCK_MONOTONIC,
+                           &ts);
+#else
+    cv.wait_until(lock, until);
+#endif
+}
+
 } // namespace
 
 void FrameEngine::run()
@@ -309,7 +330,7 @@ void FrameEngine::run()
                 ticked = true;
             toDraw.clear();
         }
-        if (!puts.empty() && present(puts))
+        if (!puts.empty() && present(puts, false))
             ticked = true;
         if (ticked)
             framesReady();
@@ -331,7 +352,7 @@ void FrameEngine::run()
         puts.clear();
         lock.lock();
         if (!m_stopping)
-            m_cv.wait_until(lock, next);
+            frameEngineWaitUntil(m_cv, lock, next);
     }
 }
 
@@ -445,7 +466,7 @@ bool FrameEngine::tick(const Frame& frame, std::vector<Put>& puts)
     return true;
 }
 
-bool FrameEngine::present(const std::vector<Put>& puts)
+bool FrameEngine::present(const std::vector<Put>& puts, bool wakeIfDue)
 {
     const std::shared_ptr<WindowPresenter> presenter = WindowPresenter::get();
     QVarLengthArray<char, 128> done(int(puts.size()));
@@ -460,7 +481,8 @@ bool FrameEngine::present(const std::vector<Put>& puts)
         presenter->sync();
     bool toGui = false;
     bool wake = false;
-    const auto now = SteadyClock::now();
+    // A read of the clock costs microseconds on some virtual machines.
+    const auto now = wakeIfDue ? SteadyClock::now() : SteadyClock::time_point();
     for (size_t i = 0; i < puts.size(); ++i) {
         FrameSlot& s = *puts[i].slot;
         if (done[i]) {
@@ -471,7 +493,7 @@ bool FrameEngine::present(const std::vector<Put>& puts)
             toGui = true;
         }
         // due is set only while the slot is not busy.
-        if (s.due <= now)
+        if (wakeIfDue && s.due <= now)
             wake = true;
         s.busy = false; // last: the slot is the round's again
     }

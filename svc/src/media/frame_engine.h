@@ -210,8 +210,10 @@ private:
     };
     // Puts the pictures into their windows, waits until the display has
     // read them and lets their slots be drawn again. Those that could not go
-    // are handed to the GUI; returns whether there were any.
-    bool present(const std::vector<Put>& puts);
+    // are handed to the GUI; returns whether there were any. wakeIfDue: a
+    // slot due again by then wakes the clock thread (not needed on it: its
+    // round has counted the slots' next instants).
+    bool present(const std::vector<Put>& puts, bool wakeIfDue = true);
     void run();
     // Takes slot out of m_round (under m_mutex).
     void dropFromRound(const FrameSlot* slot);

@@ -671,10 +671,12 @@ QVector<QRect> fisheyeChangedArea(const QSize& size, int mount, int mode,
         return area;
     // Runs of marked cells along each row; a run under one of the same
     // columns that reached the row above makes that rectangle taller.
-    QVector<QRect> open; // those that reach the row above
-    QVector<QRect> reaching;
+    // On the stack: a frame's area is a few rectangles.
+    QVarLengthArray<QRect, 64> runs[2];
+    QVarLengthArray<QRect, 64>* open = &runs[0]; // those that reach the row above
+    QVarLengthArray<QRect, 64>* reaching = &runs[1];
     for (int row = 0; row < rows; ++row) {
-        reaching.clear();
+        reaching->clear();
         for (int c = 0; c < columns;) {
             if (!marked[row * columns + c]) {
                 ++c;
@@ -684,19 +686,21 @@ QVector<QRect> fisheyeChangedArea(const QSize& size, int mount, int mode,
             while (e < columns && marked[row * columns + e])
                 ++e;
             QRect run(c * kCell, row * kCell, (e - c) * kCell, kCell);
-            for (int i = 0; i < open.size(); ++i)
-                if (open[i].left() == run.left() && open[i].width() == run.width()) {
-                    run.setTop(open[i].top());
-                    open.remove(i);
+            for (int i = 0; i < open->size(); ++i)
+                if ((*open)[i].left() == run.left() && (*open)[i].width() == run.width()) {
+                    run.setTop((*open)[i].top());
+                    open->remove(i);
                     break;
                 }
-            reaching.push_back(run);
+            reaching->push_back(run);
             c = e;
         }
-        area += open; // ended at the row above
-        open.swap(reaching);
+        for (const QRect& r : *open) // ended at the row above
+            area.push_back(r);
+        std::swap(open, reaching);
     }
-    area += open;
+    for (const QRect& r : *open)
+        area.push_back(r);
     for (QRect& r : area)
         r = r.intersected(whole);
     return area;
