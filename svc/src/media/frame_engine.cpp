@@ -194,13 +194,12 @@ void frameEngineWaitUntil(std::condition_variable& cv, std::unique_lock<std::mut
 {
 #if defined(__GLIBC__) && (__GLIBC__ > 2 || (__GLIBC__ == 2 && __GLIBC_MINOR__ >= 30))
     // steady_clock is CLOCK_MONOTONIC's time in libstdc++.
-    const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(until.time_since_epoch())
-                        .count();
+    const auto ns =
+        std::chrono::duration_cast<std::chrono::nanoseconds>(until.time_since_epoch()).count();
     timespec ts{};
     ts.tv_sec = time_t(ns / 1000000000);
     ts.tv_nsec = long(ns % 1000000000);
-    pthread_cond_clockwait(cv.native_handle(), lock.mutex()->native_handle(), CLOCK_MONOTONIC,
-                           &ts);
+    pthread_cond_clockwait(cv.native_handle(), lock.mutex()->native_handle(), CLOCK_MONOTONIC, &ts);
 #else
     cv.wait_until(lock, until);
 #endif
