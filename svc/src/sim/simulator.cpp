@@ -711,6 +711,10 @@ public:
         Statement attach(m_db, (std::string("ATTACH ? AS ") + kDevicesScratchName).c_str());
         if (m_rc == 0)
             attach.bind(1, m_path);
+        // A device that could not be made ends the seeding as it would in
+        // the store.
+        if (m_rc != 0 && m_rc != int(SvcErr::DB_OPERATION_FAILED))
+            return m_rc;
         if (m_rc != 0 || !attach.exec()) {
             svcLog(3, "svc/simulator", __LINE__,
                    QStringLiteral("The site's devices could not be made beside the store "
@@ -832,6 +836,7 @@ int Simulator::seed(Store& store, const SiteSettings& s, bool* seeded)
             seedPhase("devices begin");
             if (const int rc = seedBehaviourSite(db, s, QDateTime::currentDateTime(), plan))
                 return rc;
+            seedPhase("behaviour returned");
             if (const int rc = beside->copyIn())
                 return rc;
             seedPhase("devices copied");
