@@ -503,6 +503,26 @@ private:
     std::thread m_thread; // last: it starts once the rest is made
 };
 
+// What a recorder's video channel of the number, or the camera of the
+// index, is marked for.
+struct SeedMarks
+{
+    bool intrusion;
+    bool crossLine;
+    bool structured;
+};
+SeedMarks recorderMarks(const SiteSettings& s, int number)
+{
+    return {s.intrusionRecorderChannels.count(number) != 0,
+            s.crossLineRecorderChannels.count(number) != 0,
+            s.structuredRecorderChannels.count(number) != 0};
+}
+SeedMarks cameraMarks(const SiteSettings& s, int index)
+{
+    return {s.intrusionCameras.count(index) != 0, s.crossLineCameras.count(index) != 0,
+            s.structuredCameras.count(index) != 0};
+}
+
 // The recorders' and cameras' rows, and what hangs on their ids, into db.
 int writeSiteDevices(sqlite3* db, const SiteSettings& s, long long building, long long perimeter,
                      bool background = false)
@@ -537,10 +557,8 @@ int writeSiteDevices(sqlite3* db, const SiteSettings& s, long long building, lon
             for (const CChannelBean& c : d.chans) {
                 if (c.type != CHANNEL_TYPE_VIDEO)
                     continue;
-                if (const int rc = marks.mark(
-                        c.chnId, s.intrusionRecorderChannels.count(c.number) != 0,
-                        s.crossLineRecorderChannels.count(c.number) != 0,
-                        s.structuredRecorderChannels.count(c.number) != 0))
+                const SeedMarks m = recorderMarks(s, c.number);
+                if (const int rc = marks.mark(c.chnId, m.intrusion, m.crossLine, m.structured))
                     return rc;
             }
             // Each audio input sounds with the recorder's video channel of its number.
@@ -554,9 +572,8 @@ int writeSiteDevices(sqlite3* db, const SiteSettings& s, long long building, lon
         }
         const int i = d.index;
         const CChannelBean& front = d.chans.front();
-        if (const int rc = marks.mark(front.chnId, s.intrusionCameras.count(i) != 0,
-                                      s.crossLineCameras.count(i) != 0,
-                                      s.structuredCameras.count(i) != 0))
+        const SeedMarks m = cameraMarks(s, i);
+        if (const int rc = marks.mark(front.chnId, m.intrusion, m.crossLine, m.structured))
             return rc;
         if (s.audioCameras.count(i) && !audio.link(front.chnId, d.chans.back().chnId))
             return int(SvcErr::DB_OPERATION_FAILED);
@@ -598,37 +615,33 @@ const char* const kDevicesScratchSuffix = "-devices";
 std::vector<MarkedChannel> plannedMarks(const SiteSettings& s, long long firstDevice)
 {
     std::vector<MarkedChannel> out;
-    const auto add = [&](const SeedDevice& d, long long device, std::size_t slot, bool intrusion,
-                         bool crossLine, bool structured) {
+    const auto add = [&](const SeedDevice& d, long long device, std::size_t slot,
+                         const SeedMarks& m) {
         const CChannelBean& c = d.chans[slot];
-        if ((!intrusion && !crossLine && !structured) || !markedOnLine(c.stateCode)
+        if ((!m.intrusion && !m.crossLine && !m.structured) || !markedOnLine(c.stateCode)
             || !markedOnLine(d.device.status))
             return;
         out.push_back(MarkedChannel{SvcMakeChannelId(device, int(slot) + 1), device,
-                                    d.clock.offsetSec, d.device.name, c.name, intrusion,
-                                    crossLine, structured});
+                                    d.clock.offsetSec, d.device.name, c.name, m.intrusion,
+                                    m.crossLine, m.structured});
     };
     const int recorders = std::max(0, s.recorders);
     for (int r = 1; r <= recorders; ++r) {
         SeedDevice d;
         makeRecorder(s, r, d);
         for (std::size_t slot = 0; slot < d.chans.size(); ++slot) {
-            const int number = d.chans[slot].number;
             if (d.chans[slot].type == CHANNEL_TYPE_VIDEO)
-                add(d, firstDevice + r - 1, slot, s.intrusionRecorderChannels.count(number) != 0,
-                    s.crossLineRecorderChannels.count(number) != 0,
-                    s.structuredRecorderChannels.count(number) != 0);
+                add(d, firstDevice + r - 1, slot, recorderMarks(s, d.chans[slot].number));
         }
     }
     const int width = std::max(2, digits(s.cameras));
     for (int i = 1; i <= s.cameras; ++i) {
-        if (!s.intrusionCameras.count(i) && !s.crossLineCameras.count(i)
-            && !s.structuredCameras.count(i))
+        const SeedMarks m = cameraMarks(s, i);
+        if (!m.intrusion && !m.crossLine && !m.structured)
             continue;
         SeedDevice d;
         makeCamera(s, i, width, d);
-        add(d, firstDevice + recorders + i - 1, 0, s.intrusionCameras.count(i) != 0,
-            s.crossLineCameras.count(i) != 0, s.structuredCameras.count(i) != 0);
+        add(d, firstDevice + recorders + i - 1, 0, m);
     }
     std::sort(out.begin(), out.end(),
               [](const MarkedChannel& a, const MarkedChannel& b) { return a.chn < b.chn; });
