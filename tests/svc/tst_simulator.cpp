@@ -387,8 +387,8 @@ void SimulatorTest::seededStoreKeepsItsRecords()
     const QString path = m_dirs.back()->path() + QStringLiteral("/halvern.db");
     // Nothing the detections or the devices were made in stays beside the
     // store (a name taken before stays taken).
-    for (const QString& name : {QStringLiteral("halvern.db-detections"),
-                                QStringLiteral("halvern.db-devices")})
+    for (const QString& name :
+         {QStringLiteral("halvern.db-detections"), QStringLiteral("halvern.db-devices")})
         QCOMPARE(QFileInfo::exists(m_dirs.back()->path() + QLatin1Char('/') + name),
                  occupied.contains(name));
     const QString got = storeFingerprint(path);

@@ -584,8 +584,7 @@ void dropSeedScratch(Store& store, const char* schemaName, const char* suffix)
         const std::string path = seedScratchPath(db, suffix);
         if (path.empty())
             return 0;
-        sqlite3_exec(db, (std::string("DETACH ") + schemaName).c_str(), nullptr, nullptr,
-                     nullptr);
+        sqlite3_exec(db, (std::string("DETACH ") + schemaName).c_str(), nullptr, nullptr, nullptr);
         QFile::remove(QString::fromStdString(path));
         QFile::remove(QString::fromStdString(path + "-journal"));
         return 0;
@@ -604,7 +603,6 @@ int seedBehaviourSite(sqlite3* db, const SiteSettings& s, const QDateTime& now,
         return 0;
     const long long end = now.toSecsSinceEpoch();
     const long long begin = end - 86400LL * s.behaviourHistoryDays;
-    seedPhase("behaviour begin");
     const std::vector<MarkedChannel> marked = planned ? *planned : markedChannels(db);
     // The detections on a second core, while the alarms go in on this one.
     DetectionsOnThread detections(db, marked, s, begin, end);
@@ -642,7 +640,6 @@ int seedBehaviourSite(sqlite3* db, const SiteSettings& s, const QDateTime& now,
     }
     if (!alarms.flush())
         return SvcErr::DB_OPERATION_FAILED;
-    seedPhase("alarm rows");
     // What is written so far goes to the disk while the indexes are built.
     WriteBehind behind(db);
     behind.push();
@@ -661,12 +658,9 @@ int seedBehaviourSite(sqlite3* db, const SiteSettings& s, const QDateTime& now,
         }
     }
     const bool countsMade = counted.restore();
-    seedPhase("day counts");
-    if (!countsMade || !deferred.restore([&] { seedPhase("index"); behind.push(); }))
+    if (!countsMade || !deferred.restore([&] { behind.push(); }))
         return SvcErr::DB_OPERATION_FAILED;
-    const int drc = detections.copyIn(marked, s, begin, end);
-    seedPhase("detections in");
-    return drc;
+    return detections.copyIn(marked, s, begin, end);
 }
 
 QByteArray behaviourAlarmPicture(long long alarmId)

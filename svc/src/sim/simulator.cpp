@@ -550,8 +550,8 @@ int writeSiteDevices(sqlite3* db, const SiteSettings& s, long long building, lon
             return d.rc;
         if (d.camera && group < 0 && !makeGroup())
             return int(SvcErr::DB_OPERATION_FAILED);
-        if (const int rc = writer.add(d.device, d.camera ? perimeter : building, d.chans,
-                                      d.clock, d.texts))
+        if (const int rc = writer.add(d.device, d.camera ? perimeter : building, d.chans, d.clock,
+                                      d.texts))
             return rc;
         if (!d.camera) {
             for (const CChannelBean& c : d.chans) {
@@ -603,7 +603,7 @@ int writeSiteDevices(sqlite3* db, const SiteSettings& s, long long building, lon
 constexpr int kPlanMissed = -1;
 
 // The tables writeSiteDevices() writes, in an order their references allow.
-const char* const kSiteDeviceTables[] = {"devices",      "channels",           "device_groups",
+const char* const kSiteDeviceTables[] = {"devices",       "channels",           "device_groups",
                                          "group_cameras", "behaviour_channels", "rec_plans"};
 const char* const kDevicesScratchName = "seed_devices";
 const char* const kDevicesScratchSuffix = "-devices";
@@ -685,8 +685,8 @@ public:
             schema.push_back(st.text(0));
         // The ids go on from those the store gave before.
         std::vector<std::pair<std::string, long long>> sequences;
-        Statement seq(db, ("SELECT name, seq FROM sqlite_sequence WHERE name IN (" + tables + ")")
-                              .c_str());
+        Statement seq(
+            db, ("SELECT name, seq FROM sqlite_sequence WHERE name IN (" + tables + ")").c_str());
         while (seq.next())
             sequences.emplace_back(seq.text(0), seq.int64(1));
         if (st.failed() || seq.failed() || schema.empty())
@@ -846,20 +846,15 @@ int Simulator::seed(Store& store, const SiteSettings& s, bool* seeded)
         if (plan) {
             // The history's alarms and their indexes go in at once, while
             // the devices are written beside the store.
-            seedPhase("devices begin");
             if (const int rc = seedBehaviourSite(db, s, QDateTime::currentDateTime(), plan))
                 return rc;
-            seedPhase("behaviour returned");
             if (const int rc = beside->copyIn())
                 return rc;
-            seedPhase("devices copied");
             if (markedChannels(db) != planned)
                 return kPlanMissed;
         } else {
-            seedPhase("devices begin");
             if (const int rc = writeSiteDevices(db, s, building, perimeter))
                 return rc;
-            seedPhase("devices written");
         }
 
         DeviceWriter writer(db);
@@ -898,7 +893,6 @@ int Simulator::seed(Store& store, const SiteSettings& s, bool* seeded)
         }
         if (const int rc = seedAccessSite(db, s, QDateTime::currentDateTime()))
             return rc;
-        seedPhase("access site");
         if (!plan) {
             if (const int rc = seedBehaviourSite(db, s, QDateTime::currentDateTime()))
                 return rc;

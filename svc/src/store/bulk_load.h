@@ -182,30 +182,3 @@ private:
 };
 
 } // namespace svc
-
-#include <chrono>
-#include <cstdio>
-#include <cstdlib>
-#include <ctime>
-namespace svc {
-// TEMP phase timing
-inline void seedPhase(const char* what)
-{
-    static const bool on = std::getenv("HALVERN_SEED_PHASES") != nullptr;
-    if (!on)
-        return;
-    using C = std::chrono::steady_clock;
-    static C::time_point first = C::now();
-    static C::time_point last = first;
-    const C::time_point now = C::now();
-    timespec ts;
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
-    const double cpu = ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
-    static double lastCpu = cpu;
-    std::fprintf(stderr, "PHASE %-28s %7.1f  +%7.1f cpu +%7.1f\n", what,
-                 std::chrono::duration<double, std::milli>(now - first).count(),
-                 std::chrono::duration<double, std::milli>(now - last).count(), cpu - lastCpu);
-    last = now;
-    lastCpu = cpu;
-}
-} // namespace svc

@@ -1,5 +1,4 @@
 #include "store/store.h"
-#include "store/bulk_load.h"
 
 #include "base/log.h"
 #include "base/private_files.h"
@@ -868,19 +867,13 @@ int Store::fillNew(const std::function<int(sqlite3*)>& fn)
     // 40,000 channels 3.3-4.4 s to seed against 2.4-3.0 s through files.
     // Everyday writes keep their statement journals in memory after it.
     execSql("PRAGMA temp_store=FILE");
-    seedPhase("fill begin");
     const int rc = write(fn);
-    seedPhase("committed");
     execSql("PRAGMA temp_store=MEMORY");
     execSql(("PRAGMA synchronous=" + std::to_string(synchronous)).c_str());
     // The marker goes before its lock: another open that takes the lock
     // then finds no marker.
-    const bool walOn = journalMode("wal");
-    seedPhase("wal");
-    const bool synced = walOn && syncPath(m_path, 0);
-    seedPhase("file synced");
-    const bool unmarked = synced && QFile::remove(marker) && syncFolderOf(marker);
-    seedPhase("marker gone");
+    const bool unmarked = journalMode("wal") && syncPath(m_path, 0) && QFile::remove(marker)
+                          && syncFolderOf(marker);
     ::close(markerFd);
     if (unmarked)
         return rc;
