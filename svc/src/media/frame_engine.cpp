@@ -565,8 +565,8 @@ bool FrameEngine::drawInto(const std::vector<Frame>& frames, std::vector<Put>& p
         slot->stillInfoSerial = frame.infoSerial;
         QImage* img = nullptr; // the slot's own, unchanged until it is put
         const SharedPicture* shared = nullptr;
-        // Held while a look the slot's latest picture is is laid out over in
-        // place, and on until it is published.
+        // Held while the look that is the slot's latest picture is laid out
+        // again in place, and on until it is published.
         std::unique_lock<std::mutex> lock(slot->mutex, std::defer_lock);
         if (frame.plain) {
             img = &slot->still; // the drawer replaces still, never changes it

@@ -101,7 +101,9 @@ struct FrameSlot
     QVector<QRect> framesMotion[2];
     quint64 framesStill[2] = {0, 0};
     int nextFrame = 0;
-    // What is shown of them, laid out or adjusted, also in turn.
+    // What is shown of them, laid out or adjusted, in turn; a fisheye
+    // camera's look last put is laid out again in place instead when nothing
+    // but latest holds it.
     QImage looks[2];
     // A fisheye camera's looks, while the engine puts them into the window,
     // are laid out in memory shared with the display, which reads them from
