@@ -4,27 +4,29 @@
 // worst). Then two seeks into minutes not made yet: when the picture drawn
 // for the asked time is shown at once, and when the first picture decoded
 // from the recording follows it. Then 16 panes play the same span at 1x,
-// measured for 60 s (or the seconds given with --sync N) in windows of at
+// measured for 100 s (or the seconds given with --sync N) in windows of at
 // most 20 s beside 16 processes of
 //
 //   ffmpeg -threads 1 -re -i <the minute the pane plays> -f null -
 //
 // started afresh for each window, the two sides running at once for the
-// whole window so that both see the same load: each side's CPU seconds per
-// pane-second (the processes' from the kernel's count, after the same
-// settling as the panes'), with nothing converted or drawn by the processes;
-// the pictures each pane shows and each process decodes per second against
-// the recorded frame rate, so that a side left behind by the other on the
-// shared cores shows; how far each pane's shown time strays from the common
-// time. Exits non-zero when something measured did not happen: a seek not
-// shown, a pane not playing at the recorded rate, an FFmpeg process that
-// did not decode at it or ended early.
+// whole window so that both see the same load, and each window from the
+// minute's start on both sides (the panes sent back to it), so that both
+// decode the same seconds: each side's CPU seconds per pane-second (the
+// processes' from the kernel's count, after the same settling as the
+// panes'), with nothing converted or drawn by the processes; the pictures
+// each pane shows and each process decodes per second against the
+// recorded frame rate, so that a side left behind by the other on the
+// shared cores shows; how far each pane's shown time strays from the
+// common time. Exits non-zero when something measured did not happen: a
+// seek not shown, a pane not playing at the recorded rate, an FFmpeg
+// process that did not decode at it or ended early.
 //
 // The simulated recorders make a recorded minute when it is first read, as
 // H.264 from the test picture; a real recorder has it on disk. So the minutes
 // the measures read are made first (their making is timed and printed).
 //
-//   taskset -c 0,1 xvfb-run -a -s "-screen 0 1920x1080x24" build/bin/bench_playback [--sync 60]
+//   taskset -c N,M xvfb-run -a -s "-screen 0 1920x1080x24" build/bin/bench_playback [--sync 100]
 //
 // Every run uses a new temporary data folder.
 
@@ -423,33 +425,33 @@ SyncFigures synchronous(const std::vector<CHN_ID>& channels, int begin, int end,
         std::sort(times.begin(), times.end());
         return times[size_t(panes / 2)];
     };
-    const int common0 = medianShown();
-    QElapsedTimer played;
-    played.start();
     const int fps = svc::core().settings().recordStream.fps;
     out.ok = fps > 0;
-    for (int k = 0; k < windows && out.ok; ++k) {
-        // The minutes the panes play now, one a pane's channel.
-        const int now = medianShown();
-        std::vector<QString> minutes;
-        for (int i = 0; i < panes; ++i) {
-            QString path;
-            if (svc::core().family<svc::media::RecordedVideo>().segment(channelOf(i),
-                                                                        now - now % 60, path)
-                != 0) {
-                std::printf("  the recorded minute of pane %d is missing\n", i);
-                out.ok = false;
-                break;
-            }
-            minutes.push_back(path);
+    // Each window from the start of the same minute on both sides: the
+    // processes decode it from its start, and the panes are sent back to it,
+    // so that both decode the same seconds of the same recordings and the
+    // windows differ only by what the machine does meanwhile.
+    std::vector<QString> minutes;
+    for (int i = 0; i < panes && out.ok; ++i) {
+        QString path;
+        if (svc::core().family<svc::media::RecordedVideo>().segment(channelOf(i), begin, path)
+            != 0) {
+            std::printf("  the recorded minute of pane %d is missing\n", i);
+            out.ok = false;
         }
+        minutes.push_back(path);
+    }
+    for (int k = 0; k < windows && out.ok; ++k) {
+        for (int i = 0; i < panes; ++i)
+            svc->AvSetPlayTime(handle(i), begin);
         Processes procs;
-        if (!out.ok || !procs.start(program, minutes, progressFolder.path())) {
+        if (!procs.start(program, minutes, progressFolder.path())) {
             std::printf("  window %d: NOT every FFmpeg process started decoding\n", k + 1);
             out.ok = false;
             break;
         }
         wait(kSettleMs);
+        const int common0 = medianShown();
 
         std::vector<long long> shown0(static_cast<size_t>(panes));
         std::vector<double> procCpu0(procs.size());
@@ -465,7 +467,7 @@ SyncFigures synchronous(const std::vector<CHN_ID>& channels, int begin, int end,
         t.start();
         while (t.elapsed() < windowSeconds * 1000) {
             wait(500);
-            const double common = common0 + played.elapsed() / 1000.0;
+            const double common = common0 + t.elapsed() / 1000.0;
             for (int i = 0; i < panes; ++i) {
                 int shown = 0;
                 if (svc->AvGetPlayTime(handle(i), shown) == 0)
@@ -541,7 +543,7 @@ int main(int argc, char** argv)
 {
     // A line at a time, so that a run can be followed (and profiled) as it goes.
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
-    int syncSeconds = 60;
+    int syncSeconds = 100;
     for (int i = 1; i + 1 < argc; ++i)
         if (std::strcmp(argv[i], "--sync") == 0)
             syncSeconds = std::max(5, std::atoi(argv[i + 1]));
@@ -577,19 +579,17 @@ int main(int argc, char** argv)
     bool ok = seeks(channels.front(), channels[1], begin, end);
     const int windows = (syncSeconds + kWindowMostSeconds - 1) / kWindowMostSeconds;
     const int windowSeconds = syncSeconds / windows;
-    // Each window also holds the processes' start and settling.
-    const int playSeconds = kSettleMs / 1000 + windows * (windowSeconds + 10);
-    // Made after the cold seeks, which go into minutes not made. Playing
-    // reads one minute ahead: that one is made too, so that no minute is
-    // made while the panes are measured.
+    // Made after the cold seeks, which go into minutes not made. Every
+    // window plays the first minute from its start; playing reads one
+    // minute ahead: that one is made too, so that no minute is made while
+    // the panes are measured.
     for (size_t i = 0; i < std::min<size_t>(kSyncPanes, channels.size()); ++i)
-        makeMinutes(channels[i], begin, begin + playSeconds + 70);
+        makeMinutes(channels[i], begin, begin + 61);
     std::printf("16 panes in step at 1x (recorded at %d fps) beside 16 processes of ffmpeg "
                 "-threads 1 -re -i <the pane's minute> -f null -, both at once, in %d windows "
                 "of %d s:\n",
                 svc::core().settings().recordStream.fps, windows, windowSeconds);
-    const SyncFigures sync = synchronous(channels, begin, begin + playSeconds + 120, windows,
-                                         windowSeconds);
+    const SyncFigures sync = synchronous(channels, begin, begin + 180, windows, windowSeconds);
     std::printf("  panes whose pictures the library puts into their window: %d of %d\n",
                 sync.direct, kSyncPanes);
     std::printf("  widest stray of a pane's shown time from the common time: %.1f s\n",
