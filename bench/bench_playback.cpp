@@ -54,6 +54,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <sched.h>
 #include <sys/resource.h>
 
 #include <algorithm>
@@ -537,6 +538,14 @@ QString paneDecoderSettings(CHN_ID channel, int begin, const QSize& pane)
     return reader.decoderSettings();
 }
 
+// The cores this process may run on (taskset's).
+int usableCores()
+{
+    cpu_set_t cores;
+    CPU_ZERO(&cores);
+    return sched_getaffinity(0, sizeof cores, &cores) == 0 ? CPU_COUNT(&cores) : 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -608,6 +617,11 @@ int main(int argc, char** argv)
     }
     if (!sync.ok)
         std::printf("  NOT every window measured both sides at the recorded rate\n");
+    // What the two sides took of the machine together: well within its
+    // cores, neither kept the other from its pace (the rates above say so).
+    if (secs > 0)
+        std::printf("  both sides together: %.2f cores of %d\n",
+                    (paneCpu + procCpu) * kSyncPanes / secs, usableCores());
     std::printf("  decoder of the panes at a pane's size: %s\n",
                 qPrintable(paneDecoderSettings(channels.front(), begin, QSize(399, 224))));
     if (!sync.windows.empty() && procCpu > 0)
