@@ -443,8 +443,13 @@ SyncFigures synchronous(const std::vector<CHN_ID>& channels, int begin, int end,
         minutes.push_back(path);
     }
     for (int k = 0; k < windows && out.ok; ++k) {
-        for (int i = 0; i < panes; ++i)
-            svc->AvSetPlayTime(handle(i), begin);
+        for (int i = 0; i < panes && out.ok; ++i)
+            if (svc->AvSetPlayTime(handle(i), begin) != 0) {
+                std::printf("  window %d: pane %d was not sent to the minute's start\n", k + 1, i);
+                out.ok = false;
+            }
+        if (!out.ok)
+            break;
         Processes procs;
         if (!procs.start(program, minutes, progressFolder.path())) {
             std::printf("  window %d: NOT every FFmpeg process started decoding\n", k + 1);
