@@ -307,7 +307,8 @@ void SimulatorTest::seededStoreKeepsItsRecords_data()
 {
     QTest::addColumn<QVariantMap>("site");
     QTest::addColumn<QString>("fingerprint");
-    QTest::addColumn<bool>("noRoomBeside");
+    // The scratch stores beside the store whose names are taken.
+    QTest::addColumn<QStringList>("occupied");
     QTest::newRow("the default site") << QVariantMap()
                                       << QStringLiteral("acs_persons 12 305748eb712c\n"
                                                         "alarm_points 8 ea127c2a1ed2\n"
@@ -326,7 +327,7 @@ void SimulatorTest::seededStoreKeepsItsRecords_data()
                                                         "video_walls 2 4185b0ca8328\n"
                                                         "views 5 4fe86f00e0dd\n"
                                                         "wall_binds 10 f8b3a129bc08")
-                                      << false;
+                                      << QStringList();
     const QVariantMap harbour{{"Name", "Harbour"},
                               {"Recorders", 3},
                               {"RecorderChannels", 24},
@@ -360,10 +361,18 @@ void SimulatorTest::seededStoreKeepsItsRecords_data()
                                                   "views 5 4fe86f00e0dd\n"
                                                   "wall_binds 10 1260df91b22f");
     QTest::newRow("recorders with audio and behaviour, cameras")
-        << harbour << harbourRecords << false;
-    // The detections are made in a file beside the store while the alarms go
-    // in; where that name is taken, they are made in the store, the same.
-    QTest::newRow("the same, no room beside the store") << harbour << harbourRecords << true;
+        << harbour << harbourRecords << QStringList();
+    // The detections and the devices are made in files beside the store
+    // while the alarms go in; where a name is taken, what it would have held
+    // is made in the store, the same.
+    QTest::newRow("the same, no room for the detections")
+        << harbour << harbourRecords << QStringList{QStringLiteral("halvern.db-detections")};
+    QTest::newRow("the same, no room for the devices")
+        << harbour << harbourRecords << QStringList{QStringLiteral("halvern.db-devices")};
+    QTest::newRow("the same, no room beside the store")
+        << harbour << harbourRecords
+        << QStringList{QStringLiteral("halvern.db-detections"),
+                       QStringLiteral("halvern.db-devices")};
 }
 
 // The records a first start writes stay those it wrote before its seeding
@@ -372,14 +381,16 @@ void SimulatorTest::seededStoreKeepsItsRecords()
 {
     QFETCH(QVariantMap, site);
     QFETCH(QString, fingerprint);
-    QFETCH(bool, noRoomBeside);
-    QCOMPARE(startFresh(site, noRoomBeside ? QStringList{QStringLiteral("halvern.db-detections")}
-                                           : QStringList()),
-             0);
+    QFETCH(QStringList, occupied);
+    QCOMPARE(startFresh(site, occupied), 0);
     CServiceManager::GetInstance()->CleanupService();
     const QString path = m_dirs.back()->path() + QStringLiteral("/halvern.db");
-    // Nothing the detections were made in stays beside the store.
-    QCOMPARE(QFileInfo::exists(path + QStringLiteral("-detections")), noRoomBeside);
+    // Nothing the detections or the devices were made in stays beside the
+    // store (a name taken before stays taken).
+    for (const QString& name :
+         {QStringLiteral("halvern.db-detections"), QStringLiteral("halvern.db-devices")})
+        QCOMPARE(QFileInfo::exists(m_dirs.back()->path() + QLatin1Char('/') + name),
+                 occupied.contains(name));
     const QString got = storeFingerprint(path);
     QCOMPARE(got, fingerprint);
 

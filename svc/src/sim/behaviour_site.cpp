@@ -220,21 +220,15 @@ bool addAlarmRow(BatchInsert& batch, int type, CHN_ID chn, DEV_ID device, long l
     return batch.endRow();
 }
 
-struct MarkedChannel
-{
-    CHN_ID chn;
-    DEV_ID device;
-    long long offset;
-    std::string devName;
-    std::string chnName;
-    bool intrusion;
-    bool crossLine;
-    bool structured;
-};
+} // namespace
 
-// structuredOnly: those that deliver structured data (a detection reads
-// them alone, a few times a minute, on sites of thousands of marked channels).
-std::vector<MarkedChannel> markedChannels(sqlite3* db, bool structuredOnly = false)
+bool markedOnLine(int status)
+{
+    // The states markedChannels() reads as on line.
+    return status == 0 || status == 5095 || status == 5116;
+}
+
+std::vector<MarkedChannel> markedChannels(sqlite3* db, bool structuredOnly)
 {
     std::vector<MarkedChannel> out;
     Statement st(db, structuredOnly
@@ -254,8 +248,6 @@ std::vector<MarkedChannel> markedChannels(sqlite3* db, bool structuredOnly = fal
     }
     return out;
 }
-
-} // namespace
 
 const char* const kStructColumns =
     "id, kind, time, chn_id, source, gender, age_group, sleeve, upper_color, lower_kind, "
@@ -446,18 +438,7 @@ int writeHistoryDetections(sqlite3* db, const std::vector<MarkedChannel>& marked
 }
 
 const char* const kDetectionsScratchName = "seed_detections";
-
-std::string detectionsScratchPath(sqlite3* db)
-{
-    const char* main = sqlite3_db_filename(db, "main");
-    return main && *main ? std::string(main) + "-detections" : std::string();
-}
-
-void removeDetectionsScratch(const std::string& path)
-{
-    QFile::remove(QString::fromStdString(path));
-    QFile::remove(QString::fromStdString(path + "-journal"));
-}
+const char* const kDetectionsScratchSuffix = "-detections";
 
 // The history's detections made on a thread of their own while the alarms
 // and their indexes go into the store: into a scratch store beside it, with
@@ -471,7 +452,7 @@ public:
     DetectionsOnThread(sqlite3* db, const std::vector<MarkedChannel>& marked, const SiteSettings& s,
                        long long begin, long long end)
         : m_db(db)
-        , m_path(detectionsScratchPath(db))
+        , m_path(seedScratchPath(db, kDetectionsScratchSuffix))
     {
         if (m_path.empty())
             return;
@@ -491,6 +472,7 @@ public:
         }
         lastId = last.int64(0);
         m_thread = std::thread([this, &marked, &s, begin, end, schema, lastId] {
+            giveWayToFilling();
             m_rc = fillScratch(schema, lastId, marked, s, begin, end);
         });
     }
@@ -535,24 +517,14 @@ private:
                     const std::vector<MarkedChannel>& marked, const SiteSettings& s,
                     long long begin, long long end)
     {
-        removeDetectionsScratch(m_path);
-        // Empty, and the owner's alone like the store it is copied into.
-        if (createPrivateFile(QString::fromStdString(m_path), QByteArray()) != 0)
+        sqlite3* scratch = openSeedScratch(m_path);
+        if (!scratch)
             return SvcErr::DB_OPERATION_FAILED;
-        sqlite3* scratch = nullptr;
-        if (sqlite3_open_v2(m_path.c_str(), &scratch,
-                            SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
-                            nullptr)
-            != SQLITE_OK) {
-            sqlite3_close(scratch);
-            return SvcErr::DB_OPERATION_FAILED;
-        }
         const auto exec = [scratch](const std::string& sql) {
             return sqlite3_exec(scratch, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
         };
         // The table first, its index built after its rows.
-        bool ok = exec("PRAGMA journal_mode=OFF") && exec("PRAGMA synchronous=OFF")
-                  && exec("PRAGMA cache_size=-65536") && exec("BEGIN") && exec(schema.front());
+        bool ok = exec("BEGIN") && exec(schema.front());
         if (ok && lastId > 0) {
             Statement seq(scratch, "INSERT INTO sqlite_sequence(name, seq) "
                                    "VALUES('struct_records', ?)");
@@ -575,26 +547,63 @@ private:
 
 } // namespace
 
-void dropDetectionsScratch(Store& store)
+std::string seedScratchPath(sqlite3* db, const char* suffix)
 {
-    store.read([](sqlite3* db) {
-        const std::string path = detectionsScratchPath(db);
+    const char* main = sqlite3_db_filename(db, "main");
+    return main && *main ? std::string(main) + suffix : std::string();
+}
+
+sqlite3* openSeedScratch(const std::string& path)
+{
+    QFile::remove(QString::fromStdString(path));
+    QFile::remove(QString::fromStdString(path + "-journal"));
+    // Empty, and the owner's alone like the store it is copied into.
+    if (createPrivateFile(QString::fromStdString(path), QByteArray()) != 0)
+        return nullptr;
+    sqlite3* scratch = nullptr;
+    if (sqlite3_open_v2(path.c_str(), &scratch,
+                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr)
+        != SQLITE_OK) {
+        sqlite3_close(scratch);
+        return nullptr;
+    }
+    // Made again whole after a crash, like the store's first filling.
+    for (const char* pragma :
+         {"PRAGMA journal_mode=OFF", "PRAGMA synchronous=OFF", "PRAGMA cache_size=-65536"}) {
+        if (sqlite3_exec(scratch, pragma, nullptr, nullptr, nullptr) != SQLITE_OK) {
+            sqlite3_close(scratch);
+            return nullptr;
+        }
+    }
+    return scratch;
+}
+
+void dropSeedScratch(Store& store, const char* schemaName, const char* suffix)
+{
+    store.read([&](sqlite3* db) {
+        const std::string path = seedScratchPath(db, suffix);
         if (path.empty())
             return 0;
-        sqlite3_exec(db, (std::string("DETACH ") + kDetectionsScratchName).c_str(), nullptr,
-                     nullptr, nullptr);
-        removeDetectionsScratch(path);
+        sqlite3_exec(db, (std::string("DETACH ") + schemaName).c_str(), nullptr, nullptr, nullptr);
+        QFile::remove(QString::fromStdString(path));
+        QFile::remove(QString::fromStdString(path + "-journal"));
         return 0;
     });
 }
 
-int seedBehaviourSite(sqlite3* db, const SiteSettings& s, const QDateTime& now)
+void dropDetectionsScratch(Store& store)
+{
+    dropSeedScratch(store, kDetectionsScratchName, kDetectionsScratchSuffix);
+}
+
+int seedBehaviourSite(sqlite3* db, const SiteSettings& s, const QDateTime& now,
+                      const std::vector<MarkedChannel>* planned)
 {
     if (s.behaviourHistoryDays <= 0)
         return 0;
     const long long end = now.toSecsSinceEpoch();
     const long long begin = end - 86400LL * s.behaviourHistoryDays;
-    const std::vector<MarkedChannel> marked = markedChannels(db);
+    const std::vector<MarkedChannel> marked = planned ? *planned : markedChannels(db);
     // The detections on a second core, while the alarms go in on this one.
     DetectionsOnThread detections(db, marked, s, begin, end);
     // A channel's history after another's: out of the indexes' time order.

@@ -17,7 +17,9 @@
 
 #include <condition_variable>
 #include <mutex>
+#include <string>
 #include <thread>
+#include <vector>
 
 struct sqlite3;
 
@@ -63,12 +65,52 @@ private:
     Statement m_insert;
 };
 
+// A channel marked for behaviour alarms or structured data, as the alarms
+// and detections of its history name it.
+struct MarkedChannel
+{
+    CHN_ID chn;
+    DEV_ID device;
+    long long offset; // the device's clock
+    std::string devName;
+    std::string chnName;
+    bool intrusion;
+    bool crossLine;
+    bool structured;
+
+    bool operator==(const MarkedChannel& o) const
+    {
+        return chn == o.chn && device == o.device && offset == o.offset && devName == o.devName
+               && chnName == o.chnName && intrusion == o.intrusion && crossLine == o.crossLine
+               && structured == o.structured;
+    }
+};
+
+// The marked channels that are on line on a device on line, by channel id.
+// structuredOnly: those that deliver structured data (a detection reads
+// them alone, a few times a minute, on sites of thousands of marked channels).
+std::vector<MarkedChannel> markedChannels(sqlite3* db, bool structuredOnly = false);
+// Whether a channel's state or a device's status counts as on line there.
+bool markedOnLine(int status);
+
 // Seeds the behaviour alarms and the detections of the marked cameras over
 // the settings' history days before now, inside the caller's transaction.
-int seedBehaviourSite(sqlite3* db, const SiteSettings& s, const QDateTime& now);
+// planned: the marked channels the store will hold once its devices are in
+// (markedChannels() of it then), when they are not in yet; else read from db.
+int seedBehaviourSite(sqlite3* db, const SiteSettings& s, const QDateTime& now,
+                      const std::vector<MarkedChannel>* planned = nullptr);
 // After the transaction of seedBehaviourSite has ended (written or rolled
 // back): lets go of the scratch store its detections were made in.
 void dropDetectionsScratch(Store& store);
+
+// A scratch store of a seeding beside the store of db: its path (empty for
+// a store in memory), made new and opened for a thread's own writes without
+// journal or syncs (nullptr when it cannot be), and let go of once the
+// seeding's transaction has ended (detached from the store as schemaName,
+// its files removed).
+std::string seedScratchPath(sqlite3* db, const char* suffix);
+sqlite3* openSeedScratch(const std::string& path);
+void dropSeedScratch(Store& store, const char* schemaName, const char* suffix);
 
 // Draws one detection of the kind (random attributes from seed) and stores
 // it; row gets its id. 0 or a code.

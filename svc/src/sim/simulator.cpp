@@ -19,6 +19,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <deque>
@@ -414,8 +415,13 @@ void makeCamera(const SiteSettings& s, int i, int width, SeedDevice& out)
 class DevicesAhead
 {
 public:
-    explicit DevicesAhead(const SiteSettings& s)
-        : m_thread([this, &s] { make(s); })
+    // background: for a writer that itself gives way to a filling.
+    explicit DevicesAhead(const SiteSettings& s, bool background = false)
+        : m_thread([this, &s, background] {
+            if (background)
+                giveWayToFilling();
+            make(s);
+        })
     {}
     ~DevicesAhead()
     {
@@ -497,6 +503,280 @@ private:
     std::thread m_thread; // last: it starts once the rest is made
 };
 
+// What a recorder's video channel of the number, or the camera of the
+// index, is marked for.
+struct SeedMarks
+{
+    bool intrusion;
+    bool crossLine;
+    bool structured;
+};
+SeedMarks recorderMarks(const SiteSettings& s, int number)
+{
+    return {s.intrusionRecorderChannels.count(number) != 0,
+            s.crossLineRecorderChannels.count(number) != 0,
+            s.structuredRecorderChannels.count(number) != 0};
+}
+SeedMarks cameraMarks(const SiteSettings& s, int index)
+{
+    return {s.intrusionCameras.count(index) != 0, s.crossLineCameras.count(index) != 0,
+            s.structuredCameras.count(index) != 0};
+}
+
+// The recorders' and cameras' rows, and what hangs on their ids, into db.
+int writeSiteDevices(sqlite3* db, const SiteSettings& s, long long building, long long perimeter,
+                     bool background = false)
+{
+    DeviceWriter writer(db);
+    BehaviourMarks marks(db);
+    AudioLinks audio(db);
+    // The recorders' and cameras' rows are made on a second thread ahead
+    // of this one, which writes them and what hangs on their ids.
+    DevicesAhead ahead(s, background);
+    long long group = -1;
+    std::unique_ptr<Statement> member;
+    const auto makeGroup = [&] {
+        Statement g(db, "INSERT INTO device_groups(name) VALUES('')");
+        if (!g.exec())
+            return false;
+        group = sqlite3_last_insert_rowid(db);
+        member = std::make_unique<Statement>(db, "INSERT INTO group_cameras(group_id, key, "
+                                                 "name, value) VALUES(?, ?, ?, ?)");
+        return true;
+    };
+    SeedDevice d;
+    while (ahead.next(d)) {
+        if (d.rc != 0)
+            return d.rc;
+        if (d.camera && group < 0 && !makeGroup())
+            return int(SvcErr::DB_OPERATION_FAILED);
+        if (const int rc = writer.add(d.device, d.camera ? perimeter : building, d.chans, d.clock,
+                                      d.texts))
+            return rc;
+        if (!d.camera) {
+            for (const CChannelBean& c : d.chans) {
+                if (c.type != CHANNEL_TYPE_VIDEO)
+                    continue;
+                const SeedMarks m = recorderMarks(s, c.number);
+                if (const int rc = marks.mark(c.chnId, m.intrusion, m.crossLine, m.structured))
+                    return rc;
+            }
+            // Each audio input sounds with the recorder's video channel of its number.
+            for (std::size_t a = d.firstAudio; a < d.chans.size(); ++a) {
+                const int number = d.chans[a].number;
+                if (number <= s.recorderChannels
+                    && !audio.link(d.chans[std::size_t(number - 1)].chnId, d.chans[a].chnId))
+                    return int(SvcErr::DB_OPERATION_FAILED);
+            }
+            continue;
+        }
+        const int i = d.index;
+        const CChannelBean& front = d.chans.front();
+        const SeedMarks m = cameraMarks(s, i);
+        if (const int rc = marks.mark(front.chnId, m.intrusion, m.crossLine, m.structured))
+            return rc;
+        if (s.audioCameras.count(i) && !audio.link(front.chnId, d.chans.back().chnId))
+            return int(SvcErr::DB_OPERATION_FAILED);
+        if (s.readOnlyPlanCameras.count(i)) {
+            // The camera keeps a schedule of its own that the site only shows.
+            Statement plan(db, "INSERT OR REPLACE INTO rec_plans(chn_id, enabled, plan, "
+                               "read_only) VALUES(?, 1, '{}', 1)");
+            plan.bind(1, front.chnId);
+            if (!plan.exec())
+                return int(SvcErr::DB_OPERATION_FAILED);
+        }
+        member->reset();
+        member->bind(1, group)
+            .bind(2, (group << 32) + d.device.id)
+            .bind(3, d.device.name)
+            .bind(4, front.chnId);
+        if (!member->exec())
+            return int(SvcErr::DB_OPERATION_FAILED);
+    }
+    if (group < 0 && !makeGroup())
+        return int(SvcErr::DB_OPERATION_FAILED);
+    return 0;
+}
+
+// The seeding missed what it worked out ahead: it is made again the
+// present way. Not a code of the library's.
+constexpr int kPlanMissed = -1;
+
+// The tables writeSiteDevices() writes, in an order their references allow.
+const char* const kSiteDeviceTables[] = {"devices",       "channels",           "device_groups",
+                                         "group_cameras", "behaviour_channels", "rec_plans"};
+const char* const kDevicesScratchName = "seed_devices";
+const char* const kDevicesScratchSuffix = "-devices";
+
+// The marked channels the site's recorders and cameras have once
+// writeSiteDevices() has written them into a store whose next device id is
+// firstDevice, as markedChannels() reads them back: a device's id is the one
+// after the last written, a channel's is made of its device's and its slot.
+std::vector<MarkedChannel> plannedMarks(const SiteSettings& s, long long firstDevice)
+{
+    std::vector<MarkedChannel> out;
+    const auto add = [&](const SeedDevice& d, long long device, std::size_t slot,
+                         const SeedMarks& m) {
+        const CChannelBean& c = d.chans[slot];
+        if ((!m.intrusion && !m.crossLine && !m.structured) || !markedOnLine(c.stateCode)
+            || !markedOnLine(d.device.status))
+            return;
+        out.push_back(MarkedChannel{SvcMakeChannelId(device, int(slot) + 1), device,
+                                    d.clock.offsetSec, d.device.name, c.name, m.intrusion,
+                                    m.crossLine, m.structured});
+    };
+    const int recorders = std::max(0, s.recorders);
+    for (int r = 1; r <= recorders; ++r) {
+        SeedDevice d;
+        makeRecorder(s, r, d);
+        for (std::size_t slot = 0; slot < d.chans.size(); ++slot) {
+            if (d.chans[slot].type == CHANNEL_TYPE_VIDEO)
+                add(d, firstDevice + r - 1, slot, recorderMarks(s, d.chans[slot].number));
+        }
+    }
+    const int width = std::max(2, digits(s.cameras));
+    for (int i = 1; i <= s.cameras; ++i) {
+        const SeedMarks m = cameraMarks(s, i);
+        if (!m.intrusion && !m.crossLine && !m.structured)
+            continue;
+        SeedDevice d;
+        makeCamera(s, i, width, d);
+        add(d, firstDevice + recorders + i - 1, 0, m);
+    }
+    std::sort(out.begin(), out.end(),
+              [](const MarkedChannel& a, const MarkedChannel& b) { return a.chn < b.chn; });
+    return out;
+}
+
+// The site's recorders and cameras written on a thread of their own into a
+// scratch store beside the store, with the store's own tables and ids, while
+// the store takes what does not hang on their rows; then copied in. The
+// scratch store needs no care for a crash: the store's own filling is made
+// again whole after one.
+class DevicesBeside
+{
+public:
+    DevicesBeside(sqlite3* db, const SiteSettings& s, long long building, long long perimeter)
+        : m_db(db)
+        , m_settings(s)
+        , m_building(building)
+        , m_perimeter(perimeter)
+        , m_path(seedScratchPath(db, kDevicesScratchSuffix))
+    {
+        if (m_path.empty())
+            return;
+        // Only into tables that are empty, as in a new store: each row goes
+        // in as it is.
+        std::string empty = "SELECT 0";
+        std::string tables;
+        for (const char* table : kSiteDeviceTables) {
+            empty += std::string(" + (SELECT COUNT(*) FROM ") + table + ")";
+            tables += std::string(tables.empty() ? "'" : ", '") + table + "'";
+        }
+        Statement rows(db, empty.c_str());
+        if (!rows.next() || rows.int64(0) != 0)
+            return;
+        std::vector<std::string> schema;
+        Statement st(db, ("SELECT sql FROM sqlite_master WHERE tbl_name IN (" + tables
+                          + ") AND type IN ('table', 'index') AND sql IS NOT NULL "
+                            "ORDER BY type = 'index', name")
+                             .c_str());
+        while (st.next())
+            schema.push_back(st.text(0));
+        // The ids go on from those the store gave before.
+        std::vector<std::pair<std::string, long long>> sequences;
+        Statement seq(
+            db, ("SELECT name, seq FROM sqlite_sequence WHERE name IN (" + tables + ")").c_str());
+        while (seq.next())
+            sequences.emplace_back(seq.text(0), seq.int64(1));
+        if (st.failed() || seq.failed() || schema.empty())
+            return;
+        m_firstDevice = 1;
+        for (const auto& [name, last] : sequences) {
+            if (name == "devices")
+                m_firstDevice = last + 1;
+        }
+        m_thread = std::thread([this, schema, sequences] {
+            giveWayToFilling();
+            m_rc = fill(schema, sequences);
+        });
+    }
+    ~DevicesBeside()
+    {
+        if (m_thread.joinable())
+            m_thread.join();
+    }
+    DevicesBeside(const DevicesBeside&) = delete;
+    DevicesBeside& operator=(const DevicesBeside&) = delete;
+
+    // Whether the devices are being written beside the store.
+    bool started() const { return m_thread.joinable(); }
+    long long firstDeviceId() const { return m_firstDevice; }
+
+    // Waits for the thread and copies the devices into the store; where the
+    // scratch store could not be written, writes them into the store. 0 or a
+    // code.
+    int copyIn()
+    {
+        if (m_thread.joinable())
+            m_thread.join();
+        // Left attached until the transaction has ended (dropDevicesScratch).
+        Statement attach(m_db, (std::string("ATTACH ? AS ") + kDevicesScratchName).c_str());
+        if (m_rc == 0)
+            attach.bind(1, m_path);
+        // A device that could not be made ends the seeding as it would in
+        // the store.
+        if (m_rc != 0 && m_rc != int(SvcErr::DB_OPERATION_FAILED))
+            return m_rc;
+        if (m_rc != 0 || !attach.exec()) {
+            svcLog(3, "svc/simulator", __LINE__,
+                   QStringLiteral("The site's devices could not be made beside the store "
+                                  "(code %1); making them in it")
+                       .arg(m_rc != 0 ? m_rc : int(SvcErr::DB_OPERATION_FAILED)));
+            return writeSiteDevices(m_db, m_settings, m_building, m_perimeter);
+        }
+        for (const char* table : kSiteDeviceTables) {
+            Statement copy(m_db, (std::string("INSERT INTO main.") + table + " SELECT * FROM "
+                                  + kDevicesScratchName + "." + table)
+                                     .c_str());
+            if (!copy.exec())
+                return SvcErr::DB_OPERATION_FAILED;
+        }
+        return 0;
+    }
+
+private:
+    int fill(const std::vector<std::string>& schema,
+             const std::vector<std::pair<std::string, long long>>& sequences)
+    {
+        sqlite3* scratch = openSeedScratch(m_path);
+        if (!scratch)
+            return SvcErr::DB_OPERATION_FAILED;
+        bool ok = sqlite3_exec(scratch, "BEGIN", nullptr, nullptr, nullptr) == SQLITE_OK;
+        for (std::size_t i = 0; ok && i < schema.size(); ++i)
+            ok = sqlite3_exec(scratch, schema[i].c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
+        for (const auto& [name, last] : sequences) {
+            Statement set(scratch, "INSERT INTO sqlite_sequence(name, seq) VALUES(?, ?)");
+            set.bind(1, name).bind(2, last);
+            ok = ok && set.exec();
+        }
+        int rc = ok ? writeSiteDevices(scratch, m_settings, m_building, m_perimeter, true)
+                    : int(SvcErr::DB_OPERATION_FAILED);
+        if (rc == 0 && sqlite3_exec(scratch, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)
+            rc = SvcErr::DB_OPERATION_FAILED;
+        sqlite3_close(scratch);
+        return rc;
+    }
+
+    sqlite3* m_db;
+    const SiteSettings& m_settings;
+    long long m_building;
+    long long m_perimeter;
+    std::string m_path;
+    long long m_firstDevice = 1;
+    int m_rc = 0;
+    std::thread m_thread; // last: it starts once the rest is made
+};
 long long addOrg(sqlite3* db, long long parent, int type, const std::string& name, int sort)
 {
     Statement st(db, "INSERT INTO orgs(parent_id, type, name, sort) VALUES(?, ?, ?, ?)");
@@ -522,9 +802,12 @@ int Simulator::seed(Store& store, const SiteSettings& s, bool* seeded)
 {
     if (seeded)
         *seeded = false;
+    // planAhead: the history's alarms go in from the ids the devices will
+    // get, before the devices themselves are in.
+    bool planAhead = true;
     // A new store is filled unlogged: a start that dies in the middle leaves
     // a store the next open makes new and this seeds again.
-    const int rc = store.fillNew([&](sqlite3* db) -> int {
+    const auto fill = [&](sqlite3* db) -> int {
         // The favourites root may exist already (asked for before start); any
         // other organisation or a device means the site is there.
         {
@@ -550,80 +833,33 @@ int Simulator::seed(Store& store, const SiteSettings& s, bool* seeded)
         if (root < 0 || building < 0 || perimeter < 0 || favouritesRoot(db, 0) < 0)
             return int(SvcErr::DB_OPERATION_FAILED);
 
+        const std::vector<MarkedChannel>* plan = nullptr;
+        std::vector<MarkedChannel> planned;
+        std::unique_ptr<DevicesBeside> beside;
+        if (planAhead && s.behaviourHistoryDays > 0) {
+            beside = std::make_unique<DevicesBeside>(db, s, building, perimeter);
+            if (beside->started()) {
+                planned = plannedMarks(s, beside->firstDeviceId());
+                plan = &planned;
+            }
+        }
+        if (plan) {
+            // The history's alarms and their indexes go in at once, while
+            // the devices are written beside the store.
+            if (const int rc = seedBehaviourSite(db, s, QDateTime::currentDateTime(), plan))
+                return rc;
+            if (const int rc = beside->copyIn())
+                return rc;
+            if (markedChannels(db) != planned)
+                return kPlanMissed;
+        } else {
+            if (const int rc = writeSiteDevices(db, s, building, perimeter))
+                return rc;
+        }
+
         DeviceWriter writer(db);
-        BehaviourMarks marks(db);
-        AudioLinks audio(db);
         DeviceClock clock;
         clock.zoneIndex = localZoneIndex();
-
-        // The recorders' and cameras' rows are made on a second thread ahead
-        // of this one, which writes them and what hangs on their ids.
-        DevicesAhead ahead(s);
-        long long group = -1;
-        std::unique_ptr<Statement> member;
-        const auto makeGroup = [&] {
-            Statement g(db, "INSERT INTO device_groups(name) VALUES('')");
-            if (!g.exec())
-                return false;
-            group = sqlite3_last_insert_rowid(db);
-            member = std::make_unique<Statement>(db, "INSERT INTO group_cameras(group_id, key, "
-                                                     "name, value) VALUES(?, ?, ?, ?)");
-            return true;
-        };
-        SeedDevice d;
-        while (ahead.next(d)) {
-            if (d.rc != 0)
-                return d.rc;
-            if (d.camera && group < 0 && !makeGroup())
-                return int(SvcErr::DB_OPERATION_FAILED);
-            if (const int rc = writer.add(d.device, d.camera ? perimeter : building, d.chans,
-                                          d.clock, d.texts))
-                return rc;
-            if (!d.camera) {
-                for (const CChannelBean& c : d.chans) {
-                    if (c.type != CHANNEL_TYPE_VIDEO)
-                        continue;
-                    if (const int rc = marks.mark(
-                            c.chnId, s.intrusionRecorderChannels.count(c.number) != 0,
-                            s.crossLineRecorderChannels.count(c.number) != 0,
-                            s.structuredRecorderChannels.count(c.number) != 0))
-                        return rc;
-                }
-                // Each audio input sounds with the recorder's video channel of its number.
-                for (std::size_t a = d.firstAudio; a < d.chans.size(); ++a) {
-                    const int number = d.chans[a].number;
-                    if (number <= s.recorderChannels
-                        && !audio.link(d.chans[std::size_t(number - 1)].chnId, d.chans[a].chnId))
-                        return int(SvcErr::DB_OPERATION_FAILED);
-                }
-                continue;
-            }
-            const int i = d.index;
-            const CChannelBean& front = d.chans.front();
-            if (const int rc = marks.mark(front.chnId, s.intrusionCameras.count(i) != 0,
-                                          s.crossLineCameras.count(i) != 0,
-                                          s.structuredCameras.count(i) != 0))
-                return rc;
-            if (s.audioCameras.count(i) && !audio.link(front.chnId, d.chans.back().chnId))
-                return int(SvcErr::DB_OPERATION_FAILED);
-            if (s.readOnlyPlanCameras.count(i)) {
-                // The camera keeps a schedule of its own that the site only shows.
-                Statement plan(db, "INSERT OR REPLACE INTO rec_plans(chn_id, enabled, plan, "
-                                   "read_only) VALUES(?, 1, '{}', 1)");
-                plan.bind(1, front.chnId);
-                if (!plan.exec())
-                    return int(SvcErr::DB_OPERATION_FAILED);
-            }
-            member->reset();
-            member->bind(1, group)
-                .bind(2, (group << 32) + d.device.id)
-                .bind(3, d.device.name)
-                .bind(4, front.chnId);
-            if (!member->exec())
-                return int(SvcErr::DB_OPERATION_FAILED);
-        }
-        if (group < 0 && !makeGroup())
-            return int(SvcErr::DB_OPERATION_FAILED);
 
         if (const int rc = seedAlarmPanels(db, writer, building, s.alarmPanels))
             return rc;
@@ -657,11 +893,27 @@ int Simulator::seed(Store& store, const SiteSettings& s, bool* seeded)
         }
         if (const int rc = seedAccessSite(db, s, QDateTime::currentDateTime()))
             return rc;
-        if (const int rc = seedBehaviourSite(db, s, QDateTime::currentDateTime()))
-            return rc;
+        if (!plan) {
+            if (const int rc = seedBehaviourSite(db, s, QDateTime::currentDateTime()))
+                return rc;
+        }
         return seedWalls(db, writer, building, s);
-    });
-    dropDetectionsScratch(store);
+    };
+    const auto dropScratch = [&] {
+        dropDetectionsScratch(store);
+        dropSeedScratch(store, kDevicesScratchName, kDevicesScratchSuffix);
+    };
+    int rc = store.fillNew(fill);
+    dropScratch();
+    if (rc == kPlanMissed) {
+        // Rolled back whole: made again with the devices in first.
+        svcLog(3, "svc/simulator", __LINE__,
+               QStringLiteral("The site's devices did not get the ids worked out for them; "
+                              "seeding it again"));
+        planAhead = false;
+        rc = store.fillNew(fill);
+        dropScratch();
+    }
     return rc;
 }
 

@@ -4,6 +4,8 @@
 #include "store/store.h"
 
 #include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -222,6 +224,13 @@ PageCacheRaised::~PageCacheRaised()
 {
     Statement set(m_db, ("PRAGMA cache_size = " + std::to_string(m_before)).c_str());
     set.next();
+}
+
+void giveWayToFilling()
+{
+    // Linux takes a thread's id for the process's here: the least weight
+    // the scheduler gives, for this thread only. Failing leaves it as it was.
+    setpriority(PRIO_PROCESS, id_t(::syscall(SYS_gettid)), 19);
 }
 
 WriteBehind::WriteBehind(sqlite3* db)

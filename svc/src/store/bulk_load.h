@@ -146,6 +146,12 @@ private:
     long long m_before = -2000; // SQLite's own default: 2 MB
 };
 
+// For a thread that helps a filling and has time to spare: it runs on what
+// the filling's own thread leaves of the cores, so that it never holds that
+// thread up on a machine of few cores. For the calling thread alone, to its
+// end.
+void giveWayToFilling();
+
 // The pages a first filling has written so far, taken to the disk on a thread
 // of its own while the filling goes on: the sync that ends the filling then
 // waits only on what came after the last push(). Only for a connection that
