@@ -3,25 +3,30 @@
 // request until the pane shows a picture of the asked second (median and
 // worst). Then two seeks into minutes not made yet: when the picture drawn
 // for the asked time is shown at once, and when the first picture decoded
-// from the recording follows it. Then 16 panes play the same span at 1x for
-// 60 s (or the seconds given with --sync N): the pictures each pane shows per
-// second against the recorded frame rate, how far each pane's shown time
-// strays from the common time, and the CPU seconds per pane-second, beside
-// 16 processes of
+// from the recording follows it. Then 16 panes play the same span at 1x,
+// measured for 100 s (or the seconds given with --sync N) in windows of at
+// most 20 s beside 16 processes of
 //
-//   ffmpeg -threads 1 -re -i <the pane's recorded minute> -f null -
+//   ffmpeg -threads 1 -re -i <the minute the pane plays> -f null -
 //
-// decoding the same minutes at the same pace in the same run (their CPU
-// from the kernel's count, measured after the same settling as the panes'),
-// with nothing converted or drawn. Exits non-zero when something measured
-// did not happen: a seek not shown, a pane not playing at the recorded
-// rate, an FFmpeg process that did not decode at it or ended early.
+// started afresh for each window, the two sides running at once for the
+// whole window so that both see the same load, and each window from the
+// minute's start on both sides (the panes sent back to it), so that both
+// decode the same seconds: each side's CPU seconds per pane-second (the
+// processes' from the kernel's count, after the same settling as the
+// panes'), with nothing converted or drawn by the processes; the pictures
+// each pane shows and each process decodes per second against the
+// recorded frame rate, so that a side left behind by the other on the
+// shared cores shows; how far each pane's shown time strays from the
+// common time. Exits non-zero when something measured did not happen: a
+// seek not shown, a pane not playing at the recorded rate, an FFmpeg
+// process that did not decode at it or ended early.
 //
 // The simulated recorders make a recorded minute when it is first read, as
 // H.264 from the test picture; a real recorder has it on disk. So the minutes
 // the measures read are made first (their making is timed and printed).
 //
-//   taskset -c 0,1 xvfb-run -a -s "-screen 0 1920x1080x24" build/bin/bench_playback [--sync 60]
+//   taskset -c N,M xvfb-run -a -s "-screen 0 1920x1080x24" build/bin/bench_playback [--sync 100]
 //
 // Every run uses a new temporary data folder.
 
@@ -49,6 +54,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <sched.h>
 #include <sys/resource.h>
 
 #include <algorithm>
@@ -278,16 +284,117 @@ bool seeks(CHN_ID channel, CHN_ID coldChannel, int begin, int end)
 
 constexpr int kSyncPanes = 16;
 constexpr int kSettleMs = 2000; // after the plays or processes start, before the measure
+// A window's length at most: the processes' minute holds their start, the
+// settling and the window.
+constexpr int kWindowMostSeconds = 20;
 
-struct PaneFigures
+// The last frame count an FFmpeg process wrote into its progress file
+// (-progress pipe:1 with its output going to the file, which this process
+// reads only at a window's edges, so that nothing of the processes' side is
+// done here while the two are measured); -1 before its first report.
+qint64 progressFileFrame(const QString& path)
 {
-    double perPaneSecond = -1; // CPU seconds
-    bool ok = false;           // every pane showed the recorded rate
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray s = f.readAll();
+    const int at = s.lastIndexOf("frame=");
+    const int end = at < 0 ? -1 : s.indexOf('\n', at);
+    return end < 0 ? -1 : s.mid(at + 6, end - at - 6).trimmed().toLongLong();
+}
+
+struct Side
+{
+    double perSecond = -1; // CPU seconds per pane-second or process-second
+    double leastFps = 0;
+    double mostFps = 0;
 };
 
-PaneFigures synchronous(const std::vector<CHN_ID>& channels, int begin, int end, int seconds)
+// One window of both sides measured together.
+struct Window
 {
-    PaneFigures out;
+    Side panes;
+    Side processes;
+    double seconds = 0;
+    bool ok = false; // each side at the recorded rate for the whole window
+};
+
+// One process a pane of FFmpeg's own program decoding the minute its pane
+// plays, at the recorded pace: what playing it costs with nothing converted
+// or drawn and no library around it. Started fresh for each window and
+// never held, since -re paces against its own start and would catch up in
+// a burst after a hold.
+class Processes
+{
+public:
+    bool start(const QString& program, const std::vector<QString>& minutes, const QString& folder)
+    {
+        for (size_t i = 0; i < minutes.size(); ++i) {
+            auto p = std::make_unique<QProcess>();
+            // Its messages (only errors) to this one's, its progress report
+            // to a file: the command above and nothing more.
+            p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+            progress_.push_back(QStringLiteral("%1/progress-%2.txt").arg(folder).arg(i));
+            QFile::remove(progress_.back());
+            p->setStandardOutputFile(progress_.back());
+            p->start(program,
+                     {QStringLiteral("-nostdin"), QStringLiteral("-v"), QStringLiteral("error"),
+                      QStringLiteral("-progress"), QStringLiteral("pipe:1"),
+                      QStringLiteral("-threads"), QStringLiteral("1"), QStringLiteral("-re"),
+                      QStringLiteral("-i"), minutes[i], QStringLiteral("-f"),
+                      QStringLiteral("null"), QStringLiteral("-")});
+            procs_.push_back(std::move(p));
+        }
+        // Every one reading frames: on two cores they take turns through
+        // their probes.
+        return PaneBench::waitUntil(
+            [this] {
+                for (size_t i = 0; i < procs_.size(); ++i)
+                    if (procs_[i]->state() != QProcess::Running || frame(i) <= 0)
+                        return false;
+                return true;
+            },
+            30000);
+    }
+    size_t size() const { return procs_.size(); }
+    qint64 frame(size_t i) const { return progressFileFrame(progress_[i]); }
+    double cpu(size_t i) const { return PaneBench::processCpu(procs_[i]->processId()); }
+    bool running(size_t i) const { return procs_[i]->state() == QProcess::Running; }
+    ~Processes()
+    {
+        for (auto& p : procs_) {
+            p->kill();
+            p->waitForFinished(5000);
+        }
+    }
+
+private:
+    std::vector<std::unique_ptr<QProcess>> procs_;
+    std::vector<QString> progress_;
+};
+
+struct SyncFigures
+{
+    std::vector<Window> windows;
+    double worstStray = 0;
+    int direct = 0; // panes whose pictures the library puts into their window
+    bool ok = false;
+};
+
+// 16 panes playing the same span at 1x, measured in windows beside 16
+// FFmpeg processes started for each window on the minutes the panes play:
+// both sides run at once for the whole window, each counted from its own
+// CPU, so that both see the same load of the machine.
+SyncFigures synchronous(const std::vector<CHN_ID>& channels, int begin, int end, int windows,
+                        int windowSeconds)
+{
+    SyncFigures out;
+    const QString program = QStandardPaths::findExecutable(QStringLiteral("ffmpeg"));
+    if (program.isEmpty()) {
+        std::printf("  no ffmpeg program to measure beside the panes\n");
+        return out;
+    }
+    QTemporaryDir progressFolder;
     const int panes = kSyncPanes;
     QWidget window;
     window.resize(1600, 900);
@@ -303,159 +410,121 @@ PaneFigures synchronous(const std::vector<CHN_ID>& channels, int begin, int end,
     window.show();
     wait(300);
     CServiceManager* svc = CServiceManager::GetInstance();
+    const auto handle = [&ws](int i) { return handleOf(ws[size_t(i)]); };
+    const auto channelOf = [&channels](int i) { return channels[size_t(i) % channels.size()]; };
     for (int i = 0; i < panes; ++i)
-        playSpan(handleOf(ws[size_t(i)]), channels[size_t(i) % channels.size()], begin, end);
+        playSpan(handle(i), channelOf(i), begin, end);
     wait(kSettleMs); // the plays start and settle
 
-    std::vector<long long> shown0(static_cast<size_t>(panes));
     for (int i = 0; i < panes; ++i)
-        shown0[size_t(i)] = picturesShown(handleOf(ws[size_t(i)]));
-    int direct = 0;
-    for (QWidget* w : ws)
-        direct += drawnByLibrary(handleOf(w)) ? 1 : 0;
+        out.direct += drawnByLibrary(handle(i)) ? 1 : 0;
     // The common time: the shown times' median at the start, moving with the clock.
-    std::vector<int> times(static_cast<size_t>(panes));
-    for (int i = 0; i < panes; ++i)
-        svc->AvGetPlayTime(handleOf(ws[size_t(i)]), times[size_t(i)]);
-    std::vector<int> sorted = times;
-    std::sort(sorted.begin(), sorted.end());
-    const int common0 = sorted[size_t(panes / 2)];
-    const double cpu0 = cpuSeconds();
-    QElapsedTimer t;
-    t.start();
-    double worstStray = 0;
-    while (t.elapsed() < seconds * 1000) {
-        wait(500);
-        const double common = common0 + t.elapsed() / 1000.0;
-        for (int i = 0; i < panes; ++i) {
-            int shown = 0;
-            if (svc->AvGetPlayTime(handleOf(ws[size_t(i)]), shown) == 0)
-                worstStray = std::max(worstStray, std::fabs(double(shown) - common));
-        }
-    }
-    const double secs = t.elapsed() / 1000.0;
-    const double cpu = cpuSeconds() - cpu0;
+    const auto medianShown = [&] {
+        std::vector<int> times(static_cast<size_t>(panes));
+        for (int i = 0; i < panes; ++i)
+            svc->AvGetPlayTime(handle(i), times[size_t(i)]);
+        std::sort(times.begin(), times.end());
+        return times[size_t(panes / 2)];
+    };
     const int fps = svc::core().settings().recordStream.fps;
-    double least = 1e9;
-    double sum = 0;
-    for (int i = 0; i < panes; ++i) {
-        const double f = double(picturesShown(handleOf(ws[size_t(i)])) - shown0[size_t(i)]) / secs;
-        least = std::min(least, f);
-        sum += f;
-    }
-    std::printf("16 panes in step at 1x for %.0f s (recorded at %d fps):\n", secs, fps);
-    std::printf("  pictures per pane-second: least %.1f (%.0f %%), mean %.1f\n", least,
-                fps > 0 ? 100.0 * least / fps : 0.0, sum / panes);
-    std::printf("  panes whose pictures the library puts into their window: %d of %d\n", direct,
-                panes);
-    std::printf("  widest stray of a pane's shown time from the common time: %.1f s\n", worstStray);
-    out.perPaneSecond = cpu / (panes * secs);
-    // Showing fewer pictures than recorded would be cheaper, and no match
-    // for decoding every one.
-    out.ok = fps > 0 && least >= 0.95 * fps;
-    for (QWidget* w : ws) {
-        svc->AvStopPlay(handleOf(w));
-        svc->DetachPlayCtrl(handleOf(w));
-    }
-    return out;
-}
-
-struct FfmpegFigures
-{
-    double perVideoSecond = -1; // CPU seconds per second of video decoded
-    double leastFps = 0;
-    double mostFps = 0;
-    bool ok = false; // every process decoded at the recorded rate to the end of the measure
-};
-
-// The same minutes decoded by FFmpeg's own program, one process a pane, at
-// the recorded pace: what playing them costs with nothing converted or
-// drawn, and no library around it.
-FfmpegFigures ffmpegProcesses(const std::vector<CHN_ID>& channels, int begin, int seconds)
-{
-    FfmpegFigures out;
-    const QString program = QStandardPaths::findExecutable(QStringLiteral("ffmpeg"));
-    if (program.isEmpty()) {
-        std::printf("  no ffmpeg program to measure beside the panes\n");
-        return out;
-    }
-    const int fps = svc::core().settings().recordStream.fps;
-    // A minute holds the settling and the measure (at most 50 s of it).
-    const int measured = std::min(seconds, 50);
-    std::vector<std::unique_ptr<QProcess>> procs;
-    std::vector<QByteArray> pending(static_cast<size_t>(kSyncPanes));
-    for (int i = 0; i < kSyncPanes; ++i) {
+    out.ok = fps > 0;
+    // Each window from the start of the same minute on both sides: the
+    // processes decode it from its start, and the panes are sent back to it,
+    // so that both decode the same seconds of the same recordings and the
+    // windows differ only by what the machine does meanwhile.
+    std::vector<QString> minutes;
+    for (int i = 0; i < panes && out.ok; ++i) {
         QString path;
-        if (svc::core().family<svc::media::RecordedVideo>().segment(
-                channels[size_t(i) % channels.size()], begin - begin % 60, path)
+        if (svc::core().family<svc::media::RecordedVideo>().segment(channelOf(i), begin, path)
             != 0) {
             std::printf("  the recorded minute of pane %d is missing\n", i);
-            return out;
-        }
-        auto p = std::make_unique<QProcess>();
-        p->setProcessChannelMode(QProcess::SeparateChannels);
-        // The command above; its progress report on its output counts the
-        // pictures it decoded, its messages only errors.
-        p->start(program,
-                 {QStringLiteral("-nostdin"), QStringLiteral("-v"), QStringLiteral("error"),
-                  QStringLiteral("-progress"), QStringLiteral("pipe:1"), QStringLiteral("-threads"),
-                  QStringLiteral("1"), QStringLiteral("-re"), QStringLiteral("-i"), path,
-                  QStringLiteral("-f"), QStringLiteral("null"), QStringLiteral("-")});
-        procs.push_back(std::move(p));
-    }
-    std::vector<qint64> seen(static_cast<size_t>(kSyncPanes), -1);
-    const bool started = PaneBench::waitUntil(
-        [&] {
-            bool all = true;
-            for (int i = 0; i < kSyncPanes; ++i) {
-                seen[size_t(i)] = std::max(
-                    seen[size_t(i)],
-                    PaneBench::progressFrame(*procs[size_t(i)], pending[size_t(i)]));
-                all = all && seen[size_t(i)] > 0;
-            }
-            return all;
-        },
-        30000);
-    wait(kSettleMs);
-    std::vector<double> cpu0(static_cast<size_t>(kSyncPanes));
-    std::vector<qint64> frame0(static_cast<size_t>(kSyncPanes));
-    for (int i = 0; i < kSyncPanes; ++i) {
-        QProcess& p = *procs[size_t(i)];
-        cpu0[size_t(i)] = PaneBench::processCpu(p.processId());
-        frame0[size_t(i)] = std::max(seen[size_t(i)],
-                                     PaneBench::progressFrame(p, pending[size_t(i)]));
-    }
-    QElapsedTimer clock;
-    clock.start();
-    wait(measured * 1000);
-    const double secs = double(clock.elapsed()) / 1000.0;
-    double cpu = 0;
-    qint64 pictures = 0;
-    out.ok = started;
-    out.leastFps = 1e9;
-    for (int i = 0; i < kSyncPanes; ++i) {
-        QProcess& p = *procs[size_t(i)];
-        const bool running = p.state() == QProcess::Running;
-        cpu += PaneBench::processCpu(p.processId()) - cpu0[size_t(i)];
-        const qint64 f = std::max(frame0[size_t(i)],
-                                  PaneBench::progressFrame(p, pending[size_t(i)]));
-        const double rate = frame0[size_t(i)] > 0 ? double(f - frame0[size_t(i)]) / secs : 0;
-        pictures += f - std::max<qint64>(0, frame0[size_t(i)]);
-        out.leastFps = std::min(out.leastFps, rate);
-        out.mostFps = std::max(out.mostFps, rate);
-        // Ended within the measure: its CPU is no longer counted.
-        if (!running || rate < 0.95 * fps)
             out.ok = false;
+        }
+        minutes.push_back(path);
     }
-    for (auto& p : procs) {
-        p->kill();
-        p->waitForFinished(5000);
+    for (int k = 0; k < windows && out.ok; ++k) {
+        for (int i = 0; i < panes && out.ok; ++i)
+            if (svc->AvSetPlayTime(handle(i), begin) != 0) {
+                std::printf("  window %d: pane %d was not sent to the minute's start\n", k + 1, i);
+                out.ok = false;
+            }
+        if (!out.ok)
+            break;
+        Processes procs;
+        if (!procs.start(program, minutes, progressFolder.path())) {
+            std::printf("  window %d: NOT every FFmpeg process started decoding\n", k + 1);
+            out.ok = false;
+            break;
+        }
+        wait(kSettleMs);
+        const int common0 = medianShown();
+
+        std::vector<long long> shown0(static_cast<size_t>(panes));
+        std::vector<double> procCpu0(procs.size());
+        std::vector<qint64> frame0(procs.size());
+        for (int i = 0; i < panes; ++i)
+            shown0[size_t(i)] = picturesShown(handle(i));
+        for (size_t i = 0; i < procs.size(); ++i) {
+            procCpu0[i] = procs.cpu(i);
+            frame0[i] = procs.frame(i);
+        }
+        const double cpu0 = cpuSeconds();
+        QElapsedTimer t;
+        t.start();
+        while (t.elapsed() < windowSeconds * 1000) {
+            wait(500);
+            const double common = common0 + t.elapsed() / 1000.0;
+            for (int i = 0; i < panes; ++i) {
+                int shown = 0;
+                if (svc->AvGetPlayTime(handle(i), shown) == 0)
+                    out.worstStray = std::max(out.worstStray, std::fabs(double(shown) - common));
+            }
+        }
+        Window w;
+        w.seconds = t.elapsed() / 1000.0;
+        const double paneCpu = cpuSeconds() - cpu0;
+        double procCpu = 0;
+        bool allRan = true;
+        w.processes.leastFps = 1e9;
+        for (size_t i = 0; i < procs.size(); ++i) {
+            // Still running at the end: its CPU counted to the end.
+            allRan = allRan && procs.running(i);
+            procCpu += procs.cpu(i) - procCpu0[i];
+            const double rate = double(procs.frame(i) - frame0[i]) / w.seconds;
+            w.processes.leastFps = std::min(w.processes.leastFps, rate);
+            w.processes.mostFps = std::max(w.processes.mostFps, rate);
+        }
+        w.panes.leastFps = 1e9;
+        for (int i = 0; i < panes; ++i) {
+            const double f = double(picturesShown(handle(i)) - shown0[size_t(i)]) / w.seconds;
+            w.panes.leastFps = std::min(w.panes.leastFps, f);
+            w.panes.mostFps = std::max(w.panes.mostFps, f);
+        }
+        w.panes.perSecond = paneCpu / (panes * w.seconds);
+        w.processes.perSecond = procCpu / (double(procs.size()) * w.seconds);
+        // Neither side left behind by the other on the shared cores: a side
+        // that shows or decodes fewer pictures than recorded would be cheaper
+        // and no match for the other. Their reports come every half second,
+        // so the processes' rate is known to a few per cent.
+        const bool panesKept = w.panes.leastFps >= 0.95 * fps;
+        const bool procsKept = allRan && w.processes.leastFps >= 0.95 * fps
+                               && w.processes.mostFps <= 1.05 * fps;
+        w.ok = panesKept && procsKept;
+        std::printf("  window %d, %.1f s: panes %.4f, processes %.4f CPU s a second: %.2f; "
+                    "pictures a second: panes %.1f to %.1f, processes %.1f to %.1f%s%s\n",
+                    k + 1, w.seconds, w.panes.perSecond, w.processes.perSecond,
+                    w.panes.perSecond / w.processes.perSecond, w.panes.leastFps, w.panes.mostFps,
+                    w.processes.leastFps, w.processes.mostFps,
+                    panesKept ? "" : " (NOT every pane at the recorded rate)",
+                    procsKept ? "" : " (NOT every process at the recorded rate to the end)");
+        out.windows.push_back(w);
+        out.ok = out.ok && w.ok;
     }
-    std::printf("16 processes of ffmpeg -threads 1 -re -i <minute> -f null - for %.0f s:\n", secs);
-    std::printf("  pictures per process-second: least %.1f, most %.1f\n", out.leastFps,
-                out.mostFps);
-    if (pictures > 0 && fps > 0)
-        out.perVideoSecond = cpu / (double(pictures) / fps);
+    for (int i = 0; i < panes; ++i) {
+        svc->AvStopPlay(handle(i));
+        svc->DetachPlayCtrl(handle(i));
+    }
+    out.ok = out.ok && int(out.windows.size()) == windows;
     return out;
 }
 
@@ -474,13 +543,21 @@ QString paneDecoderSettings(CHN_ID channel, int begin, const QSize& pane)
     return reader.decoderSettings();
 }
 
+// The cores this process may run on (taskset's).
+int usableCores()
+{
+    cpu_set_t cores;
+    CPU_ZERO(&cores);
+    return sched_getaffinity(0, sizeof cores, &cores) == 0 ? CPU_COUNT(&cores) : 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     // A line at a time, so that a run can be followed (and profiled) as it goes.
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
-    int syncSeconds = 60;
+    int syncSeconds = 100;
     for (int i = 1; i + 1 < argc; ++i)
         if (std::strcmp(argv[i], "--sync") == 0)
             syncSeconds = std::max(5, std::atoi(argv[i + 1]));
@@ -514,27 +591,49 @@ int main(int argc, char** argv)
     const double made = makeMinutes(channels.front(), begin, end);
     std::printf("%-30s %7.1f ms\n", "making one recorded minute", made);
     bool ok = seeks(channels.front(), channels[1], begin, end);
-    // Made after the cold seeks, which go into minutes not made. Playing
-    // reads one minute ahead: that one is made too, so that no minute is
-    // made while the panes are measured.
+    const int windows = (syncSeconds + kWindowMostSeconds - 1) / kWindowMostSeconds;
+    const int windowSeconds = syncSeconds / windows;
+    // Made after the cold seeks, which go into minutes not made. Every
+    // window plays the first minute from its start; playing reads one
+    // minute ahead: that one is made too, so that no minute is made while
+    // the panes are measured.
     for (size_t i = 0; i < std::min<size_t>(kSyncPanes, channels.size()); ++i)
-        makeMinutes(channels[i], begin, begin + syncSeconds + 70);
-    std::printf("16 panes playing...\n");
-    const PaneFigures panes = synchronous(channels, begin, begin + syncSeconds + 120, syncSeconds);
-    if (!panes.ok)
-        std::printf("  NOT every pane showed the recorded rate\n");
-    std::printf("  CPU s per pane-second: %.4f\n", panes.perPaneSecond);
-    std::printf("16 FFmpeg processes decoding...\n");
-    const FfmpegFigures alone = ffmpegProcesses(channels, begin, syncSeconds);
-    if (!alone.ok)
-        std::printf("  NOT every process decoded at the recorded rate to the end\n");
-    std::printf("  CPU s per second of video: %.4f\n", alone.perVideoSecond);
+        makeMinutes(channels[i], begin, begin + 61);
+    std::printf("16 panes in step at 1x (recorded at %d fps) beside 16 processes of ffmpeg "
+                "-threads 1 -re -i <the pane's minute> -f null -, both at once, in %d windows "
+                "of %d s:\n",
+                svc::core().settings().recordStream.fps, windows, windowSeconds);
+    const SyncFigures sync = synchronous(channels, begin, begin + 180, windows, windowSeconds);
+    std::printf("  panes whose pictures the library puts into their window: %d of %d\n",
+                sync.direct, kSyncPanes);
+    std::printf("  widest stray of a pane's shown time from the common time: %.1f s\n",
+                sync.worstStray);
+    double paneCpu = 0;
+    double procCpu = 0;
+    double least = 1e9;
+    double most = 0;
+    double secs = 0;
+    for (const Window& w : sync.windows) {
+        secs += w.seconds;
+        paneCpu += w.panes.perSecond * w.seconds;
+        procCpu += w.processes.perSecond * w.seconds;
+        least = std::min(least, w.panes.perSecond / w.processes.perSecond);
+        most = std::max(most, w.panes.perSecond / w.processes.perSecond);
+    }
+    if (!sync.ok)
+        std::printf("  NOT every window measured both sides at the recorded rate\n");
+    // What the two sides took of the machine together: well within its
+    // cores, neither kept the other from its pace (the rates above say so).
+    if (secs > 0)
+        std::printf("  both sides together: %.2f cores of %d\n",
+                    (paneCpu + procCpu) * kSyncPanes / secs, usableCores());
     std::printf("  decoder of the panes at a pane's size: %s\n",
                 qPrintable(paneDecoderSettings(channels.front(), begin, QSize(399, 224))));
-    if (alone.perVideoSecond > 0)
-        std::printf("panes / FFmpeg processes: %.2f (aim: at most 1.00)\n",
-                    panes.perPaneSecond / alone.perVideoSecond);
-    ok = ok && panes.ok && alone.ok && alone.perVideoSecond > 0;
+    if (!sync.windows.empty() && procCpu > 0)
+        std::printf("panes / FFmpeg processes: %.2f (%.4f against %.4f CPU s a pane-second), "
+                    "its windows %.2f to %.2f (aim: at most 1.00)\n",
+                    paneCpu / procCpu, paneCpu / secs, procCpu / secs, least, most);
+    ok = ok && sync.ok;
     if (!ok)
         std::printf("NOT every figure above was measured as it says\n");
     svc->CleanupService();

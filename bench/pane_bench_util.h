@@ -19,6 +19,7 @@
 #include <QProcess>
 
 #include <sys/resource.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <functional>
@@ -64,18 +65,16 @@ inline bool waitUntil(const std::function<bool()>& done, int limitMs)
     return done();
 }
 
-// CPU seconds (user and system) of another process, from /proc; 0 when it
-// is gone.
+// CPU seconds (user and system) of another process, to the nanosecond from
+// the scheduler's own count (/proc's figures go in ticks of 10 ms, a large
+// part of what one FFmpeg process spends in a window); 0 when it is gone.
 inline double processCpu(qint64 pid)
 {
-    QFile f(QStringLiteral("/proc/%1/stat").arg(pid));
-    if (!f.open(QIODevice::ReadOnly))
+    clockid_t clock;
+    timespec t{};
+    if (pid <= 0 || clock_getcpuclockid(pid_t(pid), &clock) != 0 || clock_gettime(clock, &t) != 0)
         return 0;
-    const QByteArray s = f.readAll();
-    const QList<QByteArray> fields = s.mid(s.lastIndexOf(')') + 2).split(' ');
-    if (fields.size() < 13)
-        return 0;
-    return (fields[11].toDouble() + fields[12].toDouble()) / double(sysconf(_SC_CLK_TCK));
+    return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
 }
 
 // The frame count an FFmpeg process reported last on its progress output

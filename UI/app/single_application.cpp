@@ -224,6 +224,7 @@ QString SingleApplication::TakeStyleSheet(const SkinSheet& read)
     m_picturesToCheck = true;
     m_pictureCheckSkin = QString::fromUtf8(read.record.skinName.c_str());
     m_pictureCheckSheet = read.sheet;
+    m_takenRules = read.rules;
     return read.sheet;
 }
 
@@ -268,7 +269,10 @@ void SingleApplication::ApplyStyleSheetFirstTo(const QString& sheet, QWidget* wi
         return;
     }
     m_heldSheet = sheet;
-    SkinRestyle::Apply(StyleSheetPartFor(sheet, window));
+    const StyleSheetRules rules = std::move(m_takenRules);
+    m_takenRules = StyleSheetRules();
+    SkinRestyle::Apply(rules.Sheet() == sheet ? StyleSheetPartFor(rules, window)
+                                              : StyleSheetPartFor(sheet, window));
     window->installEventFilter(new WholeSheetAfterPaint(this));
 }
 

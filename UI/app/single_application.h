@@ -5,6 +5,7 @@
 // write, and loads the skin (icons with the skin's colours filled in, then
 // the style sheet, put on through SkinRestyle).
 
+#include "skin/style_sheet_part.h"
 #include "svc_sys_config.h"
 
 #include <QApplication>
@@ -81,6 +82,9 @@ public:
     {
         CCustomMainColor record;
         QString sheet; // empty when unreadable
+        // The sheet read into its rules, where the reader did so (the
+        // start's warm-up thread): the first window's part is cut from them.
+        StyleSheetRules rules;
         // Whether the sheet was read from a record equal to other.
         bool IsOf(const CCustomMainColor& other) const;
     };
@@ -113,7 +117,8 @@ private:
     bool m_bRunning = false;
     QLocalServer* m_pLocalServer = nullptr;
     QString m_strServerName;
-    QString m_heldSheet; // the whole sheet, held back until the first window's paint
+    QString m_heldSheet;          // the whole sheet, held back until the first window's paint
+    StyleSheetRules m_takenRules; // of the sheet TakeStyleSheet took last, if read
     // The skin and sheet whose picture files are still to be checked.
     bool m_picturesToCheck = false;
     QString m_pictureCheckSkin;

@@ -126,6 +126,9 @@ void StartWarmup::Run(Steps steps)
     }
     if (readSheet) {
         SingleApplication::SkinSheet sheet = SingleApplication::ReadSkinSheet();
+        // Read into rules here too: the GUI thread cuts the login dialog's
+        // part from them once the dialog is built.
+        sheet.rules = StyleSheetRules(sheet.sheet);
         {
             std::lock_guard<std::mutex> lock(m_mutex);
             m_sheet = std::move(sheet);

@@ -309,27 +309,19 @@ bool sheetPartMayMatch(const QString& selector, const SheetPartNames& names)
 
 } // namespace
 
-QString StyleSheetPartFor(const QString& sheet, const QWidget* window)
+StyleSheetRules::StyleSheetRules(const QString& sheet)
+    : m_sheet(sheet)
 {
-    if (!window)
-        return sheet;
-    SheetPartNames names;
-    sheetPartCollect(window, names);
-    const QList<QWidget*> children = window->findChildren<QWidget*>();
-    for (const QWidget* w : children)
-        sheetPartCollect(w, names);
-
     QString text;
     if (!sheetPartStripComments(sheet, text))
-        return sheet;
-    QString part;
+        return;
     const int n = text.size();
     int i = 0;
     while (i < n) {
         const int open = text.indexOf(QLatin1Char('{'), i);
         if (open < 0) {
             if (!text.midRef(i).trimmed().isEmpty())
-                return sheet; // declarations outside a rule
+                return; // declarations outside a rule
             break;
         }
         // The block ends at its matching brace, quotes skipped.
@@ -350,18 +342,39 @@ QString StyleSheetPartFor(const QString& sheet, const QWidget* window)
             }
         }
         if (depth != 0)
-            return sheet;
+            return;
         const QString selectors = text.mid(i, open - i).trimmed();
-        const QStringList list = sheetPartSelectors(selectors);
-        for (const QString& s : list) {
+        m_rules.append(
+            {selectors + text.midRef(open, close - open), sheetPartSelectors(selectors)});
+        i = close;
+    }
+    m_readable = true;
+}
+
+QString StyleSheetPartFor(const QString& sheet, const QWidget* window)
+{
+    return window ? StyleSheetPartFor(StyleSheetRules(sheet), window) : sheet;
+}
+
+QString StyleSheetPartFor(const StyleSheetRules& rules, const QWidget* window)
+{
+    if (!window || !rules.m_readable)
+        return rules.m_sheet;
+    SheetPartNames names;
+    sheetPartCollect(window, names);
+    const QList<QWidget*> children = window->findChildren<QWidget*>();
+    for (const QWidget* w : children)
+        sheetPartCollect(w, names);
+
+    QString part;
+    for (const StyleSheetRules::Rule& rule : rules.m_rules) {
+        for (const QString& s : rule.selectors) {
             if (sheetPartMayMatch(s, names)) {
-                part += selectors;
-                part += text.midRef(open, close - open);
+                part += rule.text;
                 part += QLatin1Char('\n');
                 break;
             }
         }
-        i = close;
     }
     return part;
 }

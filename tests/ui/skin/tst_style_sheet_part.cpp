@@ -123,12 +123,28 @@ private slots:
         QCOMPARE(sheet, whole);
         dlg = LoginDlg::instance();
         m_app->ApplyStyleSheetFirstTo(sheet, dlg);
-        QVERIFY(qApp->styleSheet().size() < whole.size() / 2);
+        const QString part = qApp->styleSheet();
+        QVERIFY(part.size() < whole.size() / 2);
         const Looks after = showLogin(dlg);
         QTRY_COMPARE(qApp->styleSheet(), whole);
         QCOMPARE(after.first, before.first);
         QCOMPARE(after.settled, before.settled);
         QCOMPARE(dlg->grab().toImage(), before.settled);
+        delete dlg;
+
+        // The sheet read ahead into its rules, as the start's warm-up thread
+        // reads it: the same part, the same dialog.
+        qApp->setStyleSheet(QString());
+        SingleApplication::SkinSheet ahead = SingleApplication::ReadSkinSheet();
+        ahead.rules = StyleSheetRules(ahead.sheet);
+        QCOMPARE(m_app->TakeStyleSheet(ahead), whole);
+        dlg = LoginDlg::instance();
+        m_app->ApplyStyleSheetFirstTo(whole, dlg);
+        QCOMPARE(qApp->styleSheet(), part);
+        const Looks readAhead = showLogin(dlg);
+        QTRY_COMPARE(qApp->styleSheet(), whole);
+        QCOMPARE(readAhead.first, before.first);
+        QCOMPARE(readAhead.settled, before.settled);
         delete dlg;
     }
 
