@@ -280,6 +280,17 @@ private slots:
                  0);
         const auto slot = svc::core().family<svc::media::FrameEngine>().slot(hWnd);
         QVERIFY(slot);
+        // A picture of the pane taken meanwhile (a snapshot's) stays the
+        // moment it was taken while the pane goes on.
+        QImage held;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            [&] {
+                std::lock_guard<std::mutex> lock(slot->mutex);
+                held = slot->latestMotionMs < 0 ? slot->latest : QImage();
+                return !held.isNull();
+            }(),
+            10000);
+        const QImage heldAsTaken = held.copy();
         // A grab may fall between two parts of a frame: grabbed again until
         // it shows one moment, over the next seconds.
         std::map<qint64, QImage> stills;
@@ -311,6 +322,7 @@ private slots:
         QSet<qint64> seconds;
         for (int i = 0; i < 3; ++i)
             QTRY_VERIFY_WITH_TIMEOUT(showsAMoment(seconds) && seconds.size() > i, 10000);
+        QVERIFY(held == heldAsTaken);
         svc->AvStopPlay(hWnd);
         svc->DetachPlayCtrl(hWnd);
     }

@@ -701,9 +701,12 @@ void testPictureBallChange(const QSize& size, qint64 fromMs, qint64 toMs, const 
 
 QVector<QRect> motionChange(const QSize& size, qint64 fromMs, qint64 toMs)
 {
-    const QVector<QRect> from = motionRects(size, fromMs);
-    const QVector<QRect> to = motionRects(size, toMs);
+    QRect from[2];
+    QRect to[2];
+    motionRects(size, fromMs, from);
+    motionRects(size, toMs, to);
     QVector<QRect> changed;
+    changed.reserve(32); // the bar's two strips and the ball's rim in blocks of rows
     const auto add = [&changed](const QRect& r) {
         if (!r.isEmpty())
             changed.push_back(r);

@@ -185,6 +185,26 @@ void frameEngineReleaseFreedMemory()
 #endif
 }
 
+// Waits on cv until woken or until `until`. std::condition_variable's
+// wait_until reads the clock once woken to tell a timeout, which the round
+// does not need (it reads the clock anyway): a read costs microseconds on
+// some virtual machines.
+void frameEngineWaitUntil(std::condition_variable& cv, std::unique_lock<std::mutex>& lock,
+                          SteadyClock::time_point until)
+{
+#if defined(__GLIBC__) && (__GLIBC__ > 2 || (__GLIBC__ == 2 && __GLIBC_MINOR__ >= 30))
+    // steady_clock is CLOCK_MONOTONIC's time in libstdc++.
+    const auto ns =
+        std::chrono::duration_cast<std::chrono::nanoseconds>(until.time_since_epoch()).count();
+    timespec ts{};
+    ts.tv_sec = time_t(ns / 1000000000);
+    ts.tv_nsec = long(ns % 1000000000);
+    pthread_cond_clockwait(cv.native_handle(), lock.mutex()->native_handle(), CLOCK_MONOTONIC, &ts);
+#else
+    cv.wait_until(lock, until);
+#endif
+}
+
 } // namespace
 
 void FrameEngine::run()
@@ -309,7 +329,7 @@ void FrameEngine::run()
                 ticked = true;
             toDraw.clear();
         }
-        if (!puts.empty() && present(puts))
+        if (!puts.empty() && present(puts, false))
             ticked = true;
         if (ticked)
             framesReady();
@@ -331,7 +351,7 @@ void FrameEngine::run()
         puts.clear();
         lock.lock();
         if (!m_stopping)
-            m_cv.wait_until(lock, next);
+            frameEngineWaitUntil(m_cv, lock, next);
     }
 }
 
@@ -433,13 +453,19 @@ bool FrameEngine::tick(const Frame& frame, std::vector<Put>& puts)
         return false;
     }
     // Still busy while the engine puts it: its shared memory is the
-    // drawer's own until the display has read it.
+    // drawer's own until the display has read it. What the put reads first of
+    // the memory and of the still layer is asked for now, so that the waits
+    // for them overlap with the round's other slots instead of following one
+    // another in present().
+    __builtin_prefetch(s.windowPicture.get());
+    __builtin_prefetch(reinterpret_cast<const char*>(s.windowPicture.get()) + 64);
+    __builtin_prefetch(s.still.data_ptr());
     puts.push_back({&s, s.window, &s.still, nullptr, frame.info.timeMs, s.windowWhole, {}, 0});
     s.windowWhole = false;
     return true;
 }
 
-bool FrameEngine::present(const std::vector<Put>& puts)
+bool FrameEngine::present(const std::vector<Put>& puts, bool wakeIfDue)
 {
     const std::shared_ptr<WindowPresenter> presenter = WindowPresenter::get();
     QVarLengthArray<char, 128> done(int(puts.size()));
@@ -454,7 +480,8 @@ bool FrameEngine::present(const std::vector<Put>& puts)
         presenter->sync();
     bool toGui = false;
     bool wake = false;
-    const auto now = SteadyClock::now();
+    // A read of the clock costs microseconds on some virtual machines.
+    const auto now = wakeIfDue ? SteadyClock::now() : SteadyClock::time_point();
     for (size_t i = 0; i < puts.size(); ++i) {
         FrameSlot& s = *puts[i].slot;
         if (done[i]) {
@@ -465,7 +492,7 @@ bool FrameEngine::present(const std::vector<Put>& puts)
             toGui = true;
         }
         // due is set only while the slot is not busy.
-        if (s.due <= now)
+        if (wakeIfDue && s.due <= now)
             wake = true;
         s.busy = false; // last: the slot is the round's again
     }
@@ -538,28 +565,81 @@ bool FrameEngine::drawInto(const std::vector<Frame>& frames, std::vector<Put>& p
         slot->stillInfoSerial = frame.infoSerial;
         QImage* img = nullptr; // the slot's own, unchanged until it is put
         const SharedPicture* shared = nullptr;
+        // Held while the look that is the slot's latest picture is laid out
+        // again in place, and on until it is published.
+        std::unique_lock<std::mutex> lock(slot->mutex, std::defer_lock);
         if (frame.plain) {
             img = &slot->still; // the drawer replaces still, never changes it
         } else {
             changed.clear();
             base = 0;
-            // Laid out or adjusted into a picture of its own, so that the
-            // drawn one stays the still layer plus the moving parts.
-            const int k = slot->nextLook;
-            QImage& look = slot->looks[k];
-            slot->nextLook = 1 - k;
             const bool adjusted = info.adjContrast != 128 || info.adjSaturation != 128
                                   || info.adjSharpness != 128;
             const QSize& stillSize = slot->still.size();
-            if (info.fisheye) {
+            const std::shared_ptr<WindowPresenter> presenter = info.fisheye && frame.toWindow
+                                                                   ? WindowPresenter::get()
+                                                                   : nullptr;
+            // Where look j differs from the layout of this frame, in the
+            // still layer's terms: where the moving parts changed since, and
+            // where the still layer did when j was laid out from the one
+            // before it (from one second to the next: the time's lines and
+            // the strip). False: j is no layout to build on.
+            const auto changedSince = [&](int j, QVector<QRect>& area) {
+                if (slot->looks[j].size() != stillSize || slot->looksMount[j] != info.fisheyeMount
+                    || slot->looksMode[j] != info.fisheyeMode)
+                    return false;
+                if (slot->looksStill[j] == slot->stillSerial) {
+                    area = motionChange(stillSize, slot->looksMs[j], info.timeMs);
+                    return true;
+                }
+                if (slot->looksStill[j] + 1 == slot->stillSerial && slot->looksStillKey[j]
+                    && slot->looksStillKey[j] == slot->stillCache.previous) {
+                    area = motionChange(stillSize, slot->looksMs[j], info.timeMs);
+                    area += slot->stillCache.changing;
+                    return true;
+                }
+                return false;
+            };
+            // A fisheye camera's look last put into the window is laid out
+            // again in place, only where it differs from this frame's, when
+            // nothing but the slot's latest picture holds it (a snapshot or
+            // a paint of it has its own copy): half the pixels of laying out
+            // the one before it, two frames old.
+            const int last = 1 - slot->nextLook;
+            QVector<QRect> area;
+            bool inPlace = false;
+            if (presenter && !adjusted && slot->looksKey[last] && slot->looksShared[last]
+                && slot->looks[last].constBits() == slot->looksShared[last]->bits()
+                && changedSince(last, area)) {
+                lock.lock();
+                QImage& look = slot->looks[last];
+                if (slot->latest.constBits() == look.constBits())
+                    slot->latest = QImage();
+                inPlace = look.isDetached();
+                if (!inPlace) {
+                    slot->latest = look;
+                    lock.unlock();
+                }
+            }
+            // Otherwise laid out or adjusted into the other picture, so that
+            // the drawn one stays the still layer plus the moving parts.
+            const int k = inPlace ? last : slot->nextLook;
+            if (!inPlace)
+                slot->nextLook = 1 - k;
+            QImage& look = slot->looks[k];
+            if (inPlace) {
+                shared = slot->looksShared[k].get();
+                const qint64 before = slot->looksKey[k];
+                fisheyeLayoutOverChanged(slot->still, info.timeMs, info.fisheyeMount,
+                                         info.fisheyeMode, area, look);
+                changed = fisheyeChangedArea(stillSize, info.fisheyeMount, info.fisheyeMode, area);
+                base = before;
+            } else if (info.fisheye) {
                 // Into the memory the display reads, while the engine puts
                 // the looks; a look that is not there any more (a copy of
                 // it was held when it was written, or the window went) is
                 // laid out whole.
                 std::shared_ptr<SharedPicture>& memory = slot->looksShared[k];
-                const std::shared_ptr<WindowPresenter> presenter = frame.toWindow
-                                                                       ? WindowPresenter::get()
-                                                                       : nullptr;
                 if (!presenter) {
                     memory.reset();
                 } else if (!memory || memory->size() != stillSize
@@ -572,32 +652,8 @@ bool FrameEngine::drawInto(const std::vector<Frame>& frames, std::vector<Put>& p
                 }
                 if (memory && look.constBits() == memory->bits())
                     shared = memory.get();
-                // Where look j differs from the layout of this frame, in the
-                // still layer's terms: where the moving parts changed since,
-                // and where the still layer did when j was laid out from the
-                // one before it (from one second to the next: the time's
-                // lines and the strip). False: j is no layout to build on.
-                const qint64 stillKey = slot->still.cacheKey();
-                const auto changedSince = [&](int j, QVector<QRect>& area) {
-                    if (slot->looks[j].size() != stillSize
-                        || slot->looksMount[j] != info.fisheyeMount
-                        || slot->looksMode[j] != info.fisheyeMode)
-                        return false;
-                    if (slot->looksStill[j] == slot->stillSerial) {
-                        area = motionChange(stillSize, slot->looksMs[j], info.timeMs);
-                        return true;
-                    }
-                    if (slot->looksStill[j] + 1 == slot->stillSerial && slot->looksStillKey[j]
-                        && slot->looksStillKey[j] == slot->stillCache.previous) {
-                        area = motionChange(stillSize, slot->looksMs[j], info.timeMs);
-                        area += slot->stillCache.changing;
-                        return true;
-                    }
-                    return false;
-                };
                 // Laid out from the still layer and the moving parts as they
                 // are, not from a whole picture of them made first.
-                QVector<QRect> area;
                 if (changedSince(k, area))
                     fisheyeLayoutOverChanged(slot->still, info.timeMs, info.fisheyeMount,
                                              info.fisheyeMode, area, look);
@@ -612,18 +668,21 @@ bool FrameEngine::drawInto(const std::vector<Frame>& frames, std::vector<Put>& p
                                                  area);
                     base = slot->looksKey[before];
                 }
-                slot->looksStill[k] = slot->stillSerial;
-                slot->looksStillKey[k] = stillKey;
-                slot->looksMs[k] = info.timeMs;
-                // An adjusted look is no layout to build on.
-                slot->looksMount[k] = adjusted ? -1 : info.fisheyeMount;
-                slot->looksMode[k] = adjusted ? -1 : info.fisheyeMode;
             } else {
                 const QImage drawn = nextPicture(*slot, info.timeMs);
                 if (look.size() != drawn.size() || look.format() != drawn.format())
                     look = drawn.copy();
                 else
                     std::memcpy(look.bits(), drawn.constBits(), size_t(drawn.sizeInBytes()));
+            }
+            if (info.fisheye) {
+                slot->looksStill[k] = slot->stillSerial;
+                slot->looksStillKey[k] = slot->still.cacheKey();
+                slot->looksMs[k] = info.timeMs;
+                // An adjusted look is no layout to build on.
+                slot->looksMount[k] = adjusted ? -1 : info.fisheyeMount;
+                slot->looksMode[k] = adjusted ? -1 : info.fisheyeMode;
+            } else {
                 slot->looksMount[k] = -1;
             }
             if (adjusted)
@@ -631,7 +690,8 @@ bool FrameEngine::drawInto(const std::vector<Frame>& frames, std::vector<Put>& p
             slot->looksKey[k] = look.cacheKey();
             img = &look;
         }
-        std::lock_guard<std::mutex> lock(slot->mutex);
+        if (!lock.owns_lock())
+            lock.lock();
         slot->latest = *img;
         slot->latestStill = frame.plain ? slot->stillSerial : 0;
         slot->latestMotionMs = frame.plain ? info.timeMs : -1;

@@ -73,6 +73,10 @@ struct FrameSlot
     // The window may show anything the engine did not put there (Qt painted
     // it, or it is new): the next picture goes whole.
     bool windowWhole = true;
+    // The drawer's own: the memory its pictures reach the window through.
+    // Beside window, which every round reads: a put reads it for every
+    // picture, and 64 slots' worth of it were cold by the next round.
+    std::unique_ptr<SharedPicture> windowPicture;
     // The drawer's own (one at a time, by busy): the still layer of the
     // second being shown, drawn once a second instead of every picture.
     QImage still;
@@ -97,7 +101,9 @@ struct FrameSlot
     QVector<QRect> framesMotion[2];
     quint64 framesStill[2] = {0, 0};
     int nextFrame = 0;
-    // What is shown of them, laid out or adjusted, also in turn.
+    // What is shown of them, laid out or adjusted, in turn; a fisheye
+    // camera's look last put is laid out again in place instead when nothing
+    // but latest holds it.
     QImage looks[2];
     // A fisheye camera's looks, while the engine puts them into the window,
     // are laid out in memory shared with the display, which reads them from
@@ -116,8 +122,6 @@ struct FrameSlot
     int looksMode[2] = {-1, -1};
     qint64 looksKey[2] = {0, 0};      // each look's cache key as it was published
     qint64 looksStillKey[2] = {0, 0}; // the cache key of looksStill[k]'s still layer
-    // The drawer's own: the memory its pictures reach the window through.
-    std::unique_ptr<SharedPicture> windowPicture;
     // When the last pictures were made, in turn (the measured frame rate
     // counts those of the last two seconds): one store a picture, where a
     // list kept to two seconds took a step through its cold blocks at both
@@ -208,8 +212,10 @@ private:
     };
     // Puts the pictures into their windows, waits until the display has
     // read them and lets their slots be drawn again. Those that could not go
-    // are handed to the GUI; returns whether there were any.
-    bool present(const std::vector<Put>& puts);
+    // are handed to the GUI; returns whether there were any. wakeIfDue: a
+    // slot due again by then wakes the clock thread (not needed on it: its
+    // round has counted the slots' next instants).
+    bool present(const std::vector<Put>& puts, bool wakeIfDue = true);
     void run();
     // Takes slot out of m_round (under m_mutex).
     void dropFromRound(const FrameSlot* slot);

@@ -463,9 +463,13 @@ void fisheyeRelayOut(const FisheyeMap& map, const QImage& source, const MotionPa
         if (part.isEmpty())
             continue;
         over.clear();
+        // Both rectangles are inside the picture and not empty: compared in
+        // line (a call for each part of each rectangle cost as much as the
+        // rectangle's pixels).
         if (parts)
             for (const MotionPart& m : *parts)
-                if (m.rect.intersects(part))
+                if (m.rect.left() <= part.right() && part.left() <= m.rect.right()
+                    && m.rect.top() <= part.bottom() && part.top() <= m.rect.bottom())
                     over.push_back(&m);
         if (part.height() >= 4 * part.width()) {
             // A tall narrow part: column by column, each column drawn as it
@@ -480,11 +484,18 @@ void fisheyeRelayOut(const FisheyeMap& map, const QImage& source, const MotionPa
                 const auto rowBelow = [](const FisheyeMap::Shown& e, qint32 y) {
                     return e.source < y;
                 };
-                const qint32 from = qint32(std::lower_bound(begin, last, part.top(), rowBelow)
-                                           - byColumn);
-                const qint32 end = qint32(
-                    std::lower_bound(byColumn + from, last, part.bottom() + 1, rowBelow)
-                    - byColumn);
+                // A part as tall as the moving parts reach (the bar's) holds
+                // the column's whole run: its ends are read, not searched for
+                // (each step of a search waits for memory cold by the next
+                // frame).
+                const FisheyeMap::Shown* lo = begin;
+                if (lo != last && lo->source < part.top())
+                    lo = std::lower_bound(begin, last, part.top(), rowBelow);
+                const FisheyeMap::Shown* hi = last;
+                if (lo != last && (last - 1)->source > part.bottom())
+                    hi = std::lower_bound(lo, last, part.bottom() + 1, rowBelow);
+                const qint32 from = qint32(lo - byColumn);
+                const qint32 end = qint32(hi - byColumn);
                 if (from == end)
                     continue;
                 int first = 0; // the parts drawn over what the column starts as
@@ -660,10 +671,12 @@ QVector<QRect> fisheyeChangedArea(const QSize& size, int mount, int mode,
         return area;
     // Runs of marked cells along each row; a run under one of the same
     // columns that reached the row above makes that rectangle taller.
-    QVector<QRect> open; // those that reach the row above
-    QVector<QRect> reaching;
+    // On the stack: a frame's area is a few rectangles.
+    QVarLengthArray<QRect, 64> runs[2];
+    QVarLengthArray<QRect, 64>* open = &runs[0]; // those that reach the row above
+    QVarLengthArray<QRect, 64>* reaching = &runs[1];
     for (int row = 0; row < rows; ++row) {
-        reaching.clear();
+        reaching->clear();
         for (int c = 0; c < columns;) {
             if (!marked[row * columns + c]) {
                 ++c;
@@ -673,19 +686,21 @@ QVector<QRect> fisheyeChangedArea(const QSize& size, int mount, int mode,
             while (e < columns && marked[row * columns + e])
                 ++e;
             QRect run(c * kCell, row * kCell, (e - c) * kCell, kCell);
-            for (int i = 0; i < open.size(); ++i)
-                if (open[i].left() == run.left() && open[i].width() == run.width()) {
-                    run.setTop(open[i].top());
-                    open.remove(i);
+            for (int i = 0; i < open->size(); ++i)
+                if ((*open)[i].left() == run.left() && (*open)[i].width() == run.width()) {
+                    run.setTop((*open)[i].top());
+                    open->remove(i);
                     break;
                 }
-            reaching.push_back(run);
+            reaching->push_back(run);
             c = e;
         }
-        area += open; // ended at the row above
-        open.swap(reaching);
+        for (const QRect& r : *open) // ended at the row above
+            area.push_back(r);
+        std::swap(open, reaching);
     }
-    area += open;
+    for (const QRect& r : *open)
+        area.push_back(r);
     for (QRect& r : area)
         r = r.intersected(whole);
     return area;

@@ -19,6 +19,7 @@
 #include <QJsonObject>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <condition_variable>
@@ -282,10 +283,22 @@ void hold(Camera& c, TimePoint now)
     c.travelling = false;
 }
 
+struct PtzMotion;
+
+// The core's PtzMotion while it lives: the frame engine asks for its panes'
+// views every round, and a lookup among the core's families each time cost
+// a third of that.
+std::atomic<PtzMotion*> g_ptzMotion{nullptr};
+
 struct PtzMotion : svc::FamilyState
 {
-    explicit PtzMotion(svc::Core&) {}
-    ~PtzMotion() override { stop(); }
+    explicit PtzMotion(svc::Core&) { g_ptzMotion.store(this, std::memory_order_release); }
+    ~PtzMotion() override
+    {
+        stop();
+        PtzMotion* self = this;
+        g_ptzMotion.compare_exchange_strong(self, nullptr);
+    }
 
     void stop() override
     {
@@ -335,6 +348,8 @@ struct PtzMotion : svc::FamilyState
 
 PtzMotion& ptz()
 {
+    if (PtzMotion* f = g_ptzMotion.load(std::memory_order_acquire))
+        return *f;
     return svc::core().family<PtzMotion>();
 }
 
