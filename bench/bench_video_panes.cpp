@@ -188,19 +188,6 @@ pid_t displayServerPid()
     return ok ? cred.pid : 0;
 }
 
-// CPU seconds the process has used (all its threads, user and system), to
-// the nanosecond from the scheduler's own count: /proc's figures go in
-// ticks of 10 ms, a seventh of what the X server spends in a window at 16
-// panes. -1: unknown.
-double processCpuSeconds(pid_t pid)
-{
-    clockid_t clock;
-    timespec t{};
-    if (pid <= 0 || clock_getcpuclockid(pid, &clock) != 0 || clock_gettime(clock, &t) != 0)
-        return -1;
-    return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
-}
-
 // The context switches of every thread of the process (each thread's own
 // are in its task's status; the process's status counts its first thread).
 long long contextSwitchesOf(pid_t pid)
@@ -249,14 +236,14 @@ Sample sample(int n, const std::function<long long()>& shown,
     const pid_t server = displayServerPid();
     const long long shown0 = shown();
     const double cpu0 = cpuSeconds(RUSAGE_SELF);
-    const double display0 = processCpuSeconds(server);
+    const double display0 = PaneBench::processCpu(server);
     const long long switches0 = contextSwitches();
     QElapsedTimer t;
     t.start();
     wait(kMeasureMs);
     const double secs = t.elapsed() / 1000.0;
     const double cpu = cpuSeconds(RUSAGE_SELF) - cpu0;
-    const double display1 = processCpuSeconds(server);
+    const double display1 = PaneBench::processCpu(server);
     Sample s;
     s.fps = double(shown() - shown0) / n / secs;
     s.cpuPerPaneSecond = cpu / (n * secs);
@@ -820,16 +807,16 @@ bool measureTurn(QProcess& p, pid_t server, Tally& t, const std::function<void()
     long long shown0 = 0, requests0 = 0, shown1 = 0, requests1 = 0;
     if (!askCounts(p, shown0, requests0))
         return false;
-    const double cpu0 = processCpuSeconds(pid);
-    const double display0 = processCpuSeconds(server);
+    const double cpu0 = PaneBench::processCpu(pid);
+    const double display0 = PaneBench::processCpu(server);
     const long long switches0 = contextSwitchesOf(pid);
     QElapsedTimer timer;
     timer.start();
     QThread::msleep(kTurnMs);
     if (!askCounts(p, shown1, requests1))
         return false;
-    const double cpu1 = processCpuSeconds(pid);
-    const double display1 = processCpuSeconds(server);
+    const double cpu1 = PaneBench::processCpu(pid);
+    const double display1 = PaneBench::processCpu(server);
     const long long switches1 = contextSwitchesOf(pid);
     const double seconds = timer.elapsed() / 1000.0;
     ::kill(pid, SIGSTOP);

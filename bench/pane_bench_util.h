@@ -67,13 +67,14 @@ inline bool waitUntil(const std::function<bool()>& done, int limitMs)
 
 // CPU seconds (user and system) of another process, to the nanosecond from
 // the scheduler's own count (/proc's figures go in ticks of 10 ms, a large
-// part of what one FFmpeg process spends in a window); 0 when it is gone.
+// part of what one FFmpeg process spends in a window). -1 when it is gone
+// or unknown.
 inline double processCpu(qint64 pid)
 {
     clockid_t clock;
     timespec t{};
     if (pid <= 0 || clock_getcpuclockid(pid_t(pid), &clock) != 0 || clock_gettime(clock, &t) != 0)
-        return 0;
+        return -1;
     return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
 }
 
