@@ -249,10 +249,6 @@ void FrameEngine::run()
                 continue;
             if (s.due <= now) {
                 s.busy = true;
-                // Written when the picture is published (tick, drawInto),
-                // where the store waited for its cold line under the
-                // slot's lock.
-                __builtin_prefetch(&s.drawnAt[s.drawnNext], 1);
                 // One clock for all handles: every stream of a frame rate
                 // is due at the same instants, so that one wake-up serves
                 // all panes of a round and the GUI shows them with one

@@ -51,10 +51,6 @@ struct FrameSlot
     // engine's, under mutex.
     quint64 latestStill = 0;
     quint64 serial = 0; // counts the pictures made
-    // Where noteDrawn() writes next in drawnAt, beside the fields a round
-    // reads: the round asks for that entry's line while it looks at the
-    // slot, instead of the picture's publishing waiting for it.
-    size_t drawnNext = 0;
     // A picture is being drawn or put; cleared without the lock once the
     // display has read it (see FrameEngine::present).
     std::atomic<bool> busy{false};
@@ -135,6 +131,7 @@ struct FrameSlot
     // them spread those over more cache lines, each cold by the next round.
     static constexpr size_t kDrawnKept = 256;
     std::array<std::chrono::steady_clock::time_point, kDrawnKept> drawnAt{};
+    size_t drawnNext = 0;
     void noteDrawn() { noteDrawn(std::chrono::steady_clock::now()); }
     void noteDrawn(std::chrono::steady_clock::time_point now)
     {
