@@ -12,14 +12,6 @@
 #include <pthread.h>
 #include <sched.h>
 #endif
-#if defined(__linux__)
-#include <linux/futex.h>
-#include <sys/syscall.h>
-#include <unistd.h>
-
-#include <climits>
-#include <ctime>
-#endif
 
 #include <algorithm>
 #include <cstring>
@@ -99,7 +91,7 @@ void FrameEngine::setSource(N_HWND hWnd, const PictureInfo& info, int fps, qint6
     }
     if (!m_thread.joinable())
         m_thread = std::thread([this] { run(); });
-    m_wake.notify();
+    m_cv.notify_all();
 }
 
 std::shared_ptr<FrameSlot> FrameEngine::attachExternal(N_HWND hWnd)
@@ -138,7 +130,7 @@ void FrameEngine::remove(N_HWND hWnd)
     m_slots.erase(it);
     m_trimDue = true;
     m_removedAt = SteadyClock::now();
-    m_wake.notify();
+    m_cv.notify_all();
 }
 
 void FrameEngine::dropFromRound(const FrameSlot* slot)
@@ -171,7 +163,7 @@ void FrameEngine::stop()
         m_slots.clear();
         m_round.clear();
     }
-    m_wake.notify();
+    m_cv.notify_all();
     if (m_thread.joinable())
         m_thread.join();
     m_pool->waitForDone();
@@ -193,54 +185,27 @@ void frameEngineReleaseFreedMemory()
 #endif
 }
 
-} // namespace
-
-#if defined(__linux__)
-
-void FrameEngineWake::notify()
+// Waits on cv until woken or until `until`. std::condition_variable's
+// wait_until reads the clock once woken to tell a timeout, which the round
+// does not need (it reads the clock anyway): a read costs microseconds on
+// some virtual machines.
+void frameEngineWaitUntil(std::condition_variable& cv, std::unique_lock<std::mutex>& lock,
+                          SteadyClock::time_point until)
 {
-    m_word.fetch_add(1, std::memory_order_seq_cst);
-    // No system call while the clock thread is not waiting (a drawer's
-    // wake-up arrives mostly while it is busy with its round).
-    if (m_waiting.load(std::memory_order_seq_cst))
-        syscall(SYS_futex, &m_word, FUTEX_WAKE_PRIVATE, INT_MAX, nullptr, nullptr, 0);
-}
-
-void FrameEngineWake::waitUntil(std::unique_lock<std::mutex>& lock, quint32 seen,
-                                std::chrono::steady_clock::time_point until)
-{
-    // steady_clock is CLOCK_MONOTONIC's time in libstdc++, which an
-    // absolute FUTEX_WAIT_BITSET counts in without a read of the clock.
+#if defined(__GLIBC__) && (__GLIBC__ > 2 || (__GLIBC__ == 2 && __GLIBC_MINOR__ >= 30))
+    // steady_clock is CLOCK_MONOTONIC's time in libstdc++.
     const auto ns =
         std::chrono::duration_cast<std::chrono::nanoseconds>(until.time_since_epoch()).count();
     timespec ts{};
     ts.tv_sec = time_t(ns / 1000000000);
     ts.tv_nsec = long(ns % 1000000000);
-    m_waiting.store(true, std::memory_order_seq_cst);
-    lock.unlock();
-    // Returns at once when a notify() came after seen (the word differs);
-    // early returns (a signal) only make the round look at the slots again.
-    syscall(SYS_futex, &m_word, FUTEX_WAIT_BITSET_PRIVATE, seen, &ts, nullptr,
-            FUTEX_BITSET_MATCH_ANY);
-    m_waiting.store(false, std::memory_order_relaxed);
-    lock.lock();
-}
-
+    pthread_cond_clockwait(cv.native_handle(), lock.mutex()->native_handle(), CLOCK_MONOTONIC, &ts);
 #else
-
-void FrameEngineWake::notify()
-{
-    m_word.fetch_add(1, std::memory_order_seq_cst);
-    m_cv.notify_all();
-}
-
-void FrameEngineWake::waitUntil(std::unique_lock<std::mutex>& lock, quint32 seen,
-                                std::chrono::steady_clock::time_point until)
-{
-    m_cv.wait_until(lock, until, [&] { return m_word.load() != seen; });
-}
-
+    cv.wait_until(lock, until);
 #endif
+}
+
+} // namespace
 
 void FrameEngine::run()
 {
@@ -258,9 +223,6 @@ void FrameEngine::run()
     QVarLengthArray<bool, 64> dueViewKnown;
     std::unique_lock<std::mutex> lock(m_mutex);
     while (!m_stopping) {
-        // A wake-up from here on (a drawer done, a slot added) cuts the
-        // round's wait short.
-        const quint32 seen = m_wake.seen();
         const auto now = SteadyClock::now();
         auto next = now + std::chrono::milliseconds(200);
         // The device clock read once a round: the round's pictures show one
@@ -389,7 +351,7 @@ void FrameEngine::run()
         puts.clear();
         lock.lock();
         if (!m_stopping)
-            m_wake.waitUntil(lock, seen, next);
+            frameEngineWaitUntil(m_cv, lock, next);
     }
 }
 
@@ -536,7 +498,7 @@ bool FrameEngine::present(const std::vector<Put>& puts, bool wakeIfDue)
     }
     if (wake) {
         std::lock_guard<std::mutex> lock(m_mutex);
-        m_wake.notify();
+        m_cv.notify_all();
     }
     return toGui;
 }
@@ -552,7 +514,7 @@ void FrameEngine::draw(const std::vector<Frame>& frames)
         framesReady();
     if (wake) {
         std::lock_guard<std::mutex> lock(m_mutex);
-        m_wake.notify();
+        m_cv.notify_all();
     }
 }
 

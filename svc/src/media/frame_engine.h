@@ -151,32 +151,6 @@ inline QImage wholePicture(const QImage& latest, qint64 motionMs)
     return whole;
 }
 
-// How the clock thread is woken before its next instant. After a wait on a
-// condition variable the C library takes the mutex back marked as waited
-// for, so the round's first unlock of it was one more system call every
-// round; here the thread waits on a word of its own and takes the mutex as
-// any other thread does.
-class FrameEngineWake
-{
-public:
-    // Any thread; a wait that began after seen() was read returns.
-    void notify();
-    // What a wait compares against: read before the state it acts on is
-    // looked at, so that a notify() meanwhile is not missed.
-    quint32 seen() const { return m_word.load(std::memory_order_acquire); }
-    // Releases lock until notify() is called after seen was read, or until
-    // `until`, and takes it again.
-    void waitUntil(std::unique_lock<std::mutex>& lock, quint32 seen,
-                   std::chrono::steady_clock::time_point until);
-
-private:
-    std::atomic<quint32> m_word{0};
-    std::atomic<bool> m_waiting{false};
-#if !defined(__linux__)
-    std::condition_variable m_cv;
-#endif
-};
-
 class FrameEngine : public FamilyState
 {
 public:
@@ -262,7 +236,7 @@ private:
     bool drawInto(const std::vector<Frame>& frames, std::vector<Put>& puts, bool& wake);
 
     mutable std::mutex m_mutex;
-    FrameEngineWake m_wake;
+    std::condition_variable m_cv;
     std::map<N_HWND, std::shared_ptr<FrameSlot>> m_slots;
     // The same slots side by side, as every round goes through them: a walk
     // of the map's nodes, each cold by the next round, cost more than what

@@ -370,15 +370,9 @@ std::shared_ptr<const FisheyeMap> mapFor(const QSize& size, const QSize& source,
     static std::deque<std::shared_ptr<const FisheyeMap>> maps;
     {
         std::lock_guard<std::mutex> lock(mutex);
-        const auto matches = [&](const FisheyeMap& m) {
-            return m.size == size && m.source == source && m.mount == mount && m.mode == mode;
-        };
-        // Mostly the one asked for last (a pane asks twice a frame): found
-        // without taking it out of the queue and putting it back.
-        if (!maps.empty() && matches(*maps.front()))
-            return maps.front();
         for (auto it = maps.begin(); it != maps.end(); ++it) {
-            if (matches(**it)) {
+            const FisheyeMap& m = **it;
+            if (m.size == size && m.source == source && m.mount == mount && m.mode == mode) {
                 auto found = *it;
                 maps.erase(it);
                 maps.push_front(found);
@@ -551,14 +545,8 @@ void fisheyeRelayOut(const FisheyeMap& map, const QImage& source, const MotionPa
             const qint32 end = runs[i].second;
             if (from == end)
                 return;
-            // Every line of the run: the row before it reads them all to
-            // ask for where this row writes, and a line not asked for made
-            // that read wait for memory.
-            const auto* last = reinterpret_cast<const char*>(bySource + end - 1);
-            for (const auto* at = reinterpret_cast<const char*>(bySource + from); at < last;
-                 at += 64)
-                __builtin_prefetch(at);
-            __builtin_prefetch(last);
+            __builtin_prefetch(bySource + from);
+            __builtin_prefetch(bySource + end - 1);
             __builtin_prefetch(pixels + (part.top() + i) * sw + part.left());
         };
         for (int i = 0; i < kAhead; ++i)
