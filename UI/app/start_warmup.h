@@ -82,6 +82,6 @@ private:
     SheetState m_sheetState = SheetState::Waiting;
     SingleApplication::SkinSheet m_sheet;
     bool m_fontsDone = false;
-    std::thread m_thread;
-    std::thread m_lockThread; // started by m_thread
+    std::thread m_lockThread; // started by m_thread, so made before it
+    std::thread m_thread;     // last: it starts running what the rest holds
 };
