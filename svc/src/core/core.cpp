@@ -110,6 +110,14 @@ Core::~Core()
     {
         std::lock_guard<std::recursive_mutex> lock(m_familyMutex);
         order = m_familyOrder;
+        // A family's destructor that asks for another family goes through
+        // the map, which still holds those not yet destroyed, and nothing is
+        // remembered from here on.
+        for (KnownFamily& k : m_knownFamilies) {
+            k.type.store(nullptr, std::memory_order_relaxed);
+            k.state.store(nullptr, std::memory_order_relaxed);
+        }
+        m_rememberNoMore = true;
     }
     for (auto it = order.rbegin(); it != order.rend(); ++it) {
         std::unique_ptr<FamilyState> gone;
@@ -369,6 +377,26 @@ void Core::joinBackgroundStart()
         SvcReleaseBackgroundStart();
         running.join();
     }
+}
+
+void Core::rememberFamily(const std::type_info& type, FamilyState* state)
+{
+    if (m_rememberNoMore)
+        return;
+    const std::size_t start = knownFamilySlot(type);
+    for (std::size_t i = 0; i < kKnownFamilies; ++i) {
+        KnownFamily& k = m_knownFamilies[(start + i) % kKnownFamilies];
+        const std::type_info* key = k.type.load(std::memory_order_relaxed);
+        if (key == &type)
+            return;
+        if (!key) {
+            k.state.store(state, std::memory_order_relaxed);
+            k.type.store(&type, std::memory_order_release);
+            return;
+        }
+    }
+    // More families than slots: the rest are found under the lock.
+    m_rememberNoMore = true;
 }
 
 void Core::stopFamilies()

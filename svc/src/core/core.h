@@ -13,6 +13,8 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -93,18 +95,21 @@ public:
     ObserverList<IObserver<CAlarmBean>>& alarmObservers() { return m_alarmObservers; }
 
     // The state of family T (a FamilyState constructible from Core&),
-    // created on first use.
+    // created on first use. Found without a lock once made: the frame engine
+    // and the simulator ask for their families many times a round.
     template<class T> T& family()
     {
+        if (FamilyState* known = findKnownFamily(typeid(T)))
+            return static_cast<T&>(*known);
         std::lock_guard<std::recursive_mutex> lock(m_familyMutex);
         auto it = m_families.find(std::type_index(typeid(T)));
-        if (it != m_families.end())
-            return static_cast<T&>(*it->second);
-        auto made = std::make_unique<T>(*this);
-        T& ref = *made;
-        m_familyOrder.push_back(made.get());
-        m_families.emplace(std::type_index(typeid(T)), std::move(made));
-        return ref;
+        if (it == m_families.end()) {
+            auto made = std::make_unique<T>(*this);
+            m_familyOrder.push_back(made.get());
+            it = m_families.emplace(std::type_index(typeid(T)), std::move(made)).first;
+        }
+        rememberFamily(typeid(T), it->second.get());
+        return static_cast<T&>(*it->second);
     }
 
     // Engine T (an Engine constructible from Core&), made on first use; start()
@@ -163,6 +168,40 @@ private:
     SessionState m_session;
     ObserverList<IObserver<int>> m_alarmSound;
     ObserverList<IObserver<CAlarmBean>> m_alarmObservers;
+    FamilyState* findKnownFamily(const std::type_info& type) const
+    {
+        const std::size_t start = knownFamilySlot(type);
+        for (std::size_t i = 0; i < kKnownFamilies; ++i) {
+            const KnownFamily& k = m_knownFamilies[(start + i) % kKnownFamilies];
+            const std::type_info* key = k.type.load(std::memory_order_acquire);
+            if (key == &type)
+                return k.state.load(std::memory_order_relaxed);
+            if (!key)
+                return nullptr;
+        }
+        return nullptr;
+    }
+    // Under m_familyMutex. A family reached through another copy of its
+    // type's info (a test or tool built apart from the library) is found by
+    // name in m_families and remembered under that copy too.
+    void rememberFamily(const std::type_info& type, FamilyState* state);
+    static std::size_t knownFamilySlot(const std::type_info& type)
+    {
+        return (reinterpret_cast<std::uintptr_t>(&type) >> 4) % kKnownFamilies;
+    }
+
+    // Entries are only added (under m_familyMutex, the state before its
+    // type is published) until the core's destructor forgets them all
+    // before the families go.
+    struct KnownFamily
+    {
+        std::atomic<const std::type_info*> type{nullptr};
+        std::atomic<FamilyState*> state{nullptr};
+    };
+    static constexpr std::size_t kKnownFamilies = 256;
+    KnownFamily m_knownFamilies[kKnownFamilies];
+    bool m_rememberNoMore = false; // under m_familyMutex
+
     std::recursive_mutex m_familyMutex;
     std::map<std::type_index, std::unique_ptr<FamilyState>> m_families;
     // Both in creation order.

@@ -19,7 +19,6 @@
 #include <QJsonObject>
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <condition_variable>
@@ -283,22 +282,10 @@ void hold(Camera& c, TimePoint now)
     c.travelling = false;
 }
 
-struct PtzMotion;
-
-// The core's PtzMotion while it lives: the frame engine asks for its panes'
-// views every round, and a lookup among the core's families each time cost
-// a third of that.
-std::atomic<PtzMotion*> g_ptzMotion{nullptr};
-
 struct PtzMotion : svc::FamilyState
 {
-    explicit PtzMotion(svc::Core&) { g_ptzMotion.store(this, std::memory_order_release); }
-    ~PtzMotion() override
-    {
-        stop();
-        PtzMotion* self = this;
-        g_ptzMotion.compare_exchange_strong(self, nullptr);
-    }
+    explicit PtzMotion(svc::Core&) {}
+    ~PtzMotion() override { stop(); }
 
     void stop() override
     {
@@ -348,8 +335,6 @@ struct PtzMotion : svc::FamilyState
 
 PtzMotion& ptz()
 {
-    if (PtzMotion* f = g_ptzMotion.load(std::memory_order_acquire))
-        return *f;
     return svc::core().family<PtzMotion>();
 }
 
