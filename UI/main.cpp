@@ -137,15 +137,20 @@ int main(int argc, char* argv[])
     StartWarmup::Steps warmupSteps;
     warmupSteps.store = plainStart;
     warmupSteps.plugins = plainStart;
+    warmupSteps.lock = plainStart;
     StartWarmup warmup(warmupSteps);
 
     UseRasterWindowsOnly();
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     RegisterQueuedTypes();
 
-    SingleApplication app(argc, argv);
+    SingleApplication app(argc, argv,
+                          plainStart ? SingleApplication::LockProbe::Ahead
+                                     : SingleApplication::LockProbe::Here);
     printStartupMark("application");
-    warmup.ApplicationReady(plainStart && !app.IsRunning());
+    if (plainStart)
+        app.TakeProbeAhead(warmup.LockProbed());
+    warmup.ApplicationReady(plainStart && !app.IsRunning(), &app);
     // Ended before the application object goes, however main() ends.
     const auto finishWarmup = qScopeGuard([&warmup] { warmup.Finish(); });
     if (!plainStart)

@@ -17,8 +17,13 @@
 #include <QStyle>
 
 #include <pwd.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 
 namespace {
 constexpr int kProbeTimeoutMs = 500;
@@ -80,16 +85,36 @@ void logMissingPictures(const QString& skin, const QString& sheet)
               .arg(missing));
 }
 
+void logAnotherCopy(const QString& serverName)
+{
+    UiLog(3, "UI/single_application", __LINE__,
+          QStringLiteral("Another copy of the client runs on this data folder (%1); this start "
+                         "ends")
+              .arg(serverName));
+}
+
+// The socket address of a lock's name; false when the name does not fit one.
+bool lockAddress(const QString& serverName, sockaddr_un* address)
+{
+    const QByteArray path = QFile::encodeName(serverName);
+    address->sun_family = AF_UNIX;
+    if (size_t(path.size()) >= sizeof address->sun_path)
+        return false;
+    std::memcpy(address->sun_path, path.constData(), size_t(path.size()));
+    return true;
+}
+
 } // namespace
 
-SingleApplication::SingleApplication(int& argc, char** argv)
+SingleApplication::SingleApplication(int& argc, char** argv, LockProbe probe)
     : QApplication(argc, argv)
 {
     // Every window of the client: where it is, not where the window manager
     // first reported it, is where what opens over it is placed.
     WindowPlacement::KeepAskedPositions();
     m_strServerName = LockName(CCommonUtil::GetDefaultDataPath());
-    ProbeRunningInstance();
+    if (probe == LockProbe::Here)
+        ProbeRunningInstance();
 }
 
 QString SingleApplication::LockName(const QString& dataFolder)
@@ -117,23 +142,103 @@ bool SingleApplication::AnotherCopyAnswers(const QString& serverName)
     if (!socket.waitForConnected(kProbeTimeoutMs))
         return false;
     socket.abort();
-    UiLog(3, "UI/single_application", __LINE__,
-          QStringLiteral("Another copy of the client runs on this data folder (%1); this start "
-                         "ends")
-              .arg(serverName));
+    logAnotherCopy(serverName);
     return true;
 }
 
+SingleApplication::LockState SingleApplication::ProbeLock(const QString& serverName)
+{
+    if (serverName.isEmpty())
+        return LockState::Free;
+    sockaddr_un address{};
+    if (!lockAddress(serverName, &address))
+        return LockState::Unknown;
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0)
+        return LockState::Unknown;
+    // A copy that answers only sees a connection end, as it does for the
+    // probe of every second start.
+    LockState state = LockState::Answered;
+    if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0)
+        state = errno == ECONNREFUSED || errno == ENOENT ? LockState::Free : LockState::Unknown;
+    ::close(fd);
+    return state;
+}
+
+int SingleApplication::BindLock(const QString& serverName)
+{
+    sockaddr_un address{};
+    if (serverName.isEmpty() || !lockAddress(serverName, &address))
+        return -1;
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0)
+        return -1;
+    const auto bind = [&] {
+        return ::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    };
+    // Left by a copy that was killed: nobody answered on it. (A copy that
+    // came up meanwhile loses its name, as QLocalServer's own listen replaces
+    // the file it finds.)
+    bool bound = bind();
+    if (!bound && errno == EADDRINUSE && ::unlink(address.sun_path) == 0)
+        bound = bind();
+    if (!bound || ::listen(fd, SOMAXCONN) != 0) {
+        const int err = errno;
+        ::close(fd);
+        errno = err;
+        return -1;
+    }
+    return fd;
+}
+
+void SingleApplication::TakeProbeAhead(LockState state)
+{
+    if (state == LockState::Answered) {
+        logAnotherCopy(m_strServerName);
+        m_bRunning = true;
+        return;
+    }
+    if (state == LockState::Unknown)
+        ServeOn(-1);
+}
+
+void SingleApplication::ServeOn(int socket)
+{
+    if (m_pLocalServer) {
+        if (socket >= 0)
+            ::close(socket);
+        return;
+    }
+    if (socket < 0) {
+        ListenHere();
+        return;
+    }
+    m_pLocalServer = new QLocalServer(this);
+    connect(m_pLocalServer, &QLocalServer::newConnection, this,
+            &SingleApplication::newLocalConnection);
+    if (!m_pLocalServer->listen(qintptr(socket))) {
+        ::close(socket);
+        delete m_pLocalServer;
+        m_pLocalServer = nullptr;
+        ListenHere();
+    }
+}
+
 void SingleApplication::ProbeRunningInstance()
+{
+    if (AnotherCopyAnswers(m_strServerName)) {
+        m_bRunning = true;
+        return;
+    }
+    ListenHere();
+}
+
+void SingleApplication::ListenHere()
 {
     if (m_strServerName.isEmpty()) {
         UiLog(4, "UI/single_application", __LINE__,
               QStringLiteral("No private folder for the single-copy lock; copies are not "
                              "counted"));
-        return;
-    }
-    if (AnotherCopyAnswers(m_strServerName)) {
-        m_bRunning = true;
         return;
     }
     InitLocalServer();

@@ -54,7 +54,14 @@ class SingleApplication : public QApplication
 {
     Q_OBJECT
 public:
-    SingleApplication(int& argc, char** argv);
+    // Where the single-copy lock is probed and bound: by this object as it
+    // is made, or ahead of it on another thread (the start's warm-up thread,
+    // which does both off the GUI thread: making the lock's socket file
+    // waits for the file system's journal, long on a busy disk). Made with
+    // Ahead, this object does neither; TakeProbeAhead and ServeOn tell it
+    // what was found.
+    enum class LockProbe { Here, Ahead };
+    explicit SingleApplication(int& argc, char** argv, LockProbe probe = LockProbe::Here);
 
     bool IsRunning() const { return m_bRunning; }
     void SetActivationWindow(QWidget* window) { m_pActivationWindow = window; }
@@ -67,6 +74,22 @@ public:
     static QString LockName(const QString& dataFolder);
     // Whether a copy listens on that lock; logs the line that ends a start.
     static bool AnotherCopyAnswers(const QString& serverName);
+    // What a probe of a lock found: no copy listens (a killed one may have
+    // left its socket file), one accepted the connection, or the probe could
+    // not tell.
+    enum class LockState { Free, Answered, Unknown };
+    static LockState ProbeLock(const QString& serverName);
+    // A socket listening on the lock of that name, owner-only as the folder
+    // it is in (LockName's); a socket file left there by a copy that no
+    // longer listens goes first. -1 when none can be bound.
+    static int BindLock(const QString& serverName);
+    // The lock as probed ahead: another copy answered (the start ends, with
+    // the line AnotherCopyAnswers logs), none did (ServeOn follows), or the
+    // probe could not tell (this object listens itself now).
+    void TakeProbeAhead(LockState state);
+    // Serves the lock on a socket BindLock bound, taken over; with none
+    // (-1), listens itself.
+    void ServeOn(int socket);
 
     // Sets the skin of the installation: its colours, pictures and sheet.
     void LoadStyleSheet();
@@ -111,6 +134,8 @@ public slots:
 
 private:
     void ProbeRunningInstance();
+    // Listens on the lock as QLocalServer does; logs where there is no lock.
+    void ListenHere();
     void InitLocalServer();
 
     QPointer<QWidget> m_pActivationWindow;

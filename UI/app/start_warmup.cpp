@@ -12,12 +12,7 @@
 
 #include <fontconfig/fontconfig.h>
 
-#include <sys/socket.h>
-#include <sys/un.h>
 #include <unistd.h>
-
-#include <cerrno>
-#include <cstring>
 
 StartWarmup::StartWarmup(Steps steps)
     : m_thread([this, steps] { Run(steps); })
@@ -29,7 +24,7 @@ StartWarmup::~StartWarmup()
     Finish();
 }
 
-void StartWarmup::ApplicationReady(bool go)
+void StartWarmup::ApplicationReady(bool go, SingleApplication* app)
 {
     {
         std::lock_guard<std::mutex> lock(m_mutex);
@@ -37,8 +32,16 @@ void StartWarmup::ApplicationReady(bool go)
             return;
         m_appReady = true;
         m_pluginsWanted = go;
+        m_app = go ? app : nullptr;
     }
     m_ready.notify_all();
+}
+
+SingleApplication::LockState StartWarmup::LockProbed()
+{
+    std::unique_lock<std::mutex> lock(m_mutex);
+    m_ready.wait(lock, [this] { return m_lockProbed; });
+    return m_lockState;
 }
 
 void StartWarmup::WaitForFonts()
@@ -66,39 +69,53 @@ void StartWarmup::Finish()
 {
     if (m_thread.joinable())
         m_thread.join();
+    if (m_lockThread.joinable())
+        m_lockThread.join();
 }
 
 bool StartWarmup::LockHeld(const QString& lockName)
 {
-    if (lockName.isEmpty())
-        return false;
-    const QByteArray path = QFile::encodeName(lockName);
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    if (size_t(path.size()) >= sizeof address.sun_path)
-        return true; // not a name this side can check: as if held
-    std::memcpy(address.sun_path, path.constData(), size_t(path.size()));
-    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (fd < 0)
-        return true;
-    // Refused or missing: no copy listens (a killed one may have left its
-    // socket file). A copy that answers only sees a connection end, as it
-    // does for the probe of every second start.
-    const bool held = ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address)
-                          == 0
-                      || (errno != ECONNREFUSED && errno != ENOENT);
-    ::close(fd);
-    return held;
+    // One the probe cannot tell counts as held.
+    return SingleApplication::ProbeLock(lockName) != SingleApplication::LockState::Free;
+}
+
+void StartWarmup::BindLock(const QString& lockName)
+{
+    const int socket = SingleApplication::BindLock(lockName);
+    SingleApplication* app = nullptr;
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        m_ready.wait(lock, [this] { return m_appReady; });
+        app = m_app;
+    }
+    if (app)
+        QMetaObject::invokeMethod(
+            app, [app, socket] { app->ServeOn(socket); }, Qt::QueuedConnection);
+    else if (socket >= 0)
+        ::close(socket);
 }
 
 void StartWarmup::Run(Steps steps)
 {
-    // The store first: the start asks for it right after the application
-    // object. A folder another copy owns is not opened at all, not even to
-    // read: that copy may be making or changing its schema.
-    const bool storeOpened = steps.store
-                             && !LockHeld(
-                                 SingleApplication::LockName(CCommonUtil::GetDefaultDataPath()));
+    // The lock first, then the store: the start asks for both right after
+    // the application object. A folder another copy owns is not opened at
+    // all, not even to read: that copy may be making or changing its schema.
+    // The lock's socket is bound on a thread of its own, so that the store
+    // does not wait behind the file system's journal.
+    SingleApplication::LockState lockState = SingleApplication::LockState::Unknown;
+    if (steps.lock || steps.store) {
+        const QString lockName = SingleApplication::LockName(CCommonUtil::GetDefaultDataPath());
+        lockState = SingleApplication::ProbeLock(lockName);
+        if (steps.lock && lockState == SingleApplication::LockState::Free)
+            m_lockThread = std::thread([this, lockName] { BindLock(lockName); });
+    }
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_lockState = lockState;
+        m_lockProbed = true;
+    }
+    m_ready.notify_all();
+    const bool storeOpened = steps.store && lockState == SingleApplication::LockState::Free;
     if (storeOpened)
         SvcOpenStoreAhead();
 

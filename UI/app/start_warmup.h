@@ -1,9 +1,10 @@
 #pragma once
 
 // Work of the client's start that the login dialog's path needs but does not
-// have to do itself, run on a thread of its own from the first line of main()
+// have to do itself (or must not wait for), run on a thread of its own from the first line of main()
 // so that it overlaps the application object's set-up and the dialog's build
-// on a second core: the store opened (on a fresh data folder, made), the
+// on a second core: the single-copy lock probed and bound, the store opened
+// (on a fresh data folder, made), the
 // skin's sheet read from it, the system's font configuration loaded, and
 // Qt's picture and icon plugins loaded. Each piece hands over through what
 // already guards it (the library's store opens once, fontconfig and Qt's
@@ -28,6 +29,9 @@ public:
         bool sheet = true; // with the store only
         bool fonts = true;
         bool plugins = true;
+        // The single-copy lock probed (also with the store, which it guards)
+        // and, where no copy answers, bound on a thread of its own.
+        bool lock = true;
     };
 
     // Starts the thread. While another copy holds the data folder's
@@ -40,8 +44,13 @@ public:
     StartWarmup& operator=(const StartWarmup&) = delete;
 
     // The application object exists: the plugins may load (their loaders
-    // read its library paths). With go false the thread skips them.
-    void ApplicationReady(bool go = true);
+    // read its library paths). With go false the thread skips them. With go
+    // and app, app serves the lock bound ahead (SingleApplication::ServeOn,
+    // queued to app's thread once bound); otherwise the bound socket closes.
+    void ApplicationReady(bool go = true, SingleApplication* app = nullptr);
+    // The single-copy lock as the thread probed it: waits for the probe, the
+    // thread's first step.
+    SingleApplication::LockState LockProbed();
     // Waits until the font configuration is loaded (at once when the thread
     // does not load it): a second load on the GUI thread meanwhile would
     // make a configuration of its own and throw one of the two away.
@@ -60,14 +69,19 @@ public:
 
 private:
     void Run(Steps steps);
+    void BindLock(const QString& lockName);
 
     std::mutex m_mutex;
     std::condition_variable m_ready;
     bool m_appReady = false;
     bool m_pluginsWanted = true;
+    SingleApplication* m_app = nullptr;
+    bool m_lockProbed = false;
+    SingleApplication::LockState m_lockState = SingleApplication::LockState::Unknown;
     enum class SheetState { Waiting, Reading, Read, Left };
     SheetState m_sheetState = SheetState::Waiting;
     SingleApplication::SkinSheet m_sheet;
     bool m_fontsDone = false;
-    std::thread m_thread;
+    std::thread m_lockThread; // started by m_thread, so made before it
+    std::thread m_thread;     // last: it starts running what the rest holds
 };

@@ -184,6 +184,12 @@ private slots:
     // its store; only the client kept itself to one copy.
     void secondLibraryOnTheFolderIsRefused()
     {
+        // A lock file left longer than the process id written into it now.
+        {
+            QFile left(HalvernTest::dataDir() + QStringLiteral("halvern.lock"));
+            QVERIFY(left.open(QIODevice::WriteOnly));
+            left.write("1234567890123456789012345678901234567890\n");
+        }
         QCOMPARE(svc()->StartupService(), 0);
         // A start again in the same process keeps its hold.
         QCOMPARE(svc()->StartupService(), 0);
@@ -193,7 +199,8 @@ private slots:
         QCOMPARE(refused.code, int(SvcErr::DATA_FOLDER_IN_USE));
         QVERIFY(refused.process.waitForFinished());
         QVERIFY2(libraryLog().contains("is in use by another running library (process "
-                                       + QByteArray::number(QCoreApplication::applicationPid())),
+                                       + QByteArray::number(QCoreApplication::applicationPid())
+                                       + ")"),
                  libraryLog().right(2000).constData());
         QVERIFY(QFileInfo(HalvernTest::dataDir() + QStringLiteral("halvern.lock")).isFile());
 

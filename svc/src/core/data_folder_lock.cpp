@@ -32,14 +32,24 @@ void releaseLocked()
     g_lockFolder.clear();
 }
 
-// The process id the holder wrote, for the log line of a refused start.
+// The holder's process id is written over the first line in place, padded to
+// one width: cutting the file first makes the start wait for the file system's
+// journal, which a busy disk holds for a long time.
+constexpr int kPidWidth = 20;
+
+// The process id the holder wrote, for the log line of a refused start: its
+// first line; what follows is left from what the file held before.
 QString holderOf(int fd)
 {
-    char buf[32] = {};
+    char buf[kPidWidth + 2] = {};
     const ssize_t n = ::pread(fd, buf, sizeof(buf) - 1, 0);
     if (n <= 0)
         return QStringLiteral("unknown");
-    const QByteArray pid = QByteArray(buf, int(n)).trimmed();
+    QByteArray pid(buf, int(n));
+    const int end = pid.indexOf('\n');
+    if (end >= 0)
+        pid.truncate(end);
+    pid = pid.trimmed();
     bool ok = false;
     pid.toLongLong(&ok);
     return ok ? QString::fromLatin1(pid) : QStringLiteral("unknown");
@@ -80,8 +90,8 @@ int lockDataFolder(const QString& folder)
         ::close(fd);
         return SvcErr::IO_FAILED;
     }
-    const QByteArray pid = QByteArray::number(qint64(::getpid())) + '\n';
-    if (::ftruncate(fd, 0) != 0 || !writeWhole(fd, pid.constData(), size_t(pid.size())))
+    const QByteArray pid = QByteArray::number(qint64(::getpid())).leftJustified(kPidWidth) + '\n';
+    if (!writeWhole(fd, pid.constData(), size_t(pid.size())))
         svcLog(3, "svc/lifetime", __LINE__,
                QStringLiteral("Cannot write the process id into %1").arg(path));
     g_lockFd = fd;

@@ -2,6 +2,7 @@
 // sees it, and the skin loading (icons with colours filled in, style sheet).
 
 #include "app/single_application.h"
+#include "copy_activation.h"
 #include "service_manager.h"
 #include "skin/style_sheet.h"
 #include "test_env.h"
@@ -75,19 +76,12 @@ private slots:
         QTRY_COMPARE(probe.state(), QLocalSocket::UnconnectedState);
         QTRY_COMPARE(served.count(), 1);
 
-        QWidget main;
-        main.show();
-        QWidget other;
-        other.show();
-        other.activateWindow();
-        QTRY_COMPARE(QApplication::activeWindow(), &other);
-        app()->SetActivationWindow(&main);
         QLocalSocket second;
-        second.connectToServer(app()->ServerName());
-        QVERIFY(second.waitForConnected(500));
-        second.disconnectFromServer();
-        QTRY_COMPARE(QApplication::activeWindow(), &main);
-        app()->SetActivationWindow(nullptr);
+        QVERIFY(HalvernTest::secondStartActivates(app(), [&] {
+            second.connectToServer(app()->ServerName());
+            QVERIFY(second.waitForConnected(500));
+            second.disconnectFromServer();
+        }));
     }
 
     // Regression: the lock was named after the program file in the shared

@@ -4,6 +4,7 @@
 
 #include "app/single_application.h"
 #include "app/start_warmup.h"
+#include "copy_activation.h"
 #include "service_manager.h"
 #include "test_env.h"
 
@@ -100,7 +101,56 @@ private slots:
         QFile::remove(lockName);
         qputenv("HALVERN_DATA_DIR", ownDir);
     }
+
+    // The lock bound on the warm-up's own thread and served by the
+    // application object the start made without a lock of its own: a second
+    // start's connection reaches it and raises the window it activates.
+    // Regression: the start made the lock's socket through a folder made and
+    // removed on the GUI thread, which waited on the file system's journal
+    // before the login dialog, long on a busy disk.
+    void lockBoundAheadIsServedByTheApplication()
+    {
+        auto* app = static_cast<SingleApplication*>(qApp);
+        QVERIFY(!app->findChild<QLocalServer*>());
+        const QString lockName = app->ServerName();
+        QVERIFY(!lockName.isEmpty());
+        // What a killed copy left on the name goes.
+        QVERIFY(leaveDeadSocket(lockName));
+        QCOMPARE(SingleApplication::ProbeLock(lockName), SingleApplication::LockState::Free);
+
+        StartWarmup::Steps steps;
+        steps.store = false;
+        steps.fonts = false;
+        steps.plugins = false;
+        StartWarmup warmup(steps);
+        const SingleApplication::LockState found = warmup.LockProbed();
+        QCOMPARE(found, SingleApplication::LockState::Free);
+        app->TakeProbeAhead(found);
+        QVERIFY(!app->IsRunning());
+        warmup.ApplicationReady(true, app);
+        warmup.Finish();
+        QTRY_VERIFY(app->findChild<QLocalServer*>());
+        auto* server = app->findChild<QLocalServer*>();
+        QVERIFY(server->isListening());
+        QCOMPARE(server->fullServerName(), lockName);
+
+        QVERIFY(HalvernTest::secondStartActivates(
+            app, [&] { QVERIFY(SingleApplication::AnotherCopyAnswers(lockName)); }));
+
+        // A start that finds it ends.
+        StartWarmup second(steps);
+        QCOMPARE(second.LockProbed(), SingleApplication::LockState::Answered);
+        second.ApplicationReady(false);
+    }
 };
 
-HALVERN_TEST_MAIN(TestStartWarmup)
+int main(int argc, char** argv)
+{
+    HalvernTest::prepareEnvironment();
+    // As the client makes it: the lock left to the warm-up thread.
+    SingleApplication app(argc, argv, SingleApplication::LockProbe::Ahead);
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    TestStartWarmup tc;
+    return QTest::qExec(&tc, argc, argv);
+}
 #include "tst_start_warmup.moc"
