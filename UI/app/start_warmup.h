@@ -1,11 +1,11 @@
 #pragma once
 
 // Work of the client's start that the login dialog's path needs but does not
-// have to do itself (or must not wait for), run on a thread of its own from the first line of main()
-// so that it overlaps the application object's set-up and the dialog's build
-// on a second core: the single-copy lock probed and bound, the store opened
-// (on a fresh data folder, made), the
-// skin's sheet read from it, the system's font configuration loaded, and
+// have to do itself (or must not wait for), run on a thread of its own from
+// the first line of main() so that it overlaps the application object's
+// set-up and the dialog's build on a second core: the single-copy lock probed
+// and bound, the store opened (on a fresh data folder, made), the skin's
+// sheet read from it, the system's font configuration loaded, and
 // Qt's picture and icon plugins loaded. Each piece hands over through what
 // already guards it (the library's store opens once, fontconfig and Qt's
 // plugin loaders lock; the sheet is taken from the thread under its lock), so
