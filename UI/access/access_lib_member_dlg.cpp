@@ -140,7 +140,7 @@ void AccessLibMemberDlg::ShowPhoto(const QPixmap& photo)
 
 QPixmap AccessLibMemberDlg::ShownPhoto() const
 {
-    return ui->labelPic->pixmap() ? *ui->labelPic->pixmap() : QPixmap();
+    return ui->labelPic->pixmap(Qt::ReturnByValue);
 }
 
 void AccessLibMemberDlg::SetFaceInfo(CFaceInfo* info)

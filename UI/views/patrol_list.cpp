@@ -24,11 +24,6 @@ namespace {
 
 const char kPatrolListLogSrc[] = "UI/patrol_list";
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("PatrolList", text);
-}
-
 bool offersStream(CChannelBean& channel, int stream)
 {
     svc()->ReserveSupportStream(channel);

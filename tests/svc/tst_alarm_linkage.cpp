@@ -45,7 +45,7 @@ public:
         long long p1;
         long long p2;
         long long alarmId = -1;
-        std::vector<std::pair<long long, int>> live; // channel, seconds
+        std::vector<std::pair<long long, int>> live = {}; // channel, seconds
     };
 
     LinkRecorder()

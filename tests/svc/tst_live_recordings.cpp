@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 
 using namespace HalvernTest;
@@ -120,7 +121,8 @@ private slots:
 
     void init()
     {
-        m_local = HalvernTest::dataDir() + QStringLiteral("local-%1/").arg(qrand());
+        m_local = HalvernTest::dataDir()
+                  + QStringLiteral("local-%1/").arg(QRandomGenerator::global()->generate());
         QVERIFY(QDir().mkpath(m_local));
     }
 

@@ -299,7 +299,7 @@ void AccessLiveFormTest::detailPictures()
     r.faceHeight = 5000;
     dlg.SetRecordInfo(r, AccessRecordDetail::FromRecord);
     QVERIFY(!dlg.OriginalButton()->isHidden());
-    const QImage cut = dlg.SnapLabel()->pixmap()->toImage();
+    const QImage cut = dlg.SnapLabel()->pixmap(Qt::ReturnByValue).toImage();
     QCOMPARE(cut.pixelColor(2, 2), QColor(0, 0, 255));
     QCOMPARE(dlg.ScenePicture().toImage().pixelColor(100, 50), QColor(255, 0, 0));
     QTest::mouseClick(dlg.OriginalButton(), Qt::LeftButton);

@@ -676,7 +676,9 @@ void AccessCtrlTest::recordSearchSendsItsItems()
         QCOMPARE(tab.Table()->item(r, 4)->text(), QStringLiteral("Employee"));
         QVERIFY(
             tab.Table()->item(r, 3)->text().contains(QStringLiteral("berg"), Qt::CaseInsensitive));
-        QVERIFY(qobject_cast<QLabel*>(tab.Table()->cellWidget(r, 8))->pixmap());
+        QVERIFY(!qobject_cast<QLabel*>(tab.Table()->cellWidget(r, 8))
+                     ->pixmap(Qt::ReturnByValue)
+                     .isNull());
     }
     tab.EndEdit()->setDateTime(to.addSecs(-1));
     QVERIFY(!tab.QuickButton(2)->isChecked());

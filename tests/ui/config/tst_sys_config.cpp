@@ -609,7 +609,7 @@ private slots:
         page.SendButton()->click();
         QTRY_COMPARE_WITH_TIMEOUT(pops.total(), 2, 20000);
         QStringList expected;
-        for (const QString to :
+        for (const QString& to :
              {QStringLiteral("one@example.com"), QStringLiteral("three@example.com")})
             expected << (refused ? QStringLiteral("Failed to send mail to [%1].(%2)")
                                        .arg(to, TxtErrCode::GetInstance()->GetErrText(

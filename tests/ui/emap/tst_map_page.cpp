@@ -67,15 +67,6 @@ CEmapBean storedMap(long long id)
     return m;
 }
 
-QList<long long> spotLinks(long long map)
-{
-    QList<long long> out;
-    for (const CEmapPointBean& p : storedMap(map).listPoints)
-        if (p.nType == 0)
-            out << p.lLinkId;
-    return out;
-}
-
 QAction* actionNamed(QMenu* menu, const QString& text)
 {
     for (QAction* a : menu->actions())

@@ -298,7 +298,7 @@ void FaceAddToLibDialogTest::pictureScaling()
     FaceAddToLibSnapInfo page(pic);
     auto* label = child<ClickedLabel>(&page, "labelPic");
     QVERIFY(!label->clickable);
-    QCOMPARE(label->pixmap()->size(), shown);
+    QCOMPARE(label->pixmap(Qt::ReturnByValue).size(), shown);
     QCOMPARE(FaceAddToLibSnapInfo::ScalePicture(QPixmap(), 186).isNull(), true);
 }
 
@@ -309,7 +309,7 @@ void FaceAddToLibDialogTest::placeholderWithoutPicture()
     FaceAddToLibSnapInfo page(pic);
     const QPixmap placeholder(StyleSheet::GetInstance()->GetStyle(601));
     QVERIFY(!placeholder.isNull());
-    QCOMPARE(child<ClickedLabel>(&page, "labelPic")->pixmap()->size(),
+    QCOMPARE(child<ClickedLabel>(&page, "labelPic")->pixmap(Qt::ReturnByValue).size(),
              FaceAddToLibSnapInfo::ScalePicture(placeholder, 186).size());
     // The person still carries the snapshot's bytes as they are.
     child<CustomEdit>(&page, "oName")->setText(QStringLiteral("Eve"));

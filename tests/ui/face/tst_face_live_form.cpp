@@ -641,7 +641,7 @@ void FaceLiveFormTest::sceneAndComparisonPictures()
     show.SetRecord(match);
     QCOMPARE(show.SimilarityLabel()->text(), QStringLiteral("92%"));
     QCOMPARE(show.SimilarityLabel()->geometry(), QRect(10, 196 - 30, 269 - 20, 20));
-    QCOMPARE(show.SnapLabel()->pixmap()->size(), QSize(154, 186));
+    QCOMPARE(show.SnapLabel()->pixmap(Qt::ReturnByValue).size(), QSize(154, 186));
     show.resize(300, 220);
     show.show();
     QTRY_COMPARE(show.SimilarityLabel()->geometry(),

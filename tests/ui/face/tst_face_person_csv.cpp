@@ -240,7 +240,7 @@ void FacePersonCsvTest::pictureNamesStayInTheFolder()
     QStringList paths;
     for (int i = 1; i < read.size(); ++i)
         paths << read.at(i).at(8);
-    QCOMPARE(paths.toSet().size(), 3);
+    QCOMPARE(QSet<QString>(paths.begin(), paths.end()).size(), 3);
 }
 
 // The attributes are named in the page's attribute panel and filled in the

@@ -80,11 +80,7 @@ class TestHomePage : public QObject
     }
 
 private slots:
-    void initTestCase()
-    {
-        CServiceManager* svc = CServiceManager::GetInstance();
-        QCOMPARE(HalvernTest::loginAdmin(), 0);
-    }
+    void initTestCase() { QCOMPARE(HalvernTest::loginAdmin(), 0); }
 
     void init()
     {

@@ -374,7 +374,7 @@ private slots:
         dlg.resize(200, 100);
         QVERIFY(dlg.width() >= 365 && dlg.height() >= 206);
         auto* picture = dlg.findChild<QLabel*>("lblPic");
-        QVERIFY(picture && !picture->pixmap()->isNull());
+        QVERIFY(picture && !picture->pixmap(Qt::ReturnByValue).isNull());
         auto* caption = dlg.findChild<QLabel*>("CustomLable_HotLine");
         QVERIFY(caption);
         QCOMPARE(caption->text(), QString("Customer Service Hot Line"));

@@ -540,8 +540,7 @@ private slots:
         child<QLineEdit>(dlg, "lineEdit_Pwd")->setText(QStringLiteral("x"));
         QVERIFY(clear->isVisible());
         QCOMPARE(clear->width(), 24);
-        QVERIFY(child<QLabel>(dlg, "logoLbl")->pixmap()
-                && !child<QLabel>(dlg, "logoLbl")->pixmap()->isNull());
+        QVERIFY(!child<QLabel>(dlg, "logoLbl")->pixmap(Qt::ReturnByValue).isNull());
         qApp->setStyleSheet(QString());
     }
 

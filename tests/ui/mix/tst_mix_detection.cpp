@@ -609,15 +609,6 @@ void mixTestRange(MixRecordSearch* search, const QDateTime& from, const QDateTim
     search->EndEdit()->setDateTime(to);
 }
 
-void mixTestDoubleClick(QTableWidget* table, int row, int column)
-{
-    const QRect cell = table->visualRect(table->model()->index(row, column));
-    QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, cell.center());
-    // A cell widget may take the double-click; the table's signal is what counts.
-    if (!table->isVisible())
-        emit table->cellDoubleClicked(row, column);
-}
-
 } // namespace
 
 void MixDetectionTest::switchMarksOneSearch()
@@ -904,7 +895,7 @@ void MixDetectionTest::vehicleFoundByPlateAndMake()
     QCOMPARE(side->Value("oVehicleCor"), VehicleTexts::VehicleColorText(first.vehicleColor));
     QVERIFY(!side->Value("oTime").isEmpty());
     QVERIFY(side->PhotoSection()->isVisibleTo(side));
-    QVERIFY(side->Scene()->Label()->pixmap() && !side->Scene()->Label()->pixmap()->isNull());
+    QVERIFY(!side->Scene()->Label()->pixmap(Qt::ReturnByValue).isNull());
     QCOMPARE(side->Scene()->Label()->width(), 260);
 
     // "All" forgets the make.

@@ -331,11 +331,12 @@ void MultiDownloadWindowTest::channelLimit()
     panel->Model()->setData(recorderNode, Qt::Checked, Qt::CheckStateRole);
     QCOMPARE(m_notes->take(), QStringList{"Up to 16 video channels are allowed at a time."});
     const QList<CHN_ID> expected = m_w->KeptSelection();
-    QCOMPARE(expected.mid(0, 10).toSet(), ten.toSet());
+    const auto asSet = [](const QList<CHN_ID>& l) { return QSet<CHN_ID>(l.begin(), l.end()); };
+    QCOMPARE(asSet(expected.mid(0, 10)), asSet(ten));
     QCOMPARE(expected.mid(10), recorderChns.mid(0, 6));
     QList<CHN_ID> checked;
     panel->GetCheckedChannels(checked, false);
-    QCOMPARE(checked.toSet(), expected.toSet());
+    QCOMPARE(asSet(checked), asSet(expected));
     panel->ClearChecked();
     QVERIFY(m_w->KeptSelection().isEmpty());
 }

@@ -1332,7 +1332,7 @@ void VehiclePageTest::vehicleDialogShowsWhereThePhotoGoes()
     QVERIFY(tile->isVisible());
     QVERIFY(dlg.rect().contains(QRect(tile->mapTo(&dlg, QPoint(0, 0)), tile->size())));
     QVERIFY(tile->Icon()->isVisible());
-    QVERIFY(tile->Icon()->pixmap() && !tile->Icon()->pixmap()->isNull());
+    QVERIFY(!tile->Icon()->pixmap(Qt::ReturnByValue).isNull());
     QCOMPARE(tile->Text(), QStringLiteral("Image size up to 2M."));
     QVERIFY(!dlg.ClearPhotoButton()->isVisible());
     // The tile's outline is drawn: its border pixels differ from its middle.
@@ -2134,9 +2134,9 @@ void VehiclePageTest::liveDetailDialogsStepThroughTheirLists()
     QCOMPARE(alarm->Value("labelPlateNum"), QStringLiteral("MA0"));
     QCOMPARE(alarm->Value("labelSpeed"), QStringLiteral("60km/h"));
     QCOMPARE(alarm->MemberCaption()->text(), QStringLiteral("Vehicle Photo"));
-    QVERIFY(alarm->MemberPicture()->pixmap() && !alarm->MemberPicture()->pixmap()->isNull());
+    QVERIFY(!alarm->MemberPicture()->pixmap(Qt::ReturnByValue).isNull());
     QVERIFY(alarm->Scene()->enlargeable);
-    QCOMPARE(alarm->PlatePicture()->pixmap()->size(), QSize(200, 50));
+    QCOMPARE(alarm->PlatePicture()->pixmap(Qt::ReturnByValue).size(), QSize(200, 50));
 
     auto press = [](QDialog* d, const char* name) {
         QPushButton* b = d->findChild<QPushButton*>(QLatin1String(name));
@@ -2148,8 +2148,8 @@ void VehiclePageTest::liveDetailDialogsStepThroughTheirLists()
     QCOMPARE(alarm->Value("labelPlateNum"), QStringLiteral("MA1"));
     QCOMPARE(alarm->MemberCaption()->text(), QStringLiteral("Monitored Plate No."));
     QCOMPARE(alarm->MemberPicture()->text(), QStringLiteral("NP0002"));
-    QVERIFY(!alarm->Scene()->enlargeable);                   // no snapshot: the failure picture
-    QCOMPARE(alarm->PlatePicture()->pixmap()->width(), 200); // the unknown picture
+    QVERIFY(!alarm->Scene()->enlargeable); // no snapshot: the failure picture
+    QCOMPARE(alarm->PlatePicture()->pixmap(Qt::ReturnByValue).width(), 200); // the unknown picture
     press(alarm, "btnNext");
     QCOMPARE(alarm->Value("labelPlateNum"), QStringLiteral("MA2"));
     QCOMPARE(alarm->MemberCaption()->text(), QString());
