@@ -198,8 +198,10 @@ void SingleApplication::TakeProbeAhead(LockState state)
         m_bRunning = true;
         return;
     }
+    // The full probe waits for a copy that is slow to answer before the
+    // lock is taken over.
     if (state == LockState::Unknown)
-        ServeOn(-1);
+        ProbeRunningInstance();
 }
 
 void SingleApplication::ServeOn(int socket)

@@ -85,7 +85,7 @@ public:
     static int BindLock(const QString& serverName);
     // The lock as probed ahead: another copy answered (the start ends, with
     // the line AnotherCopyAnswers logs), none did (ServeOn follows), or the
-    // probe could not tell (this object listens itself now).
+    // probe could not tell (this object probes and listens itself now).
     void TakeProbeAhead(LockState state);
     // Serves the lock on a socket BindLock bound, taken over; with none
     // (-1), listens itself.

@@ -142,13 +142,52 @@ private slots:
         QCOMPARE(second.LockProbed(), SingleApplication::LockState::Answered);
         second.ApplicationReady(false);
     }
+
+    // A probe ahead that could not tell (a copy too busy to take the
+    // connection, a name no socket address holds) leaves the answer to the
+    // full probe, which waits for the copy. Regression: the start then took
+    // the lock over, removing the socket of a copy that runs.
+    void lockProbedAheadWithoutAnswerAsksTheCopyFirst()
+    {
+        QTemporaryDir data;
+        QVERIFY(data.isValid());
+        const QString dir = data.path() + QLatin1Char('/');
+        const QString lockName = SingleApplication::LockName(dir);
+        QVERIFY(!lockName.isEmpty());
+        QLocalServer running;
+        QLocalServer::removeServer(lockName);
+        QVERIFY(running.listen(lockName));
+
+        QProcess start;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("HALVERN_TEST_UNKNOWN_PROBE_DIR"), dir);
+        start.setProcessEnvironment(env);
+        start.setProcessChannelMode(QProcess::ForwardedChannels);
+        start.start(QCoreApplication::applicationFilePath(), QStringList());
+        QVERIFY(start.waitForFinished(60000));
+        QCOMPARE(start.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(start.exitCode(), 0); // it found the copy and ends
+        QVERIFY(running.isListening());
+        QVERIFY(QFileInfo::exists(lockName));
+    }
 };
 
 int main(int argc, char** argv)
 {
     HalvernTest::prepareEnvironment();
+    // A start of its own on that data folder, for
+    // lockProbedAheadWithoutAnswerAsksTheCopyFirst: told that the probe ahead
+    // could not tell, it answers whether it found the copy running there and
+    // made no lock of its own.
+    const QByteArray unknownProbeDir = qgetenv("HALVERN_TEST_UNKNOWN_PROBE_DIR");
+    if (!unknownProbeDir.isEmpty())
+        qputenv("HALVERN_DATA_DIR", unknownProbeDir);
     // As the client makes it: the lock left to the warm-up thread.
     SingleApplication app(argc, argv, SingleApplication::LockProbe::Ahead);
+    if (!unknownProbeDir.isEmpty()) {
+        app.TakeProbeAhead(SingleApplication::LockState::Unknown);
+        return app.IsRunning() && !app.findChild<QLocalServer*>() ? 0 : 1;
+    }
     app.setAttribute(Qt::AA_Use96Dpi, true);
     TestStartWarmup tc;
     return QTest::qExec(&tc, argc, argv);
