@@ -35,7 +35,7 @@ public:
         bool painted = false;
         int sortKind = SORT_TEXT;
         // The cell's picture (Qt::DecorationRole): an icon or nothing.
-        std::function<QVariant(const Record& record)> decoration;
+        std::function<QVariant(const Record& record)> decoration{};
     };
     using Columns = QVector<Column>;
 

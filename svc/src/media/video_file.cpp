@@ -86,6 +86,12 @@ struct Deadline
     }
 };
 
+} // namespace
+
+// Not file-local: the reader's and writers' Impl, declared in headers, hold
+// these, and a member of a file-local type would make them file-local too.
+namespace video_file_types {
+
 // The file's reader keeps its own copy of the interrupt callback for as long
 // as the input is open: the deadline it points at lives as long.
 struct InputCloser
@@ -93,6 +99,13 @@ struct InputCloser
     std::shared_ptr<void> deadline;
     void operator()(AVFormatContext* c) const { ffmpeg().avformat_close_input(&c); }
 };
+
+} // namespace video_file_types
+
+namespace {
+
+using video_file_types::InputCloser;
+
 using Input = std::unique_ptr<AVFormatContext, InputCloser>;
 
 bool regularFile(const QString& path)
@@ -161,6 +174,11 @@ Input openInput(const QString& path, int& videoIndex)
     return in;
 }
 
+} // namespace
+
+// Held by the writers' Impl, as the reader's closer above.
+namespace video_file_types {
+
 struct OutputCloser
 {
     void operator()(AVFormatContext* c) const
@@ -172,6 +190,13 @@ struct OutputCloser
         ffmpeg().avformat_free_context(c);
     }
 };
+
+} // namespace video_file_types
+
+namespace {
+
+using video_file_types::OutputCloser;
+
 using Output = std::unique_ptr<AVFormatContext, OutputCloser>;
 
 Output openOutput(const QString& path, Container container)
@@ -914,7 +939,8 @@ QImage readerPicture(const std::shared_ptr<ReaderPictureBuffers>& pool, int ow, 
 
 } // namespace
 
-namespace {
+// Held by the reader's Impl, as the closers above.
+namespace video_file_types {
 
 // Converts decoded pictures to 32-bit pictures of a given size; its
 // converter contexts and scaled picture are kept from one picture to the
@@ -982,6 +1008,11 @@ struct LiveInterrupt
     }
 };
 
+} // namespace video_file_types
+
+namespace {
+using video_file_types::FrameConverter;
+using video_file_types::LiveInterrupt;
 } // namespace
 
 struct VideoReader::Impl
