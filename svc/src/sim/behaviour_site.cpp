@@ -31,6 +31,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <charconv>
 #include <chrono>
 #include <string>
 #include <thread>
@@ -205,20 +206,63 @@ void drawPersonFigure(QPainter& p, const CStructPersonAttr& a, const QRect& r)
     }
 }
 
-const char* const kBehaviourAlarmInsertHead =
+// A marked channel's history alarms of one kind, written by one statement:
+// their times as one JSON array, the values they share bound once. Ten values
+// bound for each row were a good part of what a row cost.
+const char* const kBehaviourAlarmsInsert =
     "INSERT INTO alarms(type, sub_type, level, source_id, device_id, alarm_time, device_time, "
-    "source_name, source_detail, has_picture)";
+    "source_name, source_detail, has_picture) SELECT ?1, 0, ?2, ?3, ?4, value, value + ?5, ?6, "
+    "?7, 1 FROM json_each(?8)";
 
-// One behaviour alarm of a fresh site's history; the names are bound where
-// the caller keeps them, until the batch is written.
-bool addAlarmRow(BatchInsert& batch, int type, CHN_ID chn, DEV_ID device, long long when,
-                 long long offset, const std::string& devName, const std::string& chnName)
+class BehaviourAlarmRuns
 {
-    batch.add(type).add(0).add(kBehaviourAlarmLevel).add(static_cast<long long>(chn));
-    batch.add(static_cast<long long>(device)).add(when).add(when + offset);
-    batch.addKept(devName).addKept(chnName).add(1);
-    return batch.endRow();
-}
+public:
+    explicit BehaviourAlarmRuns(sqlite3* db)
+        : m_insert(db, kBehaviourAlarmsInsert)
+    {}
+
+    // An alarm of the channel's run of that kind; a run of another channel or
+    // kind is written first. false when a write failed (the caller rolls back).
+    bool add(const MarkedChannel& m, int type, long long when)
+    {
+        if (m_channel != &m || m_type != type) {
+            if (!flush())
+                return false;
+            m_channel = &m;
+            m_type = type;
+        }
+        char digits[24];
+        const auto end = std::to_chars(digits, digits + sizeof digits, when).ptr;
+        m_times += m_times.empty() ? '[' : ',';
+        m_times.append(digits, end);
+        return true;
+    }
+
+    // Writes the run under way; false when that failed.
+    bool flush()
+    {
+        if (m_times.empty())
+            return m_insert.ok();
+        m_times += ']';
+        m_insert.reset();
+        m_insert.bind(1, m_type).bind(2, kBehaviourAlarmLevel);
+        m_insert.bind(3, static_cast<long long>(m_channel->chn));
+        m_insert.bind(4, static_cast<long long>(m_channel->device)).bind(5, m_channel->offset);
+        m_insert.bindInPlace(6, m_channel->devName).bindInPlace(7, m_channel->chnName);
+        m_insert.bindInPlace(8, m_times);
+        const bool ok = m_insert.exec();
+        // Nothing of the run about to go may stay bound.
+        m_insert.reset();
+        m_times.clear();
+        return ok;
+    }
+
+private:
+    Statement m_insert;
+    const MarkedChannel* m_channel = nullptr;
+    int m_type = -1;
+    std::string m_times;
+};
 
 } // namespace
 
@@ -621,11 +665,11 @@ int seedBehaviourSite(sqlite3* db, const SiteSettings& s, const QDateTime& now,
         long long n;
     };
     std::vector<DayCount> days;
-    BatchInsert alarms(db, kBehaviourAlarmInsertHead, 10);
+    BehaviourAlarmRuns alarms(db);
     for (const MarkedChannel& m : marked) {
         BehRandom r(unsigned(m.chn));
         const bool written = forEachHistoryAlarm(m, s, begin, end, r, [&](int type, long long t) {
-            if (!addAlarmRow(alarms, type, m.chn, m.device, t, m.offset, m.devName, m.chnName))
+            if (!alarms.add(m, type, t))
                 return false;
             // A channel's alarms of one kind come in time order.
             const long long day = alarmDayOf(t);

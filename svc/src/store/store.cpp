@@ -422,8 +422,22 @@ Store::~Store()
     close();
 }
 
+namespace {
+
+// SQLite counts every block it takes from the heap under one lock of the
+// process, which nothing here reads: a large filling takes millions. Only
+// before SQLite has started; later it keeps counting.
+void skipSqliteMemoryCounts()
+{
+    static std::once_flag once;
+    std::call_once(once, [] { sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0); });
+}
+
+} // namespace
+
 int Store::open(const QString& path, bool deferCheck)
 {
+    skipSqliteMemoryCounts();
     std::lock_guard<std::recursive_mutex> lock(m_mutex);
     close();
     m_path = path;
