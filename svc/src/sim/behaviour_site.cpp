@@ -244,14 +244,13 @@ public:
         if (m_times.empty())
             return m_insert.ok();
         m_times += ']';
-        m_insert.reset();
         m_insert.bind(1, m_type).bind(2, kBehaviourAlarmLevel);
         m_insert.bind(3, static_cast<long long>(m_channel->chn));
         m_insert.bind(4, static_cast<long long>(m_channel->device)).bind(5, m_channel->offset);
         m_insert.bindInPlace(6, m_channel->devName).bindInPlace(7, m_channel->chnName);
         m_insert.bindInPlace(8, m_times);
         const bool ok = m_insert.exec();
-        // Nothing of the run about to go may stay bound.
+        // Ready for the next run, with nothing of this one left bound.
         m_insert.reset();
         m_times.clear();
         return ok;
