@@ -61,6 +61,9 @@ void PinyinManager::Release()
 
 PinyinManager::PinyinManager()
 {
+    m_latin1.reserve(256);
+    for (int c = 0; c < 256; ++c)
+        m_latin1.append(QString(QChar(c)));
     Load(CCommonUtil::GetModulePath() + QStringLiteral("res/Unihan_Readings.txt"));
 }
 
@@ -72,6 +75,9 @@ void PinyinManager::Load(const QString& path)
         return;
     }
     const QByteArray field = QByteArrayLiteral("kMandarin");
+    QHash<QString, quint16> known; // reading -> its position in m_distinct plus one
+    QVector<quint16> readingAt(0x10000, 0);
+    int count = 0;
     while (!file.atEnd()) {
         QByteArray line = file.readLine();
         if (line.startsWith('#') || !line.contains(field))
@@ -94,23 +100,41 @@ void PinyinManager::Load(const QString& path)
         // 16-bit key.
         if (codePoint > 0xFFFF)
             break;
-        m_readings.insert(static_cast<ushort>(codePoint), foldTones(reading));
+        const QString folded = foldTones(reading);
+        quint16& slot = known[folded];
+        if (slot == 0) {
+            if (m_distinct.size() >= 0xFFFF)
+                continue; // far more readings than Mandarin has: not a readings file
+            m_distinct.append(folded);
+            slot = quint16(m_distinct.size());
+        }
+        if (readingAt[int(codePoint)] == 0)
+            ++count;
+        readingAt[int(codePoint)] = slot;
     }
+    if (count > 0) {
+        m_readingAt = readingAt;
+        m_readingCount = count;
+    }
+    m_distinct.squeeze();
+}
+
+QString PinyinManager::plainText(QChar c) const
+{
+    return c.unicode() < 256 ? m_latin1.at(c.unicode()) : QString(c);
 }
 
 int PinyinManager::CompareChar(QChar x, QChar y) const
 {
-    const auto rx = m_readings.constFind(x.unicode());
-    const auto ry = m_readings.constFind(y.unicode());
-    const bool hasX = rx != m_readings.constEnd();
-    const bool hasY = ry != m_readings.constEnd();
-    if (!hasX && !hasY)
+    const quint16 rx = m_readingAt.value(x.unicode());
+    const quint16 ry = m_readingAt.value(y.unicode());
+    if (!rx && !ry)
         return sign(int(x.unicode()) - int(y.unicode()));
-    if (!hasX)
+    if (!rx)
         return -1;
-    if (!hasY)
+    if (!ry)
         return 1;
-    return sign(QString::compare(*rx, *ry, Qt::CaseSensitive));
+    return sign(QString::compare(m_distinct.at(rx - 1), m_distinct.at(ry - 1), Qt::CaseSensitive));
 }
 
 int PinyinManager::compare(const QString& a, const QString& b) const
@@ -124,21 +148,21 @@ int PinyinManager::compare(const QString& a, const QString& b) const
     return sign(a.size() - b.size());
 }
 
-QList<PinyinKey> PinyinManager::BuildKeys(const QString& lowered) const
+PinyinKeys PinyinManager::BuildKeys(const QString& lowered) const
 {
-    QList<PinyinKey> keys;
+    PinyinKeys keys;
     keys.reserve(lowered.size());
     for (const QChar c : lowered) {
-        const auto it = m_readings.constFind(c.unicode());
-        if (it != m_readings.constEnd())
-            keys.append(PinyinKey{true, *it});
+        const quint16 reading = m_readingAt.value(c.unicode());
+        if (reading)
+            keys.append(PinyinKey{true, m_distinct.at(reading - 1)});
         else
-            keys.append(PinyinKey{false, QString(c)});
+            keys.append(PinyinKey{false, plainText(c)});
     }
     return keys;
 }
 
-void PinyinManager::pinyinOf(const QString& text, QList<PinyinKey>& keys)
+void PinyinManager::pinyinOf(const QString& text, PinyinKeys& keys)
 {
     const QString lowered = text.toLower();
     const auto it = m_keyCache.constFind(lowered);
@@ -150,7 +174,7 @@ void PinyinManager::pinyinOf(const QString& text, QList<PinyinKey>& keys)
     m_keyCache.insert(lowered, keys);
 }
 
-int PinyinManager::CompareKeys(const QList<PinyinKey>& a, const QList<PinyinKey>& b) const
+int PinyinManager::CompareKeys(const PinyinKeys& a, const PinyinKeys& b) const
 {
     const int common = std::min(a.size(), b.size());
     for (int i = 0; i < common; ++i) {
@@ -175,7 +199,7 @@ QVector<int> PinyinManager::SortedIndexes(const QStringList& texts, Qt::SortOrde
     // Sorting whole tables through compare() would rebuild every character's
     // lookups per comparison; one key list per row is enough. The lists stay
     // out of the key cache, which is meant for tree items, not for every cell.
-    QVector<QList<PinyinKey>> keys;
+    QVector<PinyinKeys> keys;
     keys.reserve(texts.size());
     for (const QString& text : texts)
         keys.append(BuildKeys(text.toLower()));

@@ -20,6 +20,10 @@ struct PinyinKey
 
     bool operator==(const PinyinKey& o) const { return hasPinyin == o.hasPinyin && text == o.text; }
 };
+Q_DECLARE_TYPEINFO(PinyinKey, Q_MOVABLE_TYPE);
+
+// The keys of one text, side by side in one block.
+using PinyinKeys = QVector<PinyinKey>;
 
 class PinyinManager
 {
@@ -31,8 +35,8 @@ public:
     int compare(const QString& a, const QString& b) const;
     // Replaces keys with the key list of the text (one key per UTF-16 unit of
     // the lower-cased text), from the cache where it holds the text.
-    void pinyinOf(const QString& text, QList<PinyinKey>& keys);
-    int CompareKeys(const QList<PinyinKey>& a, const QList<PinyinKey>& b) const;
+    void pinyinOf(const QString& text, PinyinKeys& keys);
+    int CompareKeys(const PinyinKeys& a, const PinyinKeys& b) const;
     void ClearCache();
 
     // Positions of texts in pinyin order; stable (equal texts keep their
@@ -41,15 +45,32 @@ public:
                                Qt::SortOrder order = Qt::AscendingOrder) const;
 
     // The folded reading of a BMP character, or a null text.
-    QString readingOf(QChar c) const { return m_readings.value(c.unicode()); }
-    int readingCount() const { return m_readings.size(); }
+    QString readingOf(QChar c) const
+    {
+        const quint16 reading = m_readingAt.value(c.unicode());
+        return reading ? m_distinct.at(reading - 1) : QString();
+    }
+    int readingCount() const { return m_readingCount; }
 
 private:
     PinyinManager();
     void Load(const QString& path);
     int CompareChar(QChar x, QChar y) const;
-    QList<PinyinKey> BuildKeys(const QString& lowered) const;
+    PinyinKeys BuildKeys(const QString& lowered) const;
 
-    QHash<ushort, QString> m_readings;
-    QHash<QString, QList<PinyinKey>> m_keyCache;
+    // The key of a character without a reading.
+    QString plainText(QChar c) const;
+
+    // Each reading once, and for every BMP character the position of its
+    // reading plus one (0: none; empty when no file was read). The table
+    // lives as long as the program and is made when the first page sorts a
+    // name: as a hash it was two small blocks a character, tens of thousands
+    // of them among that page's own, and they kept the heap the page had
+    // used from going back once the page was closed.
+    QVector<QString> m_distinct;
+    QVector<quint16> m_readingAt;
+    int m_readingCount = 0;
+    // One-character texts of Latin-1, shared by the keys that hold them.
+    QVector<QString> m_latin1;
+    QHash<QString, PinyinKeys> m_keyCache;
 };

@@ -22,10 +22,10 @@ public:
 
     QVariant id = QVariant(int(0)); // qlonglong for organisations, devices, channels
     QString name = QStringLiteral("");
-    QList<PinyinKey> pinyin; // sort keys of the name, one per character
-    int status = 0;          // 0, 5095 and 5116 are online
-    int number = 0;          // channel number; orders the children of a device
-    QStringList texts;       // carried for the owner; no tree operation reads it
-    int kind = 26;           // TREE_NODE_TYPE_E
-    int spare = 0;           // never copied by assignment
+    PinyinKeys pinyin; // sort keys of the name, one per character
+    int status = 0;    // 0, 5095 and 5116 are online
+    int number = 0;    // channel number; orders the children of a device
+    QStringList texts; // carried for the owner; no tree operation reads it
+    int kind = 26;     // TREE_NODE_TYPE_E
+    int spare = 0;     // never copied by assignment
 };

@@ -451,7 +451,7 @@ TreeItem* TreeModel::AddItem(const TreeItem& item, TreeItem* parent)
     // The sort keys are made when the node's level is first sorted, from the
     // name it has then: most trees are never sorted, and on a big site a key
     // lookup for each of tens of thousands of nodes is half the build.
-    node->bean.pinyin.clear();
+    node->bean.pinyin = PinyinKeys(); // not clear(): that copies a shared list first
     parentItem->AppendChild(node);
     return node;
 }

@@ -128,8 +128,8 @@ void TstPinyin::keysAgreeWithCompare()
     QFETCH(QString, b);
     QFETCH(int, result);
     PinyinManager* pm = PinyinManager::GetInstance();
-    QList<PinyinKey> ka;
-    QList<PinyinKey> kb;
+    PinyinKeys ka;
+    PinyinKeys kb;
     pm->pinyinOf(a, ka);
     pm->pinyinOf(b, kb);
     QCOMPARE(pm->CompareKeys(ka, kb), result);
@@ -139,8 +139,8 @@ void TstPinyin::keyCache()
 {
     PinyinManager* pm = PinyinManager::GetInstance();
     pm->ClearCache();
-    QList<PinyinKey> first;
-    QList<PinyinKey> second;
+    PinyinKeys first;
+    PinyinKeys second;
     pm->pinyinOf(QStringLiteral("Ab张"), first);
     pm->pinyinOf(QStringLiteral("aB张"), second);
     QCOMPARE(first.size(), 3);
@@ -150,7 +150,7 @@ void TstPinyin::keyCache()
     // Served from one cache entry: the lists share their data.
     QVERIFY(first.isSharedWith(second));
     pm->ClearCache();
-    QList<PinyinKey> rebuilt;
+    PinyinKeys rebuilt;
     pm->pinyinOf(QStringLiteral("AB张"), rebuilt);
     QCOMPARE(rebuilt, first);
     QVERIFY(!rebuilt.isSharedWith(first));
@@ -198,9 +198,9 @@ void TstPinyin::missingFile()
     QCOMPARE(pm->readingCount(), 0);
     QCOMPARE(pm->compare(QStringLiteral("b"), QStringLiteral("A")), 1);
     QCOMPARE(pm->compare(QStringLiteral("中"), QStringLiteral("阿")), -1); // by code
-    QList<PinyinKey> keys;
+    PinyinKeys keys;
     pm->pinyinOf(QStringLiteral("中"), keys);
-    QCOMPARE(keys, (QList<PinyinKey>{PinyinKey{false, QStringLiteral("中")}}));
+    QCOMPARE(keys, (PinyinKeys{PinyinKey{false, QStringLiteral("中")}}));
     useModuleDir(m_module.path());
 }
 
