@@ -1,5 +1,7 @@
 #include "common/heap_policy.h"
 
+#include <QPixmapCache>
+
 #include <malloc.h>
 #include <sched.h>
 
@@ -16,5 +18,9 @@ void LimitHeapArenas()
 
 void ReturnFreeHeap()
 {
+    // The style's cached drawings of the page's controls are long-lived
+    // blocks among the page's freed ones; what still shows draws its own
+    // again.
+    QPixmapCache::clear();
     malloc_trim(0);
 }
