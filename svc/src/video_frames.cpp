@@ -105,12 +105,14 @@ int SvcVideoFrames::AvGetVideoData(N_HWND hWnd, CVideoData& data)
         return SvcErr::NOT_FOUND;
     QImage picture;
     qint64 motionMs = -1;
+    std::shared_ptr<const svc::media::FisheyeMotion> layout;
     {
         std::lock_guard<std::mutex> lock(slot->mutex);
         picture = slot->latest; // shared, copied on write by the drawer
         motionMs = slot->latestMotionMs;
+        layout = slot->latestLayout;
     }
-    picture = wholePicture(picture, motionMs);
+    picture = wholePicture(picture, motionMs, layout.get());
     if (picture.isNull() || picture.width() < 1 || picture.height() < 1)
         return SvcErr::NOT_FOUND;
     if (picture.format() != QImage::Format_RGB32)

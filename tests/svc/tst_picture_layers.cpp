@@ -515,6 +515,88 @@ private slots:
         }
     }
 
+    // A fisheye pane put into its window has the display keep the layout of
+    // the still layer and, frame after frame, put it back where the last
+    // moving parts were laid out and fill the new ones where the layout
+    // shows the picture: the window shows the layout of the whole picture,
+    // and so does a snapshot painted from the kept layout.
+    void displayDrawsTheLaidOutMotion_data()
+    {
+        QTest::addColumn<int>("mount");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("drawn");
+        QTest::newRow("ceiling, round") << 0 << 0 << QSize(400, 225) << true;
+        QTest::newRow("ceiling, round, small") << 0 << 0 << QSize(199, 112) << true;
+        QTest::newRow("desk, round (upside down)") << 1 << 0 << QSize(400, 225) << true;
+        QTest::newRow("ceiling, two 180 panoramas") << 0 << 1 << QSize(199, 112) << true;
+        QTest::newRow("ceiling, strips") << 0 << 3 << QSize(417, 235) << true;
+        QTest::newRow("desk, round and 4 PTZ") << 1 << 7 << QSize(400, 225) << true;
+        QTest::newRow("ceiling, 3 by 3") << 0 << 8 << QSize(402, 228) << true;
+        // The round picture's square reaches into the view above it: the
+        // pane lays out every frame.
+        QTest::newRow("ceiling, 3 by 3, cells overlap") << 0 << 8 << QSize(401, 226) << false;
+        QTest::newRow("wall, panorama and 3 PTZ") << 2 << 10 << QSize(199, 112) << true;
+        QTest::newRow("wall, panorama and 8 PTZ") << 2 << 12 << QSize(640, 360) << true;
+        QTest::newRow("unknown mode") << 0 << 55 << QSize(199, 112) << true;
+    }
+
+    void displayDrawsTheLaidOutMotion()
+    {
+        QFETCH(int, mount);
+        QFETCH(int, mode);
+        QFETCH(QSize, size);
+        QFETCH(bool, drawn);
+        const auto layout = FisheyeMotion::of(size, mount, mode);
+        QCOMPARE(bool(layout), drawn);
+        if (!layout)
+            return;
+        QCOMPARE(layout->size(), size);
+        QCOMPARE(FisheyeMotion::of(size, mount, mode)->id(), layout->id());
+        const QImage base = still(size);
+        const QImage kept = fisheyeLayout(base, mount, mode);
+        QRegion shown;
+        for (const QRect& r : layout->shown()) {
+            QVERIFY(!shown.intersects(r));
+            shown += r;
+        }
+        QImage window = kept.copy();
+        qint64 before = -1;
+        for (const qint64 ms : {qint64(1700000000000), qint64(1700000000040), qint64(1700000000080),
+                                qint64(1700000000040), qint64(1700000001520), qint64(1700000001520),
+                                qint64(1700000003990), qint64(1700000004030)}) {
+            QImage expected;
+            fisheyeLayoutOver(base, ms, mount, mode, expected);
+            QImage painted = kept.copy();
+            layout->paint(painted, ms);
+            QVERIFY2(painted == expected, qPrintable(QString::number(ms)));
+            if (before >= 0) {
+                QVarLengthArray<QRect, 32> back;
+                layout->rects(before, back);
+                QPainter p(&window);
+                for (const QRect& r : qAsConst(back))
+                    p.drawImage(r.topLeft(), kept, r);
+            }
+            MotionPartList parts;
+            layout->parts(ms, parts);
+            {
+                QPainter p(&window);
+                p.setClipRegion(shown);
+                for (const MotionPart& m : qAsConst(parts))
+                    p.fillRect(m.rect, QColor(m.colour));
+            }
+            QVERIFY2(window == expected, qPrintable(QString::number(ms)));
+            before = ms;
+        }
+        // A picture of another size is left as it is.
+        QImage other(QSize(50, 40), QImage::Format_RGB32);
+        other.fill(Qt::red);
+        const QImage otherBefore = other.copy();
+        layout->paint(other, 1700000000000);
+        QCOMPARE(other, otherBefore);
+        QVERIFY(!FisheyeMotion::of(QSize(), mount, mode));
+    }
+
     // A pane's layout is reused frame after frame; layouts of other sizes
     // and modes kept meanwhile do not leak into it.
     void layoutsKeptApart()

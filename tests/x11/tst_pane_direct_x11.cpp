@@ -286,7 +286,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(
             [&] {
                 std::lock_guard<std::mutex> lock(slot->mutex);
-                held = slot->latestMotionMs < 0 ? slot->latest : QImage();
+                held = slot->latest;
                 return !held.isNull();
             }(),
             10000);
@@ -323,6 +323,38 @@ private slots:
         for (int i = 0; i < 3; ++i)
             QTRY_VERIFY_WITH_TIMEOUT(showsAMoment(seconds) && seconds.size() > i, 10000);
         QVERIFY(held == heldAsTaken);
+        // What a snapshot or a paint of the pane makes of its latest picture
+        // is the layout of the moment the screen showed.
+        quint64 serial = 0;
+        for (int i = 0; i < 3; ++i) {
+            const auto made = [&] {
+                std::lock_guard<std::mutex> lock(slot->mutex);
+                return slot->serial;
+            };
+            QTRY_VERIFY_WITH_TIMEOUT(made() != serial, 10000); // a picture after the last
+            QImage latest;
+            qint64 motionMs = -1;
+            std::shared_ptr<const svc::media::FisheyeMotion> layout;
+            svc::media::PictureInfo info;
+            {
+                std::lock_guard<std::mutex> lock(slot->mutex);
+                serial = slot->serial;
+                latest = slot->latest;
+                motionMs = slot->latestMotionMs;
+                layout = slot->latestLayout;
+                info = slot->info;
+            }
+            const QImage picture = svc::media::wholePicture(latest, motionMs, layout.get());
+            QVERIFY(!picture.isNull());
+            if (motionMs < 0) // laid out whole: its moment is not told
+                continue;
+            info.timeMs = motionMs;
+            QImage whole(picture.size(), QImage::Format_RGB32);
+            svc::media::drawStill(whole, info);
+            svc::media::drawMotion(whole, motionMs);
+            QVERIFY(svc::media::fisheyeLayout(whole, info.fisheyeMount, info.fisheyeMode)
+                    == picture);
+        }
         svc->AvStopPlay(hWnd);
         svc->DetachPlayCtrl(hWnd);
     }

@@ -447,6 +447,8 @@ bool FrameEngine::tick(const Frame& frame, std::vector<Put>& puts)
         s.latestStill = s.stillSerial;
     }
     s.latestMotionMs = frame.info.timeMs;
+    if (s.latestLayout)
+        s.latestLayout.reset();
     s.noteDrawn(frame.due);
     if (!s.window) {
         s.busy = false;
@@ -460,7 +462,8 @@ bool FrameEngine::tick(const Frame& frame, std::vector<Put>& puts)
     __builtin_prefetch(s.windowPicture.get());
     __builtin_prefetch(reinterpret_cast<const char*>(s.windowPicture.get()) + 64);
     __builtin_prefetch(s.still.data_ptr());
-    puts.push_back({&s, s.window, &s.still, nullptr, frame.info.timeMs, s.windowWhole, {}, 0});
+    puts.push_back(
+        {&s, s.window, &s.still, nullptr, frame.info.timeMs, s.windowWhole, {}, 0, nullptr});
     s.windowWhole = false;
     return true;
 }
@@ -474,7 +477,7 @@ bool FrameEngine::present(const std::vector<Put>& puts, bool wakeIfDue)
         done[i] = presenter
                   && presenter->put(p.window, *p.picture, p.motionMs, p.whole,
                                     p.slot->windowPicture, p.base ? &p.changed : nullptr, p.base,
-                                    p.shared);
+                                    p.shared, p.layout);
     }
     if (presenter)
         presenter->sync();
@@ -568,8 +571,46 @@ bool FrameEngine::drawInto(const std::vector<Frame>& frames, std::vector<Put>& p
         // Held while the look that is the slot's latest picture is laid out
         // again in place, and on until it is published.
         std::unique_lock<std::mutex> lock(slot->mutex, std::defer_lock);
+        qint64 motionMs = frame.plain ? info.timeMs : -1;
+        std::shared_ptr<const FisheyeMotion> layout;
+        if (!frame.plain && info.fisheye && frame.toWindow && info.adjContrast == 128
+            && info.adjSaturation == 128 && info.adjSharpness == 128 && WindowPresenter::get())
+            layout = FisheyeMotion::of(slot->still.size(), info.fisheyeMount, info.fisheyeMode);
         if (frame.plain) {
             img = &slot->still; // the drawer replaces still, never changes it
+        } else if (layout) {
+            changed.clear();
+            base = 0;
+            QImage& look = slot->stillLook;
+            if (slot->stillLookSerial != slot->stillSerial || slot->stillLookMotion != layout
+                || look.size() != slot->still.size()) {
+                {
+                    // Laid out again in place: a copy of it held elsewhere
+                    // (a snapshot's) is copied on the write.
+                    std::lock_guard<std::mutex> latestLock(slot->mutex);
+                    if (slot->latest.constBits() == look.constBits())
+                        slot->latest = QImage();
+                }
+                const qint64 before = look.cacheKey();
+                // From one second to the next only the time's lines and the
+                // strip change, and only there is the display sent the look.
+                if (slot->stillLookMotion == layout && look.size() == slot->still.size()
+                    && slot->stillLookSerial + 1 == slot->stillSerial && slot->stillLookFrom
+                    && slot->stillLookFrom == slot->stillCache.previous) {
+                    fisheyeLayoutChanged(slot->still, info.fisheyeMount, info.fisheyeMode,
+                                         slot->stillCache.changing, look);
+                    changed = fisheyeChangedArea(look.size(), info.fisheyeMount, info.fisheyeMode,
+                                                 slot->stillCache.changing);
+                    base = before;
+                } else {
+                    fisheyeLayout(slot->still, info.fisheyeMount, info.fisheyeMode, look);
+                }
+                slot->stillLookSerial = slot->stillSerial;
+                slot->stillLookFrom = slot->still.cacheKey();
+                slot->stillLookMotion = layout;
+            }
+            motionMs = info.timeMs;
+            img = &look;
         } else {
             changed.clear();
             base = 0;
@@ -694,12 +735,13 @@ bool FrameEngine::drawInto(const std::vector<Frame>& frames, std::vector<Put>& p
             lock.lock();
         slot->latest = *img;
         slot->latestStill = frame.plain ? slot->stillSerial : 0;
-        slot->latestMotionMs = frame.plain ? info.timeMs : -1;
+        slot->latestMotionMs = motionMs;
+        slot->latestLayout = layout;
         slot->noteDrawn(frame.due);
         if (slot->window) {
             // Busy until put: see tick().
-            puts.push_back({slot, slot->window, img, shared, slot->latestMotionMs,
-                            slot->windowWhole, std::move(changed), base});
+            puts.push_back({slot, slot->window, img, shared, motionMs, slot->windowWhole,
+                            std::move(changed), base, layout.get()});
             slot->windowWhole = false;
             continue;
         }

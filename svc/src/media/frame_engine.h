@@ -9,6 +9,7 @@
 #include "base/job_pool.h"
 #include "base/test_picture.h"
 #include "core/core.h"
+#include "media/picture_looks.h"
 #include "media/window_presenter.h"
 #include "svc_types.h"
 
@@ -47,6 +48,9 @@ struct FrameSlot
     // whole picture for every frame. -1: latest is whole.
     QImage latest;
     qint64 latestMotionMs = -1;
+    // Set: latest is a fisheye layout of the still layer, and the moving
+    // parts go over it laid out so.
+    std::shared_ptr<const FisheyeMotion> latestLayout;
     // The stillSerial of the still layer latest is; 0: another picture. The
     // engine's, under mutex.
     quint64 latestStill = 0;
@@ -105,9 +109,11 @@ struct FrameSlot
     // camera's look last put is laid out again in place instead when nothing
     // but latest holds it.
     QImage looks[2];
-    // A fisheye camera's looks, while the engine puts them into the window,
-    // are laid out in memory shared with the display, which reads them from
-    // there: nothing is copied on the way. Null: the look is the heap's.
+    // A fisheye camera's looks, while the engine puts them into the window
+    // (where the display cannot draw the layout's moving parts, see
+    // stillLook), are laid out in memory shared with the display, which
+    // reads them from there: nothing is copied on the way. Null: the look is
+    // the heap's.
     std::shared_ptr<SharedPicture> looksShared[2];
     int nextLook = 0;
     // How each look was laid out (a fisheye camera's, unadjusted): from the
@@ -122,6 +128,15 @@ struct FrameSlot
     int looksMode[2] = {-1, -1};
     qint64 looksKey[2] = {0, 0};      // each look's cache key as it was published
     qint64 looksStillKey[2] = {0, 0}; // the cache key of looksStill[k]'s still layer
+    // A fisheye camera's look while the engine puts it into the window: the
+    // layout of the still layer, which the display keeps and draws the moving
+    // parts over through stillLookMotion, as it does a plain pane's, instead
+    // of a layout every frame. Of still layer stillLookSerial, whose cache key
+    // was stillLookFrom.
+    QImage stillLook;
+    std::shared_ptr<const FisheyeMotion> stillLookMotion;
+    quint64 stillLookSerial = 0;
+    qint64 stillLookFrom = 0;
     // When the last pictures were made, in turn (the measured frame rate
     // counts those of the last two seconds): one store a picture, where a
     // list kept to two seconds took a step through its cold blocks at both
@@ -142,12 +157,16 @@ struct FrameSlot
 };
 
 // A slot's latest picture made whole (see FrameSlot::latestMotionMs).
-inline QImage wholePicture(const QImage& latest, qint64 motionMs)
+inline QImage wholePicture(const QImage& latest, qint64 motionMs,
+                           const FisheyeMotion* layout = nullptr)
 {
     if (motionMs < 0 || latest.isNull())
         return latest;
     QImage whole = latest.copy();
-    drawMotion(whole, motionMs);
+    if (layout)
+        layout->paint(whole, motionMs);
+    else
+        drawMotion(whole, motionMs);
     return whole;
 }
 
@@ -209,6 +228,7 @@ private:
         // whose cache key is base (0: not known, it goes whole).
         QVector<QRect> changed;
         qint64 base;
+        const FisheyeMotion* layout; // the moving parts laid out so; null: as they are
     };
     // Puts the pictures into their windows, waits until the display has
     // read them and lets their slots be drawn again. Those that could not go

@@ -278,10 +278,12 @@ private:
     {
         QImage img;
         qint64 motionMs = -1;
+        std::shared_ptr<const FisheyeMotion> layout;
         {
             std::lock_guard<std::mutex> lock(m_slot->mutex);
             img = m_slot->latest; // shared, not copied
             motionMs = m_slot->latestMotionMs;
+            layout = m_slot->latestLayout;
             m_shown = m_slot->serial;
             ++m_slot->shown;
             m_slot->windowWhole = true; // what the engine put there is painted over
@@ -295,14 +297,16 @@ private:
         } else if (hasView && !view.shown.isNull()) {
             // Digital zoom: the part shown fills the pane.
             p.setRenderHint(QPainter::SmoothPixmapTransform, true);
-            p.drawImage(QRectF(r), wholePicture(img, motionMs),
+            p.drawImage(QRectF(r), wholePicture(img, motionMs, layout.get()),
                         shownPart(view, QSizeF(img.size())));
-        } else if (img.size() == r.size()) {
+        } else if (img.size() == r.size() && !layout) {
             p.drawImage(0, 0, img);
             if (motionMs >= 0)
                 paintMotion(p, img.size(), motionMs);
+        } else if (img.size() == r.size()) {
+            p.drawImage(0, 0, wholePicture(img, motionMs, layout.get()));
         } else { // the pane was resized since: the next picture has its size
-            p.drawImage(r, wholePicture(img, motionMs));
+            p.drawImage(r, wholePicture(img, motionMs, layout.get()));
         }
         paintSmartArea(m_hWnd, p, r.size());
         if (!hasView)

@@ -163,6 +163,7 @@ void PaneOutput::show(QImage img, std::shared_ptr<SharedPicture> frame)
         }
         m_slot->latest = img; // shared: what the GUI paints on an expose
         m_slot->latestMotionMs = -1;
+        m_slot->latestLayout.reset();
         m_slot->noteDrawn();
     }
     if (!putIntoWindow(img, frame))

@@ -8,6 +8,7 @@
 #include <QVector>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <deque>
 #include <memory>
@@ -200,6 +201,8 @@ struct FisheyeMap
     mutable std::vector<qint32> cellsFirst;
     mutable std::vector<qint32> cellsOfBlock;
     void makeBackwards() const;
+    // How its display draws the moving parts over it; null: it cannot.
+    std::shared_ptr<const FisheyeMotion> motion;
 };
 
 void FisheyeMap::makeBackwards() const
@@ -283,8 +286,48 @@ std::shared_ptr<const FisheyeMap> buildMap(const QSize& size, const QSize& sourc
     };
     // The part `from` of the source fills `to`, nearest pixel, where inside
     // says so.
+    std::vector<FisheyeMotion::Cell> cells;
+    std::vector<std::vector<int>> cellColumns; // the picture's column each of a cell's shows
+    std::vector<std::vector<int>> cellRows;
+    bool separable = true;
     const auto fill = [&](const QRect& to, const QRectF& from, auto inside) {
         const QRect clipped = to.intersected(image);
+        if (!clipped.isEmpty()) {
+            // The same columns and rows as below, once each: which of them
+            // show a part of the picture is where the part's image lies.
+            FisheyeMotion::Cell cell;
+            cell.to = clipped;
+            const auto firstOf = [&](const std::vector<int>& at, int values) {
+                std::vector<int> first(size_t(values) + 1);
+                int i = 0;
+                for (int v = 0; v <= values; ++v) {
+                    while (i < int(at.size()) && at[size_t(i)] < v)
+                        ++i;
+                    first[size_t(v)] = i;
+                }
+                for (size_t k = 1; k < at.size(); ++k)
+                    if (at[k] < at[k - 1])
+                        separable = false;
+                return first;
+            };
+            std::vector<int> columns;
+            for (int x = clipped.left(); x <= clipped.right(); ++x)
+                columns.push_back(qBound(
+                    0,
+                    int(std::floor(from.x() + (x - to.left() + 0.5) * from.width() / to.width())),
+                    sw - 1));
+            std::vector<int> rows;
+            for (int y = clipped.top(); y <= clipped.bottom(); ++y)
+                rows.push_back(qBound(
+                    0,
+                    int(std::floor(from.y() + (y - to.top() + 0.5) * from.height() / to.height())),
+                    sh - 1));
+            cell.firstColumn = firstOf(columns, sw);
+            cell.firstRow = firstOf(rows, sh);
+            cells.push_back(std::move(cell));
+            cellColumns.push_back(std::move(columns));
+            cellRows.push_back(std::move(rows));
+        }
         for (int y = clipped.top(); y <= clipped.bottom(); ++y) {
             const int sy = int(
                 std::floor(from.y() + (y - to.top() + 0.5) * from.height() / to.height()));
@@ -357,6 +400,64 @@ std::shared_ptr<const FisheyeMap> buildMap(const QSize& size, const QSize& sourc
             set(target.left(), y, kFrame);
             set(target.right(), y, kFrame);
         }
+    }
+    // Drawn by cells only where every pixel that shows the picture lies in
+    // one cell and shows what that cell's columns and rows say.
+    for (int y = 0; y < h && separable; ++y)
+        for (int x = 0; x < w && separable; ++x) {
+            const qint32 v = map->at[size_t(y) * size_t(w) + size_t(x)];
+            if (v < 0)
+                continue;
+            int in = 0;
+            for (size_t k = 0; k < cells.size(); ++k) {
+                const QRect& to = cells[k].to;
+                if (!to.contains(x, y))
+                    continue;
+                ++in;
+                int sy = cellRows[k][size_t(y - to.top())];
+                if (mount == 1)
+                    sy = sh - 1 - sy;
+                if (v != sy * sw + cellColumns[k][size_t(x - to.left())])
+                    separable = false;
+            }
+            if (in != 1)
+                separable = false;
+        }
+    if (separable) {
+        std::vector<uchar> shows(size_t(w) * size_t(h));
+        for (size_t d = 0; d < shows.size(); ++d)
+            shows[d] = map->at[d] >= 0;
+        // Runs of each row, a run under the same run of the row above making
+        // its rectangle taller.
+        QVector<QRect> shown;
+        std::vector<QRect> open;
+        std::vector<QRect> reaching;
+        for (int y = 0; y <= h; ++y) {
+            reaching.clear();
+            for (int x = 0; y < h && x < w;) {
+                if (!shows[size_t(y) * size_t(w) + size_t(x)]) {
+                    ++x;
+                    continue;
+                }
+                int e = x;
+                while (e < w && shows[size_t(y) * size_t(w) + size_t(e)])
+                    ++e;
+                QRect run(x, y, e - x, 1);
+                for (auto it = open.begin(); it != open.end(); ++it)
+                    if (it->left() == run.left() && it->width() == run.width()) {
+                        run.setTop(it->top());
+                        open.erase(it);
+                        break;
+                    }
+                reaching.push_back(run);
+                x = e;
+            }
+            for (const QRect& r : open)
+                shown.push_back(r);
+            std::swap(open, reaching);
+        }
+        map->motion = std::make_shared<FisheyeMotion>(size, mount == 1, std::move(cells),
+                                                      std::move(shown), std::move(shows));
     }
     return map;
 }
@@ -704,6 +805,84 @@ QVector<QRect> fisheyeChangedArea(const QSize& size, int mount, int mode,
     for (QRect& r : area)
         r = r.intersected(whole);
     return area;
+}
+
+FisheyeMotion::FisheyeMotion(const QSize& size, bool upsideDown, std::vector<Cell> cells,
+                             QVector<QRect> shown, std::vector<uchar> shows)
+    : m_size(size)
+    , m_upsideDown(upsideDown)
+    , m_cells(std::move(cells))
+    , m_shown(std::move(shown))
+    , m_shows(std::move(shows))
+{
+    static std::atomic<quint64> ids(0);
+    m_id = ++ids;
+}
+
+std::shared_ptr<const FisheyeMotion> FisheyeMotion::of(const QSize& size, int mount, int mode)
+{
+    if (size.isEmpty())
+        return nullptr;
+    return mapFor(size, size, mount, mode)->motion;
+}
+
+void FisheyeMotion::add(const QRect& r, QRgb colour, MotionPartList* parts,
+                        QVarLengthArray<QRect, 32>* rects) const
+{
+    const QRect part = r.intersected(QRect(QPoint(0, 0), m_size));
+    if (part.isEmpty())
+        return;
+    const int h = m_size.height();
+    const int top = m_upsideDown ? h - 1 - part.bottom() : part.top();
+    const int bottom = m_upsideDown ? h - 1 - part.top() : part.bottom();
+    for (const Cell& c : m_cells) {
+        const int x0 = c.firstColumn[size_t(part.left())];
+        const int x1 = c.firstColumn[size_t(part.right()) + 1];
+        const int y0 = c.firstRow[size_t(top)];
+        const int y1 = c.firstRow[size_t(bottom) + 1];
+        if (x0 >= x1 || y0 >= y1)
+            continue;
+        const QRect to(c.to.left() + x0, c.to.top() + y0, x1 - x0, y1 - y0);
+        if (parts)
+            parts->push_back({to, colour});
+        else
+            rects->push_back(to);
+    }
+}
+
+void FisheyeMotion::parts(qint64 ms, MotionPartList& parts) const
+{
+    MotionPartList drawn;
+    motionParts(m_size, ms, drawn);
+    parts.clear();
+    for (const MotionPart& m : qAsConst(drawn))
+        add(m.rect, m.colour, &parts, nullptr);
+}
+
+void FisheyeMotion::rects(qint64 ms, QVarLengthArray<QRect, 32>& rects) const
+{
+    QRect drawn[2];
+    motionRects(m_size, ms, drawn);
+    rects.clear();
+    for (const QRect& r : drawn)
+        add(r, 0, nullptr, &rects);
+}
+
+void FisheyeMotion::paint(QImage& look, qint64 ms) const
+{
+    if (look.size() != m_size || look.depth() != 32)
+        return;
+    MotionPartList laid;
+    parts(ms, laid);
+    const int w = m_size.width();
+    for (const MotionPart& m : qAsConst(laid))
+        for (int y = m.rect.top(); y <= m.rect.bottom(); ++y) {
+            auto* line = reinterpret_cast<QRgb*>(look.scanLine(y));
+            const uchar* shows = m_shows.data() + size_t(y) * size_t(w);
+            for (int x = m.rect.left(); x <= m.rect.right(); ++x)
+                if (shows[x])
+                    line[x] = m.colour;
+        }
 }
 
 QImage fisheyeLayout(const QImage& img, int mount, int mode)

@@ -3,9 +3,15 @@
 // What the library does to a drawn picture before a pane shows it: the
 // device's image adjustment and the layout of a fisheye camera's picture.
 
+#include "base/test_picture.h"
+
 #include <QImage>
 #include <QRect>
+#include <QVarLengthArray>
 #include <QVector>
+
+#include <memory>
+#include <vector>
 
 namespace svc {
 namespace media {
@@ -43,6 +49,58 @@ void fisheyeLayoutOverChanged(const QImage& still, qint64 motionMs, int mount, i
 constexpr int kFisheyeAreaCell = 16;
 QVector<QRect> fisheyeChangedArea(const QSize& size, int mount, int mode,
                                   const QVector<QRect>& changed);
+
+// Where a fisheye layout shows the moving parts over its still layer: every
+// cell of a layout shows a part of the picture scaled, so a solid rectangle
+// of the picture is a solid rectangle of each cell, cut to the pixels that
+// show the picture (not the rim, the frames or the black around the round
+// picture). A pane of a fisheye camera has the display keep the layout of
+// its still layer and draw these over it, as a plain pane's display draws
+// the moving parts, instead of laying out every frame.
+class FisheyeMotion
+{
+public:
+    // Null where a layout cannot be drawn so (its cells would overlap where
+    // they show the picture).
+    static std::shared_ptr<const FisheyeMotion> of(const QSize& size, int mount, int mode);
+
+    QSize size() const { return m_size; }
+    // Tells layouts apart for as long as the process runs.
+    quint64 id() const { return m_id; }
+    // What drawMotion paints at ms, laid out: each part's rectangle in
+    // every cell, in painting order, to be drawn only on shown().
+    void parts(qint64 ms, MotionPartList& parts) const;
+    // Where the layout shows motionRects(size, ms).
+    void rects(qint64 ms, QVarLengthArray<QRect, 32>& rects) const;
+    // The pixels that show the picture, in rectangles that do not overlap.
+    const QVector<QRect>& shown() const { return m_shown; }
+    // Paints the moving parts of ms over look, the layout of a still layer
+    // of size(): the layout of the still layer with them drawn over it.
+    void paint(QImage& look, qint64 ms) const;
+
+    // How one cell shows the picture: the pixels of `to` show the columns
+    // and rows of the picture (clamped to it; rows counted from the bottom
+    // for a desk mount) the tables name. firstColumn[x]: the first of to's
+    // columns that shows column x or one to its right (to.width(): none).
+    struct Cell
+    {
+        QRect to;
+        std::vector<int> firstColumn; // of the picture's width + 1
+        std::vector<int> firstRow;    // of its height + 1
+    };
+    FisheyeMotion(const QSize& size, bool upsideDown, std::vector<Cell> cells, QVector<QRect> shown,
+                  std::vector<uchar> shows);
+
+private:
+    void add(const QRect& part, QRgb colour, MotionPartList* parts,
+             QVarLengthArray<QRect, 32>* rects) const;
+    QSize m_size;
+    bool m_upsideDown = false;
+    quint64 m_id = 0;
+    std::vector<Cell> m_cells;
+    QVector<QRect> m_shown;
+    std::vector<uchar> m_shows; // a byte a pixel: 1 where it shows the picture
+};
 
 } // namespace media
 } // namespace svc

@@ -1,6 +1,7 @@
 #include "media/window_presenter.h"
 
 #include "base/test_picture.h"
+#include "media/picture_looks.h"
 
 #include <QGuiApplication>
 #include <QRect>
@@ -209,6 +210,8 @@ std::unique_ptr<SharedPicture> WindowPresenter::makePicture(const QSize& size, i
 void WindowPresenter::release(SharedPicture& picture)
 {
     xcb_connection_t* c = m_display->connection;
+    if (picture.m_clipGc)
+        xcb_free_gc(c, picture.m_clipGc);
     if (picture.m_gc)
         xcb_free_gc(c, picture.m_gc);
     if (picture.m_pixmap)
@@ -223,9 +226,10 @@ void WindowPresenter::release(SharedPicture& picture)
 
 bool WindowPresenter::put(quint32 window, const QImage& picture, qint64 motionMs, bool whole,
                           std::unique_ptr<SharedPicture>& buffer, const QVector<QRect>* changed,
-                          qint64 base, const SharedPicture* in)
+                          qint64 base, const SharedPicture* in, const FisheyeMotion* layout)
 {
-    if (!window || picture.isNull() || picture.depth() != 32)
+    if (!window || picture.isNull() || picture.depth() != 32
+        || (layout && motionMs >= 0 && layout->size() != picture.size()))
         return false;
     const QSize size = picture.size();
     if (!buffer || buffer->m_size != size) {
@@ -325,15 +329,23 @@ bool WindowPresenter::put(quint32 window, const QImage& picture, qint64 motionMs
         xcb_copy_area(c, buffer->m_pixmap, window, buffer->m_gc, int16_t(r.x()), int16_t(r.y()),
                       int16_t(r.x()), int16_t(r.y()), uint16_t(r.width()), uint16_t(r.height()));
     };
+    const quint64 layoutId = layout ? layout->id() : 0;
     if ((stillKept || stillPatched) && !whole && buffer->m_window == window
-        && buffer->m_motionMs >= 0) {
+        && buffer->m_motionMs >= 0 && buffer->m_layout == layoutId) {
         // The window shows this still layer, or the one before it: only
         // where the last moving parts were, and what changed, is it put back.
-        QRect before[2];
-        motionRects(size, buffer->m_motionMs, before);
-        for (const QRect& r : before)
-            if (!r.isEmpty())
+        if (layout) {
+            QVarLengthArray<QRect, 32> before;
+            layout->rects(buffer->m_motionMs, before);
+            for (const QRect& r : qAsConst(before))
                 copy(r);
+        } else {
+            QRect before[2];
+            motionRects(size, buffer->m_motionMs, before);
+            for (const QRect& r : before)
+                if (!r.isEmpty())
+                    copy(r);
+        }
         if (stillPatched)
             for (const QRect& part : *changed) {
                 const QRect r = part.intersected(bounds);
@@ -347,7 +359,31 @@ bool WindowPresenter::put(quint32 window, const QImage& picture, qint64 motionMs
     // order drawMotion draws them. A pixel of depth 24 holds the colour as
     // Format_RGB32 does (see windowPresenterFormatFits).
     MotionPartList parts;
-    motionParts(size, motionMs, parts);
+    xcb_gcontext_t gc = buffer->m_gc;
+    if (layout) {
+        layout->parts(motionMs, parts);
+        // Not over the layout's rim, frames and black: only the pixels that
+        // show the picture, as laying it out would.
+        if (!buffer->m_clipGc) {
+            buffer->m_clipGc = xcb_generate_id(c);
+            const uint32_t noExposures = 0;
+            xcb_create_gc(c, buffer->m_clipGc, m_display->root, XCB_GC_GRAPHICS_EXPOSURES,
+                          &noExposures);
+        }
+        if (buffer->m_clipLayout != layoutId) {
+            std::vector<xcb_rectangle_t> clip;
+            clip.reserve(size_t(layout->shown().size()));
+            for (const QRect& r : layout->shown())
+                clip.push_back(
+                    {int16_t(r.x()), int16_t(r.y()), uint16_t(r.width()), uint16_t(r.height())});
+            xcb_set_clip_rectangles(c, XCB_CLIP_ORDERING_UNSORTED, buffer->m_clipGc, 0, 0,
+                                    uint32_t(clip.size()), clip.data());
+            buffer->m_clipLayout = layoutId;
+        }
+        gc = buffer->m_clipGc;
+    } else {
+        motionParts(size, motionMs, parts);
+    }
     QVarLengthArray<xcb_rectangle_t, 128> run;
     for (int i = 0; i < parts.size(); ++i) {
         const QRect& r = parts[i].rect;
@@ -355,12 +391,13 @@ bool WindowPresenter::put(quint32 window, const QImage& picture, qint64 motionMs
         if (i + 1 < parts.size() && parts[i + 1].colour == parts[i].colour)
             continue;
         const uint32_t pixel = parts[i].colour & 0xFFFFFFu;
-        xcb_change_gc(c, buffer->m_gc, XCB_GC_FOREGROUND, &pixel);
-        xcb_poly_fill_rectangle(c, window, buffer->m_gc, uint32_t(run.size()), run.data());
+        xcb_change_gc(c, gc, XCB_GC_FOREGROUND, &pixel);
+        xcb_poly_fill_rectangle(c, window, gc, uint32_t(run.size()), run.data());
         run.clear();
     }
     buffer->m_window = window;
     buffer->m_motionMs = motionMs;
+    buffer->m_layout = layoutId;
     return true;
 }
 
@@ -474,7 +511,7 @@ bool WindowPresenter::accepts(quint32)
 }
 
 bool WindowPresenter::put(quint32, const QImage&, qint64, bool, std::unique_ptr<SharedPicture>&,
-                          const QVector<QRect>*, qint64, const SharedPicture*)
+                          const QVector<QRect>*, qint64, const SharedPicture*, const FisheyeMotion*)
 {
     return false;
 }

@@ -21,6 +21,7 @@ namespace svc {
 namespace media {
 
 class WindowPresenter;
+class FisheyeMotion;
 
 // A picture's memory shared with the display server; the drawer of one slot
 // owns it (one at a time).
@@ -35,6 +36,7 @@ public:
 
 private:
     friend class WindowPresenter;
+    class FisheyeMotion;
     SharedPicture() = default;
     std::shared_ptr<WindowPresenter> m_presenter; // the display outlives its pictures
     QSize m_size;
@@ -56,6 +58,12 @@ private:
     // its cache key; 0: none.
     qint64 m_wholeKey = 0;
     quint32 m_window = 0; // where it went last
+    // The FisheyeMotion::id() m_motionMs was drawn through; 0: none.
+    quint64 m_layout = 0;
+    // Draws a fisheye layout's moving parts only where the layout shows the
+    // picture, that of m_clipLayout.
+    quint32 m_clipGc = 0;
+    quint64 m_clipLayout = 0;
 };
 
 class WindowPresenter : public std::enable_shared_from_this<WindowPresenter>
@@ -90,9 +98,12 @@ public:
     // memory picture is, with rows of the picture's width; the display reads
     // it there and buffer only keeps what the window shows. The same rule as
     // for buffer for writing it again.
+    // layout, with motionMs: picture is a fisheye layout's still layer, and
+    // the moving parts go over it laid out as layout shows them.
     bool put(quint32 window, const QImage& picture, qint64 motionMs, bool whole,
              std::unique_ptr<SharedPicture>& buffer, const QVector<QRect>* changed = nullptr,
-             qint64 base = 0, const SharedPicture* in = nullptr);
+             qint64 base = 0, const SharedPicture* in = nullptr,
+             const FisheyeMotion* layout = nullptr);
     // A picture's memory for a drawer that writes its pictures straight
     // into it (no copy on the way to the display): rows of rowBytes, bytes
     // in all (at least rowBytes times the height). Null when it cannot be
