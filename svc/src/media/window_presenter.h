@@ -36,7 +36,6 @@ public:
 
 private:
     friend class WindowPresenter;
-    class FisheyeMotion;
     SharedPicture() = default;
     std::shared_ptr<WindowPresenter> m_presenter; // the display outlives its pictures
     QSize m_size;
