@@ -24,6 +24,12 @@ using SteadyClock = std::chrono::steady_clock;
 
 namespace {
 
+// Whether the device's image adjustment leaves the picture as it is drawn.
+bool unadjusted(const PictureInfo& info)
+{
+    return info.adjContrast == 128 && info.adjSaturation == 128 && info.adjSharpness == 128;
+}
+
 // The cores this process may run on (a process bound to some cores sees
 // them all in idealThreadCount): more drawers than that only take turns.
 int frameEngineUsableCores()
@@ -261,8 +267,7 @@ void FrameEngine::run()
                 f.slot = held;
                 f.infoSerial = s.infoSerial;
                 const PictureInfo& in = s.info;
-                if (s.infoSerial == s.stillInfoSerial && !in.fisheye && in.adjContrast == 128
-                    && in.adjSaturation == 128 && in.adjSharpness == 128) {
+                if (s.infoSerial == s.stillInfoSerial && !in.fisheye && unadjusted(in)) {
                     // Most frames: a plain picture over the still layer drawn
                     // with these texts. What decides whether it is current.
                     f.whole = false;
@@ -400,8 +405,7 @@ bool FrameEngine::prepare(Frame& frame, const PtzView* view)
         info.zoom = view->zoom;
         info.ir = view->ir;
     }
-    frame.plain = !info.fisheye && info.adjContrast == 128 && info.adjSaturation == 128
-                  && info.adjSharpness == 128;
+    frame.plain = !info.fisheye && unadjusted(info);
     FrameSlot& s = *frame.slot;
     const bool stillCurrent = s.stillSize == frame.size && s.stillSecond == info.timeMs / 1000
                               && (frame.whole
@@ -430,8 +434,7 @@ bool FrameEngine::prepare(Frame& frame, const PtzView* view)
         whole.ir = info.ir;
         info = std::move(whole);
         frame.whole = true;
-        frame.plain = !info.fisheye && info.adjContrast == 128 && info.adjSaturation == 128
-                      && info.adjSharpness == 128;
+        frame.plain = !info.fisheye && unadjusted(info);
     }
     return false;
 }
@@ -573,8 +576,8 @@ bool FrameEngine::drawInto(const std::vector<Frame>& frames, std::vector<Put>& p
         std::unique_lock<std::mutex> lock(slot->mutex, std::defer_lock);
         qint64 motionMs = frame.plain ? info.timeMs : -1;
         std::shared_ptr<const FisheyeMotion> layout;
-        if (!frame.plain && info.fisheye && frame.toWindow && info.adjContrast == 128
-            && info.adjSaturation == 128 && info.adjSharpness == 128 && WindowPresenter::get())
+        if (!frame.plain && info.fisheye && frame.toWindow && unadjusted(info)
+            && WindowPresenter::get())
             layout = FisheyeMotion::of(slot->still.size(), info.fisheyeMount, info.fisheyeMode);
         if (frame.plain) {
             img = &slot->still; // the drawer replaces still, never changes it
@@ -614,8 +617,7 @@ bool FrameEngine::drawInto(const std::vector<Frame>& frames, std::vector<Put>& p
         } else {
             changed.clear();
             base = 0;
-            const bool adjusted = info.adjContrast != 128 || info.adjSaturation != 128
-                                  || info.adjSharpness != 128;
+            const bool adjusted = !unadjusted(info);
             const QSize& stillSize = slot->still.size();
             const std::shared_ptr<WindowPresenter> presenter = info.fisheye && frame.toWindow
                                                                    ? WindowPresenter::get()

@@ -292,53 +292,47 @@ std::shared_ptr<const FisheyeMap> buildMap(const QSize& size, const QSize& sourc
     bool separable = true;
     const auto fill = [&](const QRect& to, const QRectF& from, auto inside) {
         const QRect clipped = to.intersected(image);
-        if (!clipped.isEmpty()) {
-            // The same columns and rows as below, once each: which of them
-            // show a part of the picture is where the part's image lies.
-            FisheyeMotion::Cell cell;
-            cell.to = clipped;
-            const auto firstOf = [&](const std::vector<int>& at, int values) {
-                std::vector<int> first(size_t(values) + 1);
-                int i = 0;
-                for (int v = 0; v <= values; ++v) {
-                    while (i < int(at.size()) && at[size_t(i)] < v)
-                        ++i;
-                    first[size_t(v)] = i;
-                }
-                for (size_t k = 1; k < at.size(); ++k)
-                    if (at[k] < at[k - 1])
-                        separable = false;
-                return first;
-            };
-            std::vector<int> columns;
-            for (int x = clipped.left(); x <= clipped.right(); ++x)
-                columns.push_back(qBound(
-                    0,
-                    int(std::floor(from.x() + (x - to.left() + 0.5) * from.width() / to.width())),
-                    sw - 1));
-            std::vector<int> rows;
-            for (int y = clipped.top(); y <= clipped.bottom(); ++y)
-                rows.push_back(qBound(
-                    0,
-                    int(std::floor(from.y() + (y - to.top() + 0.5) * from.height() / to.height())),
-                    sh - 1));
-            cell.firstColumn = firstOf(columns, sw);
-            cell.firstRow = firstOf(rows, sh);
-            cells.push_back(std::move(cell));
-            cellColumns.push_back(std::move(columns));
-            cellRows.push_back(std::move(rows));
-        }
+        if (clipped.isEmpty())
+            return;
+        // The picture's column and row each of the cell's shows, nearest
+        // pixel: the map's, and which of them show a moving part.
+        std::vector<int> columns;
+        for (int x = clipped.left(); x <= clipped.right(); ++x)
+            columns.push_back(qBound(
+                0, int(std::floor(from.x() + (x - to.left() + 0.5) * from.width() / to.width())),
+                sw - 1));
+        std::vector<int> rows;
+        for (int y = clipped.top(); y <= clipped.bottom(); ++y)
+            rows.push_back(qBound(
+                0, int(std::floor(from.y() + (y - to.top() + 0.5) * from.height() / to.height())),
+                sh - 1));
         for (int y = clipped.top(); y <= clipped.bottom(); ++y) {
-            const int sy = int(
-                std::floor(from.y() + (y - to.top() + 0.5) * from.height() / to.height()));
+            const int sy = rows[size_t(y - clipped.top())];
             qint32* row = map->at.data() + size_t(y) * size_t(w);
             for (int x = clipped.left(); x <= clipped.right(); ++x)
                 if (inside(x, y))
-                    row[x] = sourceAt(
-                        int(std::floor(from.x()
-                                       + (x - to.left() + 0.5) * from.width() / to.width())),
-                        sy);
+                    row[x] = sourceAt(columns[size_t(x - clipped.left())], sy);
         }
+        const auto firstOf = [&](const std::vector<int>& at, int values) {
+            std::vector<int> first(size_t(values) + 1);
+            int i = 0;
+            for (int v = 0; v <= values; ++v) {
+                while (i < int(at.size()) && at[size_t(i)] < v)
+                    ++i;
+                first[size_t(v)] = i;
+            }
+            for (size_t k = 1; k < at.size(); ++k)
+                if (at[k] < at[k - 1])
+                    separable = false;
+            return first;
+        };
+        FisheyeMotion::Cell cell;
+        cell.to = clipped;
+        cell.firstColumn = firstOf(columns, sw);
+        cell.firstRow = firstOf(rows, sh);
+        cells.push_back(std::move(cell));
+        cellColumns.push_back(std::move(columns));
+        cellRows.push_back(std::move(rows));
     };
     const auto everywhere = [](int, int) { return true; };
     const auto set = [&](int x, int y, qint32 value) {
