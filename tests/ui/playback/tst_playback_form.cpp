@@ -676,16 +676,18 @@ private slots:
         form.OnPlayRecordZoomPreview(at, RECORD_SRC_DEVICE);
         QVERIFY(preview->IsPending());
         QTRY_VERIFY_WITH_TIMEOUT(preview->isVisible(), 15000);
-        form.OnBarZoomPreviewHide();
-        QVERIFY(!preview->isVisible());
-        // Regression: the preview kept the first picture it made; the picture
-        // of another time was made while it was hidden, and never drawn.
+        // The window may show before its picture is drawn; a hidden pane is
+        // not drawn, so the picture is waited for while it shows.
         QWidget* previewPicture = preview->Pane()->findChild<QWidget*>(
             QStringLiteral("oVideoPlayArea"));
         QVERIFY(previewPicture);
         QTRY_VERIFY_WITH_TIMEOUT(
             HalvernTest::readPictureStrip(previewPicture->grab().toImage()).valid, 15000);
         const QImage first = preview->Pane()->grab().toImage();
+        form.OnBarZoomPreviewHide();
+        QVERIFY(!preview->isVisible());
+        // Regression: the preview kept the first picture it made; the picture
+        // of another time was made while it was hidden, and never drawn.
         form.OnPlayRecordZoomPreview(at + 300, RECORD_SRC_DEVICE);
         QTRY_VERIFY_WITH_TIMEOUT(preview->isVisible(), 15000);
         QTRY_VERIFY_WITH_TIMEOUT(preview->Pane()->grab().toImage() != first, 5000);
