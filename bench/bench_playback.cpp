@@ -30,6 +30,7 @@
 //
 // Every run uses a new temporary data folder.
 
+#include "common/heap_policy.h"
 #include "core/core.h"
 #include "media/frame_engine.h"
 #include "media/player.h"
@@ -557,6 +558,7 @@ int main(int argc, char** argv)
 {
     // A line at a time, so that a run can be followed (and profiled) as it goes.
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    LimitHeapArenas(); // as the client's main() does, before there are threads
     int syncSeconds = 100;
     for (int i = 1; i + 1 < argc; ++i)
         if (std::strcmp(argv[i], "--sync") == 0)

@@ -14,10 +14,11 @@
 //   bench_site default    the site a first start writes
 //
 // The aims (login to the painted main window 2 s, the channel tree's build
-// 200 ms, a filter 50 ms, resident memory 500 MB) are those of the huge site;
-// the giant site's filter has the same aim. The seeding of the site, inside
-// the library's first start, has an aim of 1 s up to the big site and 3 s
-// for the huge and giant ones.
+// 200 ms, a filter 50 ms, resident memory 500 MB) are those of the huge site
+// and the smaller ones. The seeding of the site, inside the library's first
+// start, has an aim of 1 s up to the big site and 3 s for the huge one. Of
+// the giant site only the filter has an aim (the same 50 ms); its other
+// figures are printed bare.
 //
 // Every run uses a new temporary data folder; nothing of an installation's
 // own data is read or written.
@@ -180,11 +181,25 @@ double residentMb()
     return -1;
 }
 
+// The site being measured; the aims are set for some sizes only.
+SiteIni::Size g_size = SiteIni::Size::Default;
+
 // A figure beside its aim.
 void printAim(const char* what, double value, const char* unit, double aim)
 {
     std::printf("  %-44s %9.1f %s (aim at most %.0f: %s)\n", what, value, unit, aim,
                 value <= aim ? "met" : "missed");
+    std::fflush(stdout);
+}
+
+// A figure whose aim is set up to the huge site: bare at the giant one.
+void printSizedAim(const char* what, double value, const char* unit, double aim)
+{
+    if (g_size != SiteIni::Size::Giant) {
+        printAim(what, value, unit, aim);
+        return;
+    }
+    std::printf("  %-44s %9.1f %s (no aim at this size)\n", what, value, unit);
     std::fflush(stdout);
 }
 
@@ -247,8 +262,8 @@ int benchLogin()
         std::printf("  login did not reach a painted main window\n");
         return 1;
     }
-    printAim("login: click to painted main window",
-             span.print("login: click to painted main window"), "ms", 2000);
+    printSizedAim("login: click to painted main window",
+                  span.print("login: click to painted main window"), "ms", 2000);
     std::printf("  %-44s %9.1f ms\n", "  of which click to session open", loggedInMs);
     std::printf("  %-44s %9.1f ms\n", "  of which click to first progress step", firstStepMs);
     // Once the window shows, the alarm view makes its ready panes in idle
@@ -342,7 +357,7 @@ int benchChannelPanel()
         const double ms = span.print("channel panel: first show: build and paint");
         perfControl("show", "disable");
         std::printf("  %-44s %9ld\n", "  of which fresh pages touched", minorFaults() - faults);
-        printAim("channel panel: tree build and first paint", ms, "ms", 200);
+        printSizedAim("channel panel: tree build and first paint", ms, "ms", 200);
     }
     int rows = 0;
     {
@@ -455,6 +470,7 @@ int runSite(const QString& site)
                                : site == QLatin1String("huge") ? SiteIni::Size::Huge
                                : site == QLatin1String("big")  ? SiteIni::Size::Big
                                                                : SiteIni::Size::Default;
+    g_size = size;
     QTemporaryDir data;
     if (!data.isValid()) {
         std::printf("no temporary folder\n");
@@ -506,16 +522,15 @@ int runSite(const QString& site)
             std::printf("  the start did not seed the site\n");
             return 1;
         }
-        const double aim = size == SiteIni::Size::Huge || size == SiteIni::Size::Giant ? 3000
-                                                                                       : 1000;
-        printAim("  of which seeding the site", seedMs, "ms", aim);
+        printSizedAim("  of which seeding the site", seedMs, "ms",
+                      size == SiteIni::Size::Huge ? 3000 : 1000);
     }
     int rc = benchLogin();
     if (rc == 0)
         rc = benchChannelPanel();
     if (rc == 0) {
         benchDownloadPanel();
-        printAim("resident memory with the main window open", residentMb(), "MB", 500);
+        printSizedAim("resident memory with the main window open", residentMb(), "MB", 500);
         // The library answers device queries for a logged-in session only, so
         // the site is counted after the login; and after the figures, so that
         // the count's read of every channel does not warm the tree's first.

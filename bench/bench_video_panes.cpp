@@ -43,6 +43,7 @@
 // Every run uses a new temporary data folder.
 
 #include "base/test_picture.h"
+#include "common/heap_policy.h"
 #include "core/core.h"
 #include "media/frame_engine.h"
 #include "media/recorded_video.h"
@@ -591,6 +592,7 @@ int runXcb(int argc, char** argv, int n)
 
 int runLive(int argc, char** argv)
 {
+    LimitHeapArenas(); // as the client's main() does, before there are threads
     QTemporaryDir data;
     qputenv("HALVERN_DATA_DIR", QFile::encodeName(data.path()));
     qputenv("HALVERN_ADMIN_PASSWORD", "Bench-Admin-Pw1");
