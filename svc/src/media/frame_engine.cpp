@@ -227,6 +227,7 @@ void FrameEngine::run()
     std::vector<CHN_ID> dueChannels;
     std::vector<PtzView> dueViews;
     QVarLengthArray<bool, 64> dueViewKnown;
+    QVarLengthArray<bool, 64> dueViewStill;
     std::unique_lock<std::mutex> lock(m_mutex);
     while (!m_stopping) {
         const auto now = SteadyClock::now();
@@ -235,6 +236,9 @@ void FrameEngine::run()
         // moment.
         qint64 device = 0;
         bool deviceRead = false;
+        // A slot's view found still at this generation is its view now.
+        const quint64 ptzNow = ptzGeneration();
+        bool ticked = false;
         for (size_t i = 0; i < m_round.size(); ++i) {
             const std::shared_ptr<FrameSlot>& held = m_round[i];
             // The slots are cold by the next round: the lines this loop
@@ -254,7 +258,6 @@ void FrameEngine::run()
             if (s.external || s.busy || s.size.isEmpty())
                 continue;
             if (s.due <= now) {
-                s.busy = true;
                 // One clock for all handles: every stream of a frame rate
                 // is due at the same instants, so that one wake-up serves
                 // all panes of a round and the GUI shows them with one
@@ -263,13 +266,67 @@ void FrameEngine::run()
                 const qint64 since =
                     std::chrono::duration_cast<std::chrono::microseconds>(now - m_epoch).count();
                 s.due = m_epoch + std::chrono::microseconds((since / period + 1) * period);
+                const PictureInfo& in = s.info;
+                qint64 timeMs = in.timeMs; // a picture that stands
+                if (s.running) {
+                    if (!deviceRead) {
+                        device = deviceNowMs();
+                        deviceRead = true;
+                    }
+                    timeMs = s.rate == 1.0 ? device + s.offsetMs
+                                           : qint64(double(device) * s.rate) + s.offsetMs;
+                }
+                if (s.infoSerial == s.stillInfoSerial && !in.fisheye && unadjusted(in)
+                    && s.viewGeneration == ptzNow && s.viewChn == in.chnId && s.stillSize == s.size
+                    && s.stillSecond == timeMs / 1000
+                    && (s.viewKnown
+                            ? s.stillPtz && s.stillPan == s.viewPan && s.stillTilt == s.viewTilt
+                                  && s.stillZoom == s.viewZoom && s.stillIr == s.viewIr
+                            : s.stillPtz == in.ptz && s.stillPan == in.pan && s.stillTilt == in.tilt
+                                  && s.stillZoom == in.zoom && s.stillIr == in.ir)) {
+                    // Most frames: the still layer is this second's, drawn
+                    // with these texts and this view; only the moving parts
+                    // move. Published here under the lock held, with nothing
+                    // copied out of the slot.
+                    if (s.latestStill != s.stillSerial) {
+                        s.latest = s.still;
+                        s.latestStill = s.stillSerial;
+                    }
+                    s.latestMotionMs = timeMs;
+                    if (s.latestLayout)
+                        s.latestLayout.reset();
+                    s.noteDrawn(now);
+                    if (s.window) {
+                        s.busy = true; // until put, see tick()
+                        __builtin_prefetch(s.windowPicture.get());
+                        __builtin_prefetch(reinterpret_cast<const char*>(s.windowPicture.get())
+                                           + 64);
+                        __builtin_prefetch(s.still.data_ptr());
+                        puts.push_back({&s,
+                                        s.window,
+                                        &s.still,
+                                        nullptr,
+                                        timeMs,
+                                        s.windowWhole,
+                                        {},
+                                        0,
+                                        nullptr});
+                        s.windowWhole = false;
+                    } else {
+                        ticked = true;
+                    }
+                    next = std::min(next, s.due);
+                    continue;
+                }
+                s.busy = true;
                 Frame f;
                 f.slot = held;
                 f.infoSerial = s.infoSerial;
-                const PictureInfo& in = s.info;
                 if (s.infoSerial == s.stillInfoSerial && !in.fisheye && unadjusted(in)) {
-                    // Most frames: a plain picture over the still layer drawn
-                    // with these texts. What decides whether it is current.
+                    // A plain picture over the still layer drawn with these
+                    // texts, of another second or view, or a PTZ camera's
+                    // view to be asked for. What decides whether it is
+                    // current.
                     f.whole = false;
                     f.info.chnId = in.chnId;
                     f.info.timeMs = in.timeMs; // a picture that stands
@@ -285,14 +342,7 @@ void FrameEngine::run()
                 f.size = s.size;
                 f.toWindow = s.window != 0;
                 f.due = now;
-                if (s.running) {
-                    if (!deviceRead) {
-                        device = deviceNowMs();
-                        deviceRead = true;
-                    }
-                    f.info.timeMs = s.rate == 1.0 ? device + s.offsetMs
-                                                  : qint64(double(device) * s.rate) + s.offsetMs;
-                }
+                f.info.timeMs = timeMs;
                 due.push_back(std::move(f));
             }
             next = std::min(next, s.due);
@@ -310,17 +360,32 @@ void FrameEngine::run()
         // A plain live picture changes its still layer once a second; the
         // frames between only move the parts the pane paints itself, and
         // are published here rather than handed to a drawing thread each.
-        bool ticked = false;
-        // The PTZ cameras' views of the round, at one moment and under one
-        // lock rather than a lookup for each pane.
+        // The PTZ cameras' views of the round's other slots, at one moment
+        // and under one lock rather than a lookup for each pane. Not asked
+        // for under m_mutex: the PTZ family posts events and reads the store
+        // under its own lock.
         dueChannels.clear();
         for (const Frame& f : due)
             dueChannels.push_back(f.info.chnId);
         dueViews.resize(due.size());
         dueViewKnown.resize(due.size());
-        ptzViews(dueChannels.data(), due.size(), dueViews.data(), dueViewKnown.data());
+        dueViewStill.resize(due.size());
+        const quint64 viewGeneration = ptzViews(dueChannels.data(), due.size(), dueViews.data(),
+                                                dueViewKnown.data(), dueViewStill.data());
         for (size_t i = 0; i < due.size(); ++i) {
             Frame& f = due[i];
+            // The scan finds the view in the slot from the next frame on,
+            // for as long as it stays.
+            FrameSlot& s = *f.slot;
+            s.viewGeneration = dueViewStill[i] ? viewGeneration : 0;
+            s.viewChn = f.info.chnId;
+            s.viewKnown = dueViewKnown[i];
+            if (s.viewKnown) {
+                s.viewPan = dueViews[i].pan;
+                s.viewTilt = dueViews[i].tilt;
+                s.viewZoom = dueViews[i].zoom;
+                s.viewIr = dueViews[i].ir;
+            }
             if (prepare(f, dueViewKnown[i] ? &dueViews[i] : nullptr)) {
                 if (!tick(f, puts))
                     ticked = true;

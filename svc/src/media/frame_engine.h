@@ -68,6 +68,14 @@ struct FrameSlot
     // The pictures come from a player, not from the engine's drawing.
     bool external = false;
     std::chrono::steady_clock::time_point due;
+    // The PTZ view the rounds found for channel viewChn (viewKnown: a PTZ
+    // camera's, in viewPan to viewIr; otherwise none), still as long as the
+    // PTZ generation is viewGeneration (0: ask again). The clock thread's.
+    quint64 viewGeneration = 0;
+    CHN_ID viewChn = -1;
+    bool viewKnown = false;
+    bool viewIr = false;
+    double viewPan = 0, viewTilt = 0, viewZoom = 1;
     // The X11 window the engine puts the pictures into itself, set by the
     // GUI while nothing is shown over the picture; 0: the GUI paints them.
     quint32 window = 0;

@@ -19,6 +19,7 @@
 #include <QJsonObject>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <condition_variable>
@@ -44,6 +45,17 @@ constexpr double kMaxZoom = 30.0;
 double secsBetween(TimePoint from, TimePoint to)
 {
     return std::chrono::duration<double>(to - from).count();
+}
+
+// See ptzGeneration(). Moved on under the family's lock, before the change:
+// the frame engine reads it without the lock every round and asks for the
+// views again when it moved. Process-wide, so that a family made anew never
+// repeats a generation of the one before.
+std::atomic<quint64> g_ptzGeneration{1};
+
+void ptzChanging()
+{
+    g_ptzGeneration.fetch_add(1, std::memory_order_acq_rel);
 }
 
 struct Pos
@@ -284,7 +296,7 @@ void hold(Camera& c, TimePoint now)
 
 struct PtzMotion : svc::FamilyState
 {
-    explicit PtzMotion(svc::Core&) {}
+    explicit PtzMotion(svc::Core&) { ptzChanging(); }
     ~PtzMotion() override { stop(); }
 
     void stop() override
@@ -300,10 +312,19 @@ struct PtzMotion : svc::FamilyState
         stopping = false;
     }
 
+    // Every caller may change the camera (or adds it): the generation moves.
     Camera& camera(CHN_ID chnId)
+    {
+        ptzChanging();
+        return seen(chnId);
+    }
+    // For a caller that only reads the camera: the generation moves only when
+    // the camera is new (a pane's view has PTZ state from then on).
+    Camera& seen(CHN_ID chnId)
     {
         auto it = cameras.find(chnId);
         if (it == cameras.end()) {
+            ptzChanging();
             it = cameras.emplace(chnId, Camera()).first;
             it->second.baseAt = SvcClock::Get().Now();
             it->second.idleSince = it->second.baseAt;
@@ -465,6 +486,7 @@ void settleGuard(CHN_ID chnId, Camera& c, TimePoint now)
     const TimePoint due = c.idleSince + std::chrono::seconds(c.guard.idleTime);
     if (now < due)
         return;
+    ptzChanging(); // the guard thread's change comes without camera()
     c.guardDone = true;
     c.guardActive = true;
     if (c.guard.mode == 0) {
@@ -518,8 +540,10 @@ int prepare(CHN_ID chnId)
     if (rc)
         return rc;
     PtzMotion& f = ptz();
+    // Every PTZ call of the library comes through here first: the camera's
+    // view changes only when the guard acts (settleGuard says so itself).
     std::lock_guard<std::mutex> lock(f.mutex);
-    Camera& c = f.camera(chnId);
+    Camera& c = f.seen(chnId);
     if (!c.guardLoaded) {
         c.guardLoaded = true;
         if (found) {
@@ -669,7 +693,7 @@ void ptzPosition(CHN_ID chnId, CPtzPosition& position)
 {
     PtzMotion& f = ptz();
     std::lock_guard<std::mutex> lock(f.mutex);
-    const Camera& c = f.camera(chnId);
+    const Camera& c = f.seen(chnId);
     const TimePoint now = SvcClock::Get().Now();
     const Pos p = positionAt(c, now);
     position.pan = p.pan;
@@ -762,7 +786,7 @@ PtzPatrolState ptzPatrolState(CHN_ID chnId)
 {
     PtzMotion& f = ptz();
     std::lock_guard<std::mutex> lock(f.mutex);
-    const Camera& c = f.camera(chnId);
+    const Camera& c = f.seen(chnId);
     PtzPatrolState out;
     out.recording = c.recording;
     out.running = c.running;
@@ -808,31 +832,46 @@ bool ptzView(CHN_ID chnId, PtzView& view)
     return known;
 }
 
-void ptzViews(const CHN_ID* chnIds, size_t count, PtzView* views, bool* known)
+quint64 ptzGeneration()
+{
+    return g_ptzGeneration.load(std::memory_order_acquire);
+}
+
+quint64 ptzViews(const CHN_ID* chnIds, size_t count, PtzView* views, bool* known, bool* still)
 {
     if (count == 0)
-        return;
+        return ptzGeneration();
     PtzMotion& f = ptz();
     std::lock_guard<std::mutex> lock(f.mutex);
+    const quint64 generation = ptzGeneration();
     bool timed = false;
     TimePoint now{};
     for (size_t i = 0; i < count; ++i) {
         const auto it = f.cameras.find(chnIds[i]);
         known[i] = it != f.cameras.end();
+        if (still)
+            still[i] = true;
         if (!known[i])
             continue;
         if (!timed) {
             now = SvcClock::Get().Now();
             timed = true;
         }
-        const Pos p = positionAt(it->second, now);
+        const Camera& c = it->second;
+        if (still)
+            still[i] = !c.running && c.velocity.pan == 0 && c.velocity.tilt == 0
+                       && c.velocity.zoom == 0
+                       && (!c.travelling || c.travelSecs <= 0
+                           || secsBetween(c.baseAt, now) >= c.travelSecs);
+        const Pos p = positionAt(c, now);
         // Rounded, so that a still camera keeps its picture.
         PtzView& view = views[i];
         view.pan = std::round(p.pan * 10) / 10;
         view.tilt = std::round(p.tilt * 10) / 10;
         view.zoom = std::round(p.zoom * 100) / 100;
-        view.ir = it->second.ir != 0;
+        view.ir = c.ir != 0;
     }
+    return generation;
 }
 
 int ptzAreaStatus(N_HWND hWnd)

@@ -40,8 +40,15 @@ void ptzPrepareView(CHN_ID chnId);
 bool ptzView(CHN_ID chnId, PtzView& view);
 // The views of count channels at one moment, under one lock: known[i] says
 // whether chnIds[i] has PTZ state, and views[i] is then its view. The frame
-// engine asks for all panes of a round at once.
-void ptzViews(const CHN_ID* chnIds, size_t count, PtzView* views, bool* known);
+// engine asks for all panes of a round at once. still (optional): still[i]
+// says whether the view stays as it is until ptzGeneration() changes (no PTZ
+// state, or a camera at rest). Returns ptzGeneration() as of the views.
+quint64 ptzViews(const CHN_ID* chnIds, size_t count, PtzView* views, bool* known,
+                 bool* still = nullptr);
+// Changes whenever any camera's state may have changed (a command, a patrol,
+// the guard, a camera added): a view found still at one generation is the
+// view for as long as the generation stays. Never 0.
+quint64 ptzGeneration();
 // The mouse mode (tagVideoAreaStatus) of a pane's handle; 0 when never set.
 int ptzAreaStatus(N_HWND hWnd);
 // Sends the camera onto a rectangle of its picture (fractions 0 to 1):
