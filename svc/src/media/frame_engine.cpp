@@ -30,6 +30,19 @@ bool unadjusted(const PictureInfo& info)
     return info.adjContrast == 128 && info.adjSaturation == 128 && info.adjSharpness == 128;
 }
 
+// Whether the slot's still layer was drawn with this PTZ view.
+bool stillViewIs(const FrameSlot& s, bool ptz, double pan, double tilt, double zoom, bool ir)
+{
+    return s.stillPtz == ptz && s.stillPan == pan && s.stillTilt == tilt && s.stillZoom == zoom
+           && s.stillIr == ir;
+}
+
+// The same with the view the picture's texts carry.
+bool stillViewIs(const FrameSlot& s, const PictureInfo& info)
+{
+    return stillViewIs(s, info.ptz, info.pan, info.tilt, info.zoom, info.ir);
+}
+
 // The cores this process may run on (a process bound to some cores sees
 // them all in idealThreadCount): more drawers than that only take turns.
 int frameEngineUsableCores()
@@ -280,41 +293,14 @@ void FrameEngine::run()
                     && s.viewGeneration == ptzNow && s.viewChn == in.chnId && s.stillSize == s.size
                     && s.stillSecond == timeMs / 1000
                     && (s.viewKnown
-                            ? s.stillPtz && s.stillPan == s.viewPan && s.stillTilt == s.viewTilt
-                                  && s.stillZoom == s.viewZoom && s.stillIr == s.viewIr
-                            : s.stillPtz == in.ptz && s.stillPan == in.pan && s.stillTilt == in.tilt
-                                  && s.stillZoom == in.zoom && s.stillIr == in.ir)) {
+                            ? stillViewIs(s, true, s.viewPan, s.viewTilt, s.viewZoom, s.viewIr)
+                            : stillViewIs(s, in))) {
                     // Most frames: the still layer is this second's, drawn
                     // with these texts and this view; only the moving parts
                     // move. Published here under the lock held, with nothing
                     // copied out of the slot.
-                    if (s.latestStill != s.stillSerial) {
-                        s.latest = s.still;
-                        s.latestStill = s.stillSerial;
-                    }
-                    s.latestMotionMs = timeMs;
-                    if (s.latestLayout)
-                        s.latestLayout.reset();
-                    s.noteDrawn(now);
-                    if (s.window) {
-                        s.busy = true; // until put, see tick()
-                        __builtin_prefetch(s.windowPicture.get());
-                        __builtin_prefetch(reinterpret_cast<const char*>(s.windowPicture.get())
-                                           + 64);
-                        __builtin_prefetch(s.still.data_ptr());
-                        puts.push_back({&s,
-                                        s.window,
-                                        &s.still,
-                                        nullptr,
-                                        timeMs,
-                                        s.windowWhole,
-                                        {},
-                                        0,
-                                        nullptr});
-                        s.windowWhole = false;
-                    } else {
+                    if (!tick(s, timeMs, now, puts))
                         ticked = true;
-                    }
                     next = std::min(next, s.due);
                     continue;
                 }
@@ -387,7 +373,8 @@ void FrameEngine::run()
                 s.viewIr = dueViews[i].ir;
             }
             if (prepare(f, dueViewKnown[i] ? &dueViews[i] : nullptr)) {
-                if (!tick(f, puts))
+                std::lock_guard<std::mutex> slotLock(s.mutex);
+                if (!tick(s, f.info.timeMs, f.due, puts))
                     ticked = true;
             } else {
                 toDraw.push_back(std::move(f));
@@ -476,9 +463,7 @@ bool FrameEngine::prepare(Frame& frame, const PtzView* view)
                               && (frame.whole
                                       ? s.stillName == info.name && s.stillStream == info.stream
                                       : s.stillInfoSerial == frame.infoSerial)
-                              && s.stillPtz == info.ptz && s.stillPan == info.pan
-                              && s.stillTilt == info.tilt && s.stillZoom == info.zoom
-                              && s.stillIr == info.ir;
+                              && stillViewIs(s, info);
     if (stillCurrent && frame.whole)
         s.stillInfoSerial = frame.infoSerial; // its texts are the still layer's
     if (frame.plain && stillCurrent)
@@ -504,34 +489,33 @@ bool FrameEngine::prepare(Frame& frame, const PtzView* view)
     return false;
 }
 
-bool FrameEngine::tick(const Frame& frame, std::vector<Put>& puts)
+bool FrameEngine::tick(FrameSlot& s, qint64 motionMs, SteadyClock::time_point at,
+                       std::vector<Put>& puts)
 {
-    FrameSlot& s = *frame.slot;
-    std::lock_guard<std::mutex> lock(s.mutex);
     // Shared: the drawer replaces still, never changes it. Mostly the same
     // picture as the frame before, whose count need not be touched.
     if (s.latestStill != s.stillSerial) {
         s.latest = s.still;
         s.latestStill = s.stillSerial;
     }
-    s.latestMotionMs = frame.info.timeMs;
+    s.latestMotionMs = motionMs;
     if (s.latestLayout)
         s.latestLayout.reset();
-    s.noteDrawn(frame.due);
+    s.noteDrawn(at);
     if (!s.window) {
         s.busy = false;
         return false;
     }
-    // Still busy while the engine puts it: its shared memory is the
-    // drawer's own until the display has read it. What the put reads first of
-    // the memory and of the still layer is asked for now, so that the waits
-    // for them overlap with the round's other slots instead of following one
-    // another in present().
+    // Busy while the engine puts it (one published in the round's scan is
+    // not busy yet): its shared memory is the drawer's own until the display
+    // has read it. What the put reads first of the memory and of the still
+    // layer is asked for now, so that the waits for them overlap with the
+    // round's other slots instead of following one another in present().
     __builtin_prefetch(s.windowPicture.get());
     __builtin_prefetch(reinterpret_cast<const char*>(s.windowPicture.get()) + 64);
     __builtin_prefetch(s.still.data_ptr());
-    puts.push_back(
-        {&s, s.window, &s.still, nullptr, frame.info.timeMs, s.windowWhole, {}, 0, nullptr});
+    s.busy = true;
+    puts.push_back({&s, s.window, &s.still, nullptr, motionMs, s.windowWhole, {}, 0, nullptr});
     s.windowWhole = false;
     return true;
 }
@@ -601,9 +585,7 @@ bool FrameEngine::drawInto(const std::vector<Frame>& frames, std::vector<Put>& p
         qint64 base = 0;
         if (slot->still.size() != size || slot->stillSecond != second
             || slot->stillName != info.name || slot->stillStream != info.stream
-            || slot->stillPtz != info.ptz || slot->stillPan != info.pan
-            || slot->stillTilt != info.tilt || slot->stillZoom != info.zoom
-            || slot->stillIr != info.ir) {
+            || !stillViewIs(*slot, info)) {
             // The still layer before last is drawn over when nothing holds
             // it any more (the pane let it go with the picture after it):
             // a new picture every second for every pane made the allocator

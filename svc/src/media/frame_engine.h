@@ -252,10 +252,12 @@ private:
     // picture is only the moving parts over the still layer it has now,
     // which needs no drawing.
     static bool prepare(Frame& frame, const PtzView* view);
-    // Publishes a picture that needs no drawing; adds it to puts when the
-    // engine puts it into its window (the slot stays busy until then).
-    // Returns whether it did.
-    static bool tick(const Frame& frame, std::vector<Put>& puts);
+    // Publishes a picture that needs no drawing (the moving parts of
+    // motionMs over the slot's current still layer), with the slot's lock
+    // held; adds it to puts when the engine puts it into its window (the
+    // slot is busy until then). Returns whether it did.
+    static bool tick(FrameSlot& s, qint64 motionMs, std::chrono::steady_clock::time_point at,
+                     std::vector<Put>& puts);
     // Draws the pictures of frames on a pool thread and puts them.
     void draw(const std::vector<Frame>& frames);
     // Draws the pictures of frames; those the engine puts into their windows
