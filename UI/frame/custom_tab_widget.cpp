@@ -111,23 +111,30 @@ void CCustomTabWidget::InitTabs(PageForm** pages, bool homeFirst)
     for (int id = 0; id < TAB_PAGE_COUNT; ++id) {
         if (!m_actions[id])
             m_actions[id] = new QAction(ModuleBtn::GetPageTitle(id), this);
-        if (m_buttons[id])
-            continue;
-        auto* b = new MainTabButton(TAB_PAGE_E(id), this);
-        b->hide();
-        m_buttons[id] = b;
-        connect(b, &MainTabButton::clicked, this, &CCustomTabWidget::on_tabbar_clicked,
-                Qt::DirectConnection);
-        connect(b, &MainTabButton::closeClicked, this, &CCustomTabWidget::on_tabbar_closeClicked,
-                Qt::DirectConnection);
-        connect(b, &MainTabButton::drag_completed, this, &CCustomTabWidget::OnMoveHorizonal,
-                Qt::DirectConnection);
-        connect(b, &MainTabButton::drag_start, this, &CCustomTabWidget::OnDragStart,
-                Qt::DirectConnection);
-        // Queued: the separators follow once the click or hover is handled.
-        connect(b, &MainTabButton::sigRefreshLineVisible, this,
-                &CCustomTabWidget::slotRefreshLineVisible, Qt::QueuedConnection);
     }
+}
+
+MainTabButton* CCustomTabWidget::MakeButton(int page)
+{
+    if (page < 0 || page >= TAB_PAGE_COUNT)
+        return nullptr;
+    if (m_buttons[page])
+        return m_buttons[page];
+    auto* b = new MainTabButton(TAB_PAGE_E(page), this);
+    b->hide();
+    m_buttons[page] = b;
+    connect(b, &MainTabButton::clicked, this, &CCustomTabWidget::on_tabbar_clicked,
+            Qt::DirectConnection);
+    connect(b, &MainTabButton::closeClicked, this, &CCustomTabWidget::on_tabbar_closeClicked,
+            Qt::DirectConnection);
+    connect(b, &MainTabButton::drag_completed, this, &CCustomTabWidget::OnMoveHorizonal,
+            Qt::DirectConnection);
+    connect(b, &MainTabButton::drag_start, this, &CCustomTabWidget::OnDragStart,
+            Qt::DirectConnection);
+    // Queued: the separators follow once the click or hover is handled.
+    connect(b, &MainTabButton::sigRefreshLineVisible, this,
+            &CCustomTabWidget::slotRefreshLineVisible, Qt::QueuedConnection);
+    return b;
 }
 
 void CCustomTabWidget::InitActionGroup()
@@ -269,8 +276,8 @@ bool CCustomTabWidget::ShowTab(int page, bool append, bool fromOverflow, bool ke
 {
     int index = -1;
     PageForm* form = HostedPage(page, &index);
-    MainTabButton* b = Button(page);
-    if (!form || !b)
+    MainTabButton* b = form ? MakeButton(page) : nullptr;
+    if (!b)
         return false;
     m_pHost->setCurrentIndex(index);
     m_nCurrent = page;
@@ -371,6 +378,11 @@ void CCustomTabWidget::CloseTab(int page, bool reset)
         RemoveShown(b);
     b->SetContainer(nullptr);
     m_overflow.removeOne(b);
+    // A tab keeps the style rules of every state it was drawn in; made
+    // again when its page opens, it leaves no such blocks behind among the
+    // page's freed ones. The close may come from its own close button.
+    m_buttons[page] = nullptr;
+    b->deleteLater();
 
     const bool homeHere = ShowTab(TAB_PAGE_HOME, false, true, false);
 

@@ -116,6 +116,8 @@ protected:
 
 private:
     bool ShowTab(int page, bool append, bool fromOverflow, bool keepLayout);
+    // The page's tab, made when it first has one.
+    MainTabButton* MakeButton(int page);
     void AdjustTabs();
     void NotifyCurrentPage(int page);
     void RemoveShown(MainTabButton* button);

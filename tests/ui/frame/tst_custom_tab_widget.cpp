@@ -15,6 +15,7 @@
 #include <QAction>
 #include <QDrag>
 #include <QMimeData>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStackedLayout>
@@ -243,13 +244,17 @@ private slots:
         QEvent enter(QEvent::Enter);
         QApplication::sendEvent(w.bar->Button(6), &enter);
         QVERIFY(!w.bar->Button(6)->CloseButton()->isHidden());
-        w.bar->Button(6)->CloseButton()->click();
+        QPointer<MainTabButton> tab6 = w.bar->Button(6);
+        tab6->CloseButton()->click();
         QCOMPARE(w.bar->GetTabPages(), pages({0, 5}));
         QCOMPARE(w.bar->GetCurrentPage(), 0);
         QVERIFY(!w.pages[6]->IsOpened());
         QCOMPARE(w.pages[6]->resets, 1);
         QVERIFY(w.host->GetStackedLayout()->indexOf(w.pages[6]) < 0);
-        QVERIFY(w.bar->Button(6)->isHidden());
+        // The closed tab goes with its page, once its own click is handled.
+        QVERIFY(tab6->isHidden());
+        QVERIFY(!w.bar->Button(6));
+        QTRY_VERIFY(tab6.isNull());
         QCOMPARE(closed.size(), 1);
         QCOMPARE(shut.size(), 0);
 
@@ -259,6 +264,10 @@ private slots:
         // The home tab shows no close button on hover.
         QApplication::sendEvent(w.bar->Button(0), &enter);
         QVERIFY(w.bar->Button(0)->CloseButton()->isHidden());
+        // Reopened, the page has a tab again, selected.
+        QVERIFY(w.bar->OpenPage(6, false, false));
+        QVERIFY(w.bar->Button(6) && !w.bar->Button(6)->isHidden());
+        QCOMPARE(w.bar->Button(6)->StoredState(), int(MainTabButton::StateSelected));
 
         // An auxiliary window whose last tab closes asks to go; closing a
         // current tab there selects the tab of the page the host falls back to.
@@ -407,7 +416,10 @@ private slots:
         QCOMPARE(tab->StoredState(), int(MainTabButton::StateSelected));
         QCOMPARE(tab->CloseButton()->property("enState").toString(), QString("normal"));
         // Out of any row a tab counts as normal.
-        QCOMPARE(w.bar->Button(20)->GetState(), int(MainTabButton::StateNormal));
+        MainTabButton loose(TAB_PAGE_E(20), nullptr);
+        QCOMPARE(loose.GetState(), int(MainTabButton::StateNormal));
+        // A page never opened has no tab.
+        QVERIFY(!w.bar->Button(20));
     }
 };
 
