@@ -134,6 +134,10 @@ MainTabButton* CCustomTabWidget::MakeButton(int page)
     // Queued: the separators follow once the click or hover is handled.
     connect(b, &MainTabButton::sigRefreshLineVisible, this,
             &CCustomTabWidget::slotRefreshLineVisible, Qt::QueuedConnection);
+    // A tab that waits in the menu, or shows behind the current one, has
+    // not been drawn selected yet: it starts with the normal look, as a tab
+    // that was deselected.
+    b->RefreshStyle();
     return b;
 }
 

@@ -172,6 +172,12 @@ private slots:
         QVERIFY(w.bar->OpenPage(9, true, false));
         QCOMPARE(w.bar->OverflowPages(), pages({5, 9}));
         QVERIFY(w.bar->Button(9)->isHidden());
+        // Never drawn selected, the waiting tab has the look of a deselected one.
+        const auto middleSheet = [&](int page) {
+            return w.bar->Button(page)->findChild<QFrame*>(QStringLiteral("middle"))->styleSheet();
+        };
+        QVERIFY(!middleSheet(6).isEmpty());
+        QCOMPARE(middleSheet(9), middleSheet(6));
         QCOMPARE(w.bar->GetCurrentPage(), 9);
         w.bar->AppendTab(26); // no such page
         QCOMPARE(w.bar->GetTabPages(), pages({0, 7, 6, 5, 9}));
