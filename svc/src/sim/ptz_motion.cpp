@@ -285,6 +285,15 @@ Pos positionAt(const Camera& c, TimePoint now)
     return manualAt(c, now);
 }
 
+// Whether positionAt() gives the same position from now on until the camera
+// is changed: no patrol, no steady move, and any travel at its end.
+bool restsAt(const Camera& c, TimePoint now)
+{
+    if (c.running || c.velocity.pan != 0 || c.velocity.tilt != 0 || c.velocity.zoom != 0)
+        return false;
+    return !c.travelling || c.travelSecs <= 0 || secsBetween(c.baseAt, now) >= c.travelSecs;
+}
+
 // The camera holds still where it is now; moves start from here.
 void hold(Camera& c, TimePoint now)
 {
@@ -859,10 +868,7 @@ quint64 ptzViews(const CHN_ID* chnIds, size_t count, PtzView* views, bool* known
         }
         const Camera& c = it->second;
         if (still)
-            still[i] = !c.running && c.velocity.pan == 0 && c.velocity.tilt == 0
-                       && c.velocity.zoom == 0
-                       && (!c.travelling || c.travelSecs <= 0
-                           || secsBetween(c.baseAt, now) >= c.travelSecs);
+            still[i] = restsAt(c, now);
         const Pos p = positionAt(c, now);
         // Rounded, so that a still camera keeps its picture.
         PtzView& view = views[i];
