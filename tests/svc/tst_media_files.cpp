@@ -622,14 +622,20 @@ void MediaFilesTest::fisheyePaneShowsEachSecondLaidOut()
         QTRY_VERIFY_WITH_TIMEOUT(picturesMade(pane.handle()) > last, 5000);
         QImage picture;
         svc::media::PictureInfo info;
+        bool current = false;
         {
             std::lock_guard<std::mutex> lock(slot->mutex);
             last = slot->serial;
             picture = slot->latest.copy();
             info = slot->info;
+            // The first pictures may have been drawn before the pane's
+            // mode was set (the play starts drawing at once).
+            current = slot->stillInfoSerial == slot->infoSerial;
             QCOMPARE(slot->latestMotionMs, qint64(-1));
         }
         QVERIFY(info.fisheye);
+        if (!current)
+            continue;
         const qint64 ms = shownAt(picture, info, svc::media::FrameEngine::deviceNowMs());
         QVERIFY2(ms >= 0, qPrintable(QStringLiteral("picture %1 shows no moment").arg(checked)));
         seconds.insert(ms / 1000);
