@@ -5,8 +5,8 @@
 // Printed: resident memory after the login, after each page, its peak on
 // the way (aim: never above 500 MB) and after every tab is closed (aim:
 // within 20 % of the figure after the login), with the C library's heap in
-// use beside each. Exits non-zero when a page did not open or a tab did not
-// close.
+// use beside each, and the slowest tab's close. Exits non-zero when a page
+// did not open or a tab did not close.
 //
 //   taskset -c 0,1 xvfb-run -a -s "-screen 0 1920x1080x24" build/bin/bench_page_tour [seconds a page]
 //
@@ -93,10 +93,21 @@ int main(int argc, char** argv)
         printTourLine(qPrintable(ModuleBtn::GetPageTitle(page).left(28)));
     }
     const double toured = BenchClient::residentMb();
+    // How long the GUI is held by the close button's own handling, the
+    // page's deletion on the next turn aside.
+    double slowestCloseMs = 0;
+    int slowestPage = -1;
     for (TAB_PAGE_E page : tabs->GetTabPages()) {
         if (page == TAB_PAGE_HOME)
             continue;
+        QElapsedTimer closing;
+        closing.start();
         tabs->on_tabbar_closeClicked(page);
+        const double closeMs = closing.nsecsElapsed() / 1e6;
+        if (closeMs > slowestCloseMs) {
+            slowestCloseMs = closeMs;
+            slowestPage = page;
+        }
         BenchClient::settle(300);
         if (tabs->HasPage(page)) {
             std::printf("  the tab of page %d did not close\n", int(page));
@@ -109,6 +120,9 @@ int main(int argc, char** argv)
     std::printf("  %d pages visited; after the last %.1f MB, at most %.1f MB on the way (aim: "
                 "never above 500 MB)\n",
                 visited, toured, peak);
+    if (slowestPage >= 0)
+        std::printf("  slowest tab close: %.1f ms (%s)\n", slowestCloseMs,
+                    qPrintable(ModuleBtn::GetPageTitle(slowestPage)));
     std::printf("  every tab closed: %.1f MB resident, %.1f MB heap in use, %.2f times the %.1f "
                 "MB after the login (aim: at most 1.20)\n",
                 closed, BenchClient::heapInUseMb(), closed / atLogin, atLogin);

@@ -374,6 +374,11 @@ void CCustomTabWidget::NotifyCurrentPage(int page)
 
 void CCustomTabWidget::CloseTab(int page, bool reset)
 {
+    CloseTab(page, reset, nullptr);
+}
+
+void CCustomTabWidget::CloseTab(int page, bool reset, QList<PageForm*>* left)
+{
     MainTabButton* b = Button(page);
     if (!b || !HasPage(page))
         return;
@@ -398,7 +403,10 @@ void CCustomTabWidget::CloseTab(int page, bool reset)
                 continue;
             m_pHost->removeWidget(form);
             form->hide();
-            form->setParent(main);
+            if (left)
+                left->append(form);
+            else
+                form->setParent(main);
             form->SetOpened(false);
             if (reset)
                 form->ResetPage();
@@ -450,9 +458,17 @@ void CCustomTabWidget::on_tabbar_clicked(TAB_PAGE_E page)
 void CCustomTabWidget::on_tabbar_closeClicked(TAB_PAGE_E page)
 {
     const bool hadTab = HasPage(page);
-    CloseTab(page, true);
-    if (hadTab && m_dropper && !HasPage(page))
-        m_dropper(page);
+    // A page that goes waits for it where it is: given back to the main
+    // window first, it had its whole style worked out again for nothing,
+    // up to a few hundred milliseconds on closing a big page's tab.
+    QList<PageForm*> left;
+    CloseTab(page, true, &left);
+    const bool dropped = hadTab && m_dropper && !HasPage(page) && m_dropper(page);
+    if (!dropped) {
+        QWidget* main = MainWindow();
+        for (PageForm* form : qAsConst(left))
+            form->setParent(main);
+    }
     if (m_shown.isEmpty() && m_overflow.isEmpty())
         emit shut_down_aux();
 }

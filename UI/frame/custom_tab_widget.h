@@ -59,8 +59,9 @@ public:
     // bar opens only pages already in the table.
     void SetPageMaker(std::function<PageForm*(int)> maker) { m_maker = std::move(maker); }
     // What becomes of a page whose tab the operator closed with its close
-    // button (after CloseTab with reset); without one the page stays.
-    void SetPageDropper(std::function<void(int)> dropper) { m_dropper = std::move(dropper); }
+    // button (after CloseTab with reset): true when the page goes. Without
+    // one, or when it stays, the page goes back to the main window.
+    void SetPageDropper(std::function<bool(int)> dropper) { m_dropper = std::move(dropper); }
     void InitActionGroup();
 
     // Puts the page into this window's host (no tab yet); a page that has a
@@ -116,6 +117,9 @@ protected:
 
 private:
     bool ShowTab(int page, bool append, bool fromOverflow, bool keepLayout);
+    // CloseTab; with left given, the page's forms that leave the host are
+    // put there instead of going back to the main window.
+    void CloseTab(int page, bool reset, QList<PageForm*>* left);
     // The page's tab, made when it first has one.
     MainTabButton* MakeButton(int page);
     void AdjustTabs();
@@ -138,7 +142,7 @@ private:
     MainTabButton* m_buttons[TAB_PAGE_COUNT] = {};
     PageForm** m_pPages = nullptr;
     std::function<PageForm*(int)> m_maker;
-    std::function<void(int)> m_dropper;
+    std::function<bool(int)> m_dropper;
     QList<MainTabButton*> m_shown;
     QList<MainTabButton*> m_overflow;
     bool m_bHomeFirst = true;

@@ -198,7 +198,7 @@ Frame::Frame(QWidget* parent)
     tabs->SetPageHost(m_pBody->GetStackedLayout());
     tabs->InitTabs(m_pages, true);
     tabs->SetPageMaker([this](int page) { return GetPage(page); });
-    tabs->SetPageDropper([this](int page) { DropPage(page); });
+    tabs->SetPageDropper([this](int page) { return DropPage(page); });
     tabs->InitActionGroup();
 
     m_pClearTimer->setSingleShot(true);
@@ -398,20 +398,21 @@ PageForm* Frame::GetPage(int page)
     return form;
 }
 
-void Frame::DropPage(int page)
+bool Frame::DropPage(int page)
 {
     if (page < 0 || page >= TAB_PAGE_COUNT || isEagerPage(page))
-        return;
+        return false;
     PageForm* form = m_pages[page];
     // Shown elsewhere meanwhile (a drag's drop): it stays.
     if (!form || form->IsOpened())
-        return;
+        return false;
     m_pages[page] = nullptr;
     // Its memory back to the system once it is gone; a close may come from
     // inside the page's own handlers, so it goes with the next event turn.
     connect(
         form, &QObject::destroyed, this, [] { ReturnFreeHeap(); }, Qt::QueuedConnection);
     form->deleteLater();
+    return true;
 }
 
 PageForm* Frame::createPage(int page)
@@ -806,7 +807,7 @@ AuxiliaryMonitorForm* Frame::newAuxWindow()
 {
     auto* aux = new AuxiliaryMonitorForm(m_pages);
     aux->TabBar()->SetPageMaker([this](int page) { return GetPage(page); });
-    aux->TabBar()->SetPageDropper([this](int page) { DropPage(page); });
+    aux->TabBar()->SetPageDropper([this](int page) { return DropPage(page); });
     m_auxList.append(aux);
     connect(aux, &AuxiliaryMonitorForm::delete_aux_screen, this, &Frame::OnDeleteAuxScreen);
     connect(aux, &AuxiliaryMonitorForm::dragTab_out, this, &Frame::OnDragTabOut);

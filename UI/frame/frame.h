@@ -114,8 +114,9 @@ public:
     // installation does not offer it.
     PageForm* GetPage(int page);
     // A page whose tab the operator closed goes, with its panes, pictures
-    // and models (made again when next opened); the home page stays.
-    void DropPage(int page);
+    // and models (made again when next opened); the home page stays. true
+    // when the page goes.
+    bool DropPage(int page);
     CCustomTabWidget* MainTabBar() const;
     FrameTitle* Title() const { return m_pTitle; }
     FrameStatue* Statue() const { return m_pStatue; }

@@ -18,6 +18,7 @@
 #include "config/sys_config_dlg.h"
 #include "device/guide_adddev.h"
 #include "emap/map_form.h"
+#include "event_count.h"
 #include "frame/auxiliary_monitor_form.h"
 #include "frame/custom_form.h"
 #include "frame/custom_tab_widget.h"
@@ -284,9 +285,13 @@ private slots:
             heavy << model;
         QVERIFY(!heavy.isEmpty());
 
+        // On its way out the page is not moved to the main window, where its
+        // whole style was worked out again.
+        HalvernTest::EventCount moves(form, QEvent::ParentChange);
         bar->Button(page)->CloseButton()->click();
         QVERIFY(!bar->HasPage(TAB_PAGE_E(page)));
         QTRY_VERIFY(form.isNull());
+        QCOMPARE(moves.count, 0);
         for (const QPointer<QObject>& part : heavy)
             QVERIFY(part.isNull());
         QVERIFY(!frame->MadePage(page));

@@ -6,6 +6,7 @@
 
 #include "app/page_form.h"
 #include "app/single_application.h"
+#include "event_count.h"
 #include "frame/frame.h"
 #include "frame/frame_title.h"
 #include "frame/frame_types.h"
@@ -34,21 +35,6 @@ QColor textColour(const QWidget* w)
 {
     return w->palette().color(w->foregroundRole());
 }
-
-// Counts the style changes one widget receives.
-class StyleChangeCount : public QObject
-{
-public:
-    int count = 0;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::StyleChange)
-            ++count;
-        return QObject::eventFilter(watched, event);
-    }
-};
 
 // The widget and its descendants polished again by the style in force: the
 // look a widget made now would have.
@@ -209,8 +195,7 @@ private slots:
         auto* deep = new QLabel(QStringLiteral("deep"), parent);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        StyleChangeCount changes;
-        deep->installEventFilter(&changes);
+        HalvernTest::EventCount changes(deep, QEvent::StyleChange);
         SkinRestyle::Apply(restyleSheet("#303030", "#404040"));
         QCOMPARE(textColour(deep), QColor("#303030"));
         QVERIFY2(changes.count <= 2, qPrintable(QString::number(changes.count)));
