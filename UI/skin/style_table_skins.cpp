@@ -225,8 +225,8 @@ const StyleEntry kWhiteEntries[] = {
     {541, "QPushButton{background-image:url(res/custom_pic/svg/step_succeed.svg);"
           "background-position:center;background-repeat:no-repeat;border:none;font-size:15.4px;"
           "color:#FFFFFF;}"},
-    {542, "QFrame{border:none;background-color:#D1D1D1;max-height:1px;min_height:1px}"},
-    {543, "QFrame{border:none;background-color:#$CustomColor4$;max-height:1px;min_height:1px}"},
+    {542, "QFrame{border:none;background-color:#D1D1D1;max-height:1px;min-height:1px}"},
+    {543, "QFrame{border:none;background-color:#$CustomColor4$;max-height:1px;min-height:1px}"},
     {544, "QLabel{font-size:12px;color:#999999;}"},
     {545, "QLabel{font-size:12px;color:#333333;}"},
     {546, "QLabel{font-size:12px;color:#333333;}"},
@@ -528,8 +528,8 @@ const StyleEntry kBlackEntries[] = {
     {541, "QPushButton{background-image:url(res/custom_pic/svg/step_succeed.svg);"
           "background-position:center;background-repeat:no-repeat;border:none;font-size:15.4px;"
           "color:#FFFFFF;}"},
-    {542, "QFrame{border:none;background-color:#5B636E;max-height:1px;min_height:1px}"},
-    {543, "QFrame{border:none;background-color:#$CustomColor3$;max-height:1px;min_height:1px}"},
+    {542, "QFrame{border:none;background-color:#5B636E;max-height:1px;min-height:1px}"},
+    {543, "QFrame{border:none;background-color:#$CustomColor3$;max-height:1px;min-height:1px}"},
     {544, "QLabel{font-size:12px;color:#999999;}"},
     {545, "QLabel{font-size:12px;color:#FFFFFF;}"},
     {546, "QLabel{font-size:12px;color:#FFFFFF;}"},

@@ -49,7 +49,7 @@ PatrolDlg::PatrolDlg(CPatrolBean* source, QWidget* parent, bool showPreset)
 
     btnAdd->setEnabled(false);
     connect(oChn, &DevicePanel::check_changed, this, &PatrolDlg::slotChangebtnAddType);
-    connect(oDeleteBtn, &QPushButton::clicked, oList, &PatrolList::on_btnDel_clicked);
+    connect(oDeleteBtn, &QPushButton::clicked, oList, &PatrolList::DeleteChecked);
 }
 
 PatrolDlg::~PatrolDlg()

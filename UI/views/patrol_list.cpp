@@ -240,11 +240,11 @@ PatrolList::PatrolList(QWidget* parent)
             &PatrolList::checkAll);
     connect(model, &PatrolModelEx::sigStreamChanged, this, &PatrolList::onStreamChanged);
     connect(model, &PatrolModelEx::sigPresetChanged, this, &PatrolList::onPresetChanged);
-    connect(tableWidget, &TableViewEx::sigItemUp, this, &PatrolList::on_btnUp_clicked);
-    connect(tableWidget, &TableViewEx::sigItemDown, this, &PatrolList::on_btnDown_clicked);
-    connect(tableWidget, &TableViewEx::sigItemTop, this, &PatrolList::on_btnTop_clicked);
-    connect(tableWidget, &TableViewEx::sigItemBottom, this, &PatrolList::on_btnBottom_clicked);
-    connect(tableWidget, &TableViewEx::sigItemDelete, this, &PatrolList::on_btnDel_clicked);
+    connect(tableWidget, &TableViewEx::sigItemUp, this, &PatrolList::MoveUp);
+    connect(tableWidget, &TableViewEx::sigItemDown, this, &PatrolList::MoveDown);
+    connect(tableWidget, &TableViewEx::sigItemTop, this, &PatrolList::MoveTop);
+    connect(tableWidget, &TableViewEx::sigItemBottom, this, &PatrolList::MoveBottom);
+    connect(tableWidget, &TableViewEx::sigItemDelete, this, &PatrolList::DeleteChecked);
     connect(tableWidget, &QAbstractItemView::entered, this, &PatrolList::mouseEnterView);
 }
 
@@ -427,7 +427,7 @@ void PatrolList::SetStreamsEnabled(bool on)
     model->streamEditable = on;
 }
 
-void PatrolList::on_btnDel_clicked()
+void PatrolList::DeleteChecked()
 {
     if (editable && isSequence) {
         bool any = false;
@@ -489,7 +489,7 @@ void PatrolList::AfterMove(int scrollTo)
     tableWidget->verticalScrollBar()->setValue(scrollTo);
 }
 
-void PatrolList::on_btnTop_clicked()
+void PatrolList::MoveTop()
 {
     const int row = SelectedRow();
     if (row > 0) {
@@ -498,7 +498,7 @@ void PatrolList::on_btnTop_clicked()
     }
 }
 
-void PatrolList::on_btnUp_clicked()
+void PatrolList::MoveUp()
 {
     const int row = SelectedRow();
     if (row > 0) {
@@ -507,7 +507,7 @@ void PatrolList::on_btnUp_clicked()
     }
 }
 
-void PatrolList::on_btnDown_clicked()
+void PatrolList::MoveDown()
 {
     const int row = SelectedRow();
     if (row >= 0 && row < rows.size() - 1) {
@@ -516,7 +516,7 @@ void PatrolList::on_btnDown_clicked()
     }
 }
 
-void PatrolList::on_btnBottom_clicked()
+void PatrolList::MoveBottom()
 {
     const int row = SelectedRow();
     if (row >= 0 && row < rows.size() - 1) {

@@ -140,12 +140,12 @@ signals:
     void delete_all(N_LPVOID owner);
 
 public slots:
-    void on_btnDel_clicked();
+    void DeleteChecked();
     void checkAll(int section);
-    void on_btnTop_clicked();
-    void on_btnUp_clicked();
-    void on_btnDown_clicked();
-    void on_btnBottom_clicked();
+    void MoveTop();
+    void MoveUp();
+    void MoveDown();
+    void MoveBottom();
     void onStreamChanged(int row);
     void onPresetChanged(int row);
     void mouseEnterView(const QModelIndex& index);

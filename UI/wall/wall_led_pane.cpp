@@ -132,14 +132,14 @@ void WallLedPane::SetLedInfo(CVideoWallLEDBean led)
     m_font = led.font;
     m_label->setText(QString::fromUtf8(led.strText.c_str()).replace(QChar(13), QChar(10)));
     const int bg = led.nBgColor & 0xFFFFFF;
-    m_label->setStyleSheet(
+    m_look =
         QStringLiteral(
             "QLabel{color: %1;background-color: rgba(%2, %3, %4, %5);border: 1px Dashed #6a6a6a}")
             .arg(QStringLiteral("#%1").arg(led.font.nFontColor & 0xFFFFFF, 6, 16, QLatin1Char('0')))
             .arg((bg >> 16) & 0xFF)
             .arg((bg >> 8) & 0xFF)
             .arg(bg & 0xFF)
-            .arg(led.bBackground == 1 ? 255 : 0));
+            .arg(led.bBackground == 1 ? 255 : 0);
     UpdateFont();
 }
 
@@ -178,9 +178,8 @@ void WallLedPane::SetEnabled(bool enabled)
     QPalette pal = palette();
     pal.setBrush(QPalette::Window, QColor(255, 255, 255, 51));
     setPalette(pal);
-    m_label->setStyleSheet(QStringLiteral("QLabel{color:#6a6a6a;background-color: rgba(0, 0, 0, "
-                                          "80); border: 2px Dashed #6a6a6a; font-size: %1px}")
-                               .arg(m_label->font().pixelSize()));
+    m_look = QStringLiteral("QLabel{color:#6a6a6a;background-color: rgba(0, 0, 0, 80); border: 2px "
+                            "Dashed #6a6a6a}");
     UpdateFont();
 }
 
@@ -194,8 +193,11 @@ void WallLedPane::UpdateFont()
     const int px = LedFontSizeToPixel(size);
     double out = 0.0;
     emit cal_RealPointSize(px, out);
-    if (out > 0)
-        font.setPixelSize(int(out));
+    // A wall drawn very small scales the text below one pixel, which no font
+    // has: the label keeps the default size then.
+    const int textPx = int(out);
+    if (textPx > 0)
+        font.setPixelSize(textPx);
     double spacing = 0.0;
     if (m_font.nLetterSpacing == 10) {
         const QRect r = geometry();
@@ -205,8 +207,8 @@ void WallLedPane::UpdateFont()
     }
     font.setLetterSpacing(QFont::AbsoluteSpacing, spacing);
     m_label->setFont(font);
-    m_label->setStyleSheet(m_label->styleSheet()
-                           + QStringLiteral("QLabel{font-size: %1px;}").arg(int(out)));
+    m_label->setStyleSheet(
+        textPx > 0 ? m_look + QStringLiteral("QLabel{font-size: %1px;}").arg(textPx) : m_look);
 }
 
 void WallLedPane::Relayout()

@@ -89,6 +89,9 @@ private:
     void Build();
 
     QLabel* m_label = nullptr;
+    // The label's colours and border; the text's size, which changes with
+    // every relayout, goes after them.
+    QString m_look;
     WallPaneLedStatus* m_status = nullptr;
     CVideoWallFontInfo m_font;
     bool m_enabled = true;

@@ -112,6 +112,8 @@ void PictureEnlarge::SetPixmaps(const QPixmap& shown, const QPixmap& source)
 
 QPixmap PictureEnlarge::Framed(const QPixmap& picture, int w, int h)
 {
+    if (picture.isNull())
+        return QPixmap();
     QPixmap scaled = picture.scaled(w, h, Qt::IgnoreAspectRatio, Qt::FastTransformation);
     if (!scaled.isNull()) {
         QPainter painter(&scaled);

@@ -46,8 +46,11 @@ void CShowPictureWidget::Fit()
 {
     dZoom = 1.0;
     offset = QPoint(0, 0);
-    shownPicture = sourcePicture.scaled(FittedSize(), Qt::IgnoreAspectRatio,
-                                        Qt::FastTransformation);
+    // An emptied widget shows nothing, and Qt warns on scaling nothing.
+    shownPicture = sourcePicture.isNull()
+                       ? QPixmap()
+                       : sourcePicture.scaled(FittedSize(), Qt::IgnoreAspectRatio,
+                                              Qt::FastTransformation);
     Clamp();
 }
 
@@ -218,6 +221,8 @@ void CShowPictureWidget::Clamp()
 void CShowPictureWidget::wheelEvent(QWheelEvent* event)
 {
     QWidget::wheelEvent(event);
+    if (sourcePicture.isNull())
+        return;
     const QPoint m = event->position().toPoint();
     const double z0 = dZoom;
     double z1;

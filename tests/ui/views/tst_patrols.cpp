@@ -206,13 +206,13 @@ void PatrolsTest::moves()
     QCOMPARE(list.RowCount(), 5);
     check(list, {checked});
     if (action == "top")
-        list.on_btnTop_clicked();
+        emit list.View()->sigItemTop();
     else if (action == "up")
-        list.on_btnUp_clicked();
+        emit list.View()->sigItemUp();
     else if (action == "down")
-        list.on_btnDown_clicked();
+        emit list.View()->sigItemDown();
     else
-        list.on_btnBottom_clicked();
+        emit list.View()->sigItemBottom();
     QList<qint64> expected;
     for (int i : order)
         expected << nvr[i];
@@ -220,7 +220,7 @@ void PatrolsTest::moves()
     QVERIFY(said.pops.isEmpty());
     // More than one mark makes the move ambiguous.
     check(list, {0, 1, 2, 3, 4});
-    list.on_btnUp_clicked();
+    emit list.View()->sigItemUp();
     QCOMPARE(said.pops, QStringList{"Please select one item."});
     QCOMPARE(ids(list), expected);
 }
@@ -234,11 +234,11 @@ void PatrolsTest::deleteKeepsUncheckedInOrder()
     for (long long id : qAsConst(nvr))
         items.push_back(item(id));
     list.LoadItems(items);
-    list.on_btnDel_clicked();
+    emit list.View()->sigItemDelete();
     QCOMPARE(said.pops, QStringList{"Please select at least one item."});
     QCOMPARE(list.RowCount(), 5);
     check(list, {1, 3});
-    list.on_btnDel_clicked();
+    emit list.View()->sigItemDelete();
     QCOMPARE(ids(list), (QList<qint64>{nvr[0], nvr[2], nvr[4]}));
 }
 
@@ -325,7 +325,7 @@ void PatrolsTest::windowResource()
     list.LoadResource(&owner, res);
     QList<void*> cleared;
     connect(&list, &PatrolList::delete_all, this, [&](N_LPVOID o) { cleared << o; });
-    list.on_btnDel_clicked();
+    emit list.View()->sigItemDelete();
     QCOMPARE(list.RowCount(), 0);
     QCOMPARE(cleared, QList<void*>{&owner});
 }

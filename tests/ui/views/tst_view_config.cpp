@@ -307,7 +307,7 @@ void ViewConfigTest::channelListChangesTheWindow()
     QCOMPARE(list->RowCount(), 1);
     QVERIFY(list->Model()->setData(list->Model()->index(0, PatrolModelEx::COL_STREAM), 2));
     QCOMPARE(dlg.Pane(3)->Res().streamType, 2);
-    list->on_btnDel_clicked();
+    emit list->View()->sigItemDelete();
     QVERIFY(!dlg.Pane(3)->IsBound());
     QVERIFY(!dlg.ChannelTree()->IsBound(chans[8]));
 }

@@ -884,6 +884,29 @@ private slots:
         QVERIFY(pane.Label()->styleSheet().contains(background));
         QCOMPARE(int(pane.Label()->alignment()), 0);
         QCOMPARE(pane.palette().window().color().alpha(), opaque == 1 ? 255 : 0);
+
+        // The text's size follows the canvas on every relayout and replaces
+        // the one before; the label's look stays as it was set.
+        double scale = 0.5;
+        connect(&pane, &WallLedPane::cal_RealPointSize,
+                [&scale](int px, double& out) { out = px * scale; });
+        pane.Relayout();
+        const QString look = pane.Label()->styleSheet();
+        QVERIFY(look.contains("color: #00ff00;"));
+        const int half = pane.Label()->font().pixelSize();
+        QVERIFY(half > 0);
+        scale = 1.0;
+        pane.Relayout();
+        pane.Relayout();
+        QVERIFY(pane.Label()->font().pixelSize() > half);
+        QCOMPARE(pane.Label()->styleSheet().count("font-size"), 1);
+        QVERIFY(pane.Label()->styleSheet().contains(
+            QString("font-size: %1px").arg(pane.Label()->font().pixelSize())));
+        // Too small for any font: the rule goes, the look stays.
+        scale = 0.001;
+        pane.Relayout();
+        QVERIFY(!pane.Label()->styleSheet().contains("font-size"));
+        QVERIFY(pane.Label()->styleSheet().contains(background));
     }
 
     void ledPaneStripAsksTheCanvas()
