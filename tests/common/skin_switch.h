@@ -5,6 +5,7 @@
 // (the stored skin, the style sheet, then the event every window restyles on).
 
 #include "app/single_application.h"
+#include "common/module_paths.h"
 #include "library_events.h"
 #include "service_manager.h"
 #include "skin/style_sheet.h"
@@ -37,7 +38,8 @@ inline void addSkinSheetRows()
 }
 
 // A skin's style sheet from the sources as the client applies it, its
-// colour keys replaced; empty when the file cannot be read.
+// colour keys replaced and its pictures found beside the client; empty when
+// the file cannot be read.
 inline QString skinSheet(const QString& file)
 {
     QFile qss(QStringLiteral(HALVERN_SOURCE_DIR "/res/") + file);
@@ -45,7 +47,7 @@ inline QString skinSheet(const QString& file)
         return QString();
     QString text = QString::fromUtf8(qss.readAll());
     StyleSheet::GetInstance()->ReplaceColorKeys(text);
-    return text;
+    return ModulePaths::Resolve(text);
 }
 
 inline bool switchSkin(SingleApplication* app, int skin)

@@ -4,6 +4,7 @@
 
 #include "../../../svc/src/core/secrets.h"
 #include "common/ini_store.h"
+#include "common/module_paths.h"
 #include "dialogs/my_messag_box.h"
 #include "frame/auxiliary_monitor_form.h"
 #include "frame/frame.h"
@@ -526,7 +527,7 @@ private slots:
         QVERIFY(qss.open(QIODevice::ReadOnly));
         QString text = QString::fromUtf8(qss.readAll());
         StyleSheet::GetInstance()->ReplaceColorKeys(text);
-        qApp->setStyleSheet(text);
+        qApp->setStyleSheet(ModulePaths::Resolve(text));
         delete dlg;
         dlg = LoginDlg::instance();
         dlg->show();
