@@ -455,10 +455,14 @@ int Store::open(const QString& path, bool deferCheck)
     for (const char* suffix : {"", "-wal", "-shm"})
         restrictToOwner(path + QLatin1String(suffix));
 
+    // Every use of the connection and of its statements is under m_mutex, so
+    // SQLite's own lock of the connection only doubled it: it was taken and
+    // let go around every step, bind and column read, a tenth of reading a
+    // big site's channels and more of rebuilding the channel tree.
     sqlite3* db = nullptr;
-    const int rc = sqlite3_open_v2(
-        path.toUtf8().constData(), &db,
-        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX, nullptr);
+    const int rc = sqlite3_open_v2(path.toUtf8().constData(), &db,
+                                   SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
+                                   nullptr);
     if (rc != SQLITE_OK) {
         svcLog(5, "svc/store", __LINE__,
                QStringLiteral("Cannot open database %1: %2")

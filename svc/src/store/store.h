@@ -147,6 +147,9 @@ public:
     // callers up behind a transaction.
     int groupedWritesWaiting() const;
     // Runs fn under the store's lock (reads see committed data only).
+    // For read(), write() and the others: db and the statements made on it
+    // serve only inside fn, on the thread running it. The store's lock is
+    // the connection's only one.
     int read(const std::function<int(sqlite3*)>& fn) const;
     // write() for the first filling of a store this open made new: the file
     // is written in place, with the rollback journal in memory and no sync
