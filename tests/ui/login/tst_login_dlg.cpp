@@ -4,7 +4,6 @@
 
 #include "../../../svc/src/core/secrets.h"
 #include "common/ini_store.h"
-#include "common/module_paths.h"
 #include "dialogs/my_messag_box.h"
 #include "frame/auxiliary_monitor_form.h"
 #include "frame/frame.h"
@@ -18,6 +17,7 @@
 #include "service_manager.h"
 #include "sim_site.h"
 #include "skin/style_sheet.h"
+#include "skin_switch.h"
 #include "svc_codes.h"
 #include "task/multi_download_window.h"
 #include "test_env.h"
@@ -523,11 +523,9 @@ private slots:
     // empty boxes that looked like two more inputs.
     void rowPicturesStayIconsUnderTheSkin()
     {
-        QFile qss(CCommonUtil::GetModulePath() + QStringLiteral("res/style_white.qss"));
-        QVERIFY(qss.open(QIODevice::ReadOnly));
-        QString text = QString::fromUtf8(qss.readAll());
-        StyleSheet::GetInstance()->ReplaceColorKeys(text);
-        qApp->setStyleSheet(ModulePaths::Resolve(text));
+        const QString sheet = HalvernTest::skinSheet(QStringLiteral("style_white.qss"));
+        QVERIFY(!sheet.isEmpty());
+        qApp->setStyleSheet(sheet);
         delete dlg;
         dlg = LoginDlg::instance();
         dlg->show();
