@@ -20,8 +20,8 @@
 #include <QHeaderView>
 #include <QIntValidator>
 #include <QListView>
-#include <QRegExp>
-#include <QRegExpValidator>
+#include <QRegularExpression>
+#include <QRegularExpressionValidator>
 #include <QShowEvent>
 #include <QSignalBlocker>
 #include <QTableWidgetItem>
@@ -107,12 +107,12 @@ CDevEncodeCfg::CDevEncodeCfg(QWidget* parent)
     ui->frameSubLayout->setEnabled(ui->cbxSubEnable->IsChecked());
     ui->frameThirdLayout->setEnabled(ui->cbxThirdEnable->IsChecked());
 
-    const QRegExp temperature(
+    const QRegularExpression temperature(
         QStringLiteral("^((-?(40|[0-3]?[0-9]?)(\\.[0-9]{0,1})?)|(([1-3]?[0-9]?"
                        "[0-9])((\\.[0-9]{0,1})?)))$"));
     for (QLineEdit* e :
          {ui->lineEditBlackTemp, ui->lineEditCorrectionTemp, ui->lineEditEnvironmentTemp})
-        e->setValidator(new QRegExpValidator(temperature, this));
+        e->setValidator(new QRegularExpressionValidator(temperature, this));
 
     CCustomizedInfo custom;
     svc()->GetSysConfig(SysConfigId::CUSTOMIZED, &custom);

@@ -14,7 +14,7 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QListView>
-#include <QRegExpValidator>
+#include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
 VehiclePlate::VehiclePlate(QWidget* parent)
@@ -60,8 +60,10 @@ void VehiclePlate::Init(bool showAll)
     } else {
         m_province->show();
         m_edit->setMaxLength(7);
-        m_edit->setValidator(new QRegExpValidator(
-            QRegExp(QStringLiteral("^[A-Z][0-9A-Z]{0,6}$"), Qt::CaseInsensitive), m_edit));
+        m_edit->setValidator(new QRegularExpressionValidator(
+            QRegularExpression(QStringLiteral("^[A-Z][0-9A-Z]{0,6}$"),
+                               QRegularExpression::CaseInsensitiveOption),
+            m_edit));
         m_edit->setStyleSheet(QStringLiteral("text-transform: uppercase"));
     }
 }

@@ -9,7 +9,7 @@
 #include <QHostAddress>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QRegExpValidator>
+#include <QRegularExpressionValidator>
 #include <QStyle>
 #include <QVBoxLayout>
 
@@ -20,8 +20,9 @@ const char kOctetPattern[] = "(25[0-5]|2[0-4][0-9]|[01]?[0-9]?[0-9])";
 
 bool IsOctetText(const QString& text)
 {
-    static const QRegExp rx(kOctetPattern);
-    return text.isEmpty() || rx.exactMatch(text);
+    static const QRegularExpression rx(
+        QRegularExpression::anchoredPattern(QLatin1String(kOctetPattern)));
+    return text.isEmpty() || rx.match(text).hasMatch();
 }
 
 // The part before or after this one in the same field: the next widget in
@@ -46,7 +47,8 @@ IpPartLineEdit* PartNeighbour(IpPartLineEdit* from, bool forward)
 IpPartLineEdit::IpPartLineEdit(QWidget* parent)
     : QLineEdit(parent)
 {
-    setValidator(new QRegExpValidator(QRegExp(kOctetPattern), this));
+    setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QLatin1String(kOctetPattern)), this));
     setMaxLength(3);
 }
 
@@ -133,12 +135,10 @@ IpAddress::~IpAddress()
 
 void IpAddress::SetText(const QString& ip)
 {
-    QRegExpValidator validator(
-        QRegExp("((2[0-4]\\d|25[0-5]|[01]?\\d\\d?)\\.){3}(2[0-4]\\d|25[0-5]|[01]?\\d\\d?)"));
-    QString text = ip;
-    int pos = 0;
+    static const QRegularExpression address(QRegularExpression::anchoredPattern(QStringLiteral(
+        "((2[0-4]\\d|25[0-5]|[01]?\\d\\d?)\\.){3}(2[0-4]\\d|25[0-5]|[01]?\\d\\d?)")));
     QStringList pieces;
-    if (validator.validate(text, pos) == QValidator::Acceptable)
+    if (address.match(ip).hasMatch())
         pieces = ip.split('.', Qt::KeepEmptyParts);
     for (int i = 0; i < 4; ++i)
         m_pForm->parts[i]->setText(i < pieces.size() ? pieces[i] : QString());

@@ -3,7 +3,7 @@
 #include "skin/style_sheet.h"
 
 #include <QLabel>
-#include <QRegExpValidator>
+#include <QRegularExpressionValidator>
 #include <QTextCursor>
 
 namespace {
@@ -11,9 +11,9 @@ namespace {
 // The characters a kind-2 text may not hold, as shown in its tool tip.
 const char kExcludedChars[] = "/\\:*?'\"<>|%&";
 
-QRegExpValidator* MakeValidator(const QString& pattern, QObject* owner)
+QValidator* MakeValidator(const QString& pattern, QObject* owner)
 {
-    return new QRegExpValidator(QRegExp(pattern, Qt::CaseSensitive, QRegExp::RegExp), owner);
+    return new QRegularExpressionValidator(QRegularExpression(pattern), owner);
 }
 
 } // namespace
@@ -148,7 +148,7 @@ DevAddrEdit::DevAddrEdit(QWidget* parent)
     : CustomEdit(parent)
 {
     SetInputType(1, 128, 1);
-    setValidator(new QRegExpValidator(QRegExp("[^ ]*"), this));
+    setValidator(MakeValidator(QStringLiteral("[^ ]*"), this));
 }
 
 MulitLineEdit::MulitLineEdit(QWidget* parent)

@@ -8,7 +8,7 @@
 #include <QLabel>
 #include <QListView>
 #include <QPushButton>
-#include <QRegExpValidator>
+#include <QRegularExpressionValidator>
 
 namespace {
 
@@ -97,7 +97,8 @@ CommonPageWdt::CommonPageWdt(QWidget* parent)
     m_pForm->label->setObjectName("PageLabel");
     m_pForm->label_2->setObjectName("PageLabel");
     m_pForm->comboBox->setView(new QListView(this));
-    m_pForm->lineEdit->setValidator(new QRegExpValidator(QRegExp("[0-9]{1,}"), this));
+    m_pForm->lineEdit->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]+")), this));
 
     m_nCurrentPage = 1;
     m_nPageCount = 1;
