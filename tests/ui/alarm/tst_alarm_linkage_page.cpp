@@ -13,6 +13,7 @@
 #include "message_answerer.h"
 #include "pop_reader.h"
 #include "service_manager.h"
+#include "signal_count.h"
 #include "sim_site.h"
 #include "svc_url_opener.h"
 #include "test_env.h"
@@ -414,9 +415,9 @@ private slots:
     void alarmInputSettings()
     {
         AlarmInput input;
-        QSignalSpy numbers(&input, &AlarmInput::showInputNumberSig);
+        HalvernTest::SignalCount numbers(&input, &AlarmInput::showInputNumberSig);
         QCOMPARE(input.LoadDevice(int(m_cam1)), 1); // a camera without inputs
-        QCOMPARE(numbers.size(), 1);
+        QCOMPARE(numbers.count(), 1);
         QCOMPARE(input.LoadDevice(int(m_nvr)), 0);
         QCOMPARE(input.SwitchCombo()->count(), 1);
         QCOMPARE(input.SwitchCombo()->itemText(0), QStringLiteral("Alarm Input 1"));

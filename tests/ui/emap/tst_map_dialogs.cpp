@@ -19,6 +19,7 @@
 #include "file_answers.h"
 #include "library_events.h"
 #include "page_said.h"
+#include "signal_count.h"
 #include "skin/pinyin_manager.h"
 #include "widgets/combo_box_ex.h"
 #include "widgets/custom_btn.h"
@@ -684,7 +685,7 @@ void MapDialogsTest::sideTreeOffersFourKinds()
                                           SIDEBAR_BTN_DEVICE, SIDEBAR_BTN_ALARMOUTPUT}));
     QCOMPARE(side.SideBar()->CurrentKind(), SIDEBAR_BTN_GROUP);
     QCOMPARE(side.Tree()->Types(), QList<CHN_TYPE_E>{CHN_TYPE_VIDEO});
-    QSignalSpy filter(&side, &MapTreeWdt::filter_map);
+    HalvernTest::SignalCount filter(&side, &MapTreeWdt::filter_map);
     side.slotSidebarClick(SIDEBAR_BTN_ALARMINPUT);
     QCOMPARE(filter.count(), 1);
     QCOMPARE(side.Tree()->Types(),

@@ -7,6 +7,7 @@
 #include "face_pictures.h"
 #include "face_site.h"
 #include "page_said.h"
+#include "signal_count.h"
 #include "widgets/combo_box_ex.h"
 #include "widgets/custom_datetime_edit.h"
 #include "widgets/line_edit_ex.h"
@@ -16,7 +17,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -168,19 +168,19 @@ void FaceLibMemberDlgTest::requiredFields()
 {
     CFaceInfo person;
     FaceLibMemberDlg dialog(&person, FaceLibMemberDlg::MODE_ADD);
-    QSignalSpy handed(&dialog, &FaceLibMemberDlg::sig_FaceEditInfo);
+    HalvernTest::SignalCount handed(&dialog, &FaceLibMemberDlg::sig_FaceEditInfo);
     HalvernTest::PageSaid said;
     dialog.OkButton()->click();
     QCOMPARE(said.last(), QStringLiteral("Please enter a name."));
     QTest::keyClicks(dialog.NameEdit(), QStringLiteral("   "));
     dialog.OkButton()->click();
     QCOMPARE(said.last(), QStringLiteral("Please enter an ID number."));
-    QVERIFY(handed.isEmpty());
+    QCOMPARE(handed.count(), 0);
     // The fields stop at their lengths; blanks count as a name.
     QTest::keyClicks(dialog.IdNoEdit(), QString(25, QLatin1Char('x')));
     QCOMPARE(dialog.IdNoEdit()->text().size(), 19);
     dialog.OkButton()->click();
-    QCOMPARE(handed.size(), 1);
+    QCOMPARE(handed.count(), 1);
     QCOMPARE(person.name, std::string("   "));
 }
 

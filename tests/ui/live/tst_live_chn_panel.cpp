@@ -10,6 +10,7 @@
 #include "widgets/treemodel.h"
 #include "widgets/treeviewex.h"
 
+#include "signal_count.h"
 #include "sim_site.h"
 #include "svc_codes.h"
 
@@ -96,7 +97,7 @@ private slots:
         LiveVideoChnPanel tree;
         tree.Reload();
         QSignalSpy streams(&tree, &LiveVideoChnPanel::play_stream);
-        QSignalSpy groups(&tree, &LiveVideoChnPanel::play_group);
+        HalvernTest::SignalCount groups(&tree, &LiveVideoChnPanel::play_group);
 
         tree.onTreeItemDoubleClicked(indexOf(tree, online, TREE_NODE_CHANNEL));
         QCOMPARE(streams.count(), 1);

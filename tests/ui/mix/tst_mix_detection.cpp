@@ -15,6 +15,7 @@
 #include "mix/mix_snap_detail.h"
 #include "mix/mix_vehicle_detail.h"
 #include "service_manager.h"
+#include "signal_count.h"
 #include "sim_site.h"
 #include "store_sql.h"
 #include "test_env.h"
@@ -37,7 +38,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -574,7 +574,7 @@ void MixDetectionTest::cellsShowTheirRecord()
 void MixDetectionTest::groupPlaysItsFirstTwo()
 {
     MixDetectionLiveForm view;
-    QSignalSpy played(&view, &MixDetectionLiveForm::play_group);
+    HalvernTest::SignalCount played(&view, &MixDetectionLiveForm::play_group);
     std::list<CHN_ID> none;
     emit view.Panel()->play_group(none);
     QCOMPARE(played.count(), 0);

@@ -5,6 +5,7 @@
 #include "message_answerer.h"
 #include "pop_reader.h"
 #include "service_manager.h"
+#include "signal_count.h"
 #include "sim_site.h"
 #include "test_env.h"
 #include "video_test_util.h"
@@ -240,7 +241,7 @@ private slots:
         pane.show();
         QVERIFY(QTest::qWaitForWindowExposed(&pane));
         pane.SetScreenMenu(true);
-        QSignalSpy owner(&pane, &VideoPlay::screen_contextmenuevent);
+        HalvernTest::SignalCount owner(&pane, &VideoPlay::screen_contextmenuevent);
         rightClick(pane);
         QCOMPARE(owner.count(), menu ? 1 : 0);
     }
