@@ -160,6 +160,7 @@ FaceSnapInfoWdt::FaceSnapInfoWdt(QWidget* parent, int)
     , ui(new Ui::FaceSnapInfoWdt)
 {
     ui->setupUi(this);
+    m_formSize = size();
     ui->snapLabel->SetSourceType(9);
 
     m_pBadge = new QLabel(this);
@@ -489,9 +490,7 @@ void FaceSnapInfoWdt::GrowForMatchPage()
 {
     // A card filled again keeps the grown size, also after CompactLines
     // shortened it for an earlier fill.
-    if (!m_bGrownForMatch)
-        m_grownSize = size() + QSize(50, 20);
-    setFixedSize(m_grownSize);
+    setFixedSize(m_formSize + QSize(50, 20));
     ui->frameLeft->setFixedSize(122, 200);
     ui->frameRight->setFixedSize(122, 200);
     for (QLabel* label : {static_cast<QLabel*>(ui->snapLabel), ui->picLabel}) {

@@ -145,7 +145,9 @@ private:
     QImage m_preLibrary;
     // A card of the match page grows once: a refill keeps its size.
     bool m_bGrownForMatch = false;
-    QSize m_grownSize;
+    // The size the form gives a new card: a match page's card grows from it,
+    // whatever size a grid gave the card while it showed a snapshot.
+    QSize m_formSize;
     ObserverBridge<CEventBean> m_events{
         this, {SvcEvent::SKIN_CHANGED}, &FaceSnapInfoWdt::OnReportEvent};
 };

@@ -1,4 +1,6 @@
 #include "library_events.h"
+#include "page_walk.h"
+#include "skin_switch.h"
 #include "test_env.h"
 
 #include "access/custom_label.h"
@@ -11,6 +13,7 @@
 #include <QBuffer>
 #include <QDateTime>
 #include <QFrame>
+#include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QtTest>
@@ -355,6 +358,47 @@ private slots:
         other.SetStyleKind(1);
         other.SetSnapInfo(record(2), 2);
         QCOMPARE(snapLabel(other)->SourceType(), 1);
+    }
+
+    // A match page's card that a grid laid out while it showed a snapshot
+    // grows to the match card's size all the same on its first match: it
+    // grew from the grid's size, and a narrow grid left its library column,
+    // the name of the person in it, cut off by the card's edge.
+    void matchCardGrowsFromItsOwnSize_data()
+    {
+        QTest::addColumn<int>("gridWidth");
+        QTest::newRow("narrow grid") << 200;
+        QTest::newRow("wide grid") << 800;
+    }
+
+    void matchCardGrowsFromItsOwnSize()
+    {
+        QFETCH(int, gridWidth);
+        QWidget area;
+        area.setStyleSheet(HalvernTest::skinSheet(QStringLiteral("style_white.qss")));
+        auto* grid = new QGridLayout(&area);
+        grid->setContentsMargins(0, 0, 0, 0);
+        auto* card = new FaceSnapInfoWdt(&area);
+        card->SetStyleKind(1);
+        grid->addWidget(card, 0, 0);
+        card->SetSnapInfo(record(0, true), 2);
+        area.setFixedWidth(gridWidth);
+        area.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&area));
+        grid->activate();
+        QCOMPARE(card->width(), gridWidth);
+
+        CFaceRecordLogInfo match = record(0);
+        match.person.name = "Alexandra Zhang-Whitfield";
+        card->SetSnapInfo(match, 2);
+        // The page's scroll area fits its grid to the cards.
+        area.setFixedWidth(400);
+        grid->activate();
+        QCOMPARE(card->size(), QSize(289, 220));
+        QVERIFY(card->rect().contains(picFrame(*card)->geometry()));
+        QLabel* name = card->LineLabel(3);
+        QCOMPARE(whole(name), QString::fromStdString(match.person.name));
+        QVERIFY2(HalvernTest::cutLabel(name).isEmpty(), qPrintable(HalvernTest::cutLabel(name)));
     }
 
     void unknownKindLeavesTheCard()
