@@ -475,12 +475,14 @@ const std::map<int, RecordEntry>& registry()
         RecordEntry mainColor;
         mainColor.readOnly = true;
         mainColor.get = [](void* p) {
+            // Without the stored skin (a store that did not open) the record
+            // is still the default skin's, colours included, so that a client
+            // showing why it cannot start still has whole style texts; the
+            // read's failure is returned all the same.
             int skin = 0;
             const int rc = registry().at(SysConfigId::SKIN).get(&skin);
-            if (rc != 0)
-                return rc;
-            *static_cast<CCustomMainColor*>(p) = deriveMainColor(skin);
-            return 0;
+            *static_cast<CCustomMainColor*>(p) = deriveMainColor(rc == 0 ? skin : 0);
+            return rc;
         };
         m[SysConfigId::MAIN_COLOR] = mainColor;
         return m;

@@ -311,6 +311,10 @@ void FacePersonsTest::pictureContent_data()
     QTest::newRow("524288 bytes") << pictureOfSize(524288) << 0 << 0;
     QTest::newRow("524289 bytes") << pictureOfSize(524289) << 2154 << 2154;
     QTest::newRow("PNG") << pictureOfSize(20000, "PNG") << 2130 << 2130;
+    // Known by its twelve-byte signature alone: no plug-in here decodes it.
+    QTest::newRow("JPEG 2000") << (QByteArray("\x00\x00\x00\x0cjP  \r\n\x87\n", 12)
+                                   + QByteArray(20000, '\x11'))
+                               << 2130 << 2130;
     QTest::newRow("JPEG start, then noise")
         << (QByteArray("\xff\xd8\xff\xe0", 4) + QByteArray(20000, '\x11')) << 6 << 6;
     QTest::newRow("no image at all") << QByteArray(20000, 'x') << 6 << 6;

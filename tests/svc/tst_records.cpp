@@ -7,6 +7,7 @@
 
 #include <QFile>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <sqlite3.h>
@@ -266,6 +267,31 @@ private slots:
         QCOMPARE(svc()->ResetSysConfig(SysConfigId::SKIN), 0);
         QCOMPARE(svc()->GetSysConfig(SysConfigId::MAIN_COLOR, &color), 0);
         QCOMPARE(color.skinName, std::string("White"));
+
+        // With no store to read the skin from (the file is not a database),
+        // the read fails but leaves the default skin's colours, which the
+        // style texts of the client's message about it need whole.
+        svc()->CleanupService();
+        CServiceManager::DelInstance();
+        const QByteArray ownDir = qgetenv("HALVERN_DATA_DIR");
+        QTemporaryDir junkDir;
+        QFile junk(junkDir.path() + QStringLiteral("/halvern.db"));
+        QVERIFY(junk.open(QIODevice::WriteOnly));
+        QVERIFY(junk.write(QByteArray(64 * 1024, '\x5a')) == 64 * 1024);
+        junk.close();
+        qputenv("HALVERN_DATA_DIR", QFile::encodeName(junkDir.path()));
+        QVERIFY(svc()->StartupService() != 0);
+        CCustomMainColor stopped;
+        const int rc = svc()->GetSysConfig(SysConfigId::MAIN_COLOR, &stopped);
+        svc()->CleanupService();
+        CServiceManager::DelInstance();
+        qputenv("HALVERN_DATA_DIR", ownDir);
+        QCOMPARE(svc()->StartupService(), 0);
+        QCOMPARE(HalvernTest::loginAdmin(), 0);
+        QVERIFY(rc != 0);
+        QCOMPARE(stopped.skinName, std::string("White"));
+        for (int i = 1; i <= 6; ++i)
+            QVERIFY(stopped.colorKeys.count("CustomColor" + std::to_string(i)));
     }
 
     void persistsAcrossRestart()

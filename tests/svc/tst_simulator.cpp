@@ -2,12 +2,14 @@
 // shape it, and the status changes the simulator plays.
 
 #include "alarm_recorder.h"
+#include "core/device_store.h"
 #include "core/secrets.h"
 #include "event_recorder.h"
 #include "fake_clock.h"
 #include "service_manager.h"
 #include "sim_site.h"
 #include "svc_alarm_points.h"
+#include "svc_vehicles.h"
 #include "test_env.h"
 
 #include <QCryptographicHash>
@@ -18,6 +20,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <memory>
 #include <set>
 
@@ -123,7 +126,13 @@ void SimulatorTest::seededSiteMatchesSettings()
                          {"RecorderChannels", 4},
                          {"Cameras", 6},
                          {"OfflineRecorderChannels", "2,4"},
-                         {"OfflineCameras", "3"}}),
+                         {"OfflineCameras", "3"},
+                         // One camera of every kind that adds channels or
+                         // flags: the flags survive the added channels.
+                         {"DoorStationCameras", "5"},
+                         {"CountingCameras", "5"},
+                         {"PlateCameras", "5"},
+                         {"AudioCameras", "5"}}),
              0);
     CServiceManager* svc = CServiceManager::GetInstance();
 
@@ -176,6 +185,19 @@ void SimulatorTest::seededSiteMatchesSettings()
         }
     }
     QCOMPARE(offline, 1);
+    const auto station = std::find_if(cameras.begin(), cameras.end(),
+                                      [](const CDeviceBean& c) { return c.name == "Camera 05"; });
+    QVERIFY(station != cameras.end());
+    std::list<CChannelBean> stationVideo, stationOut, stationAudio;
+    QCOMPARE(svc->DevGetChannelList(station->id, CHANNEL_TYPE_VIDEO, 0, stationVideo), 0);
+    QCOMPARE(svc->DevGetChannelList(station->id, CHANNEL_TYPE_ALARM_OUT, 0, stationOut), 0);
+    QCOMPARE(svc->DevGetChannelList(station->id, CHANNEL_TYPE_AUDIO, 0, stationAudio), 0);
+    QCOMPARE(int(stationVideo.size()), 1);
+    QCOMPARE(int(stationOut.size()), 1);
+    QCOMPARE(int(stationAudio.size()), 1);
+    QCOMPARE(stationVideo.front().counting, 1);
+    QVERIFY(stationVideo.front().ability & svc::kDoorAbility);
+    QVERIFY(stationVideo.front().ability & SvcVehicles::kPlateAbility);
 
     // Each recorder and camera keeps a password of its own, sealed in the store.
     {

@@ -40,7 +40,8 @@ bool otherPictureFormat(const QByteArray& bytes)
     if (startsWith(bytes, "GIF87a", 6) || startsWith(bytes, "GIF89a", 6)
         || startsWith(bytes, "II*\0", 4) || startsWith(bytes, "MM\0*", 4)
         || (startsWith(bytes, "RIFF", 4) && bytes.mid(8, 4) == "WEBP")
-        || startsWith(bytes, "\0\0\1\0", 4) || startsWith(bytes, "\x00\x00\x00\x0cjP  ", 12))
+        || startsWith(bytes, "\0\0\1\0", 4)
+        || startsWith(bytes, "\x00\x00\x00\x0cjP  \r\n\x87\n", 12))
         return true;
     // SVG: XML text whose first element is <svg.
     QByteArray head = bytes.left(4096);

@@ -656,8 +656,11 @@ void testPictureBallChange(const QSize& size, qint64 fromMs, qint64 toMs, const 
     const int first = qMin(topA, topB);
     const int last = qMax(topA, topB) + d; // past the end
     const auto add = [&](int left, int right, int top, int bottom) {
+        // An empty side is still at its INT_MIN start: no rectangle of it.
+        if (left >= right)
+            return;
         const QRect r = QRect(QPoint(left, top), QPoint(right - 1, bottom)).intersected(bounds);
-        if (left < right && !r.isEmpty())
+        if (!r.isEmpty())
             changed.push_back(r);
     };
     for (int block = first; block < last; block += kBlockRows) {

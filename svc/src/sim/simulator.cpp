@@ -390,6 +390,11 @@ void makeCamera(const SiteSettings& s, int i, int width, SeedDevice& out)
         front.ability |= kFisheyeAbility;
     if (s.linkedCameras.count(i))
         front.ability |= kLinkBallAbility | kTrackingAbility;
+    if (s.plateCameras.count(i))
+        front.ability |= SvcVehicles::kPlateAbility;
+    if (s.countingCameras.count(i))
+        front.counting = 1;
+    // The channels added below move the list: front is not used after them.
     if (s.doorStationCameras.count(i)) {
         front.ability |= kDoorAbility | kIntercomAbility | kAlarmOutAbility;
         // The station's own alarm output, which its pane offers to switch.
@@ -400,10 +405,6 @@ void makeCamera(const SiteSettings& s, int i, int width, SeedDevice& out)
         alarmOut.stateCode = kOnlineStatus;
         chans.push_back(alarmOut);
     }
-    if (s.plateCameras.count(i))
-        front.ability |= SvcVehicles::kPlateAbility;
-    if (s.countingCameras.count(i))
-        front.counting = 1;
     if (s.audioCameras.count(i))
         chans.push_back(audioChannel(d.name, 1, 1));
     out.clock.offsetSec = (i * 37) % 121 - 60;
