@@ -72,6 +72,10 @@ run_kind() {
     fi
 
     export QT_QPA_PLATFORM=offscreen
+    # The X11 tests' windows need no OpenGL; Mesa's software driver, which
+    # Qt's GLX integration loads, leaks a block at its once-only start and is
+    # unloaded before the leak check, so that no suppression can name it.
+    export QT_XCB_GL_INTEGRATION=none
     local rc=0
     # A run that finds no test has checked nothing: it fails too.
     (cd "$dir" && ctest --output-on-failure --no-tests=error -j "$jobs" "${extra[@]}") || rc=$?

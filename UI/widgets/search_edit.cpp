@@ -113,7 +113,14 @@ void SearchEdit::onEditChanged(const QString& text)
     const bool hint = ui->lineEdit->IsHintShown();
     if (!hint)
         ui->btnReset->setVisible(!text.isEmpty());
-    emit input_changed(hint ? QString() : text);
+    // Only a change of the keyword is announced. The hint is put back when
+    // the box loses the focus, which also happens while the window around it
+    // is being destroyed: a receiver must not be called then.
+    const QString keyword = hint ? QString() : text;
+    if (keyword == m_keyword)
+        return;
+    m_keyword = keyword;
+    emit input_changed(keyword);
 }
 
 void SearchEdit::slotSetProperty(bool focused)

@@ -34,4 +34,6 @@ private:
 
     Ui::SearchEdit* ui = nullptr;
     bool m_inGroup = false;
+    // The keyword last announced: the hint coming and going is no change.
+    QString m_keyword;
 };

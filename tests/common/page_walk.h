@@ -450,12 +450,15 @@ inline QString cutEdit(QLineEdit* e)
     return QString();
 }
 
-// A tab bar's initStyleOption is protected.
+// A tab bar's initStyleOption is protected: reached through a pointer to
+// QTabBar's member, taken where it is accessible (the bar itself is no
+// TabBarOptions, so it is not cast to one).
 struct TabBarOptions : QTabBar
 {
     static void of(const QTabBar* bar, QStyleOptionTab* opt, int index)
     {
-        static_cast<const TabBarOptions*>(bar)->initStyleOption(opt, index);
+        void (QTabBar::*init)(QStyleOptionTab*, int) const = &TabBarOptions::initStyleOption;
+        (bar->*init)(opt, index);
     }
 };
 

@@ -364,8 +364,10 @@ private slots:
         PlaybackFileView* files = form.RightPanel()->FileView();
         TreeModel* model = files->Model();
         QTRY_VERIFY(model->rowCount() > 0 && model->rowCount(model->index(0, 0)) > 1);
-        const QModelIndex channel = model->index(0, 0);
+        // The list is built again as the play moves: an index is taken anew
+        // each time, never kept across a rebuild.
         const auto markedRow = [&] {
+            const QModelIndex channel = model->index(0, 0);
             for (int row = 0; row < model->rowCount(channel); ++row) {
                 TreeItem* item = model->ItemOf(model->index(row, 0, channel));
                 if (item
@@ -384,7 +386,7 @@ private slots:
         QTRY_COMPARE(markedRow(), 0);
 
         // The second file, by a double click.
-        const QModelIndex row1 = model->index(1, 0, channel);
+        const QModelIndex row1 = model->index(1, 0, model->index(0, 0));
         files->View()->scrollTo(row1);
         files->View()->viewport()->repaint(); // the rows learn where their text is
         const QRect rect = files->View()->visualRect(row1);

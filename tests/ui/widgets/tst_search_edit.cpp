@@ -1,4 +1,5 @@
-// Search box: the hint, the keyword signal on each change, the reset button
+// Search box: the hint, the keyword signal on each change of the keyword (the
+// hint coming and going is none), the reset button
 // and the frame's "state"; the skins' look of the buttons inside the search
 // box and the time edit.
 #include "skin_switch.h"
@@ -30,6 +31,7 @@ class TestSearchEdit : public QObject
     Q_OBJECT
 private slots:
     void hintAndKeyword();
+    void destroyedWindowIsNotCalled();
     void resetButtonFollowsText();
     void frameState();
     void skinsDrawTheInlineButtons_data();
@@ -49,12 +51,10 @@ void TestSearchEdit::hintAndKeyword()
     QSignalSpy spy(&edit, &SearchEdit::input_changed);
     Focus(box, true);
     QCOMPARE(box->text(), QString());
-    QCOMPARE(spy.count(), 1);
-    QCOMPARE(spy.last().at(0).toString(), QString());
     Focus(box, false);
     QCOMPARE(box->text(), QString("Enter Keywords"));
-    QCOMPARE(spy.count(), 2);
-    QCOMPARE(spy.last().at(0).toString(), QString());
+    // The keyword was empty and still is: nothing to filter again.
+    QCOMPARE(spy.count(), 0);
 
     // Typing the hint's own words is a keyword: the flag decides, not the text.
     Focus(box, true);
@@ -63,6 +63,26 @@ void TestSearchEdit::hintAndKeyword()
     QCOMPARE(spy.last().at(0).toString(), QString("Enter Keywords"));
     Focus(box, false);
     QCOMPARE(edit.GetKeyword(), QString("Enter Keywords"));
+}
+
+// A window destroyed while its search box has the focus: the box loses the
+// focus and shows its hint again as the window goes, when a receiver that
+// is part of that window must not be called any more.
+void TestSearchEdit::destroyedWindowIsNotCalled()
+{
+    auto* window = new QWidget;
+    auto* edit = new SearchEdit(window);
+    (new QVBoxLayout(window))->addWidget(edit);
+    int calls = 0;
+    QObject::connect(edit, &SearchEdit::input_changed, window, [&calls] { ++calls; });
+    window->show();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    auto* box = edit->findChild<SearchEditBox*>("lineEdit");
+    box->setFocus(Qt::MouseFocusReason);
+    QTRY_VERIFY(box->hasFocus());
+    QVERIFY(!box->IsHintShown());
+    delete window;
+    QCOMPARE(calls, 0);
 }
 
 void TestSearchEdit::resetButtonFollowsText()
@@ -83,9 +103,8 @@ void TestSearchEdit::resetButtonFollowsText()
     spy.clear();
     reset->click();
     QVERIFY(box->IsHintShown());
-    QCOMPARE(spy.count(), 2); // the clearing and the hint text
-    for (const QList<QVariant>& args : qAsConst(spy))
-        QCOMPARE(args.at(0).toString(), QString());
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(spy.last().at(0).toString(), QString());
 }
 
 void TestSearchEdit::frameState()
