@@ -2,6 +2,7 @@
 
 #include "device/dev_list_common.h"
 #include "skin/style_sheet.h"
+#include "svc_errors.h"
 #include "svc_types.h"
 
 namespace {

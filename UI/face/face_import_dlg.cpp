@@ -3,6 +3,7 @@
 #include "common/service.h"
 #include "common/sheet_reader.h"
 #include "dialogs/page_messages.h"
+#include "dialogs/progress_bar_dialog.h"
 #include "face/import_face_background.h"
 #include "skin/txt_err_code.h"
 #include "skin/txt_rc.h"

@@ -1,5 +1,7 @@
 #include "video/ptz_records.h"
 
+#include "svc_types.h"
+
 namespace PtzRecords {
 
 bool IsSmallRouteKind(int deviceKind)

@@ -10,6 +10,7 @@
 #include "core/text_checks.h"
 #include "service_manager.h"
 #include "sim/acs_site.h"
+#include "svc_codes.h"
 #include "svc_errors.h"
 #include "svc_event_codes.h"
 #include "user_accounts.h"

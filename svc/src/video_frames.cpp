@@ -14,7 +14,9 @@
 #include "service_manager.h"
 #include "sim/ptz_motion.h"
 #include "store/store.h"
+#include "svc_codes.h"
 #include "svc_errors.h"
+#include "user_accounts.h"
 
 #include <QImage>
 
