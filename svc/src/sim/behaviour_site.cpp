@@ -993,7 +993,7 @@ void BehaviourGenerator::stop()
 void BehaviourGenerator::alarmLoop(int perHour)
 {
     std::unique_lock<std::mutex> lock(m_mutex);
-    BehRandom r(unsigned(QDateTime::currentMSecsSinceEpoch()));
+    BehRandom r{unsigned(QDateTime::currentMSecsSinceEpoch())};
     const auto gap = std::chrono::milliseconds(3600000LL / perHour);
     while (!SvcClock::Get().WaitUntil(m_wake, lock, SvcClock::Get().Now() + gap,
                                       [this] { return m_stopping; })) {
