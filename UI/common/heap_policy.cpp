@@ -1,6 +1,9 @@
 #include "common/heap_policy.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QPixmapCache>
+#include <QWidget>
 
 #include <malloc.h>
 #include <sched.h>
@@ -16,8 +19,12 @@ void LimitHeapArenas()
     mallopt(M_MMAP_THRESHOLD, 1 << 20);
 }
 
-void ReturnFreeHeap()
+void ReturnFreeHeap(QWidget* gestureTaker)
 {
+    if (gestureTaker) {
+        QEvent nudge(QEvent::User);
+        QCoreApplication::sendEvent(gestureTaker, &nudge);
+    }
     // The style's cached drawings of the page's controls are long-lived
     // blocks among the page's freed ones; what still shows draws its own
     // again.

@@ -1,5 +1,7 @@
 #pragma once
 
+class QWidget;
+
 // How the client's heap is held. The C library gives each thread that
 // allocates an arena of its own, up to eight a processor of the machine: a
 // client of a hundred threads (each video pane's worker, the library's
@@ -17,5 +19,9 @@ void LimitHeapArenas();
 
 // Hands what the heap holds free back to the system, in every arena: after
 // a page gave back its panes, pictures and models, whose memory would else
-// stay with the process.
-void ReturnFreeHeap();
+// stay with the process. Qt keeps the gesture states of destroyed widgets
+// (every scroll area's viewport takes the pan gesture, a page has dozens)
+// until some event passes a widget that takes gestures, which after a tab
+// is closed may be long; an event sent to `gestureTaker`, a widget that
+// takes the pan gesture, lets them go first.
+void ReturnFreeHeap(QWidget* gestureTaker);

@@ -127,6 +127,9 @@ Frame::Frame(QWidget* parent)
     , m_pAttendance(new QProcess)
     , m_pGuide(new GuideAddDev(nullptr))
 {
+    m_gestureTaker = new QWidget(this);
+    m_gestureTaker->hide();
+    m_gestureTaker->grabGesture(Qt::PanGesture);
     m_runGuide = [this] {
         m_pGuide->SetGuideMode(true);
         WindowPlacement::CentreOn(m_pGuide, this);
@@ -410,7 +413,8 @@ bool Frame::DropPage(int page)
     // Its memory back to the system once it is gone; a close may come from
     // inside the page's own handlers, so it goes with the next event turn.
     connect(
-        form, &QObject::destroyed, this, [] { ReturnFreeHeap(); }, Qt::QueuedConnection);
+        form, &QObject::destroyed, this, [this] { ReturnFreeHeap(m_gestureTaker); },
+        Qt::QueuedConnection);
     form->deleteLater();
     return true;
 }

@@ -254,6 +254,9 @@ private:
     WallAlarmTasks* m_wallAlarms = nullptr;
     bool m_bAlarmViewFirstShow = true;
     PageForm* m_pages[TAB_PAGE_COUNT] = {};
+    // Hidden; takes the pan gesture, so that what Qt keeps for the gestures
+    // of a dropped page can be let go with it (ReturnFreeHeap).
+    QWidget* m_gestureTaker = nullptr;
     bool m_offered[TAB_PAGE_COUNT] = {};
     // Set once the login's page refresh has run: a page made later is
     // refreshed when made.

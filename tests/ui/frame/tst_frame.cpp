@@ -54,6 +54,7 @@
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QCloseEvent>
+#include <QGesture>
 #include <QListWidget>
 #include <QMovie>
 #include <QPointer>
@@ -64,6 +65,8 @@
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QtTest>
+
+#include <algorithm>
 
 namespace {
 
@@ -297,14 +300,28 @@ private slots:
         QVERIFY(!frame->MadePage(page));
 
         QSignalSpy made(frame, &Frame::pageMade);
+        // Held weakly: a gesture deleted meanwhile may leave its address to
+        // one of the new page's.
+        QList<QPointer<QGesture>> gesturesBefore;
+        for (QGesture* gesture : qApp->findChildren<QGesture*>())
+            gesturesBefore << gesture;
         frame->showPage(page);
         QCOMPARE(made.count(), 1);
         QPointer<PageForm> again = frame->MadePage(page);
         QVERIFY(again);
         QTRY_VERIFY(again->isVisible());
+        // The states Qt keeps for the gestures of the page's scroll areas go
+        // with it too.
+        QList<QPointer<QGesture>> gestures;
+        for (QGesture* gesture : qApp->findChildren<QGesture*>())
+            if (!gesturesBefore.contains(QPointer<QGesture>(gesture)))
+                gestures << gesture;
+        QVERIFY(!gestures.isEmpty());
         QVERIFY(bar->Button(TAB_PAGE_HOME)->CloseButton()->isHidden());
         bar->Button(page)->CloseButton()->click();
         QTRY_VERIFY(again.isNull());
+        QTRY_VERIFY(std::all_of(gestures.cbegin(), gestures.cend(),
+                                [](const QPointer<QGesture>& g) { return g.isNull(); }));
         QVERIFY(frame->MadePage(TAB_PAGE_HOME));
     }
 
