@@ -261,9 +261,11 @@ void CsvExportsTest::rowsHaveTheHeadersFields_data()
     }) << 0 << false;
     QTest::newRow("attendance") << Exporter([](const QString& path) {
         ExportAttendanceRecordThread thread;
+        // A week back: the site's staff pass its doors on working days only,
+        // so three days back from a Monday evening hold no attendance at all.
         CAlarmQueryCond cond;
         cond.items.push_back(csvExportItem(
-            5, 3, std::to_string(QDateTime::currentDateTime().addDays(-3).toSecsSinceEpoch())));
+            5, 3, std::to_string(QDateTime::currentDateTime().addDays(-7).toSecsSinceEpoch())));
         thread.SetQueryCond(cond);
         return runExport(thread, path);
     }) << 0 << false;
