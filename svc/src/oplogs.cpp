@@ -217,6 +217,8 @@ public:
     bool filterIndexed() const { return m_filterIndexed; }
     // The columns other than the time the clauses name.
     const std::set<std::string>& columns() const { return m_columns; }
+    // Those of them that a clause holds to one value.
+    const std::set<std::string>& equalColumns() const { return m_equalColumns; }
     // With the time apart: whether every clause on the time is a BETWEEN, and
     // the range they leave (empty bounds where none is given).
     bool timeRange(std::string& from, std::string& to) const
@@ -321,6 +323,8 @@ private:
             }
             values.push_back(b);
             clause = col + op;
+            if (!isTime && op == " = ?")
+                m_equalColumns.insert(f->column);
             return true;
         }
         if (keyword(m_tok, "LIKE")) {
@@ -392,6 +396,7 @@ private:
     TimeClauses m_time = TimeClauses::Indexed;
     bool m_filterIndexed = false;
     std::set<std::string> m_columns;
+    std::set<std::string> m_equalColumns;
     std::string m_timeFrom;
     std::string m_timeTo;
     bool m_timeOther = false;
@@ -526,11 +531,17 @@ int buildLogCondition(const char* condition, std::string& cond, std::string& con
         // A count reads an index in ranges where the condition names the
         // users alone besides the time (the rights always name them): the
         // index of the users and the time holds every column it tests.
-        // Otherwise the time index, which holds every filtered column.
+        // Where it holds the type and the module to one value each, the
+        // index that they lead holds every filtered column too, and its
+        // range is part of the time index's. Otherwise the time index.
         const std::set<std::string>& columns = parser.columns();
+        const std::set<std::string>& equal = parser.equalColumns();
         const bool usersAlone = columns.empty() ? !rights.empty()
                                                 : columns == std::set<std::string>{"user"};
-        *countIndex = usersAlone ? "oplog_by_user_time" : kOpLogTimeIndex;
+        const bool typeAndModule = equal.count("type") && equal.count("module");
+        *countIndex = usersAlone      ? "oplog_by_user_time"
+                      : typeAndModule ? "oplog_by_type_filters"
+                                      : kOpLogTimeIndex;
     }
     bound = values;
     bound.insert(bound.end(), rightValues.begin(), rightValues.end());

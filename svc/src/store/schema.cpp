@@ -1210,6 +1210,15 @@ CREATE TRIGGER IF NOT EXISTS access_pass_counts_of_device AFTER DELETE ON device
     DELETE FROM access_pass_counts WHERE dev_id = OLD.id;
 END;
 )SQL"},
+    {43, R"SQL(
+-- The index of the type and module also holds every other column a log
+-- search filters on, so that a count naming a type and a module walks its
+-- range alone and reads no record. The id follows the time, as in the time
+-- index, so that pages still read it in their order.
+DROP INDEX IF EXISTS oplog_by_type;
+CREATE INDEX IF NOT EXISTS oplog_by_type_filters ON oplog(type, module, time, id, result, user,
+    devname);
+)SQL"},
 };
 
 const int kMigrationCount = sizeof(kMigrations) / sizeof(kMigrations[0]);
