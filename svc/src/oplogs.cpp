@@ -37,6 +37,10 @@ const char* const kTimeFormat = "yyyy-MM-dd hh:mm:ss";
 // The time index that also holds every column a log search filters on: a
 // count walks it without reading the records.
 const char* const kOpLogTimeIndex = "oplog_by_time_filters";
+// The index led by the type and the module, which holds every filtered
+// column too: where a search holds both to one value, its range is part of
+// the time index's.
+const char* const kOpLogTypeIndex = "oplog_by_type_filters";
 
 std::string utcText(long long secs)
 {
@@ -531,16 +535,15 @@ int buildLogCondition(const char* condition, std::string& cond, std::string& con
         // A count reads an index in ranges where the condition names the
         // users alone besides the time (the rights always name them): the
         // index of the users and the time holds every column it tests.
-        // Where it holds the type and the module to one value each, the
-        // index that they lead holds every filtered column too, and its
-        // range is part of the time index's. Otherwise the time index.
+        // Where it holds the type and the module to one value each, their
+        // index. Otherwise the time index.
         const std::set<std::string>& columns = parser.columns();
         const std::set<std::string>& equal = parser.equalColumns();
         const bool usersAlone = columns.empty() ? !rights.empty()
                                                 : columns == std::set<std::string>{"user"};
         const bool typeAndModule = equal.count("type") && equal.count("module");
         *countIndex = usersAlone      ? "oplog_by_user_time"
-                      : typeAndModule ? "oplog_by_type_filters"
+                      : typeAndModule ? kOpLogTypeIndex
                                       : kOpLogTimeIndex;
     }
     bound = values;
@@ -956,8 +959,9 @@ int SvcOpLogs::LogQueryPage(const char* condition, const CRecordPageQuery& page,
     KeysetSource src;
     std::vector<Bound> bound;
     LogDays days;
-    if (const int rc = buildLogCondition(condition, src.where, src.whereByFilter, bound, nullptr,
-                                         &days))
+    std::string countIndex;
+    if (const int rc = buildLogCondition(condition, src.where, src.whereByFilter, bound,
+                                         &countIndex, &days))
         return rc;
     src.table = "oplog";
     src.columns = "id, type, module, result, time, user, operation, p1, p2, devname";
@@ -981,7 +985,17 @@ int SvcOpLogs::LogQueryPage(const char* condition, const CRecordPageQuery& page,
             src.days.to = logSecsOf(days.to);
     }
     return core().store().read([&](sqlite3* db) {
-        if (!days.usable && !days.devnameWhere.empty() && page.skip > 0) {
+        if (!days.usable && countIndex == kOpLogTypeIndex && page.skip > 0) {
+            // Each day's matches counted in the type and module's range,
+            // whatever else the search names.
+            src.countIndex = countIndex;
+            src.countWhere = src.where;
+            src.countValues = src.values;
+            if (isStoredTimeText(days.from))
+                src.days.from = logSecsOf(days.from);
+            if (isStoredTimeText(days.to))
+                src.days.to = logSecsOf(days.to);
+        } else if (!days.usable && !days.devnameWhere.empty() && page.skip > 0) {
             // The few distinct names that match, found first: each day's
             // records of them are then counted in ranges of the names' index.
             QJsonArray names;

@@ -204,9 +204,11 @@ private slots:
             {"device name containing", "fl_log_devname LIKE '%era 1%'"},
             {"device name and whole days",
              "fl_log_devname = 'Gate 3' AND " + between(1, "00:00:00", 3, "23:59:59")},
+            {"a type and a module, device name containing",
+             "fl_log_type= 1 AND fl_log_module= 2 AND fl_log_devname LIKE '%era%'"},
             {"a type and a module, device name containing, parts of days",
              "fl_log_type= 1 AND fl_log_module= 2 AND fl_log_devname LIKE '%era%' AND "
-                 + between(0, "12:00:00", 4, "06:00:00")},
+                 + between(0, "00:00:01", 4, "23:59:58")},
             {"a type and a module, failed, users and device names containing",
              "fl_log_type= 2 AND fl_log_module= 0 AND fl_log_result!= 0 AND fl_log_user LIKE "
              "'%adm%' AND fl_log_devname LIKE '%a%'"},
