@@ -984,18 +984,25 @@ int SvcOpLogs::LogQueryPage(const char* condition, const CRecordPageQuery& page,
         if (!days.to.empty())
             src.days.to = logSecsOf(days.to);
     }
+    // A far jump that no day counts answer counts each day's matches through
+    // an index: the type and module's where the search holds both, whatever
+    // else it names; else, where it names device names, the names' index.
+    const bool farByType = !days.usable && countIndex == kOpLogTypeIndex && page.skip > 0;
+    const bool farByNames = !days.usable && !farByType && !days.devnameWhere.empty()
+                            && page.skip > 0;
+    if (farByType || farByNames) {
+        if (isStoredTimeText(days.from))
+            src.days.from = logSecsOf(days.from);
+        if (isStoredTimeText(days.to))
+            src.days.to = logSecsOf(days.to);
+    }
+    if (farByType) {
+        src.countIndex = countIndex;
+        src.countWhere = src.where;
+        src.countValues = src.values;
+    }
     return core().store().read([&](sqlite3* db) {
-        if (!days.usable && countIndex == kOpLogTypeIndex && page.skip > 0) {
-            // Each day's matches counted in the type and module's range,
-            // whatever else the search names.
-            src.countIndex = countIndex;
-            src.countWhere = src.where;
-            src.countValues = src.values;
-            if (isStoredTimeText(days.from))
-                src.days.from = logSecsOf(days.from);
-            if (isStoredTimeText(days.to))
-                src.days.to = logSecsOf(days.to);
-        } else if (!days.usable && !days.devnameWhere.empty() && page.skip > 0) {
+        if (farByNames) {
             // The few distinct names that match, found first: each day's
             // records of them are then counted in ranges of the names' index.
             QJsonArray names;
@@ -1015,10 +1022,6 @@ int SvcOpLogs::LogQueryPage(const char* condition, const CRecordPageQuery& page,
             src.countValues = {
                 KeysetValue::of(QJsonDocument(names).toJson(QJsonDocument::Compact).toStdString())};
             src.countValues.insert(src.countValues.end(), src.values.begin(), src.values.end());
-            if (isStoredTimeText(days.from))
-                src.days.from = logSecsOf(days.from);
-            if (isStoredTimeText(days.to))
-                src.days.to = logSecsOf(days.to);
         }
         return readKeysetPage(db, src, page, records, span,
                               [](const Statement& row) { return readLog(row); });
