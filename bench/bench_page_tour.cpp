@@ -14,6 +14,7 @@
 
 #include "app/page_form.h"
 #include "client_session.h"
+#include "common/heap_policy.h"
 #include "frame/custom_tab_widget.h"
 #include "frame/module_btn.h"
 
@@ -126,6 +127,8 @@ int main(int argc, char** argv)
     std::printf("  every tab closed: %.1f MB resident, %.1f MB heap in use, %.2f times the %.1f "
                 "MB after the login (aim: at most 1.20)\n",
                 closed, BenchClient::heapInUseMb(), closed / atLogin, atLogin);
+    std::printf("  the style sheet's caches let go %d times (when the last page went)\n",
+                StyleCachesDropped());
     BenchClient::logOut();
     if (!ok || visited == 0)
         std::printf("NOT every page opened and closed: the figures are not those of the tour\n");

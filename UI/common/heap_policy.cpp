@@ -1,8 +1,10 @@
 #include "common/heap_policy.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QPixmapCache>
+#include <QStyle>
 #include <QWidget>
 
 #include <malloc.h>
@@ -30,4 +32,22 @@ void ReturnFreeHeap(QWidget* gestureTaker)
     // again.
     QPixmapCache::clear();
     malloc_trim(0);
+}
+
+namespace {
+int g_styleCacheDrops = 0;
+}
+
+void DropStyleCaches()
+{
+    // The style sheet style's own undoing of the application's polish: it
+    // empties its caches and leaves the widgets polished as they are.
+    if (QStyle* style = qApp ? QApplication::style() : nullptr)
+        style->unpolish(qApp);
+    ++g_styleCacheDrops;
+}
+
+int StyleCachesDropped()
+{
+    return g_styleCacheDrops;
 }

@@ -25,3 +25,16 @@ void LimitHeapArenas();
 // is closed may be long; an event sent to `gestureTaker`, a widget that
 // takes the pan gesture, lets them go first.
 void ReturnFreeHeap(QWidget* gestureTaker);
+
+// Lets the application style sheet's caches go: the sheet Qt parsed, the
+// rules it matched for every widget polished since and what it drew with
+// them. Qt keeps those of a living widget while it lives, hidden or not,
+// and the drawing rules of widgets it does not style itself (scroll areas'
+// viewports, the line edits of spin boxes) even after they are destroyed;
+// over a day of pages opened and closed they hold many megabytes, spread
+// between the blocks still in use. A widget works its rules out again when
+// it is next drawn, which costs in proportion to what then shows: the main
+// window calls this when its last page but the home page has gone.
+void DropStyleCaches();
+// How often DropStyleCaches() has run, for the main window's tests.
+int StyleCachesDropped();

@@ -401,6 +401,14 @@ PageForm* Frame::GetPage(int page)
     return form;
 }
 
+bool Frame::hasOpenedPage() const
+{
+    for (int page = 0; page < TAB_PAGE_COUNT; ++page)
+        if (m_pages[page] && !isEagerPage(page) && m_pages[page]->IsOpened())
+            return true;
+    return false;
+}
+
 bool Frame::DropPage(int page)
 {
     if (page < 0 || page >= TAB_PAGE_COUNT || isEagerPage(page))
@@ -412,8 +420,15 @@ bool Frame::DropPage(int page)
     m_pages[page] = nullptr;
     // Its memory back to the system once it is gone; a close may come from
     // inside the page's own handlers, so it goes with the next event turn.
+    // What the library and the style kept for it goes first.
     connect(
-        form, &QObject::destroyed, this, [this] { ReturnFreeHeap(m_gestureTaker); },
+        form, &QObject::destroyed, this,
+        [this] {
+            svc()->ReleaseIdleMemory();
+            if (!hasOpenedPage())
+                DropStyleCaches();
+            ReturnFreeHeap(m_gestureTaker);
+        },
         Qt::QueuedConnection);
     form->deleteLater();
     return true;

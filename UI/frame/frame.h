@@ -74,6 +74,9 @@ public:
     // the library when they are made (voice state), or carried out by a
     // controller that makes the page for it (alarm-to-wall tasks).
     static bool isEagerPage(int page);
+    // Whether a page other than those made with the window shows in a tab
+    // or a window of its own.
+    bool hasOpenedPage() const;
     bool IsPageOffered(int page) const;
     // The page if it has been made; never makes it.
     PageForm* MadePage(int page) const;

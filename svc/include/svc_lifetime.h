@@ -35,6 +35,11 @@ public:
     // Returns once every event reported before the call has reached its
     // observers (at once when called from an observer).
     void WaitEventsDelivered();
+    // Lets go what the library keeps only to answer faster (the store's idle
+    // prepared statements and cached pages), as when a page of the client
+    // goes; what it needs again it makes again. Skipped while the store is
+    // busy.
+    void ReleaseIdleMemory();
 
     // One diagnostic line; nothing is read back.
     static void SysLog(unsigned long pid, unsigned long tid, unsigned int level, const char* src,

@@ -199,3 +199,10 @@ void SvcLifetime::WaitEventsDelivered()
 {
     svc::core().bus().flush();
 }
+
+void SvcLifetime::ReleaseIdleMemory()
+{
+    svc::Store& st = svc::core().store();
+    if (st.isOpen())
+        st.releaseIdleMemory();
+}

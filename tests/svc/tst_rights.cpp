@@ -119,6 +119,8 @@ const std::map<QString, QStringList>& noSessionNeeded()
          "library's",
          {"ReportEvent"}},
         {"waits for queued events; reads nothing", {"WaitEventsDelivered"}},
+        {"lets go the library's idle statements and cached pages; reads nothing",
+         {"ReleaseIdleMemory"}},
         {"the client's log line", {"SysLog"}},
         {"whether the data folder's setting keeps real cameras on the loopback: what the "
          "device dialogs' address checks accept, no device's data",

@@ -24,6 +24,7 @@
 #include <QtTest>
 
 #include <atomic>
+#include <future>
 #include <set>
 #include <string>
 #include <thread>
@@ -691,6 +692,93 @@ private slots:
         QCOMPARE(kept.count(search(0)), size_t(1));
         QCOMPARE(kept.count(often), size_t(1));
         store.close();
+    }
+
+    // What the connection keeps only for speed goes when asked, and what is
+    // used again is made again; while another thread uses the store the
+    // asker is not held up and nothing is taken from under the user.
+    void idleMemoryIsGivenBack()
+    {
+        svc::Store store;
+        QCOMPARE(store.open(newStorePath(QStringLiteral("idle"))), 0);
+        QCOMPARE(store.write([](sqlite3* db) {
+            if (!svc::Statement(db, "CREATE TABLE t (n INTEGER NOT NULL, pad TEXT)").exec())
+                return 1;
+            for (int n = 0; n < 2000; ++n)
+                if (!svc::Statement(db, "INSERT INTO t (n, pad) VALUES (?, ?)")
+                         .bind(1, n)
+                         .bind(2, std::string(200, 'x'))
+                         .exec())
+                    return 1;
+            return 0;
+        }),
+                 0);
+        const char* const sum = "SELECT sum(n) FROM t";
+        const auto runSum = [&] {
+            long long total = -1;
+            store.read([&](sqlite3* db) {
+                svc::Statement st(db, sum);
+                total = st.next() ? st.int64(0) : -1;
+                return 0;
+            });
+            return total;
+        };
+        struct Held
+        {
+            int statements = 0;
+            int cacheBytes = 0;
+        };
+        const auto held = [&store] {
+            Held h;
+            store.read([&h](sqlite3* db) {
+                for (sqlite3_stmt* st = sqlite3_next_stmt(db, nullptr); st;
+                     st = sqlite3_next_stmt(db, st))
+                    ++h.statements;
+                int high = 0;
+                sqlite3_db_status(db, SQLITE_DBSTATUS_CACHE_USED, &h.cacheBytes, &high, 0);
+                return 0;
+            });
+            return h;
+        };
+        QCOMPARE(runSum(), 1999LL * 2000 / 2);
+        const Held before = held();
+        QVERIFY(before.statements >= 2);
+        QVERIFY(before.cacheBytes > 0);
+
+        QVERIFY(store.releaseIdleMemory());
+        const Held after = held();
+        QCOMPARE(after.statements, 0);
+        QVERIFY2(
+            after.cacheBytes < before.cacheBytes,
+            qPrintable(QStringLiteral("%1 -> %2").arg(before.cacheBytes).arg(after.cacheBytes)));
+        QCOMPARE(runSum(), 1999LL * 2000 / 2);
+        QCOMPARE(held().statements, 1);
+
+        // Busy: a reader on another thread holds the store, midway through
+        // its own statement.
+        std::promise<void> inside;
+        std::promise<void> letGo;
+        std::shared_future<void> released = letGo.get_future().share();
+        long long readerTotal = -1;
+        std::thread reader([&] {
+            store.read([&](sqlite3* db) {
+                svc::Statement st(db, "SELECT n FROM t ORDER BY n");
+                st.next();
+                inside.set_value();
+                released.wait();
+                while (st.next())
+                    readerTotal = st.int64(0);
+                return 0;
+            });
+        });
+        inside.get_future().wait();
+        QVERIFY(!store.releaseIdleMemory());
+        letGo.set_value();
+        reader.join();
+        QCOMPARE(readerTotal, 1999LL);
+        QCOMPARE(held().statements, 2);
+        store.close();
+        QVERIFY(!store.releaseIdleMemory());
     }
 
     void logLinesCarryTheirFields()

@@ -917,6 +917,21 @@ int Store::read(const std::function<int(sqlite3*)>& fn) const
     }
 }
 
+bool Store::releaseIdleMemory()
+{
+    std::unique_lock<std::recursive_mutex> lock(m_mutex, std::try_to_lock);
+    if (!lock.owns_lock() || !m_db)
+        return false;
+    {
+        std::lock_guard<std::mutex> caches(g_statementCacheMutex);
+        const auto cache = g_statementCaches.find(m_db);
+        if (cache != g_statementCaches.end())
+            cache->second.finalizeAll();
+    }
+    sqlite3_db_release_memory(m_db);
+    return true;
+}
+
 long long Store::lastInsertId() const
 {
     std::lock_guard<std::recursive_mutex> lock(m_mutex);

@@ -164,6 +164,12 @@ public:
     long long lastInsertId() const;
     int schemaVersion() const;
 
+    // Gives back what the connection keeps only to be faster next time: the
+    // prepared statements none is using and the pages read into its cache.
+    // Skipped, returning false, while another thread uses the store: the
+    // caller (a page that went) must not wait behind a flood of writes.
+    bool releaseIdleMemory();
+
 private:
     // 0 when the database is new and empty or has every table of its schema
     // version; DB_EXCEPTION (logged) for another program's database.

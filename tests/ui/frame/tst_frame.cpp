@@ -14,6 +14,7 @@
 #include "alarm/alarmrecord_latest.h"
 #include "app/page_form.h"
 #include "common/capture_feed.h"
+#include "common/heap_policy.h"
 #include "common/ini_store.h"
 #include "config/sys_config_dlg.h"
 #include "device/guide_adddev.h"
@@ -322,6 +323,37 @@ private slots:
         QTRY_VERIFY(again.isNull());
         QTRY_VERIFY(std::all_of(gestures.cbegin(), gestures.cend(),
                                 [](const QPointer<QGesture>& g) { return g.isNull(); }));
+        QVERIFY(frame->MadePage(TAB_PAGE_HOME));
+    }
+
+    // The style's caches go when the last page shown beside the home page has
+    // gone, not while another still shows (it would work its rules out again).
+    void lastPageGoneLetsTheStyleCachesGo()
+    {
+        login("admin", HalvernTest::adminPassword());
+        frame->closeAllTabs();
+        CCustomTabWidget* bar = frame->MainTabBar();
+        QPointer<PageForm> pages[2];
+        const int opened[2] = {TAB_PAGE_ALARM_RECORD, TAB_PAGE_PLAYBACK};
+        for (int i = 0; i < 2; ++i) {
+            frame->showPage(opened[i]);
+            pages[i] = frame->MadePage(opened[i]);
+            QVERIFY(pages[i]);
+            QTRY_VERIFY(pages[i]->isVisible());
+        }
+        // What the page's going runs comes queued after it.
+        const auto gone = [this](const QPointer<PageForm>& page) {
+            QTRY_VERIFY(page.isNull());
+            QCoreApplication::sendPostedEvents(frame, QEvent::MetaCall);
+        };
+        QCoreApplication::sendPostedEvents(frame, QEvent::MetaCall);
+        const int before = StyleCachesDropped();
+        bar->Button(opened[0])->CloseButton()->click();
+        gone(pages[0]);
+        QCOMPARE(StyleCachesDropped(), before);
+        bar->Button(opened[1])->CloseButton()->click();
+        gone(pages[1]);
+        QCOMPARE(StyleCachesDropped(), before + 1);
         QVERIFY(frame->MadePage(TAB_PAGE_HOME));
     }
 
