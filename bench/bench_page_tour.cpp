@@ -127,7 +127,7 @@ int main(int argc, char** argv)
     std::printf("  every tab closed: %.1f MB resident, %.1f MB heap in use, %.2f times the %.1f "
                 "MB after the login (aim: at most 1.20)\n",
                 closed, BenchClient::heapInUseMb(), closed / atLogin, atLogin);
-    std::printf("  the style sheet's caches let go %d times (when the last page went)\n",
+    std::printf("  the style sheet's caches let go when the last page went: %d in all\n",
                 StyleCachesDropped());
     BenchClient::logOut();
     if (!ok || visited == 0)

@@ -34,7 +34,8 @@ void ReturnFreeHeap(QWidget* gestureTaker);
 // over a day of pages opened and closed they hold many megabytes, spread
 // between the blocks still in use. A widget works its rules out again when
 // it is next drawn, which costs in proportion to what then shows: the main
-// window calls this when its last page but the home page has gone.
+// window calls this when the last page it showed beside the home page has
+// gone.
 void DropStyleCaches();
 // How often DropStyleCaches() has run, for the main window's tests.
 int StyleCachesDropped();
