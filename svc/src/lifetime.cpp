@@ -202,7 +202,6 @@ void SvcLifetime::WaitEventsDelivered()
 
 void SvcLifetime::ReleaseIdleMemory()
 {
-    svc::Store& st = svc::core().store();
-    if (st.isOpen())
-        st.releaseIdleMemory();
+    // A closed store declines by itself, under its lock.
+    svc::core().store().releaseIdleMemory();
 }
