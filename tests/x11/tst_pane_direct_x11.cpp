@@ -355,6 +355,18 @@ private slots:
             QVERIFY(svc::media::fisheyeLayout(whole, info.fisheyeMount, info.fisheyeMode)
                     == picture);
         }
+        // Another layout asked for while it plays: the screen shows it from
+        // then on, not the moving parts laid out as before over the old look.
+        QCOMPARE(svc->AvSetFishEyePtzFixMode(hWnd, FISHEYE_PTZ_180, tagFisheyePlayerfFixMode(0)),
+                 0);
+        for (int i = 0; i < 2; ++i) {
+            seconds.clear();
+            QTRY_VERIFY_WITH_TIMEOUT(showsAMoment(seconds), 10000);
+        }
+        {
+            std::lock_guard<std::mutex> lock(slot->mutex);
+            QCOMPARE(slot->info.fisheyeMode, int(FISHEYE_PTZ_180));
+        }
         svc->AvStopPlay(hWnd);
         svc->DetachPlayCtrl(hWnd);
     }

@@ -268,7 +268,7 @@ void FrameEngine::run()
             std::lock_guard<std::mutex> slotLock(s.mutex);
             // A slot being drawn is seen again when its drawer is done (it
             // wakes this thread if the slot is due by then).
-            if (s.external || s.busy || s.size.isEmpty())
+            if (s.external || s.busy.load(std::memory_order_acquire) || s.size.isEmpty())
                 continue;
             if (s.due <= now) {
                 // One clock for all handles: every stream of a frame rate
@@ -289,7 +289,17 @@ void FrameEngine::run()
                     timeMs = s.rate == 1.0 ? device + s.offsetMs
                                            : qint64(double(device) * s.rate) + s.offsetMs;
                 }
-                if (s.infoSerial == s.stillInfoSerial && !in.fisheye && unadjusted(in)
+                // A fisheye camera's look of the still layer, which the
+                // display keeps and draws the moving parts over laid out as
+                // before, is as current as the still layer.
+                const bool lookCurrent = !in.fisheye
+                                         || (s.window != 0 && s.stillLookMotion
+                                             && s.stillLookSerial == s.stillSerial
+                                             && s.stillLookMount == in.fisheyeMount
+                                             && s.stillLookMode == in.fisheyeMode
+                                             && s.stillLookMotion->size() == s.size
+                                             && s.stillLook.size() == s.size);
+                if (s.infoSerial == s.stillInfoSerial && lookCurrent && unadjusted(in)
                     && s.viewGeneration == ptzNow && s.viewChn == in.chnId && s.stillSize == s.size
                     && s.stillSecond == timeMs / 1000
                     && (s.viewKnown
@@ -299,12 +309,12 @@ void FrameEngine::run()
                     // with these texts and this view; only the moving parts
                     // move. Published here under the lock held, with nothing
                     // copied out of the slot.
-                    if (!tick(s, timeMs, now, puts))
+                    if (!tick(s, timeMs, now, puts, in.fisheye))
                         ticked = true;
                     next = std::min(next, s.due);
                     continue;
                 }
-                s.busy = true;
+                s.busy.store(true, std::memory_order_relaxed); // under the lock
                 Frame f;
                 f.slot = held;
                 f.infoSerial = s.infoSerial;
@@ -490,20 +500,31 @@ bool FrameEngine::prepare(Frame& frame, const PtzView* view)
 }
 
 bool FrameEngine::tick(FrameSlot& s, qint64 motionMs, SteadyClock::time_point at,
-                       std::vector<Put>& puts)
+                       std::vector<Put>& puts, bool laidOut)
 {
-    // Shared: the drawer replaces still, never changes it. Mostly the same
-    // picture as the frame before, whose count need not be touched.
-    if (s.latestStill != s.stillSerial) {
-        s.latest = s.still;
-        s.latestStill = s.stillSerial;
+    QImage& picture = laidOut ? s.stillLook : s.still; // data_ptr() below reads, never detaches
+    if (laidOut) {
+        // The look the frame before published, as a rule: a drawer lays it
+        // out again only once it is no one's but latest's.
+        if (s.latest.constBits() != s.stillLook.constBits())
+            s.latest = s.stillLook;
+        s.latestStill = 0;
+        if (s.latestLayout != s.stillLookMotion)
+            s.latestLayout = s.stillLookMotion;
+    } else {
+        // Shared: the drawer replaces still, never changes it. Mostly the
+        // same picture as the frame before, whose count need not be touched.
+        if (s.latestStill != s.stillSerial) {
+            s.latest = s.still;
+            s.latestStill = s.stillSerial;
+        }
+        if (s.latestLayout)
+            s.latestLayout.reset();
     }
     s.latestMotionMs = motionMs;
-    if (s.latestLayout)
-        s.latestLayout.reset();
     s.noteDrawn(at);
     if (!s.window) {
-        s.busy = false;
+        s.busy.store(false, std::memory_order_relaxed); // under the lock
         return false;
     }
     // Busy while the engine puts it (one published in the round's scan is
@@ -511,11 +532,21 @@ bool FrameEngine::tick(FrameSlot& s, qint64 motionMs, SteadyClock::time_point at
     // has read it. What the put reads first of the memory and of the still
     // layer is asked for now, so that the waits for them overlap with the
     // round's other slots instead of following one another in present().
+    // The picture's header spans two lines (its cache key is on the second).
     __builtin_prefetch(s.windowPicture.get());
     __builtin_prefetch(reinterpret_cast<const char*>(s.windowPicture.get()) + 64);
-    __builtin_prefetch(s.still.data_ptr());
-    s.busy = true;
-    puts.push_back({&s, s.window, &s.still, nullptr, motionMs, s.windowWhole, {}, 0, nullptr});
+    __builtin_prefetch(picture.data_ptr());
+    __builtin_prefetch(reinterpret_cast<const char*>(picture.data_ptr()) + 64);
+    s.busy.store(true, std::memory_order_relaxed); // under the lock
+    puts.push_back({&s,
+                    s.window,
+                    &picture,
+                    nullptr,
+                    motionMs,
+                    s.windowWhole,
+                    {},
+                    0,
+                    laidOut ? s.stillLookMotion.get() : nullptr});
     s.windowWhole = false;
     return true;
 }
@@ -549,7 +580,9 @@ bool FrameEngine::present(const std::vector<Put>& puts, bool wakeIfDue)
         // due is set only while the slot is not busy.
         if (wakeIfDue && s.due <= now)
             wake = true;
-        s.busy = false; // last: the slot is the round's again
+        // Last, without the lock: what the put changed of the slot goes
+        // with it to the next round's reader.
+        s.busy.store(false, std::memory_order_release);
     }
     if (wake) {
         std::lock_guard<std::mutex> lock(m_mutex);
@@ -658,6 +691,8 @@ bool FrameEngine::drawInto(const std::vector<Frame>& frames, std::vector<Put>& p
                 slot->stillLookSerial = slot->stillSerial;
                 slot->stillLookFrom = slot->still.cacheKey();
                 slot->stillLookMotion = layout;
+                slot->stillLookMount = info.fisheyeMount;
+                slot->stillLookMode = info.fisheyeMode;
             }
             motionMs = info.timeMs;
             img = &look;
@@ -795,7 +830,7 @@ bool FrameEngine::drawInto(const std::vector<Frame>& frames, std::vector<Put>& p
             continue;
         }
         toGui = true;
-        slot->busy = false;
+        slot->busy.store(false, std::memory_order_relaxed); // under the lock
         if (slot->due <= SteadyClock::now())
             wake = true;
     }

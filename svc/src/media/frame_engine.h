@@ -143,6 +143,8 @@ struct FrameSlot
     // was stillLookFrom.
     QImage stillLook;
     std::shared_ptr<const FisheyeMotion> stillLookMotion;
+    int stillLookMount = -1; // what stillLookMotion lays out
+    int stillLookMode = -1;
     quint64 stillLookSerial = 0;
     qint64 stillLookFrom = 0;
     // When the last pictures were made, in turn (the measured frame rate
@@ -253,11 +255,12 @@ private:
     // which needs no drawing.
     static bool prepare(Frame& frame, const PtzView* view);
     // Publishes a picture that needs no drawing (the moving parts of
-    // motionMs over the slot's current still layer), with the slot's lock
-    // held; adds it to puts when the engine puts it into its window (the
-    // slot is busy until then). Returns whether it did.
+    // motionMs over the slot's current still layer, or laidOut: over its
+    // fisheye look of it, stillLook), with the slot's lock held; adds it to
+    // puts when the engine puts it into its window (the slot is busy until
+    // then). Returns whether it did.
     static bool tick(FrameSlot& s, qint64 motionMs, std::chrono::steady_clock::time_point at,
-                     std::vector<Put>& puts);
+                     std::vector<Put>& puts, bool laidOut = false);
     // Draws the pictures of frames on a pool thread and puts them.
     void draw(const std::vector<Frame>& frames);
     // Draws the pictures of frames; those the engine puts into their windows
