@@ -241,6 +241,9 @@ void FrameEngine::run()
     std::vector<PtzView> dueViews;
     QVarLengthArray<bool, 64> dueViewKnown;
     QVarLengthArray<bool, 64> dueViewStill;
+    // Made once for the process, and asked for under a lock: once here
+    // rather than every round.
+    const std::shared_ptr<WindowPresenter> presenter = WindowPresenter::get();
     std::unique_lock<std::mutex> lock(m_mutex);
     while (!m_stopping) {
         const auto now = SteadyClock::now();
@@ -396,7 +399,7 @@ void FrameEngine::run()
                 ticked = true;
             toDraw.clear();
         }
-        if (!puts.empty() && present(puts, false))
+        if (!puts.empty() && present(presenter.get(), puts, false))
             ticked = true;
         if (ticked)
             framesReady();
@@ -551,9 +554,8 @@ bool FrameEngine::tick(FrameSlot& s, qint64 motionMs, SteadyClock::time_point at
     return true;
 }
 
-bool FrameEngine::present(const std::vector<Put>& puts, bool wakeIfDue)
+bool FrameEngine::present(WindowPresenter* presenter, const std::vector<Put>& puts, bool wakeIfDue)
 {
-    const std::shared_ptr<WindowPresenter> presenter = WindowPresenter::get();
     QVarLengthArray<char, 128> done(int(puts.size()));
     for (size_t i = 0; i < puts.size(); ++i) {
         const Put& p = puts[i];
@@ -596,7 +598,7 @@ void FrameEngine::draw(const std::vector<Frame>& frames)
     bool wake = false;
     std::vector<Put> puts;
     bool toGui = drawInto(frames, puts, wake);
-    if (!puts.empty() && present(puts))
+    if (!puts.empty() && present(WindowPresenter::get().get(), puts))
         toGui = true;
     if (toGui)
         framesReady();

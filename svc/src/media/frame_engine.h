@@ -245,7 +245,7 @@ private:
     // are handed to the GUI; returns whether there were any. wakeIfDue: a
     // slot due again by then wakes the clock thread (not needed on it: its
     // round has counted the slots' next instants).
-    bool present(const std::vector<Put>& puts, bool wakeIfDue = true);
+    bool present(WindowPresenter* presenter, const std::vector<Put>& puts, bool wakeIfDue = true);
     void run();
     // Takes slot out of m_round (under m_mutex).
     void dropFromRound(const FrameSlot* slot);
