@@ -26,7 +26,8 @@
 // child windows are sent the requests the library sends the live panes, at
 // the same rate (a still layer's changed rows once a second through shared
 // memory, small fills between), its still layers drawn as the simulated
-// cameras draw the live side's, so that both pay for making the pictures;
+// cameras draw the live side's (every fourth a PTZ camera's view, as the
+// site's are), so that both pay for making the pictures;
 // the live side's CPU against it at 16 and 64 panes, and beside both the
 // requests each sent the X server a second. The two are measured in the
 // same minute, in turns: the live side playing and the plain program
@@ -423,6 +424,14 @@ int runXcb(int argc, char** argv, int n)
         p.size = cells[size_t(i)].size();
         p.info.chnId = i + 1;
         p.info.name = QStringLiteral("Camera %1").arg(i + 1, 2, 10, QLatin1Char('0'));
+        // As the live side plays them: the sub stream, and every fourth
+        // camera of the site a PTZ dome at rest, whose picture is its view
+        // of a scene with the view's figures under the time (drawn again
+        // every second: the scene under them is no other pane's).
+        p.info.stream = 1;
+        p.info.streamWidth = 640;
+        p.info.streamHeight = 360;
+        p.info.ptz = (i + 1) % 4 == 0;
         for (QImage& still : p.stills)
             still = QImage(p.size, QImage::Format_RGB32);
         p.window = xcb_generate_id(c);
