@@ -294,14 +294,14 @@ void FrameEngine::run()
                 }
                 // A fisheye camera's look of the still layer, which the
                 // display keeps and draws the moving parts over laid out as
-                // before, is as current as the still layer.
+                // before, is as current as the still layer (and of its size)
+                // when it was laid out from it in the mode asked for: a mode
+                // that cannot be laid out leaves the look of the one before.
                 const bool lookCurrent = !in.fisheye
                                          || (s.window != 0 && s.stillLookMotion
                                              && s.stillLookSerial == s.stillSerial
                                              && s.stillLookMount == in.fisheyeMount
-                                             && s.stillLookMode == in.fisheyeMode
-                                             && s.stillLookMotion->size() == s.size
-                                             && s.stillLook.size() == s.size);
+                                             && s.stillLookMode == in.fisheyeMode);
                 if (s.infoSerial == s.stillInfoSerial && lookCurrent && unadjusted(in)
                     && s.viewGeneration == ptzNow && s.viewChn == in.chnId && s.stillSize == s.size
                     && s.stillSecond == timeMs / 1000
@@ -532,8 +532,8 @@ bool FrameEngine::tick(FrameSlot& s, qint64 motionMs, SteadyClock::time_point at
     }
     // Busy while the engine puts it (one published in the round's scan is
     // not busy yet): its shared memory is the drawer's own until the display
-    // has read it. What the put reads first of the memory and of the still
-    // layer is asked for now, so that the waits for them overlap with the
+    // has read it. What the put reads first of the memory and of the
+    // picture is asked for now, so that the waits for them overlap with the
     // round's other slots instead of following one another in present().
     // The picture's header spans two lines (its cache key is on the second).
     __builtin_prefetch(s.windowPicture.get());
