@@ -5,10 +5,11 @@
 // refusals, and the two file formats, which hold real H.264 video copied
 // from the recorded minutes, the same bytes every time.
 
-#include "../../svc/src/media/video_file.h"
 #include "common_util.h"
 #include "download_recorder.h"
 #include "fake_clock.h"
+#include "media/video_reader.h"
+#include "media/video_writer.h"
 #include "picture_strip.h"
 #include "service_manager.h"
 #include "sim_site.h"

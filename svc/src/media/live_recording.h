@@ -1,7 +1,7 @@
 #pragma once
 
 // A recording of a live stream: the camera's own packets copied into files
-// as they come, without decoding (video_file.h's PacketWriter). A drop of
+// as they come, without decoding (packet_writer.h's PacketWriter). A drop of
 // the stream ends the file being written, whole; the first key frame after
 // the stream is back starts the next one. Each file is written under its
 // temporary name and takes its final name only when whole.

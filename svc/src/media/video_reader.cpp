@@ -1,0 +1,714 @@
+#include "media/video_reader.h"
+
+#include "base/log.h"
+#include "media/av_io.h"
+#include "media/planar_scaler.h"
+#include "svc_errors.h"
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <mutex>
+#include <utility>
+#include <vector>
+
+namespace svc {
+namespace media {
+
+using namespace av_io;
+
+namespace {
+
+// Seconds before the time sought that a seek in a transport stream starts
+// from: more than the longest distance of key frames a camera sends.
+constexpr double kTransportSeekMargin = 4.0;
+
+} // namespace
+
+// The memory of the pictures a reader hands out. A player hands 25 pictures
+// a second to its pane; a fresh buffer for each is a fresh mapping that the
+// kernel fills with zeroed pages first, so a buffer comes back here once the
+// last picture that uses it goes, whichever thread lets it go, and the next
+// picture of the same size is written into it. The pool outlives its reader
+// while any picture of it is held.
+struct ReaderPictureBuffers
+{
+    // Buffers kept for pictures to come; beyond them, a returned buffer is
+    // freed (a backward second holds up to a second of pictures at once).
+    static constexpr size_t kKept = 4;
+
+    std::mutex mutex;
+    std::vector<uchar*> spare; // free buffers of `bytes` bytes
+    size_t bytes = 0;
+    bool closed = false; // the reader went: returned buffers are freed
+
+    ~ReaderPictureBuffers()
+    {
+        for (uchar* b : spare)
+            std::free(b);
+    }
+
+    // Ends the pool's use by its reader; the pictures held keep their memory.
+    void close()
+    {
+        std::vector<uchar*> dropped;
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            closed = true;
+            dropped.swap(spare);
+        }
+        for (uchar* b : dropped)
+            std::free(b);
+    }
+};
+
+namespace {
+
+// One handed-out buffer: what a picture's cleanup needs to give it back.
+struct ReaderPictureLease
+{
+    std::shared_ptr<ReaderPictureBuffers> pool;
+    uchar* data = nullptr;
+    size_t bytes = 0;
+};
+
+// QImage's cleanup: the last copy of a picture went.
+void returnReaderPicture(void* info)
+{
+    std::unique_ptr<ReaderPictureLease> lease(static_cast<ReaderPictureLease*>(info));
+    // Taken out first: it may be the pool's last owner, and goes only after
+    // its lock is released.
+    const std::shared_ptr<ReaderPictureBuffers> pool = std::move(lease->pool);
+    {
+        std::lock_guard<std::mutex> lock(pool->mutex);
+        if (!pool->closed && lease->bytes == pool->bytes
+            && pool->spare.size() < ReaderPictureBuffers::kKept) {
+            pool->spare.push_back(lease->data);
+            lease->data = nullptr;
+        }
+    }
+    std::free(lease->data);
+}
+
+// A picture of ow x oh whose memory comes from pool, laid out as
+// VideoReader::pictureLayout() gives (the converter may write one row more
+// than an odd height). The converter's
+// vector code writes whole blocks of pixels: a row whose width is not a
+// multiple of the block runs past it, and the last row past the end of a
+// plain picture's memory. Rows are padded to a whole block, the buffer holds
+// one block more and starts on a cache line. Null when out of memory.
+QImage readerPicture(const std::shared_ptr<ReaderPictureBuffers>& pool, int ow, int oh)
+{
+    int bytesPerLine = 0;
+    size_t bytes = 0;
+    VideoReader::pictureLayout(QSize(ow, oh), bytesPerLine, bytes);
+    uchar* buffer = nullptr;
+    std::vector<uchar*> stale; // buffers of another size: freed outside the lock
+    {
+        std::lock_guard<std::mutex> lock(pool->mutex);
+        if (pool->bytes != bytes) {
+            stale.swap(pool->spare);
+            pool->bytes = bytes;
+        }
+        if (!pool->spare.empty()) {
+            buffer = pool->spare.back();
+            pool->spare.pop_back();
+        }
+    }
+    for (uchar* b : stale)
+        std::free(b);
+    if (!buffer)
+        buffer = static_cast<uchar*>(std::aligned_alloc(64, (bytes + 63) & ~size_t(63)));
+    if (!buffer)
+        return QImage();
+    auto* lease = new ReaderPictureLease{pool, buffer, bytes};
+    QImage picture(buffer, ow, oh, bytesPerLine, QImage::Format_RGB32, &returnReaderPicture, lease);
+    if (picture.isNull()) // its cleanup is not called
+        returnReaderPicture(lease);
+    return picture;
+}
+
+} // namespace
+
+// Not file-local: the reader's Impl, declared in its header, holds these,
+// and a member of a file-local type would make it file-local too.
+namespace reader_parts {
+
+// Converts decoded pictures to 32-bit pictures of a given size; its
+// converter contexts and scaled picture are kept from one picture to the
+// next (making a context again costs tens of milliseconds). The 4:2:0
+// planes H.264 decodes to go to the size drawn in one pass where they are
+// at most halved (planar); other pictures through FFmpeg's scaler.
+struct FrameConverter
+{
+    PlanarScaler planar;
+    SwsContext* sws = nullptr;
+    // Scaling: the decoded picture brought to the size drawn in its own
+    // format first (scaleSws into scaled), then converted at that size.
+    SwsContext* scaleSws = nullptr;
+    AVFrame* scaled = nullptr;
+
+    FrameConverter() = default;
+    FrameConverter(const FrameConverter&) = delete;
+    FrameConverter& operator=(const FrameConverter&) = delete;
+    FrameConverter& operator=(FrameConverter&& o) noexcept
+    {
+        std::swap(planar, o.planar);
+        std::swap(sws, o.sws);
+        std::swap(scaleSws, o.scaleSws);
+        std::swap(scaled, o.scaled);
+        return *this;
+    }
+    ~FrameConverter()
+    {
+        if (!sws && !scaleSws && !scaled)
+            return;
+        ffmpeg().sws_freeContext(sws);
+        ffmpeg().sws_freeContext(scaleSws);
+        ffmpeg().av_frame_free(&scaled);
+    }
+
+    // frame scaled to ow x oh and converted into bits.
+    bool convert(const AVFrame* frame, uchar* bits, int bytesPerLine, int ow, int oh);
+    // Makes the contexts and the scaled picture for pictures of w x h in
+    // format to ow x oh (what convert() needs), and gives the rows and
+    // columns converted; false when they cannot be made.
+    bool ready(int w, int h, AVPixelFormat format, int ow, int oh, int& rows, int& columns);
+};
+
+// What a live stream's reads wait for: a stop, or a network that stays
+// silent past the deadline.
+struct LiveInterrupt
+{
+    std::function<bool()> stopped;
+    std::atomic<qint64> deadlineMs{0}; // of the steady clock
+    qint64 timeoutMs = 5000;
+
+    static qint64 nowMs()
+    {
+        return std::chrono::duration_cast<std::chrono::milliseconds>(
+                   std::chrono::steady_clock::now().time_since_epoch())
+            .count();
+    }
+    void touch() { deadlineMs = nowMs() + timeoutMs; }
+    static int passed(void* opaque)
+    {
+        auto* self = static_cast<LiveInterrupt*>(opaque);
+        if (self->stopped && self->stopped())
+            return 1;
+        return nowMs() > self->deadlineMs ? 1 : 0;
+    }
+};
+
+} // namespace reader_parts
+
+namespace {
+using reader_parts::FrameConverter;
+using reader_parts::LiveInterrupt;
+} // namespace
+
+struct VideoReader::Impl
+{
+    Input in;
+    int index = -1;
+    AVCodecContext* dec = nullptr;
+    AVFrame* frame = nullptr;
+    AVPacket* packet = nullptr;
+    FrameConverter converter;
+    // The memory of the pictures handed out, shared with the ones held.
+    std::shared_ptr<ReaderPictureBuffers> buffers = std::make_shared<ReaderPictureBuffers>();
+    double skipUntil = -1;
+    bool flushed = false;
+    // Packets before the next key frame are not decoded (after a seek,
+    // which may land between key frames, and at a live stream's start).
+    bool needKey = false;
+    // A live stream: a damaged packet is passed over, not an end.
+    std::shared_ptr<LiveInterrupt> live;
+    std::function<void(const AVPacket*, const AVStream*, const AVCodecContext*)> observer;
+    int soundIndex = -1; // a live stream's audio track, if it has one
+    std::function<void(const AVPacket*, const AVStream*)> soundObserver;
+
+    // The decoded picture scaled to ow x oh and converted into bits.
+    bool convertInto(uchar* bits, int bytesPerLine, int ow, int oh)
+    {
+        // Drawn smaller than decoded, the block edges that the loop filter
+        // smooths are smaller than a pixel: it is left out of the pictures
+        // no other picture is predicted from (leaving it out of the others
+        // would carry their edges into the pictures after them).
+        if (!dec)
+            return false;
+        const AVDiscard skip = ow < dec->width && oh < dec->height ? AVDISCARD_NONREF
+                                                                   : AVDISCARD_DEFAULT;
+        if (dec->skip_loop_filter != skip)
+            dec->skip_loop_filter = skip;
+        return converter.convert(frame, bits, bytesPerLine, ow, oh);
+    }
+    // Opens the decoder of the input's video stream.
+    int openDecoder(bool needSize);
+
+    ~Impl()
+    {
+        if (buffers)
+            buffers->close();
+        if (!frame && !packet && !dec)
+            return;
+        ffmpeg().av_frame_free(&frame);
+        ffmpeg().av_packet_free(&packet);
+        ffmpeg().avcodec_free_context(&dec);
+    }
+};
+
+VideoReader::VideoReader()
+    : d(std::make_unique<Impl>())
+{}
+
+VideoReader::~VideoReader() = default;
+
+int VideoReader::open(const QString& path)
+{
+    // The pictures' memory goes on from file to file (a player opens the
+    // next recorded minute or piece as it plays on).
+    std::shared_ptr<ReaderPictureBuffers> buffers = std::move(d->buffers);
+    // So do the converter's contexts and the scaled picture: making a
+    // context again costs tens of milliseconds, most of the time a seek
+    // into a minute not made yet took to its first picture.
+    FrameConverter converter;
+    converter = std::move(d->converter);
+    d = std::make_unique<Impl>();
+    if (buffers)
+        d->buffers = std::move(buffers);
+    if (!videoLibrariesReady())
+        return SvcErr::NOT_SUPPORTED;
+    d->converter = std::move(converter);
+    d->in = openInput(path, d->index);
+    if (!d->in)
+        return SvcErr::IO_FAILED;
+    return d->openDecoder(true);
+}
+
+int VideoReader::Impl::openDecoder(bool needSize)
+{
+    const AVCodecParameters* par = in->streams[index]->codecpar;
+    const AVCodec* codec = ffmpeg().avcodec_find_decoder(par->codec_id);
+    if (!codec || (needSize && (par->width <= 0 || par->height <= 0)))
+        return SvcErr::NOT_SUPPORTED;
+    dec = ffmpeg().avcodec_alloc_context3(codec);
+    ffmpeg().avcodec_parameters_to_context(dec, par);
+    dec->thread_count = 1;
+    // A later picture may announce another size than the first.
+    dec->max_pixels = kMaxPicturePixels;
+    if (live)
+        dec->flags |= AV_CODEC_FLAG_LOW_DELAY; // each picture out as soon as it is in
+    if (ffmpeg().avcodec_open2(dec, codec, nullptr) < 0)
+        return SvcErr::NOT_SUPPORTED;
+    frame = ffmpeg().av_frame_alloc();
+    packet = ffmpeg().av_packet_alloc();
+    return SvcErr::OK;
+}
+
+int VideoReader::openLive(const LiveSource& source)
+{
+    auto observer = std::move(d->observer);
+    auto soundObserver = std::move(d->soundObserver);
+    std::shared_ptr<ReaderPictureBuffers> buffers = std::move(d->buffers);
+    FrameConverter converter;
+    converter = std::move(d->converter);
+    d = std::make_unique<Impl>();
+    if (buffers)
+        d->buffers = std::move(buffers);
+    if (!videoLibrariesReady())
+        return SvcErr::NOT_SUPPORTED;
+    d->converter = std::move(converter);
+    d->observer = std::move(observer);
+    d->soundObserver = std::move(soundObserver);
+    auto interrupt = std::make_shared<LiveInterrupt>();
+    interrupt->stopped = source.stopped;
+    interrupt->timeoutMs = std::max(100, source.timeoutMs);
+    // Opening is several exchanges, each bounded by the socket's time-out.
+    interrupt->deadlineMs = LiveInterrupt::nowMs() + 2 * interrupt->timeoutMs;
+    AVFormatContext* raw = ffmpeg().avformat_alloc_context();
+    if (!raw)
+        return SvcErr::FAILED;
+    raw->interrupt_callback = AVIOInterruptCB{&LiveInterrupt::passed, interrupt.get()};
+    AVDictionary* opts = nullptr;
+    // RTSP and what it carries its video in; nothing else (no HTTP, no file).
+    ffmpeg().av_dict_set(&opts, "protocol_whitelist", "rtsp,rtp,udp,tcp", 0);
+    ffmpeg().av_dict_set(&opts, "format_whitelist", "rtsp", 0);
+    ffmpeg().av_dict_set(&opts, "rtsp_transport", source.tcp ? "tcp" : "udp", 0);
+    // The camera's sound too, for the pane whose sound is on.
+    ffmpeg().av_dict_set(&opts, "allowed_media_types", "video+audio", 0);
+    ffmpeg().av_dict_set_int(&opts, "timeout", qint64(interrupt->timeoutMs) * 1000, 0);
+    // Room for a key frame of a large picture arriving at once over UDP.
+    ffmpeg().av_dict_set_int(&opts, "buffer_size", 4 * 1024 * 1024, 0);
+    const QByteArray url = source.url.toUtf8();
+    int err = ffmpeg().avformat_open_input(&raw, url.constData(), nullptr, &opts);
+    ffmpeg().av_dict_free(&opts);
+    if (err < 0) {
+        if (!(source.stopped && source.stopped()))
+            logFailure(__LINE__, QStringLiteral("Cannot open"), source.name, err);
+        return err == AVERROR(EACCES) || err == AVERROR_HTTP_UNAUTHORIZED
+                       || err == AVERROR_HTTP_FORBIDDEN
+                   ? int(SvcErr::WRONG_PASSWORD)
+                   : int(SvcErr::IO_FAILED);
+    }
+    d->in = Input(raw, InputCloser{interrupt});
+    d->live = interrupt;
+    d->index = ffmpeg().av_find_best_stream(raw, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
+    if (d->index < 0) {
+        logFailure(__LINE__, QStringLiteral("No video in"), source.name, d->index);
+        return SvcErr::NOT_SUPPORTED;
+    }
+    d->soundIndex = std::max(
+        -1, ffmpeg().av_find_best_stream(raw, AVMEDIA_TYPE_AUDIO, -1, -1, nullptr, 0));
+    d->needKey = true;
+    interrupt->touch();
+    const int rc = d->openDecoder(false);
+    if (rc != SvcErr::OK)
+        svcLog(4, "svc/media", __LINE__,
+               QStringLiteral("No decoder for the video of %1").arg(source.name));
+    return rc;
+}
+
+void VideoReader::setSoundObserver(std::function<void(const AVPacket*, const AVStream*)> observer)
+{
+    d->soundObserver = std::move(observer);
+}
+
+void VideoReader::setPacketObserver(
+    std::function<void(const AVPacket*, const AVStream*, const AVCodecContext*)> observer)
+{
+    d->observer = std::move(observer);
+}
+
+QString VideoReader::codecName() const
+{
+    if (!d->dec || !d->dec->codec)
+        return QString();
+    if (d->dec->codec_id == AV_CODEC_ID_H264)
+        return QStringLiteral("H264");
+    if (d->dec->codec_id == AV_CODEC_ID_HEVC)
+        return QStringLiteral("H265");
+    return QString::fromLatin1(d->dec->codec->name).toUpper();
+}
+
+std::shared_ptr<AVFrame> VideoReader::heldPicture() const
+{
+    if (!d->frame || !d->frame->data[0] || d->frame->width <= 0)
+        return nullptr;
+    AVFrame* copy = ffmpeg().av_frame_clone(d->frame);
+    if (!copy)
+        return nullptr;
+    return std::shared_ptr<AVFrame>(copy, [](AVFrame* f) { ffmpeg().av_frame_free(&f); });
+}
+
+QImage pictureOf(const AVFrame* frame)
+{
+    if (!frame || !frame->data[0] || frame->width <= 0 || frame->height <= 0)
+        return QImage();
+    int bytesPerLine = 0;
+    size_t bytes = 0;
+    VideoReader::pictureLayout(QSize(frame->width, frame->height), bytesPerLine, bytes);
+    // The converter may write past the last row: a picture of one row more.
+    QImage padded(bytesPerLine / 4, int((bytes + size_t(bytesPerLine) - 1) / size_t(bytesPerLine)),
+                  QImage::Format_RGB32);
+    if (padded.isNull() || padded.bytesPerLine() != bytesPerLine)
+        return QImage();
+    FrameConverter converter;
+    if (!converter.convert(frame, padded.bits(), bytesPerLine, frame->width, frame->height))
+        return QImage();
+    return padded.copy(0, 0, frame->width, frame->height);
+}
+
+double VideoReader::duration() const
+{
+    if (!d->in)
+        return 0;
+    const AVStream* s = d->in->streams[d->index];
+    if (s->duration > 0)
+        return s->duration * av_q2d(s->time_base);
+    return d->in->duration > 0 ? double(d->in->duration) / AV_TIME_BASE : 0;
+}
+
+int VideoReader::width() const
+{
+    return d->dec ? d->dec->width : 0;
+}
+
+int VideoReader::height() const
+{
+    return d->dec ? d->dec->height : 0;
+}
+
+int VideoReader::seek(double sec)
+{
+    if (!d->dec)
+        return SvcErr::FAILED;
+    const AVStream* s = d->in->streams[d->index];
+    const qint64 start = s->start_time == AV_NOPTS_VALUE ? 0 : s->start_time;
+    // A transport stream is sought by its times, not by its key frames:
+    // from a little before, the key frame before sec is among what follows.
+    const bool byTime = d->in->iformat && std::strcmp(d->in->iformat->name, "mpegts") == 0;
+    const double from = byTime ? sec - kTransportSeekMargin : sec;
+    const qint64 ts = start + qint64(std::floor(std::max(0.0, from) / av_q2d(s->time_base)));
+    if (ffmpeg().av_seek_frame(d->in.get(), d->index, ts, AVSEEK_FLAG_BACKWARD) < 0)
+        return SvcErr::FAILED;
+    ffmpeg().avcodec_flush_buffers(d->dec);
+    d->flushed = false;
+    d->skipUntil = sec;
+    // Decoding starts at a key frame: a seek by time may land between them.
+    d->needKey = true;
+    return SvcErr::OK;
+}
+
+bool VideoReader::read(QImage& picture, double& sec)
+{
+    if (!decode(sec))
+        return false;
+    picture = this->picture();
+    return !picture.isNull();
+}
+
+bool VideoReader::decode(double& sec)
+{
+    if (!d->dec)
+        return false;
+    const AVStream* s = d->in->streams[d->index];
+    const qint64 start = s->start_time == AV_NOPTS_VALUE ? 0 : s->start_time;
+    for (;;) {
+        ffmpeg().av_frame_unref(d->frame);
+        const int got = ffmpeg().avcodec_receive_frame(d->dec, d->frame);
+        if (got == 0) {
+            const qint64 pts = d->frame->best_effort_timestamp;
+            const double t = pts == AV_NOPTS_VALUE ? 0 : (pts - start) * av_q2d(s->time_base);
+            // From the key frame before a seek's time up to it: decoded only.
+            if (t + 1e-3 < d->skipUntil)
+                continue;
+            d->skipUntil = -1;
+            sec = t;
+            return true;
+        }
+        if (got == AVERROR_EOF)
+            return false;
+        if (got != AVERROR(EAGAIN))
+            return false;
+        if (d->flushed)
+            return false;
+        // The decoder wants more: the next packet of the video stream.
+        int err = 0;
+        while ((err = ffmpeg().av_read_frame(d->in.get(), d->packet)) >= 0
+               && d->packet->stream_index != d->index) {
+            if (d->packet->stream_index == d->soundIndex && d->soundObserver)
+                d->soundObserver(d->packet, d->in->streams[d->soundIndex]);
+            ffmpeg().av_packet_unref(d->packet);
+        }
+        if (err < 0) {
+            // A live stream that ends or stops answering has dropped: what
+            // its decoder holds is not waited for.
+            if (d->live)
+                return false;
+            d->flushed = true;
+            ffmpeg().avcodec_send_packet(d->dec, nullptr);
+            continue;
+        }
+        if (d->live)
+            d->live->touch();
+        const bool key = (d->packet->flags & AV_PKT_FLAG_KEY) != 0;
+        if (d->needKey && !key) {
+            if (d->observer)
+                d->observer(d->packet, d->in->streams[d->index], d->dec);
+            ffmpeg().av_packet_unref(d->packet);
+            continue;
+        }
+        d->needKey = false;
+        err = ffmpeg().avcodec_send_packet(d->dec, d->packet);
+        if (d->observer)
+            d->observer(d->packet, d->in->streams[d->index], d->dec);
+        ffmpeg().av_packet_unref(d->packet);
+        if (err < 0 && err != AVERROR(EAGAIN) && !d->live)
+            return false;
+    }
+}
+
+void VideoReader::pictureLayout(const QSize& size, int& bytesPerLine, size_t& bytes)
+{
+    const int width = std::max(1, size.width());
+    const int height = std::max(1, size.height());
+    bytesPerLine = ((width + 31) & ~31) * 4;
+    bytes = size_t(bytesPerLine) * size_t((height + 1) & ~1) + 256;
+}
+
+QImage VideoReader::picture(const QSize& size)
+{
+    if (!d->frame || !d->frame->data[0] || d->frame->width <= 0 || d->frame->height <= 0)
+        return QImage();
+    const int ow = size.isEmpty() ? d->frame->width : size.width();
+    const int oh = size.isEmpty() ? d->frame->height : size.height();
+    QImage picture = readerPicture(d->buffers, ow, oh);
+    if (picture.isNull() || !d->convertInto(picture.bits(), int(picture.bytesPerLine()), ow, oh))
+        return QImage();
+    return picture;
+}
+
+bool VideoReader::pictureInto(QImage& into)
+{
+    int bytesPerLine = 0;
+    size_t bytes = 0;
+    pictureLayout(into.size(), bytesPerLine, bytes);
+    // bits() of a picture held elsewhere would copy it first: written
+    // where nobody reads it.
+    if (into.isNull() || into.format() != QImage::Format_RGB32 || !into.isDetached()
+        || into.bytesPerLine() != bytesPerLine)
+        return false;
+    return d->convertInto(into.bits(), bytesPerLine, into.width(), into.height());
+}
+
+bool FrameConverter::ready(int w, int h, AVPixelFormat format, int ow, int oh, int& rows,
+                           int& columns)
+{
+    if (w <= 0 || h <= 0 || ow <= 0 || oh <= 0)
+        return false;
+    // The converter's vector code converts rows in pairs and falls back to
+    // plain code, five to ten times slower, for an odd number of them: a
+    // scaled picture of an odd height gets one row more, a copy of its
+    // last, converted with the others and not shown. An odd width makes the
+    // converter interpolate every chroma sample, at twice the cost, and its
+    // cached context then never matches the flags asked for, so it was made
+    // again for every picture: a scaled picture of an odd width gets one
+    // column more the same way, in the padding of its rows.
+    rows = oh;
+    columns = ow;
+    if (ow != w || oh != h) {
+        rows = (oh + 1) & ~1;
+        columns = (ow + 1) & ~1;
+        // Scaling in the decoder's own planar format and converting the
+        // result at that size costs a fraction of converting while scaling:
+        // the converter's scaling output to packed pixels has no fast path,
+        // the planar scaler and the plain conversion have.
+        if (!scaled || scaled->width != columns || scaled->height != rows
+            || scaled->format != format) {
+            ffmpeg().av_frame_free(&scaled);
+            scaled = ffmpeg().av_frame_alloc();
+            if (!scaled)
+                return false;
+            scaled->format = format;
+            scaled->width = columns;
+            scaled->height = rows;
+            if (ffmpeg().av_frame_get_buffer(scaled, 64) < 0) {
+                ffmpeg().av_frame_free(&scaled);
+                return false;
+            }
+        }
+        // Fast bilinear: the picture fills a pane, where the finer filter's
+        // difference does not show and its cost does.
+        scaleSws = ffmpeg().sws_getCachedContext(scaleSws, w, h, format, ow, oh, format,
+                                                 SWS_FAST_BILINEAR, nullptr, nullptr, nullptr);
+        if (!scaleSws)
+            return false;
+    }
+    // Same size in and out: no filter runs, the flag only picks the fast
+    // conversion. An odd width left (a file's own) is converted with the
+    // flag the converter takes for it anyway, so that its context is kept.
+    const int flags = SWS_POINT | ((columns & 1) ? SWS_FULL_CHR_H_INT : 0);
+    sws = ffmpeg().sws_getCachedContext(sws, columns, rows, format, columns, rows, AV_PIX_FMT_RGB32,
+                                        flags, nullptr, nullptr, nullptr);
+    return sws != nullptr;
+}
+
+bool FrameConverter::convert(const AVFrame* frame, uchar* bits, int bytesPerLine, int ow, int oh)
+{
+    if (!frame || !frame->data[0] || frame->width <= 0 || frame->height <= 0 || !bits)
+        return false;
+    const int w = frame->width;
+    const int h = frame->height;
+    const AVPixelFormat format = AVPixelFormat(frame->format);
+    if ((format == AV_PIX_FMT_YUV420P || format == AV_PIX_FMT_YUVJ420P)
+        && PlanarScaler::takes(w, h, ow, oh) && frame->linesize[0] > 0 && frame->linesize[1] > 0
+        && frame->linesize[2] > 0) {
+        const uint8_t* const planes[3] = {frame->data[0], frame->data[1], frame->data[2]};
+        const int strides[3] = {frame->linesize[0], frame->linesize[1], frame->linesize[2]};
+        const bool fullRange = format == AV_PIX_FMT_YUVJ420P
+                               || frame->color_range == AVCOL_RANGE_JPEG;
+        return planar.scale(planes, strides, w, h, fullRange, bits, bytesPerLine, ow, oh);
+    }
+    int rows = 0;
+    int columns = 0;
+    if (!ready(w, h, format, ow, oh, rows, columns))
+        return false;
+    const AVFrame* from = frame;
+    if (ow != w || oh != h) {
+        ffmpeg().sws_scale(scaleSws, from->data, from->linesize, 0, h, scaled->data,
+                           scaled->linesize);
+        uint8_t* luma = scaled->data[0];
+        const int stride = scaled->linesize[0];
+        if (columns != ow) {
+            // The extra column repeats the last; the chroma columns cover it.
+            for (int y = 0; y < oh; ++y)
+                luma[qsizetype(y) * stride + ow] = luma[qsizetype(y) * stride + ow - 1];
+        }
+        if (rows != oh) {
+            // The extra row repeats the last; the chroma rows cover it.
+            std::memcpy(luma + qsizetype(oh) * stride, luma + qsizetype(oh - 1) * stride,
+                        size_t(columns));
+        }
+        from = scaled;
+    }
+    uint8_t* dst[1] = {bits};
+    const int stride[1] = {bytesPerLine};
+    ffmpeg().sws_scale(sws, from->data, from->linesize, 0, rows, dst, stride);
+    return true;
+}
+
+void VideoReader::prepareConversion(const QSize& from, const QSize& to)
+{
+    if (!videoLibrariesReady() || from.isEmpty() || to.isEmpty())
+        return;
+    // The planar scaler needs no preparing; the converter's contexts are
+    // made only for what it does not take.
+    if (PlanarScaler::takes(from.width(), from.height(), to.width(), to.height()))
+        return;
+    int rows = 0;
+    int columns = 0;
+    // The planar format H.264 and H.265 cameras send; another is made when
+    // it comes.
+    d->converter.ready(from.width(), from.height(), AV_PIX_FMT_YUV420P, to.width(), to.height(),
+                       rows, columns);
+}
+
+QString VideoReader::decoderSettings() const
+{
+    return decoderSettingsOf(d->dec);
+}
+
+QString decoderSettingsOf(const AVCodecContext* decoder)
+{
+    if (!decoder)
+        return QString();
+    return QStringLiteral("%1, %2 thread(s) of type %3, skip_frame %4, skip_idct %5, "
+                          "skip_loop_filter %6, lowres %7, flags 0x%8, flags2 0x%9")
+        .arg(QLatin1String(decoder->codec ? decoder->codec->name : "?"))
+        .arg(decoder->thread_count)
+        .arg(decoder->thread_type)
+        .arg(int(decoder->skip_frame))
+        .arg(int(decoder->skip_idct))
+        .arg(int(decoder->skip_loop_filter))
+        .arg(decoder->lowres)
+        .arg(decoder->flags, 0, 16)
+        .arg(decoder->flags2, 0, 16);
+}
+
+bool isPlayableVideo(const QString& path)
+{
+    VideoReader r;
+    if (r.open(path) != SvcErr::OK)
+        return false;
+    QImage img;
+    double t = 0;
+    return r.read(img, t);
+}
+
+} // namespace media
+} // namespace svc

@@ -1,0 +1,113 @@
+#pragma once
+
+// VideoReader: a video file or a camera's live stream read picture by
+// picture (playback, local file play, live panes), and what goes with it.
+
+#include <QImage>
+#include <QSize>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+struct AVCodecContext;
+struct AVFrame;
+struct AVPacket;
+struct AVStream;
+
+namespace svc {
+namespace media {
+
+// The settings of an opened decoder that decide how much of each picture it
+// decodes and on how many threads, as one line (empty for none): what a
+// reader and a plain decode of the same file can be compared by.
+QString decoderSettingsOf(const AVCodecContext* decoder);
+
+// How a live stream is opened.
+struct LiveSource
+{
+    QString url;  // rtsp://[user:password@]host[:port]/path: in memory only
+    QString name; // what the log says for it: the URL without credentials
+    bool tcp = true;
+    int timeoutMs = 5000; // a network read that waits longer fails
+    // Asked while the reader waits on the network: true ends the wait at
+    // once (the stream is stopped).
+    std::function<bool()> stopped;
+};
+
+// Reads a video file picture by picture.
+class VideoReader
+{
+public:
+    VideoReader();
+    ~VideoReader();
+    VideoReader(const VideoReader&) = delete;
+    VideoReader& operator=(const VideoReader&) = delete;
+
+    // 0 when the file holds a video stream that can be decoded.
+    int open(const QString& path);
+    // Opens a camera's live stream instead (RTSP), without reading ahead of
+    // its first picture: the stream's announcement names the codec, the
+    // pictures' size comes with them. 0, or a code (logged under
+    // source.name, never under the URL, which may hold credentials).
+    int openLive(const LiveSource& source);
+    // Called with each packet of the video stream once the decoder has it
+    // (so that the decoder knows the size it announces), before any
+    // picture of it is given: what a recording of the stream copies.
+    void setPacketObserver(
+        std::function<void(const AVPacket*, const AVStream*, const AVCodecContext*)> observer);
+    // Called with each packet of a live stream's sound, where the camera
+    // sends one, as it is read.
+    void setSoundObserver(std::function<void(const AVPacket*, const AVStream*)> observer);
+    // The decoder's codec: "H264", "H265", another FFmpeg name, or empty.
+    QString codecName() const;
+    // A reference to the decoded picture, at its own size, for another
+    // thread to convert (pictureOf); null when nothing is decoded.
+    std::shared_ptr<AVFrame> heldPicture() const;
+    // Duration of the file in seconds (0 when unknown).
+    double duration() const;
+    int width() const;
+    int height() const;
+    // Seeks to the key frame at or before sec; the next read() gives the
+    // first picture at or after sec.
+    int seek(double sec);
+    // The next picture and its time from the file's start; false at the end
+    // or on a damaged file.
+    bool read(QImage& picture, double& sec);
+    // The same in two steps, so that a picture that will not be shown is
+    // never converted: decode() moves to the next picture and gives its
+    // time; picture() converts the decoded one, scaled to size (the file's
+    // own size when size is empty).
+    bool decode(double& sec);
+    QImage picture(const QSize& size = QSize());
+    // The decoded picture converted, scaled to into's size, straight into
+    // into's own memory (a picture a display reads, say): no picture of the
+    // reader's and no copy. into is Format_RGB32, held nowhere else, laid out
+    // as pictureLayout() gives for its size. False when it is not, or when
+    // nothing is decoded.
+    bool pictureInto(QImage& into);
+    // The memory a converted picture of size needs: its rows' bytes (whole
+    // blocks of the converter's vector code) and the bytes in all (room for
+    // the row and the block it may write past the picture).
+    static void pictureLayout(const QSize& size, int& bytesPerLine, size_t& bytes);
+    // Makes ready the conversion of pictures of size from to size to (what
+    // pictureInto() and picture() need for them), ahead of the first: a live
+    // stream does it while its first key frame is on its way.
+    void prepareConversion(const QSize& from, const QSize& to);
+    // The open decoder's settings (decoderSettingsOf); empty when none is.
+    QString decoderSettings() const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> d;
+};
+
+// A decoded picture (VideoReader::heldPicture) as a picture of its own size.
+QImage pictureOf(const AVFrame* frame);
+
+// Whether the file is a video file this library can play (one decodable
+// video stream of at least one picture).
+bool isPlayableVideo(const QString& path);
+
+} // namespace media
+} // namespace svc
