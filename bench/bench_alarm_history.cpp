@@ -18,6 +18,7 @@
 #include "alarm/alarmrecord_historyrecordinfo.h"
 #include "behavior/behavior_chn_panel.h"
 #include "behavior/behavior_form.h"
+#include "bench_aim.h"
 #include "common/face_records_service.h"
 #include "common/record_paged_search.h"
 #include "face/face_record_pages.h"
@@ -360,9 +361,14 @@ void fail(const char* what)
     g_failed = true;
 }
 
-void figure(const char* what, double ms, const char* aim)
+// The search being timed: its name leads each figure's, so that every
+// search's figures keep rows of their own in the table of figures.
+std::string g_search;
+
+void figure(const char* what, double ms, double aim, const char* note = nullptr)
 {
-    std::printf("    %-40s %9.1f ms  (aim %s)\n", what, ms, aim);
+    const std::string name = g_search + ": " + what;
+    printAim(name.c_str(), ms, "ms", aim, AimKind::AtMost, note);
 }
 
 // The page's requests by key, timed on this thread: first, next, a jump to
@@ -378,24 +384,24 @@ void timeRequests(const PageRead& read, const Count& count, int pageSize)
     size_t rows = 0;
     auto t = Clock::now();
     int rc = read(cursor.RequestFor(1), span, rows);
-    figure("first page", msSince(t), "<= 100");
+    figure("first page", msSince(t), 100);
     cursor.Remember(1, span);
     t = Clock::now();
     unsigned int total = 0;
     rc = rc ? rc : count(total);
-    figure("count", msSince(t), "<= 1000, on the search thread");
+    figure("count", msSince(t), 1000, "on the search thread");
     cursor.SetTotal(total);
     const int pages = cursor.PageCount();
     if (pages >= 2) {
         t = Clock::now();
         rc = rc ? rc : read(cursor.RequestFor(2), span, rows);
-        figure("next page", msSince(t), "<= 50");
+        figure("next page", msSince(t), 50);
         cursor.Remember(2, span);
     }
     if (pages >= 4) {
         t = Clock::now();
         rc = rc ? rc : read(cursor.RequestFor(pages / 2), span, rows);
-        figure("middle page (a jump)", msSince(t), "<= 100 at 1,000,000");
+        figure("middle page (a jump)", msSince(t), 100, "set at 1,000,000 records");
         // The same page counted from the oldest record, untimed: a jump that
         // landed on another row than the offset's gives other keys.
         const CRecordPageSpan middle = span;
@@ -412,7 +418,7 @@ void timeRequests(const PageRead& read, const Count& count, int pageSize)
     }
     t = Clock::now();
     rc = rc ? rc : read(cursor.RequestFor(std::max(1, pages)), span, rows);
-    figure("last page", msSince(t), "<= 50");
+    figure("last page", msSince(t), 50);
     std::printf("    %u matches, %d pages of %d, last page %zu rows (rc %d)\n", total, pages,
                 pageSize, rows, rc);
     if (rc != 0)
@@ -465,9 +471,9 @@ void timeOnPage(RecordPagedSearch* search, const std::function<void()> start)
         mark("on-page search to");
     QObject::disconnect(a);
     QObject::disconnect(b);
-    figure("on the page: first page shown", shownMs, "<= 100");
-    figure("on the page: count shown", countedMs, "<= 1000");
-    figure("on the page: GUI timer lateness, worst", lateness.worst(), "< 50");
+    figure("on the page: first page shown", shownMs, 100);
+    figure("on the page: count shown", countedMs, 1000);
+    figure("on the page: GUI timer lateness, worst", lateness.worst(), 50);
 }
 
 CAlarmQueryCondItem item(int code, int op, const std::string& value)
@@ -595,6 +601,7 @@ int main(int argc, char** argv)
             if (logOnly)
                 break;
             std::printf("  %s\n", s.name);
+            g_search = s.name;
             takeStatements();
             const CAlarmQueryCond cond = s.cond;
             timeRequests(
@@ -667,6 +674,7 @@ int main(int argc, char** argv)
                                           QDateTime::fromSecsSinceEpoch(now));
         for (const LogSearch& s : logSearches) {
             std::printf("  %s\n", s.name);
+            g_search = s.name;
             takeStatements();
             const QByteArray condition = s.condition.toUtf8();
             timeRequests(
@@ -730,6 +738,7 @@ int main(int argc, char** argv)
         static const char* const kMaskValues[] = {"", "1", "2", "0"};
         for (const FaceSearch& s : faceSearches) {
             std::printf("  %s\n", s.name);
+            g_search = s.name;
             takeStatements();
             const QDateTime end = QDateTime::fromSecsSinceEpoch(now);
             const QDateTime from(end.date().addDays(-s.days), QTime(0, 0));
@@ -846,6 +855,7 @@ int main(int argc, char** argv)
         };
         for (const BehaviourSearch& s : behaviourSearches) {
             std::printf("  %s\n", s.name);
+            g_search = s.name;
             takeStatements();
             const QDate today = QDateTime::fromSecsSinceEpoch(now).date();
             const QDateTime from(today.addDays(-s.daysBack), QTime(0, 0));

@@ -14,6 +14,7 @@
 
 #include "behavior/behavior_chn_panel.h"
 #include "behavior/behavior_form.h"
+#include "bench_aim.h"
 #include "flood_probe.h"
 #include "mix/mix_live_form.h"
 #include "pane_bench_util.h"
@@ -186,10 +187,9 @@ int main(int argc, char** argv)
     std::sort(pages.begin(), pages.end());
     std::printf("behaviour search: %zu channels, %d alarms over a week (rc %d)\n", channels.size(),
                 total, rc);
-    std::printf("  %-44s %8.1f ms (aim at most 2000)\n", "search from start to 100 %", searchMs);
+    printAim("search from start to 100 %", searchMs, "ms", 2000);
     if (!pages.empty()) {
-        std::printf("  %-44s %8.1f ms (aim at most 100)\n", "page of 12 with pictures, worst",
-                    pages.back());
+        printAim("page of 12 with pictures, worst", pages.back(), "ms", 100);
         std::printf("  %-44s %8.1f ms\n", "page of 12 with pictures, median",
                     pages[pages.size() / 2]);
     }
@@ -243,9 +243,12 @@ int main(int argc, char** argv)
                                        .entryList(QDir::Files)
                                        .size();
         page.Modal().AnswerFiles(nullptr);
-        std::printf("  %-44s %8.1f s (aim at most 10; %d pictures of %d records)\n",
-                    "export with pictures", exportMs / 1000.0, pictures,
-                    page.PageBar()->GetTotalCount());
+        const QByteArray note = QStringLiteral("%1 pictures of %2 records")
+                                    .arg(pictures)
+                                    .arg(page.PageBar()->GetTotalCount())
+                                    .toUtf8();
+        printAim("export with pictures", exportMs / 1000.0, "s", 10, AimKind::AtMost,
+                 note.constData());
     }
 
     // Structured detections on two playing panes.

@@ -10,6 +10,7 @@
 // own data is read or written.
 
 #include "../svc/src/alarm_hooks.h"
+#include "bench_aim.h"
 #include "emap/map_graphics_item.h"
 #include "emap/map_widget.h"
 #include "service_manager.h"
@@ -156,8 +157,7 @@ int main(int argc, char** argv)
     open.start();
     canvas.LoadRootMap();
     canvas.viewport()->repaint();
-    std::printf("  %-44s %9.1f ms (aim 2000)\n", "open the map and paint it",
-                open.nsecsElapsed() / 1e6);
+    printAim("open the map and paint it", open.nsecsElapsed() / 1e6, "ms", 2000);
     int blinking = 0;
     for (MapGraphicsItem* item : canvas.Items())
         blinking += item->IsBlinking() ? 1 : 0;
@@ -172,7 +172,7 @@ int main(int argc, char** argv)
         canvas.viewport()->repaint();
         worstZoom = qMax(worstZoom, t.nsecsElapsed() / 1e6);
     }
-    std::printf("  %-44s %9.1f ms (aim 100)\n", "zoom step and repaint, worst", worstZoom);
+    printAim("zoom step and repaint, worst", worstZoom, "ms", 100);
     double worstScroll = 0;
     for (int i = 0; i < 10; ++i) {
         QElapsedTimer t;
@@ -182,14 +182,14 @@ int main(int argc, char** argv)
         canvas.viewport()->repaint();
         worstScroll = qMax(worstScroll, t.nsecsElapsed() / 1e6);
     }
-    std::printf("  %-44s %9.1f ms (aim 100)\n", "scroll step and repaint, worst", worstScroll);
+    printAim("scroll step and repaint, worst", worstScroll, "ms", 100);
 
     const double cpu0 = cpuMs();
     QElapsedTimer wall;
     wall.start();
     runFor(6000);
     const double share = (cpuMs() - cpu0) / (wall.nsecsElapsed() / 1e6) * 100;
-    std::printf("  %-44s %9.1f %% of one core (aim 10)\n", "blinking, whole process", share);
+    printAim("blinking, whole process (% of one core)", share, "%", 10);
 
     svc->CleanupService();
     CServiceManager::DelInstance();

@@ -10,6 +10,7 @@
 //
 //   bench_face_live [seconds, default 60] [captures a second per camera, default 25]
 
+#include "bench_aim.h"
 #include "face/face_live_form.h"
 #include "pane_bench_util.h"
 #include "service_manager.h"
@@ -198,9 +199,9 @@ int main(int argc, char** argv)
     std::printf("  captures made %ld (%.0f a second), failed %ld, stored %u (%s)\n", made.load(),
                 made.load() / std::max(1.0, ran), failed.load(), stored,
                 long(stored) >= made.load() ? "every one" : "some missing");
-    std::printf("  worst GUI timer lateness %.0f ms (aim: under 50), memory +%ld MB (aim: under 32 "
-                "over ten minutes, bench_face_live 600)\n",
-                worst, grown);
+    printAim("worst GUI timer lateness", worst, "ms", 50);
+    printAim("memory growth", double(grown), "MB", 32, AimKind::AtMost,
+             "the aim is over ten minutes, bench_face_live 600");
     // The figures are the flood's only when captures were made, stored and
     // reached the page's strip.
     const bool flooded = made.load() > 0 && long(stored) >= made.load()

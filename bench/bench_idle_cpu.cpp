@@ -16,6 +16,7 @@
 //   xvfb-run -a -s "-screen 0 1920x1080x24" scripts/run_with_window_manager.sh
 //       build/bin/bench_idle_cpu          (the same with a window manager, one line)
 
+#include "bench_aim.h"
 #include "service_manager.h"
 #include "site_ini.h"
 #include "svc_sys_config.h"
@@ -200,10 +201,8 @@ int main(int argc, char** argv)
     }
     const double share = 100.0 * (after - before) / elapsed;
     const double wakeUps = double(switchesAfter - switchesBefore) / elapsed;
-    std::printf("idle main window: %.2f %% of one core (%.2f s of CPU in %.1f s; aim at most "
-                "1 %%: %s)\n",
-                share, after - before, elapsed, share <= 1.0 ? "met" : "missed");
-    std::printf("idle main window: %.1f wake-ups a second (aim at most 20: %s)\n", wakeUps,
-                wakeUps <= 20.0 ? "met" : "missed");
+    std::printf("idle main window: %.2f s of CPU in %.1f s\n", after - before, elapsed);
+    printAim("idle main window, % of one core", share, "%", 1.0);
+    printAim("idle main window, wake-ups a second", wakeUps, "/s", 20);
     return 0;
 }

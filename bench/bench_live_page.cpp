@@ -12,6 +12,7 @@
 //
 // Every run uses a new temporary data folder.
 
+#include "bench_aim.h"
 #include "client_session.h"
 #include "core/core.h"
 #include "frame/frame_types.h"
@@ -216,8 +217,8 @@ int main(int argc, char** argv)
     std::printf("  panes playing and showing pictures: %d of %d\n", showing, kLivePagePanes);
     std::printf("  a pane's share of the growth from the open page: %.2f MB\n",
                 (full - opened) / kLivePagePanes);
-    std::printf("  resident at 64 panes: %.1f MB (aim: under 200 MB), %.1f MB over the login\n",
-                full, full - atLogin);
+    printAim("resident at 64 panes", full, "MB", 200);
+    std::printf("  %.1f MB over the login\n", full - atLogin);
 
     grid->SetLayoutByPaneCount(4);
     BenchClient::settle(5000);

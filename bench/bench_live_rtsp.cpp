@@ -22,6 +22,7 @@
 // the client does (its arenas limited first in main()), so that the
 // resident memory is the client's at 64 panes.
 
+#include "bench_aim.h"
 #include "common/heap_policy.h"
 #include "core/core.h"
 #include "media/frame_engine.h"
@@ -386,16 +387,18 @@ int main(int argc, char** argv)
         const auto pf = spread(p.fps);
         const auto ff = spread(f.fps);
         std::printf("%s: client %.1f%% of a core (panes at %d to %d fps), FFmpeg's processes "
-                    "%.1f%% (at %.1f to %.1f fps): %.2fx (aim 1.3x)\n",
-                    what, p.cpu * 100, pf.first, pf.second, f.cpu * 100, ff.first, ff.second,
-                    f.cpu > 0 ? p.cpu / f.cpu : -1.0);
+                    "%.1f%% (at %.1f to %.1f fps)\n",
+                    what, p.cpu * 100, pf.first, pf.second, f.cpu * 100, ff.first, ff.second);
+        const std::string name = std::string(what) + ", times FFmpeg's processes";
+        printAim(name.c_str(), f.cpu > 0 ? p.cpu / f.cpu : -1.0, "x", 1.3);
     };
     report("16 panes of 1920x1080 H.264 at 25 fps, 480x270 each", big, bigFf);
     report("64 panes of 640x360 H.264 at 25 fps, 240x135 each", small, smallFf);
-    std::printf("resident memory at 64 panes: %.0f MB (aim 400 MB)\n", small.rssMb);
+    printAim("resident memory at 64 panes", small.rssMb, "MB", 400);
+    printAim("first picture of 64 starts, 95th percentile", percentile95(small.first), "ms", 500);
     std::printf(
         "first picture after the play request, 64 starts: median %.0f ms, 95th "
-        "percentile %.0f ms, worst %.0f ms (aim 500 ms); 16 starts of 1920x1080: 95th "
+        "percentile %.0f ms, worst %.0f ms; 16 starts of 1920x1080: 95th "
         "percentile %.0f ms\n",
         [&] {
             std::vector<double> v = small.first;

@@ -13,6 +13,7 @@
 // Every run uses a new temporary data folder.
 
 #include "app/page_form.h"
+#include "bench_aim.h"
 #include "client_session.h"
 #include "common/heap_policy.h"
 #include "frame/custom_tab_widget.h"
@@ -118,15 +119,15 @@ int main(int argc, char** argv)
     BenchClient::settle(settleMs);
     const double closed = BenchClient::residentMb();
     printTourLine("every tab closed");
-    std::printf("  %d pages visited; after the last %.1f MB, at most %.1f MB on the way (aim: "
-                "never above 500 MB)\n",
-                visited, toured, peak);
+    std::printf("  %d pages visited; after the last %.1f MB\n", visited, toured);
+    printAim("resident memory on the way, peak", peak, "MB", 500);
     if (slowestPage >= 0)
         std::printf("  slowest tab close: %.1f ms (%s)\n", slowestCloseMs,
                     qPrintable(ModuleBtn::GetPageTitle(slowestPage)));
-    std::printf("  every tab closed: %.1f MB resident, %.1f MB heap in use, %.2f times the %.1f "
-                "MB after the login (aim: at most 1.20)\n",
-                closed, BenchClient::heapInUseMb(), closed / atLogin, atLogin);
+    std::printf("  every tab closed: %.1f MB resident, %.1f MB heap in use, against %.1f MB after "
+                "the login\n",
+                closed, BenchClient::heapInUseMb(), atLogin);
+    printAim("every tab closed, times the after-login memory", closed / atLogin, "x", 1.20);
     std::printf("  the style sheet's caches let go when the last page went: %d in all\n",
                 StyleCachesDropped());
     BenchClient::logOut();

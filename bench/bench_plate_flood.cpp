@@ -12,6 +12,7 @@
 //
 // Every run uses a new temporary data folder.
 
+#include "bench_aim.h"
 #include "flood_probe.h"
 #include "pane_bench_util.h"
 #include "service_manager.h"
@@ -177,7 +178,8 @@ int main(int argc, char** argv)
     wait(seconds * 1000);
     const unsigned int after = storedRecords(VEHICLE_RECORD_PASSING);
     std::printf("plate flood: 4 panes, %d s, 10000 vehicles, 20 tasks\n", seconds);
-    std::printf("  %-44s %8u (aim %d)\n", "recognitions stored", after - before, 100 * seconds);
+    printAim("recognitions stored", double(after - before), "records", 100.0 * seconds,
+             AimKind::AtLeast);
     std::printf("  %-44s %8zu matched, %zu unmatched shown\n", "live lists",
                 size_t(live.Matched().size()), size_t(live.Unmatched().size()));
     probe.stopAndPrint();
@@ -214,9 +216,9 @@ int main(int argc, char** argv)
     double countedMs = 0;
     searchAndWait(&firstPageMs, &countedMs);
     std::printf("passing records: %u stored\n", storedRecords(VEHICLE_RECORD_PASSING));
-    std::printf("  %-44s %8.1f ms (aim at most 200; %d rows)\n", "first page", firstPageMs,
-                page.Table()->rowCount());
-    std::printf("  %-44s %8.1f ms (aim at most 1000, off the GUI thread)\n", "count", countedMs);
+    const QByteArray rowsNote = QStringLiteral("%1 rows").arg(page.Table()->rowCount()).toUtf8();
+    printAim("first page", firstPageMs, "ms", 200, AimKind::AtMost, rowsNote.constData());
+    printAim("count", countedMs, "ms", 1000, AimKind::AtMost, "off the GUI thread");
     // The newest 10,000: from the time of the 10,000th newest on.
     CAlarmQueryCond newest;
     newest.pageSize = 1;
@@ -249,10 +251,15 @@ int main(int argc, char** argv)
     if (csv.open(QIODevice::ReadOnly))
         while (!csv.atEnd())
             rows += csv.readLine().trimmed().isEmpty() ? 0 : 1;
-    std::printf("  %-44s %8.1f s (aim at most 15; outcome %d, %d pictures, %d rows, %u found "
-                "by the search)\n",
-                "export with pictures", msSince(t) / 1000.0, outcome, pictures, rows,
-                page.PageBar()->GetTotalCount());
+    const QByteArray exportNote = QStringLiteral("outcome %1, %2 pictures, %3 rows, %4 found "
+                                                 "by the search")
+                                      .arg(outcome)
+                                      .arg(pictures)
+                                      .arg(rows)
+                                      .arg(page.PageBar()->GetTotalCount())
+                                      .toUtf8();
+    printAim("export with pictures", msSince(t) / 1000.0, "s", 15, AimKind::AtMost,
+             exportNote.constData());
     svc()->CleanupService();
     CServiceManager::DelInstance();
     return 0;

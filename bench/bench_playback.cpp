@@ -30,6 +30,7 @@
 //
 // Every run uses a new temporary data folder.
 
+#include "bench_aim.h"
 #include "common/heap_policy.h"
 #include "core/core.h"
 #include "media/frame_engine.h"
@@ -268,10 +269,11 @@ bool seeks(CHN_ID channel, CHN_ID coldChannel, int begin, int end)
         const bool direct = drawnByLibrary(h);
         for (int m : {begin + 180, begin + 300}) {
             const ColdSeek cold = coldSeek(h, m + 30);
-            std::printf("%-30s drawn picture shown after %7.1f ms, the first decoded one after "
-                        "%7.1f ms (aim: at most 300 ms)%s\n",
-                        "seek into a minute not made", cold.drawnMs, cold.decodedMs,
+            std::printf("%-30s drawn picture shown after %7.1f ms%s\n",
+                        "seek into a minute not made", cold.drawnMs,
                         direct ? "" : " (handed to the GUI to paint)");
+            printAim("seek into a minute not made, first decoded picture", cold.decodedMs, "ms",
+                     300);
             ok = ok && cold.drawnMs >= 0 && cold.decodedMs >= 0;
         }
     } else {
@@ -631,10 +633,13 @@ int main(int argc, char** argv)
                     (paneCpu + procCpu) * kSyncPanes / secs, usableCores());
     std::printf("  decoder of the panes at a pane's size: %s\n",
                 qPrintable(paneDecoderSettings(channels.front(), begin, QSize(399, 224))));
-    if (!sync.windows.empty() && procCpu > 0)
-        std::printf("panes / FFmpeg processes: %.2f (%.4f against %.4f CPU s a pane-second), "
-                    "its windows %.2f to %.2f (aim: at most 1.00)\n",
-                    paneCpu / procCpu, paneCpu / secs, procCpu / secs, least, most);
+    if (!sync.windows.empty() && procCpu > 0) {
+        std::printf("panes / FFmpeg processes: %.4f against %.4f CPU s a pane-second, its "
+                    "windows %.2f to %.2f\n",
+                    paneCpu / secs, procCpu / secs, least, most);
+        printAim("sixteen panes, times the decode-only FFmpeg processes", paneCpu / procCpu, "x",
+                 1.0);
+    }
     ok = ok && sync.ok;
     if (!ok)
         std::printf("NOT every figure above was measured as it says\n");

@@ -15,6 +15,7 @@
 //
 // Every run uses a new temporary data folder.
 
+#include "bench_aim.h"
 #include "flood_probe.h"
 #include "service_manager.h"
 #include "svc_event_codes.h"
@@ -238,13 +239,13 @@ int main(int argc, char** argv)
             library()->SmartUnsubscribe(kind, &o);
 
     const double growth = peakAfterMinute - afterMinute;
-    std::printf("  best 10 s flood rate %.0f records a second (aim at least %.0f)\n", bestRate,
-                kFloodRate);
+    printAim("best 10 s flood rate, records a second", bestRate, "/s", kFloodRate,
+             AimKind::AtLeast);
     std::printf("  observer got %lld records and was told of %lld it missed\n", slow.got.load(),
                 slow.missed.load());
-    std::printf("  resident memory after the first minute %.1f MB, at most %.1f MB later: "
-                "+%.1f MB (aim under %.0f)\n",
-                afterMinute, peakAfterMinute, growth, kMemoryBoundMb);
+    std::printf("  resident memory after the first minute %.1f MB, at most %.1f MB later\n",
+                afterMinute, peakAfterMinute);
+    printAim("resident memory growth after the first minute", growth, "MB", kMemoryBoundMb);
     library()->CleanupService();
     CServiceManager::DelInstance();
     if (bestRate < kFloodRate) {

@@ -26,6 +26,7 @@
 #include "alarm/alarm_view_widget.h"
 #include "app/client_types.h"
 #include "app/single_application.h"
+#include "bench_aim.h"
 #include "core/core.h"
 #include "frame/frame.h"
 #include "login/login_dlg.h"
@@ -183,14 +184,6 @@ double residentMb()
 
 // The site being measured; the aims are set for some sizes only.
 SiteIni::Size g_size = SiteIni::Size::Default;
-
-// A figure beside its aim.
-void printAim(const char* what, double value, const char* unit, double aim)
-{
-    std::printf("  %-44s %9.1f %s (aim at most %.0f: %s)\n", what, value, unit, aim,
-                value <= aim ? "met" : "missed");
-    std::fflush(stdout);
-}
 
 // A figure whose aim is set up to the huge site: bare at the giant one.
 void printSizedAim(const char* what, double value, const char* unit, double aim)

@@ -44,6 +44,7 @@
 #include "alarm/frame_pop.h"
 #include "alarm_plan_load.h"
 #include "app/client_types.h"
+#include "bench_aim.h"
 #include "common/record_paged_search.h"
 #include "live/live_form.h"
 #include "pane_bench_util.h"
@@ -377,8 +378,7 @@ int storeFlood(const QString& dataDir, int rate, int seconds, int count)
         std::printf("  %-44s %8.1f MB\n", "resident memory before", rssBefore);
         std::printf("  %-44s %8.1f MB, after %.1f MB\n", "resident memory, peak during", rssPeak,
                     rssAfter);
-        std::printf("  %-44s %8.1f MB (aim at most 64: %s)\n", "resident memory growth", growth,
-                    growth <= 64 ? "met" : "missed");
+        printAim("resident memory growth", growth, "MB", 64);
         const long long added = (long long)after - (long long)before;
         const double perAlarm = before > 0 ? double(bytesBefore) / before : 0;
         const double held = perAlarm * double(std::max(0LL, added));
@@ -386,9 +386,10 @@ int storeFlood(const QString& dataDir, int rate, int seconds, int count)
         std::printf("  %-44s %8u (%lld added)\n", "alarms stored after the flood", after, added);
         std::printf("  %-44s %8.1f MB (store %.1f MB before, %.0f bytes an alarm)\n",
                     "store growth", grown / 1048576.0, bytesBefore / 1048576.0, perAlarm);
-        std::printf("  %-44s %8.1f MB (aim: growth within 1.25 times it: %s)\n",
-                    "what the added alarms take at that size", held / 1048576.0,
-                    grown <= held * 1.25 ? "met" : "missed");
+        std::printf("  %-44s %8.1f MB\n", "what the added alarms take at that size",
+                    held / 1048576.0);
+        printAim("store growth, times what the added alarms take", held > 0 ? grown / held : 0, "x",
+                 1.25);
         if (growth > 64 || grown > held * 1.25)
             result = 2;
     }

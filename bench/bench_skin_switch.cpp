@@ -20,6 +20,7 @@
 
 #include "app/client_types.h"
 #include "app/single_application.h"
+#include "bench_aim.h"
 #include "frame/frame.h"
 #include "frame/frame_title.h"
 #include "frame/frame_types.h"
@@ -118,8 +119,9 @@ double switchOnce(Frame* frame, int skin, StyleChangeCounter& counter)
     const double ms = busy.nsecsElapsed() / 1e6;
     const double cpu = benchSkinCpuMs() - cpu0;
     const SkinRestyle::Counts counts = SkinRestyle::LastCounts();
-    std::printf("  switch to %-6s %9.1f ms (aim at most 1000: %s) %8.1f ms gui cpu\n",
-                skin == 1 ? "Black" : "White", ms, ms <= 1000 ? "met" : "missed", cpu);
+    const std::string name = std::string("switch to ") + (skin == 1 ? "Black" : "White");
+    printAim(name.c_str(), ms, "ms", 1000);
+    std::printf("    %8.1f ms gui cpu\n", cpu);
     std::printf("    %5d widgets restyled at once, %5d left until shown; %6d style changes "
                 "sent to %5d widgets; %5d widgets, %4d shown\n",
                 counts.restyled, counts.waiting, counter.events, counter.widgets.size(),
@@ -221,8 +223,7 @@ int main(int argc, char** argv)
         }
     }
     app.removeEventFilter(&counter);
-    std::printf("  %-16s %9.1f ms (aim at most 1000: %s)\n", "slowest switch", slowest,
-                slowest <= 1000 ? "met" : "missed");
+    printAim("slowest switch", slowest, "ms", 1000);
 
     delete frame;
     QCoreApplication::processEvents();

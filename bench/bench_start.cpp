@@ -34,6 +34,7 @@
 // second before it ends the client, so that the next start finds a settled
 // folder. The client must be built beside this program (build/bin).
 
+#include "bench_aim.h"
 #include "site_ini.h"
 
 #include "common/window_surfaces.h"
@@ -251,13 +252,12 @@ int runCases(const Platform& platform, const QString& client, const QString& sel
             std::fflush(stdout);
         }
         const double mid = median(ratios);
-        const bool met = mid <= c.aim;
-        missed += met ? 0 : 1;
-        std::printf("  %-8s median %.2fx the bare dialog, aim at most %.1fx: %s; client %.1f ms, "
-                    "bare %.1f ms; main() entered at %.1f ms (bare %.1f ms), the application "
-                    "made at %.1f ms (bare %.1f ms)\n",
-                    c.name, mid, c.aim, met ? "met" : "missed", median(clients), median(bares),
-                    median(clientMains), median(bareMains), median(clientApps), median(bareApps));
+        const std::string name = std::string(c.name) + ", median times the bare dialog";
+        missed += printAim(name.c_str(), mid, "x", c.aim) ? 0 : 1;
+        std::printf("  %-8s client %.1f ms, bare %.1f ms; main() entered at %.1f ms (bare %.1f "
+                    "ms), the application made at %.1f ms (bare %.1f ms)\n",
+                    c.name, median(clients), median(bares), median(clientMains), median(bareMains),
+                    median(clientApps), median(bareApps));
     }
     return missed;
 }

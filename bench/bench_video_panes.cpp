@@ -44,6 +44,7 @@
 // Every run uses a new temporary data folder.
 
 #include "base/test_picture.h"
+#include "bench_aim.h"
 #include "common/heap_policy.h"
 #include "core/core.h"
 #include "media/frame_engine.h"
@@ -1015,6 +1016,13 @@ int main(int argc, char** argv)
             std::printf(" %10s\n", "");
     };
     bool failed = false;
+    struct Ratio
+    {
+        int panes;
+        double value;
+        const char* against;
+    };
+    std::vector<Ratio> ratios;
     for (int n : {16, 64}) {
         const double l = live.value(key("cpu", n));
         const double lx = live.value(key("xcpu", n), -1);
@@ -1028,6 +1036,7 @@ int main(int argc, char** argv)
         };
         row("live panes", n, live.value(key("fps", n)), l, b > 0 ? l / b : 0.0, "1.50", lx,
             withX(b, bx), live.value(key("wake", n)), live.value(key("req", n), -1));
+        ratios.push_back({n, b > 0 ? l / b : -1.0, "bare Qt"});
         row("bare Qt at 25 fps", n, bare.value(key("fps", n)), b, -1, "", bx, -1,
             bare.value(key("wake", n)));
         row("bare Qt, panes native windows", n, bare.value(key("nfps", n)), bn,
@@ -1038,6 +1047,7 @@ int main(int argc, char** argv)
         row("plain xcb, same requests", n, bare.value(key("xfps", n)), xb, xb > 0 ? l / xb : 0.0,
             "1.50", xbx, withX(xb, xbx), bare.value(key("xbwake", n)),
             bare.value(key("xbreq", n), -1));
+        ratios.push_back({n, xb > 0 ? l / xb : -1.0, "plain xcb"});
         if (bare.value(key("xfps", n)) < kBenchLeastFps) {
             std::printf("FAILED: the plain xcb panes did not reach their frame rate at %d\n", n);
             failed = true;
@@ -1055,14 +1065,21 @@ int main(int argc, char** argv)
     }
     std::printf("%-30s %6s %22.5f CPU s a second\n", "live, nothing playing", "0",
                 live.value(key("idle", 0)));
+    std::printf("\n");
+    for (const Ratio& r : ratios) {
+        const std::string name = "live panes at " + std::to_string(r.panes) + ", times "
+                                 + r.against;
+        printAim(name.c_str(), r.value, "x", 1.5);
+    }
     const double m4 = live.value(key("mem", 4));
     const double m64 = live.value(key("mem", 64));
     const double back = live.value(key("memback", 4));
     std::printf("\n%-30s %10s   %s\n", "resident memory", "MB", "aim");
     std::printf("%-30s %10.1f\n", "live, 4 panes", m4);
-    std::printf("%-30s %10.1f   under 200 MB\n", "live, 64 panes", m64);
-    std::printf("%-30s %10.1f   at most %.1f MB (x%.2f of 4 panes, aim x1.10)\n",
-                "live, back at 4 panes", back, m4 * 1.1, m4 > 0 ? back / m4 : 0.0);
+    std::printf("%-30s %10.1f\n", "live, 64 panes", m64);
+    std::printf("%-30s %10.1f\n", "live, back at 4 panes", back);
+    printAim("live, back at 4 panes, times its 4-pane memory", m4 > 0 ? back / m4 : 0.0, "x", 1.10);
+    printAim("live, 64 panes", m64, "MB", 200);
     for (int n : {4, 16, 64})
         std::printf("%-30s %10.1f\n", qPrintable(QStringLiteral("bare Qt, %1 panes").arg(n)),
                     bare.value(key("mem", n)));

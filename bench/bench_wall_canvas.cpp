@@ -11,6 +11,7 @@
 //
 // The run uses a new temporary data folder.
 
+#include "bench_aim.h"
 #include "pane_bench_util.h"
 #include "service_manager.h"
 #include "wall/wall_add_wall_btn.h"
@@ -199,8 +200,7 @@ int main(int argc, char** argv)
     std::printf("pictures per pane per second: %.1f\n",
                 panes ? double(counter.count) / panes / secs : 0.0);
     std::printf("CPU s per pane-second:        %.5f\n", panes ? cpu / (panes * secs) : 0.0);
-    std::printf("GUI thread late at worst:     %lld ms (aim 50)\n",
-                static_cast<long long>(worstLateMs));
+    printAim("GUI thread late at worst", double(worstLateMs), "ms", 50);
     std::printf("window repaints:              %.1f a second, %.1f ms of every second, "
                 "longest %.1f ms\n",
                 secs > 0 ? app.updateCount / secs : 0.0, secs > 0 ? app.updateNs / 1e6 / secs : 0.0,

@@ -5,6 +5,7 @@
 // a flood weighs on the GUI thread, with the peak of the resident memory
 // sampled as it runs.
 
+#include "bench_aim.h"
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTimer>
@@ -62,10 +63,10 @@ public:
         const double p99 = m_lateness.empty()
                                ? 0
                                : m_lateness[size_t(double(m_lateness.size() - 1) * 0.99)];
-        std::printf("  %-44s %8.1f ms (aim under 100)\n", "GUI timer lateness, worst", worst);
+        printAim("GUI timer lateness, worst", worst, "ms", 100);
         std::printf("  %-44s %8.1f ms\n", "GUI timer lateness, 99th percentile", p99);
-        std::printf("  %-44s %8.1f MB (peak %.1f, aim under 64)\n", "resident memory growth",
-                    after - m_before, m_peak - m_before);
+        printAim("resident memory growth", after - m_before, "MB", 64);
+        std::printf("  %-44s %8.1f MB\n", "resident memory growth, peak", m_peak - m_before);
     }
 
 private:
