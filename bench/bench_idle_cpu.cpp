@@ -2,7 +2,9 @@
 // HalvernClient logs in by itself (auto-login on a data folder of its own),
 // shows its main window and is left alone; its user and system time and the
 // context switches of all its threads are read from /proc/<pid> over the
-// measured period. The figures count only once the client has printed that
+// measured period, and the wake-ups are also printed by thread name, so that
+// a run with many more than the others says where they came from. The
+// figures count only once the client has printed that
 // its main window was painted after the login (its start-up marks): without
 // it the bench exits non-zero instead of measuring the login dialog. Prints
 // its figures beside their aims; it asserts nothing.
@@ -25,10 +27,13 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QMap>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QVector>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <unistd.h>
@@ -54,27 +59,65 @@ double cpuSeconds(qint64 pid)
     return (fields.at(11).toDouble() + fields.at(12).toDouble()) / ticks;
 }
 
-// Context switches of every thread of the process so far: each one a thread
-// that went to sleep (voluntary) or was put aside, so about its wake-ups.
-// Threads that ended meanwhile are not counted; -1: the process is gone.
-long long contextSwitches(qint64 pid)
+// Context switches of each thread of the process so far, by thread id: each
+// one a thread that went to sleep (voluntary) or was put aside, so about its
+// wake-ups. Empty: the process is gone.
+struct ThreadSwitches
+{
+    QString name; // the thread's name (/proc/.../comm), which Qt and the library set
+    long long switches = 0;
+};
+using Switches = QMap<QString, ThreadSwitches>;
+
+Switches contextSwitches(qint64 pid)
 {
     const QString tasks = QStringLiteral("/proc/%1/task").arg(pid);
-    const QStringList ids = QDir(tasks).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
-    if (ids.isEmpty())
-        return -1;
-    long long total = 0;
-    for (const QString& id : ids) {
-        QFile status(tasks + QLatin1Char('/') + id + QStringLiteral("/status"));
+    Switches found;
+    for (const QString& id : QDir(tasks).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        const QString dir = tasks + QLatin1Char('/') + id;
+        QFile status(dir + QStringLiteral("/status"));
         if (!status.open(QIODevice::ReadOnly))
             continue;
+        ThreadSwitches t;
+        QFile comm(dir + QStringLiteral("/comm"));
+        if (comm.open(QIODevice::ReadOnly))
+            t.name = QString::fromUtf8(comm.readAll().trimmed());
         for (const QByteArray& line : status.readAll().split('\n')) {
             if (line.startsWith("voluntary_ctxt_switches:")
                 || line.startsWith("nonvoluntary_ctxt_switches:"))
-                total += line.mid(line.indexOf(':') + 1).trimmed().toLongLong();
+                t.switches += line.mid(line.indexOf(':') + 1).trimmed().toLongLong();
         }
+        found.insert(id, t);
     }
-    return total;
+    return found;
+}
+
+// The wake-ups a second of the period by thread name (threads of one name
+// added up), most first: a run with many more wake-ups than the others says
+// where they came from. A thread that started during the period counts from
+// zero; one that ended is not counted.
+void printWakeUpsByThread(const Switches& before, const Switches& after, double seconds)
+{
+    QMap<QString, QPair<int, long long>> byName; // name: threads, switches
+    for (auto it = after.cbegin(); it != after.cend(); ++it) {
+        const long long was = before.value(it.key()).switches;
+        QPair<int, long long>& n = byName[it->name.isEmpty() ? QStringLiteral("?") : it->name];
+        n.first += 1;
+        n.second += it->switches - was;
+    }
+    QVector<QPair<long long, QString>> order;
+    for (auto it = byName.cbegin(); it != byName.cend(); ++it)
+        order.append({it->second, it.key()});
+    std::sort(order.begin(), order.end(), [](const auto& a, const auto& b) {
+        return a.first != b.first ? a.first > b.first : a.second < b.second;
+    });
+    std::printf("wake-ups a second by thread (%d threads at the end):\n", int(after.size()));
+    for (const auto& o : order) {
+        if (o.first <= 0)
+            continue;
+        std::printf("  %-20s %3d thread(s) %8.2f a second\n", qPrintable(o.second),
+                    byName.value(o.second).first, double(o.first) / seconds);
+    }
 }
 
 // Runs the client's event-less wait: reads its output, passes on what is not
@@ -185,24 +228,32 @@ int main(int argc, char** argv)
     std::fflush(stdout);
     QThread::sleep(settleSeconds);
     const double before = cpuSeconds(client.processId());
-    const long long switchesBefore = contextSwitches(client.processId());
+    const Switches switchesBefore = contextSwitches(client.processId());
     QElapsedTimer wall;
     wall.start();
     QThread::sleep(seconds);
     const double after = cpuSeconds(client.processId());
-    const long long switchesAfter = contextSwitches(client.processId());
+    const Switches switchesAfter = contextSwitches(client.processId());
     const double elapsed = wall.elapsed() / 1000.0;
     const bool running = client.state() == QProcess::Running;
     client.kill();
     client.waitForFinished(10000);
-    if (!running || before < 0 || after < 0 || switchesBefore < 0 || switchesAfter < 0) {
+    if (!running || before < 0 || after < 0 || switchesBefore.isEmpty()
+        || switchesAfter.isEmpty()) {
         std::fprintf(stderr, "bench_idle_cpu: the client ended early\n");
         return 1;
     }
     const double share = 100.0 * (after - before) / elapsed;
-    const double wakeUps = double(switchesAfter - switchesBefore) / elapsed;
+    // Threads that ended during the period take their switches with them:
+    // the total is over the threads alive at its end, from their counts at
+    // its start (zero for those started since).
+    long long woke = 0;
+    for (auto it = switchesAfter.cbegin(); it != switchesAfter.cend(); ++it)
+        woke += it->switches - switchesBefore.value(it.key()).switches;
+    const double wakeUps = double(woke) / elapsed;
     std::printf("idle main window: %.2f s of CPU in %.1f s\n", after - before, elapsed);
     printAim("idle main window, % of one core", share, "%", 1.0);
     printAim("idle main window, wake-ups a second", wakeUps, "/s", 20);
+    printWakeUpsByThread(switchesBefore, switchesAfter, elapsed);
     return 0;
 }
