@@ -855,7 +855,10 @@ int SvcOpLogs::LogQueryElement(const char* condition, unsigned int* total)
         // the count needs no bound by id.
         if (const int counted = countLogs(db, days, matches, values, countIndex, count))
             return counted;
-        Statement span(db, "SELECT IFNULL(MAX(id) - MIN(id) + 1, 0) FROM oplog");
+        // MIN and MAX in one SELECT make SQLite walk the whole table; each in
+        // its own reads one end of the primary key.
+        Statement span(db, "SELECT IFNULL((SELECT MAX(id) FROM oplog) - (SELECT MIN(id) FROM "
+                           "oplog) + 1, 0)");
         if (span.next())
             rows = span.int64(0);
         return 0;
