@@ -7,6 +7,7 @@
 //
 //   bench_oplog_query [records, default 1000000]
 
+#include "bench_aim.h"
 #include "service_manager.h"
 
 #include <QCoreApplication>
@@ -173,7 +174,10 @@ int main(int argc, char** argv)
 
     t = Clock::now();
     rc = svc()->LogQueryElement("", &total);
-    std::printf("whole log: %u records counted in %.1f ms (rc %d)\n", total, msSince(t), rc);
+    const double wholeMs = msSince(t);
+    std::printf("whole log: %u records counted (rc %d)\n", total, rc);
+    printAim("whole log: count", wholeMs, "ms", 100, AimKind::AtMost,
+             "the aim is set at 5,000,000 records");
     printPlan(dbPath, "the whole log's count",
               "SELECT COUNT(*) FROM oplog WHERE id <= ? AND " + rights);
     t = Clock::now();
