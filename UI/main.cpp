@@ -6,6 +6,7 @@
 #include "app/client_types.h"
 #include "app/single_application.h"
 #include "app/start_warmup.h"
+#include "app/term_signal.h"
 #include "common/client_log.h"
 #include "common/heap_policy.h"
 #include "common/sheet_writer.h"
@@ -264,6 +265,13 @@ int main(int argc, char* argv[])
                 frame->installEventFilter(&mainPaint);
         });
     }
+    // A session's log-out ends the client as its own exit does.
+    TermSignal term([login = QPointer<LoginDlg>(login)] {
+        if (Frame* frame = login ? login->MainWindow() : nullptr)
+            frame->LeaveUnasked();
+        else
+            QCoreApplication::exit(0);
+    });
     const bool loggedIn = login->autoLogin();
     // Logged in without the dialog: the main window opens under the whole skin.
     if (loggedIn)

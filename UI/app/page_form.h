@@ -21,6 +21,9 @@ public:
     virtual void OnTabOpened() {}
     virtual void ResetPage() {}
     virtual void OnCurrentPageChanged(int) {}
+    // Before the session ends for another user: a page holding an unsaved
+    // edit asks its own user about it. false keeps the session as it is.
+    virtual bool SessionMayEnd() { return true; }
 
 signals:
     void sig_full_screen(TAB_PAGE_E page, bool full);

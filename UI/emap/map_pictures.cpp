@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QHBoxLayout>
 #include <QImage>
+#include <QImageReader>
 #include <QLabel>
 #include <QListWidget>
 #include <QMouseEvent>
@@ -66,8 +67,19 @@ MapPicItemWdt::MapPicItemWdt(QWidget* parent)
 
 void MapPicItemWdt::SetPicInfo(const QString& path, const QString& name)
 {
-    QPixmap picture;
-    if (!picture.load(path)
+    // Decoded at the tile's size: a map picture may hold 50 million pixels,
+    // some 200 MB decoded whole, for a tile of a few thousand. JPEG decodes
+    // straight to a fraction of its size; other formats are scaled after.
+    QImage picture;
+    QImageReader reader(path);
+    const QSize full = reader.size();
+    if (full.isValid()) {
+        fitThumbnailSize(full.width(), full.height(), m_width, m_height);
+        if (m_width >= 1 && m_height >= 1)
+            reader.setScaledSize(QSize(m_width, m_height));
+        picture = reader.read();
+    }
+    if (picture.isNull()
         && !picture.load(QStringLiteral(":/piccommon/status/load_pic_fail_2.png"))) {
         PageMessages::ShowError(6);
         return;
@@ -77,8 +89,10 @@ void MapPicItemWdt::SetPicInfo(const QString& path, const QString& name)
         m_icon->setFixedSize(m_width, m_height);
     else
         m_icon->setFixedSize(kThumbW, kThumbH);
-    m_icon->setPixmap(
-        picture.scaled(m_width, m_height, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+    m_icon->setPixmap(QPixmap::fromImage(
+        picture.size() == QSize(m_width, m_height)
+            ? picture
+            : picture.scaled(m_width, m_height, Qt::IgnoreAspectRatio, Qt::FastTransformation)));
     const QFontMetrics metrics(m_text->font());
     m_text->setText(metrics.horizontalAdvance(name) > kThumbW
                         ? metrics.elidedText(name, Qt::ElideRight, kThumbW)

@@ -1108,16 +1108,24 @@ void Frame::OnTransferFinished()
 
 // ---- ways out -------------------------------------------------------------
 
+bool Frame::pagesMayEndSession()
+{
+    for (PageForm* page : m_pages)
+        if (page && !page->SessionMayEnd())
+            return false;
+    return true;
+}
+
 void Frame::OnSwitchUser()
 {
-    if (!confirmDownloadsStop())
+    if (!confirmDownloadsStop() || !pagesMayEndSession())
         return;
     emit reloginRequested(1, -1);
 }
 
 void Frame::OnSwitchCloudDev()
 {
-    if (!confirmDownloadsStop())
+    if (!confirmDownloadsStop() || !pagesMayEndSession())
         return;
     emit reloginRequested(2, -1);
 }
@@ -1167,6 +1175,11 @@ void Frame::OnExit()
 {
     if (!exitAllowed() || !confirmExit())
         return;
+    leave();
+}
+
+void Frame::LeaveUnasked()
+{
     leave();
 }
 

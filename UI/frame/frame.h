@@ -194,6 +194,9 @@ public slots:
     void OnSwitchCloudDev();
     void OnLockUser();
     void OnExit();
+    // Ends the client as the exit does, without its questions: the session
+    // is ending (SIGTERM) and nobody is there to answer.
+    void LeaveUnasked();
     void OnShowLive();
     void OnDeleteAuxScreen(WId window);
     void showTab_slot(int button);
@@ -233,6 +236,9 @@ private:
     // Yes, or no download running or waiting: switching user or cloud device
     // may go on.
     bool confirmDownloadsStop();
+    // Each page asks its own user about an unsaved edit before the session
+    // goes to another; false: a page's edit could not be stored.
+    bool pagesMayEndSession();
     static QString downloadQuestion();
     bool confirmExit();
     void leave();

@@ -145,8 +145,15 @@ QPushButton* RecPlanForm::CopyButton() const
 
 void RecPlanForm::RefreshPage()
 {
+    // A new session: the last user's edit was asked of them, or their
+    // session ended without them; the next user is never asked about it.
     m_panel->RefreshTreeLater();
-    SelectChannel(-1);
+    showChannel(-1);
+}
+
+bool RecPlanForm::SessionMayEnd()
+{
+    return AskSaveChanges();
 }
 
 void RecPlanForm::showEvent(QShowEvent* event)
@@ -183,6 +190,11 @@ void RecPlanForm::SelectChannel(qint64 id)
         m_panel->OnSetSelectChn(m_channelId);
         return;
     }
+    showChannel(id);
+}
+
+void RecPlanForm::showChannel(qint64 id)
+{
     m_enable->SetChecked(false);
     EnableControls(false);
     m_editor->ResetPlan();

@@ -41,6 +41,7 @@ public:
     ~RecPlanForm() override;
 
     void RefreshPage() override;
+    bool SessionMayEnd() override;
     void SelectChannel(qint64 channelId);
 
     RecPlanChnPanel* ChannelPanel() const { return m_panel; }
@@ -69,6 +70,8 @@ protected:
 private:
     // false: the edits could not be stored and stay on screen.
     bool AskSaveChanges();
+    // Shows a channel's stored schedule; what was edited goes unasked.
+    void showChannel(qint64 channelId);
     void EnableControls(bool on);
 
     CLocalRecordPlanBean m_savedPlan;

@@ -11,6 +11,7 @@
 #include <QLocalServer>
 #include <QtTest>
 
+#include <csignal>
 #include <sys/stat.h>
 
 namespace {
@@ -54,6 +55,8 @@ struct ClientRun
 
     // The command line (none by default).
     QStringList arguments;
+    // Variables set beside the usual ones.
+    QProcessEnvironment extraEnv;
     QString dataPath() const { return dataDir.isEmpty() ? data.path() : dataDir; }
 
     void start(const QString& runtimeDir)
@@ -69,6 +72,8 @@ struct ClientRun
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         env.insert(QStringLiteral("HALVERN_ADMIN_PASSWORD"),
                    QString::fromLatin1(HalvernTest::adminPassword()));
+        for (const QString& key : extraEnv.keys())
+            env.insert(key, extraEnv.value(key));
         process.setProcessEnvironment(env);
         process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         process.start(program.isEmpty() ? clientPath() : program, arguments);
@@ -147,6 +152,34 @@ void writeJunkStore(const QString& dataDir)
     QFile f(dataDir + QStringLiteral("/halvern.db"));
     if (!f.open(QIODevice::WriteOnly) || f.write(junk) != junk.size())
         qFatal("cannot write the damaged store");
+}
+
+// Sets the start-up record of a data folder, through the library, to log
+// the administrator in without the dialog.
+bool setAutoLogin(const QString& dataDir)
+{
+    const QByteArray ownDir = qgetenv("HALVERN_DATA_DIR");
+    qputenv("HALVERN_DATA_DIR", QFile::encodeName(dataDir));
+    CServiceManager* svc = CServiceManager::GetInstance();
+    bool done = svc->StartupService() == 0 && HalvernTest::loginAdmin() == 0;
+    if (done) {
+        CUserBean session;
+        svc->SessionQueryUserInfo(session);
+        CStartupParam p;
+        svc->GetSysConfig(SysConfigId::STARTUP, &p);
+        p.autoLogin = 1;
+        p.loginType = 0;
+        p.server = session.server;
+        p.port = session.port;
+        p.user = "admin";
+        p.password = HalvernTest::adminPassword();
+        done = svc->SetSysConfig(SysConfigId::STARTUP, &p) == 0;
+        svc->SessionLogout();
+    }
+    svc->CleanupService();
+    CServiceManager::DelInstance();
+    qputenv("HALVERN_DATA_DIR", ownDir);
+    return done;
 }
 
 } // namespace
@@ -401,27 +434,7 @@ private slots:
     {
         QTemporaryDir runtime;
         ClientRun run;
-        // Prepare the start-up record through the library on the run's folder.
-        const QByteArray ownDir = qgetenv("HALVERN_DATA_DIR");
-        qputenv("HALVERN_DATA_DIR", QFile::encodeName(run.data.path()));
-        CServiceManager* svc = CServiceManager::GetInstance();
-        QCOMPARE(svc->StartupService(), 0);
-        QCOMPARE(HalvernTest::loginAdmin(), 0);
-        CUserBean session;
-        svc->SessionQueryUserInfo(session);
-        CStartupParam p;
-        svc->GetSysConfig(SysConfigId::STARTUP, &p);
-        p.autoLogin = 1;
-        p.loginType = 0;
-        p.server = session.server;
-        p.port = session.port;
-        p.user = "admin";
-        p.password = HalvernTest::adminPassword();
-        QCOMPARE(svc->SetSysConfig(SysConfigId::STARTUP, &p), 0);
-        svc->SessionLogout();
-        svc->CleanupService();
-        CServiceManager::DelInstance();
-        qputenv("HALVERN_DATA_DIR", ownDir);
+        QVERIFY(setAutoLogin(run.data.path()));
         const int loginsBefore = readLog(run.data.path()).count("User admin logged in");
 
         run.start(runtime.path());
@@ -432,6 +445,63 @@ private slots:
         QVERIFY(!log.contains("Auto-login is false"));
         QVERIFY(!log.contains(HalvernTest::adminPassword()));
         QCOMPARE(run.process.state(), QProcess::Running);
+    }
+
+    // Regression: SIGTERM, blocked like every signal, left the client running
+    // until the session killed it, without its state saved or its store closed.
+    // Ctrl+C stays ignored: sent first, it would end the process before the
+    // SIGTERM comes.
+    void sigtermEndsTheClientAsItsExitDoes_data()
+    {
+        QTest::addColumn<bool>("loggedIn");
+        QTest::newRow("main window") << true;
+        QTest::newRow("login dialog") << false;
+    }
+
+    void sigtermEndsTheClientAsItsExitDoes()
+    {
+        QFETCH(bool, loggedIn);
+        QTemporaryDir runtime;
+        ClientRun run;
+        if (loggedIn)
+            QVERIFY(setAutoLogin(run.data.path()));
+        run.extraEnv.insert(QStringLiteral("HALVERN_STARTUP_MARKS"), QStringLiteral("1"));
+        run.start(runtime.path());
+        QVERIFY(run.process.waitForStarted(10000));
+        QByteArray marks;
+        const QByteArray shown = loggedIn ? "main-window-shown" : "login-dialog-shown";
+        QTRY_VERIFY_WITH_TIMEOUT((marks += run.process.readAllStandardOutput()).contains(shown),
+                                 60000);
+        const QString config = run.data.path() + QStringLiteral("/config.ini");
+        const auto configText = [&config] {
+            QFile f(config);
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        };
+        // What the exit saves is not there before it.
+        QVERIFY(!configText().contains("HistoryId"));
+
+        const qint64 pid = run.process.processId();
+        QCOMPARE(::kill(pid_t(pid), SIGINT), 0);
+        QElapsedTimer sent;
+        sent.start();
+        QCOMPARE(::kill(pid_t(pid), SIGTERM), 0);
+        QVERIFY(run.process.waitForFinished(5000));
+        QVERIFY2(sent.elapsed() < 5000, QByteArray::number(sent.elapsed()).constData());
+        QCOMPARE(run.process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(run.process.exitCode(), 0);
+        QCOMPARE(configText().contains("HistoryId"), loggedIn);
+        const QByteArray log = readLog(run.data.path());
+        QVERIFY(log.contains("SIGTERM from process"));
+        QVERIFY(!log.contains("ends without saving"));
+        // The store is closed and the folder free: a library starts on it.
+        const QByteArray ownDir = qgetenv("HALVERN_DATA_DIR");
+        qputenv("HALVERN_DATA_DIR", QFile::encodeName(run.data.path()));
+        CServiceManager* svc = CServiceManager::GetInstance();
+        const int started = svc->StartupService();
+        svc->CleanupService();
+        CServiceManager::DelInstance();
+        qputenv("HALVERN_DATA_DIR", ownDir);
+        QCOMPARE(started, 0);
     }
 
     // A configuration package imported while the client runs waits for the

@@ -21,6 +21,7 @@
 #include "page_said.h"
 #include "signal_count.h"
 #include "skin/pinyin_manager.h"
+#include "svc_picture_check.h"
 #include "widgets/combo_box_ex.h"
 #include "widgets/custom_btn.h"
 #include "widgets/custom_check.h"
@@ -121,6 +122,26 @@ void clickTile(MapPicManage* grid, int row)
     emit list->itemClicked(list->item(row));
 }
 
+// The peak of this process's resident memory, in KiB, since the last reset
+// (-1 when the kernel does not say).
+qint64 peakResidentKiB()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
+    return -1;
+}
+
+// Starts a new peak from the resident memory of now.
+bool resetPeakResident()
+{
+    QFile refs(QStringLiteral("/proc/self/clear_refs"));
+    return refs.open(QIODevice::WriteOnly) && refs.write("5") == 1 && refs.flush();
+}
+
 } // namespace
 
 class MapDialogsTest : public QObject
@@ -138,6 +159,7 @@ private slots:
     void importRefusesWhatCannotBeAMap();
     void tilesFitTheirPictures_data();
     void tilesFitTheirPictures();
+    void largestPictureTileCostsAFewMegabytes();
     void deletingPicturesSummarisesFailures();
     void mapTreeWantsAMap();
     void mapTreeOrdersSiblings_data();
@@ -539,6 +561,37 @@ void MapDialogsTest::tilesFitTheirPictures()
     tile.SetPicInfo(floorPlanFile(QStringLiteral("tile"), picture.width(), picture.height()),
                     QStringLiteral("Tile"));
     QCOMPARE(tile.PicSize(), shown);
+}
+
+// Regression: the tile decoded its picture whole, some 200 MB for the
+// largest picture the library accepts, to show 168 x 31 pixels of it.
+void MapDialogsTest::largestPictureTileCostsAFewMegabytes()
+{
+    const QSize largest(int(SvcPictureCheck::kMaxMapSide),
+                        int(SvcPictureCheck::kMaxMapPixels / SvcPictureCheck::kMaxMapSide));
+    QString path = dataDir() + QStringLiteral("largest.jpg");
+    {
+        QImage plan(largest, QImage::Format_Grayscale8);
+        for (int y = 0; y < plan.height(); ++y)
+            memset(plan.scanLine(y), (y / 64) % 2 ? 0x30 : 0xd0, size_t(plan.bytesPerLine()));
+        QVERIFY(plan.save(path, "JPEG", 50));
+    }
+    MapPicManage grid;
+    grid.Modal().AnswerFiles(HalvernTest::Choose({path}));
+    grid.InitPicList(-1);
+    const int before = pictureCount();
+    const int rows = grid.List()->count();
+    if (!resetPeakResident())
+        QSKIP("the kernel keeps no resettable peak of resident memory here");
+    const qint64 resident = peakResidentKiB();
+    clickTile(&grid, rows - 1);
+    const qint64 peak = peakResidentKiB();
+    QCOMPARE(pictureCount(), before + 1);
+    auto* tile = qobject_cast<MapPicItemWdt*>(grid.List()->itemWidget(grid.List()->item(rows - 1)));
+    QVERIFY(tile);
+    QCOMPARE(tile->PicSize(), QSize(168, 31));
+    QVERIFY2(peak - resident < 8 * 1024,
+             qPrintable(QStringLiteral("%1 KiB for the tile").arg(peak - resident)));
 }
 
 void MapDialogsTest::deletingPicturesSummarisesFailures()

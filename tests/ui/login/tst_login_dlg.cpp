@@ -14,10 +14,12 @@
 #include "login/login_dlg.h"
 #include "login/login_progress.h"
 #include "message_answerer.h"
+#include "schedule/recplan_form.h"
 #include "service_manager.h"
 #include "sim_site.h"
 #include "skin/style_sheet.h"
 #include "skin_switch.h"
+#include "svc_beans_plan.h"
 #include "svc_codes.h"
 #include "task/multi_download_window.h"
 #include "test_env.h"
@@ -576,6 +578,65 @@ private slots:
         dlg->show();
         QVERIFY(QTest::qWaitForWindowExposed(dlg));
         QTRY_VERIFY(!dlg->windowIcon().pixmap(QSize(32, 32)).isNull());
+    }
+
+    // Regression: an unsaved schedule edit was asked about after the next
+    // user's login, from under the login's progress (a black window at 96%),
+    // and Yes stored the last user's edit as the next one's. It is asked of
+    // the leaving user before the switch, and the next login asks nothing.
+    void switchUserAsksTheLeavingUserAboutAnUnsavedSchedule()
+    {
+        CUserBean other;
+        other.name = "shift3";
+        other.password = "Shift-Pass-43";
+        other.level = USER_LEVEL_OPERATOR;
+        other.menuRights = {SvcRight::LIVE_VIEW};
+        typeAndLogin(QStringLiteral("admin"), QString::fromLatin1(HalvernTest::adminPassword()));
+        QTRY_VERIFY_WITH_TIMEOUT(dlg->MainWindow() && dlg->MainWindow()->isVisible(), kLoginWaitMs);
+        QCOMPARE(manager()->UserAddElement(other), 0);
+        Frame* frame = dlg->MainWindow();
+        frame->showPage(TAB_PAGE_REC_PLAN);
+        auto* page = frame->findChild<RecPlanForm*>();
+        QVERIFY(page);
+        long long camera = -1;
+        std::list<long long> devices;
+        manager()->DevGetDeviceList(DEVICE_TYPE_ENCODER, devices);
+        for (long long dev : devices) {
+            std::list<CChannelBean> channels;
+            manager()->DevGetChannelList(dev, CHANNEL_TYPE_VIDEO, 4096, channels);
+            for (const CChannelBean& c : channels)
+                if (camera < 0 && c.name == "Camera 01")
+                    camera = c.chnId;
+        }
+        page->SelectChannel(camera);
+        QVERIFY(page->SaveButton()->isEnabled());
+        const bool wasOn = page->EnableCheck()->IsChecked();
+        page->EnableCheck()->CheckBox()->click();
+        QCOMPARE(page->EnableCheck()->IsChecked(), !wasOn);
+
+        HalvernTest::MessageAnswerer yes;
+        frame->OnSwitchUser();
+        QCOMPARE(yes.texts.value(0),
+                 QStringLiteral("The recording schedule has been changed. Save the settings?"));
+        QVERIFY(dlg->isVisible());
+        CLocalRecordPlanBean stored;
+        QCOMPARE(manager()->CameraGetLocalRecordPlan(camera, stored), 0);
+        QCOMPARE(stored.enabled != 0, !wasOn);
+        const int asked = yes.texts.size();
+        child<CustomCheck>(dlg, "checkRemPsw")->SetChecked(false);
+        child<CustomCheck>(dlg, "checkAutoLogin")->SetChecked(false);
+        typeAndLogin(QStringLiteral("shift3"), QStringLiteral("Shift-Pass-43"));
+        QTRY_VERIFY_WITH_TIMEOUT(!dlg->isVisible() && frame->isVisible(), kLoginWaitMs);
+        CUserBean session;
+        QCOMPARE(manager()->SessionQueryUserInfo(session), 0);
+        QCOMPARE(session.name, std::string("shift3"));
+        HalvernTest::deliverLibraryEvents();
+        QCOMPARE(yes.texts.size(), asked);
+        QVERIFY(!page->SaveButton()->isEnabled());
+        manager()->SessionLogout();
+        QCOMPARE(HalvernTest::loginAdmin(), 0);
+        std::list<long long> ids{other.id};
+        QCOMPARE(manager()->UserDelElements(ids), 0);
     }
 
     // Last: it locks the administrator for the rest of this program.
