@@ -87,3 +87,5 @@ void TermSignal::endStep()
         open->close();
     QTimer::singleShot(10, this, &TermSignal::endStep);
 }
+
+#include "moc_term_signal.cpp"

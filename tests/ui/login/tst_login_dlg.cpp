@@ -87,6 +87,23 @@ class TestLoginDlg : public QObject
         QTest::keyClick(dlg, Qt::Key_Return);
     }
 
+    // The administrator logged in through the dialog with the main window on
+    // screen, and an operator of live view added for a switch; the main
+    // window, null when the login did not get there.
+    Frame* adminInWithOperator(const char* name, const char* password, CUserBean& other)
+    {
+        other.name = name;
+        other.password = password;
+        other.level = USER_LEVEL_OPERATOR;
+        other.menuRights = {SvcRight::LIVE_VIEW};
+        typeAndLogin(QStringLiteral("admin"), QString::fromLatin1(HalvernTest::adminPassword()));
+        if (!QTest::qWaitFor([this] { return dlg->MainWindow() && dlg->MainWindow()->isVisible(); },
+                             kLoginWaitMs)
+            || manager()->UserAddElement(other) != 0)
+            return nullptr;
+        return dlg->MainWindow();
+    }
+
 private slots:
     void initTestCase()
     {
@@ -587,27 +604,12 @@ private slots:
     void switchUserAsksTheLeavingUserAboutAnUnsavedSchedule()
     {
         CUserBean other;
-        other.name = "shift3";
-        other.password = "Shift-Pass-43";
-        other.level = USER_LEVEL_OPERATOR;
-        other.menuRights = {SvcRight::LIVE_VIEW};
-        typeAndLogin(QStringLiteral("admin"), QString::fromLatin1(HalvernTest::adminPassword()));
-        QTRY_VERIFY_WITH_TIMEOUT(dlg->MainWindow() && dlg->MainWindow()->isVisible(), kLoginWaitMs);
-        QCOMPARE(manager()->UserAddElement(other), 0);
-        Frame* frame = dlg->MainWindow();
+        Frame* frame = adminInWithOperator("shift3", "Shift-Pass-43", other);
+        QVERIFY(frame);
         frame->showPage(TAB_PAGE_REC_PLAN);
         auto* page = frame->findChild<RecPlanForm*>();
         QVERIFY(page);
-        long long camera = -1;
-        std::list<long long> devices;
-        manager()->DevGetDeviceList(DEVICE_TYPE_ENCODER, devices);
-        for (long long dev : devices) {
-            std::list<CChannelBean> channels;
-            manager()->DevGetChannelList(dev, CHANNEL_TYPE_VIDEO, 4096, channels);
-            for (const CChannelBean& c : channels)
-                if (camera < 0 && c.name == "Camera 01")
-                    camera = c.chnId;
-        }
+        const long long camera = HalvernTest::onlineCameras(1).value(0, -1);
         page->SelectChannel(camera);
         QVERIFY(page->SaveButton()->isEnabled());
         const bool wasOn = page->EnableCheck()->IsChecked();
@@ -646,14 +648,8 @@ private slots:
     void switchUserKeepsTheSessionUntilTheNewLoginSucceeds()
     {
         CUserBean other;
-        other.name = "shift2";
-        other.password = "Shift-Pass-42";
-        other.level = USER_LEVEL_OPERATOR;
-        other.menuRights = {SvcRight::LIVE_VIEW};
-        typeAndLogin(QStringLiteral("admin"), QString::fromLatin1(HalvernTest::adminPassword()));
-        QTRY_VERIFY_WITH_TIMEOUT(dlg->MainWindow() && dlg->MainWindow()->isVisible(), kLoginWaitMs);
-        QCOMPARE(manager()->UserAddElement(other), 0);
-        Frame* frame = dlg->MainWindow();
+        Frame* frame = adminInWithOperator("shift2", "Shift-Pass-42", other);
+        QVERIFY(frame);
 
         frame->OnSwitchUser();
         QVERIFY(dlg->isVisible());
