@@ -79,7 +79,8 @@ LiveVideoChnPanel::LiveVideoChnPanel(QWidget* parent)
     connect(m_renameCamera, &QAction::triggered, this, &LiveVideoChnPanel::OnModifyCamera);
     connect(m_renameGroup, &QAction::triggered, this, &LiveVideoChnPanel::OnModifyGroup);
     connect(m_alarmOutAction, &QAction::hovered, this, &LiveVideoChnPanel::slotAlarmOut);
-    InitPanel(false, true, false, true);
+    // Offline nodes drag too: the pane they land on says they are offline.
+    InitPanel(false, true, true, true);
 }
 
 LiveVideoChnPanel::~LiveVideoChnPanel()
@@ -116,11 +117,11 @@ void LiveVideoChnPanel::onTreeItemDoubleClicked(const QModelIndex& index)
         UiLog(4, kLiveVideoChnPanelLogSource, __LINE__, QStringLiteral("pItem is null"));
         return;
     }
-    if (!liveVideoChnPanelIsOnline(item->bean.status)) {
+    // An offline camera is played as it is in a whole branch: its pane says
+    // that it is offline (a refusal here said nothing at all).
+    if (!liveVideoChnPanelIsOnline(item->bean.status))
         UiLog(2, kLiveVideoChnPanelLogSource, __LINE__,
               QStringLiteral("Node [%1] status is offline ").arg(item->bean.name));
-        return;
-    }
     switch (item->bean.kind) {
     case TREE_NODE_ORG:
     case TREE_NODE_FOLDER:

@@ -106,11 +106,13 @@ private slots:
         QCOMPARE(streams.at(0).at(2).toBool(), false);
         QCOMPARE(streams.at(0).at(3).toBool(), true);
 
-        // An offline camera plays nothing; the log says which node it was.
+        // An offline camera is played as a branch plays it, for its pane to
+        // say it is offline; the log says which node it was.
         const QModelIndex off = indexOf(tree, offline, TREE_NODE_CHANNEL);
         tree.onTreeItemDoubleClicked(off);
         tree.onTreeItemDoubleClicked(QModelIndex());
-        QCOMPARE(streams.count(), 1);
+        QCOMPARE(streams.count(), 2);
+        QCOMPARE(streams.at(1).at(0).toLongLong(), offline);
         QFile log(HalvernTest::dataDir() + "log/halvern.log");
         QVERIFY(log.open(QIODevice::ReadOnly));
         const QString line = QStringLiteral("Node [%1] status is offline ")
