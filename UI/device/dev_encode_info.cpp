@@ -60,6 +60,11 @@ DevEncodeInfo::DevEncodeInfo(bool access, QWidget* parent)
     const QString caption = QString::fromUtf8(custom.domainServiceCaption.c_str());
     ui->oDdns->setText(caption);
     ui->oDdns->setVisible(!caption.isEmpty() && !m_bAccess);
+    // Only cameras speak HTTP and RTSP to the library; off until the
+    // operator accepts that the password may cross the network readable.
+    ui->oBasicAuthCheck->setChecked(false);
+    ui->oBasicAuthCheck->setVisible(!m_bAccess);
+    ui->oBasicAuthNote->setVisible(!m_bAccess);
 }
 
 DevEncodeInfo::~DevEncodeInfo()
@@ -174,6 +179,7 @@ bool DevEncodeInfo::AddDevices(qint64 groupId)
     record.port = port <= 0 ? 1 : port;
     record.devClass = DeviceClass();
     record.kind = -1;
+    record.allowBasicAuth = !m_bAccess && ui->oBasicAuthCheck->isChecked();
 
     std::list<long long> ids;
     svc()->DevGetDeviceList(tagDeviceType(DeviceClass()), ids);

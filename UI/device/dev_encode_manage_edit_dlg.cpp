@@ -43,6 +43,11 @@ DevEncodeManageEditDlg::DevEncodeManageEditDlg(const CDeviceBean& device, QWidge
     ui->userNameEdit->setText(QString::fromUtf8(device.user.c_str()));
     ui->passWordEdit->setText(QString::fromUtf8(device.password.c_str()));
     ui->portEdit->setText(QString::number(device.port));
+    ui->basicAuthCheck->setChecked(device.allowBasicAuth);
+    // Several devices' credentials at once, or an access device: the flag
+    // belongs to one camera's record.
+    ui->basicAuthCheck->setVisible(!credentialsOnly && !access);
+    ui->basicAuthNote->setVisible(!credentialsOnly && !access);
     SetResizable(false);
 }
 
@@ -57,6 +62,8 @@ void DevEncodeManageEditDlg::ApplyTo(CDeviceBean& device) const
         device.name = ToStdString(ui->devNameEdit->text());
         device.address = ToStdString(ui->ipWidget->text());
         device.port = ui->portEdit->text().toInt();
+        if (!m_bAccess)
+            device.allowBasicAuth = ui->basicAuthCheck->isChecked();
     }
     device.user = ToStdString(ui->userNameEdit->text());
     device.password = ToStdString(ui->passWordEdit->text());

@@ -430,6 +430,9 @@ void TxtErrCode::InitErrText()
                               "Control on the device Web interface"));
     m_errText.insert(5117, tr("Unsupported display device"));
     m_errText.insert(5118, tr("The device at this address does not answer as an ONVIF device."));
+    m_errText.insert(5119, tr("The device asks for the password in readable form (basic "
+                              "authentication). Allow basic authentication in the device's "
+                              "settings to connect anyway."));
     m_errText.insert(8000, tr("Failed to initialize player."));
     m_errText.insert(8001, tr("Failed to allocate player channel."));
     m_errText.insert(8002, tr("The player channel does not exist."));

@@ -20,7 +20,8 @@ public:
                && devClass == o.devClass && kind == o.kind && status == o.status && model == o.model
                && version == o.version && regCode == o.regCode && capability == o.capability
                && upgradeFlag == o.upgradeFlag && deviceId == o.deviceId && protocol == o.protocol
-               && transport == o.transport && ptzMode == o.ptzMode;
+               && transport == o.transport && ptzMode == o.ptzMode
+               && allowBasicAuth == o.allowBasicAuth;
     }
     bool operator!=(const CDeviceBean& o) const { return !(*this == o); }
 
@@ -54,6 +55,10 @@ public:
     int initTransport = 0;   // the transport first offered for an ONVIF or Private device
     int initGbTransport = 0; // the transport first offered for a GB28181 device
     int ptzMode = 0;         // 0 not supported, 1 supported, 2 automatic
+    // A real camera that asks for HTTP or RTSP Basic authentication on a
+    // connection without TLS is given the password only when this is set:
+    // Basic sends it readable to anyone on the way.
+    bool allowBasicAuth = false;
 
     // Cloud devices
     int cloudOnline = 0;

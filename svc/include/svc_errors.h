@@ -46,6 +46,9 @@ enum : int {
     ONLINE = 5095,
     ONLINE_SUBSCRIBED = 5116,
     // An HTTP server answers at the address, but not as an ONVIF device.
-    NOT_ONVIF = 5118
+    NOT_ONVIF = 5118,
+    // The device asks for Basic authentication on a connection without TLS
+    // and its record does not allow the password to cross readable.
+    BASIC_AUTH_REFUSED = 5119
 };
 }

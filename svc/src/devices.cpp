@@ -456,6 +456,7 @@ int SvcDevices::DevModifyElement(CDeviceBean& device)
         extra.initTransport = d.initTransport;
         extra.initGbTransport = d.initGbTransport;
         extra.ptzMode = d.ptzMode;
+        extra.allowBasicAuth = d.allowBasicAuth;
         up.bind(1, d.name).bind(2, d.address).bind(3, d.port).bind(4, d.user);
         up.bind(5, svc::deviceExtra(extra));
         if (d.password.empty()) {

@@ -91,6 +91,8 @@ std::string deviceExtra(const CDeviceBean& d)
         o.insert(QStringLiteral("initGbTransport"), d.initGbTransport);
     if (d.ptzMode != 0)
         o.insert(QStringLiteral("ptzMode"), d.ptzMode);
+    if (d.allowBasicAuth)
+        o.insert(QStringLiteral("allowBasicAuth"), true);
     return toText(o);
 }
 
@@ -215,6 +217,7 @@ CDeviceBean readDevice(const Statement& st, bool withPassword)
         d.initTransport = x.value(QStringLiteral("initTransport")).toInt();
         d.initGbTransport = x.value(QStringLiteral("initGbTransport")).toInt();
         d.ptzMode = x.value(QStringLiteral("ptzMode")).toInt();
+        d.allowBasicAuth = x.value(QStringLiteral("allowBasicAuth")).toBool();
     }
     d.connState = connectionState(d.status);
     return d;

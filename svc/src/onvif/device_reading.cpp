@@ -53,15 +53,14 @@ int readClockOffset(DeviceLink& link, long long& offsetSec)
     return rc;
 }
 
-int readDeviceAt(const QUrl& deviceUrl, const std::string& user, const std::string& password,
-                 int timeoutMs, DeviceReading& out)
+int readDeviceAt(const QUrl& deviceUrl, const Account& account, int timeoutMs, DeviceReading& out)
 {
     out = DeviceReading();
     DeviceLink link;
     link.deviceUrl = deviceUrl;
     link.timeoutMs = timeoutMs;
-    link.account.user = user;
-    link.account.password = password;
+    link.account = account;
+    link.account.clockOffsetSec = 0;
     long long offset = 0;
     int rc = readClockOffset(link, offset);
     if (rc == SvcErr::NETWORK_ERROR || rc == SvcErr::NOT_ONVIF) {

@@ -56,8 +56,7 @@ QUrl deviceServiceUrl(const QString& host, int port);
 // Reads the device at deviceUrl with the account; 0, or the code of the
 // first exchange that failed (soap.h; NOT_SUPPORTED for a device without
 // video sources). Logs each failure without the account.
-int readDeviceAt(const QUrl& deviceUrl, const std::string& user, const std::string& password,
-                 int timeoutMs, DeviceReading& out);
+int readDeviceAt(const QUrl& deviceUrl, const Account& account, int timeoutMs, DeviceReading& out);
 
 // The clock offset alone (GetSystemDateAndTime, which needs no account).
 int readClockOffset(DeviceLink& link, long long& offsetSec);

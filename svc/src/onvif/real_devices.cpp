@@ -126,6 +126,7 @@ DeviceLink linkOf(const RealDevice& d)
     link.account.user = d.user;
     link.account.password = d.password;
     link.account.clockOffsetSec = d.clockOffsetSec;
+    link.account.allowBasic = d.allowBasicAuth;
     link.timeoutMs = core().settings().onvifTimeoutMs;
     return link;
 }
@@ -355,7 +356,7 @@ void RealDevices::State::check(DEV_ID id, bool withAccount)
         }
         if (status == kOnlineStatus && wasStale) {
             DeviceReading reading;
-            if (readDeviceAt(d.deviceUrl, d.user, d.password, link.timeoutMs, reading) == 0) {
+            if (readDeviceAt(d.deviceUrl, link.account, link.timeoutMs, reading) == 0) {
                 const int rc = core.store().write(
                     [&](sqlite3* db) { return updateReading(db, id, reading); });
                 if (rc == 0) {

@@ -51,7 +51,11 @@ int readNewDevice(const CDeviceBean& record, DeviceReading& out)
                    .arg(host));
         return SvcErr::NETWORK_ERROR;
     }
-    return readDeviceAt(deviceServiceUrl(host, record.port), record.user, record.password,
+    Account account;
+    account.user = record.user;
+    account.password = record.password;
+    account.allowBasic = record.allowBasicAuth;
+    return readDeviceAt(deviceServiceUrl(host, record.port), account,
                         core().settings().onvifTimeoutMs, out);
 }
 

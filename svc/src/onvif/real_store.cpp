@@ -197,6 +197,7 @@ int loadRealDevices(sqlite3* db, std::vector<RealDevice>& out, DEV_ID only)
         d.user = record.user;
         d.password = record.password;
         d.transport = record.transport;
+        d.allowBasicAuth = record.allowBasicAuth;
         d.status = record.status;
         d.deviceUrl = QUrl(st.qtext(18), QUrl::StrictMode);
         d.mediaUrl = QUrl(st.qtext(19), QUrl::StrictMode);

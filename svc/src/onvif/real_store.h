@@ -26,6 +26,7 @@ struct RealDevice
     std::string user;
     std::string password; // clear, in memory only
     int transport = 0;    // 0 UDP, 1 TCP
+    bool allowBasicAuth = false;
     int status = 0;
     long long clockOffsetSec = 0;
     QUrl deviceUrl;

@@ -28,6 +28,9 @@ struct Account
     // The device's clock minus this computer's, in seconds: a device refuses
     // a token whose time is far from its own.
     long long clockOffsetSec = 0;
+    // HTTP Basic on a connection without TLS sends the password readable:
+    // given only where the device's record allows it.
+    bool allowBasic = false;
 };
 
 struct SoapRequest

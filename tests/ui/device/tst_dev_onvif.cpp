@@ -6,6 +6,7 @@
 
 #include "device/dev_encode.h"
 #include "device/dev_encode_info.h"
+#include "device/dev_encode_manage_edit_dlg.h"
 #include "device/dev_modify_ip_address_dlg.h"
 #include "device/dev_search_config.h"
 #include "device/dev_search_form.h"
@@ -26,6 +27,8 @@
 #include "widgets/tableview_ex.h"
 #include "widgets/treemodel.h"
 
+#include <QCheckBox>
+#include <QLabel>
 #include <QRadioButton>
 #include <QSettings>
 #include <QtTest>
@@ -357,6 +360,49 @@ private slots:
         QCOMPARE(HalvernTest::deviceNamed("Refused"), -1LL);
         // What was typed stays for another try.
         QCOMPARE(dlg.findChild<CustomEdit*>("oDevNameEdit")->text(), QString("Refused"));
+    }
+
+    // Basic authentication is the operator's choice per camera: off as the
+    // add dialog opens, kept with the record when ticked, and taken back in
+    // the edit dialog; the dialogs say what it costs.
+    void basicAuthenticationIsChosenPerCamera()
+    {
+        OnvifResponder::Options o;
+        OnvifResponder camera(o);
+        QVERIFY(camera.start());
+        DevEncodeInfo dlg(false, &host);
+        auto* box = dlg.findChild<QCheckBox*>("oBasicAuthCheck");
+        QVERIFY(box);
+        QVERIFY(!box->isChecked());
+        QVERIFY(dlg.findChild<QLabel*>("oBasicAuthNote")->text().contains("readable"));
+        fillAddDialog(dlg, "Basic Ok", camera, "Cam-Pw-1");
+        dlg.show();
+        QVERIFY(box->isVisible());
+        box->click();
+        dlg.OnAddToDefault();
+        QTRY_COMPARE_WITH_TIMEOUT(dlg.result(), int(QDialog::Accepted), 15000);
+        const long long id = HalvernTest::deviceNamed("Basic Ok");
+        QVERIFY(id >= 0);
+        CDeviceBean stored;
+        QCOMPARE(lib()->DevGetElement(id, stored), 0);
+        QVERIFY(stored.allowBasicAuth);
+
+        DevEncodeManageEditDlg edit(stored, &host, false, false);
+        edit.SetStoreOnOk(true);
+        edit.show();
+        auto* editBox = edit.findChild<QCheckBox*>("basicAuthCheck");
+        QVERIFY(editBox->isVisible());
+        QVERIFY(editBox->isChecked());
+        editBox->click();
+        edit.on_okBtn_clicked();
+        QCOMPARE(edit.result(), int(QDialog::Accepted));
+        QCOMPARE(lib()->DevGetElement(id, stored), 0);
+        QVERIFY(!stored.allowBasicAuth);
+        // An access device has no such choice.
+        DevEncodeInfo access(true, &host);
+        access.show();
+        QVERIFY(!access.findChild<QCheckBox*>("oBasicAuthCheck")->isVisible());
+        lib()->DevDelElement(id);
     }
 };
 
