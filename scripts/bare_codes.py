@@ -20,10 +20,13 @@ The rules look at what is compared, not at every number:
     (`device.kind`, `dev.kind`, `d.kind`, a `deviceKind`) compared, ordered,
     switched on or looked up with anyOf() against any number but 0 ("not
     set"), and any kind against a number of four digits or more (only device
-    kinds are that large).
+    kinds are that large);
+  - a pane's play state (PlayState::) by its number: `nPlayStatus`, a
+    `playState` and the state of a handle's play (`ctrl.state`, `play.state`)
+    compared, ordered or switched on against any number.
 
 Usage: bare_codes.py [--root DIR] [FILE...]  (default: the tracked sources of
-UI/). Prints file:line: text for each finding and exits 1 when there is one.
+UI/ and svc/). Prints file:line: text for each finding and exits 1 when there is one.
 """
 
 import argparse
@@ -51,6 +54,11 @@ DEVICE_KIND_COMPARE = re.compile(DEVICE_KIND + r"\s*(?:[!=]=|[<>]=?)\s*(-?\d+)\b
 DEVICE_KIND_ANY_OF = re.compile(r"\banyOf\(\s*" + DEVICE_KIND + r"\s*,\s*\{([^}]*)\}")
 LONG_KIND_COMPARE = re.compile(r"\b\w*[kK]ind\s*(?:[!=]=|[<>]=?)\s*-?\d{4,}\b")
 DEVICE_KIND_SUBJECT = re.compile(DEVICE_KIND + r"$")
+# A pane's play state: the status record's field, a variable named after it,
+# or the state of a handle's play record (PlayCtrl, named ctrl or play).
+PLAY_STATE = r"(?:\bnPlayStatus|\b\w*[pP]layState|\b(?:ctrl|play)\s*(?:\.|->)\s*state)\b"
+PLAY_STATE_COMPARE = re.compile(PLAY_STATE + r"\s*(?:[!=]=|[<>]=?)\s*-?\d+\b")
+PLAY_STATE_SUBJECT = re.compile(PLAY_STATE + r"$")
 CASE = re.compile(r"\bcase\s+(-?\d+)\s*:")
 RESULT_SUBJECT = re.compile(r"(?:^|[\s.>])" + RESULT_VAR + r"$")
 CODE_SUBJECT = re.compile(r"(?:code|Code|status|Status|state|State|nResult)$")
@@ -83,6 +91,8 @@ def findings(path, text, style_ids=frozenset()):
             out.append((number, raw))
         if any(m.group(1) != "0" for m in DEVICE_KIND_COMPARE.finditer(line)):
             out.append((number, raw))
+        if PLAY_STATE_COMPARE.search(line):
+            out.append((number, raw))
         for m in DEVICE_KIND_ANY_OF.finditer(line):
             if re.search(r"-?\b\d+\b", m.group(1)):
                 out.append((number, raw))
@@ -98,6 +108,8 @@ def findings(path, text, style_ids=frozenset()):
                 elif CODE_SUBJECT.search(subject) and len(value.lstrip("-")) >= 4:
                     out.append((number, raw))
                 elif DEVICE_KIND_SUBJECT.search(subject) and value != "0":
+                    out.append((number, raw))
+                elif PLAY_STATE_SUBJECT.search(subject):
                     out.append((number, raw))
         depth += line.count("{") - line.count("}")
         if subject is not None and depth <= depth_at_switch and "}" in line:
@@ -123,7 +135,7 @@ def main():
     args = parser.parse_args()
     os.chdir(args.root)
     files = args.files or subprocess.check_output(
-        ["git", "ls-files", "UI/*.cpp", "UI/*.h"], text=True).split()
+        ["git", "ls-files", "UI/*.cpp", "UI/*.h", "svc/*.cpp", "svc/*.h"], text=True).split()
     bad = 0
     style_ids = registered_style_ids()
     for path in files:
@@ -135,7 +147,7 @@ def main():
                 bad += 1
     if bad:
         print("bare_codes: %d comparison(s) by a bare code; use its SvcErr::, SysConfigId::, "
-              "EditorRight::, StyleId:: or DEV_SUB_ name" % bad, file=sys.stderr)
+              "EditorRight::, StyleId::, DEV_SUB_ or PlayState:: name" % bad, file=sys.stderr)
         return 1
     print("bare_codes: %d files without bare codes" % len(files))
     return 0

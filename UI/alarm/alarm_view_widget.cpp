@@ -343,7 +343,8 @@ void AlarmViewWidget::PlayLinkViews(const QList<CLinkLiveBean>& links)
             // The library's own state: the pane learns of a close only later.
             CPlayStatusBean status;
             const bool playing = svc()->AvPlayGetStatus(pane->GetHwnd(), status) == 0
-                                 && status.nPlayStatus == 2 && status.lChnId == channels.at(i);
+                                 && status.nPlayStatus == PlayState::LIVE
+                                 && status.lChnId == channels.at(i);
             if (!playing)
                 pane->PlayLive(channels.at(i), SVC_ANY_STREAM, false, true, PLAY_TYPE_LIVE);
         }

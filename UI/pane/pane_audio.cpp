@@ -107,7 +107,7 @@ bool PaneAudio::ConfirmTalkOver(const CVoiceStateInfo& info,
     CPlayStatusBean audioPane;
     svc->AvPlayGetStatus(info.hAudioWnd, audioPane);
     QString question;
-    if (audioPane.nPlayStatus == 5) {
+    if (audioPane.nPlayStatus == PlayState::RECORDED_SPEED) {
         question = tr("Audio is playing. Stop now?");
     } else {
         CChannelBean channel;

@@ -112,7 +112,7 @@ const PaneTools& PaneCapture::Tools() const
 bool PaneCapture::CanSnapshot() const
 {
     // A picture exists only while a stream is open in the pane.
-    return m_pane.Status().nPlaying != 0 && m_pane.Status().nPlayStatus >= 2;
+    return m_pane.Status().nPlaying != 0 && m_pane.Status().nPlayStatus >= PlayState::LIVE;
 }
 
 void PaneCapture::RunManualSnap(void (PaneCapture::*start)())
@@ -343,7 +343,7 @@ void PaneCapture::ShowRecordingClock()
 void PaneCapture::onClickCut(bool checked)
 {
     // Live panes clip through their own recording; here only recordings.
-    if (m_pane.IsLive() || m_pane.Status().nPlayStatus < 3)
+    if (m_pane.IsLive() || m_pane.Status().nPlayStatus < PlayState::RECORDED_FIRST)
         return;
     emit record_cut(checked, m_pane.PaneIndex());
     Tools().bean->SetClipping(Tools().bean->clipping);

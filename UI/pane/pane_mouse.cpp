@@ -101,7 +101,7 @@ void PaneMouse::mouseMoveEvent(QMouseEvent* event)
     if (!(event->buttons() & Qt::LeftButton))
         return;
     bool handled = false;
-    if (Tools().bean->status.nPlayStatus != 0)
+    if (Tools().bean->status.nPlayStatus != PlayState::IDLE)
         handled = Tools().ptz->OnMouseMove(rounded(event->localPos()), DeviceRatio());
     if (!handled
         && (event->pos() - m_pressPos).manhattanLength() >= QApplication::startDragDistance())

@@ -68,7 +68,7 @@ void PaneOverlay::OnEnter()
     CServiceManager* svc = CServiceManager::GetInstance();
     svc->AvSetPlayAreaRect(m_pane.Handle(), m_pane.Widget()->contentsRect());
     if (m_pane.IsLive()) {
-        if (m_pane.Status().nPlayStatus == 0)
+        if (m_pane.Status().nPlayStatus == PlayState::IDLE)
             return;
     } else if (Tools().playback->Channel() <= 0 && Tools().bean->status.lChnId <= 0) {
         return;
@@ -89,7 +89,7 @@ void PaneOverlay::OnEnter()
 
 void PaneOverlay::OnLeave()
 {
-    if (m_pane.Status().nPlayStatus == 0)
+    if (m_pane.Status().nPlayStatus == PlayState::IDLE)
         return;
     // Leaving the pane into one of its own overlays or pop-ups keeps them.
     QWidget* pane = m_pane.Widget();

@@ -166,7 +166,7 @@ void PanePlayback::OnSetPlaySpeed(int speed)
 void PanePlayback::OnClickPlayback()
 {
     const CHN_ID channel = m_pane.Status().lChnId;
-    if (m_pane.Status().nPlayStatus != 2 || channel <= 0)
+    if (m_pane.Status().nPlayStatus != PlayState::LIVE || channel <= 0)
         return;
     // Remembered now: the answer comes after the live stream has stopped.
     m_returnChannel = channel;

@@ -78,7 +78,7 @@ void PaneSequence::GetViewRes(CViewRes& res) const
         return;
     }
     const CPlayStatusBean& status = m_pane.Status();
-    if (status.nPlayStatus == 0)
+    if (status.nPlayStatus == PlayState::IDLE)
         return;
     res.resType = 0;
     res.chnId = status.lChnId;
@@ -90,7 +90,7 @@ void PaneSequence::GetViewRes(CViewRes& res) const
 void PaneSequence::RetryOfflineChannel()
 {
     const CPlayStatusBean& status = m_pane.Status();
-    if (!m_pane.IsLive() || status.nPlayStatus != 1)
+    if (!m_pane.IsLive() || status.nPlayStatus != PlayState::NOT_LINKED)
         return;
     long long channel = status.lChnId;
     if (CServiceManager::GetInstance()->ViewCheckLinkChannel(false, status.strRegCode, channel)
@@ -109,7 +109,7 @@ void PaneSequence::SetOfflineViewRes(const CViewRes& res)
         st->strRegCode = res.regCode;
         st->nStream = res.streamType;
         st->lReserved = res.enableRecord;
-        st->nPlayStatus = 1;
+        st->nPlayStatus = PlayState::NOT_LINKED;
     }
     m_pane.ShowError(kCameraOffline);
 }

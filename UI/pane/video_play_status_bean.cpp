@@ -66,7 +66,7 @@ bool VideoPlayStatusBean::IsTrackingScreen(int s)
 void VideoPlayStatusBean::ApplyCapabilities(unsigned int caps, bool live, int scr)
 {
     screen = scr;
-    const bool recordedInLive = live && status.nPlayStatus == 4;
+    const bool recordedInLive = live && status.nPlayStatus == PlayState::RECORDED;
     const int mode = status.nMouseMode;
     const bool noZoomMode = mode == VIDEO_AREA_FISHEYE || mode == VIDEO_AREA_TRACKING;
 
@@ -153,15 +153,15 @@ void VideoPlayStatusBean::SetStatus(const CPlayStatusBean& record, bool live)
     ctrl->SetLinkBallButton(link);
 }
 
-void VideoPlayStatusBean::UpdatePlayButtons(bool live, int state)
+void VideoPlayStatusBean::UpdatePlayButtons(bool live, int playState)
 {
     bool play = false;
     bool stop = false;
-    if (state == 4 && live) {
+    if (playState == PlayState::RECORDED && live) {
         play = stop = true;
-    } else if (state == 5) {
+    } else if (playState == PlayState::RECORDED_SPEED) {
         play = true;
-    } else if (state == 4) {
+    } else if (playState == PlayState::RECORDED) {
         play = screen == 6 || screen == 8 || screen < 0 || screen > 12;
     }
     ctrl->btnPlay->setVisible(play);
@@ -256,7 +256,7 @@ void VideoPlayStatusBean::SetAudioPaneFlags(bool audioPane, bool audioOn)
 
 void VideoPlayStatusBean::BuildContextMenu(QMenu& menu, ActionManager& a, bool live)
 {
-    const int state = status.nPlayStatus;
+    const int playState = status.nPlayStatus;
     const int mode = status.nMouseMode;
     const bool tools = IsToolScreen(screen);
     auto addSizeActions = [&] {
@@ -270,7 +270,7 @@ void VideoPlayStatusBean::BuildContextMenu(QMenu& menu, ActionManager& a, bool l
         }
     };
 
-    if (state == 0) {
+    if (playState == PlayState::IDLE) {
         if (!tools)
             return;
         menu.addAction(a.actCloseAll);
@@ -332,7 +332,7 @@ void VideoPlayStatusBean::BuildContextMenu(QMenu& menu, ActionManager& a, bool l
     if (canInstantPlayback && tools) {
         a.actInstantPlayback->setText(tr("Start Instant Playback"));
         menu.addAction(a.actInstantPlayback);
-    } else if (state == 4 && live) {
+    } else if (playState == PlayState::RECORDED && live) {
         a.actInstantPlayback->setText(tr("Stop Instant Playback"));
         menu.addAction(a.actInstantPlayback);
     }
@@ -342,7 +342,7 @@ void VideoPlayStatusBean::BuildContextMenu(QMenu& menu, ActionManager& a, bool l
         menu.addAction(a.actIntercom);
     }
     menu.addSeparator();
-    if (state == 2) {
+    if (playState == PlayState::LIVE) {
         for (QAction* s : {a.actMainStream, a.actSubStream, a.actThirdStream})
             s->setChecked(false);
         QAction* const byStream[] = {a.actMainStream, a.actSubStream, a.actThirdStream};
@@ -377,7 +377,7 @@ void VideoPlayStatusBean::BuildContextMenu(QMenu& menu, ActionManager& a, bool l
         menu.addAction(a.actCentralRecord);
     }
     if (live) {
-        if (state == 2)
+        if (playState == PlayState::LIVE)
             menu.addAction(a.actManualAlarm);
         if (canOpenDoor)
             menu.addAction(a.actOpenDoor);
@@ -401,7 +401,7 @@ void VideoPlayStatusBean::BuildContextMenu(QMenu& menu, ActionManager& a, bool l
             menu.addAction(a.actDownload);
     }
     menu.addSeparator();
-    if (isConfigScreen(screen) && state != 5)
+    if (isConfigScreen(screen) && playState != PlayState::RECORDED_SPEED)
         menu.addAction(a.actCameraInfo);
     if (maySysConfig(screen))
         menu.addAction(a.actSysConfig);

@@ -33,7 +33,7 @@ public:
 
     void ApplyCapabilities(unsigned int caps, bool live, int screen);
     void SetStatus(const CPlayStatusBean& record, bool live);
-    void UpdatePlayButtons(bool live, int state);
+    void UpdatePlayButtons(bool live, int playState);
     void SetLocalRecording(bool on);
     void SetClipping(bool on);
     void SetLockPending(bool on) { lockPending = on; }

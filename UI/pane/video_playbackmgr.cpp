@@ -20,11 +20,6 @@ namespace {
 const char kVideoPlaybackmgrLogSrc[] = "UI/video_playbackmgr";
 const int kSources[] = {RECORD_SRC_CENTER, RECORD_SRC_DEVICE, RECORD_SRC_BACKUP};
 
-bool InPlayback(int state)
-{
-    return state >= 3 && state <= 5;
-}
-
 // The answer of a search over several channels, each channel's list put in
 // the order `Lists` keeps; the answer itself is freed.
 template<typename Lists, typename Map> Map SortedCopy(const std::shared_ptr<const Map>& map)
@@ -333,7 +328,7 @@ void VideoPlaybackMgr::ClosePlayback()
 QDate VideoPlaybackMgr::GetPlayDate()
 {
     int time = 0;
-    if (m_status->status.nPlayStatus == 4
+    if (m_status->status.nPlayStatus == PlayState::RECORDED
         && CServiceManager::GetInstance()->AvGetPlayTime(m_hwnd, time) == 0 && time > 0)
         m_date = DevTimeToLocal(m_channel, time, 0).date();
     return m_date;
@@ -406,7 +401,8 @@ void VideoPlaybackMgr::FollowFile()
     m_current.first = fresh;
     tagPlaybackSpeed speed = PLAYBACK_SPEED_NORMAL;
     svc->AvGetPlaySpeed(m_hwnd, speed);
-    if (int(speed) != m_status->status.nPlaySpeed && m_status->status.nPlayStatus != 0) {
+    if (int(speed) != m_status->status.nPlaySpeed
+        && m_status->status.nPlayStatus != PlayState::IDLE) {
         m_status->status.nPlaySpeed = int(speed);
         emit set_play_speed(m_hwnd, int(speed));
     }
@@ -424,7 +420,7 @@ bool VideoPlaybackMgr::IsPlayTimerRunning() const
 
 void VideoPlaybackMgr::UpdatePlayTimer()
 {
-    if (!InPlayback(m_status->status.nPlayStatus)) {
+    if (!PlayState::isRecorded(m_status->status.nPlayStatus)) {
         ResetClip();
         ResetLock();
         StopPlayTimer();
@@ -499,7 +495,7 @@ void VideoPlaybackMgr::RequestPlayTime()
 {
     if (m_channel < 0)
         return;
-    if (InPlayback(m_status->status.nPlayStatus))
+    if (PlayState::isRecorded(m_status->status.nPlayStatus))
         emit get_play_time(m_hwnd);
     else
         emit refresh_play_time(0, m_pane);
@@ -519,7 +515,7 @@ void VideoPlaybackMgr::OnSetPlayPosDone(N_TIME_T time)
 
 void VideoPlaybackMgr::SetPlaySpeed(int code)
 {
-    if (code == m_status->status.nPlaySpeed || m_status->status.nPlayStatus == 0)
+    if (code == m_status->status.nPlaySpeed || m_status->status.nPlayStatus == PlayState::IDLE)
         return;
     m_status->status.nPlaySpeed = code;
     emit set_play_speed(m_hwnd, code);
@@ -540,8 +536,9 @@ void VideoPlaybackMgr::SyncPlayTime(int source, const QDateTime& time, int thres
     const int devTime = LocalToDevTime(m_status->status.lChnId, time, 0);
     const CPlayStatusBean& st = m_status->status;
     int p = 0;
-    if (InPlayback(st.nPlayStatus) && CServiceManager::GetInstance()->AvGetPlayTime(m_hwnd, p) == 0
-        && st.nBeginTime <= p && p <= st.nEndTime) {
+    if (PlayState::isRecorded(st.nPlayStatus)
+        && CServiceManager::GetInstance()->AvGetPlayTime(m_hwnd, p) == 0 && st.nBeginTime <= p
+        && p <= st.nEndTime) {
         emit sync_play_time(m_hwnd, devTime, threshold, speed);
         return;
     }

@@ -50,7 +50,7 @@ void PlaybackMarks::AddTag(const QString& name, int time)
     if (m_page.IsSync()) {
         for (int i = 0; i < kPlaybackPanes; ++i) {
             VideoPlay* pane = m_w.video->Pane(i);
-            if (!pane || pane->GetStatusInfo()->nPlayStatus != 4)
+            if (!pane || pane->GetStatusInfo()->nPlayStatus != PlayState::RECORDED)
                 continue;
             CPlaybackTagInfo tag;
             tag.chnId = pane->GetStatusInfo()->lChnId;

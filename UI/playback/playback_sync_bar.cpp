@@ -57,8 +57,8 @@ void PlaybackSyncBar::OnSyncPlay(bool sync)
         // Back to normal play: panes paused in step play on by themselves.
         for (int i = 0; i < kPlaybackPanes; ++i) {
             VideoPlay* p = m_w.video->Pane(i);
-            const int status = p ? p->GetStatusBean()->status.nPlayStatus : 0;
-            if (status == 3 || status == 4)
+            const int playState = p ? p->GetStatusBean()->status.nPlayStatus : PlayState::IDLE;
+            if (playState == PlayState::RECORDED_FIRST || playState == PlayState::RECORDED)
                 p->GetPlaybackMgr()->PausePlay(false);
         }
         m_w.timeline->SetSyncPaused(true);
@@ -118,10 +118,11 @@ void PlaybackSyncBar::OnPausePlay(bool play)
     } else if (m_page.SelectedPaneValid()) {
         VideoPlay* pane = m_w.video->Pane(m_w.video->GetSelPane());
         VideoPlaybackMgr* e = pane->GetPlaybackMgr();
-        const int status = pane->GetStatusBean()->status.nPlayStatus;
-        if (status == 3 || status == 4) {
+        const int playState = pane->GetStatusBean()->status.nPlayStatus;
+        if (playState == PlayState::RECORDED_FIRST || playState == PlayState::RECORDED) {
             e->PausePlay(!play);
-        } else if ((status == 0 || status == 1) && play && e->Channel() > 0) {
+        } else if ((playState == PlayState::IDLE || playState == PlayState::NOT_LINKED) && play
+                   && e->Channel() > 0) {
             // Idle: a stop forgets the play position, so play from what the
             // timeline shows, on a source that has recordings on its day.
             int source = e->RecordSource() ? e->RecordSource() : RECORD_SRC_DEVICE;
@@ -192,7 +193,7 @@ void PlaybackSyncBar::RefreshCtrlBar()
     VideoPlay* pane = m_w.video->Pane(sel);
     CPlayStatusBean status = *pane->GetStatusInfo();
     if (m_page.Family() == PlaybackFamily::NORMAL && m_sync) {
-        status.nPlayStatus = 4;
+        status.nPlayStatus = PlayState::RECORDED;
         status.nPlaying = m_syncPaused ? 0 : 1;
         status.nPause = m_syncPaused ? 1 : 0;
         status.nPlaySpeed = m_speed;

@@ -8,6 +8,7 @@
 // the live page records or stops everything that plays from it. GUI thread
 // only.
 
+#include "svc_play_state.h"
 #include "svc_types.h"
 
 #include <QList>
@@ -21,11 +22,11 @@
 // A pane's play state as it tells its page (the first field of the library's
 // CPlayStatusBean).
 enum VIDEO_PLAY_TYPE_E : int {
-    VIDEO_PLAY_NONE = 0,
-    VIDEO_PLAY_NOT_LINKED = 1, // a saved channel the library cannot reach yet
-    VIDEO_PLAY_LIVE = 2,
-    VIDEO_PLAY_RECORD = 4,
-    VIDEO_PLAY_RECORD_SPEED = 5 // recorded video with the speed control
+    VIDEO_PLAY_NONE = PlayState::IDLE,
+    VIDEO_PLAY_NOT_LINKED = PlayState::NOT_LINKED, // a saved channel the library cannot reach yet
+    VIDEO_PLAY_LIVE = PlayState::LIVE,
+    VIDEO_PLAY_RECORD = PlayState::RECORDED,
+    VIDEO_PLAY_RECORD_SPEED = PlayState::RECORDED_SPEED // recorded video with the speed control
 };
 Q_DECLARE_METATYPE(VIDEO_PLAY_TYPE_E)
 

@@ -518,17 +518,18 @@ void VideoManager::OnRefreshPlayStatus(int nId)
 {
     if (nId != m_selPane || !Pane(m_selPane))
         return;
-    const int state = m_panes[m_selPane]->GetStatusInfo()->nPlayStatus;
-    if (state != 0 && m_ptz && (m_ptz->IsOpen() || m_fixedPtzShown) && PaneCanPtz(m_selPane)) {
+    const int playState = m_panes[m_selPane]->GetStatusInfo()->nPlayStatus;
+    if (playState != PlayState::IDLE && m_ptz && (m_ptz->IsOpen() || m_fixedPtzShown)
+        && PaneCanPtz(m_selPane)) {
         BindPtzPanel(m_selPane);
     } else {
         if (m_ptz)
             m_ptz->hide();
-        if (m_fixedPtzShown && state == 1)
+        if (m_fixedPtzShown && playState == PlayState::NOT_LINKED)
             emit sigLivePtzShowMode(m_selPane);
     }
     if (m_fisheye) {
-        if (state != 0 && m_fisheye->IsOpen() && PaneCanFisheye(m_selPane))
+        if (playState != PlayState::IDLE && m_fisheye->IsOpen() && PaneCanFisheye(m_selPane))
             BindFisheye(m_selPane);
         else
             m_fisheye->hide();
@@ -620,7 +621,7 @@ void VideoManager::UpdatePtzForSelection(int index, int playState)
 {
     if (!m_ptz)
         return;
-    if (playState == 0) {
+    if (playState == PlayState::IDLE) {
         m_ptz->hide();
         emit sigWindowFixedPtz(false);
         return;
@@ -924,10 +925,10 @@ int VideoManager::GetPlayPane() const
         return m_selPane;
     const int n = m_layoutMgr ? m_layoutMgr->visibleCount() : 0;
     VideoPlay* sel = Pane(m_selPane);
-    if (sel && sel->GetStatusInfo()->nPlayStatus == 0 && !sel->isHidden())
+    if (sel && sel->GetStatusInfo()->nPlayStatus == PlayState::IDLE && !sel->isHidden())
         return m_selPane;
     for (int i = 0; i < n && i < kMaxPanes; ++i) {
-        if (m_panes[i] && m_panes[i]->GetStatusInfo()->nPlayStatus == 0)
+        if (m_panes[i] && m_panes[i]->GetStatusInfo()->nPlayStatus == PlayState::IDLE)
             return i;
     }
     return m_selPane >= 0 && m_selPane < n ? m_selPane : 0;

@@ -71,7 +71,7 @@ void VideoManager::UpdateFisheyeForSelection(int playState)
 {
     if (!m_fisheye || m_selPane < 0 || m_selPane >= kMaxPanes || !m_panes[m_selPane])
         return;
-    if (playState != 0 && m_fisheye->IsOpen() && PaneCanFisheye(m_selPane)) {
+    if (playState != PlayState::IDLE && m_fisheye->IsOpen() && PaneCanFisheye(m_selPane)) {
         BindFisheye(m_selPane);
         PlaceFisheye(m_selPane);
     } else {

@@ -762,7 +762,7 @@ void VideoPlay::ForgetMissingDevice()
     for (CPlayStatusBean* st : {&m_status, &m_statusBean->status}) {
         st->lChnId = -1;
         st->strRegCode.clear();
-        st->nPlayStatus = 0;
+        st->nPlayStatus = PlayState::IDLE;
         st->nStream = SVC_ANY_STREAM;
     }
     RefreshPlayStatus(0);
@@ -957,7 +957,7 @@ void VideoPlay::PlayLive(CHN_ID channel, int stream, bool bOpenRecord, bool bClo
         && m_liveStreamRequested == stream) {
         CPlayStatusBean now;
         CServiceManager::GetInstance()->AvPlayGetStatus(m_hWnd, now);
-        if (now.nPlayStatus == 2 && now.nPlaying && now.lChnId == channel)
+        if (now.nPlayStatus == PlayState::LIVE && now.nPlaying && now.lChnId == channel)
             return;
     }
     ui->label->clear();
@@ -984,7 +984,7 @@ void VideoPlay::StopPlay()
     m_playback->StopPlayTimer();
     // The library's status event that follows the stop refreshes the pane. A play
     // still on its way has no status yet, and must be stopped all the same.
-    if (m_status.nPlayStatus != 0 || m_playRequested) {
+    if (m_status.nPlayStatus != PlayState::IDLE || m_playRequested) {
         emit stop_play(m_hWnd);
         ForgetMissingDevice();
     }
@@ -1005,7 +1005,7 @@ void VideoPlay::OnClickClose()
 
 void VideoPlay::ChangeStream(int stream, bool tip)
 {
-    if (m_status.nPlayStatus != 2)
+    if (m_status.nPlayStatus != PlayState::LIVE)
         return;
     // Re-choosing would cut a running recording.
     if (stream == SVC_ANY_STREAM && (isHidden() || m_status.nLocalRecord || m_status.nCenterRecord))
@@ -1015,19 +1015,19 @@ void VideoPlay::ChangeStream(int stream, bool tip)
 
 void VideoPlay::OnClickMainStream()
 {
-    if (m_status.nPlayStatus == 2)
+    if (m_status.nPlayStatus == PlayState::LIVE)
         emit change_stream(m_hWnd, 0, true);
 }
 
 void VideoPlay::OnClickSubStream()
 {
-    if (m_status.nPlayStatus == 2)
+    if (m_status.nPlayStatus == PlayState::LIVE)
         emit change_stream(m_hWnd, 1, true);
 }
 
 void VideoPlay::OnClickThirdStream()
 {
-    if (m_status.nPlayStatus == 2)
+    if (m_status.nPlayStatus == PlayState::LIVE)
         emit change_stream(m_hWnd, 2, true);
 }
 
@@ -1060,14 +1060,14 @@ void VideoPlay::RefreshPlayStatus(int state)
     m_statusBean->ApplyCapabilities(caps, m_live, m_screenId);
     m_ptzMgr->OnPlayStatusRefreshed();
     m_playback->UpdatePlayTimer();
-    m_ctrl->SetLivePlaying(status.nPlayStatus == 2);
-    m_ctrl->btnSpeed->setVisible(status.nPlayStatus == 5);
-    if (status.nPlayStatus == 5) {
+    m_ctrl->SetLivePlaying(status.nPlayStatus == PlayState::LIVE);
+    m_ctrl->btnSpeed->setVisible(status.nPlayStatus == PlayState::RECORDED_SPEED);
+    if (status.nPlayStatus == PlayState::RECORDED_SPEED) {
         tagPlaybackSpeed speed = PLAYBACK_SPEED_NORMAL;
         if (svc->AvGetPlaySpeed(m_hWnd, speed) == 0)
             m_ctrl->SetSpeedButton(speed);
     }
-    if (status.nPlayStatus == 0) {
+    if (status.nPlayStatus == PlayState::IDLE) {
         // Nothing to control: the bar and the close button go.
         m_statusStrip->SetMouseOver(false);
         if (!m_ctrl->IsHidden())
@@ -1080,7 +1080,7 @@ void VideoPlay::RefreshPlayStatus(int state)
 
 void VideoPlay::ShowTools()
 {
-    if (m_status.nPlayStatus == 0)
+    if (m_status.nPlayStatus == PlayState::IDLE)
         return;
     m_statusStrip->SetMouseOver(true);
     m_ctrl->show();
@@ -1190,7 +1190,7 @@ void VideoPlay::resetErrorMsg()
 
 void VideoPlay::ResetPanel()
 {
-    if (m_status.nPlayStatus != 0) {
+    if (m_status.nPlayStatus != PlayState::IDLE) {
         ui->label->show();
         ui->oNoVideo->hide();
         ui->oPlayRec->hide();

@@ -4,6 +4,7 @@
 // days of a month hold recordings), recording segments, and the play status
 // of a pane's native handle.
 
+#include "svc_play_state.h"
 #include "svc_types.h"
 
 #include <list>
@@ -136,8 +137,8 @@ public:
 class CPlayStatusBean
 {
 public:
-    int nPlayStatus = 0; // 0 nothing, 1 view channel not linked yet, 2 live, 3-5 recorded
-    int nPlaying = 0;    // non-zero while a stream is open
+    int nPlayStatus = PlayState::IDLE; // PlayState::
+    int nPlaying = 0;                  // non-zero while a stream is open
     int nPause = 0;
     int nLocalRecord = 0;
     int nCenterRecord = 0;

@@ -5,6 +5,8 @@
 // 32 bits (sign-extended); a face or access library id carries its device id
 // in its high 32 bits.
 
+#include "svc_errors.h"
+
 #include <cstdint>
 
 typedef long long DEV_ID;
@@ -37,7 +39,7 @@ inline DEV_ID SvcDeviceOfLibrary(COMMON_ID libId)
 // A device or channel status counts as online for these codes only.
 inline bool SvcIsOnlineStatus(int status)
 {
-    return status == 0 || status == 5095 || status == 5116;
+    return status == SvcErr::OK || status == SvcErr::ONLINE || status == SvcErr::ONLINE_SUBSCRIBED;
 }
 
 // Event groups an observer attaches to.

@@ -25,8 +25,6 @@ using namespace svc::media;
 
 namespace {
 
-constexpr int kLiveState = 2;
-
 // Keeps the span with the centre's recordings; a span of no length is
 // nothing the centre holds.
 void keepSpan(CHN_ID chnId, long long begin, long long end)
@@ -90,7 +88,8 @@ int SvcMedia::AvStartManualRec(N_HWND hWnd)
     if (!hWnd)
         return SvcErr::INVALID_PARAM;
     PlayCtrl ctrl;
-    if (!PlayRegistry::instance().snapshot(hWnd, ctrl) || ctrl.state != kLiveState || !ctrl.playing)
+    if (!PlayRegistry::instance().snapshot(hWnd, ctrl) || ctrl.state != PlayState::LIVE
+        || !ctrl.playing)
         return SvcErr::NOT_FOUND;
     if (!(ctrl.caps & PANE_CAP_CENTRAL_RECORD)) {
         logVideoOperation(OPLOG_START_REMOTE_RECORD, ctrl.chnName, SvcErr::NOT_SUPPORTED);
@@ -111,7 +110,7 @@ int SvcMedia::AvStartManualRec(N_HWND hWnd)
         std::lock_guard<std::mutex> lock(reg.mutex());
         PlayCtrl* c = const_cast<PlayCtrl*>(reg.findLocked(hWnd));
         // The play may have ended or changed since it was looked at.
-        if (!c || !c->playing || c->state != kLiveState || c->chnId != ctrl.chnId) {
+        if (!c || !c->playing || c->state != PlayState::LIVE || c->chnId != ctrl.chnId) {
             if (real)
                 endKeptRecording(hWnd);
             return SvcErr::NOT_FOUND;

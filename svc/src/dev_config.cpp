@@ -86,7 +86,8 @@ void redrawPlays(CHN_ID chnId)
         auto& reg = svc::media::PlayRegistry::instance();
         std::lock_guard<std::mutex> lock(reg.mutex());
         for (const auto& entry : reg.ctrlsLocked())
-            if (entry.second.chnId == chnId && entry.second.playing && entry.second.state == 2)
+            if (entry.second.chnId == chnId && entry.second.playing
+                && entry.second.state == PlayState::LIVE)
                 handles.push_back(entry.first);
     }
     for (N_HWND h : handles)

@@ -130,7 +130,7 @@ constexpr int kResumeCode = kStreamResumeCode; // the stream dropped; it resumes
 // A play that reopens by itself once its device answers again.
 bool waitsForDevice(const PlayCtrl& c)
 {
-    return c.state == 2 && !c.playing
+    return c.state == PlayState::LIVE && !c.playing
            && (c.error == SvcErr::DEVICE_OFFLINE || c.error == kResumeCode);
 }
 
@@ -179,7 +179,7 @@ public:
             std::lock_guard<std::mutex> lock(reg.mutex());
             for (auto& entry : reg.ctrlsLocked()) {
                 PlayCtrl& c = entry.second;
-                if (c.state != 2 || SvcDeviceOfChannel(c.chnId) != device)
+                if (c.state != PlayState::LIVE || SvcDeviceOfChannel(c.chnId) != device)
                     continue;
                 // A real camera's stream shows by itself whether it comes;
                 // once the camera answers again it need not wait for its
@@ -280,7 +280,7 @@ int changeRealStream(N_HWND hWnd, CHN_ID chnId, int stream)
     {
         std::lock_guard<std::mutex> lock(reg.mutex());
         const PlayCtrl* c = reg.findLocked(hWnd);
-        if (!c || c->state != 2 || c->chnId != chnId)
+        if (!c || c->state != PlayState::LIVE || c->chnId != chnId)
             return SvcErr::NOT_FOUND;
         int running = -1;
         if (c->stream == chosen && liveStreamOf(hWnd, nullptr, &running) && running == chosen)
@@ -291,7 +291,7 @@ int changeRealStream(N_HWND hWnd, CHN_ID chnId, int stream)
     {
         std::lock_guard<std::mutex> lock(reg.mutex());
         PlayCtrl* c = const_cast<PlayCtrl*>(reg.findLocked(hWnd));
-        if (!c || c->state != 2 || c->chnId != chnId)
+        if (!c || c->state != PlayState::LIVE || c->chnId != chnId)
             return SvcErr::NOT_FOUND; // stopped or replaced meanwhile
         c->stream = chosen;
         postState(hWnd, 2);
@@ -340,7 +340,8 @@ int SvcMedia::AvRemoteOpenDoor(N_HWND hWnd)
     if (!hWnd)
         return SvcErr::INVALID_PARAM;
     PlayCtrl ctrl;
-    if (!PlayRegistry::instance().snapshot(hWnd, ctrl) || ctrl.state != 2 || ctrl.chnId <= 0)
+    if (!PlayRegistry::instance().snapshot(hWnd, ctrl) || ctrl.state != PlayState::LIVE
+        || ctrl.chnId <= 0)
         return SvcErr::NOT_FOUND;
     ChannelFacts facts;
     if (const int rc = readChannelFacts(ctrl.chnId, facts))
@@ -462,7 +463,7 @@ int SvcMedia::AvPlayLive(CHN_ID chnId, N_HWND hWnd, int stream, int openRecord, 
         c = PlayCtrl();
         // A failed play keeps the channel, so that the pane can say which
         // camera it could not open.
-        c.state = 2;
+        c.state = PlayState::LIVE;
         c.playing = rc == 0;
         c.chnId = chnId;
         c.stream = chosen;
@@ -518,7 +519,8 @@ int SvcMedia::AvRealPlayChangeStream(N_HWND hWnd, int stream)
     CHN_ID chnId = -1;
     {
         PlayCtrl ctrl;
-        if (!PlayRegistry::instance().snapshot(hWnd, ctrl) || ctrl.state != 2 || !ctrl.playing)
+        if (!PlayRegistry::instance().snapshot(hWnd, ctrl) || ctrl.state != PlayState::LIVE
+            || !ctrl.playing)
             return SvcErr::NOT_FOUND;
         chnId = ctrl.chnId;
     }
@@ -577,7 +579,7 @@ int SvcMedia::AvPlayGetCapability(N_HWND hWnd, unsigned int* caps)
     PlayRegistry::instance().snapshot(hWnd, ctrl);
     if (!ctrl.playing)
         *caps = 0u;
-    else if (ctrl.state == 2)
+    else if (ctrl.state == PlayState::LIVE)
         *caps = ctrl.caps;
     else
         *caps = ctrl.filePlay ? (kRecordedCaps & ~PANE_CAP_CLIP) : kRecordedCaps;

@@ -324,7 +324,7 @@ int takeSnapshot(N_HWND hWnd, int review, QString& path, std::string& channel)
     const SimStream st = channelStream(ctrl.chnId, ctrl.stream);
     PictureInfo info = pictureOf(ctrl, st);
     QImage img;
-    if (ctrl.state == 2 && liveStreamOf(hWnd)) {
+    if (ctrl.state == PlayState::LIVE && liveStreamOf(hWnd)) {
         // A real camera: its newest decoded picture, at its stream's size.
         img = liveSnapshot(hWnd);
         if (img.isNull())
@@ -395,7 +395,8 @@ int startRecord(N_HWND hWnd, std::string& channel)
     if (!hWnd)
         return SvcErr::INVALID_PARAM;
     PlayCtrl ctrl;
-    if (!PlayRegistry::instance().snapshot(hWnd, ctrl) || ctrl.state != 2 || !ctrl.playing)
+    if (!PlayRegistry::instance().snapshot(hWnd, ctrl) || ctrl.state != PlayState::LIVE
+        || !ctrl.playing)
         return SvcErr::NOT_FOUND;
     channel = ctrl.chnName;
     if (ctrl.playType == WND_PLAY_SEQUENCE_ITEM || ctrl.playType == WND_PLAY_CUSTOM_SEQUENCE

@@ -29,11 +29,6 @@ using namespace svc::media;
 
 namespace {
 
-constexpr int kRecordedState = 4;
-// A local file is not a device's recording: the pane offers speed and pause
-// over it, but no way back to a live camera.
-constexpr int kFileState = 5;
-
 // Starts the player and records the play; the state event follows.
 int startRecorded(N_HWND hWnd, const PlayRequest& req, const PlayCtrl& ctrlIn)
 {
@@ -57,8 +52,7 @@ int startRecorded(N_HWND hWnd, const PlayRequest& req, const PlayCtrl& ctrlIn)
 
 bool playsRecorded(N_HWND hWnd, PlayCtrl& ctrl)
 {
-    return PlayRegistry::instance().snapshot(hWnd, ctrl)
-           && (ctrl.state == kRecordedState || ctrl.state == kFileState);
+    return PlayRegistry::instance().snapshot(hWnd, ctrl) && (PlayState::isRecorded(ctrl.state));
 }
 
 template<class F> void updateCtrl(N_HWND hWnd, F change)
@@ -112,7 +106,7 @@ int recordPlay(N_HWND hWnd, CVideoRecordParam& param, QString& name)
     req.start = std::max<qint64>(req.begin, std::min<qint64>(param.start, req.end - 1));
     req.speed = speed;
     PlayCtrl ctrl;
-    ctrl.state = kRecordedState;
+    ctrl.state = PlayState::RECORDED;
     ctrl.playing = true;
     ctrl.chnId = param.chnId;
     ctrl.chnName = name.toStdString();
@@ -181,7 +175,9 @@ int SvcMedia::AvFilePlay(N_HWND hWnd, const QString& path)
     req.end = length;
     req.start = 0;
     PlayCtrl ctrl;
-    ctrl.state = kFileState;
+    // A local file is not a device's recording: the pane offers speed and
+    // pause over it, but no way back to a live camera.
+    ctrl.state = PlayState::RECORDED_SPEED;
     ctrl.playing = true;
     ctrl.filePlay = true;
     ctrl.recSrc = SVC_RECORD_SRC_LOCAL;

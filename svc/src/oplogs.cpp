@@ -800,7 +800,7 @@ int pruneOpLogs()
     if (!st.isOpen())
         return 0;
     CLogParam param;
-    CServiceManager::GetInstance()->GetSysConfig(102, &param);
+    CServiceManager::GetInstance()->GetSysConfig(SysConfigId::LOG, &param);
     const int days = retentionDays(param.operationLogRetention);
     if (days == 0)
         return 0;

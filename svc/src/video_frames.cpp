@@ -157,8 +157,8 @@ int SvcVideoFrames::AvGetFishEyePtzFixMode(N_HWND hWnd, tagFisheyePlayerPtzMode&
     ptzMode = FISHEYE_PTZ_ORIGINAL;
     fixMode = FISHEYE_FIX_CEIL;
     PlayCtrl ctrl;
-    if (!hWnd || !PlayRegistry::instance().snapshot(hWnd, ctrl) || !ctrl.playing || ctrl.state != 2
-        || !(ctrl.caps & PANE_CAP_FISHEYE))
+    if (!hWnd || !PlayRegistry::instance().snapshot(hWnd, ctrl) || !ctrl.playing
+        || ctrl.state != PlayState::LIVE || !(ctrl.caps & PANE_CAP_FISHEYE))
         return SvcErr::NOT_FOUND;
     ptzMode = tagFisheyePlayerPtzMode(ctrl.fisheyeMode);
     fixMode = tagFisheyePlayerfFixMode(ctrl.fisheyeMount);
@@ -242,7 +242,7 @@ int SvcVideoFrames::SetImageEnhanceInfo(long long devId, CImageEnhanceInfo& info
         PlayRegistry& reg = PlayRegistry::instance();
         std::lock_guard<std::mutex> lock(reg.mutex());
         for (const auto& [h, c] : reg.ctrlsLocked())
-            if (c.playing && c.state == 2
+            if (c.playing && c.state == PlayState::LIVE
                 && std::find(changed.begin(), changed.end(), c.chnId) != changed.end())
                 handles.push_back(h);
     }

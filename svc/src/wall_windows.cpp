@@ -30,7 +30,6 @@ using namespace svc;
 
 namespace {
 
-constexpr int kLivePlayState = 2;
 constexpr int kLivePlayType = 2; // a pane's play type: live video
 
 // Panes of a window's split layout (0 to 20); layout 5 is a 2 x 2 split.
@@ -377,7 +376,7 @@ int SvcVideoWalls::AvPlayTransByWnd(N_HWND hWnd, long long wallId, int wndId, in
     if (!hWnd || !media::PlayRegistry::instance().snapshot(hWnd, play) || play.chnId <= 0)
         return SvcErr::NOT_FOUND;
     // A recording has no stream of the device that a decoder could take over.
-    if (play.state != kLivePlayState || !play.playing)
+    if (play.state != PlayState::LIVE || !play.playing)
         return SvcErr::NOT_SUPPORTED;
     const unsigned int task = ++core().family<WallStreamTasks>().last;
     const int rc = core().store().write([&](sqlite3* db) -> int {

@@ -33,6 +33,15 @@ CASES = [
     ("bare style id", "b->SetPictures(12, StyleId::BUTTON_ADD_ACTIVE, 671);", [1]),
     ("named style ids", "b->SetPictures(n, n + 1, StyleId::SAME_AS_NORMAL);", []),
     ("comment", "// kinds 36865 and 36871: device.kind == 36865", []),
+    ("bare play state", "if (m_status.nPlayStatus == 2)", [1]),
+    ("idle play state by number", "if (pane->GetStatusInfo()->nPlayStatus != 0)", [1]),
+    ("ordered play state", "return st.nPlaying != 0 && st.nPlayStatus >= 2;", [1]),
+    ("play state of a handle's play", "if (ctrl.state == 2 || play->state < 3)", [1]),
+    ("variable named after a play state", "if (playState == 0)", [1]),
+    ("named play states", "if (ctrl.state == PlayState::LIVE || nPlayStatus != PlayState::IDLE)", []),
+    ("state of something else", "if (rec.state == 2 || b.state == 1)", []),
+    ("switch on a play state",
+     "switch (status.nPlayStatus) {\ncase PlayState::LIVE:\n    break;\ncase 4:\n    break;\n}", [4]),
 ]
 
 

@@ -428,7 +428,7 @@ void syncDrawing(N_HWND hWnd)
     FrameEngine& engine = c->family<FrameEngine>();
     PlayCtrl ctrl;
     const bool known = c->family<PlayRegistry>().snapshot(hWnd, ctrl);
-    if (known && ctrl.playing && (ctrl.state >= 3 || liveStreamOf(hWnd))) {
+    if (known && ctrl.playing && (PlayState::isRecorded(ctrl.state) || liveStreamOf(hWnd))) {
         // Recorded video, or a real camera's live stream: the handle's
         // player or stream fills the slot.
         engine.setFramesReady(&queueRefresh);

@@ -167,7 +167,7 @@ QString loggedName(const onvif::StreamEndpoint& ep)
 PlayCtrl* playOf(PlayRegistry& reg, const LiveStream& s)
 {
     PlayCtrl* c = const_cast<PlayCtrl*>(reg.findLocked(s.hWnd));
-    return c && c->state == 2 && c->chnId == s.chnId ? c : nullptr;
+    return c && c->state == PlayState::LIVE && c->chnId == s.chnId ? c : nullptr;
 }
 
 // A fresh slot for the pane and the drawing brought in line with it.
@@ -342,7 +342,7 @@ void playOpened(LiveStream& s, VideoReader& reader, bool& reported, const QSize&
             if (c && c->family<FrameEngine>().slot(s.hWnd) != output->slot()) {
                 PlayCtrl ctrl;
                 if (c->family<PlayRegistry>().snapshot(s.hWnd, ctrl) && ctrl.playing
-                    && ctrl.chnId == s.chnId && ctrl.state == 2) {
+                    && ctrl.chnId == s.chnId && ctrl.state == PlayState::LIVE) {
                     output->finish();
                     output = std::make_unique<PaneOutput>(attachSlot(s));
                     syncDrawing(s.hWnd);

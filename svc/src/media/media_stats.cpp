@@ -52,7 +52,7 @@ private:
 SimStream streamOf(const PlayCtrl& ctrl)
 {
     const SiteSettings& cfg = core().settings();
-    if (ctrl.state != 2)
+    if (ctrl.state != PlayState::LIVE)
         return cfg.recordStream;
     return channelStream(ctrl.chnId, ctrl.stream);
 }
@@ -93,7 +93,7 @@ int SvcPaneTools::AvVideoGetStatistics(N_HWND hWnd, CStreamStatBean& statistics)
     if (!playingCtrl(hWnd, ctrl))
         return hWnd ? SvcErr::NOT_FOUND : SvcErr::INVALID_PARAM;
     LiveStatistics live;
-    if (ctrl.state == 2 && liveStatistics(hWnd, live)) {
+    if (ctrl.state == PlayState::LIVE && liveStatistics(hWnd, live)) {
         // A real camera: what its stream brings. Losses are the transport's
         // own (RTP's order is kept by the reader) and not counted here.
         statistics.nFrameRate = live.frameRate;
@@ -108,7 +108,7 @@ int SvcPaneTools::AvVideoGetStatistics(N_HWND hWnd, CStreamStatBean& statistics)
 
     // Loss only on the network of live streams, at the simulated network's
     // rate, once a picture has come in since the last reset.
-    const int rate = ctrl.state == 2 ? core().settings().packetLoss : 0;
+    const int rate = ctrl.state == PlayState::LIVE ? core().settings().packetLoss : 0;
     quint64 base = core().family<LossCounters>().resetAt(hWnd);
     if (base > drawn.serial)
         base = 0; // a new picture source since the reset
@@ -124,7 +124,8 @@ int SvcPaneTools::AvVideoGetEncodeType(N_HWND hWnd, tagVideoEnc& type)
     // The simulated cameras and the recorders both send H.264.
     type = VIDEO_ENC_H264;
     LiveStatistics live;
-    if (ctrl.state == 2 && liveStatistics(hWnd, live) && live.codec == QLatin1String("H265"))
+    if (ctrl.state == PlayState::LIVE && liveStatistics(hWnd, live)
+        && live.codec == QLatin1String("H265"))
         type = VIDEO_ENC_H265;
     return SvcErr::OK;
 }
@@ -135,7 +136,7 @@ int SvcPaneTools::AvVideoGetPictureSize(N_HWND hWnd, int& width, int& height)
     if (!playingCtrl(hWnd, ctrl))
         return hWnd ? SvcErr::NOT_FOUND : SvcErr::INVALID_PARAM;
     LiveStatistics live;
-    if (ctrl.state == 2 && liveStatistics(hWnd, live)) {
+    if (ctrl.state == PlayState::LIVE && liveStatistics(hWnd, live)) {
         width = live.width;
         height = live.height;
         return live.width > 0 ? int(SvcErr::OK) : int(SvcErr::NOT_FOUND);
@@ -158,7 +159,7 @@ int SvcPaneTools::AvVideoResetLostPacketRate(N_HWND hWnd)
 int SvcPaneTools::AvGetCurStreamID(N_HWND hWnd, int& stream)
 {
     PlayCtrl ctrl;
-    if (!playingCtrl(hWnd, ctrl) || ctrl.state != 2)
+    if (!playingCtrl(hWnd, ctrl) || ctrl.state != PlayState::LIVE)
         return hWnd ? SvcErr::NOT_FOUND : SvcErr::INVALID_PARAM;
     stream = ctrl.stream;
     return SvcErr::OK;

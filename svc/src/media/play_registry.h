@@ -8,6 +8,7 @@
 #include "core/observer_list.h"
 #include "svc_beans_core.h"
 #include "svc_observer.h"
+#include "svc_play_state.h"
 #include "svc_types.h"
 
 #include <QString>
@@ -23,8 +24,8 @@ namespace media {
 // One handle's play: what the library draws into it.
 struct PlayCtrl
 {
-    int state = 0;        // 0 idle, 2 live, 4 recorded video, 5 a local file
-    bool playing = false; // a stream is open and drawn
+    PlayState::Value state = PlayState::IDLE; // LIVE, RECORDED or RECORDED_SPEED (a local file)
+    bool playing = false;                     // a stream is open and drawn
     CHN_ID chnId = -1;
     int stream = 0;
     int wantedStream = 0; // as the client asked (255 = the library chooses)
@@ -38,7 +39,7 @@ struct PlayCtrl
     // handle, runs since centerBegin (device seconds).
     bool centerRecord = false;
     long long centerBegin = 0;
-    // Recorded video (states 4 and 5): the span, and how it plays.
+    // Recorded video: the span, and how it plays.
     int recBegin = 0;
     int recEnd = 0;
     int recSrc = 0; // tagRecordSrc of the recorded video

@@ -268,7 +268,7 @@ private:
 bool markedOnLine(int status)
 {
     // The states markedChannels() reads as on line.
-    return status == 0 || status == 5095 || status == 5116;
+    return SvcIsOnlineStatus(status);
 }
 
 std::vector<MarkedChannel> markedChannels(sqlite3* db, bool structuredOnly)
