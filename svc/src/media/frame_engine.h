@@ -67,6 +67,10 @@ struct FrameSlot
     double rate = 1.0;
     // The pictures come from a player, not from the engine's drawing.
     bool external = false;
+    // Set by an external slot's filler: called when the pane shows the slot
+    // at a new size (a paused player draws its picture again), not under
+    // mutex.
+    std::function<void()> reshown;
     std::chrono::steady_clock::time_point due;
     // The PTZ view the rounds found for channel viewChn (viewKnown: a PTZ
     // camera's, in viewPan to viewIr; otherwise none), still as long as the

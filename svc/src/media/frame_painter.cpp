@@ -3,10 +3,9 @@
 #include "media/channel_look.h"
 
 #include "media/frame_engine.h"
-#include "media/live_stream.h"
+#include "media/pane_repaint.h"
 #include "media/pane_view.h"
 #include "media/play_registry.h"
-#include "media/player.h"
 #include "media/smart_area.h"
 #include "media/window_presenter.h"
 #include "sim/ptz_motion.h"
@@ -263,15 +262,17 @@ private:
             return;
         const QSize size = m_target->isVisible() ? m_target->size() : QSize();
         bool changed = false;
+        std::function<void()> reshown;
         {
             std::lock_guard<std::mutex> lock(m_slot->mutex);
             changed = m_slot->size != size;
             m_slot->size = size;
+            reshown = m_slot->reshown;
         }
         // A paused picture made while the pane was hidden was never drawn;
         // the pane showed the one before it until play went on.
-        if (changed && !size.isEmpty())
-            playerRedrawPaused(m_hWnd);
+        if (changed && !size.isEmpty() && reshown)
+            reshown();
     }
 
     void paintLatest()
@@ -380,6 +381,21 @@ void queueRefresh()
     QMetaObject::invokeMethod(app, &refreshAll, Qt::QueuedConnection);
 }
 
+// From any thread: the pane's painter repaints on the GUI thread.
+void queueRepaint(N_HWND hWnd)
+{
+    auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
+    if (!app)
+        return;
+    QMetaObject::invokeMethod(
+        app,
+        [hWnd] {
+            if (FramePainter* painter = painters().value(hWnd))
+                painter->repaint();
+        },
+        Qt::QueuedConnection);
+}
+
 void syncOnGuiThread(N_HWND hWnd)
 {
     Core* c = existingCore(); // queued from other threads: the library may be gone since
@@ -394,6 +410,7 @@ void syncOnGuiThread(N_HWND hWnd)
         QWidget* target = QWidget::find(WId(reinterpret_cast<quintptr>(hWnd)));
         if (!target)
             return; // the pane went away before the picture started
+        setPaneRepainter(&queueRepaint);
         painter = new FramePainter(hWnd, target, slot);
         painters().insert(hWnd, painter);
     } else {
@@ -402,20 +419,6 @@ void syncOnGuiThread(N_HWND hWnd)
 }
 
 } // namespace
-
-void repaintPane(N_HWND hWnd)
-{
-    auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
-    if (!app)
-        return;
-    QMetaObject::invokeMethod(
-        app,
-        [hWnd] {
-            if (FramePainter* painter = painters().value(hWnd))
-                painter->repaint();
-        },
-        Qt::QueuedConnection);
-}
 
 void syncDrawing(N_HWND hWnd)
 {
@@ -428,7 +431,8 @@ void syncDrawing(N_HWND hWnd)
     FrameEngine& engine = c->family<FrameEngine>();
     PlayCtrl ctrl;
     const bool known = c->family<PlayRegistry>().snapshot(hWnd, ctrl);
-    if (known && ctrl.playing && (PlayState::isRecorded(ctrl.state) || liveStreamOf(hWnd))) {
+    if (known && ctrl.playing
+        && (PlayState::isRecorded(ctrl.state) || c->family<PlayRegistry>().runsLiveStream(hWnd))) {
         // Recorded video, or a real camera's live stream: the handle's
         // player or stream fills the slot.
         engine.setFramesReady(&queueRefresh);

@@ -22,10 +22,6 @@ void syncDrawing(N_HWND hWnd);
 // recording), or nothing for a null info. Callable from any thread.
 void showDecoded(N_HWND hWnd, const PictureInfo* info, int fps, qint64 offsetMs, double rate = 1.0,
                  bool running = true);
-// Has the handle's widget repainted (its zoom, drawn rectangle or smart area
-// changed). Callable from any thread; nothing happens for a handle that shows
-// no picture.
-void repaintPane(N_HWND hWnd);
 
 } // namespace media
 } // namespace svc

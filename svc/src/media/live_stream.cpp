@@ -89,7 +89,10 @@ void dropOlderThanTwoSeconds(LiveStream& s, LiveClock::time_point now)
 
 struct LiveStreams : FamilyState
 {
-    explicit LiveStreams(Core&) {}
+    // The registry is made first, so that it outlives the streams.
+    explicit LiveStreams(Core& c)
+        : registry(c.family<PlayRegistry>())
+    {}
     ~LiveStreams() override { stop(); }
 
     void stop() override
@@ -99,8 +102,10 @@ struct LiveStreams : FamilyState
             std::lock_guard<std::mutex> lock(mutex);
             all.swap(running);
         }
-        for (auto& s : all)
+        for (auto& s : all) {
+            registry.setLiveStream(s.first, false);
             end(s.second);
+        }
     }
 
     static void end(const std::shared_ptr<LiveStream>& s)
@@ -121,6 +126,7 @@ struct LiveStreams : FamilyState
         return it == running.end() ? nullptr : it->second;
     }
 
+    PlayRegistry& registry;
     std::mutex mutex;
     std::map<N_HWND, std::shared_ptr<LiveStream>> running;
     std::map<N_HWND, QSize> paneSizes; // the last size each handle's pane drew at
@@ -500,6 +506,7 @@ void startLiveStream(N_HWND hWnd, CHN_ID chnId, int stream, unsigned int caps)
         std::lock_guard<std::mutex> lock(all->mutex);
         all->running[hWnd] = s;
     }
+    all->registry.setLiveStream(hWnd, true);
     s->thread = std::thread(runLive, s);
 }
 
@@ -547,6 +554,7 @@ void endLiveStreamOf(LiveStreams* all, N_HWND hWnd)
         s = it->second;
         all->running.erase(it);
     }
+    all->registry.setLiveStream(hWnd, false);
     LiveStreams::end(s);
     QSize size;
     {

@@ -1,7 +1,7 @@
 #include "media/pane_view.h"
 
 #include "core/core.h"
-#include "media/frame_painter.h"
+#include "media/pane_repaint.h"
 #include "media/play_registry.h"
 #include "media/smart_area.h"
 #include "sim/ptz_motion.h"

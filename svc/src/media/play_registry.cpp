@@ -103,6 +103,21 @@ void PlayRegistry::postPath(N_HWND hWnd, CEventBean event, const QString& path)
     });
 }
 
+void PlayRegistry::setLiveStream(N_HWND hWnd, bool runs)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (runs)
+        m_liveStreams.insert(hWnd);
+    else
+        m_liveStreams.erase(hWnd);
+}
+
+bool PlayRegistry::runsLiveStream(N_HWND hWnd) const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_liveStreams.count(hWnd) != 0;
+}
+
 void PlayRegistry::setScreen(int screen, const std::array<N_HWND, kScreenPanes>& handles)
 {
     std::lock_guard<std::mutex> lock(m_mutex);

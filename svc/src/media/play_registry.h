@@ -16,6 +16,7 @@
 #include <array>
 #include <map>
 #include <mutex>
+#include <set>
 #include <string>
 
 namespace svc {
@@ -99,6 +100,12 @@ public:
     // observer has taken its copy).
     void postPath(N_HWND hWnd, CEventBean event, const QString& path);
 
+    // Whether a real camera's live stream runs on the handle (up or waiting
+    // to be opened again): the stream fills the handle's slot, not the
+    // engine's drawing.
+    void setLiveStream(N_HWND hWnd, bool runs);
+    bool runsLiveStream(N_HWND hWnd) const;
+
     void setScreen(int screen, const std::array<N_HWND, kScreenPanes>& handles);
     std::array<N_HWND, kScreenPanes> screen(int screen) const;
     void forgetInScreens(N_HWND hWnd);
@@ -108,6 +115,7 @@ private:
     std::map<N_HWND, PlayCtrl> m_ctrls;
     std::map<N_HWND, IObserver<CEventBean>*> m_observerOf;
     std::map<int, std::array<N_HWND, kScreenPanes>> m_screens;
+    std::set<N_HWND> m_liveStreams;
     ObserverList<IObserver<CEventBean>, N_HWND> m_observers;
 };
 

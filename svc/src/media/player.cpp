@@ -552,6 +552,10 @@ int startPlayer(N_HWND hWnd, const PlayRequest& request)
         p->factor = 1;
     p->pos = double(request.start);
     p->slot = core().family<FrameEngine>().attachExternal(hWnd);
+    {
+        std::lock_guard<std::mutex> lock(p->slot->mutex);
+        p->slot->reshown = [hWnd] { playerRedrawPaused(hWnd); };
+    }
     p->output = std::make_unique<PaneOutput>(p->slot);
     {
         std::lock_guard<std::mutex> lock(all->mutex);

@@ -1,7 +1,7 @@
 #include "svc_smart_area.h"
 
 #include "core/core.h"
-#include "media/frame_painter.h"
+#include "media/pane_repaint.h"
 #include "media/smart_area.h"
 #include "svc_errors.h"
 
