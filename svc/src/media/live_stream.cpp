@@ -10,6 +10,7 @@
 #include "media/play_registry.h"
 #include "media/video_file.h"
 #include "onvif/stream_lookup.h"
+#include "svc_clock.h"
 #include "svc_codes.h"
 #include "svc_errors.h"
 #include "svc_event_codes.h"
@@ -36,6 +37,9 @@ namespace media {
 
 namespace {
 
+// What the stream measures of itself (its pictures and bytes a second, the
+// moment its pane takes to show) is real time; when it is opened again runs
+// on the library's clock, as the rest of the library's schedules do.
 using LiveClock = std::chrono::steady_clock;
 
 // The waits between the openings of a stream that dropped or could not be
@@ -448,9 +452,10 @@ void runLive(std::shared_ptr<LiveStream> self)
         first = false;
         bool called = false;
         {
+            SvcClock& clock = SvcClock::Get();
             std::unique_lock<std::mutex> lock(s.mutex);
-            called = s.cv.wait_for(lock, wait,
-                                   [&s] { return s.stopping.load() || s.retryNow.load(); });
+            called = clock.WaitUntil(s.cv, lock, clock.Now() + wait,
+                                     [&s] { return s.stopping.load() || s.retryNow.load(); });
         }
         // A camera's services may answer a moment before its stream does: a
         // try its answer called for that fails starts the short waits again
