@@ -22,6 +22,8 @@ enum : int {
     DATA_FOLDER_IN_USE = DB_CONNECT_FAILED,
     DB_OPERATION_FAILED = 1001,
     DB_EXCEPTION = 1003,
+    // Another device holds the address asked for.
+    ADDRESS_CONFLICT = 2010,
     DEVICE_OFFLINE = 2019,
     NO_MATCH = 2056,
     // A face or vehicle library that takes no more members.
@@ -31,10 +33,16 @@ enum : int {
     NAME_TOO_LONG = 2140,
     NO_PERMISSION = 2025,
     SERVER_UNREACHABLE = 2034,
+    // Cloud registration: the code names no device; the device has an account.
+    NO_SUCH_REG_CODE = 2036,
+    ALREADY_REGISTERED = 2037,
+    SHARE_WITH_SELF = 2051,
     USER_LOCKED_ADMIN = 2059,
     USER_LOCKED = 2064,
     CLIENT_VERSION_LOW = 2065,
     STANDBY_SERVER = 2129,
+    // A live stream dropped; the pane plays again by itself.
+    STREAM_RESUMING = 2167,
     OPERATION_FAILED = 5000,
     // A patrol route that was deleted meanwhile.
     ROUTE_NOT_FOUND = 5040,

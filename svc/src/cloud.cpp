@@ -31,9 +31,9 @@ using svc::Statement;
 
 namespace {
 
-constexpr int kNoSuchRegCode = 2036; // "The register code does not exist."
-constexpr int kRegistered = 2037;    // "The device has already been registered."
-constexpr int kShareWithSelf = 2051; // "Cannot share with yourself."
+constexpr int kNoSuchRegCode = SvcErr::NO_SUCH_REG_CODE;
+constexpr int kRegistered = SvcErr::ALREADY_REGISTERED;
+constexpr int kShareWithSelf = SvcErr::SHARE_WITH_SELF;
 constexpr int kMaxManaged = 64;      // cloud devices under local management
 constexpr int kMaxCloudNameChars = 64;
 

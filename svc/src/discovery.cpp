@@ -31,7 +31,7 @@ namespace {
 std::atomic<svc::ProbeHook> g_probeHook{nullptr};
 
 // "Device IP conflict."
-constexpr int kAddressConflict = 2010;
+constexpr int kAddressConflict = SvcErr::ADDRESS_CONFLICT;
 
 // The observers of discovery answers, and the devices on the network as they
 // stand now: a device moved to another address answers there.

@@ -184,10 +184,11 @@ private slots:
     {
         QTest::addColumn<QString>("code");
         QTest::addColumn<int>("result");
-        QTest::newRow("unknown") << "RC0000000" << 2036;
-        QTest::newRow("registered to an account") << "CLD0002IPC" << 2037;
+        QTest::newRow("unknown") << "RC0000000" << int(SvcErr::NO_SUCH_REG_CODE);
+        QTest::newRow("registered to an account")
+            << "CLD0002IPC" << int(SvcErr::ALREADY_REGISTERED);
         QTest::newRow("free") << "RC4H7K2M9P" << 0;
-        QTest::newRow("just registered") << "RC4H7K2M9P" << 2037;
+        QTest::newRow("just registered") << "RC4H7K2M9P" << int(SvcErr::ALREADY_REGISTERED);
     }
 
     void registerCodes()
@@ -243,13 +244,15 @@ private slots:
         QTest::addColumn<QString>("permission");
         QTest::addColumn<int>("validSecs");
         QTest::addColumn<int>("result");
-        QTest::newRow("oneself") << kOperator << "Live View" << 3600 << 2051;
+        QTest::newRow("oneself") << kOperator << "Live View" << 3600
+                                 << int(SvcErr::SHARE_WITH_SELF);
         QTest::newRow("unknown account") << "x@halvern.cloud"
-                                         << "Live View" << 3600 << 5012;
+                                         << "Live View" << 3600 << int(SvcErr::USER_NOT_FOUND);
         QTest::newRow("empty account") << ""
-                                       << "Live View" << 3600 << 2;
-        QTest::newRow("permission not offered") << kGuard << "Admin" << 3600 << 2;
-        QTest::newRow("expired") << kGuard << "Live View" << -10 << 2;
+                                       << "Live View" << 3600 << int(SvcErr::INVALID_PARAM);
+        QTest::newRow("permission not offered")
+            << kGuard << "Admin" << 3600 << int(SvcErr::INVALID_PARAM);
+        QTest::newRow("expired") << kGuard << "Live View" << -10 << int(SvcErr::INVALID_PARAM);
     }
 
     void shareRequests()

@@ -60,7 +60,7 @@ private slots:
         QTest::addColumn<int>("freeMB");
         QTest::newRow("card") << "Camera 01" << 0 << 2 << 30436 << 29000;
         QTest::newRow("no card") << "Camera 02" << 0 << 0 << 0 << 0;
-        QTest::newRow("off line") << "Camera 03" << 2019 << -1 << 0 << 0;
+        QTest::newRow("off line") << "Camera 03" << int(SvcErr::DEVICE_OFFLINE) << -1 << 0 << 0;
     }
 
     void cameraCards()

@@ -131,14 +131,15 @@ private slots:
         QTest::addColumn<QString>("password");
         QTest::addColumn<int>("result");
         QTest::newRow("wrong password") << "admin"
-                                        << "Wrong-Pw-1" << 5013;
+                                        << "Wrong-Pw-1" << int(SvcErr::WRONG_PASSWORD);
         QTest::newRow("empty password") << "admin"
-                                        << "" << 5013;
-        QTest::newRow("wrong user") << "operator" << HalvernTest::deviceFactoryPassword() << 5013;
+                                        << "" << int(SvcErr::WRONG_PASSWORD);
+        QTest::newRow("wrong user")
+            << "operator" << HalvernTest::deviceFactoryPassword() << int(SvcErr::WRONG_PASSWORD);
         // The account the devices leave the factory with, which the guide offers.
         QTest::newRow("factory account") << "admin" << HalvernTest::deviceFactoryPassword() << 0;
         QTest::newRow("administrator's password")
-            << "admin" << QString(HalvernTest::adminPassword()) << 5013;
+            << "admin" << QString(HalvernTest::adminPassword()) << int(SvcErr::WRONG_PASSWORD);
     }
 
     void addingNeedsTheDevicesCredentials()
@@ -193,25 +194,25 @@ private slots:
         QTest::newRow("wrong password") << "Wrong-Pw-1"
                                         << "10.20.0.5"
                                         << "255.255.255.0"
-                                        << "10.20.0.1" << 5013;
+                                        << "10.20.0.1" << int(SvcErr::WRONG_PASSWORD);
         QTest::newRow("mask with a gap") << pw << "10.20.0.5"
                                          << "255.0.255.0"
-                                         << "10.20.0.1" << 2;
+                                         << "10.20.0.1" << int(SvcErr::INVALID_PARAM);
         QTest::newRow("gateway in another subnet") << pw << "10.20.0.5"
                                                    << "255.255.255.0"
-                                                   << "10.21.0.1" << 2;
+                                                   << "10.21.0.1" << int(SvcErr::INVALID_PARAM);
         QTest::newRow("gateway is the address") << pw << "10.20.0.5"
                                                 << "255.255.255.0"
-                                                << "10.20.0.5" << 2;
+                                                << "10.20.0.5" << int(SvcErr::INVALID_PARAM);
         QTest::newRow("broadcast address") << pw << "10.20.0.255"
                                            << "255.255.255.0"
-                                           << "10.20.0.1" << 2;
+                                           << "10.20.0.1" << int(SvcErr::INVALID_PARAM);
         QTest::newRow("leading zero") << pw << "10.20.0.05"
                                       << "255.255.255.0"
-                                      << "10.20.0.1" << 2;
+                                      << "10.20.0.1" << int(SvcErr::INVALID_PARAM);
         QTest::newRow("taken by another device") << pw << "192.168.0.181"
                                                  << "255.255.255.0"
-                                                 << "192.168.0.1" << 2010;
+                                                 << "192.168.0.1" << int(SvcErr::ADDRESS_CONFLICT);
         QTest::newRow("moved") << pw << "10.20.0.5"
                                << "255.255.255.0"
                                << "10.20.0.1" << 0;

@@ -165,15 +165,17 @@ private slots:
         QTest::newRow("quote doubled") << "fl_log_user = 'o''p' " << 0 << 0;
         QTest::newRow("time range")
             << "fl_log_time BETWEEN '2000-01-01 00:00:00' AND '2999-01-01 00:00:00' " << 0 << -1;
-        QTest::newRow("or") << "fl_log_user = 'x' OR 1= 1" << 2 << 0;
-        QTest::newRow("unknown field") << "pwhash = 'x'" << 2 << 0;
+        QTest::newRow("or") << "fl_log_user = 'x' OR 1= 1" << int(SvcErr::INVALID_PARAM) << 0;
+        QTest::newRow("unknown field") << "pwhash = 'x'" << int(SvcErr::INVALID_PARAM) << 0;
         QTest::newRow("statement end") << "fl_log_type= 1; DELETE FROM oplog" << 2 << 0;
-        QTest::newRow("open quote") << "fl_log_user = 'x" << 2 << 0;
-        QTest::newRow("number as text") << "fl_log_type= '1'" << 2 << 0;
-        QTest::newRow("like on number") << "fl_log_type LIKE '1'" << 2 << 0;
-        QTest::newRow("empty in") << "fl_log_user IN )" << 2 << 0;
-        QTest::newRow("subquery") << "fl_log_user IN (SELECT name FROM users)" << 2 << 0;
-        QTest::newRow("comment") << "fl_log_type= 1 -- x" << 2 << 0;
+        QTest::newRow("open quote") << "fl_log_user = 'x" << int(SvcErr::INVALID_PARAM) << 0;
+        QTest::newRow("number as text") << "fl_log_type= '1'" << int(SvcErr::INVALID_PARAM) << 0;
+        QTest::newRow("like on number")
+            << "fl_log_type LIKE '1'" << int(SvcErr::INVALID_PARAM) << 0;
+        QTest::newRow("empty in") << "fl_log_user IN )" << int(SvcErr::INVALID_PARAM) << 0;
+        QTest::newRow("subquery") << "fl_log_user IN (SELECT name FROM users)"
+                                  << int(SvcErr::INVALID_PARAM) << 0;
+        QTest::newRow("comment") << "fl_log_type= 1 -- x" << int(SvcErr::INVALID_PARAM) << 0;
     }
     void conditions()
     {

@@ -230,13 +230,13 @@ private slots:
         QTest::addColumn<int>("wnd");
         QTest::addColumn<int>("sub");
         QTest::addColumn<int>("code");
-        QTest::newRow("idle pane") << 0 << 0 << 1 << 0 << 8;
-        QTest::newRow("no stream") << 2 << 0 << 1 << 0 << 4;
-        QTest::newRow("card wall") << 1 << 1 << 1 << 0 << 4;
-        QTest::newRow("unknown wall") << 1 << 2 << 1 << 0 << 8;
-        QTest::newRow("unknown window") << 1 << 0 << 9 << 0 << 8;
-        QTest::newRow("pane beyond the split") << 1 << 0 << 1 << 4 << 2;
-        QTest::newRow("negative pane") << 1 << 0 << 1 << -1 << 2;
+        QTest::newRow("idle pane") << 0 << 0 << 1 << 0 << int(SvcErr::NOT_FOUND);
+        QTest::newRow("no stream") << 2 << 0 << 1 << 0 << int(SvcErr::NOT_SUPPORTED);
+        QTest::newRow("card wall") << 1 << 1 << 1 << 0 << int(SvcErr::NOT_SUPPORTED);
+        QTest::newRow("unknown wall") << 1 << 2 << 1 << 0 << int(SvcErr::NOT_FOUND);
+        QTest::newRow("unknown window") << 1 << 0 << 9 << 0 << int(SvcErr::NOT_FOUND);
+        QTest::newRow("pane beyond the split") << 1 << 0 << 1 << 4 << int(SvcErr::INVALID_PARAM);
+        QTest::newRow("negative pane") << 1 << 0 << 1 << -1 << int(SvcErr::INVALID_PARAM);
     }
     void wallRefusals()
     {

@@ -147,10 +147,11 @@ private slots:
         QTest::newRow("host name") << QHostInfo::localHostName() << 6003 << 0 << 0;
         QTest::newRow("site address") << "vms.halvern.local" << 6003 << 0 << 0;
         QTest::newRow("standby address") << "standby.halvern.local" << 6003 << 0 << 1;
-        QTest::newRow("other host") << "192.0.2.77" << 6003 << 2034 << 0;
-        QTest::newRow("other name") << "nowhere.example" << 6003 << 2034 << 0;
-        QTest::newRow("wrong port") << "127.0.0.1" << 6004 << 2034 << 0;
-        QTest::newRow("empty") << "" << 6003 << 2034 << 0;
+        QTest::newRow("other host") << "192.0.2.77" << 6003 << int(SvcErr::SERVER_UNREACHABLE) << 0;
+        QTest::newRow("other name")
+            << "nowhere.example" << 6003 << int(SvcErr::SERVER_UNREACHABLE) << 0;
+        QTest::newRow("wrong port") << "127.0.0.1" << 6004 << int(SvcErr::SERVER_UNREACHABLE) << 0;
+        QTest::newRow("empty") << "" << 6003 << int(SvcErr::SERVER_UNREACHABLE) << 0;
     }
 
     void serverAddresses()
@@ -345,18 +346,19 @@ private slots:
         QTest::newRow("letters and signs") << QByteArray("night_op-2.b+") << 0;
         QTest::newRow("32 characters") << QByteArray(32, 'n') << 0;
         QTest::newRow("32 characters of two bytes") << QByteArray("é").repeated(32) << 0;
-        QTest::newRow("33 characters") << QByteArray(33, 'n') << 2;
-        QTest::newRow("100,000 bytes") << QByteArray(100000, 'n') << 2;
-        QTest::newRow("NUL inside") << QByteArray("admin\0evil", 10) << 2;
-        QTest::newRow("control character") << QByteArray("op\x1b[31m") << 2;
-        QTest::newRow("line break") << QByteArray("op\nname") << 2;
-        QTest::newRow("invalid UTF-8") << QByteArray("op\xff\xfe") << 2;
-        QTest::newRow("overlong UTF-8") << QByteArray("op\xc0\xaf") << 2;
-        QTest::newRow("leading space") << QByteArray(" admin") << 2;
-        QTest::newRow("trailing space") << QByteArray("admin ") << 2;
+        QTest::newRow("33 characters") << QByteArray(33, 'n') << int(SvcErr::INVALID_PARAM);
+        QTest::newRow("100,000 bytes") << QByteArray(100000, 'n') << int(SvcErr::INVALID_PARAM);
+        QTest::newRow("NUL inside") << QByteArray("admin\0evil", 10) << int(SvcErr::INVALID_PARAM);
+        QTest::newRow("control character")
+            << QByteArray("op\x1b[31m") << int(SvcErr::INVALID_PARAM);
+        QTest::newRow("line break") << QByteArray("op\nname") << int(SvcErr::INVALID_PARAM);
+        QTest::newRow("invalid UTF-8") << QByteArray("op\xff\xfe") << int(SvcErr::INVALID_PARAM);
+        QTest::newRow("overlong UTF-8") << QByteArray("op\xc0\xaf") << int(SvcErr::INVALID_PARAM);
+        QTest::newRow("leading space") << QByteArray(" admin") << int(SvcErr::INVALID_PARAM);
+        QTest::newRow("trailing space") << QByteArray("admin ") << int(SvcErr::INVALID_PARAM);
         QTest::newRow("right-to-left override") << QByteArray("op\xe2\x80\xae"
                                                               "name")
-                                                << 2;
+                                                << int(SvcErr::INVALID_PARAM);
     }
 
     // Regression: names with NUL bytes, control characters, invalid UTF-8,
@@ -391,11 +393,11 @@ private slots:
         QTest::addColumn<int>("result");
         QTest::newRow("letters and digits") << QStringLiteral("night0wl") << 0;
         QTest::newRow("accented") << QStringLiteral("\u00e9t\u00e9-2024") << 0;
-        QTest::newRow("three letters") << QStringLiteral("abc") << 2;
-        QTest::newRow("seven") << QStringLiteral("abcdef1") << 2;
-        QTest::newRow("letters only") << QStringLiteral("abcdefgh") << 2;
-        QTest::newRow("digits only") << QStringLiteral("12345678") << 2;
-        QTest::newRow("empty") << QString() << 2;
+        QTest::newRow("three letters") << QStringLiteral("abc") << int(SvcErr::INVALID_PARAM);
+        QTest::newRow("seven") << QStringLiteral("abcdef1") << int(SvcErr::INVALID_PARAM);
+        QTest::newRow("letters only") << QStringLiteral("abcdefgh") << int(SvcErr::INVALID_PARAM);
+        QTest::newRow("digits only") << QStringLiteral("12345678") << int(SvcErr::INVALID_PARAM);
+        QTest::newRow("empty") << QString() << int(SvcErr::INVALID_PARAM);
     }
 
     // Regression: an administrator could be given the password "abc".

@@ -220,10 +220,13 @@ private slots:
         QTest::addColumn<bool>("loggedIn");
         QTest::addColumn<bool>("doorAct"); // else the manual alarm
         QTest::addColumn<int>("code");
-        QTest::newRow("door of a camera without one") << 0 << true << true << 4;
-        QTest::newRow("alarm of an offline camera") << 1 << true << false << 2019;
-        QTest::newRow("alarm without a session") << 0 << false << false << 2025;
-        QTest::newRow("door without a session") << 0 << false << true << 2025;
+        QTest::newRow("door of a camera without one")
+            << 0 << true << true << int(SvcErr::NOT_SUPPORTED);
+        QTest::newRow("alarm of an offline camera")
+            << 1 << true << false << int(SvcErr::DEVICE_OFFLINE);
+        QTest::newRow("alarm without a session")
+            << 0 << false << false << int(SvcErr::NO_PERMISSION);
+        QTest::newRow("door without a session") << 0 << false << true << int(SvcErr::NO_PERMISSION);
     }
     void refusalsShowTheErrorText()
     {

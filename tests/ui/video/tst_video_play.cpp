@@ -205,10 +205,14 @@ private slots:
         QTest::addColumn<int>("libraryCode");
         QTest::addColumn<int>("code");
         QTest::addColumn<bool>("named");
-        QTest::newRow("camera offline") << "offline" << 2019 << 2019 << true;
-        QTest::newRow("video resumes") << "offline" << 2019 << 2167 << false;
-        QTest::newRow("unknown channel") << "unknown" << 8 << 8 << false;
-        QTest::newRow("unknown channel, other code") << "unknown" << 8 << 2019 << false;
+        QTest::newRow("camera offline")
+            << "offline" << int(SvcErr::DEVICE_OFFLINE) << int(SvcErr::DEVICE_OFFLINE) << true;
+        QTest::newRow("video resumes")
+            << "offline" << int(SvcErr::DEVICE_OFFLINE) << int(SvcErr::STREAM_RESUMING) << false;
+        QTest::newRow("unknown channel")
+            << "unknown" << int(SvcErr::NOT_FOUND) << int(SvcErr::NOT_FOUND) << false;
+        QTest::newRow("unknown channel, other code")
+            << "unknown" << int(SvcErr::NOT_FOUND) << int(SvcErr::DEVICE_OFFLINE) << false;
     }
 
     void errorTextNamesTheChannel()
