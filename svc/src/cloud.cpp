@@ -34,7 +34,7 @@ namespace {
 constexpr int kNoSuchRegCode = SvcErr::NO_SUCH_REG_CODE;
 constexpr int kRegistered = SvcErr::ALREADY_REGISTERED;
 constexpr int kShareWithSelf = SvcErr::SHARE_WITH_SELF;
-constexpr int kMaxManaged = 64;      // cloud devices under local management
+constexpr int kMaxManaged = 64; // cloud devices under local management
 constexpr int kMaxCloudNameChars = 64;
 
 class CloudState : public svc::FamilyState
