@@ -112,13 +112,7 @@ QVariant ALarmRecordModelEx::data(const QModelIndex& index, int role) const
         switch (index.column()) {
         case 0: return QString();
         case 1: return QString::fromUtf8(alarm.alarmTime.c_str());
-        case 2: {
-            const QString name = QString::fromUtf8(alarm.sourceName.c_str());
-            if (alarm.sourceDetail.empty())
-                return name;
-            return name + QStringLiteral(" [") + QString::fromUtf8(alarm.sourceDetail.c_str())
-                   + QLatin1Char(']');
-        }
+        case 2: return GetAlarmSourceText(alarm.sourceName, alarm.sourceDetail);
         case 3: return GetAlarmTypeText(alarm.type, alarm.subType);
         default: return QVariant();
         }

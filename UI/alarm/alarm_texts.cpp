@@ -219,3 +219,11 @@ QString GetEmergencyBellText(int kind)
         text.clear();
     return text;
 }
+
+QString GetAlarmSourceText(const std::string& name, const std::string& detail)
+{
+    const QString device = QString::fromUtf8(name.c_str());
+    if (detail.empty())
+        return device;
+    return device + QStringLiteral(" [") + QString::fromUtf8(detail.c_str()) + QLatin1Char(']');
+}

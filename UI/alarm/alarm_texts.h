@@ -10,6 +10,8 @@
 #include <QColor>
 #include <QString>
 
+#include <string>
+
 // Types 701 (alarm control panel) and 801 (door access) take their name from
 // the sub-type; callers without a sub-type pass -1. Unknown types give the
 // empty text and one log line.
@@ -23,3 +25,6 @@ QString GetAlarmLevelText(int level);
 QColor GetAlarmLevelColor(int level);
 QString GetAlarmCheckText(bool acknowledged);
 QString GetEmergencyBellText(int kind);
+// An alarm's source as the records show and export it: the device, and in
+// brackets the channel or zone that alarmed when the record names one.
+QString GetAlarmSourceText(const std::string& name, const std::string& detail);

@@ -51,9 +51,7 @@ QString Utf8(const std::string& s)
 
 QString SourceText(const CAlarmBean& a)
 {
-    if (a.sourceDetail.empty())
-        return Utf8(a.sourceName);
-    return Utf8(a.sourceName) + QStringLiteral(" [") + Utf8(a.sourceDetail) + QLatin1Char(']');
+    return GetAlarmSourceText(a.sourceName, a.sourceDetail);
 }
 
 N_TIME_T AlarmSeconds(const CAlarmBean& a)
@@ -255,8 +253,10 @@ QStringList AlarmRecordExportThread::HeaderFields()
 
 QStringList AlarmRecordExportThread::RecordFields(const CAlarmBean& a)
 {
+    // The source as the page shows it: the device alone lost which of its
+    // channels or zones alarmed.
     return {Utf8(a.alarmTime),
-            Utf8(a.sourceName),
+            SourceText(a),
             GetAlarmTypeText(a.type, a.subType),
             GetAlarmLevelText(a.level),
             GetAlarmCheckText(a.acknowledged != 0),

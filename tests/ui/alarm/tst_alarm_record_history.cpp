@@ -27,6 +27,7 @@
 #include "widgets/combo_box_ex.h"
 #include "widgets/custom_check.h"
 #include "widgets/line_edit_ex.h"
+#include "widgets/model_ex.h"
 #include "widgets/page_bar.h"
 #include "widgets/scope_select_wgt.h"
 
@@ -41,6 +42,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -93,15 +95,17 @@ class TestAlarmRecordHistory : public QObject
     long long m_camera = -1;
     QList<long long> m_ids;
 
-    CAlarmQueryCond FixtureCond(long long span = 1000) const
+    CAlarmQueryCond FixtureCond(long long span = 1000, long long from = -1) const
     {
+        if (from < 0)
+            from = m_base;
         struct Item
         {
             int code;
             int op;
             long long value;
         };
-        const Item items[] = {{5, 3, m_base}, {5, 4, m_base + span}, {5, 7, m_base + span}};
+        const Item items[] = {{5, 3, from}, {5, 4, from + span}, {5, 7, from + span}};
         CAlarmQueryCond c;
         for (const Item& i : items) {
             CAlarmQueryCondItem it;
@@ -508,7 +512,8 @@ private slots:
             QCOMPARE(row.size(), 8);
         // The oldest alarm is the last line; its remark stays one field.
         QCOMPARE(rows.last().at(0), TimeText(m_base));
-        QCOMPARE(rows.last().at(1), QStringLiteral("Camera 01"));
+        // The source as the page shows it.
+        QCOMPARE(rows.last().at(1), QStringLiteral("Camera 01 [Camera 01]"));
         QCOMPARE(rows.last().at(7), QString::fromUtf8("'=1+1, 已确认\n\"ok\""));
 
         // Pictures of the video alarms, named as the picture grid names them.
@@ -541,6 +546,51 @@ private slots:
 
     // Regression: the save dialog proposed "Alarm File" without extension in
     // the working directory, and a name typed without ".csv" was written so.
+    // Regression: the export kept only the device of "Alarm Source" ("NVR
+    // 01"), so which of its channels alarmed was lost; it writes what the
+    // page shows ("NVR 01 [NVR 01 CH05]").
+    void exportWritesTheSourceAsThePageShowsIt()
+    {
+        std::list<CChannelBean> channels;
+        QCOMPARE(svc->DevGetChannelList(HalvernTest::deviceNamed("NVR 01"), CHANNEL_TYPE_VIDEO, 0,
+                                        channels),
+                 0);
+        QVERIFY(channels.size() >= 5);
+        const CChannelBean channel = *std::next(channels.begin(), 4);
+        const long long at = m_base + 5000;
+        svc::setClockForTests(&fakeNow);
+        g_now = at;
+        long long id = 0;
+        const int raised = svc::raiseAlarm(501, channel.chnId, 1, 0, &id);
+        svc::setClockForTests(nullptr);
+        QCOMPARE(raised, 0);
+
+        QTemporaryDir dir;
+        ModalRunner::Process().AnswerFiles(
+            HalvernTest::AnswerPath([&](QWidget*, const QString&, const QString&, const QString&) {
+                return dir.filePath(QStringLiteral("source.csv"));
+            }));
+        QWidget parent;
+        auto* table = new AlarmRecordHistoryRecordInfo(&parent);
+        CAlarmQueryCond cond = FixtureCond(2, at);
+        searched(*table, cond);
+        QAbstractItemModel* model = table->findChild<QTableView*>()->model();
+        QCOMPARE(model->rowCount(), 1);
+        const QString shown = model->index(0, 2).data(ModelEx::TEXT_ROLE).toString();
+        QCOMPARE(shown, QStringLiteral("NVR 01 [%1]").arg(QString::fromStdString(channel.name)));
+        QSignalSpy ended(table, &AlarmRecordHistoryRecordInfo::exportEnded);
+        table->OnExportFileBtnClick();
+        ModalRunner::Process().AnswerFiles(nullptr);
+        QVERIFY(ended.wait(60000));
+        QCOMPARE(ended.at(0).at(0).toInt(), int(SuperExportThread::EXPORT_DONE));
+        QList<QStringList> rows;
+        QString error;
+        QVERIFY2(CsvReader::ReadFile(dir.filePath(QStringLiteral("source.csv")), rows, error),
+                 qPrintable(error));
+        QCOMPARE(rows.size(), 2);
+        QCOMPARE(rows.at(1).at(1), shown);
+    }
+
     void exportProposesACsvInTheDownloadFolder()
     {
         QTemporaryDir dir;
