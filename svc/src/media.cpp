@@ -294,7 +294,7 @@ int changeRealStream(N_HWND hWnd, CHN_ID chnId, int stream)
         if (!c || c->state != PlayState::LIVE || c->chnId != chnId)
             return SvcErr::NOT_FOUND; // stopped or replaced meanwhile
         c->stream = chosen;
-        postState(hWnd, 2);
+        postState(hWnd, PlayState::LIVE);
     }
     startLiveStream(hWnd, chnId, chosen, caps);
     syncDrawing(hWnd);
@@ -503,7 +503,7 @@ int SvcMedia::AvStopPlay(N_HWND hWnd)
         if (!reg.findLocked(hWnd))
             return SvcErr::OK; // nothing plays: nothing to report
         reg.eraseLocked(hWnd);
-        postState(hWnd, 0);
+        postState(hWnd, PlayState::IDLE);
     }
     syncDrawing(hWnd);
     return SvcErr::OK;

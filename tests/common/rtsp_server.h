@@ -17,6 +17,23 @@
 
 namespace HalvernTest {
 
+// The port a started fixture prints ("PORT <n>") once it listens; 0 when it
+// ended or said nothing within 20 s.
+inline int listeningPort(QProcess& process)
+{
+    QByteArray out;
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 20000 && process.state() == QProcess::Running) {
+        process.waitForReadyRead(1000);
+        out += process.readAllStandardOutput();
+        const int at = out.indexOf("PORT ");
+        if (at >= 0 && out.indexOf('\n', at) > at)
+            return out.mid(at + 5, out.indexOf('\n', at) - at - 5).trimmed().toInt();
+    }
+    return 0;
+}
+
 class RtspServer
 {
 public:
@@ -52,6 +69,8 @@ public:
         if (!m_user.isEmpty())
             args << QStringLiteral("--user") << m_user << QStringLiteral("--password")
                  << m_password;
+        if (m_basic)
+            args << QStringLiteral("--basic");
         for (const Stream& s : m_streams) {
             QString spec = QStringLiteral("%1=%2:%3x%4@%5:%6")
                                .arg(s.path, s.codec)
@@ -69,18 +88,9 @@ public:
         m_process->start(QStringLiteral("/usr/bin/python3"), args);
         if (!m_process->waitForStarted(10000))
             return false;
-        QByteArray out;
-        QElapsedTimer clock;
-        clock.start();
-        while (clock.elapsed() < 20000 && m_process->state() == QProcess::Running) {
-            m_process->waitForReadyRead(1000);
-            out += m_process->readAllStandardOutput();
-            const int at = out.indexOf("PORT ");
-            if (at >= 0 && out.indexOf('\n', at) > at) {
-                m_port = out.mid(at + 5, out.indexOf('\n', at) - at - 5).trimmed().toInt();
-                return m_port > 0;
-            }
-        }
+        m_port = listeningPort(*m_process);
+        if (m_port > 0)
+            return true;
         m_errors = m_process->readAllStandardError();
         return false;
     }
@@ -95,6 +105,8 @@ public:
         m_process.reset();
     }
 
+    // The account is asked for by Basic authentication instead of Digest.
+    void setBasic(bool basic) { m_basic = basic; }
     int port() const { return m_port; }
     QString url(const QString& path) const
     {
@@ -106,6 +118,7 @@ private:
     QVector<Stream> m_streams;
     QString m_user;
     QString m_password;
+    bool m_basic = false;
     std::unique_ptr<QProcess> m_process;
     int m_port = 0;
     QByteArray m_errors;

@@ -8,6 +8,7 @@
 #include "media/live_sound.h"
 #include "media/pane_output.h"
 #include "media/play_registry.h"
+#include "media/rtsp_challenge.h"
 #include "media/video_file.h"
 #include "onvif/stream_lookup.h"
 #include "svc_clock.h"
@@ -64,6 +65,7 @@ struct LiveStream
     // The camera answers again: a stream waiting to be opened again is
     // opened now rather than after its wait.
     std::atomic<bool> retryNow{false};
+    bool basicRefusalLogged = false; // the stream's thread's
     std::mutex mutex;
     std::condition_variable cv;
     // Under mutex:
@@ -204,7 +206,7 @@ void streamUp(LiveStream& s)
         PlayRegistry& reg = c->family<PlayRegistry>();
         std::lock_guard<std::mutex> lock(reg.mutex());
         if (PlayCtrl* ctrl = playOf(reg, s)) {
-            if (!ctrl->playing && ctrl->error == kStreamResumeCode) {
+            if (!ctrl->playing) {
                 reg.resumeLocked(s.hWnd, *ctrl, s.caps);
                 resumed = true;
             }
@@ -227,8 +229,9 @@ void streamAnswers(LiveStream& s, bool& reported)
 }
 
 // The stream dropped or could not be opened: recordings end their piece,
-// the pane shows that its video resumes by itself, the camera is reported.
-void streamDown(LiveStream& s, bool& reported, bool first)
+// the pane shows why (code: its video resumes by itself, or what keeps it
+// away), the camera is reported.
+void streamDown(LiveStream& s, bool& reported, bool first, int code)
 {
     {
         std::lock_guard<std::mutex> lock(s.sinkMutex);
@@ -246,7 +249,7 @@ void streamDown(LiveStream& s, bool& reported, bool first)
         PlayRegistry& reg = c->family<PlayRegistry>();
         std::lock_guard<std::mutex> lock(reg.mutex());
         if (PlayCtrl* ctrl = playOf(reg, s))
-            dropped = reg.dropLocked(s.hWnd, *ctrl);
+            dropped = reg.downLocked(s.hWnd, *ctrl, code);
     }
     if (dropped)
         syncDrawing(s.hWnd); // the slot goes: the pane shows no picture
@@ -254,6 +257,46 @@ void streamDown(LiveStream& s, bool& reported, bool first)
         onvif::reportRealStreamState(s.chnId, false);
         reported = false;
     }
+}
+
+// Whether the stream's account goes to its reader, asked of the server
+// before each opening: 0 and give set for a server that offers Digest (or
+// speaks TLS); 0 and give clear for one that asks for no account or cannot
+// be asked, so that a server whose challenge changes by the opening finds
+// no password to answer with; BASIC_AUTH_REFUSED for one that asks for
+// Basic alone, unless the device's record allows it (logged once a stream).
+int accountFor(LiveStream& s, const onvif::StreamEndpoint& ep, bool& give)
+{
+    give = false;
+    if (ep.user.empty())
+        return SvcErr::OK;
+    const QString uri = QString::fromStdString(ep.uri);
+    if (uri.startsWith(QLatin1String("rtsps://"), Qt::CaseInsensitive)) {
+        give = true;
+        return SvcErr::OK;
+    }
+    switch (probeRtspChallenge(uri, kLiveSocketTimeoutMs, [&s] { return s.stopping.load(); })) {
+    case RtspChallenge::DIGEST: give = true; return SvcErr::OK;
+    case RtspChallenge::BASIC_ONLY:
+        if (ep.allowBasic) {
+            give = true;
+            return SvcErr::OK;
+        }
+        if (!s.basicRefusalLogged) {
+            s.basicRefusalLogged = true;
+            svcLog(3, "svc/media", __LINE__,
+                   QStringLiteral("Live stream of channel [%1]: %2 asks for the password by "
+                                  "Basic authentication without TLS; not sent (the device's "
+                                  "record does not allow it)")
+                       .arg(s.chnId)
+                       .arg(loggedName(ep)));
+        }
+        return SvcErr::BASIC_AUTH_REFUSED;
+    case RtspChallenge::NONE:
+    case RtspChallenge::OTHER:
+    case RtspChallenge::NO_ANSWER: break;
+    }
+    return SvcErr::OK;
 }
 
 // Waits for the pane to have a size (a stream chosen by it), at most a
@@ -377,6 +420,71 @@ void playOpened(LiveStream& s, VideoReader& reader, bool& reported, const QSize&
     output->finish();
 }
 
+// One opening of the stream, played until it drops or is stopped; the code
+// its pane is told once it is down. played: pictures came.
+int openAndPlay(LiveStream& s, LiveStreams* all, bool& reported, bool& played)
+{
+    played = false;
+    onvif::StreamEndpoint ep;
+    if (!endpointFor(s, ep))
+        return kStreamResumeCode;
+    bool withAccount = false;
+    if (const int rc = accountFor(s, ep, withAccount))
+        return rc;
+    LiveSoundDecoder soundDecoder; // outlives the reader that calls it
+    VideoReader reader;
+    LiveSource source;
+    source.url = withAccount ? urlWithCredentials(ep) : QString::fromStdString(ep.uri);
+    source.name = loggedName(ep);
+    source.tcp = ep.transport != 0;
+    source.timeoutMs = kLiveSocketTimeoutMs;
+    source.stopped = [&s] { return s.stopping.load(); };
+    LiveStream* stream = &s;
+    reader.setPacketObserver(
+        [stream](const AVPacket* packet, const AVStream* st, const AVCodecContext* dec) {
+            {
+                std::lock_guard<std::mutex> lock(stream->mutex);
+                stream->bytes.emplace_back(LiveClock::now(), packet->size);
+            }
+            std::lock_guard<std::mutex> lock(stream->sinkMutex);
+            for (const auto& sink : stream->sinks)
+                sink->packet(packet, st, dec);
+        });
+    reader.setSoundObserver(
+        [all, stream, &soundDecoder](const AVPacket* packet, const AVStream* st) {
+            if (!all)
+                return;
+            std::lock_guard<std::mutex> lock(all->soundMutex);
+            if (all->soundWnd != stream->hWnd || !all->sound)
+                return; // decoded only while heard
+            LiveSoundTarget* target = all->sound.get();
+            soundDecoder.decode(packet, st, [target](const int16_t* samples, int count, int rate) {
+                target->sound(samples, count, rate);
+            });
+        });
+    // The display's memory for the pane is a round trip to the display
+    // server, the opening several to the camera: the two waits overlap
+    // rather than add up.
+    std::unique_ptr<PaneOutput> output = outputFor(s);
+    std::future<void> windowReady;
+    if (output) {
+        PaneOutput* out = output.get();
+        try {
+            windowReady = std::async(std::launch::async, [out] { out->prepareWindow(); });
+        } catch (const std::system_error&) {
+            // No thread to be had: prepared after the opening instead.
+        }
+    }
+    const bool opened = reader.openLive(source) == SvcErr::OK;
+    if (windowReady.valid())
+        windowReady.wait();
+    if (opened) {
+        playOpened(s, reader, reported, QSize(ep.width, ep.height), std::move(output));
+        played = reported;
+    }
+    return kStreamResumeCode;
+}
+
 void runLive(std::shared_ptr<LiveStream> self)
 {
     LiveStream& s = *self;
@@ -389,67 +497,18 @@ void runLive(std::shared_ptr<LiveStream> self)
     LiveStreams* all = liveStreams();
     while (!s.stopping) {
         s.retryNow = false; // a call for a try from now on is one after this one
-        onvif::StreamEndpoint ep;
-        LiveSoundDecoder soundDecoder; // outlives the reader that calls it
-        VideoReader reader;
-        bool opened = false;
-        if (endpointFor(s, ep)) {
-            LiveSource source;
-            source.url = urlWithCredentials(ep);
-            source.name = loggedName(ep);
-            source.tcp = ep.transport != 0;
-            source.timeoutMs = kLiveSocketTimeoutMs;
-            source.stopped = [&s] { return s.stopping.load(); };
-            LiveStream* stream = &s;
-            reader.setPacketObserver(
-                [stream](const AVPacket* packet, const AVStream* st, const AVCodecContext* dec) {
-                    {
-                        std::lock_guard<std::mutex> lock(stream->mutex);
-                        stream->bytes.emplace_back(LiveClock::now(), packet->size);
-                    }
-                    std::lock_guard<std::mutex> lock(stream->sinkMutex);
-                    for (const auto& sink : stream->sinks)
-                        sink->packet(packet, st, dec);
-                });
-            reader.setSoundObserver(
-                [all, stream, &soundDecoder](const AVPacket* packet, const AVStream* st) {
-                    if (!all)
-                        return;
-                    std::lock_guard<std::mutex> lock(all->soundMutex);
-                    if (all->soundWnd != stream->hWnd || !all->sound)
-                        return; // decoded only while heard
-                    LiveSoundTarget* target = all->sound.get();
-                    soundDecoder.decode(packet, st,
-                                        [target](const int16_t* samples, int count, int rate) {
-                                            target->sound(samples, count, rate);
-                                        });
-                });
-            // The display's memory for the pane is a round trip to the
-            // display server, the opening several to the camera: the two
-            // waits overlap rather than add up.
-            std::unique_ptr<PaneOutput> output = outputFor(s);
-            std::future<void> windowReady;
-            if (output) {
-                PaneOutput* out = output.get();
-                try {
-                    windowReady = std::async(std::launch::async, [out] { out->prepareWindow(); });
-                } catch (const std::system_error&) {
-                    // No thread to be had: prepared after the opening instead.
-                }
-            }
-            opened = reader.openLive(source) == SvcErr::OK;
-            if (windowReady.valid())
-                windowReady.wait();
-            if (opened) {
-                playOpened(s, reader, reported, QSize(ep.width, ep.height), std::move(output));
-                if (reported)
-                    wait = kLiveFirstRetry; // it played: the next opening is soon
-            }
-        }
+        bool played = false;
+        const int code = openAndPlay(s, all, reported, played);
+        if (played)
+            wait = kLiveFirstRetry; // it played: the next opening is soon
         if (s.stopping)
             break;
-        streamDown(s, reported, first);
+        streamDown(s, reported, first, code);
         first = false;
+        // A server that asks for what it may not be given asks for it again
+        // at the longest wait, without an account to answer with meanwhile.
+        if (code == SvcErr::BASIC_AUTH_REFUSED)
+            wait = kLiveLastRetry;
         bool called = false;
         {
             SvcClock& clock = SvcClock::Get();

@@ -26,13 +26,18 @@ const PlayCtrl* PlayRegistry::findLocked(N_HWND hWnd) const
 
 bool PlayRegistry::dropLocked(N_HWND hWnd, PlayCtrl& c)
 {
-    if (!c.playing)
+    return c.playing && downLocked(hWnd, c, kStreamResumeCode);
+}
+
+bool PlayRegistry::downLocked(N_HWND hWnd, PlayCtrl& c, int code)
+{
+    if (!c.playing && c.error == code)
         return false;
     c.playing = false;
     c.caps = 0;
-    c.error = kStreamResumeCode;
+    c.error = code;
     post(hWnd, CEventBean(SvcEvent::PLAY_STATE, 0, c.state, 0));
-    post(hWnd, CEventBean(SvcEvent::PLAY_ERROR, 0, kStreamResumeCode, 0));
+    post(hWnd, CEventBean(SvcEvent::PLAY_ERROR, 0, code, 0));
     return true;
 }
 

@@ -83,6 +83,9 @@ public:
     // pane is told that its video resumes by itself. False when it was not
     // playing.
     bool dropLocked(N_HWND hWnd, PlayCtrl& c);
+    // Under mutex(): the play's stream is down for the reason code: nothing
+    // is drawn and the pane is told why. False when it was told so already.
+    bool downLocked(N_HWND hWnd, PlayCtrl& c, int code);
     // Under mutex(): the play's stream is back, with what it offers.
     void resumeLocked(N_HWND hWnd, PlayCtrl& c, unsigned int caps);
 

@@ -26,6 +26,7 @@ bool channelStream(CHN_ID chnId, int stream, StreamEndpoint& out)
     out.user = dev.user;
     out.password = dev.password;
     out.transport = dev.transport;
+    out.allowBasic = dev.allowBasicAuth;
     out.stream = index;
     out.width = p.width;
     out.height = p.height;

@@ -22,6 +22,9 @@ struct StreamEndpoint
     int height = 0;
     std::string encoding;    // "H264", "H265", or empty when unknown
     std::string snapshotUri; // http URI of the profile's snapshot; empty when none
+    // The device's record lets the password cross readable (Basic
+    // authentication without TLS).
+    bool allowBasic = false;
 };
 
 // Whether the channel is a channel of a real ONVIF device (not simulated).

@@ -385,7 +385,7 @@ private slots:
         QTRY_COMPARE(filesEnding(localFolder, QStringLiteral(".mp4")).size(), 1);
         QVERIFY(filesEnding(localFolder, QStringLiteral(".part")).isEmpty());
         // A try failed while it was away (the waits between the tries are
-        // checked on the library's clock by tst_live_reconnect).
+        // checked on the library's clock by tst_live_openings).
         QTRY_VERIFY_WITH_TIMEOUT(failedOpenings(url) >= 1, 10000);
 
         // The camera's services answer a moment before its stream is served.
@@ -459,7 +459,7 @@ private slots:
         // What a click on the timeline's centre row asks (the slot its view's
         // click reaches): the centre's recording plays from there.
         form.Timeline()->OnPlayRecord(rec.begin + 1, RECORD_SRC_CENTER);
-        QTRY_VERIFY_WITH_TIMEOUT(pane->GetStatusInfo()->nPlayStatus >= 3, 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(pane->GetStatusInfo()->nPlayStatus >= PlayState::RECORDED_FIRST, 15000);
         QTRY_VERIFY_WITH_TIMEOUT(showsBars(shownBy(pane)), 15000);
         QTRY_COMPARE(form.Engine(0)->RecordSource(), int(RECORD_SRC_CENTER));
         QTRY_VERIFY_WITH_TIMEOUT(playTime() >= rec.begin + 1, 10000);

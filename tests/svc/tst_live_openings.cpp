@@ -1,0 +1,223 @@
+// How a real camera's stream is opened: again after it could not be opened,
+// on the library's clock, so that the schedule is checked against what that
+// clock says rather than against deadlines of real time (the camera a
+// loopback port that takes each connection and closes it at once: every try
+// of the library is one connection there); and with the camera's password
+// only where it does not cross the network readable (servers on loopback
+// that record the Authorization headers they are sent).
+
+#include "fake_clock.h"
+#include "live_camera.h"
+#include "log_lines.h"
+#include "media/live_stream.h"
+#include "rtsp_challenge_stub.h"
+#include "sim_site.h"
+#include "test_env.h"
+
+#include <QTcpServer>
+#include <QTcpSocket>
+
+using namespace HalvernTest;
+
+namespace {
+
+// Counts the connections made to it and closes each.
+class ClosingPort : public QObject
+{
+public:
+    ClosingPort()
+    {
+        connect(&m_server, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket* s = m_server.nextPendingConnection()) {
+                ++m_tries;
+                s->abort();
+                s->deleteLater();
+            }
+        });
+    }
+    bool listen() { return m_server.listen(QHostAddress::LocalHost); }
+    QString url() const
+    {
+        return QStringLiteral("rtsp://127.0.0.1:%1/live").arg(m_server.serverPort());
+    }
+    int tries() const { return m_tries; }
+
+private:
+    QTcpServer m_server;
+    int m_tries = 0;
+};
+
+} // namespace
+
+class LiveReconnectTest : public QObject
+{
+    Q_OBJECT
+
+    FakeClock* m_clock = nullptr;
+    CHN_ID m_camera = -1;
+
+    // Lets the library's threads do what is due up to now, then checks that
+    // the camera was tried `tries` times.
+    bool triedTimes(const ClosingPort& port, int tries)
+    {
+        if (!m_clock->settle())
+            return false;
+        QCoreApplication::processEvents(); // the connections the port took meanwhile
+        return port.tries() == tries;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        m_clock = new FakeClock;
+        HalvernTest::writeSite({{QStringLiteral("Cameras"), 1}});
+        QCOMPARE(manager()->StartupService(), 0);
+        QCOMPARE(HalvernTest::loginAdmin(), 0);
+        m_camera = HalvernTest::firstChannelOf("Camera 01");
+        QVERIFY(m_camera > 0);
+    }
+
+    void cleanupTestCase()
+    {
+        manager()->SessionLogout();
+        manager()->CleanupService();
+        CServiceManager::DelInstance();
+        delete m_clock;
+    }
+
+    // Tried at once, then after 1, 2, 4 and 8 s of the library's clock; a
+    // call for a try (the camera's services answer again) tries at once and
+    // starts the waits again from the shortest.
+    void triesFollowTheLibraryClock()
+    {
+        ClosingPort port;
+        QVERIFY(port.listen());
+        FakeOnvif onvif;
+        svc::onvif::StreamEndpoint ep;
+        ep.uri = port.url().toStdString();
+        ep.transport = 1;
+        ep.width = 320;
+        ep.height = 180;
+        ep.encoding = "H264";
+        onvif.set(m_camera, {ep});
+
+        LivePane live(QSize(160, 90));
+        QCOMPARE(manager()->AvPlayLive(m_camera, live.h, 0, 0, 0, WND_PLAY_LIVE), 0);
+        QTRY_COMPARE(port.tries(), 1);
+        int tries = 1;
+        for (const int waitMs : {1000, 2000, 4000, 8000}) {
+            QVERIFY(triedTimes(port, tries));
+            m_clock->advance(waitMs - 1);
+            QVERIFY2(triedTimes(port, tries), qPrintable(QString::number(waitMs)));
+            m_clock->advance(1);
+            ++tries;
+            QTRY_COMPARE(port.tries(), tries);
+        }
+        QVERIFY(triedTimes(port, tries));
+        svc::media::retryLiveStream(live.h);
+        ++tries;
+        QTRY_COMPARE(port.tries(), tries);
+        QVERIFY(triedTimes(port, tries));
+        m_clock->advance(999);
+        QVERIFY(triedTimes(port, tries));
+        m_clock->advance(1);
+        QTRY_COMPARE(port.tries(), tries + 1);
+        QCOMPARE(liveStatus(live.h).nPlaying, 0);
+        QCOMPARE(liveStatus(live.h).nPlayStatus, int(PlayState::LIVE));
+    }
+
+    // A server that asks for the password by Basic authentication, on a
+    // connection without TLS, is not sent it unless the device's record
+    // allows it: the pane says why (its own code), the log says so once
+    // whatever the number of tries, and the tries come at the longest wait.
+    // Where Digest is offered beside Basic, Digest is what goes. A server
+    // that asks for no account when looked at and for Basic at the opening
+    // finds no password to answer with.
+    void basicAuthenticationOnlyWhereAllowed_data()
+    {
+        QTest::addColumn<QString>("challenge");
+        QTest::addColumn<int>("plain");
+        QTest::addColumn<QString>("sent");
+        QTest::newRow("Basic alone") << "basic" << 0 << QString();
+        QTest::newRow("Digest and Basic") << "digest+basic" << 0 << "Digest ";
+        QTest::newRow("Basic asked after a look without") << "basic" << 1 << QString();
+    }
+
+    void basicAuthenticationOnlyWhereAllowed()
+    {
+        QFETCH(QString, challenge);
+        QFETCH(int, plain);
+        QFETCH(QString, sent);
+        RtspChallengeStub server(challenge, plain);
+        QVERIFY(server.start());
+        FakeOnvif onvif;
+        svc::onvif::StreamEndpoint ep;
+        ep.uri = server.url(QStringLiteral("/live")).toStdString();
+        ep.user = "viewer";
+        ep.password = "s3cret";
+        ep.width = 320;
+        ep.height = 180;
+        onvif.set(m_camera, {ep});
+        const LogMark log;
+
+        LivePane live(QSize(160, 90));
+        QCOMPARE(manager()->AvPlayLive(m_camera, live.h, 0, 0, 0, WND_PLAY_LIVE), 0);
+        const bool refused = challenge == QLatin1String("basic") && plain == 0;
+        if (refused) {
+            QTRY_COMPARE(live.events.count(SvcEvent::PLAY_ERROR, SvcErr::BASIC_AUTH_REFUSED), 1);
+            for (int i = 0; i < 3; ++i) {
+                const int before = server.requests().size();
+                QVERIFY(m_clock->settle());
+                m_clock->advance(29999);
+                QVERIFY(m_clock->settle());
+                QCOMPARE(server.requests().size(), before);
+                m_clock->advance(1);
+                QTRY_VERIFY(server.requests().size() > before);
+            }
+            QVERIFY(m_clock->settle());
+            QCOMPARE(live.events.count(SvcEvent::PLAY_ERROR, SvcErr::BASIC_AUTH_REFUSED), 1);
+            QCOMPARE(log.From(QStringLiteral("svc/media"), QStringLiteral("Basic")).size(), 1);
+        } else {
+            // Looked at, then opened: the opening's requests come after the look's.
+            QTRY_VERIFY(server.requests().size() >= 2);
+            QTRY_COMPARE(live.events.count(SvcEvent::PLAY_ERROR, SvcErr::STREAM_RESUMING), 1);
+            QVERIFY(m_clock->settle());
+        }
+        QVERIFY(!server.requests().isEmpty());
+        for (const QString& r : server.authorized())
+            QVERIFY2(!sent.isEmpty() && r.section(QLatin1Char(' '), 1).startsWith(sent),
+                     qPrintable(r));
+        if (!sent.isEmpty())
+            QVERIFY(!server.authorized().isEmpty());
+        QCOMPARE(liveStatus(live.h).nPlaying, 0);
+    }
+
+    // A device whose record allows Basic authentication plays from a server
+    // that asks for it.
+    void basicAuthenticationWhereAllowedPlays()
+    {
+        RtspServer server({{QStringLiteral("/live"),
+                            QStringLiteral("h264"),
+                            QSize(320, 180),
+                            25,
+                            QStringLiteral("blue"),
+                            {}}},
+                          QStringLiteral("viewer"), QStringLiteral("s3cret"));
+        server.setBasic(true);
+        QVERIFY2(server.start(), server.errors().constData());
+        FakeOnvif onvif;
+        auto ep = endpointOf(server, QStringLiteral("/live"), QSize(320, 180));
+        ep.user = "viewer";
+        ep.password = "s3cret";
+        ep.allowBasic = true;
+        onvif.set(m_camera, {ep});
+        LivePane live(QSize(160, 90));
+        QVERIFY(QTest::qWaitForWindowExposed(&live.widget));
+        QCOMPARE(manager()->AvPlayLive(m_camera, live.h, 0, 0, 0, WND_PLAY_LIVE), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(nearColour(liveMiddle(live.widget), Qt::blue), 15000);
+        QCOMPARE(liveStatus(live.h).nPlaying, 1);
+    }
+};
+
+HALVERN_TEST_MAIN(LiveReconnectTest)
+#include "tst_live_openings.moc"
