@@ -1156,8 +1156,10 @@ void VideoPlay::ShowPopup(int kind, const QString& text, const QString& folder, 
 void VideoPlay::setErrMsg(int code)
 {
     if (code == 0) {
+        // The tool tip held the whole text: it goes with it.
         m_errText.clear();
         ui->label->clear();
+        ui->label->setToolTip(QString());
     } else if (ShownChannel() > 0) {
         TxtErrCode* texts = TxtErrCode::GetInstance();
         CChannelBean channel;
