@@ -11,6 +11,7 @@
 #include "core/data_folder_lock.h"
 #include "core/unfinished_files.h"
 #include "default_sounds.h"
+#include "media/kept_recordings.h"
 #include "onvif/real_devices_engine.h"
 #include "service_manager.h"
 #include "sim/simulator.h"
@@ -74,7 +75,7 @@ int runLifetimeStart()
         return rc;
     }
     // Recordings and downloads a kill cut short are finished or removed.
-    svc::settleUnfinishedFiles();
+    svc::media::settleKeptPieces(svc::settleUnfinishedFiles());
     // Record 200 names this file by default; without it alarms are silent.
     // A failure is logged inside and does not stop the start.
     svc::installDefaultAlarmSound(CCommonUtil::GetDefaultDataPath()

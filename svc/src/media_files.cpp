@@ -204,11 +204,13 @@ QString reserveRecordingFile(LocalRecordings& recs, const QString& folder,
                                                         .arg(QFileInfo(base).suffix()));
     const QString path = folder + name;
     const QString scratch = temporaryNameOf(path);
-    // A transport stream plays up to where it stops; an MP4 lacks its index.
-    if (beginUnfinished(scratch, path,
-                        container == Container::Ts ? UnfinishedKind::PlayableToTheCut
-                                                   : UnfinishedKind::UnusableWhenCut)
-        != 0)
+    // A transport stream plays up to where it stops, an MP4 in fragments up
+    // to its last whole fragment; a plain MP4 lacks its index.
+    const UnfinishedKind kind = container == Container::Ts ? UnfinishedKind::PlayableToTheCut
+                                : container == Container::FragmentedMp4
+                                    ? UnfinishedKind::PlayableFragments
+                                    : UnfinishedKind::UnusableWhenCut;
+    if (beginUnfinished(scratch, path, kind) != 0)
         return QString();
     // Made here, under the lock, so that two starts cannot take the same name.
     QFile placeholder(scratch);
@@ -420,7 +422,8 @@ int startRecord(N_HWND hWnd, std::string& channel)
         reg.post(hWnd, CEventBean(SvcEvent::PANE_RECORD_STATE, 0, 0, 23));
         return SvcErr::IO_FAILED;
     }
-    const Container container = param.localFormat == 1 ? Container::Ts : Container::Mp4;
+    // Either way a kill leaves a file that plays up to its last second.
+    const Container container = param.localFormat == 1 ? Container::Ts : Container::FragmentedMp4;
     auto r = std::make_shared<Recording>();
     r->path = reserveRecordingFile(recs, folder, ctrl.chnName, QDateTime::currentDateTime(),
                                    container);

@@ -46,6 +46,10 @@ public:
         QString pattern = QStringLiteral("bars"); // or a colour: red, green, blue, white, black
         QString record;                           // the served stream kept in this file
         bool sound = false; // an audio track beside: G.711 A-law, a 1 kHz sine
+        // With sound: "pcma", "pcmu" (G.711 A-law, mu-law at 8 kHz) or "aac".
+        QString soundCodec = QStringLiteral("pcma");
+        bool bframes = false; // H.264 High with two B-frames, or H.265 with B-frames
+        double gop = 1.0;     // seconds between key frames
     };
 
     explicit RtspServer(QVector<Stream> streams, QString user = QString(),
@@ -81,7 +85,11 @@ public:
             if (!s.record.isEmpty())
                 spec += QStringLiteral(":record=") + s.record;
             if (s.sound)
-                spec += QStringLiteral(":sound");
+                spec += QStringLiteral(":sound=") + s.soundCodec;
+            if (s.bframes)
+                spec += QStringLiteral(":bframes");
+            if (s.gop != 1.0)
+                spec += QStringLiteral(":gop=") + QString::number(s.gop);
             args << QStringLiteral("--stream") << spec;
         }
         // Debian's python3-gi serves the system's interpreter only.

@@ -60,4 +60,65 @@ inline VideoProbe probeVideo(const QString& path)
     return out;
 }
 
+// What FFmpeg's own decoder says of the whole file (`ffmpeg -v error -i F
+// -f null -`): empty when every packet of every stream decodes cleanly.
+inline QString decodeComplaints(const QString& path)
+{
+    QProcess p;
+    p.start(QStringLiteral("ffmpeg"),
+            {QStringLiteral("-nostdin"), QStringLiteral("-v"), QStringLiteral("error"),
+             QStringLiteral("-i"), path, QStringLiteral("-f"), QStringLiteral("null"),
+             QStringLiteral("-")});
+    if (!p.waitForFinished(120000))
+        return QStringLiteral("ffmpeg did not finish");
+    const QString said = QString::fromUtf8(p.readAllStandardError()).trimmed();
+    return p.exitCode() == 0 || !said.isEmpty()
+               ? said
+               : QStringLiteral("ffmpeg failed: %1").arg(p.exitCode());
+}
+
+// The order of the first video stream's packets as ffprobe reads them.
+struct PacketOrder
+{
+    int packets = 0;
+    int reordered = 0;          // packets whose presentation time is not their decoding time
+    bool dtsIncreasing = false; // every decoding time after the one before
+};
+
+inline PacketOrder packetOrderOf(const QString& path)
+{
+    PacketOrder out;
+    QProcess p;
+    p.start(QStringLiteral("ffprobe"),
+            {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-select_streams"),
+             QStringLiteral("v:0"), QStringLiteral("-show_entries"),
+             QStringLiteral("packet=pts,dts"), QStringLiteral("-of"), QStringLiteral("csv=p=0"),
+             path});
+    if (!p.waitForFinished(120000) || p.exitCode() != 0)
+        return out;
+    out.dtsIncreasing = true;
+    bool first = true;
+    long long last = 0;
+    for (const QString& line : QString::fromUtf8(p.readAllStandardOutput()).split('\n')) {
+        const QStringList v = line.trimmed().split(QLatin1Char(','));
+        if (v.size() < 2)
+            continue;
+        bool okPts = false;
+        bool okDts = false;
+        const long long pts = v[0].toLongLong(&okPts);
+        const long long dts = v[1].toLongLong(&okDts);
+        ++out.packets;
+        if (!okPts || !okDts) {
+            out.dtsIncreasing = false;
+            continue;
+        }
+        out.reordered += pts != dts;
+        if (!first && dts <= last)
+            out.dtsIncreasing = false;
+        first = false;
+        last = dts;
+    }
+    return out;
+}
+
 } // namespace HalvernTest

@@ -11,10 +11,14 @@
 #include "video_probe.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
+
+#include <algorithm>
+#include <limits>
 
 using namespace HalvernTest;
 
@@ -188,6 +192,97 @@ private slots:
         QCOMPARE(runWithin(recorded, sentPictures), recorded.size());
     }
 
+    // A camera's B-frames and sound kept as a recorder keeps them: pictures
+    // in decoding order with their own presentation times, the sound beside
+    // (AAC as it comes, G.711 made AAC), nothing FFmpeg's decoder complains
+    // of, and the recording begins at the key frame before it was asked for.
+    // Regression: every packet's presentation time was made its decoding
+    // time, the sound was dropped, and a 5 s recording of a camera with a
+    // key frame every 2 s lasted 3 s.
+    void recordingKeepsOrderSoundAndStart_data()
+    {
+        QTest::addColumn<QString>("codec");
+        QTest::addColumn<QString>("sound");
+        QTest::addColumn<int>("format"); // 0 MP4, 1 transport stream, 2 the centre
+        QTest::newRow("H.264 High, AAC, MP4") << "h264"
+                                              << "aac" << 0;
+        QTest::newRow("H.264 High, G.711 A-law, transport stream") << "h264"
+                                                                   << "pcma" << 1;
+        QTest::newRow("H.265, G.711 mu-law, MP4") << "h265"
+                                                  << "pcmu" << 0;
+        QTest::newRow("H.265, AAC, centre") << "h265"
+                                            << "aac" << 2;
+    }
+
+    void recordingKeepsOrderSoundAndStart()
+    {
+        QFETCH(QString, codec);
+        QFETCH(QString, sound);
+        QFETCH(int, format);
+        const bool hevc = codec == QLatin1String("h265");
+        RtspServer::Stream stream{
+            QStringLiteral("/live"), codec, QSize(480, 270), 25, QStringLiteral("bars"), {}, true};
+        stream.soundCodec = sound;
+        stream.bframes = true;
+        stream.gop = 2.0;
+        RtspServer server({stream});
+        QVERIFY2(server.start(), server.errors().constData());
+        FakeOnvif onvif;
+        onvif.set(m_camera, {endpointOf(server, QStringLiteral("/live"), QSize(480, 270), 1,
+                                        hevc ? "H265" : "H264")});
+        setLocalFormat(format == 1 ? 1 : 0);
+        const QString centre = HalvernTest::dataDir()
+                               + QStringLiteral("CentreRecordings/%1/").arg(m_camera);
+        const QStringList centreBefore = filesIn(centre, QStringLiteral(".ts"));
+        LivePane pane(QSize(240, 135));
+        QCOMPARE(manager()->AvPlayLive(m_camera, pane.h, 0, 0, 0, WND_PLAY_LIVE), 0);
+        CStreamStatBean stats;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            manager()->AvVideoGetStatistics(pane.h, stats) == 0 && stats.nFrameRate > 0, 15000);
+        // Past the stream's first key frame, into its next two seconds.
+        QElapsedTimer playing;
+        playing.start();
+        QTRY_VERIFY_WITH_TIMEOUT(playing.elapsed() >= 3000, 10000);
+        QElapsedTimer recording;
+        recording.start();
+        QCOMPARE(format == 2 ? manager()->AvStartManualRec(pane.h)
+                             : manager()->AvStartRecord(pane.h),
+                 0);
+        QTRY_VERIFY_WITH_TIMEOUT(recording.elapsed() >= 5000, 15000);
+        QCOMPARE(format == 2 ? manager()->AvStopManualRec(pane.h) : manager()->AvStopRecord(pane.h),
+                 0);
+        QString path;
+        if (format == 2) {
+            QStringList made = filesIn(centre, QStringLiteral(".ts"));
+            for (const QString& f : centreBefore)
+                made.removeAll(f);
+            QCOMPARE(made.size(), 1);
+            path = centre + made.first();
+        } else {
+            QTRY_COMPARE(pane.events.count(69, -1), 1);
+            const QStringList files = filesIn(m_local, format == 1 ? QStringLiteral(".ts")
+                                                                   : QStringLiteral(".mp4"));
+            QCOMPARE(files.size(), 1);
+            path = m_local + files.first();
+        }
+
+        const VideoProbe probe = probeVideo(path);
+        QVERIFY(probe.ok);
+        QCOMPARE(probe.streams,
+                 (QStringList{hevc ? QStringLiteral("video:hevc") : QStringLiteral("video:h264"),
+                              QStringLiteral("audio:aac")}));
+        QCOMPARE(probe.size, QSize(480, 270));
+        // Five seconds asked for, within a picture: the key frame before the
+        // start and what followed it are in.
+        QVERIFY2(probe.duration >= 5.0 - 0.04, qPrintable(QString::number(probe.duration)));
+        const PacketOrder order = packetOrderOf(path);
+        QVERIFY2(order.packets >= 125, qPrintable(QString::number(order.packets)));
+        QVERIFY(order.dtsIncreasing);
+        QVERIFY2(order.reordered > order.packets / 3, qPrintable(QString::number(order.reordered)));
+        const QString complaints = decodeComplaints(path);
+        QVERIFY2(complaints.isEmpty(), qPrintable(complaints.left(2000)));
+    }
+
     // The camera drops while the pane records: the file is finished where
     // the stream stopped, and the next begins once it is back.
     void droppedCameraLeavesTwoWholeFiles()
@@ -251,6 +346,10 @@ private slots:
         FakeOnvif onvif;
         onvif.set(m_camera, {endpointOf(server, QStringLiteral("/live"), QSize(320, 180))});
         setLocalFormat(0);
+        std::list<CRecordBean> centreBefore;
+        QCOMPARE(manager()->AvSearchRecord(m_camera, SVC_RECORD_SRC_CENTER, RECORD_TYPE_ALL, 0,
+                                           std::numeric_limits<int>::max(), centreBefore),
+                 0);
         qint64 begin = 0;
         {
             LivePane pane(QSize(160, 90));
@@ -269,8 +368,11 @@ private slots:
         QCOMPARE(manager()->AvSearchRecord(m_camera, SVC_RECORD_SRC_CENTER, RECORD_TYPE_ALL,
                                            int(begin - 2 * 86400), int(end + 2 * 86400), found),
                  0);
-        QCOMPARE(found.size(), size_t(1));
-        const CRecordBean rec = found.front();
+        // One more than the pieces the tests before recorded: the newest.
+        QCOMPARE(found.size(), centreBefore.size() + 1);
+        const CRecordBean rec = *std::max_element(
+            found.begin(), found.end(),
+            [](const CRecordBean& a, const CRecordBean& b) { return a.begin < b.begin; });
         // In the device's time, which the site may keep apart from the system's.
         QVERIFY2(rec.end - rec.begin >= 4 && rec.end - rec.begin <= end - begin + 1,
                  qPrintable(QStringLiteral("%1-%2").arg(rec.begin).arg(rec.end)));

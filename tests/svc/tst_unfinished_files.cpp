@@ -1,12 +1,14 @@
 // A process killed while it records and downloads leaves no file under a final
 // name that lacks its end; the next start finishes what plays up to the cut
-// and removes the rest, with a log line for each. Regression: an MP4
-// recording killed half-way stayed under its final name, unplayable ("moov
-// atom not found").
+// (a transport stream, an MP4 in fragments, cut to its last whole part) and
+// removes the rest, with a log line for each. Regressions: an MP4 recording
+// killed half-way stayed under its final name, unplayable ("moov atom not
+// found"); then a killed recording of a real camera lost all it had recorded.
 //
 // The recorder is this program itself, started again as a child that records
 // and downloads until it is killed with SIGKILL.
 
+#include "live_camera.h"
 #include "service_manager.h"
 #include "sim_site.h"
 #include "test_env.h"
@@ -16,16 +18,20 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QWidget>
 #include <QtTest>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
 
 const char kChildVariable[] = "HALVERN_UNFINISHED_CHILD";
+// In a child that records a camera: the camera's stream.
+const char kCameraVariable[] = "HALVERN_UNFINISHED_CAMERA";
 
-CServiceManager* svc()
+CServiceManager* lib()
 {
     return CServiceManager::GetInstance();
 }
@@ -60,12 +66,12 @@ qint64 sizeOfFirst(const QString& folder, const QString& pattern)
 void setRecordFormat(int format)
 {
     CRecordParam p;
-    svc()->GetSysConfig(SysConfigId::RECORD, &p);
+    lib()->GetSysConfig(SysConfigId::RECORD, &p);
     p.localFormat = format;
     p.localFolder = recordFolder();
     p.downloadFolder = downloadFolder();
     p.downloadFormat = 0;
-    svc()->SetSysConfig(SysConfigId::RECORD, &p);
+    lib()->SetSysConfig(SysConfigId::RECORD, &p);
 }
 
 N_HWND handleOf(QWidget& w)
@@ -73,12 +79,62 @@ N_HWND handleOf(QWidget& w)
     return reinterpret_cast<N_HWND>(w.winId());
 }
 
+QString centreFolder(long long camera)
+{
+    return dataFolder() + QStringLiteral("CentreRecordings/%1/").arg(camera);
+}
+
+// How many fragments an MP4 holds so far (its movie fragment boxes).
+int fragmentsIn(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll().count("moof") : 0;
+}
+
+// The child that records a real camera: one pane plays its stream, recorded
+// locally (MP4) and on the centre at once, until the parent kills it.
+int runCameraChild(const QString& url)
+{
+    if (lib()->StartupService() != 0
+        || lib()->SessionLogin("admin", HalvernTest::adminPassword(), 0) != 0)
+        return 2;
+    const long long camera = HalvernTest::firstChannelOf("Camera 01");
+    HalvernTest::FakeOnvif onvif;
+    svc::onvif::StreamEndpoint ep;
+    ep.uri = url.toStdString();
+    ep.transport = 1;
+    ep.width = 480;
+    ep.height = 270;
+    ep.encoding = "H264";
+    onvif.set(camera, {ep});
+    QWidget pane;
+    pane.resize(240, 135);
+    pane.show();
+    if (lib()->AvPlayLive(camera, handleOf(pane), 0, 0, 0, WND_PLAY_LIVE) != 0)
+        return 3;
+    CStreamStatBean stats;
+    if (!QTest::qWaitFor(
+            [&] {
+                return lib()->AvVideoGetStatistics(handleOf(pane), stats) == 0
+                       && stats.nFrameRate > 0;
+            },
+            60000))
+        return 4;
+    setRecordFormat(0);
+    if (lib()->AvStartRecord(handleOf(pane)) != 0 || lib()->AvStartManualRec(handleOf(pane)) != 0)
+        return 5;
+    std::printf("ready\n");
+    std::fflush(stdout);
+    QEventLoop running;
+    return running.exec();
+}
+
 // The child: an MP4 and a transport-stream recording and a long download
 // run until the parent kills the process.
 int runChild()
 {
-    if (svc()->StartupService() != 0
-        || svc()->SessionLogin("admin", HalvernTest::adminPassword(), 0) != 0)
+    if (lib()->StartupService() != 0
+        || lib()->SessionLogin("admin", HalvernTest::adminPassword(), 0) != 0)
         return 2;
     const long long camera = HalvernTest::firstChannelOf("Camera 01");
     QWidget mp4Pane;
@@ -86,25 +142,28 @@ int runChild()
     for (QWidget* w : {&mp4Pane, &tsPane}) {
         w->resize(320, 180);
         w->show();
-        if (svc()->AvPlayLive(camera, handleOf(*w), 0, 0, 0, WND_PLAY_LIVE) != 0)
+        if (lib()->AvPlayLive(camera, handleOf(*w), 0, 0, 0, WND_PLAY_LIVE) != 0)
             return 3;
     }
     setRecordFormat(0);
-    if (svc()->AvStartRecord(handleOf(mp4Pane)) != 0)
+    if (lib()->AvStartRecord(handleOf(mp4Pane)) != 0)
         return 4;
     setRecordFormat(1);
-    if (svc()->AvStartRecord(handleOf(tsPane)) != 0)
+    if (lib()->AvStartRecord(handleOf(tsPane)) != 0)
         return 4;
     const int to = int(QDateTime::currentSecsSinceEpoch() / 60 * 60 - 3600);
-    if (svc()->AvRecordStartDownload(camera, SVC_RECORD_SRC_DEVICE, RECORD_TYPE_ALL, to - 1200, to,
+    if (lib()->AvRecordStartDownload(camera, SVC_RECORD_SRC_DEVICE, RECORD_TYPE_ALL, to - 1200, to,
                                      DOWNLOAD_SPEED_NORMAL)
         != 0)
         return 5;
-    // Ready once every file has some of its bytes: then the parent kills.
+    // Ready once every file has some of its bytes, the MP4 a whole fragment
+    // (one more begun after it): then the parent kills.
     const bool ready = QTest::qWaitFor(
         [] {
             const QStringList downloads = filesIn(downloadFolder());
-            return sizeOfFirst(recordFolder(), QStringLiteral("*.mp4*")) > 0
+            const QStringList mp4 =
+                QDir(recordFolder()).entryList({QStringLiteral("*.mp4*")}, QDir::Files);
+            return !mp4.isEmpty() && fragmentsIn(recordFolder() + mp4.first()) >= 2
                    && sizeOfFirst(recordFolder(), QStringLiteral("*.ts*")) > 0
                    && !downloads.isEmpty()
                    && QFileInfo(downloadFolder() + downloads.first()).size() > 0;
@@ -119,6 +178,27 @@ int runChild()
     return running.exec();
 }
 
+// Starts this program again as the child (recording camera when it is not
+// empty, else the simulated site) and gives its first line: "ready" once it
+// records.
+QByteArray startChild(QProcess& child, const QString& camera)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QLatin1String(kChildVariable), QStringLiteral("1"));
+    if (!camera.isEmpty())
+        env.insert(QLatin1String(kCameraVariable), camera);
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(QCoreApplication::applicationFilePath(), QStringList());
+    if (!child.waitForStarted())
+        return QByteArray("not started");
+    QElapsedTimer waited;
+    waited.start();
+    while (!child.canReadLine() && child.state() == QProcess::Running && waited.elapsed() < 180000)
+        child.waitForReadyRead(500);
+    return child.readLine().trimmed();
+}
+
 } // namespace
 
 class UnfinishedFilesTest : public QObject
@@ -131,18 +211,7 @@ private slots:
         // A small recorded stream: minutes are made quickly.
         HalvernTest::writeVideo({{QStringLiteral("RecordStream"), QStringLiteral("160x96@5,48")}});
         QProcess child;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QLatin1String(kChildVariable), QStringLiteral("1"));
-        child.setProcessEnvironment(env);
-        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        child.start(QCoreApplication::applicationFilePath(), QStringList());
-        QVERIFY(child.waitForStarted());
-        QElapsedTimer waited;
-        waited.start();
-        while (!child.canReadLine() && child.state() == QProcess::Running
-               && waited.elapsed() < 180000)
-            child.waitForReadyRead(500);
-        QCOMPARE(child.readLine().trimmed(), QByteArray("ready"));
+        QCOMPARE(startChild(child, {}), QByteArray("ready"));
         child.kill(); // SIGKILL: nothing of the child's own runs after it
         QVERIFY(child.waitForFinished());
         QCOMPARE(child.exitStatus(), QProcess::CrashExit);
@@ -159,17 +228,19 @@ private slots:
         QVERIFY2(!downloaded.first().endsWith(QLatin1String(".mp4")),
                  qPrintable(downloaded.first()));
 
-        // The next start: the transport stream is kept under its final name and
-        // plays; the MP4 without its index and the download are removed.
-        QCOMPARE(svc()->StartupService(), 0);
+        // The next start: the transport stream and the MP4 in fragments are
+        // kept under their final names and play; the download is removed.
+        QCOMPARE(lib()->StartupService(), 0);
         const QStringList kept = filesIn(recordFolder());
-        QCOMPARE(kept.size(), 1);
-        QVERIFY2(kept.first().endsWith(QLatin1String(".ts")), qPrintable(kept.first()));
-        const HalvernTest::VideoProbe probe = HalvernTest::probeVideo(recordFolder()
-                                                                      + kept.first());
-        QVERIFY(probe.ok);
-        QCOMPARE(probe.streams, QStringList{QStringLiteral("video:h264")});
-        QVERIFY(probe.duration > 0);
+        QCOMPARE(kept.size(), 2);
+        for (const QString& name : kept) {
+            QVERIFY2(name.endsWith(QLatin1String(".ts")) || name.endsWith(QLatin1String(".mp4")),
+                     qPrintable(name));
+            const HalvernTest::VideoProbe probe = HalvernTest::probeVideo(recordFolder() + name);
+            QVERIFY(probe.ok);
+            QCOMPARE(probe.streams, QStringList{QStringLiteral("video:h264")});
+            QVERIFY2(probe.duration > 0, qPrintable(name));
+        }
         QVERIFY2(filesIn(downloadFolder()).isEmpty(),
                  qPrintable(filesIn(downloadFolder()).join(QLatin1Char(' '))));
 
@@ -179,11 +250,116 @@ private slots:
         QCOMPARE(text.count(QStringLiteral("left unfinished by a stop")), 3);
 
         // Settled once: a further start finds nothing left to do.
-        svc()->CleanupService();
+        lib()->CleanupService();
         CServiceManager::DelInstance();
-        QCOMPARE(svc()->StartupService(), 0);
+        QCOMPARE(lib()->StartupService(), 0);
         QCOMPARE(filesIn(recordFolder()), kept);
-        svc()->CleanupService();
+        lib()->CleanupService();
+        CServiceManager::DelInstance();
+    }
+
+    // A real camera's local and centre recordings, killed at a moment the
+    // test draws at random (a number of bytes into the recording past its
+    // first whole fragment), each time: the next start keeps both under
+    // their final names, the MP4 cut to its last whole fragment plays
+    // cleanly, and the centre's piece is found by the search.
+    void killedCameraRecordingsPlayUpToTheKill()
+    {
+        HalvernTest::RtspServer::Stream stream{QStringLiteral("/live"),
+                                               QStringLiteral("h264"),
+                                               QSize(480, 270),
+                                               25,
+                                               QStringLiteral("bars"),
+                                               {},
+                                               true};
+        stream.soundCodec = QStringLiteral("aac");
+        stream.bframes = true;
+        HalvernTest::RtspServer server({stream});
+        QVERIFY2(server.start(), server.errors().constData());
+        QCOMPARE(lib()->StartupService(), 0);
+        QCOMPARE(HalvernTest::loginAdmin(), 0);
+        const long long camera = HalvernTest::firstChannelOf("Camera 01");
+        lib()->SessionLogout();
+        lib()->CleanupService();
+        CServiceManager::DelInstance();
+        QVERIFY(camera > 0);
+        // Only this test's recordings in the folder.
+        QVERIFY(QDir(recordFolder()).removeRecursively());
+        for (int round = 1; round <= 3; ++round) {
+            QProcess child;
+            QCOMPARE(startChild(child, server.url(QStringLiteral("/live"))), QByteArray("ready"));
+            const qint64 extra = QRandomGenerator::global()->bounded(400000);
+            qint64 whole = -1;
+            const auto part = [] {
+                const QStringList parts =
+                    QDir(recordFolder()).entryList({QStringLiteral("*.mp4.part")}, QDir::Files);
+                return parts.isEmpty() ? QString() : recordFolder() + parts.first();
+            };
+            QTRY_VERIFY_WITH_TIMEOUT(
+                [&] {
+                    const QString p = part();
+                    if (p.isEmpty())
+                        return false;
+                    if (whole < 0 && fragmentsIn(p) >= 2)
+                        whole = QFileInfo(p).size();
+                    return whole >= 0 && QFileInfo(p).size() >= whole + extra;
+                }(),
+                60000);
+            child.kill();
+            QVERIFY(child.waitForFinished());
+            QCOMPARE(child.exitStatus(), QProcess::CrashExit);
+            QVERIFY(!filesIn(centreFolder(camera)).isEmpty());
+
+            QCOMPARE(lib()->StartupService(), 0);
+            const QStringList local =
+                QDir(recordFolder()).entryList({QStringLiteral("*.mp4")}, QDir::Files);
+            QCOMPARE(local.size(), round);
+            QVERIFY(QDir(recordFolder()).entryList({QStringLiteral("*.part")}).isEmpty());
+            const QString newest = recordFolder() + local.last();
+            const HalvernTest::VideoProbe probe = HalvernTest::probeVideo(newest);
+            QVERIFY(probe.ok);
+            QCOMPARE(probe.streams,
+                     (QStringList{QStringLiteral("video:h264"), QStringLiteral("audio:aac")}));
+            QVERIFY2(probe.duration > 0, qPrintable(QString::number(probe.duration)));
+            const QString complaints = HalvernTest::decodeComplaints(newest);
+            QVERIFY2(complaints.isEmpty(), qPrintable(complaints.left(2000)));
+
+            const QStringList centre =
+                QDir(centreFolder(camera)).entryList({QStringLiteral("*.ts")}, QDir::Files);
+            QCOMPARE(centre.size(), round);
+            QVERIFY(QDir(centreFolder(camera)).entryList({QStringLiteral("*.part")}).isEmpty());
+            const HalvernTest::VideoProbe kept = HalvernTest::probeVideo(centreFolder(camera)
+                                                                         + centre.last());
+            QVERIFY(kept.ok);
+            QVERIFY(kept.streams.contains(QStringLiteral("video:h264")));
+            QVERIFY2(kept.duration > 0, qPrintable(QString::number(kept.duration)));
+            // Found where the playback page looks for the camera's recordings.
+            QCOMPARE(HalvernTest::loginAdmin(), 0);
+            HalvernTest::FakeOnvif onvif;
+            onvif.set(camera,
+                      {HalvernTest::endpointOf(server, QStringLiteral("/live"), QSize(480, 270))});
+            const qint64 now = QDateTime::currentSecsSinceEpoch();
+            std::list<CRecordBean> found;
+            QCOMPARE(lib()->AvSearchRecord(camera, SVC_RECORD_SRC_CENTER, RECORD_TYPE_ALL,
+                                           int(now - 2 * 86400), int(now + 2 * 86400), found),
+                     0);
+            // The newest piece (named by its first millisecond, in the device's
+            // time) is within a span found, to its end.
+            const qint64 pieceBegin = QFileInfo(centre.last()).completeBaseName().toLongLong()
+                                      / 1000;
+            QVERIFY2(std::any_of(found.begin(), found.end(),
+                                 [&](const CRecordBean& r) {
+                                     return r.begin <= pieceBegin + 1
+                                            && r.end >= pieceBegin + qint64(kept.duration);
+                                 }),
+                     qPrintable(QStringLiteral("%1 + %2 s in %3 spans")
+                                    .arg(pieceBegin)
+                                    .arg(kept.duration)
+                                    .arg(found.size())));
+            lib()->SessionLogout();
+            lib()->CleanupService();
+            CServiceManager::DelInstance();
+        }
     }
 };
 
@@ -192,7 +368,9 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsSet(kChildVariable)) {
         // The parent's data folder and settings, inherited.
         QApplication app(argc, argv);
-        return runChild();
+        return qEnvironmentVariableIsSet(kCameraVariable)
+                   ? runCameraChild(qEnvironmentVariable(kCameraVariable))
+                   : runChild();
     }
     HalvernTest::prepareEnvironment();
     QApplication app(argc, argv);

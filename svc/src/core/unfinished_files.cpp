@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QtEndian>
 
 #include <vector>
 
@@ -45,8 +46,65 @@ void endUnfinished(const QString& temporaryPath)
                QStringLiteral("%1 is still listed as unfinished (%2)").arg(temporaryPath).arg(rc));
 }
 
-void settleUnfinishedFiles()
+namespace {
+
+constexpr qint64 kTransportPacket = 188;
+
+// The length of an MP4's boxes up to the end of its last whole fragment (a
+// movie fragment box and the media data after it); 0 when it has none.
+qint64 wholeFragmentsLength(QFile& file)
 {
+    const qint64 size = file.size();
+    qint64 at = 0;
+    qint64 whole = 0;
+    bool fragment = false;
+    while (at + 8 <= size && file.seek(at)) {
+        const QByteArray head = file.read(16);
+        if (head.size() < 8)
+            break;
+        quint64 length = qFromBigEndian<quint32>(head.constData());
+        const QByteArray type = head.mid(4, 4);
+        if (length == 1) { // a 64-bit length follows
+            if (head.size() < 16)
+                break;
+            length = qFromBigEndian<quint64>(head.constData() + 8);
+        } else if (length == 0) { // to the end of the file
+            length = quint64(size - at);
+        }
+        if (length < 8 || length > quint64(size - at))
+            break; // cut off in this box
+        at += qint64(length);
+        if (type == "moof") {
+            fragment = true;
+        } else if (type == "mdat" && fragment) {
+            whole = at;
+            fragment = false;
+        }
+    }
+    return whole;
+}
+
+// Cuts what a stop left half-written off the end of a file of the kind;
+// false when nothing of it plays.
+bool cutToLastWhole(const QString& path, int kind)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite))
+        return false;
+    const qint64 size = file.size();
+    const qint64 whole = kind == int(UnfinishedKind::PlayableFragments)
+                             ? wholeFragmentsLength(file)
+                             : size / kTransportPacket * kTransportPacket;
+    if (whole <= 0)
+        return false;
+    return whole == size || file.resize(whole);
+}
+
+} // namespace
+
+QStringList settleUnfinishedFiles()
+{
+    QStringList kept;
     struct Left
     {
         QString path;
@@ -68,7 +126,9 @@ void settleUnfinishedFiles()
         }
         bool finished = false;
         QString target;
-        if (l.kind == int(UnfinishedKind::PlayableToTheCut) && file.isFile() && file.size() > 0) {
+        const bool playable = l.kind == int(UnfinishedKind::PlayableToTheCut)
+                              || l.kind == int(UnfinishedKind::PlayableFragments);
+        if (playable && file.isFile() && !file.isSymLink() && cutToLastWhole(l.path, l.kind)) {
             // Its final name may have been taken since: the next free one.
             const QString folder = CCommonUtil::GetFilePath(l.finalPath);
             target = folder
@@ -77,9 +137,10 @@ void settleUnfinishedFiles()
         }
         if (finished) {
             svcLog(3, "svc/files", __LINE__,
-                   QStringLiteral("%1 was left unfinished by a stop; it plays up to the stop and "
-                                  "is kept as %2")
+                   QStringLiteral("%1 was left unfinished by a stop; it plays up to its last "
+                                  "whole part before the stop and is kept as %2")
                        .arg(l.path, target));
+            kept << target;
         } else if (QFile::remove(l.path)) {
             svcLog(3, "svc/files", __LINE__,
                    QStringLiteral("%1 was left unfinished by a stop and cannot be played; removed")
@@ -92,6 +153,7 @@ void settleUnfinishedFiles()
         }
         endUnfinished(l.path);
     }
+    return kept;
 }
 
 } // namespace svc

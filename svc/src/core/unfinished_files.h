@@ -4,10 +4,11 @@
 // written under a temporary name and take their final name only when whole.
 // Each is listed in the store while it is written, so that one left behind
 // by a kill is found at the next start: a file that plays up to where it
-// stopped is finished under its final name, any other is removed, each with
-// a log line. No file under a final name ever lacks its end.
+// stopped is finished under its final name (cut to its last whole transport
+// packet or fragment), any other is removed, each with a log line. No file under a final name ever lacks its end.
 
 #include <QString>
+#include <QStringList>
 
 namespace svc {
 
@@ -16,6 +17,9 @@ enum class UnfinishedKind {
     PlayableToTheCut = 1,
     // An MP4 without its index, or a download: removed at the next start.
     UnusableWhenCut = 2,
+    // An MP4 in fragments: cut to its last whole fragment and finished at the
+    // next start, removed when it has none.
+    PlayableFragments = 3,
 };
 
 // The temporary name of a file to be written as finalPath.
@@ -26,7 +30,8 @@ int beginUnfinished(const QString& temporaryPath, const QString& finalPath, Unfi
 // The file is whole and renamed, or removed: no longer listed.
 void endUnfinished(const QString& temporaryPath);
 
-// At the start: settles every file a stopped process left listed.
-void settleUnfinishedFiles();
+// At the start: settles every file a stopped process left listed; gives the
+// final names of those kept.
+QStringList settleUnfinishedFiles();
 
 } // namespace svc

@@ -151,6 +151,16 @@ Output openOutput(const QString& path, Container container)
     return Output(raw);
 }
 
+int writeHeader(AVFormatContext* out, Container container)
+{
+    AVDictionary* opts = nullptr;
+    if (container == Container::FragmentedMp4)
+        ffmpeg().av_dict_set(&opts, "movflags", "frag_keyframe+empty_moov+default_base_moof", 0);
+    const int err = ffmpeg().avformat_write_header(out, &opts);
+    ffmpeg().av_dict_free(&opts);
+    return err;
+}
+
 int openOutputFile(AVFormatContext* out, const QString& path)
 {
     const QByteArray p = path.toUtf8();

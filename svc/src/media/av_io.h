@@ -59,6 +59,8 @@ using Output = std::unique_ptr<AVFormatContext, OutputCloser>;
 Output openOutput(const QString& path, Container container);
 // Opens the context's file; FFmpeg's code (logged) when it fails.
 int openOutputFile(AVFormatContext* out, const QString& path);
+// Writes the file's header with the container's muxer options; FFmpeg's code.
+int writeHeader(AVFormatContext* out, Container container);
 
 } // namespace av_io
 } // namespace media

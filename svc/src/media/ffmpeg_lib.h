@@ -20,6 +20,8 @@ namespace media {
 
 // Every FFmpeg function the library calls.
 #define HALVERN_FFMPEG_FUNCTIONS(X)                                                                \
+    X(av_channel_layout_copy)                                                                      \
+    X(av_channel_layout_default)                                                                   \
     X(av_dict_free)                                                                                \
     X(av_dict_set)                                                                                 \
     X(av_dict_set_int)                                                                             \
@@ -53,7 +55,9 @@ namespace media {
     X(avcodec_flush_buffers)                                                                       \
     X(avcodec_free_context)                                                                        \
     X(avcodec_open2)                                                                               \
+    X(avcodec_parameters_alloc)                                                                    \
     X(avcodec_parameters_copy)                                                                     \
+    X(avcodec_parameters_free)                                                                     \
     X(avcodec_parameters_from_context)                                                             \
     X(avcodec_parameters_to_context)                                                               \
     X(avcodec_receive_frame)                                                                       \

@@ -7,6 +7,7 @@
 #include "core/unfinished_files.h"
 #include "media/live_recording.h"
 #include "media/live_stream.h"
+#include "media/video_reader.h"
 #include "sim/recordings.h"
 #include "store/store.h"
 #include "svc_errors.h"
@@ -14,6 +15,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <cmath>
 #include <map>
@@ -224,6 +226,34 @@ bool endKeptRecording(N_HWND hWnd)
     removeLiveSink(hWnd, recording);
     recording->close();
     return true;
+}
+
+void settleKeptPieces(const QStringList& kept)
+{
+    const QString root =
+        QStringLiteral("%1CentreRecordings/").arg(CCommonUtil::GetDefaultDataPath());
+    for (const QString& path : kept) {
+        if (!path.startsWith(root) || !path.endsWith(QLatin1String(".ts")))
+            continue;
+        const QFileInfo file(path);
+        bool okChannel = false;
+        bool okBegin = false;
+        const CHN_ID chnId = file.dir().dirName().toLongLong(&okChannel);
+        const qint64 beginMs = file.completeBaseName().toLongLong(&okBegin);
+        if (!okChannel || !okBegin)
+            continue;
+        VideoReader reader;
+        if (reader.open(path) != SvcErr::OK)
+            continue;
+        const long long second = beginMs >= 0 ? beginMs / 1000 : -((999 - beginMs) / 1000);
+        const long long end = qint64(std::ceil(double(beginMs) / 1000.0 + reader.duration()));
+        core().store().write([&](sqlite3* db) -> int {
+            Statement st(db, "UPDATE central_records SET end = MAX(end, ?) "
+                             "WHERE chn_id = ? AND begin = ?");
+            st.bind(1, end).bind(2, chnId).bind(3, second);
+            return st.exec() ? 0 : int(SvcErr::DB_OPERATION_FAILED);
+        });
+    }
 }
 
 } // namespace media

@@ -11,6 +11,7 @@
 #include "svc_types.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <vector>
 
@@ -32,6 +33,10 @@ std::vector<KeptPiece> keptPieces(CHN_ID chnId, double from, double to);
 bool startKeptRecording(N_HWND hWnd, CHN_ID chnId);
 // Ends it, its piece finished; false when none ran for the handle.
 bool endKeptRecording(N_HWND hWnd);
+// At the start, for the files a kill left that were kept (final names):
+// each of the centre's pieces among them is listed to its last second,
+// which the growth reports before the kill may not have reached.
+void settleKeptPieces(const QStringList& kept);
 
 } // namespace media
 } // namespace svc

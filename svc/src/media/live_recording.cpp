@@ -7,6 +7,8 @@
 
 #include <QFile>
 
+#include <algorithm>
+
 namespace svc {
 namespace media {
 
@@ -36,7 +38,9 @@ void LiveRecording::packet(const AVPacket* packet, const AVStream* stream,
         // A piece starts with a key frame: nothing before it can be decoded.
         if (!(packet->flags & AV_PKT_FLAG_KEY))
             return;
-        const qint64 begin = m_setup.nowMs ? m_setup.nowMs() : 0;
+        // Its first packet may have come before the start (the stream's
+        // key frame before it): the piece begins when that one came.
+        const qint64 begin = (m_setup.nowMs ? m_setup.nowMs() : 0) - m_ageMs;
         const QString path = m_setup.reserve ? m_setup.reserve(begin) : QString();
         if (path.isEmpty()) {
             m_ended = true; // logged by reserve
@@ -52,6 +56,7 @@ void LiveRecording::packet(const AVPacket* packet, const AVStream* stream,
         if (m_setup.begun)
             m_setup.begun(m_piece);
     }
+    m_ageMs = 0;
     const int rc = m_writer.write(packet, stream->codecpar, decoder ? decoder->width : 0,
                                   decoder ? decoder->height : 0, stream->time_base.num,
                                   stream->time_base.den);
@@ -71,6 +76,24 @@ void LiveRecording::packet(const AVPacket* packet, const AVStream* stream,
         if (m_setup.full)
             m_setup.full();
     }
+}
+
+void LiveRecording::sound(const AVPacket* packet, const AVStream* stream)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_ended || !m_writing)
+        return;
+    if (m_writer.writeSound(packet, stream->codecpar, stream->time_base.num, stream->time_base.den)
+        != 0) {
+        finishLocked();
+        m_ended = true;
+    }
+}
+
+void LiveRecording::replayFrom(qint64 ageMs)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_ageMs = std::max<qint64>(0, ageMs);
 }
 
 void LiveRecording::lost()

@@ -1,7 +1,8 @@
 #pragma once
 
 // A recording of a live stream: the camera's own packets copied into files
-// as they come, without decoding (packet_writer.h's PacketWriter). A drop of
+// as they come, without decoding (packet_writer.h's PacketWriter), from the
+// key frame before its start, with the camera's sound. A drop of
 // the stream ends the file being written, whole; the first key frame after
 // the stream is back starts the next one. Each file is written under its
 // temporary name and takes its final name only when whole.
@@ -51,6 +52,8 @@ public:
     void packet(const AVPacket* packet, const AVStream* stream,
                 const AVCodecContext* decoder) override;
     void lost() override;
+    void sound(const AVPacket* packet, const AVStream* stream) override;
+    void replayFrom(qint64 ageMs) override;
     // Ends the piece being written; nothing is written after it.
     void close();
     // The final name of the last piece finished whole; empty when none.
@@ -68,6 +71,7 @@ private:
     Piece m_piece;
     QString m_scratch;
     double m_grownAt = 0; // seconds of the piece at its last growth report
+    qint64 m_ageMs = 0;   // how long ago the packet handed next came
     QString m_lastPath;
     int m_pieces = 0;
 };

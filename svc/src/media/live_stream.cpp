@@ -5,6 +5,7 @@
 #include "media/ffmpeg_lib.h"
 #include "media/frame_engine.h"
 #include "media/frame_painter.h"
+#include "media/live_sinks.h"
 #include "media/live_sound.h"
 #include "media/pane_output.h"
 #include "media/play_registry.h"
@@ -80,8 +81,7 @@ struct LiveStream
     std::shared_ptr<AVFrame> newest;                         // the newest decoded picture
     QSize paneSize;
 
-    std::mutex sinkMutex;
-    std::vector<std::shared_ptr<LivePacketSink>> sinks;
+    LiveSinks sinks;
 };
 
 void dropOlderThanTwoSeconds(LiveStream& s, LiveClock::time_point now)
@@ -233,11 +233,7 @@ void streamAnswers(LiveStream& s, bool& reported)
 // away), the camera is reported.
 void streamDown(LiveStream& s, bool& reported, bool first, int code)
 {
-    {
-        std::lock_guard<std::mutex> lock(s.sinkMutex);
-        for (const auto& sink : s.sinks)
-            sink->lost();
-    }
+    s.sinks.lost();
     bool dropped = false;
     {
         std::lock_guard<std::mutex> lock(s.mutex);
@@ -446,12 +442,11 @@ int openAndPlay(LiveStream& s, LiveStreams* all, bool& reported, bool& played)
                 std::lock_guard<std::mutex> lock(stream->mutex);
                 stream->bytes.emplace_back(LiveClock::now(), packet->size);
             }
-            std::lock_guard<std::mutex> lock(stream->sinkMutex);
-            for (const auto& sink : stream->sinks)
-                sink->packet(packet, st, dec);
+            stream->sinks.video(packet, st, dec);
         });
     reader.setSoundObserver(
         [all, stream, &soundDecoder](const AVPacket* packet, const AVStream* st) {
+            stream->sinks.sound(packet, st);
             if (!all)
                 return;
             std::lock_guard<std::mutex> lock(all->soundMutex);
@@ -718,8 +713,7 @@ bool addLiveSink(N_HWND hWnd, const std::shared_ptr<LivePacketSink>& sink)
     const std::shared_ptr<LiveStream> s = all ? all->find(hWnd) : nullptr;
     if (!s || !sink)
         return false;
-    std::lock_guard<std::mutex> lock(s->sinkMutex);
-    s->sinks.push_back(sink);
+    s->sinks.add(sink);
     return true;
 }
 
@@ -729,8 +723,7 @@ void removeLiveSink(N_HWND hWnd, const std::shared_ptr<LivePacketSink>& sink)
     const std::shared_ptr<LiveStream> s = all ? all->find(hWnd) : nullptr;
     if (!s)
         return;
-    std::lock_guard<std::mutex> lock(s->sinkMutex);
-    s->sinks.erase(std::remove(s->sinks.begin(), s->sinks.end(), sink), s->sinks.end());
+    s->sinks.remove(sink);
 }
 
 } // namespace media

@@ -6,8 +6,9 @@
 // stream that drops shows the pane's "resumes by itself" state and is
 // opened again after 1, 2, 4 ... 30 seconds; the camera's device follows
 // (onvif::reportRealStreamState). Recordings of the stream receive its
-// packets as they come (LivePacketSink), so that the camera's own video is
-// written without decoding.
+// packets as they come (LivePacketSink), from the last key frame before they
+// start, so that the camera's own video and sound are written without
+// decoding.
 
 #include "svc_types.h"
 
@@ -36,6 +37,15 @@ public:
                         const AVCodecContext* decoder) = 0;
     // The stream dropped: what is being written ends, whole.
     virtual void lost() = 0;
+    // A packet of the stream's sound, in its stream's time base.
+    virtual void sound(const AVPacket* packet, const AVStream* stream)
+    {
+        (void)packet;
+        (void)stream;
+    }
+    // The packets handed next, up to the stream's newest, came from ageMs
+    // ago on: what the stream held since its last key frame (live_sinks.h).
+    virtual void replayFrom(qint64 ageMs) { (void)ageMs; }
 };
 
 // Where the pane whose sound is on plays a real camera: handed the camera's

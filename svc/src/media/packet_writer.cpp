@@ -1,12 +1,16 @@
 #include "media/packet_writer.h"
 
+#include "base/log.h"
 #include "media/av_io.h"
+#include "media/sound_to_aac.h"
 #include "svc_errors.h"
 
 #include <QFile>
 
 #include <algorithm>
 #include <cstring>
+#include <deque>
+#include <set>
 
 namespace svc {
 namespace media {
@@ -51,17 +55,109 @@ QByteArray parameterSetsOf(const AVPacket* packet, AVCodecID codec)
 
 } // namespace
 
+namespace {
+
+// How much video waits before the header is written: enough to tell the
+// stream's reordering, and for its sound to come.
+constexpr double kHeaderWaitSeconds = 1.0;
+constexpr size_t kHeaderWaitPackets = 200;
+// The deepest reordering a camera's stream is taken to have.
+constexpr int kMostReorder = 16;
+const AVRational kMicroseconds{1, 1000000};
+
+} // namespace
+
+// Not file-local: the writer's Impl, declared in its header, holds these.
+namespace packet_writer_parts {
+
+struct ParamsDeleter
+{
+    void operator()(AVCodecParameters* p) const { ffmpeg().avcodec_parameters_free(&p); }
+};
+using Params = std::unique_ptr<AVCodecParameters, ParamsDeleter>;
+
+Params copyOf(const AVCodecParameters* par)
+{
+    Params p(ffmpeg().avcodec_parameters_alloc());
+    if (p && ffmpeg().avcodec_parameters_copy(p.get(), par) < 0)
+        p.reset();
+    return p;
+}
+
+struct PacketDeleter
+{
+    void operator()(AVPacket* p) const { ffmpeg().av_packet_free(&p); }
+};
+using Packet = std::unique_ptr<AVPacket, PacketDeleter>;
+
+Packet refOf(const AVPacket* packet)
+{
+    Packet p(ffmpeg().av_packet_alloc());
+    if (p && ffmpeg().av_packet_ref(p.get(), packet) < 0)
+        p.reset();
+    return p;
+}
+
+} // namespace packet_writer_parts
+
+namespace {
+
+using packet_writer_parts::copyOf;
+using packet_writer_parts::Packet;
+using packet_writer_parts::Params;
+using packet_writer_parts::refOf;
+
+// How many pictures a stream's decoder must hold back before it can give
+// them in presentation order: the most pictures that came before one, in
+// the order sent, that are shown after it.
+int reorderDepthOf(const std::vector<qint64>& pts)
+{
+    int depth = 0;
+    for (size_t n = 0; n < pts.size(); ++n) {
+        int later = 0;
+        for (size_t j = 0; j < n; ++j)
+            later += pts[j] > pts[n];
+        depth = std::max(depth, later);
+    }
+    return std::min(depth, kMostReorder);
+}
+
+} // namespace
+
 struct PacketWriter::Impl
 {
+    struct Waiting
+    {
+        Packet packet;
+        bool video = true;
+    };
+
     QString path;
     Container container = Container::Mp4;
     Output out;
     AVStream* stream = nullptr;
+    AVStream* soundStream = nullptr;
     AVPacket* copy = nullptr;
     AVRational inBase{1, 90000};
-    qint64 firstPts = AV_NOPTS_VALUE; // in inBase
-    qint64 lastDts = AV_NOPTS_VALUE;  // in the stream's base
-    qint64 lastPts = 0;               // in inBase, from firstPts
+    AVRational soundBase{1, 8000};
+    Params videoPar;
+    Params soundPar;
+    int width = 0;
+    int height = 0;
+    std::deque<Waiting> waiting;      // before the header
+    qint64 firstPts = AV_NOPTS_VALUE; // in inBase: the first key frame's
+    qint64 maxPts = AV_NOPTS_VALUE;   // in inBase
+    // Decoding times, which a camera's RTP does not carry: the stream's
+    // presentation times sorted, held back by its reorder depth; the first
+    // `depth` pictures get times a picture apart before the earliest.
+    std::multiset<qint64> shown;
+    int depth = 0;
+    qint64 step = 0;                      // a picture's time, in inBase
+    qint64 origin = 0;                    // in inBase: the file's time 0
+    qint64 videoCount = 0;                // pictures written
+    qint64 lastDts = AV_NOPTS_VALUE;      // in the stream's base
+    qint64 lastSoundDts = AV_NOPTS_VALUE; // in the sound stream's base
+    std::unique_ptr<SoundToAac> recode;
     bool failed = false;
 
     ~Impl()
@@ -70,45 +166,210 @@ struct PacketWriter::Impl
             ffmpeg().av_packet_free(&copy);
     }
 
-    int start(const AVPacket* packet, const AVCodecParameters* par, int width, int height)
-    {
-        out = openOutput(path, container);
-        if (!out)
-            return SvcErr::FAILED;
-        stream = ffmpeg().avformat_new_stream(out.get(), nullptr);
-        if (!stream)
-            return SvcErr::FAILED;
-        ffmpeg().avcodec_parameters_copy(stream->codecpar, par);
-        stream->codecpar->codec_tag = 0;
-        if (width > 0 && height > 0) {
-            stream->codecpar->width = width;
-            stream->codecpar->height = height;
-        }
-        if (stream->codecpar->extradata_size <= 0) {
-            const QByteArray sets = parameterSetsOf(packet, par->codec_id);
-            if (!sets.isEmpty()) {
-                auto* data = static_cast<uint8_t*>(
-                    ffmpeg().av_malloc(size_t(sets.size()) + AV_INPUT_BUFFER_PADDING_SIZE));
-                if (!data)
-                    return SvcErr::FAILED;
-                std::memcpy(data, sets.constData(), size_t(sets.size()));
-                std::memset(data + sets.size(), 0, AV_INPUT_BUFFER_PADDING_SIZE);
-                stream->codecpar->extradata = data;
-                stream->codecpar->extradata_size = sets.size();
-            }
-        }
-        stream->time_base = AVRational{1, 90000};
-        if (openOutputFile(out.get(), path) < 0)
-            return SvcErr::IO_FAILED;
-        const int err = ffmpeg().avformat_write_header(out.get(), nullptr);
-        if (err < 0) {
-            logFailure(__LINE__, QStringLiteral("Cannot start"), path, err);
-            return SvcErr::IO_FAILED;
-        }
-        copy = ffmpeg().av_packet_alloc();
-        return copy ? int(SvcErr::OK) : int(SvcErr::FAILED);
-    }
+    int start();
+    int addVideoStream();
+    int addSoundStream();
+    int writeVideo(const AVPacket* packet);
+    int writeSound(const AVPacket* packet);
+    int put(AVPacket* packet);
 };
+
+int PacketWriter::Impl::addVideoStream()
+{
+    stream = ffmpeg().avformat_new_stream(out.get(), nullptr);
+    if (!stream)
+        return SvcErr::FAILED;
+    ffmpeg().avcodec_parameters_copy(stream->codecpar, videoPar.get());
+    stream->codecpar->codec_tag = 0;
+    if (width > 0 && height > 0) {
+        stream->codecpar->width = width;
+        stream->codecpar->height = height;
+    }
+    stream->codecpar->video_delay = depth;
+    if (stream->codecpar->extradata_size <= 0) {
+        const QByteArray sets = parameterSetsOf(waiting.front().packet.get(), videoPar->codec_id);
+        if (!sets.isEmpty()) {
+            auto* data = static_cast<uint8_t*>(
+                ffmpeg().av_malloc(size_t(sets.size()) + AV_INPUT_BUFFER_PADDING_SIZE));
+            if (!data)
+                return SvcErr::FAILED;
+            std::memcpy(data, sets.constData(), size_t(sets.size()));
+            std::memset(data + sets.size(), 0, AV_INPUT_BUFFER_PADDING_SIZE);
+            stream->codecpar->extradata = data;
+            stream->codecpar->extradata_size = sets.size();
+        }
+    }
+    stream->time_base = AVRational{1, 90000};
+    return SvcErr::OK;
+}
+
+int PacketWriter::Impl::addSoundStream()
+{
+    if (!soundPar)
+        return SvcErr::OK;
+    const bool asItComes = soundPar->codec_id == AV_CODEC_ID_AAC && soundPar->extradata_size > 0;
+    if (!asItComes) {
+        recode = std::make_unique<SoundToAac>();
+        if (!recode->open(soundPar.get())) {
+            svcLog(3, "svc/media", __LINE__,
+                   QStringLiteral("The camera's sound (codec %1) is not kept in %2")
+                       .arg(int(soundPar->codec_id))
+                       .arg(path));
+            recode.reset();
+            soundPar.reset();
+            return SvcErr::OK;
+        }
+    }
+    soundStream = ffmpeg().avformat_new_stream(out.get(), nullptr);
+    if (!soundStream)
+        return SvcErr::FAILED;
+    if (recode) {
+        ffmpeg().avcodec_parameters_from_context(soundStream->codecpar, recode->encoder());
+        soundStream->time_base = recode->encoder()->time_base;
+    } else {
+        ffmpeg().avcodec_parameters_copy(soundStream->codecpar, soundPar.get());
+        soundStream->codecpar->codec_tag = 0;
+        soundStream->time_base = AVRational{1, std::max(1, soundPar->sample_rate)};
+    }
+    return SvcErr::OK;
+}
+
+// The header, once the stream's reordering and sound are known from what
+// waited for it; then what waited.
+int PacketWriter::Impl::start()
+{
+    std::vector<qint64> pts;
+    for (const Waiting& w : waiting)
+        if (w.video)
+            pts.push_back(w.packet->pts);
+    depth = reorderDepthOf(pts);
+    const qint64 least = *std::min_element(pts.begin(), pts.end());
+    // A picture's time: the least step between presentation times.
+    std::vector<qint64> sorted = pts;
+    std::sort(sorted.begin(), sorted.end());
+    step = 0;
+    for (size_t i = 1; i < sorted.size(); ++i)
+        if (sorted[i] > sorted[i - 1] && (step == 0 || sorted[i] - sorted[i - 1] < step))
+            step = sorted[i] - sorted[i - 1];
+    if (step <= 0)
+        step = std::max<qint64>(1, inBase.den / std::max(1, inBase.num) / 25);
+    origin = least - depth * step;
+
+    out = openOutput(path, container);
+    if (!out)
+        return SvcErr::FAILED;
+    int rc = addVideoStream();
+    if (rc == SvcErr::OK)
+        rc = addSoundStream();
+    if (rc != SvcErr::OK)
+        return rc;
+    if (openOutputFile(out.get(), path) < 0)
+        return SvcErr::IO_FAILED;
+    const int err = writeHeader(out.get(), container);
+    if (err < 0) {
+        logFailure(__LINE__, QStringLiteral("Cannot start"), path, err);
+        return SvcErr::IO_FAILED;
+    }
+    copy = ffmpeg().av_packet_alloc();
+    if (!copy)
+        return SvcErr::FAILED;
+    std::deque<Waiting> all;
+    all.swap(waiting);
+    for (const Waiting& w : all) {
+        rc = w.video ? writeVideo(w.packet.get()) : writeSound(w.packet.get());
+        if (rc != SvcErr::OK)
+            return rc;
+    }
+    return SvcErr::OK;
+}
+
+int PacketWriter::Impl::put(AVPacket* packet)
+{
+    const int err = ffmpeg().av_interleaved_write_frame(out.get(), packet);
+    if (err < 0) {
+        logFailure(__LINE__, QStringLiteral("Cannot write"), path, err);
+        failed = true;
+        return SvcErr::IO_FAILED;
+    }
+    return SvcErr::OK;
+}
+
+int PacketWriter::Impl::writeVideo(const AVPacket* packet)
+{
+    const AVRational outBase = stream->time_base;
+    shown.insert(packet->pts);
+    qint64 dts = 0;
+    if (videoCount < depth) {
+        dts = origin + videoCount * step;
+    } else {
+        dts = *shown.begin();
+        shown.erase(shown.begin());
+    }
+    ++videoCount;
+    // A camera's clock may jump; the file's times only go forward.
+    qint64 outPts = ffmpeg().av_rescale_q(std::max<qint64>(0, packet->pts - origin), inBase,
+                                          outBase);
+    qint64 outDts = ffmpeg().av_rescale_q(std::max<qint64>(0, dts - origin), inBase, outBase);
+    if (lastDts != AV_NOPTS_VALUE && outDts <= lastDts)
+        outDts = lastDts + 1;
+    outPts = std::max(outPts, outDts);
+    lastDts = outDts;
+    if (ffmpeg().av_packet_ref(copy, packet) < 0)
+        return SvcErr::FAILED;
+    copy->pts = outPts;
+    copy->dts = outDts;
+    copy->duration = 0;
+    copy->pos = -1;
+    copy->stream_index = stream->index;
+    const bool key = (packet->flags & AV_PKT_FLAG_KEY) != 0;
+    const int rc = put(copy);
+    ffmpeg().av_packet_unref(copy);
+    // Each key frame closes the fragment (or the transport stream's run)
+    // before it: on the disk at once, so that a kill loses at most one.
+    if (rc == SvcErr::OK && key && out->pb)
+        ffmpeg().avio_flush(out->pb);
+    return rc;
+}
+
+int PacketWriter::Impl::writeSound(const AVPacket* packet)
+{
+    if (!soundStream || packet->pts == AV_NOPTS_VALUE)
+        return SvcErr::OK;
+    // On the video's clock: its time 0 is the file's.
+    const qint64 at = ffmpeg().av_rescale_q(packet->pts, soundBase, kMicroseconds)
+                      - ffmpeg().av_rescale_q(origin, inBase, kMicroseconds);
+    if (at < 0)
+        return SvcErr::OK; // before the first picture
+    if (recode) {
+        const long long sample = ffmpeg().av_rescale_q(at, kMicroseconds,
+                                                       recode->encoder()->time_base);
+        int rc = SvcErr::OK;
+        recode->put(packet, sample, [&](AVPacket* p) {
+            if (rc != SvcErr::OK)
+                return;
+            ffmpeg().av_packet_rescale_ts(p, recode->encoder()->time_base, soundStream->time_base);
+            if (lastSoundDts != AV_NOPTS_VALUE && p->dts <= lastSoundDts)
+                return;
+            lastSoundDts = p->dts;
+            p->stream_index = soundStream->index;
+            rc = put(p);
+        });
+        return rc;
+    }
+    const qint64 t = ffmpeg().av_rescale_q(at, kMicroseconds, soundStream->time_base);
+    if (lastSoundDts != AV_NOPTS_VALUE && t <= lastSoundDts)
+        return SvcErr::OK; // a packet again, or out of order
+    lastSoundDts = t;
+    if (ffmpeg().av_packet_ref(copy, packet) < 0)
+        return SvcErr::FAILED;
+    copy->pts = copy->dts = t;
+    copy->duration = 0;
+    copy->pos = -1;
+    copy->stream_index = soundStream->index;
+    const int rc = put(copy);
+    ffmpeg().av_packet_unref(copy);
+    return rc;
+}
 
 PacketWriter::PacketWriter()
     : d(std::make_unique<Impl>())
@@ -116,7 +377,7 @@ PacketWriter::PacketWriter()
 
 PacketWriter::~PacketWriter()
 {
-    if (d->out)
+    if (d->out || !d->waiting.empty())
         close();
 }
 
@@ -132,64 +393,91 @@ int PacketWriter::write(const AVPacket* packet, const AVCodecParameters* par, in
 {
     if (d->failed)
         return SvcErr::IO_FAILED;
-    if (!d->out) {
-        if (!(packet->flags & AV_PKT_FLAG_KEY) || packet->pts == AV_NOPTS_VALUE)
+    if (packet->pts == AV_NOPTS_VALUE)
+        return SvcErr::OK;
+    if (d->firstPts == AV_NOPTS_VALUE) {
+        if (!(packet->flags & AV_PKT_FLAG_KEY))
             return SvcErr::OK; // a file starts with a key frame
         if (!videoLibrariesReady())
             return SvcErr::NOT_SUPPORTED;
         d->inBase = AVRational{timeBaseNum, timeBaseDen};
-        const int rc = d->start(packet, par, width, height);
+        d->videoPar = copyOf(par);
+        if (!d->videoPar)
+            return SvcErr::FAILED;
+        d->firstPts = packet->pts;
+        d->maxPts = packet->pts;
+    }
+    d->maxPts = std::max<qint64>(d->maxPts, packet->pts);
+    if (width > 0 && height > 0) {
+        d->width = width;
+        d->height = height;
+    }
+    if (!d->out) {
+        Packet held = refOf(packet);
+        if (!held)
+            return SvcErr::FAILED;
+        d->waiting.push_back({std::move(held), true});
+        const double waited = double(d->maxPts - d->firstPts) * av_q2d(d->inBase);
+        if (waited < kHeaderWaitSeconds && d->waiting.size() < kHeaderWaitPackets)
+            return SvcErr::OK;
+        const int rc = d->start();
         if (rc != SvcErr::OK) {
             d->failed = true;
             d->out.reset();
+            d->waiting.clear();
             QFile::remove(d->path);
-            return rc;
         }
-        d->firstPts = packet->pts;
+        return rc;
     }
-    if (packet->pts == AV_NOPTS_VALUE)
+    return d->writeVideo(packet);
+}
+
+int PacketWriter::writeSound(const AVPacket* packet, const AVCodecParameters* par, int timeBaseNum,
+                             int timeBaseDen)
+{
+    if (d->failed || d->firstPts == AV_NOPTS_VALUE)
         return SvcErr::OK;
-    const AVRational outBase = d->stream->time_base;
-    const qint64 rel = packet->pts - d->firstPts;
-    if (ffmpeg().av_packet_ref(d->copy, packet) < 0)
-        return SvcErr::FAILED;
-    // A camera's clock may jump; the file's times only go forward.
-    qint64 pts = ffmpeg().av_rescale_q(std::max<qint64>(0, rel), d->inBase, outBase);
-    qint64 dts = packet->dts == AV_NOPTS_VALUE
-                     ? pts
-                     : ffmpeg().av_rescale_q(std::max<qint64>(0, packet->dts - d->firstPts),
-                                             d->inBase, outBase);
-    if (d->lastDts != AV_NOPTS_VALUE && dts <= d->lastDts)
-        dts = d->lastDts + 1;
-    pts = std::max(pts, dts);
-    d->lastDts = dts;
-    d->lastPts = std::max(d->lastPts, rel);
-    d->copy->pts = pts;
-    d->copy->dts = dts;
-    d->copy->duration = 0;
-    d->copy->pos = -1;
-    d->copy->stream_index = d->stream->index;
-    const int err = ffmpeg().av_interleaved_write_frame(d->out.get(), d->copy);
-    ffmpeg().av_packet_unref(d->copy);
-    if (err < 0) {
-        logFailure(__LINE__, QStringLiteral("Cannot write"), d->path, err);
-        d->failed = true;
-        return SvcErr::IO_FAILED;
+    if (!d->out) {
+        if (!d->soundPar) {
+            d->soundPar = copyOf(par);
+            d->soundBase = AVRational{timeBaseNum, std::max(1, timeBaseDen)};
+        }
+        Packet held = refOf(packet);
+        if (held)
+            d->waiting.push_back({std::move(held), false});
+        return SvcErr::OK;
     }
-    return SvcErr::OK;
+    return d->writeSound(packet);
 }
 
 int PacketWriter::close()
 {
+    int rc = SvcErr::OK;
+    if (!d->out && !d->waiting.empty() && !d->failed) {
+        rc = d->start();
+        if (rc != SvcErr::OK)
+            d->failed = true;
+    }
+    d->waiting.clear();
     if (!d->out)
-        return SvcErr::NOT_FOUND;
+        return d->failed ? int(SvcErr::IO_FAILED) : int(SvcErr::NOT_FOUND);
+    if (d->recode && !d->failed)
+        d->recode->finish([&](AVPacket* p) {
+            ffmpeg().av_packet_rescale_ts(p, d->recode->encoder()->time_base,
+                                          d->soundStream->time_base);
+            if (d->lastSoundDts != AV_NOPTS_VALUE && p->dts <= d->lastSoundDts)
+                return;
+            d->lastSoundDts = p->dts;
+            p->stream_index = d->soundStream->index;
+            d->put(p);
+        });
     int err = d->failed ? AVERROR(EIO) : ffmpeg().av_write_trailer(d->out.get());
     d->out.reset();
     if (err < 0) {
         logFailure(__LINE__, QStringLiteral("Cannot finish"), d->path, err);
         return SvcErr::IO_FAILED;
     }
-    return SvcErr::OK;
+    return rc;
 }
 
 bool PacketWriter::started() const
@@ -204,7 +492,7 @@ qint64 PacketWriter::bytesWritten() const
 
 double PacketWriter::seconds() const
 {
-    return started() ? double(d->lastPts) * av_q2d(d->inBase) : 0;
+    return started() ? double(d->maxPts - d->firstPts) * av_q2d(d->inBase) : 0;
 }
 
 } // namespace media

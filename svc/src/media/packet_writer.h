@@ -17,6 +17,12 @@ namespace media {
 
 // The packets of a live stream copied into a file as they come, without
 // decoding: from the first key frame on, their times made to start at 0.
+// The camera's presentation and decoding order are both kept (a stream with
+// B-frames is written with its pictures' composition offsets, as FFmpeg
+// writes them), and so is its sound: AAC as it comes, any other encoded
+// again as AAC (neither container takes G.711 as it comes). The header waits
+// for the first second of video, which tells the stream's reordering and
+// brings its sound.
 class PacketWriter
 {
 public:
@@ -32,6 +38,11 @@ public:
     // (logged); a packet before the first key frame is passed over.
     int write(const AVPacket* packet, const AVCodecParameters* par, int width, int height,
               int timeBaseNum, int timeBaseDen);
+    // A packet of the stream's sound, on the same clock as its video. 0 or
+    // a code (logged); sound before the first key frame, or a track that
+    // begins after the file was started, is passed over.
+    int writeSound(const AVPacket* packet, const AVCodecParameters* par, int timeBaseNum,
+                   int timeBaseDen);
     // Finishes the file; 0 when it is whole (NOT_FOUND: nothing was written).
     int close();
     // Whether the file was made (a key frame came).

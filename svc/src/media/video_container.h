@@ -8,6 +8,9 @@ namespace media {
 enum class Container {
     Mp4 = 0,
     Ts = 1,
+    // MP4 in fragments, one from each key frame, its index at the start: a
+    // file cut off anywhere plays up to its last whole fragment.
+    FragmentedMp4 = 2,
 };
 
 } // namespace media

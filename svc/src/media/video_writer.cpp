@@ -29,6 +29,7 @@ struct VideoWriter::Impl
     qint64 next = 0;     // the next free frame slot
     qint64 pictures = 0; // pictures written
     bool open = false;
+    bool fragmented = false; // a kill leaves what is flushed playable
 
     ~Impl()
     {
@@ -55,9 +56,14 @@ struct VideoWriter::Impl
                 return err;
             ffmpeg().av_packet_rescale_ts(packet, enc->time_base, stream->time_base);
             packet->stream_index = stream->index;
+            const bool key = (packet->flags & AV_PKT_FLAG_KEY) != 0;
             err = ffmpeg().av_interleaved_write_frame(out.get(), packet);
             if (err < 0)
                 return err;
+            // The fragment before a key frame on the disk at once: a kill
+            // loses at most the one being written.
+            if (key && fragmented && out->pb)
+                ffmpeg().avio_flush(out->pb);
         }
     }
 };
@@ -81,6 +87,7 @@ int VideoWriter::open(const QString& path, Container container, int width, int h
     d->path = path;
     d->size = QSize(width & ~1, height & ~1);
     d->out = openOutput(path, container);
+    d->fragmented = container != Container::Mp4;
     if (!d->out)
         return SvcErr::FAILED;
     const AVCodec* codec = ffmpeg().avcodec_find_encoder_by_name("libx264");
@@ -118,7 +125,7 @@ int VideoWriter::open(const QString& path, Container container, int width, int h
     d->stream->avg_frame_rate = e->framerate;
     if (openOutputFile(d->out.get(), path) < 0)
         return SvcErr::IO_FAILED;
-    err = ffmpeg().avformat_write_header(d->out.get(), nullptr);
+    err = writeHeader(d->out.get(), container);
     if (err < 0) {
         logFailure(__LINE__, QStringLiteral("Cannot start"), path, err);
         return SvcErr::IO_FAILED;

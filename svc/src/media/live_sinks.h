@@ -1,0 +1,59 @@
+#pragma once
+
+// LiveSinks: the recordings of one live stream and what the stream keeps for
+// the next one. The packets since the last key frame (video and sound, in
+// the order they came) are held, so that a recording started between key
+// frames begins with the key frame before its start rather than the one
+// after it: a recording of a camera that sends a key frame every two seconds
+// holds at least what was asked of it. A recording added is handed what is
+// held on the stream's thread, before the next packet.
+
+#include <QtGlobal>
+
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+struct AVCodecContext;
+struct AVPacket;
+struct AVStream;
+
+namespace svc {
+namespace media {
+
+class LivePacketSink;
+
+class LiveSinks
+{
+public:
+    LiveSinks();
+    ~LiveSinks();
+    LiveSinks(const LiveSinks&) = delete;
+    LiveSinks& operator=(const LiveSinks&) = delete;
+
+    void add(const std::shared_ptr<LivePacketSink>& sink);
+    // After it returns the sink is handed nothing more.
+    void remove(const std::shared_ptr<LivePacketSink>& sink);
+
+    // On the stream's thread: a packet of its video and of its sound.
+    void video(const AVPacket* packet, const AVStream* stream, const AVCodecContext* decoder);
+    void sound(const AVPacket* packet, const AVStream* stream);
+    // The stream dropped: the sinks end their pieces, nothing is held.
+    void lost();
+
+private:
+    struct Held;
+    void holdLocked(const AVPacket* packet, const AVStream* stream, bool video);
+    void clearLocked();
+
+    std::mutex m_mutex;
+    std::vector<std::shared_ptr<LivePacketSink>> m_sinks;
+    std::vector<std::shared_ptr<LivePacketSink>> m_joining; // not yet handed what is held
+    std::deque<Held> m_held;
+    qint64 m_heldBytes = 0;
+    bool m_overflow = false; // too much since the key frame: held again from the next
+};
+
+} // namespace media
+} // namespace svc
