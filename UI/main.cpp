@@ -7,6 +7,7 @@
 #include "app/single_application.h"
 #include "app/start_warmup.h"
 #include "app/term_signal.h"
+#include "common/camera_call.h"
 #include "common/client_log.h"
 #include "common/heap_policy.h"
 #include "common/sheet_writer.h"
@@ -296,6 +297,9 @@ int main(int argc, char* argv[])
     const int result = QApplication::exec();
     delete devices;
     delete login;
+    // A camera call still out ends within the library's time limit; it must
+    // not outlive the facade.
+    CameraCall::WaitForAll();
     endStart();
     if (startFailure != 0) {
         CServiceManager::DelInstance();

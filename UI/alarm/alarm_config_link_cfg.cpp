@@ -4,6 +4,7 @@
 #include "alarm/alarm_input.h"
 #include "alarm/alarm_texts.h"
 #include "alarm/copy_alarm_cfg_dlg.h"
+#include "common/camera_call.h"
 #include "dialogs/my_messag_box.h"
 #include "dialogs/pop_info.h"
 #include "skin/style_sheet.h"
@@ -102,10 +103,16 @@ AlarmPresetComboBox::AlarmPresetComboBox(qint64 id, QWidget* parent)
 
 void AlarmPresetComboBox::showPopup()
 {
-    std::list<CResourceBean> presets;
-    CServiceManager::GetInstance()->PtzGetPresetList(m_id, presets);
-    refill(this, presets);
     CustomBaseComboBox::showPopup();
+    if (m_reading)
+        return;
+    m_reading = true;
+    CameraCall::ReadPresets(this, m_id, [this](int, const std::list<CResourceBean>& presets) {
+        m_reading = false;
+        refill(this, presets);
+        if (view()->isVisible())
+            CustomBaseComboBox::showPopup();
+    });
 }
 
 SwitchComboBox::SwitchComboBox(qint64 id, QWidget* parent)

@@ -28,8 +28,9 @@ class TreeItemDelegate;
 class TreeModel;
 class TreeViewEx;
 
-// The presets of one linked device: read afresh at each opening, the choice
-// made before kept when the preset still exists.
+// The presets of one linked device: read afresh at each opening, off the GUI
+// thread (the list opens at once and refills when the device answers), the
+// choice made before kept when the preset still exists.
 class AlarmPresetComboBox : public CustomBaseComboBox
 {
     Q_OBJECT
@@ -39,6 +40,7 @@ public:
 
 private:
     qint64 m_id;
+    bool m_reading = false;
 };
 
 // The alarm outputs of one linked device, read afresh at each opening; the

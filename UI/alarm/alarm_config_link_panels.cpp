@@ -26,19 +26,12 @@ constexpr int kDefaultPlayTime = 30;
 LinkPresetComboBox::LinkPresetComboBox(qint64 channel, int preset, QWidget* parent)
     : PresetComboBox(channel, parent)
 {
+    KeepChoiceByNumber();
     if (preset != 0)
         addItem(QString::number(preset), preset);
     else
         addItem(QStringLiteral(" "), 0);
     setCurrentIndex(0);
-}
-
-void LinkPresetComboBox::showPopup()
-{
-    const QVariant chosen = currentData(Qt::UserRole);
-    PresetComboBox::showPopup();
-    if (currentIndex() < 0 && chosen.isValid())
-        setCurrentIndex(findData(chosen.toInt(), Qt::UserRole));
 }
 
 LinkChannelPanel::LinkChannelPanel(tagChannelType type, unsigned int mask, bool byKind,

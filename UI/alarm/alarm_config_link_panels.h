@@ -31,7 +31,6 @@ class LinkPresetComboBox : public PresetComboBox
     Q_OBJECT
 public:
     LinkPresetComboBox(qint64 channel, int preset, QWidget* parent = nullptr);
-    void showPopup() override;
 };
 
 // A channel tree narrowed to the devices and channels one kind of action uses.

@@ -111,11 +111,6 @@ void LivePatrolRoute::InitData()
                                  ? PtzRecords::kMaxRouteSmallKinds
                                  : PtzRecords::kMaxRoute,
                              PtzRecords::kMinRoute);
-    std::list<CResourceBean> presets;
-    if (const int rc = CServiceManager::GetInstance()->PtzGetPresetList(chnId, presets)) {
-        Notice(TxtErrCode::GetInstance()->GetErrText(rc));
-        return;
-    }
     oldName.clear();
     oldId = -1;
     int number = 0;

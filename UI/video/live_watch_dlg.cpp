@@ -106,8 +106,9 @@ int LiveWatchDlg::Init()
 {
     CServiceManager* svc = CServiceManager::GetInstance();
     ui->cmbPreset->clear();
-    std::list<CResourceBean> local;
-    if (svc->PtzGetPresetList(chnId, local) != 0 && svc->PtzGetPresetCruiseCap(chnId) != 0) {
+    // Asked of the library, not of the camera: a real camera keeps its own
+    // guard, and a slow one must not hold the window while this opens.
+    if (svc->PtzGetPresetCruiseCap(chnId) != 0) {
         Notice(tr("The device does not support auto guard."));
         return SvcErr::NOT_SUPPORTED;
     }

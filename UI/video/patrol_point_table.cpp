@@ -1,5 +1,6 @@
 #include "video/patrol_point_table.h"
 
+#include "common/camera_call.h"
 #include "dialogs/pop_info.h"
 #include "dialogs/pop_msg.h"
 #include "skin/txt_err_code.h"
@@ -21,8 +22,24 @@ PresetCmbInTabWgt::PresetCmbInTabWgt(QWidget* parent)
 
 void PresetCmbInTabWgt::showPopup()
 {
+    // An empty list does not open: it opens when the answer fills it.
+    m_openWhenFilled = count() == 0;
     emit showPresetList();
     CustomBaseComboBox::showPopup();
+}
+
+void PresetCmbInTabWgt::hidePopup()
+{
+    m_openWhenFilled = false;
+    CustomBaseComboBox::hidePopup();
+}
+
+void PresetCmbInTabWgt::ListReady()
+{
+    const bool open = view()->isVisible() || (m_openWhenFilled && isVisible());
+    m_openWhenFilled = false;
+    if (open)
+        CustomBaseComboBox::showPopup();
 }
 
 TableRowData::TableRowData()
@@ -39,14 +56,15 @@ TableRowData::TableRowData()
 
 void TableRowData::FillPresetCombo(const std::list<CResourceBean>& presets)
 {
-    const QString remembered = presetCombo->currentText();
+    // Kept by its number: a row filled before the camera's names came shows
+    // the number alone until then.
+    const int remembered = PresetNumber();
     presetCombo->clear();
     for (const CResourceBean& p : presets)
         presetCombo->addItem(
             PtzRecords::ItemText(static_cast<int>(p.id), QString::fromStdString(p.name)),
             static_cast<int>(p.id));
-    presetCombo->setCurrentIndex(
-        presetCombo->findText(remembered, Qt::MatchExactly | Qt::MatchCaseSensitive));
+    presetCombo->setCurrentIndex(remembered > 0 ? presetCombo->findData(remembered) : -1);
 }
 
 int TableRowData::PresetNumber() const
@@ -67,11 +85,17 @@ void TableRowData::SelectPreset(int number, const QString& text)
 
 void TableRowData::getPresetList()
 {
-    std::list<CResourceBean> presets;
-    if (const int rc = CServiceManager::GetInstance()->PtzGetPresetList(chnId, presets))
-        PopInfo::GetInstance()->ShowMsg(
-            PopMsg(0, TxtErrCode::GetInstance()->GetErrText(rc), QString(), -1));
-    FillPresetCombo(presets);
+    if (reading)
+        return;
+    reading = true;
+    CameraCall::ReadPresets(this, chnId, [this](int rc, const std::list<CResourceBean>& presets) {
+        reading = false;
+        if (rc)
+            PopInfo::GetInstance()->ShowMsg(
+                PopMsg(0, TxtErrCode::GetInstance()->GetErrText(rc), QString(), -1));
+        FillPresetCombo(presets);
+        presetCombo->ListReady();
+    });
 }
 
 PatrolPointTable::PatrolPointTable(CustomTableWdt* tableWidget)
@@ -106,8 +130,20 @@ void PatrolPointTable::SetChannel(CHN_ID chn)
     // The channel's low half names its device.
     if (CServiceManager::GetInstance()->DevGetElement(chn, device) == 0)
         deviceKind = device.kind;
-    presets.clear();
-    CServiceManager::GetInstance()->PtzGetPresetList(chn, presets);
+    ++presetsAsked;
+    presetsKnown = false;
+    const int asked = presetsAsked;
+    CameraCall::ReadPresets(this, chn, [this, asked](int rc, const std::list<CResourceBean>& read) {
+        if (asked != presetsAsked)
+            return;
+        if (rc)
+            Notice(TxtErrCode::GetInstance()->GetErrText(rc));
+        presets = read;
+        presetsKnown = true;
+        for (TableRowData* row : rows)
+            row->FillPresetCombo(presets);
+        emit presetsRead();
+    });
 }
 
 int PatrolPointTable::RowLimit() const
@@ -200,13 +236,11 @@ void PatrolPointTable::LoadPoints(const CCruiseBean& route)
         if (p.presetId < PtzRecords::kMinPreset || p.presetId > PtzRecords::kMaxPreset)
             continue;
         TableRowData* record = NewRow();
-        int found = -1;
-        for (int i = 0; i < record->presetCombo->count() && found < 0; ++i) {
-            if (record->presetCombo->itemText(i).section(QLatin1Char('['), 0, 0).toInt()
-                == p.presetId)
-                found = i;
-        }
-        record->presetCombo->setCurrentIndex(found);
+        // Before the camera's list came, the point shows its number alone.
+        if (presetsKnown)
+            record->presetCombo->setCurrentIndex(record->presetCombo->findData(p.presetId));
+        else
+            record->SelectPreset(p.presetId, PtzRecords::ItemText(p.presetId, QString()));
         record->dwellEdit->setText(QString::number(p.dwellTime));
         rows.append(record);
         InsertRow(rows.size() - 1, record);

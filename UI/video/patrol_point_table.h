@@ -25,9 +25,16 @@ class PresetCmbInTabWgt : public CustomBaseComboBox
 public:
     explicit PresetCmbInTabWgt(QWidget* parent = nullptr);
     void showPopup() override;
+    void hidePopup() override;
+    // The camera's answer filled the list: it opens now if it was asked for
+    // while empty, and takes its rows' height if open.
+    void ListReady();
 
 signals:
     void showPresetList();
+
+private:
+    bool m_openWhenFilled = false;
 };
 
 // The widgets and the channel of one row; the table owns the widgets.
@@ -49,8 +56,11 @@ public:
     CustomEdit* dwellEdit = nullptr;
     QWidget* operationWidget = nullptr;
     CHN_ID chnId = -1;
+    // A read of the camera's presets has not been answered yet.
+    bool reading = false;
 
 public slots:
+    // Reads the camera's presets off the GUI thread and refills the row.
     void getPresetList();
 };
 
@@ -65,9 +75,12 @@ public:
     ~PatrolPointTable() override;
 
     // The channel whose presets the rows offer, and its device kind (short
-    // routes on some kinds). Reads the presets.
+    // routes on some kinds). Reads the presets off the GUI thread: the rows
+    // are refilled when the camera answers (presetsRead).
     void SetChannel(CHN_ID chnId);
     int RowLimit() const;
+    // The camera's presets have been read since SetChannel().
+    bool PresetsKnown() const { return presetsKnown; }
     int RowCount() const { return rows.size(); }
     TableRowData* Row(int row) const { return rows.value(row); }
     CustomTableWdt* Table() const { return table; }
@@ -94,6 +107,7 @@ public:
 signals:
     // Go to this preset; selected is false when the row has none.
     void prePresetId(int presetId, bool selected);
+    void presetsRead();
 
 private:
     TableRowData* NewRow();
@@ -107,4 +121,6 @@ private:
     std::list<CTrackBean> collectedPoints;
     CHN_ID chnId = -1;
     int deviceKind = 0;
+    int presetsAsked = 0;
+    bool presetsKnown = false;
 };

@@ -3,6 +3,7 @@
 
 #include "wall/wall_pane.h"
 
+#include "common/camera_call.h"
 #include "common/client_log.h"
 #include "common/service.h"
 #include "dialogs/page_messages.h"
@@ -890,7 +891,7 @@ void WallPane::OnResume()
 void WallPane::GotoPreset(CHN_ID channel, int preset)
 {
     if (m_mode != 2)
-        CServiceManager::GetInstance()->PtzGotoPreset(channel, preset);
+        CameraCall::GotoPreset(channel, preset);
     m_info.nPreset = preset;
 }
 

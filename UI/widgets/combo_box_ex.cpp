@@ -1,5 +1,6 @@
 #include "widgets/combo_box_ex.h"
 
+#include "common/camera_call.h"
 #include "service_manager.h"
 
 #include <QAbstractItemView>
@@ -121,19 +122,37 @@ PresetComboBox::PresetComboBox(CHN_ID channel, QWidget* parent)
 
 void PresetComboBox::showPopup()
 {
+    // The list always holds the blank choice, so it opens before the answer.
+    if (count() == 0)
+        addItem(QStringLiteral(" "), 0);
+    StreamComobox::showPopup();
+    if (m_reading)
+        return;
+    m_reading = true;
+    CameraCall::ReadPresets(this, m_chnId, [this](int, const std::list<CResourceBean>& presets) {
+        m_reading = false;
+        FillPresets(presets);
+        // Opened meanwhile: the list takes the rows' height.
+        if (view()->isVisible())
+            StreamComobox::showPopup();
+    });
+}
+
+void PresetComboBox::FillPresets(const std::list<CResourceBean>& presets)
+{
     const QString current = currentText();
+    const QVariant chosen = currentData(Qt::UserRole);
     clear();
     // A failed read leaves the list empty, which leaves only the blank item:
     // the box then offers "no preset" and nothing else.
-    std::list<CResourceBean> presets;
-    CServiceManager::GetInstance()->PtzGetPresetList(m_chnId, presets);
     addItem(QStringLiteral(" "), 0);
     for (const CResourceBean& p : presets) {
         addItem(QStringLiteral("%1[%2]").arg(QString::number(p.id), QString::fromStdString(p.name)),
                 static_cast<int>(p.id));
     }
     setCurrentIndex(findText(current, Qt::MatchExactly | Qt::MatchCaseSensitive));
-    StreamComobox::showPopup();
+    if (currentIndex() < 0 && m_keepByNumber && chosen.isValid())
+        setCurrentIndex(findData(chosen.toInt(), Qt::UserRole));
 }
 
 CbxIdType::CbxIdType(QWidget* parent)

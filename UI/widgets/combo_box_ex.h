@@ -1,9 +1,12 @@
 #pragma once
 
+#include "svc_beans_core.h"
 #include "svc_types.h"
 
 #include <QComboBox>
 #include <QPointer>
+
+#include <list>
 
 class QAbstractItemDelegate;
 class QFrame;
@@ -62,7 +65,9 @@ private:
 
 // A cell editor that lists the PTZ presets of one camera: a blank item (no
 // preset), then "number[name]" per preset with the number as item data. The
-// presets live on the camera, so the list is read again at every opening.
+// presets live on the camera, so the list is read again at every opening,
+// off the GUI thread: the list opens at once and is refilled (the chosen
+// number kept) when the camera answers.
 class PresetComboBox : public StreamComobox
 {
     Q_OBJECT
@@ -70,9 +75,20 @@ public:
     explicit PresetComboBox(CHN_ID channel, QWidget* parent = nullptr);
 
     void showPopup() override;
+    // A read of the camera's presets has not been answered yet.
+    bool IsReading() const { return m_reading; }
+
+protected:
+    // The choice, no longer listed by its text (renamed), stays chosen by its
+    // number.
+    void KeepChoiceByNumber() { m_keepByNumber = true; }
 
 private:
+    void FillPresets(const std::list<CResourceBean>& presets);
+
     CHN_ID m_chnId;
+    bool m_reading = false;
+    bool m_keepByNumber = false;
 };
 
 // The choice of a person's identity document; the item data is the

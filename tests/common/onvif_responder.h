@@ -47,6 +47,8 @@ public:
         int authStatus = 400;                   // HTTP status of a refusal
         double clockOffset = 0;                 // the camera's clock minus ours, seconds
         QString uuid = QStringLiteral("6a1c0d52-1b1e-4d3a-9c55-3f2b8e0f0001");
+        QStringList slowOps; // these operations are answered after slowMs
+        int slowMs = 0;
     };
 
     explicit OnvifResponder(const Options& options)
@@ -97,6 +99,10 @@ public:
                          QString::number(m_options.lateMs),
                          QStringLiteral("--uuid"),
                          m_options.uuid,
+                         QStringLiteral("--slow-ops"),
+                         m_options.slowOps.join(QLatin1Char(',')),
+                         QStringLiteral("--slow-ms"),
+                         QString::number(m_options.slowMs),
                          QStringLiteral("--log"),
                          m_log};
         if (m_options.ptz)

@@ -129,6 +129,7 @@ void PatrolPointTableTest::movesCarryDwellAndCheck()
     PatrolPointTable t(&tableWidget);
     t.SetChannel(m_ptz);
     t.LoadPoints(routeOf({1, 2}));
+    QTRY_VERIFY(t.PresetsKnown());
     t.Row(0)->checkBox->setChecked(true);
     // A preset added since row 1's list was filled: row 0 does not list it.
     CResourceBean late;
@@ -136,6 +137,7 @@ void PatrolPointTableTest::movesCarryDwellAndCheck()
     late.name = "Late";
     QCOMPARE(svc()->PtzSetPreset(m_ptz, late), 0);
     t.Row(1)->getPresetList();
+    QTRY_VERIFY(!t.Row(1)->reading);
     t.Row(1)->SelectPreset(9);
     t.MoveUp(1);
     QCOMPARE(order(t), (QList<int>{9, 1}));

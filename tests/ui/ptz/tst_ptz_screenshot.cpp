@@ -93,6 +93,7 @@ private slots:
             LivePatrolRoute editor;
             editor.chnId = ptz;
             editor.InitData();
+            QTRY_VERIFY(editor.Points()->PresetsKnown());
             editor.NumberEdit()->setText(QStringLiteral("2"));
             editor.NameEdit()->setText(QStringLiteral("Perimeter"));
             editor.Points()->AddRow();

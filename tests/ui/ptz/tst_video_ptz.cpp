@@ -315,6 +315,7 @@ void VideoPtzTest::patrolRouteEditorAddsAndEdits()
     m_panel->on_btnAddPatrol_clicked();
     QPointer<LivePatrolRoute> editor = m_panel->RouteEditor();
     QVERIFY(editor);
+    QTRY_VERIFY(editor->Points()->PresetsKnown());
     editor->NumberEdit()->setText(QStringLiteral("5"));
     editor->NameEdit()->setText(QStringLiteral("Yard"));
     PatrolPointTable* points = editor->Points();

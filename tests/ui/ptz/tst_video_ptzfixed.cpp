@@ -363,6 +363,7 @@ void VideoPtzFixedTest::routeEditorPreviewDrivesThePatrolButtons()
     m_fixed->Button(QStringLiteral("btnAddPatrol"))->click();
     QPointer<LivePatrolRoute> editor = m_fixed->RouteEditor();
     QVERIFY(editor);
+    QTRY_VERIFY(editor->Points()->PresetsKnown());
     editor->NumberEdit()->setText(QStringLiteral("6"));
     editor->NameEdit()->setText(QStringLiteral("Dock"));
     PatrolPointTable* points = editor->Points();

@@ -54,10 +54,12 @@ Items items(const QComboBox& box)
 }
 
 // Opens and closes the list as the operator would.
-void openList(QComboBox& box)
+// Opens the list and closes it once the camera's answer filled it.
+void openList(PresetComboBox& box)
 {
     box.showPopup();
     QTRY_VERIFY(box.view()->window()->isVisible());
+    QTRY_VERIFY(!box.IsReading());
     box.hidePopup();
 }
 
@@ -181,6 +183,7 @@ void TestPresetComboBox::firstFocusOpensTheRefreshedList()
 
     box->setFocus();
     QTRY_VERIFY(box->view()->window()->isVisible());
+    QTRY_VERIFY(!box->IsReading());
     QCOMPARE(items(*box), (Items{{" ", 0}, {"1[Gate]", 1}, {"2[Lobby]", 2}}));
     box->hidePopup();
 
