@@ -459,7 +459,8 @@ private slots:
         // What a click on the timeline's centre row asks (the slot its view's
         // click reaches): the centre's recording plays from there.
         form.Timeline()->OnPlayRecord(rec.begin + 1, RECORD_SRC_CENTER);
-        QTRY_VERIFY_WITH_TIMEOUT(pane->GetStatusInfo()->nPlayStatus >= PlayState::RECORDED_FIRST, 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(pane->GetStatusInfo()->nPlayStatus >= PlayState::RECORDED_FIRST,
+                                 15000);
         QTRY_VERIFY_WITH_TIMEOUT(showsBars(shownBy(pane)), 15000);
         QTRY_COMPARE(form.Engine(0)->RecordSource(), int(RECORD_SRC_CENTER));
         QTRY_VERIFY_WITH_TIMEOUT(playTime() >= rec.begin + 1, 10000);
