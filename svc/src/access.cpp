@@ -199,6 +199,8 @@ std::string pictureIdOf(long long personId)
 
 int SvcAccess::AccessGetDevLib(const long long& devId, QList<CFaceLibInfo>& libs)
 {
+    if (const int rc = svc::deviceServes(devId, svc::DeviceOp::FaceLibrary))
+        return rc;
     libs.clear();
     if (const int rc = checkAnyAccessRight())
         return rc;
@@ -232,6 +234,8 @@ int SvcAccess::AccessGetDevLib(const long long& devId, QList<CFaceLibInfo>& libs
 
 int SvcAccess::GetAccessLibCap(const long long& devId, CFaceLibCapacity& capacity)
 {
+    if (const int rc = svc::deviceServes(devId, svc::DeviceOp::FaceLibrary))
+        return rc;
     if (const int rc = checkAnyAccessRight())
         return rc;
     CFaceLibCapacity cap;
@@ -249,6 +253,8 @@ int SvcAccess::GetAccessLibCap(const long long& devId, CFaceLibCapacity& capacit
 int SvcAccess::AccessAddLib(long long devId, CFaceLibInfo& lib)
 {
     if (const int rc = svc::requireAnyRight({SvcRight::ACCESS_LIBRARIES}))
+        return rc;
+    if (const int rc = svc::deviceServes(devId, svc::DeviceOp::FaceLibrary))
         return rc;
     if (const int rc = checkLibName(lib.name))
         return rc;

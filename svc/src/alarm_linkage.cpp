@@ -429,6 +429,8 @@ int SvcAlarms::DevGetExpAlarmCapability(long long dev, std::list<int>& codes)
 {
     if (const int rc = svc::requireSession())
         return rc;
+    if (const int rc = svc::deviceServes(dev, svc::DeviceOp::AlarmInputs))
+        return rc;
     codes.clear();
     CDeviceBean d;
     const int rc = core().store().read([&](sqlite3* db) -> int {
@@ -509,6 +511,8 @@ int SvcAlarms::DevGetAlarmInputConfig(long long dev, std::list<tagAlarmInputPara
 {
     if (const int rc = svc::requireSession())
         return rc;
+    if (const int rc = svc::deviceServes(dev, svc::DeviceOp::AlarmInputs))
+        return rc;
     params.clear();
     std::list<tagAlarmInputParam> found;
     const int rc = core().store().read([&](sqlite3* db) -> int {
@@ -546,6 +550,8 @@ int SvcAlarms::DevGetAlarmInputConfig(long long dev, std::list<tagAlarmInputPara
 
 int SvcAlarms::DevSetAlarmInputConfig(long long dev, tagAlarmInputParam& param)
 {
+    if (const int rc = svc::deviceServes(dev, svc::DeviceOp::AlarmInputs))
+        return rc;
     if (const int rc = requireRight(SvcRight::ALARM_CONFIG))
         return rc;
     if ((param.enable != 0 && param.enable != 1)

@@ -148,6 +148,8 @@ int SvcAlarms::SetAlarmOutputStatus(int action, std::list<CChannelBean>& outputs
 
 int SvcAlarms::AlarmTriggerEmergency(long long dev)
 {
+    if (const int rc = svc::deviceServes(dev, svc::DeviceOp::AlarmInputs))
+        return rc;
     // Making a device act is an operator's act.
     if (!core().session().isLoggedIn())
         return SvcErr::NO_PERMISSION;

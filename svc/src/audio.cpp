@@ -8,11 +8,11 @@
 #include "voice_pane.h"
 
 #include "core/core.h"
+#include "core/device_driver.h"
 #include "media/live_stream.h"
 #include "media/pane_sound.h"
 #include "media/play_registry.h"
 #include "media/voice_link.h"
-#include "onvif/stream_lookup.h"
 #include "store/store.h"
 #include "svc_codes.h"
 #include "svc_errors.h"
@@ -357,6 +357,9 @@ int SvcVoice::AvStartBroadcast(std::list<long long> chnIds)
         return rc;
     if (!validBroadcastList(chnIds))
         return SvcErr::INVALID_PARAM;
+    for (long long chn : chnIds)
+        if (const int rc = deviceServes(chn, DeviceOp::Voice))
+            return rc;
     const int pending = voice().request().nState;
     if (pending == 1 || pending == 3)
         return SvcErr::FAILED;
@@ -402,6 +405,9 @@ int SvcVoice::AvModifyBroadcast(std::list<long long> chnIds)
         return rc;
     if (!validBroadcastList(chnIds))
         return SvcErr::INVALID_PARAM;
+    for (long long chn : chnIds)
+        if (const int rc = deviceServes(chn, DeviceOp::Voice))
+            return rc;
     if (!voice().read().bBroadcastOn)
         return SvcErr::NOT_FOUND;
     std::list<CBatchTaskResult> items = broadcastItems(chnIds);
@@ -443,6 +449,8 @@ int SvcVoice::AvRefreshBroadcastStatus()
 
 int SvcVoice::AvCtrlBroadcastVoice(CHN_ID chnId, int on)
 {
+    if (const int rc = svc::deviceServes(chnId, svc::DeviceOp::Voice))
+        return rc;
     if (const int rc = requireBroadcaster())
         return rc;
     const CVoiceStateInfo now = voice().read();
@@ -474,7 +482,7 @@ int SvcVideoFrames::AvStartSound(N_HWND hWnd)
     if (svc::media::liveStreamOf(hWnd)) {
         voice().sound().setVolume(voice().read().nSpeakerVolume);
         svc::media::setLiveSound(hWnd, std::make_shared<CameraSound>(chnId));
-    } else if (hasAudio(chnId) && !svc::onvif::isRealStreamChannel(chnId)) {
+    } else if (hasAudio(chnId) && svc::driverOf(chnId).makesUp(svc::MadeUp::Sound)) {
         // (A real camera's recordings keep its video alone: nothing to hear.)
         voice().sound().setVolume(voice().read().nSpeakerVolume);
         voice().sound().start(chnId, [hWnd, chnId] {
@@ -538,6 +546,8 @@ void endSoundOfPane(N_HWND hWnd)
 
 int SvcVideoFrames::AvStartIntercom(CHN_ID chnId)
 {
+    if (const int rc = svc::deviceServes(chnId, svc::DeviceOp::Voice))
+        return rc;
     if (const int rc = svc::requireAnyRight({SvcRight::TWO_WAY_AUDIO,
                                              SvcRight::DEVICE_TWO_WAY_AUDIO, SvcRight::BROADCAST,
                                              SvcRight::DEVICE_BROADCAST}))

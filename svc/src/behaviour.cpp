@@ -407,6 +407,8 @@ int structQuery(StructSearch kind, const CAlarmQueryCond& cond, int& total,
 
 int SvcBehaviour::GetBehaviorChannelInfo(CHN_ID chnId, CBehaviorChannelInfo& info)
 {
+    if (const int rc = svc::deviceServes(chnId, svc::DeviceOp::Smart))
+        return rc;
     if (const int rc = requireSession())
         return rc;
     info = CBehaviorChannelInfo();

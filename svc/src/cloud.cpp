@@ -580,6 +580,8 @@ int SvcCloud::MyCloudRenameDevice(DEV_ID dev, const char* name, int syncToCloud)
 {
     if (const int rc = svc::requireRight(SvcRight::DEVICE_MANAGEMENT))
         return rc;
+    if (const int rc = svc::deviceServes(dev, svc::DeviceOp::Cloud))
+        return rc;
     const std::string user = state().user();
     if (user.empty())
         return svc::kUserOffline;
@@ -626,6 +628,8 @@ int SvcCloud::MyCloudShareDevice(DEV_ID dev, const CShareDevInfo& info) const
 {
     if (const int rc = svc::requireRight(SvcRight::DEVICE_MANAGEMENT))
         return rc;
+    if (const int rc = svc::deviceServes(dev, svc::DeviceOp::Cloud))
+        return rc;
     const std::string user = state().user();
     if (user.empty())
         return svc::kUserOffline;
@@ -669,6 +673,8 @@ int SvcCloud::MyCloudShareDevice(DEV_ID dev, const CShareDevInfo& info) const
 int SvcCloud::MyCloudUnShareDevice(DEV_ID dev) const
 {
     if (const int rc = svc::requireRight(SvcRight::DEVICE_MANAGEMENT))
+        return rc;
+    if (const int rc = svc::deviceServes(dev, svc::DeviceOp::Cloud))
         return rc;
     const std::string user = state().user();
     if (user.empty())

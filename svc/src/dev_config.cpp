@@ -48,6 +48,8 @@ struct ChannelInfo
 // 0 and the channel when it is a video channel of an online device.
 int channelInfo(CHN_ID chnId, ChannelInfo& out)
 {
+    if (const int rc = svc::deviceServes(chnId, svc::DeviceOp::Configuration))
+        return rc;
     return svc::core().store().read([&](sqlite3* db) -> int {
         Statement st(db,
                      "SELECT c.type, c.state, c.name, d.status, d.model, d.kind FROM channels c "
@@ -351,6 +353,8 @@ bool osdStyleFits(const tagOsdCapabilities& cap, const tagOsdContentStyle& s)
 
 int temperatureChannel(CHN_ID chnId, ChannelInfo& info)
 {
+    if (const int rc = svc::deviceServes(chnId, svc::DeviceOp::Temperature))
+        return rc;
     if (const int rc = channelInfo(chnId, info))
         return rc;
     return isThermal(info.model) ? 0 : int(SvcErr::NOT_SUPPORTED);

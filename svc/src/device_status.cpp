@@ -7,8 +7,8 @@
 #include "base/private_files.h"
 #include "common_util.h"
 #include "core/core.h"
+#include "core/device_driver.h"
 #include "core/device_store.h"
-#include "onvif/real_devices.h"
 #include "sim/recordings.h"
 #include "store/store.h"
 #include "svc_devices.h"
@@ -150,9 +150,10 @@ int readSdCard(long long devId, CSDCardListInfo& info, bool partitions)
     CDeviceBean d;
     if (const int rc = readDevice(devId, d))
         return rc;
-    // A real camera's storage is not among the services the library asks it.
-    if (!isCamera(d.kind) || svc::onvif::isRealDevice(d.id))
+    if (!isCamera(d.kind))
         return SvcErr::NOT_SUPPORTED;
+    if (const int rc = svc::deviceServes(d.id, svc::DeviceOp::Storage))
+        return rc;
     if (!SvcIsOnlineStatus(d.status))
         return SvcErr::DEVICE_OFFLINE;
     const StorageSettings st = readStorage();
@@ -215,8 +216,10 @@ int SvcDeviceStatus::DevGetDiskStatus(long long devId, CDiskListInfo& info)
     CDeviceBean d;
     if (const int rc = readDevice(devId, d))
         return rc;
-    if (!isRecorder(d.kind) || svc::onvif::isRealDevice(d.id))
+    if (!isRecorder(d.kind))
         return SvcErr::NOT_SUPPORTED;
+    if (const int rc = svc::deviceServes(d.id, svc::DeviceOp::Storage))
+        return rc;
     if (!SvcIsOnlineStatus(d.status))
         return SvcErr::DEVICE_OFFLINE;
     const StorageSettings st = readStorage();

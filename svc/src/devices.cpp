@@ -234,14 +234,12 @@ int SvcDevices::DevCheckExist(CDeviceBean& device)
     });
 }
 
-int SvcDevices::DevAddElement(CDeviceBean& device, long long groupId)
+namespace {
+
+// The new record's texts trimmed and checked: 0, or INVALID_PARAM when they
+// do not make a device.
+int checkNewRecord(CDeviceBean& d)
 {
-    if (const int rc = svc::requireRight(SvcRight::DEVICE_MANAGEMENT))
-        return rc;
-    // A device added through the cloud is named by its register code only.
-    if (device.kind == DEV_SUB_CLOUD_DEVICE && !device.regCode.empty())
-        return svc::cloudAddByRegisterCode(device);
-    CDeviceBean d = device;
     d.id = -1;
     d.name = trimmed(d.name);
     d.address = trimmed(d.address);
@@ -261,18 +259,22 @@ int SvcDevices::DevAddElement(CDeviceBean& device, long long groupId)
         d.name = gb ? d.deviceId : d.address;
     if (d.name.size() > kMaxNameBytes || !svc::validShownName(d.name))
         return SvcErr::INVALID_PARAM;
-    // Only a device that answers at the address is added: one found by
-    // discovery, one put on the site's network, or one of the site's own.
-    // A discovered device is asked for its credentials, and tells what it is;
-    // a wrong user name or password is refused as it would be.
+    return 0;
+}
+
+// What answers at the new record's address. Only a device that answers is
+// added: one found by discovery, one put on the site's network, one of the
+// site's own, or an ONVIF camera (real, its reading filled). A discovered
+// device is asked for its credentials, and tells what it is; a wrong user
+// name or password is refused as it would be.
+int askNewDevice(CDeviceBean& d, const svc::SiteSettings& site, bool& real,
+                 svc::onvif::DeviceReading& reading)
+{
+    real = false;
+    const bool gb = isGb28181(d);
     svc::SimDiscoverable sim;
-    const svc::SiteSettings& site = svc::core().settings();
     const bool found = gb ? svc::discoverableWithId(d.deviceId, sim)
                           : svc::discoverableAt(d.address, sim);
-    bool real = false;
-    svc::onvif::DeviceReading reading;
-    if (gb && !found)
-        return refuseUnreachable(d);
     if (found) {
         if (sim.devClass != d.devClass)
             return refuseUnreachable(d);
@@ -289,20 +291,115 @@ int SvcDevices::DevAddElement(CDeviceBean& device, long long groupId)
             d.kind = DEV_SUB_NVR;
         else if (sim.type == "ADU")
             d.kind = DEV_SUB_ADU_KV;
-    } else {
-        int cls = site.networkDeviceClassAt(d.address);
-        if (cls < 0)
-            cls = site.siteDeviceClassAt(d.address);
-        // Nothing of the simulated site at the address: an ONVIF camera may be.
-        real = cls < 0 && d.protocol == 0 && d.devClass == DEVICE_TYPE_ENCODER;
-        if (real) {
-            if (const int rc = svc::onvif::readNewDevice(d, reading))
-                return rc;
-            svc::onvif::describeNewDevice(reading, d);
-        } else if (cls != d.devClass) {
-            return refuseUnreachable(d);
-        }
+        return 0;
     }
+    if (gb)
+        return refuseUnreachable(d);
+    int cls = site.networkDeviceClassAt(d.address);
+    if (cls < 0)
+        cls = site.siteDeviceClassAt(d.address);
+    if (cls >= 0)
+        return cls == d.devClass ? 0 : refuseUnreachable(d);
+    // Nothing of the simulated site at the address: an ONVIF camera may be.
+    if (d.protocol != 0 || d.devClass != DEVICE_TYPE_ENCODER)
+        return refuseUnreachable(d);
+    if (const int rc = svc::onvif::readNewDevice(d, reading))
+        return rc;
+    svc::onvif::describeNewDevice(reading, d);
+    real = true;
+    return 0;
+}
+
+// The organisation a new device goes into: the group asked for, or the
+// root when none is (-1 or 0).
+int newDeviceOrg(sqlite3* db, long long groupId, long long& org)
+{
+    if (groupId == -1 || groupId == 0) {
+        Statement root(db, "SELECT id FROM orgs WHERE parent_id = 0 AND type = 0 "
+                           "ORDER BY sort, id LIMIT 1");
+        if (!root.next())
+            return SvcErr::NOT_FOUND;
+        org = root.int64(0);
+        return 0;
+    }
+    Statement check(db, "SELECT 1 FROM orgs WHERE id = ? AND type IN (0, 2)");
+    check.bind(1, groupId);
+    if (!check.next())
+        return SvcErr::NOT_FOUND;
+    org = groupId;
+    return 0;
+}
+
+// The new device and its channels in the caller's transaction; a real
+// camera's reading is stored beside them. boundChannels: the site's video
+// channels after it.
+int storeNewDevice(sqlite3* db, CDeviceBean& d, long long groupId, const svc::SiteSettings& site,
+                   const svc::onvif::DeviceReading* reading, const std::string& actor,
+                   long long& boundChannels)
+{
+    if (const int taken = isGb28181(d) ? deviceIdTaken(db, d) : addressTaken(db, d))
+        return taken;
+    {
+        Statement count(db, "SELECT COUNT(*) FROM devices WHERE dev_class = ?");
+        count.bind(1, d.devClass);
+        if (!count.next())
+            return SvcErr::DB_OPERATION_FAILED;
+        if (count.int64(0) >= maxDevicesOf(site, d.devClass))
+            return SvcErr::RANGE_EXCEEDED;
+    }
+    long long org = 0;
+    if (const int rc = newDeviceOrg(db, groupId, org))
+        return rc;
+    {
+        Statement serial(db, "SELECT COALESCE(MAX(id), 0) + 1 FROM devices");
+        if (d.code.empty() && serial.next())
+            d.code =
+                QStringLiteral("HVD%1").arg(serial.int64(0), 7, 10, QLatin1Char('0')).toStdString();
+    }
+    // A decoder has its model's outputs and inputs.
+    const svc::SimDecoderModel* model = site.decoderModel(d.model);
+    std::vector<CChannelBean> channels = d.devClass == DEVICE_TYPE_DECODER && model
+                                             ? svc::decoderChannels(d, *model)
+                                             : svc::channelsForDevice(d);
+    svc::DeviceClock clock;
+    clock.zoneIndex = svc::localZoneIndex();
+    if (reading) {
+        svc::onvif::shapeChannels(*reading, channels);
+        clock.offsetSec = reading->clockOffsetSec;
+    }
+    svc::DeviceWriter writer(db);
+    if (const int added = writer.add(d, org, channels, clock))
+        return added;
+    if (reading) {
+        if (const int stored = svc::onvif::storeReading(db, d.id, *reading, channels))
+            return stored;
+    }
+    Statement bound(db, "SELECT COUNT(*) FROM channels WHERE type = ?");
+    bound.bind(1, static_cast<int>(CHANNEL_TYPE_VIDEO));
+    if (bound.next())
+        boundChannels = bound.int64(0);
+    return svc::writeOpLog(db, deviceLog(svc::OPLOG_ADD_DEVICE, d, actor))
+               ? 0
+               : int(SvcErr::DB_OPERATION_FAILED);
+}
+
+} // namespace
+
+int SvcDevices::DevAddElement(CDeviceBean& device, long long groupId)
+{
+    if (const int rc = svc::requireRight(SvcRight::DEVICE_MANAGEMENT))
+        return rc;
+    // A device added through the cloud is named by its register code only.
+    if (device.kind == DEV_SUB_CLOUD_DEVICE && !device.regCode.empty())
+        return svc::cloudAddByRegisterCode(device);
+    CDeviceBean d = device;
+    if (const int rc = checkNewRecord(d))
+        return rc;
+    const svc::SiteSettings& site = svc::core().settings();
+    bool real = false;
+    svc::onvif::DeviceReading reading;
+    if (const int rc = askNewDevice(d, site, real, reading))
+        return rc;
     completeNewDevice(d);
     // Another client holds the alarm subscription of this access device.
     const bool boundElsewhere = d.devClass == DEVICE_TYPE_ACCESS
@@ -311,66 +408,14 @@ int SvcDevices::DevAddElement(CDeviceBean& device, long long groupId)
         d.status = SvcErr::ONLINE_SUBSCRIBED;
 
     const std::string actor = svc::sessionUserName();
-    std::vector<CChannelBean> channels;
     long long boundChannels = 0;
-    const int rc = svc::core().store().write([&](sqlite3* db) -> int {
-        if (const int taken = gb ? deviceIdTaken(db, d) : addressTaken(db, d))
-            return taken;
-        {
-            Statement count(db, "SELECT COUNT(*) FROM devices WHERE dev_class = ?");
-            count.bind(1, d.devClass);
-            if (!count.next())
-                return int(SvcErr::DB_OPERATION_FAILED);
-            if (count.int64(0) >= maxDevicesOf(site, d.devClass))
-                return int(SvcErr::RANGE_EXCEEDED);
-        }
-        long long org = groupId;
-        if (org == -1 || org == 0) {
-            Statement root(db, "SELECT id FROM orgs WHERE parent_id = 0 AND type = 0 "
-                               "ORDER BY sort, id LIMIT 1");
-            if (!root.next())
-                return int(SvcErr::NOT_FOUND);
-            org = root.int64(0);
-        } else {
-            Statement check(db, "SELECT 1 FROM orgs WHERE id = ? AND type IN (0, 2)");
-            check.bind(1, org);
-            if (!check.next())
-                return int(SvcErr::NOT_FOUND);
-        }
-        {
-            Statement serial(db, "SELECT COALESCE(MAX(id), 0) + 1 FROM devices");
-            if (d.code.empty() && serial.next())
-                d.code = QStringLiteral("HVD%1")
-                             .arg(serial.int64(0), 7, 10, QLatin1Char('0'))
-                             .toStdString();
-        }
-        // A decoder has its model's outputs and inputs.
-        const svc::SimDecoderModel* model = site.decoderModel(d.model);
-        channels = d.devClass == DEVICE_TYPE_DECODER && model ? svc::decoderChannels(d, *model)
-                                                              : svc::channelsForDevice(d);
-        svc::DeviceClock clock;
-        clock.zoneIndex = svc::localZoneIndex();
-        if (real) {
-            svc::onvif::shapeChannels(reading, channels);
-            clock.offsetSec = reading.clockOffsetSec;
-        }
-        svc::DeviceWriter writer(db);
-        if (const int added = writer.add(d, org, channels, clock))
-            return added;
-        if (real) {
-            if (const int stored = svc::onvif::storeReading(db, d.id, reading, channels))
-                return stored;
-        }
-        Statement bound(db, "SELECT COUNT(*) FROM channels WHERE type = ?");
-        bound.bind(1, static_cast<int>(CHANNEL_TYPE_VIDEO));
-        if (bound.next())
-            boundChannels = bound.int64(0);
-        return svc::writeOpLog(db, deviceLog(svc::OPLOG_ADD_DEVICE, d, actor))
-                   ? 0
-                   : int(SvcErr::DB_OPERATION_FAILED);
+    const int rc = svc::core().store().write([&](sqlite3* db) {
+        return storeNewDevice(db, d, groupId, site, real ? &reading : nullptr, actor,
+                              boundChannels);
     });
     if (rc != 0)
         return rc;
+    // From here on the ONVIF driver serves it.
     if (real)
         svc::onvif::deviceStored(d.id);
     device.id = d.id;
@@ -485,8 +530,8 @@ int SvcDevices::DevModifyElement(CDeviceBean& device)
         svc::core().bus().post(CEventBean(SvcEvent::CHANNELS_CHANGED, d.id));
     if (newStatus >= 0)
         svc::setDeviceStatus(d.id, newStatus);
-    // A real camera is asked again with what changed.
-    svc::onvif::deviceEdited(d.id, oldAddress, oldPort);
+    // A device asked over the network is asked again with what changed.
+    svc::driverOf(d.id).edited(d.id, oldAddress, oldPort);
     return 0;
 }
 
@@ -501,10 +546,10 @@ int SvcDevices::DevDelElements(std::list<long long>& ids)
     std::list<std::pair<DEV_ID, int>> deleted;
     std::list<long long> unboundWalls;
     const std::string actor = svc::sessionUserName();
-    std::vector<DEV_ID> realIds;
+    // Each driver hears of its own devices going.
+    std::map<svc::DeviceDriver*, std::vector<DEV_ID>> byDriver;
     for (long long id : ids)
-        if (svc::onvif::isRealDevice(id))
-            realIds.push_back(id);
+        byDriver[&svc::driverOf(deviceOf(id))].push_back(deviceOf(id));
     const int rc = svc::core().store().write([&](sqlite3* db) -> int {
         const std::string list = idArray(ids);
         Statement found(db, "SELECT id, kind, name, address FROM devices "
@@ -556,9 +601,9 @@ int SvcDevices::DevDelElements(std::list<long long>& ids)
     });
     if (rc != 0)
         return rc;
-    if (!realIds.empty()) {
-        stopPlaysOf(realIds);
-        svc::onvif::devicesDeleted(realIds);
+    for (const auto& d : byDriver) {
+        stopPlaysOf(d.second);
+        d.first->deleted(d.second);
     }
     for (const auto& dk : deleted) {
         svc::core().bus().post(CEventBean(SvcEvent::DEVICE_LIST_CHANGED, dk.first, 1, dk.second));
@@ -588,11 +633,10 @@ int SvcDevices::DevRefreshElements(DEV_ID dev)
         [&](sqlite3* db) { return readDeviceRow(db, deviceOf(dev), d, false); });
     if (rc != 0)
         return rc;
-    // A real camera is asked now; its state follows by the same events.
-    if (svc::onvif::isRealDevice(d.id))
-        svc::onvif::checkSoon(d.id);
-    // The simulated device answers with what the store holds; the trees
-    // follow the events.
+    // A device that is asked over the network is asked now, and its state
+    // follows by the same events; the store's answer goes out at once, and
+    // the trees follow the events.
+    svc::driverOf(d.id).refresh(d.id);
     svc::core().bus().post(CEventBean(SvcEvent::DEVICE_STATUS, d.id, d.status));
     svc::core().bus().post(CEventBean(SvcEvent::CHANNELS_CHANGED, d.id));
     return 0;
@@ -839,19 +883,7 @@ int SvcDevices::DevSyncTime(DEV_ID dev)
     if (const int rc = svc::requireAnyRight(
             {SvcRight::DEVICE_MANAGEMENT, SvcRight::DEVICE_TIME_SYNC}))
         return rc;
-    if (svc::onvif::isRealDevice(deviceOf(dev)))
-        return svc::onvif::syncTime(deviceOf(dev));
-    return svc::core().store().write([&](sqlite3* db) -> int {
-        Statement st(db, "SELECT status FROM devices WHERE id = ?");
-        st.bind(1, deviceOf(dev));
-        if (!st.next())
-            return st.failed() ? int(SvcErr::DB_OPERATION_FAILED) : int(SvcErr::NOT_FOUND);
-        if (!SvcIsOnlineStatus(st.int32(0)))
-            return int(SvcErr::DEVICE_OFFLINE);
-        Statement up(db, "UPDATE devices SET clock_offset = 0, time_zone = ? WHERE id = ?");
-        up.bind(1, svc::localZoneIndex()).bind(2, deviceOf(dev));
-        return up.exec() ? 0 : int(SvcErr::DB_OPERATION_FAILED);
-    });
+    return svc::driverOf(deviceOf(dev)).syncTime(deviceOf(dev));
 }
 
 int SvcDevices::DevRebootSystem(std::list<long long>& ids)
@@ -863,9 +895,7 @@ int SvcDevices::DevRebootSystem(std::list<long long>& ids)
     int first = 0;
     for (long long id : ids) {
         const DEV_ID device = deviceOf(id);
-        const int rc = svc::onvif::isRealDevice(device)
-                           ? svc::onvif::reboot(device)
-                           : svc::core().engine<svc::Simulator>().restartDevice(device);
+        const int rc = svc::driverOf(device).reboot(device);
         if (rc == 0)
             svcLog(2, "svc/devices", __LINE__, QStringLiteral("Device %1 restarting").arg(id));
         else if (first == 0)

@@ -58,7 +58,8 @@ void FaceGenerator::captureRound(unsigned int seed)
                          "5116) AND d.status IN (0, 5095, 5116) ORDER BY c.id");
         st.bind(1, int(CHANNEL_TYPE_VIDEO)).bind(2, static_cast<long long>(DEV_CAPABILITY_FACE));
         while (st.next())
-            channels.push_back(st.int64(0));
+            if (driverOf(st.int64(0)).makesUp(MadeUp::Captures))
+                channels.push_back(st.int64(0));
         return 0;
     });
     if (channels.empty())
@@ -88,7 +89,8 @@ void FaceGenerator::passRound(unsigned int seed)
             .bind(2, int(DEV_SUB_ACCESS_TERMINAL))
             .bind(3, static_cast<long long>(DEV_CAPABILITY_ACCESS_FACE));
         while (st.next())
-            terminals.push_back(st.int64(0));
+            if (driverOf(st.int64(0)).makesUp(MadeUp::Captures))
+                terminals.push_back(st.int64(0));
         return 0;
     });
     for (std::size_t i = 0; i < terminals.size(); ++i) {

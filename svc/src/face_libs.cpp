@@ -560,6 +560,8 @@ int readFaceDevice(sqlite3* db, DEV_ID devId, FaceDevice& out)
 
 int SvcFaceLibs::FaceGetAllLib(long long devId, QList<CFaceLibInfo>& libs)
 {
+    if (const int rc = svc::deviceServes(devId, svc::DeviceOp::FaceLibrary))
+        return rc;
     if (const int rc = requireFaceLibraryReader())
         return rc;
     libs.clear();
@@ -599,6 +601,8 @@ int SvcFaceLibs::FaceGetAllLib(long long devId, QList<CFaceLibInfo>& libs)
 
 int SvcFaceLibs::FaceGetLibCap(const qint64& devId, CFaceLibCapacity& capacity)
 {
+    if (const int rc = svc::deviceServes(devId, svc::DeviceOp::FaceLibrary))
+        return rc;
     if (const int rc = requireFaceLibraryReader())
         return rc;
     return svc::core().store().read([&](sqlite3* db) -> int {
@@ -625,6 +629,8 @@ int SvcFaceLibs::FaceGetLibInfo(COMMON_ID libId, CFaceLibInfo& info)
 int SvcFaceLibs::FaceAddLib(DEV_ID devId, CFaceLibInfo& info)
 {
     if (const int rc = svc::requireRight(SvcRight::FACE_LIBRARIES))
+        return rc;
+    if (const int rc = svc::deviceServes(devId, svc::DeviceOp::FaceLibrary))
         return rc;
     const QString name = trimmedName(info.name);
     if (name.isEmpty() || svc::holdsNul(name))
@@ -732,6 +738,8 @@ bool SvcFaceLibs::isFaceLibMonitor(COMMON_ID libId)
 
 int SvcFaceLibs::FaceGetDevSmartStatus(DEV_ID devId, CDevSmartStatus& status)
 {
+    if (const int rc = svc::deviceServes(devId, svc::DeviceOp::Smart))
+        return rc;
     if (const int rc = requireFaceLibraryReader())
         return rc;
     CDevSmartStatus found;
@@ -751,6 +759,8 @@ int SvcFaceLibs::FaceGetDevSmartStatus(DEV_ID devId, CDevSmartStatus& status)
 int SvcFaceLibs::FaceSetDevSmartStatus(DEV_ID devId, CDevSmartStatus& status)
 {
     if (const int rc = svc::requireRight(SvcRight::FACE_LIBRARIES))
+        return rc;
+    if (const int rc = svc::deviceServes(devId, svc::DeviceOp::Smart))
         return rc;
     const std::list<int> states = statesFor(status.functions);
     const int rc = svc::core().store().write([&](sqlite3* db) -> int {

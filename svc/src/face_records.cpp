@@ -1246,6 +1246,8 @@ int SvcFaceRecords::AccessBatchFaceDel(const long long& libId, std::list<long lo
 int SvcFaceRecords::QueryAccessRcdInfo(const long long& devId, const CAlarmQueryCond& cond,
                                        unsigned int& total)
 {
+    if (const int rc = svc::deviceServes(devId, svc::DeviceOp::AccessRecords))
+        return rc;
     if (const int rc = passRights())
         return rc;
     CondSql where;
@@ -1273,6 +1275,8 @@ int SvcFaceRecords::QueryAccessRcdInfo(const long long& devId, const CAlarmQuery
 int SvcFaceRecords::GetAccessRcdInfoList(const long long& devId, const CAlarmQueryCond& cond,
                                          QList<CFaceRecordLogInfo>& records)
 {
+    if (const int rc = svc::deviceServes(devId, svc::DeviceOp::AccessRecords))
+        return rc;
     if (const int rc = passRights())
         return rc;
     if (cond.pageSize < 0 || cond.startIndex < 0)
@@ -1304,6 +1308,8 @@ int SvcFaceRecords::GetAccessRcdInfoList(const long long& devId, const CAlarmQue
 int SvcFaceRecords::GetPersonVerifyPic(const long long& devId, QString& pictureId,
                                        CPicFile& picture)
 {
+    if (const int rc = svc::deviceServes(devId, svc::DeviceOp::AccessRecords))
+        return rc;
     if (const int rc = svc::requireAnyRight(
             {SvcRight::ACCESS_LIBRARIES, SvcRight::ACCESS_RECORDS, SvcRight::ACCESS_LIVE}))
         return rc;

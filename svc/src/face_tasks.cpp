@@ -430,6 +430,8 @@ int checkTaskRight()
 int SvcFaceTasks::FaceGetTaskList(int start, int count, const long long& chnId,
                                   std::list<CFaceTaskInfo>& tasks)
 {
+    if (const int rc = svc::deviceServes(chnId, svc::DeviceOp::Smart))
+        return rc;
     tasks.clear();
     if (const int rc = svc::requireSession())
         return rc;
@@ -471,6 +473,8 @@ int SvcFaceTasks::FaceGetTaskInfo(long long taskId, CFaceTaskInfo& task)
 
 int SvcFaceTasks::FaceAddTaskInfo(long long chnId, CFaceTaskInfo& task)
 {
+    if (const int rc = svc::deviceServes(chnId, svc::DeviceOp::Smart))
+        return rc;
     if (const int rc = checkTaskRight())
         return rc;
     long long id = -1;
@@ -553,6 +557,8 @@ int SvcFaceTasks::FaceModifyTaskInfo(CFaceTaskInfo& task)
 
 int SvcFaceTasks::FaceDeleteTaskInfoList(long long chnId, std::list<CBatchTaskResult>& items)
 {
+    if (const int rc = svc::deviceServes(chnId, svc::DeviceOp::Smart))
+        return rc;
     if (const int rc = checkTaskRight())
         return rc;
     std::vector<int> codes;

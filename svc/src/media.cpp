@@ -370,7 +370,8 @@ int SvcMedia::AvOnReportEvent(N_HWND hWnd, CEventBean* event)
     const int rc = readChannelFacts(ctrl.chnId, facts);
     if (playableCode(rc, facts) != 0)
         return SvcErr::OK; // not yet: the next status change tries again
-    const bool real = onvif::isRealStreamChannel(ctrl.chnId);
+    // The pictures are painted here or come from the camera's own stream.
+    const bool real = !driverOf(ctrl.chnId).makesUp(MadeUp::Pictures);
     int wanted = SVC_ANY_STREAM;
     // Before the registry's lock: it reads the store, and every pane's status
     // read waits for that lock.
@@ -438,7 +439,9 @@ int SvcMedia::AvPlayLive(CHN_ID chnId, N_HWND hWnd, int stream, int openRecord, 
 
     ChannelFacts facts;
     int rc = playableCode(readChannelFacts(chnId, facts), facts);
-    const bool real = rc == 0 && onvif::isRealStreamChannel(chnId);
+    if (rc == 0)
+        rc = deviceServes(chnId, DeviceOp::Live);
+    const bool real = rc == 0 && !driverOf(chnId).makesUp(MadeUp::Pictures);
     if (real) {
         onvif::StreamEndpoint endpoint;
         if (!onvif::realChannelStream(chnId, stream == SVC_ANY_STREAM ? 0 : stream, endpoint))

@@ -263,6 +263,10 @@ private:
         });
         data.strChnName = c.name;
         const bool online = SvcIsOnlineStatus(c.stateCode);
+        if (found && !driverOf(chn).makesUp(MadeUp::Captures)) {
+            data.nResult = SvcErr::NOT_SUPPORTED;
+            return data;
+        }
         if (!found || !c.counting || !online) {
             data.nResult = found && !online ? 2019 : SvcErr::NOT_FOUND;
             return data;

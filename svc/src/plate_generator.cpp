@@ -31,7 +31,7 @@ std::vector<PlateCamera> onlinePlateCameras(sqlite3* db)
     Statement st(db, "SELECT id, name, state FROM channels WHERE (ability & ?) != 0 ORDER BY id");
     st.bind(1, static_cast<long long>(SvcVehicles::kPlateAbility));
     while (st.next())
-        if (SvcIsOnlineStatus(st.int32(2)))
+        if (SvcIsOnlineStatus(st.int32(2)) && driverOf(st.int64(0)).makesUp(MadeUp::Captures))
             out.push_back({st.int64(0), st.text(1)});
     return out;
 }

@@ -127,6 +127,8 @@ int SvcRecordings::AvSmartRecordSearch(CHN_ID chnId, tagRecordSrc src, int begin
                                        const N_BOOL* cells, int sensitivity,
                                        std::list<CRecordBean>& hits)
 {
+    if (const int rc = svc::deviceServes(chnId, svc::DeviceOp::Smart))
+        return rc;
     if (const int rc = requireRight(SvcRight::PLAYBACK))
         return rc;
     hits.clear();

@@ -1,16 +1,15 @@
-// PTZ presets of the simulated cameras. A camera keeps its presets itself, so
-// the store holds them per channel and a channel's deletion takes them along.
-// Only channels whose records carry the PTZ ability have presets, and a
-// camera that does not answer can neither list nor change them. A real
-// camera's channel is steered over ONVIF (onvif/real_devices.h): its presets
-// are the camera's own, and its patrols the library's over them.
+// PTZ of the site's cameras, through each camera's driver: moves, presets
+// and patrol states are the camera's (the simulated site keeps a simulated
+// camera's presets in the store); the routes are the library's records over
+// the presets, kept per channel. Only channels whose records carry the PTZ
+// ability steer, and a camera that does not answer can neither list nor
+// change its presets.
 
 #include "svc_ptz.h"
 
 #include "base/log.h"
 #include "core/core.h"
 #include "core/device_store.h"
-#include "onvif/real_devices.h"
 #include "sim/ptz_motion.h"
 #include "svc_codes.h"
 #include "svc_errors.h"
@@ -44,25 +43,7 @@ int SvcPtz::PtzGetPresetList(CHN_ID chnId, std::list<CResourceBean>& presets)
     if (const int rc = svc::requireSession())
         return rc;
     presets.clear();
-    if (svc::onvif::isRealChannel(chnId))
-        return svc::onvif::ptzPresets(chnId, presets);
-    std::list<CResourceBean> found;
-    const int rc = svc::core().store().read([&](sqlite3* db) -> int {
-        if (const int check = checkPtzChannel(db, chnId))
-            return check;
-        Statement st(db, "SELECT number, name FROM ptz_presets WHERE chn_id = ? ORDER BY number");
-        st.bind(1, chnId);
-        while (st.next()) {
-            CResourceBean p;
-            p.id = st.int64(0);
-            p.name = st.text(1);
-            found.push_back(std::move(p));
-        }
-        return st.failed() ? int(SvcErr::DB_OPERATION_FAILED) : 0;
-    });
-    if (rc == 0)
-        presets.swap(found);
-    return rc;
+    return svc::driverOf(chnId).ptzPresets(chnId, presets);
 }
 
 int SvcPtz::PtzSetPreset(CHN_ID chnId, const CResourceBean& preset)
@@ -72,23 +53,7 @@ int SvcPtz::PtzSetPreset(CHN_ID chnId, const CResourceBean& preset)
     const int nameChars = QString::fromStdString(preset.name).size();
     if (!validNumber(preset.id) || nameChars < 1 || nameChars > kMaxPresetNameChars)
         return SvcErr::INVALID_PARAM;
-    if (svc::onvif::isRealChannel(chnId))
-        return svc::onvif::ptzSetPreset(chnId, int(preset.id), preset.name);
-    CPtzPosition at;
-    if (const int rc = PtzGetPosition(chnId, at))
-        return rc;
-    const int rc = svc::core().store().write([&](sqlite3* db) -> int {
-        if (const int check = checkPtzChannel(db, chnId))
-            return check;
-        Statement st(db, "INSERT INTO ptz_presets(chn_id, number, name, pan, tilt, zoom) "
-                         "VALUES(?, ?, ?, ?, ?, ?) ON CONFLICT(chn_id, number) DO UPDATE SET "
-                         "name = excluded.name, pan = excluded.pan, tilt = excluded.tilt, "
-                         "zoom = excluded.zoom");
-        st.bind(1, chnId).bind(2, preset.id).bind(3, preset.name);
-        st.bind(4, std::llround(at.pan * 100)).bind(5, std::llround(at.tilt * 100));
-        st.bind(6, std::llround(at.zoom * 100));
-        return st.exec() ? 0 : int(SvcErr::DB_OPERATION_FAILED);
-    });
+    const int rc = svc::driverOf(chnId).ptzSetPreset(chnId, int(preset.id), preset.name);
     if (rc == 0) {
         svcLog(2, "svc/ptz", __LINE__,
                QStringLiteral("Preset %1 of channel %2 stored").arg(preset.id).arg(chnId));
@@ -102,17 +67,7 @@ int SvcPtz::PtzDelPreset(CHN_ID chnId, int presetId)
         return rc;
     if (!validNumber(presetId))
         return SvcErr::INVALID_PARAM;
-    if (svc::onvif::isRealChannel(chnId))
-        return svc::onvif::ptzRemovePreset(chnId, presetId);
-    const int rc = svc::core().store().write([&](sqlite3* db) -> int {
-        if (const int check = checkPtzChannel(db, chnId))
-            return check;
-        Statement st(db, "DELETE FROM ptz_presets WHERE chn_id = ? AND number = ?");
-        st.bind(1, chnId).bind(2, presetId);
-        if (!st.exec())
-            return int(SvcErr::DB_OPERATION_FAILED);
-        return sqlite3_changes(db) > 0 ? 0 : int(SvcErr::NOT_FOUND);
-    });
+    const int rc = svc::driverOf(chnId).ptzRemovePreset(chnId, presetId);
     if (rc == 0) {
         svcLog(2, "svc/ptz", __LINE__,
                QStringLiteral("Preset %1 of channel %2 deleted").arg(presetId).arg(chnId));
@@ -175,22 +130,14 @@ int SvcPtz::PtzGotoPreset(CHN_ID chnId, int presetId)
         return rc;
     if (!validNumber(presetId))
         return SvcErr::INVALID_PARAM;
-    if (svc::onvif::isRealChannel(chnId))
-        return svc::onvif::ptzGotoPreset(chnId, presetId);
-    if (const int rc = svc::ptzPrepare(chnId))
-        return rc;
-    return svc::ptzGotoPreset(chnId, presetId);
+    return svc::driverOf(chnId).ptzGotoPreset(chnId, presetId);
 }
 
 int SvcPtz::PtzSetCommand(CHN_ID chnId, int cmd)
 {
     if (const int rc = svc::requireRight(SvcRight::VIEW_USE))
         return rc;
-    if (svc::onvif::isRealChannel(chnId))
-        return svc::onvif::ptzCommand(chnId, cmd);
-    if (const int rc = svc::ptzPrepare(chnId))
-        return rc;
-    return svc::ptzCommand(chnId, cmd);
+    return svc::driverOf(chnId).ptzCommand(chnId, cmd);
 }
 
 int SvcPtz::PtzSetSpeed(CHN_ID chnId, int speed)
@@ -199,8 +146,8 @@ int SvcPtz::PtzSetSpeed(CHN_ID chnId, int speed)
         return rc;
     if (speed < 1 || speed > 9)
         return SvcErr::INVALID_PARAM;
-    const bool real = svc::onvif::isRealChannel(chnId);
-    if (const int rc = real ? svc::onvif::ptzReady(chnId) : svc::ptzPrepare(chnId))
+    svc::DeviceDriver& driver = svc::driverOf(chnId);
+    if (const int rc = driver.ptzReady(chnId))
         return rc;
     // The channel record keeps the speed, so that a panel bound later shows it.
     const int rc = svc::core().store().write([&](sqlite3* db) -> int {
@@ -211,32 +158,21 @@ int SvcPtz::PtzSetSpeed(CHN_ID chnId, int speed)
     });
     if (rc)
         return rc;
-    // A real camera's moves read the stored speed.
-    if (!real)
-        svc::ptzSetSpeed(chnId, speed);
-    return 0;
+    return driver.ptzSpeed(chnId, speed);
 }
 
 int SvcPtz::PtzGetPosition(CHN_ID chnId, CPtzPosition& position)
 {
     if (const int rc = svc::requireSession())
         return rc;
-    // A real camera's position is its own: no move here needs it.
-    if (svc::onvif::isRealChannel(chnId))
-        return SvcErr::NOT_SUPPORTED;
-    if (const int rc = svc::ptzPrepare(chnId))
-        return rc;
-    svc::ptzPosition(chnId, position);
-    return 0;
+    return svc::driverOf(chnId).ptzPosition(chnId, position);
 }
 
 int SvcPtz::PtzPositionArea(CHN_ID chnId, double x, double y, double w, double h)
 {
     if (const int rc = svc::requireRight(SvcRight::VIEW_USE))
         return rc;
-    if (svc::onvif::isRealChannel(chnId))
-        return SvcErr::NOT_SUPPORTED;
-    return svc::ptzAreaMove(chnId, x, y, w, h, false);
+    return svc::driverOf(chnId).ptzAreaMove(chnId, x, y, w, h);
 }
 
 int SvcPtz::PtzGetCruiseList(CHN_ID chnId, std::list<CCruiseBean>& routes)
@@ -344,12 +280,8 @@ int SvcPtz::PtzDelCruise(CHN_ID chnId, int routeId)
             return int(SvcErr::DB_OPERATION_FAILED);
         return sqlite3_changes(db) > 0 ? 0 : int(SvcErr::NOT_FOUND);
     });
-    if (rc == 0) {
-        if (svc::onvif::isRealChannel(chnId))
-            svc::onvif::ptzStopPatrol(chnId, routeId);
-        else
-            svc::ptzRouteRemoved(chnId, routeId);
-    }
+    if (rc == 0)
+        svc::driverOf(chnId).ptzRouteRemoved(chnId, routeId);
     return rc;
 }
 
@@ -359,30 +291,21 @@ int SvcPtz::PtzStartCruise(CHN_ID chnId, int routeId)
         return rc;
     if (routeId < 1 || routeId > kMaxRouteNumber)
         return SvcErr::INVALID_PARAM;
-    if (svc::onvif::isRealChannel(chnId)) {
-        CCruiseBean route;
-        route.id = routeId;
-        if (const int rc = PtzGetCruise(chnId, route))
-            return rc;
-        return svc::onvif::ptzStartPatrol(chnId, routeId, route.points);
-    }
-    if (const int rc = svc::ptzPrepare(chnId))
+    svc::DeviceDriver& driver = svc::driverOf(chnId);
+    if (const int rc = driver.ptzReady(chnId))
         return rc;
-    return svc::ptzStartPatrol(chnId, routeId);
+    CCruiseBean route;
+    route.id = routeId;
+    if (const int rc = PtzGetCruise(chnId, route))
+        return rc;
+    return driver.ptzStartPatrol(chnId, routeId, route.points);
 }
 
 int SvcPtz::PtzStopCruise(CHN_ID chnId, int routeId)
 {
     if (const int rc = svc::requireRight(SvcRight::VIEW_USE))
         return rc;
-    if (svc::onvif::isRealChannel(chnId)) {
-        svc::onvif::ptzStopPatrol(chnId, routeId);
-        return 0;
-    }
-    if (const int rc = svc::ptzPrepare(chnId))
-        return rc;
-    svc::ptzStopPatrol(chnId, routeId);
-    return 0;
+    return svc::driverOf(chnId).ptzStopPatrol(chnId, routeId);
 }
 
 namespace {
@@ -414,6 +337,8 @@ int SvcPtz::PtzRecordCruiseTrackRec(CHN_ID chnId, CTrackCruiseBean& track)
 {
     if (const int rc = svc::requireRight(SvcRight::VIEW_USE))
         return rc;
+    if (const int rc = svc::deviceServes(chnId, svc::DeviceOp::PtzTrack))
+        return rc;
     Q_UNUSED(track);
     if (const int rc = checkTrackAbility(chnId))
         return rc;
@@ -426,6 +351,8 @@ int SvcPtz::PtzRecordCruiseTrackRec(CHN_ID chnId, CTrackCruiseBean& track)
 int SvcPtz::PtzRecordCruiseTrackRecStop(CHN_ID chnId, CTrackCruiseBean& track)
 {
     if (const int rc = svc::requireRight(SvcRight::VIEW_USE))
+        return rc;
+    if (const int rc = svc::deviceServes(chnId, svc::DeviceOp::PtzTrack))
         return rc;
     if (const int rc = svc::ptzPrepare(chnId))
         return rc;
@@ -444,6 +371,8 @@ int SvcPtz::PtzRecordCruiseTrackStart(CHN_ID chnId, CTrackCruiseBean& track)
 {
     if (const int rc = svc::requireRight(SvcRight::VIEW_USE))
         return rc;
+    if (const int rc = svc::deviceServes(chnId, svc::DeviceOp::PtzTrack))
+        return rc;
     Q_UNUSED(track);
     if (const int rc = checkTrackAbility(chnId))
         return rc;
@@ -456,12 +385,16 @@ int SvcPtz::PtzRecordCruiseTrackStop(CHN_ID chnId, CTrackCruiseBean& track)
 {
     if (const int rc = svc::requireRight(SvcRight::VIEW_USE))
         return rc;
+    if (const int rc = svc::deviceServes(chnId, svc::DeviceOp::PtzTrack))
+        return rc;
     return PtzStopCruise(chnId, track.trackNo == 0 ? 0 : track.trackNo);
 }
 
 int SvcPtz::PtzRecordCruiseTrackDel(CHN_ID chnId, CTrackCruiseBean& track)
 {
     if (const int rc = svc::requireRight(SvcRight::VIEW_USE))
+        return rc;
+    if (const int rc = svc::deviceServes(chnId, svc::DeviceOp::PtzTrack))
         return rc;
     Q_UNUSED(track);
     if (const int rc = checkTrackAbility(chnId))
@@ -482,22 +415,12 @@ int SvcPtz::GetCruiseStatus(CHN_ID chnId, CCruiseStatus& status)
 {
     if (const int rc = svc::requireSession())
         return rc;
-    if (svc::onvif::isRealChannel(chnId)) {
-        if (const int rc = svc::onvif::ptzReady(chnId))
-            return rc;
-        const svc::onvif::PatrolState state = svc::onvif::ptzPatrol(chnId);
-        status.recording = 0;
-        status.running = state.running ? 1 : 0;
-        status.cruiseId = state.routeId;
-        status.chnId = chnId;
-        return 0;
-    }
-    if (const int rc = svc::ptzPrepare(chnId))
+    svc::PatrolReport state;
+    if (const int rc = svc::driverOf(chnId).ptzPatrol(chnId, state))
         return rc;
-    const svc::PtzPatrolState state = svc::ptzPatrolState(chnId);
     status.recording = state.recording ? 1 : 0;
     status.running = state.running ? 1 : 0;
-    status.cruiseId = state.cruiseId;
+    status.cruiseId = state.routeId;
     status.chnId = chnId;
     return 0;
 }
@@ -514,21 +437,11 @@ int SvcPtz::PtzGetCruiseStatus(CHN_ID chnId, CIpcCruiseStatus& status)
 {
     if (const int rc = svc::requireSession())
         return rc;
-    if (svc::onvif::isRealChannel(chnId)) {
-        if (const int rc = svc::onvif::ptzReady(chnId))
-            return rc;
-        const svc::onvif::PatrolState state = svc::onvif::ptzPatrol(chnId);
-        status.running = state.running ? 1 : 0;
-        status.cruiseId = state.routeId;
-        status.pointIndex = state.pointIndex;
-        status.guardActive = 0;
-        return 0;
-    }
-    if (const int rc = svc::ptzPrepare(chnId))
+    svc::PatrolReport state;
+    if (const int rc = svc::driverOf(chnId).ptzPatrol(chnId, state))
         return rc;
-    const svc::PtzPatrolState state = svc::ptzPatrolState(chnId);
     status.running = state.running ? 1 : 0;
-    status.cruiseId = state.cruiseId;
+    status.cruiseId = state.routeId;
     status.pointIndex = state.pointIndex;
     status.guardActive = state.guardActive ? 1 : 0;
     return 0;
@@ -537,6 +450,8 @@ int SvcPtz::PtzGetCruiseStatus(CHN_ID chnId, CIpcCruiseStatus& status)
 int SvcPtz::PtzGetGuard(CHN_ID chnId, CWatchBean& watch)
 {
     if (const int rc = svc::requireSession())
+        return rc;
+    if (const int rc = svc::deviceServes(chnId, svc::DeviceOp::PtzGuard))
         return rc;
     return svc::core().store().read([&](sqlite3* db) -> int {
         if (const int check = checkPtzChannel(db, chnId))
@@ -559,8 +474,8 @@ int SvcPtz::PtzSetGuard(CHN_ID chnId, CWatchBean& watch)
         || (watch.mode == 2 && watch.targetId != 0))
         return SvcErr::INVALID_PARAM;
     // Auto guard is the simulated cameras' own; a real camera keeps its own.
-    if (svc::onvif::isRealChannel(chnId))
-        return SvcErr::NOT_SUPPORTED;
+    if (const int rc = svc::deviceServes(chnId, svc::DeviceOp::PtzGuard))
+        return rc;
     if (const int rc = svc::ptzPrepare(chnId))
         return rc;
     const int rc = svc::core().store().write([&](sqlite3* db) -> int {
@@ -582,8 +497,8 @@ int SvcPtz::PtzGetPresetCruiseCap(CHN_ID chnId)
 {
     if (const int rc = svc::requireSession())
         return rc;
-    if (svc::onvif::isRealChannel(chnId))
-        return SvcErr::NOT_SUPPORTED;
+    if (const int rc = svc::deviceServes(chnId, svc::DeviceOp::PtzTrack))
+        return rc;
     return svc::core().store().read([&](sqlite3* db) { return checkPtzChannel(db, chnId); });
 }
 

@@ -193,6 +193,8 @@ int SvcVideoFrames::GetImageEnhanceInfo(long long devId, CImageEnhanceInfo& info
 {
     if (const int rc = svc::requireSession())
         return rc;
+    if (const int rc = svc::deviceServes(devId, svc::DeviceOp::Configuration))
+        return rc;
     const std::vector<CHN_ID> channels = videoChannelsFor(devId);
     if (channels.empty())
         return SvcErr::NOT_FOUND;
@@ -210,6 +212,8 @@ int SvcVideoFrames::GetImageEnhanceInfo(long long devId, CImageEnhanceInfo& info
 int SvcVideoFrames::SetImageEnhanceInfo(long long devId, CImageEnhanceInfo& info)
 {
     if (const int rc = svc::requireAnyRight({SvcRight::DEVICE_MANAGEMENT, SvcRight::DEVICE_CONFIG}))
+        return rc;
+    if (const int rc = svc::deviceServes(devId, svc::DeviceOp::Configuration))
         return rc;
     if (!validLevel(info.nBrightness) || !validLevel(info.nContrast)
         || !validLevel(info.nSaturation) || !validLevel(info.nSharpness))

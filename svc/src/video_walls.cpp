@@ -366,6 +366,8 @@ int SvcVideoWalls::VideoWallGetList(std::list<CVideoWallInfo>& walls)
 
 int SvcVideoWalls::VideoWallGetListOfDev(DEV_ID dev, std::list<CVideoWallInfo>& walls)
 {
+    if (const int rc = svc::deviceServes(dev, svc::DeviceOp::Wall))
+        return rc;
     return readWalls("WHERE dev_id = ?", dev, walls);
 }
 
@@ -547,6 +549,8 @@ int SvcVideoWalls::VideoWallGetCap(CVideoWallInfo& wall, CADUCapability& cap)
 
 int SvcVideoWalls::KvDevGetCap(DEV_ID dev, CADUCapability& cap)
 {
+    if (const int rc = svc::deviceServes(dev, svc::DeviceOp::Wall))
+        return rc;
     if (const int rc = requireSession())
         return rc;
     CADUCapability found;

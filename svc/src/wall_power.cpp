@@ -317,6 +317,8 @@ void cancelWallPowerDelay(long long wallId)
 
 int SvcVideoWalls::VideoWallGetComInfoList(DEV_ID dev, std::list<CVideoWallComCfgInfo>& ports)
 {
+    if (const int rc = svc::deviceServes(dev, svc::DeviceOp::Wall))
+        return rc;
     ports.clear();
     if (const int rc = requireSession())
         return rc;

@@ -3,6 +3,7 @@
 // refused for the reasons a camera gives, kept across a restart, checked by
 // the period, synced, rebooted, moved to another address and deleted.
 
+#include "core/device_driver.h"
 #include "event_recorder.h"
 #include "onvif/onvif_streams.h"
 #include "onvif_responder.h"
@@ -25,6 +26,12 @@
 using HalvernTest::OnvifResponder;
 
 namespace {
+
+// Whether the ONVIF driver serves the channel (the device seam's choice).
+bool servedByOnvif(long long id)
+{
+    return QByteArray(svc::driverOf(id).name()) == "ONVIF";
+}
 
 CServiceManager* lib()
 {
@@ -273,7 +280,7 @@ private slots:
 
         // The streams by resolution, main first, as the camera listed them in
         // no such order; addresses without the account, which comes apart.
-        QVERIFY(svc::onvif::isRealChannel(first.chnId));
+        QVERIFY(servedByOnvif(first.chnId));
         QCOMPARE(svc::onvif::channelStreamCount(first.chnId), 3);
         svc::onvif::StreamEndpoint main;
         QVERIFY(svc::onvif::channelStream(first.chnId, 0, main));
@@ -298,13 +305,13 @@ private slots:
         QCOMPARE(nearest.stream, 2);
         // A simulated camera is none of these.
         const long long simulated = HalvernTest::firstChannelOf("Camera 01");
-        QVERIFY(!svc::onvif::isRealChannel(simulated));
+        QVERIFY(!servedByOnvif(simulated));
         QVERIFY(!svc::onvif::channelStream(simulated, 0, nearest));
         QCOMPARE(svc::onvif::channelStreamCount(simulated), 0);
         // The password is nowhere in the log.
         QVERIFY(!logText().contains("Lens-Secret-93"));
         QCOMPARE(lib()->DevDelElement(d.id), 0);
-        QVERIFY(!svc::onvif::isRealChannel(first.chnId));
+        QVERIFY(!servedByOnvif(first.chnId));
     }
 
     void servicesAndAuthenticationFallbacks_data()
@@ -364,7 +371,7 @@ private slots:
         QVERIFY(!sealed.contains("Lens-Secret-94"));
 
         QVERIFY(restartLibrary());
-        QVERIFY(svc::onvif::isRealChannel(chn));
+        QVERIFY(servedByOnvif(chn));
         svc::onvif::StreamEndpoint e;
         QVERIFY(svc::onvif::channelStream(chn, 0, e));
         QCOMPARE(e.uri, std::string("rtsp://127.0.0.1:8554/vs1_main"));
@@ -510,7 +517,7 @@ private slots:
         QCOMPARE(lib()->DevDelElement(d.id), 0);
         QCOMPARE(lib()->AvPlayGetStatus(h, status), 0);
         QVERIFY(status.lChnId != chn);
-        QVERIFY(!svc::onvif::isRealChannel(chn));
+        QVERIFY(!servedByOnvif(chn));
         // The camera is asked nothing more.
         const int asked = camera.callCount("request");
         std::list<CDiscoveryBean> found;

@@ -4,6 +4,7 @@
 // site settings, the session and the simulator. Every family reaches it
 // through svc::core(); it lives from the first facade call to DelInstance.
 
+#include "core/device_driver.h"
 #include "core/event_bus.h"
 #include "core/observer_list.h"
 #include "core/session_state.h"
@@ -81,6 +82,8 @@ public:
     EventBus& bus() { return *m_bus; }
     const SiteSettings& settings();
     SessionState& session() { return m_session; }
+    // Which driver serves which device (device_driver.h).
+    DeviceDrivers& drivers() { return m_drivers; }
 
     // The alarm family's entry; NOT_SUPPORTED from raiseAlarm() while none is set.
     void setAlarmSink(AlarmSink* sink) { m_alarmSink.store(sink); }
@@ -166,6 +169,7 @@ private:
     std::unique_ptr<EventBus> m_bus;
     std::unique_ptr<SiteSettings> m_settings;
     SessionState m_session;
+    DeviceDrivers m_drivers;
     ObserverList<IObserver<int>> m_alarmSound;
     ObserverList<IObserver<CAlarmBean>> m_alarmObservers;
     FamilyState* findKnownFamily(const std::type_info& type) const

@@ -4,8 +4,8 @@
 #include "base/private_files.h"
 #include "base/test_picture.h"
 #include "common_util.h"
+#include "core/device_driver.h"
 #include "media/kept_recordings.h"
-#include "onvif/stream_lookup.h"
 #include "sim/recordings.h"
 #include "store/store.h"
 #include "svc_errors.h"
@@ -277,7 +277,7 @@ QString RecordedVideo::pieceFolder(CHN_ID chnId)
 int RecordedVideo::playable(CHN_ID chnId, double t, bool soon, QString& path, double& base,
                             double& length, const std::function<bool()>& cancelled)
 {
-    if (onvif::isRealStreamChannel(chnId)) {
+    if (!driverOf(chnId).makesUp(MadeUp::Recordings)) {
         // The kept piece that holds t, or the next after a gap.
         const std::vector<KeptPiece> pieces = keptPieces(chnId, t, t + 366.0 * 86400);
         if (pieces.empty())
@@ -337,7 +337,7 @@ int RecordedVideo::playable(CHN_ID chnId, double t, bool soon, QString& path, do
 int RecordedVideo::unmadePicture(CHN_ID chnId, double t, const QSize& size, QImage& picture,
                                  double& at)
 {
-    if (onvif::isRealStreamChannel(chnId))
+    if (!driverOf(chnId).makesUp(MadeUp::Recordings))
         return SvcErr::NOT_FOUND; // decoded from the kept pieces
     const qint64 minute = minuteOf(qint64(std::floor(t)));
     const QString wholeMinute = minutePath(chnId, minute);
@@ -396,7 +396,7 @@ void RecordedVideo::dropPieces(CHN_ID chnId, qint64 minuteStart)
 
 void RecordedVideo::makeAhead(CHN_ID chnId, qint64 minuteStart)
 {
-    if (minuteStart % kSegmentSeconds != 0 || onvif::isRealStreamChannel(chnId))
+    if (minuteStart % kSegmentSeconds != 0 || !driverOf(chnId).makesUp(MadeUp::Recordings))
         return; // a real camera's pieces are there or not: nothing to make
     const QString path = minutePath(chnId, minuteStart);
     std::lock_guard<std::mutex> guard(m_mutex);
@@ -569,7 +569,7 @@ int RecordedVideo::streamSpans(CHN_ID chnId, const std::vector<std::pair<qint64,
                                const std::function<bool(qint64 bytes)>& writing,
                                const std::function<void(double seconds)>& copied)
 {
-    if (onvif::isRealStreamChannel(chnId))
+    if (!driverOf(chnId).makesUp(MadeUp::Recordings))
         return streamKept(chnId, spans, container, outPath, writing, copied);
     // The spans cut at minute boundaries, in order.
     std::vector<std::pair<qint64, qint64>> pieces;

@@ -27,9 +27,6 @@ struct StreamEndpoint
     bool allowBasic = false;
 };
 
-// Whether the channel is a channel of a real ONVIF device (not simulated).
-bool isRealChannel(CHN_ID chnId);
-
 // The endpoint of the channel's stream (0 main, 1 sub, 2 third); a stream the
 // device does not offer gives the nearest one it does. False for a channel
 // that is not a real ONVIF channel.

@@ -8,6 +8,7 @@
 #include "core/device_store.h"
 #include "onvif/reach.h"
 #include "onvif/real_state.h"
+#include "onvif/stream_lookup.h"
 #include "svc_clock.h"
 #include "svc_errors.h"
 
@@ -65,11 +66,17 @@ void CommandQueue::run()
 
 RealDevices::RealDevices(Core& core)
     : m_state(std::make_unique<State>(core))
-{}
+{
+    m_state->driver = &m_driver;
+    // The tests' stand-in cameras are channels of the simulated site whose
+    // streams a test names: they are served as real cameras are.
+    core.drivers().add(&m_driver, [](CHN_ID chnId) { return testLookupClaims(chnId); });
+}
 
 RealDevices::~RealDevices()
 {
     stop();
+    m_state->core.drivers().remove(&m_driver);
 }
 
 int RealDevices::start()
@@ -154,10 +161,13 @@ void RealDevices::State::load(DEV_ID only)
         devices.clear();
         owners.clear();
     }
+    // The stored reading is what makes a device ONVIF's: from here on its
+    // driver serves it, until its record is deleted.
     for (RealDevice& d : found) {
         for (const RealChannel& c : d.channels)
             owners[c.id] = d.id;
         const DEV_ID id = d.id;
+        core.drivers().serve(id, driver);
         devices[id] = std::move(d);
     }
     if (running && !devices.empty())
@@ -177,6 +187,7 @@ void RealDevices::State::forget(DEV_ID id)
         }
         stale.erase(id);
         soon.erase(id);
+        core.drivers().forget(id);
         auto q = queues.find(id);
         if (q != queues.end()) {
             queue = std::move(q->second);
@@ -375,26 +386,6 @@ void RealDevices::State::check(DEV_ID id, bool withAccount)
 }
 
 // --- The families' entry ------------------------------------------------------
-
-bool isRealDevice(DEV_ID id)
-{
-    Core* c = existingCore();
-    if (!c)
-        return false;
-    RealDevices::State& s = c->engine<RealDevices>().state();
-    std::lock_guard<std::mutex> lock(s.mutex);
-    return s.devices.count(id) > 0;
-}
-
-bool isRealChannel(CHN_ID chnId)
-{
-    Core* c = existingCore();
-    if (!c)
-        return false;
-    RealDevices::State& s = c->engine<RealDevices>().state();
-    std::lock_guard<std::mutex> lock(s.mutex);
-    return s.owners.count(chnId) > 0;
-}
 
 void checkSoon(DEV_ID id)
 {

@@ -25,8 +25,6 @@ namespace onvif {
 
 // --- The devices ------------------------------------------------------------
 
-bool isRealDevice(DEV_ID id);
-
 // Reads a new device at the record's address, port and account (blocking,
 // bounded by the setting's time limit); 0 or the failure's code.
 int readNewDevice(const CDeviceBean& record, DeviceReading& out);
@@ -62,7 +60,6 @@ int modifyAddress(const CDeviceMarker& marker, const std::string& user, const st
 
 // --- PTZ --------------------------------------------------------------------
 
-bool isRealChannel(CHN_ID chnId);
 // 0 when the channel steers: NOT_SUPPORTED without a PTZ service,
 // DEVICE_OFFLINE while its device does not answer.
 int ptzReady(CHN_ID chnId);

@@ -8,6 +8,7 @@
 // starts and stops with the library.
 
 #include "core/core.h"
+#include "onvif/onvif_driver.h"
 
 #include <memory>
 
@@ -26,8 +27,10 @@ public:
 
     struct State;
     State& state() { return *m_state; }
+    OnvifDriver& driver() { return m_driver; }
 
 private:
+    OnvifDriver m_driver;
     std::unique_ptr<State> m_state;
 };
 

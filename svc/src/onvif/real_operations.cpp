@@ -107,9 +107,10 @@ void deviceStored(DEV_ID id)
 
 void deviceEdited(DEV_ID id, const std::string& oldAddress, int oldPort)
 {
-    if (!isRealDevice(id))
-        return;
     RealDevices::State& s = realState();
+    RealDevice known;
+    if (!s.device(id, known))
+        return;
     std::string address = oldAddress;
     int port = oldPort;
     s.core.store().read([&](sqlite3* db) {

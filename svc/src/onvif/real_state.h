@@ -61,6 +61,7 @@ struct RealDevices::State
     {}
 
     Core& core;
+    DeviceDriver* driver = nullptr; // the engine's: it serves every device here
     std::mutex mutex;
     std::map<DEV_ID, RealDevice> devices;
     std::map<CHN_ID, DEV_ID> owners;

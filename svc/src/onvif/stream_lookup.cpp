@@ -32,13 +32,11 @@ bool realChannelStream(CHN_ID chnId, int stream, StreamEndpoint& out)
     return channelStream(chnId, stream, out);
 }
 
-bool isRealStreamChannel(CHN_ID chnId)
+bool testLookupClaims(CHN_ID chnId)
 {
-    if (const auto t = testLookup()) {
-        StreamEndpoint unused;
-        return t->lookup(chnId, 0, unused);
-    }
-    return isRealChannel(chnId);
+    StreamEndpoint unused;
+    const auto t = testLookup();
+    return t && t->lookup(chnId, 0, unused);
 }
 
 int realChannelStreamCount(CHN_ID chnId)

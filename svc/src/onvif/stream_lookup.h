@@ -12,7 +12,6 @@
 namespace svc {
 namespace onvif {
 
-bool isRealStreamChannel(CHN_ID chnId);
 bool realChannelStream(CHN_ID chnId, int stream, StreamEndpoint& out);
 int realChannelStreamCount(CHN_ID chnId);
 void reportRealStreamState(CHN_ID chnId, bool up);
@@ -27,6 +26,8 @@ struct StreamLookupForTests
     std::function<void(CHN_ID chnId, bool up)> report;
 };
 HALVERN_SVC_EXPORT void setStreamLookupForTests(const StreamLookupForTests& lookup);
+// Whether the tests' lookup makes the channel a real camera.
+bool testLookupClaims(CHN_ID chnId);
 
 } // namespace onvif
 } // namespace svc

@@ -76,7 +76,8 @@ int AlarmGenerator::raiseOne()
                          "AND c.state IN (0, 5095, 5116) AND d.status IN (0, 5095, 5116) "
                          "ORDER BY c.id");
         while (st.next())
-            sources.push_back({st.int64(0), st.int32(1)});
+            if (driverOf(st.int64(0)).makesUp(MadeUp::Alarms))
+                sources.push_back({st.int64(0), st.int32(1)});
         return st.failed() ? int(SvcErr::DB_OPERATION_FAILED) : 0;
     });
     if (rc != 0)

@@ -286,6 +286,8 @@ std::vector<MarkedChannel> markedChannels(sqlite3* db, bool structuredOnly)
                            "c.device_id WHERE c.state IN (0, 5095, 5116) AND d.status IN (0, "
                            "5095, 5116) ORDER BY c.id");
     while (st.next()) {
+        if (!driverOf(st.int64(0)).makesUp(MadeUp::Alarms))
+            continue;
         out.push_back(MarkedChannel{st.int64(0), st.int64(1), st.int64(2), st.text(3), st.text(4),
                                     st.int32(5) != 0, st.int32(6) != 0, st.int32(7) != 0});
     }

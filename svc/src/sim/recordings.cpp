@@ -1,8 +1,8 @@
 #include "sim/recordings.h"
 
 #include "core/core.h"
+#include "core/device_driver.h"
 #include "core/device_store.h"
-#include "onvif/stream_lookup.h"
 #include "svc_beans_device.h"
 #include "svc_beans_task.h"
 #include "svc_errors.h"
@@ -108,7 +108,7 @@ RECORD_LIST simulatedRecordings(CHN_ID chnId, int src, int type, long long start
         return found;
     // A real camera has recorded nothing of its own here: the centre holds
     // what it kept of its stream.
-    if (onvif::isRealStreamChannel(chnId)) {
+    if (!driverOf(chnId).makesUp(MadeUp::Recordings)) {
         if (src == SVC_RECORD_SRC_CENTER && type != RECORD_TYPE_EVENT)
             addCentralSpans(chnId, start, end, found);
         return found;

@@ -792,11 +792,16 @@ Simulator::Simulator(Core& core)
     , m_alarms(core)
     , m_passages(core)
     , m_behaviour(core)
-{}
+    , m_driver(*this)
+{
+    // Every device no other driver takes is the simulated site's.
+    core.drivers().setSite(&m_driver);
+}
 
 Simulator::~Simulator()
 {
     stop();
+    m_core.drivers().remove(&m_driver);
 }
 
 int Simulator::seed(Store& store, const SiteSettings& s, bool* seeded)

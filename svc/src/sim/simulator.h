@@ -8,6 +8,7 @@
 #include "sim/acs_site.h"
 #include "sim/alarm_generator.h"
 #include "sim/behaviour_site.h"
+#include "sim/site_driver.h"
 #include "svc_types.h"
 
 #include <atomic>
@@ -68,6 +69,7 @@ private:
     AlarmGenerator m_alarms;
     PassageGenerator m_passages;
     BehaviourGenerator m_behaviour;
+    SiteDriver m_driver;
     // Restarts waiting for their device to come back; the thread runs while
     // any does.
     std::mutex m_restartMutex;
