@@ -274,7 +274,7 @@ void DevAccess::slotTimeSyncAccessDev()
 
 void DevAccess::slotTimeSyncfinished()
 {
-    Inform(tr("Time sync completed."));
+    DevList::TimeSyncFinished(*m_pSyncThread);
 }
 
 void DevAccess::slotNotifyBindedFullChn()

@@ -26,6 +26,12 @@ Dev_AddEncodeInfo::~Dev_AddEncodeInfo()
     delete ui;
 }
 
+void Dev_AddEncodeInfo::SetAccount(const QString& user, const QString& password)
+{
+    ui->oUserEdit->setText(user);
+    ui->oPasswordEdit->setText(password);
+}
+
 void Dev_AddEncodeInfo::on_btnOK_clicked()
 {
     m_user = ui->oUserEdit->text();

@@ -1,8 +1,9 @@
 #pragma once
 
-// The prompt for the user name and password with which devices found by
-// discovery are added, when none is remembered for their kind. It only
-// collects the two texts; the discovery panel stores and uses them.
+// The prompt for the user name and password with which the devices ticked
+// in the discovery list are added, one account for all of them, offered
+// with the account remembered for their kind. It only collects the two
+// texts; the discovery panel stores and uses them.
 
 #include "dialogs/dialog_ex.h"
 
@@ -17,6 +18,8 @@ public:
     explicit Dev_AddEncodeInfo(QWidget* parent = nullptr);
     ~Dev_AddEncodeInfo() override;
 
+    // What the fields offer when the prompt opens.
+    void SetAccount(const QString& user, const QString& password);
     QString EnteredUser() const { return m_user; }
     QString EnteredPassword() const { return m_password; }
 

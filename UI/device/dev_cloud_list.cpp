@@ -608,7 +608,7 @@ void DevCloudList::TimeSync()
 
 void DevCloudList::TimeSyncfinished()
 {
-    Inform(tr("Time sync completed."));
+    DevList::TimeSyncFinished(*m_pSyncThread);
 }
 
 void DevCloudList::doConfig()

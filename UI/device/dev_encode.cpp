@@ -312,7 +312,7 @@ void DevEncode::on_btnTimeSync_clicked()
 
 void DevEncode::TimeSyncfinished()
 {
-    Inform(tr("Time sync completed."));
+    DevList::TimeSyncFinished(*m_pSyncThread);
 }
 
 void DevEncode::OnNotifyBindedFullChn()

@@ -263,6 +263,23 @@ bool SyncCheckedTime(ModelEx& model, TimeSyncThread* sync, const QString& noneTe
     return true;
 }
 
+void TimeSyncFinished(const TimeSyncThread& sync)
+{
+    if (sync.Failures().isEmpty()) {
+        Inform(tr("Time sync completed."));
+        return;
+    }
+    QStringList reasons;
+    for (const auto& failure : sync.Failures()) {
+        CDeviceBean d;
+        const QString name = svc()->DevGetElement(failure.first, d) == 0
+                                 ? QString::fromStdString(d.name)
+                                 : QString::number(failure.first);
+        reasons << tr("%1: %2").arg(name, ErrText(failure.second));
+    }
+    Warn(reasons.join('\n'));
+}
+
 void EditDevices(QWidget* parent, const QList<qint64>& ids, const QString& loginGroup, bool access)
 {
     if (ids.size() == 1) {

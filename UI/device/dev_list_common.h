@@ -108,6 +108,10 @@ bool SyncCheckedTime(ModelEx& model, TimeSyncThread* sync, const QString& noneTe
                      const QString& busyText, const QString& question,
                      const std::function<bool(long long id, const CDeviceBean& device)>& eligible);
 
+// What a page shows when its time sync task ended: "Time sync completed."
+// or each refusing device with the library's reason.
+void TimeSyncFinished(const TimeSyncThread& sync);
+
 // Edits checked devices: one from its stored record, several at once with
 // the login kept under `loginGroup` of the discovery settings.
 void EditDevices(QWidget* parent, const QList<qint64>& ids, const QString& loginGroup, bool access);

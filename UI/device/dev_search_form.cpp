@@ -541,23 +541,22 @@ void DevSearchForm::GetSelectedDevices(QList<CDeviceBean>& out)
         return;
     }
 
+    // The cameras found are asked with the account the operator confirms,
+    // not silently with the last one kept: each may have its own.
     QSettings ini(ConfigPath(), QSettings::IniFormat);
     ini.beginGroup(UserGroupOf(m_nKind));
-    QString user = ini.value(QStringLiteral("User")).toString();
-    QString password;
-    if (user.isEmpty()) {
-        Dev_AddEncodeInfo prompt(this);
-        if (prompt.exec() != QDialog::Accepted) {
-            out.clear();
-            ini.endGroup();
-            return;
-        }
-        // The page keeps them once a device accepts them.
-        user = prompt.EnteredUser();
-        password = prompt.EnteredPassword();
-    } else {
-        password = CCommonUtil::ClearTextDecrypt(ini.value(QStringLiteral("Password")).toString());
+    Dev_AddEncodeInfo prompt(this);
+    prompt.SetAccount(
+        ini.value(QStringLiteral("User")).toString(),
+        CCommonUtil::ClearTextDecrypt(ini.value(QStringLiteral("Password")).toString()));
+    ini.endGroup();
+    if (prompt.exec() != QDialog::Accepted) {
+        out.clear();
+        return;
     }
+    // The page keeps them once a device accepts them.
+    const QString user = prompt.EnteredUser();
+    const QString password = prompt.EnteredPassword();
     for (CDeviceBean& d : out) {
         d.user = ToStdString(user);
         d.password = ToStdString(password);
@@ -567,7 +566,6 @@ void DevSearchForm::GetSelectedDevices(QList<CDeviceBean>& out)
         if (row < m_shown.size())
             m_shown[row].checked = false;
     }
-    ini.endGroup();
 }
 
 void DevSearchForm::addToDefaultGroup_slot()
@@ -589,10 +587,14 @@ void DevSearchForm::addToGroup_slot()
         emit add_to_group(dlg.m_groupId, list);
 }
 
-void DevSearchForm::show_OnlineViewContextMenu(QPoint)
+void DevSearchForm::show_OnlineViewContextMenu(QPoint pos)
 {
-    if (!ui->btnAdd->isEnabled() || !ui->oOnlineEnctableView->currentIndex().isValid())
+    // The menu's actions are for the row clicked, which need not be the
+    // current one: it becomes the current row.
+    const QModelIndex clicked = ui->oOnlineEnctableView->indexAt(pos);
+    if (!ui->btnAdd->isEnabled() || !clicked.isValid())
         return;
+    ui->oOnlineEnctableView->setCurrentIndex(clicked);
     CustomMenu menu(nullptr);
     menu.addAction(m_pWebAction);
     menu.addAction(m_pAddressAction);

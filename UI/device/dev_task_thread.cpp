@@ -90,10 +90,12 @@ TimeSyncThread::TimeSyncThread() = default;
 void TimeSyncThread::run()
 {
     const QList<qint64> ids = m_ids;
+    m_failures.clear();
     for (qint64 id : ids) {
         if (m_bStop.load())
             return;
-        CServiceManager::GetInstance()->DevSyncTime(id);
+        if (const int rc = CServiceManager::GetInstance()->DevSyncTime(id))
+            m_failures.append({id, rc});
     }
 }
 

@@ -3,8 +3,8 @@
 // Worker threads of the encoding devices' blocking library calls: adding a
 // batch of devices up to an allowance, deleting a set of devices, restarting
 // devices, and setting the devices' clocks one after the other until
-// stopped. None reports per device: the lists follow the library's device
-// events.
+// stopped. The lists follow the library's device events; the add and time
+// sync tasks also keep each device's refusal for the page to show.
 
 #include "app/waitingdlg.h"
 #include "svc_beans_device.h"
@@ -103,8 +103,11 @@ public:
     // Only while the thread is not running.
     virtual void SetDevices(const QList<qint64>& ids);
     virtual void Stop();
+    // After a run: each device that refused, with the library's code.
+    const QList<QPair<qint64, int>>& Failures() const { return m_failures; }
 
 private:
     QList<qint64> m_ids;
+    QList<QPair<qint64, int>> m_failures;
     std::atomic<bool> m_bStop{false};
 };

@@ -44,6 +44,8 @@ enum : int {
     // A live stream dropped; the pane plays again by itself.
     STREAM_RESUMING = 2167,
     OPERATION_FAILED = 5000,
+    // A device that offers no video stream (no profile with a video encoder).
+    NO_STREAM = 5004,
     // A patrol route that was deleted meanwhile.
     ROUTE_NOT_FOUND = 5040,
     NETWORK_ERROR = 5042,
@@ -57,6 +59,8 @@ enum : int {
     NOT_ONVIF = 5118,
     // The device asks for Basic authentication on a connection without TLS
     // and its record does not allow the password to cross readable.
-    BASIC_AUTH_REFUSED = 5119
+    BASIC_AUTH_REFUSED = 5119,
+    // Another device is already at the address and port.
+    DEVICE_EXISTS = 11602
 };
 }

@@ -79,13 +79,13 @@ int readDeviceRow(sqlite3* db, DEV_ID id, CDeviceBean& out, bool withPassword)
     return st.failed() ? int(SvcErr::DB_OPERATION_FAILED) : int(SvcErr::NOT_FOUND);
 }
 
-// 7 when another device already uses the address and port.
+// DEVICE_EXISTS when another device already uses the address and port.
 int addressTaken(sqlite3* db, const CDeviceBean& device)
 {
     Statement st(db, "SELECT 1 FROM devices WHERE address = ? AND port = ? AND id <> ? LIMIT 1");
     st.bind(1, trimmed(device.address)).bind(2, device.port).bind(3, device.id);
     if (st.next())
-        return SvcErr::NAME_EXISTS;
+        return SvcErr::DEVICE_EXISTS;
     return st.failed() ? int(SvcErr::DB_OPERATION_FAILED) : 0;
 }
 
@@ -223,8 +223,11 @@ int SvcDevices::DevCheckExist(CDeviceBean& device)
     return svc::core().store().read([&](sqlite3* db) -> int {
         if (!device.deviceId.empty())
             return deviceIdTaken(db, device);
-        if (device.port != 0)
-            return addressTaken(db, device);
+        // The search lists ask whether a device is there at all: NAME_EXISTS.
+        if (device.port != 0) {
+            const int rc = addressTaken(db, device);
+            return rc == SvcErr::DEVICE_EXISTS ? int(SvcErr::NAME_EXISTS) : rc;
+        }
         // Without a port (a device found by discovery): any device at the address.
         Statement st(db, "SELECT 1 FROM devices WHERE address = ? AND id <> ? LIMIT 1");
         st.bind(1, trimmed(device.address)).bind(2, device.id);
@@ -303,6 +306,10 @@ int askNewDevice(CDeviceBean& d, const svc::SiteSettings& site, bool& real,
     // Nothing of the simulated site at the address: an ONVIF camera may be.
     if (d.protocol != 0 || d.devClass != DEVICE_TYPE_ENCODER)
         return refuseUnreachable(d);
+    // Said before the camera is asked: adding it twice is refused at once.
+    if (const int taken = svc::core().store().read(
+            [&](sqlite3* db) { return addressTaken(db, d); }))
+        return taken;
     if (const int rc = svc::onvif::readNewDevice(d, reading))
         return rc;
     svc::onvif::describeNewDevice(reading, d);

@@ -49,6 +49,14 @@ public:
         QString uuid = QStringLiteral("6a1c0d52-1b1e-4d3a-9c55-3f2b8e0f0001");
         QStringList slowOps; // these operations are answered after slowMs
         int slowMs = 0;
+        // As cameras in the field answer.
+        QStringList refuse;       // operations the account may not call (NotAuthorized)
+        QStringList unsupported;  // operations answered ActionNotSupported
+        int faultStatus = 400;    // the HTTP status of a SOAP fault (400 or 500)
+        bool digestFirst = false; // HTTP 401 Digest before WS-Security is read
+        bool noEncoder = false;   // profiles without a video encoder
+        QString profileList;      // "1280x720:H264,640x360:H264": these, in this order
+        QString gateway = QStringLiteral("127.0.0.254");
     };
 
     explicit OnvifResponder(const Options& options)
@@ -104,7 +112,17 @@ public:
                          QStringLiteral("--slow-ms"),
                          QString::number(m_options.slowMs),
                          QStringLiteral("--log"),
-                         m_log};
+                         m_log,
+                         QStringLiteral("--refuse"),
+                         m_options.refuse.join(QLatin1Char(',')),
+                         QStringLiteral("--unsupported"),
+                         m_options.unsupported.join(QLatin1Char(',')),
+                         QStringLiteral("--fault-status"),
+                         QString::number(m_options.faultStatus),
+                         QStringLiteral("--profile-list"),
+                         m_options.profileList,
+                         QStringLiteral("--gateway"),
+                         m_options.gateway};
         if (m_options.ptz)
             args << QStringLiteral("--ptz");
         if (m_options.audio)
@@ -115,6 +133,10 @@ public:
             args << QStringLiteral("--http-digest");
         if (m_options.noCapabilities)
             args << QStringLiteral("--no-capabilities");
+        if (m_options.digestFirst)
+            args << QStringLiteral("--digest-first");
+        if (m_options.noEncoder)
+            args << QStringLiteral("--no-encoder");
         m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         m_process.start(QStringLiteral("/usr/bin/python3"), args);
         if (!m_process.waitForStarted(timeoutMs))
@@ -149,6 +171,24 @@ public:
         m_options.address = m_address;
         m_port = parts.at(1).toInt();
         return true;
+    }
+
+    // The account's password changed on the camera, as its owner would; it
+    // is kept for a later start. False when the camera did not confirm.
+    bool setPassword(const QString& password, int timeoutMs = 15000)
+    {
+        m_options.password = password;
+        m_process.write(QStringLiteral("password %1\n").arg(password).toUtf8());
+        return !readLine(QStringLiteral("DONE password"), timeoutMs).isEmpty();
+    }
+
+    // The profiles stream from another RTSP server from now on (GetStreamUri
+    // answers there).
+    bool setRtsp(const QString& url, int timeoutMs = 15000)
+    {
+        m_options.rtsp = url;
+        m_process.write(QStringLiteral("rtsp %1\n").arg(url).toUtf8());
+        return !readLine(QStringLiteral("DONE rtsp"), timeoutMs).isEmpty();
     }
 
     QString address() const { return m_address; }

@@ -127,7 +127,7 @@ void DevicesTest::addModifyDeleteAnnounceAndCleanUp()
     CDeviceBean same = d;
     same.id = -1;
     QCOMPARE(svc()->DevCheckExist(same), int(SvcErr::NAME_EXISTS));
-    QCOMPARE(svc()->DevAddElement(same, -1), int(SvcErr::NAME_EXISTS));
+    QCOMPARE(svc()->DevAddElement(same, -1), int(SvcErr::DEVICE_EXISTS));
     same.port = 8001;
     QCOMPARE(svc()->DevCheckExist(same), 0);
 

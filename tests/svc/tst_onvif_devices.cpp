@@ -217,6 +217,10 @@ private slots:
         QTest::newRow("nothing answers") << "silent" << int(SvcErr::NETWORK_ERROR);
         QTest::newRow("a web server") << "plain" << int(SvcErr::NOT_ONVIF);
         QTest::newRow("camera clock an hour ahead") << "clock" << 0;
+        QTest::newRow("profiles without a video encoder") << "noEncoder" << int(SvcErr::NO_STREAM);
+        QTest::newRow("HTTP digest asked before WS-Security") << "digestFirst" << 0;
+        QTest::newRow("HTTP digest first, wrong password")
+            << "digestFirstWrong" << int(SvcErr::WRONG_PASSWORD);
     }
 
     void addIsRefusedForTheCamerasReason()
@@ -227,13 +231,15 @@ private slots:
         o.http = kind == "plain" ? "plain" : "onvif";
         o.authStatus = kind == "password401" ? 401 : 400;
         o.httpDigest = kind == "digest";
+        o.noEncoder = kind == "noEncoder";
+        o.digestFirst = kind.startsWith("digestFirst");
         // A token made with this computer's time would be refused by a
         // camera an hour ahead: the add reads the camera's clock first.
         o.clockOffset = kind == "clock" ? 3600 : 0;
         OnvifResponder camera(o);
         QVERIFY(camera.start());
         CDeviceBean d = HalvernTest::cameraRecord(camera, "Refused");
-        if (kind.startsWith("password") || kind == "digest")
+        if (kind.startsWith("password") || kind == "digest" || kind == "digestFirstWrong")
             d.password = "not-the-password";
         if (kind == "silent")
             camera.stop(); // its port stays free: nothing answers there
@@ -297,11 +303,12 @@ private slots:
                                        .toStdString());
         svc::onvif::StreamEndpoint sub;
         QVERIFY(svc::onvif::channelStream(second.chnId, 1, sub));
-        QCOMPARE(sub.uri, std::string("rtsp://127.0.0.1:8554/vs2_sub"));
-        QCOMPARE(sub.width, 640);
+        // Sub is the smallest picture, third the one between.
+        QCOMPARE(sub.uri, std::string("rtsp://127.0.0.1:8554/vs2_third"));
+        QCOMPARE(sub.width, 320);
         svc::onvif::StreamEndpoint nearest;
         QVERIFY(svc::onvif::channelStream(second.chnId, 7, nearest));
-        QCOMPARE(nearest.uri, std::string("rtsp://127.0.0.1:8554/vs2_third"));
+        QCOMPARE(nearest.uri, std::string("rtsp://127.0.0.1:8554/vs2_sub"));
         QCOMPARE(nearest.stream, 2);
         // A simulated camera is none of these.
         const long long simulated = HalvernTest::firstChannelOf("Camera 01");
@@ -395,13 +402,150 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(statusOf(d.id), 0, 15000);
         QTRY_VERIFY(events.has(CEventBean(SvcEvent::DEVICE_STATUS, d.id, 0)));
 
-        // A stream that drops takes the device away at once; the check
-        // finds it answering and brings it back.
+        // A stream that drops does not take the device away while its
+        // service answers (it logged offline and online a few ms apart): it
+        // has it checked at once.
         const CHN_ID chn = videoChannels(d.id).front().chnId;
         events.clear();
+        const int asked = camera.requestCount("GetDeviceInformation");
         svc::onvif::reportStreamState(chn, false);
-        QCOMPARE(statusOf(d.id), 2019);
+        QCOMPARE(statusOf(d.id), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(camera.requestCount("GetDeviceInformation") > asked, 15000);
+        QCOMPARE(statusOf(d.id), 0);
+        QVERIFY(!events.has(CEventBean(SvcEvent::DEVICE_STATUS, d.id, 2019)));
+        QCOMPARE(lib()->DevDelElement(d.id), 0);
+    }
+
+    void passwordChangedOnTheCameraShowsWithinOneCheck()
+    {
+        OnvifResponder camera{OnvifResponder::Options()};
+        QVERIFY(camera.start());
+        CDeviceBean d = HalvernTest::cameraRecord(camera, "Rekeyed");
+        QCOMPARE(lib()->DevAddElement(d, -1), 0);
+        EventRecorder events;
+        QVERIFY(camera.setPassword("Changed-On-Cam-7"));
+        // The clock still answers without an account: the signed call tells.
+        QTRY_COMPARE_WITH_TIMEOUT(statusOf(d.id), int(SvcErr::WRONG_PASSWORD), 5000);
+        QTRY_VERIFY(events.has(CEventBean(SvcEvent::DEVICE_STATUS, d.id, SvcErr::WRONG_PASSWORD)));
+        // The operator types the new password: the device is back.
+        CDeviceBean edited;
+        QCOMPARE(lib()->DevGetElement(d.id, edited), 0);
+        edited.password = "Changed-On-Cam-7";
+        QCOMPARE(lib()->DevModifyElement(edited), 0);
         QTRY_COMPARE_WITH_TIMEOUT(statusOf(d.id), 0, 15000);
+        QCOMPARE(lib()->DevDelElement(d.id), 0);
+    }
+
+    void editReadsTheStreamAddressesAgain()
+    {
+        OnvifResponder camera{OnvifResponder::Options()};
+        QVERIFY(camera.start());
+        CDeviceBean d = HalvernTest::cameraRecord(camera, "Moved streams");
+        QCOMPARE(lib()->DevAddElement(d, -1), 0);
+        const CHN_ID chn = videoChannels(d.id).front().chnId;
+        svc::onvif::StreamEndpoint e;
+        QVERIFY(svc::onvif::channelStream(chn, 0, e));
+        QCOMPARE(e.uri, std::string("rtsp://127.0.0.1:8554/vs1_main"));
+        QVERIFY(camera.setRtsp("rtsp://127.0.0.1:8600/live"));
+        CDeviceBean edited;
+        QCOMPARE(lib()->DevGetElement(d.id, edited), 0);
+        QCOMPARE(lib()->DevModifyElement(edited), 0);
+        const auto uriNow = [chn] {
+            svc::onvif::StreamEndpoint now;
+            return svc::onvif::channelStream(chn, 0, now) ? now.uri : std::string();
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(uriNow(), std::string("rtsp://127.0.0.1:8600/live/vs1_main"),
+                                  15000);
+        QCOMPARE(lib()->DevDelElement(d.id), 0);
+    }
+
+    void refusalsReachTheCaller_data()
+    {
+        QTest::addColumn<QString>("operation");
+        QTest::addColumn<bool>("refused"); // else not offered
+        QTest::addColumn<int>("httpStatus");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("logged");
+        const QString notAuthorized = QStringLiteral("Sender not Authorized");
+        const QString notOffered = QStringLiteral("Optional Action Not Implemented");
+        QTest::newRow("time sync, User account, 400")
+            << "SetSystemDateAndTime" << true << 400 << int(SvcErr::WRONG_PASSWORD)
+            << notAuthorized;
+        QTest::newRow("time sync, User account, 500")
+            << "SetSystemDateAndTime" << true << 500 << int(SvcErr::WRONG_PASSWORD)
+            << notAuthorized;
+        QTest::newRow("time sync not offered, 500")
+            << "SetSystemDateAndTime" << false << 500 << int(SvcErr::NOT_SUPPORTED) << notOffered;
+        QTest::newRow("restart, User account")
+            << "SystemReboot" << true << 400 << int(SvcErr::WRONG_PASSWORD) << notAuthorized;
+        QTest::newRow("restart not offered")
+            << "SystemReboot" << false << 500 << int(SvcErr::NOT_SUPPORTED) << notOffered;
+        QTest::newRow("preset, User account")
+            << "SetPreset" << true << 500 << int(SvcErr::WRONG_PASSWORD) << notAuthorized;
+        QTest::newRow("preset not offered")
+            << "SetPreset" << false << 400 << int(SvcErr::NOT_SUPPORTED) << notOffered;
+    }
+
+    void refusalsReachTheCaller()
+    {
+        QFETCH(QString, operation);
+        QFETCH(bool, refused);
+        QFETCH(int, httpStatus);
+        QFETCH(int, code);
+        QFETCH(QString, logged);
+        OnvifResponder::Options o;
+        o.ptz = true;
+        o.faultStatus = httpStatus;
+        (refused ? o.refuse : o.unsupported) << operation;
+        OnvifResponder camera(o);
+        QVERIFY(camera.start());
+        CDeviceBean d = HalvernTest::cameraRecord(camera, "Saying no");
+        QCOMPARE(lib()->DevAddElement(d, -1), 0);
+        const int loggedBefore = logText().count(logged);
+        int rc = -1;
+        if (operation == "SetSystemDateAndTime") {
+            rc = lib()->DevSyncTime(d.id);
+        } else if (operation == "SystemReboot") {
+            std::list<long long> ids{d.id};
+            rc = lib()->DevRebootSystem(ids);
+        } else {
+            CResourceBean preset;
+            preset.id = 1;
+            preset.name = "Door";
+            rc = lib()->PtzSetPreset(videoChannels(d.id).front().chnId, preset);
+        }
+        QCOMPARE(rc, code);
+        QCOMPARE(camera.requestCount(operation), 1);
+        QTRY_VERIFY(logText().count(logged) > loggedBefore);
+        // One refused operation is not a refused account: the device stays.
+        QCOMPARE(statusOf(d.id), 0);
+        QCOMPARE(lib()->DevDelElement(d.id), 0);
+    }
+
+    void profilesMapAsLargestSmallestAndBetween()
+    {
+        OnvifResponder::Options o;
+        o.profileList = QStringLiteral("1280x720:H264,640x360:H264,1280x720:H265");
+        OnvifResponder camera(o);
+        QVERIFY(camera.start());
+        CDeviceBean d = HalvernTest::cameraRecord(camera, "Three profiles");
+        QCOMPARE(lib()->DevAddElement(d, -1), 0);
+        const CHN_ID chn = videoChannels(d.id).front().chnId;
+        const QStringList expected{"vs1_p1 1280 H264", "vs1_p2 640 H264", "vs1_p3 1280 H265"};
+        for (int stream = 0; stream < 3; ++stream) {
+            svc::onvif::StreamEndpoint e;
+            QVERIFY(svc::onvif::channelStream(chn, stream, e));
+            QCOMPARE(QString("%1 %2 %3")
+                         .arg(QString::fromStdString(e.uri).section('/', -1))
+                         .arg(e.width)
+                         .arg(QString::fromStdString(e.encoding)),
+                     expected.at(stream));
+        }
+        // The same camera again, at its address and port.
+        CDeviceBean again = HalvernTest::cameraRecord(camera, "Three profiles again");
+        const int asked = camera.callCount("request");
+        QCOMPARE(lib()->DevAddElement(again, -1), int(SvcErr::DEVICE_EXISTS));
+        QCOMPARE(camera.callCount("request"), asked);
         QCOMPARE(lib()->DevDelElement(d.id), 0);
     }
 

@@ -33,6 +33,30 @@ QString withoutUserInfo(const QString& uri)
 
 } // namespace
 
+std::vector<MediaProfile> streamOrder(const std::vector<MediaProfile>& profiles)
+{
+    const auto area = [](const MediaProfile& p) { return qint64(p.width) * p.height; };
+    std::vector<MediaProfile> rest = profiles;
+    std::vector<MediaProfile> out;
+    // The first of the largest, of the smallest, then of the largest left:
+    // ties keep the camera's order.
+    const auto take = [&](bool largest) {
+        auto best = rest.begin();
+        for (auto it = rest.begin(); it != rest.end(); ++it)
+            if (largest ? area(*it) > area(*best) : area(*it) < area(*best))
+                best = it;
+        out.push_back(*best);
+        rest.erase(best);
+    };
+    if (!rest.empty())
+        take(true);
+    if (!rest.empty())
+        take(false);
+    while (!rest.empty())
+        take(true);
+    return out;
+}
+
 QUrl deviceServiceUrl(const QString& host, int port)
 {
     QUrl url;
@@ -107,18 +131,23 @@ int readDeviceAt(const QUrl& deviceUrl, const Account& account, int timeoutMs, D
         if (!nodesRead)
             logReadFailure(deviceUrl, link.lastDetail());
     }
+    bool encoded = false;
     for (const QString& source : sources) {
         std::vector<MediaProfile> own;
         for (const MediaProfile& p : profiles)
             if (p.sourceToken == source)
                 own.push_back(p);
-        std::stable_sort(own.begin(), own.end(), [](const MediaProfile& a, const MediaProfile& b) {
-            return qint64(a.width) * a.height > qint64(b.width) * b.height;
-        });
+        const auto audio = std::any_of(own.begin(), own.end(),
+                                       [](const MediaProfile& p) { return p.audio; });
+        // A profile without a video encoder has no picture to stream.
+        own.erase(std::remove_if(own.begin(), own.end(),
+                                 [](const MediaProfile& p) { return p.encoding.isEmpty(); }),
+                  own.end());
+        encoded = encoded || !own.empty();
+        own = streamOrder(own);
         RealChannel channel;
         channel.source = source;
-        for (const MediaProfile& p : own)
-            channel.audio = channel.audio || p.audio;
+        channel.audio = audio;
         for (const MediaProfile& p : own) {
             if (!nodesRead || p.ptzNode.isEmpty() || !nodes.contains(p.ptzNode))
                 continue;
@@ -155,8 +184,9 @@ int readDeviceAt(const QUrl& deviceUrl, const Account& account, int timeoutMs, D
             out.channels.push_back(channel);
     }
     if (out.channels.empty()) {
-        logReadFailure(deviceUrl, QStringLiteral("no video source with a stream"));
-        return SvcErr::NOT_SUPPORTED;
+        logReadFailure(deviceUrl, encoded ? QStringLiteral("no video source with a stream")
+                                          : QStringLiteral("no profile with a video encoder"));
+        return SvcErr::NO_STREAM;
     }
     return 0;
 }

@@ -2,9 +2,10 @@
 
 // What the library reads of a real device when it is added, and again when
 // its addresses may have changed: its clock, identity, services, and per
-// video source (one channel each) up to three profiles ordered by
-// resolution as main, sub and third stream, with their stream and snapshot
-// addresses and the PTZ node that steers the source.
+// video source (one channel each) up to three profiles ordered by their
+// picture as main (the largest), sub (the smallest) and third (the one
+// between), with their stream and snapshot addresses and the PTZ node that
+// steers the source.
 
 #include "onvif/device_link.h"
 #include "svc_types.h"
@@ -53,9 +54,12 @@ struct DeviceReading
 // The device service's usual address on a host and port.
 QUrl deviceServiceUrl(const QString& host, int port);
 
+// A source's profiles as its streams: main, sub, third, then the others.
+std::vector<MediaProfile> streamOrder(const std::vector<MediaProfile>& profiles);
+
 // Reads the device at deviceUrl with the account; 0, or the code of the
-// first exchange that failed (soap.h; NOT_SUPPORTED for a device without
-// video sources). Logs each failure without the account.
+// first exchange that failed (soap.h; NO_STREAM for a device without a
+// video stream). Logs each failure without the account.
 int readDeviceAt(const QUrl& deviceUrl, const Account& account, int timeoutMs, DeviceReading& out);
 
 // The clock offset alone (GetSystemDateAndTime, which needs no account).

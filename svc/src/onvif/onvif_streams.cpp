@@ -49,16 +49,12 @@ void reportStreamState(CHN_ID chnId, bool up)
     RealDevice dev;
     RealChannel chn;
     RealDevices::State& s = realState();
-    if (!s.channel(chnId, dev, chn))
+    if (up || !s.channel(chnId, dev, chn))
         return;
-    if (up) {
-        // A stream that opened shows the device answers and takes the account.
-        s.setStatus(dev.id, kOnlineStatus);
-        return;
-    }
-    s.setStatus(dev.id, kOfflineStatus);
-    // The device itself may still answer: the check says whether it does.
-    s.checkSoon(dev.id, false);
+    // The device's state is its ONVIF service's, not its stream's: a stream
+    // that failed only asks for a check now, which says whether the device
+    // still answers and takes the account.
+    s.checkSoon(dev.id);
 }
 
 } // namespace onvif

@@ -2,7 +2,7 @@
 
 // What the media layer asks of the real (ONVIF) devices: whether a channel
 // belongs to one, where its streams are and with which credentials, and how
-// its streams fare, so that the device's state follows its video.
+// its streams fare (a lost stream has the device checked at once).
 
 #include "svc_types.h"
 
@@ -37,7 +37,7 @@ bool channelStream(CHN_ID chnId, int stream, StreamEndpoint& out);
 int channelStreamCount(CHN_ID chnId);
 
 // A stream of the channel was opened (up) or lost (down). The device's
-// on/off state and its status events follow.
+// on/off state stays its ONVIF service's; a loss has it checked now.
 void reportStreamState(CHN_ID chnId, bool up);
 
 } // namespace onvif

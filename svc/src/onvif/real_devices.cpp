@@ -1,6 +1,6 @@
 // The real devices while the library runs: their cache, the periodic check
-// of each (GetSystemDateAndTime, and the account when the device was away
-// or refused it), and their command threads.
+// of each (its clock, and a signed GetDeviceInformation that shows whether
+// it still takes the account), and their command threads.
 
 #include "onvif/real_devices.h"
 
@@ -16,6 +16,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <set>
 
 namespace svc {
 namespace onvif {
@@ -251,13 +252,13 @@ void RealDevices::State::setStatus(DEV_ID id, int status)
            QStringLiteral("Device %1 at %2 is %3").arg(id).arg(address, now));
 }
 
-void RealDevices::State::checkSoon(DEV_ID id, bool withAccount)
+void RealDevices::State::checkSoon(DEV_ID id)
 {
     {
         std::lock_guard<std::mutex> lock(mutex);
         if (!devices.count(id))
             return;
-        soon[id] = soon[id] || withAccount;
+        soon.insert(id);
         startChecker();
     }
     wake.notify_all();
@@ -295,27 +296,27 @@ void RealDevices::State::checkLoop()
         clock.WaitUntil(wake, lock, due, [this] { return stopping || !soon.empty(); });
         if (stopping)
             break;
-        std::map<DEV_ID, bool> now;
+        std::set<DEV_ID> now;
         if (!soon.empty()) {
             now.swap(soon);
         } else if (clock.Now() >= due) {
             for (const auto& d : devices)
-                now[d.first] = false;
+                now.insert(d.first);
             due = clock.Now() + period;
         } else {
             continue;
         }
         lock.unlock();
-        for (const auto& n : now) {
+        for (DEV_ID n : now) {
             if (stopping)
                 break;
-            check(n.first, n.second);
+            check(n);
         }
         lock.lock();
     }
 }
 
-void RealDevices::State::check(DEV_ID id, bool withAccount)
+void RealDevices::State::check(DEV_ID id)
 {
     RealDevice d;
     bool wasStale = false;
@@ -352,19 +353,19 @@ void RealDevices::State::check(DEV_ID id, bool withAccount)
                     it->second.clockOffsetSec = offset;
             }
         }
-        // The clock needs no account: a device that was away, refused the
-        // account or was edited shows it takes the account before it counts
-        // as online again.
-        if (withAccount || wasStale || clockRc != 0 || !SvcIsOnlineStatus(d.status)) {
-            DeviceInformation info;
-            const int rc = link.getDeviceInformation(info);
-            status = rc == 0                        ? kOnlineStatus
-                     : rc == SvcErr::WRONG_PASSWORD ? int(SvcErr::WRONG_PASSWORD)
-                                                    : kOfflineStatus;
-            if (rc != 0)
-                svcLog(3, "svc/onvif", __LINE__,
-                       QStringLiteral("Device %1: %2").arg(id).arg(link.lastDetail()));
-        }
+        // The clock needs no account on most cameras: each check also makes
+        // a signed call, so a password changed on the camera shows within
+        // one period. A fault other than a refusal is still an answer: the
+        // device's service is there.
+        DeviceInformation info;
+        const int rc = link.getDeviceInformation(info);
+        const bool refused = rc == SvcErr::WRONG_PASSWORD || rc == SvcErr::BASIC_AUTH_REFUSED;
+        status = refused                                                  ? rc
+                 : rc == SvcErr::NETWORK_ERROR || rc == SvcErr::NOT_ONVIF ? kOfflineStatus
+                                                                          : kOnlineStatus;
+        if (rc != 0 && rc != d.status)
+            svcLog(3, "svc/onvif", __LINE__,
+                   QStringLiteral("Device %1: %2").arg(id).arg(link.lastDetail()));
         if (status == kOnlineStatus && wasStale) {
             DeviceReading reading;
             if (readDeviceAt(d.deviceUrl, link.account, link.timeoutMs, reading) == 0) {
@@ -389,7 +390,7 @@ void RealDevices::State::check(DEV_ID id, bool withAccount)
 
 void checkSoon(DEV_ID id)
 {
-    realState().checkSoon(id, true);
+    realState().checkSoon(id);
 }
 
 } // namespace onvif

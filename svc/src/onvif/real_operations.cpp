@@ -122,18 +122,20 @@ void deviceEdited(DEV_ID id, const std::string& oldAddress, int oldPort)
         }
         return 0;
     });
-    if (address != oldAddress || port != oldPort) {
-        const int rc = s.core.store().write([&](sqlite3* db) {
+    bool moved = true;
+    if (address != oldAddress || port != oldPort)
+        moved = s.core.store().write([&](sqlite3* db) {
             return moveAddresses(db, id, QString::fromStdString(oldAddress), oldPort,
                                  QString::fromStdString(address), port);
-        });
-        if (rc == 0) {
-            std::lock_guard<std::mutex> lock(s.mutex);
-            s.stale[id] = true;
-        }
+        }) == 0;
+    // An edit is often the answer to a camera that changed (its account,
+    // its profiles' addresses): it is read again once it answers.
+    if (moved) {
+        std::lock_guard<std::mutex> lock(s.mutex);
+        s.stale[id] = true;
     }
     s.load(id);
-    s.checkSoon(id, true);
+    s.checkSoon(id);
 }
 
 void devicesDeleted(const std::vector<DEV_ID>& ids)
@@ -317,7 +319,7 @@ int modifyAddress(const CDeviceMarker& marker, const std::string& user, const st
             s.stale[id] = true;
         }
         s.load(id);
-        s.checkSoon(id, true);
+        s.checkSoon(id);
         s.core.bus().post(CEventBean(SvcEvent::DEVICE_LIST_CHANGED, id, 0, kinds[i]));
     }
     return 0;

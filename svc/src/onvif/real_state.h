@@ -17,6 +17,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <thread>
 #include <vector>
 
@@ -68,13 +69,12 @@ struct RealDevices::State
     // Devices whose addresses may have changed: read again once they answer.
     std::map<DEV_ID, bool> stale;
 
-    // The checks: on the period, and those asked for now (true: with the
-    // account, not only the clock).
+    // The checks: on the period, and those asked for now.
     std::thread checker;
     std::condition_variable wake;
     bool running = false;
     std::atomic<bool> stopping{false};
-    std::map<DEV_ID, bool> soon;
+    std::set<DEV_ID> soon;
 
     std::map<DEV_ID, std::unique_ptr<CommandQueue>> queues;
     std::map<CHN_ID, std::shared_ptr<Patrol>> patrols;
@@ -89,10 +89,10 @@ struct RealDevices::State
     bool device(DEV_ID id, RealDevice& out);
     bool channel(CHN_ID chnId, RealDevice& dev, RealChannel& chn);
     void setStatus(DEV_ID id, int status);
-    void checkSoon(DEV_ID id, bool withAccount);
+    void checkSoon(DEV_ID id);
     void startChecker();
     void checkLoop();
-    void check(DEV_ID id, bool withAccount);
+    void check(DEV_ID id);
     void post(DEV_ID id, std::function<void()> job);
 
     // --- real_ptz.cpp

@@ -4,6 +4,7 @@
 // status window and a channel tree show its model, firmware, channels and
 // on/off state, and the page deletes it.
 
+#include "device/dev_add_encode_info.h"
 #include "device/dev_encode.h"
 #include "device/dev_encode_info.h"
 #include "device/dev_encode_manage_edit_dlg.h"
@@ -134,9 +135,55 @@ private slots:
 
         auto* view = search->findChild<TableViewEx*>("oOnlineEnctableView");
         QVERIFY(view);
-        QVERIFY(view->model()->setData(view->model()->index(rowOfCamera(), 0), int(Qt::Checked),
-                                       Qt::CheckStateRole));
-        search->addToDefaultGroup_slot();
+        // Right-click on the camera's row while a simulated camera's row is
+        // the current one: the menu acts on the row clicked (it took the
+        // current row's 192.168.0.101).
+        {
+            int simulatedRow = -1;
+            for (int r = 0; r < search->ShownRows().size(); ++r)
+                if (search->ShownRows().at(r).bean.address == "192.168.0.101")
+                    simulatedRow = r;
+            view->setCurrentIndex(view->model()->index(simulatedRow, 1));
+            QString prefilled;
+            HalvernTest::WhenOpen<DevModifyIpAddressDlg> edit([&](DevModifyIpAddressDlg* dlg) {
+                prefilled = dlg->GetIpAddress();
+                dlg->reject();
+            });
+            HalvernTest::WhenOpen<QMenu> menu([](QMenu* m) {
+                for (QAction* a : m->actions())
+                    if (a->text() == QLatin1String("Edit Network Address"))
+                        QTimer::singleShot(0, a, &QAction::trigger);
+                m->close();
+            });
+            const QRect cameraCell = view->visualRect(view->model()->index(rowOfCamera(), 1));
+            search->show_OnlineViewContextMenu(cameraCell.center());
+            QVERIFY(menu.opened);
+            QTRY_VERIFY(edit.opened);
+            QCOMPARE(prefilled, QString("127.0.0.1"));
+        }
+
+        // Add asks for the account, offering the one kept; it tried that
+        // one without asking. A wrong one is said for the camera.
+        const auto addWith = [&](const QString& password) -> QString {
+            view->model()->setData(view->model()->index(rowOfCamera(), 0), int(Qt::Checked),
+                                   Qt::CheckStateRole);
+            QString offered;
+            HalvernTest::WhenOpen<Dev_AddEncodeInfo> prompt([&](Dev_AddEncodeInfo* dlg) {
+                offered = dlg->findChild<CustomEdit*>("oUserEdit")->text() + " "
+                          + dlg->findChild<CustomEdit*>("oPasswordEdit")->text();
+                dlg->findChild<CustomEdit*>("oPasswordEdit")->setText(password);
+                dlg->on_btnOK_clicked();
+            });
+            search->addToDefaultGroup_slot();
+            return prompt.opened ? offered : QStringLiteral("no prompt");
+        };
+        QCOMPARE(addWith("Not-It-2"), QString("admin Cam-Pw-1"));
+        QTRY_COMPARE_WITH_TIMEOUT(popText(),
+                                  QString("Failed to add the device.\n127.0.0.1: Incorrect "
+                                          "username or password."),
+                                  15000);
+        DeviceTest::resetPop(&host);
+        addWith("Cam-Pw-1");
         const std::string name = "FX-Cam 200_127.0.0.1";
         QTRY_VERIFY_WITH_TIMEOUT(rowNamed(page, name) >= 0, 15000);
         const int row = rowNamed(page, name);
@@ -245,6 +292,37 @@ private slots:
         QCOMPARE(lib()->DevGetElement(id, gone), int(SvcErr::NOT_FOUND));
     }
 
+    // The camera says no, and the page says so: time sync with an account
+    // of User level, then a password changed on the camera, which the list
+    // shows within one check.
+    void refusalsShowOnThePage()
+    {
+        OnvifResponder::Options o;
+        o.refuse = QStringList{"SetSystemDateAndTime"};
+        o.faultStatus = 500;
+        OnvifResponder camera(o);
+        QVERIFY(camera.start());
+        CDeviceBean d = HalvernTest::cameraRecord(camera, "Guarded");
+        QCOMPARE(lib()->DevAddElement(d, -1), 0);
+        DevEncode page;
+        page.show();
+        QTRY_VERIFY(rowNamed(page, "Guarded") >= 0);
+        page.Model()->SetCheckedIds({d.id});
+        {
+            HalvernTest::MessageAnswerer yes;
+            page.on_btnTimeSync_clicked();
+            QTRY_COMPARE(camera.requestCount("SetSystemDateAndTime"), 1);
+            // It said "Time sync completed." although the camera refused.
+            QTRY_COMPARE(popText(), QString("Guarded: Incorrect username or password."));
+        }
+        QCOMPARE(page.Model()->StatusTextOf(rowNamed(page, "Guarded")), QString("Online"));
+
+        QVERIFY(camera.setPassword("Changed-On-Cam-8"));
+        QTRY_COMPARE_WITH_TIMEOUT(page.Model()->StatusTextOf(rowNamed(page, "Guarded")),
+                                  QString("Offline(incorrect username or password)"), 5000);
+        QCOMPARE(lib()->DevDelElement(d.id), 0);
+    }
+
     // Edit Network Address from the search list's menu moves the camera to
     // another address of this machine's loopback (which the dialog and the
     // search's IP segment accept because the library reaches the loopback
@@ -337,6 +415,11 @@ private slots:
         QTest::newRow("a web server")
             << "plain"
             << "The device at this address does not answer as an ONVIF device.";
+        // It said "The name already exists." under another name.
+        QTest::newRow("added already") << "twice"
+                                       << "The device already exists.";
+        QTest::newRow("no video profile") << "noEncoder"
+                                          << "The device stream does not exist.";
     }
 
     void addDialogSaysWhyNot()
@@ -345,10 +428,14 @@ private slots:
         QFETCH(QString, text);
         OnvifResponder::Options o;
         o.http = kind == "plain" ? "plain" : "onvif";
+        o.noEncoder = kind == "noEncoder";
         OnvifResponder camera(o);
         QVERIFY(camera.start());
         if (kind == "silent")
             camera.stop();
+        CDeviceBean first = HalvernTest::cameraRecord(camera, "First");
+        if (kind == "twice")
+            QCOMPARE(lib()->DevAddElement(first, -1), 0);
         DevEncodeInfo dlg(false, &host);
         fillAddDialog(dlg, "Refused", camera, kind == "password" ? "Not-It-1" : "Cam-Pw-1");
         dlg.show();
@@ -360,6 +447,8 @@ private slots:
         QCOMPARE(HalvernTest::deviceNamed("Refused"), -1LL);
         // What was typed stays for another try.
         QCOMPARE(dlg.findChild<CustomEdit*>("oDevNameEdit")->text(), QString("Refused"));
+        if (kind == "twice")
+            QCOMPARE(lib()->DevDelElement(first.id), 0);
     }
 
     // Basic authentication is the operator's choice per camera: off as the
