@@ -57,6 +57,13 @@ public:
         bool noEncoder = false;   // profiles without a video encoder
         QString profileList;      // "1280x720:H264,640x360:H264": these, in this order
         QString gateway = QStringLiteral("127.0.0.254");
+        bool events = false;                          // the event service (pull points)
+        QString topicPrefix = QStringLiteral("tns1"); // a vendor's prefix for the topics
+        bool eventReference = false; // one pull-point address, told apart by a parameter
+        int terminationMax = 3600;   // the longest subscription it grants, seconds
+        double eventRate = 0;        // motion changes a second it sends on its own
+        double eventSeconds = 60;    // for that long
+        int relays = 0;              // DeviceIO relay outputs
     };
 
     explicit OnvifResponder(const Options& options)
@@ -137,6 +144,16 @@ public:
             args << QStringLiteral("--digest-first");
         if (m_options.noEncoder)
             args << QStringLiteral("--no-encoder");
+        if (m_options.events)
+            args << QStringLiteral("--events") << QStringLiteral("--topic-prefix")
+                 << m_options.topicPrefix << QStringLiteral("--termination-max")
+                 << QString::number(m_options.terminationMax) << QStringLiteral("--event-rate")
+                 << QString::number(m_options.eventRate) << QStringLiteral("--event-seconds")
+                 << QString::number(m_options.eventSeconds);
+        if (m_options.eventReference)
+            args << QStringLiteral("--event-reference");
+        if (m_options.relays > 0)
+            args << QStringLiteral("--relays") << QString::number(m_options.relays);
         m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         m_process.start(QStringLiteral("/usr/bin/python3"), args);
         if (!m_process.waitForStarted(timeoutMs))
@@ -190,6 +207,18 @@ public:
         m_process.write(QStringLiteral("rtsp %1\n").arg(url).toUtf8());
         return !readLine(QStringLiteral("DONE rtsp"), timeoutMs).isEmpty();
     }
+    // A scripted notification to every subscription: kind motion, cellmotion,
+    // tamper, scene, signalloss or input; source a video source configuration
+    // ("vsc_vs1") or an input token; operation Changed, Initialized or Deleted.
+    void sendEvent(const QString& kind, const QString& source, bool state,
+                   const QString& operation = QStringLiteral("Changed"))
+    {
+        command(QStringLiteral("EVENT %1 %2 %3 %4")
+                    .arg(kind, source, state ? QStringLiteral("true") : QStringLiteral("false"),
+                         operation));
+    }
+    // The event service forgets its subscriptions, as after its restart.
+    void dropSubscriptions() { command(QStringLiteral("DROP")); }
 
     QString address() const { return m_address; }
     int port() const { return m_port; }
@@ -221,6 +250,12 @@ public:
     }
 
 private:
+    void command(const QString& line)
+    {
+        m_process.write((line + QLatin1Char('\n')).toUtf8());
+        m_process.waitForBytesWritten(5000);
+    }
+
     QString readLine(const QString& prefix, int timeoutMs)
     {
         QDeadlineTimer deadline(timeoutMs);

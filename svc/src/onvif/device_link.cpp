@@ -124,8 +124,10 @@ int DeviceLink::getServices()
         const XmlNode* caps = a.child(QStringLiteral("Capabilities"));
         const XmlNode* media = caps ? caps->child(QStringLiteral("Media")) : nullptr;
         const XmlNode* ptz = caps ? caps->child(QStringLiteral("PTZ")) : nullptr;
+        const XmlNode* events = caps ? caps->child(QStringLiteral("Events")) : nullptr;
         mediaUrl = media ? onDeviceHost(media->childText(QStringLiteral("XAddr"))) : QUrl();
         ptzUrl = ptz ? onDeviceHost(ptz->childText(QStringLiteral("XAddr"))) : QUrl();
+        eventsUrl = events ? onDeviceHost(events->childText(QStringLiteral("XAddr"))) : QUrl();
         return 0;
     }
     if (rc == SvcErr::WRONG_PASSWORD || rc == SvcErr::NETWORK_ERROR)
@@ -141,12 +143,15 @@ int DeviceLink::getServices()
     }
     mediaUrl = QUrl();
     ptzUrl = QUrl();
+    eventsUrl = QUrl();
     for (const XmlNode* s : a.all(QStringLiteral("Service"))) {
         const QString ns = s->childText(QStringLiteral("Namespace"));
         if (ns == QLatin1String(kMediaNs))
             mediaUrl = onDeviceHost(s->childText(QStringLiteral("XAddr")));
         else if (ns == QLatin1String(kPtzNs))
             ptzUrl = onDeviceHost(s->childText(QStringLiteral("XAddr")));
+        else if (ns == QLatin1String(kEventsNs))
+            eventsUrl = onDeviceHost(s->childText(QStringLiteral("XAddr")));
     }
     return 0;
 }

@@ -59,13 +59,14 @@ public:
     QUrl deviceUrl;
     QUrl mediaUrl;
     QUrl ptzUrl;
+    QUrl eventsUrl; // by getServices(), empty when not offered
     Account account;
     int timeoutMs = 5000;
 
     // Needs no credentials; the device's time as seconds since the epoch (UTC).
     int getSystemDateAndTime(long long& deviceUtc);
     int getDeviceInformation(DeviceInformation& out);
-    // Fills the media and PTZ addresses (empty when not offered), from
+    // Fills the media, PTZ and event addresses (empty when not offered), from
     // GetCapabilities or, where a device lacks it, GetServices. Addresses on
     // another host than the device's are taken on the device's host (a
     // device behind an address translation reports its inner address).
@@ -94,10 +95,13 @@ public:
     // The last failure's detail, for the log (never a credential).
     QString lastDetail() const { return m_detail; }
 
+    // A service address the device gave, taken on the device's own host;
+    // empty for anything but http.
+    QUrl onDeviceHost(const QString& address) const;
+
 private:
     int call(const QUrl& url, const char* ns, const QString& operation, const QString& body,
              bool secured, XmlNode& answer);
-    QUrl onDeviceHost(const QString& address) const;
 
     QString m_detail;
 };

@@ -104,6 +104,7 @@ int readDeviceAt(const QUrl& deviceUrl, const Account& account, int timeoutMs, D
     out.deviceUrl = deviceUrl;
     out.mediaUrl = link.mediaUrl;
     out.ptzUrl = link.ptzUrl;
+    out.eventsUrl = link.eventsUrl;
     if (out.mediaUrl.isEmpty()) {
         logReadFailure(deviceUrl, QStringLiteral("no media service"));
         return SvcErr::NOT_SUPPORTED;

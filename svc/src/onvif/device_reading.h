@@ -47,6 +47,7 @@ struct DeviceReading
     QUrl deviceUrl;
     QUrl mediaUrl;
     QUrl ptzUrl;
+    QUrl eventsUrl; // not stored: the event subscription asks again after a restart
     long long clockOffsetSec = 0;
     std::vector<RealChannel> channels;
 };

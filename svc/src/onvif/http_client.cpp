@@ -149,6 +149,17 @@ int httpRemaining(const QDeadlineTimer& deadline)
     return int(std::max<qint64>(1, deadline.remainingTime()));
 }
 
+// A wait for the answer, in slices where the exchange may be cancelled.
+int httpSlice(const QDeadlineTimer& deadline, const HttpRequest& r)
+{
+    return r.cancel ? std::min(httpRemaining(deadline), 100) : httpRemaining(deadline);
+}
+
+bool httpCancelled(const HttpRequest& r)
+{
+    return r.cancel && r.cancel->load();
+}
+
 // Decodes a chunked body as far as it has arrived; true when complete.
 bool dechunk(const QByteArray& raw, QByteArray& out, bool& broken)
 {
@@ -224,13 +235,17 @@ HttpAnswer exchangeOnce(const HttpRequest& r, const QByteArray& authorization)
             raw += socket.readAll();
         } else if (socket.state() != QAbstractSocket::ConnectedState) {
             break;
-        } else if (deadline.hasExpired() || !socket.waitForReadyRead(httpRemaining(deadline))) {
+        } else if (deadline.hasExpired() || httpCancelled(r)
+                   || !socket.waitForReadyRead(httpSlice(deadline, r))) {
             if (socket.bytesAvailable() > 0)
                 continue;
             if (socket.state() != QAbstractSocket::ConnectedState)
                 break;
+            if (!deadline.hasExpired() && !httpCancelled(r))
+                continue;
             a.outcome = HttpAnswer::Outcome::NoAnswer;
-            a.error = QStringLiteral("no complete answer in time");
+            a.error = httpCancelled(r) ? QStringLiteral("cancelled")
+                                       : QStringLiteral("no complete answer in time");
             return a;
         }
         if (bodyStart < 0) {

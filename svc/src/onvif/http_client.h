@@ -9,6 +9,7 @@
 #include <QString>
 #include <QUrl>
 
+#include <atomic>
 #include <string>
 
 namespace svc {
@@ -25,6 +26,9 @@ struct HttpRequest
     std::string password;
     int timeoutMs = 5000;
     qint64 maxAnswerBytes = 4 * 1024 * 1024;
+    // Set by another thread: the exchange ends soon after, as NoAnswer. A
+    // long poll (an event subscription's pull) must not hold up an exit.
+    const std::atomic<bool>* cancel = nullptr;
 };
 
 struct HttpAnswer

@@ -98,6 +98,8 @@ int RealDevices::start()
 void RealDevices::stop()
 {
     State& s = *m_state;
+    // Subscriptions end while their devices are still known.
+    s.events.stopAll();
     std::thread checker;
     std::map<DEV_ID, std::unique_ptr<CommandQueue>> queues;
     {
@@ -118,6 +120,7 @@ void RealDevices::stop()
     s.owners.clear();
     s.stale.clear();
     s.soon.clear();
+    s.eventServices.clear();
 }
 
 RealDevices::State& realState()
@@ -164,15 +167,21 @@ void RealDevices::State::load(DEV_ID only)
     }
     // The stored reading is what makes a device ONVIF's: from here on its
     // driver serves it, until its record is deleted.
+    std::vector<DEV_ID> loaded;
     for (RealDevice& d : found) {
         for (const RealChannel& c : d.channels)
             owners[c.id] = d.id;
         const DEV_ID id = d.id;
         core.drivers().serve(id, driver);
         devices[id] = std::move(d);
+        loaded.push_back(id);
     }
-    if (running && !devices.empty())
+    if (!running)
+        return;
+    if (!devices.empty())
         startChecker();
+    for (DEV_ID id : loaded)
+        events.watch(id);
 }
 
 void RealDevices::State::forget(DEV_ID id)
@@ -189,6 +198,7 @@ void RealDevices::State::forget(DEV_ID id)
         stale.erase(id);
         soon.erase(id);
         core.drivers().forget(id);
+        eventServices.erase(id);
         auto q = queues.find(id);
         if (q != queues.end()) {
             queue = std::move(q->second);
@@ -197,6 +207,7 @@ void RealDevices::State::forget(DEV_ID id)
     }
     queue.reset();
     endPatrols(id);
+    events.forget(id);
 }
 
 bool RealDevices::State::device(DEV_ID id, RealDevice& out)
@@ -243,6 +254,7 @@ void RealDevices::State::setStatus(DEV_ID id, int status)
     }
     if (before == status)
         return;
+    events.watch(id); // back, or away: its subscription follows
     // The store's status and the events a simulated device's change posts.
     svc::setDeviceStatus(core.store(), core.bus(), id, status);
     const QString now = SvcIsOnlineStatus(status)          ? QStringLiteral("online")
@@ -375,6 +387,7 @@ void RealDevices::State::check(DEV_ID id)
                     {
                         std::lock_guard<std::mutex> lock(mutex);
                         stale.erase(id);
+                        eventServices[id] = reading.eventsUrl;
                     }
                     load(id);
                     svcLog(2, "svc/onvif", __LINE__,

@@ -97,6 +97,7 @@ int storeReading(sqlite3* db, DEV_ID id, const DeviceReading& reading,
     std::vector<CHN_ID> ids;
     for (const CChannelBean& c : channels)
         ids.push_back(c.chnId);
+    realState().foundEvents(id, reading.eventsUrl);
     return insertReading(db, id, reading, ids);
 }
 

@@ -7,6 +7,7 @@
 // happens under it.
 
 #include "onvif/discovery_probe.h"
+#include "onvif/event_subscription.h"
 #include "onvif/real_devices_engine.h"
 #include "onvif/real_store.h"
 
@@ -59,6 +60,7 @@ struct RealDevices::State
 {
     explicit State(Core& c)
         : core(c)
+        , events(c)
     {}
 
     Core& core;
@@ -82,6 +84,16 @@ struct RealDevices::State
 
     // What recent probes found, by address and port.
     std::map<QString, ProbeAnswer> answers;
+
+    // The devices' event services as their last reading found them (empty:
+    // none), and their subscriptions (which read the devices above).
+    std::map<DEV_ID, QUrl> eventServices;
+    EventSubscriptions events;
+    void foundEvents(DEV_ID id, const QUrl& url)
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        eventServices[id] = url;
+    }
 
     // --- real_devices.cpp
     void load(DEV_ID only);

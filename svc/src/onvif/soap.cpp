@@ -13,6 +13,7 @@ namespace onvif {
 const char* const kDeviceNs = "http://www.onvif.org/ver10/device/wsdl";
 const char* const kMediaNs = "http://www.onvif.org/ver10/media/wsdl";
 const char* const kPtzNs = "http://www.onvif.org/ver20/ptz/wsdl";
+const char* const kEventsNs = "http://www.onvif.org/ver10/events/wsdl";
 const char* const kSchemaNs = "http://www.onvif.org/ver10/schema";
 
 namespace {
@@ -37,12 +38,11 @@ QString securityHeader(const Account& account)
                                    .addSecs(account.clockOffsetSec)
                                    .toString(Qt::ISODateWithMs)
                                    .toLatin1();
-    return QStringLiteral("<s:Header><wsse:Security s:mustUnderstand=\"1\" xmlns:wsse=\"%1\" "
+    return QStringLiteral("<wsse:Security s:mustUnderstand=\"1\" xmlns:wsse=\"%1\" "
                           "xmlns:wsu=\"%2\"><wsse:UsernameToken><wsse:Username>%3</wsse:Username>"
                           "<wsse:Password Type=\"%4\">%5</wsse:Password>"
                           "<wsse:Nonce EncodingType=\"%6\">%7</wsse:Nonce>"
-                          "<wsu:Created>%8</wsu:Created></wsse:UsernameToken></wsse:Security>"
-                          "</s:Header>")
+                          "<wsu:Created>%8</wsu:Created></wsse:UsernameToken></wsse:Security>")
         .arg(QLatin1String(kWsse), QLatin1String(kWsu),
              xmlEscaped(QString::fromStdString(account.user)), QLatin1String(kDigestType),
              QString::fromLatin1(passwordDigest(nonce, created, account.password)),
@@ -95,19 +95,23 @@ QByteArray passwordDigest(const QByteArray& nonce, const QByteArray& created,
 SoapResult soapCall(const SoapRequest& request, const Account& account)
 {
     SoapResult result;
+    QString header = request.secured ? securityHeader(account) : QString();
+    header += request.header;
+    if (!header.isEmpty())
+        header = QStringLiteral("<s:Header>") + header + QStringLiteral("</s:Header>");
     const QString envelope =
         QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>"
                        "<s:Envelope xmlns:s=\"%1\" xmlns:tds=\"%2\" xmlns:trt=\"%3\" "
                        "xmlns:tptz=\"%4\" xmlns:tt=\"%5\">%6<s:Body>%7</s:Body></s:Envelope>")
             .arg(QLatin1String(kSoap12), QLatin1String(kDeviceNs), QLatin1String(kMediaNs),
-                 QLatin1String(kPtzNs), QLatin1String(kSchemaNs),
-                 request.secured ? securityHeader(account) : QString(), request.body);
+                 QLatin1String(kPtzNs), QLatin1String(kSchemaNs), header, request.body);
     HttpRequest http;
     http.url = request.url;
     http.contentType = "application/soap+xml; charset=utf-8; action=\"" + request.action.toLatin1()
                        + "\"";
     http.body = envelope.toUtf8();
     http.timeoutMs = request.timeoutMs;
+    http.cancel = request.cancel;
     if (request.secured) {
         http.user = account.user;
         http.password = account.password;

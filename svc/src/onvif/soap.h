@@ -10,6 +10,7 @@
 #include <QString>
 #include <QUrl>
 
+#include <atomic>
 #include <string>
 
 namespace svc {
@@ -19,6 +20,7 @@ namespace onvif {
 extern const char* const kDeviceNs;
 extern const char* const kMediaNs;
 extern const char* const kPtzNs;
+extern const char* const kEventsNs;
 extern const char* const kSchemaNs;
 
 struct Account
@@ -40,6 +42,11 @@ struct SoapRequest
     QString body;   // the Body's content, with the prefixes above
     bool secured = true;
     int timeoutMs = 5000;
+    // Header blocks beside the security one (WS-Addressing for a
+    // subscription), each declaring its own namespaces.
+    QString header;
+    // Set by another thread: the exchange ends at once, as without an answer.
+    const std::atomic<bool>* cancel = nullptr;
 };
 
 struct SoapResult

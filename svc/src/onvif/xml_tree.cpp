@@ -20,6 +20,25 @@ void xmlCollect(const XmlNode& node, const QString& local, std::vector<const Xml
     }
 }
 
+// The namespace of a qualified name's prefix, the innermost declaration first.
+QString prefixNamespace(const QString& text,
+                        const std::vector<QXmlStreamNamespaceDeclarations>& scopes)
+{
+    const int colon = text.indexOf(QLatin1Char(':'));
+    if (colon <= 0 || colon > 64)
+        return QString();
+    const QStringRef prefix = text.leftRef(colon);
+    for (const QChar c : prefix)
+        if (!c.isLetterOrNumber() && c != QLatin1Char('_') && c != QLatin1Char('-')
+            && c != QLatin1Char('.'))
+            return QString();
+    for (auto it = scopes.rbegin(); it != scopes.rend(); ++it)
+        for (const QXmlStreamNamespaceDeclaration& d : *it)
+            if (d.prefix() == prefix)
+                return d.namespaceUri().toString();
+    return QString();
+}
+
 } // namespace
 
 const XmlNode* XmlNode::child(const QString& local) const
@@ -78,6 +97,7 @@ bool parseXml(const QByteArray& data, XmlNode& root, QString* error)
 {
     QXmlStreamReader reader(data);
     std::vector<XmlNode*> stack;
+    std::vector<QXmlStreamNamespaceDeclarations> scopes; // beside stack
     int elements = 0;
     bool haveRoot = false;
     root = XmlNode();
@@ -110,11 +130,15 @@ bool parseXml(const QByteArray& data, XmlNode& root, QString* error)
             for (const QXmlStreamAttribute& a : reader.attributes())
                 node->attributes.insert(a.name().toString(), a.value().toString());
             stack.push_back(node);
+            scopes.push_back(reader.namespaceDeclarations());
         } else if (t == QXmlStreamReader::EndElement) {
             if (stack.empty())
                 return fail(QStringLiteral("an unbalanced end tag"));
-            stack.back()->text = stack.back()->text.trimmed();
+            XmlNode* node = stack.back();
+            node->text = node->text.trimmed();
+            node->textNs = prefixNamespace(node->text, scopes);
             stack.pop_back();
+            scopes.pop_back();
         } else if (t == QXmlStreamReader::Characters && !stack.empty()) {
             XmlNode* node = stack.back();
             if (node->text.size() + reader.text().size() > kMaxTextChars)

@@ -20,6 +20,10 @@ struct XmlNode
     QString ns;                        // namespace URI
     QMap<QString, QString> attributes; // by local name
     QString text;                      // the element's own text, trimmed
+    // For a text of the form "prefix:rest" (a qualified name such as a
+    // topic), the namespace URI the prefix is bound to where the element
+    // stands; empty otherwise. Devices choose their own prefixes.
+    QString textNs;
     std::vector<XmlNode> children;
 
     // The first child of that local name, or null.
