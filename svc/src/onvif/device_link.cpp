@@ -45,6 +45,11 @@ int DeviceLink::call(const QUrl& url, const char* ns, const QString& operation, 
     r.body = body;
     r.secured = secured;
     r.timeoutMs = timeoutMs;
+    return exchange(r, operation, answer);
+}
+
+int DeviceLink::exchange(const SoapRequest& r, const QString& operation, XmlNode& answer)
+{
     SoapResult result = soapCall(r, account);
     if (result.code != 0) {
         m_detail = QStringLiteral("%1: %2").arg(operation, result.detail);

@@ -92,6 +92,10 @@ public:
                             bool& rebootNeeded);
     int setDefaultGateway(const QString& gateway);
 
+    // One exchange of r with the link's account: the answer's
+    // <operation>Response element, or the failure's code.
+    int exchange(const SoapRequest& r, const QString& operation, XmlNode& answer);
+
     // The last failure's detail, for the log (never a credential).
     QString lastDetail() const { return m_detail; }
 

@@ -189,19 +189,9 @@ int EventLink::call(const QUrl& url, const QString& action, const QString& opera
     r.header = header;
     r.timeoutMs = timeoutMs;
     r.cancel = cancel;
-    SoapResult result = soapCall(r, device.account);
-    if (result.code != 0) {
-        m_detail = QStringLiteral("%1: %2").arg(operation, result.detail);
-        return result.code;
-    }
-    const XmlNode* reply = result.body.child(operation + QStringLiteral("Response"));
-    if (!reply) {
-        m_detail = QStringLiteral("%1: the answer holds no %1Response").arg(operation);
-        return SvcErr::NOT_ONVIF;
-    }
-    answer = *reply;
-    m_detail.clear();
-    return 0;
+    const int rc = device.exchange(r, operation, answer);
+    m_detail = device.lastDetail();
+    return rc;
 }
 
 QString EventLink::addressing(const char* action) const
