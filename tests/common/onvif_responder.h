@@ -61,7 +61,7 @@ public:
         QString topicPrefix = QStringLiteral("tns1"); // a vendor's prefix for the topics
         bool eventReference = false; // one pull-point address, told apart by a parameter
         int terminationMax = 3600;   // the longest subscription it grants, seconds
-        double eventRate = 0;        // motion changes a second it sends on its own
+        double eventRate = 0;        // motion changes a second, once startEventRate()
         double eventSeconds = 60;    // for that long
         int relays = 0;              // DeviceIO relay outputs
     };
@@ -219,6 +219,8 @@ public:
     }
     // The event service forgets its subscriptions, as after its restart.
     void dropSubscriptions() { command(QStringLiteral("DROP")); }
+    // Starts the motion changes of Options::eventRate.
+    void startEventRate() { command(QStringLiteral("RATE")); }
 
     QString address() const { return m_address; }
     int port() const { return m_port; }
