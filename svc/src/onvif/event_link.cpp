@@ -246,11 +246,10 @@ int EventLink::sourceConfigurations(std::vector<std::pair<QString, QString>>& ou
 {
     out.clear();
     XmlNode a;
-    const int rc =
-        call(device.mediaUrl, QLatin1String(kMediaNs) + QStringLiteral("/GetVideoSourceConfigurations"),
-             QStringLiteral("GetVideoSourceConfigurations"),
-             QStringLiteral("<trt:GetVideoSourceConfigurations/>"), QString(), device.timeoutMs,
-             a);
+    const int rc = call(
+        device.mediaUrl, QLatin1String(kMediaNs) + QStringLiteral("/GetVideoSourceConfigurations"),
+        QStringLiteral("GetVideoSourceConfigurations"),
+        QStringLiteral("<trt:GetVideoSourceConfigurations/>"), QString(), device.timeoutMs, a);
     if (rc != 0)
         return rc;
     for (const XmlNode* c : a.all(QStringLiteral("Configurations"))) {
@@ -323,8 +322,9 @@ int EventLink::pullMessages(int timeoutSec, int limit, std::vector<CameraEvent>&
     const QString header = addressing(kPullAction);
     XmlNode a;
     // The camera holds the answer up to the timeout: the exchange waits longer.
-    if (const int rc = call(subscription, QLatin1String(kPullAction), QStringLiteral("PullMessages"),
-                            body, header, timeoutSec * 1000 + device.timeoutMs, a))
+    if (const int rc = call(subscription, QLatin1String(kPullAction),
+                            QStringLiteral("PullMessages"), body, header,
+                            timeoutSec * 1000 + device.timeoutMs, a))
         return rc;
     if (!a.childText(QStringLiteral("TerminationTime")).isEmpty())
         readTermination(a, secondsLeft);

@@ -77,8 +77,8 @@ public:
     QString lastDetail() const { return m_detail; }
 
 private:
-    int call(const QUrl& url, const QString& action, const QString& operation,
-             const QString& body, const QString& header, int timeoutMs, XmlNode& answer);
+    int call(const QUrl& url, const QString& action, const QString& operation, const QString& body,
+             const QString& header, int timeoutMs, XmlNode& answer);
     QString addressing(const char* action) const;
     // Reads TerminationTime and CurrentTime of a subscription's answer.
     void readTermination(const XmlNode& answer, int fallbackSec);

@@ -148,10 +148,9 @@ void EventSubscriptions::reap(bool all)
     std::vector<std::shared_ptr<Subscriber>> done;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        auto keep = std::partition(m_ending.begin(), m_ending.end(),
-                                   [all](const std::shared_ptr<Subscriber>& s) {
-                                       return !(all || s->finished);
-                                   });
+        auto keep = std::partition(
+            m_ending.begin(), m_ending.end(),
+            [all](const std::shared_ptr<Subscriber>& s) { return !(all || s->finished); });
         done.assign(keep, m_ending.end());
         m_ending.erase(keep, m_ending.end());
     }
@@ -212,8 +211,7 @@ void EventSubscriptions::run(Subscriber& s)
             rc = link.findService();
             if (rc == 0 || rc == SvcErr::NOT_SUPPORTED)
                 state.foundEvents(s.id, link.eventsUrl);
-        }
-        else if (link.eventsUrl.isEmpty())
+        } else if (link.eventsUrl.isEmpty())
             rc = SvcErr::NOT_SUPPORTED;
         if (rc == SvcErr::NOT_SUPPORTED) {
             if (!toldNone)
@@ -238,8 +236,8 @@ void EventSubscriptions::run(Subscriber& s)
         }
         toldNone = false;
         log(2, QStringLiteral("subscribed to the camera's events"));
-        SvcClock::TimePoint renewAt =
-            SvcClock::Get().Now() + std::chrono::seconds(std::max(1, link.secondsLeft / 2));
+        SvcClock::TimePoint renewAt = SvcClock::Get().Now()
+                                      + std::chrono::seconds(std::max(1, link.secondsLeft / 2));
 
         const auto channelOf = [&](const CameraEvent& e) -> CHN_ID {
             for (const QString& v : e.sources) {
