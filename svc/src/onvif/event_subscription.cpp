@@ -317,7 +317,7 @@ void EventSubscriptions::run(Subscriber& s)
         log(3, QStringLiteral("the event subscription dropped: %1").arg(link.lastDetail()));
         // The device's reconnect tells whether it is away; a new subscription
         // follows once it answers.
-        state.checkSoon(s.id, false);
+        state.checkSoon(s.id);
         if (!pause(SvcClock::Get().Now() + std::chrono::seconds(1), false))
             return;
     }
