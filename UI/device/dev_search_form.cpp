@@ -526,7 +526,7 @@ CDeviceBean DevSearchForm::RecordOf(const CDiscoveryBean& bean) const
     return d;
 }
 
-void DevSearchForm::GetSelectedDevices(QList<CDeviceBean>& out)
+void DevSearchForm::GetSelectedDevices(QList<CDeviceBean>& out, bool askAccount)
 {
     out.clear();
     QList<int> rows;
@@ -541,6 +541,11 @@ void DevSearchForm::GetSelectedDevices(QList<CDeviceBean>& out)
         return;
     }
 
+    if (!askAccount) {
+        for (int row : qAsConst(rows))
+            m_shown[row].checked = false;
+        return;
+    }
     // The cameras found are asked with the account the operator confirms,
     // not silently with the last one kept: each may have its own.
     QSettings ini(ConfigPath(), QSettings::IniFormat);

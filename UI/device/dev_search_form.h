@@ -93,7 +93,10 @@ public:
     // The checked rows as device records with the kind's credentials; empty
     // (after telling the operator) when nothing is checked or the credentials
     // prompt was cancelled.
-    void GetSelectedDevices(QList<CDeviceBean>& out);
+    // The ticked devices, unticked once taken. With askAccount the operator
+    // confirms the account they are asked with (empty when cancelled);
+    // without it the caller sets the account from fields of its own.
+    void GetSelectedDevices(QList<CDeviceBean>& out, bool askAccount = true);
     void RefreshAddedState();
     // Writes the search settings of the kind with their defaults where
     // missing (automatic search on).

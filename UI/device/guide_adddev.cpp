@@ -119,8 +119,9 @@ void GuideAddDev::slotBtnAdd()
         PopInfo::GetInstance()->ShowMsg(PopMsg(1, tr("Devices are being added. Please wait.")));
         return;
     }
+    // The guide's own fields hold the account (the factory's, offered).
     QList<CDeviceBean> devices;
-    ui->oSearch->GetSelectedDevices(devices);
+    ui->oSearch->GetSelectedDevices(devices, false);
     if (devices.isEmpty())
         return;
     std::list<long long> ids;

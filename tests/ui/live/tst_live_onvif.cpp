@@ -402,7 +402,10 @@ private slots:
         for (const QString& f : files) {
             const HalvernTest::VideoProbe probe = HalvernTest::probeVideo(localFolder + f);
             QVERIFY2(probe.ok, qPrintable(f));
-            QCOMPARE(probe.streams, QStringList{QStringLiteral("video:h264")});
+            // The camera's own video, and its sound kept (made AAC where it
+            // comes as G.711, which MP4 does not take).
+            QCOMPARE(probe.streams,
+                     (QStringList{QStringLiteral("video:h264"), QStringLiteral("audio:aac")}));
             QCOMPARE(probe.size, kMainSize);
             QVERIFY2(probe.duration > 0.5, qPrintable(QString::number(probe.duration)));
         }
