@@ -4,7 +4,7 @@
 
 #include "svc_alarms.h"
 
-#include "base/late_library.h"
+#include "base/curl_lib.h"
 #include "base/log.h"
 #include "common_util.h"
 #include "config_hooks.h"
@@ -19,62 +19,13 @@
 #include <QSaveFile>
 #include <QUuid>
 
-// The calls go through the table below: curl.h's type-checking wrapper is a
-// macro of the function's own name.
-#define CURL_DISABLE_TYPECHECK
-#include <curl/curl.h>
-
 #include <cstring>
-#include <type_traits>
 #include <vector>
 
 namespace {
 
 constexpr long kConnectTimeoutSec = 15;
 constexpr long kTransferTimeoutSec = 60;
-
-// libcurl, loaded and set up by the first mail rather than with the program
-// (it brings some thirty libraries of its own). Its soname has stayed
-// libcurl.so.4 since 2006.
-struct MailCurl
-{
-    decltype(&::curl_easy_cleanup) easy_cleanup = nullptr;
-    decltype(&::curl_easy_init) easy_init = nullptr;
-    decltype(&::curl_easy_perform) easy_perform = nullptr;
-    decltype(&::curl_easy_setopt) easy_setopt = nullptr;
-    decltype(&::curl_easy_strerror) easy_strerror = nullptr;
-    decltype(&::curl_slist_append) slist_append = nullptr;
-    decltype(&::curl_slist_free_all) slist_free_all = nullptr;
-    bool loaded = false;
-};
-
-const MailCurl& mailCurl()
-{
-    static const MailCurl curl = [] {
-        MailCurl c;
-        const char purpose[] = "Mail";
-        void* lib = svc::openLateLibrary("libcurl.so.4", purpose);
-        if (!lib)
-            return c;
-        const std::vector<void*> libs{lib};
-        const auto find = [&](auto& fn, const char* name) {
-            fn = reinterpret_cast<std::remove_reference_t<decltype(fn)>>(
-                svc::lateLibrarySymbol(libs, name, purpose));
-            return fn != nullptr;
-        };
-        decltype(&::curl_global_init) globalInit = nullptr;
-        c.loaded = find(globalInit, "curl_global_init") && find(c.easy_cleanup, "curl_easy_cleanup")
-                   && find(c.easy_init, "curl_easy_init")
-                   && find(c.easy_perform, "curl_easy_perform")
-                   && find(c.easy_setopt, "curl_easy_setopt")
-                   && find(c.easy_strerror, "curl_easy_strerror")
-                   && find(c.slist_append, "curl_slist_append")
-                   && find(c.slist_free_all, "curl_slist_free_all")
-                   && globalInit(CURL_GLOBAL_DEFAULT) == CURLE_OK;
-        return c;
-    }();
-    return curl;
-}
 
 // An address goes into the SMTP envelope and the headers as it is: nothing
 // that could end a line or a bracket, and it must look like an address.
@@ -212,7 +163,7 @@ int send(const CEmailParam& param, const CEmailLetter& letter)
         payload.text += "--" + boundary + "--\r\n";
     }
 
-    const MailCurl& lib = mailCurl();
+    const svc::CurlLib& lib = svc::curlLib("Mail");
     if (!lib.loaded)
         return SvcErr::NOT_SUPPORTED;
     CURL* curl = lib.easy_init();

@@ -64,6 +64,7 @@ public:
         double eventRate = 0;        // motion changes a second, once startEventRate()
         double eventSeconds = 60;    // for that long
         int relays = 0;              // DeviceIO relay outputs
+        QString answerHost; // the host its service and snapshot addresses name
     };
 
     explicit OnvifResponder(const Options& options)
@@ -154,6 +155,8 @@ public:
             args << QStringLiteral("--event-reference");
         if (m_options.relays > 0)
             args << QStringLiteral("--relays") << QString::number(m_options.relays);
+        if (!m_options.answerHost.isEmpty())
+            args << QStringLiteral("--answer-host") << m_options.answerHost;
         m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         m_process.start(QStringLiteral("/usr/bin/python3"), args);
         if (!m_process.waitForStarted(timeoutMs))

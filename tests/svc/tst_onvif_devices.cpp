@@ -321,6 +321,56 @@ private slots:
         QVERIFY(!servedByOnvif(first.chnId));
     }
 
+    // Every address a camera answers is held to its own host: another host
+    // is taken as the camera's, another scheme or the reach's outside is
+    // refused; nothing is stored that would send the library elsewhere.
+    void answeredAddressesAreHeldToTheCamerasHost_data()
+    {
+        QTest::addColumn<QString>("rtsp");
+        QTest::addColumn<QString>("answerHost");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("stream");
+        QTest::newRow("another loopback host")
+            << "rtsp://127.0.0.2:8654"
+            << "127.0.0.3" << 0 << "rtsp://127.0.0.1:8654/vs1_main";
+        QTest::newRow("outside the reach") << "rtsp://10.20.30.40:554"
+                                           << "10.20.30.41" << 0 << "rtsp://127.0.0.1:554/vs1_main";
+        QTest::newRow("a file") << "file:///etc"
+                                << "" << int(SvcErr::NOT_SUPPORTED) << "";
+        QTest::newRow("http for a stream") << "http://127.0.0.1:8554"
+                                           << "" << int(SvcErr::NOT_SUPPORTED) << "";
+    }
+
+    void answeredAddressesAreHeldToTheCamerasHost()
+    {
+        QFETCH(QString, rtsp);
+        QFETCH(QString, answerHost);
+        QFETCH(int, code);
+        QFETCH(QString, stream);
+        OnvifResponder::Options o;
+        o.rtsp = rtsp;
+        o.answerHost = answerHost;
+        OnvifResponder camera(o);
+        QVERIFY(camera.start());
+        CDeviceBean d = HalvernTest::cameraRecord(camera, "Held");
+        QCOMPARE(lib()->DevAddElement(d, -1), code);
+        if (code != 0) {
+            QCOMPARE(HalvernTest::deviceNamed("Held"), -1LL);
+            return;
+        }
+        // The media service was asked on the camera's host, not the one named.
+        QVERIFY(camera.requestCount("GetProfiles") >= 1);
+        const std::list<CChannelBean> channels = videoChannels(d.id);
+        QCOMPARE(int(channels.size()), 1);
+        svc::onvif::StreamEndpoint main;
+        QVERIFY(svc::onvif::channelStream(channels.front().chnId, 0, main));
+        QCOMPARE(QString::fromStdString(main.uri), stream);
+        QCOMPARE(main.snapshotUri, QStringLiteral("http://127.0.0.1:%1/snapshot/vs1_main.jpg")
+                                       .arg(camera.port())
+                                       .toStdString());
+        QCOMPARE(lib()->DevDelElement(d.id), 0);
+    }
+
     void servicesAndAuthenticationFallbacks_data()
     {
         QTest::addColumn<bool>("digest");

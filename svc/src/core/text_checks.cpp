@@ -4,6 +4,9 @@
 #include <QHostAddress>
 #include <QString>
 #include <QStringList>
+#include <QVector>
+
+#include <algorithm>
 
 namespace svc {
 namespace {
@@ -120,6 +123,49 @@ bool validHostAddress(const std::string& address)
 bool holdsNul(const std::string& text)
 {
     return text.find('\0') != std::string::npos;
+}
+
+namespace {
+
+bool bidiControl(uint c)
+{
+    return (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069) || c == 0x200E
+           || c == 0x200F || c == 0x061C;
+}
+
+} // namespace
+
+bool cleanNetworkText(const QString& text, int maxChars, QString& out)
+{
+    out.clear();
+    if (holdsNul(text))
+        return false;
+    QVector<uint> kept;
+    kept.reserve(std::min(text.size(), maxChars + 1));
+    for (uint c : text.toUcs4()) {
+        // toUcs4() has made a lone surrogate U+FFFD already.
+        if (c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0x2028 || c == 0x2029 || bidiControl(c))
+            continue;
+        if (kept.isEmpty() && QChar::isSpace(c))
+            continue;
+        kept.append(c);
+    }
+    while (!kept.isEmpty() && QChar::isSpace(kept.last()))
+        kept.removeLast();
+    if (kept.size() > maxChars) {
+        kept.resize(std::max(0, maxChars));
+        while (!kept.isEmpty() && QChar::isSpace(kept.last()))
+            kept.removeLast();
+    }
+    out = QString::fromUcs4(kept.constData(), kept.size());
+    return true;
+}
+
+QString networkText(const QString& text, int maxChars)
+{
+    QString out;
+    cleanNetworkText(text, maxChars, out);
+    return out;
 }
 
 bool holdsNul(const QString& text)

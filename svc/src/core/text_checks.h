@@ -29,4 +29,20 @@ bool validHostAddress(const std::string& address);
 bool holdsNul(const std::string& text);
 bool holdsNul(const QString& text);
 
+// How many characters a text from a device may keep: its names (device,
+// profile, preset, scope) and its longer identity fields (model, firmware,
+// serial, manufacturer, hardware, event texts).
+constexpr int kNetworkNameChars = 64;
+constexpr int kNetworkInfoChars = 128;
+
+// A text a device sent, made fit to store, show and log: control characters
+// (C0, DEL, C1, line and paragraph separators) and the bidirectional
+// embeddings, overrides, isolates and marks are removed, blanks at either end
+// trimmed, and at most maxChars characters kept (never half a pair). A text
+// holding a NUL is refused whole, since every reader would end it there:
+// false, and out is empty.
+bool cleanNetworkText(const QString& text, int maxChars, QString& out);
+// As above; a refused text is the empty text.
+QString networkText(const QString& text, int maxChars);
+
 } // namespace svc

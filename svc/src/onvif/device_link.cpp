@@ -1,5 +1,8 @@
 #include "onvif/device_link.h"
 
+#include "base/log.h"
+#include "core/text_checks.h"
+#include "onvif/reach.h"
 #include "svc_errors.h"
 
 #include <QDateTime>
@@ -21,6 +24,17 @@ QString linkElement(const QString& prefix, const char* name, const QString& valu
 QString linkNumber(double v)
 {
     return QString::number(v, 'f', 3);
+}
+
+// A text of the device's answer as the library keeps it (text_checks.h);
+// one refused for a NUL is logged and left empty.
+QString linkText(const QString& text, int maxChars, const QString& what)
+{
+    QString out;
+    if (!cleanNetworkText(text, maxChars, out))
+        svcLog(3, "svc/onvif", __LINE__,
+               QStringLiteral("A device's %1 holds a NUL character: left empty").arg(what));
+    return out;
 }
 
 int linkInt(const QString& text)
@@ -65,14 +79,41 @@ int DeviceLink::exchange(const SoapRequest& r, const QString& operation, XmlNode
     return 0;
 }
 
+const QStringList kServiceSchemes{QStringLiteral("http"), QStringLiteral("https")};
+const QStringList kStreamSchemes{QStringLiteral("rtsp"), QStringLiteral("rtsps")};
+
+QUrl heldToDevice(const QString& address, const QUrl& device, const QStringList& schemes,
+                  QString* why)
+{
+    const auto refuse = [why](const QString& reason) {
+        if (why)
+            *why = reason;
+        return QUrl();
+    };
+    QUrl url(address.trimmed(), QUrl::StrictMode);
+    if (address.trimmed().isEmpty() || !url.isValid() || url.host().isEmpty())
+        return refuse(QStringLiteral("not an address"));
+    if (!schemes.contains(url.scheme().toLower()))
+        return refuse(QStringLiteral("a %1 address where %2 is taken")
+                          .arg(url.scheme(), schemes.join(QLatin1Char('/'))));
+    if (url.port() == 0)
+        return refuse(QStringLiteral("port 0"));
+    if (device.host().isEmpty() || !mayReach(device.host()))
+        return refuse(QStringLiteral("the device's host is outside the [Onvif] reach"));
+    url.setScheme(url.scheme().toLower());
+    url.setHost(device.host());
+    url.setUserInfo(QString());
+    return url;
+}
+
 QUrl DeviceLink::onDeviceHost(const QString& address) const
 {
-    QUrl url(address.trimmed(), QUrl::StrictMode);
-    if (!url.isValid() || url.scheme() != QLatin1String("http") || url.host().isEmpty())
-        return QUrl();
-    if (url.host() != deviceUrl.host())
-        url.setHost(deviceUrl.host());
-    url.setUserInfo(QString());
+    QString why;
+    const QUrl url = heldToDevice(address, deviceUrl, kServiceSchemes, &why);
+    if (url.isEmpty() && !address.trimmed().isEmpty())
+        svcLog(3, "svc/onvif", __LINE__,
+               QStringLiteral("Device at %1: a service address refused (%2)")
+                   .arg(deviceUrl.host(), why));
     return url;
 }
 
@@ -110,11 +151,14 @@ int DeviceLink::getDeviceInformation(DeviceInformation& out)
     if (const int rc = call(deviceUrl, kDeviceNs, QStringLiteral("GetDeviceInformation"),
                             QStringLiteral("<tds:GetDeviceInformation/>"), true, a))
         return rc;
-    out.manufacturer = a.childText(QStringLiteral("Manufacturer"));
-    out.model = a.childText(QStringLiteral("Model"));
-    out.firmware = a.childText(QStringLiteral("FirmwareVersion"));
-    out.serial = a.childText(QStringLiteral("SerialNumber"));
-    out.hardware = a.childText(QStringLiteral("HardwareId"));
+    const auto field = [&a](const char* name) {
+        return linkText(a.childText(QLatin1String(name)), kNetworkInfoChars, QLatin1String(name));
+    };
+    out.manufacturer = field("Manufacturer");
+    out.model = field("Model");
+    out.firmware = field("FirmwareVersion");
+    out.serial = field("SerialNumber");
+    out.hardware = field("HardwareId");
     return 0;
 }
 
@@ -173,7 +217,8 @@ int DeviceLink::getProfiles(std::vector<MediaProfile>& out)
             break;
         MediaProfile m;
         m.token = p->attribute(QStringLiteral("token"));
-        m.name = p->childText(QStringLiteral("Name"));
+        m.name = linkText(p->childText(QStringLiteral("Name")), kNetworkNameChars,
+                          QStringLiteral("profile name"));
         if (const XmlNode* vs = p->child(QStringLiteral("VideoSourceConfiguration")))
             m.sourceToken = vs->childText(QStringLiteral("SourceToken"));
         if (const XmlNode* ve = p->child(QStringLiteral("VideoEncoderConfiguration"))) {
@@ -273,7 +318,8 @@ int DeviceLink::getPresets(const QString& profile, std::vector<PtzPreset>& out)
             break;
         PtzPreset preset;
         preset.token = p->attribute(QStringLiteral("token"));
-        preset.name = p->childText(QStringLiteral("Name"));
+        preset.name = linkText(p->childText(QStringLiteral("Name")), kNetworkNameChars,
+                               QStringLiteral("preset name"));
         if (!preset.token.isEmpty())
             out.push_back(preset);
     }

@@ -9,6 +9,7 @@
 #include "onvif/soap.h"
 
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 
 #include <vector>
@@ -109,6 +110,17 @@ private:
 
     QString m_detail;
 };
+
+// An address a device answered, held to the device's own host: one naming
+// another host is taken on the device's (a device behind an address
+// translation reports its inner address), its port and path kept, any
+// credentials in it dropped. Empty, with the reason, when it is no URL of
+// one of the schemes, names no host, or the device's host is outside the
+// [Onvif] reach.
+QUrl heldToDevice(const QString& address, const QUrl& device, const QStringList& schemes,
+                  QString* why = nullptr);
+extern const QStringList kServiceSchemes; // http, https
+extern const QStringList kStreamSchemes;  // rtsp, rtsps
 
 // This computer's time zone in POSIX form ("UTC-1" one hour east of UTC).
 QString posixZoneOfThisComputer();

@@ -20,14 +20,18 @@ void logReadFailure(const QUrl& url, const QString& detail)
            QStringLiteral("Device at %1: %2").arg(url.toString(QUrl::RemoveUserInfo), detail));
 }
 
-// A stream address without credentials in it: the library hands the
-// account over on its own, and a URI is shown and logged.
-QString withoutUserInfo(const QString& uri)
+// A stream or snapshot address on the device's own host, without
+// credentials in it (the library hands the account over on its own, and a
+// URI is shown and logged); empty, logged, when it cannot be one.
+QString heldAddress(const QUrl& deviceUrl, const QString& uri, const QStringList& schemes,
+                    const QString& what)
 {
-    QUrl url(uri, QUrl::StrictMode);
-    if (!url.isValid())
+    QString why;
+    const QUrl url = heldToDevice(uri, deviceUrl, schemes, &why);
+    if (url.isEmpty()) {
+        logReadFailure(deviceUrl, QStringLiteral("%1 refused: %2").arg(what, why));
         return QString();
-    url.setUserInfo(QString());
+    }
     return url.toString(QUrl::FullyEncoded);
 }
 
@@ -167,18 +171,19 @@ int readDeviceAt(const QUrl& deviceUrl, const Account& account, int timeoutMs, D
             s.fps = p.fps;
             s.kbps = p.kbps;
             QString uri;
-            if (link.getStreamUri(p.token, uri) != 0 || withoutUserInfo(uri).isEmpty()) {
-                logReadFailure(
-                    deviceUrl,
-                    link.lastDetail().isEmpty()
-                        ? QStringLiteral("profile %1 gave no stream address").arg(p.token)
-                        : link.lastDetail());
+            if (link.getStreamUri(p.token, uri) != 0) {
+                logReadFailure(deviceUrl, link.lastDetail());
                 continue;
             }
-            s.uri = withoutUserInfo(uri);
+            s.uri = heldAddress(deviceUrl, uri, kStreamSchemes,
+                                QStringLiteral("profile %1's stream address").arg(p.token));
+            if (s.uri.isEmpty())
+                continue;
             QString snapshot;
-            if (link.getSnapshotUri(p.token, snapshot) == 0)
-                s.snapshot = withoutUserInfo(snapshot);
+            if (link.getSnapshotUri(p.token, snapshot) == 0 && !snapshot.trimmed().isEmpty())
+                s.snapshot = heldAddress(
+                    deviceUrl, snapshot, kServiceSchemes,
+                    QStringLiteral("profile %1's snapshot address").arg(p.token));
             channel.streams.push_back(s);
         }
         if (!channel.streams.empty())

@@ -2,13 +2,14 @@
 
 #include "base/log.h"
 #include "core/core.h"
+#include "core/text_checks.h"
 #include "onvif/reach.h"
 #include "onvif/xml_tree.h"
 #include "svc_errors.h"
 
 #include <QDeadlineTimer>
 #include <QNetworkInterface>
-#include <QSet>
+#include <QHash>
 #include <QUdpSocket>
 #include <QUuid>
 
@@ -47,13 +48,15 @@ QByteArray probeMessage(const QString& messageId)
         .toUtf8();
 }
 
-// The value of an ONVIF scope ("onvif://www.onvif.org/name/Front%20Door").
-QString scopeValue(const QStringList& scopes, const QString& kind)
+// The value of an ONVIF scope ("onvif://www.onvif.org/name/Front%20Door"),
+// cleaned as every text from the network is; a value that decodes to a NUL
+// is no value.
+QString scopeValue(const QStringList& scopes, const QString& kind, int maxChars)
 {
     const QString prefix = QStringLiteral("onvif://www.onvif.org/") + kind + QLatin1Char('/');
     for (const QString& s : scopes)
         if (s.startsWith(prefix, Qt::CaseInsensitive))
-            return QUrl::fromPercentEncoding(s.mid(prefix.size()).toUtf8()).trimmed();
+            return networkText(QUrl::fromPercentEncoding(s.mid(prefix.size()).toUtf8()), maxChars);
     return QString();
 }
 
@@ -94,20 +97,22 @@ bool readProbeMatches(const QByteArray& datagram, const QHostAddress& sender, QS
     for (const XmlNode* m : matches->all(QStringLiteral("ProbeMatch"))) {
         ProbeAnswer a;
         if (const XmlNode* ref = m->child(QStringLiteral("EndpointReference")))
-            a.endpoint = ref->childText(QStringLiteral("Address"));
+            a.endpoint = networkText(ref->childText(QStringLiteral("Address")), kNetworkInfoChars);
         const QStringList scopes =
             m->childText(QStringLiteral("Scopes")).split(QLatin1Char(' '), Qt::SkipEmptyParts);
-        a.name = scopeValue(scopes, QStringLiteral("name"));
-        a.hardware = scopeValue(scopes, QStringLiteral("hardware"));
-        a.location = scopeValue(scopes, QStringLiteral("location"));
+        a.name = scopeValue(scopes, QStringLiteral("name"), kNetworkNameChars);
+        a.hardware = scopeValue(scopes, QStringLiteral("hardware"), kNetworkInfoChars);
+        a.location = scopeValue(scopes, QStringLiteral("location"), kNetworkInfoChars);
         // The first http address the library may reach, the sender's own first.
         QList<QUrl> candidates;
         for (const QString& x :
              m->childText(QStringLiteral("XAddrs")).split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
             const QUrl url(x, QUrl::StrictMode);
             const QHostAddress host(url.host());
-            if (!url.isValid() || url.scheme() != QLatin1String("http")
-                || host.protocol() != QAbstractSocket::IPv4Protocol || !mayReach(host))
+            // Port 0 (or a port QUrl does not take) is no service.
+            if (!url.isValid() || url.scheme() != QLatin1String("http") || url.port(80) < 1
+                || url.port(80) > 65535 || host.protocol() != QAbstractSocket::IPv4Protocol
+                || !mayReach(host))
                 continue;
             if (host.isEqual(sender, QHostAddress::TolerantConversion))
                 candidates.prepend(url);
@@ -134,6 +139,10 @@ namespace {
 // so that a late answer is seen (and logged) rather than refused.
 constexpr int kLingerMs = 10000;
 constexpr size_t kRememberedProbes = 32;
+// A probe round keeps the first devices that answer, and no address speaks
+// for more than a handful of them: a flood of answers costs a log line.
+constexpr int kMaxDevicesPerRound = 256;
+constexpr int kMaxAnswersPerSender = 16;
 
 // The discovery thread: one socket for every probe of the library, each
 // probe with its own message id and time for answers.
@@ -187,7 +196,11 @@ private:
         QDeadlineTimer due;
         std::function<void(const ProbeAnswer&)> onAnswer;
         std::function<void()> done;
-        QSet<QString> seen;
+        // One row per endpoint: the address it answered from last.
+        QHash<QString, QString> where;
+        QHash<QString, int> perSender;
+        int droppedOverRound = 0;
+        int droppedOverSender = 0;
     };
 
     int send(QUdpSocket& socket, const ProbeTargets& targets, const QByteArray& probe)
@@ -248,12 +261,23 @@ private:
                         : QStringLiteral("it came after the probe's %1 ms").arg(old->second));
                 continue;
             }
+            int& fromSender = to->perSender[sender.toString()];
             for (const ProbeAnswer& a : answers) {
-                const QString key = a.endpoint + QLatin1Char('|') + a.address + QLatin1Char(':')
-                                    + QString::number(a.port);
-                if (to->seen.contains(key))
+                const QString at = a.address + QLatin1Char(':') + QString::number(a.port);
+                const auto known = to->where.constFind(a.endpoint);
+                if (known != to->where.constEnd() && *known == at)
                     continue;
-                to->seen.insert(key);
+                if (fromSender >= kMaxAnswersPerSender) {
+                    ++to->droppedOverSender;
+                    continue;
+                }
+                if (known == to->where.constEnd() && to->where.size() >= kMaxDevicesPerRound) {
+                    ++to->droppedOverRound;
+                    continue;
+                }
+                ++fromSender;
+                // A known endpoint at a new address is the same row, moved.
+                to->where.insert(a.endpoint, at);
                 if (to->onAnswer)
                     to->onAnswer(a);
             }
@@ -318,6 +342,16 @@ private:
                     ++it;
                     continue;
                 }
+                if (it->droppedOverRound || it->droppedOverSender)
+                    svcLog(3, "svc/onvif", __LINE__,
+                           QStringLiteral("Discovery round: %1 devices kept, %2 more answers "
+                                          "dropped beyond %3 devices and %4 beyond %5 answers "
+                                          "from one address")
+                               .arg(it->where.size())
+                               .arg(it->droppedOverRound)
+                               .arg(kMaxDevicesPerRound)
+                               .arg(it->droppedOverSender)
+                               .arg(kMaxAnswersPerSender));
                 past.emplace_back(it->id, it->waitMs);
                 if (past.size() > kRememberedProbes)
                     past.pop_front();

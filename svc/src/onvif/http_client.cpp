@@ -1,344 +1,309 @@
 #include "onvif/http_client.h"
 
+#include "base/curl_lib.h"
+#include "base/log.h"
 #include "onvif/reach.h"
 
-#include <QByteArrayList>
-#include <QCryptographicHash>
-#include <QDeadlineTimer>
-#include <QRandomGenerator>
-#include <QTcpSocket>
+#include <QElapsedTimer>
+#include <QHostAddress>
+#include <QSet>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 
 #include <algorithm>
+#include <mutex>
 
 namespace svc {
 namespace onvif {
 namespace {
 
-constexpr int kMaxHeaderBytes = 32 * 1024;
+constexpr size_t kMaxHeaderBytes = 32 * 1024;
 
-// The parts of an answer's head the client uses.
-struct AnswerHead
+// What the callbacks gather of one exchange.
+struct Transfer
 {
-    int status = 0;
-    qint64 contentLength = -1;
-    bool chunked = false;
-    QByteArray contentType;
-    QByteArray challenge; // WWW-Authenticate, when it offers digest
+    qint64 maxBody = 0;
+    QByteArray body;
+    bool tooLarge = false;
+    size_t headerBytes = 0;
+    bool headersTooLarge = false;
+    // The schemes the last answer's WWW-Authenticate headers offer.
+    bool offersBasic = false;
+    bool offersDigest = false;
+    bool refusedAddress = false;
+    // Set by another thread: the exchange ends at libcurl's next progress
+    // call (about once a second while it waits, and with every read).
+    const std::atomic<bool>* cancel = nullptr;
+    bool cancelled = false;
 };
 
-bool parseHead(const QByteArray& head, AnswerHead& out)
+size_t onBody(char* data, size_t size, size_t count, void* user)
 {
-    const QList<QByteArray> lines = head.split('\n');
-    if (lines.isEmpty())
-        return false;
-    const QByteArray statusLine = lines.first().trimmed();
-    if (!statusLine.startsWith("HTTP/1."))
-        return false;
-    const QList<QByteArray> parts = statusLine.split(' ');
-    bool ok = false;
-    out.status = parts.size() >= 2 ? parts.at(1).toInt(&ok) : 0;
-    if (!ok || out.status < 100 || out.status > 599)
-        return false;
-    for (int i = 1; i < lines.size(); ++i) {
-        const QByteArray line = lines.at(i).trimmed();
-        const int colon = line.indexOf(':');
-        if (colon <= 0)
-            continue;
-        const QByteArray name = line.left(colon).trimmed().toLower();
-        const QByteArray value = line.mid(colon + 1).trimmed();
-        if (name == "content-length") {
-            bool n = false;
-            const qint64 len = value.toLongLong(&n);
-            if (!n || len < 0)
-                return false;
-            out.contentLength = len;
-        } else if (name == "transfer-encoding") {
-            out.chunked = value.toLower().contains("chunked");
-        } else if (name == "content-type") {
-            out.contentType = value;
-        } else if (name == "www-authenticate" && value.toLower().startsWith("digest")) {
-            out.challenge = value;
-        }
+    auto* t = static_cast<Transfer*>(user);
+    const size_t n = size * count;
+    if (qint64(t->body.size()) + qint64(n) > t->maxBody) {
+        t->tooLarge = true;
+        return 0; // ends the transfer
     }
-    return true;
+    t->body.append(data, int(n));
+    return n;
 }
 
-// The value of one parameter of a digest challenge (quoted or not).
-QByteArray challengeParam(const QByteArray& challenge, const QByteArray& key)
+size_t onHeader(char* data, size_t size, size_t count, void* user)
 {
-    int pos = 0;
-    const QByteArray lower = challenge.toLower();
-    while ((pos = lower.indexOf(key.toLower(), pos)) >= 0) {
-        const bool starts = pos == 0 || lower.at(pos - 1) == ' ' || lower.at(pos - 1) == ','
-                            || lower.at(pos - 1) == '\t';
-        int eq = pos + key.size();
-        while (eq < challenge.size() && challenge.at(eq) == ' ')
-            ++eq;
-        if (!starts || eq >= challenge.size() || challenge.at(eq) != '=') {
-            pos += key.size();
-            continue;
-        }
-        int v = eq + 1;
-        while (v < challenge.size() && challenge.at(v) == ' ')
-            ++v;
-        if (v < challenge.size() && challenge.at(v) == '"') {
-            const int end = challenge.indexOf('"', v + 1);
-            return end < 0 ? QByteArray() : challenge.mid(v + 1, end - v - 1);
-        }
-        int end = v;
-        while (end < challenge.size() && challenge.at(end) != ',')
-            ++end;
-        return challenge.mid(v, end - v).trimmed();
+    auto* t = static_cast<Transfer*>(user);
+    const size_t n = size * count;
+    t->headerBytes += n;
+    if (t->headerBytes > kMaxHeaderBytes) {
+        t->headersTooLarge = true;
+        return 0;
     }
-    return QByteArray();
-}
-
-QByteArray md5Hex(const QByteArray& text)
-{
-    return QCryptographicHash::hash(text, QCryptographicHash::Md5).toHex();
-}
-
-// The Authorization header that answers a digest challenge; empty when the
-// challenge or the account cannot make one (a quote or line break in them).
-QByteArray digestAuthorization(const HttpRequest& r, const QByteArray& challenge)
-{
-    const QByteArray user = QByteArray::fromStdString(r.user);
-    const QByteArray password = QByteArray::fromStdString(r.password);
-    const QByteArray realm = challengeParam(challenge, "realm");
-    const QByteArray nonce = challengeParam(challenge, "nonce");
-    const QByteArray opaque = challengeParam(challenge, "opaque");
-    const QByteArray algorithm = challengeParam(challenge, "algorithm");
-    const QByteArray qops = challengeParam(challenge, "qop");
-    const auto unsafe = [](const QByteArray& t) {
-        return t.contains('"') || t.contains('\r') || t.contains('\n') || t.contains('\\');
-    };
-    if (nonce.isEmpty() || unsafe(user) || unsafe(realm) || unsafe(nonce) || unsafe(opaque))
-        return QByteArray();
-    const bool sess = algorithm.toLower() == "md5-sess";
-    if (!algorithm.isEmpty() && algorithm.toLower() != "md5" && !sess)
-        return QByteArray();
-    const QByteArray uri = r.url.path(QUrl::FullyEncoded).toLatin1().isEmpty()
-                               ? QByteArray("/")
-                               : r.url.path(QUrl::FullyEncoded).toLatin1();
-    const QByteArray cnonce =
-        QByteArray::number(QRandomGenerator::system()->generate64(), 16).rightJustified(16, '0');
-    QByteArray ha1 = md5Hex(user + ':' + realm + ':' + password);
-    if (sess)
-        ha1 = md5Hex(ha1 + ':' + nonce + ':' + cnonce);
-    const QByteArray ha2 = md5Hex(r.method + ':' + uri);
-    bool qopAuth = false;
-    for (const QByteArray& q : qops.split(','))
-        qopAuth = qopAuth || q.trimmed().toLower() == "auth";
-    const QByteArray nc = "00000001";
-    const QByteArray response = qopAuth ? md5Hex(ha1 + ':' + nonce + ':' + nc + ':' + cnonce
-                                                 + ":auth:" + ha2)
-                                        : md5Hex(ha1 + ':' + nonce + ':' + ha2);
-    QByteArray h = "Digest username=\"" + user + "\", realm=\"" + realm + "\", nonce=\"" + nonce
-                   + "\", uri=\"" + uri + "\", response=\"" + response + "\"";
-    if (!algorithm.isEmpty())
-        h += ", algorithm=" + algorithm;
-    if (qopAuth)
-        h += ", qop=auth, nc=" + nc + ", cnonce=\"" + cnonce + "\"";
-    if (!opaque.isEmpty())
-        h += ", opaque=\"" + opaque + "\"";
-    return h;
-}
-
-int httpRemaining(const QDeadlineTimer& deadline)
-{
-    return int(std::max<qint64>(1, deadline.remainingTime()));
-}
-
-// A wait for the answer, in slices where the exchange may be cancelled.
-int httpSlice(const QDeadlineTimer& deadline, const HttpRequest& r)
-{
-    return r.cancel ? std::min(httpRemaining(deadline), 100) : httpRemaining(deadline);
-}
-
-bool httpCancelled(const HttpRequest& r)
-{
-    return r.cancel && r.cancel->load();
-}
-
-// Decodes a chunked body as far as it has arrived; true when complete.
-bool dechunk(const QByteArray& raw, QByteArray& out, bool& broken)
-{
-    out.clear();
-    int pos = 0;
-    for (;;) {
-        const int eol = raw.indexOf("\r\n", pos);
-        if (eol < 0)
-            return false;
-        QByteArray sizeText = raw.mid(pos, eol - pos);
-        const int semi = sizeText.indexOf(';');
-        if (semi >= 0)
-            sizeText.truncate(semi);
-        bool ok = false;
-        const qint64 size = sizeText.trimmed().toLongLong(&ok, 16);
-        if (!ok || size < 0) {
-            broken = true;
-            return false;
-        }
-        if (size == 0)
-            return true; // trailers, if any, are not needed
-        if (raw.size() < eol + 2 + size + 2)
-            return false;
-        out += raw.mid(eol + 2, int(size));
-        pos = eol + 2 + int(size) + 2;
+    const QByteArray line = QByteArray(data, int(n)).trimmed();
+    // Each answer's head starts with its status line: a 100 or the first
+    // 401 of an authentication round says nothing of the next one.
+    if (line.startsWith("HTTP/")) {
+        t->offersBasic = false;
+        t->offersDigest = false;
+        t->headerBytes = n;
+        return n;
     }
+    const int colon = line.indexOf(':');
+    if (colon > 0 && line.left(colon).trimmed().toLower() == "www-authenticate") {
+        const QByteArray scheme = line.mid(colon + 1).trimmed().toLower();
+        t->offersBasic = t->offersBasic || scheme.startsWith("basic");
+        t->offersDigest = t->offersDigest || scheme.startsWith("digest");
+    }
+    return n;
 }
 
-HttpAnswer exchangeOnce(const HttpRequest& r, const QByteArray& authorization)
+// What is read counts whether or not it is kept: an answer libcurl drops
+// unseen (the body of one it asks again after) is bounded all the same.
+int onProgress(void* user, curl_off_t, curl_off_t received, curl_off_t, curl_off_t)
+{
+    auto* t = static_cast<Transfer*>(user);
+    if (received > t->maxBody) {
+        t->tooLarge = true;
+        return 1; // ends the transfer
+    }
+    if (t->cancel && t->cancel->load()) {
+        t->cancelled = true;
+        return 1;
+    }
+    return 0;
+}
+
+// The reach check on the address libcurl is about to connect to, a name's
+// resolved addresses included.
+curl_socket_t onOpenSocket(void* user, curlsocktype purpose, curl_sockaddr* address)
+{
+    auto* t = static_cast<Transfer*>(user);
+    QHostAddress to;
+    if (purpose == CURLSOCKTYPE_IPCXN)
+        to.setAddress(&address->addr);
+    if (to.isNull() || !mayReach(to)) {
+        t->refusedAddress = true;
+        return CURL_SOCKET_BAD;
+    }
+    return ::socket(address->family, address->socktype | SOCK_CLOEXEC, address->protocol);
+}
+
+// A refusal of Basic is told once per device address while the library runs:
+// a camera checked every second would otherwise fill the log.
+void logBasicRefusedOnce(const QUrl& url)
+{
+    static std::mutex mutex;
+    static QSet<QString> told;
+    const QString where = url.host() + QLatin1Char(':') + QString::number(url.port(80));
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        if (told.contains(where))
+            return;
+        told.insert(where);
+    }
+    svcLog(3, "svc/onvif", __LINE__,
+           QStringLiteral("Device at %1 asks for Basic authentication without TLS: the password "
+                          "is not sent (its record does not allow it to cross readable)")
+               .arg(where));
+}
+
+class Easy
+{
+public:
+    explicit Easy(const CurlLib& lib)
+        : m_lib(lib)
+        , m_handle(lib.easy_init())
+    {}
+    ~Easy()
+    {
+        if (m_headers)
+            m_lib.slist_free_all(m_headers);
+        if (m_handle)
+            m_lib.easy_cleanup(m_handle);
+    }
+    Easy(const Easy&) = delete;
+    Easy& operator=(const Easy&) = delete;
+
+    CURL* handle() const { return m_handle; }
+    template<typename T> void set(CURLoption option, T value)
+    {
+        m_lib.easy_setopt(m_handle, option, value);
+    }
+    void header(const QByteArray& line)
+    {
+        m_headers = m_lib.slist_append(m_headers, line.constData());
+    }
+    curl_slist* headers() const { return m_headers; }
+
+private:
+    const CurlLib& m_lib;
+    CURL* m_handle;
+    curl_slist* m_headers = nullptr;
+};
+
+HttpAnswer failed(HttpAnswer::Outcome outcome, const QString& why)
 {
     HttpAnswer a;
-    const QString host = r.url.host();
-    const int port = r.url.port(80);
-    QDeadlineTimer deadline(r.timeoutMs);
-    QTcpSocket socket;
-    socket.connectToHost(host, quint16(port));
-    if (!socket.waitForConnected(httpRemaining(deadline))) {
-        a.outcome = HttpAnswer::Outcome::NoAnswer;
-        a.error = socket.errorString();
-        return a;
-    }
-    QByteArray path = r.url.path(QUrl::FullyEncoded).toLatin1();
-    if (path.isEmpty())
-        path = "/";
-    if (r.url.hasQuery())
-        path += '?' + r.url.query(QUrl::FullyEncoded).toLatin1();
-    QByteArray hostHeader = r.url.host(QUrl::FullyEncoded).toLatin1();
-    if (r.url.port() > 0)
-        hostHeader += ':' + QByteArray::number(port);
-    QByteArray head = r.method + ' ' + path + " HTTP/1.1\r\nHost: " + hostHeader
-                      + "\r\nConnection: close\r\nUser-Agent: Halvern\r\n";
-    if (!r.contentType.isEmpty())
-        head += "Content-Type: " + r.contentType + "\r\n";
-    if (r.method == "POST" || !r.body.isEmpty())
-        head += "Content-Length: " + QByteArray::number(r.body.size()) + "\r\n";
-    if (!authorization.isEmpty())
-        head += "Authorization: " + authorization + "\r\n";
-    head += "\r\n";
-    socket.write(head + r.body);
-    while (socket.bytesToWrite() > 0) {
-        if (deadline.hasExpired() || !socket.waitForBytesWritten(httpRemaining(deadline))) {
-            a.outcome = HttpAnswer::Outcome::NoAnswer;
-            a.error = QStringLiteral("the request could not be sent: ") + socket.errorString();
-            return a;
-        }
-    }
-    QByteArray raw;
-    AnswerHead parsed;
-    int bodyStart = -1;
-    bool complete = false;
-    for (;;) {
-        if (socket.bytesAvailable() > 0) {
-            raw += socket.readAll();
-        } else if (socket.state() != QAbstractSocket::ConnectedState) {
-            break;
-        } else if (deadline.hasExpired() || httpCancelled(r)
-                   || !socket.waitForReadyRead(httpSlice(deadline, r))) {
-            if (socket.bytesAvailable() > 0)
-                continue;
-            if (socket.state() != QAbstractSocket::ConnectedState)
-                break;
-            if (!deadline.hasExpired() && !httpCancelled(r))
-                continue;
-            a.outcome = HttpAnswer::Outcome::NoAnswer;
-            a.error = httpCancelled(r) ? QStringLiteral("cancelled")
-                                       : QStringLiteral("no complete answer in time");
-            return a;
-        }
-        if (bodyStart < 0) {
-            const int end = raw.indexOf("\r\n\r\n");
-            if (end < 0) {
-                if (raw.size() > kMaxHeaderBytes || (raw.size() >= 5 && !raw.startsWith("HTTP/"))) {
-                    a.outcome = HttpAnswer::Outcome::NotHttp;
-                    a.error = QStringLiteral("the answer is not HTTP");
-                    return a;
-                }
-                continue;
-            }
-            if (!parseHead(raw.left(end), parsed)) {
-                a.outcome = HttpAnswer::Outcome::NotHttp;
-                a.error = QStringLiteral("the answer is not HTTP");
-                return a;
-            }
-            if (parsed.status == 100) { // an interim answer: the real one follows
-                raw.remove(0, end + 4);
-                continue;
-            }
-            bodyStart = end + 4;
-        }
-        const qint64 bodyBytes = raw.size() - bodyStart;
-        if (bodyBytes > r.maxAnswerBytes
-            || (parsed.contentLength > r.maxAnswerBytes && !parsed.chunked)) {
-            a.outcome = HttpAnswer::Outcome::TooLarge;
-            a.error = QStringLiteral("the answer is larger than %1 bytes").arg(r.maxAnswerBytes);
-            return a;
-        }
-        if (parsed.chunked) {
-            bool broken = false;
-            QByteArray body;
-            if (dechunk(raw.mid(bodyStart), body, broken)) {
-                a.body = body;
-                complete = true;
-                break;
-            }
-            if (broken) {
-                a.outcome = HttpAnswer::Outcome::NotHttp;
-                a.error = QStringLiteral("a broken chunked answer");
-                return a;
-            }
-        } else if (parsed.contentLength >= 0 && bodyBytes >= parsed.contentLength) {
-            a.body = raw.mid(bodyStart, int(parsed.contentLength));
-            complete = true;
-            break;
-        }
-    }
-    if (bodyStart < 0) {
-        a.outcome = raw.isEmpty() ? HttpAnswer::Outcome::NoAnswer : HttpAnswer::Outcome::NotHttp;
-        a.error = raw.isEmpty() ? QStringLiteral("the connection closed without an answer")
-                                : QStringLiteral("the answer is not HTTP");
-        return a;
-    }
-    if (!complete) {
-        if (parsed.chunked || parsed.contentLength >= 0) {
-            a.outcome = HttpAnswer::Outcome::NoAnswer;
-            a.error = QStringLiteral("the connection closed in the middle of the answer");
-            return a;
-        }
-        a.body = raw.mid(bodyStart); // to the end of the connection
-    }
-    a.outcome = HttpAnswer::Outcome::Ok;
-    a.status = parsed.status;
-    a.contentType = parsed.contentType;
-    if (parsed.status == 401)
-        a.digestChallenge = parsed.challenge;
+    a.outcome = outcome;
+    a.error = why;
     return a;
+}
+
+HttpAnswer::Outcome outcomeOf(CURLcode rc)
+{
+    switch (rc) {
+    case CURLE_WEIRD_SERVER_REPLY:
+    case CURLE_UNSUPPORTED_PROTOCOL:
+    case CURLE_BAD_CONTENT_ENCODING: return HttpAnswer::Outcome::NotHttp;
+    default: return HttpAnswer::Outcome::NoAnswer;
+    }
 }
 
 } // namespace
 
 HttpAnswer httpExchange(const HttpRequest& request)
 {
-    HttpAnswer a;
-    if (request.url.scheme() != QLatin1String("http") || request.url.host().isEmpty()) {
-        a.outcome = HttpAnswer::Outcome::Forbidden;
-        a.error = QStringLiteral("not an http address");
+    const QString scheme = request.url.scheme();
+    const bool tls = scheme == QLatin1String("https");
+    if ((scheme != QLatin1String("http") && !tls) || request.url.host().isEmpty()
+        || !request.url.userInfo().isEmpty())
+        return failed(HttpAnswer::Outcome::Forbidden, QStringLiteral("not an http address"));
+    if (!mayReach(request.url.host()))
+        return failed(HttpAnswer::Outcome::Forbidden,
+                      QStringLiteral("the address is outside what the [Onvif] setting allows"));
+    const CurlLib& lib = curlLib("The cameras' HTTP");
+    if (!lib.loaded)
+        return failed(HttpAnswer::Outcome::NoAnswer, QStringLiteral("libcurl is not available"));
+    Easy easy(lib);
+    if (!easy.handle())
+        return failed(HttpAnswer::Outcome::NoAnswer, QStringLiteral("libcurl has no handle"));
+
+    Transfer t;
+    t.maxBody = request.maxAnswerBytes;
+    t.cancel = request.cancel;
+    char error[CURL_ERROR_SIZE] = {0};
+    const QByteArray url = request.url.toString(QUrl::FullyEncoded).toLatin1();
+    const QByteArray user = QByteArray::fromStdString(request.user);
+    const QByteArray password = QByteArray::fromStdString(request.password);
+    const long timeoutMs = std::max(1, request.timeoutMs);
+    easy.set(CURLOPT_URL, url.constData());
+    easy.set(CURLOPT_PROTOCOLS_STR, "http,https");
+    easy.set(CURLOPT_FOLLOWLOCATION, 0L);
+    // No proxy, whatever the environment says: the camera is reached
+    // directly or not at all.
+    easy.set(CURLOPT_PROXY, "");
+    easy.set(CURLOPT_NOPROXY, "*");
+    easy.set(CURLOPT_NOSIGNAL, 1L);
+    easy.set(CURLOPT_TIMEOUT_MS, timeoutMs);
+    easy.set(CURLOPT_CONNECTTIMEOUT_MS, timeoutMs);
+    easy.set(CURLOPT_MAXFILESIZE_LARGE, curl_off_t(request.maxAnswerBytes));
+    easy.set(CURLOPT_ERRORBUFFER, error);
+    easy.set(CURLOPT_WRITEFUNCTION, onBody);
+    easy.set(CURLOPT_WRITEDATA, &t);
+    easy.set(CURLOPT_HEADERFUNCTION, onHeader);
+    easy.set(CURLOPT_HEADERDATA, &t);
+    easy.set(CURLOPT_XFERINFOFUNCTION, onProgress);
+    easy.set(CURLOPT_XFERINFODATA, &t);
+    easy.set(CURLOPT_NOPROGRESS, 0L);
+    easy.set(CURLOPT_OPENSOCKETFUNCTION, onOpenSocket);
+    easy.set(CURLOPT_OPENSOCKETDATA, &t);
+    easy.set(CURLOPT_USERAGENT, "Halvern");
+    if (request.method == "POST" || !request.body.isEmpty()) {
+        easy.set(CURLOPT_POST, 1L);
+        easy.set(CURLOPT_POSTFIELDS, request.body.constData());
+        easy.set(CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(request.body.size()));
+    } else {
+        easy.set(CURLOPT_HTTPGET, 1L);
+    }
+    // One request each: a camera's SOAP answer fits in one, and a 100
+    // Continue round would cost the time-out's share for nothing.
+    easy.header("Expect:");
+    if (!request.contentType.isEmpty())
+        easy.header("Content-Type: " + request.contentType);
+    easy.set(CURLOPT_HTTPHEADER, easy.headers());
+    QElapsedTimer clock;
+    clock.start();
+    const auto perform = [&]() {
+        t.body.clear();
+        t.headerBytes = 0;
+        const CURLcode rc = lib.easy_perform(easy.handle());
+        if (t.refusedAddress)
+            return failed(HttpAnswer::Outcome::Forbidden,
+                          QStringLiteral("the address is outside what the [Onvif] setting allows"));
+        if (t.tooLarge || rc == CURLE_FILESIZE_EXCEEDED)
+            return failed(
+                HttpAnswer::Outcome::TooLarge,
+                QStringLiteral("the answer is larger than %1 bytes").arg(request.maxAnswerBytes));
+        if (t.headersTooLarge)
+            return failed(
+                HttpAnswer::Outcome::NotHttp,
+                QStringLiteral("an answer head larger than %1 bytes").arg(kMaxHeaderBytes));
+        // The error text names the failing step, never the account.
+        if (rc != CURLE_OK)
+            return failed(outcomeOf(rc),
+                          QString::fromUtf8(error[0] ? error : lib.easy_strerror(rc)));
+        HttpAnswer a;
+        a.outcome = HttpAnswer::Outcome::Ok;
+        long status = 0;
+        lib.easy_getinfo(easy.handle(), CURLINFO_RESPONSE_CODE, &status);
+        a.status = int(status);
+        char* type = nullptr;
+        if (lib.easy_getinfo(easy.handle(), CURLINFO_CONTENT_TYPE, &type) == CURLE_OK && type)
+            a.contentType = QByteArray(type);
+        a.body = t.body;
+        return a;
+    };
+    // The request goes whole without credentials first, as most cameras
+    // take their account in the SOAP header: libcurl's own first round for
+    // an authentication scheme would send it empty, which those cameras
+    // answer with a fault. A 401 is then answered on the same handle, which
+    // kept the challenge: digest always, Basic only where the password cannot
+    // be read on the way or the device's record accepts that it can.
+    HttpAnswer a = perform();
+    if (a.outcome != HttpAnswer::Outcome::Ok || a.status != 401 || request.user.empty())
+        return a;
+    const bool basicAllowed = tls || request.allowBasic;
+    long answerWith = 0;
+    if (t.offersDigest)
+        answerWith = CURLAUTH_DIGEST;
+    else if (t.offersBasic && basicAllowed)
+        answerWith = CURLAUTH_BASIC;
+    if (t.offersBasic && !t.offersDigest && !basicAllowed) {
+        logBasicRefusedOnce(request.url);
+        a.outcome = HttpAnswer::Outcome::BasicRefused;
+        a.error = QStringLiteral("the device asks for Basic authentication without TLS");
         return a;
     }
-    if (!mayReach(request.url.host())) {
-        a.outcome = HttpAnswer::Outcome::Forbidden;
-        a.error = QStringLiteral("the address is outside what the [Onvif] setting allows");
+    const qint64 left = timeoutMs - clock.elapsed();
+    if (answerWith == 0 || left <= 0)
         return a;
-    }
-    a = exchangeOnce(request, QByteArray());
-    if (a.outcome == HttpAnswer::Outcome::Ok && a.status == 401 && !a.digestChallenge.isEmpty()
-        && !request.user.empty()) {
-        const QByteArray authorization = digestAuthorization(request, a.digestChallenge);
-        if (!authorization.isEmpty())
-            a = exchangeOnce(request, authorization);
-    }
+    easy.set(CURLOPT_TIMEOUT_MS, long(left));
+    easy.set(CURLOPT_CONNECTTIMEOUT_MS, long(left));
+    easy.set(CURLOPT_HTTPAUTH, answerWith);
+    easy.set(CURLOPT_USERNAME, user.constData());
+    easy.set(CURLOPT_PASSWORD, password.constData());
+    a = perform();
     return a;
 }
 

@@ -1,5 +1,6 @@
 #include "onvif/real_store.h"
 
+#include "base/log.h"
 #include "core/device_store.h"
 #include "store/store.h"
 #include "svc_errors.h"
@@ -71,6 +72,31 @@ QString moved(const QString& text, const QString& oldHost, int oldPort, const QS
     if (service && url.port(80) == oldPort)
         url.setPort(newPort == 80 ? -1 : newPort);
     return url.toString(QUrl::FullyEncoded);
+}
+
+// The stored addresses as a reading takes them (device_reading.cpp): a row
+// kept from before that rule, or a [Onvif] setting narrowed since, does not
+// send the media layer to another host.
+std::vector<StreamProfile> heldStreams(std::vector<StreamProfile> streams, const RealDevice& d)
+{
+    std::vector<StreamProfile> out;
+    for (StreamProfile& s : streams) {
+        QString why;
+        const QUrl uri = heldToDevice(s.uri, d.deviceUrl, kStreamSchemes, &why);
+        if (uri.isEmpty()) {
+            svcLog(3, "svc/onvif", __LINE__,
+                   QStringLiteral("Device %1: stored stream address of profile %2 not used (%3)")
+                       .arg(d.id)
+                       .arg(s.token, why));
+            continue;
+        }
+        s.uri = uri.toString(QUrl::FullyEncoded);
+        if (!s.snapshot.isEmpty())
+            s.snapshot =
+                heldToDevice(s.snapshot, d.deviceUrl, kServiceSchemes).toString(QUrl::FullyEncoded);
+        out.push_back(std::move(s));
+    }
+    return out;
 }
 
 } // namespace
@@ -221,7 +247,7 @@ int loadRealDevices(sqlite3* db, std::vector<RealDevice>& out, DEV_ID only)
         c.source = ch.qtext(2);
         c.ptzProfile = ch.qtext(3);
         c.ptzNode = ch.qtext(4);
-        c.streams = profilesFrom(ch.text(5));
+        c.streams = heldStreams(profilesFrom(ch.text(5)), out[at->second]);
         out[at->second].channels.push_back(std::move(c));
     }
     return ch.failed() ? int(SvcErr::DB_OPERATION_FAILED) : 0;

@@ -1,5 +1,7 @@
 #include "onvif/soap.h"
 
+#include "base/log.h"
+#include "core/text_checks.h"
 #include "onvif/http_client.h"
 #include "svc_errors.h"
 
@@ -50,19 +52,25 @@ QString securityHeader(const Account& account)
              QString::fromLatin1(created));
 }
 
+constexpr int kMaxFaultCodes = 8;
+constexpr int kFaultReasonChars = 256;
+
 // The fault's codes (SOAP 1.2 values and subcodes, or a SOAP 1.1 faultcode)
-// and its reason.
+// and its reason, cleaned as every text from a device is before the log
+// reads them.
 void faultOf(const XmlNode& fault, QStringList& codes, QString& reason)
 {
     for (const XmlNode* v : fault.findAll(QStringLiteral("Value")))
-        codes << v->text;
-    const QString code11 = fault.childText(QStringLiteral("faultcode"));
+        if (codes.size() < kMaxFaultCodes)
+            codes << networkText(v->text, kNetworkInfoChars);
+    const QString code11 = networkText(fault.childText(QStringLiteral("faultcode")),
+                                       kNetworkInfoChars);
     if (!code11.isEmpty())
         codes << code11;
     if (const XmlNode* text = fault.find(QStringLiteral("Text")))
-        reason = text->text;
+        reason = networkText(text->text, kFaultReasonChars);
     if (reason.isEmpty())
-        reason = fault.childText(QStringLiteral("faultstring"));
+        reason = networkText(fault.childText(QStringLiteral("faultstring")), kFaultReasonChars);
 }
 
 int codeOfFault(const QStringList& codes)
@@ -115,6 +123,7 @@ SoapResult soapCall(const SoapRequest& request, const Account& account)
     if (request.secured) {
         http.user = account.user;
         http.password = account.password;
+        http.allowBasic = account.allowBasic;
     }
     const HttpAnswer answer = httpExchange(http);
     switch (answer.outcome) {
@@ -126,6 +135,10 @@ SoapResult soapCall(const SoapRequest& request, const Account& account)
         return result;
     case HttpAnswer::Outcome::NotHttp:
         result.code = SvcErr::NOT_ONVIF;
+        result.detail = answer.error;
+        return result;
+    case HttpAnswer::Outcome::BasicRefused:
+        result.code = SvcErr::BASIC_AUTH_REFUSED;
         result.detail = answer.error;
         return result;
     case HttpAnswer::Outcome::TooLarge:
@@ -160,6 +173,14 @@ SoapResult soapCall(const SoapRequest& request, const Account& account)
         faultOf(*fault, codes, reason);
         result.code = codeOfFault(codes);
         result.detail = QStringLiteral("fault %1 (%2)").arg(codes.join(QLatin1Char('/')), reason);
+        // A fault of no meaning of its own reaches the page as the generic
+        // code: its reason stays here.
+        if (result.code == SvcErr::OPERATION_FAILED)
+            svcLog(3, "svc/onvif", __LINE__,
+                   QStringLiteral("Device at %1 answered %2 with HTTP %3: %4")
+                       .arg(request.url.host(), request.action.section(QLatin1Char('/'), -1))
+                       .arg(answer.status)
+                       .arg(result.detail));
         return result;
     }
     if (answer.status == 401) {

@@ -10,6 +10,10 @@ namespace {
 constexpr int kMaxDepth = 48;
 constexpr int kMaxElements = 50000;
 constexpr int kMaxTextChars = 64 * 1024;
+constexpr int kMaxAttributes = 64;
+// Beyond any answer the HTTP client lets through (4 MB): a caller with
+// bytes from elsewhere gets the same bound.
+constexpr int kMaxDocumentBytes = 8 * 1024 * 1024;
 
 void xmlCollect(const XmlNode& node, const QString& local, std::vector<const XmlNode*>& out)
 {
@@ -95,12 +99,17 @@ QString XmlNode::pathText(const QString& path) const
 
 bool parseXml(const QByteArray& data, XmlNode& root, QString* error)
 {
+    root = XmlNode();
+    if (data.size() > kMaxDocumentBytes) {
+        if (error)
+            *error = QStringLiteral("a document of %1 bytes").arg(data.size());
+        return false;
+    }
     QXmlStreamReader reader(data);
     std::vector<XmlNode*> stack;
     std::vector<QXmlStreamNamespaceDeclarations> scopes; // beside stack
     int elements = 0;
     bool haveRoot = false;
-    root = XmlNode();
     const auto fail = [&](const QString& why) {
         if (error)
             *error = why;
@@ -127,8 +136,16 @@ bool parseXml(const QByteArray& data, XmlNode& root, QString* error)
             }
             node->name = reader.name().toString();
             node->ns = reader.namespaceUri().toString();
-            for (const QXmlStreamAttribute& a : reader.attributes())
+            const QXmlStreamAttributes attributes = reader.attributes();
+            if (attributes.size() > kMaxAttributes)
+                return fail(QStringLiteral("too many attributes"));
+            int attributeChars = 0;
+            for (const QXmlStreamAttribute& a : attributes) {
+                attributeChars += a.value().size();
+                if (attributeChars > kMaxTextChars)
+                    return fail(QStringLiteral("an element's attributes are too long"));
                 node->attributes.insert(a.name().toString(), a.value().toString());
+            }
             stack.push_back(node);
             scopes.push_back(reader.namespaceDeclarations());
         } else if (t == QXmlStreamReader::EndElement) {
