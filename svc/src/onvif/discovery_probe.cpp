@@ -8,8 +8,8 @@
 #include "svc_errors.h"
 
 #include <QDeadlineTimer>
-#include <QNetworkInterface>
 #include <QHash>
+#include <QNetworkInterface>
 #include <QUdpSocket>
 #include <QUuid>
 
