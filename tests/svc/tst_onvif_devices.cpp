@@ -335,10 +335,11 @@ private slots:
             << "127.0.0.3" << 0 << "rtsp://127.0.0.1:8654/vs1_main";
         QTest::newRow("outside the reach") << "rtsp://10.20.30.40:554"
                                            << "10.20.30.41" << 0 << "rtsp://127.0.0.1:554/vs1_main";
+        // A camera whose every stream address is refused offers no stream.
         QTest::newRow("a file") << "file:///etc"
-                                << "" << int(SvcErr::NOT_SUPPORTED) << "";
+                                << "" << int(SvcErr::NO_STREAM) << "";
         QTest::newRow("http for a stream") << "http://127.0.0.1:8554"
-                                           << "" << int(SvcErr::NOT_SUPPORTED) << "";
+                                           << "" << int(SvcErr::NO_STREAM) << "";
     }
 
     void answeredAddressesAreHeldToTheCamerasHost()
