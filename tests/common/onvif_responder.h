@@ -64,7 +64,7 @@ public:
         double eventRate = 0;        // motion changes a second, once startEventRate()
         double eventSeconds = 60;    // for that long
         int relays = 0;              // DeviceIO relay outputs
-        QString answerHost; // the host its service and snapshot addresses name
+        QString answerHost;          // the host its service and snapshot addresses name
     };
 
     explicit OnvifResponder(const Options& options)
