@@ -37,6 +37,13 @@ public:
         return out;
     }
 
+    // The whole log as the library has written it so far.
+    static QString All()
+    {
+        QFile log(path());
+        return log.open(QIODevice::ReadOnly) ? QString::fromUtf8(log.readAll()) : QString();
+    }
+
 private:
     static QString path()
     {

@@ -5,6 +5,7 @@
 
 #include "core/device_driver.h"
 #include "event_recorder.h"
+#include "log_lines.h"
 #include "onvif/onvif_streams.h"
 #include "onvif_responder.h"
 #include "service_manager.h"
@@ -70,8 +71,7 @@ private:
 
 QString logText()
 {
-    QFile f(HalvernTest::dataDir() + QStringLiteral("log/halvern.log"));
-    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+    return HalvernTest::LogMark::All();
 }
 
 std::list<CChannelBean> videoChannels(DEV_ID id)

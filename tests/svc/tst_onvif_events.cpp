@@ -5,6 +5,7 @@
 // it, made again after the camera drops it or restarts, ended at the
 // camera's removal and at exit; a camera without an event service gets none.
 
+#include "log_lines.h"
 #include "onvif_responder.h"
 #include "service_manager.h"
 #include "sim_site.h"
@@ -85,8 +86,7 @@ private:
 
 QString logText()
 {
-    QFile f(HalvernTest::dataDir() + QStringLiteral("log/halvern.log"));
-    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+    return HalvernTest::LogMark::All();
 }
 
 long long firstVideoChannel(DEV_ID id)
