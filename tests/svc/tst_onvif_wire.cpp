@@ -5,6 +5,7 @@
 #include "canned_http.h"
 #include "core/text_checks.h"
 #include "onvif/discovery_probe.h"
+#include "onvif/event_link.h"
 #include "onvif/soap.h"
 #include "onvif/xml_tree.h"
 #include "onvif_responder.h"
@@ -354,6 +355,39 @@ private slots:
         svc::onvif::Account account;
         const svc::onvif::SoapResult result = svc::onvif::soapCall(r, account);
         QCOMPARE(result.code, int(SvcErr::NETWORK_ERROR));
+    }
+
+    // A notification's source names come from the camera as any other text
+    // of it does: cleaned by the same rule before an alarm names them.
+    void eventTextsAreCleaned()
+    {
+        const QByteArray doc =
+            "<s:Envelope xmlns:s=\"http://www.w3.org/2003/05/soap-envelope\""
+            " xmlns:wsnt=\"http://docs.oasis-open.org/wsn/b-2\""
+            " xmlns:tt=\"http://www.onvif.org/ver10/schema\""
+            " xmlns:tns1=\"http://www.onvif.org/ver10/topics\"><s:Body>"
+            "<tev:PullMessagesResponse xmlns:tev=\"http://www.onvif.org/ver10/events/wsdl\">"
+            "<wsnt:NotificationMessage>"
+            "<wsnt:Topic Dialect=\"http://www.onvif.org/ver10/tev/topicExpression/ConcreteSet\">"
+            "tns1:RuleEngine/CellMotionDetector/Motion</wsnt:Topic>"
+            "<wsnt:Message><tt:Message UtcTime=\"2026-12-29T00:00:00Z\" "
+            "PropertyOperation=\"Changed\">"
+            "<tt:Source><tt:SimpleItem Name=\"VideoSourceConfigurationToken\""
+            " Value=\"&#x202E;vsc&#x9B;31m&#x0A;1&#x7F;\"/>"
+            "<tt:SimpleItem Name=\"Rule\" Value=\""
+            + QByteArray(300, 'r')
+            + "\"/></tt:Source>"
+              "<tt:Data><tt:SimpleItem Name=\"IsMotion\" Value=\"true\"/></tt:Data>"
+              "</tt:Message></wsnt:Message></wsnt:NotificationMessage>"
+              "</tev:PullMessagesResponse></s:Body></s:Envelope>";
+        svc::onvif::XmlNode root;
+        QString error;
+        QVERIFY2(svc::onvif::parseXml(doc, root, &error), qPrintable(error));
+        const std::vector<svc::onvif::CameraEvent> events = svc::onvif::readNotifications(root, 8);
+        QCOMPARE(int(events.size()), 1);
+        QVERIFY(events.front().active);
+        QCOMPARE(events.front().sources,
+                 (QStringList{QStringLiteral("vsc31m1"), QString(svc::kNetworkNameChars, 'r')}));
     }
 
     void networkTextIsCleaned_data()

@@ -95,21 +95,6 @@ bool stateOf(const XmlNode& message, bool& active)
 
 } // namespace
 
-QString cleanCameraText(const QString& text, int maxChars)
-{
-    QString out;
-    out.reserve(std::min(text.size(), maxChars));
-    for (const QChar c : text) {
-        if (out.size() >= maxChars)
-            break;
-        if (c.isPrint() && c.category() != QChar::Other_Format)
-            out += c;
-        else if (c.isSpace())
-            out += QLatin1Char(' ');
-    }
-    return out.trimmed();
-}
-
 bool topicKind(const QString& topic, const QString& textNs, CameraEventKind& kind)
 {
     if (textNs != QLatin1String(kTopicsNs) || topic.size() > 512)
@@ -165,7 +150,8 @@ std::vector<CameraEvent> readNotifications(const XmlNode& response, int limit)
             e.active = false;
         if (const XmlNode* source = message->child(QStringLiteral("Source"))) {
             for (const XmlNode* item : source->all(QStringLiteral("SimpleItem"))) {
-                const QString v = cleanCameraText(item->attribute(QStringLiteral("Value")));
+                const QString v = networkText(item->attribute(QStringLiteral("Value")),
+                                              kMaxTokenChars);
                 if (!v.isEmpty() && e.sources.size() < kMaxSources)
                     e.sources << v;
             }
@@ -255,8 +241,9 @@ int EventLink::sourceConfigurations(std::vector<std::pair<QString, QString>>& ou
     for (const XmlNode* c : a.all(QStringLiteral("Configurations"))) {
         if (out.size() >= 256)
             break;
-        const QString token = cleanCameraText(c->attribute(QStringLiteral("token")));
-        const QString source = cleanCameraText(c->childText(QStringLiteral("SourceToken")));
+        const QString token = networkText(c->attribute(QStringLiteral("token")), kMaxTokenChars);
+        const QString source = networkText(c->childText(QStringLiteral("SourceToken")),
+                                           kMaxTokenChars);
         if (!token.isEmpty() && !source.isEmpty())
             out.emplace_back(token, source);
     }

@@ -6,6 +6,7 @@
 // matched by their namespace, not by the prefix a camera chose for it.
 // Every call is one blocking SOAP exchange on the caller's thread.
 
+#include "core/text_checks.h"
 #include "onvif/device_link.h"
 
 #include <QString>
@@ -33,7 +34,8 @@ struct CameraEvent
     bool deleted = false;
 };
 
-constexpr int kMaxTokenChars = 64;
+// As every name a device sends (core/text_checks.h).
+constexpr int kMaxTokenChars = kNetworkNameChars;
 constexpr int kMaxMessagesPerPull = 64;
 
 // Reads the notifications of a PullMessagesResponse (or any element holding
@@ -44,10 +46,6 @@ std::vector<CameraEvent> readNotifications(const XmlNode& response, int limit);
 // A topic text ("tns1:RuleEngine/CellMotionDetector/Motion") whose prefix is
 // bound to textNs: the kind, false for any other topic.
 bool topicKind(const QString& topic, const QString& textNs, CameraEventKind& kind);
-
-// A token or name a camera sent, fit to keep and to show: printable, trimmed,
-// bounded.
-QString cleanCameraText(const QString& text, int maxChars = kMaxTokenChars);
 
 class EventLink
 {
