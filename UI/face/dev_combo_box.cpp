@@ -69,9 +69,6 @@ void DevComboBox::RefreshDevices()
     std::list<CDeviceBean> devices;
     GatherOrgDevices(devices, kChannelOrgId);
 
-    auto* empty = new QTreeWidgetItem(m_tree);
-    empty->setText(0, QString());
-    empty->setData(0, Qt::UserRole, -1);
     for (const CDeviceBean& d : devices) {
         if ((d.capability & DEV_CAPABILITY_FACE) == 0 || !SvcIsOnlineStatus(d.status)
             || d.devClass == DEVICE_TYPE_ACCESS || d.kind == DEV_SUB_ACCESS_TERMINAL)
@@ -82,10 +79,20 @@ void DevComboBox::RefreshDevices()
         item->setData(0, Qt::UserRole, QVariant::fromValue<qlonglong>(d.id));
         item->setToolTip(0, name);
     }
+    // The blank entry only stands for "no device": blank beside devices, the
+    // page showed every device's libraries under no device at all.
+    if (m_tree->topLevelItemCount() == 0) {
+        auto* empty = new QTreeWidgetItem(m_tree);
+        empty->setText(0, QString());
+        empty->setData(0, Qt::UserRole, -1);
+    }
 
     setCurrentText(before);
-    if (currentText() != before)
+    if (currentText() != before || currentIndex() < 0) {
+        // The device shown went (or none was yet): the first one is shown.
+        setCurrentIndex(0);
         emit activated(currentIndex());
+    }
 }
 
 #include "moc_dev_combo_box.cpp"

@@ -195,7 +195,11 @@ void FaceLibList::BuildDeviceList()
     m_deviceList.clear();
     m_capacities.clear();
     if (m_useDeviceBox) {
-        m_deviceList.append(ComboDeviceId());
+        // No device in the box: no library to show (-1 would read every
+        // device's libraries as though they were one device's).
+        const qint64 device = ComboDeviceId();
+        if (device != -1)
+            m_deviceList.append(device);
         return;
     }
     std::list<CDeviceBean> devices;

@@ -332,22 +332,36 @@ void FaceLibListTest::deviceBoxAndDeviceEvents()
     list.show();
     DevComboBox* box = list.findChild<DevComboBox*>(QStringLiteral("oDevBox"));
     QTreeWidget* tree = box->Tree();
-    QCOMPARE(tree->topLevelItemCount(), 3);
-    QCOMPARE(tree->topLevelItem(0)->data(0, Qt::UserRole).toInt(), -1);
-    QCOMPARE(tree->topLevelItem(1)->text(0), QStringLiteral("Camera 01"));
-    QCOMPARE(tree->topLevelItem(2)->toolTip(0), QStringLiteral("Camera 02"));
+    QCOMPARE(tree->topLevelItemCount(), 2);
+    QCOMPARE(tree->topLevelItem(0)->text(0), QStringLiteral("Camera 01"));
+    QCOMPARE(tree->topLevelItem(1)->toolTip(0), QStringLiteral("Camera 02"));
 
-    // The empty entry: the device list is the single id -1, and re-showing the
-    // last selection does nothing.
-    QCOMPARE(list.DeviceList(), QList<qint64>({-1}));
-    list.slotRefreshNodeShow();
-
+    // Regression: the page opened on a blank device with every device's
+    // libraries below it at "(0/0)", and "+" said "No more libraries
+    // allowed."; it opens on the first device, whose "+" adds a library.
+    QCOMPARE(box->currentText(), QStringLiteral("Camera 01"));
+    QCOMPARE(list.DeviceList(), QList<qint64>({m_cam1}));
+    QCOMPARE(list.Model()->rowCount(), 1);
+    QCOMPARE(nodeText(list, m_cam1, 2), QStringLiteral("Camera 01(2/16)"));
     QSignalSpy query(&list, &FaceLibList::query_lib);
+    resetPop(&m_host);
+    list.on_pushTreeItemButton(FaceLibList::BTN_NEW, indexOf(list, m_cam1, 2));
+    QTRY_COMPARE(query.count(), 1);
+    const COMMON_ID made = query.first().first().toLongLong();
+    QCOMPARE(SvcDeviceOfLibrary(made), m_cam1);
+    QCOMPARE(nodeText(list, m_cam1, 2), QStringLiteral("Camera 01(3/16)"));
+    QCOMPARE(service()->FaceDeleteLib(made, 1), 0);
+    HalvernTest::deliverLibraryEvents();
+
+    query.clear();
     box->setCurrentIndex(1);
     emit box->activated(1);
-    QCOMPARE(list.DeviceList(), QList<qint64>({m_cam1}));
+    QCOMPARE(list.DeviceList(), QList<qint64>({m_cam2}));
     QCOMPARE(query.count(), 1);
     QCOMPARE(query.first().first().toLongLong(), -1LL);
+    box->setCurrentIndex(0);
+    emit box->activated(0);
+    QCOMPARE(list.DeviceList(), QList<qint64>({m_cam1}));
     QCOMPARE(list.Model()->rowCount(), 1);
     QModelIndex staff = indexOf(list, m_staff, 25);
     list.on_pushTreeItemButton(-1, staff);
@@ -369,8 +383,8 @@ void FaceLibListTest::deviceBoxAndDeviceEvents()
     QTRY_COMPARE(refills.count(), 1);
     QCoreApplication::processEvents();
     QCOMPARE(refills.count(), 1);
-    QCOMPARE(tree->topLevelItemCount(), 3);
-    QCOMPARE(tree->topLevelItem(2)->text(0), QStringLiteral("Camera 02"));
+    QCOMPARE(tree->topLevelItemCount(), 2);
+    QCOMPARE(tree->topLevelItem(1)->text(0), QStringLiteral("Camera 02"));
 }
 
 void FaceLibListTest::renameThroughNameDialog()
