@@ -18,6 +18,7 @@
 #include "video/video_play.h"
 
 #include <QDateTime>
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QScreen>
@@ -431,6 +432,103 @@ private slots:
         QVERIFY(area);
         const int paints = paintsWhileSecondsPass(area, 2);
         QVERIFY2(paints >= 0 && paints < 10, qPrintable(QString::number(paints)));
+    }
+
+    // Regression: a dialog closed over playing panes left black holes where
+    // it was until the library happened to put a whole picture again (up to
+    // seconds later): the display's expose was answered with what Qt kept
+    // for the pane, which the library's pictures never went through. The
+    // dialog covers the left end of the picture's strip, which never changes
+    // from one picture to the next.
+    void dialogClosedOverPaneLeavesNoHole_data()
+    {
+        QTest::addColumn<bool>("livePage");
+        QTest::newRow("pane alone") << false;
+        QTest::newRow("live page") << true;
+    }
+
+    void dialogClosedOverPaneLeavesNoHole()
+    {
+        QFETCH(bool, livePage);
+        QWidget window;
+        window.resize(1200, 800);
+        QWidget* area = nullptr;
+        LiveForm* page = nullptr;
+        if (livePage) {
+            page = new LiveForm(2, &window);
+            page->resize(window.size());
+        } else {
+            area = new QWidget(&window);
+            area->setGeometry(10, 10, 640, 360);
+            area->winId();
+        }
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        if (page) {
+            page->VideoGrid()->OnPlayStream(cam, 1, false, false);
+            VideoPlay* pane = page->VideoGrid()->Pane(0);
+            QTRY_COMPARE(pane->GetStatusInfo()->nPlayStatus, 2);
+            area = QWidget::find(WId(reinterpret_cast<quintptr>(pane->GetHwnd())));
+            QVERIFY(area);
+        } else {
+            QCOMPARE(svc->AvPlayLive(cam, reinterpret_cast<N_HWND>(area->winId()), 1, 0, 0,
+                                     WND_PLAY_LIVE),
+                     0);
+        }
+        QVERIFY(paintsWhileSecondsPass(area, 1) >= 0);
+
+        QDialog dialog(&window);
+        dialog.setWindowTitle(QStringLiteral("Add Sequence"));
+        const QPoint at = area->mapToGlobal(QPoint(0, area->height() / 2));
+        dialog.setGeometry(QRect(at, QSize(area->width() / 2, area->height() / 2 + 40)));
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        // Covered: the strip cannot be read on screen.
+        QTRY_VERIFY(!HalvernTest::readPictureStrip(directPaneOnScreen(area)).valid);
+
+        // Where the dialog was, in the pane's own pixels.
+        const QRect covered = dialog.frameGeometry()
+                                  .translated(-area->mapToGlobal(QPoint(0, 0)))
+                                  .intersected(area->rect());
+        QVERIFY(covered.width() > 50 && covered.height() > 50);
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+        QVERIFY(dialog.isHidden());
+        // A second of pictures later (however slowly they come), the screen
+        // shows the picture there: all but its moving parts as the newest
+        // picture has it.
+        const qint64 closedMs = svc::media::FrameEngine::deviceNowMs();
+        QTRY_VERIFY_WITH_TIMEOUT(svc::media::FrameEngine::deviceNowMs() > closedMs + 1000, 10000);
+        QCoreApplication::processEvents();
+        const QImage shown = directPaneOnScreen(area).convertToFormat(QImage::Format_RGB32);
+        const auto slot = svc::core().family<svc::media::FrameEngine>().slot(
+            reinterpret_cast<N_HWND>(area->winId()));
+        QVERIFY(slot);
+        QImage latest;
+        qint64 motionMs = -1;
+        {
+            std::lock_guard<std::mutex> lock(slot->mutex);
+            latest = slot->latest;
+            motionMs = slot->latestMotionMs;
+        }
+        const QImage picture = svc::media::wholePicture(latest, motionMs, nullptr)
+                                   .convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(picture.size(), shown.size());
+        int differ = 0;
+        for (int y = covered.top(); y <= covered.bottom(); ++y)
+            for (int x = covered.left(); x <= covered.right(); ++x) {
+                const QRgb a = shown.pixel(x, y);
+                const QRgb b = picture.pixel(x, y);
+                differ += qAbs(qRed(a) - qRed(b)) + qAbs(qGreen(a) - qGreen(b))
+                              + qAbs(qBlue(a) - qBlue(b))
+                          > 24;
+            }
+        const int all = covered.width() * covered.height();
+        QVERIFY2(differ * 4 < all,
+                 qPrintable(QStringLiteral("%1 of %2 pixels").arg(differ).arg(all)));
+        if (!page) {
+            svc->AvStopPlay(reinterpret_cast<N_HWND>(area->winId()));
+            svc->DetachPlayCtrl(reinterpret_cast<N_HWND>(area->winId()));
+        }
     }
 };
 

@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QColor>
 #include <QEvent>
+#include <QExposeEvent>
 #include <QHash>
 #include <QPainter>
 #include <QPen>
@@ -23,6 +24,7 @@
 #include <QThread>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 #include <atomic>
 
@@ -63,6 +65,12 @@ public:
             m_window = window;
         else
             m_presenter.reset();
+        // Qt answers an expose of a native child window with the pixels it
+        // keeps for it, which the engine's pictures never went through: the
+        // parts a closed dialog uncovered stayed as Qt last painted them
+        // (black, or no picture at all) until the engine put a whole picture.
+        if (m_window && (m_handle = target->windowHandle()))
+            m_handle->installEventFilter(this);
         publishSize();
         // Looked at now rather than on the next turn of the event loop: a
         // layout's panes are played one after the other on this thread, and
@@ -74,6 +82,8 @@ public:
     ~FramePainter() override
     {
         handBack(m_slot);
+        if (m_handle)
+            m_handle->removeEventFilter(this);
         if (m_target) {
             m_target->removeEventFilter(this);
             for (QWidget* w : m_target->findChildren<QWidget*>())
@@ -119,6 +129,12 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
+        if (watched == m_handle) {
+            if (event->type() == QEvent::Expose && m_target && m_handle->isExposed()
+                && !static_cast<QExposeEvent*>(event)->region().isEmpty())
+                m_target->update(); // painted with the newest picture, then put whole
+            return false;
+        }
         if (watched != m_target) {
             childEvent(event);
             return false;
@@ -342,6 +358,7 @@ public:
 private:
     N_HWND m_hWnd = nullptr;
     QPointer<QWidget> m_target;
+    QPointer<QWindow> m_handle; // the target's native window, while the engine may draw into it
     std::shared_ptr<FrameSlot> m_slot;
     bool m_wasOpaque = false;
     quint64 m_shown = 0;
