@@ -226,14 +226,10 @@ void frameEngineWaitUntil(std::condition_variable& cv, std::unique_lock<std::mut
 
 } // namespace
 
-void FrameEngine::run()
+// What a round of the clock thread works with. The lists are kept from
+// round to round: their memory is reused.
+struct FrameEngine::Round
 {
-#if defined(__GLIBC__)
-    // As profilers and top show it; its drawing threads, started from it, take
-    // the name too.
-    pthread_setname_np(pthread_self(), "frames");
-#endif
-    // Kept from round to round: their memory is reused.
     std::vector<Frame> due;
     std::vector<Frame> toDraw;
     std::vector<Put> puts;
@@ -241,23 +237,65 @@ void FrameEngine::run()
     std::vector<PtzView> dueViews;
     QVarLengthArray<bool, 64> dueViewKnown;
     QVarLengthArray<bool, 64> dueViewStill;
+    SteadyClock::time_point now;
+    SteadyClock::time_point next; // when the round after is due
+    // The device clock read once a round: the round's pictures show one
+    // moment.
+    qint64 device = 0;
+    bool deviceRead = false;
+    // A slot's view found still at this generation is its view now.
+    quint64 ptzNow = 0;
+    bool ticked = false; // a picture went to the GUI
+};
+
+namespace {
+
+// Whether the slot's picture at timeMs is its still layer as it is with
+// the moving parts over it (a fisheye camera's: its look of it), which
+// needs no drawing.
+bool onlyMotionMoves(const FrameSlot& s, qint64 timeMs, quint64 ptzNow)
+{
+    const PictureInfo& in = s.info;
+    // A fisheye camera's look of the still layer, which the display keeps
+    // and draws the moving parts over laid out as before, is as current as
+    // the still layer (and of its size) when it was laid out from it in the
+    // mode asked for: a mode that cannot be laid out leaves the look of the
+    // one before.
+    const bool lookCurrent = !in.fisheye
+                             || (s.window != 0 && s.stillLookMotion
+                                 && s.stillLookSerial == s.stillSerial
+                                 && s.stillLookMount == in.fisheyeMount
+                                 && s.stillLookMode == in.fisheyeMode);
+    return s.infoSerial == s.stillInfoSerial && lookCurrent && unadjusted(in)
+           && s.viewGeneration == ptzNow && s.viewChn == in.chnId && s.stillSize == s.size
+           && s.stillSecond == timeMs / 1000
+           && (s.viewKnown ? stillViewIs(s, true, s.viewPan, s.viewTilt, s.viewZoom, s.viewIr)
+                           : stillViewIs(s, in));
+}
+
+} // namespace
+
+void FrameEngine::run()
+{
+#if defined(__GLIBC__)
+    // As profilers and top show it; its drawing threads, started from it, take
+    // the name too.
+    pthread_setname_np(pthread_self(), "frames");
+#endif
+    Round round;
     // Made once for the process, and asked for under a lock: once here
     // rather than every round.
     const std::shared_ptr<WindowPresenter> presenter = WindowPresenter::get();
     std::unique_lock<std::mutex> lock(m_mutex);
     while (!m_stopping) {
-        const auto now = SteadyClock::now();
-        auto next = now + std::chrono::milliseconds(200);
-        // The device clock read once a round: the round's pictures show one
-        // moment.
-        qint64 device = 0;
-        bool deviceRead = false;
-        // A slot's view found still at this generation is its view now.
-        const quint64 ptzNow = ptzGeneration();
-        bool ticked = false;
+        round.now = SteadyClock::now();
+        round.next = round.now + std::chrono::milliseconds(200);
+        round.device = 0;
+        round.deviceRead = false;
+        round.ptzNow = ptzGeneration();
+        round.ticked = false;
         for (size_t i = 0; i < m_round.size(); ++i) {
-            const std::shared_ptr<FrameSlot>& held = m_round[i];
-            // The slots are cold by the next round: the lines this loop
+            // The slots are cold by the next round: the lines the scan
             // reads of a slot a few ahead are asked for now, so that the
             // waits for memory overlap.
             if (i + kFrameEngineSlotsAhead < m_round.size()) {
@@ -267,161 +305,172 @@ void FrameEngine::run()
                 __builtin_prefetch(&ahead->due);
                 __builtin_prefetch(&ahead->stillInfoSerial);
             }
-            FrameSlot& s = *held;
-            std::lock_guard<std::mutex> slotLock(s.mutex);
-            // A slot being drawn is seen again when its drawer is done (it
-            // wakes this thread if the slot is due by then).
-            if (s.external || s.busy.load(std::memory_order_acquire) || s.size.isEmpty())
-                continue;
-            if (s.due <= now) {
-                // One clock for all handles: every stream of a frame rate
-                // is due at the same instants, so that one wake-up serves
-                // all panes of a round and the GUI shows them with one
-                // refresh.
-                const qint64 period = 1000000 / s.fps;
-                const qint64 since =
-                    std::chrono::duration_cast<std::chrono::microseconds>(now - m_epoch).count();
-                s.due = m_epoch + std::chrono::microseconds((since / period + 1) * period);
-                const PictureInfo& in = s.info;
-                qint64 timeMs = in.timeMs; // a picture that stands
-                if (s.running) {
-                    if (!deviceRead) {
-                        device = deviceNowMs();
-                        deviceRead = true;
-                    }
-                    timeMs = s.rate == 1.0 ? device + s.offsetMs
-                                           : qint64(double(device) * s.rate) + s.offsetMs;
-                }
-                // A fisheye camera's look of the still layer, which the
-                // display keeps and draws the moving parts over laid out as
-                // before, is as current as the still layer (and of its size)
-                // when it was laid out from it in the mode asked for: a mode
-                // that cannot be laid out leaves the look of the one before.
-                const bool lookCurrent = !in.fisheye
-                                         || (s.window != 0 && s.stillLookMotion
-                                             && s.stillLookSerial == s.stillSerial
-                                             && s.stillLookMount == in.fisheyeMount
-                                             && s.stillLookMode == in.fisheyeMode);
-                if (s.infoSerial == s.stillInfoSerial && lookCurrent && unadjusted(in)
-                    && s.viewGeneration == ptzNow && s.viewChn == in.chnId && s.stillSize == s.size
-                    && s.stillSecond == timeMs / 1000
-                    && (s.viewKnown
-                            ? stillViewIs(s, true, s.viewPan, s.viewTilt, s.viewZoom, s.viewIr)
-                            : stillViewIs(s, in))) {
-                    // Most frames: the still layer is this second's, drawn
-                    // with these texts and this view; only the moving parts
-                    // move. Published here under the lock held, with nothing
-                    // copied out of the slot.
-                    if (!tick(s, timeMs, now, puts, in.fisheye))
-                        ticked = true;
-                    next = std::min(next, s.due);
-                    continue;
-                }
-                s.busy.store(true, std::memory_order_relaxed); // under the lock
-                Frame f;
-                f.slot = held;
-                f.infoSerial = s.infoSerial;
-                if (s.infoSerial == s.stillInfoSerial && !in.fisheye && unadjusted(in)) {
-                    // A plain picture over the still layer drawn with these
-                    // texts, of another second or view, or a PTZ camera's
-                    // view to be asked for. What decides whether it is
-                    // current.
-                    f.whole = false;
-                    f.info.chnId = in.chnId;
-                    f.info.timeMs = in.timeMs; // a picture that stands
-                    f.info.stream = in.stream;
-                    f.info.ptz = in.ptz;
-                    f.info.pan = in.pan;
-                    f.info.tilt = in.tilt;
-                    f.info.zoom = in.zoom;
-                    f.info.ir = in.ir;
-                } else {
-                    f.info = in;
-                }
-                f.size = s.size;
-                f.toWindow = s.window != 0;
-                f.due = now;
-                f.info.timeMs = timeMs;
-                due.push_back(std::move(f));
-            }
-            next = std::min(next, s.due);
+            scanSlot(m_round[i], round);
         }
-        bool trim = false;
-        if (m_trimDue && now - m_removedAt >= kFrameEngineTrimPause) {
-            m_trimDue = false;
-            trim = true;
-        } else if (m_trimDue) {
-            next = std::min(next, m_removedAt + kFrameEngineTrimPause);
-        }
+        const bool trim = trimDue(round);
         lock.unlock();
         if (trim)
             frameEngineReleaseFreedMemory();
-        // A plain live picture changes its still layer once a second; the
-        // frames between only move the parts the pane paints itself, and
-        // are published here rather than handed to a drawing thread each.
-        // The PTZ cameras' views of the round's other slots, at one moment
-        // and under one lock rather than a lookup for each pane. Not asked
-        // for under m_mutex: the PTZ family posts events and reads the store
-        // under its own lock.
-        dueChannels.clear();
-        for (const Frame& f : due)
-            dueChannels.push_back(f.info.chnId);
-        dueViews.resize(due.size());
-        dueViewKnown.resize(due.size());
-        dueViewStill.resize(due.size());
-        const quint64 viewGeneration = ptzViews(dueChannels.data(), due.size(), dueViews.data(),
-                                                dueViewKnown.data(), dueViewStill.data());
-        for (size_t i = 0; i < due.size(); ++i) {
-            Frame& f = due[i];
-            // The scan finds the view in the slot from the next frame on,
-            // for as long as it stays.
-            FrameSlot& s = *f.slot;
-            s.viewGeneration = dueViewStill[i] ? viewGeneration : 0;
-            s.viewChn = f.info.chnId;
-            s.viewKnown = dueViewKnown[i];
-            if (s.viewKnown) {
-                s.viewPan = dueViews[i].pan;
-                s.viewTilt = dueViews[i].tilt;
-                s.viewZoom = dueViews[i].zoom;
-                s.viewIr = dueViews[i].ir;
-            }
-            if (prepare(f, dueViewKnown[i] ? &dueViews[i] : nullptr)) {
-                std::lock_guard<std::mutex> slotLock(s.mutex);
-                if (!tick(s, f.info.timeMs, f.due, puts))
-                    ticked = true;
-            } else {
-                toDraw.push_back(std::move(f));
-            }
-        }
-        if (toDraw.size() <= kFrameEngineInlineDraws) {
+        takeViews(round);
+        if (round.toDraw.size() <= kFrameEngineInlineDraws) {
             bool wake = false; // the clock looks at every slot again anyway
-            if (drawInto(toDraw, puts, wake))
-                ticked = true;
-            toDraw.clear();
+            if (drawInto(round.toDraw, round.puts, wake))
+                round.ticked = true;
+            round.toDraw.clear();
         }
-        if (!puts.empty() && present(presenter.get(), puts, false))
-            ticked = true;
-        if (ticked)
+        if (!round.puts.empty() && present(presenter.get(), round.puts, false))
+            round.ticked = true;
+        if (round.ticked)
             framesReady();
-        // One job a drawing thread, not one a picture, and no more jobs than
-        // the pictures are worth.
-        const size_t jobs = std::min((toDraw.size() + kFrameEngineDrawsPerJob - 1)
-                                         / kFrameEngineDrawsPerJob,
-                                     size_t(m_drawers));
-        for (size_t j = 0; j < jobs; ++j) {
-            auto part = std::make_shared<std::vector<Frame>>();
-            for (size_t i = j; i < toDraw.size(); i += jobs)
-                part->push_back(std::move(toDraw[i]));
-            m_pool->start([this, part] { draw(*part); });
-        }
+        startDrawers(round.toDraw);
         // Nothing of the round is held while waiting (a slot removed
         // meanwhile goes with its pictures).
-        due.clear();
-        toDraw.clear();
-        puts.clear();
+        round.due.clear();
+        round.toDraw.clear();
+        round.puts.clear();
         lock.lock();
         if (!m_stopping)
-            frameEngineWaitUntil(m_cv, lock, next);
+            frameEngineWaitUntil(m_cv, lock, round.next);
+    }
+}
+
+void FrameEngine::scanSlot(const std::shared_ptr<FrameSlot>& held, Round& round)
+{
+    FrameSlot& s = *held;
+    std::lock_guard<std::mutex> slotLock(s.mutex);
+    // A slot being drawn is seen again when its drawer is done (it wakes
+    // this thread if the slot is due by then).
+    if (s.external || s.busy.load(std::memory_order_acquire) || s.size.isEmpty())
+        return;
+    if (s.due <= round.now) {
+        // One clock for all handles: every stream of a frame rate is due at
+        // the same instants, so that one wake-up serves all panes of a round
+        // and the GUI shows them with one refresh.
+        const qint64 period = 1000000 / s.fps;
+        const qint64 since =
+            std::chrono::duration_cast<std::chrono::microseconds>(round.now - m_epoch).count();
+        s.due = m_epoch + std::chrono::microseconds((since / period + 1) * period);
+        qint64 timeMs = s.info.timeMs; // a picture that stands
+        if (s.running) {
+            if (!round.deviceRead) {
+                round.device = deviceNowMs();
+                round.deviceRead = true;
+            }
+            timeMs = s.rate == 1.0 ? round.device + s.offsetMs
+                                   : qint64(double(round.device) * s.rate) + s.offsetMs;
+        }
+        if (onlyMotionMoves(s, timeMs, round.ptzNow)) {
+            // Most frames: the still layer is this second's, drawn with
+            // these texts and this view; only the moving parts move.
+            // Published here under the lock held, with nothing copied out of
+            // the slot.
+            if (!tick(s, timeMs, round.now, round.puts, s.info.fisheye))
+                round.ticked = true;
+            round.next = std::min(round.next, s.due);
+            return;
+        }
+        s.busy.store(true, std::memory_order_relaxed); // under the lock
+        round.due.push_back(dueFrame(held, round.now, timeMs));
+    }
+    round.next = std::min(round.next, s.due);
+}
+
+FrameEngine::Frame FrameEngine::dueFrame(const std::shared_ptr<FrameSlot>& held,
+                                         SteadyClock::time_point now, qint64 timeMs)
+{
+    const FrameSlot& s = *held;
+    const PictureInfo& in = s.info;
+    Frame f;
+    f.slot = held;
+    f.infoSerial = s.infoSerial;
+    if (s.infoSerial == s.stillInfoSerial && !in.fisheye && unadjusted(in)) {
+        // A plain picture over the still layer drawn with these texts, of
+        // another second or view, or a PTZ camera's view to be asked for.
+        // What decides whether it is current.
+        f.whole = false;
+        f.info.chnId = in.chnId;
+        f.info.timeMs = in.timeMs; // a picture that stands
+        f.info.stream = in.stream;
+        f.info.ptz = in.ptz;
+        f.info.pan = in.pan;
+        f.info.tilt = in.tilt;
+        f.info.zoom = in.zoom;
+        f.info.ir = in.ir;
+    } else {
+        f.info = in;
+    }
+    f.size = s.size;
+    f.toWindow = s.window != 0;
+    f.due = now;
+    f.info.timeMs = timeMs;
+    return f;
+}
+
+bool FrameEngine::trimDue(Round& round)
+{
+    if (m_trimDue && round.now - m_removedAt >= kFrameEngineTrimPause) {
+        m_trimDue = false;
+        return true;
+    }
+    if (m_trimDue)
+        round.next = std::min(round.next, m_removedAt + kFrameEngineTrimPause);
+    return false;
+}
+
+void FrameEngine::takeViews(Round& round)
+{
+    // A plain live picture changes its still layer once a second; the
+    // frames between only move the parts the pane paints itself, and are
+    // published here rather than handed to a drawing thread each. The PTZ
+    // cameras' views of the round's other slots, at one moment and under one
+    // lock rather than a lookup for each pane. Not asked for under m_mutex:
+    // the PTZ family posts events and reads the store under its own lock.
+    std::vector<Frame>& due = round.due;
+    round.dueChannels.clear();
+    for (const Frame& f : due)
+        round.dueChannels.push_back(f.info.chnId);
+    round.dueViews.resize(due.size());
+    round.dueViewKnown.resize(int(due.size()));
+    round.dueViewStill.resize(int(due.size()));
+    const quint64 viewGeneration = ptzViews(round.dueChannels.data(), due.size(),
+                                            round.dueViews.data(), round.dueViewKnown.data(),
+                                            round.dueViewStill.data());
+    for (size_t i = 0; i < due.size(); ++i) {
+        Frame& f = due[i];
+        const PtzView& view = round.dueViews[i];
+        // The scan finds the view in the slot from the next frame on, for
+        // as long as it stays.
+        FrameSlot& s = *f.slot;
+        s.viewGeneration = round.dueViewStill[int(i)] ? viewGeneration : 0;
+        s.viewChn = f.info.chnId;
+        s.viewKnown = round.dueViewKnown[int(i)];
+        if (s.viewKnown) {
+            s.viewPan = view.pan;
+            s.viewTilt = view.tilt;
+            s.viewZoom = view.zoom;
+            s.viewIr = view.ir;
+        }
+        if (prepare(f, s.viewKnown ? &view : nullptr)) {
+            std::lock_guard<std::mutex> slotLock(s.mutex);
+            if (!tick(s, f.info.timeMs, f.due, round.puts))
+                round.ticked = true;
+        } else {
+            round.toDraw.push_back(std::move(f));
+        }
+    }
+}
+
+void FrameEngine::startDrawers(std::vector<Frame>& toDraw)
+{
+    // One job a drawing thread, not one a picture, and no more jobs than
+    // the pictures are worth.
+    const size_t jobs = std::min(
+        (toDraw.size() + kFrameEngineDrawsPerJob - 1) / kFrameEngineDrawsPerJob, size_t(m_drawers));
+    for (size_t j = 0; j < jobs; ++j) {
+        auto part = std::make_shared<std::vector<Frame>>();
+        for (size_t i = j; i < toDraw.size(); i += jobs)
+            part->push_back(std::move(toDraw[i]));
+        m_pool->start([this, part] { draw(*part); });
     }
 }
 
@@ -608,46 +657,232 @@ void FrameEngine::draw(const std::vector<Frame>& frames)
     }
 }
 
+namespace {
+
+// Draws the slot's still layer again for info at size when the one it has
+// is of another second, size, picture or view; changed and base: what the
+// display, which keeps the one before, is sent of it (the time and the
+// strip), or left as they are when it goes whole.
+void redrawStillIfStale(FrameSlot& slot, const PictureInfo& info, const QSize& size,
+                        QVector<QRect>& changed, qint64& base)
+{
+    const qint64 second = info.timeMs / 1000;
+    if (slot.still.size() == size && slot.stillSecond == second && slot.stillName == info.name
+        && slot.stillStream == info.stream && stillViewIs(slot, info))
+        return;
+    // The still layer before last is drawn over when nothing holds it any
+    // more (the pane let it go with the picture after it): a new picture
+    // every second for every pane made the allocator hand back and fault in
+    // its pages again and again.
+    QImage fresh = slot.stillSpare.size() == size && slot.stillSpare.isDetached()
+                       ? std::move(slot.stillSpare)
+                       : QImage(size, QImage::Format_RGB32);
+    slot.stillSpare = std::move(slot.still);
+    slot.still = std::move(fresh);
+    drawStill(slot.still, info, slot.stillCache);
+    if (slot.stillCache.previous) {
+        changed = slot.stillCache.changing;
+        base = slot.stillCache.previous;
+    }
+    slot.stillSecond = second;
+    slot.stillName = info.name;
+    slot.stillStream = info.stream;
+    slot.stillPtz = info.ptz;
+    slot.stillPan = info.pan;
+    slot.stillTilt = info.tilt;
+    slot.stillZoom = info.zoom;
+    slot.stillIr = info.ir;
+    slot.stillSize = size;
+    ++slot.stillSerial;
+}
+
+// A fisheye camera's look of the still layer, which the display keeps and
+// draws the moving parts over through layout, brought to the still layer
+// (see FrameSlot::stillLook); changed and base as for the still layer.
+QImage& layOutStillLook(FrameSlot& slot, const PictureInfo& info,
+                        const std::shared_ptr<const FisheyeMotion>& layout, QVector<QRect>& changed,
+                        qint64& base)
+{
+    QImage& look = slot.stillLook;
+    if (slot.stillLookSerial == slot.stillSerial && slot.stillLookMotion == layout
+        && look.size() == slot.still.size())
+        return look;
+    {
+        // Laid out again in place: a copy of it held elsewhere (a
+        // snapshot's) is copied on the write.
+        std::lock_guard<std::mutex> latestLock(slot.mutex);
+        if (slot.latest.constBits() == look.constBits())
+            slot.latest = QImage();
+    }
+    const qint64 before = look.cacheKey();
+    // From one second to the next only the time's lines and the strip
+    // change, and only there is the display sent the look.
+    if (slot.stillLookMotion == layout && look.size() == slot.still.size()
+        && slot.stillLookSerial + 1 == slot.stillSerial && slot.stillLookFrom
+        && slot.stillLookFrom == slot.stillCache.previous) {
+        fisheyeLayoutChanged(slot.still, info.fisheyeMount, info.fisheyeMode,
+                             slot.stillCache.changing, look);
+        changed = fisheyeChangedArea(look.size(), info.fisheyeMount, info.fisheyeMode,
+                                     slot.stillCache.changing);
+        base = before;
+    } else {
+        fisheyeLayout(slot.still, info.fisheyeMount, info.fisheyeMode, look);
+    }
+    slot.stillLookSerial = slot.stillSerial;
+    slot.stillLookFrom = slot.still.cacheKey();
+    slot.stillLookMotion = layout;
+    slot.stillLookMount = info.fisheyeMount;
+    slot.stillLookMode = info.fisheyeMode;
+    return look;
+}
+
+// Where look j differs from the layout of this frame, in the still layer's
+// terms: where the moving parts changed since, and where the still layer did
+// when j was laid out from the one before it (from one second to the next:
+// the time's lines and the strip). False: j is no layout to build on.
+bool lookChangedSince(const FrameSlot& slot, int j, const PictureInfo& info, QVector<QRect>& area)
+{
+    const QSize stillSize = slot.still.size();
+    if (slot.looks[j].size() != stillSize || slot.looksMount[j] != info.fisheyeMount
+        || slot.looksMode[j] != info.fisheyeMode)
+        return false;
+    if (slot.looksStill[j] == slot.stillSerial) {
+        area = motionChange(stillSize, slot.looksMs[j], info.timeMs);
+        return true;
+    }
+    if (slot.looksStill[j] + 1 == slot.stillSerial && slot.looksStillKey[j]
+        && slot.looksStillKey[j] == slot.stillCache.previous) {
+        area = motionChange(stillSize, slot.looksMs[j], info.timeMs);
+        area += slot.stillCache.changing;
+        return true;
+    }
+    return false;
+}
+
+// A fisheye camera's look last put into the window is laid out again in
+// place, only where it differs from this frame's, when nothing but the
+// slot's latest picture holds it (a snapshot or a paint of it has its own
+// copy): half the pixels of laying out the one before it, two frames old.
+// Returns whether it is; then lock is held, and area says where it differs.
+bool takeLastLook(FrameSlot& slot, const PictureInfo& info, std::unique_lock<std::mutex>& lock,
+                  QVector<QRect>& area)
+{
+    const int last = 1 - slot.nextLook;
+    if (!slot.looksKey[last] || !slot.looksShared[last]
+        || slot.looks[last].constBits() != slot.looksShared[last]->bits()
+        || !lookChangedSince(slot, last, info, area))
+        return false;
+    lock.lock();
+    QImage& look = slot.looks[last];
+    if (slot.latest.constBits() == look.constBits())
+        slot.latest = QImage();
+    if (look.isDetached())
+        return true;
+    slot.latest = look;
+    lock.unlock();
+    return false;
+}
+
+// A fisheye camera's look k laid out from the still layer and the moving
+// parts as they are (not from a whole picture of them made first), into
+// the memory the display reads while the engine puts the looks (shared:
+// that memory; null: the heap's). changed and base: where it differs from
+// the look before it.
+void layOutLook(FrameSlot& slot, int k, const PictureInfo& info, WindowPresenter* presenter,
+                bool adjusted, QVector<QRect>& changed, qint64& base, const SharedPicture*& shared)
+{
+    const QSize stillSize = slot.still.size();
+    QImage& look = slot.looks[k];
+    // A look that is not in the shared memory any more (a copy of it was
+    // held when it was written, or the window went) is laid out whole.
+    std::shared_ptr<SharedPicture>& memory = slot.looksShared[k];
+    if (!presenter) {
+        memory.reset();
+    } else if (!memory || memory->size() != stillSize || look.constBits() != memory->bits()) {
+        memory = presenter->makeFramePicture(stillSize, stillSize.width() * 4,
+                                             size_t(stillSize.width()) * size_t(stillSize.height())
+                                                 * 4);
+        look = WindowPresenter::frameImage(memory);
+        slot.looksMount[k] = -1;
+    }
+    if (memory && look.constBits() == memory->bits())
+        shared = memory.get();
+    QVector<QRect> area;
+    if (lookChangedSince(slot, k, info, area))
+        fisheyeLayoutOverChanged(slot.still, info.timeMs, info.fisheyeMount, info.fisheyeMode, area,
+                                 look);
+    else
+        fisheyeLayoutOver(slot.still, info.timeMs, info.fisheyeMount, info.fisheyeMode, look);
+    // The display is sent only where the look differs from the one before
+    // it (an adjusted look goes whole).
+    const int before = 1 - k;
+    if (!adjusted && slot.looksKey[before] && lookChangedSince(slot, before, info, area)) {
+        changed = fisheyeChangedArea(stillSize, info.fisheyeMount, info.fisheyeMode, area);
+        base = slot.looksKey[before];
+    }
+}
+
+// A picture laid out (fisheye) or adjusted: drawn into one of the slot's two
+// looks, so that the drawn one stays the still layer plus the moving parts.
+// changed, base and shared as for layOutLook; lock: held when the look is the
+// one the slot's latest picture was, laid out again in place.
+QImage& drawLook(FrameSlot& slot, const PictureInfo& info, bool toWindow,
+                 std::unique_lock<std::mutex>& lock, QVector<QRect>& changed, qint64& base,
+                 const SharedPicture*& shared)
+{
+    const bool adjusted = !unadjusted(info);
+    const std::shared_ptr<WindowPresenter> presenter = info.fisheye && toWindow
+                                                           ? WindowPresenter::get()
+                                                           : nullptr;
+    QVector<QRect> area;
+    const bool inPlace = presenter && !adjusted && takeLastLook(slot, info, lock, area);
+    const int k = inPlace ? 1 - slot.nextLook : slot.nextLook;
+    if (!inPlace)
+        slot.nextLook = 1 - k;
+    QImage& look = slot.looks[k];
+    if (inPlace) {
+        shared = slot.looksShared[k].get();
+        const qint64 before = slot.looksKey[k];
+        fisheyeLayoutOverChanged(slot.still, info.timeMs, info.fisheyeMount, info.fisheyeMode, area,
+                                 look);
+        changed = fisheyeChangedArea(slot.still.size(), info.fisheyeMount, info.fisheyeMode, area);
+        base = before;
+    } else if (info.fisheye) {
+        layOutLook(slot, k, info, presenter.get(), adjusted, changed, base, shared);
+    } else {
+        const QImage drawn = nextPicture(slot, info.timeMs);
+        if (look.size() != drawn.size() || look.format() != drawn.format())
+            look = drawn.copy();
+        else
+            std::memcpy(look.bits(), drawn.constBits(), size_t(drawn.sizeInBytes()));
+    }
+    if (info.fisheye) {
+        slot.looksStill[k] = slot.stillSerial;
+        slot.looksStillKey[k] = slot.still.cacheKey();
+        slot.looksMs[k] = info.timeMs;
+        // An adjusted look is no layout to build on.
+        slot.looksMount[k] = adjusted ? -1 : info.fisheyeMount;
+        slot.looksMode[k] = adjusted ? -1 : info.fisheyeMode;
+    } else {
+        slot.looksMount[k] = -1;
+    }
+    if (adjusted)
+        adjustPicture(look, info.adjContrast, info.adjSaturation, info.adjSharpness);
+    slot.looksKey[k] = look.cacheKey();
+    return look;
+}
+
+} // namespace
+
 bool FrameEngine::drawInto(const std::vector<Frame>& frames, std::vector<Put>& puts, bool& wake)
 {
     bool toGui = false;
     for (const Frame& frame : frames) {
         FrameSlot* slot = frame.slot.get();
         const PictureInfo& info = frame.info;
-        const QSize& size = frame.size;
-        const qint64 second = info.timeMs / 1000;
         QVector<QRect> changed; // of a look, since the one before; of a still layer, likewise
         qint64 base = 0;
-        if (slot->still.size() != size || slot->stillSecond != second
-            || slot->stillName != info.name || slot->stillStream != info.stream
-            || !stillViewIs(*slot, info)) {
-            // The still layer before last is drawn over when nothing holds
-            // it any more (the pane let it go with the picture after it):
-            // a new picture every second for every pane made the allocator
-            // hand back and fault in its pages again and again.
-            QImage fresh = slot->stillSpare.size() == size && slot->stillSpare.isDetached()
-                               ? std::move(slot->stillSpare)
-                               : QImage(size, QImage::Format_RGB32);
-            slot->stillSpare = std::move(slot->still);
-            slot->still = std::move(fresh);
-            drawStill(slot->still, info, slot->stillCache);
-            if (slot->stillCache.previous) {
-                // The display keeps the one before: it is sent only what
-                // changed (the time and the strip).
-                changed = slot->stillCache.changing;
-                base = slot->stillCache.previous;
-            }
-            slot->stillSecond = second;
-            slot->stillName = info.name;
-            slot->stillStream = info.stream;
-            slot->stillPtz = info.ptz;
-            slot->stillPan = info.pan;
-            slot->stillTilt = info.tilt;
-            slot->stillZoom = info.zoom;
-            slot->stillIr = info.ir;
-            slot->stillSize = size;
-            ++slot->stillSerial;
-        }
+        redrawStillIfStale(*slot, info, frame.size, changed, base);
         // The still layer is this info's now (drawn with it, or found
         // current with its texts).
         slot->stillInfoSerial = frame.infoSerial;
@@ -666,156 +901,12 @@ bool FrameEngine::drawInto(const std::vector<Frame>& frames, std::vector<Put>& p
         } else if (layout) {
             changed.clear();
             base = 0;
-            QImage& look = slot->stillLook;
-            if (slot->stillLookSerial != slot->stillSerial || slot->stillLookMotion != layout
-                || look.size() != slot->still.size()) {
-                {
-                    // Laid out again in place: a copy of it held elsewhere
-                    // (a snapshot's) is copied on the write.
-                    std::lock_guard<std::mutex> latestLock(slot->mutex);
-                    if (slot->latest.constBits() == look.constBits())
-                        slot->latest = QImage();
-                }
-                const qint64 before = look.cacheKey();
-                // From one second to the next only the time's lines and the
-                // strip change, and only there is the display sent the look.
-                if (slot->stillLookMotion == layout && look.size() == slot->still.size()
-                    && slot->stillLookSerial + 1 == slot->stillSerial && slot->stillLookFrom
-                    && slot->stillLookFrom == slot->stillCache.previous) {
-                    fisheyeLayoutChanged(slot->still, info.fisheyeMount, info.fisheyeMode,
-                                         slot->stillCache.changing, look);
-                    changed = fisheyeChangedArea(look.size(), info.fisheyeMount, info.fisheyeMode,
-                                                 slot->stillCache.changing);
-                    base = before;
-                } else {
-                    fisheyeLayout(slot->still, info.fisheyeMount, info.fisheyeMode, look);
-                }
-                slot->stillLookSerial = slot->stillSerial;
-                slot->stillLookFrom = slot->still.cacheKey();
-                slot->stillLookMotion = layout;
-                slot->stillLookMount = info.fisheyeMount;
-                slot->stillLookMode = info.fisheyeMode;
-            }
+            img = &layOutStillLook(*slot, info, layout, changed, base);
             motionMs = info.timeMs;
-            img = &look;
         } else {
             changed.clear();
             base = 0;
-            const bool adjusted = !unadjusted(info);
-            const QSize& stillSize = slot->still.size();
-            const std::shared_ptr<WindowPresenter> presenter = info.fisheye && frame.toWindow
-                                                                   ? WindowPresenter::get()
-                                                                   : nullptr;
-            // Where look j differs from the layout of this frame, in the
-            // still layer's terms: where the moving parts changed since, and
-            // where the still layer did when j was laid out from the one
-            // before it (from one second to the next: the time's lines and
-            // the strip). False: j is no layout to build on.
-            const auto changedSince = [&](int j, QVector<QRect>& area) {
-                if (slot->looks[j].size() != stillSize || slot->looksMount[j] != info.fisheyeMount
-                    || slot->looksMode[j] != info.fisheyeMode)
-                    return false;
-                if (slot->looksStill[j] == slot->stillSerial) {
-                    area = motionChange(stillSize, slot->looksMs[j], info.timeMs);
-                    return true;
-                }
-                if (slot->looksStill[j] + 1 == slot->stillSerial && slot->looksStillKey[j]
-                    && slot->looksStillKey[j] == slot->stillCache.previous) {
-                    area = motionChange(stillSize, slot->looksMs[j], info.timeMs);
-                    area += slot->stillCache.changing;
-                    return true;
-                }
-                return false;
-            };
-            // A fisheye camera's look last put into the window is laid out
-            // again in place, only where it differs from this frame's, when
-            // nothing but the slot's latest picture holds it (a snapshot or
-            // a paint of it has its own copy): half the pixels of laying out
-            // the one before it, two frames old.
-            const int last = 1 - slot->nextLook;
-            QVector<QRect> area;
-            bool inPlace = false;
-            if (presenter && !adjusted && slot->looksKey[last] && slot->looksShared[last]
-                && slot->looks[last].constBits() == slot->looksShared[last]->bits()
-                && changedSince(last, area)) {
-                lock.lock();
-                QImage& look = slot->looks[last];
-                if (slot->latest.constBits() == look.constBits())
-                    slot->latest = QImage();
-                inPlace = look.isDetached();
-                if (!inPlace) {
-                    slot->latest = look;
-                    lock.unlock();
-                }
-            }
-            // Otherwise laid out or adjusted into the other picture, so that
-            // the drawn one stays the still layer plus the moving parts.
-            const int k = inPlace ? last : slot->nextLook;
-            if (!inPlace)
-                slot->nextLook = 1 - k;
-            QImage& look = slot->looks[k];
-            if (inPlace) {
-                shared = slot->looksShared[k].get();
-                const qint64 before = slot->looksKey[k];
-                fisheyeLayoutOverChanged(slot->still, info.timeMs, info.fisheyeMount,
-                                         info.fisheyeMode, area, look);
-                changed = fisheyeChangedArea(stillSize, info.fisheyeMount, info.fisheyeMode, area);
-                base = before;
-            } else if (info.fisheye) {
-                // Into the memory the display reads, while the engine puts
-                // the looks; a look that is not there any more (a copy of
-                // it was held when it was written, or the window went) is
-                // laid out whole.
-                std::shared_ptr<SharedPicture>& memory = slot->looksShared[k];
-                if (!presenter) {
-                    memory.reset();
-                } else if (!memory || memory->size() != stillSize
-                           || look.constBits() != memory->bits()) {
-                    memory = presenter->makeFramePicture(stillSize, stillSize.width() * 4,
-                                                         size_t(stillSize.width())
-                                                             * size_t(stillSize.height()) * 4);
-                    look = WindowPresenter::frameImage(memory);
-                    slot->looksMount[k] = -1;
-                }
-                if (memory && look.constBits() == memory->bits())
-                    shared = memory.get();
-                // Laid out from the still layer and the moving parts as they
-                // are, not from a whole picture of them made first.
-                if (changedSince(k, area))
-                    fisheyeLayoutOverChanged(slot->still, info.timeMs, info.fisheyeMount,
-                                             info.fisheyeMode, area, look);
-                else
-                    fisheyeLayoutOver(slot->still, info.timeMs, info.fisheyeMount, info.fisheyeMode,
-                                      look);
-                // The display is sent only where the look differs from the
-                // one before it (an adjusted look goes whole).
-                const int before = 1 - k;
-                if (!adjusted && slot->looksKey[before] && changedSince(before, area)) {
-                    changed = fisheyeChangedArea(stillSize, info.fisheyeMount, info.fisheyeMode,
-                                                 area);
-                    base = slot->looksKey[before];
-                }
-            } else {
-                const QImage drawn = nextPicture(*slot, info.timeMs);
-                if (look.size() != drawn.size() || look.format() != drawn.format())
-                    look = drawn.copy();
-                else
-                    std::memcpy(look.bits(), drawn.constBits(), size_t(drawn.sizeInBytes()));
-            }
-            if (info.fisheye) {
-                slot->looksStill[k] = slot->stillSerial;
-                slot->looksStillKey[k] = slot->still.cacheKey();
-                slot->looksMs[k] = info.timeMs;
-                // An adjusted look is no layout to build on.
-                slot->looksMount[k] = adjusted ? -1 : info.fisheyeMount;
-                slot->looksMode[k] = adjusted ? -1 : info.fisheyeMode;
-            } else {
-                slot->looksMount[k] = -1;
-            }
-            if (adjusted)
-                adjustPicture(look, info.adjContrast, info.adjSaturation, info.adjSharpness);
-            slot->looksKey[k] = look.cacheKey();
-            img = &look;
+            img = &drawLook(*slot, info, frame.toWindow, lock, changed, base, shared);
         }
         if (!lock.owns_lock())
             lock.lock();

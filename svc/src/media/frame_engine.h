@@ -250,7 +250,20 @@ private:
     // slot due again by then wakes the clock thread (not needed on it: its
     // round has counted the slots' next instants).
     bool present(WindowPresenter* presenter, const std::vector<Put>& puts, bool wakeIfDue = true);
+    // The clock thread: a round a frame's time, each a scan of the slots
+    // (scanSlot, under m_mutex), the PTZ views of those due (takeViews), the
+    // few pictures drawn on the thread itself and the rest handed to the
+    // drawers (startDrawers).
+    struct Round;
     void run();
+    void scanSlot(const std::shared_ptr<FrameSlot>& held, Round& round);
+    // The frame a slot due at timeMs is to show (under the slot's lock).
+    static Frame dueFrame(const std::shared_ptr<FrameSlot>& held,
+                          std::chrono::steady_clock::time_point now, qint64 timeMs);
+    // Whether freed memory goes back to the system this round (under m_mutex).
+    bool trimDue(Round& round);
+    void takeViews(Round& round);
+    void startDrawers(std::vector<Frame>& toDraw);
     // Takes slot out of m_round (under m_mutex).
     void dropFromRound(const FrameSlot* slot);
     // Fills frame for its slot (busy, so its drawer's own fields are ours),
