@@ -224,6 +224,28 @@ void WindowPresenter::release(SharedPicture& picture)
         shmdt(picture.m_bits);
 }
 
+void WindowPresenter::fill(SharedPicture& buffer, const QImage& picture)
+{
+    const QSize size = picture.size();
+    const int rowBytes = size.width() * 4;
+    if (picture.bytesPerLine() == rowBytes) {
+        std::memcpy(buffer.m_bits, picture.constBits(), size_t(rowBytes) * size_t(size.height()));
+    } else {
+        for (int y = 0; y < size.height(); ++y)
+            std::memcpy(buffer.m_bits + y * rowBytes, picture.constScanLine(y), size_t(rowBytes));
+    }
+}
+
+void WindowPresenter::putPart(const SharedPicture& buffer, quint32 segment, quint32 to,
+                              const QRect& r)
+{
+    const QSize size = buffer.m_size;
+    xcb_shm_put_image(m_display->connection, to, buffer.m_gc, uint16_t(size.width()),
+                      uint16_t(size.height()), uint16_t(r.x()), uint16_t(r.y()),
+                      uint16_t(r.width()), uint16_t(r.height()), int16_t(r.x()), int16_t(r.y()),
+                      m_display->depth, XCB_IMAGE_FORMAT_Z_PIXMAP, 0, segment, 0);
+}
+
 bool WindowPresenter::put(quint32 window, const QImage& picture, qint64 motionMs, bool whole,
                           std::unique_ptr<SharedPicture>& buffer, const QVector<QRect>* changed,
                           qint64 base, const SharedPicture* in, const FisheyeMotion* layout)
@@ -239,150 +261,141 @@ bool WindowPresenter::put(quint32 window, const QImage& picture, qint64 motionMs
         if (!buffer)
             return false;
     }
-    xcb_connection_t* c = m_display->connection;
-    const int rowBytes = size.width() * 4;
-    const auto fill = [&] {
-        if (picture.bytesPerLine() == rowBytes) {
-            std::memcpy(buffer->m_bits, picture.constBits(),
-                        size_t(rowBytes) * size_t(size.height()));
-        } else {
-            for (int y = 0; y < size.height(); ++y)
-                std::memcpy(buffer->m_bits + y * rowBytes, picture.constScanLine(y),
-                            size_t(rowBytes));
-        }
-    };
-    const auto putWhole = [&](xcb_drawable_t to) {
-        xcb_shm_put_image(c, to, buffer->m_gc, uint16_t(size.width()), uint16_t(size.height()), 0,
-                          0, uint16_t(size.width()), uint16_t(size.height()), 0, 0,
-                          m_display->depth, XCB_IMAGE_FORMAT_Z_PIXMAP, 0, buffer->m_segment, 0);
-    };
     if (motionMs < 0) {
-        // A whole picture (laid out, adjusted, a player's): through the
-        // shared memory, once; where the window shows the picture it was
-        // made from, only what changed.
-        if (in
-            && (!in->m_segment || in->m_size != size || in->m_rowBytes != rowBytes
-                || picture.constBits() != in->m_bits))
-            in = nullptr;
-        const xcb_shm_seg_t segment = in ? in->m_segment : buffer->m_segment;
-        const QRect bounds(QPoint(0, 0), size);
-        if (changed && !whole && base != 0 && buffer->m_wholeKey == base
-            && buffer->m_window == window && buffer->m_motionMs < 0) {
-            for (const QRect& part : *changed) {
-                const QRect r = part.intersected(bounds);
-                if (r.isEmpty())
-                    continue;
-                const size_t bytes = size_t(r.width()) * 4;
-                if (!in)
-                    for (int y = r.top(); y <= r.bottom(); ++y)
-                        std::memcpy(buffer->m_bits + y * rowBytes + r.left() * 4,
-                                    picture.constScanLine(y) + r.left() * 4, bytes);
-                xcb_shm_put_image(c, window, buffer->m_gc, uint16_t(size.width()),
-                                  uint16_t(size.height()), uint16_t(r.x()), uint16_t(r.y()),
-                                  uint16_t(r.width()), uint16_t(r.height()), int16_t(r.x()),
-                                  int16_t(r.y()), m_display->depth, XCB_IMAGE_FORMAT_Z_PIXMAP, 0,
-                                  segment, 0);
-            }
-        } else if (in) {
-            xcb_shm_put_image(c, window, buffer->m_gc, uint16_t(size.width()),
-                              uint16_t(size.height()), 0, 0, uint16_t(size.width()),
-                              uint16_t(size.height()), 0, 0, m_display->depth,
-                              XCB_IMAGE_FORMAT_Z_PIXMAP, 0, segment, 0);
-        } else {
-            fill();
-            putWhole(window);
-        }
-        buffer->m_window = window;
-        buffer->m_motionMs = -1;
-        buffer->m_wholeKey = picture.cacheKey();
+        putWholePicture(window, picture, whole, *buffer, changed, base, in);
         return true;
     }
     buffer->m_wholeKey = 0;
+    bool patched = false;
+    const bool kept = keepStill(picture, *buffer, changed, base, patched);
+    const quint64 layoutId = layout ? layout->id() : 0;
+    if ((kept || patched) && !whole && buffer->m_window == window && buffer->m_motionMs >= 0
+        && buffer->m_layout == layoutId)
+        putStillBack(window, *buffer, patched ? changed : nullptr, layout);
+    else
+        copyStill(window, *buffer, QRect(QPoint(0, 0), size));
+    drawMovingParts(window, *buffer, motionMs, layout);
+    buffer->m_window = window;
+    buffer->m_motionMs = motionMs;
+    buffer->m_layout = layoutId;
+    return true;
+}
+
+void WindowPresenter::putWholePicture(quint32 window, const QImage& picture, bool whole,
+                                      SharedPicture& buffer, const QVector<QRect>* changed,
+                                      qint64 base, const SharedPicture* in)
+{
+    // A whole picture (laid out, adjusted, a player's): through the shared
+    // memory, once; where the window shows the picture it was made from,
+    // only what changed.
+    const QSize size = picture.size();
+    const int rowBytes = size.width() * 4;
+    if (in
+        && (!in->m_segment || in->m_size != size || in->m_rowBytes != rowBytes
+            || picture.constBits() != in->m_bits))
+        in = nullptr;
+    const xcb_shm_seg_t segment = in ? in->m_segment : buffer.m_segment;
+    const QRect bounds(QPoint(0, 0), size);
+    if (changed && !whole && base != 0 && buffer.m_wholeKey == base && buffer.m_window == window
+        && buffer.m_motionMs < 0) {
+        for (const QRect& part : *changed) {
+            const QRect r = part.intersected(bounds);
+            if (r.isEmpty())
+                continue;
+            const size_t bytes = size_t(r.width()) * 4;
+            if (!in)
+                for (int y = r.top(); y <= r.bottom(); ++y)
+                    std::memcpy(buffer.m_bits + y * rowBytes + r.left() * 4,
+                                picture.constScanLine(y) + r.left() * 4, bytes);
+            putPart(buffer, segment, window, r);
+        }
+    } else if (in) {
+        putPart(buffer, segment, window, bounds);
+    } else {
+        fill(buffer, picture);
+        putPart(buffer, buffer.m_segment, window, bounds);
+    }
+    buffer.m_window = window;
+    buffer.m_motionMs = -1;
+    buffer.m_wholeKey = picture.cacheKey();
+}
+
+bool WindowPresenter::keepStill(const QImage& picture, SharedPicture& buffer,
+                                const QVector<QRect>* changed, qint64 base, bool& patched)
+{
     const qint64 key = picture.cacheKey();
-    const bool stillKept = buffer->m_pixmapKey == key;
+    const bool kept = buffer.m_pixmapKey == key;
     // A new still layer that differs from the one the display keeps only in
     // changed: only that goes.
-    const bool stillPatched = !stillKept && changed && base != 0 && buffer->m_pixmapKey == base;
-    const QRect bounds(QPoint(0, 0), size);
-    if (stillPatched) {
+    patched = !kept && changed && base != 0 && buffer.m_pixmapKey == base;
+    const QRect bounds(QPoint(0, 0), picture.size());
+    if (patched) {
+        const int rowBytes = picture.width() * 4;
         for (const QRect& part : *changed) {
             const QRect r = part.intersected(bounds);
             if (r.isEmpty())
                 continue;
             for (int y = r.top(); y <= r.bottom(); ++y)
-                std::memcpy(buffer->m_bits + y * rowBytes + r.left() * 4,
+                std::memcpy(buffer.m_bits + y * rowBytes + r.left() * 4,
                             picture.constScanLine(y) + r.left() * 4, size_t(r.width()) * 4);
-            xcb_shm_put_image(c, buffer->m_pixmap, buffer->m_gc, uint16_t(size.width()),
-                              uint16_t(size.height()), uint16_t(r.x()), uint16_t(r.y()),
-                              uint16_t(r.width()), uint16_t(r.height()), int16_t(r.x()),
-                              int16_t(r.y()), m_display->depth, XCB_IMAGE_FORMAT_Z_PIXMAP, 0,
-                              buffer->m_segment, 0);
+            putPart(buffer, buffer.m_segment, buffer.m_pixmap, r);
         }
-        buffer->m_pixmapKey = key;
-    } else if (!stillKept) {
+        buffer.m_pixmapKey = key;
+    } else if (!kept) {
         // A new still layer (once a second): the display keeps it.
-        fill();
-        putWhole(buffer->m_pixmap);
-        buffer->m_pixmapKey = key;
+        fill(buffer, picture);
+        putPart(buffer, buffer.m_segment, buffer.m_pixmap, bounds);
+        buffer.m_pixmapKey = key;
     }
-    const auto copy = [&](const QRect& r) {
-        xcb_copy_area(c, buffer->m_pixmap, window, buffer->m_gc, int16_t(r.x()), int16_t(r.y()),
-                      int16_t(r.x()), int16_t(r.y()), uint16_t(r.width()), uint16_t(r.height()));
-    };
-    const quint64 layoutId = layout ? layout->id() : 0;
-    if ((stillKept || stillPatched) && !whole && buffer->m_window == window
-        && buffer->m_motionMs >= 0 && buffer->m_layout == layoutId) {
-        // The window shows this still layer, or the one before it: only
-        // where the last moving parts were, and what changed, is it put back.
-        if (layout) {
-            QVarLengthArray<QRect, 32> before;
-            layout->rects(buffer->m_motionMs, before);
-            for (const QRect& r : qAsConst(before))
-                copy(r);
-        } else {
-            QRect before[2];
-            motionRects(size, buffer->m_motionMs, before);
-            for (const QRect& r : before)
-                if (!r.isEmpty())
-                    copy(r);
-        }
-        if (stillPatched)
-            for (const QRect& part : *changed) {
-                const QRect r = part.intersected(bounds);
-                if (!r.isEmpty())
-                    copy(r);
-            }
+    return kept;
+}
+
+void WindowPresenter::copyStill(quint32 window, const SharedPicture& buffer, const QRect& r)
+{
+    xcb_copy_area(m_display->connection, buffer.m_pixmap, window, buffer.m_gc, int16_t(r.x()),
+                  int16_t(r.y()), int16_t(r.x()), int16_t(r.y()), uint16_t(r.width()),
+                  uint16_t(r.height()));
+}
+
+void WindowPresenter::putStillBack(quint32 window, const SharedPicture& buffer,
+                                   const QVector<QRect>* patched, const FisheyeMotion* layout)
+{
+    // The window shows this still layer, or the one before it: only where
+    // the last moving parts were, and what changed, is it put back.
+    if (layout) {
+        QVarLengthArray<QRect, 32> before;
+        layout->rects(buffer.m_motionMs, before);
+        for (const QRect& r : qAsConst(before))
+            copyStill(window, buffer, r);
     } else {
-        copy(QRect(QPoint(0, 0), size));
+        QRect before[2];
+        motionRects(buffer.m_size, buffer.m_motionMs, before);
+        for (const QRect& r : before)
+            if (!r.isEmpty())
+                copyStill(window, buffer, r);
     }
+    if (patched)
+        for (const QRect& part : *patched) {
+            const QRect r = part.intersected(QRect(QPoint(0, 0), buffer.m_size));
+            if (!r.isEmpty())
+                copyStill(window, buffer, r);
+        }
+}
+
+void WindowPresenter::drawMovingParts(quint32 window, SharedPicture& buffer, qint64 motionMs,
+                                      const FisheyeMotion* layout)
+{
     // The moving parts, drawn by the display in runs of one colour, in the
     // order drawMotion draws them. A pixel of depth 24 holds the colour as
     // Format_RGB32 does (see windowPresenterFormatFits).
+    xcb_connection_t* c = m_display->connection;
     MotionPartList parts;
-    xcb_gcontext_t gc = buffer->m_gc;
+    xcb_gcontext_t gc = buffer.m_gc;
     if (layout) {
         layout->parts(motionMs, parts);
-        // Not over the layout's rim, frames and black: only the pixels that
-        // show the picture, as laying it out would.
-        if (!buffer->m_clipGc) {
-            buffer->m_clipGc = xcb_generate_id(c);
-            const uint32_t noExposures = 0;
-            xcb_create_gc(c, buffer->m_clipGc, m_display->root, XCB_GC_GRAPHICS_EXPOSURES,
-                          &noExposures);
-        }
-        if (buffer->m_clipLayout != layoutId) {
-            std::vector<xcb_rectangle_t> clip;
-            clip.reserve(size_t(layout->shown().size()));
-            for (const QRect& r : layout->shown())
-                clip.push_back(
-                    {int16_t(r.x()), int16_t(r.y()), uint16_t(r.width()), uint16_t(r.height())});
-            xcb_set_clip_rectangles(c, XCB_CLIP_ORDERING_UNSORTED, buffer->m_clipGc, 0, 0,
-                                    uint32_t(clip.size()), clip.data());
-            buffer->m_clipLayout = layoutId;
-        }
-        gc = buffer->m_clipGc;
+        gc = clipToLayout(buffer, *layout);
     } else {
-        motionParts(size, motionMs, parts);
+        motionParts(buffer.m_size, motionMs, parts);
     }
     QVarLengthArray<xcb_rectangle_t, 128> run;
     for (int i = 0; i < parts.size(); ++i) {
@@ -395,10 +408,29 @@ bool WindowPresenter::put(quint32 window, const QImage& picture, qint64 motionMs
         xcb_poly_fill_rectangle(c, window, gc, uint32_t(run.size()), run.data());
         run.clear();
     }
-    buffer->m_window = window;
-    buffer->m_motionMs = motionMs;
-    buffer->m_layout = layoutId;
-    return true;
+}
+
+quint32 WindowPresenter::clipToLayout(SharedPicture& buffer, const FisheyeMotion& layout)
+{
+    // Not over the layout's rim, frames and black: only the pixels that
+    // show the picture, as laying it out would.
+    xcb_connection_t* c = m_display->connection;
+    if (!buffer.m_clipGc) {
+        buffer.m_clipGc = xcb_generate_id(c);
+        const uint32_t noExposures = 0;
+        xcb_create_gc(c, buffer.m_clipGc, m_display->root, XCB_GC_GRAPHICS_EXPOSURES, &noExposures);
+    }
+    if (buffer.m_clipLayout != layout.id()) {
+        std::vector<xcb_rectangle_t> clip;
+        clip.reserve(size_t(layout.shown().size()));
+        for (const QRect& r : layout.shown())
+            clip.push_back(
+                {int16_t(r.x()), int16_t(r.y()), uint16_t(r.width()), uint16_t(r.height())});
+        xcb_set_clip_rectangles(c, XCB_CLIP_ORDERING_UNSORTED, buffer.m_clipGc, 0, 0,
+                                uint32_t(clip.size()), clip.data());
+        buffer.m_clipLayout = layout.id();
+    }
+    return buffer.m_clipGc;
 }
 
 std::shared_ptr<SharedPicture> WindowPresenter::makeFramePicture(const QSize& size, int rowBytes,

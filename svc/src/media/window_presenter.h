@@ -139,6 +139,26 @@ private:
                                                bool withStill);
     void release(SharedPicture& picture);
     void dropEvents();
+    // The steps of put(). A whole picture (motionMs < 0) into window.
+    void putWholePicture(quint32 window, const QImage& picture, bool whole, SharedPicture& buffer,
+                         const QVector<QRect>* changed, qint64 base, const SharedPicture* in);
+    // Brings the still layer the display keeps to picture; returns whether
+    // it was picture already, patched: whether only changed went.
+    bool keepStill(const QImage& picture, SharedPicture& buffer, const QVector<QRect>* changed,
+                   qint64 base, bool& patched);
+    // The kept still layer put back where the last moving parts were, and
+    // where patched says it changed.
+    void putStillBack(quint32 window, const SharedPicture& buffer, const QVector<QRect>* patched,
+                      const FisheyeMotion* layout);
+    void copyStill(quint32 window, const SharedPicture& buffer, const QRect& r);
+    void drawMovingParts(quint32 window, SharedPicture& buffer, qint64 motionMs,
+                         const FisheyeMotion* layout);
+    // The graphics context that draws only where layout shows the picture.
+    quint32 clipToLayout(SharedPicture& buffer, const FisheyeMotion& layout);
+    // The picture into buffer's memory, whole; part r of the memory of
+    // segment into drawable to.
+    static void fill(SharedPicture& buffer, const QImage& picture);
+    void putPart(const SharedPicture& buffer, quint32 segment, quint32 to, const QRect& r);
 
     struct Display;
     std::unique_ptr<Display> m_display;
