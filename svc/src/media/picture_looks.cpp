@@ -262,6 +262,240 @@ void FisheyeMap::makeBackwards() const
         cellsFirst[i + 1] += cellsFirst[i];
 }
 
+// Works out what each pixel of a FisheyeMap shows, one cell of the layout at
+// a time, and whether its display can draw the moving parts over it.
+class FisheyeMapBuilder
+{
+public:
+    explicit FisheyeMapBuilder(FisheyeMap& map)
+        : m_map(map)
+        , m_w(map.size.width())
+        , m_h(map.size.height())
+        , m_sw(map.source.width())
+        , m_sh(map.source.height())
+        , m_image(QPoint(0, 0), map.size)
+        , m_whole(0, 0, m_sw, m_sh)
+    {
+        m_map.at.assign(size_t(m_w) * size_t(m_h), kBlack);
+    }
+
+    void add(const Cell& cell);
+    // How the display draws the moving parts over the map; null: it cannot.
+    std::shared_ptr<const FisheyeMotion> motion();
+
+private:
+    // A desk mount sees the scene upside down compared with a ceiling mount.
+    qint32 sourceAt(int x, int y) const
+    {
+        x = qBound(0, x, m_sw - 1);
+        y = qBound(0, y, m_sh - 1);
+        if (m_map.mount == 1)
+            y = m_sh - 1 - y;
+        return qint32(y * m_sw + x);
+    }
+    void set(int x, int y, qint32 value)
+    {
+        if (m_image.contains(x, y))
+            m_map.at[size_t(y) * size_t(m_w) + size_t(x)] = value;
+    }
+    template<typename Inside> void fill(const QRect& to, const QRectF& from, Inside inside);
+    // Where each of values starts in at, which is sorted unless the cell is
+    // not separable.
+    std::vector<int> firstOf(const std::vector<int>& at, int values);
+    void addRound(const QRect& target);
+    bool separable() const;
+
+    FisheyeMap& m_map;
+    const int m_w, m_h;   // the map's
+    const int m_sw, m_sh; // the source's
+    const QRect m_image;
+    const QRectF m_whole;
+    std::vector<FisheyeMotion::Cell> m_cells;
+    std::vector<std::vector<int>> m_cellColumns; // the picture's column each of a cell's shows
+    std::vector<std::vector<int>> m_cellRows;
+    bool m_separable = true;
+};
+
+// The part `from` of the source fills `to`, nearest pixel, where inside says
+// so.
+template<typename Inside>
+void FisheyeMapBuilder::fill(const QRect& to, const QRectF& from, Inside inside)
+{
+    const QRect clipped = to.intersected(m_image);
+    if (clipped.isEmpty())
+        return;
+    // The picture's column and row each of the cell's shows, nearest pixel:
+    // the map's, and which of them show a moving part.
+    std::vector<int> columns;
+    for (int x = clipped.left(); x <= clipped.right(); ++x)
+        columns.push_back(
+            qBound(0, int(std::floor(from.x() + (x - to.left() + 0.5) * from.width() / to.width())),
+                   m_sw - 1));
+    std::vector<int> rows;
+    for (int y = clipped.top(); y <= clipped.bottom(); ++y)
+        rows.push_back(qBound(
+            0, int(std::floor(from.y() + (y - to.top() + 0.5) * from.height() / to.height())),
+            m_sh - 1));
+    for (int y = clipped.top(); y <= clipped.bottom(); ++y) {
+        const int sy = rows[size_t(y - clipped.top())];
+        qint32* row = m_map.at.data() + size_t(y) * size_t(m_w);
+        for (int x = clipped.left(); x <= clipped.right(); ++x)
+            if (inside(x, y))
+                row[x] = sourceAt(columns[size_t(x - clipped.left())], sy);
+    }
+    FisheyeMotion::Cell cell;
+    cell.to = clipped;
+    cell.firstColumn = firstOf(columns, m_sw);
+    cell.firstRow = firstOf(rows, m_sh);
+    m_cells.push_back(std::move(cell));
+    m_cellColumns.push_back(std::move(columns));
+    m_cellRows.push_back(std::move(rows));
+}
+
+std::vector<int> FisheyeMapBuilder::firstOf(const std::vector<int>& at, int values)
+{
+    std::vector<int> first(size_t(values) + 1);
+    int i = 0;
+    for (int v = 0; v <= values; ++v) {
+        while (i < int(at.size()) && at[size_t(i)] < v)
+            ++i;
+        first[size_t(v)] = i;
+    }
+    for (size_t k = 1; k < at.size(); ++k)
+        if (at[k] < at[k - 1])
+            m_separable = false;
+    return first;
+}
+
+void FisheyeMapBuilder::addRound(const QRect& target)
+{
+    const int d = std::min(target.width(), target.height());
+    const QRect circle(target.center().x() - d / 2, target.center().y() - d / 2, d, d);
+    const double cx = circle.x() + d / 2.0;
+    const double cy = circle.y() + d / 2.0;
+    const double r2 = d * d / 4.0;
+    const auto inCircle = [&](int x, int y) {
+        const double dx = x + 0.5 - cx;
+        const double dy = y + 0.5 - cy;
+        return dx * dx + dy * dy <= r2;
+    };
+    fill(circle, m_whole, inCircle);
+    // The lens's rim: the circle's pixels next to the outside.
+    for (int y = circle.top(); y <= circle.bottom(); ++y)
+        for (int x = circle.left(); x <= circle.right(); ++x)
+            if (inCircle(x, y)
+                && (!inCircle(x - 1, y) || !inCircle(x + 1, y) || !inCircle(x, y - 1)
+                    || !inCircle(x, y + 1)))
+                set(x, y, kRing);
+}
+
+void FisheyeMapBuilder::add(const Cell& cell)
+{
+    const QRect target = scaled(cell.where, m_map.size);
+    if (target.isEmpty())
+        return;
+    const auto everywhere = [](int, int) { return true; };
+    switch (cell.kind) {
+    case Cell::Round: addRound(target); break;
+    case Cell::Panorama: {
+        // The whole circle unwrapped, or one half of it for 180 degrees.
+        QRectF from = m_whole;
+        if (cell.view == 1)
+            from.setWidth(m_sw / 2);
+        else if (cell.view == 2)
+            from.setLeft(m_sw / 2);
+        fill(target, from, everywhere);
+        break;
+    }
+    case Cell::Ptz: {
+        // A PTZ view looks at one direction of the circle, zoomed in.
+        const double angle = cell.view * 45.0 * 3.14159265358979 / 180.0;
+        const double cx = 0.5 + 0.25 * std::cos(angle);
+        const double cy = 0.5 + 0.25 * std::sin(angle);
+        fill(target, QRectF(scaled(QRectF(cx - 0.18, cy - 0.18, 0.36, 0.36), m_map.source)),
+             everywhere);
+        break;
+    }
+    }
+    for (int x = target.left(); x <= target.right(); ++x) {
+        set(x, target.top(), kFrame);
+        set(x, target.bottom(), kFrame);
+    }
+    for (int y = target.top(); y <= target.bottom(); ++y) {
+        set(target.left(), y, kFrame);
+        set(target.right(), y, kFrame);
+    }
+}
+
+// Drawn by cells only where every pixel that shows the picture lies in one
+// cell and shows what that cell's columns and rows say.
+bool FisheyeMapBuilder::separable() const
+{
+    if (!m_separable)
+        return false;
+    for (int y = 0; y < m_h; ++y)
+        for (int x = 0; x < m_w; ++x) {
+            const qint32 v = m_map.at[size_t(y) * size_t(m_w) + size_t(x)];
+            if (v < 0)
+                continue;
+            int in = 0;
+            for (size_t k = 0; k < m_cells.size(); ++k) {
+                const QRect& to = m_cells[k].to;
+                if (!to.contains(x, y))
+                    continue;
+                ++in;
+                int sy = m_cellRows[k][size_t(y - to.top())];
+                if (m_map.mount == 1)
+                    sy = m_sh - 1 - sy;
+                if (v != sy * m_sw + m_cellColumns[k][size_t(x - to.left())])
+                    return false;
+            }
+            if (in != 1)
+                return false;
+        }
+    return true;
+}
+
+std::shared_ptr<const FisheyeMotion> FisheyeMapBuilder::motion()
+{
+    if (!separable())
+        return nullptr;
+    std::vector<uchar> shows(size_t(m_w) * size_t(m_h));
+    for (size_t d = 0; d < shows.size(); ++d)
+        shows[d] = m_map.at[d] >= 0;
+    // Runs of each row, a run under the same run of the row above making its
+    // rectangle taller.
+    QVector<QRect> shown;
+    std::vector<QRect> open;
+    std::vector<QRect> reaching;
+    for (int y = 0; y <= m_h; ++y) {
+        reaching.clear();
+        for (int x = 0; y < m_h && x < m_w;) {
+            if (!shows[size_t(y) * size_t(m_w) + size_t(x)]) {
+                ++x;
+                continue;
+            }
+            int e = x;
+            while (e < m_w && shows[size_t(y) * size_t(m_w) + size_t(e)])
+                ++e;
+            QRect run(x, y, e - x, 1);
+            for (auto it = open.begin(); it != open.end(); ++it)
+                if (it->left() == run.left() && it->width() == run.width()) {
+                    run.setTop(it->top());
+                    open.erase(it);
+                    break;
+                }
+            reaching.push_back(run);
+            x = e;
+        }
+        for (const QRect& r : open)
+            shown.push_back(r);
+        std::swap(open, reaching);
+    }
+    return std::make_shared<FisheyeMotion>(m_map.size, m_map.mount == 1, std::move(m_cells),
+                                           std::move(shown), std::move(shows));
+}
+
 std::shared_ptr<const FisheyeMap> buildMap(const QSize& size, const QSize& source, int mount,
                                            int mode)
 {
@@ -270,189 +504,10 @@ std::shared_ptr<const FisheyeMap> buildMap(const QSize& size, const QSize& sourc
     map->source = source;
     map->mount = mount;
     map->mode = mode;
-    const int w = size.width();
-    const int h = size.height();
-    const int sw = source.width();
-    const int sh = source.height();
-    map->at.assign(size_t(w) * size_t(h), kBlack);
-    const QRect image(QPoint(0, 0), size);
-    // A desk mount sees the scene upside down compared with a ceiling mount.
-    const auto sourceAt = [&](int x, int y) {
-        x = qBound(0, x, sw - 1);
-        y = qBound(0, y, sh - 1);
-        if (mount == 1)
-            y = sh - 1 - y;
-        return qint32(y * sw + x);
-    };
-    // The part `from` of the source fills `to`, nearest pixel, where inside
-    // says so.
-    std::vector<FisheyeMotion::Cell> cells;
-    std::vector<std::vector<int>> cellColumns; // the picture's column each of a cell's shows
-    std::vector<std::vector<int>> cellRows;
-    bool separable = true;
-    const auto fill = [&](const QRect& to, const QRectF& from, auto inside) {
-        const QRect clipped = to.intersected(image);
-        if (clipped.isEmpty())
-            return;
-        // The picture's column and row each of the cell's shows, nearest
-        // pixel: the map's, and which of them show a moving part.
-        std::vector<int> columns;
-        for (int x = clipped.left(); x <= clipped.right(); ++x)
-            columns.push_back(qBound(
-                0, int(std::floor(from.x() + (x - to.left() + 0.5) * from.width() / to.width())),
-                sw - 1));
-        std::vector<int> rows;
-        for (int y = clipped.top(); y <= clipped.bottom(); ++y)
-            rows.push_back(qBound(
-                0, int(std::floor(from.y() + (y - to.top() + 0.5) * from.height() / to.height())),
-                sh - 1));
-        for (int y = clipped.top(); y <= clipped.bottom(); ++y) {
-            const int sy = rows[size_t(y - clipped.top())];
-            qint32* row = map->at.data() + size_t(y) * size_t(w);
-            for (int x = clipped.left(); x <= clipped.right(); ++x)
-                if (inside(x, y))
-                    row[x] = sourceAt(columns[size_t(x - clipped.left())], sy);
-        }
-        const auto firstOf = [&](const std::vector<int>& at, int values) {
-            std::vector<int> first(size_t(values) + 1);
-            int i = 0;
-            for (int v = 0; v <= values; ++v) {
-                while (i < int(at.size()) && at[size_t(i)] < v)
-                    ++i;
-                first[size_t(v)] = i;
-            }
-            for (size_t k = 1; k < at.size(); ++k)
-                if (at[k] < at[k - 1])
-                    separable = false;
-            return first;
-        };
-        FisheyeMotion::Cell cell;
-        cell.to = clipped;
-        cell.firstColumn = firstOf(columns, sw);
-        cell.firstRow = firstOf(rows, sh);
-        cells.push_back(std::move(cell));
-        cellColumns.push_back(std::move(columns));
-        cellRows.push_back(std::move(rows));
-    };
-    const auto everywhere = [](int, int) { return true; };
-    const auto set = [&](int x, int y, qint32 value) {
-        if (image.contains(x, y))
-            map->at[size_t(y) * size_t(w) + size_t(x)] = value;
-    };
-    const QRectF whole(0, 0, sw, sh);
-    for (const Cell& cell : cellsOf(mount, mode)) {
-        const QRect target = scaled(cell.where, size);
-        if (target.isEmpty())
-            continue;
-        switch (cell.kind) {
-        case Cell::Round: {
-            const int d = std::min(target.width(), target.height());
-            const QRect circle(target.center().x() - d / 2, target.center().y() - d / 2, d, d);
-            const double cx = circle.x() + d / 2.0;
-            const double cy = circle.y() + d / 2.0;
-            const double r2 = d * d / 4.0;
-            const auto inCircle = [&](int x, int y) {
-                const double dx = x + 0.5 - cx;
-                const double dy = y + 0.5 - cy;
-                return dx * dx + dy * dy <= r2;
-            };
-            fill(circle, whole, inCircle);
-            // The lens's rim: the circle's pixels next to the outside.
-            for (int y = circle.top(); y <= circle.bottom(); ++y)
-                for (int x = circle.left(); x <= circle.right(); ++x)
-                    if (inCircle(x, y)
-                        && (!inCircle(x - 1, y) || !inCircle(x + 1, y) || !inCircle(x, y - 1)
-                            || !inCircle(x, y + 1)))
-                        set(x, y, kRing);
-            break;
-        }
-        case Cell::Panorama: {
-            // The whole circle unwrapped, or one half of it for 180 degrees.
-            QRectF from = whole;
-            if (cell.view == 1)
-                from.setWidth(sw / 2);
-            else if (cell.view == 2)
-                from.setLeft(sw / 2);
-            fill(target, from, everywhere);
-            break;
-        }
-        case Cell::Ptz: {
-            // A PTZ view looks at one direction of the circle, zoomed in.
-            const double angle = cell.view * 45.0 * 3.14159265358979 / 180.0;
-            const double cx = 0.5 + 0.25 * std::cos(angle);
-            const double cy = 0.5 + 0.25 * std::sin(angle);
-            fill(target, QRectF(scaled(QRectF(cx - 0.18, cy - 0.18, 0.36, 0.36), source)),
-                 everywhere);
-            break;
-        }
-        }
-        for (int x = target.left(); x <= target.right(); ++x) {
-            set(x, target.top(), kFrame);
-            set(x, target.bottom(), kFrame);
-        }
-        for (int y = target.top(); y <= target.bottom(); ++y) {
-            set(target.left(), y, kFrame);
-            set(target.right(), y, kFrame);
-        }
-    }
-    // Drawn by cells only where every pixel that shows the picture lies in
-    // one cell and shows what that cell's columns and rows say.
-    for (int y = 0; y < h && separable; ++y)
-        for (int x = 0; x < w && separable; ++x) {
-            const qint32 v = map->at[size_t(y) * size_t(w) + size_t(x)];
-            if (v < 0)
-                continue;
-            int in = 0;
-            for (size_t k = 0; k < cells.size(); ++k) {
-                const QRect& to = cells[k].to;
-                if (!to.contains(x, y))
-                    continue;
-                ++in;
-                int sy = cellRows[k][size_t(y - to.top())];
-                if (mount == 1)
-                    sy = sh - 1 - sy;
-                if (v != sy * sw + cellColumns[k][size_t(x - to.left())])
-                    separable = false;
-            }
-            if (in != 1)
-                separable = false;
-        }
-    if (separable) {
-        std::vector<uchar> shows(size_t(w) * size_t(h));
-        for (size_t d = 0; d < shows.size(); ++d)
-            shows[d] = map->at[d] >= 0;
-        // Runs of each row, a run under the same run of the row above making
-        // its rectangle taller.
-        QVector<QRect> shown;
-        std::vector<QRect> open;
-        std::vector<QRect> reaching;
-        for (int y = 0; y <= h; ++y) {
-            reaching.clear();
-            for (int x = 0; y < h && x < w;) {
-                if (!shows[size_t(y) * size_t(w) + size_t(x)]) {
-                    ++x;
-                    continue;
-                }
-                int e = x;
-                while (e < w && shows[size_t(y) * size_t(w) + size_t(e)])
-                    ++e;
-                QRect run(x, y, e - x, 1);
-                for (auto it = open.begin(); it != open.end(); ++it)
-                    if (it->left() == run.left() && it->width() == run.width()) {
-                        run.setTop(it->top());
-                        open.erase(it);
-                        break;
-                    }
-                reaching.push_back(run);
-                x = e;
-            }
-            for (const QRect& r : open)
-                shown.push_back(r);
-            std::swap(open, reaching);
-        }
-        map->motion = std::make_shared<FisheyeMotion>(size, mount == 1, std::move(cells),
-                                                      std::move(shown), std::move(shows));
-    }
+    FisheyeMapBuilder builder(*map);
+    for (const Cell& cell : cellsOf(mount, mode))
+        builder.add(cell);
+    map->motion = builder.motion();
     return map;
 }
 
@@ -535,6 +590,148 @@ bool fisheyeReadable(const QImage& img)
            && img.bytesPerLine() == img.width() * 4;
 }
 
+// What fisheyeRelayOut reuses from one rectangle to the next.
+using RelayRow = QVarLengthArray<QRgb, 1024>;
+using RelayParts = QVarLengthArray<const MotionPart*, 128>;        // over a rectangle, in order
+using RelayRuns = QVarLengthArray<std::pair<qint32, qint32>, 512>; // of the map, a row each
+
+// fisheyeRelayOut for a tall narrow part (inside the picture, not empty):
+// column by column, each column drawn as it is shown first (the last part
+// that covers all of it, and what is drawn over that).
+void fisheyeRelayOutColumns(const FisheyeMap& map, const QRgb* pixels, int sw, QRgb* to,
+                            const QRect& part, const RelayParts& over, RelayRow& row)
+{
+    const qint32* columnFirst = map.columnFirst.data();
+    const FisheyeMap::Shown* byColumn = map.byColumn.data();
+    row.resize(part.height());
+    QRgb* column = row.data();
+    for (int x = part.left(); x <= part.right(); ++x) {
+        // The column's rows of the part, found in its run.
+        const FisheyeMap::Shown* begin = byColumn + columnFirst[x];
+        const FisheyeMap::Shown* last = byColumn + columnFirst[x + 1];
+        const auto rowBelow = [](const FisheyeMap::Shown& e, qint32 y) { return e.source < y; };
+        // A part as tall as the moving parts reach (the bar's) holds
+        // the column's whole run: its ends are read, not searched for
+        // (each step of a search waits for memory cold by the next
+        // frame).
+        const FisheyeMap::Shown* lo = begin;
+        if (lo != last && lo->source < part.top())
+            lo = std::lower_bound(begin, last, part.top(), rowBelow);
+        const FisheyeMap::Shown* hi = last;
+        if (lo != last && (last - 1)->source > part.bottom())
+            hi = std::lower_bound(lo, last, part.bottom() + 1, rowBelow);
+        const qint32 from = qint32(lo - byColumn);
+        const qint32 end = qint32(hi - byColumn);
+        if (from == end)
+            continue;
+        int first = 0; // the parts drawn over what the column starts as
+        for (int i = over.size() - 1; i >= 0; --i) {
+            const QRect& mr = over[i]->rect;
+            if (mr.left() <= x && mr.right() >= x && mr.top() <= part.top()
+                && mr.bottom() >= part.bottom()) {
+                std::fill_n(column, part.height(), over[i]->colour);
+                first = i + 1;
+                break;
+            }
+        }
+        if (first == 0)
+            for (int y = part.top(); y <= part.bottom(); ++y)
+                column[y - part.top()] = pixels[y * sw + x];
+        for (int i = first; i < over.size(); ++i) {
+            const QRect& mr = over[i]->rect;
+            if (mr.left() > x || mr.right() < x)
+                continue;
+            const int y0 = std::max(mr.top(), part.top());
+            const int y1 = std::min(mr.bottom(), part.bottom());
+            if (y0 <= y1)
+                std::fill(column + (y0 - part.top()), column + (y1 - part.top() + 1),
+                          over[i]->colour);
+        }
+        const qint32 top = part.top();
+        for (qint32 k = from; k < end; ++k)
+            to[byColumn[k].at] = column[byColumn[k].source - top];
+    }
+}
+
+// fisheyeRelayOut for any other part (inside the picture, not empty): row
+// by row.
+void fisheyeRelayOutRows(const FisheyeMap& map, const QRgb* pixels, int sw, QRgb* to,
+                         const QRect& part, const RelayParts& over, RelayRow& row, RelayRuns& runs)
+{
+    const qint32* firstOf = map.firstOf.data();
+    const FisheyeMap::Shown* bySource = map.bySource.data();
+    // The rows' runs of the backward map first, then the rows: each row
+    // reads and writes memory of its own that is cold by the next frame,
+    // and what the next rows read is asked for ahead, so that the waits
+    // for memory overlap rather than follow one another.
+    runs.resize(part.height());
+    for (int y = part.top(); y <= part.bottom(); ++y) {
+        const int rowStart = y * sw;
+        runs[y - part.top()] = {firstOf[rowStart + part.left()],
+                                firstOf[rowStart + part.right() + 1]};
+    }
+    constexpr int kAhead = 3; // rows whose map and source are asked for ahead
+    const auto askAhead = [&](int i) {
+        if (i >= runs.size())
+            return;
+        const qint32 from = runs[i].first;
+        const qint32 end = runs[i].second;
+        if (from == end)
+            return;
+        __builtin_prefetch(bySource + from);
+        __builtin_prefetch(bySource + end - 1);
+        __builtin_prefetch(pixels + (part.top() + i) * sw + part.left());
+    };
+    for (int i = 0; i < kAhead; ++i)
+        askAhead(i);
+    for (int y = part.top(); y <= part.bottom(); ++y) {
+        const int i = y - part.top();
+        askAhead(i + kAhead);
+        // Where the next row writes: its map was asked for ahead.
+        if (i + 1 < runs.size())
+            for (qint32 j = runs[i + 1].first; j < runs[i + 1].second; j += 8)
+                __builtin_prefetch(to + bySource[j].at, 1);
+        // The source pixels of a row of the part are next to each
+        // other, and so are the layout's pixels that show them: one run
+        // of the backward map, in one loop (a loop for each source
+        // pixel, showing none, one or two, mostly guessed its end wrong).
+        const int rowStart = y * sw;
+        const qint32 from = runs[i].first;
+        const qint32 end = runs[i].second;
+        if (from == end)
+            continue;
+        // The row of the part as it is drawn, where anything is drawn
+        // over it: read from a copy with the parts painted in.
+        bool drawnOver = false;
+        for (const MotionPart* m : over) {
+            const QRect& mr = m->rect;
+            if (y < mr.top() || y > mr.bottom())
+                continue;
+            if (!drawnOver) {
+                row.resize(part.width());
+                // Not read where the part covers the row (the bar's
+                // stripes): the source's rows are cold by the next frame.
+                if (mr.left() > part.left() || mr.right() < part.right())
+                    std::copy_n(pixels + rowStart + part.left(), part.width(), row.data());
+                drawnOver = true;
+            }
+            const int x0 = std::max(mr.left(), part.left());
+            const int x1 = std::min(mr.right(), part.right());
+            std::fill(row.data() + (x0 - part.left()), row.data() + (x1 - part.left() + 1),
+                      m->colour);
+        }
+        if (drawnOver) {
+            const QRgb* drawn = row.constData();
+            const qint32 first = rowStart + part.left();
+            for (qint32 k = from; k < end; ++k)
+                to[bySource[k].at] = drawn[bySource[k].source - first];
+        } else {
+            for (qint32 k = from; k < end; ++k)
+                to[bySource[k].at] = pixels[bySource[k].source];
+        }
+    }
+}
+
 // Lays out again, into out (the map's size), the pixels that show the parts
 // of source inside rects; parts: what is drawn over source first, in order
 // (none: source as it is).
@@ -544,15 +741,11 @@ void fisheyeRelayOut(const FisheyeMap& map, const QImage& source, const MotionPa
     std::call_once(map.backwardsOnce, [&map] { map.makeBackwards(); });
     const auto* pixels = reinterpret_cast<const QRgb*>(source.constBits());
     auto* to = reinterpret_cast<QRgb*>(out.bits());
-    const qint32* firstOf = map.firstOf.data();
-    const FisheyeMap::Shown* bySource = map.bySource.data();
-    const qint32* columnFirst = map.columnFirst.data();
-    const FisheyeMap::Shown* byColumn = map.byColumn.data();
     const int sw = source.width();
     const QRect whole(QPoint(0, 0), source.size());
-    QVarLengthArray<QRgb, 1024> row;
-    QVarLengthArray<const MotionPart*, 128> over;         // the parts over a rectangle, in order
-    QVarLengthArray<std::pair<qint32, qint32>, 512> runs; // of the map, a row of a rectangle each
+    RelayRow row;
+    RelayParts over;
+    RelayRuns runs;
     for (const QRect& r : rects) {
         const QRect part = r.intersected(whole);
         if (part.isEmpty())
@@ -566,132 +759,10 @@ void fisheyeRelayOut(const FisheyeMap& map, const QImage& source, const MotionPa
                 if (m.rect.left() <= part.right() && part.left() <= m.rect.right()
                     && m.rect.top() <= part.bottom() && part.top() <= m.rect.bottom())
                     over.push_back(&m);
-        if (part.height() >= 4 * part.width()) {
-            // A tall narrow part: column by column, each column drawn as it
-            // is shown first (the last part that covers all of it, and what
-            // is drawn over that).
-            row.resize(part.height());
-            QRgb* column = row.data();
-            for (int x = part.left(); x <= part.right(); ++x) {
-                // The column's rows of the part, found in its run.
-                const FisheyeMap::Shown* begin = byColumn + columnFirst[x];
-                const FisheyeMap::Shown* last = byColumn + columnFirst[x + 1];
-                const auto rowBelow = [](const FisheyeMap::Shown& e, qint32 y) {
-                    return e.source < y;
-                };
-                // A part as tall as the moving parts reach (the bar's) holds
-                // the column's whole run: its ends are read, not searched for
-                // (each step of a search waits for memory cold by the next
-                // frame).
-                const FisheyeMap::Shown* lo = begin;
-                if (lo != last && lo->source < part.top())
-                    lo = std::lower_bound(begin, last, part.top(), rowBelow);
-                const FisheyeMap::Shown* hi = last;
-                if (lo != last && (last - 1)->source > part.bottom())
-                    hi = std::lower_bound(lo, last, part.bottom() + 1, rowBelow);
-                const qint32 from = qint32(lo - byColumn);
-                const qint32 end = qint32(hi - byColumn);
-                if (from == end)
-                    continue;
-                int first = 0; // the parts drawn over what the column starts as
-                for (int i = over.size() - 1; i >= 0; --i) {
-                    const QRect& mr = over[i]->rect;
-                    if (mr.left() <= x && mr.right() >= x && mr.top() <= part.top()
-                        && mr.bottom() >= part.bottom()) {
-                        std::fill_n(column, part.height(), over[i]->colour);
-                        first = i + 1;
-                        break;
-                    }
-                }
-                if (first == 0)
-                    for (int y = part.top(); y <= part.bottom(); ++y)
-                        column[y - part.top()] = pixels[y * sw + x];
-                for (int i = first; i < over.size(); ++i) {
-                    const QRect& mr = over[i]->rect;
-                    if (mr.left() > x || mr.right() < x)
-                        continue;
-                    const int y0 = std::max(mr.top(), part.top());
-                    const int y1 = std::min(mr.bottom(), part.bottom());
-                    if (y0 <= y1)
-                        std::fill(column + (y0 - part.top()), column + (y1 - part.top() + 1),
-                                  over[i]->colour);
-                }
-                const qint32 top = part.top();
-                for (qint32 k = from; k < end; ++k)
-                    to[byColumn[k].at] = column[byColumn[k].source - top];
-            }
-            continue;
-        }
-        // The rows' runs of the backward map first, then the rows: each row
-        // reads and writes memory of its own that is cold by the next frame,
-        // and what the next rows read is asked for ahead, so that the waits
-        // for memory overlap rather than follow one another.
-        runs.resize(part.height());
-        for (int y = part.top(); y <= part.bottom(); ++y) {
-            const int rowStart = y * sw;
-            runs[y - part.top()] = {firstOf[rowStart + part.left()],
-                                    firstOf[rowStart + part.right() + 1]};
-        }
-        constexpr int kAhead = 3; // rows whose map and source are asked for ahead
-        const auto askAhead = [&](int i) {
-            if (i >= runs.size())
-                return;
-            const qint32 from = runs[i].first;
-            const qint32 end = runs[i].second;
-            if (from == end)
-                return;
-            __builtin_prefetch(bySource + from);
-            __builtin_prefetch(bySource + end - 1);
-            __builtin_prefetch(pixels + (part.top() + i) * sw + part.left());
-        };
-        for (int i = 0; i < kAhead; ++i)
-            askAhead(i);
-        for (int y = part.top(); y <= part.bottom(); ++y) {
-            const int i = y - part.top();
-            askAhead(i + kAhead);
-            // Where the next row writes: its map was asked for ahead.
-            if (i + 1 < runs.size())
-                for (qint32 j = runs[i + 1].first; j < runs[i + 1].second; j += 8)
-                    __builtin_prefetch(to + bySource[j].at, 1);
-            // The source pixels of a row of the part are next to each
-            // other, and so are the layout's pixels that show them: one run
-            // of the backward map, in one loop (a loop for each source
-            // pixel, showing none, one or two, mostly guessed its end wrong).
-            const int rowStart = y * sw;
-            const qint32 from = runs[i].first;
-            const qint32 end = runs[i].second;
-            if (from == end)
-                continue;
-            // The row of the part as it is drawn, where anything is drawn
-            // over it: read from a copy with the parts painted in.
-            bool drawnOver = false;
-            for (const MotionPart* m : over) {
-                const QRect& mr = m->rect;
-                if (y < mr.top() || y > mr.bottom())
-                    continue;
-                if (!drawnOver) {
-                    row.resize(part.width());
-                    // Not read where the part covers the row (the bar's
-                    // stripes): the source's rows are cold by the next frame.
-                    if (mr.left() > part.left() || mr.right() < part.right())
-                        std::copy_n(pixels + rowStart + part.left(), part.width(), row.data());
-                    drawnOver = true;
-                }
-                const int x0 = std::max(mr.left(), part.left());
-                const int x1 = std::min(mr.right(), part.right());
-                std::fill(row.data() + (x0 - part.left()), row.data() + (x1 - part.left() + 1),
-                          m->colour);
-            }
-            if (drawnOver) {
-                const QRgb* drawn = row.constData();
-                const qint32 first = rowStart + part.left();
-                for (qint32 k = from; k < end; ++k)
-                    to[bySource[k].at] = drawn[bySource[k].source - first];
-            } else {
-                for (qint32 k = from; k < end; ++k)
-                    to[bySource[k].at] = pixels[bySource[k].source];
-            }
-        }
+        if (part.height() >= 4 * part.width())
+            fisheyeRelayOutColumns(map, pixels, sw, to, part, over, row);
+        else
+            fisheyeRelayOutRows(map, pixels, sw, to, part, over, row, runs);
     }
 }
 
