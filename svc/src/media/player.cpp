@@ -369,6 +369,187 @@ Clock::time_point onFrameGrid(Clock::time_point t, double frameSec)
     return epoch + frames * period;
 }
 
+// The play of one player, from the thread that runs it: what it asks for
+// (the round's state, read under the player's lock), the picture it shows
+// next, and the clock the pictures fall due by.
+struct PlayerLoop
+{
+    explicit PlayerLoop(Player& player)
+        : p(player)
+    {}
+
+    // What the player is asked for, read once a round.
+    struct Asked
+    {
+        double pos = 0;
+        double factor = 1;
+        int steps = 0;
+        bool paused = false;
+        quint64 generation = 0;
+    };
+    // Waits until there is something to do; false: the player stops.
+    bool wait(Asked& asked);
+    // A paused player's picture, or a step's: the one at pos (after a seek).
+    void showStill(const Asked& asked);
+    // Starts playing from pos (after a seek, a step or a pause); false when
+    // there is nothing to play from.
+    bool start(Asked& asked);
+    // The next picture, forward (decoded: still the reader's) or backward;
+    // false at the end.
+    bool next(const Asked& asked, double& at, QImage& img, bool& decoded);
+    // When the picture at `at` is due; false when it is not to be shown (late,
+    // or replaced before a refresh would show it).
+    bool dueTime(const Asked& asked, double at, Clock::time_point& due);
+
+    Player& p;
+    Clock::time_point anchorWall = Clock::now();
+    double anchorPos = 0;
+    bool fresh = true;
+    bool firstAfterMove = true; // the next picture is the first since a move
+    Clock::time_point lastDue;  // when the picture shown last was due
+    // Backward: the pictures of one second, read forward and shown last first.
+    std::vector<std::pair<double, QImage>> backward;
+};
+
+bool PlayerLoop::wait(Asked& asked)
+{
+    std::unique_lock<std::mutex> lock(p.mutex);
+    p.cv.wait(lock,
+              [&] { return p.stop || p.reposition || p.steps != 0 || (!p.paused && !p.ended); });
+    if (p.stop)
+        return false;
+    asked.pos = p.pos;
+    asked.factor = p.factor;
+    asked.steps = p.steps;
+    asked.paused = p.paused;
+    asked.generation = p.generation;
+    p.steps = 0;
+    if (p.reposition) {
+        p.reposition = false;
+        fresh = true;
+        backward.clear();
+    }
+    return true;
+}
+
+void PlayerLoop::showStill(const Asked& asked)
+{
+    double at = 0;
+    const int steps = asked.steps;
+    const double target = asked.pos + steps * p.frameSec - (steps < 0 ? 0.001 : 0);
+    QImage drawn;
+    if (unmadePictureAt(p, steps == 0 ? asked.pos : target, drawn, at))
+        present(p, std::move(drawn), at, asked.generation, nullptr, true);
+    else if (pictureAt(p, steps == 0 ? asked.pos : target, at, asked.factor))
+        present(p, convert(p), at, asked.generation);
+    fresh = true;
+    backward.clear();
+}
+
+bool PlayerLoop::start(Asked& asked)
+{
+    // A minute not made yet: its picture at pos is shown at once, and
+    // playing goes on from the next one, read from a piece made now.
+    double drawnAt = 0;
+    QImage drawn;
+    const bool shownFirst = asked.factor > 0 && unmadePictureAt(p, asked.pos, drawn, drawnAt);
+    if (shownFirst) {
+        present(p, std::move(drawn), drawnAt, asked.generation, nullptr, true);
+        asked.pos = drawnAt + p.frameSec / 2;
+        if (asked.pos >= p.req.end) {
+            if (!movedMeanwhile(p))
+                reachedEnd(p, p.req.end);
+            return false;
+        }
+    }
+    if (asked.factor > 0 && !openFor(p, asked.pos, asked.factor, !shownFirst)) {
+        // A piece given up for a seek is no end.
+        if (!movedMeanwhile(p))
+            reachedEnd(p, asked.pos);
+        return false;
+    }
+    // After the file is open: making a recorded minute takes a while.
+    anchorWall = onFrameGrid(Clock::now(), p.frameSec);
+    anchorPos = shownFirst ? drawnAt : asked.pos;
+    fresh = false;
+    // The picture shown first stands for its time, the next follow at the
+    // pace of the play.
+    firstAfterMove = !shownFirst;
+    if (shownFirst)
+        lastDue = anchorWall;
+    return true;
+}
+
+bool PlayerLoop::next(const Asked& asked, double& at, QImage& img, bool& decoded)
+{
+    if (asked.factor > 0) {
+        if (!nextPicture(p, at, asked.factor) || at >= p.req.end) {
+            if (!movedMeanwhile(p))
+                reachedEnd(p, p.req.end);
+            return false;
+        }
+        decoded = true;
+        return true;
+    }
+    if (backward.empty()) {
+        const double from = std::floor(asked.pos - 0.001);
+        if (from < p.req.begin) {
+            reachedEnd(p, p.req.begin);
+            return false;
+        }
+        double bt = 0;
+        if (openFor(p, from, asked.factor, false))
+            while (nextPicture(p, bt, asked.factor) && bt < asked.pos - 0.001)
+                backward.emplace_back(bt, convert(p));
+        if (backward.empty()) {
+            if (!movedMeanwhile(p))
+                reachedEnd(p, p.req.begin);
+            return false;
+        }
+    }
+    at = backward.back().first;
+    img = std::move(backward.back().second);
+    backward.pop_back();
+    return true;
+}
+
+bool PlayerLoop::dueTime(const Asked& asked, double at, Clock::time_point& due)
+{
+    due = anchorWall
+          + std::chrono::microseconds(qint64((at - anchorPos) / asked.factor * 1000000.0));
+    const auto now = Clock::now();
+    // The picture sought is shown at once, not at the next frame of the
+    // shared clock.
+    const bool first = firstAfterMove;
+    firstAfterMove = false;
+    if (first)
+        due = std::min(due, now);
+    // Behind by more than two pictures (a fast speed): the picture is
+    // skipped, not converted nor shown late. Far behind (the next recorded
+    // minute was being made): playing goes on from here.
+    if (now - due > std::chrono::seconds(1)) {
+        anchorWall = onFrameGrid(now, p.frameSec);
+        anchorPos = at;
+        due = std::min(anchorWall, now);
+    }
+    const bool late = now - due > std::chrono::milliseconds(80)
+                      && now - due <= std::chrono::seconds(1);
+    // Faster than 1x, pictures fall due more often than the panes show
+    // frames: one picture a frame of the shared clock is converted and
+    // shown, the others would be replaced before a refresh showed them.
+    // (Three quarters of a frame: at 1x they fall a frame apart, give or
+    // take the rounding of their times.)
+    const bool unseen = !first
+                        && due - lastDue < std::chrono::microseconds(qint64(p.frameSec * 750000.0));
+    if (late || unseen) {
+        std::lock_guard<std::mutex> lock(p.mutex);
+        if (p.generation == asked.generation)
+            p.pos = at;
+        return false;
+    }
+    return true;
+}
+
 void run(std::shared_ptr<Player> self)
 {
     Player& p = *self;
@@ -379,147 +560,23 @@ void run(std::shared_ptr<Player> self)
         Player& p;
         ~SyncAtEnd() { p.output->finish(); }
     } syncAtEnd{p};
-    auto anchorWall = Clock::now();
-    double anchorPos = 0;
-    bool fresh = true;
-    bool firstAfterMove = true; // the next picture is the first since a move
-    Clock::time_point lastDue;  // when the picture shown last was due
-    // Backward: the pictures of one second, read forward and shown last first.
-    std::vector<std::pair<double, QImage>> backward;
-    for (;;) {
-        double pos, factor;
-        int steps;
-        bool paused;
-        quint64 generation;
-        {
-            std::unique_lock<std::mutex> lock(p.mutex);
-            p.cv.wait(lock, [&] {
-                return p.stop || p.reposition || p.steps != 0 || (!p.paused && !p.ended);
-            });
-            if (p.stop)
-                return;
-            pos = p.pos;
-            factor = p.factor;
-            steps = p.steps;
-            paused = p.paused;
-            generation = p.generation;
-            p.steps = 0;
-            if (p.reposition) {
-                p.reposition = false;
-                fresh = true;
-                backward.clear();
-            }
-        }
-        if (paused || steps != 0) {
-            // One picture: the one at pos (after a seek) or the step's.
-            double at = 0;
-            const double target = pos + steps * p.frameSec - (steps < 0 ? 0.001 : 0);
-            QImage drawn;
-            if (unmadePictureAt(p, steps == 0 ? pos : target, drawn, at))
-                present(p, std::move(drawn), at, generation, nullptr, true);
-            else if (pictureAt(p, steps == 0 ? pos : target, at, factor))
-                present(p, convert(p), at, generation);
-            fresh = true;
-            backward.clear();
-            if (paused)
+    PlayerLoop loop(p);
+    PlayerLoop::Asked asked;
+    while (loop.wait(asked)) {
+        if (asked.paused || asked.steps != 0) {
+            loop.showStill(asked);
+            if (asked.paused)
                 continue;
         }
-        if (fresh) {
-            // A minute not made yet: its picture at pos is shown at once, and
-            // playing goes on from the next one, read from a piece made now.
-            double drawnAt = 0;
-            QImage drawn;
-            const bool shownFirst = factor > 0 && unmadePictureAt(p, pos, drawn, drawnAt);
-            if (shownFirst) {
-                present(p, std::move(drawn), drawnAt, generation, nullptr, true);
-                pos = drawnAt + p.frameSec / 2;
-                if (pos >= p.req.end) {
-                    if (!movedMeanwhile(p))
-                        reachedEnd(p, p.req.end);
-                    continue;
-                }
-            }
-            if (factor > 0 && !openFor(p, pos, factor, !shownFirst)) {
-                // A piece given up for a seek is no end.
-                if (!movedMeanwhile(p))
-                    reachedEnd(p, pos);
-                continue;
-            }
-            // After the file is open: making a recorded minute takes a while.
-            anchorWall = onFrameGrid(Clock::now(), p.frameSec);
-            anchorPos = shownFirst ? drawnAt : pos;
-            fresh = false;
-            // The picture shown first stands for its time, the next follow
-            // at the pace of the play.
-            firstAfterMove = !shownFirst;
-            if (shownFirst)
-                lastDue = anchorWall;
-        }
+        if (loop.fresh && !loop.start(asked))
+            continue;
         double at = 0;
         QImage img;
         std::shared_ptr<SharedPicture> frame; // the display's memory img is in
         bool decoded = false;                 // img not converted yet: the reader holds it
-        if (factor > 0) {
-            if (!nextPicture(p, at, factor) || at >= p.req.end) {
-                if (!movedMeanwhile(p))
-                    reachedEnd(p, p.req.end);
-                continue;
-            }
-            decoded = true;
-        } else {
-            if (backward.empty()) {
-                const double from = std::floor(pos - 0.001);
-                if (from < p.req.begin) {
-                    reachedEnd(p, p.req.begin);
-                    continue;
-                }
-                double bt = 0;
-                if (openFor(p, from, factor, false))
-                    while (nextPicture(p, bt, factor) && bt < pos - 0.001)
-                        backward.emplace_back(bt, convert(p));
-                if (backward.empty()) {
-                    if (!movedMeanwhile(p))
-                        reachedEnd(p, p.req.begin);
-                    continue;
-                }
-            }
-            at = backward.back().first;
-            img = std::move(backward.back().second);
-            backward.pop_back();
-        }
-        auto due = anchorWall
-                   + std::chrono::microseconds(qint64((at - anchorPos) / factor * 1000000.0));
-        const auto now = Clock::now();
-        // The picture sought is shown at once, not at the next frame of
-        // the shared clock.
-        const bool first = firstAfterMove;
-        firstAfterMove = false;
-        if (first)
-            due = std::min(due, now);
-        // Behind by more than two pictures (a fast speed): the picture is
-        // skipped, not converted nor shown late. Far behind (the next
-        // recorded minute was being made): playing goes on from here.
-        if (now - due > std::chrono::seconds(1)) {
-            anchorWall = onFrameGrid(now, p.frameSec);
-            anchorPos = at;
-            due = std::min(anchorWall, now);
-        }
-        const bool late = now - due > std::chrono::milliseconds(80)
-                          && now - due <= std::chrono::seconds(1);
-        // Faster than 1x, pictures fall due more often than the panes show
-        // frames: one picture a frame of the shared clock is converted and
-        // shown, the others would be replaced before a refresh showed them.
-        // (Three quarters of a frame: at 1x they fall a frame apart, give
-        // or take the rounding of their times.)
-        const bool unseen = !first
-                            && due - lastDue
-                                   < std::chrono::microseconds(qint64(p.frameSec * 750000.0));
-        if (late || unseen) {
-            std::lock_guard<std::mutex> lock(p.mutex);
-            if (p.generation == generation)
-                p.pos = at;
+        Clock::time_point due;
+        if (!loop.next(asked, at, img, decoded) || !loop.dueTime(asked, at, due))
             continue;
-        }
         // Converted before the wait, so that it is shown on time.
         if (decoded) {
             PaneOutput::Picture converted = p.output->convert(p.reader);
@@ -531,8 +588,8 @@ void run(std::shared_ptr<Player> self)
             if (p.cv.wait_until(lock, due, [&] { return p.stop || p.reposition || p.paused; }))
                 continue;
         }
-        lastDue = due;
-        present(p, std::move(img), at, generation, std::move(frame));
+        loop.lastDue = due;
+        present(p, std::move(img), at, asked.generation, std::move(frame));
     }
 }
 
