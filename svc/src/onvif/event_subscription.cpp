@@ -53,6 +53,143 @@ QString kindName(CameraEventKind kind)
     return QString();
 }
 
+void subscriberLog(DEV_ID id, int level, const QString& text)
+{
+    svcLog(level, "svc/onvif", __LINE__, QStringLiteral("Device %1: %2").arg(id).arg(text));
+}
+
+// Turns a camera's events into the alarms of its channels. It keeps the
+// states the camera reported, by channel and kind: an alarm starts when one
+// turns true and ends when it turns false, once each.
+class CameraEventPlacer
+{
+public:
+    CameraEventPlacer(Core& core, DEV_ID id)
+        : m_core(core)
+        , m_id(id)
+    {}
+
+    // The device's channels and its source configurations (token, source)
+    // for the subscription that follows.
+    void subscribed(const RealDevice& device,
+                    std::vector<std::pair<QString, QString>> configurations)
+    {
+        m_device = device;
+        m_configurations = std::move(configurations);
+    }
+    void place(const CameraEvent& e);
+
+private:
+    CHN_ID channelOf(const CameraEvent& e) const;
+    // Logs text once for what key names (at most a few dozen of them).
+    void logOnce(const QString& key, const QString& text, bool bounded);
+
+    Core& m_core;
+    const DEV_ID m_id;
+    RealDevice m_device;
+    std::vector<std::pair<QString, QString>> m_configurations;
+    std::map<std::pair<CHN_ID, int>, bool> m_active;
+    QSet<QString> m_unplaced; // sources named that no channel has, logged once
+};
+
+CHN_ID CameraEventPlacer::channelOf(const CameraEvent& e) const
+{
+    for (const QString& v : e.sources) {
+        QString source = v;
+        for (const auto& c : m_configurations)
+            if (c.first == v)
+                source = c.second;
+        for (const RealChannel& c : m_device.channels)
+            if (c.source == source)
+                return c.id;
+    }
+    // A camera of one source often names none, or only its rule.
+    if (m_device.channels.size() == 1)
+        return m_device.channels.front().id;
+    return -1;
+}
+
+void CameraEventPlacer::logOnce(const QString& key, const QString& text, bool bounded)
+{
+    if (m_unplaced.contains(key) || (bounded && m_unplaced.size() >= 64))
+        return;
+    m_unplaced.insert(key);
+    subscriberLog(m_id, 3, text);
+}
+
+void CameraEventPlacer::place(const CameraEvent& e)
+{
+    if (e.kind == CameraEventKind::DigitalInput) {
+        // The library keeps no alarm input channels of a real camera yet:
+        // its inputs are not placed.
+        const QString token = e.sources.value(0);
+        logOnce(QStringLiteral("input/") + token,
+                QStringLiteral("digital input %1 has no alarm input channel").arg(token), false);
+        return;
+    }
+    const CHN_ID chn = channelOf(e);
+    if (chn < 0) {
+        const QString named = e.sources.join(QLatin1Char(','));
+        logOnce(named,
+                QStringLiteral("a %1 event of a source no channel has (%2)")
+                    .arg(kindName(e.kind), named),
+                true);
+        return;
+    }
+    bool& on = m_active[{chn, int(e.kind)}];
+    if (e.active == on)
+        return;
+    on = e.active;
+    const AlarmKind k = alarmKindOf(e.kind);
+    const int raised = m_core.raiseAlarm(on ? k.start : k.end, chn, k.level);
+    if (raised != 0)
+        subscriberLog(m_id, 3,
+                      QStringLiteral("a %1 alarm was not stored (code %2)")
+                          .arg(kindName(e.kind))
+                          .arg(raised));
+}
+
+// The camera's event service into link: the one found before, or asked
+// for now and kept; NOT_SUPPORTED when it offers none.
+int findEventService(RealDevices::State& state, DEV_ID id, EventLink& link)
+{
+    {
+        std::lock_guard<std::mutex> lock(state.mutex);
+        auto it = state.eventServices.find(id);
+        if (it != state.eventServices.end()) {
+            link.eventsUrl = it->second;
+            return link.eventsUrl.isEmpty() ? int(SvcErr::NOT_SUPPORTED) : 0;
+        }
+    }
+    const int rc = link.findService();
+    if (rc == 0 || rc == SvcErr::NOT_SUPPORTED)
+        state.foundEvents(id, link.eventsUrl);
+    return rc;
+}
+
+// Pulls the subscription's messages, renewing it at half its time, until
+// a stop or until the camera drops it.
+void pullWhileSubscribed(EventLink& link, const std::atomic<bool>& stopping,
+                         CameraEventPlacer& placer)
+{
+    SvcClock::TimePoint renewAt = SvcClock::Get().Now()
+                                  + std::chrono::seconds(std::max(1, link.secondsLeft / 2));
+    while (!stopping) {
+        if (SvcClock::Get().Now() >= renewAt) {
+            if (link.renew(kTerminationSec) != 0)
+                return;
+            renewAt = SvcClock::Get().Now()
+                      + std::chrono::seconds(std::max(1, link.secondsLeft / 2));
+        }
+        const int pullSec = std::max(1, std::min(kPullSec, link.secondsLeft / 4));
+        std::vector<CameraEvent> events;
+        if (link.pullMessages(pullSec, kMaxMessagesPerPull, events) != 0)
+            return;
+        for (const CameraEvent& e : events)
+            placer.place(e);
+    }
+}
+
 } // namespace
 
 struct EventSubscriptions::Subscriber
@@ -175,14 +312,8 @@ void EventSubscriptions::run(Subscriber& s)
         s.again = false;
         return !s.stopping.load();
     };
-    const auto log = [&s](int level, const QString& text) {
-        svcLog(level, "svc/onvif", __LINE__, QStringLiteral("Device %1: %2").arg(s.id).arg(text));
-    };
-
-    // The states the camera reported, by channel and kind: an alarm starts
-    // when one turns true and ends when it turns false, once each.
-    std::map<std::pair<CHN_ID, int>, bool> active;
-    QSet<QString> unplaced; // sources named that no channel has, logged once
+    const auto log = [&s](int level, const QString& text) { subscriberLog(s.id, level, text); };
+    CameraEventPlacer placer(m_core, s.id);
     bool toldNone = false;
     while (!s.stopping) {
         RealDevice d;
@@ -197,22 +328,7 @@ void EventSubscriptions::run(Subscriber& s)
         EventLink link;
         link.device = linkOf(d);
         link.cancel = &s.stopping;
-        int rc = 0;
-        bool known = false;
-        {
-            std::lock_guard<std::mutex> lock(state.mutex);
-            auto it = state.eventServices.find(s.id);
-            if (it != state.eventServices.end()) {
-                known = true;
-                link.eventsUrl = it->second;
-            }
-        }
-        if (!known) {
-            rc = link.findService();
-            if (rc == 0 || rc == SvcErr::NOT_SUPPORTED)
-                state.foundEvents(s.id, link.eventsUrl);
-        } else if (link.eventsUrl.isEmpty())
-            rc = SvcErr::NOT_SUPPORTED;
+        int rc = findEventService(state, s.id, link);
         if (rc == SvcErr::NOT_SUPPORTED) {
             if (!toldNone)
                 log(2, QStringLiteral("the camera offers no event service, so no alarms come "
@@ -236,77 +352,8 @@ void EventSubscriptions::run(Subscriber& s)
         }
         toldNone = false;
         log(2, QStringLiteral("subscribed to the camera's events"));
-        SvcClock::TimePoint renewAt = SvcClock::Get().Now()
-                                      + std::chrono::seconds(std::max(1, link.secondsLeft / 2));
-
-        const auto channelOf = [&](const CameraEvent& e) -> CHN_ID {
-            for (const QString& v : e.sources) {
-                QString source = v;
-                for (const auto& c : configurations)
-                    if (c.first == v)
-                        source = c.second;
-                for (const RealChannel& c : d.channels)
-                    if (c.source == source)
-                        return c.id;
-            }
-            // A camera of one source often names none, or only its rule.
-            if (d.channels.size() == 1)
-                return d.channels.front().id;
-            return -1;
-        };
-
-        bool dropped = false;
-        while (!s.stopping && !dropped) {
-            if (SvcClock::Get().Now() >= renewAt) {
-                rc = link.renew(kTerminationSec);
-                if (rc != 0) {
-                    dropped = true;
-                    break;
-                }
-                renewAt = SvcClock::Get().Now()
-                          + std::chrono::seconds(std::max(1, link.secondsLeft / 2));
-            }
-            const int pullSec = std::max(1, std::min(kPullSec, link.secondsLeft / 4));
-            std::vector<CameraEvent> events;
-            rc = link.pullMessages(pullSec, kMaxMessagesPerPull, events);
-            if (rc != 0) {
-                dropped = true;
-                break;
-            }
-            for (const CameraEvent& e : events) {
-                if (e.kind == CameraEventKind::DigitalInput) {
-                    // The library keeps no alarm input channels of a real
-                    // camera yet: its inputs are not placed.
-                    const QString token = e.sources.value(0);
-                    if (!unplaced.contains(QStringLiteral("input/") + token)) {
-                        unplaced.insert(QStringLiteral("input/") + token);
-                        log(3, QStringLiteral("digital input %1 has no alarm input channel")
-                                   .arg(token));
-                    }
-                    continue;
-                }
-                const CHN_ID chn = channelOf(e);
-                if (chn < 0) {
-                    const QString named = e.sources.join(QLatin1Char(','));
-                    if (!unplaced.contains(named) && unplaced.size() < 64) {
-                        unplaced.insert(named);
-                        log(3, QStringLiteral("a %1 event of a source no channel has (%2)")
-                                   .arg(kindName(e.kind), named));
-                    }
-                    continue;
-                }
-                bool& on = active[{chn, int(e.kind)}];
-                if (e.active == on)
-                    continue;
-                on = e.active;
-                const AlarmKind k = alarmKindOf(e.kind);
-                const int raised = m_core.raiseAlarm(on ? k.start : k.end, chn, k.level);
-                if (raised != 0)
-                    log(3, QStringLiteral("a %1 alarm was not stored (code %2)")
-                               .arg(kindName(e.kind))
-                               .arg(raised));
-            }
-        }
+        placer.subscribed(d, std::move(configurations));
+        pullWhileSubscribed(link, s.stopping, placer);
         if (s.stopping) {
             const int gone = link.unsubscribe();
             log(2, gone == 0 ? QStringLiteral("event subscription ended")
