@@ -64,3 +64,6 @@ if ! diff -u UI/skin/style_ids.h "$ids" >&2; then
 fi
 rm -f "$ids"
 echo "check_format: style ids current"
+# The media and ONVIF code is read step by step: no function there grows past
+# what a reader holds at once (scripts/function_lengths.py measures them).
+python3 scripts/function_lengths.py --max 150 svc/src/media svc/src/onvif
