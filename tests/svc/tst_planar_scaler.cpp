@@ -1,8 +1,10 @@
 // Decoded 4:2:0 pictures scaled and converted in one pass: the colours of a
-// picture of known planes, at its own size, smaller and larger; the
-// processor's vector code and the plain code giving the same pixels to the
-// last column; and nothing written past what a row may hold.
+// picture of known planes, at its own size, smaller and larger; shrunk by
+// more than two, the pixels of FFmpeg's area scaler; the processor's vector
+// code and the plain code giving the same pixels to the last column; and
+// nothing written past what a row may hold.
 
+#include "media/ffmpeg_lib.h"
 #include "media/planar_scaler.h"
 #include "test_env.h"
 
@@ -123,6 +125,50 @@ QImage scaled(PlanarScaler& scaler, const ScalerPlanes& planes, bool fullRange, 
     return picture;
 }
 
+// The planes scaled and converted by FFmpeg's scaler with its area filter;
+// null where FFmpeg is not there.
+QImage ffmpegArea(const ScalerPlanes& planes, bool fullRange, QSize out)
+{
+    const svc::media::FfmpegLib& av = svc::media::ffmpeg();
+    if (!av.loaded)
+        return QImage();
+    SwsContext* sws = av.sws_getContext(planes.width, planes.height,
+                                        fullRange ? AV_PIX_FMT_YUVJ420P : AV_PIX_FMT_YUV420P,
+                                        out.width(), out.height(), AV_PIX_FMT_RGB32,
+                                        SWS_AREA | SWS_ACCURATE_RND, nullptr, nullptr, nullptr);
+    if (!sws)
+        return QImage();
+    QImage picture(out, QImage::Format_RGB32);
+    uint8_t* dst[4] = {picture.bits(), nullptr, nullptr, nullptr};
+    const int dstStride[4] = {int(picture.bytesPerLine()), 0, 0, 0};
+    av.sws_scale(sws, planes.planes(), planes.strides, 0, planes.height, dst, dstStride);
+    av.sws_freeContext(sws);
+    return picture;
+}
+
+// Colours FFmpeg's converter keeps within its range (it wraps those far
+// outside it, which a camera does not send), smooth, or with fine detail in
+// the grey over them: a checker of two samples and noise on it, which two
+// taps a sample would alias where an area averages.
+void fillInGamut(ScalerPlanes& planes, bool detailed, quint32 seed)
+{
+    fillSmooth(planes);
+    QRandomGenerator random(seed);
+    for (int p = 0; p < 3; ++p)
+        for (int y = 0; y < planes.planeHeight(p); ++y)
+            for (int x = 0; x < planes.planeWidth(p); ++x) {
+                uint8_t& sample = planes.at(p, x, y);
+                if (p > 0) {
+                    sample = uint8_t(128 + (sample - 128) / 4);
+                    continue;
+                }
+                int value = 64 + sample / 2;
+                if (detailed)
+                    value += (((x / 2 + y / 2) % 2) ? 24 : -24) + int(random.bounded(25)) - 12;
+                sample = uint8_t(value);
+            }
+}
+
 } // namespace
 
 class PlanarScalerTest : public QObject
@@ -133,15 +179,19 @@ private slots:
     void cleanup() { PlanarScaler::setWidestCodeForTests(PlanarScaler::Code::Avx2); }
     void sizes_data();
     void coloursAreThoseOfThePlanes();
-    void coloursAreThoseOfThePlanes_data() { sizes_data(); }
+    void coloursAreThoseOfThePlanes_data();
+    void pixelsAreThoseOfFfmpegsAreaScaler();
+    void pixelsAreThoseOfFfmpegsAreaScaler_data();
     void vectorAndPlainCodeAgree();
     void vectorAndPlainCodeAgree_data() { sizes_data(); }
     void nothingIsWrittenPastARow();
     void nothingIsWrittenPastARow_data() { sizes_data(); }
-    void takesAtMostHalving();
+    void takesAnySize();
 };
 
-void PlanarScalerTest::sizes_data()
+namespace {
+
+void blendedSizes()
 {
     QTest::addColumn<QSize>("source");
     QTest::addColumn<QSize>("out");
@@ -153,6 +203,81 @@ void PlanarScalerTest::sizes_data()
     QTest::newRow("larger, odd height") << QSize(334, 190) << QSize(416, 233) << false;
     QTest::newRow("exactly halved, full range") << QSize(640, 360) << QSize(320, 180) << true;
     QTest::newRow("a sliver") << QSize(9, 5) << QSize(5, 3) << true;
+}
+
+} // namespace
+
+void PlanarScalerTest::coloursAreThoseOfThePlanes_data()
+{
+    blendedSizes();
+}
+
+void PlanarScalerTest::sizes_data()
+{
+    blendedSizes();
+    QTest::newRow("a main stream into a pane of 64")
+        << QSize(1920, 1080) << QSize(407, 229) << false;
+    QTest::newRow("odd sizes, shrunk by three") << QSize(641, 361) << QSize(203, 115) << true;
+    QTest::newRow("shrunk across only") << QSize(1920, 360) << QSize(400, 300) << false;
+    QTest::newRow("to a pixel") << QSize(37, 21) << QSize(1, 1) << false;
+}
+
+void PlanarScalerTest::pixelsAreThoseOfFfmpegsAreaScaler_data()
+{
+    QTest::addColumn<QSize>("source");
+    QTest::addColumn<QSize>("out");
+    QTest::newRow("a main stream into a pane of 64") << QSize(1920, 1080) << QSize(407, 229);
+    QTest::newRow("a sub stream into a pane of 64") << QSize(640, 360) << QSize(203, 114);
+    QTest::newRow("halved") << QSize(640, 360) << QSize(320, 180);
+    QTest::newRow("by one and a half") << QSize(960, 540) << QSize(640, 360);
+    QTest::newRow("odd sizes, by four and a bit") << QSize(1279, 719) << QSize(301, 167);
+    QTest::newRow("shrunk by eight") << QSize(1920, 1080) << QSize(240, 135);
+}
+
+// Shrunk by any amount, each pixel is what FFmpeg's area scaler makes of the
+// planes within a few levels, on average within two: fine detail is
+// averaged, not aliased (two taps a sample miss it by 15 levels on average).
+void PlanarScalerTest::pixelsAreThoseOfFfmpegsAreaScaler()
+{
+    QFETCH(QSize, source);
+    QFETCH(QSize, out);
+    ScalerPlanes planes(source.width(), source.height());
+    for (int fill = 0; fill < 2; ++fill) {
+        fillInGamut(planes, fill == 1, 5);
+        const QImage want = ffmpegArea(planes, false, out);
+        if (want.isNull())
+            QSKIP("FFmpeg's scaler is not there");
+        for (PlanarScaler::Code code : {PlanarScaler::Code::Avx2, PlanarScaler::Code::Plain}) {
+            PlanarScaler::setWidestCodeForTests(code);
+            PlanarScaler scaler;
+            const QImage got = scaled(scaler, planes, false, out, out.width() * 4 + 64);
+            QCOMPARE(got.size(), out);
+            int worst = 0;
+            qint64 total = 0;
+            for (int y = 0; y < out.height(); ++y)
+                for (int x = 0; x < out.width(); ++x) {
+                    const QRgb a = got.pixel(x, y);
+                    const QRgb b = want.pixel(x, y);
+                    for (int d : {qRed(a) - qRed(b), qGreen(a) - qGreen(b), qBlue(a) - qBlue(b)}) {
+                        worst = std::max(worst, std::abs(d));
+                        total += std::abs(d);
+                    }
+                }
+            const double mean = double(total) / (3.0 * out.width() * out.height());
+            // At most halved, two taps blend what an area would average: a
+            // detailed picture differs by more there, as it does in FFmpeg's
+            // own bilinear filter.
+            const bool blended = fill == 1
+                                 && !PlanarScaler::byArea(source.width(), source.height(),
+                                                          out.width(), out.height());
+            QVERIFY2(worst <= (blended ? 16 : 6) && mean <= (blended ? 5.0 : 2.0),
+                     qPrintable(QStringLiteral("fill %1, code %2, worst %3, mean %4")
+                                    .arg(fill)
+                                    .arg(int(code))
+                                    .arg(worst)
+                                    .arg(mean)));
+        }
+    }
 }
 
 // Each pixel has the colour of the planes blended at its centre, as BT.601
@@ -265,21 +390,27 @@ void PlanarScalerTest::nothingIsWrittenPastARow()
         }
 }
 
-// More than halved, a picture is left to FFmpeg's scaler, whose filter
-// averages what two taps would skip.
-void PlanarScalerTest::takesAtMostHalving()
+// Any size of at least a pixel, by areas only where more than halved; an
+// empty size or a stride short of a row is refused.
+void PlanarScalerTest::takesAnySize()
 {
     QVERIFY(PlanarScaler::takes(640, 360, 320, 180));
     QVERIFY(PlanarScaler::takes(640, 360, 1920, 1080));
-    QVERIFY(!PlanarScaler::takes(640, 360, 319, 180));
-    QVERIFY(!PlanarScaler::takes(640, 360, 320, 179));
+    QVERIFY(PlanarScaler::takes(640, 360, 100, 60));
+    QVERIFY(!PlanarScaler::byArea(640, 360, 320, 180));
+    QVERIFY(PlanarScaler::byArea(640, 360, 319, 180));
+    QVERIFY(PlanarScaler::byArea(640, 360, 320, 179));
     QVERIFY(!PlanarScaler::takes(0, 360, 320, 180));
     QVERIFY(!PlanarScaler::takes(640, 360, 0, 180));
     PlanarScaler scaler;
     ScalerPlanes planes(640, 360);
     std::vector<uchar> memory(size_t(100) * 4 * 60, 0);
-    QVERIFY(!scaler.scale(planes.planes(), planes.strides, 640, 360, false, memory.data(), 400, 100,
+    QVERIFY(scaler.scale(planes.planes(), planes.strides, 640, 360, false, memory.data(), 400, 100,
+                         60));
+    QVERIFY(!scaler.scale(planes.planes(), planes.strides, 640, 360, false, memory.data(), 396, 100,
                           60));
+    QVERIFY(
+        !scaler.scale(planes.planes(), planes.strides, 640, 360, false, memory.data(), 400, 0, 60));
 }
 
 HALVERN_TEST_MAIN(PlanarScalerTest)

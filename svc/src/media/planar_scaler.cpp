@@ -91,6 +91,87 @@ void planarScalerColumns(int src, int dst, PlanarScaler::Columns& columns)
     }
 }
 
+constexpr int kPlanarScalerTapOne = 16384;
+
+// For each of `count` samples of the result (dst of them along the axis, the
+// rest repeating the last), the source samples it takes and their weights:
+// those its area covers, each by how much of it, where the axis is shrunk by
+// more than two; else the two nearest its centre, as planarScalerAxis blends.
+void planarScalerTaps(int src, int dst, int count, PlanarScaler::Taps& taps)
+{
+    taps.first.assign(size_t(count), 0);
+    taps.offset.assign(size_t(count) + 1, 0);
+    taps.weights.clear();
+    if (src <= 2 * dst) {
+        PlanarScaler::Axis axis;
+        planarScalerAxis(src, dst, count, axis);
+        for (size_t i = 0; i < size_t(count); ++i) {
+            const int weight = axis.weight[i];
+            taps.first[i] = axis.first[i];
+            if (weight == 0 || axis.second[i] == axis.first[i]) {
+                taps.weights.push_back(int16_t(kPlanarScalerTapOne));
+            } else {
+                taps.weights.push_back(int16_t((64 - weight) * (kPlanarScalerTapOne / 64)));
+                taps.weights.push_back(int16_t(weight * (kPlanarScalerTapOne / 64)));
+            }
+            taps.offset[i + 1] = int(taps.weights.size());
+        }
+        return;
+    }
+    const double step = double(src) / double(dst);
+    for (int i = 0; i < count; ++i) {
+        const int at = std::min(i, dst - 1);
+        const double from = at * step;
+        const double to = std::min(double(src), (at + 1) * step);
+        const int first = std::min(src - 1, int(std::floor(from)));
+        const int last = std::max(first, std::min(src - 1, int(std::ceil(to)) - 1));
+        const size_t start = taps.weights.size();
+        int sum = 0;
+        size_t biggest = start;
+        for (int j = first; j <= last; ++j) {
+            const double covered = std::min(to, double(j + 1)) - std::max(from, double(j));
+            const int weight = int(
+                std::lround(std::max(0.0, covered) / step * kPlanarScalerTapOne));
+            taps.weights.push_back(int16_t(weight));
+            sum += weight;
+            if (weight > taps.weights[biggest])
+                biggest = taps.weights.size() - 1;
+        }
+        // The rounding's rest on the largest share, so that a plane of one
+        // value stays that value.
+        taps.weights[biggest] = int16_t(taps.weights[biggest] + kPlanarScalerTapOne - sum);
+        taps.first[size_t(i)] = first;
+        taps.offset[size_t(i) + 1] = int(taps.weights.size());
+    }
+}
+
+// A row summed from source rows by their weights, in 256ths of a level.
+void planarScalerSumPlain(const uint8_t* const* rows, const int16_t* weights, int taps,
+                          uint16_t* out, int from, int n)
+{
+    for (int x = from; x < n; ++x) {
+        int sum = 32;
+        for (int k = 0; k < taps; ++k)
+            sum += rows[k][x] * weights[k];
+        out[x] = uint16_t(sum >> 6);
+    }
+}
+
+// A summed row (in 256ths) taken across by the taps of each sample.
+void planarScalerAcross(const uint16_t* summed, const PlanarScaler::Taps& taps, int16_t* out)
+{
+    const size_t count = taps.first.size();
+    for (size_t i = 0; i < count; ++i) {
+        const uint16_t* from = summed + taps.first[i];
+        const int16_t* weights = taps.weights.data() + taps.offset[i];
+        const int n = taps.offset[i + 1] - taps.offset[i];
+        int sum = 1 << 21;
+        for (int k = 0; k < n; ++k)
+            sum += from[k] * weights[k];
+        out[i] = int16_t(sum >> 22);
+    }
+}
+
 inline int planarScalerHigh(int a, int b)
 {
     return (a * b) >> 16; // the high half of the product, as the vector code takes it
@@ -385,6 +466,46 @@ __attribute__((target("avx2"))) void planarScalerConvertAvx2(const int16_t* y, c
     planarScalerConvertSsse3(y, red, green, blue, c, out, i, n);
 }
 
+// 16 samples of a row summed from its source rows two rows at a time:
+// each pair of samples widened and interleaved, weighed and added in one
+// step, the sums narrowed back in their order.
+__attribute__((target("avx2"))) void planarScalerSumAvx2(const uint8_t* const* rows,
+                                                         const int16_t* weights, int taps,
+                                                         uint16_t* out, int n)
+{
+    const __m256i half = _mm256_set1_epi32(32);
+    const __m256i zero = _mm256_setzero_si256();
+    int x = 0;
+    for (; x + 16 <= n; x += 16) {
+        __m256i lo = half;
+        __m256i hi = half;
+        int k = 0;
+        for (; k + 2 <= taps; k += 2) {
+            const __m256i a = _mm256_cvtepu8_epi16(
+                _mm_loadu_si128(reinterpret_cast<const __m128i*>(rows[k] + x)));
+            const __m256i b = _mm256_cvtepu8_epi16(
+                _mm_loadu_si128(reinterpret_cast<const __m128i*>(rows[k + 1] + x)));
+            const __m256i w = _mm256_set1_epi32(
+                int((uint32_t(uint16_t(weights[k + 1])) << 16) | uint16_t(weights[k])));
+            lo = _mm256_add_epi32(lo, _mm256_madd_epi16(_mm256_unpacklo_epi16(a, b), w));
+            hi = _mm256_add_epi32(hi, _mm256_madd_epi16(_mm256_unpackhi_epi16(a, b), w));
+        }
+        if (k < taps) {
+            const __m256i a = _mm256_cvtepu8_epi16(
+                _mm_loadu_si128(reinterpret_cast<const __m128i*>(rows[k] + x)));
+            const __m256i w = _mm256_set1_epi32(int(uint16_t(weights[k])));
+            lo = _mm256_add_epi32(lo, _mm256_madd_epi16(_mm256_unpacklo_epi16(a, zero), w));
+            hi = _mm256_add_epi32(hi, _mm256_madd_epi16(_mm256_unpackhi_epi16(a, zero), w));
+        }
+        // Each half packs samples 0-3 and 4-7 of its 8 back in order.
+        const __m256i sums = _mm256_packus_epi32(_mm256_srli_epi32(lo, 6),
+                                                 _mm256_srli_epi32(hi, 6));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + x), sums);
+    }
+    _mm256_zeroupper();
+    planarScalerSumPlain(rows, weights, taps, out, x, n);
+}
+
 #endif
 
 void planarScalerBlend(const uint8_t* a, const uint8_t* b, int weight, uint8_t* out, int n,
@@ -444,11 +565,27 @@ void planarScalerConvert(const int16_t* y, const int16_t* red, const int16_t* gr
     planarScalerConvertPlain(y, red, green, blue, c, out, 0, n);
 }
 
+void planarScalerSum(const uint8_t* const* rows, const int16_t* weights, int taps, uint16_t* out,
+                     int n, PlanarScaler::Code code)
+{
+#if defined(HALVERN_PLANAR_SCALER_X86)
+    if (code == PlanarScaler::Code::Avx2)
+        return planarScalerSumAvx2(rows, weights, taps, out, n);
+#endif
+    Q_UNUSED(code);
+    planarScalerSumPlain(rows, weights, taps, out, 0, n);
+}
+
 } // namespace
 
 bool PlanarScaler::takes(int srcW, int srcH, int dstW, int dstH)
 {
-    return srcW > 0 && srcH > 0 && dstW > 0 && dstH > 0 && srcW <= 2 * dstW && srcH <= 2 * dstH;
+    return srcW > 0 && srcH > 0 && dstW > 0 && dstH > 0;
+}
+
+bool PlanarScaler::byArea(int srcW, int srcH, int dstW, int dstH)
+{
+    return takes(srcW, srcH, dstW, dstH) && (srcW > 2 * dstW || srcH > 2 * dstH);
 }
 
 void PlanarScaler::setWidestCodeForTests(Code widest)
@@ -474,6 +611,9 @@ void PlanarScaler::prepare(int srcW, int srcH, int dstW, int dstH)
     m_srcH = srcH;
     m_dstW = dstW;
     m_dstH = dstH;
+    m_byArea = byArea(srcW, srcH, dstW, dstH);
+    if (m_byArea)
+        return prepareAreas(srcW, srcH, dstW, dstH);
     const int chromaW = (srcW + 1) / 2;
     const int chromaH = (srcH + 1) / 2;
     const int chromaOut = (dstW + 1) / 2;
@@ -491,6 +631,64 @@ void PlanarScaler::prepare(int srcW, int srcH, int dstW, int dstH)
         chroma->assign(m_chromaColumns.axis.first.size(), 0);
 }
 
+void PlanarScaler::prepareAreas(int srcW, int srcH, int dstW, int dstH)
+{
+    const int chromaW = (srcW + 1) / 2;
+    const int chromaH = (srcH + 1) / 2;
+    const int chromaOut = (dstW + 1) / 2;
+    const int chromaRows = (dstH + 1) / 2;
+    // Whole blocks of samples across, as the conversion takes them.
+    const auto blocked = [](int n) {
+        return (n + kPlanarScalerBlock - 1) / kPlanarScalerBlock * kPlanarScalerBlock;
+    };
+    planarScalerTaps(srcW, dstW, blocked(dstW), m_lumaAcross);
+    planarScalerTaps(srcH, dstH, dstH, m_lumaDown);
+    planarScalerTaps(chromaW, chromaOut, blocked(chromaOut), m_chromaAcross);
+    planarScalerTaps(chromaH, chromaRows, chromaRows, m_chromaDown);
+    m_summed.assign(size_t(srcW), 0);
+    size_t most = 1;
+    for (const Taps* down : {&m_lumaDown, &m_chromaDown})
+        for (size_t i = 0; i + 1 < down->offset.size(); ++i)
+            most = std::max(most, size_t(down->offset[i + 1] - down->offset[i]));
+    m_sourceRows.assign(most, nullptr);
+    m_outY.assign(size_t(blocked(dstW)), 0);
+    for (std::vector<int16_t>* chroma : {&m_outU, &m_outV, &m_red, &m_green, &m_blue})
+        chroma->assign(size_t(blocked(chromaOut)), 0);
+}
+
+void PlanarScaler::scaleByArea(const uint8_t* const planes[3], const int strides[3], bool fullRange,
+                               uchar* dst, int dstStride, int written, Code code)
+{
+    const PlanarScalerColours& colours = fullRange ? kPlanarScalerFull : kPlanarScalerLimited;
+    const int chromaW = (m_srcW + 1) / 2;
+    const int chromas = int(m_chromaAcross.first.size());
+    // The plane's rows under row `at` of its result summed into m_summed.
+    const auto sumDown = [&](int p, const Taps& down, size_t at, int width) {
+        const int first = down.first[at];
+        const int taps = down.offset[at + 1] - down.offset[at];
+        for (int k = 0; k < taps; ++k)
+            m_sourceRows[size_t(k)] = planes[p] + qsizetype(first + k) * strides[p];
+        planarScalerSum(m_sourceRows.data(), down.weights.data() + down.offset[at], taps,
+                        m_summed.data(), width, code);
+    };
+    for (int y = 0; y < m_dstH; ++y) {
+        sumDown(0, m_lumaDown, size_t(y), m_srcW);
+        planarScalerAcross(m_summed.data(), m_lumaAcross, m_outY.data());
+        if (y % 2 == 0) {
+            for (int p = 1; p <= 2; ++p) {
+                sumDown(p, m_chromaDown, size_t(y / 2), chromaW);
+                planarScalerAcross(m_summed.data(), m_chromaAcross,
+                                   p == 1 ? m_outU.data() : m_outV.data());
+            }
+            planarScalerTerms(m_outU.data(), m_outV.data(), colours, m_red.data(), m_green.data(),
+                              m_blue.data(), chromas, code);
+        }
+        planarScalerConvert(m_outY.data(), m_red.data(), m_green.data(), m_blue.data(), colours,
+                            reinterpret_cast<uint32_t*>(dst + qsizetype(y) * dstStride), written,
+                            code);
+    }
+}
+
 bool PlanarScaler::scale(const uint8_t* const planes[3], const int strides[3], int srcW, int srcH,
                          bool fullRange, uchar* dst, int dstStride, int dstW, int dstH)
 {
@@ -506,7 +704,9 @@ bool PlanarScaler::scale(const uint8_t* const planes[3], const int strides[3], i
     // Whole blocks of pixels where the rows leave room for them.
     const int blocked = (dstW + kPlanarScalerBlock - 1) / kPlanarScalerBlock * kPlanarScalerBlock;
     const int written = dstStride >= blocked * 4 ? blocked : dstW;
-    for (int y = 0; y < dstH; ++y) {
+    if (m_byArea)
+        scaleByArea(planes, strides, fullRange, dst, dstStride, written, code);
+    for (int y = 0; !m_byArea && y < dstH; ++y) {
         const size_t row = size_t(y);
         planarScalerBlend(planes[0] + qsizetype(m_lumaRows.first[row]) * strides[0],
                           planes[0] + qsizetype(m_lumaRows.second[row]) * strides[0],

@@ -7,9 +7,13 @@
 // the cache. FFmpeg's scaler does the same work in two passes, scaling the
 // planes into a picture of their own first, with a four-tap filter where
 // two taps do (its bilinear filter is padded to four on this processor),
-// at about the cost of decoding the picture. The tables of a pair of sizes
-// (each sample's two sources and weights) are kept from picture to picture
-// and made again only when a size changes.
+// at about the cost of decoding the picture. Shrunk by more than two in a
+// direction, two samples would skip those between them: there each sample
+// of the result averages the source samples its area covers (a row of each
+// plane summed from the rows under it, then the samples under each pixel),
+// in the same pass. The tables of a pair of sizes (each sample's sources
+// and weights) are kept from picture to picture and made again only when a
+// size changes.
 
 #include <QtGlobal>
 
@@ -22,11 +26,12 @@ namespace media {
 class PlanarScaler
 {
 public:
-    // Whether a picture of srcW x srcH goes to dstW x dstH this way: at
-    // most halved in either direction. A smaller result would skip whole
-    // samples between the two it blends, where FFmpeg's wider filter
-    // averages them.
+    // Whether a picture of srcW x srcH goes to dstW x dstH this way: any
+    // sizes of at least a pixel.
     static bool takes(int srcW, int srcH, int dstW, int dstH);
+    // Whether that goes by areas (shrunk by more than two in a direction)
+    // rather than by blending the nearest two samples each way.
+    static bool byArea(int srcW, int srcH, int dstW, int dstH);
 
     // planes and strides: Y, U and V (U and V of (srcW + 1) / 2 x (srcH + 1)
     // / 2 samples); fullRange: samples from 0 to 255 (JPEG), else from 16 to
@@ -72,13 +77,28 @@ public:
         std::vector<int8_t> weights;
     };
 
+    // One axis shrunk by areas, for each sample of the result: its first
+    // source sample and the weights of that and the following ones, in
+    // 16384ths summing to 16384 (taps of sample i from offset[i] up to
+    // offset[i + 1]).
+    struct Taps
+    {
+        std::vector<int> first;
+        std::vector<int> offset;
+        std::vector<int16_t> weights;
+    };
+
 private:
     void prepare(int srcW, int srcH, int dstW, int dstH);
+    void prepareAreas(int srcW, int srcH, int dstW, int dstH);
+    void scaleByArea(const uint8_t* const planes[3], const int strides[3], bool fullRange,
+                     uchar* dst, int dstStride, int written, Code code);
 
     int m_srcW = 0;
     int m_srcH = 0;
     int m_dstW = 0;
     int m_dstH = 0;
+    bool m_byArea = false;
     Columns m_lumaColumns;
     Columns m_chromaColumns;
     Axis m_lumaRows;
@@ -91,6 +111,14 @@ private:
     std::vector<int16_t> m_outY;
     std::vector<int16_t> m_outU;
     std::vector<int16_t> m_outV;
+    // By areas: each axis of each plane, the rows under a row of the result
+    // summed (in 256ths) and the source rows it sums.
+    Taps m_lumaAcross;
+    Taps m_lumaDown;
+    Taps m_chromaAcross;
+    Taps m_chromaDown;
+    std::vector<uint16_t> m_summed;
+    std::vector<const uint8_t*> m_sourceRows;
     // Each chroma sample's share of red, green and blue.
     std::vector<int16_t> m_red;
     std::vector<int16_t> m_green;

@@ -141,8 +141,8 @@ namespace reader_parts {
 // Converts decoded pictures to 32-bit pictures of a given size; its
 // converter contexts and scaled picture are kept from one picture to the
 // next (making a context again costs tens of milliseconds). The 4:2:0
-// planes H.264 decodes to go to the size drawn in one pass where they are
-// at most halved (planar); other pictures through FFmpeg's scaler.
+// planes H.264 decodes to go to the size drawn in one pass at any size
+// (planar); pictures of other formats through FFmpeg's scaler.
 struct FrameConverter
 {
     PlanarScaler planar;
@@ -238,11 +238,16 @@ struct VideoReader::Impl
         // Drawn smaller than decoded, the block edges that the loop filter
         // smooths are smaller than a pixel: it is left out of the pictures
         // no other picture is predicted from (leaving it out of the others
-        // would carry their edges into the pictures after them).
+        // would carry their edges into the pictures after them). Drawn at
+        // half the size or less, a pixel averages at least two samples each
+        // way, over the edges and what they carry on: left out of every
+        // picture.
         if (!dec)
             return false;
-        const AVDiscard skip = ow < dec->width && oh < dec->height ? AVDISCARD_NONREF
-                                                                   : AVDISCARD_DEFAULT;
+        const bool halved = 2 * ow <= dec->width && 2 * oh <= dec->height;
+        const AVDiscard skip = halved                                ? AVDISCARD_ALL
+                               : ow < dec->width && oh < dec->height ? AVDISCARD_NONREF
+                                                                     : AVDISCARD_DEFAULT;
         if (dec->skip_loop_filter != skip)
             dec->skip_loop_filter = skip;
         return converter.convert(frame, bits, bytesPerLine, ow, oh);
