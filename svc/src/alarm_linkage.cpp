@@ -6,6 +6,7 @@
 
 #include "alarm_plan_rules.h"
 #include "core/core.h"
+#include "core/device_driver.h"
 #include "core/device_store.h"
 #include "svc_alarms.h"
 #include "svc_codes.h"
@@ -188,7 +189,7 @@ int gotoPreset(sqlite3* db, const LinkJob& job)
 }
 
 // Triggers the numbered alarm output of the linked device: 0, or why not.
-int triggerOutput(sqlite3* db, const LinkJob& job, bool& changed)
+int triggerOutput(sqlite3* db, const LinkJob& job, bool& changed, long long& chnOut)
 {
     changed = false;
     Statement o(db, "SELECT c.id, d.status, COALESCE(a.state, 1) FROM channels c "
@@ -201,6 +202,7 @@ int triggerOutput(sqlite3* db, const LinkJob& job, bool& changed)
     if (!SvcIsOnlineStatus(o.int32(1)))
         return SvcErr::DEVICE_OFFLINE;
     const long long chn = o.int64(0);
+    chnOut = chn;
     changed = o.int32(2) != ALARM_OUT_TRIGGERED;
     Statement put(db, "INSERT INTO alarm_outputs(chn_id, state) VALUES(?, 0) "
                       "ON CONFLICT(chn_id) DO UPDATE SET state = 0");
@@ -325,7 +327,11 @@ bool carryOutAlarmLinkage(Core& c, const CAlarmBean& alarm, const AlarmLinkage& 
         }
         if (job.bean.output > 0) {
             bool changed = false;
-            const int rc = st.write([&](sqlite3* db) { return triggerOutput(db, job, changed); });
+            long long output = -1;
+            int rc = st.write([&](sqlite3* db) { return triggerOutput(db, job, changed, output); });
+            // The device's relay follows; a refusal comes back from its driver.
+            if (rc == 0)
+                rc = driverOf(output).switchOutput(output, true);
             if (rc != 0)
                 c.bus().post(CEventBean(SvcEvent::ALARM_OUTPUT_FAILED, job.device, rc, 0));
             else if (changed)

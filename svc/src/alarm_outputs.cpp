@@ -1,5 +1,6 @@
-// Alarm outputs of the simulated recorders: each output channel keeps its
-// state (triggered or cleared) in the store; an output of an off-line device
+// Alarm outputs: each output channel keeps its state (triggered or cleared)
+// in the store, and its device's driver switches the device's relay (a
+// simulated output is its state alone); an output of an off-line device
 // reads "unknown", and cannot be switched. Also the emergency alarm that an
 // operator makes a door or intercom device raise.
 
@@ -8,6 +9,7 @@
 
 #include "alarm_hooks.h"
 #include "core/core.h"
+#include "core/device_driver.h"
 #include "oplog.h"
 #include "svc_errors.h"
 #include "svc_event_codes.h"
@@ -123,6 +125,12 @@ int SvcAlarms::SetAlarmOutputStatus(int action, std::list<CChannelBean>& outputs
             if (action != ALARM_OUT_ACTION_OTHER) {
                 const int state = action == ALARM_OUT_ACTION_TRIGGER ? ALARM_OUT_TRIGGERED
                                                                      : ALARM_OUT_CLEARED;
+                if (const int refused = svc::driverOf(c.chnId).switchOutput(
+                        c.chnId, state == ALARM_OUT_TRIGGERED)) {
+                    c.alarmOutState = r.state;
+                    result = refused;
+                    continue;
+                }
                 put.reset();
                 put.bind(1, c.chnId).bind(2, state);
                 if (!put.exec())

@@ -371,7 +371,7 @@ int storeNewDevice(sqlite3* db, CDeviceBean& d, long long groupId, const svc::Si
     svc::DeviceClock clock;
     clock.zoneIndex = svc::localZoneIndex();
     if (reading) {
-        svc::onvif::shapeChannels(*reading, channels);
+        svc::onvif::shapeChannels(*reading, d, channels);
         clock.offsetSec = reading->clockOffsetSec;
     }
     svc::DeviceWriter writer(db);

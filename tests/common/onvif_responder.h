@@ -64,6 +64,7 @@ public:
         double eventRate = 0;        // motion changes a second, once startEventRate()
         double eventSeconds = 60;    // for that long
         int relays = 0;              // DeviceIO relay outputs
+        int inputs = 0;              // DeviceIO digital inputs ("input1", ...)
         QString answerHost;          // the host its service and snapshot addresses name
     };
 
@@ -155,6 +156,8 @@ public:
             args << QStringLiteral("--event-reference");
         if (m_options.relays > 0)
             args << QStringLiteral("--relays") << QString::number(m_options.relays);
+        if (m_options.inputs > 0)
+            args << QStringLiteral("--inputs") << QString::number(m_options.inputs);
         if (!m_options.answerHost.isEmpty())
             args << QStringLiteral("--answer-host") << m_options.answerHost;
         m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);

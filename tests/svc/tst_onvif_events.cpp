@@ -5,6 +5,7 @@
 // it, made again after the camera drops it or restarts, ended at the
 // camera's removal and at exit; a camera without an event service gets none.
 
+#include "alarms_seen.h"
 #include "log_lines.h"
 #include "onvif_responder.h"
 #include "service_manager.h"
@@ -18,6 +19,7 @@
 #include <mutex>
 #include <vector>
 
+using HalvernTest::AlarmsSeen;
 using HalvernTest::OnvifResponder;
 
 namespace {
@@ -26,39 +28,6 @@ CServiceManager* lib()
 {
     return CServiceManager::GetInstance();
 }
-
-// The alarms the library reports, as it stored them.
-class AlarmsSeen : public IObserver<CAlarmBean>
-{
-public:
-    AlarmsSeen() { lib()->AlarmAttachEvent(this); }
-    ~AlarmsSeen() override { lib()->AlarmDetachEvent(this); }
-    void Update(CAlarmBean* a) override
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_seen.push_back(*a);
-    }
-    std::vector<CAlarmBean> of(long long source) const
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        std::vector<CAlarmBean> out;
-        for (const CAlarmBean& a : m_seen)
-            if (a.sourceId == source)
-                out.push_back(a);
-        return out;
-    }
-    QList<int> typesOf(long long source) const
-    {
-        QList<int> out;
-        for (const CAlarmBean& a : of(source))
-            out << a.type;
-        return out;
-    }
-
-private:
-    mutable std::mutex m_mutex;
-    std::vector<CAlarmBean> m_seen;
-};
 
 // The linkage's pop-up: the live views an alarm asks for (event 42).
 class LiveViews : public IObserver<CEventBean>

@@ -87,6 +87,12 @@ public:
     // The devices' records are gone.
     virtual void deleted(const std::vector<DEV_ID>&) {}
 
+    // --- Alarm outputs --------------------------------------------------------
+    // Sets the output channel's relay; 0 once it is asked (the family keeps
+    // the output's state), a driver that reports a later refusal puts the
+    // state back itself.
+    virtual int switchOutput(CHN_ID, bool /*on*/) { return SvcErr::NOT_SUPPORTED; }
+
     // --- PTZ ----------------------------------------------------------------
     // 0 when the channel steers now.
     virtual int ptzReady(CHN_ID) { return SvcErr::NOT_SUPPORTED; }

@@ -6,6 +6,7 @@
 #include "svc_errors.h"
 
 #include <QDateTime>
+#include <QHostAddress>
 #include <cstdlib>
 
 namespace svc {
@@ -174,9 +175,12 @@ int DeviceLink::getServices()
         const XmlNode* media = caps ? caps->child(QStringLiteral("Media")) : nullptr;
         const XmlNode* ptz = caps ? caps->child(QStringLiteral("PTZ")) : nullptr;
         const XmlNode* events = caps ? caps->child(QStringLiteral("Events")) : nullptr;
+        const XmlNode* extension = caps ? caps->child(QStringLiteral("Extension")) : nullptr;
+        const XmlNode* io = extension ? extension->child(QStringLiteral("DeviceIO")) : nullptr;
         mediaUrl = media ? onDeviceHost(media->childText(QStringLiteral("XAddr"))) : QUrl();
         ptzUrl = ptz ? onDeviceHost(ptz->childText(QStringLiteral("XAddr"))) : QUrl();
         eventsUrl = events ? onDeviceHost(events->childText(QStringLiteral("XAddr"))) : QUrl();
+        deviceIoUrl = io ? onDeviceHost(io->childText(QStringLiteral("XAddr"))) : QUrl();
         return 0;
     }
     if (rc == SvcErr::WRONG_PASSWORD || rc == SvcErr::NETWORK_ERROR)
@@ -193,6 +197,7 @@ int DeviceLink::getServices()
     mediaUrl = QUrl();
     ptzUrl = QUrl();
     eventsUrl = QUrl();
+    deviceIoUrl = QUrl();
     for (const XmlNode* s : a.all(QStringLiteral("Service"))) {
         const QString ns = s->childText(QStringLiteral("Namespace"));
         if (ns == QLatin1String(kMediaNs))
@@ -201,6 +206,8 @@ int DeviceLink::getServices()
             ptzUrl = onDeviceHost(s->childText(QStringLiteral("XAddr")));
         else if (ns == QLatin1String(kEventsNs))
             eventsUrl = onDeviceHost(s->childText(QStringLiteral("XAddr")));
+        else if (ns == QLatin1String(kDeviceIoNs))
+            deviceIoUrl = onDeviceHost(s->childText(QStringLiteral("XAddr")));
     }
     return 0;
 }
@@ -449,6 +456,90 @@ int DeviceLink::setDefaultGateway(const QString& gateway)
                              .arg(linkElement(QStringLiteral("tds"), "IPv4Address", gateway));
     XmlNode a;
     return call(deviceUrl, kDeviceNs, QStringLiteral("SetNetworkDefaultGateway"), body, true, a);
+}
+
+int DeviceLink::getDefaultGateway(QString& gateway)
+{
+    gateway.clear();
+    XmlNode a;
+    if (const int rc = call(deviceUrl, kDeviceNs, QStringLiteral("GetNetworkDefaultGateway"),
+                            QStringLiteral("<tds:GetNetworkDefaultGateway/>"), true, a))
+        return rc;
+    const QString text = a.pathText(QStringLiteral("NetworkGateway/IPv4Address")).trimmed();
+    QHostAddress address;
+    if (address.setAddress(text) && address.protocol() == QAbstractSocket::IPv4Protocol)
+        gateway = address.toString();
+    return 0;
+}
+
+namespace {
+
+// The tokens of the answer's items, as the library keeps them.
+QStringList ioTokens(const XmlNode& answer, const char* item, const QString& what)
+{
+    QStringList out;
+    for (const XmlNode* n : answer.all(QLatin1String(item))) {
+        if (out.size() >= kMaxIoPorts)
+            break;
+        const QString token = linkText(n->attribute(QStringLiteral("token")), kNetworkNameChars,
+                                       what);
+        if (!token.isEmpty() && !out.contains(token))
+            out << token;
+    }
+    return out;
+}
+
+} // namespace
+
+QString DeviceLink::ioPrefix() const
+{
+    return deviceIoUrl.isEmpty() ? QStringLiteral("tds") : QStringLiteral("tmd");
+}
+
+// DeviceIO's operations: on its own service, with its prefix declared on
+// the element (the envelope declares the device, media and PTZ ones).
+int DeviceLink::ioCall(const QString& operation, const QString& content, XmlNode& answer)
+{
+    const bool own = !deviceIoUrl.isEmpty();
+    const QString declared =
+        own ? QStringLiteral(" xmlns:tmd=\"%1\"").arg(QLatin1String(kDeviceIoNs)) : QString();
+    const QString body = QStringLiteral("<%1:%2%3>").arg(ioPrefix(), operation, declared) + content
+                         + QStringLiteral("</%1:%2>").arg(ioPrefix(), operation);
+    return call(own ? deviceIoUrl : deviceUrl, own ? kDeviceIoNs : kDeviceNs, operation, body, true,
+                answer);
+}
+
+int DeviceLink::getRelayOutputs(QStringList& tokens)
+{
+    tokens.clear();
+    XmlNode a;
+    if (const int rc = ioCall(QStringLiteral("GetRelayOutputs"), QString(), a))
+        return rc;
+    tokens = ioTokens(a, "RelayOutputs", QStringLiteral("relay output token"));
+    return 0;
+}
+
+int DeviceLink::getDigitalInputs(QStringList& tokens)
+{
+    tokens.clear();
+    if (deviceIoUrl.isEmpty())
+        return 0;
+    XmlNode a;
+    if (const int rc = ioCall(QStringLiteral("GetDigitalInputs"), QString(), a))
+        return rc;
+    tokens = ioTokens(a, "DigitalInputs", QStringLiteral("digital input token"));
+    return 0;
+}
+
+int DeviceLink::setRelayOutputState(const QString& token, bool active)
+{
+    const QString prefix = ioPrefix();
+    const QString content = linkElement(prefix, "RelayOutputToken", token)
+                            + linkElement(prefix, "LogicalState",
+                                          active ? QStringLiteral("active")
+                                                 : QStringLiteral("inactive"));
+    XmlNode a;
+    return ioCall(QStringLiteral("SetRelayOutputState"), content, a);
 }
 
 QString posixZoneOfThisComputer()

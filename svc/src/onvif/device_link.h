@@ -2,8 +2,9 @@
 
 // The operations the library asks of a real device: its device service
 // (time, identity, services, network, reboot), its media service (profiles,
-// stream and snapshot addresses) and its PTZ service (nodes, moves,
-// presets). Each call is one blocking SOAP exchange on the caller's thread
+// stream and snapshot addresses), its PTZ service (nodes, moves, presets)
+// and its relay outputs and digital inputs (DeviceIO, or the device service
+// where a camera has no DeviceIO service). Each call is one blocking SOAP exchange on the caller's thread
 // and returns 0 or the code soapCall() gives (soap.h).
 
 #include "onvif/soap.h"
@@ -46,6 +47,8 @@ struct PtzPreset
     QString name;
 };
 
+constexpr int kMaxIoPorts = 16;
+
 struct NetworkInterface
 {
     QString token;
@@ -60,7 +63,8 @@ public:
     QUrl deviceUrl;
     QUrl mediaUrl;
     QUrl ptzUrl;
-    QUrl eventsUrl; // by getServices(), empty when not offered
+    QUrl eventsUrl;   // by getServices(), empty when not offered
+    QUrl deviceIoUrl; // by getServices(), empty when not offered
     Account account;
     int timeoutMs = 5000;
 
@@ -92,6 +96,14 @@ public:
     int setNetworkInterface(const QString& token, const QString& address, int prefix,
                             bool& rebootNeeded);
     int setDefaultGateway(const QString& gateway);
+    int getDefaultGateway(QString& gateway);
+
+    // The relay outputs' and digital inputs' tokens, cleaned, at most
+    // kMaxIoPorts each. Without a DeviceIO service the relays are asked of
+    // the device service, and there are no inputs.
+    int getRelayOutputs(QStringList& tokens);
+    int getDigitalInputs(QStringList& tokens);
+    int setRelayOutputState(const QString& token, bool active);
 
     // One exchange of r with the link's account: the answer's
     // <operation>Response element, or the failure's code.
@@ -107,6 +119,8 @@ public:
 private:
     int call(const QUrl& url, const char* ns, const QString& operation, const QString& body,
              bool secured, XmlNode& answer);
+    QString ioPrefix() const;
+    int ioCall(const QString& operation, const QString& content, XmlNode& answer);
 
     QString m_detail;
 };

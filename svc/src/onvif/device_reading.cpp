@@ -35,6 +35,22 @@ QString heldAddress(const QUrl& deviceUrl, const QString& uri, const QStringList
     return url.toString(QUrl::FullyEncoded);
 }
 
+// The relays and inputs: a camera without them (or one that refuses to say)
+// is added with none, the reason logged.
+void readPorts(DeviceLink& link, DeviceReading& out)
+{
+    if (link.getRelayOutputs(out.relays) != 0) {
+        logReadFailure(link.deviceUrl,
+                       QStringLiteral("no alarm outputs read (%1)").arg(link.lastDetail()));
+        out.relays.clear();
+    }
+    if (link.getDigitalInputs(out.inputs) != 0) {
+        logReadFailure(link.deviceUrl,
+                       QStringLiteral("no alarm inputs read (%1)").arg(link.lastDetail()));
+        out.inputs.clear();
+    }
+}
+
 } // namespace
 
 std::vector<MediaProfile> streamOrder(const std::vector<MediaProfile>& profiles)
@@ -109,6 +125,7 @@ int readDeviceAt(const QUrl& deviceUrl, const Account& account, int timeoutMs, D
     out.mediaUrl = link.mediaUrl;
     out.ptzUrl = link.ptzUrl;
     out.eventsUrl = link.eventsUrl;
+    out.deviceIoUrl = link.deviceIoUrl;
     if (out.mediaUrl.isEmpty()) {
         logReadFailure(deviceUrl, QStringLiteral("no media service"));
         return SvcErr::NOT_SUPPORTED;
@@ -194,6 +211,7 @@ int readDeviceAt(const QUrl& deviceUrl, const Account& account, int timeoutMs, D
                                           : QStringLiteral("no profile with a video encoder"));
         return SvcErr::NO_STREAM;
     }
+    readPorts(link, out);
     return 0;
 }
 

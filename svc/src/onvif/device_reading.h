@@ -5,7 +5,8 @@
 // video source (one channel each) up to three profiles ordered by their
 // picture as main (the largest), sub (the smallest) and third (the one
 // between), with their stream and snapshot addresses and the PTZ node that
-// steers the source.
+// steers the source; and its relay outputs and digital inputs, which become
+// its alarm output and input channels.
 
 #include "onvif/device_link.h"
 #include "svc_types.h"
@@ -41,15 +42,27 @@ struct RealChannel
     std::vector<StreamProfile> streams; // main first, at most three
 };
 
+// An alarm input (digital input) or output (relay) channel and the token
+// the device knows it by.
+struct RealPort
+{
+    CHN_ID id = -1;
+    int number = 0;
+    QString token;
+};
+
 struct DeviceReading
 {
     DeviceInformation info;
     QUrl deviceUrl;
     QUrl mediaUrl;
     QUrl ptzUrl;
-    QUrl eventsUrl; // not stored: the event subscription asks again after a restart
+    QUrl eventsUrl;   // not stored: the event subscription asks again after a restart
+    QUrl deviceIoUrl; // not stored either: the first relay switch asks again
     long long clockOffsetSec = 0;
     std::vector<RealChannel> channels;
+    QStringList inputs; // digital input tokens, in the device's order
+    QStringList relays; // relay output tokens
 };
 
 // The device service's usual address on a host and port.

@@ -94,6 +94,13 @@ private:
 
 CHN_ID CameraEventPlacer::channelOf(const CameraEvent& e) const
 {
+    // A digital input names its token: the alarm input channel made of it.
+    if (e.kind == CameraEventKind::DigitalInput) {
+        for (const RealPort& p : m_device.inputs)
+            if (e.sources.contains(p.token))
+                return p.id;
+        return -1;
+    }
     for (const QString& v : e.sources) {
         QString source = v;
         for (const auto& c : m_configurations)
@@ -119,14 +126,6 @@ void CameraEventPlacer::logOnce(const QString& key, const QString& text, bool bo
 
 void CameraEventPlacer::place(const CameraEvent& e)
 {
-    if (e.kind == CameraEventKind::DigitalInput) {
-        // The library keeps no alarm input channels of a real camera yet:
-        // its inputs are not placed.
-        const QString token = e.sources.value(0);
-        logOnce(QStringLiteral("input/") + token,
-                QStringLiteral("digital input %1 has no alarm input channel").arg(token), false);
-        return;
-    }
     const CHN_ID chn = channelOf(e);
     if (chn < 0) {
         const QString named = e.sources.join(QLatin1Char(','));

@@ -45,6 +45,11 @@ void OnvifDriver::deleted(const std::vector<DEV_ID>& ids)
     devicesDeleted(ids);
 }
 
+int OnvifDriver::switchOutput(CHN_ID chnId, bool on)
+{
+    return onvif::switchOutput(chnId, on);
+}
+
 int OnvifDriver::ptzReady(CHN_ID chnId)
 {
     return onvif::ptzReady(chnId);

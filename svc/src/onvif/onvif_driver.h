@@ -21,6 +21,7 @@ public:
     void refresh(DEV_ID id) override;
     void edited(DEV_ID id, const std::string& oldAddress, int oldPort) override;
     void deleted(const std::vector<DEV_ID>& ids) override;
+    int switchOutput(CHN_ID chnId, bool on) override;
 
     int ptzReady(CHN_ID chnId) override;
     int ptzCommand(CHN_ID chnId, int cmd) override;

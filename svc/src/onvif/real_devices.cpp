@@ -121,6 +121,7 @@ void RealDevices::stop()
     s.stale.clear();
     s.soon.clear();
     s.eventServices.clear();
+    s.ioServices.clear();
 }
 
 RealDevices::State& realState()
@@ -199,6 +200,7 @@ void RealDevices::State::forget(DEV_ID id)
         soon.erase(id);
         core.drivers().forget(id);
         eventServices.erase(id);
+        ioServices.erase(id);
         auto q = queues.find(id);
         if (q != queues.end()) {
             queue = std::move(q->second);
@@ -388,6 +390,7 @@ void RealDevices::State::check(DEV_ID id)
                         std::lock_guard<std::mutex> lock(mutex);
                         stale.erase(id);
                         eventServices[id] = reading.eventsUrl;
+                        ioServices[id] = reading.deviceIoUrl;
                     }
                     load(id);
                     svcLog(2, "svc/onvif", __LINE__,

@@ -29,9 +29,11 @@ namespace onvif {
 // bounded by the setting's time limit); 0 or the failure's code.
 int readNewDevice(const CDeviceBean& record, DeviceReading& out);
 // What the reading makes of the new record: model, firmware, kind, channel
-// count, and the shape of its channels (streams, PTZ) once they are made.
+// count, and the shape of its channels (streams, PTZ) once they are made,
+// its alarm input and output channels after them.
 void describeNewDevice(const DeviceReading& reading, CDeviceBean& record);
-void shapeChannels(const DeviceReading& reading, std::vector<CChannelBean>& channels);
+void shapeChannels(const DeviceReading& reading, const CDeviceBean& record,
+                   std::vector<CChannelBean>& channels);
 // Stores the reading beside the new device and its channels, inside the
 // caller's transaction (channels as DeviceWriter filled their ids).
 int storeReading(sqlite3* db, DEV_ID id, const DeviceReading& reading,
@@ -50,6 +52,10 @@ void checkSoon(DEV_ID id);
 
 int syncTime(DEV_ID id);
 int reboot(DEV_ID id);
+// Switches the relay of an alarm output channel, on the device's own thread:
+// the caller does not wait for the camera. A refusal puts the output's
+// stored state back and is announced (ALARM_OUTPUT_FAILED).
+int switchOutput(CHN_ID chnId, bool on);
 
 // The real device found at the marker's address by a recent probe; its
 // address changed (SetNetworkInterfaces) and, when the site holds it, the

@@ -8,6 +8,7 @@
 #include "core/device_store.h"
 #include "onvif/reach.h"
 #include "onvif/real_state.h"
+#include "svc_alarms.h"
 #include "svc_errors.h"
 #include "svc_event_codes.h"
 
@@ -73,7 +74,8 @@ void describeNewDevice(const DeviceReading& reading, CDeviceBean& record)
     record.status = kOnlineStatus;
 }
 
-void shapeChannels(const DeviceReading& reading, std::vector<CChannelBean>& channels)
+void shapeChannels(const DeviceReading& reading, const CDeviceBean& record,
+                   std::vector<CChannelBean>& channels)
 {
     for (size_t i = 0; i < channels.size() && i < reading.channels.size(); ++i) {
         const RealChannel& r = reading.channels[i];
@@ -89,6 +91,25 @@ void shapeChannels(const DeviceReading& reading, std::vector<CChannelBean>& chan
             c.ptzFlag = 1;
         }
     }
+    // The inputs and relays as the simulated recorders' alarm channels are
+    // made, numbered from 1 in the device's order.
+    const auto port = [&record](int type, int number) {
+        CChannelBean c;
+        c.type = type;
+        c.number = number;
+        c.stateCode = kOnlineStatus;
+        c.name = QStringLiteral("%1 Alarm %2 %3")
+                     .arg(QString::fromStdString(record.name), type == CHANNEL_TYPE_ALARM_IN
+                                                                   ? QStringLiteral("Input")
+                                                                   : QStringLiteral("Output"))
+                     .arg(number, 2, 10, QLatin1Char('0'))
+                     .toStdString();
+        return c;
+    };
+    for (int i = 0; i < reading.inputs.size(); ++i)
+        channels.push_back(port(CHANNEL_TYPE_ALARM_IN, i + 1));
+    for (int i = 0; i < reading.relays.size(); ++i)
+        channels.push_back(port(CHANNEL_TYPE_ALARM_OUT, i + 1));
 }
 
 int storeReading(sqlite3* db, DEV_ID id, const DeviceReading& reading,
@@ -97,7 +118,12 @@ int storeReading(sqlite3* db, DEV_ID id, const DeviceReading& reading,
     std::vector<CHN_ID> ids;
     for (const CChannelBean& c : channels)
         ids.push_back(c.chnId);
-    realState().foundEvents(id, reading.eventsUrl);
+    RealDevices::State& s = realState();
+    s.foundEvents(id, reading.eventsUrl);
+    {
+        std::lock_guard<std::mutex> lock(s.mutex);
+        s.ioServices[id] = reading.deviceIoUrl;
+    }
     return insertReading(db, id, reading, ids);
 }
 
@@ -203,6 +229,63 @@ int reboot(DEV_ID id)
         return rc;
     // Away while it restarts; the periodic check finds it again.
     s.setStatus(id, kOfflineStatus);
+    return 0;
+}
+
+int switchOutput(CHN_ID chnId, bool on)
+{
+    RealDevices::State& s = realState();
+    const DEV_ID id = SvcDeviceOfChannel(chnId);
+    RealDevice d;
+    if (!s.device(id, d))
+        return SvcErr::NOT_FOUND;
+    QString token;
+    for (const RealPort& p : d.relays)
+        if (p.id == chnId)
+            token = p.token;
+    if (token.isEmpty())
+        return SvcErr::NOT_FOUND;
+    if (!SvcIsOnlineStatus(d.status))
+        return SvcErr::DEVICE_OFFLINE;
+    s.post(id, [id, chnId, token, on] {
+        RealDevices::State& state = realState();
+        RealDevice dev;
+        if (!state.device(id, dev))
+            return;
+        DeviceLink link = linkOf(dev);
+        bool known = false;
+        {
+            std::lock_guard<std::mutex> lock(state.mutex);
+            auto it = state.ioServices.find(id);
+            if (it != state.ioServices.end()) {
+                known = true;
+                link.deviceIoUrl = it->second;
+            }
+        }
+        int rc = 0;
+        if (!known && (rc = link.getServices()) == 0) {
+            std::lock_guard<std::mutex> lock(state.mutex);
+            state.ioServices[id] = link.deviceIoUrl;
+        }
+        if (rc == 0)
+            rc = link.setRelayOutputState(token, on);
+        if (rc == 0)
+            return;
+        svcLog(3, "svc/onvif", __LINE__,
+               QStringLiteral("Alarm output %1 of device %2 not switched: %3")
+                   .arg(token)
+                   .arg(id)
+                   .arg(link.lastDetail()));
+        // The output is as it was before the operator (or the linkage) asked.
+        state.core.store().write([&](sqlite3* db) {
+            Statement put(db, "INSERT INTO alarm_outputs(chn_id, state) VALUES(?, ?) "
+                              "ON CONFLICT(chn_id) DO UPDATE SET state = excluded.state");
+            put.bind(1, chnId).bind(2, on ? int(ALARM_OUT_CLEARED) : int(ALARM_OUT_TRIGGERED));
+            return put.exec() ? 0 : int(SvcErr::DB_OPERATION_FAILED);
+        });
+        state.core.bus().post(CEventBean(SvcEvent::ALARM_OUTPUT_FAILED, id, rc, 0));
+        state.core.bus().post(CEventBean(SvcEvent::CHANNELS_CHANGED, id, 0, 0));
+    });
     return 0;
 }
 

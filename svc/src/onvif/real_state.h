@@ -94,6 +94,8 @@ struct RealDevices::State
         std::lock_guard<std::mutex> lock(mutex);
         eventServices[id] = url;
     }
+    // Their DeviceIO services likewise (empty: the device service's relays).
+    std::map<DEV_ID, QUrl> ioServices;
 
     // --- real_devices.cpp
     void load(DEV_ID only);

@@ -115,11 +115,12 @@ int insertReading(sqlite3* db, DEV_ID id, const DeviceReading& reading,
         .bind(7, reading.info.hardware);
     if (!dev.exec())
         return SvcErr::DB_OPERATION_FAILED;
-    if (chnIds.size() != reading.channels.size())
+    const size_t video = reading.channels.size();
+    if (chnIds.size() != video + size_t(reading.inputs.size() + reading.relays.size()))
         return SvcErr::INVALID_PARAM;
     Statement chn(db, "INSERT OR REPLACE INTO onvif_channels(chn_id, device_id, source_token, "
                       "ptz_profile, ptz_node, profiles) VALUES(?, ?, ?, ?, ?, ?)");
-    for (size_t i = 0; i < chnIds.size(); ++i) {
+    for (size_t i = 0; i < video; ++i) {
         const RealChannel& c = reading.channels[i];
         chn.reset();
         chn.bind(1, chnIds[i])
@@ -128,6 +129,19 @@ int insertReading(sqlite3* db, DEV_ID id, const DeviceReading& reading,
             .bind(4, c.ptzProfile)
             .bind(5, c.ptzNode)
             .bind(6, profilesText(c.streams));
+        if (!chn.exec())
+            return SvcErr::DB_OPERATION_FAILED;
+    }
+    // An input's or relay's token stands where a video channel's source does.
+    const QStringList ports = reading.inputs + reading.relays;
+    for (int i = 0; i < ports.size(); ++i) {
+        chn.reset();
+        chn.bind(1, chnIds[video + size_t(i)])
+            .bind(2, id)
+            .bind(3, ports.at(i))
+            .bind(4, QString())
+            .bind(5, QString())
+            .bind(6, QStringLiteral("[]"));
         if (!chn.exec())
             return SvcErr::DB_OPERATION_FAILED;
     }
@@ -150,7 +164,8 @@ int updateReading(sqlite3* db, DEV_ID id, const DeviceReading& reading)
     // A channel keeps its video source: one the device no longer has keeps
     // what it had, one it gained waits for the device to be added again.
     Statement chn(db, "UPDATE onvif_channels SET ptz_profile = ?, ptz_node = ?, profiles = ? "
-                      "WHERE device_id = ? AND source_token = ?");
+                      "WHERE device_id = ? AND source_token = ? AND chn_id IN "
+                      "(SELECT id FROM channels WHERE device_id = ?4 AND type = 0)");
     for (const RealChannel& c : reading.channels) {
         chn.reset();
         chn.bind(1, c.ptzProfile)
@@ -235,12 +250,25 @@ int loadRealDevices(sqlite3* db, std::vector<RealDevice>& out, DEV_ID only)
     if (st.failed())
         return SvcErr::DB_OPERATION_FAILED;
     Statement ch(db, "SELECT o.chn_id, o.device_id, o.source_token, o.ptz_profile, o.ptz_node, "
-                     "o.profiles FROM onvif_channels o JOIN channels c ON c.id = o.chn_id "
+                     "o.profiles, c.type, c.number FROM onvif_channels o "
+                     "JOIN channels c ON c.id = o.chn_id "
                      "WHERE ?1 < 0 OR o.device_id = ?1 ORDER BY o.device_id, c.slot");
     ch.bind(1, only);
     while (ch.next()) {
         const auto at = index.find(ch.int64(1));
         if (at == index.end())
+            continue;
+        const int type = ch.int32(6);
+        if (type == CHANNEL_TYPE_ALARM_IN || type == CHANNEL_TYPE_ALARM_OUT) {
+            RealPort p;
+            p.id = ch.int64(0);
+            p.number = ch.int32(7);
+            p.token = ch.qtext(2);
+            RealDevice& d = out[at->second];
+            (type == CHANNEL_TYPE_ALARM_IN ? d.inputs : d.relays).push_back(std::move(p));
+            continue;
+        }
+        if (type != CHANNEL_TYPE_VIDEO)
             continue;
         RealChannel c;
         c.id = ch.int64(0);

@@ -33,9 +33,12 @@ struct RealDevice
     QUrl mediaUrl;
     QUrl ptzUrl;
     std::vector<RealChannel> channels;
+    std::vector<RealPort> inputs; // alarm input channels
+    std::vector<RealPort> relays; // alarm output channels
 };
 
-// The reading of a new device; chnIds in the order of reading.channels.
+// The reading of a new device; chnIds in the order of reading.channels,
+// then of its inputs, then of its relays.
 int insertReading(sqlite3* db, DEV_ID id, const DeviceReading& reading,
                   const std::vector<CHN_ID>& chnIds);
 // A fresh reading of a known device: its addresses, and the profiles of the

@@ -21,6 +21,7 @@ extern const char* const kDeviceNs;
 extern const char* const kMediaNs;
 extern const char* const kPtzNs;
 extern const char* const kEventsNs;
+extern const char* const kDeviceIoNs;
 extern const char* const kSchemaNs;
 
 struct Account

@@ -22,6 +22,8 @@ public:
 
     int syncTime(DEV_ID id) override;
     int reboot(DEV_ID id) override;
+    // A simulated output is its stored state alone.
+    int switchOutput(CHN_ID, bool) override { return 0; }
 
     int ptzReady(CHN_ID chnId) override;
     int ptzCommand(CHN_ID chnId, int cmd) override;

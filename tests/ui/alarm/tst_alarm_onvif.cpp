@@ -1,0 +1,211 @@
+// A real camera's alarm inputs and outputs through the alarm pages (the
+// test's responder on loopback): its relays are its alarm output channels,
+// which the output control's buttons and the linkage's output action switch
+// on the camera, a refusal putting the output back and saying so; its
+// digital inputs are its alarm input channels, whose notifications start and
+// end alarm records.
+
+#include "alarm/alarm_out_ctrl_dlg.h"
+#include "alarm/batch_process_wdt.h"
+#include "alarms_seen.h"
+#include "onvif_responder.h"
+#include "service_manager.h"
+#include "sim_site.h"
+#include "svc_errors.h"
+#include "svc_event_codes.h"
+#include "test_env.h"
+
+#include <QPushButton>
+#include <QtTest>
+
+#include <list>
+#include <mutex>
+#include <vector>
+
+using HalvernTest::AlarmsSeen;
+using HalvernTest::OnvifResponder;
+
+namespace {
+
+CServiceManager* lib()
+{
+    return CServiceManager::GetInstance();
+}
+
+// The linkage's results the frame shows (ALARM_OUTPUT_FAILED).
+class OutputFailures : public IObserver<CEventBean>
+{
+public:
+    OutputFailures() { lib()->AttachServiceEvent(this, EVENT_GROUP_ALARM_LINK_RESULT); }
+    ~OutputFailures() override { lib()->DetachServiceEvent(this, EVENT_GROUP_ALARM_LINK_RESULT); }
+    void Update(CEventBean* e) override
+    {
+        if (e->code != SvcEvent::ALARM_OUTPUT_FAILED)
+            return;
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_codes << int(e->p2);
+    }
+    QList<int> codes() const
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_codes;
+    }
+
+private:
+    mutable std::mutex m_mutex;
+    QList<int> m_codes;
+};
+
+std::list<CChannelBean> channelsOf(DEV_ID id, tagChannelType type)
+{
+    std::list<CChannelBean> out;
+    lib()->DevGetChannelList(id, type, 0, out);
+    return out;
+}
+
+int storedState(long long chn)
+{
+    CChannelBean c;
+    c.chnId = chn;
+    std::list<CChannelBean> l{c};
+    lib()->GetAlarmOutputStatus(l);
+    return l.front().alarmOutState;
+}
+
+// The relay states the camera was asked for, in order, as "token=state".
+QStringList relayCalls(const OnvifResponder& camera)
+{
+    QStringList out;
+    for (const QJsonObject& o : camera.calls(QStringLiteral("SetRelayOutputState")))
+        out << o.value("token").toString() + QLatin1Char('=') + o.value("state").toString();
+    return out;
+}
+
+} // namespace
+
+class TestAlarmOnvif : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        HalvernTest::writeSite({{"Recorders", 0}, {"Cameras", 1}});
+        HalvernTest::writeOnvif();
+        QCOMPARE(lib()->StartupService(), 0);
+        QCOMPARE(HalvernTest::loginAdmin(), 0);
+    }
+
+    void cleanupTestCase() { CServiceManager::DelInstance(); }
+
+    void outputButtonsSwitchTheCamerasRelays()
+    {
+        OnvifResponder::Options o;
+        o.relays = 2;
+        OnvifResponder camera(o);
+        QVERIFY(camera.start());
+        CDeviceBean d = HalvernTest::cameraRecord(camera, "Relay camera");
+        QCOMPARE(lib()->DevAddElement(d, -1), 0);
+        const std::list<CChannelBean> outputs = channelsOf(d.id, CHANNEL_TYPE_ALARM_OUT);
+        QCOMPARE(int(outputs.size()), 2);
+        QCOMPARE(outputs.front().name, std::string("Relay camera Alarm Output 01"));
+        QCOMPARE(int(channelsOf(d.id, CHANNEL_TYPE_VIDEO).size()), 1);
+
+        AlarmOutCtrlDlg dlg(d.id);
+        BatchProcessWdt* panel = dlg.Panel();
+        QCOMPARE(panel->Channels().size(), 2);
+        QCOMPARE(panel->Model()->data(panel->Model()->index(0, 3), ModelEx::TEXT_ROLE).toString(),
+                 QStringLiteral("Cleared"));
+        panel->Button("oActiveBtn")->click(); // both are ticked at first
+        QTRY_COMPARE(relayCalls(camera), (QStringList{QStringLiteral("relay1=active"),
+                                                      QStringLiteral("relay2=active")}));
+        QCOMPARE(panel->Model()->data(panel->Model()->index(1, 3), ModelEx::TEXT_ROLE).toString(),
+                 QStringLiteral("Triggered"));
+
+        // A pane's menu row switches one.
+        CChannelBean first = outputs.front();
+        first.alarmOutState = storedState(first.chnId);
+        AlarmOutActionWdt row(first);
+        QCOMPARE(row.OperationButton()->text(), QStringLiteral("Clear"));
+        row.OperationButton()->click();
+        QTRY_COMPARE(relayCalls(camera).size(), 3);
+        QCOMPARE(relayCalls(camera).last(), QStringLiteral("relay1=inactive"));
+        QCOMPARE(storedState(first.chnId), int(ALARM_OUT_CLEARED));
+        QCOMPARE(lib()->DevDelElement(d.id), 0);
+    }
+
+    // The camera refuses the account's switch: the output is as it was,
+    // and the refusal is announced as the linkage's failures are.
+    void refusedSwitchPutsTheOutputBack()
+    {
+        OnvifResponder::Options o;
+        o.relays = 1;
+        o.refuse = QStringList{QStringLiteral("SetRelayOutputState")};
+        OnvifResponder camera(o);
+        QVERIFY(camera.start());
+        CDeviceBean d = HalvernTest::cameraRecord(camera, "Refusing relay");
+        QCOMPARE(lib()->DevAddElement(d, -1), 0);
+        const long long out = channelsOf(d.id, CHANNEL_TYPE_ALARM_OUT).front().chnId;
+        OutputFailures failures;
+        AlarmOutCtrlDlg dlg(d.id);
+        dlg.Panel()->Button("oActiveBtn")->click();
+        QTRY_COMPARE(failures.codes(), QList<int>{int(SvcErr::WRONG_PASSWORD)});
+        QTRY_COMPARE(storedState(out), int(ALARM_OUT_CLEARED));
+        QCOMPARE(camera.requestCount(QStringLiteral("SetRelayOutputState")), 1);
+        QCOMPARE(lib()->DevDelElement(d.id), 0);
+    }
+
+    // A digital input's notifications start and end alarms of its alarm
+    // input channel, and a motion alarm linked to the camera's output
+    // switches its relay.
+    void inputsAlarmAndLinkageSwitchesTheRelay()
+    {
+        OnvifResponder::Options o;
+        o.relays = 1;
+        o.inputs = 2;
+        o.events = true;
+        OnvifResponder camera(o);
+        QVERIFY(camera.start());
+        AlarmsSeen alarms;
+        CDeviceBean d = HalvernTest::cameraRecord(camera, "Input camera");
+        QCOMPARE(lib()->DevAddElement(d, -1), 0);
+        const std::list<CChannelBean> inputs = channelsOf(d.id, CHANNEL_TYPE_ALARM_IN);
+        QCOMPARE(int(inputs.size()), 2);
+        QCOMPARE(inputs.back().name, std::string("Input camera Alarm Input 02"));
+        const long long second = inputs.back().chnId;
+        const long long video = channelsOf(d.id, CHANNEL_TYPE_VIDEO).front().chnId;
+
+        CAlarmLinkActCfg cfg;
+        CAlarmLinkActBean output;
+        output.id = d.id;
+        output.output = 1;
+        cfg.links[output.id] = output;
+        QCOMPARE(lib()->AlarmSetLink(d.id, 501, "", cfg), 0);
+
+        QTRY_COMPARE(camera.callCount("CreatePullPointSubscription"), 1);
+        QTRY_VERIFY(camera.requestCount("PullMessages") >= 2);
+        camera.sendEvent(QStringLiteral("input"), QStringLiteral("input2"), true);
+        QTRY_COMPARE(alarms.typesOf(second), QList<int>{601});
+        camera.sendEvent(QStringLiteral("input"), QStringLiteral("input2"), false);
+        QTRY_COMPARE(alarms.typesOf(second), (QList<int>{601, 602}));
+        CAlarmBean stored;
+        QCOMPARE(lib()->AlarmGetElement(alarms.of(second).front().id, stored), 0);
+        QCOMPARE(stored.sourceId, second);
+        QVERIFY(alarms.of(inputs.front().chnId).empty());
+        QVERIFY(alarms.of(video).empty());
+        QVERIFY(relayCalls(camera).isEmpty());
+
+        camera.sendEvent(QStringLiteral("motion"), QStringLiteral("vsc_vs1"), true);
+        QTRY_COMPARE(alarms.typesOf(video), QList<int>{501});
+        QTRY_COMPARE(relayCalls(camera), QStringList{QStringLiteral("relay1=active")});
+        QCOMPARE(storedState(channelsOf(d.id, CHANNEL_TYPE_ALARM_OUT).front().chnId),
+                 int(ALARM_OUT_TRIGGERED));
+
+        CAlarmLinkActCfg none;
+        QCOMPARE(lib()->AlarmSetLink(d.id, 501, "", none), 0);
+        QCOMPARE(lib()->DevDelElement(d.id), 0);
+    }
+};
+
+HALVERN_TEST_MAIN(TestAlarmOnvif)
+#include "tst_alarm_onvif.moc"
