@@ -53,7 +53,17 @@ bool existsInLibrary(const std::string& address)
     return svc()->DevCheckExist(probe) == kExistsCode;
 }
 
+// How long answers may gather before the table shows them: short enough to
+// look at once, long enough that a burst costs one layout.
+constexpr int kTableBatchMs = 50;
+
 } // namespace
+
+QString OnlineDevItem::Key() const
+{
+    return QString::fromStdString(bean.address) + QLatin1Char(':') + QString::number(bean.port)
+           + QLatin1Char('/') + QString::fromStdString(bean.serial);
+}
 
 // ---------------------------------------------------------------------------
 // OnLineDevModelEx
@@ -233,6 +243,10 @@ DevSearchForm::DevSearchForm(QWidget* parent)
 
     m_pProbeTimer = new QTimer(this);
     connect(m_pProbeTimer, &QTimer::timeout, this, &DevSearchForm::OnTimeOut);
+    m_pTableTimer = new QTimer(this);
+    m_pTableTimer->setSingleShot(true);
+    m_pTableTimer->setInterval(kTableBatchMs);
+    connect(m_pTableTimer, &QTimer::timeout, this, &DevSearchForm::RefreshTable);
 }
 
 DevSearchForm::~DevSearchForm()
@@ -367,6 +381,8 @@ void DevSearchForm::Restart()
     m_bLive = true;
     m_shown.clear();
     m_collected.clear();
+    m_shownKeys.clear();
+    m_collectedKeys.clear();
     UpdateOnlineInfo();
     StartProbe();
 }
@@ -424,18 +440,23 @@ void DevSearchForm::onLineDevUpdate_slot(const CDiscoveryBean& result)
     default: break;
     }
 
-    if (m_bLive && !m_shown.contains(item)) {
+    const QString key = item.Key();
+    if (m_bLive && !m_shownKeys.contains(key)) {
+        // Only this row's state is asked of the library; the rest stand.
+        item.added = !hideAdded && existsInLibrary(result.address);
         if (hideAdded)
             m_shown.prepend(item);
         else
             m_shown.append(item);
-        UpdateOnlineInfo();
+        m_shownKeys.insert(key);
+        ScheduleTableRefresh();
     }
-    if (!m_collected.contains(item)) {
+    if (!m_collectedKeys.contains(key)) {
         if (hideAdded)
             m_collected.prepend(item);
         else
             m_collected.append(item);
+        m_collectedKeys.insert(key);
     }
     m_pModel->SyncAllChecked();
 }
@@ -443,16 +464,30 @@ void DevSearchForm::onLineDevUpdate_slot(const CDiscoveryBean& result)
 void DevSearchForm::OnTimeOut()
 {
     m_bLive = false;
-    for (int i = m_shown.size() - 1; i >= 0; --i) {
-        if (!m_collected.contains(m_shown.at(i)))
-            m_shown.removeAt(i);
+    // The devices that answered this period, in the order they are shown:
+    // those already there keep their place, the new ones follow.
+    QList<OnlineDevItem> next;
+    QSet<QString> nextKeys;
+    next.reserve(m_collected.size());
+    for (const OnlineDevItem& item : qAsConst(m_shown)) {
+        const QString key = item.Key();
+        if (m_collectedKeys.contains(key)) {
+            next.append(item);
+            nextKeys.insert(key);
+        }
     }
     for (const OnlineDevItem& item : qAsConst(m_collected)) {
-        if (!m_shown.contains(item))
-            m_shown.append(item);
+        const QString key = item.Key();
+        if (!nextKeys.contains(key)) {
+            next.append(item);
+            nextKeys.insert(key);
+        }
     }
+    m_shown = next;
+    m_shownKeys = nextKeys;
     UpdateOnlineInfo();
     m_collected.clear();
+    m_collectedKeys.clear();
     StartProbe();
 }
 
@@ -467,7 +502,28 @@ void DevSearchForm::RefreshAddedState()
 {
     for (OnlineDevItem& item : m_shown)
         item.added = existsInLibrary(item.bean.address);
+    RefreshTable();
+}
+
+void DevSearchForm::ScheduleTableRefresh()
+{
+    ui->lblOnlineInfo->setText(tr("Online Device ") + QStringLiteral("(")
+                               + QString::number(m_shown.size()) + QStringLiteral(")"));
+    if (!m_pTableTimer->isActive())
+        m_pTableTimer->start();
+}
+
+void DevSearchForm::FlushTable()
+{
+    if (m_pTableTimer->isActive())
+        RefreshTable();
+}
+
+void DevSearchForm::RefreshTable()
+{
+    m_pTableTimer->stop();
     m_pModel->RefreshModel();
+    m_pModel->SyncAllChecked();
 }
 
 void DevSearchForm::mouseEnterOnlineView(QModelIndex index)
@@ -477,12 +533,14 @@ void DevSearchForm::mouseEnterOnlineView(QModelIndex index)
 
 void DevSearchForm::onOnlineTableViewHeaderClicked(int section)
 {
+    FlushTable();
     if (section == 0)
         m_pModel->ToggleAllChecked();
 }
 
 void DevSearchForm::onLineDevFilter(QString text)
 {
+    FlushTable();
     m_pModel->SetFilter(text);
     m_pModel->SyncAllChecked();
 }
@@ -528,6 +586,7 @@ CDeviceBean DevSearchForm::RecordOf(const CDiscoveryBean& bean) const
 
 void DevSearchForm::GetSelectedDevices(QList<CDeviceBean>& out, bool askAccount)
 {
+    FlushTable();
     out.clear();
     QList<int> rows;
     for (int row = 0; row < m_shown.size(); ++row) {
@@ -594,6 +653,7 @@ void DevSearchForm::addToGroup_slot()
 
 void DevSearchForm::show_OnlineViewContextMenu(QPoint pos)
 {
+    FlushTable();
     // The menu's actions are for the row clicked, which need not be the
     // current one: it becomes the current row.
     const QModelIndex clicked = ui->oOnlineEnctableView->indexAt(pos);

@@ -14,6 +14,7 @@
 #include <QFuture>
 #include <QList>
 #include <QModelIndex>
+#include <QSet>
 #include <QUrl>
 
 Q_DECLARE_METATYPE(CDiscoveryBean)
@@ -33,6 +34,8 @@ struct OnlineDevItem
     bool added = false;
 
     bool operator==(const OnlineDevItem& o) const { return bean == o.bean; }
+    // What operator== compares, as one text for the panel's look-ups.
+    QString Key() const;
 };
 
 // The probe arguments of one run on the thread pool.
@@ -146,6 +149,13 @@ private:
     void Restart();
     void StartProbe();
     void UpdateOnlineInfo();
+    // A round brings up to a few hundred answers: the table is laid out
+    // once for those that came in the same moment, not once for each.
+    void ScheduleTableRefresh();
+    void RefreshTable();
+    // What the user acts on is what the table holds: answers still waiting
+    // for their layout are shown first.
+    void FlushTable();
     CDeviceBean RecordOf(const CDiscoveryBean& bean) const;
 
     bool m_bLive = false;
@@ -153,6 +163,9 @@ private:
     OnLineDevModelEx* m_pModel = nullptr;
     QList<OnlineDevItem> m_shown;
     QList<OnlineDevItem> m_collected;
+    QSet<QString> m_shownKeys;
+    QSet<QString> m_collectedKeys;
+    QTimer* m_pTableTimer = nullptr;
     QAction* m_pWebAction = nullptr;
     QAction* m_pAddressAction = nullptr;
     QTimer* m_pProbeTimer = nullptr;

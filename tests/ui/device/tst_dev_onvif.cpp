@@ -155,8 +155,13 @@ private slots:
                         QTimer::singleShot(0, a, &QAction::trigger);
                 m->close();
             });
-            const QRect cameraCell = view->visualRect(view->model()->index(rowOfCamera(), 1));
-            search->show_OnlineViewContextMenu(cameraCell.center());
+            // The table lays out answers in batches: the row is clicked once
+            // it shows.
+            const auto cameraCell = [&] {
+                return view->visualRect(view->model()->index(rowOfCamera(), 1));
+            };
+            QTRY_VERIFY(cameraCell().isValid());
+            search->show_OnlineViewContextMenu(cameraCell().center());
             QVERIFY(menu.opened);
             QTRY_VERIFY(edit.opened);
             QCOMPARE(prefilled, QString("127.0.0.1"));

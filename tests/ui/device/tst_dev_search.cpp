@@ -191,6 +191,56 @@ private slots:
         ini.sync();
     }
 
+    // A round's answers (up to 256, the library's bound) are laid out once
+    // for those that came together, each asked of the library once: a table
+    // refreshed and every row's state asked again at each answer held the
+    // window for seconds at a busy network's rounds.
+    void aFullRoundIsLaidOutOnce()
+    {
+        QSettings ini(DevSearchForm::ConfigPath(), QSettings::IniFormat);
+        ini.setValue("DevSearch/EnableAuto", false);
+        ini.sync();
+        DevSearchForm form;
+        form.SetDeviceKind(0);
+        form.show();
+        QTRY_VERIFY(form.IsListening());
+        QSignalSpy resets(form.GetModel(), &QAbstractItemModel::modelReset);
+        CDeviceBean site;
+        std::list<long long> ids;
+        svc->DevGetDeviceList(DEVICE_TYPE_ENCODER, ids);
+        QCOMPARE(svc->DevGetElement(ids.front(), site), 0);
+        form.onLineDevUpdate_slot(answer(site.address.c_str()));
+        QStringList addresses;
+        for (int i = 1; i < 256; ++i)
+            addresses << QStringLiteral("10.7.%1.%2").arg(i / 200).arg(i % 200 + 1);
+        // Every device answers twice, as from two network interfaces.
+        for (int twice = 0; twice < 2; ++twice)
+            for (const QString& a : qAsConst(addresses))
+                form.onLineDevUpdate_slot(answer(a.toLatin1().constData()));
+        QCOMPARE(form.ShownRows().size(), 256);
+        QCOMPARE(form.OnlineInfoText(), QString("Online Device (256)"));
+        QCOMPARE(resets.count(), 0);
+        QTRY_COMPARE(resets.count(), 1);
+        QCOMPARE(form.GetModel()->rowCount(), 256);
+        QVERIFY(form.ShownRows().first().added);
+        QVERIFY(!form.ShownRows().last().added);
+
+        // Each round's end merges what answered with one layout.
+        resets.clear();
+        form.OnTimeOut();
+        QCOMPARE(resets.count(), 1);
+        QCOMPARE(form.ShownRows().size(), 256);
+        for (const QString& a : addresses.mid(0, 100))
+            form.onLineDevUpdate_slot(answer(a.toLatin1().constData()));
+        QCOMPARE(form.ShownRows().size(), 256);
+        form.OnTimeOut();
+        QCOMPARE(resets.count(), 2);
+        QCOMPARE(form.ShownRows().size(), 100);
+        QCOMPARE(addressesOf(form.ShownRows()), addresses.mid(0, 100));
+        ini.setValue("DevSearch/EnableAuto", true);
+        ini.sync();
+    }
+
     void hideAddedModeAsTheGuideUsesIt()
     {
         QSettings ini(DevSearchForm::ConfigPath(), QSettings::IniFormat);
