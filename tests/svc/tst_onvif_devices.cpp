@@ -192,6 +192,43 @@ private slots:
         QVERIFY(answers.size() > 0); // the simulated site's answers came
     }
 
+    // A round keeps at most 256 devices and at most 16 answers of one
+    // sender, the rest counted in one log line at the round's end.
+    void discoveryRoundsKeepTheirBounds_data()
+    {
+        QTest::addColumn<QString>("reply");
+        QTest::addColumn<int>("kept");
+        QTest::addColumn<QString>("logged");
+        QTest::newRow("one address answering for many")
+            << "spread-1-40" << 16
+            << "16 devices kept, 0 more answers dropped beyond 256 devices and 24 beyond 16 "
+               "answers from one address";
+        QTest::newRow("a busy network")
+            << "spread-20-16" << 256
+            << "256 devices kept, 64 more answers dropped beyond 256 devices and 0 beyond 16 "
+               "answers from one address";
+    }
+
+    void discoveryRoundsKeepTheirBounds()
+    {
+        QFETCH(QString, reply);
+        QFETCH(int, kept);
+        QFETCH(QString, logged);
+        OnvifResponder::Options o;
+        o.discovery = true;
+        o.probeReply = reply;
+        OnvifResponder camera(o);
+        QVERIFY(camera.start());
+        const int before = logText().count(logged);
+        Answers answers;
+        QCOMPARE(lib()->DevOnvifDiscovery(), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(logText().count(logged), before + 1, 20000);
+        int real = 0;
+        for (int s = 10; s < 30; ++s)
+            real += int(answers.at("127.0.0." + std::to_string(s)).size());
+        QCOMPARE(real, kept);
+    }
+
     void goodAnswerAmongBadOnes()
     {
         OnvifResponder::Options o;
