@@ -1,12 +1,14 @@
-// Remote configuration of the simulated channels. Each channel's image,
+// Remote configuration of the channels. A simulated channel's image,
 // encoding, OSD and temperature records are kept in the store (table
 // channel_config, one row per record kind) and survive a restart; what a
 // channel can do follows its device's model. A write outside the
-// capability is refused and stores nothing.
+// capability is refused and stores nothing. A device that keeps its own
+// configuration (a real camera) is asked through its driver instead.
 
 #include "svc_dev_config.h"
 
 #include "core/core.h"
+#include "core/device_driver.h"
 #include "media/channel_look.h"
 #include "media/frame_painter.h"
 #include "media/play_registry.h"
@@ -45,11 +47,24 @@ struct ChannelInfo
     bool recorder = false; // a channel of a recorder (kinds 1 and 36869)
 };
 
-// 0 and the channel when it is a video channel of an online device.
+// The driver of a channel whose device keeps its configuration itself (a
+// real camera); null where the store keeps it, or nobody does.
+svc::DeviceDriver* keptByDevice(CHN_ID chnId)
+{
+    svc::DeviceDriver& driver = svc::driverOf(chnId);
+    return driver.serves(svc::DeviceOp::Configuration) && !driver.makesUp(svc::MadeUp::Settings)
+               ? &driver
+               : nullptr;
+}
+
+// 0 and the channel when it is a video channel of an online device whose
+// configuration the store keeps.
 int channelInfo(CHN_ID chnId, ChannelInfo& out)
 {
     if (const int rc = svc::deviceServes(chnId, svc::DeviceOp::Configuration))
         return rc;
+    if (keptByDevice(chnId))
+        return SvcErr::NOT_SUPPORTED; // nothing made up stands in for the camera's own
     return svc::core().store().read([&](sqlite3* db) -> int {
         Statement st(db,
                      "SELECT c.type, c.state, c.name, d.status, d.model, d.kind FROM channels c "
@@ -423,6 +438,8 @@ int SvcDevConfig::DevGetImageInfo(CHN_ID chnId, CImageBean& info)
 {
     if (const int rc = svc::requireSession())
         return rc;
+    if (svc::DeviceDriver* device = keptByDevice(chnId))
+        return device->imageSettings(chnId, info);
     ChannelInfo ch;
     if (const int rc = channelInfo(chnId, ch))
         return rc;
@@ -436,6 +453,8 @@ int SvcDevConfig::DevSetImageInfo(CHN_ID chnId, CImageBean& info)
 {
     if (const int rc = svc::requireAnyRight({SvcRight::DEVICE_MANAGEMENT, SvcRight::DEVICE_CONFIG}))
         return rc;
+    if (svc::DeviceDriver* device = keptByDevice(chnId))
+        return device->setImageSettings(chnId, info);
     ChannelInfo ch;
     if (const int rc = channelInfo(chnId, ch))
         return rc;
@@ -454,6 +473,10 @@ int SvcDevConfig::DecGetEncodeCapability(CHN_ID chnId, tagVideoCapabilityInfo& c
 {
     if (const int rc = svc::requireSession())
         return rc;
+    if (svc::DeviceDriver* device = keptByDevice(chnId)) {
+        tagVideoModeInfo mode;
+        return device->encodeCapability(chnId, cap, mode);
+    }
     ChannelInfo ch;
     if (const int rc = channelInfo(chnId, ch))
         return rc;
@@ -465,6 +488,8 @@ int SvcDevConfig::DevGetEncodeInfo(CHN_ID chnId, tagVideoStreamInfoList& info) c
 {
     if (const int rc = svc::requireSession())
         return rc;
+    if (svc::DeviceDriver* device = keptByDevice(chnId))
+        return device->encodeSettings(chnId, info);
     ChannelInfo ch;
     if (const int rc = channelInfo(chnId, ch))
         return rc;
@@ -478,6 +503,10 @@ int SvcDevConfig::DevGetEncodeModeInfo(CHN_ID chnId, tagVideoModeInfo& info) con
 {
     if (const int rc = svc::requireSession())
         return rc;
+    if (svc::DeviceDriver* device = keptByDevice(chnId)) {
+        tagVideoCapabilityInfo cap;
+        return device->encodeCapability(chnId, cap, info);
+    }
     ChannelInfo ch;
     if (const int rc = channelInfo(chnId, ch))
         return rc;
@@ -491,6 +520,8 @@ int SvcDevConfig::DevSetEncodeInfo(CHN_ID chnId, tagVideoStreamInfoList& info) c
 {
     if (const int rc = svc::requireAnyRight({SvcRight::DEVICE_MANAGEMENT, SvcRight::DEVICE_CONFIG}))
         return rc;
+    if (svc::DeviceDriver* device = keptByDevice(chnId))
+        return device->setEncodeSettings(chnId, info);
     ChannelInfo ch;
     if (const int rc = channelInfo(chnId, ch))
         return rc;

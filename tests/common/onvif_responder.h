@@ -66,6 +66,7 @@ public:
         int relays = 0;              // DeviceIO relay outputs
         int inputs = 0;              // DeviceIO digital inputs ("input1", ...)
         QString answerHost;          // the host its service and snapshot addresses name
+        bool imaging = true;         // the imaging service (picture levels, focus)
     };
 
     explicit OnvifResponder(const Options& options)
@@ -158,6 +159,8 @@ public:
             args << QStringLiteral("--relays") << QString::number(m_options.relays);
         if (m_options.inputs > 0)
             args << QStringLiteral("--inputs") << QString::number(m_options.inputs);
+        if (!m_options.imaging)
+            args << QStringLiteral("--no-imaging");
         if (!m_options.answerHost.isEmpty())
             args << QStringLiteral("--answer-host") << m_options.answerHost;
         m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);

@@ -331,34 +331,55 @@ std::vector<Row> rows()
     refused("PtzRecordCruiseTrackDel", track(&CServiceManager::PtzRecordCruiseTrackDel));
 
     // --- the device's configuration
-    refused("DevGetImageInfo", [](T t) {
-        CImageBean i;
-        return lib()->DevGetImageInfo(t.chn, i);
-    });
-    refused("DevSetImageInfo", [](T t) {
-        CImageBean i;
-        if (const int rc = lib()->DevGetImageInfo(t.chn, i))
-            return rc;
-        return lib()->DevSetImageInfo(t.chn, i);
-    });
-    refused("DecGetEncodeCapability", [](T t) {
-        tagVideoCapabilityInfo c;
-        return lib()->DecGetEncodeCapability(t.chn, c);
-    });
-    refused("DevGetEncodeInfo", [](T t) {
-        tagVideoStreamInfoList i;
-        return lib()->DevGetEncodeInfo(t.chn, i);
-    });
-    refused("DevGetEncodeModeInfo", [](T t) {
-        tagVideoModeInfo i;
-        return lib()->DevGetEncodeModeInfo(t.chn, i);
-    });
-    refused("DevSetEncodeInfo", [](T t) {
-        tagVideoStreamInfoList i;
-        if (const int rc = lib()->DevGetEncodeInfo(t.chn, i))
-            return rc;
-        return lib()->DevSetEncodeInfo(t.chn, i);
-    });
+    // A real camera's picture and encoding are its own, asked of it.
+    served(
+        "DevGetImageInfo",
+        [](T t) {
+            CImageBean i;
+            return lib()->DevGetImageInfo(t.chn, i);
+        },
+        "GetImagingSettings");
+    served(
+        "DevSetImageInfo",
+        [](T t) {
+            CImageBean i;
+            if (const int rc = lib()->DevGetImageInfo(t.chn, i))
+                return rc;
+            i.brightness = i.brightness == 200 ? 100 : 200;
+            return lib()->DevSetImageInfo(t.chn, i);
+        },
+        "SetImagingSettings");
+    served(
+        "DecGetEncodeCapability",
+        [](T t) {
+            tagVideoCapabilityInfo c;
+            return lib()->DecGetEncodeCapability(t.chn, c);
+        },
+        "GetVideoEncoderConfigurationOptions");
+    served(
+        "DevGetEncodeInfo",
+        [](T t) {
+            tagVideoStreamInfoList i;
+            return lib()->DevGetEncodeInfo(t.chn, i);
+        },
+        "GetVideoEncoderConfigurations");
+    served(
+        "DevGetEncodeModeInfo",
+        [](T t) {
+            tagVideoModeInfo i;
+            return lib()->DevGetEncodeModeInfo(t.chn, i);
+        },
+        "GetVideoEncoderConfigurationOptions");
+    served(
+        "DevSetEncodeInfo",
+        [](T t) {
+            tagVideoStreamInfoList i;
+            if (const int rc = lib()->DevGetEncodeInfo(t.chn, i))
+                return rc;
+            i.streams[0].bitRate = i.streams[0].bitRate == 2048 ? 1024 : 2048;
+            return lib()->DevSetEncodeInfo(t.chn, i);
+        },
+        "SetVideoEncoderConfiguration");
     refused("DecGetOsdCapability", [](T t) {
         tagOsdCapabilities c;
         return lib()->DecGetOsdCapability(t.chn, c);
@@ -383,16 +404,23 @@ std::vector<Row> rows()
             return rc;
         return lib()->DevSetOsdContentStyleInfo(t.chn, i);
     });
-    refused("GetImageEnhanceInfo", [](T t) {
-        CImageEnhanceInfo i;
-        return lib()->GetImageEnhanceInfo(t.dev, i);
-    });
-    refused("SetImageEnhanceInfo", [](T t) {
-        CImageEnhanceInfo i;
-        if (const int rc = lib()->GetImageEnhanceInfo(t.dev, i))
-            return rc;
-        return lib()->SetImageEnhanceInfo(t.dev, i);
-    });
+    served(
+        "GetImageEnhanceInfo",
+        [](T t) {
+            CImageEnhanceInfo i;
+            return lib()->GetImageEnhanceInfo(t.dev, i);
+        },
+        "GetImagingSettings");
+    served(
+        "SetImageEnhanceInfo",
+        [](T t) {
+            CImageEnhanceInfo i;
+            if (const int rc = lib()->GetImageEnhanceInfo(t.dev, i))
+                return rc;
+            i.nBrightness = i.nBrightness == 200 ? 100 : 200;
+            return lib()->SetImageEnhanceInfo(t.dev, i);
+        },
+        "SetImagingSettings");
     refused("GetTempertureRuleTypeCap", [](T t) {
         QSet<tagRuleType> rules;
         QSet<tagTemperatureUnit> units;

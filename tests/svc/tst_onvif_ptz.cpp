@@ -109,11 +109,57 @@ private slots:
                 <= stop.value("at").toDouble());
     }
 
+    // The lens is the imaging service's (Move, Stop on the channel's video
+    // source); the light and wiper are the PTZ node's auxiliary commands.
+    void lensAndSwitchesReachTheCamera_data()
+    {
+        QTest::addColumn<int>("cmd");
+        QTest::addColumn<QString>("op");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("value");
+        QTest::newRow("focus far") << int(PTZ_CMD_FOCUS_FAR) << "FocusMove"
+                                   << "speed"
+                                   << "+";
+        QTest::newRow("focus near") << int(PTZ_CMD_FOCUS_NEAR) << "FocusMove"
+                                    << "speed"
+                                    << "-";
+        QTest::newRow("focus stop") << int(PTZ_CMD_FOCUS_STOP) << "FocusStop"
+                                    << "source"
+                                    << "vs1";
+        QTest::newRow("wiper on") << int(PTZ_CMD_WIPER_ON) << "SendAuxiliaryCommand"
+                                  << "data"
+                                  << "tt:Wiper|On";
+        QTest::newRow("wiper off") << int(PTZ_CMD_WIPER_OFF) << "SendAuxiliaryCommand"
+                                   << "data"
+                                   << "tt:Wiper|Off";
+        QTest::newRow("light on") << int(PTZ_CMD_LIGHT_ON) << "SendAuxiliaryCommand"
+                                  << "data"
+                                  << "tt:IRLamp|On";
+    }
+
+    void lensAndSwitchesReachTheCamera()
+    {
+        QFETCH(int, cmd);
+        QFETCH(QString, op);
+        QFETCH(QString, field);
+        QFETCH(QString, value);
+        QCOMPARE(lib()->PtzSetSpeed(m_ptz, 9), 0);
+        const int before = m_camera->callCount(op);
+        QCOMPARE(lib()->PtzSetCommand(m_ptz, cmd), 0);
+        QTRY_COMPARE(m_camera->callCount(op), before + 1);
+        const QJsonValue got = m_camera->calls(op).last().value(field);
+        if (value == "+" || value == "-")
+            QVERIFY2(near(got.toDouble(), value == "+" ? 1.0 : -1.0),
+                     qPrintable(QString::number(got.toDouble())));
+        else
+            QCOMPARE(got.toString(), value);
+    }
+
     void whatThePtzServiceLacksIsRefused()
     {
         const int asked = m_camera->callCount("request");
-        QCOMPARE(lib()->PtzSetCommand(m_ptz, PTZ_CMD_LIGHT_ON), int(SvcErr::NOT_SUPPORTED));
-        QCOMPARE(lib()->PtzSetCommand(m_ptz, PTZ_CMD_FOCUS_NEAR), int(SvcErr::NOT_SUPPORTED));
+        QCOMPARE(lib()->PtzSetCommand(m_ptz, PTZ_CMD_HEATER_ON), int(SvcErr::NOT_SUPPORTED));
+        QCOMPARE(lib()->PtzSetCommand(m_ptz, PTZ_CMD_SNOW_ON), int(SvcErr::NOT_SUPPORTED));
         CWatchBean guard;
         guard.mode = 0;
         guard.targetId = 1;

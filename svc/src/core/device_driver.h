@@ -9,6 +9,7 @@
 
 #include "svc_beans_core.h"
 #include "svc_beans_ptz.h"
+#include "svc_dev_config.h"
 #include "svc_errors.h"
 #include "svc_types.h"
 
@@ -57,6 +58,7 @@ enum class MadeUp {
     Recordings, // the device's own recordings and the recorded minutes
     Alarms,
     Captures, // face and plate captures, counts, structured records
+    Settings, // the channels' picture, encoding and OSD, kept in the store
 };
 
 // The state of a channel's patrol as its driver keeps it.
@@ -119,6 +121,21 @@ public:
     // A stored route is gone: a patrol of it ends.
     virtual void ptzRouteRemoved(CHN_ID, int /*routeId*/) {}
     virtual int ptzPatrol(CHN_ID, PatrolReport&) { return SvcErr::NOT_SUPPORTED; }
+
+    // --- Configuration kept by the device itself -----------------------------
+    // Asked where the driver does not make up the settings (MadeUp::Settings);
+    // the simulated site's are the family's records.
+    virtual int imageSettings(CHN_ID, CImageBean&) { return SvcErr::NOT_SUPPORTED; }
+    virtual int setImageSettings(CHN_ID, const CImageBean&) { return SvcErr::NOT_SUPPORTED; }
+    virtual int encodeCapability(CHN_ID, tagVideoCapabilityInfo&, tagVideoModeInfo&)
+    {
+        return SvcErr::NOT_SUPPORTED;
+    }
+    virtual int encodeSettings(CHN_ID, tagVideoStreamInfoList&) { return SvcErr::NOT_SUPPORTED; }
+    virtual int setEncodeSettings(CHN_ID, const tagVideoStreamInfoList&)
+    {
+        return SvcErr::NOT_SUPPORTED;
+    }
 };
 
 // Which driver serves which device. The simulated site's driver serves every

@@ -181,6 +181,8 @@ int DeviceLink::getServices()
         ptzUrl = ptz ? onDeviceHost(ptz->childText(QStringLiteral("XAddr"))) : QUrl();
         eventsUrl = events ? onDeviceHost(events->childText(QStringLiteral("XAddr"))) : QUrl();
         deviceIoUrl = io ? onDeviceHost(io->childText(QStringLiteral("XAddr"))) : QUrl();
+        const XmlNode* imaging = caps ? caps->child(QStringLiteral("Imaging")) : nullptr;
+        imagingUrl = imaging ? onDeviceHost(imaging->childText(QStringLiteral("XAddr"))) : QUrl();
         return 0;
     }
     if (rc == SvcErr::WRONG_PASSWORD || rc == SvcErr::NETWORK_ERROR)
@@ -198,6 +200,7 @@ int DeviceLink::getServices()
     ptzUrl = QUrl();
     eventsUrl = QUrl();
     deviceIoUrl = QUrl();
+    imagingUrl = QUrl();
     for (const XmlNode* s : a.all(QStringLiteral("Service"))) {
         const QString ns = s->childText(QStringLiteral("Namespace"));
         if (ns == QLatin1String(kMediaNs))
@@ -208,6 +211,8 @@ int DeviceLink::getServices()
             eventsUrl = onDeviceHost(s->childText(QStringLiteral("XAddr")));
         else if (ns == QLatin1String(kDeviceIoNs))
             deviceIoUrl = onDeviceHost(s->childText(QStringLiteral("XAddr")));
+        else if (ns == QLatin1String(kImagingNs))
+            imagingUrl = onDeviceHost(s->childText(QStringLiteral("XAddr")));
     }
     return 0;
 }
@@ -229,6 +234,7 @@ int DeviceLink::getProfiles(std::vector<MediaProfile>& out)
         if (const XmlNode* vs = p->child(QStringLiteral("VideoSourceConfiguration")))
             m.sourceToken = vs->childText(QStringLiteral("SourceToken"));
         if (const XmlNode* ve = p->child(QStringLiteral("VideoEncoderConfiguration"))) {
+            m.encoderToken = ve->attribute(QStringLiteral("token"));
             m.encoding = ve->childText(QStringLiteral("Encoding")).toUpper();
             m.width = linkInt(ve->pathText(QStringLiteral("Resolution/Width")));
             m.height = linkInt(ve->pathText(QStringLiteral("Resolution/Height")));

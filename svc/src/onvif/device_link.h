@@ -37,8 +37,9 @@ struct MediaProfile
     int height = 0;
     int fps = 0;
     int kbps = 0;
-    QString ptzNode;    // the PTZ configuration's node; empty without one
-    bool audio = false; // the profile's stream carries the camera's sound
+    QString encoderToken; // the video encoder configuration's; empty without one
+    QString ptzNode;      // the PTZ configuration's node; empty without one
+    bool audio = false;   // the profile's stream carries the camera's sound
 };
 
 struct PtzPreset
@@ -65,6 +66,7 @@ public:
     QUrl ptzUrl;
     QUrl eventsUrl;   // by getServices(), empty when not offered
     QUrl deviceIoUrl; // by getServices(), empty when not offered
+    QUrl imagingUrl;  // by getServices(), empty when not offered
     Account account;
     int timeoutMs = 5000;
 

@@ -14,6 +14,7 @@ bool OnvifDriver::serves(DeviceOp op) const
     case DeviceOp::PtzMove:
     case DeviceOp::PtzPresets:
     case DeviceOp::PtzPatrol:
+    case DeviceOp::Configuration: // what the camera keeps; refused where it offers none
     case DeviceOp::Time:
     case DeviceOp::Restart: return true;
     default: return false;
@@ -111,6 +112,31 @@ int OnvifDriver::ptzPatrol(CHN_ID chnId, PatrolReport& report)
     report.routeId = state.routeId;
     report.pointIndex = state.pointIndex;
     return 0;
+}
+
+int OnvifDriver::imageSettings(CHN_ID chnId, CImageBean& out)
+{
+    return onvif::imageSettings(chnId, out);
+}
+
+int OnvifDriver::setImageSettings(CHN_ID chnId, const CImageBean& in)
+{
+    return onvif::setImageSettings(chnId, in);
+}
+
+int OnvifDriver::encodeCapability(CHN_ID chnId, tagVideoCapabilityInfo& cap, tagVideoModeInfo& mode)
+{
+    return onvif::encodeCapability(chnId, cap, mode);
+}
+
+int OnvifDriver::encodeSettings(CHN_ID chnId, tagVideoStreamInfoList& out)
+{
+    return onvif::encodeSettings(chnId, out);
+}
+
+int OnvifDriver::setEncodeSettings(CHN_ID chnId, const tagVideoStreamInfoList& in)
+{
+    return onvif::setEncodeSettings(chnId, in);
 }
 
 } // namespace onvif

@@ -34,6 +34,13 @@ public:
     int ptzStopPatrol(CHN_ID chnId, int routeId) override;
     void ptzRouteRemoved(CHN_ID chnId, int routeId) override;
     int ptzPatrol(CHN_ID chnId, PatrolReport& report) override;
+
+    int imageSettings(CHN_ID chnId, CImageBean& out) override;
+    int setImageSettings(CHN_ID chnId, const CImageBean& in) override;
+    int encodeCapability(CHN_ID chnId, tagVideoCapabilityInfo& cap,
+                         tagVideoModeInfo& mode) override;
+    int encodeSettings(CHN_ID chnId, tagVideoStreamInfoList& out) override;
+    int setEncodeSettings(CHN_ID chnId, const tagVideoStreamInfoList& in) override;
 };
 
 } // namespace onvif

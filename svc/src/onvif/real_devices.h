@@ -11,6 +11,7 @@
 #include "svc_beans_core.h"
 #include "svc_beans_device.h"
 #include "svc_beans_ptz.h"
+#include "svc_dev_config.h"
 #include "svc_discovery.h"
 #include "svc_types.h"
 
@@ -87,6 +88,22 @@ struct PatrolState
     int pointIndex = -1;
 };
 PatrolState ptzPatrol(CHN_ID chnId);
+
+// --- Configuration --------------------------------------------------------
+
+// The channel's picture levels and its streams' encoding as the camera keeps
+// them (blocking): NOT_SUPPORTED where it offers no such service or setting,
+// DEVICE_OFFLINE while it does not answer, else the camera's answer's code.
+int imageSettings(CHN_ID chnId, CImageBean& out);
+int setImageSettings(CHN_ID chnId, const CImageBean& in);
+int encodeCapability(CHN_ID chnId, tagVideoCapabilityInfo& cap, tagVideoModeInfo& mode);
+int encodeSettings(CHN_ID chnId, tagVideoStreamInfoList& out);
+int setEncodeSettings(CHN_ID chnId, const tagVideoStreamInfoList& in);
+// Focus near, far or stop at a speed of 0 to 1, sent in order on the
+// device's own thread.
+int lensCommand(CHN_ID chnId, int cmd, double speed);
+// Light and wiper by the PTZ node's auxiliary commands, sent in the same way.
+int auxiliaryCommand(CHN_ID chnId, int cmd);
 
 // --- Discovery --------------------------------------------------------------
 

@@ -171,10 +171,16 @@ int ptzReady(CHN_ID chnId)
 
 int ptzCommand(CHN_ID chnId, int cmd)
 {
+    // The lens is the imaging service's, which cameras without PTZ offer too.
+    if (cmd == PTZ_CMD_FOCUS_NEAR || cmd == PTZ_CMD_FOCUS_FAR || cmd == PTZ_CMD_FOCUS_STOP)
+        return lensCommand(chnId, cmd, channelSpeed(chnId) / kTopSpeed);
     RealDevice dev;
     RealChannel chn;
     if (const int rc = steering(chnId, dev, chn))
         return rc;
+    if (cmd == PTZ_CMD_WIPER_ON || cmd == PTZ_CMD_WIPER_OFF || cmd == PTZ_CMD_LIGHT_ON
+        || cmd == PTZ_CMD_LIGHT_OFF)
+        return auxiliaryCommand(chnId, cmd);
     const double v = channelSpeed(chnId) / kTopSpeed;
     double pan = 0;
     double tilt = 0;
@@ -207,8 +213,7 @@ int ptzCommand(CHN_ID chnId, int cmd)
     case PTZ_CMD_STOP: stopPanTilt = true; break;
     case PTZ_CMD_ZOOM_STOP: stopZoom = true; break;
     default:
-        // Focus, light, wiper and the other switches are not PTZ service
-        // operations.
+        // The heater, infrared and snow switches have no ONVIF operation.
         return SvcErr::NOT_SUPPORTED;
     }
     RealDevices::State& s = realState();

@@ -22,6 +22,7 @@ extern const char* const kMediaNs;
 extern const char* const kPtzNs;
 extern const char* const kEventsNs;
 extern const char* const kDeviceIoNs;
+extern const char* const kImagingNs; // declared by each request's body (timg)
 extern const char* const kSchemaNs;
 
 struct Account

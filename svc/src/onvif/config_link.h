@@ -1,0 +1,118 @@
+#pragma once
+
+// The configuration a real camera keeps itself, as its services offer it:
+// the imaging service's picture levels, options and lens focus, the media
+// service's video encoder configurations and their options, and the PTZ
+// node's auxiliary commands. Each call is one blocking SOAP exchange over
+// the device link and returns 0 or the link's code; every value read is
+// bounded where it enters.
+
+#include "onvif/device_link.h"
+
+#include <QSize>
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+namespace svc {
+namespace onvif {
+
+struct ValueRange
+{
+    bool given = false;
+    double min = 0;
+    double max = 0;
+    bool spans() const { return given && max > min; }
+};
+
+// Brightness, colour saturation, contrast and sharpness, in that order.
+enum ImagingLevel { LevelBrightness, LevelSaturation, LevelContrast, LevelSharpness, LevelCount };
+
+struct ImagingLevels
+{
+    bool given[LevelCount] = {};
+    double value[LevelCount] = {};
+};
+
+struct ImagingOptions
+{
+    ValueRange range[LevelCount];
+    bool continuousFocus = false; // the lens moves on Move's Continuous speed
+};
+
+struct EncoderConfig
+{
+    QString token;
+    QString name;
+    int useCount = 1;
+    QString encoding; // JPEG, H264, MPEG4 as the camera names it
+    int width = 0;
+    int height = 0;
+    double quality = 0;
+    int fps = 0;
+    int encodingInterval = 1;
+    int kbps = 0;
+    int govLength = 0;   // 0: not given
+    QString h264Profile; // Baseline, Main, Extended, High
+    // Kept as read and written back.
+    QString multicastAddress;
+    QString multicastType = QStringLiteral("IPv4");
+    int multicastPort = 0;
+    int multicastTtl = 1;
+    bool multicastAutoStart = false;
+    QString sessionTimeout = QStringLiteral("PT60S");
+};
+
+struct CodecOptions
+{
+    QString encoding; // JPEG or H264
+    std::vector<QSize> sizes;
+    ValueRange fps;
+    ValueRange interval;
+    ValueRange gov;
+    ValueRange kbps;
+    QStringList profiles; // H.264 profiles offered
+};
+
+struct EncoderOptions
+{
+    ValueRange quality;
+    std::vector<CodecOptions> codecs;
+    const CodecOptions* codec(const QString& encoding) const;
+};
+
+class ConfigLink
+{
+public:
+    explicit ConfigLink(DeviceLink& link)
+        : m_link(link)
+    {}
+
+    int getImagingSettings(const QString& source, ImagingLevels& out);
+    int getImagingOptions(const QString& source, ImagingOptions& out);
+    // Writes the levels given, each within its range.
+    int setImagingSettings(const QString& source, const ImagingLevels& levels);
+    // Continuous focus at speed -1 (near) to 1 (far); stop ends it.
+    int focusMove(const QString& source, double speed);
+    int focusStop(const QString& source);
+
+    int getEncoderConfigurations(std::vector<EncoderConfig>& out);
+    int getEncoderOptions(const QString& configuration, const QString& profile,
+                          EncoderOptions& out);
+    int setEncoderConfiguration(const EncoderConfig& config);
+
+    // The auxiliary commands of the PTZ node ("tt:Wiper|On", ...).
+    int getAuxiliaryCommands(const QString& node, QStringList& out);
+    int sendAuxiliaryCommand(const QString& profile, const QString& command);
+
+private:
+    int ask(const QUrl& url, const char* ns, const QString& operation, const QString& body,
+            XmlNode& answer);
+    int imaging(const QString& operation, const QString& body, XmlNode& answer);
+
+    DeviceLink& m_link;
+};
+
+} // namespace onvif
+} // namespace svc

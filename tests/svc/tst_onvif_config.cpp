@@ -1,0 +1,269 @@
+// The configuration of a real ONVIF camera (the test's responder): its
+// streams' encoding by the media service's encoder configurations within
+// their options, its picture levels by the imaging service, each change read
+// back from the camera, and the camera's refusals as the library's codes.
+
+#include "onvif_responder.h"
+#include "service_manager.h"
+#include "sim_site.h"
+#include "svc_errors.h"
+#include "test_env.h"
+
+#include <QtTest>
+
+#include <cmath>
+
+using HalvernTest::OnvifResponder;
+
+namespace {
+
+CServiceManager* lib()
+{
+    return CServiceManager::GetInstance();
+}
+
+CHN_ID firstChannel(DEV_ID id)
+{
+    std::list<CChannelBean> chans;
+    lib()->DevGetChannelList(id, CHANNEL_TYPE_VIDEO, 0, chans);
+    return chans.empty() ? -1 : chans.front().chnId;
+}
+
+} // namespace
+
+class TestOnvifConfig : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        HalvernTest::writeSite({{"Recorders", 0}, {"Cameras", 1}});
+        HalvernTest::writeOnvif({{"CheckSeconds", 3600}});
+        QCOMPARE(lib()->StartupService(), 0);
+        QCOMPARE(HalvernTest::loginAdmin(), 0);
+
+        OnvifResponder::Options o;
+        m_camera = new OnvifResponder(o);
+        // A camera that answers some calls as field cameras do.
+        o.address = QStringLiteral("127.0.0.3");
+        o.uuid = QStringLiteral("6a1c0d52-1b1e-4d3a-9c55-3f2b8e0f0003");
+        o.unsupported = QStringList{QStringLiteral("GetOptions")};
+        o.refuse = QStringList{QStringLiteral("SetVideoEncoderConfiguration")};
+        o.faultStatus = 500;
+        m_strict = new OnvifResponder(o);
+        // One without an imaging service.
+        o = OnvifResponder::Options();
+        o.address = QStringLiteral("127.0.0.4");
+        o.uuid = QStringLiteral("6a1c0d52-1b1e-4d3a-9c55-3f2b8e0f0004");
+        o.imaging = false;
+        m_bare = new OnvifResponder(o);
+        for (OnvifResponder* c : {m_camera, m_strict, m_bare})
+            QVERIFY(c->start());
+        CDeviceBean d = HalvernTest::cameraRecord(*m_camera, "Lobby");
+        QCOMPARE(lib()->DevAddElement(d, -1), 0);
+        m_chn = firstChannel(d.id);
+        m_dev = d.id;
+        CDeviceBean s = HalvernTest::cameraRecord(*m_strict, "Yard");
+        QCOMPARE(lib()->DevAddElement(s, -1), 0);
+        m_strictChn = firstChannel(s.id);
+        CDeviceBean b = HalvernTest::cameraRecord(*m_bare, "Gate");
+        QCOMPARE(lib()->DevAddElement(b, -1), 0);
+        m_bareChn = firstChannel(b.id);
+        m_bareDev = b.id;
+        QVERIFY(m_chn > 0 && m_strictChn > 0 && m_bareChn > 0);
+    }
+
+    void cleanupTestCase()
+    {
+        CServiceManager::DelInstance();
+        delete m_camera;
+        delete m_strict;
+        delete m_bare;
+    }
+
+    void encodingIsReadWithinTheCamerasOptions()
+    {
+        tagVideoCapabilityInfo cap;
+        tagVideoStreamInfoList info;
+        tagVideoModeInfo mode;
+        QCOMPARE(lib()->DecGetEncodeCapability(m_chn, cap), 0);
+        QCOMPARE(lib()->DevGetEncodeInfo(m_chn, info), 0);
+        QCOMPARE(lib()->DevGetEncodeModeInfo(m_chn, mode), 0);
+        QVERIFY(m_camera->requestCount("GetVideoEncoderConfigurationOptions") > 0);
+        // H.264 and MJPEG; Baseline (no B-frames) and Main/High.
+        QCOMPARE(cap.compressionCount, 2u);
+        QCOMPARE(cap.compressions[0], 1u);
+        QCOMPARE(cap.compressions[1], 0u);
+        QCOMPARE(cap.gopCount, 2u);
+        QCOMPARE(cap.streamCapCount, 3u);
+        QCOMPARE(cap.streamCaps[0].resolutionCount, 4u);
+        QCOMPARE(cap.streamCaps[0].mjpegMaxFps, 15u);
+        QCOMPARE(mode.maxFps, 30u);
+        QCOMPARE(info.count, 3u);
+        const uint32_t widths[] = {1920, 320, 640}; // main, sub the smallest, third
+        for (uint32_t i = 0; i < 3; ++i) {
+            QCOMPARE(info.streams[i].streamType, i);
+            QCOMPARE(info.streams[i].width, widths[i]);
+            QCOMPARE(info.streams[i].compression, 1u);
+        }
+        QCOMPARE(info.streams[0].bitRate, 4096u);
+        QCOMPARE(info.streams[0].iFrameInterval, 50u);
+        QCOMPARE(info.streams[0].gop, 1u); // Main
+    }
+
+    void encodingChangeIsReadBackFromTheCamera()
+    {
+        tagVideoStreamInfoList info;
+        QCOMPARE(lib()->DevGetEncodeInfo(m_chn, info), 0);
+        tagVideoStreamInfo& main = info.streams[0];
+        main.width = 1280;
+        main.height = 720;
+        main.fps = 15;
+        main.bitRate = 3072;
+        main.quality = 9;
+        main.gop = 0;
+        main.iFrameInterval = 30;
+        const int sets = m_camera->callCount("SetVideoEncoderConfiguration");
+        QCOMPARE(lib()->DevSetEncodeInfo(m_chn, info), 0);
+        // Only the changed stream is written.
+        QCOMPARE(m_camera->callCount("SetVideoEncoderConfiguration"), sets + 1);
+        const QJsonObject set = m_camera->calls("SetVideoEncoderConfiguration").last();
+        QCOMPARE(set.value("token").toString(), QString("vec_vs1_main"));
+        QCOMPARE(set.value("w").toInt(), 1280);
+        QCOMPARE(set.value("fps").toInt(), 15);
+        QCOMPARE(set.value("kbps").toInt(), 3072);
+        QCOMPARE(set.value("gov").toInt(), 30);
+        QCOMPARE(set.value("profile").toString(), QString("Baseline"));
+        QCOMPARE(set.value("quality").toDouble(), 10.0);
+        tagVideoStreamInfoList back;
+        QCOMPARE(lib()->DevGetEncodeInfo(m_chn, back), 0);
+        QCOMPARE(back.streams[0].width, 1280u);
+        QCOMPARE(back.streams[0].height, 720u);
+        QCOMPARE(back.streams[0].fps, 15u);
+        QCOMPARE(back.streams[0].bitRate, 3072u);
+        QCOMPARE(back.streams[0].gop, 0u);
+        QCOMPARE(back.streams[0].quality, 9u);
+        QCOMPARE(back.streams[1].width, 320u);
+    }
+
+    void encodingOutsideTheOptionsWritesNothing_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<int>("code");
+        QTest::newRow("size not offered") << "size" << int(SvcErr::INVALID_PARAM);
+        QTest::newRow("frame rate above the range") << "fps" << int(SvcErr::INVALID_PARAM);
+        QTest::newRow("bit rate below the range") << "kbps" << int(SvcErr::INVALID_PARAM);
+        QTest::newRow("MJPEG at a size it lacks") << "mjpeg" << int(SvcErr::INVALID_PARAM);
+        QTest::newRow("H.265, not offered") << "h265" << int(SvcErr::NOT_SUPPORTED);
+        QTest::newRow("constant bit rate") << "cbr" << int(SvcErr::NOT_SUPPORTED);
+        QTest::newRow("sub stream switched off") << "off" << int(SvcErr::NOT_SUPPORTED);
+        QTest::newRow("a fourth stream") << "fourth" << int(SvcErr::NOT_SUPPORTED);
+    }
+
+    void encodingOutsideTheOptionsWritesNothing()
+    {
+        QFETCH(QString, change);
+        QFETCH(int, code);
+        tagVideoStreamInfoList info;
+        QCOMPARE(lib()->DevGetEncodeInfo(m_chn, info), 0);
+        tagVideoStreamInfo& main = info.streams[0];
+        if (change == "size") {
+            main.width = 704;
+            main.height = 576;
+        } else if (change == "fps") {
+            main.fps = 60;
+        } else if (change == "kbps") {
+            main.bitRate = 32;
+        } else if (change == "mjpeg") {
+            main.compression = 0;
+            main.width = 1920;
+            main.height = 1080;
+        } else if (change == "h265") {
+            main.compression = 2;
+        } else if (change == "cbr") {
+            main.bitRateType = 0;
+        } else if (change == "off") {
+            info.streams[1].enabled = 0;
+        } else {
+            info.streams[info.count] = main;
+            info.streams[info.count].streamType = 3;
+            ++info.count;
+        }
+        const int sets = m_camera->requestCount("SetVideoEncoderConfiguration");
+        QCOMPARE(lib()->DevSetEncodeInfo(m_chn, info), code);
+        QCOMPARE(m_camera->requestCount("SetVideoEncoderConfiguration"), sets);
+    }
+
+    void imageLevelsAreTheCamerasOwn()
+    {
+        CImageBean image;
+        QCOMPARE(lib()->DevGetImageInfo(m_chn, image), 0);
+        QCOMPARE(image.brightness, 128); // 50 of 0-100
+        image.brightness = 200;
+        image.contrast = 0;
+        const int sets = m_camera->callCount("SetImagingSettings");
+        QCOMPARE(lib()->DevSetImageInfo(m_chn, image), 0);
+        QCOMPARE(m_camera->callCount("SetImagingSettings"), sets + 1);
+        const QJsonObject set = m_camera->calls("SetImagingSettings").last();
+        QCOMPARE(set.value("source").toString(), QString("vs1"));
+        QVERIFY(std::abs(set.value("Brightness").toDouble() - 200.0 * 100 / 255) < 0.01);
+        QCOMPARE(set.value("Contrast").toDouble(), 0.0);
+        CImageBean back;
+        QCOMPARE(lib()->DevGetImageInfo(m_chn, back), 0);
+        QCOMPARE(back.brightness, 200);
+        QCOMPARE(back.contrast, 0);
+        QCOMPARE(back.saturation, 128);
+        // The pane's picture adjustments write the same levels.
+        CImageEnhanceInfo enhance;
+        QCOMPARE(lib()->GetImageEnhanceInfo(m_dev, enhance), 0);
+        QCOMPARE(enhance.nBrightness, 200);
+        enhance.nSharpness = 255;
+        QCOMPARE(lib()->SetImageEnhanceInfo(m_dev, enhance), 0);
+        QCOMPARE(m_camera->calls("SetImagingSettings").last().value("Sharpness").toDouble(), 100.0);
+        // What ONVIF's imaging service has no level for is not taken.
+        back.noiseReduction3D = 10;
+        QCOMPARE(lib()->DevSetImageInfo(m_chn, back), int(SvcErr::NOT_SUPPORTED));
+    }
+
+    // Regression: a real camera's OSD page showed the simulator's defaults.
+    void whatTheCameraLacksIsNotSupported()
+    {
+        tagOsdCapabilities osd;
+        QCOMPARE(lib()->DecGetOsdCapability(m_chn, osd), int(SvcErr::NOT_SUPPORTED));
+        CImageBean image;
+        QCOMPARE(lib()->DevGetImageInfo(m_strictChn, image), int(SvcErr::NOT_SUPPORTED));
+        QCOMPARE(lib()->DevGetImageInfo(m_bareChn, image), int(SvcErr::NOT_SUPPORTED));
+        QCOMPARE(m_bare->requestCount("GetImagingSettings"), 0);
+        CImageEnhanceInfo enhance;
+        QCOMPARE(lib()->GetImageEnhanceInfo(m_bareDev, enhance), int(SvcErr::NOT_SUPPORTED));
+        // Its encoding is its own all the same.
+        tagVideoStreamInfoList info;
+        QCOMPARE(lib()->DevGetEncodeInfo(m_bareChn, info), 0);
+    }
+
+    void aRefusedWriteSaysWhy()
+    {
+        tagVideoStreamInfoList info;
+        QCOMPARE(lib()->DevGetEncodeInfo(m_strictChn, info), 0);
+        info.streams[0].bitRate = 2000;
+        // NotAuthorized, with HTTP 500: an account of User level.
+        QCOMPARE(lib()->DevSetEncodeInfo(m_strictChn, info), int(SvcErr::WRONG_PASSWORD));
+        tagVideoStreamInfoList back;
+        QCOMPARE(lib()->DevGetEncodeInfo(m_strictChn, back), 0);
+        QCOMPARE(back.streams[0].bitRate, 4096u);
+    }
+
+private:
+    OnvifResponder* m_camera = nullptr;
+    OnvifResponder* m_strict = nullptr;
+    OnvifResponder* m_bare = nullptr;
+    DEV_ID m_dev = -1;
+    CHN_ID m_chn = -1;
+    CHN_ID m_strictChn = -1;
+    CHN_ID m_bareChn = -1;
+    DEV_ID m_bareDev = -1;
+};
+
+HALVERN_TEST_MAIN(TestOnvifConfig)
+#include "tst_onvif_config.moc"
