@@ -9,6 +9,8 @@
 #include "core/core.h"
 #include "core/device_driver.h"
 #include "core/device_store.h"
+#include "media/play_registry.h"
+#include "media/scheduled_recordings.h"
 #include "sim/recordings.h"
 #include "store/store.h"
 #include "svc_devices.h"
@@ -118,8 +120,23 @@ std::vector<long long> channelsOfCode(const std::string& code)
     return out;
 }
 
+// Whether a pane writes a local or centre recording of the channel now.
+bool beingRecorded(long long chnId)
+{
+    svc::media::PlayRegistry& registry = svc::media::PlayRegistry::instance();
+    std::lock_guard<std::mutex> lock(registry.mutex());
+    for (const auto& play : registry.ctrlsLocked())
+        if (play.second.chnId == chnId && (play.second.localRecord || play.second.centerRecord))
+            return true;
+    return false;
+}
+
 bool recordsAt(long long chnId, long long now)
 {
+    // A camera whose recordings are not made up records only what is written:
+    // from a pane, or by its schedule on the centre.
+    if (!svc::driverOf(chnId).makesUp(svc::MadeUp::Recordings))
+        return beingRecorded(chnId) || svc::media::scheduleRecords(chnId);
     if (svc::checkRecordingChannel(chnId) != 0)
         return false;
     CLocalRecordPlanBean plan;

@@ -12,6 +12,7 @@
 #include "core/unfinished_files.h"
 #include "default_sounds.h"
 #include "media/kept_recordings.h"
+#include "media/scheduled_recordings.h"
 #include "onvif/real_devices_engine.h"
 #include "service_manager.h"
 #include "sim/simulator.h"
@@ -76,6 +77,8 @@ int runLifetimeStart()
     }
     // Recordings and downloads a kill cut short are finished or removed.
     svc::media::settleKeptPieces(svc::settleUnfinishedFiles());
+    // The real cameras' schedules, once what a kill left is settled.
+    svc::media::startScheduledRecordings();
     // Record 200 names this file by default; without it alarms are silent.
     // A failure is logged inside and does not stop the start.
     svc::installDefaultAlarmSound(CCommonUtil::GetDefaultDataPath()

@@ -7,6 +7,8 @@
 #include "batch_tasks.h"
 #include "common_util.h"
 #include "core/core.h"
+#include "core/device_driver.h"
+#include "media/scheduled_recordings.h"
 #include "oplog.h"
 #include "session_hooks.h"
 #include "sim/recordings.h"
@@ -367,7 +369,11 @@ int SvcSchedules::CameraGetLocalRecordPlan(long long channelId, CLocalRecordPlan
     if (const int rc = requireSession())
         return rc;
     bool readOnly = false;
-    CLocalRecordPlanBean out = defaultRecordPlan();
+    // The simulated site records all day until a schedule is stored; any
+    // other camera has none until one is.
+    CLocalRecordPlanBean out = driverOf(channelId).makesUp(MadeUp::Recordings)
+                                   ? defaultRecordPlan()
+                                   : CLocalRecordPlanBean();
     const int rc = core().store().read([&](sqlite3* db) {
         ChannelInfo chn;
         if (const int r = readChannel(db, channelId, chn))
@@ -388,8 +394,11 @@ int SvcSchedules::CameraSetLocalRecordPlan(long long channelId, CLocalRecordPlan
         return rc;
     if (!validPlan(plan.plan))
         return SvcErr::INVALID_PARAM;
-    return core().store().write(
+    const int rc = core().store().write(
         [&](sqlite3* db) { return storePlan(db, channelId, plan, me.bean.name); });
+    if (rc == 0)
+        media::recordSchedulesChanged();
+    return rc;
 }
 
 int SvcSchedules::CameraGetDefaultLocalRecordPlan(long long channelId,
@@ -430,12 +439,15 @@ int SvcSchedules::CopyRecplan(std::list<long long>& channelIds, CLocalRecordPlan
         const auto it = byDevice.find(dev);
         if (it == byDevice.end())
             return int(SvcErr::NOT_FOUND);
-        return core().store().write([&](sqlite3* db) {
+        const int rc = core().store().write([&](sqlite3* db) {
             for (long long chn : it->second)
                 if (const int rc = storePlan(db, chn, copy, user))
                     return rc;
             return 0;
         });
+        if (rc == 0)
+            media::recordSchedulesChanged();
+        return rc;
     });
     return 0;
 }

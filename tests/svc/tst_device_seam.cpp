@@ -841,6 +841,22 @@ private slots:
                  qPrintable(QStringLiteral("Not in the facade: ") + unknown.join(", ")));
     }
 
+    // The status window's "Recording": the simulated camera records all day
+    // without a schedule; the real camera only while a pane writes one.
+    void aRealCameraRecordsOnlyWhatIsWritten()
+    {
+        const int now = int(QDateTime::currentSecsSinceEpoch());
+        CDeviceBean site;
+        QCOMPARE(lib()->DevGetElement(m_site.dev, site), 0);
+        int recording = -1;
+        QCOMPARE(lib()->AvIsRecording(site.code.c_str(), now, recording), 0);
+        QCOMPARE(recording, 1);
+        CDeviceBean real;
+        QCOMPARE(lib()->DevGetElement(m_real.dev, real), 0);
+        QCOMPARE(lib()->AvIsRecording(real.code.c_str(), now, recording), 0);
+        QCOMPARE(recording, 0);
+    }
+
     void eachOperationIsDoneOrRefused_data()
     {
         QTest::addColumn<bool>("real");

@@ -19,6 +19,13 @@ long long clockNow()
     return QDateTime::currentSecsSinceEpoch();
 }
 
+long long clockNowMs()
+{
+    if (ClockFn fn = g_libraryClock.load())
+        return fn() * 1000;
+    return QDateTime::currentMSecsSinceEpoch();
+}
+
 void setClockForTests(ClockFn fn)
 {
     g_libraryClock.store(fn);

@@ -10,6 +10,8 @@ namespace svc {
 using ClockFn = long long (*)();
 
 HALVERN_SVC_EXPORT long long clockNow();
+// The same in milliseconds (a replaced clock's seconds, at their start).
+HALVERN_SVC_EXPORT long long clockNowMs();
 // Replaces the clock (nullptr restores the system clock).
 HALVERN_SVC_EXPORT void setClockForTests(ClockFn fn);
 

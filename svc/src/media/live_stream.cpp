@@ -61,6 +61,8 @@ struct LiveStream
     CHN_ID chnId = -1;
     int wanted = 0; // as asked; SVC_ANY_STREAM: chosen by the pane's size
     unsigned int caps = 0;
+    // Read for its recordings alone: no pane shows it, none is told of it.
+    bool headless = false;
     std::thread thread;
     std::atomic<bool> stopping{false};
     // The camera answers again: a stream waiting to be opened again is
@@ -359,11 +361,12 @@ std::unique_ptr<PaneOutput> outputFor(LiveStream& s)
 void playOpened(LiveStream& s, VideoReader& reader, bool& reported, const QSize& announced,
                 std::unique_ptr<PaneOutput> output)
 {
-    if (!output)
+    if (!output && !s.headless)
         return;
     // While the camera's first key frame is on its way (the display's
     // memory was made while the stream was being opened).
-    output->prepare(reader, announced);
+    if (output)
+        output->prepare(reader, announced);
     bool first = true;
     auto checkedAt = LiveClock::now();
     double sec = 0;
@@ -385,7 +388,7 @@ void playOpened(LiveStream& s, VideoReader& reader, bool& reported, const QSize&
         // The pane may have let the slot go (its play dropped and came back
         // meanwhile, or the drawing was brought in line from elsewhere):
         // the pictures go to the one it shows.
-        if (now - checkedAt >= kLiveSlotCheck) {
+        if (output && now - checkedAt >= kLiveSlotCheck) {
             checkedAt = now;
             Core* c = existingCore();
             if (c && c->family<FrameEngine>().slot(s.hWnd) != output->slot()) {
@@ -399,7 +402,7 @@ void playOpened(LiveStream& s, VideoReader& reader, bool& reported, const QSize&
             }
         }
         // Hidden (no size): decoded for recordings and snapshots only.
-        const QSize size = output->size();
+        const QSize size = output ? output->size() : QSize();
         if (!size.isEmpty()) {
             {
                 std::lock_guard<std::mutex> lock(s.mutex);
@@ -413,7 +416,8 @@ void playOpened(LiveStream& s, VideoReader& reader, bool& reported, const QSize&
             streamAnswers(s, reported);
         }
     }
-    output->finish();
+    if (output)
+        output->finish();
 }
 
 // One opening of the stream, played until it drops or is stopped; the code
@@ -460,7 +464,7 @@ int openAndPlay(LiveStream& s, LiveStreams* all, bool& reported, bool& played)
     // The display's memory for the pane is a round trip to the display
     // server, the opening several to the camera: the two waits overlap
     // rather than add up.
-    std::unique_ptr<PaneOutput> output = outputFor(s);
+    std::unique_ptr<PaneOutput> output = s.headless ? nullptr : outputFor(s);
     std::future<void> windowReady;
     if (output) {
         PaneOutput* out = output.get();
@@ -569,6 +573,25 @@ void startLiveStream(N_HWND hWnd, CHN_ID chnId, int stream, unsigned int caps)
     s->thread = std::thread(runLive, s);
 }
 
+void startHeadlessStream(N_HWND key, CHN_ID chnId, int stream)
+{
+    LiveStreams* all = liveStreams();
+    if (!all)
+        return;
+    endLiveStreamOf(all, key);
+    auto s = std::make_shared<LiveStream>();
+    s->hWnd = key;
+    s->chnId = chnId;
+    s->wanted = stream == SVC_ANY_STREAM ? 0 : stream;
+    s->stream = s->wanted;
+    s->headless = true;
+    {
+        std::lock_guard<std::mutex> lock(all->mutex);
+        all->running[key] = s;
+    }
+    s->thread = std::thread(runLive, s);
+}
+
 void stopLiveStream(N_HWND hWnd)
 {
     LiveStreams* all = liveStreams();
@@ -613,7 +636,8 @@ void endLiveStreamOf(LiveStreams* all, N_HWND hWnd)
         s = it->second;
         all->running.erase(it);
     }
-    all->registry.setLiveStream(hWnd, false);
+    if (!s->headless)
+        all->registry.setLiveStream(hWnd, false);
     LiveStreams::end(s);
     QSize size;
     {

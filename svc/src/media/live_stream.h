@@ -75,6 +75,10 @@ struct LiveStatistics
 // size, once the pane has one); caps: what the play offers while its
 // stream runs. The stream's address is looked up at each opening.
 void startLiveStream(N_HWND hWnd, CHN_ID chnId, int stream, unsigned int caps);
+// Starts a stream of the channel that no pane shows, for recordings alone
+// (addLiveSink), under key, a handle of no pane; it drops and reopens as a
+// pane's does, and stopLiveStream(key) ends it.
+void startHeadlessStream(N_HWND key, CHN_ID chnId, int stream);
 // Ends the handle's live stream, if one runs (at once: a read waiting on
 // the network gives up).
 void stopLiveStream(N_HWND hWnd);

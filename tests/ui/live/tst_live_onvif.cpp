@@ -8,11 +8,14 @@
 // the camera's own sound; its record button records the camera's own video
 // across a camera that goes away, which the pane shows, and comes back,
 // which the pane plays again soon after: two whole files; the playback page plays the centre's recording of it from the
-// timeline, seeks in it and downloads a clip of it.
+// timeline, seeks in it and downloads a clip of it; the schedule page shows
+// no schedule until one is stored, and a section saved there records the
+// camera on the centre, which the status window shows while it is written.
 
 #include "download_recorder.h"
 #include "library_events.h"
 #include "onvif_responder.h"
+#include "page_said.h"
 #include "pop_reader.h"
 #include "rtsp_server.h"
 #include "sim_site.h"
@@ -23,7 +26,9 @@
 #include "device/dev_add_encode_info.h"
 #include "device/dev_encode.h"
 #include "device/dev_search_form.h"
+#include "device/dev_status_model.h"
 #include "device/dev_table_model.h"
+#include "device/status_window.h"
 #include "dialogs/pop_info.h"
 #include "live/live_form.h"
 #include "live/live_video_chn_panel.h"
@@ -33,6 +38,8 @@
 #include "pane/video_play_status_bean.h"
 #include "pane/video_playbackmgr.h"
 #include "playback/playback_form.h"
+#include "schedule/recplan_edit.h"
+#include "schedule/recplan_form.h"
 #include "service_manager.h"
 #include "svc_pane_sound.h"
 #include "svc_sys_config.h"
@@ -43,10 +50,13 @@
 #include "widgets/calendar_date.h"
 #include "widgets/custom_btn.h"
 #include "widgets/custom_calendar.h"
+#include "widgets/custom_check.h"
 #include "widgets/line_edit_ex.h"
 #include "widgets/tableview_ex.h"
 #include "widgets/treemodel.h"
 #include "widgets/treeviewex.h"
+
+#include "common_util.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -114,6 +124,35 @@ int failedOpenings(const QString& url)
     if (!log.open(QIODevice::ReadOnly))
         return 0;
     return QString::fromUtf8(log.readAll()).count(QStringLiteral("Cannot open ") + url);
+}
+
+// What the status window shows in the camera's "Recording" cell after a
+// click on its Refresh (which lists the devices again) and on the device.
+QString recordingShown(CStatusWindow& window, const std::string& device)
+{
+    window.findChild<QPushButton*>(QStringLiteral("btnRefresh"))->click();
+    int at = -1;
+    for (int r = 0; r < window.VisibleRows().size(); ++r)
+        if (window.VisibleRows().at(r).nRowType != 0
+            && window.VisibleRows().at(r).devInfo.name == device)
+            at = r;
+    if (at < 0)
+        return QStringLiteral("no device row");
+    if (at + 1 >= window.VisibleRows().size() || window.VisibleRows().at(at + 1).nRowType != 0)
+        window.OnExpandRow(at);
+    return window.Model()
+        ->data(window.Model()->index(at + 1, EncodeDevStatusModelEx::COL_RECORDING))
+        .toString();
+}
+
+// The centre's recordings of the channel that end after the moment.
+std::list<CRecordBean> centreRecordsAfter(CHN_ID channel, int after)
+{
+    std::list<CRecordBean> found;
+    CServiceManager::GetInstance()->AvSearchRecord(channel, SVC_RECORD_SRC_CENTER, RECORD_TYPE_ALL,
+                                                   after - 86400, after + 86400, found);
+    found.remove_if([after](const CRecordBean& r) { return r.end <= after; });
+    return found;
 }
 
 QString paneText(VideoPlay* pane)
@@ -500,6 +539,92 @@ private slots:
         QVERIFY2(probe.duration >= 1.0 && probe.duration <= 5.0,
                  qPrintable(QString::number(probe.duration)));
         form.OnCloseAll();
+    }
+
+    // The camera's recording schedule. Nothing is stored: the schedule page
+    // shows none and the status window no recording. A section saved on the
+    // page records a piece on the centre that spans the section within a
+    // key frame's distance (the camera sends one a second), which the status
+    // window shows while it is written; a section cut off on the page ends
+    // its recording at once.
+    void scheduleRecordsItsSectionsOnTheCentre()
+    {
+        QVERIFY(channel > 0);
+        HalvernTest::PageSaid said;
+        CStatusWindow window;
+        window.show();
+        window.LoadDevices();
+        QTRY_COMPARE(recordingShown(window, name), QStringLiteral("false"));
+
+        RecPlanForm page;
+        page.SelectChannel(channel);
+        QVERIFY(!page.EnableCheck()->IsChecked());
+        CPlanBean shown;
+        page.Editor()->GetPlan(shown);
+        QVERIFY(shown == CPlanBean());
+        QVERIFY(page.SaveButton()->isEnabled());
+
+        // A section from a few seconds on, in the camera's time.
+        const DEV_ID device = SvcDeviceOfChannel(channel);
+        CDevTimeCfg cfg;
+        QCOMPARE(lib()->DevGetTimeCfg(channel, cfg), 0);
+        int devNow = int(lib()->DevGetCurrentTime(device));
+        CCommonUtil::SwitchTimeToDev(cfg, devNow);
+        const int from = devNow + 8;
+        const int to = from + 10;
+        const QDateTime a = QDateTime::fromSecsSinceEpoch(from, Qt::UTC);
+        const QDateTime b = QDateTime::fromSecsSinceEpoch(to, Qt::UTC);
+        if (a.date() != b.date())
+            QSKIP("The section would run over the camera's midnight");
+        page.EnableCheck()->CheckBox()->click();
+        QVERIFY(page.EnableCheck()->IsChecked());
+        CPlanBean& plan = page.Editor()->EditTemplate().plan;
+        plan = CPlanBean();
+        plan.days[a.date().dayOfWeek()].periods[0].start =
+            a.time().toString(QStringLiteral("hh:mm:ss")).toStdString();
+        plan.days[a.date().dayOfWeek()].periods[0].end =
+            b.time().toString(QStringLiteral("hh:mm:ss")).toStdString();
+        page.SaveButton()->click();
+        QCOMPARE(said.last(), QStringLiteral("Configuration succeeded"));
+
+        QTRY_COMPARE_WITH_TIMEOUT(recordingShown(window, name), QStringLiteral("true"), 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(recordingShown(window, name), QStringLiteral("false"), 20000);
+        QTRY_COMPARE(centreRecordsAfter(channel, from - 3).size(), size_t(1));
+        const CRecordBean piece = centreRecordsAfter(channel, from - 3).front();
+        QVERIFY2(piece.begin >= from - 2 && piece.begin <= from + 1 && piece.end >= to - 1
+                     && piece.end <= to + 2,
+                 qPrintable(QStringLiteral("%1-%2 for %3-%4")
+                                .arg(piece.begin)
+                                .arg(piece.end)
+                                .arg(from)
+                                .arg(to)));
+        const QString kept = HalvernTest::dataDir()
+                             + QStringLiteral("CentreRecordings/%1/").arg(channel);
+        QStringList files = filesEnding(kept, QStringLiteral(".ts"));
+        QVERIFY(!files.isEmpty());
+        const HalvernTest::VideoProbe probe = HalvernTest::probeVideo(kept + files.last());
+        QVERIFY(probe.ok);
+        QCOMPARE(probe.size, kMainSize);
+        QVERIFY2(probe.duration >= 9.0 && probe.duration <= 12.0,
+                 qPrintable(QString::number(probe.duration)));
+
+        // A section from now to long after, cut off on the page.
+        devNow = int(lib()->DevGetCurrentTime(device));
+        CCommonUtil::SwitchTimeToDev(cfg, devNow);
+        const QDateTime c = QDateTime::fromSecsSinceEpoch(devNow, Qt::UTC);
+        plan = CPlanBean();
+        plan.days[c.date().dayOfWeek()].periods[0].start =
+            c.time().toString(QStringLiteral("hh:mm:ss")).toStdString();
+        plan.days[c.date().dayOfWeek()].periods[0].end = "24:00:00";
+        page.SaveButton()->click();
+        QTRY_COMPARE_WITH_TIMEOUT(recordingShown(window, name), QStringLiteral("true"), 20000);
+        page.EnableCheck()->CheckBox()->click();
+        page.SaveButton()->click();
+        QCOMPARE(said.last(), QStringLiteral("Configuration succeeded"));
+        QTRY_COMPARE_WITH_TIMEOUT(recordingShown(window, name), QStringLiteral("false"), 5000);
+        CLocalRecordPlanBean stored;
+        QCOMPARE(lib()->CameraGetLocalRecordPlan(channel, stored), 0);
+        QCOMPARE(stored.enabled, 0);
     }
 };
 

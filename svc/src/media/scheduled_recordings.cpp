@@ -1,0 +1,273 @@
+#include "media/scheduled_recordings.h"
+
+#include "base/log.h"
+#include "core/core.h"
+#include "core/device_driver.h"
+#include "core/library_clock.h"
+#include "media/kept_recordings.h"
+#include "media/live_stream.h"
+#include "sim/recordings.h"
+#include "store/store.h"
+#include "svc_clock.h"
+
+#include <algorithm>
+#include <chrono>
+#include <climits>
+#include <condition_variable>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include <sqlite3.h>
+
+#if defined(__GLIBC__)
+#include <pthread.h>
+#endif
+
+namespace svc {
+namespace media {
+
+namespace {
+
+// The longest the schedules go unread: a camera added or gone, or a device
+// clock moved, is seen by then.
+constexpr long long kLongestWaitMs = 60000;
+// How long before a section the stream is opened: its recording then starts
+// at the key frame before the section rather than the first one after the
+// camera answered.
+constexpr long long kLeadMs = 5000;
+
+// Where a channel's schedule stands at a moment (library milliseconds).
+struct Standing
+{
+    bool stream = false; // in a section or about to be
+    bool record = false; // in a section
+    long long changesAt = LLONG_MAX;
+};
+
+Standing standingOf(CHN_ID chnId, long long nowMs)
+{
+    Standing out;
+    CLocalRecordPlanBean plan;
+    long long storedAt = 0;
+    if (!storedRecordPlan(chnId, plan, storedAt) || !plan.enabled)
+        return out;
+    const long long shiftMs = deviceClockShift(chnId) * 1000;
+    const long long at = (nowMs + shiftMs) / 1000;
+    // Two days ahead covers a section that runs over midnight into the next.
+    const auto spans = scheduledSpans(plan, at, at + 2 * 86400);
+    if (spans.empty())
+        return out;
+    // Sections that meet are one recording.
+    long long begin = spans.front().first;
+    long long end = spans.front().second;
+    for (size_t i = 1; i < spans.size() && spans[i].first <= end; ++i)
+        end = std::max(end, spans[i].second);
+    // The section's first second is cut to the present.
+    begin = begin * 1000 - shiftMs;
+    end = end * 1000 - shiftMs;
+    if (begin <= nowMs)
+        begin = std::min(begin, nowMs);
+    out.record = begin <= nowMs && nowMs < end;
+    out.stream = begin - kLeadMs <= nowMs && nowMs < end;
+    out.changesAt = nowMs < begin - kLeadMs ? begin - kLeadMs : nowMs < begin ? begin : end;
+    return out;
+}
+
+// The channels with a stored schedule that their own driver serves.
+std::vector<CHN_ID> scheduledChannels()
+{
+    std::vector<CHN_ID> out;
+    core().store().read([&](sqlite3* db) {
+        Statement st(db, "SELECT chn_id FROM rec_plans WHERE enabled <> 0 AND read_only = 0");
+        while (st.next())
+            out.push_back(st.int64(0));
+        return 0;
+    });
+    out.erase(std::remove_if(out.begin(), out.end(),
+                             [](CHN_ID c) { return driverOf(c).makesUp(MadeUp::Recordings); }),
+              out.end());
+    return out;
+}
+
+class ScheduledRecordings : public FamilyState
+{
+public:
+    explicit ScheduledRecordings(Core&)
+    {
+        // The streams and the centre's recordings are made first, so that
+        // the library's stop ends this family before them.
+        liveStreamOf(nullptr);
+        endKeptRecording(nullptr);
+        m_thread = std::thread([this] { run(); });
+    }
+    ~ScheduledRecordings() override { stop(); }
+
+    void stop() override
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_stopping = true;
+        }
+        m_cv.notify_all();
+        if (m_thread.joinable())
+            m_thread.join();
+        std::map<CHN_ID, Running> all;
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            all.swap(m_running);
+        }
+        for (auto& r : all)
+            end(r.first, r.second.key.get());
+    }
+
+    void changed()
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_changed = true;
+        }
+        m_cv.notify_all();
+    }
+
+    bool records(CHN_ID chnId)
+    {
+        N_HWND key = nullptr;
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            auto it = m_running.find(chnId);
+            if (it == m_running.end() || !it->second.recording)
+                return false;
+            key = it->second.key.get();
+        }
+        LiveStatistics st;
+        return liveStatistics(key, st) && st.up;
+    }
+
+private:
+    // A channel's stream, under a key of its own: the address of a byte no
+    // pane can have; and whether it is kept on the centre.
+    struct Running
+    {
+        std::unique_ptr<char> key = std::make_unique<char>(0);
+        bool recording = false;
+    };
+
+    static void record(CHN_ID chnId, N_HWND key)
+    {
+        if (!startKeptRecording(key, chnId))
+            svcLog(4, "svc/media", __LINE__,
+                   QStringLiteral("Scheduled recording of channel [%1] not started").arg(chnId));
+        else
+            svcLog(2, "svc/media", __LINE__,
+                   QStringLiteral("Scheduled recording of channel [%1] started").arg(chnId));
+    }
+    static void endRecord(CHN_ID chnId, N_HWND key)
+    {
+        if (endKeptRecording(key))
+            svcLog(2, "svc/media", __LINE__,
+                   QStringLiteral("Scheduled recording of channel [%1] ended").arg(chnId));
+    }
+    static void end(CHN_ID chnId, N_HWND key)
+    {
+        endRecord(chnId, key);
+        stopLiveStream(key);
+    }
+
+    void run()
+    {
+#if defined(__GLIBC__)
+        pthread_setname_np(pthread_self(), "rec-schedule");
+#endif
+        std::unique_lock<std::mutex> lock(m_mutex);
+        while (!m_stopping) {
+            m_changed = false;
+            lock.unlock();
+            const long long now = clockNowMs();
+            long long next = now + kLongestWaitMs;
+            std::map<CHN_ID, Standing> wanted;
+            for (CHN_ID chn : scheduledChannels()) {
+                const Standing s = standingOf(chn, now);
+                next = std::min(next, s.changesAt);
+                if (s.stream)
+                    wanted[chn] = s;
+            }
+            settle(wanted);
+            lock.lock();
+            if (m_stopping || m_changed)
+                continue;
+            SvcClock& clock = SvcClock::Get();
+            const auto due = clock.Now() + std::chrono::milliseconds(std::max(10LL, next - now));
+            clock.WaitUntil(m_cv, lock, due, [this] { return m_stopping || m_changed; });
+        }
+    }
+
+    // Brings the streams and their recordings in line with what is wanted.
+    void settle(const std::map<CHN_ID, Standing>& wanted)
+    {
+        std::vector<std::pair<CHN_ID, std::unique_ptr<char>>> ended;
+        std::vector<std::pair<CHN_ID, N_HWND>> opened, recorded, unrecorded;
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            for (auto it = m_running.begin(); it != m_running.end();) {
+                if (wanted.count(it->first)) {
+                    ++it;
+                    continue;
+                }
+                ended.emplace_back(it->first, std::move(it->second.key));
+                it = m_running.erase(it);
+            }
+            for (const auto& w : wanted) {
+                auto found = m_running.find(w.first);
+                if (found == m_running.end()) {
+                    found = m_running.emplace(w.first, Running()).first;
+                    opened.emplace_back(w.first, found->second.key.get());
+                }
+                Running& r = found->second;
+                if (w.second.record != r.recording) {
+                    r.recording = w.second.record;
+                    (r.recording ? recorded : unrecorded).emplace_back(w.first, r.key.get());
+                }
+            }
+        }
+        for (auto& e : ended)
+            end(e.first, e.second.get());
+        for (auto& o : opened)
+            startHeadlessStream(o.second, o.first, 0);
+        for (auto& u : unrecorded)
+            endRecord(u.first, u.second);
+        for (auto& r : recorded)
+            record(r.first, r.second);
+    }
+
+    std::mutex m_mutex;
+    std::condition_variable m_cv;
+    bool m_stopping = false;
+    bool m_changed = false;
+    std::map<CHN_ID, Running> m_running;
+    std::thread m_thread;
+};
+
+} // namespace
+
+void startScheduledRecordings()
+{
+    core().family<ScheduledRecordings>();
+}
+
+void recordSchedulesChanged()
+{
+    if (Core* c = existingCore())
+        c->family<ScheduledRecordings>().changed();
+}
+
+bool scheduleRecords(CHN_ID chnId)
+{
+    Core* c = existingCore();
+    return c && c->family<ScheduledRecordings>().records(chnId);
+}
+
+} // namespace media
+} // namespace svc
