@@ -551,7 +551,10 @@ int chooseRealStream(CHN_ID chnId, int wanted, const QSize& paneSize)
 // Ends the handle's stream, keeping its sound for the one that follows.
 void endLiveStreamOf(LiveStreams* all, N_HWND hWnd);
 
-void startLiveStream(N_HWND hWnd, CHN_ID chnId, int stream, unsigned int caps)
+namespace {
+
+// Starts a stream under the handle, replacing any; headless: no pane shows it.
+void startStream(N_HWND hWnd, CHN_ID chnId, int stream, unsigned int caps, bool headless)
 {
     LiveStreams* all = liveStreams();
     if (!all)
@@ -560,36 +563,32 @@ void startLiveStream(N_HWND hWnd, CHN_ID chnId, int stream, unsigned int caps)
     auto s = std::make_shared<LiveStream>();
     s->hWnd = hWnd;
     s->chnId = chnId;
-    s->wanted = stream;
-    s->stream = stream == SVC_ANY_STREAM ? 0 : stream;
+    s->wanted = headless && stream == SVC_ANY_STREAM ? 0 : stream;
+    s->stream = s->wanted == SVC_ANY_STREAM ? 0 : s->wanted;
     s->caps = caps;
+    s->headless = headless;
     // The pane draws from the start, and has its size for the choice.
-    attachSlot(*s);
+    if (!headless)
+        attachSlot(*s);
     {
         std::lock_guard<std::mutex> lock(all->mutex);
         all->running[hWnd] = s;
     }
-    all->registry.setLiveStream(hWnd, true);
+    if (!headless)
+        all->registry.setLiveStream(hWnd, true);
     s->thread = std::thread(runLive, s);
+}
+
+} // namespace
+
+void startLiveStream(N_HWND hWnd, CHN_ID chnId, int stream, unsigned int caps)
+{
+    startStream(hWnd, chnId, stream, caps, false);
 }
 
 void startHeadlessStream(N_HWND key, CHN_ID chnId, int stream)
 {
-    LiveStreams* all = liveStreams();
-    if (!all)
-        return;
-    endLiveStreamOf(all, key);
-    auto s = std::make_shared<LiveStream>();
-    s->hWnd = key;
-    s->chnId = chnId;
-    s->wanted = stream == SVC_ANY_STREAM ? 0 : stream;
-    s->stream = s->wanted;
-    s->headless = true;
-    {
-        std::lock_guard<std::mutex> lock(all->mutex);
-        all->running[key] = s;
-    }
-    s->thread = std::thread(runLive, s);
+    startStream(key, chnId, stream, 0, true);
 }
 
 void stopLiveStream(N_HWND hWnd)

@@ -37,7 +37,7 @@ constexpr long long kLongestWaitMs = 60000;
 // How long before a section the stream is opened: its recording then starts
 // at the key frame before the section rather than the first one after the
 // camera answered.
-constexpr long long kLeadMs = 5000;
+constexpr long long kLeadMs = 10000;
 
 // Where a channel's schedule stands at a moment (library milliseconds).
 struct Standing
@@ -157,6 +157,9 @@ private:
 
     static void record(CHN_ID chnId, N_HWND key)
     {
+        // A stream still waiting to be opened again is tried now rather
+        // than at the end of its wait.
+        retryLiveStream(key);
         if (!startKeptRecording(key, chnId))
             svcLog(4, "svc/media", __LINE__,
                    QStringLiteral("Scheduled recording of channel [%1] not started").arg(chnId));

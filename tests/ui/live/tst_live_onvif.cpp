@@ -155,6 +155,20 @@ std::list<CRecordBean> centreRecordsAfter(CHN_ID channel, int after)
     return found;
 }
 
+// The library's last log lines of channels and streams, to tell a late
+// piece's cause.
+QString streamLogLines()
+{
+    QFile log(HalvernTest::dataDir() + QStringLiteral("log/halvern.log"));
+    if (!log.open(QIODevice::ReadOnly))
+        return QString();
+    QStringList out;
+    for (const QString& l : QString::fromUtf8(log.readAll()).split('\n'))
+        if (l.contains("channel") || l.contains("stream") || l.contains("Stream"))
+            out << l;
+    return out.mid(std::max(0, out.size() - 40)).join('\n');
+}
+
 QString paneText(VideoPlay* pane)
 {
     auto* label = pane->findChild<QLabel*>(QStringLiteral("VideoPlayLabel"));
@@ -570,7 +584,7 @@ private slots:
         QCOMPARE(lib()->DevGetTimeCfg(channel, cfg), 0);
         int devNow = int(lib()->DevGetCurrentTime(device));
         CCommonUtil::SwitchTimeToDev(cfg, devNow);
-        const int from = devNow + 8;
+        const int from = devNow + 12;
         const int to = from + 10;
         const QDateTime a = QDateTime::fromSecsSinceEpoch(from, Qt::UTC);
         const QDateTime b = QDateTime::fromSecsSinceEpoch(to, Qt::UTC);
@@ -591,13 +605,12 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(recordingShown(window, name), QStringLiteral("false"), 20000);
         QTRY_COMPARE(centreRecordsAfter(channel, from - 3).size(), size_t(1));
         const CRecordBean piece = centreRecordsAfter(channel, from - 3).front();
-        QVERIFY2(piece.begin >= from - 2 && piece.begin <= from + 1 && piece.end >= to - 1
-                     && piece.end <= to + 2,
-                 qPrintable(QStringLiteral("%1-%2 for %3-%4")
-                                .arg(piece.begin)
-                                .arg(piece.end)
-                                .arg(from)
-                                .arg(to)));
+        QVERIFY2(
+            piece.begin >= from - 2 && piece.begin <= from + 1 && piece.end >= to - 1
+                && piece.end <= to + 2,
+            qPrintable(
+                QStringLiteral("%1-%2 for %3-%4").arg(piece.begin).arg(piece.end).arg(from).arg(to)
+                + QLatin1Char('\n') + streamLogLines()));
         const QString kept = HalvernTest::dataDir()
                              + QStringLiteral("CentreRecordings/%1/").arg(channel);
         QStringList files = filesEnding(kept, QStringLiteral(".ts"));
