@@ -103,22 +103,29 @@ void ImportBackground::OnImportFile(QString strFileName)
 bool ImportBackground::OpenFile(SheetReader& reader, const QString& path, QStringList& header)
 {
     reader.SetStopCheck([this] { return StopRequested(); });
+    const QString invalid = importBackgroundText(
+        QT_TRANSLATE_NOOP("ImportFaceBackground", "Please select a valid file."));
     if (!reader.Open(path)) {
         if (reader.Stopped())
             return false;
-        // A file of another kind says which kinds are read.
-        Finish(reader.Unopened() ? importBackgroundText(
-                   QT_TRANSLATE_NOOP("ImportFaceBackground", "Please select a valid file."))
-                                 : reader.ErrorString());
+        // A file of another kind says which kinds are read; one of the right
+        // name that is no workbook inside, or cannot be read, is no valid file.
+        Finish(reader.Unopened() || SheetReader::IsWorkbook(path) ? invalid : reader.ErrorString());
         UiLog(4, metaObject()->className(), __LINE__,
-              QStringLiteral("Open file [%1] failed").arg(path));
+              QStringLiteral("Open file [%1] failed: %2").arg(path, reader.ErrorString()));
         return false;
     }
     if (!reader.ReadRow(header)) {
-        if (!reader.Stopped())
-            Finish(reader.Failed() ? reader.ErrorString()
-                                   : importBackgroundText(
-                                       QT_TRANSLATE_NOOP("ImportFaceBackground", "Empty file.")));
+        if (reader.Stopped())
+            return false;
+        // A first line that is no text (random bytes named .csv): no sheet
+        // at all, not a fault in one of its rows.
+        Finish(reader.Failed() ? invalid
+                               : importBackgroundText(
+                                   QT_TRANSLATE_NOOP("ImportFaceBackground", "Empty file.")));
+        if (reader.Failed())
+            UiLog(4, metaObject()->className(), __LINE__,
+                  QStringLiteral("Read file [%1] failed: %2").arg(path, reader.ErrorString()));
         return false;
     }
     return true;

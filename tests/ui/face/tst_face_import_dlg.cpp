@@ -23,6 +23,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -238,6 +239,15 @@ void FaceImportDlgTest::refusalsAreSaid_data()
                       "Province,City,ID Type (ID Card  Passport  Driver's License  Other),"
                       "ID No.,Image Path\nNo One,Male,,,,,,1,/no/such/picture.jpg\n")
         << "No person was added. The failed items say why.";
+    // Bytes that are no text and no workbook, under either name.
+    QByteArray noise(4096, Qt::Uninitialized);
+    QRandomGenerator noiseOf(110);
+    for (char& c : noise)
+        c = char(noiseOf.bounded(256));
+    QTest::newRow("random bytes named .csv")
+        << "noise.csv" << noise << "Please select a valid file.";
+    QTest::newRow("random bytes named .xlsx")
+        << "noise.xlsx" << noise << "Please select a valid file.";
 }
 
 // Regression: a file that is no CSV file or workbook, and an import that

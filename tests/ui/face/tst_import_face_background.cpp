@@ -417,11 +417,10 @@ void ImportFaceBackgroundTest::workbookImportAndFailures()
     in = persons(lib);
     QCOMPARE(in.size(), 2);
 
-    // A broken workbook is named as such and imports nothing.
+    // A broken workbook is no valid file and imports nothing.
     const QString broken = write(QStringLiteral("broken.xlsx"), "PK\x03\x04 not really a zip");
     worker.OnImportFile(broken);
-    QCOMPARE(said.last().first().toString(),
-             QStringLiteral("The file is not a readable Excel workbook."));
+    QCOMPARE(said.last().first().toString(), QStringLiteral("Please select a valid file."));
     QCOMPARE(persons(lib).size(), 2);
 }
 
