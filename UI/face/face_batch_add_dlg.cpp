@@ -4,6 +4,7 @@
 #include "dialogs/page_messages.h"
 #include "face/face_lib_member_dlg.h"
 #include "face/face_show_pictrue_wdt.h"
+#include "skin/txt_err_code.h"
 #include "widgets/custom_btn.h"
 #include "widgets/custom_check.h"
 #include "widgets/pic_table_widget.h"
@@ -17,6 +18,7 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QPixmap>
+#include <QSet>
 #include <QThread>
 #include <QVBoxLayout>
 
@@ -369,6 +371,24 @@ void FaceBatchAdddlg::on_btnOK_clicked()
         PageMessages::ShowBox(tr("Please select images."));
         return;
     }
+    // Two cards of one ID No.: the library would take the first and refuse
+    // the second, which the operator can still mend here.
+    for (int i = 0; i < m_faces.size(); ++i) {
+        const std::string& idNo = m_faces.at(i).second.idNo;
+        for (int j = 0; j < i && !idNo.empty(); ++j)
+            if (m_faces.at(j).second.idNo == idNo) {
+                PageMessages::ShowBox(tr("Cards %1 and %2 have the same ID No. %3.")
+                                          .arg(j + 1)
+                                          .arg(i + 1)
+                                          .arg(QString::fromStdString(idNo)));
+                return;
+            }
+    }
+    for (CFaceInfo& person : persons) {
+        person.nItemNo = m_nextItemNo++;
+        m_sent.insert(person.nItemNo, qMakePair(QString::fromStdString(person.name),
+                                                QString::fromStdString(person.idNo)));
+    }
     m_worker->Start(m_targetLibs, persons);
     accept();
 }
@@ -380,8 +400,25 @@ void FaceBatchAdddlg::on_btnCancel_clicked()
 
 void FaceBatchAdddlg::OnShowAddResult(BatchResults results)
 {
-    if (results)
-        PageMessages::ShowBatchResult(*results);
+    if (!results)
+        return;
+    PageMessages::ShowBatchResult(*results);
+    // Which person was refused and why, once per person and reason.
+    QSet<QString> said;
+    for (const CBatchTaskResult& r : *results) {
+        const auto sent = m_sent.constFind(r.nItemNo);
+        if (r.nResult == 0 || sent == m_sent.constEnd())
+            continue;
+        const QString text = tr("%1 (ID No. %2) was not added: %3")
+                                 .arg(sent->first, sent->second,
+                                      TxtErrCode::GetInstance()->GetErrText(r.nResult));
+        if (!said.contains(text)) {
+            said.insert(text);
+            PageMessages::ShowPop(0, text);
+        }
+    }
+    for (const CBatchTaskResult& r : *results)
+        m_sent.remove(r.nItemNo);
 }
 
 #include "moc_face_batch_add_dlg.cpp"

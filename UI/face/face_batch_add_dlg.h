@@ -10,6 +10,7 @@
 #include "svc_beans_core.h"
 #include "svc_beans_face.h"
 
+#include <QHash>
 #include <QList>
 #include <QMetaType>
 #include <QObject>
@@ -120,6 +121,10 @@ private:
 
     FaceLibMemberDlg* m_memberDlg = nullptr;
     FaceBatchAddThread* m_worker = nullptr;
+    // Who was handed to the worker, by the item number each person carries
+    // through the library into its result: a refusal names the person.
+    QHash<int, QPair<QString, QString>> m_sent; // name, ID No.
+    int m_nextItemNo = 1;
 
     CustomCheck* m_allChk = nullptr;
     CustomIconBtn* m_btnAdd = nullptr;

@@ -46,6 +46,7 @@ private slots:
     void limitOfALibraryInUse();
     void addsToEveryChosenLibrary();
     void batchAddFromThePage();
+    void refusedCardsAreNamed();
     void cleanupTestCase();
 
 private:
@@ -308,6 +309,50 @@ void FaceBatchAddDlgTest::batchAddFromThePage()
     none.OkButton()->click();
     QCOMPARE(said.last(), QStringLiteral("Please select at least one face library."));
     QVERIFY(none.isVisible());
+}
+
+// Regression: a card refused for its ID No. was dropped with only "Result: 1
+// succeeded, 1 failed.": two cards of one number are refused in the dialog,
+// which keeps them; a number the library already holds is named with its
+// person and reason.
+void FaceBatchAddDlgTest::refusedCardsAreNamed()
+{
+    const COMMON_ID lib = addLib(deviceNamed("Camera 01"), QStringLiteral("Taken numbers"));
+    FaceBatchAdddlg dialog;
+    QList<COMMON_ID> libs{lib};
+    dialog.SetTargetLibs(libs);
+    dialog.AddPictureFiles(files(3));
+    complete(dialog);
+    dialog.Face(2).idNo = dialog.Face(0).idNo;
+    const QString twice = QString::fromStdString(dialog.Face(0).idNo);
+    HalvernTest::PageSaid said;
+    dialog.show();
+    dialog.OkButton()->click();
+    QCOMPARE(said.questions.last(),
+             QStringLiteral("Cards 1 and 3 have the same ID No. %1.").arg(twice));
+    QVERIFY(dialog.isVisible());
+    QCOMPARE(dialog.FaceCount(), 3);
+    QCOMPARE(memberCount(lib), 0);
+
+    // Mended on its card, the batch goes; a later batch that repeats a number
+    // the library holds names the refused person.
+    dialog.Face(2).idNo = "taken-" + dialog.Face(2).idNo;
+    dialog.OkButton()->click();
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QTRY_COMPARE(memberCount(lib), 3);
+    dialog.SetTargetLibs(libs);
+    dialog.AddPictureFiles(files(2));
+    complete(dialog);
+    dialog.Face(1).name = "Repeated";
+    dialog.Face(1).idNo = twice.toStdString();
+    said.pops.clear();
+    dialog.OkButton()->click();
+    QTRY_COMPARE(said.pops.size(), 2);
+    QCOMPARE(said.pops.at(0).second, QStringLiteral("Result: 1 succeeded, 1 failed."));
+    QCOMPARE(said.pops.at(1).second,
+             QStringLiteral("Repeated (ID No. %1) was not added: The ID number already exists.")
+                 .arg(twice));
+    QCOMPARE(memberCount(lib), 4);
 }
 
 void FaceBatchAddDlgTest::cleanupTestCase()
