@@ -22,6 +22,21 @@ CustomEdit::CustomEdit(QWidget* parent)
     : QLineEdit(parent)
 {
     connect(this, &QLineEdit::editingFinished, this, &CustomEdit::OnEditEnd);
+    connect(this, &QLineEdit::inputRejected, this, &CustomEdit::OnInputRejected);
+}
+
+void CustomEdit::OnInputRejected()
+{
+    if (m_bRejectionSaid || !RangeNoticeHook())
+        return;
+    const QString rule =
+        m_nInputType == 0 && m_bRangeSet
+            ? tr("Only digits from %1 to %2 are allowed.").arg(m_ulMinValue).arg(m_ulMaxValue)
+            : toolTip();
+    if (rule.isEmpty())
+        return;
+    m_bRejectionSaid = true;
+    RangeNoticeHook()(rule);
 }
 
 void CustomEdit::SetInputType(int kind, int maxLen, int minLen)
@@ -94,6 +109,7 @@ void CustomEdit::SetNumberRange(quint64 max, quint64 min, QLabel* label)
 
 void CustomEdit::OnEditEnd()
 {
+    m_bRejectionSaid = false;
     if (text().isEmpty() || m_nInputType != 0 || !m_bRangeSet)
         return;
     bool ok = false;
@@ -131,6 +147,7 @@ void CustomEdit::focusInEvent(QFocusEvent* event)
         setAttribute(Qt::WA_InputMethodEnabled, false);
         m_bImeSuspended = true;
     }
+    m_bRejectionSaid = false;
     QLineEdit::focusInEvent(event);
     selectAll();
 }

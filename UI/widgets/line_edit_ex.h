@@ -37,6 +37,10 @@ protected:
 private:
     bool IsPasswordKind() const { return m_nInputType == 4 || m_nInputType == 5; }
     static RangeNotice& RangeNoticeHook();
+    // A key the box refuses (a dot in a number, a space where none is
+    // taken) is said once an edit, with what the box takes.
+    void OnInputRejected();
+    bool m_bRejectionSaid = false;
 
     int m_nInputType = 1;
     quint64 m_ulMaxValue = 0;

@@ -15,6 +15,7 @@
 #include "keyboard/keyboard_widget.h"
 #include "library_events.h"
 #include "message_answerer.h"
+#include "page_said.h"
 #include "pop_text.h"
 #include "service_manager.h"
 #include "sim_site.h"
@@ -440,6 +441,45 @@ private slots:
         QSettings ini(DevSearchForm::ConfigPath(), QSettings::IniFormat);
         QCOMPARE(ini.value("EncoderUserInfo/User").toString(), QString("admin"));
         svc()->DevDelElement(added);
+    }
+
+    // Regression: an address typed into the Port box left 65535 without a
+    // word, and what the boxes refuse was dropped unsaid. The name takes any
+    // text, spaces too; the port says that it takes digits only, and which
+    // number it keeps instead of the one typed.
+    void typedNameAndPortAreTakenOrRefusedAloud()
+    {
+        DevEncodeInfo dlg(false, &host);
+        dlg.show();
+        QApplication::setActiveWindow(&dlg);
+        QVERIFY(QTest::qWaitForWindowActive(&dlg));
+        auto* name = dlg.findChild<CustomEdit*>("oDevNameEdit");
+        auto* port = dlg.findChild<CustomEdit*>("oPortEdit");
+        HalvernTest::PageSaid said;
+        name->setFocus();
+        name->selectAll();
+        QTest::keyClicks(name, "Yard Gate 2");
+        QCOMPARE(name->text(), QString("Yard Gate 2"));
+        QVERIFY(said.pops.isEmpty());
+
+        port->setFocus();
+        port->selectAll();
+        QTest::keyClicks(port, "192.168.0.150");
+        QCOMPARE(said.pops.size(), 1); // once, not a word per refused key
+        QCOMPARE(said.pops.first().second, QString("Only digits from 1 to 65535 are allowed."));
+        QCOMPARE(port->text(), QString("19216")); // the digits it could take
+        QTest::keyClick(port, Qt::Key_Tab);       // the box is left
+        QVERIFY(!port->hasFocus());
+        QCOMPARE(said.pops.size(), 1);
+
+        // A number past the range is moved into it, aloud.
+        port->setFocus();
+        QTest::keyClicks(port, "99999");
+        QTest::keyClick(port, Qt::Key_Tab);
+        QCOMPARE(port->text(), QString("65535"));
+        QCOMPARE(said.pops.size(), 2);
+        QCOMPARE(said.pops.last().second,
+                 QString("99999 is outside the range 1 to 65535; 65535 is used instead."));
     }
 
     // Regression: the dialog closed and remembered the account even when the
