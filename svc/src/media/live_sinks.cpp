@@ -1,7 +1,7 @@
 #include "media/live_sinks.h"
 
 #include "media/ffmpeg_lib.h"
-#include "media/live_stream.h"
+#include "media/live_packet_sink.h"
 
 #include <algorithm>
 #include <chrono>

@@ -10,6 +10,7 @@
 // start, so that the camera's own video and sound are written without
 // decoding.
 
+#include "media/live_packet_sink.h"
 #include "svc_types.h"
 
 #include <QImage>
@@ -19,34 +20,8 @@
 #include <cstdint>
 #include <memory>
 
-struct AVPacket;
-struct AVStream;
-struct AVCodecContext;
-
 namespace svc {
 namespace media {
-
-// What a recording of a live stream is handed, on the stream's thread.
-class LivePacketSink
-{
-public:
-    virtual ~LivePacketSink() = default;
-    // A packet of the stream's video, in its stream's time base; decoder
-    // holds the codec's size as far as it has seen.
-    virtual void packet(const AVPacket* packet, const AVStream* stream,
-                        const AVCodecContext* decoder) = 0;
-    // The stream dropped: what is being written ends, whole.
-    virtual void lost() = 0;
-    // A packet of the stream's sound, in its stream's time base.
-    virtual void sound(const AVPacket* packet, const AVStream* stream)
-    {
-        (void)packet;
-        (void)stream;
-    }
-    // The packets handed next, up to the stream's newest, came from ageMs
-    // ago on: what the stream held since its last key frame (live_sinks.h).
-    virtual void replayFrom(qint64 ageMs) { (void)ageMs; }
-};
 
 // Where the pane whose sound is on plays a real camera: handed the camera's
 // own sound, decoded (16-bit mono PCM at the track's rate), on the stream's
