@@ -9,8 +9,8 @@
 //
 //   bench_face_libs [persons, default 100000] [import rows, default 10000]
 
-#include "face/face_person_csv.h"
-#include "face/import_face_background.h"
+#include "imports/face_person_csv.h"
+#include "imports/import_face_background.h"
 #include "service_manager.h"
 
 #include <QBuffer>

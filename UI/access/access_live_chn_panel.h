@@ -4,7 +4,7 @@
 // cameras, without buttons, their playing panes marked from the page's
 // playing registry (screen 16).
 
-#include "live/live_narrow_chn_panel.h"
+#include "panels/live_narrow_chn_panel.h"
 
 class AccessLiveChnPanel : public LiveNarrowChnPanel
 {

@@ -1,8 +1,8 @@
 #include "access/access_pass_feed.h"
 
-#include "alarm/send_email_thread.h"
 #include "common/client_log.h"
 #include "common/clock_timer.h"
+#include "common/send_email_thread.h"
 #include "common/service.h"
 #include "dialogs/pop_info.h"
 #include "dialogs/pop_msg.h"

@@ -1,8 +1,8 @@
 #include "access/access_record_detail.h"
 
-#include "access/custom_label.h"
 #include "common/face_records_service.h"
 #include "common/service.h"
+#include "imports/custom_label.h"
 #include "skin/style_sheet.h"
 #include "texts/access_pass_texts.h"
 #include "widgets/custom_btn.h"

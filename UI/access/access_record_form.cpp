@@ -1,8 +1,6 @@
 #include "access/access_record_form.h"
 
-#include "access/access_face_lib_list.h"
 #include "access/access_record_detail.h"
-#include "access/custom_label.h"
 #include "app/waitingdlg.h"
 #include "common/client_log.h"
 #include "common/csv_writer.h"
@@ -14,6 +12,8 @@
 #include "dialogs/pop_info.h"
 #include "dialogs/pop_msg.h"
 #include "dialogs/progress_bar_dialog.h"
+#include "imports/access_face_lib_list.h"
+#include "imports/custom_label.h"
 #include "texts/access_pass_texts.h"
 #include "widgets/custom_btn.h"
 #include "widgets/custom_check.h"

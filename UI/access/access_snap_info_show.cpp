@@ -1,7 +1,7 @@
 #include "access/access_snap_info_show.h"
 
-#include "access/custom_label.h"
 #include "common/service.h"
+#include "imports/custom_label.h"
 #include "texts/access_pass_texts.h"
 
 #include "common_util.h"

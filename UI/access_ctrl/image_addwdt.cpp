@@ -3,7 +3,7 @@
 #include "common/bounded_image.h"
 #include "common/client_log.h"
 #include "dialogs/page_messages.h"
-#include "emap/map_pictures.h"
+#include "panels/map_pictures.h"
 #include "svc_picture_check.h"
 
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "access_lib/access_face_batch_add_dlg.h"
 
-#include "access/access_lib_member_dlg.h"
+#include "imports/access_lib_member_dlg.h"
 
 AccessFaceBatchAddDlg::AccessFaceBatchAddDlg(QWidget* parent)
     : FaceBatchAdddlg(parent, true)

@@ -4,7 +4,7 @@
 // persons, completed one by one in the access person dialog (a name and a
 // No. each), then added by the worker to every chosen library.
 
-#include "face/face_batch_add_dlg.h"
+#include "imports/face_batch_add_dlg.h"
 
 class AccessLibMemberDlg;
 

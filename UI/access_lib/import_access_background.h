@@ -6,7 +6,7 @@
 // "Failure Records(Access Control)" file with its reason, and that file
 // imports again once corrected.
 
-#include "face/import_background.h"
+#include "imports/import_background.h"
 
 #include <QStringList>
 

@@ -2,7 +2,6 @@
 
 #include "alarm/add_alarm_source_dlg.h"
 #include "alarm/alarm_input.h"
-#include "alarm/alarm_texts.h"
 #include "alarm/copy_alarm_cfg_dlg.h"
 #include "common/camera_call.h"
 #include "dialogs/my_messag_box.h"
@@ -10,6 +9,7 @@
 #include "skin/style_sheet.h"
 #include "skin/txt_err_code.h"
 #include "skin/txt_rc.h"
+#include "texts/alarm_texts.h"
 #include "widgets/custom_btn.h"
 #include "widgets/custom_check.h"
 #include "widgets/custom_table_wdt.h"

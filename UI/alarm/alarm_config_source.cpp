@@ -2,10 +2,10 @@
 
 #include "alarm/alarm_config_src_list.h"
 #include "alarm/alarm_config_sub_type.h"
-#include "alarm/alarm_texts.h"
 #include "common/client_log.h"
 #include "dialogs/page_messages.h"
 #include "skin/style_sheet.h"
+#include "texts/alarm_texts.h"
 #include "trees/device_kinds.h"
 #include "ui_alarm_config_source.h"
 #include "widgets/treemodel.h"

@@ -1,8 +1,8 @@
 #include "alarm/alarm_config_src_list.h"
 
-#include "alarm/alarm_texts.h"
 #include "alarm/user_combo_box.h"
 #include "dialogs/page_messages.h"
+#include "texts/alarm_texts.h"
 #include "ui_alarm_config_src_list.h"
 #include "widgets/model_ex.h"
 #include "widgets/tableview_ex.h"

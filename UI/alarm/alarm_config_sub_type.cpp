@@ -2,9 +2,9 @@
 
 #include "ui_alarm_config_sub_type.h"
 
-#include "alarm/alarm_texts.h"
 #include "skin/style_sheet.h"
 #include "skin/txt_rc.h"
+#include "texts/alarm_texts.h"
 #include "widgets/treemodel.h"
 #include "widgets/treeviewex.h"
 

@@ -1,6 +1,6 @@
 #include "alarm/alarm_level_combo_box.h"
 
-#include "alarm/alarm_texts.h"
+#include "texts/alarm_texts.h"
 #include "widgets/custom_check.h"
 
 #include <QFrame>

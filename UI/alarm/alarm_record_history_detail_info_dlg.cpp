@@ -2,8 +2,8 @@
 
 #include "ui_alarm_record_history_detail_info_dlg.h"
 
-#include "alarm/alarm_texts.h"
 #include "skin/txt_rc.h"
+#include "texts/alarm_texts.h"
 
 #include <QLineEdit>
 #include <QTextEdit>

@@ -1,11 +1,11 @@
 #include "alarm/alarm_record_model_ex.h"
 
-#include "alarm/alarm_texts.h"
 #include "common/client_log.h"
 #include "common/picture_cache.h"
 #include "dialogs/pop_info.h"
 #include "skin/style_sheet.h"
 #include "skin/txt_err_code.h"
+#include "texts/alarm_texts.h"
 #include "video/video_play_dlg.h"
 #include "video/widget_form.h"
 

@@ -1,6 +1,5 @@
 #include "alarm/alarm_view_widget.h"
 
-#include "alarm/alarm_texts.h"
 #include "common/channel_names.h"
 #include "common/clock_timer.h"
 #include "common/service.h"
@@ -8,6 +7,7 @@
 #include "dialogs/pop_msg.h"
 #include "skin/style_sheet.h"
 #include "svc_codes.h"
+#include "texts/alarm_texts.h"
 #include "ui_alarm_view_widget.h"
 #include "video/live_video_manager.h"
 #include "video/play_ctrl_layout.h"

@@ -4,7 +4,6 @@
 
 #include "alarm/alarm_record_confirm_dlg.h"
 #include "alarm/alarm_record_history_detail_info_dlg.h"
-#include "alarm/alarm_texts.h"
 #include "alarm/alarmrecord_linkpicture.h"
 #include "common/client_log.h"
 #include "common/csv_writer.h"
@@ -14,6 +13,7 @@
 #include "dialogs/progress_bar_dialog.h"
 #include "skin/style_sheet.h"
 #include "skin/txt_err_code.h"
+#include "texts/alarm_texts.h"
 #include "widgets/page_bar.h"
 
 #include "service_manager.h"

@@ -6,12 +6,12 @@
 #include "alarm/alarm_record_confirm_dlg.h"
 #include "alarm/alarm_record_level.h"
 #include "alarm/alarm_record_model_ex.h"
-#include "alarm/alarm_texts.h"
 #include "alarm/alarmrecord_linkpicture.h"
 #include "common/capture_feed.h"
 #include "common/clock_timer.h"
 #include "dialogs/pop_info.h"
 #include "skin/style_sheet.h"
+#include "texts/alarm_texts.h"
 #include "widgets/custom_check.h"
 
 #include "service_manager.h"

@@ -2,11 +2,11 @@
 
 #include "alarm/alarm_query_items.h"
 #include "alarm/alarm_record_level.h"
-#include "alarm/alarm_texts.h"
 #include "alarm/alarmrecord_historyrecordinfo.h"
 #include "common/client_log.h"
 #include "common/std_string_conv.h"
 #include "dialogs/pop_info.h"
+#include "texts/alarm_texts.h"
 #include "widgets/combo_box_ex.h"
 #include "widgets/custom_btn.h"
 #include "widgets/custom_check.h"

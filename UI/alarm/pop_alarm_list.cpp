@@ -2,9 +2,9 @@
 
 #include "ui_pop_alarm_list.h"
 
-#include "alarm/alarm_texts.h"
-#include "alarm/send_email_thread.h"
 #include "common/clock_timer.h"
+#include "common/send_email_thread.h"
+#include "texts/alarm_texts.h"
 
 #include "service_manager.h"
 #include "svc_event_codes.h"

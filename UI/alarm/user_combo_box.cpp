@@ -1,8 +1,8 @@
 #include "alarm/user_combo_box.h"
 
-#include "alarm/alarm_texts.h"
 #include "dialogs/pop_info.h"
 #include "skin/txt_err_code.h"
+#include "texts/alarm_texts.h"
 
 #include "service_manager.h"
 

@@ -1,4 +1,4 @@
-#include "alarm/send_email_thread.h"
+#include "common/send_email_thread.h"
 
 #include "service_manager.h"
 #include "svc_clock.h"

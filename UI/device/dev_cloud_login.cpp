@@ -1,6 +1,6 @@
 #include "device/dev_cloud_login.h"
 #include "device/dev_list_common.h"
-#include "device/remembered_password.h"
+#include "dialogs/remembered_password.h"
 
 #include "common_util.h"
 #include "dialogs/pop_info.h"

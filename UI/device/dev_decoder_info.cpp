@@ -1,6 +1,6 @@
 #include "device/dev_decoder_info.h"
 #include "device/dev_list_common.h"
-#include "device/remembered_password.h"
+#include "dialogs/remembered_password.h"
 
 #include "ui_dev_decoder_info.h"
 

@@ -1,5 +1,5 @@
 #include "device/dev_encode_manage_edit_dlg.h"
-#include "device/remembered_password.h"
+#include "dialogs/remembered_password.h"
 
 #include "ui_dev_encode_manage_edit_dlg.h"
 

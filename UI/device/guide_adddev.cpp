@@ -1,5 +1,5 @@
 #include "device/guide_adddev.h"
-#include "device/remembered_password.h"
+#include "dialogs/remembered_password.h"
 
 #include "ui_guide_adddev.h"
 

@@ -1,4 +1,4 @@
-#include "device/remembered_password.h"
+#include "dialogs/remembered_password.h"
 
 #include "common_util.h"
 #include "dialogs/pop_info.h"

@@ -1,7 +1,7 @@
 #include "emap/map_alarm_dlg.h"
 
-#include "alarm/alarm_texts.h"
 #include "service_manager.h"
+#include "texts/alarm_texts.h"
 
 #include <QGridLayout>
 #include <QTextEdit>

@@ -2,8 +2,8 @@
 
 #include "common/client_log.h"
 #include "dialogs/page_messages.h"
-#include "emap/map_pictures.h"
 #include "emap/map_zone_edit.h"
+#include "panels/map_pictures.h"
 #include "service_manager.h"
 #include "skin/style_sheet.h"
 #include "widgets/combo_box_ex.h"

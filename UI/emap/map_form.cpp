@@ -1,11 +1,11 @@
 #include "emap/map_form.h"
 
 #include "dialogs/page_messages.h"
-#include "emap/map_pictures.h"
 #include "emap/map_playback_dlg.h"
 #include "emap/map_relation.h"
 #include "emap/map_side_tree.h"
 #include "emap/map_widget.h"
+#include "panels/map_pictures.h"
 #include "service_manager.h"
 #include "svc_codes.h"
 #include "video/widget_form.h"

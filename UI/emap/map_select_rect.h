@@ -6,8 +6,8 @@
 // back to the map with that tab's ticked channels; the alarm-output tab
 // triggers and clears its outputs in place.
 
-#include "alarm/batch_process_wdt.h"
 #include "dialogs/dialog_ex.h"
+#include "panels/batch_process_wdt.h"
 #include "svc_beans_emap.h"
 #include "svc_types.h"
 

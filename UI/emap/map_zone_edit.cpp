@@ -2,7 +2,7 @@
 
 #include "dialogs/page_messages.h"
 #include "emap/map_colors.h"
-#include "emap/map_pictures.h"
+#include "panels/map_pictures.h"
 #include "service_manager.h"
 #include "skin/txt_rc.h"
 #include "widgets/combo_box_ex.h"

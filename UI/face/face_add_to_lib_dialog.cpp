@@ -2,12 +2,12 @@
 
 #include "ui_face_add_to_lib_dialog.h"
 
-#include "access/custom_label.h"
 #include "dialogs/my_messag_box.h"
 #include "dialogs/pop_info.h"
 #include "dialogs/pop_msg.h"
 #include "face/face_add_to_lib_snap_info.h"
 #include "face/face_config_sel_lib.h"
+#include "imports/custom_label.h"
 #include "service_manager.h"
 #include "skin/txt_err_code.h"
 #include "skin/txt_rc.h"

@@ -5,7 +5,7 @@
 #include "common/std_string_conv.h"
 #include "dialogs/pop_info.h"
 #include "dialogs/pop_msg.h"
-#include "face/face_custom_property.h"
+#include "imports/face_custom_property.h"
 #include "service_manager.h"
 #include "skin/style_sheet.h"
 

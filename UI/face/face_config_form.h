@@ -7,7 +7,7 @@
 // configuration run with a progress dialog and its result report.
 
 #include "common/observer_bridge.h"
-#include "live/live_video_chn_panel.h"
+#include "panels/live_video_chn_panel.h"
 
 #include "svc_beans_face.h"
 

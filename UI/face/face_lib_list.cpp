@@ -6,7 +6,7 @@
 #include "dialogs/pop_info.h"
 #include "dialogs/pop_msg.h"
 #include "face/dev_combo_box.h"
-#include "face/face_lib_dlg.h"
+#include "imports/face_lib_dlg.h"
 #include "service_manager.h"
 #include "skin/style_sheet.h"
 #include "skin/txt_err_code.h"

@@ -4,7 +4,7 @@
 // registry (screen 9): which pane plays which camera, for the tree's playing
 // sign and the page's live channels.
 
-#include "live/live_narrow_chn_panel.h"
+#include "panels/live_narrow_chn_panel.h"
 #include "video/playing_windows.h"
 
 // The live channel tree narrowed to face cameras; access terminals and their

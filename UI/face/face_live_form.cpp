@@ -1,9 +1,9 @@
 #include "face/face_live_form.h"
 
-#include "alarm/send_email_thread.h"
 #include "common/client_log.h"
 #include "common/clock_timer.h"
 #include "common/ini_store.h"
+#include "common/send_email_thread.h"
 #include "common/service.h"
 #include "config/sys_config_common.h"
 #include "config/sys_config_dlg.h"

@@ -3,8 +3,8 @@
 #include "common/client_log.h"
 #include "common/csv_writer.h"
 #include "common/service.h"
-#include "face/face_person_csv.h"
 #include "face/face_record_text.h"
+#include "imports/face_person_csv.h"
 #include "texts/face_texts.h"
 
 #include "common_util.h"

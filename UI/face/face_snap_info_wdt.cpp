@@ -2,8 +2,8 @@
 
 #include "ui_face_snap_info_wdt.h"
 
-#include "access/custom_label.h"
 #include "face/face_record_text.h"
+#include "imports/custom_label.h"
 #include "service_manager.h"
 #include "skin/style_sheet.h"
 #include "widgets/form_parts.h"

@@ -1,4 +1,4 @@
-#include "access/access_face_lib_dlg.h"
+#include "imports/access_face_lib_dlg.h"
 
 #include "ui_access_face_lib_dlg.h"
 

@@ -1,10 +1,10 @@
-#include "access/access_face_lib_list.h"
+#include "imports/access_face_lib_list.h"
 
 #include "ui_access_face_lib_list.h"
 
-#include "access/access_face_lib_dlg.h"
 #include "dialogs/my_messag_box.h"
 #include "dialogs/pop_info.h"
+#include "imports/access_face_lib_dlg.h"
 #include "skin/style_sheet.h"
 #include "skin/txt_err_code.h"
 #include "widgets/treemodel.h"

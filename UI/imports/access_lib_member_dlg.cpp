@@ -1,4 +1,4 @@
-#include "access/access_lib_member_dlg.h"
+#include "imports/access_lib_member_dlg.h"
 
 #include "ui_access_lib_member_dlg.h"
 

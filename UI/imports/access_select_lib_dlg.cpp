@@ -1,10 +1,10 @@
-#include "access/access_select_lib_dlg.h"
+#include "imports/access_select_lib_dlg.h"
 
 #include "ui_access_select_lib_dlg.h"
 
-#include "access/access_face_lib_list.h"
 #include "dialogs/page_messages.h"
 #include "dialogs/pop_info.h"
+#include "imports/access_face_lib_list.h"
 #include "skin/style_sheet.h"
 #include "skin/txt_err_code.h"
 

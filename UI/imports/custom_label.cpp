@@ -1,7 +1,7 @@
-#include "access/custom_label.h"
+#include "imports/custom_label.h"
 
-#include "access/access_lib_member_dlg.h"
-#include "access/access_select_lib_dlg.h"
+#include "imports/access_lib_member_dlg.h"
+#include "imports/access_select_lib_dlg.h"
 #include "widgets/custom_btn.h"
 
 #include <QGraphicsOpacityEffect>

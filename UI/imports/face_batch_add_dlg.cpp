@@ -1,9 +1,9 @@
-#include "face/face_batch_add_dlg.h"
+#include "imports/face_batch_add_dlg.h"
 
 #include "common/service.h"
 #include "dialogs/page_messages.h"
-#include "face/face_lib_member_dlg.h"
-#include "face/face_show_pictrue_wdt.h"
+#include "imports/face_lib_member_dlg.h"
+#include "imports/face_show_pictrue_wdt.h"
 #include "skin/txt_err_code.h"
 #include "widgets/custom_btn.h"
 #include "widgets/custom_check.h"

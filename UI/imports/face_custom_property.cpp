@@ -1,4 +1,4 @@
-#include "face/face_custom_property.h"
+#include "imports/face_custom_property.h"
 
 #include "common/client_log.h"
 #include "common/service.h"

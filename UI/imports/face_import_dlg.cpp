@@ -1,10 +1,10 @@
-#include "face/face_import_dlg.h"
+#include "imports/face_import_dlg.h"
 
 #include "common/service.h"
 #include "common/sheet_reader.h"
 #include "dialogs/page_messages.h"
 #include "dialogs/progress_bar_dialog.h"
-#include "face/import_face_background.h"
+#include "imports/import_face_background.h"
 #include "skin/txt_err_code.h"
 #include "skin/txt_rc.h"
 #include "texts/face_texts.h"

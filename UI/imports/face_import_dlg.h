@@ -6,7 +6,7 @@
 // reason (the failure file holds those past the table's rows too), opens the
 // failure file, and stops the import when it is closed.
 
-#include "face/import_dialog.h"
+#include "imports/import_dialog.h"
 
 #include "svc_beans_core.h"
 #include "svc_beans_face.h"

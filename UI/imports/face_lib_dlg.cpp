@@ -1,4 +1,4 @@
-#include "face/face_lib_dlg.h"
+#include "imports/face_lib_dlg.h"
 
 #include "ui_face_lib_dlg.h"
 

@@ -1,9 +1,9 @@
-#include "face/face_lib_member_dlg.h"
+#include "imports/face_lib_member_dlg.h"
 
 #include "common/bounded_image.h"
 #include "common/service.h"
 #include "dialogs/page_messages.h"
-#include "face/face_custom_property.h"
+#include "imports/face_custom_property.h"
 #include "skin/style_sheet.h"
 #include "skin/txt_rc.h"
 #include "widgets/clicked_label.h"

@@ -1,6 +1,6 @@
-#include "face/face_member_views.h"
+#include "imports/face_member_views.h"
 
-#include "face/face_show_pictrue_wdt.h"
+#include "imports/face_show_pictrue_wdt.h"
 #include "widgets/custom_check.h"
 #include "widgets/pic_table_widget.h"
 #include "widgets/tableview_ex.h"

@@ -1,4 +1,4 @@
-#include "face/face_person_csv.h"
+#include "imports/face_person_csv.h"
 
 #include "common/export_picture_name.h"
 #include "common/service.h"

@@ -1,4 +1,4 @@
-#include "face/face_show_pictrue_wdt.h"
+#include "imports/face_show_pictrue_wdt.h"
 
 #include "skin/style_sheet.h"
 #include "widgets/custom_btn.h"

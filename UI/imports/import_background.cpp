@@ -1,4 +1,4 @@
-#include "face/import_background.h"
+#include "imports/import_background.h"
 
 #include "common/client_log.h"
 #include "common/csv_writer.h"

@@ -1,8 +1,8 @@
-#include "face/import_dialog.h"
+#include "imports/import_dialog.h"
 
 #include "dialogs/page_messages.h"
 #include "dialogs/progress_bar_dialog.h"
-#include "face/import_background.h"
+#include "imports/import_background.h"
 
 #include "common_util.h"
 

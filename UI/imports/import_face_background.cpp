@@ -1,10 +1,10 @@
-#include "face/import_face_background.h"
+#include "imports/import_face_background.h"
 
 #include "common/failure_file.h"
 #include "common/outside_file.h"
 #include "common/service.h"
 #include "common/sheet_reader.h"
-#include "face/face_person_csv.h"
+#include "imports/face_person_csv.h"
 #include "texts/face_texts.h"
 
 #include "common_util.h"

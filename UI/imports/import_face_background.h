@@ -6,7 +6,7 @@
 // and a stop request ends the import after the current line. A picture path
 // of a line is read only when it names a regular file (OutsideFile).
 
-#include "face/import_background.h"
+#include "imports/import_background.h"
 
 #include <QStringList>
 

@@ -6,7 +6,7 @@
 // records.
 
 #include "app/page_form.h"
-#include "mix/mix_detection_texts.h"
+#include "texts/mix_detection_texts.h"
 
 class MixDetectionLiveForm;
 class MixDetectionVideoStructForm;

@@ -9,8 +9,8 @@
 
 #include "common/observer_bridge.h"
 #include "common/service_event.h"
-#include "live/live_video_chn_panel.h"
-#include "mix/mix_detection_texts.h"
+#include "panels/live_video_chn_panel.h"
+#include "texts/mix_detection_texts.h"
 #include "video/playing_windows.h"
 
 #include "svc_observer.h"

@@ -6,7 +6,7 @@
 // motor vehicle with its plate, in six title/value rows). Both only show
 // what the record carries; nothing is fetched but the make's name.
 
-#include "mix/mix_detection_texts.h"
+#include "texts/mix_detection_texts.h"
 
 #include <QWidget>
 

@@ -6,7 +6,7 @@
 // neighbouring snapshot of the kind shown; the live view fills it again.
 
 #include "dialogs/dialog_ex.h"
-#include "mix/mix_detection_texts.h"
+#include "texts/mix_detection_texts.h"
 
 class PictureEnlarge;
 class QFrame;

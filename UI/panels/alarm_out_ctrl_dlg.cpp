@@ -1,8 +1,8 @@
-#include "alarm/alarm_out_ctrl_dlg.h"
+#include "panels/alarm_out_ctrl_dlg.h"
 
-#include "alarm/batch_process_wdt.h"
 #include "dialogs/pop_info.h"
 #include "pane/pane_hand_offs.h"
+#include "panels/batch_process_wdt.h"
 #include "skin/style_sheet.h"
 #include "skin/txt_err_code.h"
 #include "widgets/custom_btn.h"

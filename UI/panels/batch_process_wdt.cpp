@@ -1,4 +1,4 @@
-#include "alarm/batch_process_wdt.h"
+#include "panels/batch_process_wdt.h"
 
 #include "dialogs/pop_info.h"
 #include "skin/style_sheet.h"

@@ -1,4 +1,4 @@
-#include "live/live_narrow_chn_panel.h"
+#include "panels/live_narrow_chn_panel.h"
 
 #include <utility>
 

@@ -6,7 +6,7 @@
 // registry marks the playing cameras, so a camera row has no overlay
 // pictures of its own.
 
-#include "live/live_video_chn_panel.h"
+#include "panels/live_video_chn_panel.h"
 
 #include <functional>
 

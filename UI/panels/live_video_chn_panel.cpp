@@ -1,11 +1,11 @@
-#include "live/live_video_chn_panel.h"
+#include "panels/live_video_chn_panel.h"
 
-#include "alarm/alarm_out_ctrl_dlg.h"
 #include "common/client_log.h"
 #include "common/service.h"
 #include "dialogs/group_info.h"
 #include "dialogs/pop_info.h"
 #include "dialogs/pop_msg.h"
+#include "panels/alarm_out_ctrl_dlg.h"
 #include "skin/stream_type_text.h"
 #include "skin/style_sheet.h"
 #include "skin/txt_err_code.h"

@@ -1,4 +1,4 @@
-#include "emap/map_pictures.h"
+#include "panels/map_pictures.h"
 
 #include "common/client_log.h"
 #include "common/thumbnail_size.h"

@@ -1,4 +1,4 @@
-#include "live/multi_seq_edit_dlg.h"
+#include "panels/multi_seq_edit_dlg.h"
 
 #include "skin/txt_rc.h"
 #include "ui_multi_seq_edit_dlg.h"

@@ -1,4 +1,4 @@
-#include "vehicle/vehicle_plate.h"
+#include "panels/vehicle_plate.h"
 
 #include "common/service.h"
 #include "dialogs/page_messages.h"

@@ -1,4 +1,4 @@
-#include "live/view_panel.h"
+#include "panels/view_panel.h"
 
 #include "common/client_log.h"
 #include "common/service.h"
@@ -6,7 +6,7 @@
 #include "dialogs/my_messag_box.h"
 #include "dialogs/pop_info.h"
 #include "dialogs/pop_msg.h"
-#include "live/multi_seq_edit_dlg.h"
+#include "panels/multi_seq_edit_dlg.h"
 #include "skin/pinyin_manager.h"
 #include "skin/style_sheet.h"
 #include "skin/txt_err_code.h"

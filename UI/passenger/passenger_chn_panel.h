@@ -1,6 +1,6 @@
 #pragma once
 
-#include "live/live_video_chn_panel.h"
+#include "panels/live_video_chn_panel.h"
 #include "trees/logic_device_panel.h"
 
 // The checkable tree of the video channels that count people (the report

@@ -4,8 +4,8 @@
 
 #include "common/client_log.h"
 #include "common/playback_family.h"
-#include "live/view_panel.h"
 #include "pane/video_playbackmgr.h"
+#include "panels/view_panel.h"
 #include "playback/playback_context.h"
 #include "playback/playback_playctrl.h"
 #include "playback/playback_types.h"

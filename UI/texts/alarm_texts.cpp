@@ -1,4 +1,4 @@
-#include "alarm/alarm_texts.h"
+#include "texts/alarm_texts.h"
 
 #include "common/client_log.h"
 

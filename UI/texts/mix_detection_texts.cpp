@@ -1,4 +1,4 @@
-#include "mix/mix_detection_texts.h"
+#include "texts/mix_detection_texts.h"
 
 #include "common/service.h"
 

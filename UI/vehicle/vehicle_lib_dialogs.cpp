@@ -6,11 +6,11 @@
 #include "common/service.h"
 #include "common/sheet_reader.h"
 #include "dialogs/page_messages.h"
-#include "emap/map_pictures.h"
+#include "panels/map_pictures.h"
+#include "panels/vehicle_plate.h"
 #include "skin/txt_err_code.h"
 #include "skin/txt_rc.h"
 #include "texts/vehicle_texts.h"
-#include "vehicle/vehicle_plate.h"
 #include "widgets/combo_box_ex.h"
 #include "widgets/custom_btn.h"
 

@@ -6,8 +6,8 @@
 
 #include "dialogs/dialog_ex.h"
 #include "dialogs/modal_runner.h"
-#include "face/import_background.h"
-#include "face/import_dialog.h"
+#include "imports/import_background.h"
+#include "imports/import_dialog.h"
 
 #include "svc_beans_vehicle_lib.h"
 

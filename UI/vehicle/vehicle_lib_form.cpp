@@ -5,12 +5,12 @@
 #include "common/sheet_writer.h"
 #include "dialogs/export_path.h"
 #include "dialogs/page_messages.h"
+#include "panels/vehicle_plate.h"
 #include "skin/txt_err_code.h"
 #include "texts/vehicle_texts.h"
 #include "vehicle/vehicle_files.h"
 #include "vehicle/vehicle_lib_dialogs.h"
 #include "vehicle/vehicle_lib_list.h"
-#include "vehicle/vehicle_plate.h"
 #include "widgets/combo_box_ex.h"
 #include "widgets/page_control_bar.h"
 

@@ -2,7 +2,7 @@
 
 #include "common/service.h"
 #include "dialogs/page_messages.h"
-#include "face/face_lib_dlg.h"
+#include "imports/face_lib_dlg.h"
 #include "skin/style_sheet.h"
 #include "skin/txt_err_code.h"
 #include "widgets/search_edit.h"

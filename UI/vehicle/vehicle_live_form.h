@@ -7,7 +7,7 @@
 // (newest first, at most 100 each), with a detail view of the chosen one.
 
 #include "common/observer_bridge.h"
-#include "live/live_video_chn_panel.h"
+#include "panels/live_video_chn_panel.h"
 #include "video/playing_windows.h"
 
 #include "svc_beans_vehicle.h"

@@ -2,9 +2,9 @@
 
 #include "common/service.h"
 #include "common_util.h"
-#include "device/remembered_password.h"
 #include "dialogs/pop_info.h"
 #include "dialogs/pop_msg.h"
+#include "dialogs/remembered_password.h"
 #include "service_manager.h"
 #include "skin/txt_err_code.h"
 

@@ -3,7 +3,7 @@
 
 #include "access_test_site.h"
 
-#include "access/access_face_lib_dlg.h"
+#include "imports/access_face_lib_dlg.h"
 
 #include <QLineEdit>
 #include <QPushButton>

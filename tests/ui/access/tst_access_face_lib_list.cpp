@@ -6,8 +6,8 @@
 #include "access_test_site.h"
 #include "library_events.h"
 
-#include "access/access_face_lib_dlg.h"
-#include "access/access_face_lib_list.h"
+#include "imports/access_face_lib_dlg.h"
+#include "imports/access_face_lib_list.h"
 #include "message_answerer.h"
 #include "widgets/treemodel.h"
 #include "widgets/treeviewex.h"

@@ -1,7 +1,6 @@
 // The access module page: its tabs by the user's rights, and the pass records
 // tab searching a terminal's passes through its buttons, 12 to a page.
 
-#include "access/access_face_lib_list.h"
 #include "access/access_live_form.h"
 #include "access/access_record_detail.h"
 #include "access/access_record_form.h"
@@ -13,6 +12,7 @@
 #include "dialogs/export_path.h"
 #include "dialogs/page_messages.h"
 #include "file_answers.h"
+#include "imports/access_face_lib_list.h"
 #include "library_events.h"
 #include "service_manager.h"
 #include "sim_site.h"

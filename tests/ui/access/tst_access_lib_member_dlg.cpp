@@ -4,7 +4,7 @@
 
 #include "access_test_site.h"
 
-#include "access/access_lib_member_dlg.h"
+#include "imports/access_lib_member_dlg.h"
 #include "widgets/clicked_label.h"
 
 #include <QAction>

@@ -5,9 +5,6 @@
 
 #include "access_test_site.h"
 
-#include "access/access_face_lib_list.h"
-#include "access/access_lib_member_dlg.h"
-#include "access/access_select_lib_dlg.h"
 #include "access_lib/access_face_batch_add_dlg.h"
 #include "access_lib/access_face_lib_form.h"
 #include "access_lib/access_face_lib_member_model.h"
@@ -15,8 +12,11 @@
 #include "access_lib/import_access_background.h"
 #include "common/csv_reader.h"
 #include "dialogs/export_path.h"
-#include "face/face_import_dlg.h"
 #include "file_answers.h"
+#include "imports/access_face_lib_list.h"
+#include "imports/access_lib_member_dlg.h"
+#include "imports/access_select_lib_dlg.h"
+#include "imports/face_import_dlg.h"
 #include "outside_paths.h"
 #include "page_said.h"
 #include "texts/access_person_texts.h"

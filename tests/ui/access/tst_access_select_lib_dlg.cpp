@@ -6,8 +6,8 @@
 #include "access_test_site.h"
 #include "page_said.h"
 
-#include "access/access_face_lib_list.h"
-#include "access/access_select_lib_dlg.h"
+#include "imports/access_face_lib_list.h"
+#include "imports/access_select_lib_dlg.h"
 #include "widgets/treemodel.h"
 
 #include <QPushButton>

@@ -5,10 +5,10 @@
 
 #include "access_test_site.h"
 
-#include "access/access_face_lib_list.h"
-#include "access/access_lib_member_dlg.h"
-#include "access/access_select_lib_dlg.h"
-#include "access/custom_label.h"
+#include "imports/access_face_lib_list.h"
+#include "imports/access_lib_member_dlg.h"
+#include "imports/access_select_lib_dlg.h"
+#include "imports/custom_label.h"
 
 #include <QLineEdit>
 #include <QPushButton>

@@ -4,8 +4,8 @@
 // a failing state read are handled, not read past or kept silent.
 
 #include "../../../svc/src/core/device_store.h"
-#include "alarm/alarm_out_ctrl_dlg.h"
-#include "alarm/batch_process_wdt.h"
+#include "panels/alarm_out_ctrl_dlg.h"
+#include "panels/batch_process_wdt.h"
 #include "pop_reader.h"
 #include "service_manager.h"
 #include "sim_site.h"

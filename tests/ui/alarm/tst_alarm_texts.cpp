@@ -2,9 +2,9 @@
 // sub-types named by the library, groups, levels with colours, and the log
 // line an unknown code leaves.
 
-#include "alarm/alarm_texts.h"
 #include "service_manager.h"
 #include "test_env.h"
+#include "texts/alarm_texts.h"
 
 #include <QFile>
 #include <QtTest>

@@ -4,7 +4,7 @@
 // still queued.
 
 #include "../../svc/smtp_listener.h"
-#include "alarm/send_email_thread.h"
+#include "common/send_email_thread.h"
 #include "fake_clock.h"
 #include "service_manager.h"
 #include "sim_site.h"

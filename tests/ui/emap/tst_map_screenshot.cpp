@@ -8,11 +8,11 @@
 // fold arrow.
 
 #include "emap/map_form.h"
-#include "emap/map_pictures.h"
 #include "emap/map_preview.h"
 #include "emap/map_relation.h"
 #include "emap/map_widget.h"
 #include "emap_site.h"
+#include "panels/map_pictures.h"
 #include "skin_switch.h"
 
 #include <QListWidget>

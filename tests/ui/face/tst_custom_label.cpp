@@ -1,6 +1,6 @@
 #include "test_env.h"
 
-#include "access/custom_label.h"
+#include "imports/custom_label.h"
 #include "widgets/custom_btn.h"
 
 #include <QGraphicsOpacityEffect>

@@ -3,12 +3,12 @@
 // builds, custom attribute placement, picture scaling, and OK with no
 // library, a library in use, a failing library and success.
 
-#include "access/custom_label.h"
 #include "face/face_add_to_lib_dialog.h"
 #include "face/face_add_to_lib_snap_info.h"
 #include "face/face_config_sel_lib.h"
 #include "face/face_lib_list.h"
 #include "face_site.h"
+#include "imports/custom_label.h"
 #include "message_answerer.h"
 #include "skin/style_sheet.h"
 #include "widgets/clicked_label.h"

@@ -4,14 +4,14 @@
 // library in use, and the worker adding every person to every chosen library
 // from the page's "Batch Add".
 
-#include "face/face_batch_add_dlg.h"
 #include "face/face_lib_form.h"
 #include "face/face_lib_list.h"
 #include "face/face_lib_list_dlg.h"
-#include "face/face_lib_member_dlg.h"
-#include "face/face_show_pictrue_wdt.h"
 #include "face_pictures.h"
 #include "face_site.h"
+#include "imports/face_batch_add_dlg.h"
+#include "imports/face_lib_member_dlg.h"
+#include "imports/face_show_pictrue_wdt.h"
 #include "library_events.h"
 #include "page_said.h"
 #include "widgets/custom_btn.h"

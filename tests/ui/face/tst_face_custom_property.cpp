@@ -3,8 +3,8 @@
 // the name kept and shown once the library's event arrives, and renaming in
 // the name dialog with the enabled flag kept.
 
-#include "face/face_custom_property.h"
 #include "face_site.h"
+#include "imports/face_custom_property.h"
 #include "library_events.h"
 #include "page_said.h"
 #include "widgets/line_edit_ex.h"

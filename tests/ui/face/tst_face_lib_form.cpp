@@ -5,11 +5,11 @@
 
 #include "face/face_lib_form.h"
 #include "face/face_lib_list.h"
-#include "face/face_lib_member_dlg.h"
 #include "face/face_lib_member_model.h"
-#include "face/face_show_pictrue_wdt.h"
 #include "face/face_wipe_in_dlg.h"
 #include "face_site.h"
+#include "imports/face_lib_member_dlg.h"
+#include "imports/face_show_pictrue_wdt.h"
 #include "library_events.h"
 #include "page_said.h"
 #include "widgets/custom_btn.h"

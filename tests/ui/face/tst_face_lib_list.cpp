@@ -4,9 +4,9 @@
 // face-detection switch, the device box and the library name dialog.
 
 #include "face/dev_combo_box.h"
-#include "face/face_lib_dlg.h"
 #include "face/face_lib_list.h"
 #include "face_site.h"
+#include "imports/face_lib_dlg.h"
 #include "library_events.h"
 #include "message_answerer.h"
 #include "widgets/line_edit_ex.h"

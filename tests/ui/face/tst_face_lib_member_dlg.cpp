@@ -3,9 +3,9 @@
 // the three modes' buttons, what an edit stores (and keeps) in the library and
 // an ID number another person holds.
 
-#include "face/face_lib_member_dlg.h"
 #include "face_pictures.h"
 #include "face_site.h"
+#include "imports/face_lib_member_dlg.h"
 #include "page_said.h"
 #include "signal_count.h"
 #include "widgets/combo_box_ex.h"

@@ -2,8 +2,8 @@
 // its label, the ID line, the check box and buttons the card is made with,
 // and the frame's looks under the pointer and when selected.
 
-#include "face/face_show_pictrue_wdt.h"
 #include "face_site.h"
+#include "imports/face_show_pictrue_wdt.h"
 #include "skin/style_sheet.h"
 #include "widgets/custom_btn.h"
 

@@ -3,8 +3,8 @@
 #include "skin_switch.h"
 #include "test_env.h"
 
-#include "access/custom_label.h"
 #include "face/face_snap_info_wdt.h"
+#include "imports/custom_label.h"
 #include "service_manager.h"
 #include "sim_site.h"
 #include "skin/style_sheet.h"

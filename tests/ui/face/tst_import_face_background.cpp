@@ -12,10 +12,10 @@
 #include "common/sheet_writer.h"
 #include "face/face_lib_form.h"
 #include "face/face_lib_list.h"
-#include "face/face_person_csv.h"
-#include "face/import_face_background.h"
 #include "face_pictures.h"
 #include "face_site.h"
+#include "imports/face_person_csv.h"
+#include "imports/import_face_background.h"
 #include "outside_paths.h"
 #include "workbook_parts.h"
 

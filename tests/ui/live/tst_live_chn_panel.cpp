@@ -4,7 +4,7 @@
 
 #include "test_env.h"
 
-#include "live/live_video_chn_panel.h"
+#include "panels/live_video_chn_panel.h"
 #include "skin/stream_type_text.h"
 #include "video/playing_windows.h"
 #include "widgets/treemodel.h"

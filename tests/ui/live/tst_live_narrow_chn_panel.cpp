@@ -6,7 +6,7 @@
 
 #include "access/access_live_chn_panel.h"
 #include "face/face_live_chn_panel.h"
-#include "live/live_narrow_chn_panel.h"
+#include "panels/live_narrow_chn_panel.h"
 #include "widgets/treemodel.h"
 
 #include "sim_site.h"

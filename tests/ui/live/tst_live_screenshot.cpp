@@ -15,9 +15,9 @@
 #include "test_env.h"
 
 #include "live/live_form.h"
-#include "live/live_video_chn_panel.h"
-#include "live/view_panel.h"
 #include "live/view_plan_panel.h"
+#include "panels/live_video_chn_panel.h"
+#include "panels/view_panel.h"
 #include "video/live_video_manager.h"
 #include "video/video_play.h"
 #include "views/patrol_panel.h"

@@ -8,8 +8,8 @@
 #include "store_sql.h"
 #include "test_env.h"
 
-#include "live/multi_seq_edit_dlg.h"
-#include "live/view_panel.h"
+#include "panels/multi_seq_edit_dlg.h"
+#include "panels/view_panel.h"
 #include "widgets/line_edit_ex.h"
 #include "widgets/treemodel.h"
 #include "widgets/treeviewex.h"

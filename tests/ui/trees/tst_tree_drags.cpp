@@ -7,7 +7,7 @@
 #include "sim_site.h"
 #include "test_env.h"
 
-#include "live/live_video_chn_panel.h"
+#include "panels/live_video_chn_panel.h"
 #include "video/live_video_manager.h"
 #include "video/video_play.h"
 #include "widgets/treemodel.h"
