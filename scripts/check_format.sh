@@ -67,3 +67,6 @@ echo "check_format: style ids current"
 # The media and ONVIF code is read step by step: no function there grows past
 # what a reader holds at once (scripts/function_lengths.py measures them).
 python3 scripts/function_lengths.py --max 150 svc/src/media svc/src/onvif
+# No include circle in the media layer, and no page of the client includes
+# another page's header (UI/layers.txt marks the page folders).
+python3 scripts/include_cycles.py --check --pages svc/src/media

@@ -9,11 +9,18 @@ strongly connected set of more than one unit); within it, a change to any
 unit's header may rebuild all of them, and none can be read without the
 others.
 
-Run: python3 scripts/include_cycles.py [FOLDER ...] (default UI svc). Only
-units inside the folders given count, so `scripts/include_cycles.py UI/wall`
-lists the circles among the wall folder's own files. Prints one line per
-circle, largest first, with its units, then the number of circles; exits 0
-either way (it measures, it does not judge).
+Run: python3 scripts/include_cycles.py [--check] [--pages] [FOLDER ...]
+(default UI svc). Only units inside the folders given count, so
+`scripts/include_cycles.py UI/wall` lists the circles among the wall folder's
+own files. Prints one line per circle, largest first, with its units, then
+the number of circles.
+
+--pages also lists every include from one page folder of the client into
+another: the page folders are the lines of UI/layers.txt between "#: pages"
+and "#: end of pages". What two pages share belongs on a floor below them.
+
+Without --check it exits 0 either way (it measures, it does not judge); with
+--check it exits 1 when it found a circle or, with --pages, such an include.
 """
 
 import os
@@ -102,8 +109,46 @@ def strongly_connected(graph):
     return out
 
 
+def page_folders():
+    """The client's page folders, as UI/layers.txt marks them."""
+    pages = []
+    inside = False
+    with open(os.path.join(ROOT, 'UI', 'layers.txt'), encoding='utf-8') as table:
+        for line in table:
+            line = line.strip()
+            if line == '#: pages':
+                inside = True
+            elif line.startswith('#: end'):
+                inside = False
+            elif inside and line and not line.startswith('#'):
+                pages.append(line)
+    return pages
+
+
+def page_includes():
+    """(file, include) for each include from one page folder into another."""
+    pages = set(page_folders())
+    tracked = set(read_files(['UI', 'svc']))
+    found = []
+    for f in sorted(tracked):
+        parts = f.split(os.sep)
+        if parts[0] != 'UI' or len(parts) < 3 or parts[1] not in pages:
+            continue
+        with open(os.path.join(ROOT, f), encoding='utf-8', errors='replace') as text:
+            for include in INCLUDE.findall(text.read()):
+                target = resolve(include, f, tracked)
+                if not target:
+                    continue
+                into = target.split(os.sep)
+                if into[0] == 'UI' and len(into) > 2 and into[1] in pages and into[1] != parts[1]:
+                    found.append((f, include))
+    return found
+
+
 def main(argv):
-    folders = argv or ['UI', 'svc']
+    check = '--check' in argv
+    pages = '--pages' in argv
+    folders = [a for a in argv if not a.startswith('--')] or ['UI', 'svc']
     tracked = set(read_files(['UI', 'svc']))
     inside = set(read_files(folders))
     graph = {unit_of(f): set() for f in inside}
@@ -119,7 +164,13 @@ def main(argv):
         print('%d units: %s' % (len(c), ' '.join(c)))
     print('%d include circle%s among %s' % (len(circles), '' if len(circles) == 1 else 's',
                                            ', '.join(folders)))
-    return 0
+    crossings = page_includes() if pages else []
+    for f, include in crossings:
+        print('%s: includes another page folder\'s "%s"' % (f, include))
+    if pages:
+        print('%d include%s from one page folder into another (%d page folders)'
+              % (len(crossings), '' if len(crossings) == 1 else 's', len(page_folders())))
+    return 1 if check and (circles or crossings) else 0
 
 
 if __name__ == '__main__':
