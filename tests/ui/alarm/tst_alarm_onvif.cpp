@@ -5,10 +5,10 @@
 // digital inputs are its alarm input channels, whose notifications start and
 // end alarm records.
 
-#include "alarm/alarm_out_ctrl_dlg.h"
-#include "alarm/batch_process_wdt.h"
 #include "alarms_seen.h"
 #include "onvif_responder.h"
+#include "panels/alarm_out_ctrl_dlg.h"
+#include "panels/batch_process_wdt.h"
 #include "service_manager.h"
 #include "sim_site.h"
 #include "svc_errors.h"
