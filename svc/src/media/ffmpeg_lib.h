@@ -31,6 +31,7 @@ namespace media {
     X(av_frame_free)                                                                               \
     X(av_frame_get_buffer)                                                                         \
     X(av_frame_make_writable)                                                                      \
+    X(av_frame_ref)                                                                                \
     X(av_frame_unref)                                                                              \
     X(av_free)                                                                                     \
     X(av_freep)                                                                                    \

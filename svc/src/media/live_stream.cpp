@@ -372,10 +372,9 @@ void playOpened(LiveStream& s, VideoReader& reader, bool& reported, const QSize&
     double sec = 0;
     while (!s.stopping && reader.decode(sec)) {
         const auto now = LiveClock::now();
-        std::shared_ptr<AVFrame> newest = reader.heldPicture();
         {
             std::lock_guard<std::mutex> lock(s.mutex);
-            s.newest = std::move(newest);
+            reader.holdPicture(s.newest);
             s.codec = reader.codecName();
             s.width = reader.width();
             s.height = reader.height();

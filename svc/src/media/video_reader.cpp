@@ -410,6 +410,17 @@ std::shared_ptr<AVFrame> VideoReader::heldPicture() const
     return std::shared_ptr<AVFrame>(copy, [](AVFrame* f) { ffmpeg().av_frame_free(&f); });
 }
 
+void VideoReader::holdPicture(std::shared_ptr<AVFrame>& held) const
+{
+    if (!held || held.use_count() != 1 || !d->frame || !d->frame->data[0] || d->frame->width <= 0) {
+        held = heldPicture();
+        return;
+    }
+    ffmpeg().av_frame_unref(held.get());
+    if (ffmpeg().av_frame_ref(held.get(), d->frame) < 0)
+        held = nullptr;
+}
+
 QImage pictureOf(const AVFrame* frame)
 {
     if (!frame || !frame->data[0] || frame->width <= 0 || frame->height <= 0)

@@ -64,6 +64,10 @@ public:
     // A reference to the decoded picture, at its own size, for another
     // thread to convert (pictureOf); null when nothing is decoded.
     std::shared_ptr<AVFrame> heldPicture() const;
+    // The same into held, reusing its frame where nothing else holds it
+    // (held is guarded by the caller's lock against copies meanwhile): a
+    // stream that keeps its newest picture makes no frame a picture.
+    void holdPicture(std::shared_ptr<AVFrame>& held) const;
     // Duration of the file in seconds (0 when unknown).
     double duration() const;
     int width() const;
