@@ -5,8 +5,9 @@
 // played in them. Printed: resident memory after the login, with the page
 // open at its first layout, and at 64 panes playing (aim: under 200 MB),
 // beside it the C library's heap in use and the process's threads, and each
-// pane's share of the growth. Exits non-zero when not every pane plays and
-// shows pictures.
+// pane's share of the growth; then back at 4 panes, the others stopped (aim:
+// at most the figure at 64). Exits non-zero when not every pane plays and
+// shows pictures, at 64 or at 4, or the panes out of the 4 do not stop.
 //
 //   taskset -c 0,1 xvfb-run -a -s "-screen 0 1920x1080x24" build/bin/bench_live_page
 //
@@ -220,9 +221,33 @@ int main(int argc, char** argv)
     printAim("resident at 64 panes", full, "MB", 200);
     std::printf("  %.1f MB over the login\n", full - atLogin);
 
+    // Back at 4: the panes out of the layout stopped, the 4 in it playing
+    // and showing new pictures at their new size.
     grid->SetLayoutByPaneCount(4);
+    const auto stoppedOutside = [&] {
+        for (int i = 4; i < kLivePagePanes; ++i)
+            if (VideoPlay* pane = grid->Pane(i))
+                if (pane->GetStatusInfo()->nPlayStatus != PlayState::IDLE)
+                    return false;
+        return true;
+    };
+    const bool stopped = BenchClient::waitFor(stoppedOutside, 30000);
     BenchClient::settle(5000);
+    for (int i = 0; i < 4; ++i)
+        shown0[size_t(i)] = livePageShown(handles[size_t(i)]);
+    BenchClient::settle(2000);
+    int showingAtFour = 0;
+    for (int i = 0; i < 4; ++i)
+        showingAtFour += grid->Pane(i)->GetStatusInfo()->nPlayStatus == PlayState::LIVE
+                                 && livePageShown(handles[size_t(i)]) > shown0[size_t(i)]
+                             ? 1
+                             : 0;
+    const bool okAtFour = stopped && stoppedOutside() && showingAtFour == 4;
     printFigures("back at 4 panes");
+    std::printf("  panes playing and showing pictures: %d of 4, the other 60 %s\n", showingAtFour,
+                okAtFour || stoppedOutside() ? "stopped" : "NOT all stopped");
+    printAim("resident back at 4 panes", BenchClient::residentMb(), "MB", full, AimKind::AtMost,
+             "the aim: the figure at 64 panes");
     for (int i = 0; i < kLivePagePanes; ++i)
         if (VideoPlay* pane = grid->Pane(i))
             pane->StopPlay();
@@ -230,5 +255,7 @@ int main(int argc, char** argv)
     const bool ok = playing && showing == kLivePagePanes;
     if (!ok)
         std::printf("NOT every pane played: the figures are not those of 64 live panes\n");
-    return ok ? 0 : 2;
+    if (!okAtFour)
+        std::printf("NOT back at 4 playing panes: the last figures are not those of 4 panes\n");
+    return ok && okAtFour ? 0 : 2;
 }

@@ -17,8 +17,8 @@
 // 200 ms, a filter 50 ms, resident memory 500 MB) are those of the huge site
 // and the smaller ones. The seeding of the site, inside the library's first
 // start, has an aim of 1 s up to the big site and 3 s for the huge one. Of
-// the giant site only the filter has an aim (the same 50 ms); its other
-// figures are printed bare.
+// the giant site only the filter (the same 50 ms) and the tree's first build
+// and paint (100 ms) have aims; its other figures are printed bare.
 //
 // Every run uses a new temporary data folder; nothing of an installation's
 // own data is read or written.
@@ -350,7 +350,11 @@ int benchChannelPanel()
         const double ms = span.print("channel panel: first show: build and paint");
         perfControl("show", "disable");
         std::printf("  %-44s %9ld\n", "  of which fresh pages touched", minorFaults() - faults);
-        printSizedAim("channel panel: tree build and first paint", ms, "ms", 200);
+        // The giant site's 100,001 channels under a microsecond each.
+        if (g_size == SiteIni::Size::Giant)
+            printAim("channel panel: tree build and first paint", ms, "ms", 100);
+        else
+            printSizedAim("channel panel: tree build and first paint", ms, "ms", 200);
     }
     int rows = 0;
     {

@@ -91,13 +91,17 @@ void planarScalerColumns(int src, int dst, PlanarScaler::Columns& columns)
     }
 }
 
-constexpr int kPlanarScalerTapOne = 16384;
+// The weights' whole: across in 16384ths (summed rows are weighed in pairs
+// of 16-bit samples), down in 128ths (source samples are weighed in pairs of
+// bytes, the sum of a column fitting 16 bits).
+constexpr int kPlanarScalerAcrossOne = 16384;
+constexpr int kPlanarScalerDownOne = 128;
 
 // For each of `count` samples of the result (dst of them along the axis, the
 // rest repeating the last), the source samples it takes and their weights:
 // those its area covers, each by how much of it, where the axis is shrunk by
 // more than two; else the two nearest its centre, as planarScalerAxis blends.
-void planarScalerTaps(int src, int dst, int count, PlanarScaler::Taps& taps)
+void planarScalerTapsOf(int src, int dst, int count, int one, PlanarScaler::Taps& taps)
 {
     taps.first.assign(size_t(count), 0);
     taps.offset.assign(size_t(count) + 1, 0);
@@ -109,10 +113,10 @@ void planarScalerTaps(int src, int dst, int count, PlanarScaler::Taps& taps)
             const int weight = axis.weight[i];
             taps.first[i] = axis.first[i];
             if (weight == 0 || axis.second[i] == axis.first[i]) {
-                taps.weights.push_back(int16_t(kPlanarScalerTapOne));
+                taps.weights.push_back(int16_t(one));
             } else {
-                taps.weights.push_back(int16_t((64 - weight) * (kPlanarScalerTapOne / 64)));
-                taps.weights.push_back(int16_t(weight * (kPlanarScalerTapOne / 64)));
+                taps.weights.push_back(int16_t((64 - weight) * (one / 64)));
+                taps.weights.push_back(int16_t(weight * (one / 64)));
             }
             taps.offset[i + 1] = int(taps.weights.size());
         }
@@ -130,8 +134,7 @@ void planarScalerTaps(int src, int dst, int count, PlanarScaler::Taps& taps)
         size_t biggest = start;
         for (int j = first; j <= last; ++j) {
             const double covered = std::min(to, double(j + 1)) - std::max(from, double(j));
-            const int weight = int(
-                std::lround(std::max(0.0, covered) / step * kPlanarScalerTapOne));
+            const int weight = int(std::lround(std::max(0.0, covered) / step * one));
             taps.weights.push_back(int16_t(weight));
             sum += weight;
             if (weight > taps.weights[biggest])
@@ -139,36 +142,54 @@ void planarScalerTaps(int src, int dst, int count, PlanarScaler::Taps& taps)
         }
         // The rounding's rest on the largest share, so that a plane of one
         // value stays that value.
-        taps.weights[biggest] = int16_t(taps.weights[biggest] + kPlanarScalerTapOne - sum);
+        taps.weights[biggest] = int16_t(taps.weights[biggest] + one - sum);
         taps.first[size_t(i)] = first;
         taps.offset[size_t(i) + 1] = int(taps.weights.size());
     }
 }
 
-// A row summed from source rows by their weights, in 256ths of a level.
+// The taps, and each sample's weights again in a block of 8 (zeros past its
+// own) where no sample has more: what the vector code across reads.
+void planarScalerTaps(int src, int dst, int count, int one, PlanarScaler::Taps& taps)
+{
+    planarScalerTapsOf(src, dst, count, one, taps);
+    int most = 0;
+    for (size_t i = 0; i < size_t(count); ++i)
+        most = std::max(most, taps.offset[i + 1] - taps.offset[i]);
+    taps.blocks.clear();
+    if (most > PlanarScaler::Taps::kBlock)
+        return;
+    taps.blocks.assign(size_t(count) * PlanarScaler::Taps::kBlock, 0);
+    for (size_t i = 0; i < size_t(count); ++i)
+        std::copy(taps.weights.begin() + taps.offset[i], taps.weights.begin() + taps.offset[i + 1],
+                  taps.blocks.begin() + qsizetype(i) * PlanarScaler::Taps::kBlock);
+}
+
+// A row summed from source rows by their weights, in 128ths of a level (a
+// sum fits a signed 16-bit lane of the vector code, down and across).
 void planarScalerSumPlain(const uint8_t* const* rows, const int16_t* weights, int taps,
                           uint16_t* out, int from, int n)
 {
     for (int x = from; x < n; ++x) {
-        int sum = 32;
+        int sum = 0;
         for (int k = 0; k < taps; ++k)
             sum += rows[k][x] * weights[k];
-        out[x] = uint16_t(sum >> 6);
+        out[x] = uint16_t(sum);
     }
 }
 
-// A summed row (in 256ths) taken across by the taps of each sample.
-void planarScalerAcross(const uint16_t* summed, const PlanarScaler::Taps& taps, int16_t* out)
+// A summed row (in 128ths) taken across by the taps of each sample.
+void planarScalerAcrossPlain(const uint16_t* summed, const PlanarScaler::Taps& taps, int16_t* out)
 {
     const size_t count = taps.first.size();
     for (size_t i = 0; i < count; ++i) {
         const uint16_t* from = summed + taps.first[i];
         const int16_t* weights = taps.weights.data() + taps.offset[i];
         const int n = taps.offset[i + 1] - taps.offset[i];
-        int sum = 1 << 21;
+        int sum = 1 << 20;
         for (int k = 0; k < n; ++k)
             sum += from[k] * weights[k];
-        out[i] = int16_t(sum >> 22);
+        out[i] = int16_t(sum >> 21);
     }
 }
 
@@ -328,6 +349,68 @@ __attribute__((target("ssse3"))) void planarScalerConvertSsse3(const int16_t* y,
     planarScalerConvertPlain(y, red, green, blue, c, out, i, n);
 }
 
+// 16 samples of a row summed from its source rows two rows at a time.
+__attribute__((target("ssse3"))) void planarScalerSumSsse3(const uint8_t* const* rows,
+                                                           const int16_t* weights, int taps,
+                                                           uint16_t* out, int n)
+{
+    const __m128i zero = _mm_setzero_si128();
+    int x = 0;
+    for (; x + 16 <= n; x += 16) {
+        __m128i lo = zero;
+        __m128i hi = zero;
+        for (int k = 0; k < taps; k += 2) {
+            const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(rows[k] + x));
+            const bool pair = k + 1 < taps;
+            const __m128i b = pair ? _mm_loadu_si128(
+                                  reinterpret_cast<const __m128i*>(rows[k + 1] + x))
+                                   : zero;
+            const int second = pair ? weights[k + 1] : 0;
+            const __m128i w = _mm_set1_epi16(int16_t((second << 8) | weights[k]));
+            lo = _mm_add_epi16(lo, _mm_maddubs_epi16(_mm_unpacklo_epi8(a, b), w));
+            hi = _mm_add_epi16(hi, _mm_maddubs_epi16(_mm_unpackhi_epi8(a, b), w));
+        }
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x), lo);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x + 8), hi);
+    }
+    planarScalerSumPlain(rows, weights, taps, out, x, n);
+}
+
+// A sample across from the 8 summed samples at its first (its weights in a
+// block of 8, zeros past its own), weighed in pairs and the pairs added.
+__attribute__((target("ssse3"))) void planarScalerAcrossSsse3(const uint16_t* summed,
+                                                              const PlanarScaler::Taps& taps,
+                                                              int16_t* out)
+{
+    const __m128i half = _mm_set1_epi32(1 << 20);
+    const size_t count = taps.first.size();
+    const int16_t* weights = taps.blocks.data();
+    size_t i = 0;
+    // Four samples at a time, their sums gathered into one register.
+    for (; i + 4 <= count; i += 4) {
+        __m128i sums[4];
+        for (int j = 0; j < 4; ++j) {
+            const __m128i samples = _mm_loadu_si128(
+                reinterpret_cast<const __m128i*>(summed + taps.first[i + size_t(j)]));
+            const __m128i w = _mm_loadu_si128(reinterpret_cast<const __m128i*>(
+                weights + (i + size_t(j)) * PlanarScaler::Taps::kBlock));
+            sums[j] = _mm_madd_epi16(samples, w);
+        }
+        const __m128i total = _mm_hadd_epi32(_mm_hadd_epi32(sums[0], sums[1]),
+                                             _mm_hadd_epi32(sums[2], sums[3]));
+        const __m128i levels = _mm_srai_epi32(_mm_add_epi32(total, half), 21);
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(out + i), _mm_packs_epi32(levels, levels));
+    }
+    for (; i < count; ++i) {
+        const uint16_t* from = summed + taps.first[i];
+        const int16_t* w = weights + i * PlanarScaler::Taps::kBlock;
+        int sum = 1 << 20;
+        for (int k = 0; k < PlanarScaler::Taps::kBlock; ++k)
+            sum += from[k] * w[k];
+        out[i] = int16_t(sum >> 21);
+    }
+}
+
 // The AVX2 forms work on the two 16-byte halves of a register apart (as
 // its unpacking and shuffling do): two blocks of a row, or two runs of 8
 // pixels, side by side, put back in order where they are stored. Each
@@ -466,41 +549,33 @@ __attribute__((target("avx2"))) void planarScalerConvertAvx2(const int16_t* y, c
     planarScalerConvertSsse3(y, red, green, blue, c, out, i, n);
 }
 
-// 16 samples of a row summed from its source rows two rows at a time:
-// each pair of samples widened and interleaved, weighed and added in one
-// step, the sums narrowed back in their order.
+// 32 samples of a row summed from its source rows two rows at a time: the
+// pairs of bytes interleaved and weighed in one step, the halves put back in
+// order where they are stored.
 __attribute__((target("avx2"))) void planarScalerSumAvx2(const uint8_t* const* rows,
                                                          const int16_t* weights, int taps,
                                                          uint16_t* out, int n)
 {
-    const __m256i half = _mm256_set1_epi32(32);
     const __m256i zero = _mm256_setzero_si256();
     int x = 0;
-    for (; x + 16 <= n; x += 16) {
-        __m256i lo = half;
-        __m256i hi = half;
-        int k = 0;
-        for (; k + 2 <= taps; k += 2) {
-            const __m256i a = _mm256_cvtepu8_epi16(
-                _mm_loadu_si128(reinterpret_cast<const __m128i*>(rows[k] + x)));
-            const __m256i b = _mm256_cvtepu8_epi16(
-                _mm_loadu_si128(reinterpret_cast<const __m128i*>(rows[k + 1] + x)));
-            const __m256i w = _mm256_set1_epi32(
-                int((uint32_t(uint16_t(weights[k + 1])) << 16) | uint16_t(weights[k])));
-            lo = _mm256_add_epi32(lo, _mm256_madd_epi16(_mm256_unpacklo_epi16(a, b), w));
-            hi = _mm256_add_epi32(hi, _mm256_madd_epi16(_mm256_unpackhi_epi16(a, b), w));
+    for (; x + 32 <= n; x += 32) {
+        __m256i lo = zero; // samples 0-7 and 16-23
+        __m256i hi = zero; // 8-15 and 24-31
+        for (int k = 0; k < taps; k += 2) {
+            const __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(rows[k] + x));
+            const bool pair = k + 1 < taps;
+            const __m256i b = pair ? _mm256_loadu_si256(
+                                  reinterpret_cast<const __m256i*>(rows[k + 1] + x))
+                                   : zero;
+            const int second = pair ? weights[k + 1] : 0;
+            const __m256i w = _mm256_set1_epi16(int16_t((second << 8) | weights[k]));
+            lo = _mm256_add_epi16(lo, _mm256_maddubs_epi16(_mm256_unpacklo_epi8(a, b), w));
+            hi = _mm256_add_epi16(hi, _mm256_maddubs_epi16(_mm256_unpackhi_epi8(a, b), w));
         }
-        if (k < taps) {
-            const __m256i a = _mm256_cvtepu8_epi16(
-                _mm_loadu_si128(reinterpret_cast<const __m128i*>(rows[k] + x)));
-            const __m256i w = _mm256_set1_epi32(int(uint16_t(weights[k])));
-            lo = _mm256_add_epi32(lo, _mm256_madd_epi16(_mm256_unpacklo_epi16(a, zero), w));
-            hi = _mm256_add_epi32(hi, _mm256_madd_epi16(_mm256_unpackhi_epi16(a, zero), w));
-        }
-        // Each half packs samples 0-3 and 4-7 of its 8 back in order.
-        const __m256i sums = _mm256_packus_epi32(_mm256_srli_epi32(lo, 6),
-                                                 _mm256_srli_epi32(hi, 6));
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + x), sums);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + x),
+                            _mm256_permute2x128_si256(lo, hi, 0x20));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + x + 16),
+                            _mm256_permute2x128_si256(lo, hi, 0x31));
     }
     _mm256_zeroupper();
     planarScalerSumPlain(rows, weights, taps, out, x, n);
@@ -565,12 +640,25 @@ void planarScalerConvert(const int16_t* y, const int16_t* red, const int16_t* gr
     planarScalerConvertPlain(y, red, green, blue, c, out, 0, n);
 }
 
+void planarScalerAcross(const uint16_t* summed, const PlanarScaler::Taps& taps, int16_t* out,
+                        PlanarScaler::Code code)
+{
+#if defined(HALVERN_PLANAR_SCALER_X86)
+    if (code != PlanarScaler::Code::Plain && !taps.blocks.empty())
+        return planarScalerAcrossSsse3(summed, taps, out);
+#endif
+    Q_UNUSED(code);
+    planarScalerAcrossPlain(summed, taps, out);
+}
+
 void planarScalerSum(const uint8_t* const* rows, const int16_t* weights, int taps, uint16_t* out,
                      int n, PlanarScaler::Code code)
 {
 #if defined(HALVERN_PLANAR_SCALER_X86)
     if (code == PlanarScaler::Code::Avx2)
         return planarScalerSumAvx2(rows, weights, taps, out, n);
+    if (code == PlanarScaler::Code::Ssse3)
+        return planarScalerSumSsse3(rows, weights, taps, out, n);
 #endif
     Q_UNUSED(code);
     planarScalerSumPlain(rows, weights, taps, out, 0, n);
@@ -641,11 +729,13 @@ void PlanarScaler::prepareAreas(int srcW, int srcH, int dstW, int dstH)
     const auto blocked = [](int n) {
         return (n + kPlanarScalerBlock - 1) / kPlanarScalerBlock * kPlanarScalerBlock;
     };
-    planarScalerTaps(srcW, dstW, blocked(dstW), m_lumaAcross);
-    planarScalerTaps(srcH, dstH, dstH, m_lumaDown);
-    planarScalerTaps(chromaW, chromaOut, blocked(chromaOut), m_chromaAcross);
-    planarScalerTaps(chromaH, chromaRows, chromaRows, m_chromaDown);
-    m_summed.assign(size_t(srcW), 0);
+    planarScalerTaps(srcW, dstW, blocked(dstW), kPlanarScalerAcrossOne, m_lumaAcross);
+    planarScalerTaps(srcH, dstH, dstH, kPlanarScalerDownOne, m_lumaDown);
+    planarScalerTaps(chromaW, chromaOut, blocked(chromaOut), kPlanarScalerAcrossOne,
+                     m_chromaAcross);
+    planarScalerTaps(chromaH, chromaRows, chromaRows, kPlanarScalerDownOne, m_chromaDown);
+    // A block across reads 8 summed samples from a sample's first.
+    m_summed.assign(size_t(srcW) + Taps::kBlock, 0);
     size_t most = 1;
     for (const Taps* down : {&m_lumaDown, &m_chromaDown})
         for (size_t i = 0; i + 1 < down->offset.size(); ++i)
@@ -673,12 +763,12 @@ void PlanarScaler::scaleByArea(const uint8_t* const planes[3], const int strides
     };
     for (int y = 0; y < m_dstH; ++y) {
         sumDown(0, m_lumaDown, size_t(y), m_srcW);
-        planarScalerAcross(m_summed.data(), m_lumaAcross, m_outY.data());
+        planarScalerAcross(m_summed.data(), m_lumaAcross, m_outY.data(), code);
         if (y % 2 == 0) {
             for (int p = 1; p <= 2; ++p) {
                 sumDown(p, m_chromaDown, size_t(y / 2), chromaW);
                 planarScalerAcross(m_summed.data(), m_chromaAcross,
-                                   p == 1 ? m_outU.data() : m_outV.data());
+                                   p == 1 ? m_outU.data() : m_outV.data(), code);
             }
             planarScalerTerms(m_outU.data(), m_outV.data(), colours, m_red.data(), m_green.data(),
                               m_blue.data(), chromas, code);

@@ -78,14 +78,18 @@ public:
     };
 
     // One axis shrunk by areas, for each sample of the result: its first
-    // source sample and the weights of that and the following ones, in
-    // 16384ths summing to 16384 (taps of sample i from offset[i] up to
-    // offset[i + 1]).
+    // source sample and the weights of that and the following ones, summing
+    // to a whole (16384 across, 128 down; taps of sample i from offset[i]
+    // up to offset[i + 1]).
     struct Taps
     {
+        static constexpr int kBlock = 8;
         std::vector<int> first;
         std::vector<int> offset;
         std::vector<int16_t> weights;
+        // The same weights in a block of kBlock a sample, zeros past its
+        // own; empty where a sample has more.
+        std::vector<int16_t> blocks;
     };
 
 private:
@@ -112,7 +116,7 @@ private:
     std::vector<int16_t> m_outU;
     std::vector<int16_t> m_outV;
     // By areas: each axis of each plane, the rows under a row of the result
-    // summed (in 256ths) and the source rows it sums.
+    // summed (in 128ths) and the source rows it sums.
     Taps m_lumaAcross;
     Taps m_lumaDown;
     Taps m_chromaAcross;
