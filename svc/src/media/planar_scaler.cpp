@@ -491,6 +491,56 @@ __attribute__((target("avx2"))) void planarScalerTermsAvx2(const int16_t* u, con
     planarScalerTermsSsse3(u, v, c, red, green, blue, i, n);
 }
 
+// Samples i and i + 4 across, one a half: their taps' products in pairs.
+__attribute__((target("avx2"))) inline __m256i planarScalerPairAvx2(const uint16_t* summed,
+                                                                    const PlanarScaler::Taps& taps,
+                                                                    size_t i)
+{
+    constexpr int kBlock = PlanarScaler::Taps::kBlock;
+    const int16_t* weights = taps.blocks.data();
+    const __m256i samples = _mm256_inserti128_si256(
+        _mm256_castsi128_si256(
+            _mm_loadu_si128(reinterpret_cast<const __m128i*>(summed + taps.first[i]))),
+        _mm_loadu_si128(reinterpret_cast<const __m128i*>(summed + taps.first[i + 4])), 1);
+    const __m256i w = _mm256_inserti128_si256(
+        _mm256_castsi128_si256(
+            _mm_loadu_si128(reinterpret_cast<const __m128i*>(weights + i * kBlock))),
+        _mm_loadu_si128(reinterpret_cast<const __m128i*>(weights + (i + 4) * kBlock)), 1);
+    return _mm256_madd_epi16(samples, w);
+}
+
+// 8 samples across at a time: each register two samples 4 apart, one a
+// half, the sums of four registers gathered into one.
+__attribute__((target("avx2"))) void planarScalerAcrossAvx2(const uint16_t* summed,
+                                                            const PlanarScaler::Taps& taps,
+                                                            int16_t* out)
+{
+    constexpr int kBlock = PlanarScaler::Taps::kBlock;
+    const __m256i half = _mm256_set1_epi32(1 << 20);
+    const size_t count = taps.first.size();
+    const int16_t* weights = taps.blocks.data();
+    size_t i = 0;
+    for (; i + 8 <= count; i += 8) {
+        const __m256i total = _mm256_hadd_epi32(
+            _mm256_hadd_epi32(planarScalerPairAvx2(summed, taps, i),
+                              planarScalerPairAvx2(summed, taps, i + 1)),
+            _mm256_hadd_epi32(planarScalerPairAvx2(summed, taps, i + 2),
+                              planarScalerPairAvx2(summed, taps, i + 3)));
+        const __m256i levels = _mm256_srai_epi32(_mm256_add_epi32(total, half), 21);
+        const __m256i packed = _mm256_permute4x64_epi64(_mm256_packs_epi32(levels, levels), 0x08);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm256_castsi256_si128(packed));
+    }
+    _mm256_zeroupper();
+    for (; i < count; ++i) {
+        const uint16_t* from = summed + taps.first[i];
+        const int16_t* w = weights + i * kBlock;
+        int sum = 1 << 20;
+        for (int k = 0; k < kBlock; ++k)
+            sum += from[k] * w[k];
+        out[i] = int16_t(sum >> 21);
+    }
+}
+
 // 8 chroma terms for 16 pixels: the first 4 doubled in the low half, the
 // other 4 in the high half, as the halves hold the pixels.
 __attribute__((target("avx2"))) inline __m256i planarScalerDoubledAvx2(const int16_t* terms)
@@ -556,21 +606,31 @@ __attribute__((target("avx2"))) void planarScalerSumAvx2(const uint8_t* const* r
                                                          const int16_t* weights, int taps,
                                                          uint16_t* out, int n)
 {
-    const __m256i zero = _mm256_setzero_si256();
+    // Each pair's weights and rows made once for the row (a last row alone
+    // pairs with itself at no weight).
+    constexpr int kMostPairs = 16;
+    const int pairs = (taps + 1) / 2;
+    if (pairs > kMostPairs)
+        return planarScalerSumPlain(rows, weights, taps, out, 0, n);
+    __m256i w[kMostPairs];
+    const uint8_t* first[kMostPairs];
+    const uint8_t* second[kMostPairs];
+    for (int p = 0; p < pairs; ++p) {
+        const int k = 2 * p;
+        const bool pair = k + 1 < taps;
+        w[p] = _mm256_set1_epi16(int16_t(((pair ? weights[k + 1] : 0) << 8) | weights[k]));
+        first[p] = rows[k];
+        second[p] = pair ? rows[k + 1] : rows[k];
+    }
     int x = 0;
     for (; x + 32 <= n; x += 32) {
-        __m256i lo = zero; // samples 0-7 and 16-23
-        __m256i hi = zero; // 8-15 and 24-31
-        for (int k = 0; k < taps; k += 2) {
-            const __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(rows[k] + x));
-            const bool pair = k + 1 < taps;
-            const __m256i b = pair ? _mm256_loadu_si256(
-                                  reinterpret_cast<const __m256i*>(rows[k + 1] + x))
-                                   : zero;
-            const int second = pair ? weights[k + 1] : 0;
-            const __m256i w = _mm256_set1_epi16(int16_t((second << 8) | weights[k]));
-            lo = _mm256_add_epi16(lo, _mm256_maddubs_epi16(_mm256_unpacklo_epi8(a, b), w));
-            hi = _mm256_add_epi16(hi, _mm256_maddubs_epi16(_mm256_unpackhi_epi8(a, b), w));
+        __m256i lo = _mm256_setzero_si256(); // samples 0-7 and 16-23
+        __m256i hi = _mm256_setzero_si256(); // 8-15 and 24-31
+        for (int p = 0; p < pairs; ++p) {
+            const __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(first[p] + x));
+            const __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(second[p] + x));
+            lo = _mm256_add_epi16(lo, _mm256_maddubs_epi16(_mm256_unpacklo_epi8(a, b), w[p]));
+            hi = _mm256_add_epi16(hi, _mm256_maddubs_epi16(_mm256_unpackhi_epi8(a, b), w[p]));
         }
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + x),
                             _mm256_permute2x128_si256(lo, hi, 0x20));
@@ -644,7 +704,9 @@ void planarScalerAcross(const uint16_t* summed, const PlanarScaler::Taps& taps, 
                         PlanarScaler::Code code)
 {
 #if defined(HALVERN_PLANAR_SCALER_X86)
-    if (code != PlanarScaler::Code::Plain && !taps.blocks.empty())
+    if (code == PlanarScaler::Code::Avx2 && !taps.blocks.empty())
+        return planarScalerAcrossAvx2(summed, taps, out);
+    if (code == PlanarScaler::Code::Ssse3 && !taps.blocks.empty())
         return planarScalerAcrossSsse3(summed, taps, out);
 #endif
     Q_UNUSED(code);
