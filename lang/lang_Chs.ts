@@ -1416,7 +1416,7 @@
     </message>
     <message>
         <source>Operator</source>
-        <translation>操作员</translation>
+        <translation>操作</translation>
     </message>
     <message>
         <source>Edit</source>
@@ -6092,6 +6092,13 @@
     <message>
         <source>The username cannot be empty.</source>
         <translation>用户名不能为空。</translation>
+    </message>
+</context>
+<context>
+    <name>DevTableModel</name>
+    <message>
+        <source>%1 channel(s)</source>
+        <translation>%1 个通道</translation>
     </message>
 </context>
 <context>

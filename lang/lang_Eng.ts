@@ -6095,6 +6095,13 @@
     </message>
 </context>
 <context>
+    <name>DevTableModel</name>
+    <message>
+        <source>%1 channel(s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DevicePanel</name>
     <message>
         <source>Please select at least one device.</source>

@@ -2,6 +2,7 @@
 
 #include "common/service.h"
 #include "dialogs/page_messages.h"
+#include "texts/plan_texts.h"
 #include "widgets/combo_box_ex.h"
 #include "widgets/custom_table_wdt.h"
 
@@ -107,7 +108,8 @@ AccessctrlPermissionGroupDetail::AccessctrlPermissionGroupDetail(QWidget* parent
     std::list<CPlanTemplateInfo> templates;
     svc()->GetAllAcsTemplate(templates);
     for (const CPlanTemplateInfo& t : templates)
-        m_templates->addItem(QString::fromStdString(t.name), QVariant::fromValue<qlonglong>(t.id));
+        m_templates->addItem(PlanTexts::TemplateText(t.id, t.name),
+                             QVariant::fromValue<qlonglong>(t.id));
     QList<CAcsPermissionGroupInfo> groups;
     svc()->AcsGetPermissionGroupList(groups);
     for (const CAcsPermissionGroupInfo& g : groups)
@@ -254,7 +256,7 @@ void AccessctrlPermissionGroupInfo::RefreshPermissionGroups()
         QTableWidgetItem* tmpl = nullptr;
         for (const CPlanTemplateInfo& t : templates)
             if (t.id == static_cast<long long>(g.templateId))
-                tmpl = new QTableWidgetItem(QString::fromStdString(t.name));
+                tmpl = new QTableWidgetItem(PlanTexts::TemplateText(t.id, t.name));
         AddRow(g.groupId, {new QTableWidgetItem(g.name), tmpl});
     }
     EndRefill();

@@ -8,6 +8,7 @@
 #include "device/dev_modify_ip_address_dlg.h"
 #include "device/dev_search_config.h"
 #include "device/dev_select_group_dlg.h"
+#include "device/dev_table_model.h"
 #include "device/dev_task_thread.h"
 #include "dialogs/pop_info.h"
 #include "dialogs/pop_msg.h"
@@ -112,7 +113,7 @@ QVariant OnLineDevModelEx::data(const QModelIndex& index, int role) const
         switch (index.column()) {
         case 1: return fromStd(item.bean.address);
         case 2: return fromStd(item.bean.model);
-        case 3: return fromStd(item.bean.config);
+        case 3: return DevTableModel::ConfigTextOf(item.bean.config);
         case 4: return fromStd(item.bean.serial);
         case 5: return fromStd(item.bean.version);
         case 6: return item.added ? tr("Yes") : tr("No");

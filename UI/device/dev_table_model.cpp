@@ -3,6 +3,7 @@
 #include "skin/style_sheet.h"
 
 #include <QPainter>
+#include <QRegularExpression>
 
 namespace {
 
@@ -38,7 +39,7 @@ RecordTableModel<CDeviceBean>::Columns devTableColumns(const QVector<DevTableMod
             c.text = [](const CDeviceBean& d) { return devTableModelFromStd(d.model); };
             break;
         case DevTableModel::COL_CONFIG:
-            c.text = [](const CDeviceBean& d) { return devTableModelFromStd(d.config); };
+            c.text = [](const CDeviceBean& d) { return DevTableModel::ConfigTextOf(d.config); };
             break;
         case DevTableModel::COL_VERSION:
             c.text = [](const CDeviceBean& d) { return devTableModelFromStd(d.version); };
@@ -68,6 +69,14 @@ DevTableModel::DevTableModel(TableViewEx* view, QList<CDeviceBean>* devices,
 QString DevTableModel::StatusTextOf(const CDeviceBean& device)
 {
     return ModelEx::StatusText(device.status, device.devClass);
+}
+
+QString DevTableModel::ConfigTextOf(const std::string& config)
+{
+    static const QRegularExpression channels(QStringLiteral("^(\\d{1,4}) channel\\(s\\)$"));
+    const QString text = devTableModelFromStd(config);
+    const QRegularExpressionMatch m = channels.match(text);
+    return m.hasMatch() ? tr("%1 channel(s)").arg(m.captured(1).toInt()) : text;
 }
 
 QString DevTableModel::StatusTextOf(int row) const

@@ -48,6 +48,9 @@ public:
     static bool IsOnline(int status) { return SvcIsOnlineStatus(status); }
     // A device's status as the lists read it.
     static QString StatusTextOf(const CDeviceBean& device);
+    // A device's configuration text in the current language: the library
+    // writes a camera's count of channels in English ("4 channel(s)").
+    static QString ConfigTextOf(const std::string& config);
 
 private:
     QVector<Column> m_columns;

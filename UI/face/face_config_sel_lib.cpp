@@ -4,6 +4,7 @@
 
 #include "face/face_lib_list.h"
 #include "service_manager.h"
+#include "texts/face_texts.h"
 
 #include <QButtonGroup>
 #include <QHBoxLayout>
@@ -89,8 +90,7 @@ void FaceConfigSelLib::FillLibraryList()
         folder->setPixmap(QPixmap(QStringLiteral(":/piccommon/tree/folder_unexpand.png")));
         layout->addWidget(folder);
         auto* text = new QLabel(row);
-        text->setText(root ? tr("Root Library(%1)").arg(lib.count)
-                           : QStringLiteral("%1(%2)").arg(lib.name).arg(lib.count));
+        text->setText(FaceTexts::LibraryText(lib.id, lib.name, lib.count));
         layout->addWidget(text);
         layout->addSpacerItem(new QSpacerItem(40, 20, QSizePolicy::Expanding));
         ui->listWidget->setItemWidget(item, row);

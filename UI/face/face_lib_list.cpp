@@ -10,6 +10,7 @@
 #include "service_manager.h"
 #include "skin/style_sheet.h"
 #include "skin/txt_err_code.h"
+#include "texts/face_texts.h"
 #include "widgets/search_edit.h"
 #include "widgets/treemodel.h"
 #include "widgets/treeviewex.h"
@@ -253,7 +254,7 @@ void FaceLibList::AddDeviceNodes(QList<CFaceLibInfo>& libs, qint64 deviceId)
         }
         item.bean.id = IdVariant(lib.id);
         item.bean.kind = NODE_LIBRARY;
-        item.bean.name = QStringLiteral("%1(%2)").arg(lib.name).arg(lib.count);
+        item.bean.name = FaceTexts::LibraryText(lib.id, lib.name, lib.count);
         if (m_showButtons) {
             item.SetButtons(
                 {qMakePair(int(BTN_EDIT), styles->GetStyle(StyleId::BUTTON_EDIT_NORMAL_15)),

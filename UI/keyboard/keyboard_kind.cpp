@@ -149,4 +149,10 @@ QString StreamText(int streamType)
     }
 }
 
+QString KindText(const char* kindContext, const char* sharedContext, const char* text)
+{
+    const QString own = QCoreApplication::translate(kindContext, text);
+    return own != QLatin1String(text) ? own : QCoreApplication::translate(sharedContext, text);
+}
+
 } // namespace KeyboardLists

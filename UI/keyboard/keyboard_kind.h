@@ -49,5 +49,10 @@ QString NameOf(KeyboardKind kind, long long objectId);
 int StreamCountOf(long long cameraId);
 // "Main Stream", "Sub Stream", "Third Stream" for 0 to 2; empty otherwise.
 QString StreamText(int streamType);
+// A text of a page or dialog that each kind of list shows under its own
+// translation context: the kind's translation where the kind's context has
+// one, else the one of the class all kinds share ("Add", "Edit Item" are
+// translated once, for the class).
+QString KindText(const char* kindContext, const char* sharedContext, const char* text);
 
 } // namespace KeyboardLists

@@ -79,7 +79,7 @@ const KeyboardPageLook& lookOf(KeyboardKind kind)
 
 QString pageText(KeyboardKind kind, const char* text)
 {
-    return QCoreApplication::translate(lookOf(kind).context, text);
+    return KeyboardLists::KindText(lookOf(kind).context, "KeyboardNumberCfg", text);
 }
 
 } // namespace

@@ -47,7 +47,7 @@ const KeyboardDlgLook& dlgLookOf(KeyboardKind kind)
 
 QString dlgText(KeyboardKind kind, const char* text)
 {
-    return QCoreApplication::translate(dlgLookOf(kind).context, text);
+    return KeyboardLists::KindText(dlgLookOf(kind).context, "KeyboardNumberDlg", text);
 }
 
 } // namespace

@@ -63,7 +63,7 @@ const KeyboardPickLook& pickLookOf(KeyboardKind kind)
 
 QString pickText(KeyboardKind kind, const char* text)
 {
-    return QCoreApplication::translate(pickLookOf(kind).context, text);
+    return KeyboardLists::KindText(pickLookOf(kind).context, "KeyboardPickDlg", text);
 }
 
 // The tree model copies the node it is given.

@@ -6,6 +6,7 @@
 #include "schedule/recplan_table_view.h"
 #include "schedule/recplan_time_section.h"
 #include "skin/txt_rc.h"
+#include "texts/plan_texts.h"
 #include "widgets/custom_btn.h"
 #include "widgets/custom_menu.h"
 
@@ -169,13 +170,7 @@ QAction* RecPlanEdit::TemplateAction(int id) const
 
 QString RecPlanEdit::TemplateText(const CPlanTemplateBean& tmpl)
 {
-    if (tmpl.id == 1)
-        return tr("All Day");
-    if (tmpl.id == 2)
-        return tr("Work Day");
-    if (!tmpl.name.empty())
-        return QString::fromStdString(tmpl.name);
-    return tr("Template %1").arg(tmpl.id - 2);
+    return PlanTexts::TemplateText(tmpl.id, tmpl.name);
 }
 
 void RecPlanEdit::RebuildMenu()

@@ -82,3 +82,10 @@ QString FaceTexts::MonitorTypeText(int type)
         return QCoreApplication::translate("FaceConfigForm", "Not Match Alarm");
     return QCoreApplication::translate("FaceConfigForm", "All");
 }
+
+QString FaceTexts::LibraryText(long long libId, const QString& name, int count)
+{
+    if (libId == SvcFaceLibs::kRootLibraryId)
+        return QCoreApplication::translate("FaceConfigSelLib", "Root Library(%1)").arg(count);
+    return QStringLiteral("%1(%2)").arg(name).arg(count);
+}

@@ -28,5 +28,9 @@ int IdTypeCode(const QString& text);
 // Alarm" (MONITOR_TYPE_NOT_MATCH); any other type reads "All". In the
 // context of the monitoring task page.
 QString MonitorTypeText(int type);
+// A library's name with its count of persons, "Name(12)", as the trees and
+// lists of libraries show it; the root library, which the library makes
+// with its English name, reads in the current language.
+QString LibraryText(long long libId, const QString& name, int count);
 
 } // namespace FaceTexts
