@@ -50,6 +50,10 @@ PALETTES = {
         'ok': '#32C577',
         'close_hover': '#E5484D',
         'overlay': '#CC000000',
+        # The lower part of a door pass card, whose mask and temperature are
+        # white (red when they alarm) in both skins.
+        'pass_card': '#99000000',
+        'pass_card_text': '#FFFFFF',
     },
     'black': {
         'pic': ':/picblack/',
@@ -79,6 +83,8 @@ PALETTES = {
         'ok': '#32C577',
         'close_hover': '#E5484D',
         'overlay': '#CC000000',
+        'pass_card': 'transparent',
+        'pass_card_text': '#BFBFBF',
     },
 }
 
@@ -553,7 +559,10 @@ FrameTitle#FrameTitle {
 }
 
 /* ---- push buttons and the styled button classes ---------------------- */
-QPushButton, CustomBtn, CustomComBtn, CustomSecBtn {
+/* A dialog opened from a pop-up panel (Add Preset from the PTZ panel) keeps
+   its buttons' looks: the panel's rule for its picture buttons reaches the
+   dialog too and outweighs the class rules. */
+QPushButton, CustomBtn, CustomComBtn, CustomSecBtn, #PopWindBackgroud #DialogBK CustomComBtn {
     min-height: 26px;
     min-width: 72px;
     padding: 0px 12px;
@@ -562,23 +571,25 @@ QPushButton, CustomBtn, CustomComBtn, CustomSecBtn {
     border-radius: 2px;
     color: @text2@;
 }
-QPushButton:hover, CustomBtn:hover, CustomComBtn:hover, CustomSecBtn:hover {
+QPushButton:hover, CustomBtn:hover, CustomComBtn:hover, CustomSecBtn:hover,
+#PopWindBackgroud #DialogBK CustomComBtn:hover {
     background-color: @accent_soft@;
     border: 1px solid @accent_hover@;
     color: @accent@;
 }
 QPushButton:pressed, QPushButton:checked, CustomBtn:pressed, CustomComBtn:pressed,
-CustomSecBtn:pressed {
+CustomSecBtn:pressed, #PopWindBackgroud #DialogBK CustomComBtn:pressed {
     background-color: @accent_mid@;
     border: 1px solid @accent@;
     color: @accent@;
 }
-QPushButton:disabled, CustomBtn:disabled, CustomComBtn:disabled, CustomSecBtn:disabled {
+QPushButton:disabled, CustomBtn:disabled, CustomComBtn:disabled, CustomSecBtn:disabled,
+#PopWindBackgroud #DialogBK CustomComBtn:disabled {
     background-color: @dis_bg@;
     border: 1px solid @border@;
     color: @dis_text@;
 }
-CustomMainBtn, #btnPublic, #btnOk {
+CustomMainBtn, #btnPublic, #btnOk, #PopWindBackgroud #DialogBK CustomMainBtn {
     min-height: 26px;
     min-width: 72px;
     padding: 0px 12px;
@@ -587,17 +598,20 @@ CustomMainBtn, #btnPublic, #btnOk {
     border-radius: 2px;
     color: #FFFFFF;
 }
-CustomMainBtn:hover, #btnPublic:hover, #btnOk:hover {
+CustomMainBtn:hover, #btnPublic:hover, #btnOk:hover,
+#PopWindBackgroud #DialogBK CustomMainBtn:hover {
     background-color: @accent_hover@;
     border: 1px solid @accent_hover@;
     color: #FFFFFF;
 }
-CustomMainBtn:pressed, #btnPublic:pressed, #btnOk:pressed {
+CustomMainBtn:pressed, #btnPublic:pressed, #btnOk:pressed,
+#PopWindBackgroud #DialogBK CustomMainBtn:pressed {
     background-color: @accent_press@;
     border: 1px solid @accent_press@;
     color: #FFFFFF;
 }
-CustomMainBtn:disabled, #btnPublic:disabled, #btnOk:disabled {
+CustomMainBtn:disabled, #btnPublic:disabled, #btnOk:disabled,
+#PopWindBackgroud #DialogBK CustomMainBtn:disabled {
     background-color: @dis_bg@;
     border: 1px solid @border@;
     color: @dis_text@;
@@ -1432,6 +1446,14 @@ QTabWidget {
     background-color: @window@;
 }
 
+/* ---- door pass cards ------------------------------------------------- */
+#AccessSnapBKWidget #fram {
+    background-color: @pass_card@;
+}
+#AccessSnapBKWidget #fram QLabel#LabAccessSnap {
+    color: @pass_card_text@;
+}
+
 /* ---- alarm-triggered view ------------------------------------------- */
 #AlarmWidget {
     background-color: @window@;
@@ -1442,8 +1464,10 @@ QTabWidget {
 #PanelBackgroudRight {
     background-color: #1F2327;
 }
+/* The behaviour page's search bar and results take the skin's ground: its
+   time range and alarm types are the page's texts, not the video's. */
 #BehTopRightFrame {
-    background-color: #1F2327;
+    background-color: @window@;
 }
 #PanelBackgroudRight QLabel {
     color: #C7C7C7;
