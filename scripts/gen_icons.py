@@ -355,7 +355,7 @@ BUTTON_GLYPHS = {
     'face_tri_lib': 'edit-image-face-recognize', 'help': 'help-contents',
     'import': 'document-import', 'lockuser': 'system-lock-screen',
     'map_closeall': 'tab-close-other', 'menu': 'application-menu',
-    'page_btn_false': 'go-home', 'patrol': 'media-playlist-repeat',
+    'patrol': 'media-playlist-repeat',
     'pic_enlarge': 'zoom-in', 'pic_manage': 'folder-pictures',
     'picture_preview': 'view-preview', 'play': 'media-playback-start',
     'playscreen': 'view-split-left-right', 'playwall': '@grid',
@@ -636,6 +636,11 @@ def draw(root, folder, filename):
             # colour, the same colours the record tables paint.
             fill = ALARM_LEVEL_COLOURS[int(m.group(1)) - 1]
             return 16, 16, '<rect x="2" y="2" width="12" height="12" rx="2" fill="%s"/>' % fill
+        if base == 'page_btn_false':
+            # The pager's button of skipped pages: three dots in a row, as
+            # the "..." it stands for (Breeze's overflow glyph stands upright).
+            return 24, 24, ''.join('<circle cx="%d" cy="12" r="1.8" fill="%s"/>' % (x, colour)
+                                   for x in (6, 12, 18))
         if base == 'step':
             return 36, 36, ('<circle cx="18" cy="18" r="15.5" fill="%s" stroke="%s" '
                             'stroke-width="1.5"/>' % (pal['bg'], pal['soft']))

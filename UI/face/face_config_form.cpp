@@ -48,17 +48,6 @@ constexpr int kChannelNodeKind = 3;
 // The task list shows every task of a channel: a channel holds at most 16.
 constexpr int kFaceTaskListCount = 25;
 
-QString faceTaskEnableStyle(bool inUse)
-{
-    const QString base = inUse ? QStringLiteral("disable") : QStringLiteral("enable");
-    return QStringLiteral("QPushButton{width:24px;height:24px;border:none;"
-                          "image:url(:/pic/button/%1_normal.png);}"
-                          "QPushButton:hover{background-color:#5498E6;"
-                          "image:url(:/pic/button/%1_active.png);}"
-                          "QPushButton:pressed{background-color:#3C7DC7;}")
-        .arg(base);
-}
-
 } // namespace
 
 // --- channel tree -------------------------------------------------------------
@@ -377,7 +366,7 @@ void FaceConfigForm::RefreshTaskList(DEV_ID id)
         // offer Disable, the others Enable.
         auto* enable = new QPushButton(ops);
         enable->setFixedSize(24, 24);
-        enable->setStyleSheet(faceTaskEnableStyle(t.status == 1));
+        enable->setStyleSheet(TaskSwitchStyle(t.status == 1));
         enable->setToolTip(t.status == 1 ? tr("Disable") : tr("Enable"));
         for (QPushButton* b :
              {static_cast<QPushButton*>(edit), static_cast<QPushButton*>(del), enable})

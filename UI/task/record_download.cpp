@@ -11,6 +11,7 @@
 #include "widgets/custom_datetime_edit.h"
 #include "widgets/custom_table_wdt.h"
 #include "widgets/line_edit_ex.h"
+#include "widgets/model_ex.h"
 
 #include "common/playback_family.h"
 #include "common_util.h"
@@ -31,7 +32,6 @@
 
 namespace {
 
-const char kRecordDownloadCheckMark[] = "\u221A";
 const int kTagSecondsDefault = 30;
 const int kTagSecondsMin = 5;
 const int kTagSecondsMax = 600;
@@ -264,9 +264,8 @@ void RecordDownload::InitFileTable()
 {
     CustomTableWdt* table = m_tables[PAGE_FILE];
     table->setColumnCount(7);
-    table->SetHeaderLabels({QLatin1String(kRecordDownloadCheckMark), tr("Video Channel"),
-                            tr("Start Time"), tr("End Time"), tr("Total Length"),
-                            tr("Recording Type"), tr("Source")});
+    table->SetHeaderLabels({kCheckLabel, tr("Video Channel"), tr("Start Time"), tr("End Time"),
+                            tr("Total Length"), tr("Recording Type"), tr("Source")});
     setWidths(table, {25, 180, 140, 140, 120, 115, 100});
 }
 
@@ -327,8 +326,7 @@ void RecordDownload::InitTimeTable()
 {
     CustomTableWdt* table = m_tables[PAGE_TIME];
     table->setColumnCount(4);
-    table->SetHeaderLabels({QLatin1String(kRecordDownloadCheckMark), tr("Start Time"),
-                            tr("End Time"), tr("Operation")});
+    table->SetHeaderLabels({kCheckLabel, tr("Start Time"), tr("End Time"), tr("Operation")});
     setWidths(table, {25, 200, 200});
     table->verticalHeader()->setDefaultSectionSize(36);
     AddTimeRow(m_start, m_end);
@@ -371,9 +369,8 @@ void RecordDownload::InitTagTable()
 {
     CustomTableWdt* table = m_tables[PAGE_TAG];
     table->setColumnCount(6);
-    table->SetHeaderLabels({QLatin1String(kRecordDownloadCheckMark), tr("Channel Name"),
-                            tr("Tag Name"), tr("Tag Time"), tr("Start Before(s)"),
-                            tr("Stop After(s)")});
+    table->SetHeaderLabels({kCheckLabel, tr("Channel Name"), tr("Tag Name"), tr("Tag Time"),
+                            tr("Start Before(s)"), tr("Stop After(s)")});
     setWidths(table, {25, 180, 180, 150, 150});
 }
 
@@ -411,8 +408,8 @@ void RecordDownload::InitLockTable()
 {
     CustomTableWdt* table = m_tables[PAGE_LOCK];
     table->setColumnCount(6);
-    table->SetHeaderLabels({QLatin1String(kRecordDownloadCheckMark), tr("Channel Name"),
-                            tr("Start Time"), tr("End Time"), tr("Total Length"), tr("Remarks")});
+    table->SetHeaderLabels({kCheckLabel, tr("Channel Name"), tr("Start Time"), tr("End Time"),
+                            tr("Total Length"), tr("Remarks")});
     setWidths(table, {25, 180, 140, 140, 150, 100});
 }
 

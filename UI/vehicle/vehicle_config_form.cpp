@@ -9,7 +9,9 @@
 #include "texts/vehicle_texts.h"
 #include "vehicle/vehicle_lib_form.h"
 #include "widgets/combo_box_ex.h"
+#include "widgets/custom_btn.h"
 #include "widgets/line_edit_ex.h"
+#include "widgets/tableview_ex.h"
 
 #include "common_util.h"
 
@@ -37,23 +39,6 @@ N_TIME_T localInstant(const char* text)
 {
     return QDateTime::fromString(QLatin1String(text), QStringLiteral("yyyy-MM-dd HH:mm:ss"))
         .toSecsSinceEpoch();
-}
-
-// The task list's in-use switch: a task in use offers to be disabled, any
-// other to be enabled; the pictures follow the skin.
-QString vehicleTaskSwitchStyle(bool inUse)
-{
-    StyleSheet* styles = StyleSheet::GetInstance();
-    return QStringLiteral("QPushButton{min-width:24px;max-width:24px;min-height:24px;"
-                          "max-height:24px;border:none;background-image:url(%1);"
-                          "background-position:center;background-repeat:no-repeat;}"
-                          "QPushButton:hover{background-color:#5498E6;"
-                          "background-image:url(%2);}"
-                          "QPushButton:pressed{background-color:#3C7DC7;}")
-        .arg(styles->GetStyle(inUse ? StyleId::BUTTON_DISABLE_NORMAL
-                                    : StyleId::BUTTON_ENABLE_NORMAL),
-             styles->GetStyle(inUse ? StyleId::BUTTON_DISABLE_ACTIVE
-                                    : StyleId::BUTTON_ENABLE_ACTIVE));
 }
 
 } // namespace
@@ -500,9 +485,11 @@ VehicleConfigForm::VehicleConfigForm(QWidget* parent)
     lay->addLayout(tools);
     m_table = new QTableWidget(0, 8, this);
     m_table->setObjectName(QStringLiteral("tableWidget"));
-    m_table->setHorizontalHeaderLabels({QStringLiteral("\u221a"), tr("Name"), tr("Start time"),
-                                        tr("End time"), tr("Remarks"), tr("Alarm Type"),
-                                        tr("Status"), tr("Operation")});
+    // The header of the check column draws the box that checks every row.
+    m_checkHeader = TableViewHeaderEx::Install(m_table);
+    m_table->setHorizontalHeaderLabels({QString(), tr("Name"), tr("Start time"), tr("End time"),
+                                        tr("Remarks"), tr("Alarm Type"), tr("Status"),
+                                        tr("Operation")});
     const int widths[] = {30, 300, 200, 200, 600, 200, 200, 200};
     for (int c = 0; c < 8; ++c)
         m_table->setColumnWidth(c, widths[c]);
@@ -515,8 +502,7 @@ VehicleConfigForm::VehicleConfigForm(QWidget* parent)
     m_timer = new ClockTimer(this);
     m_timer->setInterval(1000);
     connect(m_timer, &ClockTimer::timeout, this, &VehicleConfigForm::OnRefreshProgress);
-    connect(m_table->horizontalHeader(), &QHeaderView::sectionClicked, this,
-            &VehicleConfigForm::CheckAll);
+    connect(m_checkHeader, &QHeaderView::sectionPressed, this, &VehicleConfigForm::CheckAll);
     connect(this, &VehicleConfigForm::task_start, this, &VehicleConfigForm::OnStartProgress);
     connect(m_add, &QPushButton::clicked, this, &VehicleConfigForm::OnAdd);
     connect(m_del, &QPushButton::clicked, this, &VehicleConfigForm::OnDeleteChecked);
@@ -541,6 +527,7 @@ void VehicleConfigForm::RefreshTaskList()
     svc()->VehicleGetTaskList(tasks);
     m_table->clearContents();
     m_table->setRowCount(0);
+    m_checkHeader->setbCheckedType(false);
     for (const CVehicleTaskInfo& t : tasks) {
         const int r = m_table->rowCount();
         m_table->insertRow(r);
@@ -572,7 +559,7 @@ void VehicleConfigForm::RefreshTaskList()
         del->setToolTip(tr("Delete"));
         auto* enable = new QPushButton(cell);
         enable->setToolTip(t.nStatus == 1 ? tr("Disable") : tr("Enable"));
-        enable->setStyleSheet(vehicleTaskSwitchStyle(t.nStatus == 1));
+        enable->setStyleSheet(TaskSwitchStyle(t.nStatus == 1));
         for (QPushButton* b : {edit, del, enable}) {
             b->setFixedSize(24, 24);
             cellLay->addWidget(b);
@@ -614,6 +601,7 @@ void VehicleConfigForm::CheckAll(int column)
     for (int r = 0; r < m_table->rowCount(); ++r)
         if (auto* c = qobject_cast<QCheckBox*>(m_table->cellWidget(r, 0)))
             c->setChecked(!all);
+    m_checkHeader->setbCheckedType(!all && m_table->rowCount() > 0);
 }
 
 void VehicleConfigForm::OnAdd()

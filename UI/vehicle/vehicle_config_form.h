@@ -24,6 +24,7 @@ class QPushButton;
 class QRadioButton;
 class QStackedWidget;
 class QTableWidget;
+class TableViewHeaderEx;
 class QTextEdit;
 class VehicleLibForm;
 
@@ -204,6 +205,7 @@ private:
     void OnReportEvent(const ServiceEvent& event);
 
     QTableWidget* m_table = nullptr;
+    TableViewHeaderEx* m_checkHeader = nullptr;
     QPushButton* m_add = nullptr;
     QPushButton* m_del = nullptr;
     ClockTimer* m_timer = nullptr;

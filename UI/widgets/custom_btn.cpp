@@ -179,4 +179,20 @@ void SetAddEditDeletePictures(CustomPicBtn* add, CustomPicBtn* edit, CustomPicBt
                         StyleId::BUTTON_DELETE_DISABLE_20);
 }
 
+QString TaskSwitchStyle(bool inUse)
+{
+    StyleSheet* styles = StyleSheet::GetInstance();
+    return QStringLiteral("QPushButton{min-width:24px;max-width:24px;min-height:24px;"
+                          "max-height:24px;border:none;background-color:transparent;"
+                          "background-image:url(%1);background-position:center;"
+                          "background-repeat:no-repeat;}"
+                          "QPushButton:hover{background-color:#5498E6;"
+                          "background-image:url(%2);}"
+                          "QPushButton:pressed{background-color:#3C7DC7;}")
+        .arg(styles->GetStyle(inUse ? StyleId::BUTTON_DISABLE_NORMAL
+                                    : StyleId::BUTTON_ENABLE_NORMAL),
+             styles->GetStyle(inUse ? StyleId::BUTTON_DISABLE_ACTIVE
+                                    : StyleId::BUTTON_ENABLE_ACTIVE));
+}
+
 #include "moc_custom_btn.cpp"

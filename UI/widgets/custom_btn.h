@@ -7,6 +7,12 @@
 #include <QIcon>
 #include <QPushButton>
 
+// The inline look of the in-use switch of a task list's row (face and
+// vehicle monitoring tasks): a task in use offers Disable, any other Enable.
+// Its ground is the row's until the mouse is over it, so no box of the
+// skin's button colour shows behind the picture.
+QString TaskSwitchStyle(bool inUse);
+
 // A push button whose class name is the selector under which the skin's
 // style sheet gives it its look.
 class CustomBtn : public QPushButton

@@ -17,6 +17,7 @@
 #include "imports/face_lib_member_dlg.h"
 #include "page_said.h"
 #include "skin/txt_err_code.h"
+#include "skin_switch.h"
 #include "widgets/combo_box_ex.h"
 #include "widgets/custom_table_wdt.h"
 #include "widgets/line_edit_ex.h"
@@ -30,6 +31,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QSlider>
 #include <QSpinBox>
@@ -97,6 +99,8 @@ private slots:
     void operationButtons_data();
     void operationButtons();
     void copyDialogOffersOtherChannelsOnly();
+    void switchShowsTheRowsGround_data();
+    void switchShowsTheRowsGround();
     void cleanupTestCase();
 
 private:
@@ -741,6 +745,50 @@ void FaceConfigFormTest::copyDialogOffersOtherChannelsOnly()
     std::list<CBatchTaskResult> items(1);
     items.front().lId = ids.first();
     QCOMPARE(service()->FaceDeleteTaskInfoList(m_chn1, items), 0);
+}
+
+// The enable switch of a task's row drew the skin's button ground as a box
+// behind its picture, unlike the edit and delete pictures beside it.
+void FaceConfigFormTest::switchShowsTheRowsGround_data()
+{
+    HalvernTest::addSkinSheetRows();
+}
+
+void FaceConfigFormTest::switchShowsTheRowsGround()
+{
+    QFETCH(QString, sheet);
+    const QString skin = HalvernTest::skinSheet(sheet);
+    QVERIFY(!skin.isEmpty());
+    qApp->setStyleSheet(skin);
+    auto plain = qScopeGuard([] { qApp->setStyleSheet(QString()); });
+    const long long id = addTask(m_chn2, "Ground", m_guests);
+    QVERIFY(id > 0);
+    FaceConfigForm page;
+    page.resize(1200, 500);
+    page.ResetTaskList();
+    choose(page, m_chn2);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    QTRY_VERIFY(page.Table()->rowCount() >= 1);
+    QPushButton* edit = page.RowButton(0, FaceConfigForm::ROW_EDIT);
+    QPushButton* toggle = page.RowButton(0, FaceConfigForm::ROW_ENABLE);
+    QVERIFY(edit && toggle && toggle->isVisible());
+    QWidget* viewport = page.Table()->viewport();
+    const QImage shown = viewport->grab().toImage();
+    // The ground of the cell left of the edit picture, and the corners of
+    // the switch, whose picture is drawn in its middle.
+    const QPoint ground = edit->mapTo(viewport, QPoint(-4, edit->height() / 2));
+    const QColor expected = shown.pixelColor(ground);
+    for (const QPoint& corner :
+         {QPoint(1, 1), QPoint(toggle->width() - 2, 1), QPoint(1, toggle->height() - 2),
+          QPoint(toggle->width() - 2, toggle->height() - 2)}) {
+        const QColor seen = shown.pixelColor(toggle->mapTo(viewport, corner));
+        QVERIFY2(seen == expected,
+                 qPrintable(QStringLiteral("%1 on %2").arg(seen.name(), expected.name())));
+    }
+    std::list<CBatchTaskResult> items(1);
+    items.front().lId = id;
+    QCOMPARE(service()->FaceDeleteTaskInfoList(-1, items), 0);
 }
 
 HALVERN_TEST_MAIN(FaceConfigFormTest)

@@ -14,6 +14,8 @@
 #include "widgets/custom_datetime_edit.h"
 #include "widgets/custom_table_wdt.h"
 
+#include <QHeaderView>
+
 #include "service_manager.h"
 #include "svc_errors.h"
 
@@ -94,6 +96,8 @@ private slots:
     void nothingCheckedIsReported();
     void refusedStartIsReported();
     void speedIsKept();
+    void headerBoxChecksEveryRow_data();
+    void headerBoxChecksEveryRow();
 
 private:
     RecordDownload* make(int type);
@@ -380,6 +384,35 @@ void RecordDownloadTest::speedIsKept()
     // Only the speed changed.
     stored.downloadSpeed = param.downloadSpeed;
     QVERIFY(stored == param);
+}
+
+// The check column's heading was the check mark's UTF-8 bytes read as
+// Latin-1 ("â[") instead of the header's box.
+void RecordDownloadTest::headerBoxChecksEveryRow_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("page");
+    QTest::newRow("files") << 0 << int(RecordDownload::PAGE_FILE);
+    QTest::newRow("tags") << 100 << int(RecordDownload::PAGE_TAG);
+    QTest::newRow("locks") << 200 << int(RecordDownload::PAGE_LOCK);
+}
+
+void RecordDownloadTest::headerBoxChecksEveryRow()
+{
+    QFETCH(int, type);
+    QFETCH(int, page);
+    QScopedPointer<RecordDownload> dlg(make(type));
+    dlg->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dlg.data()));
+    CustomTableWdt* table = dlg->Table(RecordDownload::Page(page));
+    QVERIFY(table->rowCount() > 0);
+    QCOMPARE(table->horizontalHeaderItem(0)->text(), QString());
+    QHeaderView* header = table->horizontalHeader();
+    const QPoint box(header->sectionViewportPosition(0) + header->sectionSize(0) / 2,
+                     header->height() / 2);
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, box);
+    for (int row = 0; row < table->rowCount(); ++row)
+        QVERIFY2(table->IsRowChecked(row), qPrintable(QString::number(row)));
 }
 
 HALVERN_TEST_MAIN(RecordDownloadTest)

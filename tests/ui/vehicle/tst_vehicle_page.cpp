@@ -50,6 +50,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QHeaderView>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -252,6 +253,7 @@ private slots:
     void recordTableShowsTheVehicleType_data();
     void recordTableShowsTheVehicleType();
     void taskSwitchLooksLikeWhatItDoes();
+    void taskHeaderBoxChecksEveryTask();
     void recordSearchAndExport();
     void exportWritesEachRecordOnceWhileRecordsArrive();
     void liveListsKeepTheirCaps();
@@ -1874,6 +1876,53 @@ void VehiclePageTest::taskSwitchLooksLikeWhatItDoes()
     QTRY_COMPARE(list.Table()->item(idle, 6)->text(), QStringLiteral("In Use"));
     QVERIFY(look(idle).contains(QStringLiteral("/disable_normal.png")));
     QCOMPARE(list.RowButton(idle, 2)->toolTip(), QStringLiteral("Disable"));
+    std::list<CBatchTaskResult> items(2);
+    items.front().lId = ids[0];
+    items.back().lId = ids[1];
+    QCOMPARE(veh().VehicleDeleteTaskInfoList(items), 0);
+}
+
+// The task list's check column was headed by a literal check mark; its
+// heading is the box that checks every task, as in the other lists.
+void VehiclePageTest::taskHeaderBoxChecksEveryTask()
+{
+    VehicleConfigForm list;
+    list.resize(1200, 400);
+    list.ResetTaskList();
+    QList<COMMON_ID> ids;
+    for (const char* name : {"North", "South"}) {
+        CVehicleTaskInfo t;
+        t.strTaskName = name;
+        t.nEndTime = 100;
+        t.lLibId = m_fleet;
+        QCOMPARE(veh().VehicleAddTaskInfo(t), 0);
+        ids << t.lTaskId;
+    }
+    QTRY_VERIFY(list.Table()->rowCount() >= 2);
+    list.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&list));
+    QHeaderView* header = list.Table()->horizontalHeader();
+    QCOMPARE(list.Table()->horizontalHeaderItem(0)->text(), QString());
+    const QImage unchecked = header
+                                 ->grab(QRect(header->sectionViewportPosition(0), 0,
+                                              header->sectionSize(0), header->height()))
+                                 .toImage();
+    const QPoint box(header->sectionViewportPosition(0) + header->sectionSize(0) / 2,
+                     header->height() / 2);
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, box);
+    for (int r = 0; r < list.Table()->rowCount(); ++r) {
+        auto* check = qobject_cast<QCheckBox*>(list.Table()->cellWidget(r, 0));
+        QVERIFY(check && check->isChecked());
+    }
+    // The heading's box shows the change.
+    const QImage checked = header
+                               ->grab(QRect(header->sectionViewportPosition(0), 0,
+                                            header->sectionSize(0), header->height()))
+                               .toImage();
+    QVERIFY(checked != unchecked);
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, box);
+    for (int r = 0; r < list.Table()->rowCount(); ++r)
+        QVERIFY(!qobject_cast<QCheckBox*>(list.Table()->cellWidget(r, 0))->isChecked());
     std::list<CBatchTaskResult> items(2);
     items.front().lId = ids[0];
     items.back().lId = ids[1];

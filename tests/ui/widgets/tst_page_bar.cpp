@@ -4,6 +4,7 @@
 #include "widgets/line_edit_ex.h"
 #include "widgets/page_bar.h"
 
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -116,6 +117,38 @@ private slots:
         bar.SetCurrentPage(page);
         bar.SetTotalCount(total);
         QCOMPARE(Shown(bar), shown);
+    }
+
+    // The button of skipped pages showed a house: its picture is the "..."
+    // it stands for, dots in a row, as wide as three and a single dot high.
+    void ellipsisShowsDotsInARow()
+    {
+        CommonPageWdt bar;
+        bar.SetPerPageOptions({10});
+        bar.SetTotalCount(200);
+        QPushButton* ellipsis = nullptr;
+        for (QPushButton* b : PageButtons(bar))
+            if (!b->isHidden() && b->text().isEmpty())
+                ellipsis = b;
+        QVERIFY(ellipsis);
+        const QImage picture = ellipsis->icon().pixmap(QSize(24, 24)).toImage();
+        QVERIFY(!picture.isNull());
+        QRect ink;
+        QList<int> columns; // x of each column holding ink
+        for (int x = 0; x < picture.width(); ++x)
+            for (int y = 0; y < picture.height(); ++y)
+                if (qAlpha(picture.pixel(x, y)) > 128) {
+                    ink |= QRect(x, y, 1, 1);
+                    if (columns.isEmpty() || columns.last() != x)
+                        columns << x;
+                }
+        QVERIFY(!ink.isEmpty());
+        QVERIFY2(ink.width() >= 3 * ink.height(),
+                 qPrintable(QStringLiteral("%1 x %2").arg(ink.width()).arg(ink.height())));
+        int dots = 0;
+        for (int i = 0; i < columns.size(); ++i)
+            dots += i == 0 || columns[i] != columns[i - 1] + 1 ? 1 : 0;
+        QCOMPARE(dots, 3);
     }
 
     void navigationEmitsOnce()
