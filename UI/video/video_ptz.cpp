@@ -6,6 +6,8 @@
 #include "video/ptz_combos.h"
 #include "widgets/slider_display.h"
 
+#include <QApplication>
+#include <QEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -257,6 +259,28 @@ void VideoPtz::mouseMoveEvent(QMouseEvent* event)
         move(to);
     }
     QWidget::mouseMoveEvent(event);
+}
+
+bool VideoPtz::event(QEvent* event)
+{
+    // The floating panel stays above every window, so a modal dialog opened
+    // meanwhile (the patrol editor, a question) would sit under it with the
+    // panel's buttons dead. It steps aside until the dialog closes.
+    // A dialog of the panel's own (Add Preset) opens over it and is kept.
+    auto ownDialog = [this] {
+        for (QWidget* w = QApplication::activeModalWidget(); w; w = w->parentWidget())
+            if (w == this)
+                return true;
+        return false;
+    };
+    if (event->type() == QEvent::WindowBlocked && isVisible() && !ownDialog()) {
+        m_hiddenWhileBlocked = true;
+        hide();
+    } else if (event->type() == QEvent::WindowUnblocked && m_hiddenWhileBlocked) {
+        m_hiddenWhileBlocked = false;
+        show();
+    }
+    return PtzPanel::event(event);
 }
 
 void VideoPtz::resizeEvent(QResizeEvent* event)

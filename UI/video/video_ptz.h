@@ -95,6 +95,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     void BuildForm();
@@ -103,6 +104,8 @@ private:
     void SwitchClicked(int cmd, const QString& hide, const QString& show);
 
     Ui::VideoPtz* ui;
+    // Hidden while a modal window blocks it, to come back when that closes.
+    bool m_hiddenWhileBlocked = false;
     QWidget* m_head = nullptr;
     QPushButton* m_btnPtzMode = nullptr;
     QPushButton* m_btnClose = nullptr;

@@ -9,7 +9,9 @@
 #include "pop_reader.h"
 #include "sim_site.h"
 #include "test_env.h"
+#include "when_open.h"
 
+#include "video/live_add_preset.h"
 #include "video/live_patrol_route.h"
 #include "video/patrol_point_table.h"
 #include "video/ptz_combos.h"
@@ -57,6 +59,7 @@ private slots:
     void heightsAndWindowButtons();
     void patrolEventsOnlyOnThePatrolTab();
     void patrolRouteEditorAddsAndEdits();
+    void routeEditorOverTheFloatingPanel();
     void presetsAndPatrolLimit();
     void cleanupTestCase();
 
@@ -362,6 +365,52 @@ void VideoPtzTest::patrolRouteEditorAddsAndEdits()
     QCOMPARE(svc()->PtzGetCruise(m_ptz, saved), 0);
     QCOMPARE(saved.name, std::string("Gate"));
     QCOMPARE(svc()->PtzDelCruise(m_ptz, 5), 0);
+}
+
+// The floating panel stayed above the modal patrol editor, covering it with
+// a close button that did nothing, and the editor's New Preset opened
+// nothing the operator could reach.
+void VideoPtzTest::routeEditorOverTheFloatingPanel()
+{
+    m_panel->on_btnPatrol_clicked();
+    QVERIFY(m_panel->isVisible());
+    m_panel->on_btnAddPatrol_clicked();
+    QPointer<LivePatrolRoute> editor = m_panel->RouteEditor();
+    QVERIFY(editor);
+    QVERIFY(QTest::qWaitForWindowExposed(editor));
+    QTRY_VERIFY(!m_panel->isVisible());
+    QTRY_VERIFY(editor->Points()->PresetsKnown());
+
+    HalvernTest::WhenOpen<LiveAddPreset> fill([](LiveAddPreset* dlg) {
+        dlg->findChild<CustomEdit*>(QStringLiteral("oNumber"))->setText(QStringLiteral("9"));
+        dlg->findChild<CustomEdit*>(QStringLiteral("oName"))->setText(QStringLiteral("Dock"));
+        dlg->findChild<QPushButton*>(QStringLiteral("oOkBtn"))->click();
+    });
+    auto* newPreset = editor->findChild<QPushButton*>(QStringLiteral("btnNewPreset"));
+    QVERIFY(newPreset && newPreset->isVisible());
+    QTest::mouseClick(newPreset, Qt::LeftButton);
+    QTRY_VERIFY(fill.opened);
+    // The camera holds the new preset, and a row added now offers it.
+    auto stored = [this] {
+        std::list<CResourceBean> presets;
+        svc()->PtzGetPresetList(m_ptz, presets);
+        for (const CResourceBean& p : presets)
+            if (p.id == 9 && p.name == "Dock")
+                return true;
+        return false;
+    };
+    QTRY_VERIFY(stored());
+    PatrolPointTable* points = editor->Points();
+    points->AddRow();
+    TableRowData* row = points->Row(points->RowCount() - 1);
+    QTRY_VERIFY(row->presetCombo->findText(QStringLiteral("9[Dock]")) >= 0);
+    QVERIFY(!m_panel->isVisible());
+
+    editor->on_btnCancel_clicked();
+    QTRY_VERIFY(editor.isNull());
+    // Back where it was once nothing blocks it.
+    QTRY_VERIFY(m_panel->isVisible());
+    QCOMPARE(svc()->PtzDelPreset(m_ptz, 9), 0);
 }
 
 void VideoPtzTest::presetsAndPatrolLimit()
