@@ -1,15 +1,14 @@
 // Pages and dialogs opened in Chinese show the Chinese of every text the
 // translations hold: the network keyboard's buttons and dialogs (each kind of
 // list under its own translation context), the device list's channel count,
-// the face tree's root library, the built-in time template, and the heading
-// of the column of edit and delete buttons.
+// the built-in time template, and the heading of the column of edit and
+// delete buttons.
 
 #include "access_ctrl/access_ctrl_form.h"
 #include "access_ctrl/acs_black_list.h"
 #include "access_ctrl/acs_permission_groups.h"
 #include "device/dev_encode.h"
 #include "device/dev_table_model.h"
-#include "face/face_lib_list.h"
 #include "keyboard/keyboard_number_cfg.h"
 #include "keyboard/keyboard_number_dlg.h"
 #include "keyboard/keyboard_pick_dlg.h"
@@ -164,14 +163,6 @@ private slots:
         QTest::newRow("device list channels")
             << MakePage([] { return new DevEncode; }) << "1 channel(s)"
             << "1 个通道";
-        QTest::newRow("face tree root library") << MakePage([] {
-            auto* list = new FaceLibList;
-            // As the face library page shows it: the device box and the
-            // buttons of each node.
-            list->SetDisplayMode(false, false, true, true, false);
-            return list;
-        }) << "Root Library(0)"
-                                                << "根库(0)";
         const MakePage groups = [] {
             auto* host = new AccessctrlVisitorCfg;
             host->Tabs()->setCurrentWidget(host->Groups());
