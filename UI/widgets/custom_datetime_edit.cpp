@@ -2,6 +2,9 @@
 
 #include "widgets/custom_calendar.h"
 
+#include <QEvent>
+#include <QLineEdit>
+
 namespace {
 
 // Made when an editor is, not by a static initialiser at every start: a local
@@ -34,6 +37,19 @@ CustomDateTimeEdit::CustomDateTimeEdit(QWidget* parent)
             &CustomDateTimeEdit::OnEditDateChanged);
     connect(m_pCalendar, &CustomCalendar::selected_datetime, this,
             &CustomDateTimeEdit::OnSelectedDateTime);
+    lineEdit()->installEventFilter(this);
+}
+
+bool CustomDateTimeEdit::eventFilter(QObject* watched, QEvent* event)
+{
+    // A click in the text only put the cursor into a full section, where a
+    // typed digit has no room and is ignored: the section clicked is
+    // selected, so that typed digits take its place.
+    if (watched == lineEdit() && event->type() == QEvent::MouseButtonRelease
+        && !lineEdit()->hasSelectedText() && currentSection() != NoSection)
+        QMetaObject::invokeMethod(
+            this, [this] { setSelectedSection(currentSection()); }, Qt::QueuedConnection);
+    return QDateTimeEdit::eventFilter(watched, event);
 }
 
 void CustomDateTimeEdit::SetTimeType(int type)

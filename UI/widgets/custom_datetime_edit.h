@@ -31,6 +31,7 @@ public slots:
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     CustomCalendar* m_pCalendar = nullptr;

@@ -11,6 +11,7 @@
 #include "skin/txt_err_code.h"
 #include "skin/txt_rc.h"
 #include "test_env.h"
+#include "widgets/custom_calendar.h"
 #include "widgets/custom_datetime_edit.h"
 #include "widgets/custom_table_wdt.h"
 
@@ -98,6 +99,7 @@ private slots:
     void speedIsKept();
     void headerBoxChecksEveryRow_data();
     void headerBoxChecksEveryRow();
+    void typedDigitsEditTheTimes();
 
 private:
     RecordDownload* make(int type);
@@ -413,6 +415,55 @@ void RecordDownloadTest::headerBoxChecksEveryRow()
     QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, box);
     for (int row = 0; row < table->rowCount(); ++row)
         QVERIFY2(table->IsRowChecked(row), qPrintable(QString::number(row)));
+}
+
+// Regression: the By Time fields ignored typed digits (only Up and Down
+// changed them): the click that opens the calendar left the keys to it.
+void RecordDownloadTest::typedDigitsEditTheTimes()
+{
+    QScopedPointer<RecordDownload> dlg(make(0));
+    dlg->show();
+    QApplication::setActiveWindow(dlg.data());
+    QVERIFY(QTest::qWaitForWindowActive(dlg.data()));
+    dlg->TabButton(RecordDownload::PAGE_TIME)->click();
+    CustomTableWdt* table = dlg->Table(RecordDownload::PAGE_TIME);
+    auto* start = qobject_cast<CustomDateTimeEdit*>(table->GetCellWidget(0, 1));
+    QVERIFY(start && start->isVisible());
+    const QDateTime before = start->dateTime();
+    // Clicked in the year, as a user clicks into the text.
+    QWidget* hit = start->childAt(QPoint(12, start->height() / 2));
+    QWidget* clicked = hit ? hit : start;
+    QTest::mouseClick(clicked, Qt::LeftButton, Qt::NoModifier,
+                      clicked->mapFrom(start, QPoint(12, start->height() / 2)));
+    QCoreApplication::processEvents();
+    // Typed where the keyboard is.
+    const auto type = [](const QString& keys) {
+        for (const QChar c : keys) {
+            QWidget* to = QApplication::activePopupWidget();
+            if (to && to->focusWidget())
+                to = to->focusWidget();
+            if (!to)
+                to = QApplication::focusWidget();
+            QVERIFY(to);
+            QTest::keyClick(to, c.toLatin1());
+        }
+    };
+    type(QStringLiteral("2025"));
+    QCOMPARE(start->date().year(), 2025);
+    QCOMPARE(start->time(), before.time());
+    QCOMPARE(start->date().month(), before.date().month());
+    // A click into the minutes, and typed minutes.
+    QLineEdit* text = start->findChild<QLineEdit*>();
+    QVERIFY(text);
+    int x = 0;
+    while (x < text->width() && text->cursorPositionAt(QPoint(x, text->height() / 2)) != 15)
+        ++x;
+    QTest::mouseClick(text, Qt::LeftButton, Qt::NoModifier, QPoint(x, text->height() / 2));
+    QCoreApplication::processEvents();
+    type(QStringLiteral("07"));
+    QCOMPARE(start->time().minute(), 7);
+    QCOMPARE(start->date().year(), 2025);
+    QCOMPARE(start->time().hour(), before.time().hour());
 }
 
 HALVERN_TEST_MAIN(RecordDownloadTest)
