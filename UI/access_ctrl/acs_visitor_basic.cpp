@@ -266,13 +266,38 @@ bool AccessCtrlVisitorBasicInfo::ResolveVisitPerson()
         return true;
     // The record keeps the employee, not the text: a name nobody looked up
     // would be dropped on saving.
+    m_resolving = true;
     OnBtnSearchByName();
+    m_resolving = false;
+    if (m_matches.isEmpty()) {
+        PageMessages::ShowPop(0, tr("No person named \"%1\" was found. The person to visit "
+                                    "must be one of the site's persons: type the name, search "
+                                    "and choose from the list.")
+                                     .arg(typed));
+        return false;
+    }
     const int found = m_visit->currentIndex();
     if (m_matches.size() == 1 && found >= 0 && m_visit->itemText(found) == m_visit->currentText())
         return true;
     if (m_matches.size() > 1 && m_visit->count() > 1)
         PageMessages::ShowPop(1, tr("Please choose the person to visit from the list."));
     return false;
+}
+
+bool AccessCtrlVisitorBasicInfo::HasInput() const
+{
+    for (const QLineEdit* e :
+         {static_cast<const QLineEdit*>(m_name), static_cast<const QLineEdit*>(m_idNo),
+          static_cast<const QLineEdit*>(m_phone), static_cast<const QLineEdit*>(m_count),
+          static_cast<const QLineEdit*>(m_org), static_cast<const QLineEdit*>(m_dept)})
+        if (!e->text().isEmpty())
+            return true;
+    QList<CPicFile> photos;
+    quint32 major = 0;
+    m_pics->GetPictures(photos, major);
+    // The gender is not counted: a new visitor starts with one ticked.
+    return !m_visit->currentText().isEmpty() || !m_remarks->toPlainText().isEmpty()
+           || !photos.isEmpty();
 }
 
 QString AccessCtrlVisitorBasicInfo::GetVisitorName() const
@@ -321,7 +346,10 @@ void AccessCtrlVisitorBasicInfo::OnBtnSearchByName()
         return;
     }
     if (total == 0) {
-        PageMessages::ShowPop(1, tr("No matches found."));
+        m_matches.clear();
+        // While Next looks the typed name up, its refusal says what to do.
+        if (!m_resolving)
+            PageMessages::ShowPop(1, tr("No matches found."));
         return;
     }
     if (total > kVisitSearchPage)

@@ -34,6 +34,8 @@ public:
     bool CheckInput();
     QString GetVisitorName() const;
     void ResetData();
+    // Whether anything was typed or chosen that closing would lose.
+    bool HasInput() const;
 
     // The person the step edits; 0 for a new visitor. Ids travel in 32 bits:
     // a larger one is refused (false), never cut down.
@@ -74,6 +76,7 @@ private:
 
     quint32 m_personId = 0;
     int m_mode = 0;
+    bool m_resolving = false; // Next is looking the typed person to visit up
     QList<CAcsPersonBasicInfo> m_matches;
     QFrame* m_frameTop = nullptr;
     CustomEdit* m_name = nullptr;

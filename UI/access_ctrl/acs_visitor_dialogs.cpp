@@ -11,6 +11,7 @@
 
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -198,6 +199,18 @@ void AccessCtrlVisitorAppointDetail::OnBtnOkClicked()
     if (const int rc = svc()->AcsSetPersonPermission(permission))
         PageMessages::ShowError(rc);
     accept();
+}
+
+void AccessCtrlVisitorAppointDetail::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier
+        && m_basic->Mode() == 0 && m_basic->HasInput()
+        && PageMessages::AskYesNo(tr("The visitor's information is not saved. Close anyway?"))
+               != 1) {
+        event->accept();
+        return;
+    }
+    DialogEx::keyPressEvent(event);
 }
 
 void AccessCtrlVisitorAppointDetail::OnCancelBtnClicked()

@@ -40,6 +40,10 @@ public slots:
     void OnRestData();
     void OnSearchVisitorAppoint(quint32 personId);
 
+protected:
+    // Escape on a half-filled wizard asks before the typed visitor is lost.
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     void ShowStep(int step);
 

@@ -590,11 +590,28 @@ void AcsVisitorsTest::wizardTakesTypedInput()
     QComboBox* visit = step->VisitBox();
     QTest::mouseClick(visit, Qt::LeftButton, {}, QPoint(20, visit->height() / 2));
     QTRY_VERIFY(visit->lineEdit() && visit->lineEdit()->hasFocus());
-    // A name that names nobody keeps the wizard on the first step, saying so.
+    // A name that names nobody keeps the wizard on the first step, saying
+    // that the person to visit is one of the site's persons (it said only
+    // "No matches found.").
     QTest::keyClicks(visit->lineEdit(), QStringLiteral("Nobody Here"));
+    said.pops.clear();
     wizard.NextButton()->click();
-    QCOMPARE(said.last(), QStringLiteral("No matches found."));
+    QCOMPARE(said.pops.size(), 1);
+    QCOMPARE(said.last(),
+             QStringLiteral("No person named \"Nobody Here\" was found. The person to visit "
+                            "must be one of the site's persons: type the name, search and "
+                            "choose from the list."));
     QVERIFY(step->isVisible());
+
+    // Regression: Escape closed the half-filled wizard without asking. No:
+    // it stays with what was typed; Yes would close it.
+    said.answer = 0;
+    QTest::keyClick(visit->lineEdit(), Qt::Key_Escape);
+    QCOMPARE(said.questions.last(),
+             QStringLiteral("The visitor's information is not saved. Close anyway?"));
+    QVERIFY(wizard.isVisible());
+    QCOMPARE(step->NameEdit()->text(), QStringLiteral("Typed Guest"));
+    said.answer = 1;
     visit->lineEdit()->clear();
     QTest::keyClicks(visit->lineEdit(), QStringLiteral("Omar Haddad 2"));
     QCOMPARE(visit->currentText(), QStringLiteral("Omar Haddad 2"));
@@ -610,6 +627,21 @@ void AcsVisitorsTest::wizardTakesTypedInput()
     QCOMPARE(stored.visitorCount, 12);
     QCOMPARE(QString::fromStdString(stored.visitPersonName), QStringLiteral("Omar Haddad 2"));
     QCOMPARE(QString::fromStdString(stored.visitPersonDept), step->DepartmentEdit()->text());
+
+    // An empty wizard closes on Escape without a question; a half-filled one
+    // closes on Yes.
+    for (const bool typed : {false, true}) {
+        AccessCtrlVisitorAppointDetail next;
+        next.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&next));
+        if (typed)
+            QTest::keyClicks(next.BasicStep()->NameEdit(), QStringLiteral("Half"));
+        const int asked = said.questions.size();
+        QTest::keyClick(next.BasicStep()->NameEdit(), Qt::Key_Escape);
+        QCOMPARE(said.questions.size(), asked + (typed ? 1 : 0));
+        QVERIFY(!next.isVisible());
+        QCOMPARE(next.result(), int(QDialog::Rejected));
+    }
 }
 
 void AcsVisitorsTest::wizardKeepsTheNewPersonAfterAFailedPermission()
