@@ -10,21 +10,26 @@
 #include "dialogs/pop_info.h"
 #include "dialogs/pop_msg.h"
 #include "service_manager.h"
+#include "skin/txt_err_code.h"
 #include "skin/txt_rc.h"
+#include "svc_errors.h"
 #include "svc_sys_config.h"
 #include "widgets/custom_check.h"
 #include "widgets/custom_table_wdt.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QCursor>
 #include <QHeaderView>
 #include <QIntValidator>
 #include <QListView>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
 #include <QShowEvent>
 #include <QSignalBlocker>
 #include <QTableWidgetItem>
+#include <QThreadPool>
 #include <QToolTip>
 
 #include <algorithm>
@@ -53,11 +58,32 @@ void setRowVisible(const QList<QWidget*>& row, bool visible)
         w->setVisible(visible);
 }
 
+// The configuration dialogs' device calls: a camera slow to answer holds one
+// of these threads.
+QThreadPool& configThreads()
+{
+    static QThreadPool pool;
+    static const bool sized = [] {
+        pool.setMaxThreadCount(4);
+        return true;
+    }();
+    Q_UNUSED(sized);
+    return pool;
+}
+
+struct EncodeRead
+{
+    tagVideoCapabilityInfo cap{};
+    tagVideoStreamInfoList info{};
+    tagVideoModeInfo mode{};
+};
+
 } // namespace
 
 CDevEncodeCfg::CDevEncodeCfg(QWidget* parent)
     : QDialog(parent)
     , ui(new Ui::CDevEncodeCfg)
+    , m_calls(std::make_unique<SerialWork>(configThreads(), "config calls"))
 {
     ui->setupUi(this);
 
@@ -194,6 +220,8 @@ CDevEncodeCfg::CDevEncodeCfg(QWidget* parent)
 
 CDevEncodeCfg::~CDevEncodeCfg()
 {
+    // The call running ends before the page it answers goes.
+    m_calls.reset();
     // Each preview stops only what it started.
     if (imageLoaded || encodeLoaded || curChannelId >= 0)
         svc()->AvStopPlay(reinterpret_cast<void*>(ui->frame_image->winId()));
@@ -212,6 +240,46 @@ bool CDevEncodeCfg::IsRecorder() const
 void CDevEncodeCfg::Pop(int type, const QString& text)
 {
     PopInfo::GetInstance()->ShowMsg(PopMsg(type, text, QString(), -1, QString()));
+}
+
+void CDevEncodeCfg::Call(std::function<int()> call, std::function<void(int)> then)
+{
+    const QPointer<CDevEncodeCfg> self(this);
+    ++m_pending;
+    const bool posted = m_calls->Post([self, call = std::move(call), then = std::move(then)] {
+        const int rc = call();
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [self, then, rc] {
+                if (!self)
+                    return;
+                --self->m_pending;
+                then(rc);
+            },
+            Qt::QueuedConnection);
+    });
+    if (!posted)
+        --m_pending;
+}
+
+void CDevEncodeCfg::SetPageEnabled(int tab, bool enabled)
+{
+    // The page's contents, not the page: a disabled page would take its tab
+    // away and move the dialog to the next one.
+    QWidget* page = ui->tabWidget->widget(tab);
+    if (!page)
+        return;
+    for (QWidget* w : page->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        w->setEnabled(enabled);
+}
+
+void CDevEncodeCfg::ShowFailure(int rc, const QString& otherwise)
+{
+    // The device's own answer where it has one the operator can act on.
+    if (rc == SvcErr::NOT_SUPPORTED || rc == SvcErr::WRONG_PASSWORD)
+        Pop(0, TxtErrCode::GetInstance()->GetErrText(rc));
+    else
+        Pop(0, otherwise);
 }
 
 void CDevEncodeCfg::InitImageRotation()
@@ -362,15 +430,32 @@ void CDevEncodeCfg::DisconnectCfgSlots()
 
 int CDevEncodeCfg::LoadImageInfo()
 {
+    // Marked first: making the page current asks for its load too.
+    imageLoaded = 1;
     ui->tabWidget->setCurrentIndex(TAB_IMAGE);
     void* handle = reinterpret_cast<void*>(ui->frame_image->winId());
     if (svc()->AvPlayLive(curChannelId, handle, 0, 0, 0, WND_PLAY_LIVE) != 0)
         Pop(0, tr("Media stream not ready."));
-    CImageBean image;
-    if (svc()->DevGetImageInfo(curChannelId, image) != 0)
-        return 1;
+    const CHN_ID chn = curChannelId;
+    auto image = std::make_shared<CImageBean>();
+    Call([chn, image] { return svc()->DevGetImageInfo(chn, *image); },
+         [this, chn, image](int rc) {
+             if (chn != curChannelId)
+                 return; // asked for a channel no longer shown
+             SetPageEnabled(TAB_IMAGE, rc == 0);
+             if (rc != 0) {
+                 imageLoaded = 0;
+                 ShowFailure(rc, tr("Failed to obtain configurations."));
+                 return;
+             }
+             ShowImageInfo(*image);
+         });
+    return 0;
+}
+
+void CDevEncodeCfg::ShowImageInfo(const CImageBean& image)
+{
     m_image = image;
-    imageLoaded = 1;
     // Shown while unconnected, so that showing sends nothing back.
     const int values[] = {image.brightness, image.saturation,       image.contrast,
                           image.sharpness,  image.noiseReduction2D, image.noiseReduction3D};
@@ -381,7 +466,6 @@ int CDevEncodeCfg::LoadImageInfo()
     if (m_pageConnections.isEmpty())
         ui->oMirrorCombox->setCurrentIndex(ui->oMirrorCombox->findData(image.rotation));
     ConnectImageSlots();
-    return 0;
 }
 
 void CDevEncodeCfg::ConnectImageSlots()
@@ -423,14 +507,27 @@ void CDevEncodeCfg::SaveImageInfo()
     m_image.rotation = ui->oMirrorCombox->currentIndex() < 0
                            ? 0
                            : ui->oMirrorCombox->currentData().toInt();
-    if (svc()->DevSetImageInfo(curChannelId, m_image) != 0)
-        Pop(0, tr("Configuration Failed."));
+    const CHN_ID chn = curChannelId;
+    const CImageBean asked = m_image;
+    Call(
+        [chn, asked] {
+            CImageBean copy = asked;
+            return svc()->DevSetImageInfo(chn, copy);
+        },
+        [this](int rc) {
+            if (rc != 0)
+                ShowFailure(rc, tr("Configuration Failed."));
+        });
 }
 
 // ---- Encoding page -----------------------------------------------------
 
 int CDevEncodeCfg::LoadEncodeInfo()
 {
+    // Shown afresh: nothing the showing changes is taken for an edit.
+    for (const QMetaObject::Connection& c : m_encodeConnections)
+        disconnect(c);
+    m_encodeConnections.clear();
     m_encodeCap = {};
     m_encodeInfo = {};
     m_encodeMode = {};
@@ -441,13 +538,33 @@ int CDevEncodeCfg::LoadEncodeInfo()
         s.quality->setValue(0);
         s.smoothing->setValue(0);
     }
-    if (svc()->DecGetEncodeCapability(curChannelId, m_encodeCap) != 0
-        || svc()->DevGetEncodeInfo(curChannelId, m_encodeInfo) != 0
-        || svc()->DevGetEncodeModeInfo(curChannelId, m_encodeMode) != 0)
-        return 1;
+    const CHN_ID chn = curChannelId;
+    auto read = std::make_shared<EncodeRead>();
     encodeLoaded = 1;
-    ShowEncodeInfo();
-    ConnectEncodeSlots();
+    Call(
+        [chn, read] {
+            int rc = svc()->DecGetEncodeCapability(chn, read->cap);
+            if (rc == 0)
+                rc = svc()->DevGetEncodeInfo(chn, read->info);
+            if (rc == 0)
+                rc = svc()->DevGetEncodeModeInfo(chn, read->mode);
+            return rc;
+        },
+        [this, chn, read](int rc) {
+            if (chn != curChannelId)
+                return;
+            SetPageEnabled(TAB_ENCODE, rc == 0);
+            if (rc != 0) {
+                encodeLoaded = 0;
+                ShowFailure(rc, tr("Failed to obtain configurations."));
+                return;
+            }
+            m_encodeCap = read->cap;
+            m_encodeInfo = read->info;
+            m_encodeMode = read->mode;
+            ShowEncodeInfo();
+            ConnectEncodeSlots();
+        });
     return 0;
 }
 
@@ -744,11 +861,26 @@ void CDevEncodeCfg::CollectEncodeInfo()
 
 void CDevEncodeCfg::SaveEncodeInfo()
 {
+    if (!encodeLoaded || m_encodeInfo.count == 0)
+        return; // nothing read yet, nothing to send
     CollectEncodeInfo();
-    if (svc()->DevSetEncodeInfo(curChannelId, m_encodeInfo) == 0)
-        Pop(1, tr("Configuration succeeded"));
-    else
-        Pop(0, tr("Configuration Failed."));
+    const CHN_ID chn = curChannelId;
+    const tagVideoStreamInfoList asked = m_encodeInfo;
+    Call(
+        [chn, asked] {
+            tagVideoStreamInfoList copy = asked;
+            return svc()->DevSetEncodeInfo(chn, copy);
+        },
+        [this, chn](int rc) {
+            if (rc != 0) {
+                ShowFailure(rc, tr("Configuration Failed."));
+                return;
+            }
+            Pop(1, tr("Configuration succeeded"));
+            // The page shows what the device took, not what was asked.
+            if (chn == curChannelId)
+                LoadEncodeInfo();
+        });
 }
 
 void CDevEncodeCfg::on_oEncodeCfgBtn_clicked()

@@ -5,8 +5,11 @@
 // sub and third streams next to a live preview. Every page writes to the
 // device itself (the Image page at once, the Encoding page on Save); the
 // dialog has no OK or Cancel. The OSD and temperature pages are built with
-// the form and taken out of the tab set.
+// the form and taken out of the tab set. The Image and Encoding pages reach
+// the device off the GUI thread, one call after the other in the order made;
+// what the device answers is what they show, a saved encoding read back.
 
+#include "common/serial_work.h"
 #include "svc_beans_device.h"
 #include "svc_dev_config.h"
 
@@ -15,7 +18,9 @@
 #include <QModelIndex>
 #include <QPoint>
 
+#include <functional>
 #include <list>
+#include <memory>
 
 class QComboBox;
 class QLabel;
@@ -47,10 +52,13 @@ public:
     CHN_ID CurrentChannel() const { return curChannelId; }
     Ui::CDevEncodeCfg* Form() const { return ui; }
 
+    // Start the page's read or write; the answer is shown when it comes (0).
     int LoadImageInfo();
     void SaveImageInfo();
     int LoadEncodeInfo();
     void SaveEncodeInfo();
+    // The device calls of the pages not answered yet.
+    int CallsPending() const { return m_pending; }
     int InitOsdCfg();
     // Shows or hides the OSD content table, the display-style group and, on
     // recorders, the camera-name and switch group.
@@ -126,6 +134,14 @@ private:
         QList<QWidget*> smoothingRow;
     };
 
+    // Runs call on the dialog's lane off the GUI thread, then(code) on the GUI
+    // thread while the dialog lives.
+    void Call(std::function<int()> call, std::function<void(int)> then);
+    // What a page says when the device refused its read or its write:
+    // otherwise where the device's answer is none the operator can act on.
+    void ShowFailure(int rc, const QString& otherwise);
+    void SetPageEnabled(int tab, bool enabled);
+    void ShowImageInfo(const CImageBean& image);
     void InitImageRotation();
     void InitChannelCombo();
     void DisconnectCfgSlots();
@@ -155,6 +171,8 @@ private:
     static void SetOsdLine(tagOsdLine& line, const TableRowDataOsd& row, const QString& text);
 
     Ui::CDevEncodeCfg* ui;
+    std::unique_ptr<SerialWork> m_calls;
+    int m_pending = 0;
     CDeviceBean deviceBean;
     std::list<CChannelBean> allChannels;
     std::list<CChannelBean> channelList;

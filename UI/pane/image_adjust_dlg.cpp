@@ -1,9 +1,11 @@
 #include "pane/image_adjust_dlg.h"
 
+#include "common/camera_call.h"
 #include "dialogs/pop_info.h"
 #include "service_manager.h"
 #include "skin/txt_err_code.h"
 #include "skin/txt_rc.h"
+#include "svc_errors.h"
 #include "ui_image_adjust_dlg.h"
 #include "widgets/slider_display.h"
 
@@ -19,6 +21,7 @@
 #include <algorithm>
 #include <atomic>
 #include <iterator>
+#include <memory>
 
 namespace {
 
@@ -74,16 +77,46 @@ ImageEnhance::ImageEnhance(CHN_ID chnId, QWidget* parent)
         m_boxes[i]->installEventFilter(this);
     }
 
+    ShowValues();
+    SetValuesEnabled(false);
     // Read once; a failed read leaves the neutral values and says why.
-    if (const int rc = CServiceManager::GetInstance()->GetImageEnhanceInfo(m_chnId, m_values))
-        showFailure(rc);
+    auto read = std::make_shared<CImageEnhanceInfo>();
+    const long long id = m_chnId;
+    CameraCall::Run(
+        this, [id, read] { return CServiceManager::GetInstance()->GetImageEnhanceInfo(id, *read); },
+        [this, read](int rc) {
+            m_reading = false;
+            if (rc != 0) {
+                showFailure(rc);
+                // Nothing of the camera's to change: the sliders stay off.
+                if (rc == SvcErr::NOT_SUPPORTED)
+                    return;
+            } else {
+                m_values = *read;
+                ShowValues();
+            }
+            SetValuesEnabled(true);
+            ConnectValues();
+        });
+}
+
+void ImageEnhance::SetValuesEnabled(bool enabled)
+{
+    for (int i = 0; i < 4; ++i) {
+        m_sliders[i]->setEnabled(enabled);
+        m_boxes[i]->setEnabled(enabled);
+    }
+    ui->btndefaultvalue->setEnabled(enabled);
+}
+
+void ImageEnhance::ShowValues()
+{
     const int values[4] = {m_values.nBrightness, m_values.nContrast, m_values.nSaturation,
                            m_values.nSharpness};
     for (int i = 0; i < 4; ++i) {
         m_sliders[i]->setValue(values[i]);
         m_boxes[i]->setText(QString::number(values[i]));
     }
-    ConnectValues();
 }
 
 ImageEnhance::~ImageEnhance()

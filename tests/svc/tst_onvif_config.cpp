@@ -22,13 +22,6 @@ CServiceManager* lib()
     return CServiceManager::GetInstance();
 }
 
-CHN_ID firstChannel(DEV_ID id)
-{
-    std::list<CChannelBean> chans;
-    lib()->DevGetChannelList(id, CHANNEL_TYPE_VIDEO, 0, chans);
-    return chans.empty() ? -1 : chans.front().chnId;
-}
-
 } // namespace
 
 class TestOnvifConfig : public QObject
@@ -62,14 +55,14 @@ private slots:
             QVERIFY(c->start());
         CDeviceBean d = HalvernTest::cameraRecord(*m_camera, "Lobby");
         QCOMPARE(lib()->DevAddElement(d, -1), 0);
-        m_chn = firstChannel(d.id);
+        m_chn = HalvernTest::firstChannelOf("Lobby");
         m_dev = d.id;
         CDeviceBean s = HalvernTest::cameraRecord(*m_strict, "Yard");
         QCOMPARE(lib()->DevAddElement(s, -1), 0);
-        m_strictChn = firstChannel(s.id);
+        m_strictChn = HalvernTest::firstChannelOf("Yard");
         CDeviceBean b = HalvernTest::cameraRecord(*m_bare, "Gate");
         QCOMPARE(lib()->DevAddElement(b, -1), 0);
-        m_bareChn = firstChannel(b.id);
+        m_bareChn = HalvernTest::firstChannelOf("Gate");
         m_bareDev = b.id;
         QVERIFY(m_chn > 0 && m_strictChn > 0 && m_bareChn > 0);
     }

@@ -84,8 +84,11 @@ private slots:
             dlg.SetDevice(device("Camera 01"));
             dlg.show();
             QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+            // The pages show the device's answers once they come.
+            QTRY_COMPARE(dlg.CallsPending(), 0);
             save(dlg, QStringLiteral("dev_config_image_%1.png").arg(name));
             dlg.findChild<QTabWidget*>(QStringLiteral("tabWidget"))->setCurrentIndex(1);
+            QTRY_COMPARE(dlg.CallsPending(), 0);
             save(dlg, QStringLiteral("dev_config_encoding_%1.png").arg(name));
             showPage(dlg, "oOsdTab", QStringLiteral("OSD"));
             auto* table = dlg.findChild<CustomTableWdt*>(QStringLiteral("tableWidget"));
@@ -106,6 +109,7 @@ private slots:
             dlg.SetDevice(device("NVR 01"));
             dlg.show();
             QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+            QTRY_COMPARE(dlg.CallsPending(), 0);
             save(dlg, QStringLiteral("dev_config_recorder_%1.png").arg(name));
             showPage(dlg, "oOsdTab", QStringLiteral("OSD"));
             save(dlg, QStringLiteral("dev_config_recorder_osd_%1.png").arg(name));

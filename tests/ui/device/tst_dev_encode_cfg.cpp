@@ -1,6 +1,7 @@
 // The device configuration dialog: binding to a camera or a recorder's
 // offered channels, the Image page's send protocol and the Encoding page's
-// load, rules and save against the simulated devices.
+// load, rules and save against the simulated devices, each reaching the
+// device off the GUI thread.
 
 #include "device/dev_encode_cfg.h"
 #include "message_answerer.h"
@@ -49,6 +50,10 @@ tagVideoStreamInfo storedMain(long long chn)
     return list.streams[0];
 }
 
+// The dialog's reads and writes reach the device off the GUI thread: the
+// page shows the answer once it comes.
+#define SETTLE(dlg) QTRY_COMPARE((dlg).CallsPending(), 0)
+
 // The dialog's widget of that object name.
 template<class T> T* part(const QObject* dlg, const char* name)
 {
@@ -93,6 +98,7 @@ private slots:
         QCOMPARE(part<QTabWidget>(&dlg, "tabWidget")->tabText(1), QString("Encoding"));
         QCOMPARE(part<QLabel>(&dlg, "labelVexa")->text(), QString("Smart Encoding"));
         dlg.SetDevice(device("Camera 01"));
+        SETTLE(dlg);
         QCOMPARE(part<QTabWidget>(&dlg, "tabWidget")->currentIndex(), 0);
         QCOMPARE(dlg.CurrentChannel(), HalvernTest::firstChannelOf("Camera 01"));
         QVERIFY(part<QFrame>(&dlg, "SecondTopFrame")->isHidden());
@@ -111,8 +117,10 @@ private slots:
         const long long chn = HalvernTest::firstChannelOf("Camera 01");
         CDevEncodeCfg dlg;
         dlg.SetDevice(device("Camera 01"));
+        SETTLE(dlg);
         QSlider* bright = part<QSlider>(&dlg, "oBrightnessSlider");
         bright->setValue(10); // a page step: sent at once
+        SETTLE(dlg);
         QCOMPARE(storedImage(chn).brightness, 10);
 
         bright->setSliderDown(true); // the handle is grabbed
@@ -121,10 +129,12 @@ private slots:
         QCOMPARE(storedImage(chn).brightness, 10);
         bright->setValue(200);
         bright->setSliderDown(false);
+        SETTLE(dlg);
         QCOMPARE(storedImage(chn).brightness, 200);
 
         // The rotation is sent at once with the sliders as they stand.
         part<QComboBox>(&dlg, "oMirrorCombox")->setCurrentIndex(3);
+        SETTLE(dlg);
         const CImageBean img = storedImage(chn);
         QCOMPARE(img.rotation, 3);
         QCOMPARE(img.brightness, 200);
@@ -132,6 +142,7 @@ private slots:
         // Opening the dialog again shows the values without sending them.
         CDevEncodeCfg again;
         again.SetDevice(device("Camera 01"));
+        SETTLE(again);
         QCOMPARE(part<QSlider>(&again, "oBrightnessSlider")->value(), 200);
         QCOMPARE(part<QComboBox>(&again, "oMirrorCombox")->currentIndex(), 3);
     }
@@ -142,7 +153,9 @@ private slots:
         const long long chn = HalvernTest::firstChannelOf("Camera 02");
         CDevEncodeCfg dlg;
         dlg.SetDevice(device("Camera 02"));
+        SETTLE(dlg);
         part<QTabWidget>(&dlg, "tabWidget")->setCurrentIndex(1);
+        SETTLE(dlg);
         QCOMPARE(part<QComboBox>(&dlg, "oResolutionCombo_1")->currentData().toString(),
                  QString("1920*1080"));
         QCOMPARE(part<QComboBox>(&dlg, "oResolutionCombo_1")->currentText(),
@@ -161,10 +174,12 @@ private slots:
         // Leaving and coming back keeps the unsaved edits.
         part<QTabWidget>(&dlg, "tabWidget")->setCurrentIndex(0);
         part<QTabWidget>(&dlg, "tabWidget")->setCurrentIndex(1);
+        SETTLE(dlg);
         QCOMPARE(part<QComboBox>(&dlg, "oResolutionCombo_1")->currentData().toString(),
                  QString("1280*720"));
 
         dlg.on_oEncodeCfgBtn_clicked();
+        SETTLE(dlg);
         QCOMPARE(pops.all(), QStringList{"Configuration succeeded"});
         const tagVideoStreamInfo main = storedMain(chn);
         QCOMPARE(main.width, 1280u);
@@ -184,7 +199,9 @@ private slots:
 
         CDevEncodeCfg dlg;
         dlg.SetDevice(device("Camera 02"));
+        SETTLE(dlg);
         part<QTabWidget>(&dlg, "tabWidget")->setCurrentIndex(1);
+        SETTLE(dlg);
         QCOMPARE(part<QComboBox>(&dlg, "oFrameRateCombo_1")->currentIndex(), -1);
         // A proposal above the device's range is saved within it.
         part<QComboBox>(&dlg, "oResolutionCombo_1")
@@ -194,6 +211,7 @@ private slots:
         part<QComboBox>(&dlg, "oFrameRateCombo_1")->setCurrentIndex(-1);
         part<QLineEdit>(&dlg, "oBitRatioEdit_1")->setText(QStringLiteral("18432"));
         dlg.on_oEncodeCfgBtn_clicked();
+        SETTLE(dlg);
         const tagVideoStreamInfo main = storedMain(chn);
         // Regression: a frame rate missing from the list was saved as 0.
         QCOMPARE(main.fps, 24u);
@@ -211,7 +229,9 @@ private slots:
 
         CDevEncodeCfg dlg;
         dlg.SetDevice(device("Camera 01"));
+        SETTLE(dlg);
         part<QTabWidget>(&dlg, "tabWidget")->setCurrentIndex(1);
+        SETTLE(dlg);
         QVERIFY(part<CustomCheck>(&dlg, "cbxThirdEnable")->IsChecked());
         {
             HalvernTest::MessageAnswerer no(HalvernTest::MessageAnswerer::Second);
@@ -227,6 +247,7 @@ private slots:
         dlg.onSubStateChanged(false);
         QVERIFY(!part<CustomCheck>(&dlg, "cbxThirdEnable")->IsChecked());
         dlg.on_oEncodeCfgBtn_clicked();
+        SETTLE(dlg);
         QCOMPARE(svc()->DevGetEncodeInfo(chn, list), 0);
         QCOMPARE(list.streams[1].enabled, 0u);
         QCOMPARE(list.streams[2].enabled, 0u);
@@ -236,7 +257,9 @@ private slots:
     {
         CDevEncodeCfg dlg;
         dlg.SetDevice(device("Camera 03")); // its sub stream is on
+        SETTLE(dlg);
         part<QTabWidget>(&dlg, "tabWidget")->setCurrentIndex(1);
+        SETTLE(dlg);
         auto* codec = part<QComboBox>(&dlg, "oEncodeFormCombo_2");
         auto* fps = part<QComboBox>(&dlg, "oFrameRateCombo_2");
         auto* type = part<QComboBox>(&dlg, "oEncodeModeCombo_2");
@@ -278,9 +301,12 @@ private slots:
         const CDeviceBean cam = device("Camera 03");
         CDevEncodeCfg dlg;
         dlg.SetDevice(cam);
+        SETTLE(dlg);
         part<QTabWidget>(&dlg, "tabWidget")->setCurrentIndex(1);
+        SETTLE(dlg);
         QCOMPARE(svc()->DevDelElement(cam.id), 0);
         dlg.on_oEncodeCfgBtn_clicked();
+        SETTLE(dlg);
         QCOMPARE(pops.all(), QStringList{"Configuration Failed."});
     }
 
@@ -289,6 +315,7 @@ private slots:
         CDevEncodeCfg dlg;
         const CDeviceBean nvr = device("NVR 01");
         dlg.SetDevice(nvr);
+        SETTLE(dlg);
         std::list<CChannelBean> chans;
         svc()->DevGetChannelList(nvr.id, CHANNEL_TYPE_VIDEO, 0xFFFFFFFF, chans);
         QCOMPARE(int(chans.size()), 3);
@@ -298,6 +325,7 @@ private slots:
         QCOMPARE(part<QLabel>(&dlg, "labSubStream")->text(), QString("Sub Stream"));
         // Item 1 is the library's third channel.
         part<QTabWidget>(&dlg, "tabWidget")->setCurrentIndex(1);
+        SETTLE(dlg);
         part<QComboBox>(&dlg, "oNvrChanlistcombo")->setCurrentIndex(1);
         QCOMPARE(dlg.CurrentChannel(), chans.back().chnId);
         QCOMPARE(part<QTabWidget>(&dlg, "tabWidget")->currentIndex(), 0);
@@ -318,6 +346,7 @@ private slots:
         HalvernTest::PopCollector pops(&m_host);
         CDevEncodeCfg dlg;
         dlg.SetDevice(device("Camera 02"));
+        SETTLE(dlg);
         QCOMPARE(dlg.TemperatureChannel(), chn);
         QVERIFY(!dlg.LoadTemperatureInfo());
         auto* black = part<QLineEdit>(&dlg, "lineEditBlackTemp");
@@ -357,6 +386,7 @@ private slots:
 
         CDevEncodeCfg dlg;
         dlg.SetDevice(device("Camera 01"));
+        SETTLE(dlg);
         QCOMPARE(dlg.InitOsdCfg(), 0);
         auto* date = part<QComboBox>(&dlg, "oDateFmtCombo");
         QCOMPARE(date->count(), 11);
@@ -380,6 +410,7 @@ private slots:
     {
         CDevEncodeCfg dlg;
         dlg.SetDevice(device("Camera 01"));
+        SETTLE(dlg);
         QVERIFY(dlg.LoadTemperatureInfo());
         QVERIFY(!part<QWidget>(&dlg, "oTempDetection")->isEnabled());
     }

@@ -1,6 +1,7 @@
 // The floating PTZ panel on a real ONVIF camera (the test's responder): a
 // press and its release reach the camera at the panel's speed, a preset
-// added and gone to from the panel is the camera's own, and a channel of the
+// added and gone to from the panel is the camera's own, the lens, light and
+// wiper reach the camera's imaging and PTZ services, and a channel of the
 // camera without PTZ says so instead of taking presses that reach nothing.
 
 #include "onvif_responder.h"
@@ -103,6 +104,37 @@ private slots:
         QTest::mouseRelease(m_panel->Button(QStringLiteral("btnZoomPlus")), Qt::LeftButton);
         QTRY_COMPARE(m_camera->callCount("Stop"), stops + 2);
         QCOMPARE(m_camera->calls("Stop").last().value("zoom").toBool(), true);
+    }
+
+    // The lens buttons move the camera's focus by its imaging service; the
+    // light and wiper switches send the PTZ node's auxiliary commands.
+    void focusLightAndWiperReachTheCamera()
+    {
+        m_panel->SpeedSlider()->setValue(9);
+        const int moves = m_camera->callCount("FocusMove");
+        const int stops = m_camera->callCount("FocusStop");
+        QTest::mousePress(m_panel->Button(QStringLiteral("btnFocusPlus")), Qt::LeftButton);
+        QTRY_COMPARE(m_camera->callCount("FocusMove"), moves + 1);
+        QCOMPARE(m_camera->calls("FocusMove").last().value("speed").toDouble(), 1.0);
+        QCOMPARE(m_camera->calls("FocusMove").last().value("source").toString(), QString("vs1"));
+        QTest::mouseRelease(m_panel->Button(QStringLiteral("btnFocusPlus")), Qt::LeftButton);
+        QTRY_COMPARE(m_camera->callCount("FocusStop"), stops + 1);
+        QTest::mousePress(m_panel->Button(QStringLiteral("btnFocusSub")), Qt::LeftButton);
+        QTRY_COMPARE(m_camera->callCount("FocusMove"), moves + 2);
+        QCOMPARE(m_camera->calls("FocusMove").last().value("speed").toDouble(), -1.0);
+        QTest::mouseRelease(m_panel->Button(QStringLiteral("btnFocusSub")), Qt::LeftButton);
+        QTRY_COMPARE(m_camera->callCount("FocusStop"), stops + 2);
+
+        const int aux = m_camera->callCount("SendAuxiliaryCommand");
+        QTest::mouseClick(m_panel->Button(QStringLiteral("btnWiperOn_2")), Qt::LeftButton);
+        QTRY_COMPARE(m_camera->callCount("SendAuxiliaryCommand"), aux + 1);
+        QCOMPARE(m_camera->calls("SendAuxiliaryCommand").last().value("data").toString(),
+                 QString("tt:Wiper|On"));
+        QTest::mouseClick(m_panel->Button(QStringLiteral("btnLightOn_2")), Qt::LeftButton);
+        QTRY_COMPARE(m_camera->callCount("SendAuxiliaryCommand"), aux + 2);
+        QCOMPARE(m_camera->calls("SendAuxiliaryCommand").last().value("data").toString(),
+                 QString("tt:IRLamp|On"));
+        QCOMPARE(HalvernTest::popText(), QString());
     }
 
     void presetAddedAndGoneToFromThePanel()

@@ -98,6 +98,7 @@ private slots:
     {
         const int writes = ImageEnhance::WritesStarted();
         ImageEnhance dlg{camera};
+        QTRY_VERIFY(!dlg.Reading()); // read off the GUI thread
         QCOMPARE(ImageEnhance::WritesStarted(), writes);
         QCOMPARE(dlg.windowTitle(), QStringLiteral("Video Settings"));
         QCOMPARE(dlg.findChildren<ImageSlider*>(QStringLiteral("sliderPublic")).size(), 4);
@@ -110,6 +111,7 @@ private slots:
     void dragAppliesOnceOnRelease()
     {
         ImageEnhance dlg{camera};
+        QTRY_VERIFY(!dlg.Reading()); // read off the GUI thread
         QList<ImageSlider*> sliders = dlg.findChildren<ImageSlider*>();
         QCOMPARE(sliders.size(), 4);
         ImageSlider* brightness = sliders.first();
@@ -148,6 +150,7 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(int, value);
         ImageEnhance dlg{camera};
+        QTRY_VERIFY(!dlg.Reading()); // read off the GUI thread
         dlg.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dlg));
         QLineEdit* box = dlg.findChild<QLineEdit*>(QStringLiteral("Brightness_value"));
@@ -170,6 +173,7 @@ private slots:
     void resetAppliesNeutralForAllFour()
     {
         ImageEnhance dlg{camera};
+        QTRY_VERIFY(!dlg.Reading()); // read off the GUI thread
         const int writes = ImageEnhance::WritesStarted();
         dlg.findChild<QPushButton*>(QStringLiteral("btnFirst"))->click();
         QCOMPARE(ImageEnhance::WritesStarted(), writes + 1);
@@ -190,6 +194,7 @@ private slots:
     {
         {
             ImageEnhance dlg{camera};
+            QTRY_VERIFY(!dlg.Reading()); // read off the GUI thread
             QLineEdit* box = dlg.findChild<QLineEdit*>(QStringLiteral("Contrast_value"));
             for (int v = 1; v <= 60; ++v) {
                 box->setText(QString::number(v));
@@ -229,6 +234,7 @@ private slots:
             if (!dlg)
                 return;
             seen = true;
+            QTRY_VERIFY(!dlg->Reading());
             QLineEdit* box = dlg->findChild<QLineEdit*>(QStringLiteral("Brightness_value"));
             QCOMPARE(box->text(), QStringLiteral("10"));
             box->setFocus();
@@ -248,6 +254,7 @@ private slots:
         // A channel that cannot be changed says so.
         {
             ImageEnhance dlg{offline};
+            QTRY_VERIFY(!dlg.Reading()); // read off the GUI thread
             QLineEdit* box = dlg.findChild<QLineEdit*>(QStringLiteral("Contrast_value"));
             box->setText(QStringLiteral("33"));
             dlg.SetImageValue();

@@ -1,0 +1,174 @@
+// The device configuration dialog and the pane's picture adjustments on a
+// real ONVIF camera (the test's responder): the Encoding page shows the
+// camera's encoder configurations and, after Save, what the camera took; the
+// Image page's sliders write the camera's imaging settings; a camera without
+// an imaging service says "Function not supported." instead of showing
+// values of the library's own.
+
+#include "device/dev_encode_cfg.h"
+#include "onvif_responder.h"
+#include "pane/image_adjust_dlg.h"
+#include "pop_reader.h"
+#include "service_manager.h"
+#include "sim_site.h"
+#include "test_env.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QSlider>
+#include <QTabWidget>
+#include <QtTest>
+
+#include <cmath>
+
+using HalvernTest::OnvifResponder;
+
+namespace {
+
+CServiceManager* lib()
+{
+    return CServiceManager::GetInstance();
+}
+
+template<class T> T* part(const QObject* dlg, const char* name)
+{
+    T* w = dlg->findChild<T*>(QLatin1String(name));
+    if (!w)
+        qFatal("no widget %s", name);
+    return w;
+}
+
+} // namespace
+
+class DevConfigOnvifTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        HalvernTest::writeSite({{"Recorders", 0}, {"Cameras", 1}});
+        HalvernTest::writeOnvif({{"CheckSeconds", 3600}});
+        QCOMPARE(lib()->StartupService(), 0);
+        QCOMPARE(HalvernTest::loginAdmin(), 0);
+        m_host.resize(800, 600);
+        m_host.show();
+        OnvifResponder::Options o;
+        m_camera = new OnvifResponder(o);
+        QVERIFY(m_camera->start());
+        o.address = QStringLiteral("127.0.0.5");
+        o.uuid = QStringLiteral("6a1c0d52-1b1e-4d3a-9c55-3f2b8e0f0005");
+        o.imaging = false;
+        m_plain = new OnvifResponder(o);
+        QVERIFY(m_plain->start());
+        m_device = HalvernTest::cameraRecord(*m_camera, "Lobby");
+        QCOMPARE(lib()->DevAddElement(m_device, -1), 0);
+        QCOMPARE(lib()->DevGetElement(m_device.id, m_device), 0);
+        m_plainDevice = HalvernTest::cameraRecord(*m_plain, "Gate");
+        QCOMPARE(lib()->DevAddElement(m_plainDevice, -1), 0);
+        QCOMPARE(lib()->DevGetElement(m_plainDevice.id, m_plainDevice), 0);
+    }
+
+    void cleanupTestCase()
+    {
+        CServiceManager::DelInstance();
+        delete m_camera;
+        delete m_plain;
+    }
+
+    void encodingSaveShowsWhatTheCameraTook()
+    {
+        HalvernTest::PopCollector pops(&m_host);
+        CDevEncodeCfg dlg;
+        dlg.SetDevice(m_device);
+        QTRY_COMPARE(dlg.CallsPending(), 0);
+        part<QTabWidget>(&dlg, "tabWidget")->setCurrentIndex(CDevEncodeCfg::TAB_ENCODE);
+        QTRY_COMPARE(dlg.CallsPending(), 0);
+        auto* resolution = part<QComboBox>(&dlg, "oResolutionCombo_1");
+        // The camera's sizes for H.264, its main profile's chosen.
+        QCOMPARE(resolution->count(), 4);
+        QCOMPARE(resolution->currentData().toString(), QString("1920*1080"));
+        QCOMPARE(part<QLineEdit>(&dlg, "oBitRatioEdit_1")->text(), QString("4096"));
+        QCOMPARE(part<QComboBox>(&dlg, "oFrameRateCombo_1")->currentData().toInt(), 25);
+
+        resolution->setCurrentIndex(resolution->findData("1280*720"));
+        part<QLineEdit>(&dlg, "oBitRatioEdit_1")->setText("3000");
+        const int reads = m_camera->requestCount("GetVideoEncoderConfigurations");
+        dlg.on_oEncodeCfgBtn_clicked();
+        QTRY_COMPARE(dlg.CallsPending(), 0);
+        QCOMPARE(pops.all(), QStringList{"Configuration succeeded"});
+        const QJsonObject set = m_camera->calls("SetVideoEncoderConfiguration").last();
+        QCOMPARE(set.value("w").toInt(), 1280);
+        QCOMPARE(set.value("kbps").toInt(), 3000);
+        // Read back from the camera, and shown as it answered.
+        QVERIFY(m_camera->requestCount("GetVideoEncoderConfigurations") > reads);
+        QCOMPARE(resolution->currentData().toString(), QString("1280*720"));
+        QCOMPARE(part<QLineEdit>(&dlg, "oBitRatioEdit_1")->text(), QString("3000"));
+
+        // A setting the camera has no say in is refused, not pretended.
+        auto* type = part<QComboBox>(&dlg, "oEncodeModeCombo_1");
+        type->setCurrentIndex(0); // constant bit rate
+        dlg.on_oEncodeCfgBtn_clicked();
+        QTRY_COMPARE(dlg.CallsPending(), 0);
+        QCOMPARE(pops.all().last(), QString("Function not supported."));
+    }
+
+    void imageSlidersWriteTheCamerasSettings()
+    {
+        CDevEncodeCfg dlg;
+        dlg.SetDevice(m_device);
+        QTRY_COMPARE(dlg.CallsPending(), 0);
+        auto* brightness = part<QSlider>(&dlg, "oBrightnessSlider");
+        QCOMPARE(brightness->value(), 128); // the camera's 50 of 0-100
+        const int sets = m_camera->callCount("SetImagingSettings");
+        brightness->setValue(200);
+        QTRY_COMPARE(m_camera->callCount("SetImagingSettings"), sets + 1);
+        QVERIFY(std::abs(m_camera->calls("SetImagingSettings").last().value("Brightness").toDouble()
+                         - 200.0 * 100 / 255)
+                < 0.01);
+
+        // The pane's picture adjustments read and write the same levels.
+        ImageEnhance adjust(HalvernTest::firstChannelOf("Lobby"));
+        QTRY_VERIFY(!adjust.Reading());
+        QCOMPARE(adjust.Values().nBrightness, 200);
+        auto* box = part<QLineEdit>(&adjust, "Contrast_value");
+        box->setText("0");
+        adjust.SetImageValue();
+        QVERIFY(ImageEnhance::WaitForWrites(10000));
+        QTRY_COMPARE(m_camera->calls("SetImagingSettings").last().value("Contrast").toDouble(),
+                     0.0);
+    }
+
+    void cameraWithoutImagingSaysSo()
+    {
+        HalvernTest::PopCollector pops(&m_host);
+        CDevEncodeCfg dlg;
+        dlg.SetDevice(m_plainDevice);
+        QTRY_COMPARE(dlg.CallsPending(), 0);
+        QCOMPARE(pops.all(), QStringList{"Function not supported."});
+        QCOMPARE(part<QTabWidget>(&dlg, "tabWidget")->currentIndex(),
+                 int(CDevEncodeCfg::TAB_IMAGE));
+        QVERIFY(!part<QSlider>(&dlg, "oBrightnessSlider")->isEnabled());
+        // Its encoding is its own all the same.
+        part<QTabWidget>(&dlg, "tabWidget")->setCurrentIndex(CDevEncodeCfg::TAB_ENCODE);
+        QTRY_COMPARE(dlg.CallsPending(), 0);
+        QVERIFY(part<QComboBox>(&dlg, "oResolutionCombo_1")->isEnabled());
+        QCOMPARE(pops.all(), QStringList{"Function not supported."});
+        QCOMPARE(m_plain->requestCount("GetImagingSettings"), 0);
+
+        ImageEnhance adjust(HalvernTest::firstChannelOf("Gate"));
+        QTRY_VERIFY(!adjust.Reading());
+        QTRY_COMPARE(pops.all().count("Function not supported."), 2);
+        QVERIFY(!part<QLineEdit>(&adjust, "Brightness_value")->isEnabled());
+    }
+
+private:
+    QWidget m_host;
+    OnvifResponder* m_camera = nullptr;
+    OnvifResponder* m_plain = nullptr;
+    CDeviceBean m_device;
+    CDeviceBean m_plainDevice;
+};
+
+HALVERN_TEST_MAIN(DevConfigOnvifTest)
+#include "tst_dev_config_onvif.moc"
