@@ -3,7 +3,8 @@
 // camera's encoder configurations and, after Save, what the camera took; the
 // Image page's sliders write the camera's imaging settings; a camera without
 // an imaging service says "Function not supported." instead of showing
-// values of the library's own.
+// values of the library's own, and one whose account may not change its
+// settings says so.
 
 #include "device/dev_encode_cfg.h"
 #include "onvif_responder.h"
@@ -61,12 +62,22 @@ private slots:
         o.imaging = false;
         m_plain = new OnvifResponder(o);
         QVERIFY(m_plain->start());
+        // An account of User level: it may look, not change.
+        o = OnvifResponder::Options();
+        o.address = QStringLiteral("127.0.0.6");
+        o.uuid = QStringLiteral("6a1c0d52-1b1e-4d3a-9c55-3f2b8e0f0006");
+        o.refuse = QStringList{QStringLiteral("SetVideoEncoderConfiguration")};
+        m_viewer = new OnvifResponder(o);
+        QVERIFY(m_viewer->start());
         m_device = HalvernTest::cameraRecord(*m_camera, "Lobby");
         QCOMPARE(lib()->DevAddElement(m_device, -1), 0);
         QCOMPARE(lib()->DevGetElement(m_device.id, m_device), 0);
         m_plainDevice = HalvernTest::cameraRecord(*m_plain, "Gate");
         QCOMPARE(lib()->DevAddElement(m_plainDevice, -1), 0);
         QCOMPARE(lib()->DevGetElement(m_plainDevice.id, m_plainDevice), 0);
+        m_viewerDevice = HalvernTest::cameraRecord(*m_viewer, "Hall");
+        QCOMPARE(lib()->DevAddElement(m_viewerDevice, -1), 0);
+        QCOMPARE(lib()->DevGetElement(m_viewerDevice.id, m_viewerDevice), 0);
     }
 
     void cleanupTestCase()
@@ -74,6 +85,7 @@ private slots:
         CServiceManager::DelInstance();
         delete m_camera;
         delete m_plain;
+        delete m_viewer;
     }
 
     void encodingSaveShowsWhatTheCameraTook()
@@ -162,12 +174,28 @@ private slots:
         QVERIFY(!part<QLineEdit>(&adjust, "Brightness_value")->isEnabled());
     }
 
+    void refusedSaveSaysWhy()
+    {
+        HalvernTest::PopCollector pops(&m_host);
+        CDevEncodeCfg dlg;
+        dlg.SetDevice(m_viewerDevice);
+        part<QTabWidget>(&dlg, "tabWidget")->setCurrentIndex(CDevEncodeCfg::TAB_ENCODE);
+        QTRY_COMPARE(dlg.CallsPending(), 0);
+        part<QLineEdit>(&dlg, "oBitRatioEdit_1")->setText("2500");
+        dlg.on_oEncodeCfgBtn_clicked();
+        QTRY_COMPARE(dlg.CallsPending(), 0);
+        QCOMPARE(pops.all(), QStringList{"Incorrect username or password."});
+        QCOMPARE(m_viewer->callCount("SetVideoEncoderConfiguration"), 0);
+    }
+
 private:
     QWidget m_host;
     OnvifResponder* m_camera = nullptr;
     OnvifResponder* m_plain = nullptr;
+    OnvifResponder* m_viewer = nullptr;
     CDeviceBean m_device;
     CDeviceBean m_plainDevice;
+    CDeviceBean m_viewerDevice;
 };
 
 HALVERN_TEST_MAIN(DevConfigOnvifTest)
