@@ -15,6 +15,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <map>
+#include <mutex>
 
 namespace svc {
 namespace onvif {
@@ -53,10 +55,36 @@ int reachable(CHN_ID chnId, RealDevice& dev, RealChannel& chn)
     return 0;
 }
 
+// The imaging services found, by device and the device service's address
+// they were found at: a camera at another address is asked again, and one
+// whose imaging call failed is too.
+struct FoundImaging
+{
+    QUrl deviceUrl;
+    QUrl imagingUrl;
+};
+
+std::mutex foundImagingMutex;
+std::map<DEV_ID, FoundImaging> foundImaging;
+
+void forgetImaging(DEV_ID id)
+{
+    std::lock_guard<std::mutex> lock(foundImagingMutex);
+    foundImaging.erase(id);
+}
+
 // A link that knows the camera's imaging service, or the reason it has none.
 int imagingLink(const RealDevice& dev, CHN_ID chnId, DeviceLink& link)
 {
     link = linkOf(dev);
+    {
+        std::lock_guard<std::mutex> lock(foundImagingMutex);
+        const auto it = foundImaging.find(dev.id);
+        if (it != foundImaging.end() && it->second.deviceUrl == dev.deviceUrl) {
+            link.imagingUrl = it->second.imagingUrl;
+            return 0;
+        }
+    }
     if (const int rc = link.getServices()) {
         logConfigFailure(chnId, "Imaging", link);
         return rc;
@@ -64,7 +92,11 @@ int imagingLink(const RealDevice& dev, CHN_ID chnId, DeviceLink& link)
     // The stored addresses are those the streams were read by.
     link.mediaUrl = dev.mediaUrl;
     link.ptzUrl = dev.ptzUrl;
-    return link.imagingUrl.isEmpty() ? int(SvcErr::NOT_SUPPORTED) : 0;
+    if (link.imagingUrl.isEmpty())
+        return SvcErr::NOT_SUPPORTED;
+    std::lock_guard<std::mutex> lock(foundImagingMutex);
+    foundImaging[dev.id] = FoundImaging{dev.deviceUrl, link.imagingUrl};
+    return 0;
 }
 
 int toLevel(double v, const ValueRange& r)
@@ -93,6 +125,7 @@ int readPicture(CHN_ID chnId, const RealChannel& chn, DeviceLink& link, Picture&
         rc = config.getImagingSettings(chn.source, out.levels);
     if (rc != 0) {
         logConfigFailure(chnId, "Imaging", link);
+        forgetImaging(SvcDeviceOfChannel(chnId));
         return rc;
     }
     for (int i = 0; i < LevelCount; ++i)
@@ -355,6 +388,7 @@ int setImageSettings(CHN_ID chnId, const CImageBean& in)
     ConfigLink config(link);
     if (const int rc = config.setImagingSettings(chn.source, write)) {
         logConfigFailure(chnId, "Imaging", link);
+        forgetImaging(SvcDeviceOfChannel(chnId));
         return rc;
     }
     return 0;
@@ -487,8 +521,10 @@ int lensCommand(CHN_ID chnId, int cmd, double speed)
             svcLog(3, "svc/onvif", __LINE__,
                    QStringLiteral("Focus of channel %1: the camera offers no imaging service")
                        .arg(chnId));
-        else if (rc != 0)
+        else if (rc != 0) {
             logConfigFailure(chnId, "Focus", link);
+            forgetImaging(id);
+        }
     });
     return 0;
 }
