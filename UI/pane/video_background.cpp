@@ -3,9 +3,12 @@
 #include "common/client_log.h"
 #include "skin/txt_rc.h"
 
+#include "svc_errors.h"
+
 #include <QThreadPool>
 #include <QtConcurrentRun>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -239,12 +242,24 @@ VideoBackground::DaySearch VideoBackground::SearchDay(CHN_ID channel, const QDat
     if (items.isEmpty())
         return out;
     // Results come back in item order, whatever order they finish in.
-    const QList<DayItemResult> results = videoBackgroundMapped(items, SearchDayItem);
+    QList<DayItemResult> results = videoBackgroundMapped(items, SearchDayItem);
+    // A camera whose own storage cannot be asked for has what the centre
+    // kept of it: a search of the device finds the centre's recordings.
+    const auto unsupported = [](const DayItemResult& r) { return r.code == SvcErr::NOT_SUPPORTED; };
+    if (!(mask & RECORD_SRC_CENTER) && (mask & RECORD_SRC_DEVICE)
+        && std::any_of(results.cbegin(), results.cend(), unsupported)) {
+        CSearchRecordInfo centre = tmpl;
+        centre.source = RECORD_SRC_CENTER;
+        results.prepend(SearchDayItem(centre));
+    }
+    // A source the channel does not have is no failure while another answers.
+    const bool someAnswered = std::any_of(results.cbegin(), results.cend(),
+                                          [](const DayItemResult& r) { return r.code == 0; });
     for (const DayItemResult& r : results) {
-        if (r.code != 0)
-            out.failed = true;
-        else
+        if (r.code == 0)
             map->insert(RECORD_SRC_E(r.source), r.records);
+        else if (!someAnswered || r.code != SvcErr::NOT_SUPPORTED)
+            out.failed = true;
     }
     if (map->isEmpty())
         return out;
@@ -415,6 +430,10 @@ void VideoBackground::OnSearchRecordLocks(QList<CHN_ID> asked, QDateTime lBeginT
 void VideoBackground::OnSearchRecDailyStatus(quint32 ulSearchSrc, CRecMonthInfo query)
 {
     QList<CRecMonthInfo> items;
+    // As a day search of the device finds what the centre kept of a camera
+    // whose own storage is not reached, its days are marked from the centre.
+    if ((ulSearchSrc & RECORD_SRC_DEVICE) && !(ulSearchSrc & RECORD_SRC_CENTER))
+        ulSearchSrc |= RECORD_SRC_CENTER;
     for (const quint32 src : kSourceOrder) {
         if (ulSearchSrc & src) {
             CRecMonthInfo item = query;

@@ -514,7 +514,11 @@ bool RecordDownload::MayDownload(CHN_ID channel)
 bool RecordDownload::StartTask(CHN_ID channel, tagRecordSrc source, tagRecordType type, int start,
                                int end, int speed)
 {
-    const int rc = m_starter(channel, source, type, start, end, tagDownloadSpeed(speed));
+    int rc = m_starter(channel, source, type, start, end, tagDownloadSpeed(speed));
+    // A camera whose own storage cannot be asked for has what the centre
+    // kept of it, as the page's search of the device found it.
+    if (rc == SvcErr::NOT_SUPPORTED && source == SVC_RECORD_SRC_DEVICE)
+        rc = m_starter(channel, SVC_RECORD_SRC_CENTER, type, start, end, tagDownloadSpeed(speed));
     if (rc != 0 && m_failure == 0)
         m_failure = rc;
     return rc == 0;

@@ -316,6 +316,15 @@ void PlayBackTimelineForm::SetChannelRecords(CHN_ID channel, const QDate& date,
     }
     if (!m_records.isSharedWith(records))
         m_records = records;
+    // A day search of the device answered by the centre alone (a camera whose
+    // own storage is not reached) shows the centre's row in the device's.
+    if (m_rowsByFamily && m_familyRow != RECORD_SRC_LOCAL) {
+        const bool centreOnly = !m_records.contains(RECORD_SRC_DEVICE)
+                                && !m_records.value(RECORD_SRC_CENTER).empty();
+        m_familyRow = centreOnly ? RECORD_SRC_CENTER : RECORD_SRC_DEVICE;
+        if (m_sourceLabels[0]->isHidden() == centreOnly)
+            ShowSourceRows({m_familyRow});
+    }
     m_model->RefreshModel();
     m_view->Painter()->SetRecordType(recordType);
 
@@ -398,7 +407,9 @@ void PlayBackTimelineForm::SetDate(const QDate& date)
 
 void PlayBackTimelineForm::SetPlaybackType(int type)
 {
-    ShowSourceRows({type == PlaybackFamily::LOCAL ? RECORD_SRC_LOCAL : RECORD_SRC_DEVICE});
+    m_familyRow = type == PlaybackFamily::LOCAL ? RECORD_SRC_LOCAL : RECORD_SRC_DEVICE;
+    m_rowsByFamily = true;
+    ShowSourceRows({m_familyRow});
     const bool smart = type == PlaybackFamily::SMART;
     m_dateLeft->setVisible(!smart);
     m_dateButton->setVisible(!smart);

@@ -131,6 +131,10 @@ private:
     bool LockOnlyBegun() const { return m_lockStart > 0 && m_lockEnd <= 0; }
 
     QMap<RECORD_SRC_E, RECORD_LIST> m_records;
+    // The row of the family's recordings: the device's, local ones, or the
+    // centre's of a channel whose device search found what the centre kept.
+    RECORD_SRC_E m_familyRow = RECORD_SRC_DEVICE;
+    bool m_rowsByFamily = false; // the rows follow SetPlaybackType, not ShowSourceRows
     CHN_ID m_channel = -1;
     int m_playPos = -1;
     int m_clipBegin = -1;

@@ -474,6 +474,8 @@ int startDownload(CHN_ID chnId, tagRecordSrc src, tagRecordType type, int start,
     channel = chn.name;
     if (chn.type != CHANNEL_TYPE_VIDEO)
         return SvcErr::NOT_SUPPORTED;
+    if (const int rc = recordSourceServed(chnId, src))
+        return rc;
     if (!mayDownload(chnId)) {
         svcLog(3, "svc/downloads", __LINE__,
                QStringLiteral("Download of channel %1 refused: no download right").arg(chnId));

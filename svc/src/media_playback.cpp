@@ -94,6 +94,8 @@ int recordPlay(N_HWND hWnd, CVideoRecordParam& param, QString& name)
         return SvcErr::INVALID_PARAM;
     if (const int rc = checkRecordingChannel(param.chnId, &name))
         return rc;
+    if (const int rc = recordSourceServed(param.chnId, param.src))
+        return rc;
     // Only what was recorded plays: the span is cut to the recordings.
     const RECORD_LIST found = simulatedRecordings(param.chnId, param.src, RECORD_TYPE_ALL,
                                                   param.begin, param.end + 1);

@@ -182,7 +182,7 @@ int SvcRecordings::AvQureryRecordMonthStatus(CRecMonthInfo& query, CRecMonthResu
     result.nMonth = query.nMonth;
     result.lRequester = query.lRequester;
     for (const CHN_ID chn : query.chnIds) {
-        if (checkRecordingChannel(chn) != 0)
+        if (checkRecordingChannel(chn) != 0 || recordSourceServed(chn, query.nSrc) != 0)
             continue;
         for (int day = 1; day <= first.daysInMonth(); ++day) {
             if (result.nStatus[day] == 1)

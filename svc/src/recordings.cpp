@@ -26,6 +26,8 @@ int SvcRecordings::AvSearchRecord(CHN_ID chnId, tagRecordSrc src, tagRecordType 
     }
     if (const int rc = checkRecordingChannel(chnId))
         return rc;
+    if (const int rc = recordSourceServed(chnId, src))
+        return rc;
     records = simulatedRecordings(chnId, src, type, begin, end);
     return 0;
 }

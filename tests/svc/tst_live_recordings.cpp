@@ -376,11 +376,11 @@ private slots:
         // In the device's time, which the site may keep apart from the system's.
         QVERIFY2(rec.end - rec.begin >= 4 && rec.end - rec.begin <= end - begin + 1,
                  qPrintable(QStringLiteral("%1-%2").arg(rec.begin).arg(rec.end)));
-        // Nothing was recorded of it anywhere else.
+        // The camera's own storage is not asked for: nothing made up there.
         std::list<CRecordBean> onDevice;
         QCOMPARE(manager()->AvSearchRecord(m_camera, SVC_RECORD_SRC_DEVICE, RECORD_TYPE_ALL,
                                            rec.begin - 60, rec.end + 60, onDevice),
-                 0);
+                 int(SvcErr::NOT_SUPPORTED));
         QVERIFY(onDevice.empty());
 
         server.stop(); // what plays now is the centre's

@@ -72,6 +72,7 @@ namespace media {
     X(avformat_free_context)                                                                       \
     X(avformat_new_stream)                                                                         \
     X(avformat_open_input)                                                                         \
+    X(avformat_query_codec)                                                                        \
     X(avformat_write_header)                                                                       \
     X(avio_alloc_context)                                                                          \
     X(avio_closep)                                                                                 \

@@ -132,9 +132,11 @@ int streamVideo(const CopyStream& stream, Container container, const QString& ou
         return int(SvcErr::IO_FAILED);
     };
 
-    AVStream* outStream = nullptr;
-    AVRational outBase{1, 90000};
-    qint64 offset = 0; // in outBase: where the next span starts
+    AVStream* outVideo = nullptr;
+    AVStream* outSound = nullptr; // the first span's sound, when the container takes it
+    double offset = 0;            // seconds of the output where the next span starts
+    qint64 lastVideoDts = AV_NOPTS_VALUE;
+    qint64 lastSoundDts = AV_NOPTS_VALUE;
     AVPacket* packet = ffmpeg().av_packet_alloc();
     std::unique_ptr<AVPacket, void (*)(AVPacket*)> packetGuard(
         packet, [](AVPacket* p) { ffmpeg().av_packet_free(&p); });
@@ -151,54 +153,114 @@ int streamVideo(const CopyStream& stream, Container container, const QString& ou
             return SvcErr::IO_FAILED;
         AVStream* inStream = in->streams[index];
         const AVRational inBase = inStream->time_base;
-        if (!outStream) {
-            outStream = ffmpeg().avformat_new_stream(out.get(), nullptr);
-            ffmpeg().avcodec_parameters_copy(outStream->codecpar, inStream->codecpar);
-            outStream->codecpar->codec_tag = 0;
-            outStream->time_base = outBase;
-            outStream->avg_frame_rate = inStream->avg_frame_rate;
+        int soundIndex = -1;
+        for (unsigned i = 0; i < in->nb_streams && soundIndex < 0; ++i)
+            if (in->streams[i]->codecpar->codec_type == AVMEDIA_TYPE_AUDIO)
+                soundIndex = int(i);
+        if (!outVideo) {
+            outVideo = ffmpeg().avformat_new_stream(out.get(), nullptr);
+            ffmpeg().avcodec_parameters_copy(outVideo->codecpar, inStream->codecpar);
+            outVideo->codecpar->codec_tag = 0;
+            outVideo->time_base = AVRational{1, 90000};
+            outVideo->avg_frame_rate = inStream->avg_frame_rate;
+            if (soundIndex >= 0
+                && ffmpeg().avformat_query_codec(out->oformat,
+                                                 in->streams[soundIndex]->codecpar->codec_id,
+                                                 FF_COMPLIANCE_NORMAL)
+                       == 1) {
+                outSound = ffmpeg().avformat_new_stream(out.get(), nullptr);
+                ffmpeg().avcodec_parameters_copy(outSound->codecpar,
+                                                 in->streams[soundIndex]->codecpar);
+                outSound->codecpar->codec_tag = 0;
+                outSound->time_base = in->streams[soundIndex]->time_base;
+            }
             const int err = ffmpeg().avformat_write_header(out.get(), nullptr);
             if (err < 0)
                 return failed(__LINE__, QStringLiteral("Cannot start"), err);
-            outBase = outStream->time_base; // the muxer may have chosen its own
         }
+        // Sound of another kind than the first span's is left out.
+        if (soundIndex >= 0
+            && (!outSound
+                || in->streams[soundIndex]->codecpar->codec_id != outSound->codecpar->codec_id))
+            soundIndex = -1;
+        const AVRational soundBase = soundIndex >= 0 ? in->streams[soundIndex]->time_base
+                                                     : AVRational{1, 1};
         const qint64 from = qint64(std::floor(span.fromSec / av_q2d(inBase)));
         const qint64 to = qint64(std::llround(span.toSec / av_q2d(inBase)));
         if (from > 0)
             ffmpeg().av_seek_frame(in.get(), index, from, AVSEEK_FLAG_BACKWARD);
-        qint64 first = AV_NOPTS_VALUE;
-        qint64 spanEnd = 0; // in outBase, from the span's first packet
+        // The span starts at the key frame at or before its start: the
+        // packets keep their own order and composition (B-frames), moved so
+        // that the key frame is decoded at the span's place in the output.
+        qint64 originDts = AV_NOPTS_VALUE;
+        qint64 keyPts = AV_NOPTS_VALUE;
+        double originSec = 0;
+        double spanEnd = 0; // seconds from the origin
+        const auto moved = [&](qint64 t, AVRational base, AVRational outBase, double shift) {
+            return std::llround((double(t) * av_q2d(base) - shift + offset) / av_q2d(outBase));
+        };
+        // Moves the packet to its place in the output's stream; false when
+        // it would be decoded no later than the one written before it.
+        const auto place = [&](AVStream* target, AVRational base, qint64& lastDts) {
+            const AVRational outBase = target->time_base;
+            const qint64 dts = packet->dts != AV_NOPTS_VALUE ? packet->dts : packet->pts;
+            const qint64 outDts = moved(dts, base, outBase, originSec);
+            if (lastDts != AV_NOPTS_VALUE && outDts <= lastDts)
+                return false;
+            packet->pts = moved(packet->pts, base, outBase, originSec);
+            packet->dts = outDts;
+            packet->duration = packet->duration > 0
+                                   ? ffmpeg().av_rescale_q(packet->duration, base, outBase)
+                                   : 0;
+            packet->stream_index = target->index;
+            lastDts = outDts;
+            return true;
+        };
         while (ffmpeg().av_read_frame(in.get(), packet) >= 0) {
-            // The copy starts at the key frame at or before the span's start.
-            if (packet->stream_index != index || packet->pts == AV_NOPTS_VALUE
-                || (first == AV_NOPTS_VALUE && !(packet->flags & AV_PKT_FLAG_KEY))) {
-                ffmpeg().av_packet_unref(packet);
+            std::unique_ptr<AVPacket, void (*)(AVPacket*)> unref(
+                packet, [](AVPacket* p) { ffmpeg().av_packet_unref(p); });
+            if (packet->stream_index == index) {
+                if (packet->pts == AV_NOPTS_VALUE)
+                    continue;
+                if (originDts == AV_NOPTS_VALUE) {
+                    if (!(packet->flags & AV_PKT_FLAG_KEY))
+                        continue;
+                    originDts = packet->dts != AV_NOPTS_VALUE ? packet->dts : packet->pts;
+                    keyPts = packet->pts;
+                    originSec = double(originDts) * av_q2d(inBase);
+                }
+                if (packet->pts >= to)
+                    break;
+                // Pictures shown before the key frame need the span before it.
+                if (packet->pts < keyPts)
+                    continue;
+                const double duration = packet->duration > 0
+                                            ? double(packet->duration) * av_q2d(inBase)
+                                            : 0.0;
+                if (!place(outVideo, inBase, lastVideoDts))
+                    continue;
+                spanEnd = std::max(spanEnd,
+                                   packet->pts * av_q2d(outVideo->time_base) - offset + duration);
+            } else if (packet->stream_index == soundIndex && originDts != AV_NOPTS_VALUE
+                       && packet->pts != AV_NOPTS_VALUE) {
+                if (double(packet->pts) * av_q2d(soundBase) < double(keyPts) * av_q2d(inBase))
+                    continue; // sound before the first picture
+                if (!place(outSound, soundBase, lastSoundDts))
+                    continue;
+            } else {
                 continue;
             }
-            if (packet->pts >= to) {
-                ffmpeg().av_packet_unref(packet);
-                break;
-            }
-            if (first == AV_NOPTS_VALUE)
-                first = packet->pts;
-            const qint64 rel = ffmpeg().av_rescale_q(packet->pts - first, inBase, outBase);
-            const qint64 dur = packet->duration > 0
-                                   ? ffmpeg().av_rescale_q(packet->duration, inBase, outBase)
-                                   : 0;
-            packet->pts = packet->dts = offset + rel;
-            packet->duration = dur;
-            packet->stream_index = outStream->index;
             packet->pos = -1;
-            spanEnd = std::max(spanEnd, rel + dur);
+            unref.release(); // the muxer takes the packet's data
             const int err = ffmpeg().av_interleaved_write_frame(out.get(), packet);
             if (err < 0)
                 return failed(__LINE__, QStringLiteral("Cannot write"), err);
             if (stream.copied)
-                stream.copied((offset + spanEnd) * av_q2d(outBase));
+                stream.copied(offset + spanEnd);
         }
         offset += spanEnd;
     }
-    if (!outStream)
+    if (!outVideo)
         return SvcErr::NOT_FOUND;
     const int err = ffmpeg().av_write_trailer(out.get());
     if (err < 0)

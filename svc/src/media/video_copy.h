@@ -22,8 +22,9 @@ struct CopySpan
     double toSec = 0;
 };
 
-// Copies the spans' video packets in order into one file, timestamps made
-// continuous; nothing is decoded or encoded. cancelled is asked between
+// Copies the spans' video packets (and the sound beside them, where the
+// container takes it) in order into one file, each packet's composition
+// kept and the spans made continuous; nothing is decoded or encoded. cancelled is asked between
 // packets. 0, or a non-zero code (logged).
 int copyVideo(const std::vector<CopySpan>& spans, Container container, const QString& outPath,
               const std::function<bool()>& cancelled = {});

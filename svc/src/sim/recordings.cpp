@@ -152,6 +152,14 @@ RECORD_LIST simulatedRecordings(CHN_ID chnId, int src, int type, long long start
     return found;
 }
 
+int recordSourceServed(CHN_ID chnId, int src)
+{
+    if ((src == SVC_RECORD_SRC_DEVICE || src == SVC_RECORD_SRC_BACKUP)
+        && !driverOf(chnId).makesUp(MadeUp::Recordings))
+        return SvcErr::NOT_SUPPORTED;
+    return 0;
+}
+
 int checkRecordingChannel(CHN_ID chnId, QString* name)
 {
     ChannelState chn;

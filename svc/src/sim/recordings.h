@@ -25,6 +25,11 @@ long long deviceClockShift(CHN_ID chnId);
 
 RECORD_LIST simulatedRecordings(CHN_ID chnId, int src, int type, long long start, long long end);
 
+// 0 when the channel's recordings in src can be asked for; NOT_SUPPORTED for
+// the device's own storage (device, backup) of a camera whose recordings are
+// only what the centre and the panes kept of its streams.
+int recordSourceServed(CHN_ID chnId, int src);
+
 // 0 when the channel is a video channel that answers; else the code a search
 // or download of its recordings fails with.
 int checkRecordingChannel(CHN_ID chnId, QString* name = nullptr);

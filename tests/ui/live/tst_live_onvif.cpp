@@ -503,8 +503,8 @@ private slots:
         form.Calendar()->ShowDateTime(QDateTime::currentDateTime());
         form.ChannelPanel()->SetCheckedItems({channel}, TREE_NODE_CHANNEL);
         form.on_btnQuery_clicked();
-        // The day's search asks the camera's own recordings, of which the
-        // library reads none: the timeline shows the camera's day.
+        // The day's search asks the camera's own recordings, which the
+        // library cannot ask for: it finds the centre's, on the camera's day.
         QTRY_COMPARE_WITH_TIMEOUT(form.Engine(0)->Channel(), channel, 15000);
         VideoPlay* pane = form.ScreenManager()->Pane(0);
         const N_HWND h = pane->GetHwnd();
@@ -548,7 +548,10 @@ private slots:
         const CDownloadTaskBean done = downloads.last(id);
         const HalvernTest::VideoProbe probe = HalvernTest::probeVideo(done.folder + done.fileName);
         QVERIFY(probe.ok);
-        QCOMPARE(probe.streams, QStringList{QStringLiteral("video:h264")});
+        // The camera's sound goes with its pictures.
+        QCOMPARE(probe.streams,
+                 (QStringList{QStringLiteral("video:h264"), QStringLiteral("audio:aac")}));
+        QCOMPARE(HalvernTest::decodeComplaints(done.folder + done.fileName), QString());
         QCOMPARE(probe.size, kMainSize);
         QVERIFY2(probe.duration >= 1.0 && probe.duration <= 5.0,
                  qPrintable(QString::number(probe.duration)));

@@ -47,10 +47,11 @@ struct Calls
         dlg.SetStarter(
             [this](CHN_ID c, tagRecordSrc s, tagRecordType t, int b, int e, tagDownloadSpeed v) {
                 list.append({c, int(s), int(t), b, e, int(v)});
-                return 0;
+                return s == SVC_RECORD_SRC_DEVICE ? deviceAnswer : 0;
             });
     }
     QList<Call> list;
+    int deviceAnswer = 0; // what a start on the device source answers
 };
 
 struct Notices
@@ -94,6 +95,7 @@ private slots:
     void tagDownloadsAroundTheTag();
     void lockDownloadsItsSpan();
     void timeRowsUseTheDeviceSource();
+    void timeRowsOfACameraWithoutStorageUseTheCentre();
     void nothingCheckedIsReported();
     void refusedStartIsReported();
     void speedIsKept();
@@ -291,6 +293,27 @@ void RecordDownloadTest::timeRowsUseTheDeviceSource()
     QCOMPARE(calls.list[0].start, LocalToDevTime(7, QDateTime::fromSecsSinceEpoch(kT), 0));
     QCOMPARE(notices.texts,
              QStringList{QStringLiteral("The start time should be earlier than the end time.")});
+    QCOMPARE(dlg->result(), int(QDialog::Accepted));
+}
+
+// A camera whose own storage is not reached answers so; what the centre
+// kept of it is downloaded instead, and no refusal is reported.
+void RecordDownloadTest::timeRowsOfACameraWithoutStorageUseTheCentre()
+{
+    QScopedPointer<RecordDownload> dlg(make(0));
+    Calls calls;
+    calls.deviceAnswer = SvcErr::NOT_SUPPORTED;
+    calls.attach(*dlg);
+    emit dlg->TabButton(RecordDownload::PAGE_TIME)->click();
+    dlg->Table(RecordDownload::PAGE_TIME)->SetRowChecked(0, true);
+    Notices notices;
+    dlg->OnDownBtnClicked();
+    QCOMPARE(calls.list.size(), 2);
+    QCOMPARE(calls.list[0].source, int(SVC_RECORD_SRC_DEVICE));
+    QCOMPARE(calls.list[1].source, int(SVC_RECORD_SRC_CENTER));
+    QCOMPARE(calls.list[1].start, calls.list[0].start);
+    QCOMPARE(calls.list[1].end, calls.list[0].end);
+    QCOMPARE(notices.texts, QStringList());
     QCOMPARE(dlg->result(), int(QDialog::Accepted));
 }
 
