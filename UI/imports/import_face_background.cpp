@@ -76,13 +76,19 @@ int ImportFaceBackground::ParseRecord(const QStringList& header, const QStringLi
                                       const std::list<CCustomProperty>& attributes,
                                       CFaceInfo& person)
 {
+    // Every column is read, also after one failed: the failed items show the
+    // row as the file has it (its ID type and number after a bad birth date).
+    int failure = 0;
     for (int kind : qAsConst(m_kinds)) {
         const int i = header.indexOf(FaceTexts::TemplateColumnText(kind));
         if (i < 0 || i >= fields.size())
             continue;
-        if (const int rc = ParseColumn(kind, fields.at(i), person))
-            return rc;
+        const int rc = ParseColumn(kind, fields.at(i), person);
+        if (rc != 0 && failure == 0)
+            failure = rc;
     }
+    if (failure != 0)
+        return failure;
     for (const CCustomProperty& p : attributes) {
         const int i = header.indexOf(QString::fromStdString(p.name));
         if (i >= 0 && i < fields.size() && !person.attributes.count(p.id))

@@ -66,7 +66,8 @@ private:
             content +=
                 QStringLiteral("%1 %2,Male,,,,,,%1%2,%3\n").arg(name).arg(i).arg(pic).toUtf8();
         if (withBadDate)
-            content += QStringLiteral("Bad,Male,20000230,,,,,9,%1\n").arg(pic).toUtf8();
+            content +=
+                QStringLiteral("Bad,Female,20000230,,,,Passport,E1234567,%1\n").arg(pic).toUtf8();
         const QString path = m_dir.filePath(name + QStringLiteral(".csv"));
         QFile f(path);
         f.open(QIODevice::WriteOnly | QIODevice::Truncate);
@@ -124,6 +125,18 @@ void FaceImportDlgTest::importReportsFailuresPerLibrary()
     QCOMPARE(table->item(0, 6)->text().trimmed(), QStringLiteral("Camera 01"));
     QCOMPARE(table->item(1, 7)->text().trimmed(), QStringLiteral("Import B"));
     QCOMPARE(table->item(1, 8)->text().trimmed(), QStringLiteral("Invalid date of birth."));
+    // Regression: the row showed "ID Card" and no ID No. (the columns after
+    // the bad date were never read); it shows what the file says.
+    const auto cell = [table](int row, const QString& header) {
+        for (int c = 0; c < table->columnCount(); ++c)
+            if (table->horizontalHeaderItem(c)
+                && table->horizontalHeaderItem(c)->text().trimmed() == header)
+                return table->item(row, c) ? table->item(row, c)->text().trimmed() : QString();
+        return QStringLiteral("<no column %1>").arg(header);
+    };
+    QCOMPARE(cell(0, QStringLiteral("ID Type")), QStringLiteral("Passport"));
+    QCOMPARE(cell(0, QStringLiteral("ID No.")), QStringLiteral("E1234567"));
+    QCOMPARE(cell(1, QStringLiteral("Gender")), QStringLiteral("Female"));
 
     // A second import goes to the same libraries and shows only its failures.
     dialog.SetFilePath(csv(QStringLiteral("second"), 1, false));
