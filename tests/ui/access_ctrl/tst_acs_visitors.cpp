@@ -21,6 +21,7 @@
 #include "panels/map_pictures.h"
 #include "service_manager.h"
 #include "sim_site.h"
+#include "skin_switch.h"
 #include "store/store.h"
 #include "test_env.h"
 #include "widgets/combo_box_ex.h"
@@ -45,6 +46,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QStyleOptionButton>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -193,6 +195,8 @@ private slots:
     void permissionStepChecksAndReads();
     void wizardSignsAVisitorIn();
     void wizardTakesTypedInput();
+    void visitorInfoTicksTheGender_data();
+    void visitorInfoTicksTheGender();
     void wizardKeepsTheNewPersonAfterAFailedPermission();
     void visitorListSearchesEditsAndSignsOut();
     void visitorExportWritesEveryPage();
@@ -642,6 +646,50 @@ void AcsVisitorsTest::wizardTakesTypedInput()
         QVERIFY(!next.isVisible());
         QCOMPARE(next.result(), int(QDialog::Rejected));
     }
+}
+
+void AcsVisitorsTest::visitorInfoTicksTheGender_data()
+{
+    QTest::addColumn<QString>("sheet");
+    QTest::addColumn<int>("gender");
+    for (const QString& sheet :
+         {QStringLiteral("style_white.qss"), QStringLiteral("style_black.qss")})
+        for (const int gender : {1, 2})
+            QTest::addRow("%s, %s", qPrintable(sheet), gender == 1 ? "male" : "female")
+                << sheet << gender;
+}
+
+// Regression: the read-only Visitor Info ticked no gender for a male visitor:
+// the skins drew every disabled radio button unchecked. The ticked button's
+// indicator is drawn unlike the other's.
+void AcsVisitorsTest::visitorInfoTicksTheGender()
+{
+    QFETCH(QString, sheet);
+    QFETCH(int, gender);
+    const QString text = HalvernTest::skinSheet(sheet);
+    QVERIFY(!text.isEmpty());
+    CAcsPersonInfo person;
+    person.name = "Seen Visitor";
+    person.idNo = "SV-1";
+    person.gender = gender;
+    AccessctrlVisitorBasicInfoDisplay info(AccessctrlVisitorBasicInfoDisplay::MODE_VIEW);
+    info.setStyleSheet(text);
+    info.SetPersonInfo(person);
+    info.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&info));
+    QRadioButton* ticked = gender == 1 ? info.Basic()->MaleButton() : info.Basic()->FemaleButton();
+    QRadioButton* other = gender == 1 ? info.Basic()->FemaleButton() : info.Basic()->MaleButton();
+    QVERIFY(ticked->isChecked() && !other->isChecked());
+    QVERIFY(!ticked->isEnabled());
+    const auto indicator = [](QRadioButton* b) {
+        QStyleOptionButton option;
+        option.initFrom(b);
+        const QRect r = b->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, b);
+        return b->grab().toImage().copy(r).convertToFormat(QImage::Format_RGB32);
+    };
+    const QImage tickedLook = indicator(ticked);
+    QVERIFY(!tickedLook.isNull());
+    QVERIFY(tickedLook != indicator(other));
 }
 
 void AcsVisitorsTest::wizardKeepsTheNewPersonAfterAFailedPermission()

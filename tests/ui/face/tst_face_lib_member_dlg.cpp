@@ -8,6 +8,7 @@
 #include "imports/face_lib_member_dlg.h"
 #include "page_said.h"
 #include "signal_count.h"
+#include "skin_switch.h"
 #include "widgets/combo_box_ex.h"
 #include "widgets/custom_datetime_edit.h"
 #include "widgets/line_edit_ex.h"
@@ -17,6 +18,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyleOptionButton>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -41,6 +43,8 @@ private slots:
     void failedSaveKeepsTheDialogOpen();
     void noBirthDateShowsNone();
     void idNumberOfAnotherPersonIsRefused();
+    void editorTicksTheStoredGender_data();
+    void editorTicksTheStoredGender();
     void cleanupTestCase();
 
 private:
@@ -371,6 +375,51 @@ void FaceLibMemberDlgTest::idNumberOfAnotherPersonIsRefused()
         std::list<CBatchTaskResult> results;
         QCOMPARE(service()->BatchAddFace(lib, faces, results), 0);
         QCOMPARE(results.front().nResult, lib == m_libA ? 2104 : 0);
+    }
+}
+
+void FaceLibMemberDlgTest::editorTicksTheStoredGender_data()
+{
+    QTest::addColumn<QString>("sheet");
+    QTest::addColumn<int>("gender");
+    for (const QString& sheet :
+         {QStringLiteral("style_white.qss"), QStringLiteral("style_black.qss")})
+        for (const int gender : {0, 1, 2})
+            QTest::addRow("%s, gender %d", qPrintable(sheet), gender) << sheet << gender;
+}
+
+// Regression: the editor ticked no gender for a female person. A stored
+// person's gender is ticked on screen: its indicator is drawn as a ticked
+// one, unlike the other two.
+void FaceLibMemberDlgTest::editorTicksTheStoredGender()
+{
+    QFETCH(QString, sheet);
+    QFETCH(int, gender);
+    const QString name = QStringLiteral("Gender %1 %2").arg(gender).arg(sheet);
+    QVERIFY(addPerson(m_libA, qPrintable(name)));
+    CFaceInfo person = stored(qPrintable(name));
+    person.gender = gender;
+    QCOMPARE(service()->FaceEditInfo(person), 0);
+    person = stored(qPrintable(name));
+    QCOMPARE(person.gender, gender);
+    FaceLibMemberDlg dialog(&person, FaceLibMemberDlg::MODE_EDIT);
+    dialog.setStyleSheet(HalvernTest::skinSheet(sheet));
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    const auto indicator = [](QRadioButton* b) {
+        QStyleOptionButton option;
+        option.initFrom(b);
+        const QRect r = b->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, b);
+        return b->grab().toImage().copy(r).convertToFormat(QImage::Format_RGB32);
+    };
+    const QImage ticked = indicator(dialog.GenderButton(gender));
+    QVERIFY(dialog.GenderButton(gender)->isChecked());
+    for (int other = 0; other < 3; ++other) {
+        if (other == gender)
+            continue;
+        QVERIFY(!dialog.GenderButton(other)->isChecked());
+        QVERIFY2(indicator(dialog.GenderButton(other)) != ticked,
+                 qPrintable(QString::number(other)));
     }
 }
 
