@@ -350,6 +350,10 @@ void FaceLibForm::ResetQuery()
     m_currentLibId = -1;
     m_members.clear();
     m_total = 0;
+    // The pager goes with the table: the user before kept "Total 1305" and its
+    // pages over the next user's empty table.
+    m_pageBar->GoFirstPage();
+    m_pageBar->SetTotalCount(0);
     m_allChk->SetChecked(false);
     RefreshMemberView();
     m_libList->ResetTree();
@@ -451,6 +455,7 @@ void FaceLibForm::QueryLib(COMMON_ID id)
     }
     m_total = 0;
     if (id == -1) {
+        m_pageBar->SetTotalCount(0);
         m_members.clear();
         RefreshMemberView();
         return;

@@ -22,6 +22,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTimer>
@@ -38,6 +39,7 @@ private slots:
     void search_data();
     void search();
     void pagesOfTheLibrary();
+    void pagerGoesWithTheTable();
     void checksFollowPersonsAcrossPages();
     void deleteCheckedPersons();
     void eventsWaitForTheImport();
@@ -174,6 +176,32 @@ void FaceLibFormTest::pagesOfTheLibrary()
     perPage->setCurrentIndex(2);
     QCOMPARE(shownNames(form).size(), 26);
     QCOMPARE(form.PageBar()->GetCurrentPage(), 1);
+}
+
+// Regression: after a user switch the next user's page showed the last
+// user's "Total 1305" and its pages over an empty table until a library was
+// clicked; so did a library choice that left no library shown.
+void FaceLibFormTest::pagerGoesWithTheTable()
+{
+    FaceLibForm form;
+    form.resize(1200, 800);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    auto* total = form.PageBar()->findChild<QLabel*>(QStringLiteral("PageLabel"));
+    QVERIFY(total);
+    for (const bool reset : {true, false}) {
+        choose(form, m_big);
+        QCOMPARE(shownNames(form).size(), 16);
+        QVERIFY(form.PageBar()->isVisible());
+        QCOMPARE(total->text(), QStringLiteral("Total 26"));
+        if (reset)
+            form.ResetQuery(); // what a new login does to the page
+        else
+            choose(form, -1);
+        QCOMPARE(shownNames(form).size(), 0);
+        QCOMPARE(form.PageBar()->GetTotalCount(), 0);
+        QVERIFY(!form.PageBar()->isVisible() || total->text() == QStringLiteral("Total 0"));
+    }
 }
 
 void FaceLibFormTest::checksFollowPersonsAcrossPages()
