@@ -7,10 +7,15 @@
 // (no ONVIF device is needed for the media path measured here). Then, in
 // the same run, 16 and 64 processes of
 //
-//   ffmpeg -rtsp_transport tcp -i URL -vf scale=<pane size> -f null -
+//   ffmpeg -threads 1 -rtsp_transport tcp -i URL
+//          -vf scale=<pane size>:flags=fast_bilinear,format=bgra -f null -
 //
-// read the same streams. Printed: the CPU of the client's panes and of the
-// FFmpeg processes' sum over the same seconds, each side's frame rate
+// (the panes' work: one thread a stream, scaled and converted to the
+// window's pixels) and as many decoding only (no -vf) read the same
+// streams. Printed: the CPU of the client's panes and of the FFmpeg
+// processes' sum over the same seconds, beside each baseline (aims: at most
+// 0.8 times the processes doing the panes' work, 1.3 times the decoding
+// ones), each side's frame rate
 // (every pane's, every process's), the resident memory at 64 panes, and the
 // time from a play request to its first picture (95th percentile of the 64
 // starts). Exits non-zero when a pane or a process did not reach the state
@@ -216,20 +221,33 @@ struct FfmpegRun
     bool ok = false;
 };
 
+// count processes reading url on one thread each, scaling to pane and
+// converting to BGRA, or decoding only where pane is empty.
 FfmpegRun runFfmpeg(int count, const QString& url, const QSize& pane)
 {
     FfmpegRun out;
     std::vector<std::unique_ptr<QProcess>> procs;
     std::vector<QByteArray> pending(static_cast<size_t>(count));
+    QStringList args = {QStringLiteral("-nostdin"),
+                        QStringLiteral("-v"),
+                        QStringLiteral("error"),
+                        QStringLiteral("-progress"),
+                        QStringLiteral("pipe:1"),
+                        QStringLiteral("-threads"),
+                        QStringLiteral("1"),
+                        QStringLiteral("-rtsp_transport"),
+                        QStringLiteral("tcp"),
+                        QStringLiteral("-i"),
+                        url};
+    if (!pane.isEmpty())
+        args << QStringLiteral("-vf")
+             << QStringLiteral("scale=%1:%2:flags=fast_bilinear,format=bgra")
+                    .arg(pane.width())
+                    .arg(pane.height());
+    args << QStringLiteral("-f") << QStringLiteral("null") << QStringLiteral("-");
     for (int i = 0; i < count; ++i) {
         auto p = std::make_unique<QProcess>();
-        p->start(QStringLiteral("ffmpeg"),
-                 {QStringLiteral("-nostdin"), QStringLiteral("-v"), QStringLiteral("error"),
-                  QStringLiteral("-progress"), QStringLiteral("pipe:1"),
-                  QStringLiteral("-rtsp_transport"), QStringLiteral("tcp"), QStringLiteral("-i"),
-                  url, QStringLiteral("-vf"),
-                  QStringLiteral("scale=%1:%2").arg(pane.width()).arg(pane.height()),
-                  QStringLiteral("-f"), QStringLiteral("null"), QStringLiteral("-")});
+        p->start(QStringLiteral("ffmpeg"), args);
         procs.push_back(std::move(p));
     }
     // Every process reading frames (on two cores they take their turns to
@@ -382,18 +400,25 @@ int main(int argc, char** argv)
     const PaneRun small = runPanes(svc, endpoints, channels, sd, 8, QSize(640, 360));
     const FfmpegRun bigFf = runFfmpeg(16, hd, QSize(480, 270));
     const FfmpegRun smallFf = runFfmpeg(64, sd, QSize(240, 135));
+    const FfmpegRun bigDecode = runFfmpeg(16, hd, QSize());
+    const FfmpegRun smallDecode = runFfmpeg(64, sd, QSize());
 
-    const auto report = [](const char* what, const PaneRun& p, const FfmpegRun& f) {
+    const auto report = [](const char* what, const PaneRun& p, const FfmpegRun& f,
+                           const FfmpegRun& d) {
         const auto pf = spread(p.fps);
         const auto ff = spread(f.fps);
+        const auto df = spread(d.fps);
         std::printf("%s: client %.1f%% of a core (panes at %d to %d fps), FFmpeg's processes "
-                    "%.1f%% (at %.1f to %.1f fps)\n",
-                    what, p.cpu * 100, pf.first, pf.second, f.cpu * 100, ff.first, ff.second);
-        const std::string name = std::string(what) + ", times FFmpeg's processes";
-        printAim(name.c_str(), f.cpu > 0 ? p.cpu / f.cpu : -1.0, "x", 1.3);
+                    "%.1f%% (at %.1f to %.1f fps), decoding only %.1f%% (at %.1f to %.1f fps)\n",
+                    what, p.cpu * 100, pf.first, pf.second, f.cpu * 100, ff.first, ff.second,
+                    d.cpu * 100, df.first, df.second);
+        const std::string same = std::string(what) + ", times FFmpeg's processes doing the same";
+        printAim(same.c_str(), f.cpu > 0 ? p.cpu / f.cpu : -1.0, "x", 0.8);
+        const std::string decode = std::string(what) + ", times FFmpeg's processes decoding only";
+        printAim(decode.c_str(), d.cpu > 0 ? p.cpu / d.cpu : -1.0, "x", 1.3);
     };
-    report("16 panes of 1920x1080 H.264 at 25 fps, 480x270 each", big, bigFf);
-    report("64 panes of 640x360 H.264 at 25 fps, 240x135 each", small, smallFf);
+    report("16 panes of 1920x1080 H.264 at 25 fps, 480x270 each", big, bigFf, bigDecode);
+    report("64 panes of 640x360 H.264 at 25 fps, 240x135 each", small, smallFf, smallDecode);
     printAim("resident memory at 64 panes", small.rssMb, "MB", 400);
     printAim("first picture of 64 starts, 95th percentile", percentile95(small.first), "ms", 500);
     std::printf(
@@ -414,10 +439,12 @@ int main(int argc, char** argv)
     CServiceManager::DelInstance();
     server.kill();
     server.waitForFinished(5000);
-    if (!big.ok || !small.ok || !bigFf.ok || !smallFf.ok) {
-        std::fprintf(stderr, "not every pane played and not every FFmpeg process read: %s%s%s%s\n",
-                     big.ok ? "" : "16 panes ", small.ok ? "" : "64 panes ",
-                     bigFf.ok ? "" : "16 processes ", smallFf.ok ? "" : "64 processes");
+    if (!big.ok || !small.ok || !bigFf.ok || !smallFf.ok || !bigDecode.ok || !smallDecode.ok) {
+        std::fprintf(
+            stderr, "not every pane played and not every FFmpeg process read: %s%s%s%s%s%s\n",
+            big.ok ? "" : "16 panes ", small.ok ? "" : "64 panes ", bigFf.ok ? "" : "16 processes ",
+            smallFf.ok ? "" : "64 processes ", bigDecode.ok ? "" : "16 decoding processes ",
+            smallDecode.ok ? "" : "64 decoding processes");
         return 2;
     }
     return 0;
