@@ -72,6 +72,7 @@ private slots:
     void heldPicturesKeepTheirPixels_data();
     void heldPicturesKeepTheirPixels();
     void picturesOutliveTheirReader();
+    void theNewestPictureKeptServesSnapshots();
     void scaledPicturesMatchTheDecodedOnes_data();
     void scaledPicturesMatchTheDecodedOnes();
     void aReaderOpenedAgainScalesTheNewFile();
@@ -193,6 +194,41 @@ void VideoReaderTest::picturesOutliveTheirReader()
     for (const auto& h : held)
         QVERIFY(h.first == h.second);
     held.clear();
+}
+
+// The newest decoded picture a live stream keeps for snapshots is kept in
+// the same frame picture after picture while nothing else holds it; one a
+// snapshot holds is left alone and keeps its pixels while later pictures
+// are decoded.
+void VideoReaderTest::theNewestPictureKeptServesSnapshots()
+{
+    VideoReader reader;
+    QCOMPARE(reader.open(m_file), 0);
+    std::shared_ptr<AVFrame> newest;
+    std::vector<std::pair<std::shared_ptr<AVFrame>, QImage>> snapshots;
+    int kept = 0;
+    int count = 0;
+    double at = 0;
+    while (reader.decode(at)) {
+        const AVFrame* before = newest.get();
+        const bool shared = newest.use_count() > 1;
+        reader.holdPicture(newest);
+        QVERIFY(newest);
+        if (shared)
+            QVERIFY(newest.get() != before);
+        else if (before && newest.get() == before)
+            ++kept;
+        if (count % 5 == 0)
+            snapshots.emplace_back(newest, svc::media::pictureOf(newest.get()));
+        ++count;
+    }
+    QCOMPARE(count, 40);
+    // Every picture but the first and the 8 after a snapshot.
+    QCOMPARE(kept, 31);
+    for (size_t i = 0; i < snapshots.size(); ++i)
+        QVERIFY2(svc::media::pictureOf(snapshots[i].first.get()) == snapshots[i].second,
+                 qPrintable(QString::number(i * 5)));
+    QVERIFY(snapshots[0].second != snapshots[1].second);
 }
 
 void VideoReaderTest::scaledPicturesMatchTheDecodedOnes_data()
