@@ -433,6 +433,7 @@ void TxtErrCode::InitErrText()
     m_errText.insert(5119, tr("The device asks for the password in readable form (basic "
                               "authentication). Allow basic authentication in the device's "
                               "settings to connect anyway."));
+    m_errText.insert(5120, tr("Restarting"));
     m_errText.insert(8000, tr("Failed to initialize player."));
     m_errText.insert(8001, tr("Failed to allocate player channel."));
     m_errText.insert(8002, tr("The player channel does not exist."));

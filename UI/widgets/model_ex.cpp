@@ -274,6 +274,9 @@ QString ModelEx::StatusText(int status, int deviceKind)
             return tr("Online(bind alarm fail)");
         return tr("Online");
     }
+    // A device restarted from here is said to be so until it answers.
+    if (status == SvcErr::DEVICE_RESTARTING)
+        return tr("Restarting");
     return tr("Offline(%1)").arg(TxtErrCode::GetInstance()->GetErrTextInline(status));
 }
 

@@ -60,6 +60,9 @@ enum : int {
     // The device asks for Basic authentication on a connection without TLS
     // and its record does not allow the password to cross readable.
     BASIC_AUTH_REFUSED = 5119,
+    // The device restarts at the operator's request and has not answered
+    // since.
+    DEVICE_RESTARTING = 5120,
     // Another device is already at the address and port.
     DEVICE_EXISTS = 11602
 };

@@ -187,6 +187,11 @@ public:
                 if (liveStreamOf(entry.first)) {
                     if (online)
                         retried.push_back(entry.first);
+                    else if (!c.playing && c.error != 0) {
+                        // A pane that waits for it says what keeps it away.
+                        const int why = svc::onvif::downCodeOfStatus(static_cast<int>(event->p2));
+                        reg.downLocked(entry.first, c, why ? why : kStreamResumeCode);
+                    }
                     continue;
                 }
                 if (!online && reg.dropLocked(entry.first, c)) {

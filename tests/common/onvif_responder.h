@@ -65,6 +65,7 @@ public:
         double eventSeconds = 60;    // for that long
         int relays = 0;              // DeviceIO relay outputs
         int inputs = 0;              // DeviceIO digital inputs ("input1", ...)
+        double rebootSeconds = 0;    // away this long after a SystemReboot (0: never)
         QString answerHost;          // the host its service and snapshot addresses name
         bool imaging = true;         // the imaging service (picture levels, focus)
     };
@@ -157,6 +158,8 @@ public:
             args << QStringLiteral("--event-reference");
         if (m_options.relays > 0)
             args << QStringLiteral("--relays") << QString::number(m_options.relays);
+        if (m_options.rebootSeconds > 0)
+            args << QStringLiteral("--reboot-seconds") << QString::number(m_options.rebootSeconds);
         if (m_options.inputs > 0)
             args << QStringLiteral("--inputs") << QString::number(m_options.inputs);
         if (!m_options.imaging)

@@ -10,6 +10,7 @@
 #include "live_camera.h"
 #include "log_lines.h"
 #include "media/live_stream.h"
+#include "onvif_responder.h"
 #include "rtsp_challenge_stub.h"
 #include "sim_site.h"
 #include "test_env.h"
@@ -35,7 +36,8 @@ public:
             }
         });
     }
-    bool listen() { return m_server.listen(QHostAddress::LocalHost); }
+    bool listen(quint16 port = 0) { return m_server.listen(QHostAddress::LocalHost, port); }
+    void close() { m_server.close(); }
     QString url() const
     {
         return QStringLiteral("rtsp://127.0.0.1:%1/live").arg(m_server.serverPort());
@@ -71,6 +73,9 @@ private slots:
     {
         m_clock = new FakeClock;
         HalvernTest::writeSite({{QStringLiteral("Cameras"), 1}});
+        // The period's checks of a real camera are far apart: the quick
+        // ones of a camera that went away stand out.
+        HalvernTest::writeOnvif({{QStringLiteral("CheckSeconds"), 30}});
         QCOMPARE(manager()->StartupService(), 0);
         QCOMPARE(HalvernTest::loginAdmin(), 0);
         m_camera = HalvernTest::firstChannelOf("Camera 01");
@@ -85,9 +90,10 @@ private slots:
         delete m_clock;
     }
 
-    // Tried at once, then after 1, 2, 4 and 8 s of the library's clock; a
-    // call for a try (the camera's services answer again) tries at once and
-    // starts the waits again from the shortest.
+    // Tried at once, then every second of the library's clock for the first
+    // minute the camera is away, then after 2, 4 and 8 s; a call for a try
+    // (the camera's services answer again) tries at once and starts the
+    // minute of short waits again.
     void triesFollowTheLibraryClock()
     {
         ClosingPort port;
@@ -105,7 +111,11 @@ private slots:
         QCOMPARE(manager()->AvPlayLive(m_camera, live.h, 0, 0, 0, WND_PLAY_LIVE), 0);
         QTRY_COMPARE(port.tries(), 1);
         int tries = 1;
-        for (const int waitMs : {1000, 2000, 4000, 8000}) {
+        QList<int> waits;
+        for (int second = 0; second < 60; ++second)
+            waits << 1000;
+        waits << 2000 << 4000 << 8000;
+        for (const int waitMs : waits) {
             QVERIFY(triedTimes(port, tries));
             m_clock->advance(waitMs - 1);
             QVERIFY2(triedTimes(port, tries), qPrintable(QString::number(waitMs)));
@@ -124,6 +134,70 @@ private slots:
         QTRY_COMPARE(port.tries(), tries + 1);
         QCOMPARE(liveStatus(live.h).nPlaying, 0);
         QCOMPARE(liveStatus(live.h).nPlayStatus, int(PlayState::LIVE));
+    }
+
+    // A real camera restarted from here reads "Restarting" (its own state)
+    // while it answers before it goes, while it is away, and until it answers
+    // again; it is looked for every second of the library's clock meanwhile.
+    // A camera that goes away by itself is looked for every second for its
+    // first minute away, then at the period. (The camera away is a loopback
+    // port on its port that closes each connection: a look is one there.)
+    void awayCameraIsLookedForEverySecondForAMinute()
+    {
+        OnvifResponder camera(OnvifResponder::Options{});
+        QVERIFY(camera.start());
+        CDeviceBean d = HalvernTest::cameraRecord(camera, "Restarted camera");
+        QCOMPARE(manager()->DevAddElement(d, -1), 0);
+        const auto status = [&d] {
+            CDeviceBean now;
+            manager()->DevGetElement(d.id, now);
+            return now.status;
+        };
+        QCOMPARE(status(), 0);
+        std::list<long long> ids{d.id};
+        QCOMPARE(manager()->DevRebootSystem(ids), 0);
+        QCOMPARE(camera.callCount(QStringLiteral("SystemReboot")), 1);
+        QCOMPARE(status(), int(SvcErr::DEVICE_RESTARTING));
+        // It answers a moment longer before it goes.
+        m_clock->advance(1000);
+        QTRY_VERIFY(camera.requestCount(QStringLiteral("GetDeviceInformation")) >= 2);
+        QVERIFY(m_clock->settle());
+        QCOMPARE(status(), int(SvcErr::DEVICE_RESTARTING));
+
+        camera.stop();
+        ClosingPort away;
+        QVERIFY(away.listen(quint16(camera.port())));
+        for (int second = 1; second <= 5; ++second) {
+            m_clock->advance(1000);
+            QVERIFY(triedTimes(away, second));
+            QCOMPARE(status(), int(SvcErr::DEVICE_RESTARTING));
+        }
+        away.close();
+        QVERIFY(camera.start());
+        m_clock->advance(1000);
+        QTRY_COMPARE(status(), 0);
+
+        // Away by itself: the period's check finds it so, then a look a
+        // second for the minute from then, then the period's alone.
+        camera.stop();
+        ClosingPort gone;
+        QVERIFY(gone.listen(quint16(camera.port())));
+        m_clock->advance(30000);
+        QTRY_COMPARE(status(), int(SvcErr::DEVICE_OFFLINE));
+        QVERIFY(triedTimes(gone, 1));
+        for (int second = 1; second < 60; ++second) {
+            m_clock->advance(1000);
+            QVERIFY2(triedTimes(gone, 1 + second), qPrintable(QString::number(second)));
+        }
+        // The minute is over with a check of the period (its second since
+        // the camera went); the period's checks alone follow.
+        m_clock->advance(1000);
+        QVERIFY(triedTimes(gone, 61));
+        m_clock->advance(29999);
+        QVERIFY(triedTimes(gone, 61));
+        m_clock->advance(1);
+        QVERIFY(triedTimes(gone, 62));
+        QCOMPARE(manager()->DevDelElement(d.id), 0);
     }
 
     // A server that asks for the password by Basic authentication, on a
@@ -178,9 +252,11 @@ private slots:
             QCOMPARE(live.events.count(SvcEvent::PLAY_ERROR, SvcErr::BASIC_AUTH_REFUSED), 1);
             QCOMPARE(log.From(QStringLiteral("svc/media"), QStringLiteral("Basic")).size(), 1);
         } else {
-            // Looked at, then opened: the opening's requests come after the look's.
+            // Looked at, then opened: the opening's requests come after the
+            // look's. The server refuses the account: the pane says so.
             QTRY_VERIFY(server.requests().size() >= 2);
-            QTRY_COMPARE(live.events.count(SvcEvent::PLAY_ERROR, SvcErr::STREAM_RESUMING), 1);
+            QTRY_COMPARE(live.events.count(SvcEvent::PLAY_ERROR, SvcErr::WRONG_PASSWORD), 1);
+            QCOMPARE(live.events.count(SvcEvent::PLAY_ERROR, SvcErr::STREAM_RESUMING), 0);
             QVERIFY(m_clock->settle());
         }
         QVERIFY(!server.requests().isEmpty());

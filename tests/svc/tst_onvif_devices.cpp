@@ -641,6 +641,7 @@ private slots:
     {
         OnvifResponder::Options o;
         o.clockOffset = -7200;
+        o.rebootSeconds = 2;
         OnvifResponder camera(o);
         QVERIFY(camera.start());
         CDeviceBean d = HalvernTest::cameraRecord(camera, "Clocked");
@@ -664,10 +665,15 @@ private slots:
         std::list<long long> ids{d.id};
         QCOMPARE(lib()->DevRebootSystem(ids), 0);
         QCOMPARE(camera.callCount("SystemReboot"), 1);
-        QCOMPARE(statusOf(d.id), 2019);
-        // The camera answers again: the check finds it.
+        // Restarting while it answers a moment longer, while it is away, and
+        // until it answers again.
+        QCOMPARE(statusOf(d.id), int(SvcErr::DEVICE_RESTARTING));
+        QTRY_COMPARE_WITH_TIMEOUT(camera.callCount("Down"), 1, 15000);
+        QCOMPARE(statusOf(d.id), int(SvcErr::DEVICE_RESTARTING));
+        QTRY_COMPARE_WITH_TIMEOUT(camera.callCount("Up"), 1, 15000);
         QTRY_COMPARE_WITH_TIMEOUT(statusOf(d.id), 0, 15000);
-        QVERIFY(events.has(CEventBean(SvcEvent::DEVICE_STATUS, d.id, 2019)));
+        QVERIFY(events.has(CEventBean(SvcEvent::DEVICE_STATUS, d.id, SvcErr::DEVICE_RESTARTING)));
+        QVERIFY(!events.has(CEventBean(SvcEvent::DEVICE_STATUS, d.id, 2019)));
         // An offline camera is not asked.
         camera.stop();
         QTRY_COMPARE_WITH_TIMEOUT(statusOf(d.id), 2019, 15000);

@@ -170,6 +170,7 @@ int connectionState(int status)
     switch (status) {
     case SvcErr::WRONG_PASSWORD: return 3;
     case kOfflineStatus:
+    case SvcErr::DEVICE_RESTARTING:
     case SvcErr::NETWORK_ERROR:
     case SvcErr::TIMEOUT: return 5;
     default: return 255;

@@ -45,11 +45,15 @@ namespace {
 using LiveClock = std::chrono::steady_clock;
 
 // The waits between the openings of a stream that dropped or could not be
-// opened: doubled after each failure, from one second up to this.
+// opened: a second for the first minute the camera is away (a restart or a
+// pulled cable is over in that time, and the pane plays soon after), then
+// doubled after each failure up to the longest.
 constexpr std::chrono::seconds kLiveFirstRetry(1);
 constexpr std::chrono::seconds kLiveLastRetry(30);
-// A network read that waits longer has lost the camera.
-constexpr int kLiveSocketTimeoutMs = 5000;
+constexpr std::chrono::seconds kLiveQuickRetries(60);
+// A stream that delivers nothing for longer has lost the camera: its pane
+// says so.
+constexpr int kLiveSocketTimeoutMs = 3000;
 // How long a stream chosen by the pane's size waits for the pane to have one.
 constexpr std::chrono::milliseconds kLivePaneSizeWait(250);
 // How often a running stream makes sure its pane still shows its slot.
@@ -235,6 +239,12 @@ void streamAnswers(LiveStream& s, bool& reported)
 // away), the camera is reported.
 void streamDown(LiveStream& s, bool& reported, bool first, int code)
 {
+    // A pane whose camera refuses the account, or restarts, says so rather
+    // than that its video resumes by itself.
+    if (code == kStreamResumeCode) {
+        if (const int device = onvif::realDeviceDownCode(s.chnId))
+            code = device;
+    }
     s.sinks.lost();
     bool dropped = false;
     {
@@ -473,14 +483,15 @@ int openAndPlay(LiveStream& s, LiveStreams* all, bool& reported, bool& played)
             // No thread to be had: prepared after the opening instead.
         }
     }
-    const bool opened = reader.openLive(source) == SvcErr::OK;
+    const int openRc = reader.openLive(source);
     if (windowReady.valid())
         windowReady.wait();
-    if (opened) {
+    if (openRc == SvcErr::OK) {
         playOpened(s, reader, reported, QSize(ep.width, ep.height), std::move(output));
         played = reported;
     }
-    return kStreamResumeCode;
+    // A server that refuses the account: the pane says so.
+    return openRc == SvcErr::WRONG_PASSWORD ? int(SvcErr::WRONG_PASSWORD) : kStreamResumeCode;
 }
 
 void runLive(std::shared_ptr<LiveStream> self)
@@ -489,16 +500,22 @@ void runLive(std::shared_ptr<LiveStream> self)
 #if defined(__GLIBC__)
     pthread_setname_np(pthread_self(), "live");
 #endif
+    SvcClock& clock = SvcClock::Get();
     auto wait = std::chrono::seconds(kLiveFirstRetry);
     bool reported = false; // the camera was told the stream is up
     bool first = true;     // no opening tried yet
+    // Since when the camera is away: its stream's first failure after it
+    // played (or its first opening).
+    SvcClock::TimePoint awaySince = clock.Now();
     LiveStreams* all = liveStreams();
     while (!s.stopping) {
         s.retryNow = false; // a call for a try from now on is one after this one
         bool played = false;
         const int code = openAndPlay(s, all, reported, played);
-        if (played)
+        if (played) {
             wait = kLiveFirstRetry; // it played: the next opening is soon
+            awaySince = clock.Now();
+        }
         if (s.stopping)
             break;
         streamDown(s, reported, first, code);
@@ -509,7 +526,6 @@ void runLive(std::shared_ptr<LiveStream> self)
             wait = kLiveLastRetry;
         bool called = false;
         {
-            SvcClock& clock = SvcClock::Get();
             std::unique_lock<std::mutex> lock(s.mutex);
             called = clock.WaitUntil(s.cv, lock, clock.Now() + wait,
                                      [&s] { return s.stopping.load() || s.retryNow.load(); });
@@ -517,7 +533,11 @@ void runLive(std::shared_ptr<LiveStream> self)
         // A camera's services may answer a moment before its stream does: a
         // try its answer called for that fails starts the short waits again
         // instead of waiting the longest one.
-        wait = called ? kLiveFirstRetry : std::min<std::chrono::seconds>(wait * 2, kLiveLastRetry);
+        if (called)
+            awaySince = clock.Now();
+        wait = clock.Now() - awaySince < kLiveQuickRetries
+                   ? kLiveFirstRetry
+                   : std::min<std::chrono::seconds>(wait * 2, kLiveLastRetry);
     }
 }
 

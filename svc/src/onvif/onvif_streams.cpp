@@ -3,6 +3,7 @@
 #include "core/device_store.h"
 #include "onvif/real_devices.h"
 #include "onvif/real_state.h"
+#include "svc_errors.h"
 
 #include <QUrl>
 
@@ -55,6 +56,25 @@ void reportStreamState(CHN_ID chnId, bool up)
     // that failed only asks for a check now, which says whether the device
     // still answers and takes the account.
     s.checkSoon(dev.id);
+}
+
+int downCodeOfStatus(int status)
+{
+    switch (status) {
+    case SvcErr::WRONG_PASSWORD:
+    case SvcErr::BASIC_AUTH_REFUSED:
+    case SvcErr::DEVICE_RESTARTING: return status;
+    default: return 0;
+    }
+}
+
+int deviceDownCode(CHN_ID chnId)
+{
+    RealDevice dev;
+    RealChannel chn;
+    if (!realState().channel(chnId, dev, chn))
+        return 0;
+    return downCodeOfStatus(dev.status);
 }
 
 } // namespace onvif

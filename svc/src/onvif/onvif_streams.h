@@ -40,5 +40,11 @@ int channelStreamCount(CHN_ID chnId);
 // on/off state stays its ONVIF service's; a loss has it checked now.
 void reportStreamState(CHN_ID chnId, bool up);
 
+// What a pane of the channel whose stream is down says of its device: its
+// refused account or its restart (the device's status code), else 0.
+int deviceDownCode(CHN_ID chnId);
+// The same for a device's status.
+int downCodeOfStatus(int status);
+
 } // namespace onvif
 } // namespace svc

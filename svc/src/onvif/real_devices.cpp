@@ -120,6 +120,8 @@ void RealDevices::stop()
     s.owners.clear();
     s.stale.clear();
     s.soon.clear();
+    s.awaySince.clear();
+    s.restarting.clear();
     s.eventServices.clear();
     s.ioServices.clear();
 }
@@ -198,6 +200,8 @@ void RealDevices::State::forget(DEV_ID id)
         }
         stale.erase(id);
         soon.erase(id);
+        awaySince.erase(id);
+        restarting.erase(id);
         core.drivers().forget(id);
         eventServices.erase(id);
         ioServices.erase(id);
@@ -253,7 +257,21 @@ void RealDevices::State::setStatus(DEV_ID id, int status)
         before = it->second.status;
         it->second.status = status;
         address = QString::fromStdString(it->second.address);
+        if (status != SvcErr::DEVICE_RESTARTING)
+            restarting.erase(id);
+        else if (before != status)
+            restarting[id] = Restart{SvcClock::Get().Now(), false};
+        // Away: it does not answer (a refused account answers).
+        const bool away = status == kOfflineStatus || status == SvcErr::DEVICE_RESTARTING;
+        const bool wasAway = before == kOfflineStatus || before == SvcErr::DEVICE_RESTARTING;
+        if (!away) {
+            awaySince.erase(id);
+        } else if (!wasAway || !awaySince.count(id)) {
+            awaySince[id] = SvcClock::Get().Now();
+            replan = true;
+        }
     }
+    wake.notify_all();
     if (before == status)
         return;
     events.watch(id); // back, or away: its subscription follows
@@ -261,7 +279,8 @@ void RealDevices::State::setStatus(DEV_ID id, int status)
     svc::setDeviceStatus(core.store(), core.bus(), id, status);
     const QString now = SvcIsOnlineStatus(status)          ? QStringLiteral("online")
                         : status == SvcErr::WRONG_PASSWORD ? QStringLiteral("refusing the account")
-                                                           : QStringLiteral("offline");
+                        : status == SvcErr::DEVICE_RESTARTING ? QStringLiteral("restarting")
+                                                              : QStringLiteral("offline");
     svcLog(2, "svc/onvif", __LINE__,
            QStringLiteral("Device %1 at %2 is %3").arg(id).arg(address, now));
 }
@@ -300,16 +319,42 @@ void RealDevices::State::startChecker()
     checker = std::thread([this] { checkLoop(); });
 }
 
+namespace {
+
+// How often, and for how long, a device that went away is looked for before
+// the period's checks take over; how long a restart may take.
+constexpr std::chrono::seconds kAwayCheck(1);
+constexpr std::chrono::seconds kAwayQuickChecks(60);
+constexpr std::chrono::minutes kLongestRestart(5);
+
+} // namespace
+
 void RealDevices::State::checkLoop()
 {
     const auto period = std::chrono::seconds(core.settings().onvifCheckSeconds);
-    SvcClock::TimePoint due = SvcClock::Get().Now() + period;
+    SvcClock& clock = SvcClock::Get();
+    SvcClock::TimePoint due = clock.Now() + period;
+    SvcClock::TimePoint quickDue = clock.Now() + kAwayCheck;
     std::unique_lock<std::mutex> lock(mutex);
+    // The devices in their first minute away (under mutex).
+    const auto quickOnes = [this, &clock] {
+        std::set<DEV_ID> out;
+        for (const auto& a : awaySince)
+            if (clock.Now() - a.second < kAwayQuickChecks && devices.count(a.first))
+                out.insert(a.first);
+        return out;
+    };
     while (!stopping) {
-        SvcClock& clock = SvcClock::Get();
-        clock.WaitUntil(wake, lock, due, [this] { return stopping || !soon.empty(); });
+        const bool quick = !quickOnes().empty();
+        clock.WaitUntil(wake, lock, quick ? std::min(due, quickDue) : due,
+                        [this] { return stopping || !soon.empty() || replan; });
         if (stopping)
             break;
+        if (replan) {
+            replan = false;
+            quickDue = std::min(quickDue, clock.Now() + kAwayCheck);
+            continue;
+        }
         std::set<DEV_ID> now;
         if (!soon.empty()) {
             now.swap(soon);
@@ -317,6 +362,10 @@ void RealDevices::State::checkLoop()
             for (const auto& d : devices)
                 now.insert(d.first);
             due = clock.Now() + period;
+            quickDue = clock.Now() + kAwayCheck;
+        } else if (quick && clock.Now() >= quickDue) {
+            now = quickOnes();
+            quickDue = clock.Now() + kAwayCheck;
         } else {
             continue;
         }
@@ -397,6 +446,19 @@ void RealDevices::State::check(DEV_ID id)
                            QStringLiteral("Device %1 read again at its address").arg(id));
                 }
             }
+        }
+    }
+    if (d.status == SvcErr::DEVICE_RESTARTING) {
+        std::lock_guard<std::mutex> lock(mutex);
+        auto it = restarting.find(id);
+        const auto since = it != restarting.end() ? SvcClock::Get().Now() - it->second.since
+                                                  : SvcClock::Duration::max();
+        if (status == kOfflineStatus && since < kLongestRestart) {
+            status = SvcErr::DEVICE_RESTARTING;
+            it->second.wentAway = true;
+        } else if (SvcIsOnlineStatus(status) && since < kAwayQuickChecks && !it->second.wentAway) {
+            // Still up before it goes down for its restart.
+            status = SvcErr::DEVICE_RESTARTING;
         }
     }
     setStatus(id, status);

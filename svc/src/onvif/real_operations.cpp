@@ -227,8 +227,8 @@ int reboot(DEV_ID id)
     if (const int rc = askDevice(id, "Reboot",
                                  [](DeviceLink& link) { return link.systemReboot(); }))
         return rc;
-    // Away while it restarts; the periodic check finds it again.
-    s.setStatus(id, kOfflineStatus);
+    // Restarting until it answers again: checked every second meanwhile.
+    s.setStatus(id, SvcErr::DEVICE_RESTARTING);
     return 0;
 }
 

@@ -10,6 +10,7 @@
 #include "onvif/event_subscription.h"
 #include "onvif/real_devices_engine.h"
 #include "onvif/real_store.h"
+#include "svc_clock.h"
 
 #include <atomic>
 #include <condition_variable>
@@ -77,6 +78,20 @@ struct RealDevices::State
     bool running = false;
     std::atomic<bool> stopping{false};
     std::set<DEV_ID> soon;
+    // Devices away since then (library clock): checked every second for
+    // their first minute away. replan: one went away, the checks' wait is
+    // made again.
+    std::map<DEV_ID, SvcClock::TimePoint> awaySince;
+    bool replan = false;
+    // Devices restarted by the operator: "restarting" until they answer
+    // after they went away (a camera answers a moment longer before it
+    // goes), or until they have been away too long for a restart.
+    struct Restart
+    {
+        SvcClock::TimePoint since;
+        bool wentAway = false;
+    };
+    std::map<DEV_ID, Restart> restarting;
 
     std::map<DEV_ID, std::unique_ptr<CommandQueue>> queues;
     std::map<CHN_ID, std::shared_ptr<Patrol>> patrols;

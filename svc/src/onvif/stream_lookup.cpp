@@ -60,5 +60,12 @@ void reportRealStreamState(CHN_ID chnId, bool up)
     reportStreamState(chnId, up);
 }
 
+int realDeviceDownCode(CHN_ID chnId)
+{
+    if (testLookup())
+        return 0;
+    return deviceDownCode(chnId);
+}
+
 } // namespace onvif
 } // namespace svc

@@ -15,6 +15,7 @@ namespace onvif {
 bool realChannelStream(CHN_ID chnId, int stream, StreamEndpoint& out);
 int realChannelStreamCount(CHN_ID chnId);
 void reportRealStreamState(CHN_ID chnId, bool up);
+int realDeviceDownCode(CHN_ID chnId);
 
 // For tests: the channel plays, records and is recorded from the endpoints
 // the lookup gives (false: not a real channel), and its stream reports go to

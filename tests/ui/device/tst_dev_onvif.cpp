@@ -205,6 +205,7 @@ private slots:
         o.sources = 2;
         o.model = "FX-NVR 2";
         o.firmware = "3.0.7";
+        o.rebootSeconds = 2;
         OnvifResponder camera(o);
         QVERIFY(camera.start());
         DevEncode page;
@@ -259,7 +260,9 @@ private slots:
             QTRY_COMPARE(camera.callCount("SystemReboot"), 1);
             QTRY_VERIFY(!page.IsBusy());
         }
-        // Away while it restarts, then found again by the check.
+        // Restarting until it answers again, then found by the check.
+        QTRY_COMPARE(page.Model()->StatusTextOf(rowNamed(page, "Porch")), QString("Restarting"));
+        QTRY_COMPARE_WITH_TIMEOUT(camera.callCount("Up"), 1, 15000);
         QTRY_COMPARE_WITH_TIMEOUT(page.Model()->StatusTextOf(rowNamed(page, "Porch")),
                                   QString("Online"), 15000);
 

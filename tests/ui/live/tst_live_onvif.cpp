@@ -465,6 +465,56 @@ private slots:
         page.VideoGrid()->OnCloseAllInThread();
     }
 
+    // The pane says what keeps the camera away. Its account refused on the
+    // camera (its password changed there): the wrong-credentials state once
+    // its stream is down, and the tool tip clears when it plays again
+    // with the camera's password back. Restarted from here: restarting while
+    // it is away, in the pane as in the device list, and the pane
+    // plays again once it is back.
+    void paneSaysWhatKeepsTheCameraAway()
+    {
+        QVERIFY(channel > 0);
+        LiveForm page(0);
+        VideoPlay* pane = playInFirstPane(page);
+        QVERIFY(pane);
+        const DEV_ID device = HalvernTest::deviceNamed(name);
+        const auto deviceStatus = [device] {
+            CDeviceBean d;
+            lib()->DevGetElement(device, d);
+            return d.status;
+        };
+
+        QVERIFY(camera->setPassword(QStringLiteral("Changed-9")));
+        QTRY_COMPARE_WITH_TIMEOUT(deviceStatus(), int(SvcErr::WRONG_PASSWORD), 15000);
+        server->stop();
+        QTRY_COMPARE_WITH_TIMEOUT(
+            paneText(pane), QStringLiteral("FX-Cam 200_127.0.0.1:incorrect username or password"),
+            15000);
+        QVERIFY(camera->setPassword(QStringLiteral("Cam-Pw-1")));
+        QVERIFY2(server->start(server->port()), server->errors().constData());
+        QTRY_VERIFY_WITH_TIMEOUT(pane->GetStatusInfo()->nPlaying != 0 && showsBars(shownBy(pane)),
+                                 15000);
+        QTRY_COMPARE(paneText(pane), QString());
+        QCOMPARE(deviceStatus(), 0);
+
+        std::list<long long> ids{device};
+        QCOMPARE(lib()->DevRebootSystem(ids), 0);
+        QCOMPARE(deviceStatus(), int(SvcErr::DEVICE_RESTARTING));
+        QCOMPARE(ModelEx::StatusText(deviceStatus(), DEV_SUB_IPC), QStringLiteral("Restarting"));
+        camera->stop();
+        server->stop();
+        QTRY_COMPARE_WITH_TIMEOUT(paneText(pane), QStringLiteral("FX-Cam 200_127.0.0.1:restarting"),
+                                  15000);
+        QCOMPARE(deviceStatus(), int(SvcErr::DEVICE_RESTARTING));
+        QVERIFY(camera->start());
+        QVERIFY2(server->start(server->port()), server->errors().constData());
+        QTRY_VERIFY_WITH_TIMEOUT(pane->GetStatusInfo()->nPlaying != 0 && showsBars(shownBy(pane)),
+                                 15000);
+        QCOMPARE(deviceStatus(), 0);
+        QTRY_COMPARE(paneText(pane), QString());
+        page.VideoGrid()->OnCloseAllInThread();
+    }
+
     // A central recording from the pane's menu: on the playback page, after
     // the search of the camera's day, the timeline's centre row plays it,
     // goes where it is clicked, and a clip marked with the pane's clip button
