@@ -62,6 +62,7 @@ WallCfgPane::WallCfgPane(int row, int col, QWidget* parent)
     inner->addStretch();
     inner->addWidget(m_label);
     inner->addStretch();
+    m_textMargins = inner->contentsMargins();
     setAcceptDrops(true);
     m_status = new WallPaneStatus(this);
     connect(m_status->btnClose, &QPushButton::clicked, this, &WallCfgPane::OnClose);
@@ -97,12 +98,33 @@ void WallCfgPane::UpdateStyle()
 
 void WallCfgPane::ShowText()
 {
-    // A small cell shows the binding shortened in its middle, which keeps
+    // A short cell (a wall of many rows) gives its line what height it has:
+    // with the layout's own margins a 36-row wall's texts were cut top and
+    // bottom; a line still taller than the cell is set smaller.
+    const QRect area = m_frame->contentsRect();
+    QFont font = m_frame->font();
+    const bool inPixels = font.pixelSize() > 0;
+    qreal size = inPixels ? font.pixelSize() : font.pointSizeF();
+    constexpr qreal kSmallest = 6;
+    while (QFontMetrics(font).height() > area.height() && size > kSmallest) {
+        size = std::max(kSmallest, size - 1);
+        if (inPixels)
+            font.setPixelSize(int(size));
+        else
+            font.setPointSizeF(size);
+    }
+    if (m_label->font() != font)
+        m_label->setFont(font);
+    const QFontMetrics fm(font);
+    const int vertical = std::clamp((area.height() - fm.height()) / 2, 0, m_textMargins.top());
+    const int horizontal = area.width() >= 4 * m_textMargins.left() + 4 * fm.averageCharWidth()
+                               ? m_textMargins.left()
+                               : 1;
+    m_frame->layout()->setContentsMargins(horizontal, vertical, horizontal, vertical);
+    // A narrow cell shows the binding shortened in its middle, which keeps
     // the output's number at the end; the tool tip holds it whole.
-    const int room = m_frame->contentsRect().width()
-                     - 2 * m_frame->layout()->contentsMargins().left();
-    m_label->setText(room > 0 ? m_label->fontMetrics().elidedText(m_text, Qt::ElideMiddle, room)
-                              : m_text);
+    const int room = area.width() - 2 * horizontal;
+    m_label->setText(room > 0 ? fm.elidedText(m_text, Qt::ElideMiddle, room) : m_text);
     m_label->setToolTip(m_text);
 }
 

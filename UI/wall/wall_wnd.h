@@ -10,6 +10,7 @@
 
 #include <QList>
 #include <QMap>
+#include <QMargins>
 #include <QWidget>
 
 #include <list>
@@ -93,6 +94,7 @@ private:
 
     QFrame* m_frame = nullptr;
     QLabel* m_label = nullptr;
+    QMargins m_textMargins; // the frame's layout's own, while the cell has room for them
     WallPaneStatus* m_status = nullptr;
     bool m_selected = false;
     bool m_bound = false;

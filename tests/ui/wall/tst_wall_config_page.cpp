@@ -261,6 +261,76 @@ private slots:
         QVERIFY(grid.Pane(0, 0)->Text().endsWith(ends.last()));
     }
 
+    // Regression: the cells of a 36-row wall clipped every text top and
+    // bottom ("Not Bound" and the outputs' names unreadable). Each cell's
+    // text stands whole in its cell, shortened in its middle where the cell
+    // is narrow, whole in its tool tip.
+    void tallWallCellsShowTheirTexts()
+    {
+        CVideoWallInfo wall;
+        QCOMPARE(mgr()->VideoWallGetWall(m_kvWall, wall), 0);
+        // An output no wall holds yet.
+        std::list<CChannelBean> outputs;
+        QCOMPARE(mgr()->DevGetChannelList(m_kv, CHANNEL_TYPE_DECODER, 0, outputs), 0);
+        long long output = -1;
+        for (const CChannelBean& o : outputs) {
+            bool held = false;
+            for (const auto& b : wall.mapBind)
+                held = held || b.second.lChnId == o.chnId;
+            if (!held && output < 0)
+                output = o.chnId;
+        }
+        QVERIFY(output > 0);
+        CVideoWallInfo tall;
+        tall.nWallType = VIDEO_WALL_KV;
+        tall.lDevId = m_kv;
+        tall.strName = "Tall";
+        tall.nRows = 36;
+        tall.nCols = 3;
+        tall.nVideoFmt = wall.nVideoFmt;
+        tall.mapBind[2].lChnId = output;
+        QCOMPARE(mgr()->VideoWallAddWall(tall), 0);
+        WallConfigForm page;
+        page.resize(1600, 900);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        page.RefreshPage();
+        QVERIFY(page.Buttons().contains(tall.lWallId));
+        page.Buttons().value(tall.lWallId)->TextButton()->click(); // chosen in the menu
+        QTRY_VERIFY(page.WallTabs()->currentWidget());
+        WallWnd* grid = page.WallTabs()->currentWidget()->findChild<WallWnd*>();
+        if (!grid)
+            grid = qobject_cast<WallWnd*>(page.WallTabs()->currentWidget());
+        QVERIFY(grid);
+        QTRY_VERIFY(grid->isVisible());
+        QCoreApplication::sendPostedEvents();
+        int bound = 0;
+        for (WallCfgPane* cell : grid->findChildren<WallCfgPane*>()) {
+            if (!cell->isVisible())
+                continue;
+            const QLabel* label = cell->findChild<QLabel*>("label_textcolor");
+            QVERIFY(label);
+            const QFontMetrics fm = label->fontMetrics();
+            const QRect inCell(label->mapTo(cell, QPoint(0, 0)), label->size());
+            QVERIFY2(label->height() >= fm.height(),
+                     qPrintable(QStringLiteral("%1: %2 px for a %3 px line")
+                                    .arg(cell->Text())
+                                    .arg(label->height())
+                                    .arg(fm.height())));
+            QVERIFY(cell->rect().contains(inCell));
+            QVERIFY2(fm.horizontalAdvance(label->text()) <= label->width(),
+                     qPrintable(label->text()));
+            QCOMPARE(label->toolTip(), cell->Text());
+            bound += cell->IsBound() ? 1 : 0;
+        }
+        QCOMPARE(bound, 1);
+        QCOMPARE(grid->Pane(0, 0)->Text(), QStringLiteral("Not Bound"));
+        CBatchTaskResult gone;
+        gone.lId = tall.lWallId;
+        std::list<CBatchTaskResult> items{gone};
+        QCOMPARE(mgr()->VideoWallDelWall(items), 0);
+    }
+
     // Sizes beyond the grid's 36 x 36 cells are cut before its table is touched.
     void oversizedWallIsCutToTheGrid()
     {
