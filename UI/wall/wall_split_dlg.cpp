@@ -44,6 +44,7 @@ WallSplitDlg::WallSplitDlg(CVideoWallScene& scene, int mode, QWidget* parent)
     bottom->setContentsMargins(10, 8, 10, 8);
     m_tip = new QLabel(tr("Note: Press Ctrl or drag your mouse to select."), this);
     m_tip->setObjectName(QStringLiteral("TipText"));
+    m_tip->setWordWrap(true);
     bottom->addWidget(m_tip);
     bottom->addStretch();
     btnOK = new CustomMainBtn(this);
@@ -81,6 +82,16 @@ void WallSplitDlg::UpdateSpliceButtons()
     bool enabled = false;
     oWallWnd->GetSpliceState(allowed, spliced, enabled);
     oConfigCtrl->SetSpliceState(allowed, spliced, enabled);
+    // Without Splice and Unsplice the screens could be selected to no end:
+    // the hint says why and what the wall offers instead.
+    if (allowed || m_wall.lWallId == -1)
+        m_tip->setText(tr("Note: Press Ctrl or drag your mouse to select."));
+    else if (oWallWnd->Capability().nWndOpenMode == 3)
+        m_tip->setText(tr("This wall does not splice screens: draw one window across them on "
+                          "the Operation tab."));
+    else
+        m_tip->setText(tr("This wall does not splice screens."));
+    m_tip->setToolTip(m_tip->text());
 }
 
 void WallSplitDlg::OnSelWndChanged()

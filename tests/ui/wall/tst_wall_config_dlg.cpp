@@ -610,6 +610,40 @@ private slots:
         QCOMPARE(windowRects(wallId), screenRects(2, 2));
     }
 
+    // Regression: on a KV wall the screens could be selected with no Splice
+    // or Unsplice to follow and no word why. The wall opens windows across
+    // screens itself and offers no splicing: the dialog says so, whole.
+    void spliceDialogOfAKvWallSaysWhyItOffersNone()
+    {
+        CVideoWallScene scene;
+        scene.lWallId = m_kvWall;
+        WallSplitDlg dlg(scene, 1, &host);
+        dlg.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+        WallWnd* grid = dlg.Grid();
+        QTest::mouseClick(grid->Pane(0, 0), Qt::LeftButton);
+        QTest::mouseClick(grid->Pane(0, 1), Qt::LeftButton, Qt::ControlModifier);
+        QVERIFY(dlg.ButtonBar()->btnSplice->isHidden());
+        QVERIFY(dlg.ButtonBar()->btnUnsplice->isHidden());
+        auto* tip = dlg.findChild<QLabel*>(QStringLiteral("TipText"));
+        QVERIFY(tip && tip->isVisible());
+        QCOMPARE(tip->text(), QStringLiteral("This wall does not splice screens: draw one "
+                                             "window across them on the Operation tab."));
+        // Whole on screen: its lines fit the label.
+        const QRect needed = tip->fontMetrics().boundingRect(
+            tip->contentsRect(), Qt::TextWordWrap | int(tip->alignment()), tip->text());
+        QVERIFY2(needed.height() <= tip->contentsRect().height(),
+                 qPrintable(QStringLiteral("%1 of %2 px")
+                                .arg(needed.height())
+                                .arg(tip->contentsRect().height())));
+        // A wall that splices keeps the hint on selecting.
+        CVideoWallScene card;
+        card.lWallId = m_cardWall.lWallId;
+        WallSplitDlg splices(card, 1, &host);
+        QCOMPARE(splices.findChild<QLabel*>(QStringLiteral("TipText"))->text(),
+                 QStringLiteral("Note: Press Ctrl or drag your mouse to select."));
+    }
+
     void refusedWindowChangeKeepsTheSpliceDialogOpen()
     {
         const long long wallId = m_smallCardWall;
