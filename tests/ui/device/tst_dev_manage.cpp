@@ -480,6 +480,22 @@ private slots:
         QCOMPARE(said.pops.size(), 2);
         QCOMPARE(said.pops.last().second,
                  QString("99999 is outside the range 1 to 65535; 65535 is used instead."));
+
+        // The name is stored as typed, its spaces too.
+        setEncoderCount(2);
+        HalvernTest::putOnNetwork("10.32.0.1");
+        dlg.findChild<DevAddrEdit*>("oDevAddr")->setText("10.32.0.1");
+        dlg.findChild<CustomEdit*>("oUserEdit")->setText("admin");
+        port->setFocus();
+        QTest::keyClicks(port, "80");
+        QTest::keyClick(&dlg, Qt::Key_Enter, Qt::KeypadModifier);
+        QTRY_COMPARE(dlg.result(), int(QDialog::Accepted));
+        const long long added = HalvernTest::deviceNamed("Yard Gate 2");
+        QVERIFY(added > 0);
+        CDeviceBean d;
+        QCOMPARE(svc()->DevGetElement(added, d), 0);
+        QCOMPARE(d.port, 80);
+        svc()->DevDelElement(added);
     }
 
     // Regression: the dialog closed and remembered the account even when the
