@@ -382,26 +382,32 @@ void FaceLibMemberDlgTest::editorTicksTheStoredGender_data()
 {
     QTest::addColumn<QString>("sheet");
     QTest::addColumn<int>("gender");
+    QTest::addColumn<bool>("inUse");
     for (const QString& sheet :
          {QStringLiteral("style_white.qss"), QStringLiteral("style_black.qss")})
         for (const int gender : {0, 1, 2})
-            QTest::addRow("%s, gender %d", qPrintable(sheet), gender) << sheet << gender;
+            for (const bool inUse : {false, true})
+                QTest::addRow("%s, gender %d%s", qPrintable(sheet), gender, inUse ? ", in use" : "")
+                    << sheet << gender << inUse;
 }
 
-// Regression: the editor ticked no gender for a female person. A stored
-// person's gender is ticked on screen: its indicator is drawn as a ticked
-// one, unlike the other two.
+// Regression: the editor ticked no gender for a female person whose fields
+// were disabled (a person a monitoring task uses): the skins drew every
+// disabled radio button unticked. A stored person's gender is ticked on
+// screen: its indicator is drawn unlike the other two.
 void FaceLibMemberDlgTest::editorTicksTheStoredGender()
 {
     QFETCH(QString, sheet);
     QFETCH(int, gender);
-    const QString name = QStringLiteral("Gender %1 %2").arg(gender).arg(sheet);
+    QFETCH(bool, inUse);
+    const QString name = QStringLiteral("Gender %1 %2 %3").arg(gender).arg(sheet).arg(inUse);
     QVERIFY(addPerson(m_libA, qPrintable(name)));
     CFaceInfo person = stored(qPrintable(name));
     person.gender = gender;
     QCOMPARE(service()->FaceEditInfo(person), 0);
     person = stored(qPrintable(name));
     QCOMPARE(person.gender, gender);
+    person.inUse = inUse ? 1 : 0;
     FaceLibMemberDlg dialog(&person, FaceLibMemberDlg::MODE_EDIT);
     dialog.setStyleSheet(HalvernTest::skinSheet(sheet));
     dialog.show();
@@ -414,6 +420,7 @@ void FaceLibMemberDlgTest::editorTicksTheStoredGender()
     };
     const QImage ticked = indicator(dialog.GenderButton(gender));
     QVERIFY(dialog.GenderButton(gender)->isChecked());
+    QCOMPARE(dialog.GenderButton(gender)->isEnabled(), !inUse);
     for (int other = 0; other < 3; ++other) {
         if (other == gender)
             continue;
