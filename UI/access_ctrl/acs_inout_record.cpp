@@ -431,7 +431,11 @@ void AccessCtrlInoutRecord::AddRecordRow(const CAcsPersonInoutRrecord& r)
     const CPicFile* photos[2] = {&r.capturedPhoto, &r.registeredPhoto};
     for (int i = 0; i < 2; ++i) {
         auto* label = new QLabel;
-        label->setAlignment(Qt::AlignCenter);
+        // Under its heading, which starts at the column's left: the last
+        // column stretches over the rest of the row, and a centred photo
+        // stood far right of its heading there.
+        label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        label->setContentsMargins(8, 0, 0, 0);
         QPixmap pic;
         if (pic.loadFromData(photos[i]->bytes))
             label->setPixmap(pic.scaledToWidth(80, Qt::SmoothTransformation));

@@ -196,6 +196,11 @@ void DialogEx::resizeEvent(QResizeEvent* event)
 void DialogEx::showEvent(QShowEvent* event)
 {
     SetTitle(windowTitle());
+    // A title wider than the dialog would be cut: the dialog grows to it
+    // where its maximum width lets it.
+    const int need = pTitle->sizeHint().width() + 2 * nBorder;
+    if (width() < need && need <= maximumWidth())
+        resize(need, height());
     activateWindow();
     if (sizePolicy().horizontalPolicy() == QSizePolicy::Fixed || minimumSize() == maximumSize()) {
         bResizable = false;

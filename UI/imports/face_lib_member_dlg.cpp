@@ -143,6 +143,10 @@ FaceLibMemberDlg::FaceLibMemberDlg(CFaceInfo* info, int mode, QWidget* parent)
     grid->addWidget(m_province, 3, 5);
 
     m_idNo = edit("oIdNo", 19);
+    // An 18-digit ID shows whole, its first digit too, in the skin's font.
+    m_idNo->ensurePolished();
+    m_idNo->setMinimumWidth(m_idNo->fontMetrics().horizontalAdvance(QString(19, QLatin1Char('8')))
+                            + 16);
     m_city = edit("oCity", 63);
     grid->addWidget(MemberStar(body), 4, 0);
     grid->addWidget(new QLabel(tr("ID No."), body), 4, 1);

@@ -8,6 +8,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 
+#include <algorithm>
+
 int LedFontSizeToPixel(int code)
 {
     static const int kPixels[] = {48, 64, 96, 128, 192, 256, 512};
@@ -195,7 +197,7 @@ void WallLedPane::UpdateFont()
     emit cal_RealPointSize(px, out);
     // A wall drawn very small scales the text below one pixel, which no font
     // has: the label keeps the default size then.
-    const int textPx = int(out);
+    int textPx = int(out);
     if (textPx > 0)
         font.setPixelSize(textPx);
     double spacing = 0.0;
@@ -206,6 +208,22 @@ void WallLedPane::UpdateFont()
         emit cal_RealPointSize(LedLetterSpacingToPixel(m_font.nLetterSpacing, px), spacing);
     }
     font.setLetterSpacing(QFont::AbsoluteSpacing, spacing);
+    if (m_font.nFontSize == 7 && textPx > 0) {
+        // Auto size fits the lines into the pane's width as well: the size
+        // found from its height alone cut a long line's first and last
+        // letters.
+        const int room = m_label->width() - 6; // the dashed border and a margin
+        const QStringList lines = m_label->text().split(QLatin1Char('\n'));
+        for (; textPx > 1; --textPx) {
+            font.setPixelSize(textPx);
+            const QFontMetrics metrics(font);
+            int widest = 0;
+            for (const QString& line : lines)
+                widest = std::max(widest, metrics.horizontalAdvance(line));
+            if (widest <= room)
+                break;
+        }
+    }
     m_label->setFont(font);
     m_label->setStyleSheet(
         textPx > 0 ? m_look + QStringLiteral("QLabel{font-size: %1px;}").arg(textPx) : m_look);

@@ -8,6 +8,7 @@
 #include <QCursor>
 #include <QEvent>
 #include <QFontMetrics>
+#include <QHelpEvent>
 #include <QItemSelectionModel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -440,6 +441,32 @@ void NoFocusDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
     textArea.setLeft(textArea.left() + 20);
     DrawCellText(painter, textArea, index.data(ModelEx::TEXT_ROLE).toString());
     painter->setPen(pen);
+}
+
+bool NoFocusDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view,
+                                const QStyleOptionViewItem& option, const QModelIndex& index)
+{
+    if (event && view && event->type() == QEvent::ToolTip && index.isValid()
+        && index.data(Qt::ToolTipRole).toString().isEmpty()) {
+        // The text paint() draws beside its 20-pixel indent, or else the
+        // item's own text where the style puts it.
+        QString text = index.data(ModelEx::TEXT_ROLE).toString();
+        int room = option.rect.width() - 20;
+        if (text.isEmpty()) {
+            text = index.data(Qt::DisplayRole).toString();
+            QStyleOptionViewItem item(option);
+            initStyleOption(&item, index);
+            const QStyle* style = view->style();
+            room = style->subElementRect(QStyle::SE_ItemViewItemText, &item, view).width()
+                   - 2 * (style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1);
+        }
+        if (!text.isEmpty() && !text.contains(QLatin1Char('\n'))
+            && QFontMetrics(option.font).horizontalAdvance(text) > room) {
+            QToolTip::showText(event->globalPos(), text, view->viewport(), option.rect);
+            return true;
+        }
+    }
+    return QStyledItemDelegate::helpEvent(event, view, option, index);
 }
 
 void NoFocusDelegate::DrawCellText(QPainter* painter, const QRect& area, const QString& text) const

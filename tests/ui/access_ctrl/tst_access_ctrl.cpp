@@ -33,6 +33,7 @@
 
 #include <QCheckBox>
 #include <QFrame>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -154,6 +155,7 @@ private slots:
     void recordShrinkShowsAPictureInEitherSkin();
     void recordExportWritesEveryPage();
     void recordExportWritesThePhotos();
+    void recordPhotosStandUnderTheirHeadings();
 
 private:
     QList<long long> doorIds(long long controller);
@@ -802,6 +804,49 @@ void AccessCtrlTest::recordExportWritesEveryPage()
 
 // The two photo columns of the header carry the photos written beside the
 // file: a captured photo per passage, an employee's registered photo once.
+// The registered photo, in the last column that stretches over the rest of
+// the row, was drawn centred there, far right of its heading (the page as
+// wide as a maximised window at 1920 x 1080).
+void AccessCtrlTest::recordPhotosStandUnderTheirHeadings()
+{
+    const QString name = QStringLiteral("Heading Person");
+    QVERIFY(addPassages(name, 1, QDateTime::currentDateTime().addSecs(-7200), 1, 7));
+    AccessCtrlInoutRecord tab;
+    tab.resize(1900, 800);
+    tab.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&tab));
+    tab.NameEdit()->setText(name);
+    tab.QuickButton(2)->click();
+    tab.SearchButton()->click();
+    CustomTableWdt* t = tab.Table();
+    QTRY_COMPARE(t->rowCount(), 1);
+    QCoreApplication::sendPostedEvents();
+    QHeaderView* header = t->horizontalHeader();
+    for (int column : {8, 9}) {
+        auto* photo = qobject_cast<QLabel*>(t->cellWidget(0, column));
+        QVERIFY(photo);
+        const QPixmap shown = photo->pixmap(Qt::ReturnByValue);
+        QVERIFY2(!shown.isNull(), qPrintable(QString::number(column)));
+        // Where the photo's pixels start, from the column's left edge.
+        const QImage cell = photo->grab().toImage();
+        int left = -1;
+        for (int x = 0; x < cell.width() && left < 0; ++x)
+            for (int y = 0; y < cell.height(); ++y)
+                if (cell.pixel(x, y) != cell.pixel(0, 0)) {
+                    left = x;
+                    break;
+                }
+        const int start = photo->mapTo(t->viewport(), QPoint(0, 0)).x()
+                          - header->sectionViewportPosition(column);
+        QVERIFY2(left >= 0 && start + left <= 20,
+                 qPrintable(QStringLiteral("column %1: the photo starts %2 px right of its "
+                                           "heading, in a column %3 px wide")
+                                .arg(column)
+                                .arg(start + left)
+                                .arg(header->sectionSize(column))));
+    }
+}
+
 void AccessCtrlTest::recordExportWritesThePhotos()
 {
     HalvernTest::PageSaid said;

@@ -909,6 +909,44 @@ private slots:
         QVERIFY(pane.Label()->styleSheet().contains(background));
     }
 
+    // An LED in Auto size took its size from its height alone: a long line
+    // lost its first and last letters ("elcome visitors - Gat").
+    void ledAutoSizeShowsTheWholeLine()
+    {
+        QWidget canvas;
+        canvas.resize(600, 400);
+        int w = 30240;
+        int h = 20160;
+        WallLedPane pane(&w, &h, &canvas);
+        connect(&pane, &WallLedPane::cal_RealPointSize,
+                [](int px, double& out) { out = px * 0.5; });
+        CVideoWallLEDBean led;
+        led.strText = "Welcome visitors - Gate";
+        led.font.nFontSize = 7;       // Auto
+        led.font.nCustomFontSize = 6; // as the canvas found it from the height
+        // The canvas draws the wall at a fiftieth: the pane is 120 x 80 px.
+        connect(&pane, &WallLedPane::convert_pos_2_screen, [](const QRect& pos, QRect& px) {
+            px = QRect(pos.x() / 50, pos.y() / 50, pos.width() / 50, pos.height() / 50);
+        });
+        pane.SetLedInfo(led);
+        pane.SetPos(QRect(0, 0, 6000, 4000));
+        canvas.show();
+        pane.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&canvas));
+        if (pane.layout())
+            pane.layout()->activate();
+        pane.Relayout();
+        QLabel* label = pane.Label();
+        QVERIFY(label->width() > 0);
+        QFont shown = label->font();
+        const int px = shown.pixelSize();
+        QVERIFY(px > 0);
+        QVERIFY(label->styleSheet().contains(QString("font-size: %1px").arg(px)));
+        const int need = QFontMetrics(shown).horizontalAdvance(label->text());
+        QVERIFY2(need <= label->width(),
+                 qPrintable(QString("%1 px of text in %2 px").arg(need).arg(label->width())));
+    }
+
     void ledPaneStripAsksTheCanvas()
     {
         QWidget canvas;
