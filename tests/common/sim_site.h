@@ -80,6 +80,24 @@ inline QString deviceFactoryPassword()
     return s.value(QStringLiteral("DeviceDefaults/Password")).toString();
 }
 
+// Adds a camera that the site's network holds at the address, with the
+// factory account, as the add dialog does; its configuration text as Auto
+// Search notes it when given. The library's result.
+inline int addCameraAt(const QString& address, const std::string& name,
+                       const std::string& config = std::string())
+{
+    putOnNetwork(address);
+    CDeviceBean d;
+    d.address = address.toStdString();
+    d.name = name;
+    d.port = 8000;
+    d.devClass = DEVICE_TYPE_ENCODER;
+    d.user = "admin";
+    d.password = deviceFactoryPassword().toStdString();
+    d.config = config;
+    return CServiceManager::GetInstance()->DevAddElement(d, -1);
+}
+
 // The device of that name and class (an encoding device by default), -1
 // when there is none.
 inline long long deviceNamed(const std::string& name, tagDeviceType devClass = DEVICE_TYPE_ENCODER)

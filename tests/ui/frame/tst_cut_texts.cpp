@@ -70,15 +70,7 @@ private slots:
         HalvernTest::writeSite({{"Recorders", 1}, {"Cameras", 2}});
         QCOMPARE(lib()->StartupService(), 0);
         QCOMPARE(HalvernTest::loginAdmin(), 0);
-        HalvernTest::putOnNetwork(QStringLiteral("192.168.100.200"));
-        CDeviceBean d;
-        d.address = "192.168.100.200";
-        d.name = "Lobby Camera";
-        d.port = 8000;
-        d.devClass = DEVICE_TYPE_ENCODER;
-        d.user = "admin";
-        d.password = HalvernTest::deviceFactoryPassword().toStdString();
-        QCOMPARE(lib()->DevAddElement(d, -1), 0);
+        QCOMPARE(HalvernTest::addCameraAt(QStringLiteral("192.168.100.200"), "Lobby Camera"), 0);
         HalvernTest::deliverLibraryEvents();
         qApp->setStyleSheet(HalvernTest::skinSheet(QStringLiteral("style_white.qss")));
     }

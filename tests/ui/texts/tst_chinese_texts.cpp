@@ -92,16 +92,9 @@ private slots:
         QCOMPARE(HalvernTest::loginAdmin(), 0);
 
         // A camera as Auto Search adds it: the library notes its channels.
-        HalvernTest::putOnNetwork(QStringLiteral("10.61.0.5"));
-        CDeviceBean found;
-        found.address = "10.61.0.5";
-        found.name = "Found Camera";
-        found.port = 8000;
-        found.devClass = DEVICE_TYPE_ENCODER;
-        found.user = "admin";
-        found.password = HalvernTest::deviceFactoryPassword().toStdString();
-        found.config = "1 channel(s)";
-        QCOMPARE(lib()->DevAddElement(found, -1), 0);
+        QCOMPARE(
+            HalvernTest::addCameraAt(QStringLiteral("10.61.0.5"), "Found Camera", "1 channel(s)"),
+            0);
 
         CAcsPermissionGroupInfo group;
         group.name = QStringLiteral("Lobby");
