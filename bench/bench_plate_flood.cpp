@@ -47,7 +47,7 @@ using FloodProbe::Clock;
 using FloodProbe::msSince;
 using PaneBench::wait;
 
-CServiceManager* svc()
+CServiceManager* lib()
 {
     return CServiceManager::GetInstance();
 }
@@ -66,10 +66,10 @@ std::vector<CHN_ID> plateCameras()
 {
     std::vector<CHN_ID> out;
     std::list<long long> devices;
-    svc()->DevGetDeviceList(tagDeviceType(0), devices);
+    lib()->DevGetDeviceList(tagDeviceType(0), devices);
     for (long long id : devices) {
         std::list<CChannelBean> chans;
-        svc()->DevGetChannelList(id, CHANNEL_TYPE_VIDEO, 0, chans);
+        lib()->DevGetChannelList(id, CHANNEL_TYPE_VIDEO, 0, chans);
         for (const CChannelBean& c : chans)
             if (c.ability & SvcVehicles::kPlateAbility)
                 out.push_back(c.chnId);
@@ -151,7 +151,7 @@ int main(int argc, char** argv)
         ini.setValue(QStringLiteral("VehicleTaskMs"), 0);
         ini.endGroup();
     }
-    if (svc()->StartupService() != 0 || svc()->SessionLogin("admin", "Bench-Admin-1", 0) != 0) {
+    if (lib()->StartupService() != 0 || lib()->SessionLogin("admin", "Bench-Admin-1", 0) != 0) {
         std::printf("the library did not start\n");
         return 1;
     }
@@ -174,8 +174,11 @@ int main(int argc, char** argv)
             pane->PlayLive(cameras[size_t(i)], 0, false, false, PLAY_TYPE_LIVE);
     wait(3000);
     const unsigned int before = storedRecords(VEHICLE_RECORD_PASSING);
+    FloodProbe::DiskLoad disk(data.path());
+    FloodProbe::StoreWaits storeWaits;
     FloodProbe::GuiLateness probe;
     wait(seconds * 1000);
+    const bool diskLoaded = disk.running();
     const unsigned int after = storedRecords(VEHICLE_RECORD_PASSING);
     std::printf("plate flood: 4 panes, %d s, 10000 vehicles, 20 tasks\n", seconds);
     printAim("recognitions stored", double(after - before), "records", 100.0 * seconds,
@@ -183,6 +186,7 @@ int main(int argc, char** argv)
     std::printf("  %-44s %8zu matched, %zu unmatched shown\n", "live lists",
                 size_t(live.Matched().size()), size_t(live.Unmatched().size()));
     probe.stopAndPrint();
+    storeWaits.print(diskLoaded);
     live.ResetPage();
     live.hide();
     wait(500);
@@ -260,7 +264,7 @@ int main(int argc, char** argv)
                                       .toUtf8();
     printAim("export with pictures", msSince(t) / 1000.0, "s", 15, AimKind::AtMost,
              exportNote.constData());
-    svc()->CleanupService();
+    lib()->CleanupService();
     CServiceManager::DelInstance();
     return 0;
 }

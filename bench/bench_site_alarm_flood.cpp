@@ -54,6 +54,8 @@
 #include "video/video_manager.h"
 #include "video/video_play.h"
 
+#include "flood_probe.h"
+
 #include <QApplication>
 #include <QDateTime>
 #include <QElapsedTimer>
@@ -480,6 +482,8 @@ int main(int argc, char** argv)
         app.processEvents();
         const double rssBefore = residentMb();
 
+        FloodProbe::DiskLoad disk(data.path());
+        FloodProbe::StoreWaits storeWaits;
         GuiLateness tick;
 
         std::atomic<int> raised{0};
@@ -528,6 +532,7 @@ int main(int argc, char** argv)
         QTimer::singleShot(1000, &loop, &QEventLoop::quit);
         loop.exec();
         tick.stop();
+        const bool diskLoaded = disk.running();
         const double floodSeconds =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - floodStart).count();
         for (std::thread& producer : producers)
@@ -568,6 +573,7 @@ int main(int argc, char** argv)
                     "watched %.1f s)\n",
                     raised.load(), seconds, producerSeconds, failed.load(), floodSeconds);
         tick.print();
+        storeWaits.print(diskLoaded);
         std::printf("  %-40s %8.1f MB\n", "resident memory before", rssBefore);
         std::printf("  %-40s %8.1f MB (growth %.1f MB)\n", "resident memory after", rssAfter,
                     rssAfter - rssBefore);

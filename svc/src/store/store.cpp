@@ -13,9 +13,11 @@
 
 #include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <list>
 #include <mutex>
+#include <pthread.h>
 #include <set>
 #include <string>
 #include <unordered_map>
@@ -505,6 +507,14 @@ int Store::open(const QString& path, bool deferCheck)
     m_checked = !deferred;
     // A store of the current schema is in WAL mode already: no write.
     execSql("PRAGMA journal_mode=WAL");
+    // A commit appends to the log and syncs nothing: the log is synced and
+    // copied into the file by the checkpoints, on a thread and connection of
+    // their own (startCheckpoints), so that a write never holds the store's
+    // lock while a busy disk syncs. A crash of the program loses nothing
+    // (the log is in the system's cache); a power cut may lose the commits
+    // of the last second, never the file's consistency.
+    execSql("PRAGMA synchronous=NORMAL");
+    sqlite3_wal_hook(m_db, &Store::onWalCommit, this);
     execSql("PRAGMA foreign_keys=ON");
     // Statement journals in memory: an alarm's insert (its day counts kept
     // by a trigger) journals more than the 64 KB that SQLite keeps in memory
@@ -525,6 +535,7 @@ int Store::open(const QString& path, bool deferCheck)
     }
     m_openError = 0;
     startStatementCache(m_db);
+    startCheckpoints();
     return 0;
 }
 
@@ -567,6 +578,7 @@ int Store::checkIntegrity()
     const int rc = m_checkResult.load();
     if (rc != 0) {
         std::lock_guard<std::recursive_mutex> lock(m_mutex);
+        stopCheckpoints();
         if (m_db) {
             closeStoreConnection(m_db);
             m_db = nullptr;
@@ -635,6 +647,7 @@ int Store::checkOwnership(sqlite3* db)
 void Store::close()
 {
     std::lock_guard<std::recursive_mutex> lock(m_mutex);
+    stopCheckpoints();
     if (m_db) {
         closeStoreConnection(m_db);
         m_db = nullptr;
@@ -736,7 +749,8 @@ int Store::write(const std::function<int(sqlite3*)>& fn)
     // Nothing is written to a store before it has passed its deep check.
     if (const int rc = checkIntegrity())
         return rc;
-    std::lock_guard<std::recursive_mutex> lock(m_mutex);
+    lockTimed();
+    std::lock_guard<std::recursive_mutex> lock(m_mutex, std::adopt_lock);
     if (!m_db)
         return m_openError ? m_openError : SvcErr::DB_CONNECT_FAILED;
     const Holding held(*this);
@@ -781,7 +795,8 @@ int Store::writeGrouped(const std::function<int(sqlite3*)>& fn)
     queue.unlock();
     std::vector<GroupedWrite*> group;
     {
-        std::lock_guard<std::recursive_mutex> lock(m_mutex);
+        lockTimed();
+        std::lock_guard<std::recursive_mutex> lock(m_mutex, std::adopt_lock);
         const Holding held(*this);
         {
             std::lock_guard<std::mutex> take(m_groupMutex);
@@ -862,6 +877,17 @@ int Store::fillNew(const std::function<int(sqlite3*)>& fn)
     const int markerFd = makeFillMarker(marker);
     if (markerFd < 0)
         return write(fn);
+    // Leaving WAL mode needs the file to itself.
+    stopCheckpoints();
+    struct Resume
+    {
+        Store* store;
+        ~Resume()
+        {
+            if (store->m_db)
+                store->startCheckpoints();
+        }
+    } resume{this};
     const auto journalMode = [this](const char* mode) {
         Statement st(m_db, (std::string("PRAGMA journal_mode=") + mode).c_str());
         return st.next() && st.text(0) == mode;
@@ -906,7 +932,8 @@ int Store::fillNew(const std::function<int(sqlite3*)>& fn)
 
 int Store::read(const std::function<int(sqlite3*)>& fn) const
 {
-    std::lock_guard<std::recursive_mutex> lock(m_mutex);
+    lockTimed();
+    std::lock_guard<std::recursive_mutex> lock(m_mutex, std::adopt_lock);
     if (!m_db)
         return m_openError ? m_openError : SvcErr::DB_CONNECT_FAILED;
     const Holding held(*this);
@@ -915,6 +942,114 @@ int Store::read(const std::function<int(sqlite3*)>& fn) const
     } catch (...) {
         return SvcErr::DB_EXCEPTION;
     }
+}
+
+namespace {
+
+// Checkpoints are asked for once the log holds this many pages (SQLite's own
+// default), and made at least every kCheckpointMs while commits come.
+constexpr int kCheckpointPages = 1000;
+constexpr auto kCheckpointPeriod = std::chrono::milliseconds(1000);
+
+} // namespace
+
+int Store::onWalCommit(void* self, sqlite3*, const char*, int pages)
+{
+    auto* store = static_cast<Store*>(self);
+    ++store->m_commits;
+    // Called under the store's lock at a commit: the checkpointer's mutex may
+    // be held through a long sync, so it is not taken here (a wake-up that
+    // is missed waits for the period).
+    if (pages >= kCheckpointPages)
+        store->m_checkpointWake.notify_one();
+    return SQLITE_OK;
+}
+
+void Store::startCheckpoints()
+{
+    std::lock_guard<std::mutex> lock(m_checkpointMutex);
+    if (m_checkpointer.joinable())
+        return;
+    m_checkpointStop = false;
+    m_checkpointer = std::thread([this] { checkpointLoop(); });
+}
+
+void Store::stopCheckpoints()
+{
+    {
+        std::lock_guard<std::mutex> lock(m_checkpointMutex);
+        if (!m_checkpointer.joinable())
+            return;
+        m_checkpointStop = true;
+    }
+    m_checkpointWake.notify_one();
+    m_checkpointer.join();
+    m_checkpointer = std::thread();
+}
+
+void Store::checkpointLoop()
+{
+    pthread_setname_np(pthread_self(), "store-checkpt");
+    sqlite3* db = nullptr;
+    unsigned long long done = m_commits.load();
+    bool failedBefore = false;
+    std::unique_lock<std::mutex> lock(m_checkpointMutex);
+    while (!m_checkpointStop) {
+        m_checkpointWake.wait_for(lock, kCheckpointPeriod);
+        const unsigned long long commits = m_commits.load();
+        if (m_checkpointStop || commits == done)
+            continue;
+        if (!db) {
+            if (sqlite3_open_v2(QFile::encodeName(m_path).constData(), &db,
+                                SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr)
+                != SQLITE_OK) {
+                sqlite3_close(db);
+                db = nullptr;
+                continue;
+            }
+            sqlite3_busy_timeout(db, 5000);
+        }
+        // Passive: copies what no reader still needs and never makes a
+        // writer or reader wait; the rest goes at the next.
+        const int rc = sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr,
+                                                 nullptr);
+        if (rc == SQLITE_OK || rc == SQLITE_BUSY) {
+            done = commits;
+            failedBefore = false;
+        } else if (!failedBefore) {
+            failedBefore = true;
+            svcLog(4, "svc/store", __LINE__,
+                   QStringLiteral("Checkpoint of %1 failed: %2")
+                       .arg(m_path, QString::fromUtf8(sqlite3_errmsg(db))));
+        }
+    }
+    if (db)
+        sqlite3_close(db);
+}
+
+void Store::lockTimed() const
+{
+    if (m_watched.load() != std::this_thread::get_id()) {
+        m_mutex.lock();
+        return;
+    }
+    if (m_mutex.try_lock())
+        return;
+    const auto from = std::chrono::steady_clock::now();
+    m_mutex.lock();
+    const long long us = std::chrono::duration_cast<std::chrono::microseconds>(
+                             std::chrono::steady_clock::now() - from)
+                             .count();
+    long long was = m_longestWaitUs.load();
+    while (us > was && !m_longestWaitUs.compare_exchange_weak(was, us)) {
+    }
+}
+
+long long Store::takeLongestLockWaitUs(std::thread::id thread) const
+{
+    if (m_watched.exchange(thread) != thread)
+        m_longestWaitUs = 0;
+    return m_longestWaitUs.exchange(0);
 }
 
 bool Store::releaseIdleMemory()

@@ -151,6 +151,11 @@ public:
     // serve only inside fn, on the thread running it. The store's lock is
     // the connection's only one.
     int read(const std::function<int(sqlite3*)>& fn) const;
+    // The longest the given thread has waited for the store's lock since the
+    // last call, in microseconds, for benchmarks that print how long the GUI
+    // thread waited behind the library's writes. Watching starts with the
+    // first call for a thread.
+    long long takeLongestLockWaitUs(std::thread::id thread) const;
     // write() for the first filling of a store this open made new: the file
     // is written in place, with the rollback journal in memory and no sync
     // until the end, when it is synced once and goes back to WAL mode. A
@@ -186,6 +191,15 @@ private:
     // Whether the database on this connection passes SQLite's quick check.
     static bool passesQuickCheck(sqlite3* db);
     void logDamaged() const;
+    // Takes the store's lock, timing the wait of the watched thread.
+    void lockTimed() const;
+    // The checkpoints: the log synced and copied into the file on a thread
+    // and connection of their own, never under the store's lock. Stopping
+    // waits for a checkpoint under way.
+    void startCheckpoints();
+    void stopCheckpoints();
+    void checkpointLoop();
+    static int onWalCommit(void* self, sqlite3* db, const char* name, int pages);
 
     sqlite3* m_db = nullptr;
     int m_openError = 0;
@@ -206,6 +220,15 @@ private:
     std::atomic<bool> m_checked{true};
     std::atomic<int> m_checkResult{0};
     std::mutex m_checkMutex;
+    // The thread whose waits for m_mutex are timed, and its longest wait.
+    mutable std::atomic<std::thread::id> m_watched{};
+    mutable std::atomic<long long> m_longestWaitUs{0};
+    std::thread m_checkpointer;
+    std::mutex m_checkpointMutex;
+    std::condition_variable m_checkpointWake;
+    bool m_checkpointStop = false;
+    // Commits so far, counted at each (the checkpointer skips a quiet period).
+    std::atomic<unsigned long long> m_commits{0};
 };
 
 } // namespace svc
