@@ -16,6 +16,7 @@
 #include "flood_probe.h"
 #include "pane_bench_util.h"
 #include "service_manager.h"
+#include "store_waits.h"
 #include "svc_vehicles.h"
 #include "vehicle/vehicle_live_form.h"
 #include "vehicle/vehicle_record_pages.h"

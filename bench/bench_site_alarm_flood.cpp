@@ -55,6 +55,7 @@
 #include "video/video_play.h"
 
 #include "flood_probe.h"
+#include "store_waits.h"
 
 #include <QApplication>
 #include <QDateTime>
