@@ -191,7 +191,8 @@ private:
             const long long now = clockNowMs();
             long long next = now + kLongestWaitMs;
             std::map<CHN_ID, Standing> wanted;
-            for (CHN_ID chn : scheduledChannels()) {
+            const std::vector<CHN_ID> scheduled = scheduledChannels();
+            for (CHN_ID chn : scheduled) {
                 const Standing s = standingOf(chn, now);
                 next = std::min(next, s.changesAt);
                 if (s.stream)
@@ -201,6 +202,13 @@ private:
             lock.lock();
             if (m_stopping || m_changed)
                 continue;
+            // Without a schedule there is nothing to be due: the thread waits
+            // for a stored schedule, not on the clock (whose waiting threads
+            // a replaced clock runs and counts).
+            if (scheduled.empty() && m_running.empty()) {
+                m_cv.wait(lock, [this] { return m_stopping || m_changed; });
+                continue;
+            }
             SvcClock& clock = SvcClock::Get();
             const auto due = clock.Now() + std::chrono::milliseconds(std::max(10LL, next - now));
             clock.WaitUntil(m_cv, lock, due, [this] { return m_stopping || m_changed; });
