@@ -2,6 +2,7 @@
 
 #include "skin/style_sheet.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QRegularExpressionValidator>
 #include <QTextCursor>
@@ -27,7 +28,7 @@ CustomEdit::CustomEdit(QWidget* parent)
 
 void CustomEdit::OnInputRejected()
 {
-    if (m_bRejectionSaid || !RangeNoticeHook())
+    if (!m_bTyping || m_bRejectionSaid || !RangeNoticeHook())
         return;
     const QString rule =
         m_nInputType == 0 && m_bRangeSet
@@ -105,6 +106,13 @@ void CustomEdit::SetNumberRange(quint64 max, quint64 min, QLabel* label)
     SetInputType(0, digits, 1);
     if (label)
         label->setText(QString("[%1-%2]").arg(min).arg(max));
+}
+
+void CustomEdit::keyPressEvent(QKeyEvent* event)
+{
+    m_bTyping = true;
+    QLineEdit::keyPressEvent(event);
+    m_bTyping = false;
 }
 
 void CustomEdit::OnEditEnd()

@@ -32,6 +32,7 @@ public slots:
 
 protected:
     void focusInEvent(QFocusEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
@@ -41,6 +42,9 @@ private:
     // taken) is said once an edit, with what the box takes.
     void OnInputRejected();
     bool m_bRejectionSaid = false;
+    // Only a key the user pressed is said: a text set by the program that
+    // the box cuts is the program's own to explain.
+    bool m_bTyping = false;
 
     int m_nInputType = 1;
     quint64 m_ulMaxValue = 0;
