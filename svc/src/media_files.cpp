@@ -9,6 +9,7 @@
 #include "base/test_picture.h"
 #include "common_util.h"
 #include "core/core.h"
+#include "core/device_driver.h"
 #include "core/unfinished_files.h"
 #include "media/frame_engine.h"
 #include "media/live_recording.h"
@@ -17,6 +18,7 @@
 #include "media/pane_view.h"
 #include "media/picture_looks.h"
 #include "media/play_registry.h"
+#include "media/player.h"
 #include "media/video_file.h"
 #include "oplog.h"
 #include "sim/ptz_motion.h"
@@ -331,6 +333,13 @@ int takeSnapshot(N_HWND hWnd, int review, QString& path, std::string& channel)
         img = liveSnapshot(hWnd);
         if (img.isNull())
             return SvcErr::FAILED; // no picture has come yet
+    } else if (ctrl.state != PlayState::LIVE
+               && (ctrl.filePlay || !driverOf(ctrl.chnId).makesUp(MadeUp::Pictures))) {
+        // A file, or what a real camera's recording holds: the picture
+        // decoded last, at the file's size.
+        img = playerPicture(hWnd);
+        if (img.isNull())
+            return SvcErr::FAILED;
     } else {
         applyChannelLook(ctrl.chnId, info);
         img = QImage(st.width, st.height, QImage::Format_RGB32);

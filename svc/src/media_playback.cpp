@@ -186,6 +186,12 @@ int SvcMedia::AvFilePlay(N_HWND hWnd, const QString& path)
     ctrl.chnName = QFileInfo(path).completeBaseName().toStdString();
     ctrl.recBegin = 0;
     ctrl.recEnd = length;
+    ctrl.fileCodec = probe.codecName();
+    ctrl.fileWidth = probe.width();
+    ctrl.fileHeight = probe.height();
+    ctrl.fileBitRate = probe.duration() > 0
+                           ? qint64(double(QFileInfo(path).size()) * 8.0 / probe.duration())
+                           : 0;
     return startRecorded(hWnd, req, ctrl);
 }
 

@@ -101,8 +101,15 @@ int SvcPaneTools::AvVideoGetStatistics(N_HWND hWnd, CStreamStatBean& statistics)
         statistics.nPacketLoss = 0;
         return SvcErr::OK;
     }
-    const SimStream st = streamOf(ctrl);
     const Drawn drawn = drawnOf(hWnd);
+    if (ctrl.filePlay) {
+        // A file: its own rate; nothing of it is lost on a network.
+        statistics.nFrameRate = (drawn.lastTwoSeconds + 1) / 2;
+        statistics.nBitRate = int(std::min<qint64>(ctrl.fileBitRate, INT_MAX));
+        statistics.nPacketLoss = 0;
+        return SvcErr::OK;
+    }
+    const SimStream st = streamOf(ctrl);
     statistics.nFrameRate = (drawn.lastTwoSeconds + 1) / 2;
     statistics.nBitRate = st.kbps * 1000;
 
@@ -127,6 +134,10 @@ int SvcPaneTools::AvVideoGetEncodeType(N_HWND hWnd, tagVideoEnc& type)
     if (ctrl.state == PlayState::LIVE && liveStatistics(hWnd, live)
         && live.codec == QLatin1String("H265"))
         type = VIDEO_ENC_H265;
+    if (ctrl.filePlay)
+        type = ctrl.fileCodec == QLatin1String("H265")    ? VIDEO_ENC_H265
+               : ctrl.fileCodec == QLatin1String("MJPEG") ? VIDEO_ENC_MJPEG
+                                                          : VIDEO_ENC_H264;
     return SvcErr::OK;
 }
 
@@ -140,6 +151,11 @@ int SvcPaneTools::AvVideoGetPictureSize(N_HWND hWnd, int& width, int& height)
         width = live.width;
         height = live.height;
         return live.width > 0 ? int(SvcErr::OK) : int(SvcErr::NOT_FOUND);
+    }
+    if (ctrl.filePlay) {
+        width = ctrl.fileWidth;
+        height = ctrl.fileHeight;
+        return width > 0 ? int(SvcErr::OK) : int(SvcErr::NOT_FOUND);
     }
     const SimStream st = streamOf(ctrl);
     width = st.width;

@@ -47,6 +47,11 @@ struct PlayCtrl
     int speed = 3;
     bool paused = false;
     bool filePlay = false;
+    // A file's own video, as its first picture and its length give it.
+    QString fileCodec; // "H264", "H265", ...
+    int fileWidth = 0;
+    int fileHeight = 0;
+    qint64 fileBitRate = 0; // bits a second over the whole file
     std::string chnName;
     std::string regCode;
     // What the pane's tools set on the play (svc_video_frames.h).

@@ -63,6 +63,8 @@ struct Player
     bool shownFresh = false;
     double decodedShown = 0;
     bool decodedFresh = false;
+    // The picture last decoded from a file, at the file's size (snapshots).
+    std::shared_ptr<AVFrame> decoded;
 
     // Thread only:
     VideoReader reader;
@@ -262,18 +264,17 @@ bool openFor(Player& p, double t, double factor, bool soon)
 bool nextPicture(Player& p, double& t, double factor)
 {
     double sec = 0;
-    if (p.reader.decode(sec)) {
-        t = p.readerBase + sec;
-        return true;
+    bool got = p.reader.decode(sec);
+    if (!got && !p.req.file) {
+        const double next = p.readerBase + p.readerLength;
+        got = next < p.req.end && openFor(p, next, factor, false) && p.reader.decode(sec);
     }
-    if (p.req.file)
-        return false;
-    const double next = p.readerBase + p.readerLength;
-    if (next >= p.req.end || !openFor(p, next, factor, false))
-        return false;
-    if (!p.reader.decode(sec))
+    if (!got)
         return false;
     t = p.readerBase + sec;
+    std::shared_ptr<AVFrame> decoded = p.reader.heldPicture();
+    std::lock_guard<std::mutex> lock(p.mutex);
+    p.decoded = std::move(decoded);
     return true;
 }
 
@@ -751,6 +752,16 @@ int playerShownTime(N_HWND hWnd, int& time)
         time = int(std::floor(p.shown + 1e-6));
         return 0;
     });
+}
+
+QImage playerPicture(N_HWND hWnd)
+{
+    std::shared_ptr<AVFrame> decoded;
+    withPlayer(hWnd, [&decoded](Player& p) {
+        decoded = p.decoded;
+        return 0;
+    });
+    return pictureOf(decoded.get());
 }
 
 int playerDecodedShownTime(N_HWND hWnd, double& time)

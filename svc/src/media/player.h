@@ -8,6 +8,7 @@
 #include "svc_beans_media.h"
 #include "svc_types.h"
 
+#include <QImage>
 #include <QString>
 
 namespace svc {
@@ -39,6 +40,9 @@ int playerStep(N_HWND hWnd, int direction);
 // A paused player draws its picture again: the pane it draws for was hidden
 // when the picture was made and shows now. Nothing for a playing one.
 int playerRedrawPaused(N_HWND hWnd);
+// The picture last decoded from a file, at its own size; null when none
+// was (a minute drawn rather than decoded from a file has none).
+QImage playerPicture(N_HWND hWnd);
 // The time shown (device seconds; file: seconds from its start).
 int playerTime(N_HWND hWnd, int& time);
 // The time of the picture drawn since the player was last moved from

@@ -59,10 +59,14 @@
 #include "common_util.h"
 
 #include <QDateTime>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QImageReader>
 #include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
 #include <QtTest>
 
 #include <memory>
@@ -512,6 +516,92 @@ private slots:
                                  15000);
         QCOMPARE(deviceStatus(), 0);
         QTRY_COMPARE(paneText(pane), QString());
+        page.VideoGrid()->OnCloseAllInThread();
+    }
+
+    // "Play Local Recording" in an idle pane plays a recording of the camera
+    // (H.264 640x360, the served bars) and another recorder's file (H.265
+    // 1280x720, red): the pane's bar shows each file's own bit rate and
+    // size, the library its codec, and the pane's snapshot is the file's
+    // decoded picture at its own size.
+    void playedRecordingShowsItsOwnVideo_data()
+    {
+        QTest::addColumn<QString>("made");
+        QTest::addColumn<int>("codec");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("the camera's") << QString() << int(VIDEO_ENC_H264) << kMainSize;
+        QTest::newRow("H.265") << QStringLiteral("color=c=red:size=1280x720:rate=25")
+                               << int(VIDEO_ENC_H265) << QSize(1280, 720);
+    }
+
+    void playedRecordingShowsItsOwnVideo()
+    {
+        QFETCH(QString, made);
+        QFETCH(int, codec);
+        QFETCH(QSize, size);
+        QString file;
+        if (made.isEmpty()) {
+            const QStringList recorded = filesEnding(localFolder, QStringLiteral(".mp4"));
+            QVERIFY(!recorded.isEmpty());
+            file = localFolder + recorded.first();
+        } else {
+            file = localFolder + QStringLiteral("other_recorder.mp4");
+            QFile::remove(file);
+            QCOMPARE(QProcess::execute(QStringLiteral("ffmpeg"),
+                                       {"-v", "error", "-f", "lavfi", "-i", made, "-t", "12",
+                                        "-c:v", "libx265", "-preset", "ultrafast", "-x265-params",
+                                        "log-level=error", "-tag:v", "hvc1", file}),
+                     0);
+        }
+        const HalvernTest::VideoProbe probe = HalvernTest::probeVideo(file);
+        QVERIFY(probe.ok && probe.duration > 1);
+        const double kbps = double(QFileInfo(file).size()) * 8.0 / probe.duration / 1000.0;
+
+        LiveForm page(0);
+        page.resize(1280, 800);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        VideoPlay* pane = page.VideoGrid()->Pane(1);
+        QVERIFY(pane);
+        HalvernTest::WhenOpen<QFileDialog> choose([&file](QFileDialog* d) {
+            d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(file);
+            d->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Open)->click();
+        });
+        pane->GetActions()->actPlayLocal->trigger();
+        QVERIFY(choose.opened);
+        QTRY_COMPARE_WITH_TIMEOUT(pane->GetStatusInfo()->nPlayStatus,
+                                  int(PlayState::RECORDED_SPEED), 10000);
+
+        // The bar the mouse brings up over the pane: "(<rate>kbps, <size>)".
+        VideoPlayCtrl* bar = pane->GetPlayCtrl();
+        const QString sizeText = QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
+        const auto hovered = [pane, bar] {
+            QEvent enter(QEvent::Enter);
+            QCoreApplication::sendEvent(pane, &enter);
+            return bar->labCamInfo->text();
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(hovered().endsWith(sizeText + QLatin1Char(')')), 10000);
+        const QString text = bar->labCamInfo->text();
+        const double shownKbps = text.mid(1, text.indexOf(QLatin1String("kbps")) - 1).toDouble();
+        QVERIFY2(qAbs(shownKbps - kbps) <= kbps * 0.1,
+                 qPrintable(text + QStringLiteral(" for %1 kbps").arg(kbps)));
+        tagVideoEnc enc = VIDEO_ENC_MJPEG;
+        QCOMPARE(lib()->AvVideoGetEncodeType(pane->GetHwnd(), enc), 0);
+        QCOMPARE(int(enc), codec);
+
+        QStringList taken;
+        connect(pane, &VideoPlay::snap_finished, this, [&taken](QString& path) { taken << path; });
+        QTRY_VERIFY(bar->btnSnap->isVisibleTo(bar));
+        bar->btnSnap->click();
+        QTRY_COMPARE(taken.size(), 1);
+        QImageReader reader(taken.first());
+        QCOMPARE(reader.format(), QByteArray("jpeg"));
+        const QImage shot = reader.read();
+        QCOMPARE(shot.size(), size);
+        if (made.isEmpty())
+            QVERIFY(showsBars(shot));
+        else
+            QVERIFY(nearColour(shot.pixelColor(size.width() / 2, size.height() / 2), Qt::red));
         page.VideoGrid()->OnCloseAllInThread();
     }
 
