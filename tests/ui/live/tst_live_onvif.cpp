@@ -193,6 +193,23 @@ class TestLiveOnvif : public QObject
     QString localFolder;
     QString snapFolder;
 
+    // The JPEG the pane's snapshot button takes; null unless it is one.
+    QImage snapshotByButton(VideoPlay* pane)
+    {
+        QStringList taken;
+        const QMetaObject::Connection c = connect(pane, &VideoPlay::snap_finished, this,
+                                                  [&taken](QString& path) { taken << path; });
+        VideoPlayCtrl* bar = pane->GetPlayCtrl();
+        if (QTest::qWaitFor([bar] { return bar->btnSnap->isVisibleTo(bar); }))
+            bar->btnSnap->click();
+        QTest::qWaitFor([&taken] { return !taken.isEmpty(); });
+        disconnect(c);
+        if (taken.size() != 1)
+            return QImage();
+        QImageReader reader(taken.first());
+        return reader.format() == "jpeg" ? reader.read() : QImage();
+    }
+
     // The live page, shown, playing the camera's main stream in its first
     // pane; null unless the served bars show there.
     VideoPlay* playInFirstPane(LiveForm& page)
@@ -350,15 +367,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(pane->GetStatusInfo()->nPlaying != 0, 15000);
         QTRY_VERIFY_WITH_TIMEOUT(showsBars(shownBy(pane)), 15000);
 
-        QStringList taken;
-        connect(pane, &VideoPlay::snap_finished, this, [&taken](QString& path) { taken << path; });
-        VideoPlayCtrl* bar = pane->GetPlayCtrl();
-        QVERIFY(bar->btnSnap->isVisibleTo(bar));
-        bar->btnSnap->click();
-        QTRY_COMPARE(taken.size(), 1);
-        QImageReader reader(taken.first());
-        QCOMPARE(reader.format(), QByteArray("jpeg"));
-        const QImage shot = reader.read();
+        const QImage shot = snapshotByButton(pane);
         QCOMPARE(shot.size(), kMainSize);
         QVERIFY(showsBars(shot));
         QVERIFY(popText().startsWith(QStringLiteral("Snapshot succeeded (")));
@@ -589,14 +598,7 @@ private slots:
         QCOMPARE(lib()->AvVideoGetEncodeType(pane->GetHwnd(), enc), 0);
         QCOMPARE(int(enc), codec);
 
-        QStringList taken;
-        connect(pane, &VideoPlay::snap_finished, this, [&taken](QString& path) { taken << path; });
-        QTRY_VERIFY(bar->btnSnap->isVisibleTo(bar));
-        bar->btnSnap->click();
-        QTRY_COMPARE(taken.size(), 1);
-        QImageReader reader(taken.first());
-        QCOMPARE(reader.format(), QByteArray("jpeg"));
-        const QImage shot = reader.read();
+        const QImage shot = snapshotByButton(pane);
         QCOMPARE(shot.size(), size);
         if (made.isEmpty())
             QVERIFY(showsBars(shot));
