@@ -186,7 +186,8 @@ void VideoPlayStatusBean::SetLocalRecording(bool on)
 void VideoPlayStatusBean::SetClipping(bool on)
 {
     clipping = on;
-    ctrl->btnCut->show();
+    // Only what the play offers to clip (recorded video) shows the button.
+    ctrl->btnCut->setVisible(canClip);
     ctrl->btnCut->setChecked(on);
     ctrl->btnCut->setToolTip(on ? tr("Stop Clipping") : tr("Start Clipping"));
 }

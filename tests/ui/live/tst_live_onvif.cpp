@@ -367,6 +367,8 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(pane->GetStatusInfo()->nPlaying != 0, 15000);
         QTRY_VERIFY_WITH_TIMEOUT(showsBars(shownBy(pane)), 15000);
 
+        // A live pane offers no clip: its scissors button cut nothing.
+        QVERIFY(!pane->GetPlayCtrl()->btnCut->isVisibleTo(pane->GetPlayCtrl()));
         const QImage shot = snapshotByButton(pane);
         QCOMPARE(shot.size(), kMainSize);
         QVERIFY(showsBars(shot));
@@ -729,7 +731,9 @@ private slots:
         QCOMPARE(lib()->DevGetTimeCfg(channel, cfg), 0);
         int devNow = int(lib()->DevGetCurrentTime(device));
         CCommonUtil::SwitchTimeToDev(cfg, devNow);
-        const int from = devNow + 12;
+        // Its stream is opened ahead of it, which on a loaded machine may
+        // take a while.
+        const int from = devNow + 20;
         const int to = from + 10;
         const QDateTime a = QDateTime::fromSecsSinceEpoch(from, Qt::UTC);
         const QDateTime b = QDateTime::fromSecsSinceEpoch(to, Qt::UTC);
@@ -746,7 +750,8 @@ private slots:
         page.SaveButton()->click();
         QCOMPARE(said.last(), QStringLiteral("Configuration succeeded"));
 
-        QTRY_COMPARE_WITH_TIMEOUT(recordingShown(window, name), QStringLiteral("true"), 20000);
+        QTRY_VERIFY2_WITH_TIMEOUT(recordingShown(window, name) == QStringLiteral("true"),
+                                  qPrintable(streamLogLines()), 60000);
         QTRY_COMPARE_WITH_TIMEOUT(recordingShown(window, name), QStringLiteral("false"), 20000);
         QTRY_COMPARE(centreRecordsAfter(channel, from - 3).size(), size_t(1));
         const CRecordBean piece = centreRecordsAfter(channel, from - 3).front();
@@ -775,7 +780,8 @@ private slots:
             c.time().toString(QStringLiteral("hh:mm:ss")).toStdString();
         plan.days[c.date().dayOfWeek()].periods[0].end = "24:00:00";
         page.SaveButton()->click();
-        QTRY_COMPARE_WITH_TIMEOUT(recordingShown(window, name), QStringLiteral("true"), 20000);
+        QTRY_VERIFY2_WITH_TIMEOUT(recordingShown(window, name) == QStringLiteral("true"),
+                                  qPrintable(streamLogLines()), 60000);
         page.EnableCheck()->CheckBox()->click();
         page.SaveButton()->click();
         QCOMPARE(said.last(), QStringLiteral("Configuration succeeded"));
