@@ -17,6 +17,8 @@ DevModifyIpAddressDlg::DevModifyIpAddressDlg(QWidget* parent)
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     ui->UserNameEdit->SetInputType(3, 32, 0);
     ui->passwordEdit->SetInputType(4, 32, 0);
+    connect(ui->passwordEdit, &QLineEdit::editingFinished, this,
+            &DevModifyIpAddressDlg::accountEntered);
     SetResizable(false);
     SetDefaultButton(ui->okBtn);
 }
@@ -42,6 +44,12 @@ void DevModifyIpAddressDlg::SetAddress(const QString& ip, const QString& mask,
     ui->ipwidget->SetText(ip);
     ui->maskWidget->SetText(mask);
     ui->gatewaWidget->SetText(gateway);
+}
+
+void DevModifyIpAddressDlg::OfferGateway(const QString& gateway)
+{
+    if (!gateway.isEmpty() && ui->gatewaWidget->GetText() == QLatin1String("0.0.0.0"))
+        ui->gatewaWidget->SetText(gateway);
 }
 
 QString DevModifyIpAddressDlg::GetIpAddress() const

@@ -18,6 +18,9 @@ public:
     ~DevModifyIpAddressDlg() override;
 
     void SetAddress(const QString& ip, const QString& mask, const QString& gateway);
+    // The device's present gateway, once it is known, where the operator
+    // has typed none.
+    void OfferGateway(const QString& gateway);
     QString GetIpAddress() const;
     QString GetSubnetMask() const;
     QString GetGateway() const;
@@ -30,6 +33,10 @@ public:
 public slots:
     void on_okBtn_clicked();
     void on_cancleBtn_clicked();
+
+signals:
+    // The operator typed the account (left the password box).
+    void accountEntered();
 
 private:
     Ui::DevModifyIpAddressDlg* ui;

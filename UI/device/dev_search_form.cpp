@@ -682,6 +682,27 @@ void DevSearchForm::doEditNetworkAddress()
     DevModifyIpAddressDlg dlg(this);
     dlg.SetAddress(address, DevModifyIpAddressDlg::DefaultMaskFor(address),
                    QStringLiteral("0.0.0.0"));
+    // The camera's present gateway fills the box, asked off the GUI thread:
+    // at once without an account (some cameras answer anyone), and with the
+    // account once it is typed.
+    const auto askGateway = [&dlg, marker](const QString& user, const QString& password) {
+        auto* watcher = new QFutureWatcher<QString>(&dlg);
+        connect(watcher, &QFutureWatcherBase::finished, &dlg, [watcher, &dlg] {
+            dlg.OfferGateway(watcher->result());
+            watcher->deleteLater();
+        });
+        const std::string u = ToStdString(user);
+        const std::string p = ToStdString(password);
+        watcher->setFuture(QtConcurrent::run([marker, u, p] {
+            std::string gateway;
+            const int rc = CServiceManager::GetInstance()->DevOnvifGetGateway(marker, u, p,
+                                                                              gateway);
+            return rc == 0 ? fromStd(gateway) : QString();
+        }));
+    };
+    askGateway(QString(), QString());
+    connect(&dlg, &DevModifyIpAddressDlg::accountEntered, &dlg,
+            [&dlg, askGateway] { askGateway(dlg.GetUserName(), dlg.GetPassword()); });
     if (dlg.exec() != QDialog::Accepted)
         return;
     CDeviceAddrBean target;

@@ -86,6 +86,12 @@ public:
     // device; 2010 the address is taken.
     int DevOnvifModifyIpAddr(const CDeviceMarker& marker, const std::string& user,
                              const std::string& password, const CDeviceAddrBean& address);
+    // The default gateway a discovered real camera has now, asked with the
+    // account (empty: none, as some cameras answer anyone). Blocking: call
+    // it off the GUI thread. 0; 5013 refused; 4 a device that does not say
+    // (a simulated one); 8 no such device.
+    int DevOnvifGetGateway(const CDeviceMarker& marker, const std::string& user,
+                           const std::string& password, std::string& gateway);
     // Searches the network and waits for the answers: every device found in
     // the range, marked when the site holds it already. 0, 2 for a range that
     // is not two addresses with start <= end, or a library error.

@@ -388,6 +388,17 @@ int SvcDiscovery::DevOnvifModifyIpAddr(const CDeviceMarker& marker, const std::s
     return 0;
 }
 
+int SvcDiscovery::DevOnvifGetGateway(const CDeviceMarker& marker, const std::string& user,
+                                     const std::string& password, std::string& gateway)
+{
+    gateway.clear();
+    if (const int rc = svc::requireRight(SvcRight::DEVICE_MANAGEMENT))
+        return rc;
+    if (!svc::onvif::foundByProbe(marker))
+        return SvcErr::NOT_SUPPORTED;
+    return svc::onvif::readGateway(marker, user, password, gateway);
+}
+
 int SvcDiscovery::DevDiscovery(DevSearchCond cond, std::list<CDiscoveryBean>& found)
 {
     if (const int rc = svc::requireSession())

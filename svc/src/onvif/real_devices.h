@@ -64,6 +64,9 @@ int switchOutput(CHN_ID chnId, bool on);
 bool foundByProbe(const CDeviceMarker& marker);
 int modifyAddress(const CDeviceMarker& marker, const std::string& user, const std::string& password,
                   const CDeviceAddrBean& address);
+// Its default gateway (GetNetworkDefaultGateway) with the account, or none.
+int readGateway(const CDeviceMarker& marker, const std::string& user, const std::string& password,
+                std::string& gateway);
 
 // --- PTZ --------------------------------------------------------------------
 

@@ -322,6 +322,46 @@ bool foundByProbe(const CDeviceMarker& marker)
     return probeAnswerFor(marker, a);
 }
 
+namespace {
+
+// A link to the camera a probe found, with the account given (its clock
+// read first, as the digest wants the camera's time).
+DeviceLink probedLink(const ProbeAnswer& answer, const std::string& user,
+                      const std::string& password)
+{
+    DeviceLink link;
+    link.deviceUrl = answer.deviceUrl;
+    link.account.user = user;
+    link.account.password = password;
+    link.timeoutMs = core().settings().onvifTimeoutMs;
+    long long offset = 0;
+    if (readClockOffset(link, offset) == 0)
+        link.account.clockOffsetSec = offset;
+    return link;
+}
+
+} // namespace
+
+int readGateway(const CDeviceMarker& marker, const std::string& user, const std::string& password,
+                std::string& gateway)
+{
+    gateway.clear();
+    ProbeAnswer answer;
+    if (!probeAnswerFor(marker, answer))
+        return SvcErr::NOT_FOUND;
+    DeviceLink link = probedLink(answer, user, password);
+    QString found;
+    const int rc = link.getDefaultGateway(found);
+    if (rc != 0) {
+        svcLog(2, "svc/onvif", __LINE__,
+               QStringLiteral("Device at %1: no gateway read (%2)")
+                   .arg(answer.address, link.lastDetail()));
+        return rc;
+    }
+    gateway = found.toStdString();
+    return 0;
+}
+
 int modifyAddress(const CDeviceMarker& marker, const std::string& user, const std::string& password,
                   const CDeviceAddrBean& address)
 {
@@ -332,14 +372,7 @@ int modifyAddress(const CDeviceMarker& marker, const std::string& user, const st
     const QHostAddress mask(QString::fromStdString(address.mask));
     if (!mayReach(newAddress) || mask.protocol() != QAbstractSocket::IPv4Protocol)
         return SvcErr::INVALID_PARAM;
-    DeviceLink link;
-    link.deviceUrl = answer.deviceUrl;
-    link.account.user = user;
-    link.account.password = password;
-    link.timeoutMs = core().settings().onvifTimeoutMs;
-    long long offset = 0;
-    if (readClockOffset(link, offset) == 0)
-        link.account.clockOffsetSec = offset;
+    DeviceLink link = probedLink(answer, user, password);
     std::vector<NetworkInterface> interfaces;
     int rc = link.getNetworkInterfaces(interfaces);
     const NetworkInterface* target = nullptr;

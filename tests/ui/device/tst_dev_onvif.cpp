@@ -366,14 +366,23 @@ private slots:
         view->setCurrentIndex(view->model()->index(rowAt("127.0.0.1"), 1));
 
         // A wrong password first: the camera refuses and stays where it is.
+        // With the camera's account typed, its present gateway fills the
+        // box (the camera answers no one without it), and goes with the move.
         const auto moveWith = [&](const QString& password) {
             HalvernTest::WhenOpen<DevModifyIpAddressDlg> fill(
                 [&password](DevModifyIpAddressDlg* dlg) {
+                    auto* gateway = dlg->findChild<IpAddress*>("gatewaWidget");
+                    QCOMPARE(gateway->GetText(), QString("0.0.0.0"));
                     dlg->findChild<IpAddress*>("ipwidget")->SetText("127.0.0.2");
                     dlg->findChild<IpAddress*>("maskWidget")->SetText("255.0.0.0");
-                    dlg->findChild<IpAddress*>("gatewaWidget")->SetText("127.0.0.1");
                     dlg->findChild<CustomEdit*>("UserNameEdit")->setText("admin");
-                    dlg->findChild<CustomEdit*>("passwordEdit")->setText(password);
+                    auto* passwordBox = dlg->findChild<CustomEdit*>("passwordEdit");
+                    passwordBox->setText(password);
+                    emit passwordBox->editingFinished();
+                    if (password == QLatin1String("Cam-Pw-1"))
+                        QTRY_COMPARE(gateway->GetText(), QString("127.0.0.254"));
+                    else
+                        gateway->SetText("127.0.0.1");
                     dlg->on_okBtn_clicked();
                 });
             search->doEditNetworkAddress();
@@ -390,6 +399,8 @@ private slots:
         view->setCurrentIndex(view->model()->index(rowAt("127.0.0.1"), 1));
         moveWith("Cam-Pw-1");
         QCOMPARE(popText(), QString("Configuration succeeded"));
+        QCOMPARE(camera.calls("SetNetworkDefaultGateway").last().value("gateway").toString(),
+                 QString("127.0.0.254"));
         QVERIFY(camera.waitMoved());
         QCOMPARE(camera.address(), QString("127.0.0.2"));
         // Once it answers there, a refresh of the list finds it.
