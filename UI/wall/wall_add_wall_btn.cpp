@@ -5,8 +5,6 @@
 #include "widgets/custom_menu.h"
 
 #include <QAction>
-#include <QFont>
-#include <QFontMetrics>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -74,8 +72,11 @@ QString WallAddWallBtn::WallLabel(const CVideoWallInfo& wall)
 
 void WallAddWallBtn::RefreshLabel()
 {
+    // The whole label: it was cut to the width of a button not laid out
+    // yet ("NO.1 Video …"); the wall row puts the entries that do not fit
+    // into its menu.
     const QString label = WallLabel(m_wall);
-    m_btnText->setText(QFontMetrics(QFont()).elidedText(label, Qt::ElideRight, m_btnText->width()));
+    m_btnText->setText(label);
     m_btnText->setToolTip(label);
 }
 

@@ -12,10 +12,12 @@
 #include "sim_site.h"
 #include "skin_switch.h"
 #include "test_env.h"
+#include "wall/wall_add_wall_btn.h"
 #include "widgets/line_edit_ex.h"
 #include "widgets/model_ex.h"
 #include "widgets/tableview_ex.h"
 
+#include <QAbstractButton>
 #include <QHelpEvent>
 #include <QLabel>
 #include <QToolTip>
@@ -104,6 +106,20 @@ private slots:
             s.text = dlg->IdNoEdit();
             return s;
         });
+        QTest::newRow("wall button") << Show([] {
+            CVideoWallInfo wall;
+            wall.lWallId = 1;
+            wall.nWallNo = 1;
+            wall.strName = "Video Wall Lobby";
+            auto host = std::make_shared<QWidget>();
+            auto* entry = new WallAddWallBtn(wall, true, host.get());
+            host->resize(600, 40);
+            host->show();
+            Shown s;
+            s.window = host;
+            s.text = entry;
+            return s;
+        });
         QTest::newRow("device list address") << Show([] {
             auto page = std::make_shared<DevEncode>();
             page->resize(1280, 700);
@@ -127,6 +143,17 @@ private slots:
             QVERIFY(shown.text->isVisible());
             const QStringList cut = HalvernTest::cutTexts(shown.text);
             QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
+            // No width of these is fixed: nothing is elided either.
+            QList<QWidget*> parts = shown.text->findChildren<QWidget*>();
+            parts << shown.text;
+            for (QWidget* w : qAsConst(parts)) {
+                QString text;
+                if (auto* l = qobject_cast<QLabel*>(w))
+                    text = l->text();
+                else if (auto* b = qobject_cast<QAbstractButton*>(w))
+                    text = b->text();
+                QVERIFY2(!HalvernTest::isElided(text), qPrintable(text));
+            }
             return;
         }
         // A cell: cut to its column or not, the pointer resting on it reads

@@ -148,10 +148,12 @@ private slots:
         QCOMPARE(button.TextButton()->toolTip(), label);
         QVERIFY(button.MenuButton()->isHidden());
 
-        // A label wider than the button is cut, the tip keeps it whole.
+        // A long label stays whole (no width of the entry is fixed; the row
+        // puts entries that do not fit into its menu), the tip too.
         button.TextButton()->resize(40, 25);
         button.OnEditWallInfo(wallRecord(5, number, "A rather long wall name"));
-        QVERIFY(button.TextButton()->text().endsWith(QChar(0x2026)));
+        QVERIFY(button.TextButton()->text().endsWith("A rather long wall name"));
+        QVERIFY(!button.TextButton()->text().contains(QChar(0x2026)));
         QVERIFY(button.TextButton()->toolTip().endsWith("A rather long wall name"));
     }
 
