@@ -2,6 +2,7 @@
 // for later pictures once nobody holds them, never while a pane, another
 // thread or a list still holds one, and a picture outlives its reader.
 
+#include "media/ffmpeg_lib.h"
 #include "media/video_file.h"
 #include "test_env.h"
 
@@ -73,6 +74,8 @@ private slots:
     void heldPicturesKeepTheirPixels();
     void picturesOutliveTheirReader();
     void theNewestPictureKeptServesSnapshots();
+    void theLoopFilterGoesWithTheShrink_data();
+    void theLoopFilterGoesWithTheShrink();
     void scaledPicturesMatchTheDecodedOnes_data();
     void scaledPicturesMatchTheDecodedOnes();
     void aReaderOpenedAgainScalesTheNewFile();
@@ -229,6 +232,37 @@ void VideoReaderTest::theNewestPictureKeptServesSnapshots()
         QVERIFY2(svc::media::pictureOf(snapshots[i].first.get()) == snapshots[i].second,
                  qPrintable(QString::number(i * 5)));
     QVERIFY(snapshots[0].second != snapshots[1].second);
+}
+
+void VideoReaderTest::theLoopFilterGoesWithTheShrink_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<int>("skip");
+    QTest::newRow("the file's own size") << QSize(334, 190) << int(AVDISCARD_DEFAULT);
+    QTest::newRow("larger") << QSize(413, 233) << int(AVDISCARD_DEFAULT);
+    QTest::newRow("smaller") << QSize(201, 113) << int(AVDISCARD_NONREF);
+    QTest::newRow("halved one way only") << QSize(167, 113) << int(AVDISCARD_NONREF);
+    QTest::newRow("halved") << QSize(167, 95) << int(AVDISCARD_ALL);
+    QTest::newRow("by four") << QSize(83, 47) << int(AVDISCARD_ALL);
+}
+
+// Drawn smaller, the decoder leaves the loop filter out of the pictures
+// nothing is predicted from; drawn at half the size or less, out of every
+// picture; at the picture's size or larger it runs on all of them.
+void VideoReaderTest::theLoopFilterGoesWithTheShrink()
+{
+    QFETCH(QSize, size);
+    QFETCH(int, skip);
+    VideoReader reader;
+    QCOMPARE(reader.open(m_file), 0);
+    double at = 0;
+    for (int i = 0; i < 3; ++i) {
+        QVERIFY(reader.decode(at));
+        QVERIFY(!reader.picture(size).isNull());
+    }
+    const QString settings = reader.decoderSettings();
+    QVERIFY2(settings.contains(QStringLiteral("skip_loop_filter %1,").arg(skip)),
+             qPrintable(settings));
 }
 
 void VideoReaderTest::scaledPicturesMatchTheDecodedOnes_data()
