@@ -6,8 +6,11 @@
 #include "service_manager.h"
 
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QPainter>
 #include <QPixmap>
+
+#include <algorithm>
 
 namespace {
 
@@ -45,6 +48,17 @@ void wallCanvasPaintScreens(QPainter& p, const WallGeometry& geometry, const CVi
     CServiceManager* svcMgr = CServiceManager::GetInstance();
     const QColor screenOnline = StyleSheet::GetInstance()->GetColor(StyleId::COLOR_426);
     const QColor screenOffline = StyleSheet::GetInstance()->GetColor(StyleId::COLOR_427);
+    // The names in a font whose line fits a screen's cell: on a wall of many
+    // rows the painter's own ran over the cells above and below, unreadable.
+    const QFont before = p.font();
+    int roomHeight = 0;
+    for (int r = 0; r < wall.nRows; ++r) {
+        const int h = geometry.CanvasRect(geometry.ScreenRect(r, 0)).height() - 2;
+        roomHeight = r == 0 ? h : std::min(roomHeight, h);
+    }
+    const QFont font = WallFontFittingHeight(before, roomHeight);
+    p.setFont(font);
+    const QFontMetrics fm(font);
     for (int r = 0; r < wall.nRows; ++r)
         for (int c = 0; c < wall.nCols; ++c) {
             const QRect cell = geometry.CanvasRect(geometry.ScreenRect(r, c));
@@ -68,8 +82,12 @@ void wallCanvasPaintScreens(QPainter& p, const WallGeometry& geometry, const CVi
                 text = output > 0 ? QCoreApplication::translate("WallScene", "Channel Offline")
                                   : QCoreApplication::translate("WallScene", "Not Bound");
             }
-            p.drawText(cell, Qt::AlignCenter, text);
+            // A narrow cell shows the name shortened in its middle, which
+            // keeps the output's number at its end.
+            const QRect room = cell.adjusted(2, 1, -2, -1);
+            p.drawText(room, Qt::AlignCenter, fm.elidedText(text, Qt::ElideMiddle, room.width()));
         }
+    p.setFont(before);
 }
 
 } // namespace

@@ -1,6 +1,9 @@
 #include "wall/wall_geometry.h"
 
+#include <QFontMetrics>
 #include <QtGlobal>
+
+#include <algorithm>
 
 namespace {
 
@@ -302,4 +305,19 @@ bool WallGeometry::MinSizeOnCanvas(const QSize& minPixels, QSize& out) const
     out = QSize(int(static_cast<long long>(minPixels.width()) * DrawWidth() / m_outW),
                 int(static_cast<long long>(minPixels.height()) * DrawHeight() / m_outH));
     return true;
+}
+
+QFont WallFontFittingHeight(QFont font, int height)
+{
+    const bool inPixels = font.pixelSize() > 0;
+    qreal size = inPixels ? font.pixelSize() : font.pointSizeF();
+    constexpr qreal kSmallest = 6;
+    while (QFontMetrics(font).height() > height && size > kSmallest) {
+        size = std::max(kSmallest, size - 1);
+        if (inPixels)
+            font.setPixelSize(int(size));
+        else
+            font.setPointSizeF(size);
+    }
+    return font;
 }

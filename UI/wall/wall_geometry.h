@@ -8,6 +8,7 @@
 
 #include "svc_beans_wall.h"
 
+#include <QFont>
 #include <QList>
 #include <QRect>
 #include <QSize>
@@ -85,3 +86,7 @@ private:
     int m_extentY = 0;
     QSize m_canvas;
 };
+
+// font, made smaller (not below 6 pixels or points) until its line is at most
+// height pixels high: the texts of a screen's cell on a wall of many rows.
+QFont WallFontFittingHeight(QFont font, int height);

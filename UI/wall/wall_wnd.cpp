@@ -5,6 +5,7 @@
 #include "dialogs/pop_info.h"
 #include "dialogs/pop_msg.h"
 #include "skin/txt_err_code.h"
+#include "wall/wall_geometry.h"
 #include "wall/wall_pane_status.h"
 #include "widgets/custom_btn.h"
 
@@ -102,17 +103,7 @@ void WallCfgPane::ShowText()
     // with the layout's own margins a 36-row wall's texts were cut top and
     // bottom; a line still taller than the cell is set smaller.
     const QRect area = m_frame->contentsRect();
-    QFont font = m_frame->font();
-    const bool inPixels = font.pixelSize() > 0;
-    qreal size = inPixels ? font.pixelSize() : font.pointSizeF();
-    constexpr qreal kSmallest = 6;
-    while (QFontMetrics(font).height() > area.height() && size > kSmallest) {
-        size = std::max(kSmallest, size - 1);
-        if (inPixels)
-            font.setPixelSize(int(size));
-        else
-            font.setPointSizeF(size);
-    }
+    const QFont font = WallFontFittingHeight(m_frame->font(), area.height());
     if (m_label->font() != font)
         m_label->setFont(font);
     const QFontMetrics fm(font);

@@ -9,6 +9,7 @@
 #include "library_events.h"
 #include "picture_strip.h"
 #include "pop_reader.h"
+#include "screen_looks.h"
 #include "service_manager.h"
 #include "sim_site.h"
 #include "test_env.h"
@@ -223,6 +224,45 @@ private slots:
         // The LED page's longer text widens the badge.
         canvas.SetShowType(1);
         QVERIFY(badgeWidth() > windows);
+    }
+
+    // Regression: on a wall of 36 rows the screens' names ran over the cells
+    // above and below and beside, unreadable. Each name stands inside its own
+    // cell: next to every line between cells no pixel of a name is drawn.
+    void namesOfATallWallStayInTheirCells()
+    {
+        WallScene canvas(false, nullptr);
+        canvas.nWorkMode = 0;
+        canvas.resize(900, 500);
+        CVideoWallInfo wall = offlineWall(3, 36);
+        wall.nWallType = VIDEO_WALL_KV;
+        CADUCapability cap;
+        canvas.SetWall(wall, cap);
+        canvas.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&canvas));
+        const QImage shot = canvas.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        // A name's pixels (smoothed, of many shades) are those lighter than
+        // the cell's ground.
+        int named = 0; // cells with a name (shortened to fit, at least its ellipsis)
+        for (int r = 0; r < 36; ++r) {
+            int pixels = 0;
+            const QRect cell = canvas.Geometry().CanvasRect(canvas.Geometry().ScreenRect(r, 1));
+            const int ground = HalvernTest::groundOf(shot, cell.adjusted(2, 2, -2, -2)).lightness();
+            const auto isName = [&](int x, int y) {
+                return QColor(shot.pixel(x, y)).lightness() > ground + 24;
+            };
+            for (int x = cell.left() + 1; x < cell.right(); ++x) {
+                QVERIFY2(!isName(x, cell.top() + 1) && !isName(x, cell.bottom() - 1),
+                         qPrintable(QStringLiteral("row %1, x %2").arg(r).arg(x)));
+                for (int y = cell.top() + 2; y < cell.bottom() - 1; ++y)
+                    pixels += isName(x, y) ? 1 : 0;
+            }
+            named += pixels > 0 ? 1 : 0;
+            for (int y = cell.top() + 1; y < cell.bottom(); ++y)
+                QVERIFY2(!isName(cell.left() + 1, y) && !isName(cell.right() - 1, y),
+                         qPrintable(QStringLiteral("row %1, y %2").arg(r).arg(y)));
+        }
+        QCOMPARE(named, 36);
     }
 
     // Canvas pixels of a 2 x 1 wall drawn 800 pixels wide, to wall
