@@ -706,8 +706,9 @@ private slots:
     // shows none and the status window no recording. A section saved on the
     // page records a piece on the centre that spans the section within a
     // key frame's distance (the camera sends one a second), which the status
-    // window shows while it is written; a section cut off on the page ends
-    // its recording at once.
+    // window shows while it is written; a drop within a section gives two
+    // whole pieces, and a section cut off on the page ends its recording at
+    // once.
     void scheduleRecordsItsSectionsOnTheCentre()
     {
         QVERIFY(channel > 0);
@@ -771,7 +772,8 @@ private slots:
         QVERIFY2(probe.duration >= 9.0 && probe.duration <= 12.0,
                  qPrintable(QString::number(probe.duration)));
 
-        // A section from now to long after, cut off on the page.
+        // A section from now to long after, in which the camera's stream
+        // drops and comes back (two whole pieces), cut off on the page.
         devNow = int(lib()->DevGetCurrentTime(device));
         CCommonUtil::SwitchTimeToDev(cfg, devNow);
         const QDateTime c = QDateTime::fromSecsSinceEpoch(devNow, Qt::UTC);
@@ -782,10 +784,33 @@ private slots:
         page.SaveButton()->click();
         QTRY_VERIFY2_WITH_TIMEOUT(recordingShown(window, name) == QStringLiteral("true"),
                                   qPrintable(streamLogLines()), 60000);
+        const int before = files.size();
+        const auto piecesAfter = [&] { return filesEnding(kept, QStringLiteral(".ts")).size(); };
+        QTRY_VERIFY_WITH_TIMEOUT(
+            QFileInfo(
+                kept
+                + filesEnding(kept, QStringLiteral(".ts.part")).value(0, QStringLiteral("none")))
+                    .size()
+                > 20000,
+            15000);
+        server->stop();
+        QTRY_COMPARE_WITH_TIMEOUT(recordingShown(window, name), QStringLiteral("false"), 20000);
+        QTRY_COMPARE(piecesAfter(), before + 1);
+        QVERIFY2(server->start(server->port()), server->errors().constData());
+        QTRY_VERIFY2_WITH_TIMEOUT(recordingShown(window, name) == QStringLiteral("true"),
+                                  qPrintable(streamLogLines()), 60000);
         page.EnableCheck()->CheckBox()->click();
         page.SaveButton()->click();
         QCOMPARE(said.last(), QStringLiteral("Configuration succeeded"));
         QTRY_COMPARE_WITH_TIMEOUT(recordingShown(window, name), QStringLiteral("false"), 5000);
+        QTRY_COMPARE(piecesAfter(), before + 2);
+        QVERIFY(filesEnding(kept, QStringLiteral(".part")).isEmpty());
+        files = filesEnding(kept, QStringLiteral(".ts"));
+        for (int i = before; i < files.size(); ++i) {
+            const HalvernTest::VideoProbe piece = HalvernTest::probeVideo(kept + files.at(i));
+            QVERIFY2(piece.ok && piece.duration > 0.5, qPrintable(files.at(i)));
+            QCOMPARE(piece.size, kMainSize);
+        }
         CLocalRecordPlanBean stored;
         QCOMPARE(lib()->CameraGetLocalRecordPlan(channel, stored), 0);
         QCOMPARE(stored.enabled, 0);
