@@ -3,8 +3,10 @@
 // which the output control's buttons and the linkage's output action switch
 // on the camera, a refusal putting the output back and saying so; its
 // digital inputs are its alarm input channels, whose notifications start and
-// end alarm records.
+// end alarm records; its motion reaches the alarm view with its linked live
+// view as a simulated camera's does.
 
+#include "alarm/alarm_view_widget.h"
 #include "alarms_seen.h"
 #include "onvif_responder.h"
 #include "panels/alarm_out_ctrl_dlg.h"
@@ -200,6 +202,46 @@ private slots:
         QTRY_COMPARE(relayCalls(camera), QStringList{QStringLiteral("relay1=active")});
         QCOMPARE(storedState(channelsOf(d.id, CHANNEL_TYPE_ALARM_OUT).front().chnId),
                  int(ALARM_OUT_TRIGGERED));
+
+        CAlarmLinkActCfg none;
+        QCOMPARE(lib()->AlarmSetLink(d.id, 501, "", none), 0);
+        QCOMPARE(lib()->DevDelElement(d.id), 0);
+    }
+
+    // A scripted motion start becomes an alarm record, which the alarm view
+    // (the linkage's pop-up) lists with the live view its linkage asks for.
+    void motionReachesTheAlarmViewWithItsLinkage()
+    {
+        OnvifResponder::Options o;
+        o.events = true;
+        OnvifResponder camera(o);
+        QVERIFY(camera.start());
+        CDeviceBean d = HalvernTest::cameraRecord(camera, "Motion camera");
+        QCOMPARE(lib()->DevAddElement(d, -1), 0);
+        const long long video = channelsOf(d.id, CHANNEL_TYPE_VIDEO).front().chnId;
+        CAlarmLinkActCfg cfg;
+        CAlarmLinkActBean live;
+        live.id = video;
+        live.liveSeconds = 10;
+        cfg.links[live.id] = live;
+        QCOMPARE(lib()->AlarmSetLink(d.id, 501, "", cfg), 0);
+        AlarmViewWidget view(5, nullptr);
+
+        QTRY_COMPARE(camera.callCount("CreatePullPointSubscription"), 1);
+        QTRY_VERIFY(camera.requestCount("PullMessages") >= 2);
+        QVERIFY(view.Alarms().isEmpty());
+        camera.sendEvent(QStringLiteral("motion"), QStringLiteral("vsc_vs1"), true);
+        QTRY_COMPARE(view.Alarms().size(), 1);
+        const CAlarmBean shown = view.Alarms().first();
+        QCOMPARE(shown.type, 501);
+        QCOMPARE(shown.sourceId, video);
+        QCOMPARE(view.LinksOf(shown.id).size(), 1);
+        QCOMPARE(view.LinksOf(shown.id).first().channelId, video);
+        QCOMPARE(view.LinksOf(shown.id).first().playTime, 10);
+        CAlarmBean stored;
+        QCOMPARE(lib()->AlarmGetElement(shown.id, stored), 0);
+        QCOMPARE(stored.type, 501);
+        QCOMPARE(stored.sourceId, video);
 
         CAlarmLinkActCfg none;
         QCOMPARE(lib()->AlarmSetLink(d.id, 501, "", none), 0);
