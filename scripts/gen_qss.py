@@ -1013,8 +1013,12 @@ QRadioButton::indicator:unchecked:hover {
 QRadioButton::indicator:checked {
     image: url(res/custom_pic/svg/radio_checked.svg);
 }
-QRadioButton::indicator:disabled {
+/* A disabled button keeps showing whether it is ticked (a read-only form). */
+QRadioButton::indicator:unchecked:disabled {
     image: url(@pic@widget/radio_disabled.png);
+}
+QRadioButton::indicator:checked:disabled {
+    image: url(res/custom_pic/svg/radio_checked.svg);
 }
 
 /* ---- tables, trees and lists ---------------------------------------- */
