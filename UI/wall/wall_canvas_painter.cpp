@@ -72,16 +72,7 @@ void wallCanvasPaintScreens(QPainter& p, const WallGeometry& geometry, const CVi
             p.setBrush(online ? screenOnline : screenOffline);
             p.drawRect(cell);
             p.setPen(QColor(0xA6A6A6));
-            QString text;
-            if (online) {
-                CDeviceBean dev;
-                svcMgr->DevGetElement(chn.deviceId, dev);
-                text = QStringLiteral("%1:%2").arg(QString::fromStdString(dev.name),
-                                                   QString::fromStdString(chn.name));
-            } else {
-                text = output > 0 ? QCoreApplication::translate("WallScene", "Channel Offline")
-                                  : QCoreApplication::translate("WallScene", "Not Bound");
-            }
+            const QString text = WallCanvasScreenName(wall, r, c);
             // A narrow cell shows the name shortened in its middle, which
             // keeps the output's number at its end.
             const QRect room = cell.adjusted(2, 1, -2, -1);
@@ -91,6 +82,24 @@ void wallCanvasPaintScreens(QPainter& p, const WallGeometry& geometry, const CVi
 }
 
 } // namespace
+
+QString WallCanvasScreenName(const CVideoWallInfo& wall, int row, int col)
+{
+    CServiceManager* svcMgr = CServiceManager::GetInstance();
+    const long long screen = static_cast<long long>(row) * wall.nCols + col + 1;
+    auto bind = wall.mapBind.find(screen);
+    const long long output = bind == wall.mapBind.end() ? 0 : bind->second.lChnId;
+    CChannelBean chn;
+    if (output > 0 && svcMgr->GetChnInfo(output, chn) == 0
+        && wallCanvasOutputOnline(chn.stateCode)) {
+        CDeviceBean dev;
+        svcMgr->DevGetElement(chn.deviceId, dev);
+        return QStringLiteral("%1:%2").arg(QString::fromStdString(dev.name),
+                                           QString::fromStdString(chn.name));
+    }
+    return output > 0 ? QCoreApplication::translate("WallScene", "Channel Offline")
+                      : QCoreApplication::translate("WallScene", "Not Bound");
+}
 
 void PaintWallCanvas(QPainter& p, const WallCanvasPicture& picture)
 {

@@ -10,6 +10,7 @@
 #include "svc_beans_wall.h"
 
 #include <QRect>
+#include <QString>
 
 #include <list>
 
@@ -31,3 +32,7 @@ struct WallCanvasPicture
 
 // Nothing without screens or a drawn size.
 void PaintWallCanvas(QPainter& painter, const WallCanvasPicture& picture);
+
+// What a screen's cell names, whole: its output as device:channel, or that
+// the output is offline or that none is bound.
+QString WallCanvasScreenName(const CVideoWallInfo& wall, int row, int col);

@@ -24,9 +24,11 @@
 #include "svc_sys_config.h"
 
 #include <QApplication>
+#include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QResizeEvent>
+#include <QToolTip>
 
 #include <algorithm>
 
@@ -519,6 +521,30 @@ void WallScene::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     PlaceWindows();
+}
+
+bool WallScene::event(QEvent* event)
+{
+    if (event->type() != QEvent::ToolTip || !HasWall())
+        return WaitTaskWidget::event(event);
+    const QPoint at = static_cast<QHelpEvent*>(event)->pos();
+    const WallGeometry& geometry = Geo();
+    if (at.x() < 0 || at.y() < 0 || at.x() >= geometry.DrawWidth()
+        || at.y() >= geometry.DrawHeight()) {
+        QToolTip::hideText();
+        event->ignore();
+        return true;
+    }
+    const int col = geometry.CanvasToPosX(at.x()) / WALL_SCREEN_UNITS;
+    const int row = geometry.CanvasToPosY(at.y()) / WALL_SCREEN_UNITS;
+    if (row >= m_wall.nRows || col >= m_wall.nCols) {
+        QToolTip::hideText();
+        event->ignore();
+        return true;
+    }
+    QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(),
+                       WallCanvasScreenName(m_wall, row, col), this);
+    return true;
 }
 
 void WallScene::paintEvent(QPaintEvent* event)

@@ -365,6 +365,8 @@ signals:
     void show_led_coord(bool show);
 
 protected:
+    // A screen's name, shortened to fit its cell, is given whole as a tip.
+    bool event(QEvent* event) override;
     void OnTaskFinished(int result, TaskThread* thread) override;
     void resizeEvent(QResizeEvent* event) override;
     void paintEvent(QPaintEvent* event) override;

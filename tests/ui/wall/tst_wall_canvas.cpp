@@ -28,11 +28,13 @@
 #include "widgets/treemodel.h"
 #include "widgets/treeviewex.h"
 
+#include <QHelpEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMimeData>
 #include <QPointer>
 #include <QPushButton>
+#include <QToolTip>
 #include <QtTest>
 
 namespace {
@@ -263,6 +265,13 @@ private slots:
                          qPrintable(QStringLiteral("row %1, y %2").arg(r).arg(y)));
         }
         QCOMPARE(named, 36);
+        // Shortened on the canvas, a screen's name is whole in its tip.
+        const QRect cell = canvas.Geometry().CanvasRect(canvas.Geometry().ScreenRect(4, 1));
+        QHelpEvent tip(QEvent::ToolTip, cell.center(), canvas.mapToGlobal(cell.center()));
+        QApplication::sendEvent(&canvas, &tip);
+        QTRY_VERIFY(QToolTip::isVisible());
+        QCOMPARE(QToolTip::text(), QStringLiteral("Not Bound"));
+        QToolTip::hideText();
     }
 
     // Canvas pixels of a 2 x 1 wall drawn 800 pixels wide, to wall
