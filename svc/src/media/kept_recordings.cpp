@@ -137,6 +137,16 @@ std::vector<KeptPiece> keptPieces(CHN_ID chnId, double from, double to)
     return out;
 }
 
+int firstPiece(const std::vector<KeptPiece>& pieces, QString& path, double& base, double& length)
+{
+    if (pieces.empty())
+        return SvcErr::NOT_FOUND;
+    path = pieces.front().path;
+    base = pieces.front().begin;
+    length = pieces.front().end - pieces.front().begin;
+    return SvcErr::OK;
+}
+
 bool startKeptRecording(N_HWND hWnd, CHN_ID chnId)
 {
     KeptRecordings& all = core().family<KeptRecordings>();

@@ -28,6 +28,10 @@ struct KeptPiece
 // The channel's kept pieces that reach into [from, to), in order.
 std::vector<KeptPiece> keptPieces(CHN_ID chnId, double from, double to);
 
+// What a player opens of pieces in order from the time it plays: the first
+// (it holds that time, or comes next after a gap). 0 or NOT_FOUND.
+int firstPiece(const std::vector<KeptPiece>& pieces, QString& path, double& base, double& length);
+
 // Starts keeping the handle's live stream of the channel on the centre;
 // false when no live stream runs there. Ends with endKeptRecording().
 bool startKeptRecording(N_HWND hWnd, CHN_ID chnId);

@@ -279,13 +279,7 @@ int RecordedVideo::playable(CHN_ID chnId, double t, bool soon, QString& path, do
 {
     if (!driverOf(chnId).makesUp(MadeUp::Recordings)) {
         // The kept piece that holds t, or the next after a gap.
-        const std::vector<KeptPiece> pieces = keptPieces(chnId, t, t + 366.0 * 86400);
-        if (pieces.empty())
-            return SvcErr::NOT_FOUND;
-        path = pieces.front().path;
-        base = pieces.front().begin;
-        length = pieces.front().end - pieces.front().begin;
-        return SvcErr::OK;
+        return firstPiece(keptPieces(chnId, t, t + 366.0 * 86400), path, base, length);
     }
     const qint64 minute = minuteOf(qint64(std::floor(t)));
     const QString wholeMinute = minutePath(chnId, minute);

@@ -93,6 +93,180 @@ struct IoCloser
     }
 };
 
+// Copies spans one after the other into the output: the first span's video
+// and its sound (where the container takes it) make the output's streams;
+// each packet keeps its own order and composition (B-frames), moved so that
+// the span's first key frame is decoded where the span before it ended.
+class SpanCopier
+{
+public:
+    using Failed = std::function<int(int line, const QString& what, int err)>;
+    SpanCopier(AVFormatContext* out, std::function<void(double)> copied, Failed failed)
+        : m_out(out)
+        , m_copied(std::move(copied))
+        , m_failed(std::move(failed))
+        , m_packet(ffmpeg().av_packet_alloc(), [](AVPacket* p) { ffmpeg().av_packet_free(&p); })
+    {}
+
+    bool started() const { return m_video != nullptr; }
+
+    // From the key frame at or before the span's start to its end. 0 or a code.
+    int copy(const CopySpan& span)
+    {
+        int index = -1;
+        Input in = openInput(span.path, index);
+        if (!in || !m_packet)
+            return SvcErr::IO_FAILED;
+        int soundIndex = soundOf(in.get());
+        if (!m_video)
+            if (const int rc = start(in.get(), index, soundIndex))
+                return rc;
+        // Sound of another kind than the first span's is left out.
+        if (soundIndex >= 0
+            && (!m_sound
+                || in->streams[soundIndex]->codecpar->codec_id != m_sound->codecpar->codec_id))
+            soundIndex = -1;
+        m_inBase = in->streams[index]->time_base;
+        m_soundBase = soundIndex >= 0 ? in->streams[soundIndex]->time_base : AVRational{1, 1};
+        const qint64 from = qint64(std::floor(span.fromSec / av_q2d(m_inBase)));
+        const qint64 to = qint64(std::llround(span.toSec / av_q2d(m_inBase)));
+        if (from > 0)
+            ffmpeg().av_seek_frame(in.get(), index, from, AVSEEK_FLAG_BACKWARD);
+        m_keyPts = AV_NOPTS_VALUE;
+        m_spanEnd = 0;
+        AVPacket* packet = m_packet.get();
+        while (ffmpeg().av_read_frame(in.get(), packet) >= 0) {
+            std::unique_ptr<AVPacket, void (*)(AVPacket*)> unref(
+                packet, [](AVPacket* p) { ffmpeg().av_packet_unref(p); });
+            const int kept = packet->stream_index == index        ? keepPicture(to)
+                             : packet->stream_index == soundIndex ? keepSound()
+                                                                  : 0;
+            if (kept < 0)
+                break; // past the span's end
+            if (kept == 0)
+                continue;
+            packet->pos = -1;
+            unref.release(); // the muxer takes the packet's data
+            const int err = ffmpeg().av_interleaved_write_frame(m_out, packet);
+            if (err < 0)
+                return m_failed(__LINE__, QStringLiteral("Cannot write"), err);
+            if (m_copied)
+                m_copied(m_offset + m_spanEnd);
+        }
+        m_offset += m_spanEnd;
+        return SvcErr::OK;
+    }
+
+private:
+    static int soundOf(const AVFormatContext* in)
+    {
+        for (unsigned i = 0; i < in->nb_streams; ++i)
+            if (in->streams[i]->codecpar->codec_type == AVMEDIA_TYPE_AUDIO)
+                return int(i);
+        return -1;
+    }
+
+    int start(const AVFormatContext* in, int index, int soundIndex)
+    {
+        const AVStream* video = in->streams[index];
+        m_video = ffmpeg().avformat_new_stream(m_out, nullptr);
+        ffmpeg().avcodec_parameters_copy(m_video->codecpar, video->codecpar);
+        m_video->codecpar->codec_tag = 0;
+        m_video->time_base = AVRational{1, 90000};
+        m_video->avg_frame_rate = video->avg_frame_rate;
+        if (soundIndex >= 0
+            && ffmpeg().avformat_query_codec(m_out->oformat,
+                                             in->streams[soundIndex]->codecpar->codec_id,
+                                             FF_COMPLIANCE_NORMAL)
+                   == 1) {
+            m_sound = ffmpeg().avformat_new_stream(m_out, nullptr);
+            ffmpeg().avcodec_parameters_copy(m_sound->codecpar, in->streams[soundIndex]->codecpar);
+            m_sound->codecpar->codec_tag = 0;
+            m_sound->time_base = in->streams[soundIndex]->time_base;
+        }
+        const int err = ffmpeg().avformat_write_header(m_out, nullptr);
+        return err < 0 ? m_failed(__LINE__, QStringLiteral("Cannot start"), err) : 0;
+    }
+
+    // 1 when the picture is written, 0 when it is left out, -1 at the end.
+    int keepPicture(qint64 to)
+    {
+        AVPacket* packet = m_packet.get();
+        if (packet->pts == AV_NOPTS_VALUE)
+            return 0;
+        if (m_keyPts == AV_NOPTS_VALUE) {
+            if (!(packet->flags & AV_PKT_FLAG_KEY))
+                return 0;
+            const qint64 origin = packet->dts != AV_NOPTS_VALUE ? packet->dts : packet->pts;
+            m_keyPts = packet->pts;
+            m_originSec = double(origin) * av_q2d(m_inBase);
+        }
+        if (packet->pts >= to)
+            return -1;
+        // Pictures shown before the key frame need the span before it.
+        if (packet->pts < m_keyPts)
+            return 0;
+        const double duration = packet->duration > 0 ? double(packet->duration) * av_q2d(m_inBase)
+                                                     : 0.0;
+        if (!place(m_video, m_inBase, m_lastVideoDts))
+            return 0;
+        m_spanEnd = std::max(m_spanEnd,
+                             packet->pts * av_q2d(m_video->time_base) - m_offset + duration);
+        return 1;
+    }
+
+    int keepSound()
+    {
+        const AVPacket* packet = m_packet.get();
+        if (m_keyPts == AV_NOPTS_VALUE || packet->pts == AV_NOPTS_VALUE)
+            return 0;
+        if (double(packet->pts) * av_q2d(m_soundBase) < double(m_keyPts) * av_q2d(m_inBase))
+            return 0; // sound before the first picture
+        return place(m_sound, m_soundBase, m_lastSoundDts) ? 1 : 0;
+    }
+
+    qint64 moved(qint64 t, AVRational base, AVRational outBase) const
+    {
+        return std::llround((double(t) * av_q2d(base) - m_originSec + m_offset) / av_q2d(outBase));
+    }
+
+    // Moves the packet to its place in the output's stream; false when it
+    // would be decoded no later than the one written before it.
+    bool place(AVStream* target, AVRational base, qint64& lastDts)
+    {
+        AVPacket* packet = m_packet.get();
+        const AVRational outBase = target->time_base;
+        const qint64 dts = packet->dts != AV_NOPTS_VALUE ? packet->dts : packet->pts;
+        const qint64 outDts = moved(dts, base, outBase);
+        if (lastDts != AV_NOPTS_VALUE && outDts <= lastDts)
+            return false;
+        packet->pts = moved(packet->pts, base, outBase);
+        packet->dts = outDts;
+        packet->duration = packet->duration > 0
+                               ? ffmpeg().av_rescale_q(packet->duration, base, outBase)
+                               : 0;
+        packet->stream_index = target->index;
+        lastDts = outDts;
+        return true;
+    }
+
+    AVFormatContext* m_out;
+    std::function<void(double)> m_copied;
+    Failed m_failed;
+    std::unique_ptr<AVPacket, void (*)(AVPacket*)> m_packet;
+    AVStream* m_video = nullptr;
+    AVStream* m_sound = nullptr; // the first span's sound, when the container takes it
+    double m_offset = 0;         // seconds of the output where the next span starts
+    qint64 m_lastVideoDts = AV_NOPTS_VALUE;
+    qint64 m_lastSoundDts = AV_NOPTS_VALUE;
+    // The span being copied.
+    AVRational m_inBase{1, 90000};
+    AVRational m_soundBase{1, 1};
+    qint64 m_keyPts = AV_NOPTS_VALUE;
+    double m_originSec = 0;
+    double m_spanEnd = 0; // seconds from the span's place in the output
+};
+
 } // namespace
 
 int streamVideo(const CopyStream& stream, Container container, const QString& outPath)
@@ -132,14 +306,7 @@ int streamVideo(const CopyStream& stream, Container container, const QString& ou
         return int(SvcErr::IO_FAILED);
     };
 
-    AVStream* outVideo = nullptr;
-    AVStream* outSound = nullptr; // the first span's sound, when the container takes it
-    double offset = 0;            // seconds of the output where the next span starts
-    qint64 lastVideoDts = AV_NOPTS_VALUE;
-    qint64 lastSoundDts = AV_NOPTS_VALUE;
-    AVPacket* packet = ffmpeg().av_packet_alloc();
-    std::unique_ptr<AVPacket, void (*)(AVPacket*)> packetGuard(
-        packet, [](AVPacket* p) { ffmpeg().av_packet_free(&p); });
+    SpanCopier copier(out.get(), stream.copied, failed);
     for (;;) {
         CopySpan span;
         const int rc = stream.next ? stream.next(span) : int(SvcErr::NOT_FOUND);
@@ -147,120 +314,10 @@ int streamVideo(const CopyStream& stream, Container container, const QString& ou
             break;
         if (rc != SvcErr::OK)
             return rc;
-        int index = -1;
-        Input in = openInput(span.path, index);
-        if (!in)
-            return SvcErr::IO_FAILED;
-        AVStream* inStream = in->streams[index];
-        const AVRational inBase = inStream->time_base;
-        int soundIndex = -1;
-        for (unsigned i = 0; i < in->nb_streams && soundIndex < 0; ++i)
-            if (in->streams[i]->codecpar->codec_type == AVMEDIA_TYPE_AUDIO)
-                soundIndex = int(i);
-        if (!outVideo) {
-            outVideo = ffmpeg().avformat_new_stream(out.get(), nullptr);
-            ffmpeg().avcodec_parameters_copy(outVideo->codecpar, inStream->codecpar);
-            outVideo->codecpar->codec_tag = 0;
-            outVideo->time_base = AVRational{1, 90000};
-            outVideo->avg_frame_rate = inStream->avg_frame_rate;
-            if (soundIndex >= 0
-                && ffmpeg().avformat_query_codec(out->oformat,
-                                                 in->streams[soundIndex]->codecpar->codec_id,
-                                                 FF_COMPLIANCE_NORMAL)
-                       == 1) {
-                outSound = ffmpeg().avformat_new_stream(out.get(), nullptr);
-                ffmpeg().avcodec_parameters_copy(outSound->codecpar,
-                                                 in->streams[soundIndex]->codecpar);
-                outSound->codecpar->codec_tag = 0;
-                outSound->time_base = in->streams[soundIndex]->time_base;
-            }
-            const int err = ffmpeg().avformat_write_header(out.get(), nullptr);
-            if (err < 0)
-                return failed(__LINE__, QStringLiteral("Cannot start"), err);
-        }
-        // Sound of another kind than the first span's is left out.
-        if (soundIndex >= 0
-            && (!outSound
-                || in->streams[soundIndex]->codecpar->codec_id != outSound->codecpar->codec_id))
-            soundIndex = -1;
-        const AVRational soundBase = soundIndex >= 0 ? in->streams[soundIndex]->time_base
-                                                     : AVRational{1, 1};
-        const qint64 from = qint64(std::floor(span.fromSec / av_q2d(inBase)));
-        const qint64 to = qint64(std::llround(span.toSec / av_q2d(inBase)));
-        if (from > 0)
-            ffmpeg().av_seek_frame(in.get(), index, from, AVSEEK_FLAG_BACKWARD);
-        // The span starts at the key frame at or before its start: the
-        // packets keep their own order and composition (B-frames), moved so
-        // that the key frame is decoded at the span's place in the output.
-        qint64 originDts = AV_NOPTS_VALUE;
-        qint64 keyPts = AV_NOPTS_VALUE;
-        double originSec = 0;
-        double spanEnd = 0; // seconds from the origin
-        const auto moved = [&](qint64 t, AVRational base, AVRational outBase, double shift) {
-            return std::llround((double(t) * av_q2d(base) - shift + offset) / av_q2d(outBase));
-        };
-        // Moves the packet to its place in the output's stream; false when
-        // it would be decoded no later than the one written before it.
-        const auto place = [&](AVStream* target, AVRational base, qint64& lastDts) {
-            const AVRational outBase = target->time_base;
-            const qint64 dts = packet->dts != AV_NOPTS_VALUE ? packet->dts : packet->pts;
-            const qint64 outDts = moved(dts, base, outBase, originSec);
-            if (lastDts != AV_NOPTS_VALUE && outDts <= lastDts)
-                return false;
-            packet->pts = moved(packet->pts, base, outBase, originSec);
-            packet->dts = outDts;
-            packet->duration = packet->duration > 0
-                                   ? ffmpeg().av_rescale_q(packet->duration, base, outBase)
-                                   : 0;
-            packet->stream_index = target->index;
-            lastDts = outDts;
-            return true;
-        };
-        while (ffmpeg().av_read_frame(in.get(), packet) >= 0) {
-            std::unique_ptr<AVPacket, void (*)(AVPacket*)> unref(
-                packet, [](AVPacket* p) { ffmpeg().av_packet_unref(p); });
-            if (packet->stream_index == index) {
-                if (packet->pts == AV_NOPTS_VALUE)
-                    continue;
-                if (originDts == AV_NOPTS_VALUE) {
-                    if (!(packet->flags & AV_PKT_FLAG_KEY))
-                        continue;
-                    originDts = packet->dts != AV_NOPTS_VALUE ? packet->dts : packet->pts;
-                    keyPts = packet->pts;
-                    originSec = double(originDts) * av_q2d(inBase);
-                }
-                if (packet->pts >= to)
-                    break;
-                // Pictures shown before the key frame need the span before it.
-                if (packet->pts < keyPts)
-                    continue;
-                const double duration = packet->duration > 0
-                                            ? double(packet->duration) * av_q2d(inBase)
-                                            : 0.0;
-                if (!place(outVideo, inBase, lastVideoDts))
-                    continue;
-                spanEnd = std::max(spanEnd,
-                                   packet->pts * av_q2d(outVideo->time_base) - offset + duration);
-            } else if (packet->stream_index == soundIndex && originDts != AV_NOPTS_VALUE
-                       && packet->pts != AV_NOPTS_VALUE) {
-                if (double(packet->pts) * av_q2d(soundBase) < double(keyPts) * av_q2d(inBase))
-                    continue; // sound before the first picture
-                if (!place(outSound, soundBase, lastSoundDts))
-                    continue;
-            } else {
-                continue;
-            }
-            packet->pos = -1;
-            unref.release(); // the muxer takes the packet's data
-            const int err = ffmpeg().av_interleaved_write_frame(out.get(), packet);
-            if (err < 0)
-                return failed(__LINE__, QStringLiteral("Cannot write"), err);
-            if (stream.copied)
-                stream.copied(offset + spanEnd);
-        }
-        offset += spanEnd;
+        if (const int copied = copier.copy(span))
+            return copied;
     }
-    if (!outVideo)
+    if (!copier.started())
         return SvcErr::NOT_FOUND;
     const int err = ffmpeg().av_write_trailer(out.get());
     if (err < 0)
