@@ -51,7 +51,10 @@ protected:
     void GetOrgChannels(qint64 groupId, std::list<CChannelBean>& channels) override;
 
     // Local recordings are asked for with their own ability bit.
-    unsigned int AbilityMask() const { return m_recordSource == kLocalSource ? 2048u : 6u; }
+    unsigned int AbilityMask() const
+    {
+        return m_recordSource == kLocalSource ? unsigned(CHN_ABILITY_LOCAL_RECORDS) : 6u;
+    }
 
 private:
     int m_family = 0;

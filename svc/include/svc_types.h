@@ -203,6 +203,7 @@ enum tagChannelAbility : unsigned int {
     CHN_ABILITY_AUDIO = 0x2,
     CHN_ABILITY_PTZ = 0x100,
     CHN_ABILITY_DOOR = 0x80,
+    CHN_ABILITY_LOCAL_RECORDS = 0x800,   // a channel with local recordings (as a mask bit)
     CHN_ABILITY_CAMERA_LINKAGE = 0x2000, // a camera whose alarm linkage can be set
     CHN_ABILITY_DEVICE_LINKAGE = 0x4000  // a device whose alarm linkage can be set
 };

@@ -792,8 +792,9 @@ int SvcDevices::DevGetChannelList(DEV_ID dev, tagChannelType type, unsigned int 
         Statement st(db, sql.c_str());
         st.bind(1, dev).bind(2, static_cast<int>(type));
         const QSet<long long> favourites = svc::favouriteChannels(db, owner);
+        const svc::ChannelFilter filter(db, mask);
         while (st.next()) {
-            if (svc::channelMatches(static_cast<unsigned int>(st.int64(6)), mask)) {
+            if (filter.matches(st)) {
                 channels.push_back(svc::readChannel(st));
                 channels.back().favourite = favourites.contains(channels.back().chnId) ? 1 : 0;
             }
@@ -819,8 +820,9 @@ int SvcDevices::DevGetChannelList(QSet<qint64> devIds, tagChannelType type, unsi
         Statement st(db, sql.c_str());
         st.bind(1, idArray(devIds)).bind(2, static_cast<int>(type));
         const QSet<long long> favourites = svc::favouriteChannels(db, owner);
+        const svc::ChannelFilter filter(db, mask);
         while (st.next()) {
-            if (svc::channelMatches(static_cast<unsigned int>(st.int64(6)), mask)) {
+            if (filter.matches(st)) {
                 CChannelBean c = svc::readChannel(st);
                 c.favourite = favourites.contains(c.chnId) ? 1 : 0;
                 channels[c.deviceId].push_back(std::move(c));

@@ -15,6 +15,7 @@
 #include "media/live_recording.h"
 #include "media/live_stream.h"
 #include "media/local_recording.h"
+#include "media/local_records.h"
 #include "media/pane_view.h"
 #include "media/picture_looks.h"
 #include "media/play_registry.h"
@@ -227,6 +228,7 @@ void recordLoop(std::shared_ptr<Recording> r, PictureInfo info, SimStream st, Co
                 qint64 maxBytes, N_HWND hWnd)
 {
     VideoWriter writer;
+    const qint64 beginMs = QDateTime::currentMSecsSinceEpoch();
     int rc = writer.open(r->scratch, container, st.width, st.height, st.fps, st.kbps);
     QImage img(st.width & ~1, st.height & ~1, QImage::Format_RGB32);
     const auto period = std::chrono::microseconds(1000000 / std::max(1, st.fps));
@@ -259,8 +261,10 @@ void recordLoop(std::shared_ptr<Recording> r, PictureInfo info, SimStream st, Co
     // file at the time of the stop: the last picture holds until then.
     if (rc == SvcErr::OK && !full && lastSlot >= 0) {
         const qint64 stopSlot = (std::chrono::steady_clock::now() - start) / period;
-        if (stopSlot > lastSlot)
+        if (stopSlot > lastSlot) {
             rc = writer.write(img, stopSlot);
+            lastSlot = stopSlot;
+        }
     }
     // What was written before a failure is kept when the file can be closed.
     bool whole = false;
@@ -278,6 +282,9 @@ void recordLoop(std::shared_ptr<Recording> r, PictureInfo info, SimStream st, Co
     }
     if (!whole)
         QFile::remove(r->scratch);
+    else
+        listLocalRecording(info.chnId, r->path, beginMs,
+                           double(lastSlot + 1) / double(std::max(1, st.fps)));
     if (rc != SvcErr::OK)
         svcLog(4, "svc/media", __LINE__,
                QStringLiteral("Local recording %1 ended with %2").arg(r->path).arg(rc));
@@ -459,6 +466,11 @@ int startRecord(N_HWND hWnd, std::string& channel)
                                         QDateTime::fromMSecsSinceEpoch(beginMs), container);
         };
         setup.full = [hWnd] { std::thread([hWnd] { endLocalRecording(hWnd); }).detach(); };
+        const CHN_ID chnId = ctrl.chnId;
+        setup.finished = [chnId](const LiveRecording::Piece& p, bool whole) {
+            if (whole)
+                listLocalRecording(chnId, p.path, p.beginMs, p.seconds);
+        };
         r->live = std::make_shared<LiveRecording>(std::move(setup));
         if (!addLiveSink(hWnd, r->live)) {
             r->live->close();

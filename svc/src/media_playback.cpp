@@ -9,6 +9,7 @@
 #include "core/core.h"
 #include "media/frame_painter.h"
 #include "media/local_recording.h"
+#include "media/local_records.h"
 #include "media/play_registry.h"
 #include "media/player.h"
 #include "media/video_file.h"
@@ -92,13 +93,15 @@ int recordPlay(N_HWND hWnd, CVideoRecordParam& param, QString& name)
     const int speed = param.smart ? int(PLAYBACK_SPEED_NORMAL) : param.speed;
     if (speedFactor(speed) == 0)
         return SvcErr::INVALID_PARAM;
-    if (const int rc = checkRecordingChannel(param.chnId, &name))
+    if (const int rc = checkRecordingChannel(param.chnId, &name, param.src))
         return rc;
     if (const int rc = recordSourceServed(param.chnId, param.src))
         return rc;
     // Only what was recorded plays: the span is cut to the recordings.
-    const RECORD_LIST found = simulatedRecordings(param.chnId, param.src, RECORD_TYPE_ALL,
-                                                  param.begin, param.end + 1);
+    const RECORD_LIST found = param.src == SVC_RECORD_SRC_LOCAL
+                                  ? localRecordings(param.chnId, param.begin, param.end + 1)
+                                  : simulatedRecordings(param.chnId, param.src, RECORD_TYPE_ALL,
+                                                        param.begin, param.end + 1);
     if (found.empty())
         return SvcErr::NOT_FOUND;
     PlayRequest req;
@@ -107,6 +110,7 @@ int recordPlay(N_HWND hWnd, CVideoRecordParam& param, QString& name)
     req.end = std::min<qint64>(param.end + 1, found.back().end);
     req.start = std::max<qint64>(req.begin, std::min<qint64>(param.start, req.end - 1));
     req.speed = speed;
+    req.local = param.src == SVC_RECORD_SRC_LOCAL;
     PlayCtrl ctrl;
     ctrl.state = PlayState::RECORDED;
     ctrl.playing = true;

@@ -59,10 +59,10 @@ int readOrgList(Statement& st, std::list<COrgBean>& orgs)
 }
 
 // Appends the channels of a statement whose capability bits match the mask.
-int readChannels(Statement& st, unsigned int mask, std::list<CChannelBean>& channels)
+int readChannels(Statement& st, const svc::ChannelFilter& filter, std::list<CChannelBean>& channels)
 {
     while (st.next()) {
-        if (svc::channelMatches(static_cast<unsigned int>(st.int64(6)), mask))
+        if (filter.matches(st))
             channels.push_back(svc::readChannel(st));
     }
     return st.failed() ? int(SvcErr::DB_OPERATION_FAILED) : 0;
@@ -77,7 +77,7 @@ int memberChannels(sqlite3* db, long long org, int type, unsigned int mask,
                               "WHERE m.org_id = ? AND c.type = ? ORDER BY m.sort, m.rowid";
     Statement st(db, sql.c_str());
     st.bind(1, org).bind(2, type);
-    return readChannels(st, mask, channels);
+    return readChannels(st, svc::ChannelFilter(db, mask), channels);
 }
 
 std::string cleanName(const std::string& name)
@@ -236,7 +236,7 @@ int SvcOrgs::OrgGetLogicChnList(ORG_ID org, tagChannelType type, unsigned int ma
                                   "WHERE d.org_id = ? AND c.type = ? ORDER BY d.id, c.slot";
         Statement st(db, sql.c_str());
         st.bind(1, org).bind(2, static_cast<int>(type));
-        return readChannels(st, mask, channels);
+        return readChannels(st, svc::ChannelFilter(db, mask), channels);
     });
 }
 

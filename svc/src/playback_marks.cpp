@@ -7,6 +7,7 @@
 
 #include "base/log.h"
 #include "core/core.h"
+#include "media/local_records.h"
 #include "sim/recordings.h"
 #include "svc_codes.h"
 #include "svc_errors.h"
@@ -182,11 +183,21 @@ int SvcRecordings::AvQureryRecordMonthStatus(CRecMonthInfo& query, CRecMonthResu
     result.nMonth = query.nMonth;
     result.lRequester = query.lRequester;
     for (const CHN_ID chn : query.chnIds) {
-        if (checkRecordingChannel(chn) != 0 || recordSourceServed(chn, query.nSrc) != 0)
+        if (checkRecordingChannel(chn, nullptr, query.nSrc) != 0
+            || recordSourceServed(chn, query.nSrc) != 0)
             continue;
         for (int day = 1; day <= first.daysInMonth(); ++day) {
             if (result.nStatus[day] == 1)
                 continue;
+            if (query.nSrc == SVC_RECORD_SRC_LOCAL) {
+                // The panes' files, on the days of the client's own clock.
+                const QDate date(query.nYear, query.nMonth, day);
+                const long long from = QDateTime(date, QTime(0, 0)).toSecsSinceEpoch();
+                const long long to = QDateTime(date.addDays(1), QTime(0, 0)).toSecsSinceEpoch();
+                if (!media::localRecordings(chn, from, to).empty())
+                    result.nStatus[day] = 1;
+                continue;
+            }
             // Recording times count the device's wall clock read as UTC.
             const QDateTime b(QDate(query.nYear, query.nMonth, day), QTime(0, 0), Qt::UTC);
             const long long from = b.toSecsSinceEpoch();

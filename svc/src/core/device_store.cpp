@@ -50,6 +50,24 @@ bool channelMatches(unsigned int ability, unsigned int mask)
     return mask == 0 || mask == 0xffffffffu || mask < kFirstCapabilityBit || (ability & mask) != 0;
 }
 
+ChannelFilter::ChannelFilter(sqlite3* db, unsigned int mask)
+    : m_mask(mask)
+{
+    if (mask == 0 || mask == 0xffffffffu || !(mask & CHN_ABILITY_LOCAL_RECORDS))
+        return;
+    Statement st(db, "SELECT DISTINCT chn_id FROM local_records");
+    while (st.next())
+        m_withLocal.insert(st.int64(0));
+}
+
+bool ChannelFilter::matches(const Statement& st) const
+{
+    unsigned int ability = static_cast<unsigned int>(st.int64(6));
+    if (m_withLocal.count(st.int64(0)))
+        ability |= CHN_ABILITY_LOCAL_RECORDS;
+    return channelMatches(ability, m_mask);
+}
+
 namespace {
 
 QJsonObject parseExtra(const std::string& text)

@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,20 @@ constexpr int kDeviceChannelType = 13;
 // Mask 0 and the all-bits mask select every channel; any other mask selects
 // the channels that offer at least one of its bits.
 bool channelMatches(unsigned int ability, unsigned int mask);
+
+// The same over rows of kChannelColumns, where the mask's bit
+// CHN_ABILITY_LOCAL_RECORDS also selects the channels whose local recordings
+// are listed (which no channel's row holds).
+class ChannelFilter
+{
+public:
+    ChannelFilter(sqlite3* db, unsigned int mask);
+    bool matches(const Statement& st) const;
+
+private:
+    unsigned int m_mask = 0;
+    std::set<long long> m_withLocal;
+};
 
 // SELECT lists and their readers. Channel columns expect the channel table as
 // "c" joined with its device as "d".

@@ -4,6 +4,7 @@
 #include "core/core.h"
 #include "media/frame_engine.h"
 #include "media/live_stream.h"
+#include "media/local_records.h"
 #include "media/pane_output.h"
 #include "media/play_registry.h"
 #include "media/recorded_video.h"
@@ -136,7 +137,7 @@ Players* players()
 void readAhead(const Player& p, double base, double factor)
 {
     Core* c = existingCore();
-    if (p.req.file || !c)
+    if (p.req.file || p.req.local || !c)
         return;
     const int count = std::fabs(factor) >= 4 ? 2 : 1;
     const qint64 minute = qint64(std::floor(base / kSegmentSeconds)) * kSegmentSeconds;
@@ -188,7 +189,8 @@ bool playableFor(Player& p, double t, bool soon, QString& path, double& base, do
     auto piece = std::make_shared<Piece>();
     Player* player = &p; // outlives the thread: joined before the player goes
     const CHN_ID channel = p.req.chnId;
-    p.pieceThread = std::thread([c, player, piece, generation, channel, t, soon] {
+    const bool local = p.req.local;
+    p.pieceThread = std::thread([c, player, piece, generation, channel, local, t, soon] {
         const auto moved = [player, generation] {
             std::lock_guard<std::mutex> lock(player->mutex);
             return player->stop || player->generation != generation;
@@ -196,8 +198,9 @@ bool playableFor(Player& p, double t, bool soon, QString& path, double& base, do
         QString path;
         double base = 0;
         double length = 0;
-        const int rc = c->family<RecordedVideo>().playable(channel, t, soon, path, base, length,
-                                                           moved);
+        const int rc = local ? localPlayable(channel, t, path, base, length)
+                             : c->family<RecordedVideo>().playable(channel, t, soon, path, base,
+                                                                   length, moved);
         {
             std::lock_guard<std::mutex> lock(player->mutex);
             piece->rc = rc;
@@ -245,7 +248,7 @@ bool openFor(Player& p, double t, double factor, bool soon)
         p.readerBase = base;
         p.readerLength = length;
         readAhead(p, base, factor);
-        if (!p.req.file && length < kSegmentSeconds) {
+        if (!p.req.file && !p.req.local && length < kSegmentSeconds) {
             // A piece: its own minute is made before the ones after it.
             if (Core* c = existingCore())
                 c->family<RecordedVideo>().makeAhead(
@@ -343,7 +346,7 @@ bool pictureAt(Player& p, double t, double& shownAt, double factor)
 // encoded and decoded first. False when it is read from a file.
 bool unmadePictureAt(Player& p, double t, QImage& img, double& shownAt)
 {
-    if (p.req.file)
+    if (p.req.file || p.req.local)
         return false;
     t = std::max<double>(p.req.begin, std::min<double>(t, p.req.end - 0.001));
     if (!p.readerPath.isEmpty() && t >= p.readerBase && t < p.readerBase + p.readerLength)

@@ -26,6 +26,7 @@ struct PlayRequest
     qint64 end = 0;
     qint64 start = 0;
     int speed = PLAYBACK_SPEED_NORMAL;
+    bool local = false; // the channel's local recordings, not its recorded minutes
 };
 
 // Starts (replacing any) the handle's player. 0 or a code.

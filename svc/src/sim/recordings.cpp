@@ -160,7 +160,7 @@ int recordSourceServed(CHN_ID chnId, int src)
     return 0;
 }
 
-int checkRecordingChannel(CHN_ID chnId, QString* name)
+int checkRecordingChannel(CHN_ID chnId, QString* name, int src)
 {
     ChannelState chn;
     if (const int rc = core().store().read(
@@ -170,7 +170,10 @@ int checkRecordingChannel(CHN_ID chnId, QString* name)
         *name = QString::fromStdString(chn.name);
     if (chn.type != CHANNEL_TYPE_VIDEO)
         return SvcErr::NOT_SUPPORTED;
-    if (!SvcIsOnlineStatus(chn.state))
+    const bool heldHere = src == SVC_RECORD_SRC_LOCAL
+                          || (src == SVC_RECORD_SRC_CENTER
+                              && !driverOf(chnId).makesUp(MadeUp::Recordings));
+    if (!heldHere && !SvcIsOnlineStatus(chn.state))
         return SvcErr::DEVICE_OFFLINE;
     return 0;
 }

@@ -31,8 +31,10 @@ RECORD_LIST simulatedRecordings(CHN_ID chnId, int src, int type, long long start
 int recordSourceServed(CHN_ID chnId, int src);
 
 // 0 when the channel is a video channel that answers; else the code a search
-// or download of its recordings fails with.
-int checkRecordingChannel(CHN_ID chnId, QString* name = nullptr);
+// or download of its recordings fails with. Recordings of src that the
+// library holds itself (the panes' local ones, what the centre kept of a
+// camera's stream) are found whether the camera answers or not.
+int checkRecordingChannel(CHN_ID chnId, QString* name = nullptr, int src = SVC_RECORD_SRC_DEVICE);
 
 // The channel's stored recording plan and when it was stored (seconds since
 // the epoch); false when nothing was stored (the camera then records all day).

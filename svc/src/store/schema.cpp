@@ -1219,6 +1219,20 @@ DROP INDEX IF EXISTS oplog_by_type;
 CREATE INDEX IF NOT EXISTS oplog_by_type_filters ON oplog(type, module, time, id, result, user,
     devname);
 )SQL"},
+    {44, R"SQL(
+-- The panes' local recordings, each file with its span (seconds since the
+-- epoch) and where it began to the millisecond, so that the playback page
+-- finds them by channel and time.
+CREATE TABLE IF NOT EXISTS local_records (
+    id INTEGER PRIMARY KEY AUTOINCREMENT,
+    chn_id INTEGER NOT NULL REFERENCES channels(id) ON DELETE CASCADE,
+    begin INTEGER NOT NULL,
+    end INTEGER NOT NULL,
+    begin_ms INTEGER NOT NULL,
+    path TEXT NOT NULL
+);
+CREATE INDEX IF NOT EXISTS local_records_by_time ON local_records(chn_id, begin);
+)SQL"},
 };
 
 const int kMigrationCount = sizeof(kMigrations) / sizeof(kMigrations[0]);
@@ -1484,6 +1498,7 @@ const SchemaTable kSchemaTables[] = {
     {"face_record_days", 40},
     {"face_record_counts", 41},
     {"access_pass_counts", 42},
+    {"local_records", 44},
 };
 
 const int kSchemaTableCount = sizeof(kSchemaTables) / sizeof(kSchemaTables[0]);

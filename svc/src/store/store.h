@@ -113,7 +113,7 @@ template<class C> std::string idArray(const C& ids)
 class Store
 {
 public:
-    static constexpr int kSchemaVersion = 43;
+    static constexpr int kSchemaVersion = 44;
 
     Store() = default;
     ~Store();

@@ -6,15 +6,19 @@
 // timeline and from the slider of a listed file, plays slower and faster,
 // two panes play in step; a clip and the downloads By File and By Time are
 // files FFmpeg reads cleanly, with the sound, lasting the span within a GOP.
+// The Local source lists the channels whose panes recorded locally (the
+// real camera's and a simulated one's) and plays a day's files by time.
 
 #include "download_recorder.h"
 #include "live_camera.h"
+#include "message_answerer.h"
 #include "pop_reader.h"
 #include "sim_site.h"
 #include "test_env.h"
 #include "video_probe.h"
 #include "when_open.h"
 
+#include "common/playback_family.h"
 #include "dialogs/pop_info.h"
 #include "pane/record_cut.h"
 #include "pane/video_play_ctrl.h"
@@ -93,7 +97,9 @@ class TestPlaybackReal : public QObject
     FakeOnvif* m_onvif = nullptr;
     CHN_ID m_cameras[2] = {-1, -1};
     CRecordBean m_recorded[2]; // each camera's centre recording
+    CHN_ID m_simulated = -1;   // a simulated camera, recorded locally too
     QString m_downloads;
+    QString m_localFolder;
 
     void resetPops()
     {
@@ -130,14 +136,15 @@ class TestPlaybackReal : public QObject
 private slots:
     void initTestCase()
     {
-        writeSite({{QStringLiteral("Cameras"), 2}});
+        writeSite({{QStringLiteral("Cameras"), 3}});
         QCOMPARE(manager()->StartupService(), 0);
         QCOMPARE(loginAdmin(), 0);
         m_host.resize(800, 600);
         resetPops();
         m_cameras[0] = firstChannelOf("Camera 01");
         m_cameras[1] = firstChannelOf("Camera 02");
-        QVERIFY(m_cameras[0] > 0 && m_cameras[1] > 0);
+        m_simulated = firstChannelOf("Camera 03");
+        QVERIFY(m_cameras[0] > 0 && m_cameras[1] > 0 && m_simulated > 0);
         // Both clocks set to the library's, so that the two recordings are
         // of the same device seconds (the site keeps its devices' clocks apart).
         QCOMPARE(manager()->DevSyncTime(deviceNamed("Camera 01")), 0);
@@ -147,6 +154,9 @@ private slots:
         QCOMPARE(manager()->GetSysConfig(SysConfigId::RECORD, &p), 0);
         p.downloadFormat = 0;
         p.downloadFolder = m_downloads;
+        m_localFolder = dataDir() + QStringLiteral("local/");
+        p.localFormat = 0;
+        p.localFolder = m_localFolder;
         QCOMPARE(manager()->SetSysConfig(SysConfigId::RECORD, &p), 0);
 
         RtspServer::Stream stream{
@@ -163,20 +173,26 @@ private slots:
         m_onvif->set(m_cameras[0], {endpointOf(server, QStringLiteral("/a"), kSize)});
         m_onvif->set(m_cameras[1], {endpointOf(server, QStringLiteral("/b"), kSize)});
 
-        // Twelve seconds of each camera on the centre, from its pane.
+        // Twelve seconds of each camera on the centre, from its pane; the
+        // first camera's pane and the simulated camera's record locally too.
         {
-            LivePane panes[2] = {LivePane(QSize(160, 90)), LivePane(QSize(160, 90))};
-            for (int i = 0; i < 2; ++i)
-                QCOMPARE(manager()->AvPlayLive(m_cameras[i], panes[i].h, 0, 0, 0, WND_PLAY_LIVE),
-                         0);
-            for (int i = 0; i < 2; ++i)
+            LivePane panes[3] = {LivePane(QSize(160, 90)), LivePane(QSize(160, 90)),
+                                 LivePane(QSize(160, 90))};
+            const CHN_ID shown[3] = {m_cameras[0], m_cameras[1], m_simulated};
+            for (int i = 0; i < 3; ++i)
+                QCOMPARE(manager()->AvPlayLive(shown[i], panes[i].h, 0, 0, 0, WND_PLAY_LIVE), 0);
+            for (int i = 0; i < 3; ++i)
                 QTRY_VERIFY_WITH_TIMEOUT(liveStatus(panes[i].h).nPlaying != 0, 15000);
             const qint64 begin = QDateTime::currentSecsSinceEpoch();
             for (int i = 0; i < 2; ++i)
                 QCOMPARE(manager()->AvStartManualRec(panes[i].h), 0);
+            QCOMPARE(manager()->AvStartRecord(panes[0].h), 0);
+            QCOMPARE(manager()->AvStartRecord(panes[2].h), 0);
             QTRY_VERIFY_WITH_TIMEOUT(QDateTime::currentSecsSinceEpoch() >= begin + 12, 30000);
             for (int i = 0; i < 2; ++i)
                 QCOMPARE(manager()->AvStopManualRec(panes[i].h), 0);
+            QCOMPARE(manager()->AvStopRecord(panes[0].h), 0);
+            QCOMPARE(manager()->AvStopRecord(panes[2].h), 0);
         }
         server.stop(); // what plays from now on is the centre's
         for (int i = 0; i < 2; ++i) {
@@ -369,6 +385,68 @@ private slots:
         form.Engine(0)->OnSetPlayPos(750);
         const int wanted = file.begin + (file.end - file.begin) * 3 / 4;
         QTRY_VERIFY_WITH_TIMEOUT(qAbs(playTimeOf(pane) - wanted) <= 2, 10000);
+        QCOMPARE(popText(), QString());
+        form.OnCloseAll();
+    }
+
+    // The Local source lists the channels whose panes recorded locally, the
+    // real camera's and the simulated one's, and the day's files of the one
+    // searched, which play from the timeline's local row and seek there.
+    void localSourceListsAndPlaysLocalRecordings()
+    {
+        std::list<CRecordBean> files;
+        QCOMPARE(manager()->AvSearchRecord(m_cameras[0], SVC_RECORD_SRC_LOCAL, RECORD_TYPE_ALL, 0,
+                                           std::numeric_limits<int>::max(), files),
+                 0);
+        QCOMPARE(files.size(), size_t(1));
+        const CRecordBean file = files.front();
+        QVERIFY2(file.end - file.begin >= 10,
+                 qPrintable(QStringLiteral("%1-%2").arg(file.begin).arg(file.end)));
+        const QStringList written =
+            QDir(m_localFolder).entryList({QStringLiteral("*.mp4")}, QDir::Files);
+        QCOMPARE(written.size(), 2);
+
+        PlayBackForm form;
+        form.resize(1280, 800);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        resetPops();
+        {
+            MessageAnswerer yes(MessageAnswerer::First);
+            form.findChild<QPushButton*>(QStringLiteral("btnLocalRecord"))->click();
+        }
+        QCOMPARE(form.Family(), int(PlaybackFamily::LOCAL));
+        const auto inTree = [&form](CHN_ID channel) {
+            QList<TreeItem*> all;
+            form.ChannelPanel()->Model()->GetAllItems(nullptr, all);
+            for (TreeItem* item : all)
+                if (item->bean.kind == TREE_NODE_CHANNEL && TreeIdToInt64(item->bean.id) == channel)
+                    return true;
+            return false;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(inTree(m_cameras[0]) && inTree(m_simulated), 10000);
+        QVERIFY(!inTree(m_cameras[1]));
+
+        QVERIFY(search(form, {m_cameras[0]}));
+        VideoPlay* pane = form.ScreenManager()->Pane(0);
+        QTRY_COMPARE_WITH_TIMEOUT(form.Engine(0)->RecordSource(), int(RECORD_SRC_LOCAL), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(playTimeOf(pane) >= file.begin && playTimeOf(pane) <= file.end,
+                                 15000);
+        QCOMPARE(popText(), QString());
+        const RECORD_LIST shown = form.Timeline()->Records().value(RECORD_SRC_LOCAL);
+        QCOMPARE(shown.size(), size_t(1));
+        QCOMPARE(shown.front().begin, file.begin);
+        QVERIFY(!form.Timeline()->View()->isRowHidden(
+            TimelineView::RecordSourceToRow(RECORD_SRC_LOCAL)));
+        PlaybackFileView::RecordStore listed;
+        form.RightPanel()->FileView()->GetRecords(listed);
+        QCOMPARE(listed.value(m_cameras[0]).value(RECORD_SRC_LOCAL).size(), size_t(1));
+        const QImage before = pictureOf(pane);
+        QTRY_VERIFY_WITH_TIMEOUT(pictureOf(pane) != before, 10000); // it plays
+
+        form.Timeline()->OnPlayRecord(file.begin + 6, RECORD_SRC_LOCAL);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            playTimeOf(pane) >= file.begin + 6 && playTimeOf(pane) <= file.begin + 8, 10000);
         QCOMPARE(popText(), QString());
         form.OnCloseAll();
     }
