@@ -5,18 +5,16 @@
 
 #include "event_recorder.h"
 #include "face_pictures.h"
+#include "library_under_test.h"
 #include "service_manager.h"
 #include "sim_site.h"
 #include "test_env.h"
 
 #include <QtTest>
 
-namespace {
+using HalvernTest::lib;
 
-CServiceManager* svc()
-{
-    return CServiceManager::GetInstance();
-}
+namespace {
 
 CFaceLibInfo named(const QString& name, long long id = 0)
 {
@@ -51,7 +49,7 @@ using Entries = QList<QPair<QString, int>>;
 Entries entries(long long dev)
 {
     QList<CFaceLibInfo> libs{named("stale")};
-    const int rc = svc()->AccessGetDevLib(dev, libs);
+    const int rc = HalvernTest::lib()->AccessGetDevLib(dev, libs);
     Entries out;
     for (const CFaceLibInfo& l : libs)
         out.append({l.name, l.count});
@@ -94,7 +92,7 @@ void AccessLibsTest::flush(const EventRecorder* seen)
     // ahead of it.
     EventRecorder probe(EVENT_GROUP_ACCESS_FACE_LIB);
     const CEventBean marker(SvcEvent::ACCESS_LIB_OTHER, -7);
-    svc()->ReportEvent(marker);
+    HalvernTest::lib()->ReportEvent(marker);
     QTRY_VERIFY(probe.has(marker));
     if (seen)
         QTRY_VERIFY(seen->has(marker));
@@ -103,17 +101,17 @@ void AccessLibsTest::flush(const EventRecorder* seen)
 void AccessLibsTest::initTestCase()
 {
     HalvernTest::writeSite({{"Recorders", 0}, {"Cameras", 1}});
-    QCOMPARE(svc()->StartupService(), 0);
+    QCOMPARE(HalvernTest::lib()->StartupService(), 0);
     QCOMPARE(HalvernTest::loginAdmin(), 0);
     std::list<long long> ids;
-    svc()->DevGetDeviceList(DEVICE_TYPE_ACCESS, ids);
+    HalvernTest::lib()->DevGetDeviceList(DEVICE_TYPE_ACCESS, ids);
     QCOMPARE(int(ids.size()), 1);
     m_door = ids.front();
     CDeviceBean door;
-    QCOMPARE(svc()->DevGetElement(m_door, door), 0);
+    QCOMPARE(HalvernTest::lib()->DevGetElement(m_door, door), 0);
     QVERIFY(door.capability & DEV_CAPABILITY_ACCESS_FACE);
     ids.clear();
-    svc()->DevGetDeviceList(DEVICE_TYPE_ENCODER, ids);
+    HalvernTest::lib()->DevGetDeviceList(DEVICE_TYPE_ENCODER, ids);
     QVERIFY(!ids.empty());
     m_camera = ids.front();
 }
@@ -123,28 +121,28 @@ void AccessLibsTest::libraryLifecycle()
     EventRecorder events(EVENT_GROUP_ACCESS_FACE_LIB);
     QCOMPARE(entries(m_door), (Entries{{"Door Controller", 0}}));
     CFaceLibCapacity before;
-    QCOMPARE(svc()->GetAccessLibCap(m_door, before), 0);
+    QCOMPARE(HalvernTest::lib()->GetAccessLibCap(m_door, before), 0);
 
     CFaceLibInfo staff = named("Staff");
-    QCOMPARE(svc()->AccessAddLib(m_door, staff), 0);
+    QCOMPARE(HalvernTest::lib()->AccessAddLib(m_door, staff), 0);
     QCOMPARE(SvcDeviceOfLibrary(staff.id), m_door);
     CFaceLibInfo guests = named("Guests");
-    QCOMPARE(svc()->AccessAddLib(m_door, guests), 0);
+    QCOMPARE(HalvernTest::lib()->AccessAddLib(m_door, guests), 0);
     QVERIFY(guests.id != staff.id);
     QCOMPARE(entries(m_door), (Entries{{"Door Controller", 0}, {"Staff", 0}, {"Guests", 0}}));
     CFaceLibCapacity after;
-    QCOMPARE(svc()->GetAccessLibCap(m_door, after), 0);
+    QCOMPARE(HalvernTest::lib()->GetAccessLibCap(m_door, after), 0);
     QCOMPARE(after.total, before.total - 2);
 
     staff.name = QStringLiteral("Lobby(North)");
-    QCOMPARE(svc()->AccessEditLib(staff), 0);
+    QCOMPARE(HalvernTest::lib()->AccessEditLib(staff), 0);
     CFaceLibInfo read;
-    QCOMPARE(svc()->GetAccessLibInfo(staff.id, read), 0);
+    QCOMPARE(HalvernTest::lib()->GetAccessLibInfo(staff.id, read), 0);
     QCOMPARE(read.name, QStringLiteral("Lobby(North)"));
     QCOMPARE(read.type, 3);
 
-    QCOMPARE(svc()->AccessDeleteLib(guests.id, 1), 0);
-    QCOMPARE(svc()->GetAccessLibInfo(guests.id, read), int(SvcErr::NOT_FOUND));
+    QCOMPARE(HalvernTest::lib()->AccessDeleteLib(guests.id, 1), 0);
+    QCOMPARE(HalvernTest::lib()->GetAccessLibInfo(guests.id, read), int(SvcErr::NOT_FOUND));
     QCOMPARE(entries(m_door), (Entries{{"Door Controller", 0}, {"Lobby(North)", 0}}));
 
     flush(&events);
@@ -152,7 +150,7 @@ void AccessLibsTest::libraryLifecycle()
             < events.indexOf(CEventBean(83, guests.id, 0)));
     QVERIFY(events.has(CEventBean(83, staff.id, 2)));
     QVERIFY(events.has(CEventBean(83, guests.id, 1)));
-    QCOMPARE(svc()->AccessDeleteLib(staff.id, 1), 0);
+    QCOMPARE(HalvernTest::lib()->AccessDeleteLib(staff.id, 1), 0);
 }
 
 void AccessLibsTest::libraryRefusals_data()
@@ -173,7 +171,7 @@ void AccessLibsTest::libraryRefusals()
     QFETCH(int, code);
     const long long dev = device == 0 ? m_door : device == 1 ? m_camera : 99999;
     CFaceLibInfo lib = named(name);
-    QCOMPARE(svc()->AccessAddLib(dev, lib), code);
+    QCOMPARE(HalvernTest::lib()->AccessAddLib(dev, lib), code);
     QCOMPARE(lib.id, 0LL);
     if (device != 0)
         QCOMPARE(entries(dev), (Entries{{"failed", code}}));
@@ -184,30 +182,30 @@ void AccessLibsTest::libraryLimit()
 {
     QList<long long> made;
     CFaceLibCapacity cap;
-    QCOMPARE(svc()->GetAccessLibCap(m_door, cap), 0);
+    QCOMPARE(HalvernTest::lib()->GetAccessLibCap(m_door, cap), 0);
     const int room = cap.total;
     QVERIFY(room > 0);
     for (int i = 0; i < room; ++i) {
         CFaceLibInfo lib = named(QStringLiteral("L%1").arg(i));
-        QCOMPARE(svc()->AccessAddLib(m_door, lib), 0);
+        QCOMPARE(HalvernTest::lib()->AccessAddLib(m_door, lib), 0);
         made << lib.id;
     }
-    QCOMPARE(svc()->GetAccessLibCap(m_door, cap), 0);
+    QCOMPARE(HalvernTest::lib()->GetAccessLibCap(m_door, cap), 0);
     QCOMPARE(cap.total, 0);
     CFaceLibInfo extra = named("one more");
-    QCOMPARE(svc()->AccessAddLib(m_door, extra), 2100);
+    QCOMPARE(HalvernTest::lib()->AccessAddLib(m_door, extra), 2100);
     for (long long id : made)
-        QCOMPARE(svc()->AccessDeleteLib(id, 1), 0);
-    QCOMPARE(svc()->GetAccessLibCap(m_door, cap), 0);
+        QCOMPARE(HalvernTest::lib()->AccessDeleteLib(id, 1), 0);
+    QCOMPARE(HalvernTest::lib()->GetAccessLibCap(m_door, cap), 0);
     QCOMPARE(cap.total, room);
 }
 
 void AccessLibsTest::addingPersons()
 {
     CFaceLibInfo lib = named("Staff");
-    QCOMPARE(svc()->AccessAddLib(m_door, lib), 0);
+    QCOMPARE(HalvernTest::lib()->AccessAddLib(m_door, lib), 0);
     CFaceLibCapacity before;
-    QCOMPARE(svc()->GetAccessLibCap(m_door, before), 0);
+    QCOMPARE(HalvernTest::lib()->GetAccessLibCap(m_door, before), 0);
     EventRecorder events(EVENT_GROUP_ACCESS_FACE_LIB);
 
     std::list<CFaceInfo> persons{person("A-1", "Ann", 7), person("B 2", "Bob", 8),
@@ -215,7 +213,7 @@ void AccessLibsTest::addingPersons()
     persons.back().picture = CPicFile();
     persons.back().icNo = "IC42";
     std::list<CBatchTaskResult> results(1);
-    QCOMPARE(svc()->AccessBatchAddFace(lib.id, persons, results), 0);
+    QCOMPARE(HalvernTest::lib()->AccessBatchAddFace(lib.id, persons, results), 0);
     QCOMPARE(int(results.size()), 3);
     auto r = results.begin();
     QCOMPARE(r->nItemNo, 7);
@@ -232,16 +230,17 @@ void AccessLibsTest::addingPersons()
 
     QCOMPARE(entries(m_door), (Entries{{"Door Controller", 0}, {"Staff", 2}}));
     CFaceLibCapacity after;
-    QCOMPARE(svc()->GetAccessLibCap(m_door, after), 0);
+    QCOMPARE(HalvernTest::lib()->GetAccessLibCap(m_door, after), 0);
     QCOMPARE(after.free, before.free - 2);
     flush(&events);
     QCOMPARE(events.count(84), 1);
     QVERIFY(events.has(CEventBean(84, lib.id)));
 
     // A library that is gone takes nobody, and the results stay untouched.
-    QCOMPARE(svc()->AccessDeleteLib(lib.id, 1), 0);
+    QCOMPARE(HalvernTest::lib()->AccessDeleteLib(lib.id, 1), 0);
     results.clear();
-    QCOMPARE(svc()->AccessBatchAddFace(lib.id, persons, results), int(SvcErr::NOT_FOUND));
+    QCOMPARE(HalvernTest::lib()->AccessBatchAddFace(lib.id, persons, results),
+             int(SvcErr::NOT_FOUND));
     QVERIFY(results.empty());
 }
 
@@ -300,31 +299,31 @@ void AccessLibsTest::personChecks()
         p.picture.bytes = jpeg(value.toInt());
 
     CFaceLibInfo lib = named("Checks");
-    QCOMPARE(svc()->AccessAddLib(m_door, lib), 0);
+    QCOMPARE(HalvernTest::lib()->AccessAddLib(m_door, lib), 0);
     std::list<CFaceInfo> persons{p};
     std::list<CBatchTaskResult> results;
-    QCOMPARE(svc()->AccessBatchAddFace(lib.id, persons, results), 0);
+    QCOMPARE(HalvernTest::lib()->AccessBatchAddFace(lib.id, persons, results), 0);
     QCOMPARE(int(results.size()), 1);
     QCOMPARE(results.front().nResult, code);
 
     // Editing applies the same checks to a stored person.
     std::list<CFaceInfo> good{person("P2", "Pam")};
     results.clear();
-    QCOMPARE(svc()->AccessBatchAddFace(lib.id, good, results), 0);
+    QCOMPARE(HalvernTest::lib()->AccessBatchAddFace(lib.id, good, results), 0);
     QCOMPARE(results.front().nResult, 0);
     p.id = results.front().lId;
-    QCOMPARE(svc()->AccessFaceEditInfo(p), code);
-    QCOMPARE(svc()->AccessDeleteLib(lib.id, 1), 0);
+    QCOMPARE(HalvernTest::lib()->AccessFaceEditInfo(p), code);
+    QCOMPARE(HalvernTest::lib()->AccessDeleteLib(lib.id, 1), 0);
 }
 
 void AccessLibsTest::editingPersons()
 {
     CFaceLibInfo lib = named("Edits");
-    QCOMPARE(svc()->AccessAddLib(m_door, lib), 0);
+    QCOMPARE(HalvernTest::lib()->AccessAddLib(m_door, lib), 0);
     std::list<CFaceInfo> persons{person("E1", "Eve")};
     persons.front().icNo = "C1";
     std::list<CBatchTaskResult> results;
-    QCOMPARE(svc()->AccessBatchAddFace(lib.id, persons, results), 0);
+    QCOMPARE(HalvernTest::lib()->AccessBatchAddFace(lib.id, persons, results), 0);
     CFaceInfo eve = persons.front();
     eve.id = results.front().lId;
     eve.libId = lib.id;
@@ -333,21 +332,21 @@ void AccessLibsTest::editingPersons()
     EventRecorder events(EVENT_GROUP_ACCESS_FACE_LIB);
     eve.name = "Eve Adams";
     eve.remarks = QStringLiteral("night shift");
-    QCOMPARE(svc()->AccessFaceEditInfo(eve), 0);
+    QCOMPARE(HalvernTest::lib()->AccessFaceEditInfo(eve), 0);
 
     // Without bytes, and without the stored picture's id, the picture is
     // removed; the IC card keeps the person valid.
     eve.picture = CPicFile();
-    QCOMPARE(svc()->AccessFaceEditInfo(eve), 0);
+    QCOMPARE(HalvernTest::lib()->AccessFaceEditInfo(eve), 0);
     // The removal was stored: naming a picture id no longer keeps one.
     eve.icNo.clear();
     eve.picture.id = "access-person-" + std::to_string(eve.id);
-    QCOMPARE(svc()->AccessFaceEditInfo(eve), 2171);
+    QCOMPARE(HalvernTest::lib()->AccessFaceEditInfo(eve), 2171);
     eve.picture.bytes = jpeg();
-    QCOMPARE(svc()->AccessFaceEditInfo(eve), 0);
+    QCOMPARE(HalvernTest::lib()->AccessFaceEditInfo(eve), 0);
     // Now the stored picture is kept by its id alone.
     eve.picture.bytes.clear();
-    QCOMPARE(svc()->AccessFaceEditInfo(eve), 0);
+    QCOMPARE(HalvernTest::lib()->AccessFaceEditInfo(eve), 0);
 
     flush(&events);
     QCOMPARE(events.count(84), 4);
@@ -355,8 +354,8 @@ void AccessLibsTest::editingPersons()
 
     CFaceInfo nobody = eve;
     nobody.id = eve.id + 1000;
-    QCOMPARE(svc()->AccessFaceEditInfo(nobody), int(SvcErr::NOT_FOUND));
-    QCOMPARE(svc()->AccessDeleteLib(lib.id, 1), 0);
+    QCOMPARE(HalvernTest::lib()->AccessFaceEditInfo(nobody), int(SvcErr::NOT_FOUND));
+    QCOMPARE(HalvernTest::lib()->AccessDeleteLib(lib.id, 1), 0);
 }
 
 void AccessLibsTest::deletedLibraryTakesItsPersons()
@@ -364,80 +363,82 @@ void AccessLibsTest::deletedLibraryTakesItsPersons()
     const long long dev = HalvernTest::addTerminal("Gate Terminal", "10.0.0.61");
     QVERIFY(dev > 0);
     CFaceLibInfo lib = named("Visitors");
-    QCOMPARE(svc()->AccessAddLib(dev, lib), 0);
+    QCOMPARE(HalvernTest::lib()->AccessAddLib(dev, lib), 0);
     std::list<CFaceInfo> persons{person("V1", "Vic")};
     std::list<CBatchTaskResult> results;
-    QCOMPARE(svc()->AccessBatchAddFace(lib.id, persons, results), 0);
+    QCOMPARE(HalvernTest::lib()->AccessBatchAddFace(lib.id, persons, results), 0);
     CFaceInfo vic = persons.front();
     vic.id = results.front().lId;
-    QCOMPARE(svc()->AccessFaceEditInfo(vic), 0);
+    QCOMPARE(HalvernTest::lib()->AccessFaceEditInfo(vic), 0);
 
-    QCOMPARE(svc()->AccessDeleteLib(lib.id, 0), int(SvcErr::INVALID_PARAM));
-    QCOMPARE(svc()->AccessDeleteLib(lib.id, 1), 0);
-    QCOMPARE(svc()->AccessFaceEditInfo(vic), int(SvcErr::NOT_FOUND));
+    QCOMPARE(HalvernTest::lib()->AccessDeleteLib(lib.id, 0), int(SvcErr::INVALID_PARAM));
+    QCOMPARE(HalvernTest::lib()->AccessDeleteLib(lib.id, 1), 0);
+    QCOMPARE(HalvernTest::lib()->AccessFaceEditInfo(vic), int(SvcErr::NOT_FOUND));
 
     // Removing the terminal removes its libraries.
     CFaceLibInfo other = named("Other");
-    QCOMPARE(svc()->AccessAddLib(dev, other), 0);
-    QCOMPARE(svc()->DevDelElement(dev), 0);
+    QCOMPARE(HalvernTest::lib()->AccessAddLib(dev, other), 0);
+    QCOMPARE(HalvernTest::lib()->DevDelElement(dev), 0);
     CFaceLibInfo read;
-    QCOMPARE(svc()->GetAccessLibInfo(other.id, read), int(SvcErr::NOT_FOUND));
+    QCOMPARE(HalvernTest::lib()->GetAccessLibInfo(other.id, read), int(SvcErr::NOT_FOUND));
 }
 
 void AccessLibsTest::rights()
 {
     CFaceLibInfo lib = named("Rights");
-    QCOMPARE(svc()->AccessAddLib(m_door, lib), 0);
+    QCOMPARE(HalvernTest::lib()->AccessAddLib(m_door, lib), 0);
     CUserBean u;
     u.name = "guard";
     u.password = "Guard-Pw-1";
     u.level = USER_LEVEL_OPERATOR;
     u.menuRights = {41};
-    QCOMPARE(svc()->UserAddElement(u), 0);
+    QCOMPARE(HalvernTest::lib()->UserAddElement(u), 0);
     CUserBean none = u;
     none.name = "clerk";
     none.menuRights = {1};
-    QCOMPARE(svc()->UserAddElement(none), 0);
+    QCOMPARE(HalvernTest::lib()->UserAddElement(none), 0);
 
-    QCOMPARE(svc()->SessionLogout(), 0);
+    QCOMPARE(HalvernTest::lib()->SessionLogout(), 0);
     QCOMPARE(entries(m_door), (Entries{{"failed", 2025}}));
     CFaceLibInfo read;
-    QCOMPARE(svc()->GetAccessLibInfo(lib.id, read), int(SvcErr::NO_PERMISSION));
+    QCOMPARE(HalvernTest::lib()->GetAccessLibInfo(lib.id, read), int(SvcErr::NO_PERMISSION));
 
     // Realtime monitoring reads the libraries, but neither enrols nor edits
     // persons nor manages libraries.
-    QCOMPARE(svc()->SessionLogin("guard", "Guard-Pw-1", 0), 0);
-    QCOMPARE(svc()->GetAccessLibInfo(lib.id, read), 0);
+    QCOMPARE(HalvernTest::lib()->SessionLogin("guard", "Guard-Pw-1", 0), 0);
+    QCOMPARE(HalvernTest::lib()->GetAccessLibInfo(lib.id, read), 0);
     std::list<CFaceInfo> persons{person("G1", "Gil")};
     std::list<CBatchTaskResult> results;
-    QCOMPARE(svc()->AccessBatchAddFace(lib.id, persons, results), int(SvcErr::NO_PERMISSION));
-    QCOMPARE(svc()->SessionLogout(), 0);
+    QCOMPARE(HalvernTest::lib()->AccessBatchAddFace(lib.id, persons, results),
+             int(SvcErr::NO_PERMISSION));
+    QCOMPARE(HalvernTest::lib()->SessionLogout(), 0);
     QCOMPARE(HalvernTest::loginAdmin(), 0);
-    QCOMPARE(svc()->AccessBatchAddFace(lib.id, persons, results), 0);
+    QCOMPARE(HalvernTest::lib()->AccessBatchAddFace(lib.id, persons, results), 0);
     QCOMPARE(results.front().nResult, 0);
-    QCOMPARE(svc()->SessionLogout(), 0);
-    QCOMPARE(svc()->SessionLogin("guard", "Guard-Pw-1", 0), 0);
+    QCOMPARE(HalvernTest::lib()->SessionLogout(), 0);
+    QCOMPARE(HalvernTest::lib()->SessionLogin("guard", "Guard-Pw-1", 0), 0);
     CFaceInfo edited = persons.front();
     edited.id = results.front().lId;
-    QCOMPARE(svc()->AccessFaceEditInfo(edited), int(SvcErr::NO_PERMISSION));
+    QCOMPARE(HalvernTest::lib()->AccessFaceEditInfo(edited), int(SvcErr::NO_PERMISSION));
     CFaceLibInfo extra = named("Guard's");
-    QCOMPARE(svc()->AccessAddLib(m_door, extra), int(SvcErr::NO_PERMISSION));
+    QCOMPARE(HalvernTest::lib()->AccessAddLib(m_door, extra), int(SvcErr::NO_PERMISSION));
     read.name = QStringLiteral("Renamed");
-    QCOMPARE(svc()->AccessEditLib(read), int(SvcErr::NO_PERMISSION));
-    QCOMPARE(svc()->AccessDeleteLib(lib.id, 1), int(SvcErr::NO_PERMISSION));
+    QCOMPARE(HalvernTest::lib()->AccessEditLib(read), int(SvcErr::NO_PERMISSION));
+    QCOMPARE(HalvernTest::lib()->AccessDeleteLib(lib.id, 1), int(SvcErr::NO_PERMISSION));
 
-    QCOMPARE(svc()->SessionLogout(), 0);
-    QCOMPARE(svc()->SessionLogin("clerk", "Guard-Pw-1", 0), 0);
+    QCOMPARE(HalvernTest::lib()->SessionLogout(), 0);
+    QCOMPARE(HalvernTest::lib()->SessionLogin("clerk", "Guard-Pw-1", 0), 0);
     CFaceLibCapacity cap;
-    QCOMPARE(svc()->GetAccessLibCap(m_door, cap), int(SvcErr::NO_PERMISSION));
-    QCOMPARE(svc()->AccessBatchAddFace(lib.id, persons, results), int(SvcErr::NO_PERMISSION));
+    QCOMPARE(HalvernTest::lib()->GetAccessLibCap(m_door, cap), int(SvcErr::NO_PERMISSION));
+    QCOMPARE(HalvernTest::lib()->AccessBatchAddFace(lib.id, persons, results),
+             int(SvcErr::NO_PERMISSION));
     CFaceInfo gil = persons.front();
     gil.id = results.front().lId;
-    QCOMPARE(svc()->AccessFaceEditInfo(gil), int(SvcErr::NO_PERMISSION));
+    QCOMPARE(HalvernTest::lib()->AccessFaceEditInfo(gil), int(SvcErr::NO_PERMISSION));
 
-    QCOMPARE(svc()->SessionLogout(), 0);
+    QCOMPARE(HalvernTest::lib()->SessionLogout(), 0);
     QCOMPARE(HalvernTest::loginAdmin(), 0);
-    QCOMPARE(svc()->AccessDeleteLib(lib.id, 1), 0);
+    QCOMPARE(HalvernTest::lib()->AccessDeleteLib(lib.id, 1), 0);
 }
 
 HALVERN_TEST_MAIN(AccessLibsTest)

@@ -11,6 +11,7 @@
 #include "batch_items.h"
 #include "event_recorder.h"
 #include "face_pictures.h"
+#include "library_under_test.h"
 #include "service_manager.h"
 #include "sim_site.h"
 #include "test_env.h"
@@ -19,15 +20,12 @@
 
 #include <sqlite3.h>
 
+using HalvernTest::lib;
+
 using HalvernTest::items;
 using HalvernTest::results;
 
 namespace {
-
-CServiceManager* mgr()
-{
-    return CServiceManager::GetInstance();
-}
 
 CAlarmQueryCondItem item(int code, int kind, const std::string& value)
 {
@@ -104,11 +102,11 @@ private:
 QList<long long> AcsTest::doors()
 {
     std::list<long long> devs;
-    mgr()->DevGetDeviceList(DEVICE_TYPE_ACCESS, devs);
+    lib()->DevGetDeviceList(DEVICE_TYPE_ACCESS, devs);
     QList<long long> out;
     for (long long d : devs) {
         std::list<CChannelBean> chans;
-        mgr()->DevGetChannelList(d, CHANNEL_TYPE_DOOR, 128, chans);
+        lib()->DevGetChannelList(d, CHANNEL_TYPE_DOOR, 128, chans);
         for (const CChannelBean& c : chans)
             out << c.chnId;
     }
@@ -123,7 +121,7 @@ void AcsTest::initTestCase()
                             {"DoorsPerController", 2},
                             {"Departments", 3},
                             {"Employees", 5}});
-    QCOMPARE(mgr()->StartupService(), 0);
+    QCOMPARE(lib()->StartupService(), 0);
     QCOMPARE(HalvernTest::loginAdmin(), 0);
     m_controller2 = HalvernTest::deviceNamed("Door Controller 2", DEVICE_TYPE_ACCESS);
     QVERIFY(m_controller2 > 0);
@@ -133,19 +131,19 @@ void AcsTest::initTestCase()
 void AcsTest::siteDepartmentsAndEmployees()
 {
     COrgBean root;
-    QCOMPARE(mgr()->GetDeptRoot(root), 0);
+    QCOMPARE(lib()->GetDeptRoot(root), 0);
     QCOMPARE(root.type, int(ORG_TYPE_DEPARTMENT));
     std::list<COrgBean> depts;
-    QCOMPARE(mgr()->GetSubDeptOrgList(root.id, ORG_TYPE_DEPARTMENT, depts), 0);
+    QCOMPARE(lib()->GetSubDeptOrgList(root.id, ORG_TYPE_DEPARTMENT, depts), 0);
     QStringList names;
     for (const COrgBean& d : depts)
         names << QString::fromStdString(d.name);
     QCOMPARE(names, (QStringList{"Engineering", "Sales", "Administration"}));
-    QCOMPARE(mgr()->GetSubDeptOrgList(root.id, ORG_TYPE_ORG, depts), int(SvcErr::INVALID_PARAM));
+    QCOMPARE(lib()->GetSubDeptOrgList(root.id, ORG_TYPE_ORG, depts), int(SvcErr::INVALID_PARAM));
 
     unsigned int total = 0;
     std::list<CAcsPersonBasicInfo> persons;
-    QCOMPARE(mgr()->AcsFindPersonList(query({item(33, 0, "1")}), total, persons), 0);
+    QCOMPARE(lib()->AcsFindPersonList(query({item(33, 0, "1")}), total, persons), 0);
     QCOMPARE(total, 5u);
     QCOMPARE(persons.size(), size_t(5));
     for (const CAcsPersonBasicInfo& p : persons)
@@ -169,7 +167,7 @@ void AcsTest::attendanceFollowsPassages()
     // The first person-day of the search against the passages of that day.
     unsigned int total = 0;
     std::list<CAttendanceRecord> days;
-    QCOMPARE(mgr()->AcsQueryAttendanceRecord(query({item(32, 5, "E0002")}, 1), total, days), 0);
+    QCOMPARE(lib()->AcsQueryAttendanceRecord(query({item(32, 5, "E0002")}, 1), total, days), 0);
     QVERIFY(total >= 10);
     QCOMPARE(days.size(), size_t(1));
     const CAttendanceRecord day = days.front();
@@ -181,7 +179,7 @@ void AcsTest::attendanceFollowsPassages()
     const std::string from = std::to_string(QDateTime(date, QTime(0, 0)).toSecsSinceEpoch());
     const std::string to = std::to_string(
         QDateTime(date.addDays(1), QTime(0, 0)).toSecsSinceEpoch());
-    QCOMPARE(mgr()->AcsFindInoutRecord(
+    QCOMPARE(lib()->AcsFindInoutRecord(
                  query({item(5, 3, from), item(5, 4, to), item(32, 5, "E0002"), item(5, 7, to)}),
                  passes, total),
              0);
@@ -203,7 +201,7 @@ void AcsTest::attendanceFollowsPassages()
 
     // Departments as a "," list: only the listed ones.
     QCOMPARE(
-        mgr()->AcsQueryAttendanceRecord(query({item(2, 9, "Sales,Nowhere")}, 200), total, days), 0);
+        lib()->AcsQueryAttendanceRecord(query({item(2, 9, "Sales,Nowhere")}, 200), total, days), 0);
     QVERIFY(!days.empty());
     for (const CAttendanceRecord& r : days)
         QCOMPARE(r.department, QStringLiteral("Sales"));
@@ -239,7 +237,7 @@ void AcsTest::searchesBindTheirValues()
     unsigned int total = 99;
     std::list<CAcsPersonInoutRrecord> found;
     QCOMPARE(
-        mgr()->AcsFindInoutRecord(query({item(code, kind, value.toStdString())}), found, total),
+        lib()->AcsFindInoutRecord(query({item(code, kind, value.toStdString())}), found, total),
         rc);
     QCOMPARE(total > 0, some);
     QCOMPARE(!found.empty(), some);
@@ -251,15 +249,15 @@ void AcsTest::pagesAndTotals()
     const long long all = sqlNumber("SELECT COUNT(*) FROM acs_passages");
     unsigned int total = 0;
     std::list<CAcsPersonInoutRrecord> page;
-    QCOMPARE(mgr()->AcsFindInoutRecord(query({}, 20, 40), page, total), 0);
+    QCOMPARE(lib()->AcsFindInoutRecord(query({}, 20, 40), page, total), 0);
     QCOMPARE(qint64(total), all);
     QCOMPARE(page.size(), size_t(20));
     // Newest first, and the pages follow on from each other.
     std::list<CAcsPersonInoutRrecord> one;
-    QCOMPARE(mgr()->AcsFindInoutRecord(query({}, 1, 40), one, total), 0);
+    QCOMPARE(lib()->AcsFindInoutRecord(query({}, 1, 40), one, total), 0);
     QCOMPARE(one.front().time, page.front().time);
     QVERIFY(page.front().time >= page.back().time);
-    QCOMPARE(mgr()->AcsFindInoutRecord(query({}, 20, int(all) - 3), page, total), 0);
+    QCOMPARE(lib()->AcsFindInoutRecord(query({}, 20, int(all) - 3), page, total), 0);
     QCOMPARE(page.size(), size_t(3));
 }
 
@@ -272,11 +270,11 @@ void AcsTest::visitorSignIn()
     g.flag = 1;
     g.templateId = 1;
     g.doors = {d[0], d[1]};
-    QCOMPARE(mgr()->AcsAddPermissionGroup(g), 0);
+    QCOMPARE(lib()->AcsAddPermissionGroup(g), 0);
 
     unsigned int total = 0;
     std::list<CAcsPersonBasicInfo> staff;
-    QCOMPARE(mgr()->AcsFindPersonList(query({item(33, 0, "1"), item(34, 5, "Li")}), total, staff),
+    QCOMPARE(lib()->AcsFindPersonList(query({item(33, 0, "1"), item(34, 5, "Li")}), total, staff),
              0);
     QCOMPARE(total, 1u);
 
@@ -288,7 +286,7 @@ void AcsTest::visitorSignIn()
         p.photos << pic;
     }
     p.majorPhoto = 1;
-    QCOMPARE(mgr()->AcsAddPersonInfo(p), 0);
+    QCOMPARE(lib()->AcsAddPersonInfo(p), 0);
     QVERIFY(p.personId > 0 && p.personId <= 0xFFFFFFFFLL);
 
     CAcsPersonPermissionInfo perm;
@@ -296,11 +294,11 @@ void AcsTest::visitorSignIn()
     perm.validStart = unsigned(QDateTime::currentSecsSinceEpoch() - 3600);
     perm.validEnd = perm.validStart + 86400;
     perm.groups << CAcsPermissionGroup{g.groupId, g.name};
-    QCOMPARE(mgr()->AcsSetPersonPermission(perm), 0);
+    QCOMPARE(lib()->AcsSetPersonPermission(perm), 0);
 
     CAcsPersonInfo back;
     back.personId = p.personId;
-    QCOMPARE(mgr()->AcsGetPersonInfo(back), 0);
+    QCOMPARE(lib()->AcsGetPersonInfo(back), 0);
     QCOMPARE(back.name, p.name);
     QCOMPARE(back.organization, std::string("Acme, Ltd."));
     QCOMPARE(back.photos.size(), 2);
@@ -309,12 +307,12 @@ void AcsTest::visitorSignIn()
     QCOMPARE(back.visitPersonName, staff.front().name);
     QCOMPARE(back.visitPersonDept, staff.front().department);
     CAcsPersonPermissionInfo permBack;
-    QCOMPARE(mgr()->AcsGetPersonPermission(unsigned(p.personId), permBack), 0);
+    QCOMPARE(lib()->AcsGetPersonPermission(unsigned(p.personId), permBack), 0);
     QCOMPARE(permBack.validEnd, perm.validEnd);
     QCOMPARE(permBack.groups, perm.groups);
 
     std::list<CAcsPersonRegisterRecord> regs;
-    QCOMPARE(mgr()->AcsFindPersonRegisterRecord(query({item(38, 5, "Li W")}), regs, total), 0);
+    QCOMPARE(lib()->AcsFindPersonRegisterRecord(query({item(38, 5, "Li W")}), regs, total), 0);
     QCOMPARE(total, 1u);
     QCOMPARE(regs.front().personId, unsigned(p.personId));
     QCOMPARE(regs.front().name, p.name);
@@ -323,23 +321,23 @@ void AcsTest::visitorSignIn()
     back.phone = "555-0200";
     back.photos.removeFirst();
     back.majorPhoto = 0;
-    QCOMPARE(mgr()->AcsModifyPersonInfo(back), 0);
+    QCOMPARE(lib()->AcsModifyPersonInfo(back), 0);
     CAcsPersonInfo again;
     again.personId = p.personId;
-    QCOMPARE(mgr()->AcsGetPersonInfo(again), 0);
+    QCOMPARE(lib()->AcsGetPersonInfo(again), 0);
     QCOMPARE(again.phone, std::string("555-0200"));
     QCOMPARE(again.photos.size(), 1);
 
     // The group is held now: it cannot go until the visitor has signed out.
     auto del = items({g.groupId});
-    QCOMPARE(mgr()->AcsDeleteAcsPermissionGroup(del), 0);
+    QCOMPARE(lib()->AcsDeleteAcsPermissionGroup(del), 0);
     QCOMPARE(results(del), QList<int>{2086});
     auto out = items({p.personId, staff.front().personId});
-    QCOMPARE(mgr()->AcsBatchDeletePerson(out), 0);
+    QCOMPARE(lib()->AcsBatchDeletePerson(out), 0);
     QCOMPARE(results(out), (QList<int>{0, 2081}));
-    QCOMPARE(mgr()->AcsGetPersonInfo(again), 2081);
+    QCOMPARE(lib()->AcsGetPersonInfo(again), 2081);
     del = items({g.groupId});
-    QCOMPARE(mgr()->AcsDeleteAcsPermissionGroup(del), 0);
+    QCOMPARE(lib()->AcsDeleteAcsPermissionGroup(del), 0);
     QCOMPARE(results(del), QList<int>{0});
 }
 
@@ -373,12 +371,12 @@ void AcsTest::visitorRefusals()
     QFETCH(int, photoBytes);
     QFETCH(int, rc);
     QList<CAcsBlackListInfo> listed;
-    mgr()->AcsGetBlackListList(listed);
+    lib()->AcsGetBlackListList(listed);
     if (listed.isEmpty()) {
         CAcsBlackListInfo e;
         e.idType = 0;
         e.idNo = "BL-1";
-        QCOMPARE(mgr()->AcsAddPersonBlackList(e), 0);
+        QCOMPARE(lib()->AcsAddPersonBlackList(e), 0);
     }
     CAcsPersonInfo p = visitor(name.toStdString(), idNo.toStdString());
     for (int i = 0; i < photos; ++i) {
@@ -387,18 +385,18 @@ void AcsTest::visitorRefusals()
         p.photos << pic;
     }
     const long long before = sqlNumber("SELECT COUNT(*) FROM acs_persons");
-    QCOMPARE(mgr()->AcsAddPersonInfo(p), rc);
+    QCOMPARE(lib()->AcsAddPersonInfo(p), rc);
     QCOMPARE(sqlNumber("SELECT COUNT(*) FROM acs_persons"), before + (rc == 0 ? 1 : 0));
     if (rc == 0) {
         auto out = items({p.personId});
-        QCOMPARE(mgr()->AcsBatchDeletePerson(out), 0);
+        QCOMPARE(lib()->AcsBatchDeletePerson(out), 0);
     }
 }
 
 void AcsTest::permissionGroups()
 {
     std::list<CPlanTemplateInfo> templates;
-    QCOMPARE(mgr()->GetAllAcsTemplate(templates), 0);
+    QCOMPARE(lib()->GetAllAcsTemplate(templates), 0);
     QVERIFY(templates.size() >= 2);
     QCOMPARE(templates.front().name, std::string("All Day"));
     QCOMPARE(std::next(templates.begin())->name, std::string("Work Day"));
@@ -410,16 +408,16 @@ void AcsTest::permissionGroups()
     g.flag = 1;
     g.templateId = 2;
     g.doors = {d[2], d[3]};
-    QCOMPARE(mgr()->AcsAddPermissionGroup(g), 0);
+    QCOMPARE(lib()->AcsAddPermissionGroup(g), 0);
     QVERIFY(g.groupId > 0 && g.groupId <= 0xFFFFFFFFLL);
     QTRY_COMPARE(events.count(SvcEvent::PERMISSION_GROUPS), 1);
     QVERIFY(events.allOffThread(QThread::currentThread()));
 
     g.doors = {d[3]};
     g.name = QStringLiteral("Stores");
-    QCOMPARE(mgr()->AcsModifyPermissionGroup(g), 0);
+    QCOMPARE(lib()->AcsModifyPermissionGroup(g), 0);
     CAcsPermissionGroupInfo back;
-    QCOMPARE(mgr()->AcsGetPermissionGroupInfo(unsigned(g.groupId), back), 0);
+    QCOMPARE(lib()->AcsGetPermissionGroupInfo(unsigned(g.groupId), back), 0);
     QCOMPARE(back.name, QStringLiteral("Stores"));
     QCOMPARE(back.doors, QList<long long>{d[3]});
     QCOMPARE(back.templateId, 2u);
@@ -428,23 +426,23 @@ void AcsTest::permissionGroups()
     // Refused: no door, no name, a door that is no door, an unknown template.
     CAcsPermissionGroupInfo bad = g;
     bad.doors.clear();
-    QCOMPARE(mgr()->AcsModifyPermissionGroup(bad), int(SvcErr::INVALID_PARAM));
+    QCOMPARE(lib()->AcsModifyPermissionGroup(bad), int(SvcErr::INVALID_PARAM));
     bad = g;
     bad.name.clear();
-    QCOMPARE(mgr()->AcsAddPermissionGroup(bad), int(SvcErr::INVALID_PARAM));
+    QCOMPARE(lib()->AcsAddPermissionGroup(bad), int(SvcErr::INVALID_PARAM));
     bad = g;
     bad.doors = {m_controller2};
-    QCOMPARE(mgr()->AcsAddPermissionGroup(bad), int(SvcErr::INVALID_PARAM));
+    QCOMPARE(lib()->AcsAddPermissionGroup(bad), int(SvcErr::INVALID_PARAM));
     bad = g;
     bad.templateId = 999;
-    QCOMPARE(mgr()->AcsAddPermissionGroup(bad), int(SvcErr::INVALID_PARAM));
+    QCOMPARE(lib()->AcsAddPermissionGroup(bad), int(SvcErr::INVALID_PARAM));
     QCOMPARE(events.count(SvcEvent::PERMISSION_GROUPS), 2);
 
     auto del = items({g.groupId, 987654});
-    QCOMPARE(mgr()->AcsDeleteAcsPermissionGroup(del), 0);
+    QCOMPARE(lib()->AcsDeleteAcsPermissionGroup(del), 0);
     QCOMPARE(results(del), (QList<int>{0, int(SvcErr::NOT_FOUND)}));
     QTRY_COMPARE(events.count(SvcEvent::PERMISSION_GROUPS), 3);
-    QCOMPARE(mgr()->AcsGetPermissionGroupInfo(unsigned(g.groupId), back), int(SvcErr::NOT_FOUND));
+    QCOMPARE(lib()->AcsGetPermissionGroupInfo(unsigned(g.groupId), back), int(SvcErr::NOT_FOUND));
 }
 
 void AcsTest::blackList()
@@ -453,29 +451,29 @@ void AcsTest::blackList()
     CAcsBlackListInfo e;
     e.idType = 3;
     e.idNo = "DL-77";
-    QCOMPARE(mgr()->AcsAddPersonBlackList(e), 0);
+    QCOMPARE(lib()->AcsAddPersonBlackList(e), 0);
     QVERIFY(e.entryId > 0);
     QTRY_COMPARE(events.count(SvcEvent::BLACK_LIST), 1);
     CAcsBlackListInfo dup = e;
-    QCOMPARE(mgr()->AcsAddPersonBlackList(dup), 2087);
+    QCOMPARE(lib()->AcsAddPersonBlackList(dup), 2087);
     dup.idNo = "  ";
-    QCOMPARE(mgr()->AcsAddPersonBlackList(dup), 2103);
+    QCOMPARE(lib()->AcsAddPersonBlackList(dup), 2103);
 
     CAcsBlackListInfo other;
     other.idType = 99;
     other.idNo = "Z-1";
-    QCOMPARE(mgr()->AcsAddPersonBlackList(other), 0);
+    QCOMPARE(lib()->AcsAddPersonBlackList(other), 0);
     other.idNo = "DL-77";
-    QCOMPARE(mgr()->AcsModifyPersonBlackList(other), 2087);
+    QCOMPARE(lib()->AcsModifyPersonBlackList(other), 2087);
     other.idNo = "Z-2";
-    QCOMPARE(mgr()->AcsModifyPersonBlackList(other), 0);
+    QCOMPARE(lib()->AcsModifyPersonBlackList(other), 0);
     QList<CAcsBlackListInfo> all;
-    QCOMPARE(mgr()->AcsGetBlackListList(all), 0);
+    QCOMPARE(lib()->AcsGetBlackListList(all), 0);
     QCOMPARE(all.last().idNo, std::string("Z-2"));
     QCOMPARE(all.last().idType, 99);
 
     auto del = items({e.entryId, other.entryId});
-    QCOMPARE(mgr()->AcsDeletePersonBlackList(del), 0);
+    QCOMPARE(lib()->AcsDeletePersonBlackList(del), 0);
     QCOMPARE(results(del), (QList<int>{0, 0}));
     QTRY_COMPARE(events.count(SvcEvent::BLACK_LIST), 4);
     QVERIFY(events.allOffThread(QThread::currentThread()));
@@ -489,22 +487,22 @@ void AcsTest::visitorsPassOnlyThroughTheirDoors()
     g.flag = 1;
     g.templateId = 1;
     g.doors = {d[3]};
-    QCOMPARE(mgr()->AcsAddPermissionGroup(g), 0);
+    QCOMPARE(lib()->AcsAddPermissionGroup(g), 0);
     CAcsPersonInfo now = visitor("Valid Vera", "VV-1");
     CAcsPersonInfo late = visitor("Expired Ed", "EE-1");
-    QCOMPARE(mgr()->AcsAddPersonInfo(now), 0);
-    QCOMPARE(mgr()->AcsAddPersonInfo(late), 0);
+    QCOMPARE(lib()->AcsAddPersonInfo(now), 0);
+    QCOMPARE(lib()->AcsAddPersonInfo(late), 0);
     const unsigned int t = unsigned(QDateTime::currentSecsSinceEpoch());
     CAcsPersonPermissionInfo perm;
     perm.groups << CAcsPermissionGroup{g.groupId, g.name};
     perm.personId = now.personId;
     perm.validStart = t - 60;
     perm.validEnd = t + 3600;
-    QCOMPARE(mgr()->AcsSetPersonPermission(perm), 0);
+    QCOMPARE(lib()->AcsSetPersonPermission(perm), 0);
     perm.personId = late.personId;
     perm.validStart = t - 7200;
     perm.validEnd = t - 3600;
-    QCOMPARE(mgr()->AcsSetPersonPermission(perm), 0);
+    QCOMPARE(lib()->AcsSetPersonPermission(perm), 0);
 
     for (unsigned int seed = 1; seed <= 60; ++seed)
         QCOMPARE(svc::core().store().write([&](sqlite3* db) {
@@ -513,7 +511,7 @@ void AcsTest::visitorsPassOnlyThroughTheirDoors()
                  0);
     unsigned int total = 0;
     std::list<CAcsPersonInoutRrecord> found;
-    QCOMPARE(mgr()->AcsFindInoutRecord(query({item(33, 0, "0")}, 100), found, total), 0);
+    QCOMPARE(lib()->AcsFindInoutRecord(query({item(33, 0, "0")}, 100), found, total), 0);
     QVERIFY(total > 0);
     for (const CAcsPersonInoutRrecord& r : found) {
         QCOMPARE(r.name, std::string("Valid Vera"));
@@ -528,37 +526,37 @@ void AcsTest::doorCommands()
     EventRecorder events(EVENT_GROUP_DEVICE);
     QCOMPARE(svc::setDeviceStatus(m_controller2, 2019), 0);
     auto open = items({d[0], d[1], d[2], 424242});
-    QCOMPARE(mgr()->DoorSetCommand(DOOR_ACTION_OPEN, open), 0);
+    QCOMPARE(lib()->DoorSetCommand(DOOR_ACTION_OPEN, open), 0);
     QCOMPARE(results(open), (QList<int>{0, 0, 2019, int(SvcErr::NOT_FOUND)}));
     QTRY_VERIFY(
         events.has(CEventBean(SvcEvent::CHANNELS_CHANGED,
                               HalvernTest::deviceNamed("Door Controller", DEVICE_TYPE_ACCESS))));
     std::list<long long> devs;
-    mgr()->DevGetDeviceList(DEVICE_TYPE_ACCESS, devs);
+    lib()->DevGetDeviceList(DEVICE_TYPE_ACCESS, devs);
     std::list<CChannelBean> chans;
-    QCOMPARE(mgr()->DevGetChannelList(devs.front(), CHANNEL_TYPE_DOOR, 128, chans), 0);
+    QCOMPARE(lib()->DevGetChannelList(devs.front(), CHANNEL_TYPE_DOOR, 128, chans), 0);
     QCOMPARE(chans.front().doorState, 0);
     QCOMPARE(chans.back().doorState, 0);
     QCOMPARE(svc::setDeviceStatus(m_controller2, 0), 0);
-    QCOMPARE(mgr()->DevGetChannelList(m_controller2, CHANNEL_TYPE_DOOR, 128, chans), 0);
+    QCOMPARE(lib()->DevGetChannelList(m_controller2, CHANNEL_TYPE_DOOR, 128, chans), 0);
     QCOMPARE(chans.front().doorState, 1);
 
     auto close = items({d[1]});
-    QCOMPARE(mgr()->DoorSetCommand(DOOR_ACTION_CLOSE, close), 0);
+    QCOMPARE(lib()->DoorSetCommand(DOOR_ACTION_CLOSE, close), 0);
     QCOMPARE(results(close), QList<int>{0});
-    QCOMPARE(mgr()->DoorSetCommand(7, close), int(SvcErr::INVALID_PARAM));
+    QCOMPARE(lib()->DoorSetCommand(7, close), int(SvcErr::INVALID_PARAM));
 }
 
 void AcsTest::doorStateSurvivesRestart()
 {
     const QList<long long> d = doors();
     auto open = items({d[2]});
-    QCOMPARE(mgr()->DoorSetCommand(DOOR_ACTION_OPEN, open), 0);
+    QCOMPARE(lib()->DoorSetCommand(DOOR_ACTION_OPEN, open), 0);
     CServiceManager::DelInstance();
-    QCOMPARE(mgr()->StartupService(), 0);
+    QCOMPARE(lib()->StartupService(), 0);
     QCOMPARE(HalvernTest::loginAdmin(), 0);
     std::list<CChannelBean> chans;
-    QCOMPARE(mgr()->DevGetChannelList(m_controller2, CHANNEL_TYPE_DOOR, 128, chans), 0);
+    QCOMPARE(lib()->DevGetChannelList(m_controller2, CHANNEL_TYPE_DOOR, 128, chans), 0);
     QCOMPARE(chans.front().chnId, d[2]);
     QCOMPARE(chans.front().doorState, 0);
     QCOMPARE(chans.back().doorState, 1);
@@ -605,9 +603,9 @@ void AcsTest::rights()
     u.level = USER_LEVEL_OPERATOR;
     u.menuRights = {right};
     QCOMPARE(HalvernTest::loginAdmin(), 0);
-    QCOMPARE(mgr()->UserAddElement(u), 0);
-    QCOMPARE(mgr()->SessionLogout(), 0);
-    QCOMPARE(mgr()->SessionLogin(u.name.c_str(), "Acs-Pw-12", 0), 0);
+    QCOMPARE(lib()->UserAddElement(u), 0);
+    QCOMPARE(lib()->SessionLogout(), 0);
+    QCOMPARE(lib()->SessionLogin(u.name.c_str(), "Acs-Pw-12", 0), 0);
 
     unsigned int total = 0;
     std::list<CAcsPersonInoutRrecord> recs;
@@ -619,13 +617,13 @@ void AcsTest::rights()
     g.doors = {doors().first()};
     CAcsBlackListInfo e;
     e.idNo = "RB-" + std::to_string(right);
-    const QList<int> got{mgr()->AcsFindInoutRecord(query({}), recs, total),
-                         mgr()->DoorSetCommand(DOOR_ACTION_CLOSE, door), mgr()->AcsAddPersonInfo(p),
-                         mgr()->AcsAddPermissionGroup(g), mgr()->AcsAddPersonBlackList(e)};
+    const QList<int> got{lib()->AcsFindInoutRecord(query({}), recs, total),
+                         lib()->DoorSetCommand(DOOR_ACTION_CLOSE, door), lib()->AcsAddPersonInfo(p),
+                         lib()->AcsAddPermissionGroup(g), lib()->AcsAddPersonBlackList(e)};
     QCOMPARE(got, answers);
-    QCOMPARE(mgr()->SessionLogout(), 0);
+    QCOMPARE(lib()->SessionLogout(), 0);
     QList<CAcsBlackListInfo> listed;
-    QCOMPARE(mgr()->AcsGetBlackListList(listed), 2025);
+    QCOMPARE(lib()->AcsGetBlackListList(listed), 2025);
     QCOMPARE(HalvernTest::loginAdmin(), 0);
 }
 

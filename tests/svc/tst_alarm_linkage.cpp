@@ -3,6 +3,7 @@
 // the library does for a raised alarm whose device has a linkage.
 
 #include "../../svc/src/alarm_hooks.h"
+#include "library_under_test.h"
 #include "service_manager.h"
 #include "sim_site.h"
 #include "test_env.h"
@@ -12,12 +13,9 @@
 #include <mutex>
 #include <vector>
 
-namespace {
+using HalvernTest::lib;
 
-CServiceManager* mgr()
-{
-    return CServiceManager::GetInstance();
-}
+namespace {
 
 long long deviceOf(long long chn)
 {
@@ -51,12 +49,12 @@ public:
     LinkRecorder()
     {
         for (tagEventGroup g : kGroups)
-            mgr()->AttachServiceEvent(this, g);
+            lib()->AttachServiceEvent(this, g);
     }
     ~LinkRecorder() override
     {
         for (tagEventGroup g : kGroups)
-            mgr()->DetachServiceEvent(this, g);
+            lib()->DetachServiceEvent(this, g);
     }
     void Update(CEventBean* e) override
     {
@@ -126,14 +124,14 @@ private:
 long long AlarmLinkageTest::channel(const std::string& deviceName, int type)
 {
     std::list<long long> ids;
-    mgr()->DevGetDeviceList(DEVICE_TYPE_ENCODER, ids);
+    lib()->DevGetDeviceList(DEVICE_TYPE_ENCODER, ids);
     for (long long id : ids) {
         CDeviceBean d;
-        mgr()->DevGetElement(id, d);
+        lib()->DevGetElement(id, d);
         if (d.name != deviceName)
             continue;
         std::list<CChannelBean> chans;
-        mgr()->DevGetChannelList(d.id, tagChannelType(type), 0, chans);
+        lib()->DevGetChannelList(d.id, tagChannelType(type), 0, chans);
         return chans.empty() ? -1 : chans.front().chnId;
     }
     return -1;
@@ -143,7 +141,7 @@ void AlarmLinkageTest::initTestCase()
 {
     HalvernTest::writeSite(
         {{"Recorders", 1}, {"RecorderChannels", 2}, {"Cameras", 4}, {"OfflineCameras", "3"}});
-    QCOMPARE(mgr()->StartupService(), 0);
+    QCOMPARE(lib()->StartupService(), 0);
     QCOMPARE(HalvernTest::loginAdmin(), 0);
     m_nvr = deviceOf(channel("NVR 01", CHANNEL_TYPE_VIDEO));
     m_nvrInput = channel("NVR 01", CHANNEL_TYPE_ALARM_IN);
@@ -158,7 +156,7 @@ void AlarmLinkageTest::storedPerDeviceTypeAndInput()
 {
     LinkRecorder events;
     CAlarmLinkActCfg cfg;
-    QCOMPARE(mgr()->AlarmGetLink(m_nvr, 501, "", cfg), 0);
+    QCOMPARE(lib()->AlarmGetLink(m_nvr, 501, "", cfg), 0);
     QCOMPARE(cfg, CAlarmLinkActCfg()); // never stored: empty
 
     cfg.sendMail = 1;
@@ -166,20 +164,20 @@ void AlarmLinkageTest::storedPerDeviceTypeAndInput()
     gate.presetName = "Gate";
     cfg.links[m_ptz] = gate;
     cfg.links[m_cam1] = bean(m_cam1, -1, -1, -1, 1);
-    QCOMPARE(mgr()->AlarmSetLink(m_nvr, 501, "", cfg), 0);
+    QCOMPARE(lib()->AlarmSetLink(m_nvr, 501, "", cfg), 0);
     CAlarmLinkActCfg other;
     other.links[m_cam2] = bean(m_cam2, 10);
-    QCOMPARE(mgr()->AlarmSetLink(m_nvr, 601, "Door", other), 0);
+    QCOMPARE(lib()->AlarmSetLink(m_nvr, 601, "Door", other), 0);
 
     CAlarmLinkActCfg back;
-    QCOMPARE(mgr()->AlarmGetLink(m_nvr, 501, "", back), 0);
+    QCOMPARE(lib()->AlarmGetLink(m_nvr, 501, "", back), 0);
     QCOMPARE(back, cfg);
     QCOMPARE(back.links.begin()->first, std::min(m_ptz, m_cam1)); // ascending ids
-    QCOMPARE(mgr()->AlarmGetLink(m_nvr, 601, "Door", back), 0);
+    QCOMPARE(lib()->AlarmGetLink(m_nvr, 601, "Door", back), 0);
     QCOMPARE(back, other);
-    QCOMPARE(mgr()->AlarmGetLink(m_nvr, 601, "Window", back), 0);
+    QCOMPARE(lib()->AlarmGetLink(m_nvr, 601, "Window", back), 0);
     QCOMPARE(back, CAlarmLinkActCfg());
-    QCOMPARE(mgr()->AlarmGetLink(m_nvr, 502, "", back), 0);
+    QCOMPARE(lib()->AlarmGetLink(m_nvr, 502, "", back), 0);
     QCOMPARE(back, CAlarmLinkActCfg());
     QTRY_COMPARE(events.count(SvcEvent::DEVICE_LINKAGE_CHANGED), 2);
     QCOMPARE(events.of(SvcEvent::DEVICE_LINKAGE_CHANGED).front().p1, m_nvr);
@@ -187,12 +185,12 @@ void AlarmLinkageTest::storedPerDeviceTypeAndInput()
     // Storing again replaces the whole record, rows dropped included.
     cfg.links.erase(m_cam1);
     cfg.sendMail = 0;
-    QCOMPARE(mgr()->AlarmSetLink(m_nvr, 501, "", cfg), 0);
-    QCOMPARE(mgr()->AlarmGetLink(m_nvr, 501, "", back), 0);
+    QCOMPARE(lib()->AlarmSetLink(m_nvr, 501, "", cfg), 0);
+    QCOMPARE(lib()->AlarmGetLink(m_nvr, 501, "", back), 0);
     QCOMPARE(back, cfg);
     CAlarmLinkActCfg none;
-    QCOMPARE(mgr()->AlarmSetLink(m_nvr, 501, "", none), 0);
-    QCOMPARE(mgr()->AlarmSetLink(m_nvr, 601, "Door", none), 0);
+    QCOMPARE(lib()->AlarmSetLink(m_nvr, 501, "", none), 0);
+    QCOMPARE(lib()->AlarmSetLink(m_nvr, 601, "Door", none), 0);
 }
 
 void AlarmLinkageTest::refusals_data()
@@ -227,9 +225,9 @@ void AlarmLinkageTest::refusals()
             cfg.links[m_cam1 + (i << 40)] = bean(m_cam1, 30);
         break;
     }
-    QCOMPARE(mgr()->AlarmSetLink(target, 501, "", cfg), code);
+    QCOMPARE(lib()->AlarmSetLink(target, 501, "", cfg), code);
     CAlarmLinkActCfg back;
-    QCOMPARE(mgr()->AlarmGetLink(m_nvr, 501, "", back), 0);
+    QCOMPARE(lib()->AlarmGetLink(m_nvr, 501, "", back), 0);
     QCOMPARE(back, CAlarmLinkActCfg()); // nothing written
 }
 
@@ -241,21 +239,21 @@ void AlarmLinkageTest::copyWritesEveryTargetOrNone()
     const long long cam1Dev = deviceOf(m_cam1);
     const long long cam2Dev = deviceOf(m_cam2);
     std::list<long long> targets{cam1Dev, 987654, cam2Dev};
-    QCOMPARE(mgr()->CopyAlarmCfg(targets, 904, "Intrusion Detection", cfg), int(SvcErr::NOT_FOUND));
+    QCOMPARE(lib()->CopyAlarmCfg(targets, 904, "Intrusion Detection", cfg), int(SvcErr::NOT_FOUND));
     CAlarmLinkActCfg back;
-    QCOMPARE(mgr()->AlarmGetLink(cam1Dev, 904, "Intrusion Detection", back), 0);
+    QCOMPARE(lib()->AlarmGetLink(cam1Dev, 904, "Intrusion Detection", back), 0);
     QCOMPARE(back, CAlarmLinkActCfg());
 
     targets = {cam1Dev, cam2Dev};
-    QCOMPARE(mgr()->CopyAlarmCfg(targets, 904, "Intrusion Detection", cfg), 0);
+    QCOMPARE(lib()->CopyAlarmCfg(targets, 904, "Intrusion Detection", cfg), 0);
     for (long long t : targets) {
-        QCOMPARE(mgr()->AlarmGetLink(t, 904, "Intrusion Detection", back), 0);
+        QCOMPARE(lib()->AlarmGetLink(t, 904, "Intrusion Detection", back), 0);
         QCOMPARE(back, cfg);
     }
     std::list<long long> empty;
-    QCOMPARE(mgr()->CopyAlarmCfg(empty, 904, "", cfg), int(SvcErr::INVALID_PARAM));
+    QCOMPARE(lib()->CopyAlarmCfg(empty, 904, "", cfg), int(SvcErr::INVALID_PARAM));
     CAlarmLinkActCfg none;
-    QCOMPARE(mgr()->CopyAlarmCfg(targets, 904, "Intrusion Detection", none), 0);
+    QCOMPARE(lib()->CopyAlarmCfg(targets, 904, "Intrusion Detection", none), 0);
 }
 
 void AlarmLinkageTest::writesNeedTheAlarmConfigurationRight()
@@ -265,49 +263,49 @@ void AlarmLinkageTest::writesNeedTheAlarmConfigurationRight()
     u.password = "Viewer-Pw-1";
     u.level = USER_LEVEL_OPERATOR;
     u.menuRights = {1};
-    QCOMPARE(mgr()->UserAddElement(u), 0);
-    QCOMPARE(mgr()->SessionLogout(), 0);
-    QCOMPARE(mgr()->SessionLogin("viewer", "Viewer-Pw-1", 0), 0);
+    QCOMPARE(lib()->UserAddElement(u), 0);
+    QCOMPARE(lib()->SessionLogout(), 0);
+    QCOMPARE(lib()->SessionLogin("viewer", "Viewer-Pw-1", 0), 0);
 
     CAlarmLinkActCfg cfg;
     cfg.links[m_cam1] = bean(m_cam1, 30);
-    QCOMPARE(mgr()->AlarmSetLink(m_nvr, 501, "", cfg), int(SvcErr::NO_PERMISSION));
+    QCOMPARE(lib()->AlarmSetLink(m_nvr, 501, "", cfg), int(SvcErr::NO_PERMISSION));
     std::list<long long> targets{m_nvr};
-    QCOMPARE(mgr()->CopyAlarmCfg(targets, 501, "", cfg), int(SvcErr::NO_PERMISSION));
+    QCOMPARE(lib()->CopyAlarmCfg(targets, 501, "", cfg), int(SvcErr::NO_PERMISSION));
     std::list<tagAlarmInputParam> inputs;
-    QCOMPARE(mgr()->DevGetAlarmInputConfig(m_nvr, inputs), 0);
+    QCOMPARE(lib()->DevGetAlarmInputConfig(m_nvr, inputs), 0);
     QVERIFY(!inputs.empty());
-    QCOMPARE(mgr()->DevSetAlarmInputConfig(m_nvr, inputs.front()), int(SvcErr::NO_PERMISSION));
+    QCOMPARE(lib()->DevSetAlarmInputConfig(m_nvr, inputs.front()), int(SvcErr::NO_PERMISSION));
     CAlarmLinkActCfg back;
-    QCOMPARE(mgr()->AlarmGetLink(m_nvr, 501, "", back), 0); // reading is allowed
+    QCOMPARE(lib()->AlarmGetLink(m_nvr, 501, "", back), 0); // reading is allowed
     QCOMPARE(back, CAlarmLinkActCfg());
 
-    QCOMPARE(mgr()->SessionLogout(), 0);
+    QCOMPARE(lib()->SessionLogout(), 0);
     QCOMPARE(HalvernTest::loginAdmin(), 0);
 }
 
 void AlarmLinkageTest::alarmInputs()
 {
     std::list<CResourceBean> ins;
-    QCOMPARE(mgr()->DevGetSwitchInList(m_nvr, ins), 0);
+    QCOMPARE(lib()->DevGetSwitchInList(m_nvr, ins), 0);
     QCOMPARE(int(ins.size()), 1);
     QCOMPARE(ins.front().id, 0LL); // counted from 0
     QCOMPARE(ins.front().name, std::string("NVR 01 Alarm Input 01"));
     // A channel id stands for its device.
     std::list<CResourceBean> viaChannel;
-    QCOMPARE(mgr()->DevGetSwitchInList(m_nvrInput, viaChannel), 0);
+    QCOMPARE(lib()->DevGetSwitchInList(m_nvrInput, viaChannel), 0);
     QCOMPARE(viaChannel, ins);
-    QCOMPARE(mgr()->DevGetSwitchInList(deviceOf(m_cam1), ins), 0);
+    QCOMPARE(lib()->DevGetSwitchInList(deviceOf(m_cam1), ins), 0);
     QVERIFY(ins.empty());
-    QCOMPARE(mgr()->DevGetSwitchInList(987654, ins), int(SvcErr::NOT_FOUND));
+    QCOMPARE(lib()->DevGetSwitchInList(987654, ins), int(SvcErr::NOT_FOUND));
 
     std::list<CResourceBean> outs;
-    QCOMPARE(mgr()->DevGetSwitchOutList(m_nvr, outs), 0);
+    QCOMPARE(lib()->DevGetSwitchOutList(m_nvr, outs), 0);
     QCOMPARE(int(outs.size()), 1);
     QCOMPARE(outs.front().id, 1LL);
 
     std::list<tagAlarmInputParam> params;
-    QCOMPARE(mgr()->DevGetAlarmInputConfig(m_nvr, params), 0);
+    QCOMPARE(lib()->DevGetAlarmInputConfig(m_nvr, params), 0);
     QCOMPARE(int(params.size()), 1);
     QCOMPARE(params.front().switchInNo, 0LL);
     QCOMPARE(params.front().status, int(ALARM_INPUT_NO));
@@ -337,16 +335,16 @@ void AlarmLinkageTest::alarmInputSettings()
     QFETCH(long long, number);
     QFETCH(int, code);
     std::list<tagAlarmInputParam> before;
-    QCOMPARE(mgr()->DevGetAlarmInputConfig(m_nvr, before), 0);
+    QCOMPARE(lib()->DevGetAlarmInputConfig(m_nvr, before), 0);
     tagAlarmInputParam p;
     p.switchInNo = number;
     p.status = status;
     p.enable = enable;
     p.alarmName = name.toStdString();
     p.alarmId = "17";
-    QCOMPARE(mgr()->DevSetAlarmInputConfig(m_nvr, p), code);
+    QCOMPARE(lib()->DevSetAlarmInputConfig(m_nvr, p), code);
     std::list<tagAlarmInputParam> after;
-    QCOMPARE(mgr()->DevGetAlarmInputConfig(m_nvr, after), 0);
+    QCOMPARE(lib()->DevGetAlarmInputConfig(m_nvr, after), 0);
     if (code == 0)
         QVERIFY(after.front() == p);
     else
@@ -363,7 +361,7 @@ void AlarmLinkageTest::linkedAlarmActs()
     cfg.links[m_ptz] = bean(m_ptz, -1, 2);
     cfg.links[m_nvr] = bean(m_nvr, -1, -1, 1);
     cfg.links[deviceOf(m_offline)] = bean(deviceOf(m_offline), -1, -1, 1); // has no output
-    QCOMPARE(mgr()->AlarmSetLink(deviceOf(m_cam1), 501, "", cfg), 0);
+    QCOMPARE(lib()->AlarmSetLink(deviceOf(m_cam1), 501, "", cfg), 0);
 
     long long alarmId = -1;
     QCOMPARE(svc::raiseAlarm(501, m_cam1, 2, 0, &alarmId), 0);
@@ -384,14 +382,14 @@ void AlarmLinkageTest::linkedAlarmActs()
 
     std::list<CChannelBean> outs(1);
     outs.front().chnId = channel("NVR 01", CHANNEL_TYPE_ALARM_OUT);
-    QCOMPARE(mgr()->GetAlarmOutputStatus(outs), 0);
+    QCOMPARE(lib()->GetAlarmOutputStatus(outs), 0);
     QCOMPARE(outs.front().alarmOutState, int(ALARM_OUT_TRIGGERED));
 
     // With the preset stored the camera goes there without complaint.
     CResourceBean preset;
     preset.id = 2;
     preset.name = "Dock";
-    QCOMPARE(mgr()->PtzSetPreset(m_ptz, preset), 0);
+    QCOMPARE(lib()->PtzSetPreset(m_ptz, preset), 0);
     events.clear();
     QCOMPARE(svc::raiseAlarm(501, m_cam1, 2), 0);
     QTRY_COMPARE(events.count(SvcEvent::ALARM_LIVE_VIEW), 1);
@@ -401,26 +399,26 @@ void AlarmLinkageTest::linkedAlarmActs()
     // Another type of the same camera has no linkage: nothing happens.
     events.clear();
     QCOMPARE(svc::raiseAlarm(502, m_cam1, 2), 0);
-    mgr()->WaitEventsDelivered();
+    lib()->WaitEventsDelivered();
     QCOMPARE(events.count(SvcEvent::ALARM_LIVE_VIEW), 0);
     QCOMPARE(events.count(SvcEvent::WALL_ALARM_CHANNEL), 0);
     CAlarmLinkActCfg none;
-    QCOMPARE(mgr()->AlarmSetLink(deviceOf(m_cam1), 501, "", none), 0);
+    QCOMPARE(lib()->AlarmSetLink(deviceOf(m_cam1), 501, "", none), 0);
 }
 
 void AlarmLinkageTest::linkageOfAnInputFollowsItsName()
 {
     LinkRecorder events;
     std::list<CResourceBean> ins;
-    QCOMPARE(mgr()->DevGetSwitchInList(m_nvr, ins), 0);
+    QCOMPARE(lib()->DevGetSwitchInList(m_nvr, ins), 0);
     CAlarmLinkActCfg cfg;
     cfg.links[m_cam1] = bean(m_cam1, 10);
-    QCOMPARE(mgr()->AlarmSetLink(m_nvr, 601, "Some Other Input", cfg), 0);
+    QCOMPARE(lib()->AlarmSetLink(m_nvr, 601, "Some Other Input", cfg), 0);
     QCOMPARE(svc::raiseAlarm(601, m_nvrInput, 1), 0);
-    mgr()->WaitEventsDelivered();
+    lib()->WaitEventsDelivered();
     QCOMPARE(events.count(SvcEvent::ALARM_LIVE_VIEW), 0);
 
-    QCOMPARE(mgr()->AlarmSetLink(m_nvr, 601, ins.front().name.c_str(), cfg), 0);
+    QCOMPARE(lib()->AlarmSetLink(m_nvr, 601, ins.front().name.c_str(), cfg), 0);
     QCOMPARE(svc::raiseAlarm(601, m_nvrInput, 1), 0);
     QTRY_COMPARE(events.count(SvcEvent::ALARM_LIVE_VIEW), 1);
     QCOMPARE(events.of(SvcEvent::ALARM_LIVE_VIEW).front().live.front().first, m_cam1);
@@ -428,7 +426,7 @@ void AlarmLinkageTest::linkageOfAnInputFollowsItsName()
 
 void AlarmLinkageTest::cleanupTestCase()
 {
-    mgr()->CleanupService();
+    lib()->CleanupService();
     CServiceManager::DelInstance();
 }
 

@@ -7,6 +7,7 @@
 #include "../../svc/src/core/library_clock.h"
 #include "batch_items.h"
 #include "event_recorder.h"
+#include "library_under_test.h"
 #include "service_manager.h"
 #include "sim_site.h"
 #include "svc_alarm_plans.h"
@@ -18,15 +19,12 @@
 #include <mutex>
 #include <vector>
 
+using HalvernTest::lib;
+
 using HalvernTest::items;
 using HalvernTest::results;
 
 namespace {
-
-CServiceManager* mgr()
-{
-    return CServiceManager::GetInstance();
-}
 
 SvcAlarmPlans* plans()
 {
@@ -78,13 +76,13 @@ class LinkedEvents : public IObserver<CEventBean>
 public:
     LinkedEvents()
     {
-        mgr()->AttachServiceEvent(this, EVENT_GROUP_ALARM_LIVE);
-        mgr()->AttachServiceEvent(this, EVENT_GROUP_ALARM_VOICE);
+        lib()->AttachServiceEvent(this, EVENT_GROUP_ALARM_LIVE);
+        lib()->AttachServiceEvent(this, EVENT_GROUP_ALARM_VOICE);
     }
     ~LinkedEvents() override
     {
-        mgr()->DetachServiceEvent(this, EVENT_GROUP_ALARM_LIVE);
-        mgr()->DetachServiceEvent(this, EVENT_GROUP_ALARM_VOICE);
+        lib()->DetachServiceEvent(this, EVENT_GROUP_ALARM_LIVE);
+        lib()->DetachServiceEvent(this, EVENT_GROUP_ALARM_VOICE);
     }
     void Update(CEventBean* e) override
     {
@@ -140,7 +138,7 @@ private slots:
 void AlarmPlansTest::initTestCase()
 {
     HalvernTest::writeSite({{"Recorders", 1}, {"Cameras", 1}});
-    QCOMPARE(mgr()->StartupService(), 0);
+    QCOMPARE(lib()->StartupService(), 0);
     QCOMPARE(HalvernTest::loginAdmin(), 0);
     CAlarmPlanBean taken = plan("Taken");
     QCOMPARE(plans()->AlarmAddPlan(taken), 0);
@@ -339,7 +337,7 @@ void AlarmPlansTest::deleteAndEnableAnswerPerPlan()
     auto gone = items({a.id});
     QCOMPARE(plans()->AlarmDelPlan(gone), 0);
     QCOMPARE(results(gone), QList<int>{8});
-    mgr()->WaitEventsDelivered();
+    lib()->WaitEventsDelivered();
     QCOMPARE(events.count(SvcEvent::ALARM_PLANS_CHANGED), 2);
 }
 
@@ -352,9 +350,9 @@ void AlarmPlansTest::writesNeedTheAlarmConfigurationRight()
     u.password = "Viewer-Pw-1";
     u.level = USER_LEVEL_OPERATOR;
     u.menuRights = {1};
-    QCOMPARE(mgr()->UserAddElement(u), 0);
-    QCOMPARE(mgr()->SessionLogout(), 0);
-    QCOMPARE(mgr()->SessionLogin("viewer", "Viewer-Pw-1", 0), 0);
+    QCOMPARE(lib()->UserAddElement(u), 0);
+    QCOMPARE(lib()->SessionLogout(), 0);
+    QCOMPARE(lib()->SessionLogin("viewer", "Viewer-Pw-1", 0), 0);
 
     CAlarmPlanBean p = plan("Viewer's");
     QCOMPARE(plans()->AlarmAddPlan(p), int(SvcErr::NO_PERMISSION));
@@ -366,7 +364,7 @@ void AlarmPlansTest::writesNeedTheAlarmConfigurationRight()
     QCOMPARE(plans()->AlarmGetPlan(mine.id, back), 0);
     QCOMPARE(back.enabled, 1);
 
-    QCOMPARE(mgr()->SessionLogout(), 0);
+    QCOMPARE(lib()->SessionLogout(), 0);
     std::list<CAlarmPlanInfo> heads;
     QVERIFY(plans()->AlarmGetAllPlans(heads) != 0);
     QCOMPARE(HalvernTest::loginAdmin(), 0);
@@ -435,7 +433,7 @@ void AlarmPlansTest::alarmSetsOffEnabledPlansInsideTheirTemplate()
     auto off = items({armed.id});
     QCOMPARE(plans()->AlarmEnablePlan(0, off), 0);
     QCOMPARE(svc::raiseAlarm(501, cam1, 2), 0);
-    mgr()->WaitEventsDelivered();
+    lib()->WaitEventsDelivered();
     QCOMPARE(events.live().size(), 1);
     QCOMPARE(events.voice().size(), 1);
 }
@@ -463,12 +461,12 @@ void AlarmPlansTest::planArmedOnlyInItsTemplatesHours()
     static long long planId = 0;
     if (planId == 0) {
         CPlanTemplateBean t;
-        QCOMPARE(mgr()->TempGetElement(4, t), 0);
+        QCOMPARE(lib()->TempGetElement(4, t), 0);
         t.name = "Wednesday morning";
         t.plan = CPlanBean();
         t.plan.days[3].periods[0].start = "10:00:00";
         t.plan.days[3].periods[0].end = "11:00:00";
-        QCOMPARE(mgr()->TempModifyElement(t), 0);
+        QCOMPARE(lib()->TempModifyElement(t), 0);
         CAlarmPlanBean p = plan("Wednesday watch", 0);
         p.templateId = 4;
         CAlarmLinkRule r = rule(505, cam1);
@@ -485,7 +483,7 @@ void AlarmPlansTest::planArmedOnlyInItsTemplatesHours()
     const auto restore = qScopeGuard([] { svc::setClockForTests(nullptr); });
     LinkedEvents events;
     QCOMPARE(svc::raiseAlarm(505, cam1, 2), 0);
-    mgr()->WaitEventsDelivered();
+    lib()->WaitEventsDelivered();
     using Views = QList<QList<QPair<long long, int>>>;
     const Views expected = armed ? Views{{{nvrChn, 41}}} : Views();
     QCOMPARE(events.live(), expected);
@@ -493,7 +491,7 @@ void AlarmPlansTest::planArmedOnlyInItsTemplatesHours()
 
 void AlarmPlansTest::cleanupTestCase()
 {
-    mgr()->CleanupService();
+    lib()->CleanupService();
     CServiceManager::DelInstance();
 }
 

@@ -2,6 +2,7 @@
 // listed, what each command does to each point, and the whole-call refusals.
 
 #include "alarm_recorder.h"
+#include "library_under_test.h"
 #include "service_manager.h"
 #include "sim_site.h"
 #include "svc_alarm_points.h"
@@ -13,12 +14,9 @@
 #include <map>
 #include <string>
 
-namespace {
+using HalvernTest::lib;
 
-CServiceManager* mgr()
-{
-    return CServiceManager::GetInstance();
-}
+namespace {
 
 SvcAlarmPoints* points()
 {
@@ -69,13 +67,13 @@ std::map<std::string, CAlarmPointBean> AlarmPointsTest::read(long long panel)
 void AlarmPointsTest::initTestCase()
 {
     HalvernTest::writeSite({{"Recorders", 1}, {"Cameras", 1}, {"AlarmPanels", 2}});
-    QCOMPARE(mgr()->StartupService(), 0);
+    QCOMPARE(lib()->StartupService(), 0);
     QCOMPARE(HalvernTest::loginAdmin(), 0);
     std::list<long long> ids;
-    QCOMPARE(mgr()->DevGetDeviceList(tagDeviceType(DEVICE_TYPE_ALARM_PANEL), ids), 0);
+    QCOMPARE(lib()->DevGetDeviceList(tagDeviceType(DEVICE_TYPE_ALARM_PANEL), ids), 0);
     QCOMPARE(int(ids.size()), 1);
     m_panel = ids.front();
-    QCOMPARE(mgr()->DevGetDeviceList(tagDeviceType(DEVICE_TYPE_ALARM_PANEL_EX), ids), 0);
+    QCOMPARE(lib()->DevGetDeviceList(tagDeviceType(DEVICE_TYPE_ALARM_PANEL_EX), ids), 0);
     QCOMPARE(int(ids.size()), 1);
     m_panelEx = ids.front();
     for (const auto& [name, p] : read(m_panel))
@@ -114,7 +112,7 @@ void AlarmPointsTest::listsPartitionsAndZonesOfPanelsOnly()
     // Devices that are no panel, and no device at all, answer with a code
     // and an empty list.
     std::list<long long> encoders;
-    mgr()->DevGetDeviceList(DEVICE_TYPE_ENCODER, encoders);
+    lib()->DevGetDeviceList(DEVICE_TYPE_ENCODER, encoders);
     QVERIFY(!encoders.empty());
     QCOMPARE(points()->AlarmPointGetList(encoders.front(), list), int(SvcErr::NOT_SUPPORTED));
     QVERIFY(list.empty());
@@ -216,9 +214,9 @@ void AlarmPointsTest::partitionsAndZonesNeedTheirOwnRights()
     u.password = "Zones-Pw-1";
     u.level = USER_LEVEL_OPERATOR;
     u.menuRights = {15};
-    QCOMPARE(mgr()->UserAddElement(u), 0);
-    QCOMPARE(mgr()->SessionLogout(), 0);
-    QCOMPARE(mgr()->SessionLogin("zones", "Zones-Pw-1", 0), 0);
+    QCOMPARE(lib()->UserAddElement(u), 0);
+    QCOMPARE(lib()->SessionLogout(), 0);
+    QCOMPARE(lib()->SessionLogin("zones", "Zones-Pw-1", 0), 0);
 
     std::list<CBatchTaskResult> items(1);
     items.front().lId = m_ids["Partition 2"];
@@ -227,7 +225,7 @@ void AlarmPointsTest::partitionsAndZonesNeedTheirOwnRights()
     QCOMPARE(points()->AlarmPointSetCommand(ALARM_POINT_BYPASS, items), 0);
     QCOMPARE(items.front().nResult, 0);
 
-    QCOMPARE(mgr()->SessionLogout(), 0);
+    QCOMPARE(lib()->SessionLogout(), 0);
     items.front().lId = m_ids["Zone 1"];
     QCOMPARE(points()->AlarmPointSetCommand(ALARM_POINT_UNBYPASS, items),
              int(SvcErr::NO_PERMISSION));
@@ -249,7 +247,7 @@ void AlarmPointsTest::changesAreReportedAsPanelAlarms()
     items.back().lId = m_ids["Zone 6"]; // not answering: no alarm
     QCOMPARE(points()->AlarmPointSetCommand(ALARM_POINT_BYPASS, items), 0);
     QTRY_COMPARE(alarms.count(), 2);
-    mgr()->WaitEventsDelivered();
+    lib()->WaitEventsDelivered();
     QCOMPARE(alarms.count(), 2);
     const std::vector<CAlarmBean> seen = alarms.alarms();
     QCOMPARE(seen[0].type, 701);
@@ -261,7 +259,7 @@ void AlarmPointsTest::changesAreReportedAsPanelAlarms()
 
 void AlarmPointsTest::cleanupTestCase()
 {
-    mgr()->CleanupService();
+    lib()->CleanupService();
     CServiceManager::DelInstance();
 }
 

@@ -6,6 +6,7 @@
 #include "../../svc/src/core/device_store.h"
 #include "../../svc/src/session_hooks.h"
 #include "alarm_recorder.h"
+#include "library_under_test.h"
 #include "service_manager.h"
 #include "sim_site.h"
 #include "svc_codes.h"
@@ -19,6 +20,8 @@
 
 #include <condition_variable>
 #include <mutex>
+
+using HalvernTest::lib;
 
 namespace {
 
@@ -130,7 +133,6 @@ private slots:
     void cleanupTestCase();
 
 private:
-    CServiceManager* svc() { return CServiceManager::GetInstance(); }
     long long raise(int type, long long source, int level, int subType, long long at);
     long long firstChannel(const std::string& device, int type);
     static CAlarmQueryCond condOf(const QString& items);
@@ -156,16 +158,16 @@ long long AlarmsTest::firstChannel(const std::string& device, int type)
 {
     for (int cls : {0, 8}) {
         std::list<long long> ids;
-        svc()->DevGetDeviceList(tagDeviceType(cls), ids);
+        lib()->DevGetDeviceList(tagDeviceType(cls), ids);
         for (long long id : ids) {
             CDeviceBean d;
-            svc()->DevGetElement(id, d);
+            lib()->DevGetElement(id, d);
             if (d.name != device)
                 continue;
             if (type < 0)
                 return d.id;
             std::list<CChannelBean> chans;
-            svc()->DevGetChannelList(d.id, tagChannelType(type), 0, chans);
+            lib()->DevGetChannelList(d.id, tagChannelType(type), 0, chans);
             return chans.empty() ? -1 : chans.front().chnId;
         }
     }
@@ -213,7 +215,7 @@ void AlarmsTest::initTestCase()
     ini.setValue(QStringLiteral("ServerAlarmIntervalSeconds"), 0);
     ini.endGroup();
     ini.sync();
-    QCOMPARE(svc()->StartupService(), 0);
+    QCOMPARE(lib()->StartupService(), 0);
     QCOMPARE(HalvernTest::loginAdmin(), 0);
 
     m_camChannel = firstChannel("Camera 01", CHANNEL_TYPE_VIDEO);
@@ -232,7 +234,7 @@ void AlarmsTest::initTestCase()
     QVERIFY(a1 > 0 && a2 > 0 && a3 > 0 && a4 > 0 && a5 > 0);
     m_names = {{a1, "a1"}, {a2, "a2"}, {a3, "a3"}, {a4, "a4"}, {a5, "a5"}};
     std::list<long long> ids{a2};
-    QCOMPARE(svc()->AlarmCheck(ids, "checked"), 0);
+    QCOMPARE(lib()->AlarmCheck(ids, "checked"), 0);
 }
 
 void AlarmsTest::newAlarmIsStoredAndReportedToEachObserver()
@@ -247,7 +249,7 @@ void AlarmsTest::newAlarmIsStoredAndReportedToEachObserver()
         QTRY_COMPARE(second.count(), 1);
         // Each observer got the stored record, untouched by the other one.
         CAlarmBean stored;
-        QCOMPARE(svc()->AlarmGetElement(id, stored), 0);
+        QCOMPARE(lib()->AlarmGetElement(id, stored), 0);
         QVERIFY(first.alarms()[0] == stored);
         QVERIFY(second.alarms()[0] == stored);
         QVERIFY(first.allOffThread(QThread::currentThread()));
@@ -274,14 +276,14 @@ void AlarmsTest::newAlarmIsStoredAndReportedToEachObserver()
     QCOMPARE(d.sourceDetail, std::string());
     QCOMPARE(d.hasPicture, 0);
     CAlarmBean missing;
-    QCOMPARE(svc()->AlarmGetElement(device + 1000000, missing), int(SvcErr::NOT_FOUND));
+    QCOMPARE(lib()->AlarmGetElement(device + 1000000, missing), int(SvcErr::NOT_FOUND));
 }
 
 void AlarmsTest::raiseRefusesBadSourceAndLevel()
 {
     AlarmRecorder seen;
     unsigned int before = 0;
-    QCOMPARE(svc()->AlarmQueryElement(CAlarmQueryCond(), before), 0);
+    QCOMPARE(lib()->AlarmQueryElement(CAlarmQueryCond(), before), 0);
     QCOMPARE(svc::raiseAlarm(501, m_camChannel, 5), 2);
     QCOMPARE(svc::raiseAlarm(501, m_camChannel, -1), 2);
     QCOMPARE(svc::raiseAlarm(501, 987654321, 1), 8);
@@ -290,7 +292,7 @@ void AlarmsTest::raiseRefusesBadSourceAndLevel()
     QTRY_COMPARE(seen.count(), 1);
     QCOMPARE(seen.alarms()[0].type, 502);
     unsigned int after = 0;
-    QCOMPARE(svc()->AlarmQueryElement(CAlarmQueryCond(), after), 0);
+    QCOMPARE(lib()->AlarmQueryElement(CAlarmQueryCond(), after), 0);
     QCOMPARE(after, before + 1);
 }
 
@@ -375,8 +377,8 @@ void AlarmsTest::querySelectsByCondition()
     cond.pageSize = 20;
     std::list<CAlarmBean> page;
     unsigned int count = 99;
-    const int rcCount = svc()->AlarmQueryElement(cond, count);
-    const int rcPage = svc()->AlarmQueryElement(cond, page);
+    const int rcCount = lib()->AlarmQueryElement(cond, count);
+    const int rcPage = lib()->AlarmQueryElement(cond, page);
     if (expected.startsWith("error")) {
         QCOMPARE(rcCount, expected.mid(6).toInt());
         QCOMPARE(rcPage, expected.mid(6).toInt());
@@ -397,21 +399,21 @@ void AlarmsTest::queryPagesNewestFirst()
     for (int start : {0, 2, 4, 5}) {
         cond.startIndex = start;
         std::list<CAlarmBean> page;
-        QCOMPARE(svc()->AlarmQueryElement(cond, page), 0);
+        QCOMPARE(lib()->AlarmQueryElement(cond, page), 0);
         pages << QString::fromStdString(names(page));
     }
     QCOMPARE(pages, QStringList({"a5,a4", "a3,a2", "a1", ""}));
 
     cond.startIndex = -1;
     std::list<CAlarmBean> page;
-    QCOMPARE(svc()->AlarmQueryElement(cond, page), int(SvcErr::INVALID_PARAM));
+    QCOMPARE(lib()->AlarmQueryElement(cond, page), int(SvcErr::INVALID_PARAM));
     // The id list narrows the search too.
     cond.startIndex = 0;
     cond.pageSize = 0;
     for (const auto& n : m_names)
         if (n.second == "a1" || n.second == "a3")
             cond.idList.push_back(n.first);
-    QCOMPARE(svc()->AlarmQueryElement(cond, page), 0);
+    QCOMPARE(lib()->AlarmQueryElement(cond, page), 0);
     QCOMPARE(names(page), std::string("a3,a1"));
 }
 
@@ -423,9 +425,9 @@ void AlarmsTest::acknowledgeAsTheLoggedInUser()
 
     g_now = m_base + 600;
     std::list<long long> ids{big};
-    QCOMPARE(svc()->AlarmCheck(ids, "Seen on camera, guard sent"), 0);
+    QCOMPARE(lib()->AlarmCheck(ids, "Seen on camera, guard sent"), 0);
     CAlarmBean a;
-    QCOMPARE(svc()->AlarmGetElement(big, a), 0);
+    QCOMPARE(lib()->AlarmGetElement(big, a), 0);
     QCOMPARE(a.acknowledged, 1);
     QCOMPARE(a.ackUser, std::string("admin"));
     QCOMPARE(a.ackRemark, std::string("Seen on camera, guard sent"));
@@ -433,22 +435,22 @@ void AlarmsTest::acknowledgeAsTheLoggedInUser()
 
     // The first acknowledgement stands.
     g_now = m_base + 700;
-    QCOMPARE(svc()->AlarmCheck(ids, "again"), 0);
-    QCOMPARE(svc()->AlarmGetElement(big, a), 0);
+    QCOMPARE(lib()->AlarmCheck(ids, "again"), 0);
+    QCOMPARE(lib()->AlarmGetElement(big, a), 0);
     QCOMPARE(a.ackRemark, std::string("Seen on camera, guard sent"));
     QCOMPARE(a.ackTime, localText(m_base + 600));
 
     // An unknown id fails the whole call; the known one stays open.
     std::list<long long> mixed{other, big + 1000000};
-    QCOMPARE(svc()->AlarmCheck(mixed, "x"), int(SvcErr::NOT_FOUND));
-    QCOMPARE(svc()->AlarmGetElement(other, a), 0);
+    QCOMPARE(lib()->AlarmCheck(mixed, "x"), int(SvcErr::NOT_FOUND));
+    QCOMPARE(lib()->AlarmGetElement(other, a), 0);
     QCOMPARE(a.acknowledged, 0);
     std::list<long long> none;
-    QCOMPARE(svc()->AlarmCheck(none, "x"), int(SvcErr::INVALID_PARAM));
+    QCOMPARE(lib()->AlarmCheck(none, "x"), int(SvcErr::INVALID_PARAM));
     // A null remark is an empty one.
     std::list<long long> one{other};
-    QCOMPARE(svc()->AlarmCheck(one, nullptr), 0);
-    QCOMPARE(svc()->AlarmGetElement(other, a), 0);
+    QCOMPARE(lib()->AlarmCheck(one, nullptr), 0);
+    QCOMPARE(lib()->AlarmGetElement(other, a), 0);
     QCOMPARE(a.acknowledged, 1);
     QCOMPARE(a.ackRemark, std::string());
 }
@@ -462,17 +464,17 @@ void AlarmsTest::acknowledgeNeedsSessionAndRight()
     u.password = "Viewer-Pw-1";
     u.level = USER_LEVEL_OPERATOR;
     u.menuRights = {1, 2};
-    QCOMPARE(svc()->UserAddElement(u), 0);
+    QCOMPARE(lib()->UserAddElement(u), 0);
 
-    QCOMPARE(svc()->SessionLogout(), 0);
-    QCOMPARE(svc()->AlarmCheck(ids, "x"), int(SvcErr::NO_PERMISSION));
-    QCOMPARE(svc()->SessionLogin("viewer", "Viewer-Pw-1", 0), 0);
-    QCOMPARE(svc()->SessionQueryUserPermission(SvcRight::ALARM_ACK), 0);
-    QCOMPARE(svc()->AlarmCheck(ids, "x"), int(SvcErr::NO_PERMISSION));
+    QCOMPARE(lib()->SessionLogout(), 0);
+    QCOMPARE(lib()->AlarmCheck(ids, "x"), int(SvcErr::NO_PERMISSION));
+    QCOMPARE(lib()->SessionLogin("viewer", "Viewer-Pw-1", 0), 0);
+    QCOMPARE(lib()->SessionQueryUserPermission(SvcRight::ALARM_ACK), 0);
+    QCOMPARE(lib()->AlarmCheck(ids, "x"), int(SvcErr::NO_PERMISSION));
     CAlarmBean a;
-    QCOMPARE(svc()->AlarmGetElement(id, a), 0);
+    QCOMPARE(lib()->AlarmGetElement(id, a), 0);
     QCOMPARE(a.acknowledged, 0);
-    QCOMPARE(svc()->SessionLogout(), 0);
+    QCOMPARE(lib()->SessionLogout(), 0);
     QCOMPARE(HalvernTest::loginAdmin(), 0);
 }
 
@@ -483,32 +485,32 @@ void AlarmsTest::mailAnnouncementOnlyWhenMailIsSetUp()
     // The recorder's video-loss alarms ask for mail; the camera's motion alarms do not.
     CAlarmLinkActCfg ask;
     ask.sendMail = 1;
-    QCOMPARE(svc()->AlarmSetLink(m_nvrChannel & 0xffffffffLL, 505, "", ask), 0);
+    QCOMPARE(lib()->AlarmSetLink(m_nvrChannel & 0xffffffffLL, 505, "", ask), 0);
     CEmailParam mail;
-    QCOMPARE(svc()->GetSysConfig(202, &mail), 0);
+    QCOMPARE(lib()->GetSysConfig(202, &mail), 0);
     mail.smtpServer = "mail.example.com";
-    QCOMPARE(svc()->SetSysConfig(202, &mail), 0); // no recipient yet
+    QCOMPARE(lib()->SetSysConfig(202, &mail), 0); // no recipient yet
     QVERIFY(raise(505, m_nvrChannel, 2, 0, m_base - 901) > 0);
 
     mail.recipient2 = "ops@example.com";
-    QCOMPARE(svc()->SetSysConfig(202, &mail), 0);
+    QCOMPARE(lib()->SetSysConfig(202, &mail), 0);
     // Regression: every alarm used to be mailed once a mail server was set up.
     QVERIFY(raise(501, m_camChannel, 2, 0, m_base - 900) > 0);
     const long long id = raise(505, m_nvrChannel, 0, 0, m_base - 899);
     QTRY_COMPARE(int(mails.alarms().size()), 1);
     CAlarmBean stored;
-    QCOMPARE(svc()->AlarmGetElement(id, stored), 0);
+    QCOMPARE(lib()->AlarmGetElement(id, stored), 0);
     QCOMPARE(mails.codes()[0], 9);
     QVERIFY(mails.alarms()[0] == stored);
     QTRY_COMPARE(seen.count(), 3);
 
-    QCOMPARE(svc()->ResetSysConfig(202), 0);
+    QCOMPARE(lib()->ResetSysConfig(202), 0);
     QVERIFY(raise(505, m_nvrChannel, 2, 0, m_base - 898) > 0);
     QTRY_COMPARE(seen.count(), 4);
-    svc()->WaitEventsDelivered();
+    lib()->WaitEventsDelivered();
     QCOMPARE(int(mails.alarms().size()), 1);
     CAlarmLinkActCfg none;
-    QCOMPARE(svc()->AlarmSetLink(m_nvrChannel & 0xffffffffLL, 505, "", none), 0);
+    QCOMPARE(lib()->AlarmSetLink(m_nvrChannel & 0xffffffffLL, 505, "", none), 0);
 }
 
 void AlarmsTest::alarmsGoWithTheirDevice()
@@ -523,59 +525,59 @@ void AlarmsTest::alarmsGoWithTheirDevice()
     d.kind = DEV_SUB_IPC;
     d.channelCount = 1;
     HalvernTest::putOnNetwork(QString::fromStdString(d.address), d.devClass);
-    QCOMPARE(svc()->DevAddElement(d, -1), 0);
+    QCOMPARE(lib()->DevAddElement(d, -1), 0);
     const long long chn = firstChannel("Gate Camera", CHANNEL_TYPE_VIDEO);
     const long long onChannel = raise(501, chn, 2, 0, m_base - 800);
     const long long onDevice = raise(19, d.id, 0, 0, m_base - 799);
     const long long kept = raise(501, m_camChannel, 2, 0, m_base - 798);
     QVERIFY(onChannel > 0 && onDevice > 0 && kept > 0);
-    QCOMPARE(svc()->DevDelElement(d.id), 0);
+    QCOMPARE(lib()->DevDelElement(d.id), 0);
     CAlarmBean a;
-    QCOMPARE(svc()->AlarmGetElement(onChannel, a), int(SvcErr::NOT_FOUND));
-    QCOMPARE(svc()->AlarmGetElement(onDevice, a), int(SvcErr::NOT_FOUND));
-    QCOMPARE(svc()->AlarmGetElement(kept, a), 0);
+    QCOMPARE(lib()->AlarmGetElement(onChannel, a), int(SvcErr::NOT_FOUND));
+    QCOMPARE(lib()->AlarmGetElement(onDevice, a), int(SvcErr::NOT_FOUND));
+    QCOMPARE(lib()->AlarmGetElement(kept, a), 0);
 }
 
 void AlarmsTest::picturesOfVideoAlarms()
 {
     std::list<CAlarmSnapshotPic> pics;
-    QCOMPARE(svc()->AlarmFindAlarmSnapShotURL(m_camChannel, int(m_base + 10), 501, 0, pics), 0);
+    QCOMPARE(lib()->AlarmFindAlarmSnapShotURL(m_camChannel, int(m_base + 10), 501, 0, pics), 0);
     QCOMPARE(int(pics.size()), 3);
     QTemporaryDir dir;
     const QString path = dir.filePath("first");
-    QCOMPARE(svc()->AlarmSaveSnapshotFile(pics.front().address, path), 0);
+    QCOMPARE(lib()->AlarmSaveSnapshotFile(pics.front().address, path), 0);
     const QImage img(path + ".jpg");
     QCOMPARE(img.size(), QSize(640, 360));
 
     // Alarm-input alarms and unknown alarms have none.
-    QCOMPARE(svc()->AlarmFindAlarmSnapShotURL(m_nvrInput, int(m_base + 30), 601, 0, pics), 20);
+    QCOMPARE(lib()->AlarmFindAlarmSnapShotURL(m_nvrInput, int(m_base + 30), 601, 0, pics), 20);
     QVERIFY(pics.empty());
-    QCOMPARE(svc()->AlarmFindAlarmSnapShotURL(m_camChannel, int(m_base + 11), 501, 0, pics), 20);
-    QCOMPARE(svc()->AlarmSaveSnapshotFile("../../etc/passwd", path), int(SvcErr::INVALID_PARAM));
-    QCOMPARE(svc()->AlarmSaveSnapshotFile("alarm/1/1", path), int(SvcErr::NOT_FOUND));
+    QCOMPARE(lib()->AlarmFindAlarmSnapShotURL(m_camChannel, int(m_base + 11), 501, 0, pics), 20);
+    QCOMPARE(lib()->AlarmSaveSnapshotFile("../../etc/passwd", path), int(SvcErr::INVALID_PARAM));
+    QCOMPARE(lib()->AlarmSaveSnapshotFile("alarm/1/1", path), int(SvcErr::NOT_FOUND));
 }
 
 void AlarmsTest::subTypesAndRecoveryTypes()
 {
     std::list<long long> list;
-    QCOMPARE(svc()->AlarmGetSubTypeList(list), 0);
+    QCOMPARE(lib()->AlarmGetSubTypeList(list), 0);
     QVERIFY(std::count(list.begin(), list.end(), 100400LL) == 1);
     QVERIFY(std::count(list.begin(), list.end(), 100100LL) == 1);
     for (long long id : list) {
         std::string name;
-        QCOMPARE(svc()->AlarmGetSubTypeName(id, name), 0);
+        QCOMPARE(lib()->AlarmGetSubTypeName(id, name), 0);
         QVERIFY(!name.empty());
     }
     std::string name;
-    QCOMPARE(svc()->AlarmGetSubTypeName(100402, name), 0);
+    QCOMPARE(lib()->AlarmGetSubTypeName(100402, name), 0);
     QCOMPARE(name, std::string("Door Forced Open"));
-    QVERIFY(svc()->AlarmGetSubTypeName(100999, name) != 0);
-    QVERIFY(svc()->AlarmGetSubTypeName(-1, name) != 0);
+    QVERIFY(lib()->AlarmGetSubTypeName(100999, name) != 0);
+    QVERIFY(lib()->AlarmGetSubTypeName(-1, name) != 0);
 
     for (int t : {2, 18, 302, 502, 506, 602, 902})
-        QVERIFY2(svc()->IsRecoverAlarm(t) != 0, qPrintable(QString::number(t)));
+        QVERIFY2(lib()->IsRecoverAlarm(t) != 0, qPrintable(QString::number(t)));
     for (int t : {1, 19, 301, 501, 505, 601, 701, 801, 1200})
-        QVERIFY2(svc()->IsRecoverAlarm(t) == 0, qPrintable(QString::number(t)));
+        QVERIFY2(lib()->IsRecoverAlarm(t) == 0, qPrintable(QString::number(t)));
 }
 
 void AlarmsTest::serverAlarmsAreTheirOwnOrigin()
@@ -594,15 +596,15 @@ void AlarmsTest::serverAlarmsAreTheirOwnOrigin()
     const QString range = QStringLiteral("5:3:%1;5:4:%2;5:7:%2").arg(at).arg(at);
     std::list<CAlarmBean> page;
     CAlarmQueryCond server = condOf("0:0:1;" + range);
-    QCOMPARE(svc()->AlarmQueryElement(server, page), 0);
+    QCOMPARE(lib()->AlarmQueryElement(server, page), 0);
     QCOMPARE(int(page.size()), 1);
     QCOMPARE(page.front().id, fault);
     CAlarmQueryCond devices = condOf("0:0:0;" + range);
-    QCOMPARE(svc()->AlarmQueryElement(devices, page), 0);
+    QCOMPARE(lib()->AlarmQueryElement(devices, page), 0);
     QVERIFY(page.empty());
     // The history page sends no origin: it lists the server's alarms too.
     CAlarmQueryCond all = condOf(range);
-    QCOMPARE(svc()->AlarmQueryElement(all, page), 0);
+    QCOMPARE(lib()->AlarmQueryElement(all, page), 0);
     QCOMPARE(int(page.size()), 1);
 }
 
@@ -614,16 +616,16 @@ void AlarmsTest::alarmOutputsKeepTheirState()
     out.chnId = output;
     out.type = CHANNEL_TYPE_ALARM_OUT;
     std::list<CChannelBean> list{out};
-    QCOMPARE(svc()->GetAlarmOutputStatus(list), 0);
+    QCOMPARE(lib()->GetAlarmOutputStatus(list), 0);
     QCOMPARE(list.front().alarmOutState, int(ALARM_OUT_CLEARED));
 
-    QCOMPARE(svc()->SetAlarmOutputStatus(ALARM_OUT_ACTION_TRIGGER, list), 0);
+    QCOMPARE(lib()->SetAlarmOutputStatus(ALARM_OUT_ACTION_TRIGGER, list), 0);
     QCOMPARE(list.front().alarmOutState, int(ALARM_OUT_TRIGGERED)); // updated in place
     list.front().alarmOutState = ALARM_OUT_UNKNOWN;
-    QCOMPARE(svc()->GetAlarmOutputStatus(list), 0);
+    QCOMPARE(lib()->GetAlarmOutputStatus(list), 0);
     QCOMPARE(list.front().alarmOutState, int(ALARM_OUT_TRIGGERED));
     // Action 2 reads the state back without changing it.
-    QCOMPARE(svc()->SetAlarmOutputStatus(ALARM_OUT_ACTION_OTHER, list), 0);
+    QCOMPARE(lib()->SetAlarmOutputStatus(ALARM_OUT_ACTION_OTHER, list), 0);
     QCOMPARE(list.front().alarmOutState, int(ALARM_OUT_TRIGGERED));
 
     // A video channel among the outputs: it reads unknown, the output is
@@ -631,18 +633,18 @@ void AlarmsTest::alarmOutputsKeepTheirState()
     CChannelBean video;
     video.chnId = m_camChannel;
     list.push_back(video);
-    QCOMPARE(svc()->SetAlarmOutputStatus(ALARM_OUT_ACTION_CLEAR, list), int(SvcErr::NOT_FOUND));
+    QCOMPARE(lib()->SetAlarmOutputStatus(ALARM_OUT_ACTION_CLEAR, list), int(SvcErr::NOT_FOUND));
     QCOMPARE(list.front().alarmOutState, int(ALARM_OUT_CLEARED));
     QCOMPARE(list.back().alarmOutState, int(ALARM_OUT_UNKNOWN));
-    QCOMPARE(svc()->GetAlarmOutputStatus(list), int(SvcErr::NOT_FOUND));
+    QCOMPARE(lib()->GetAlarmOutputStatus(list), int(SvcErr::NOT_FOUND));
     QCOMPARE(list.front().alarmOutState, int(ALARM_OUT_CLEARED));
 
     std::list<CChannelBean> none;
-    QCOMPARE(svc()->GetAlarmOutputStatus(none), int(SvcErr::INVALID_PARAM));
-    QCOMPARE(svc()->SetAlarmOutputStatus(ALARM_OUT_ACTION_TRIGGER, none),
+    QCOMPARE(lib()->GetAlarmOutputStatus(none), int(SvcErr::INVALID_PARAM));
+    QCOMPARE(lib()->SetAlarmOutputStatus(ALARM_OUT_ACTION_TRIGGER, none),
              int(SvcErr::INVALID_PARAM));
     std::list<CChannelBean> one{out};
-    QCOMPARE(svc()->SetAlarmOutputStatus(7, one), int(SvcErr::INVALID_PARAM));
+    QCOMPARE(lib()->SetAlarmOutputStatus(7, one), int(SvcErr::INVALID_PARAM));
 }
 
 void AlarmsTest::alarmOutputsOfAnOfflineDeviceAreUnknown()
@@ -651,18 +653,18 @@ void AlarmsTest::alarmOutputsOfAnOfflineDeviceAreUnknown()
     CChannelBean out;
     out.chnId = output;
     std::list<CChannelBean> list{out};
-    QCOMPARE(svc()->SetAlarmOutputStatus(ALARM_OUT_ACTION_TRIGGER, list), 0);
+    QCOMPARE(lib()->SetAlarmOutputStatus(ALARM_OUT_ACTION_TRIGGER, list), 0);
     QCOMPARE(svc::setDeviceStatus(m_nvr, 2019), 0);
-    QCOMPARE(svc()->GetAlarmOutputStatus(list), 0);
+    QCOMPARE(lib()->GetAlarmOutputStatus(list), 0);
     QCOMPARE(list.front().alarmOutState, int(ALARM_OUT_UNKNOWN));
-    QCOMPARE(svc()->SetAlarmOutputStatus(ALARM_OUT_ACTION_CLEAR, list),
+    QCOMPARE(lib()->SetAlarmOutputStatus(ALARM_OUT_ACTION_CLEAR, list),
              int(SvcErr::DEVICE_OFFLINE));
     QCOMPARE(list.front().alarmOutState, int(ALARM_OUT_UNKNOWN));
     // Back on line the output has kept the state it had.
     QCOMPARE(svc::setDeviceStatus(m_nvr, 0), 0);
-    QCOMPARE(svc()->GetAlarmOutputStatus(list), 0);
+    QCOMPARE(lib()->GetAlarmOutputStatus(list), 0);
     QCOMPARE(list.front().alarmOutState, int(ALARM_OUT_TRIGGERED));
-    QCOMPARE(svc()->SetAlarmOutputStatus(ALARM_OUT_ACTION_CLEAR, list), 0);
+    QCOMPARE(lib()->SetAlarmOutputStatus(ALARM_OUT_ACTION_CLEAR, list), 0);
 }
 
 void AlarmsTest::retentionPrunesOldAlarms_data()
@@ -683,34 +685,34 @@ void AlarmsTest::retentionPrunesOldAlarms()
     static long long now = m_base + 1000LL * 86400;
     now += 1000LL * 86400;
     CLogParam p;
-    QCOMPARE(svc()->GetSysConfig(102, &p), 0);
+    QCOMPARE(lib()->GetSysConfig(102, &p), 0);
     // A different retention first, so that the next write is a change.
     g_now = now;
     p.alarmLogRetention = retention == 3 ? 1 : 3;
-    QCOMPARE(svc()->SetSysConfig(102, &p), 0);
+    QCOMPARE(lib()->SetSysConfig(102, &p), 0);
     std::vector<std::pair<int, long long>> ids;
     for (int age : {5, 20, 45, 90})
         ids.emplace_back(age, raise(501, m_camChannel, 2, 0, now - age * 86400LL));
     g_now = now;
     p.alarmLogRetention = retention;
-    QCOMPARE(svc()->SetSysConfig(102, &p), 0);
+    QCOMPARE(lib()->SetSysConfig(102, &p), 0);
     for (const auto& [age, id] : ids) {
         CAlarmBean a;
-        const int rc = svc()->AlarmGetElement(id, a);
+        const int rc = lib()->AlarmGetElement(id, a);
         QCOMPARE(rc == 0, age < keptDays);
     }
     // Pruning again (as the simulator does each hour) finds nothing more.
     QCOMPARE(svc::pruneAlarms(), 0);
     for (const auto& [age, id] : ids) {
         CAlarmBean a;
-        QCOMPARE(svc()->AlarmGetElement(id, a) == 0, age < keptDays);
+        QCOMPARE(lib()->AlarmGetElement(id, a) == 0, age < keptDays);
     }
 }
 
 void AlarmsTest::cleanupTestCase()
 {
-    svc()->SessionLogout();
-    svc()->CleanupService();
+    lib()->SessionLogout();
+    lib()->CleanupService();
     CServiceManager::DelInstance();
     svc::setClockForTests(nullptr);
 }

@@ -3,6 +3,7 @@
 // playlist named .mp4 held the pane's worker for minutes, and a file of one
 // 16000x16000 picture took over a gigabyte.
 
+#include "library_under_test.h"
 #include "outside_paths.h"
 #include "service_manager.h"
 #include "sim_site.h"
@@ -18,17 +19,14 @@
 #include <cstring>
 #include <future>
 
+using HalvernTest::lib;
+
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
 }
 
 namespace {
-
-CServiceManager* svc()
-{
-    return CServiceManager::GetInstance();
-}
 
 // A baseline JPEG of one grey component, every 8x8 block flat: with a
 // Huffman code of one bit for "no change" and one for "end of block", a
@@ -129,7 +127,7 @@ private slots:
     void initTestCase()
     {
         HalvernTest::writeSite({{QStringLiteral("Cameras"), 1}, {QStringLiteral("Recorders"), 0}});
-        QCOMPARE(svc()->StartupService(), 0);
+        QCOMPARE(lib()->StartupService(), 0);
         QCOMPARE(HalvernTest::loginAdmin(), 0);
         m_folder = HalvernTest::dataDir() + QStringLiteral("bad/");
         QVERIFY(QDir().mkpath(m_folder));
@@ -180,7 +178,7 @@ private slots:
         // On a thread of its own, as the pane's worker calls it: a call that
         // never returns fails the test instead of holding it.
         std::future<int> rc = std::async(std::launch::async,
-                                         [hWnd, path] { return svc()->AvFilePlay(hWnd, path); });
+                                         [hWnd, path] { return lib()->AvFilePlay(hWnd, path); });
         // A hang guard only: the reader gives up on its own after a few seconds.
         if (rc.wait_for(std::chrono::seconds(20)) != std::future_status::ready)
             qFatal("AvFilePlay(%s) still unanswered after 20 s", qPrintable(file));
@@ -192,7 +190,7 @@ private slots:
         QCOMPARE(answer, code);
         QVERIFY2(grownMb < 256, qPrintable(QStringLiteral("%1 MB").arg(grownMb)));
         int length = 0;
-        QCOMPARE(svc()->AvGetFileTime(hWnd, &length), int(SvcErr::NOT_FOUND)); // nothing plays
+        QCOMPARE(lib()->AvGetFileTime(hWnd, &length), int(SvcErr::NOT_FOUND)); // nothing plays
     }
 };
 

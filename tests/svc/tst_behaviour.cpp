@@ -7,6 +7,7 @@
 
 #include "../../svc/src/sim/recordings.h"
 #include "../../svc/src/store/keyset_page.h"
+#include "library_under_test.h"
 #include "picture_strip.h"
 #include "service_manager.h"
 #include "sim_site.h"
@@ -22,16 +23,13 @@
 #include <atomic>
 #include <thread>
 
+using HalvernTest::lib;
+
 using HalvernTest::firstChannelOf;
 
 Q_DECLARE_METATYPE(CAlarmQueryCond)
 
 namespace {
-
-CServiceManager* service()
-{
-    return CServiceManager::GetInstance();
-}
 
 SvcBehaviour& beh()
 {
@@ -148,7 +146,7 @@ void BehaviourTest::initTestCase()
                             {"DetectionsPerMinute", 600},
                             {"BehaviourHistoryDays", 1}});
     HalvernTest::writeVideo({{"RecordStream", "320x180@10,64"}});
-    QCOMPARE(service()->StartupService(), 0);
+    QCOMPARE(lib()->StartupService(), 0);
     QCOMPARE(HalvernTest::loginAdmin(), 0);
     m_cam1 = firstChannelOf("Camera 01");
     m_cam2 = firstChannelOf("Camera 02");
@@ -565,16 +563,16 @@ void BehaviourTest::alarmRecordPictureMatchesTheSearch()
     cond.items.push_back(item(5, 3, std::to_string(at(10, 12, 0, 7))));
     cond.items.push_back(item(5, 4, std::to_string(at(10, 12, 0, 7))));
     std::list<CAlarmBean> alarms;
-    QCOMPARE(service()->AlarmQueryElement(cond, alarms), 0);
+    QCOMPARE(lib()->AlarmQueryElement(cond, alarms), 0);
     QCOMPARE(int(alarms.size()), 1);
     std::list<CAlarmSnapshotPic> pics;
     const CAlarmBean& a = alarms.front();
-    QCOMPARE(service()->AlarmFindAlarmSnapShotURL(a.sourceId, int(at(10, 12, 0, 7)), 904, a.subType,
-                                                  pics),
-             0);
+    QCOMPARE(
+        lib()->AlarmFindAlarmSnapShotURL(a.sourceId, int(at(10, 12, 0, 7)), 904, a.subType, pics),
+        0);
     QVERIFY(!pics.empty());
     const QString path = HalvernTest::dataDir() + QStringLiteral("behaviour_alarm");
-    QCOMPARE(service()->AlarmSaveSnapshotFile(pics.front().address, path), 0);
+    QCOMPARE(lib()->AlarmSaveSnapshotFile(pics.front().address, path), 0);
     QFile f(path + QStringLiteral(".jpg"));
     QVERIFY(f.open(QIODevice::ReadOnly));
     const QByteArray saved = f.readAll();
@@ -807,7 +805,7 @@ void BehaviourTest::liveDetectionsAreStored()
 
 void BehaviourTest::cleanupTestCase()
 {
-    service()->CleanupService();
+    lib()->CleanupService();
     CServiceManager::DelInstance();
 }
 

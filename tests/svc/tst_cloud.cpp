@@ -4,6 +4,7 @@
 // into and out of the site's local management.
 
 #include "event_recorder.h"
+#include "library_under_test.h"
 #include "service_manager.h"
 #include "sim_site.h"
 #include "svc_url_opener.h"
@@ -13,20 +14,17 @@
 #include <QUrl>
 #include <QtTest>
 
+using HalvernTest::lib;
+
 namespace {
 
 const char* const kOperator = "operator@halvern.cloud";
 const char* const kGuard = "guard@halvern.cloud";
 
-CServiceManager* svc()
-{
-    return CServiceManager::GetInstance();
-}
-
 std::list<CDeviceBean> cloudList(tagDevCloudType kind)
 {
     std::list<CDeviceBean> devices;
-    svc()->DevGetCloudDeviceList(kind, devices);
+    lib()->DevGetCloudDeviceList(kind, devices);
     return devices;
 }
 
@@ -64,54 +62,54 @@ class TestCloud : public QObject
 
     void login(const char* user)
     {
-        QCOMPARE(svc()->MyCloudLogin(user, HalvernTest::adminPassword()), 0);
+        QCOMPARE(lib()->MyCloudLogin(user, HalvernTest::adminPassword()), 0);
     }
 
 private slots:
     void initTestCase()
     {
-        QCOMPARE(svc()->StartupService(), 0);
+        QCOMPARE(lib()->StartupService(), 0);
         QCOMPARE(HalvernTest::loginAdmin(), 0);
     }
 
     void cleanupTestCase()
     {
-        svc()->MyCloudLogout();
-        svc()->SessionLogout();
-        svc()->CleanupService();
+        lib()->MyCloudLogout();
+        lib()->SessionLogout();
+        lib()->CleanupService();
         CServiceManager::DelInstance();
     }
 
     void loginChecksTheStoredHash()
     {
         std::string user;
-        QCOMPARE(svc()->MyCloudGetLoginUser(user), 2022);
+        QCOMPARE(lib()->MyCloudGetLoginUser(user), 2022);
         std::list<CDeviceBean> devices;
-        QCOMPARE(svc()->DevGetCloudDeviceList(DEV_CLOUD_MINE, devices), 2022);
-        QCOMPARE(svc()->MyCloudRefresh(), 2022);
+        QCOMPARE(lib()->DevGetCloudDeviceList(DEV_CLOUD_MINE, devices), 2022);
+        QCOMPARE(lib()->MyCloudRefresh(), 2022);
 
-        QCOMPARE(svc()->MyCloudLogin(kOperator, "wrong"), int(SvcErr::WRONG_PASSWORD));
-        QCOMPARE(svc()->MyCloudLogin("nobody@halvern.cloud", HalvernTest::adminPassword()),
+        QCOMPARE(lib()->MyCloudLogin(kOperator, "wrong"), int(SvcErr::WRONG_PASSWORD));
+        QCOMPARE(lib()->MyCloudLogin("nobody@halvern.cloud", HalvernTest::adminPassword()),
                  int(SvcErr::WRONG_PASSWORD));
-        QCOMPARE(svc()->MyCloudLogin(nullptr, nullptr), int(SvcErr::WRONG_PASSWORD));
-        QCOMPARE(svc()->MyCloudGetLoginUser(user), 2022);
+        QCOMPARE(lib()->MyCloudLogin(nullptr, nullptr), int(SvcErr::WRONG_PASSWORD));
+        QCOMPARE(lib()->MyCloudGetLoginUser(user), 2022);
 
         login(kOperator);
-        QCOMPARE(svc()->MyCloudGetLoginUser(user), 0);
+        QCOMPARE(lib()->MyCloudGetLoginUser(user), 0);
         QCOMPARE(user, std::string(kOperator));
-        QCOMPARE(svc()->MyCloudRefresh(), 0);
+        QCOMPARE(lib()->MyCloudRefresh(), 0);
 
         // A failed login ends the account that was logged in.
-        QCOMPARE(svc()->MyCloudLogin(kGuard, "wrong"), int(SvcErr::WRONG_PASSWORD));
-        QCOMPARE(svc()->MyCloudGetLoginUser(user), 2022);
-        QCOMPARE(svc()->MyCloudLogout(), 0);
+        QCOMPARE(lib()->MyCloudLogin(kGuard, "wrong"), int(SvcErr::WRONG_PASSWORD));
+        QCOMPARE(lib()->MyCloudGetLoginUser(user), 2022);
+        QCOMPARE(lib()->MyCloudLogout(), 0);
     }
 
     void ownAndSharedDevices()
     {
         login(kOperator);
         std::list<CDeviceBean> mine, shared, mineManaged, sharedManaged;
-        QCOMPARE(svc()->DevGetCloudDeviceList(mine, shared, mineManaged, sharedManaged), 0);
+        QCOMPARE(lib()->DevGetCloudDeviceList(mine, shared, mineManaged, sharedManaged), 0);
         QCOMPARE(int(mine.size()), 3);
         QCOMPARE(int(shared.size()), 1);
         QVERIFY(mineManaged.empty());
@@ -130,7 +128,7 @@ private slots:
         QCOMPARE(gate.shareUser, std::string(kGuard)); // the owner
         QVERIFY(gate.shareValidUntil > secsFromNow(29 * 86400));
         QCOMPARE(cloudList(DEV_CLOUD_SHARED).size(), size_t(1));
-        svc()->MyCloudLogout();
+        lib()->MyCloudLogout();
     }
 
     // Management makes a cloud device a site device with channels; releasing
@@ -143,7 +141,7 @@ private slots:
         const CDeviceBean recorder = *bySerial(mine, "CLD0001NVR");
         const CDeviceBean gate = cloudList(DEV_CLOUD_SHARED).front();
         std::list<DEV_ID> ids{recorder.id, gate.id, recorder.id};
-        QCOMPARE(svc()->DevUpdateManageState(ids, 1), 0);
+        QCOMPARE(lib()->DevUpdateManageState(ids, 1), 0);
 
         const std::list<CDeviceBean> managed = cloudList(DEV_CLOUD_MINE_MANAGED);
         QCOMPARE(int(managed.size()), 1);
@@ -152,32 +150,32 @@ private slots:
         QCOMPARE(site.managed, 1);
         QCOMPARE(cloudList(DEV_CLOUD_SHARED_MANAGED).size(), size_t(1));
         CDeviceBean stored;
-        QCOMPARE(svc()->DevGetElement(site.id, stored), 0);
+        QCOMPARE(lib()->DevGetElement(site.id, stored), 0);
         QCOMPARE(stored.kind, int(DEV_SUB_CLOUD_NVR));
         std::list<CChannelBean> channels;
-        QCOMPARE(svc()->DevGetChannelList(site.id, CHANNEL_TYPE_VIDEO, 0, channels), 0);
+        QCOMPARE(lib()->DevGetChannelList(site.id, CHANNEL_TYPE_VIDEO, 0, channels), 0);
         QCOMPARE(int(channels.size()), 4);
         QTRY_VERIFY(events.indexOf(CEventBean(34, site.id, 0, DEV_SUB_CLOUD_NVR)) >= 0);
 
         // Asking again changes nothing and announces nothing.
         events.clear();
         ids = {site.id};
-        QCOMPARE(svc()->DevUpdateManageState(ids, 1), 0);
-        QCOMPARE(svc()->DevUpdateManageState(ids, 0), 0);
-        QCOMPARE(svc()->DevGetElement(site.id, stored), int(SvcErr::NOT_FOUND));
+        QCOMPARE(lib()->DevUpdateManageState(ids, 1), 0);
+        QCOMPARE(lib()->DevUpdateManageState(ids, 0), 0);
+        QCOMPARE(lib()->DevGetElement(site.id, stored), int(SvcErr::NOT_FOUND));
         QTRY_VERIFY(events.indexOf(CEventBean(34, site.id, 1, DEV_SUB_CLOUD_NVR)) >= 0);
         QVERIFY(cloudList(DEV_CLOUD_MINE_MANAGED).empty());
-        QCOMPARE(svc()->DevUpdateManageState(ids, 0),
+        QCOMPARE(lib()->DevUpdateManageState(ids, 0),
                  int(SvcErr::NOT_FOUND)); // its site id is gone
 
         // A managed device deleted from the site's device list is no longer
         // managed for the cloud either.
         const DEV_ID gateSite = cloudList(DEV_CLOUD_SHARED_MANAGED).front().id;
         std::list<long long> del{gateSite};
-        QCOMPARE(svc()->DevDelElements(del), 0);
+        QCOMPARE(lib()->DevDelElements(del), 0);
         QVERIFY(cloudList(DEV_CLOUD_SHARED_MANAGED).empty());
         QCOMPARE(cloudList(DEV_CLOUD_SHARED).front().managed, 0);
-        svc()->MyCloudLogout();
+        lib()->MyCloudLogout();
     }
 
     void registerCodes_data()
@@ -202,7 +200,7 @@ private slots:
         d.kind = DEV_SUB_CLOUD_DEVICE;
         d.name = "Lobby";
         d.regCode = code.toStdString();
-        QCOMPARE(svc()->DevAddElement(d, -1), result);
+        QCOMPARE(lib()->DevAddElement(d, -1), result);
         const std::list<CDeviceBean> mine = cloudList(DEV_CLOUD_MINE);
         QCOMPARE(mine.size(), before + (result == 0 ? 1 : 0));
         if (result == 0) {
@@ -212,30 +210,30 @@ private slots:
             QCOMPARE(added->managed, 1);
             QCOMPARE(added->id, d.id);
         }
-        svc()->MyCloudLogout();
+        lib()->MyCloudLogout();
     }
 
     void localNames()
     {
         login(kOperator);
         const DEV_ID camera = bySerial(cloudList(DEV_CLOUD_MINE), "CLD0002IPC")->id;
-        QCOMPARE(svc()->MyCloudGetAlias(camera), std::string("Cloud Camera"));
-        QCOMPARE(svc()->MyCloudRenameDevice(camera, "Hall", 0), 0);
-        QCOMPARE(svc()->MyCloudGetAlias(camera), std::string("Hall"));
+        QCOMPARE(lib()->MyCloudGetAlias(camera), std::string("Cloud Camera"));
+        QCOMPARE(lib()->MyCloudRenameDevice(camera, "Hall", 0), 0);
+        QCOMPARE(lib()->MyCloudGetAlias(camera), std::string("Hall"));
         QCOMPARE(bySerial(cloudList(DEV_CLOUD_MINE), "CLD0002IPC")->name,
                  std::string("Cloud Camera"));
-        QCOMPARE(svc()->MyCloudRenameDevice(camera, "Front Hall", 1), 0);
+        QCOMPARE(lib()->MyCloudRenameDevice(camera, "Front Hall", 1), 0);
         QCOMPARE(bySerial(cloudList(DEV_CLOUD_MINE), "CLD0002IPC")->name,
                  std::string("Front Hall"));
-        QCOMPARE(svc()->MyCloudRenameDevice(camera, "", 1), int(SvcErr::INVALID_PARAM));
-        QCOMPARE(svc()->MyCloudRenameDevice(123456, "x", 1), int(SvcErr::NOT_FOUND));
+        QCOMPARE(lib()->MyCloudRenameDevice(camera, "", 1), int(SvcErr::INVALID_PARAM));
+        QCOMPARE(lib()->MyCloudRenameDevice(123456, "x", 1), int(SvcErr::NOT_FOUND));
 
         // A shared device gets a local name only: its owner's name stays.
         const DEV_ID gate = cloudList(DEV_CLOUD_SHARED).front().id;
-        QCOMPARE(svc()->MyCloudRenameDevice(gate, "My Gate", 1), 0);
-        QCOMPARE(svc()->MyCloudGetAlias(gate), std::string("My Gate"));
+        QCOMPARE(lib()->MyCloudRenameDevice(gate, "My Gate", 1), 0);
+        QCOMPARE(lib()->MyCloudGetAlias(gate), std::string("My Gate"));
         QCOMPARE(cloudList(DEV_CLOUD_SHARED).front().name, std::string("Gate Camera"));
-        svc()->MyCloudLogout();
+        lib()->MyCloudLogout();
     }
 
     void shareRequests_data()
@@ -267,11 +265,11 @@ private slots:
         info.user = to.toStdString();
         info.permissions = permission.toStdString();
         info.validUntil = secsFromNow(validSecs);
-        QCOMPARE(svc()->MyCloudShareDevice(camera, info), result);
+        QCOMPARE(lib()->MyCloudShareDevice(camera, info), result);
         std::list<CShareDevInfo> shares;
-        QCOMPARE(svc()->MyCloudGetShareList(shares), 0);
+        QCOMPARE(lib()->MyCloudGetShareList(shares), 0);
         QVERIFY(shares.empty());
-        svc()->MyCloudLogout();
+        lib()->MyCloudLogout();
     }
 
     // A sharing reaches the other account; cancelling it takes it away there.
@@ -285,11 +283,11 @@ private slots:
         info.permissions = "Live View and Playback";
         info.validUntil = secsFromNow(7 * 86400);
         info.remarks = "night shift";
-        QCOMPARE(svc()->MyCloudShareDevice(cloudList(DEV_CLOUD_SHARED).front().id, info),
+        QCOMPARE(lib()->MyCloudShareDevice(cloudList(DEV_CLOUD_SHARED).front().id, info),
                  int(SvcErr::NO_PERMISSION));
-        QCOMPARE(svc()->MyCloudShareDevice(camera.id, info), 0);
+        QCOMPARE(lib()->MyCloudShareDevice(camera.id, info), 0);
         std::list<CShareDevInfo> shares;
-        QCOMPARE(svc()->MyCloudGetShareList(shares), 0);
+        QCOMPARE(lib()->MyCloudGetShareList(shares), 0);
         QCOMPARE(int(shares.size()), 1);
         const CShareDevInfo record = shares.front();
         QCOMPARE(record.user, std::string(kGuard));
@@ -304,17 +302,17 @@ private slots:
         QCOMPARE(got->shareUser, std::string(kOperator));
         CDeviceBean probe = *got;
         probe.shareRemarks.clear();
-        QCOMPARE(svc()->GetShareDevInfoByName(&probe), 0);
+        QCOMPARE(lib()->GetShareDevInfoByName(&probe), 0);
         QCOMPARE(probe.shareRemarks, std::string("night shift"));
 
         login(kOperator);
-        QCOMPARE(svc()->MyCloudUnShareDevice(record), 0);
-        QCOMPARE(svc()->MyCloudUnShareDevice(record), int(SvcErr::NOT_FOUND));
-        QCOMPARE(svc()->MyCloudGetShareList(shares), 0);
+        QCOMPARE(lib()->MyCloudUnShareDevice(record), 0);
+        QCOMPARE(lib()->MyCloudUnShareDevice(record), int(SvcErr::NOT_FOUND));
+        QCOMPARE(lib()->MyCloudGetShareList(shares), 0);
         QVERIFY(shares.empty());
         login(kGuard);
         QVERIFY(!bySerial(cloudList(DEV_CLOUD_SHARED), "CLD0003IPC"));
-        svc()->MyCloudLogout();
+        lib()->MyCloudLogout();
     }
 
     // The receiving account gives a shared device back; a managed one leaves
@@ -327,20 +325,20 @@ private slots:
         info.user = kOperator;
         info.permissions = "Live View";
         info.validUntil = secsFromNow(86400);
-        QCOMPARE(svc()->MyCloudShareDevice(yard, info), 0);
-        QCOMPARE(svc()->MyCloudUnShareDevice(yard),
+        QCOMPARE(lib()->MyCloudShareDevice(yard, info), 0);
+        QCOMPARE(lib()->MyCloudUnShareDevice(yard),
                  int(SvcErr::INVALID_PARAM)); // not shared to this account
 
         login(kOperator);
         std::list<DEV_ID> ids{bySerial(cloudList(DEV_CLOUD_SHARED), "CLD0102IPC")->id};
-        QCOMPARE(svc()->DevUpdateManageState(ids, 1), 0);
+        QCOMPARE(lib()->DevUpdateManageState(ids, 1), 0);
         const DEV_ID site = bySerial(cloudList(DEV_CLOUD_SHARED), "CLD0102IPC")->id;
         CDeviceBean stored;
-        QCOMPARE(svc()->DevGetElement(site, stored), 0);
-        QCOMPARE(svc()->MyCloudUnShareDevice(site), 0);
+        QCOMPARE(lib()->DevGetElement(site, stored), 0);
+        QCOMPARE(lib()->MyCloudUnShareDevice(site), 0);
         QVERIFY(!bySerial(cloudList(DEV_CLOUD_SHARED), "CLD0102IPC"));
-        QCOMPARE(svc()->DevGetElement(site, stored), int(SvcErr::NOT_FOUND));
-        svc()->MyCloudLogout();
+        QCOMPARE(lib()->DevGetElement(site, stored), int(SvcErr::NOT_FOUND));
+        lib()->MyCloudLogout();
     }
 
     void expiredSharesDisappear()
@@ -353,11 +351,11 @@ private slots:
         // Long enough for the operator's login on a slow (sanitized, loaded)
         // run to happen before it expires.
         info.validUntil = secsFromNow(6);
-        QCOMPARE(svc()->MyCloudShareDevice(yard, info), 0);
+        QCOMPARE(lib()->MyCloudShareDevice(yard, info), 0);
         login(kOperator);
         QVERIFY(bySerial(cloudList(DEV_CLOUD_SHARED), "CLD0102IPC"));
         QTRY_VERIFY_WITH_TIMEOUT(!bySerial(cloudList(DEV_CLOUD_SHARED), "CLD0102IPC"), 15000);
-        svc()->MyCloudLogout();
+        lib()->MyCloudLogout();
     }
 
     void deletingUnregisters()
@@ -365,19 +363,19 @@ private slots:
         login(kOperator);
         const size_t before = cloudList(DEV_CLOUD_MINE).size();
         std::list<long long> ids{bySerial(cloudList(DEV_CLOUD_MINE), "CLD0003IPC")->id};
-        QCOMPARE(svc()->DevDelElements(ids), 0);
+        QCOMPARE(lib()->DevDelElements(ids), 0);
         QCOMPARE(cloudList(DEV_CLOUD_MINE).size(), before - 1);
         // Gone from the cloud: the next login does not bring it back.
         login(kOperator);
         QCOMPARE(cloudList(DEV_CLOUD_MINE).size(), before - 1);
-        svc()->MyCloudLogout();
+        lib()->MyCloudLogout();
     }
 
     void webPages()
     {
         RecordingOpener opener;
-        QCOMPARE(svc()->MyCloudGotoWebUrl(0), 0);
-        QCOMPARE(svc()->MyCloudGotoWebUrl(1), 0);
+        QCOMPARE(lib()->MyCloudGotoWebUrl(0), 0);
+        QCOMPARE(lib()->MyCloudGotoWebUrl(1), 0);
         QCOMPARE(opener.opened,
                  QStringList({QStringLiteral("https://cloud.halvern.example/register"),
                               QStringLiteral("https://cloud.halvern.example/forgot-password")}));

@@ -4,6 +4,7 @@
 // local recordings.
 
 #include "fake_clock.h"
+#include "library_under_test.h"
 #include "service_manager.h"
 #include "sim_site.h"
 #include "test_env.h"
@@ -22,12 +23,9 @@
 #include <sys/stat.h>
 #include <zip.h>
 
-namespace {
+using HalvernTest::lib;
 
-CServiceManager* svc()
-{
-    return CServiceManager::GetInstance();
-}
+namespace {
 
 QString stagedPath()
 {
@@ -38,11 +36,11 @@ QString stagedPath()
 // library starts, as the client's main does it.
 void nextStart()
 {
-    svc()->CleanupService();
+    lib()->CleanupService();
     CServiceManager::DelInstance();
-    svc()->WriteVersionRecord();
-    svc()->TakeImportCfgEffect();
-    QCOMPARE(svc()->StartupService(), 0);
+    lib()->WriteVersionRecord();
+    lib()->TakeImportCfgEffect();
+    QCOMPARE(lib()->StartupService(), 0);
     QCOMPARE(HalvernTest::loginAdmin(), 0);
 }
 
@@ -51,8 +49,8 @@ void nextStart()
 CStartupParam loginRecord()
 {
     CStartupParam s;
-    svc()->SessionLogout();
-    const int rc = svc()->GetSysConfig(SysConfigId::STARTUP, &s);
+    lib()->SessionLogout();
+    const int rc = lib()->GetSysConfig(SysConfigId::STARTUP, &s);
     if (rc != 0 || HalvernTest::loginAdmin() != 0)
         s.user = "(unreadable)";
     return s;
@@ -139,13 +137,13 @@ class TestConfigPackage : public QObject
 private slots:
     void initTestCase()
     {
-        QCOMPARE(svc()->StartupService(), 0);
+        QCOMPARE(lib()->StartupService(), 0);
         QCOMPARE(HalvernTest::loginAdmin(), 0);
         m_exported = HalvernTest::dataDir() + QStringLiteral("exported.zip");
     }
     void cleanupTestCase()
     {
-        svc()->CleanupService();
+        lib()->CleanupService();
         CServiceManager::DelInstance();
     }
 
@@ -157,13 +155,13 @@ private slots:
         startup.password = "Secret-Login-7";
         startup.osPassword = "Secret-Os-7";
         startup.cloudPassword = "Secret-Cloud-7";
-        QCOMPARE(svc()->SetSysConfig(SysConfigId::STARTUP, &startup), 0);
+        QCOMPARE(lib()->SetSysConfig(SysConfigId::STARTUP, &startup), 0);
         CEmailParam mail;
         mail.smtpServer = "mail.example.org";
         mail.password = "Secret-Mail-7";
-        QCOMPARE(svc()->SetSysConfig(SysConfigId::EMAIL, &mail), 0);
+        QCOMPARE(lib()->SetSysConfig(SysConfigId::EMAIL, &mail), 0);
 
-        QCOMPARE(svc()->ExportSysConfig(m_exported), 0);
+        QCOMPARE(lib()->ExportSysConfig(m_exported), 0);
 
         // scripts/setup.sh installs unzip: a package it cannot test is a failure.
         const QString unzip = QStandardPaths::findExecutable(QStringLiteral("unzip"));
@@ -204,7 +202,7 @@ private slots:
 
     void exportToAFolderThatCannotBeWrittenFails()
     {
-        QVERIFY(svc()->ExportSysConfig(HalvernTest::dataDir() + QStringLiteral("no/such/x.zip"))
+        QVERIFY(lib()->ExportSysConfig(HalvernTest::dataDir() + QStringLiteral("no/such/x.zip"))
                 != 0);
         QVERIFY(!QFile::exists(HalvernTest::dataDir() + QStringLiteral("no/such/x.zip")));
     }
@@ -215,27 +213,27 @@ private slots:
         // After the export: other values, and new passwords.
         CVideoParam video;
         video.processMode = 3;
-        QCOMPARE(svc()->SetSysConfig(SysConfigId::VIDEO, &video), 0);
+        QCOMPARE(lib()->SetSysConfig(SysConfigId::VIDEO, &video), 0);
         CStartupParam startup;
-        QCOMPARE(svc()->GetSysConfig(SysConfigId::STARTUP, &startup), 0);
+        QCOMPARE(lib()->GetSysConfig(SysConfigId::STARTUP, &startup), 0);
         startup.user = "someone-else";
         startup.password = "Newer-Login-8";
-        QCOMPARE(svc()->SetSysConfig(SysConfigId::STARTUP, &startup), 0);
+        QCOMPARE(lib()->SetSysConfig(SysConfigId::STARTUP, &startup), 0);
         CEmailParam mail;
-        QCOMPARE(svc()->GetSysConfig(SysConfigId::EMAIL, &mail), 0);
+        QCOMPARE(lib()->GetSysConfig(SysConfigId::EMAIL, &mail), 0);
         mail.password = "Newer-Mail-8";
-        QCOMPARE(svc()->SetSysConfig(SysConfigId::EMAIL, &mail), 0);
+        QCOMPARE(lib()->SetSysConfig(SysConfigId::EMAIL, &mail), 0);
 
-        QCOMPARE(svc()->ImportSysConfig(m_exported), 0);
+        QCOMPARE(lib()->ImportSysConfig(m_exported), 0);
         QVERIFY(QFile::exists(stagedPath()));
         // The running library goes on with what it has.
         CVideoParam running;
-        QCOMPARE(svc()->GetSysConfig(SysConfigId::VIDEO, &running), 0);
+        QCOMPARE(lib()->GetSysConfig(SysConfigId::VIDEO, &running), 0);
         QCOMPARE(running.processMode, 3);
 
         nextStart();
         CVideoParam applied;
-        QCOMPARE(svc()->GetSysConfig(SysConfigId::VIDEO, &applied), 0);
+        QCOMPARE(lib()->GetSysConfig(SysConfigId::VIDEO, &applied), 0);
         QCOMPARE(applied.processMode, 0);
         const CStartupParam s = loginRecord();
         // The login choices stay this installation's own.
@@ -243,15 +241,15 @@ private slots:
         QCOMPARE(s.password, std::string("Newer-Login-8"));
         QCOMPARE(s.osPassword, std::string("Secret-Os-7"));
         CEmailParam m;
-        QCOMPARE(svc()->GetSysConfig(SysConfigId::EMAIL, &m), 0);
+        QCOMPARE(lib()->GetSysConfig(SysConfigId::EMAIL, &m), 0);
         QCOMPARE(m.password, std::string("Newer-Mail-8"));
         QVERIFY(!QFile::exists(stagedPath()));
 
         // Applied once: a later start leaves later changes alone.
         video.processMode = 1;
-        QCOMPARE(svc()->SetSysConfig(SysConfigId::VIDEO, &video), 0);
+        QCOMPARE(lib()->SetSysConfig(SysConfigId::VIDEO, &video), 0);
         nextStart();
-        QCOMPARE(svc()->GetSysConfig(SysConfigId::VIDEO, &applied), 0);
+        QCOMPARE(lib()->GetSysConfig(SysConfigId::VIDEO, &applied), 0);
         QCOMPARE(applied.processMode, 1);
     }
 
@@ -263,9 +261,9 @@ private slots:
         saved.savePassword = 1;
         saved.user = "admin";
         saved.password = HalvernTest::adminPassword();
-        QCOMPARE(svc()->SetSysConfig(SysConfigId::STARTUP, &saved), 0);
+        QCOMPARE(lib()->SetSysConfig(SysConfigId::STARTUP, &saved), 0);
         const QString path = HalvernTest::dataDir() + QStringLiteral("older.zip");
-        QCOMPARE(svc()->ExportSysConfig(path), 0);
+        QCOMPARE(lib()->ExportSysConfig(path), 0);
         // As an older package carried them: the login choices, turned on.
         QList<Entry> entries = readZip(path);
         QJsonObject startup = entryObject(entries, QStringLiteral("record_100.json"));
@@ -277,7 +275,7 @@ private slots:
         replaceEntry(entries, QStringLiteral("record_100.json"), json(startup));
         QVERIFY(writeZip(path, entries));
 
-        QCOMPARE(svc()->ImportSysConfig(path), 0);
+        QCOMPARE(lib()->ImportSysConfig(path), 0);
         nextStart();
         const CStartupParam s = loginRecord();
         QCOMPARE(s.autoLogin, 0);
@@ -385,14 +383,14 @@ private slots:
         } else {
             QVERIFY(writeZip(path, entries));
         }
-        QVERIFY(svc()->ImportSysConfig(path) != 0);
+        QVERIFY(lib()->ImportSysConfig(path) != 0);
         QVERIFY2(!QFile::exists(stagedPath()), "nothing is staged");
     }
 
     void missingPackageFileIsRefused()
     {
-        QVERIFY(svc()->ImportSysConfig(HalvernTest::dataDir() + QStringLiteral("none.zip")) != 0);
-        QVERIFY(svc()->ImportSysConfig(HalvernTest::dataDir()) != 0);
+        QVERIFY(lib()->ImportSysConfig(HalvernTest::dataDir() + QStringLiteral("none.zip")) != 0);
+        QVERIFY(lib()->ImportSysConfig(HalvernTest::dataDir()) != 0);
     }
 
     // A staged file damaged between the import and the start is set aside, never
@@ -400,7 +398,7 @@ private slots:
     void damagedStagedPackageIsSetAside()
     {
         CVideoParam before;
-        QCOMPARE(svc()->GetSysConfig(SysConfigId::VIDEO, &before), 0);
+        QCOMPARE(lib()->GetSysConfig(SysConfigId::VIDEO, &before), 0);
         {
             QFile f(stagedPath());
             QVERIFY(f.open(QIODevice::WriteOnly));
@@ -414,7 +412,7 @@ private slots:
                                       .entryList({QStringLiteral("config_import.zip.rejected-*")});
         QCOMPARE(aside.size(), 1);
         CVideoParam after;
-        QCOMPARE(svc()->GetSysConfig(SysConfigId::VIDEO, &after), 0);
+        QCOMPARE(lib()->GetSysConfig(SysConfigId::VIDEO, &after), 0);
         QVERIFY(after == before);
     }
 
@@ -425,13 +423,13 @@ private slots:
         // A folder that does not exist yet is measured on the disk that will hold it.
         const std::string folder =
             (HalvernTest::dataDir() + QStringLiteral("a/b/Record/")).toStdString();
-        QCOMPARE(svc()->GetCruDiskTotalSpace(folder, total), 0);
-        QCOMPARE(svc()->GetCruDiskFreeSpace(folder, free), 0);
+        QCOMPARE(lib()->GetCruDiskTotalSpace(folder, total), 0);
+        QCOMPARE(lib()->GetCruDiskFreeSpace(folder, free), 0);
         const QStorageInfo disk(HalvernTest::dataDir());
         QCOMPARE(total, static_cast<unsigned long long>(disk.bytesTotal()) / 1000000000ULL);
         QVERIFY(free <= total);
-        QVERIFY(svc()->GetCruDiskFreeSpace("relative/Record/", free) != 0);
-        QVERIFY(svc()->GetCruDiskFreeSpace("", free) != 0);
+        QVERIFY(lib()->GetCruDiskFreeSpace("relative/Record/", free) != 0);
+        QVERIFY(lib()->GetCruDiskFreeSpace("", free) != 0);
 
         const QString dir = HalvernTest::dataDir() + QStringLiteral("sizes/");
         QVERIFY(QDir().mkpath(dir + QStringLiteral("sub")));
@@ -445,11 +443,11 @@ private slots:
         put(HalvernTest::dataDir() + QStringLiteral("outside.mp4"), 5000);
         QVERIFY(QFile::link(HalvernTest::dataDir() + QStringLiteral("outside.mp4"),
                             dir + QStringLiteral("link.mp4")));
-        QCOMPARE(svc()->GetDirFileSize(dir), 1234ULL);
-        QCOMPARE(svc()->GetDirFileSize(dir + QStringLiteral("none/")), 0ULL);
-        QCOMPARE(svc()->GetWndRecordMapSize(), 0);
-        QCOMPARE(svc()->SaveCruRecordInfo(dir.toStdString(), 20, 512, true), 0);
-        QVERIFY(svc()->SaveCruRecordInfo("", 20, 512, true) != 0);
+        QCOMPARE(lib()->GetDirFileSize(dir), 1234ULL);
+        QCOMPARE(lib()->GetDirFileSize(dir + QStringLiteral("none/")), 0ULL);
+        QCOMPARE(lib()->GetWndRecordMapSize(), 0);
+        QCOMPARE(lib()->SaveCruRecordInfo(dir.toStdString(), 20, 512, true), 0);
+        QVERIFY(lib()->SaveCruRecordInfo("", 20, 512, true) != 0);
     }
 
     // While record 201's sync is on, the online devices take this computer's
@@ -458,9 +456,9 @@ private slots:
     {
         long long device = -1;
         std::list<long long> ids;
-        svc()->DevGetDeviceList(DEVICE_TYPE_ENCODER, ids);
+        lib()->DevGetDeviceList(DEVICE_TYPE_ENCODER, ids);
         for (long long id : ids) {
-            const N_TIME_T t = svc()->DevGetCurrentTime(id);
+            const N_TIME_T t = lib()->DevGetCurrentTime(id);
             if (t != 0 && qAbs(t - QDateTime::currentSecsSinceEpoch()) > 5) {
                 device = id;
                 break;
@@ -468,21 +466,21 @@ private slots:
         }
         QVERIFY2(device >= 0, "the simulated site has a device whose clock is off");
         auto offset = [device] {
-            return qAbs(svc()->DevGetCurrentTime(device) - QDateTime::currentSecsSinceEpoch());
+            return qAbs(lib()->DevGetCurrentTime(device) - QDateTime::currentSecsSinceEpoch());
         };
         {
             HalvernTest::FakeClock clock;
             CServiceParam sync;
             sync.autoTimeSync = 1;
             sync.syncIntervalMin = 5;
-            QCOMPARE(svc()->SetSysConfig(SysConfigId::SERVICE, &sync), 0);
+            QCOMPARE(lib()->SetSysConfig(SysConfigId::SERVICE, &sync), 0);
             clock.allowThreads(4 * 60 * 1000);
             QVERIFY(clock.settle());
             QVERIFY(offset() > 5);
             clock.allowThreads(61 * 1000);
             QTRY_VERIFY(offset() <= 2);
             sync.autoTimeSync = 0;
-            QCOMPARE(svc()->SetSysConfig(SysConfigId::SERVICE, &sync), 0);
+            QCOMPARE(lib()->SetSysConfig(SysConfigId::SERVICE, &sync), 0);
         }
     }
 

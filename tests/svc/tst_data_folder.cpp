@@ -3,6 +3,7 @@
 // permissions of all of them. Every case starts on a fresh folder.
 
 #include "common_util.h"
+#include "library_under_test.h"
 #include "service_manager.h"
 #include "sim_site.h"
 #include "store_sql.h"
@@ -23,6 +24,8 @@
 #include <sqlite3.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+using HalvernTest::lib;
 
 namespace {
 
@@ -83,26 +86,25 @@ class TestDataFolder : public QObject
 
     std::unique_ptr<QTemporaryDir> m_dir;
 
-    CServiceManager* svc() { return CServiceManager::GetInstance(); }
     QString path(const QString& name) const { return m_dir->path() + QLatin1Char('/') + name; }
     QByteArray log() const { return readAll(path("log/halvern.log")); }
 
     void restart()
     {
-        svc()->CleanupService();
+        lib()->CleanupService();
         CServiceManager::DelInstance();
     }
 
     // A first start that seeds the site and stores one secret of each kind.
     void startWithSecrets()
     {
-        QCOMPARE(svc()->StartupService(), 0);
+        QCOMPARE(lib()->StartupService(), 0);
         QCOMPARE(HalvernTest::loginAdmin(), 0);
         CStartupParam p;
         p.autoLogin = 1;
         p.user = "bob";
         p.password = "saved-pw-1";
-        QCOMPARE(svc()->SetSysConfig(SysConfigId::STARTUP, &p), 0);
+        QCOMPARE(lib()->SetSysConfig(SysConfigId::STARTUP, &p), 0);
         CDeviceBean d;
         d.devClass = DEVICE_TYPE_ENCODER;
         d.address = "192.168.1.250";
@@ -110,7 +112,7 @@ class TestDataFolder : public QObject
         d.user = "admin";
         d.password = "device-pw-1";
         HalvernTest::putOnNetwork(QString::fromStdString(d.address), d.devClass);
-        QCOMPARE(svc()->DevAddElement(d, -1), 0);
+        QCOMPARE(lib()->DevAddElement(d, -1), 0);
         m_device = d.id;
         restart();
     }
@@ -151,9 +153,9 @@ private slots:
         const QString file = path("first-run-password.txt");
         makeFixture(file, fixture);
 
-        QCOMPARE(svc()->StartupService(), int(SvcErr::IO_FAILED));
-        QVERIFY(svc()->SessionLogin("admin", "", 0) != 0);
-        QVERIFY(svc()->SessionLoginCloud(1, kCloudUser, "") != 0);
+        QCOMPARE(lib()->StartupService(), int(SvcErr::IO_FAILED));
+        QVERIFY(lib()->SessionLogin("admin", "", 0) != 0);
+        QVERIFY(lib()->SessionLoginCloud(1, kCloudUser, "") != 0);
         QVERIFY(log().contains("first-run password file"));
         QVERIFY(log().contains(" L5 "));
         if (fixture == EmptyFile)
@@ -165,10 +167,10 @@ private slots:
             QVERIFY(QDir(file).removeRecursively());
         else
             QVERIFY(QFile::remove(file));
-        QCOMPARE(svc()->StartupService(), 0);
+        QCOMPARE(lib()->StartupService(), 0);
         const QByteArray pw = readAll(file).trimmed();
         QVERIFY(!pw.isEmpty());
-        QCOMPARE(svc()->SessionLogin("admin", pw.constData(), 0), 0);
+        QCOMPARE(lib()->SessionLogin("admin", pw.constData(), 0), 0);
     }
 
     void firstRunPasswordIsWrittenWhole()
@@ -176,7 +178,7 @@ private slots:
         qunsetenv("HALVERN_ADMIN_PASSWORD");
         // A temporary file a killed start left behind changes nothing.
         writeFile(path("first-run-password.txt.Ab12Cd"), QByteArray());
-        QCOMPARE(svc()->StartupService(), 0);
+        QCOMPARE(lib()->StartupService(), 0);
         const QString file = path("first-run-password.txt");
         const QByteArray text = readAll(file);
         QVERIFY(text.endsWith('\n'));
@@ -186,9 +188,9 @@ private slots:
                      .entryList({QStringLiteral("first-run-password.txt.*")}, QDir::Files)
                      .size(),
                  1);
-        QCOMPARE(svc()->SessionLogin("admin", text.trimmed().constData(), 0), 0);
-        svc()->SessionLogout();
-        QVERIFY(svc()->SessionLogin("admin", "", 0) != 0);
+        QCOMPARE(lib()->SessionLogin("admin", text.trimmed().constData(), 0), 0);
+        lib()->SessionLogout();
+        QVERIFY(lib()->SessionLogin("admin", "", 0) != 0);
     }
 
     void unusableKeyFileIsReportedNotEmptied_data()
@@ -211,16 +213,16 @@ private slots:
         QVERIFY(QFile::remove(key));
         makeFixture(key, fixture);
 
-        QCOMPARE(svc()->StartupService(), 0);
+        QCOMPARE(lib()->StartupService(), 0);
         CStartupParam p;
-        QCOMPARE(svc()->GetSysConfig(SysConfigId::STARTUP, &p), int(SvcErr::IO_FAILED));
+        QCOMPARE(lib()->GetSysConfig(SysConfigId::STARTUP, &p), int(SvcErr::IO_FAILED));
         QCOMPARE(p.user, std::string("bob"));
         QCOMPARE(p.autoLogin, 1);
         QVERIFY(p.password.empty());
 
         QCOMPARE(HalvernTest::loginAdmin(), 0);
         p.password = "saved-pw-2";
-        QCOMPARE(svc()->SetSysConfig(SysConfigId::STARTUP, &p), int(SvcErr::IO_FAILED));
+        QCOMPARE(lib()->SetSysConfig(SysConfigId::STARTUP, &p), int(SvcErr::IO_FAILED));
 
         CDeviceBean d;
         d.devClass = DEVICE_TYPE_ENCODER;
@@ -229,11 +231,11 @@ private slots:
         d.user = "admin";
         d.password = "device-pw-2";
         HalvernTest::putOnNetwork(QString::fromStdString(d.address), d.devClass);
-        QCOMPARE(svc()->DevAddElement(d, -1), int(SvcErr::IO_FAILED));
+        QCOMPARE(lib()->DevAddElement(d, -1), int(SvcErr::IO_FAILED));
         CDeviceBean old;
-        QCOMPARE(svc()->DevGetElement(m_device, old), 0);
+        QCOMPARE(lib()->DevGetElement(m_device, old), 0);
         old.password = "device-pw-3";
-        QCOMPARE(svc()->DevModifyElement(old), int(SvcErr::IO_FAILED));
+        QCOMPARE(lib()->DevModifyElement(old), int(SvcErr::IO_FAILED));
         // The client's own remembered passwords: an error, never an empty
         // text taken for the stored form (regression).
         QString stored = QStringLiteral("left over");
@@ -259,16 +261,16 @@ private slots:
         startWithSecrets();
         QVERIFY(QFile::remove(path("secret.key")));
 
-        QCOMPARE(svc()->StartupService(), 0);
+        QCOMPARE(lib()->StartupService(), 0);
         QVERIFY(log().contains("stored records hold secrets made with it"));
         QVERIFY(log().contains(" L4 "));
         CStartupParam p;
-        QCOMPARE(svc()->GetSysConfig(SysConfigId::STARTUP, &p), int(SvcErr::IO_FAILED));
+        QCOMPARE(lib()->GetSysConfig(SysConfigId::STARTUP, &p), int(SvcErr::IO_FAILED));
         QCOMPARE(p.user, std::string("bob"));
         QVERIFY(p.password.empty());
         QCOMPARE(HalvernTest::loginAdmin(), 0);
         CDeviceBean d;
-        QCOMPARE(svc()->DevGetElement(m_device, d), 0);
+        QCOMPARE(lib()->DevGetElement(m_device, d), 0);
         QVERIFY(d.password.empty());
         QVERIFY(log().contains(QStringLiteral("The stored password of device %1 cannot be read")
                                    .arg(m_device)
@@ -276,10 +278,10 @@ private slots:
 
         // Entered again, the secret is stored under the new key.
         p.password = "saved-pw-2";
-        QCOMPARE(svc()->SetSysConfig(SysConfigId::STARTUP, &p), 0);
-        QCOMPARE(svc()->SessionLogout(), 0); // the login dialog's view of it
+        QCOMPARE(lib()->SetSysConfig(SysConfigId::STARTUP, &p), 0);
+        QCOMPARE(lib()->SessionLogout(), 0); // the login dialog's view of it
         CStartupParam back;
-        QCOMPARE(svc()->GetSysConfig(SysConfigId::STARTUP, &back), 0);
+        QCOMPARE(lib()->GetSysConfig(SysConfigId::STARTUP, &back), 0);
         QCOMPARE(back.password, std::string("saved-pw-2"));
         QCOMPARE(modeOf(path("secret.key")), 0600);
     }
@@ -287,13 +289,13 @@ private slots:
     // Regression: a secret was cut at a NUL while the call reported success.
     void secretWithNulIsRefused()
     {
-        if (svc()->SessionGetLoginStatus() != 1)
+        if (lib()->SessionGetLoginStatus() != 1)
             QCOMPARE(HalvernTest::loginAdmin(), 0);
         CEmailParam mail;
         mail.password = std::string("ab\0cd", 5);
-        QCOMPARE(svc()->SetSysConfig(SysConfigId::EMAIL, &mail), int(SvcErr::INVALID_PARAM));
+        QCOMPARE(lib()->SetSysConfig(SysConfigId::EMAIL, &mail), int(SvcErr::INVALID_PARAM));
         CEmailParam back;
-        QCOMPARE(svc()->GetSysConfig(SysConfigId::EMAIL, &back), 0);
+        QCOMPARE(lib()->GetSysConfig(SysConfigId::EMAIL, &back), 0);
         QVERIFY(back == CEmailParam());
     }
 
@@ -320,7 +322,7 @@ private slots:
         QVERIFY(runSql(db, sql.constData()));
         const QByteArray before = readAll(db);
 
-        QCOMPARE(svc()->StartupService(), int(SvcErr::DB_EXCEPTION));
+        QCOMPARE(lib()->StartupService(), int(SvcErr::DB_EXCEPTION));
         restart();
         QCOMPARE(readAll(db), before);
         QVERIFY(!QFileInfo::exists(db + "-wal"));
@@ -329,11 +331,11 @@ private slots:
 
     void schemaMissingOneOfOurTablesFailsTheStart()
     {
-        QCOMPARE(svc()->StartupService(), 0);
+        QCOMPARE(lib()->StartupService(), 0);
         restart();
         const QString db = path("halvern.db");
         QVERIFY(runSql(db, "DROP TABLE face_tasks"));
-        QCOMPARE(svc()->StartupService(), int(SvcErr::DB_EXCEPTION));
+        QCOMPARE(lib()->StartupService(), int(SvcErr::DB_EXCEPTION));
         QVERIFY(log().contains("lacks the tables face_tasks"));
     }
 
@@ -344,21 +346,21 @@ private slots:
         const QString data = path("nested/data");
         qputenv("HALVERN_DATA_DIR", QFile::encodeName(data));
         qunsetenv("HALVERN_ADMIN_PASSWORD");
-        QCOMPARE(svc()->StartupService(), 0);
+        QCOMPARE(lib()->StartupService(), 0);
         ::umask(old);
         // The administrator's first password is the one the start wrote.
         const QByteArray firstRun = readAll(data + "/first-run-password.txt").trimmed();
-        QCOMPARE(svc()->SessionLogin("admin", firstRun.constData(), 0), 0);
+        QCOMPARE(lib()->SessionLogin("admin", firstRun.constData(), 0), 0);
         CStartupParam p;
         p.password = "pw";
-        QCOMPARE(svc()->SetSysConfig(SysConfigId::STARTUP, &p), 0);
+        QCOMPARE(lib()->SetSysConfig(SysConfigId::STARTUP, &p), 0);
 
         // A kept configuration package (regression: 0644, as were the sound
         // folder and its file).
         const QString package = path("package.zip");
-        QCOMPARE(svc()->ExportSysConfig(package), 0);
+        QCOMPARE(lib()->ExportSysConfig(package), 0);
         ::umask(022);
-        QCOMPARE(svc()->ImportSysConfig(package), 0);
+        QCOMPARE(lib()->ImportSysConfig(package), 0);
         ::umask(old);
 
         QCOMPARE(modeOf(data), 0700);
@@ -380,7 +382,7 @@ private slots:
                                 "Recorders=2\n"
                                 "Cameras=1\n";
         writeFile(path("simulator.ini"), text);
-        QCOMPARE(svc()->StartupService(), 0);
+        QCOMPARE(lib()->StartupService(), 0);
         const QByteArray now = readAll(path("simulator.ini"));
         QVERIFY(now.startsWith(text));
         QVERIFY(now.contains("[Discovery]"));
@@ -390,7 +392,7 @@ private slots:
         QVERIFY(s.value("Discovery/PasswordHash").toString().startsWith("$argon2id$"));
         QCOMPARE(HalvernTest::loginAdmin(), 0);
         std::list<long long> ids;
-        QCOMPARE(svc()->DevGetDeviceList(DEVICE_TYPE_ENCODER, ids), 0);
+        QCOMPARE(lib()->DevGetDeviceList(DEVICE_TYPE_ENCODER, ids), 0);
         QCOMPARE(int(ids.size()), 3); // two recorders and one camera
     }
 
@@ -407,7 +409,7 @@ private slots:
         QFETCH(int, fixture);
         const QString ini = path("simulator.ini");
         makeFixture(ini, fixture);
-        QCOMPARE(svc()->StartupService(), 0);
+        QCOMPARE(lib()->StartupService(), 0);
         QVERIFY(log().contains("is not a regular file; defaults apply"));
         const QFileInfo info(ini);
         QVERIFY(fixture == Fifo ? !info.isFile() : info.isSymLink());
@@ -422,7 +424,7 @@ private slots:
                                          "1\\User=one@halvern.cloud\n"
                                          "70\\User=seventy@halvern.cloud\n");
         std::future<int> started = std::async(std::launch::async,
-                                              [this] { return svc()->StartupService(); });
+                                              [this] { return lib()->StartupService(); });
         // A hang guard only: the start reads a bounded number of entries.
         if (started.wait_for(std::chrono::seconds(60)) != std::future_status::ready)
             qFatal("the start is still reading the settings after 60 s");
@@ -440,8 +442,8 @@ private slots:
         makeFixture(path("modules/res/customization.ini"), Fifo);
         CCustomizedInfo info;
         std::future<int> read = std::async(std::launch::async, [this, &info] {
-            const int rc = svc()->StartupService();
-            return rc != 0 ? rc : svc()->GetSysConfig(SysConfigId::CUSTOMIZED, &info);
+            const int rc = lib()->StartupService();
+            return rc != 0 ? rc : lib()->GetSysConfig(SysConfigId::CUSTOMIZED, &info);
         });
         if (read.wait_for(std::chrono::seconds(60)) != std::future_status::ready)
             qFatal("reading customization.ini still blocks after 60 s");
@@ -455,16 +457,16 @@ private slots:
     // without a word in the log.
     void unreadableRecordIsLogged()
     {
-        QCOMPARE(svc()->StartupService(), 0);
+        QCOMPARE(lib()->StartupService(), 0);
         restart();
         QVERIFY(runSql(path("halvern.db"),
                        "INSERT INTO config(id, data) VALUES(102, '{\"operationLog'), "
                        "(901, '[1]')"));
         CLogParam log102;
-        QCOMPARE(svc()->GetSysConfig(SysConfigId::LOG, &log102), 0);
+        QCOMPARE(lib()->GetSysConfig(SysConfigId::LOG, &log102), 0);
         QVERIFY(log102 == CLogParam());
         std::string language;
-        QCOMPARE(svc()->GetSysConfig(SysConfigId::LANGUAGE, &language), 0);
+        QCOMPARE(lib()->GetSysConfig(SysConfigId::LANGUAGE, &language), 0);
         QVERIFY(log().contains("Stored configuration record 102 cannot be read"));
         QVERIFY(log().contains("Stored configuration record 901 cannot be read"));
         QVERIFY(log().contains(" L3 "));
@@ -499,7 +501,7 @@ private slots:
         if (damage == 0) {
             QVERIFY(runSql(db, "CREATE TABLE notes(id INTEGER PRIMARY KEY, text TEXT);"));
         } else if (damage == 1) {
-            QCOMPARE(svc()->StartupService(), 0);
+            QCOMPARE(lib()->StartupService(), 0);
             restart();
             QVERIFY(HalvernTest::damageTablePage(db, "devices"));
         } else {
@@ -508,14 +510,14 @@ private slots:
         }
         const QByteArray before = readAll(db);
 
-        QCOMPARE(svc()->StartupServiceBegin(), beginCode);
+        QCOMPARE(lib()->StartupServiceBegin(), beginCode);
         if (beginCode == 0) {
             // The dialog reads the store meanwhile; a login waits for the start.
             std::string language;
-            svc()->GetSysConfig(SysConfigId::LANGUAGE, &language);
-            QCOMPARE(svc()->SessionLogin("admin", HalvernTest::adminPassword(), 0), startCode);
+            lib()->GetSysConfig(SysConfigId::LANGUAGE, &language);
+            QCOMPARE(lib()->SessionLogin("admin", HalvernTest::adminPassword(), 0), startCode);
         }
-        QCOMPARE(svc()->StartupServiceWait(), beginCode ? 0 : startCode);
+        QCOMPARE(lib()->StartupServiceWait(), beginCode ? 0 : startCode);
         QVERIFY(log().contains(logged));
         restart();
         if (damage != 2)
@@ -529,22 +531,22 @@ private slots:
     {
         qunsetenv("HALVERN_ADMIN_PASSWORD");
         const QString file = path("first-run-password.txt");
-        QCOMPARE(svc()->StartupServiceBegin(), 0);
+        QCOMPARE(lib()->StartupServiceBegin(), 0);
         // A wrong password, asked for at once, is refused after the start.
-        QVERIFY(svc()->SessionLogin("admin", "not-the-password", 0) != 0);
+        QVERIFY(lib()->SessionLogin("admin", "not-the-password", 0) != 0);
         const QByteArray pw = readAll(file).trimmed();
         QCOMPARE(pw.size(), 14);
-        QCOMPARE(svc()->SessionLogin("admin", pw.constData(), 0), 0);
-        QCOMPARE(svc()->StartupServiceWait(), 0);
+        QCOMPARE(lib()->SessionLogin("admin", pw.constData(), 0), 0);
+        QCOMPARE(lib()->StartupServiceWait(), 0);
         CUserBean user;
-        QCOMPARE(svc()->SessionQueryUserInfo(user), 0);
+        QCOMPARE(lib()->SessionQueryUserInfo(user), 0);
         QCOMPARE(user.name, std::string("admin"));
         restart();
 
-        QCOMPARE(svc()->StartupServiceBegin(), 0);
-        QCOMPARE(svc()->SessionLogin("admin", pw.constData(), 0), 0);
+        QCOMPARE(lib()->StartupServiceBegin(), 0);
+        QCOMPARE(lib()->SessionLogin("admin", pw.constData(), 0), 0);
         std::list<long long> devices;
-        svc()->DevGetDeviceList(DEVICE_TYPE_ENCODER, devices);
+        lib()->DevGetDeviceList(DEVICE_TYPE_ENCODER, devices);
         QVERIFY(!devices.empty());
     }
 
@@ -552,10 +554,10 @@ private slots:
     // leaves a store the next start opens.
     void cleanupRightAfterTheTwoStepStart()
     {
-        QCOMPARE(svc()->StartupServiceBegin(), 0);
+        QCOMPARE(lib()->StartupServiceBegin(), 0);
         restart();
-        QCOMPARE(svc()->StartupServiceBegin(), 0);
-        QCOMPARE(svc()->StartupServiceWait(), 0);
+        QCOMPARE(lib()->StartupServiceBegin(), 0);
+        QCOMPARE(lib()->StartupServiceWait(), 0);
         QCOMPARE(HalvernTest::loginAdmin(), 0);
     }
 
@@ -567,23 +569,23 @@ private slots:
         qunsetenv("HALVERN_ADMIN_PASSWORD");
         const QString file = path("first-run-password.txt");
         SvcHoldBackgroundStart();
-        QCOMPARE(svc()->StartupServiceBegin(), 0);
+        QCOMPARE(lib()->StartupServiceBegin(), 0);
         QVERIFY(!QFile::exists(file)); // written by the start, which is held
-        QVERIFY(svc()->SessionLogin("admin", "not-the-password", 0) != 0);
+        QVERIFY(lib()->SessionLogin("admin", "not-the-password", 0) != 0);
         QVERIFY(QFile::exists(file));
-        QCOMPARE(svc()->StartupServiceWait(), 0);
+        QCOMPARE(lib()->StartupServiceWait(), 0);
         restart();
 
         SvcHoldBackgroundStart();
-        QCOMPARE(svc()->StartupServiceBegin(), 0);
+        QCOMPARE(lib()->StartupServiceBegin(), 0);
         restart(); // the cleanup lets it go and waits for its end
 
         SvcHoldBackgroundStart();
-        QCOMPARE(svc()->StartupServiceBegin(), 0);
+        QCOMPARE(lib()->StartupServiceBegin(), 0);
         SvcReleaseBackgroundStart();
-        QCOMPARE(svc()->StartupServiceWait(), 0);
+        QCOMPARE(lib()->StartupServiceWait(), 0);
         const QByteArray pw = readAll(file).trimmed();
-        QCOMPARE(svc()->SessionLogin("admin", pw.constData(), 0), 0);
+        QCOMPARE(lib()->SessionLogin("admin", pw.constData(), 0), 0);
     }
 };
 

@@ -6,6 +6,7 @@
 // row here fails.
 
 #include "core/device_driver.h"
+#include "library_under_test.h"
 #include "onvif_responder.h"
 #include "service_manager.h"
 #include "sim_site.h"
@@ -25,14 +26,11 @@
 #include <functional>
 #include <set>
 
+using HalvernTest::lib;
+
 using HalvernTest::OnvifResponder;
 
 namespace {
-
-CServiceManager* lib()
-{
-    return CServiceManager::GetInstance();
-}
 
 // The ids a row works on: for the simulated site, devices and channels of
 // the kinds the operation is for; for the real camera, its own.

@@ -6,6 +6,7 @@
 #include "../../svc/src/core/device_store.h"
 #include "../../svc/src/store/store.h"
 #include "event_recorder.h"
+#include "library_under_test.h"
 #include "service_manager.h"
 #include "sim_site.h"
 #include "svc_url_opener.h"
@@ -18,6 +19,8 @@
 #include <QtTest>
 
 #include <sqlite3.h>
+
+using HalvernTest::lib;
 
 class DevicesTest : public QObject
 {
@@ -53,7 +56,6 @@ private slots:
     void cleanupTestCase();
 
 private:
-    CServiceManager* svc() { return CServiceManager::GetInstance(); }
     CDeviceBean deviceNamed(const std::string& name);
 
     long long m_recorder = -1;
@@ -64,10 +66,10 @@ private:
 CDeviceBean DevicesTest::deviceNamed(const std::string& name)
 {
     std::list<long long> ids;
-    svc()->DevGetDeviceList(DEVICE_TYPE_ENCODER, ids);
+    lib()->DevGetDeviceList(DEVICE_TYPE_ENCODER, ids);
     for (long long id : ids) {
         CDeviceBean d;
-        svc()->DevGetElement(id, d);
+        lib()->DevGetElement(id, d);
         if (d.name == name)
             return d;
     }
@@ -88,7 +90,7 @@ void DevicesTest::initTestCase()
     ini.endGroup();
     ini.setValue(QStringLiteral("Discovery/BoundElsewhere"), QStringLiteral("10.3.0.8"));
     ini.sync();
-    QCOMPARE(svc()->StartupService(), 0);
+    QCOMPARE(lib()->StartupService(), 0);
     QCOMPARE(HalvernTest::loginAdmin(), 0);
     m_recorder = deviceNamed("NVR 01").id;
     m_ptzCamera = deviceNamed("Camera 04").id;
@@ -109,69 +111,69 @@ void DevicesTest::addModifyDeleteAnnounceAndCleanUp()
     d.kind = DEV_SUB_NVR;
     d.channelCount = 3;
     HalvernTest::putOnNetwork(QString::fromStdString(d.address));
-    QCOMPARE(svc()->DevAddElement(d, -1), 0);
+    QCOMPARE(lib()->DevAddElement(d, -1), 0);
     QVERIFY(d.id > 0);
     QTRY_VERIFY(events.has(CEventBean(34, d.id, 0, DEV_SUB_NVR)));
 
     std::list<CChannelBean> channels;
-    QCOMPARE(svc()->DevGetChannelList(d.id, CHANNEL_TYPE_VIDEO, 0, channels), 0);
+    QCOMPARE(lib()->DevGetChannelList(d.id, CHANNEL_TYPE_VIDEO, 0, channels), 0);
     QCOMPARE(int(channels.size()), 3);
     std::list<COrgBean> top;
-    svc()->OrgGetOrgList(0, top);
+    lib()->OrgGetOrgList(0, top);
     std::list<CDeviceBean> inRoot;
-    QCOMPARE(svc()->OrgGetDevList(top.front().id, inRoot), 0);
+    QCOMPARE(lib()->OrgGetDevList(top.front().id, inRoot), 0);
     QVERIFY(std::any_of(inRoot.begin(), inRoot.end(),
                         [&](const CDeviceBean& x) { return x.id == d.id; }));
 
     // The same address and port is taken; another port is not.
     CDeviceBean same = d;
     same.id = -1;
-    QCOMPARE(svc()->DevCheckExist(same), int(SvcErr::NAME_EXISTS));
-    QCOMPARE(svc()->DevAddElement(same, -1), int(SvcErr::DEVICE_EXISTS));
+    QCOMPARE(lib()->DevCheckExist(same), int(SvcErr::NAME_EXISTS));
+    QCOMPARE(lib()->DevAddElement(same, -1), int(SvcErr::DEVICE_EXISTS));
     same.port = 8001;
-    QCOMPARE(svc()->DevCheckExist(same), 0);
+    QCOMPARE(lib()->DevCheckExist(same), 0);
 
     events.clear();
     CDeviceBean changed;
-    QCOMPARE(svc()->DevGetElement(d.id, changed), 0);
+    QCOMPARE(lib()->DevGetElement(d.id, changed), 0);
     changed.name = "Lobby Recorder";
     changed.password.clear(); // keeps the stored password
-    QCOMPARE(svc()->DevModifyElement(changed), 0);
+    QCOMPARE(lib()->DevModifyElement(changed), 0);
     QTRY_VERIFY(events.has(CEventBean(34, d.id, 0, DEV_SUB_NVR)));
     CDeviceBean reread;
-    QCOMPARE(svc()->DevGetElement(d.id, reread), 0);
+    QCOMPARE(lib()->DevGetElement(d.id, reread), 0);
     QCOMPARE(reread.name, std::string("Lobby Recorder"));
     QCOMPARE(reread.password, std::string("Lobby-Pw-1"));
 
     // Deleting takes the channels out of favourites and history as well.
     long long root = -1;
-    svc()->GetCollectRoot(root);
+    lib()->GetCollectRoot(root);
     COrgBean folder;
     folder.parentId = root;
     folder.type = 3;
     folder.name = "Lobby";
-    QCOMPARE(svc()->AddOrgInfo(folder), 0);
+    QCOMPARE(lib()->AddOrgInfo(folder), 0);
     QSet<qint64> ids;
     for (const CChannelBean& c : channels)
         ids.insert(c.chnId);
-    QCOMPARE(svc()->AvAddChnsByOrg(folder.id, ids), 0);
+    QCOMPARE(lib()->AvAddChnsByOrg(folder.id, ids), 0);
     std::list<long long> played{channels.front().chnId};
-    QCOMPARE(svc()->HisAddHistoryItems(played), 0);
+    QCOMPARE(lib()->HisAddHistoryItems(played), 0);
 
     events.clear();
-    QCOMPARE(svc()->DevDelElement(d.id), 0);
+    QCOMPARE(lib()->DevDelElement(d.id), 0);
     QTRY_VERIFY(events.has(CEventBean(34, d.id, 1, DEV_SUB_NVR)));
     QVERIFY(events.allOffThread(QThread::currentThread()));
     CChannelBean gone;
-    QCOMPARE(svc()->GetChnInfo(channels.front().chnId, gone), int(SvcErr::NOT_FOUND));
-    QCOMPARE(svc()->DevGetElement(d.id, reread), int(SvcErr::NOT_FOUND));
+    QCOMPARE(lib()->GetChnInfo(channels.front().chnId, gone), int(SvcErr::NOT_FOUND));
+    QCOMPARE(lib()->DevGetElement(d.id, reread), int(SvcErr::NOT_FOUND));
     std::list<CChannelBean> inFolder;
-    QCOMPARE(svc()->OrgGetLogicChnList(folder.id, CHANNEL_TYPE_VIDEO, 0, inFolder), 0);
+    QCOMPARE(lib()->OrgGetLogicChnList(folder.id, CHANNEL_TYPE_VIDEO, 0, inFolder), 0);
     QVERIFY(inFolder.empty());
     std::list<long long> history;
-    svc()->HisGetHistoryList(history);
+    lib()->HisGetHistoryList(history);
     QVERIFY(std::find(history.begin(), history.end(), channels.front().chnId) == history.end());
-    QCOMPARE(svc()->DevDelElement(d.id), int(SvcErr::NOT_FOUND));
+    QCOMPARE(lib()->DevDelElement(d.id), int(SvcErr::NOT_FOUND));
 }
 
 void DevicesTest::addRejectsBadInput_data()
@@ -205,13 +207,13 @@ void DevicesTest::addressForms()
         d.address = address;
         d.port = 8000;
         HalvernTest::putOnNetwork(QString::fromStdString(d.address));
-        QVERIFY2(svc()->DevAddElement(d, -1) == 0, address);
+        QVERIFY2(lib()->DevAddElement(d, -1) == 0, address);
         // A change of address is held to the same rule.
         CDeviceBean bad = d;
         bad.address = "../evil";
-        QCOMPARE(svc()->DevModifyElement(bad), int(SvcErr::INVALID_PARAM));
+        QCOMPARE(lib()->DevModifyElement(bad), int(SvcErr::INVALID_PARAM));
         std::list<long long> ids{d.id};
-        QCOMPARE(svc()->DevDelElements(ids), 0);
+        QCOMPARE(lib()->DevDelElements(ids), 0);
     }
 }
 
@@ -222,16 +224,16 @@ void DevicesTest::addRejectsBadInput()
     QFETCH(qlonglong, group);
     QFETCH(int, result);
     std::list<long long> before;
-    svc()->DevGetDeviceList(DEVICE_TYPE_ENCODER, before);
+    lib()->DevGetDeviceList(DEVICE_TYPE_ENCODER, before);
     CDeviceBean d;
     d.name = "Rejected";
     d.address = address.toStdString();
     d.port = port;
     if (result == 8) // only the organisation is wrong
         HalvernTest::putOnNetwork(address);
-    QCOMPARE(svc()->DevAddElement(d, group), result);
+    QCOMPARE(lib()->DevAddElement(d, group), result);
     std::list<long long> after;
-    svc()->DevGetDeviceList(DEVICE_TYPE_ENCODER, after);
+    lib()->DevGetDeviceList(DEVICE_TYPE_ENCODER, after);
     QCOMPARE(after.size(), before.size());
 }
 
@@ -257,27 +259,27 @@ void DevicesTest::namesThatHideTheirText()
     d.address = "10.46.0.1";
     d.port = 8000;
     HalvernTest::putOnNetwork(QString::fromStdString(d.address));
-    QCOMPARE(svc()->DevAddElement(d, -1), 2);
+    QCOMPARE(lib()->DevAddElement(d, -1), 2);
 
     d.name = "Named Gate";
-    QCOMPARE(svc()->DevAddElement(d, -1), 0);
+    QCOMPARE(lib()->DevAddElement(d, -1), 0);
     CDeviceBean renamed;
-    QCOMPARE(svc()->DevGetElement(d.id, renamed), 0);
+    QCOMPARE(lib()->DevGetElement(d.id, renamed), 0);
     renamed.name = bad;
     renamed.password.clear();
-    QCOMPARE(svc()->DevModifyElement(renamed), 2);
+    QCOMPARE(lib()->DevModifyElement(renamed), 2);
     std::list<CChannelBean> channels;
-    QCOMPARE(svc()->DevGetChannelList(d.id, CHANNEL_TYPE_VIDEO, 0, channels), 0);
+    QCOMPARE(lib()->DevGetChannelList(d.id, CHANNEL_TYPE_VIDEO, 0, channels), 0);
     QVERIFY(!channels.empty());
     CChannelBean chn = channels.front();
     chn.name = bad;
-    QCOMPARE(svc()->ModifyChnInfo(chn), 2);
+    QCOMPARE(lib()->ModifyChnInfo(chn), 2);
 
     CDeviceBean reread;
-    QCOMPARE(svc()->DevGetElement(d.id, reread), 0);
+    QCOMPARE(lib()->DevGetElement(d.id, reread), 0);
     QCOMPARE(reread.name, std::string("Named Gate"));
     std::list<long long> ids{d.id};
-    QCOMPARE(svc()->DevDelElements(ids), 0);
+    QCOMPARE(lib()->DevDelElements(ids), 0);
 }
 
 void DevicesTest::passwordIsNotStoredInTheClear()
@@ -289,9 +291,9 @@ void DevicesTest::passwordIsNotStoredInTheClear()
     d.port = 80;
     d.password = secret;
     HalvernTest::putOnNetwork(QString::fromStdString(d.address));
-    QCOMPARE(svc()->DevAddElement(d, -1), 0);
+    QCOMPARE(lib()->DevAddElement(d, -1), 0);
     CDeviceBean back;
-    QCOMPARE(svc()->DevGetElement(d.id, back), 0);
+    QCOMPARE(lib()->DevGetElement(d.id, back), 0);
     QCOMPARE(back.password, secret);
 
     QByteArray bytes;
@@ -303,13 +305,13 @@ void DevicesTest::passwordIsNotStoredInTheClear()
     }
     QVERIFY(bytes.size() > 0);
     QVERIFY(!bytes.contains(QByteArray::fromStdString(secret)));
-    QCOMPARE(svc()->DevDelElement(d.id), 0);
+    QCOMPARE(lib()->DevDelElement(d.id), 0);
 }
 
 void DevicesTest::channelIdsNameTheirDevice()
 {
     std::list<CChannelBean> channels;
-    QCOMPARE(svc()->DevGetChannelList(m_recorder, CHANNEL_TYPE_VIDEO, 0, channels), 0);
+    QCOMPARE(lib()->DevGetChannelList(m_recorder, CHANNEL_TYPE_VIDEO, 0, channels), 0);
     QVERIFY(!channels.empty());
     for (const CChannelBean& c : channels) {
         QVERIFY(c.chnId != m_recorder);
@@ -317,21 +319,21 @@ void DevicesTest::channelIdsNameTheirDevice()
         QCOMPARE(c.deviceId, m_recorder);
         QCOMPARE(c.deviceKind, int(DEV_SUB_NVR));
         CDeviceBean d;
-        QCOMPARE(svc()->DevGetElement(c.chnId, d), 0);
+        QCOMPARE(lib()->DevGetElement(c.chnId, d), 0);
         QCOMPARE(d.id, m_recorder);
         CChannelBean again;
-        QCOMPARE(svc()->GetChnInfo(c.chnId, again), 0);
+        QCOMPARE(lib()->GetChnInfo(c.chnId, again), 0);
         QCOMPARE(again, c);
     }
     // A device id stands for the device itself.
     CChannelBean whole;
-    QCOMPARE(svc()->GetChnInfo(m_offlineCamera, whole), 0);
+    QCOMPARE(lib()->GetChnInfo(m_offlineCamera, whole), 0);
     QCOMPARE(whole.chnId, m_offlineCamera);
     QCOMPARE(whole.name, std::string("Camera 02"));
     QCOMPARE(whole.stateCode, int(SvcErr::DEVICE_OFFLINE));
     CChannelBean none;
-    QCOMPARE(svc()->GetChnInfo(SvcMakeChannelId(m_recorder, 999), none), int(SvcErr::NOT_FOUND));
-    QCOMPARE(svc()->GetChnInfo(987654, none), int(SvcErr::NOT_FOUND));
+    QCOMPARE(lib()->GetChnInfo(SvcMakeChannelId(m_recorder, 999), none), int(SvcErr::NOT_FOUND));
+    QCOMPARE(lib()->GetChnInfo(987654, none), int(SvcErr::NOT_FOUND));
 }
 
 void DevicesTest::channelQueriesByTypeAndMask_data()
@@ -358,7 +360,7 @@ void DevicesTest::channelQueriesByTypeAndMask()
     QFETCH(uint, mask);
     QFETCH(int, count);
     std::list<CChannelBean> channels{CChannelBean()};
-    QCOMPARE(svc()->DevGetChannelList(ptzCamera ? m_ptzCamera : m_recorder, tagChannelType(type),
+    QCOMPARE(lib()->DevGetChannelList(ptzCamera ? m_ptzCamera : m_recorder, tagChannelType(type),
                                       mask, channels),
              0);
     QCOMPARE(int(channels.size()), count);
@@ -374,7 +376,7 @@ void DevicesTest::channelListsOfSeveralDevicesAppend()
 {
     std::map<long long, std::list<CChannelBean>> map;
     const QSet<qint64> ids{m_recorder, m_ptzCamera, 424242};
-    QCOMPARE(svc()->DevGetChannelList(ids, CHANNEL_TYPE_VIDEO, 0, map), 0);
+    QCOMPARE(lib()->DevGetChannelList(ids, CHANNEL_TYPE_VIDEO, 0, map), 0);
     QCOMPARE(int(map.size()), 2);
     QCOMPARE(int(map[m_recorder].size()), 4);
     QCOMPARE(int(map[m_ptzCamera].size()), 1);
@@ -384,11 +386,11 @@ void DevicesTest::channelListsOfSeveralDevicesAppend()
         number = c.number;
     }
     // A second type goes into the same map beside the first.
-    QCOMPARE(svc()->DevGetChannelList(ids, CHANNEL_TYPE_ALARM_IN, 0, map), 0);
+    QCOMPARE(lib()->DevGetChannelList(ids, CHANNEL_TYPE_ALARM_IN, 0, map), 0);
     QCOMPARE(int(map[m_recorder].size()), 5);
     QCOMPARE(map[m_recorder].back().type, int(CHANNEL_TYPE_ALARM_IN));
     std::list<CChannelBean> none;
-    QCOMPARE(svc()->DevGetChannelList(424242, CHANNEL_TYPE_VIDEO, 0, none), int(SvcErr::NOT_FOUND));
+    QCOMPARE(lib()->DevGetChannelList(424242, CHANNEL_TYPE_VIDEO, 0, none), int(SvcErr::NOT_FOUND));
 }
 
 // The channel's optional fields are kept as a JSON object beside its columns:
@@ -453,7 +455,7 @@ void DevicesTest::channelExtraFieldReadsHoweverWritten()
     QFETCH(int, fmt);
     QFETCH(int, audio);
     std::list<CChannelBean> before;
-    QCOMPARE(svc()->DevGetChannelList(m_recorder, CHANNEL_TYPE_VIDEO, 0, before), 0);
+    QCOMPARE(lib()->DevGetChannelList(m_recorder, CHANNEL_TYPE_VIDEO, 0, before), 0);
     QVERIFY(!before.empty());
     const long long chnId = before.front().chnId;
     std::string kept;
@@ -474,9 +476,9 @@ void DevicesTest::channelExtraFieldReadsHoweverWritten()
     };
     QCOMPARE(setExtra(extra, &kept), 0);
     std::map<long long, std::list<CChannelBean>> map;
-    const int rc = svc()->DevGetChannelList(QSet<qint64>{m_recorder}, CHANNEL_TYPE_VIDEO, 0, map);
+    const int rc = lib()->DevGetChannelList(QSet<qint64>{m_recorder}, CHANNEL_TYPE_VIDEO, 0, map);
     CChannelBean one;
-    const int oneRc = svc()->GetChnInfo(chnId, one);
+    const int oneRc = lib()->GetChnInfo(chnId, one);
     QCOMPARE(setExtra(QByteArray::fromStdString(kept), nullptr), 0);
     QCOMPARE(rc, 0);
     QCOMPARE(oneRc, 0);
@@ -501,27 +503,27 @@ void DevicesTest::channelExtraFieldReadsHoweverWritten()
 void DevicesTest::deviceClockAndTimeSettings()
 {
     CDevTimeCfg cfg;
-    QCOMPARE(svc()->DevGetTimeCfg(m_recorder, cfg), 0);
+    QCOMPARE(lib()->DevGetTimeCfg(m_recorder, cfg), 0);
     QVERIFY(cfg.IsValid());
     std::list<CChannelBean> channels;
-    svc()->DevGetChannelList(m_recorder, CHANNEL_TYPE_VIDEO, 0, channels);
+    lib()->DevGetChannelList(m_recorder, CHANNEL_TYPE_VIDEO, 0, channels);
     CDevTimeCfg viaChannel;
-    QCOMPARE(svc()->DevGetTimeCfg(channels.front().chnId, viaChannel), 0);
+    QCOMPARE(lib()->DevGetTimeCfg(channels.front().chnId, viaChannel), 0);
     QCOMPARE(viaChannel, cfg);
     CDevTimeCfg unknown;
-    QCOMPARE(svc()->DevGetTimeCfg(424242, unknown), int(SvcErr::NOT_FOUND));
+    QCOMPARE(lib()->DevGetTimeCfg(424242, unknown), int(SvcErr::NOT_FOUND));
 
     const qint64 now = QDateTime::currentSecsSinceEpoch();
-    const N_TIME_T before = svc()->DevGetCurrentTime(m_recorder);
+    const N_TIME_T before = lib()->DevGetCurrentTime(m_recorder);
     QVERIFY(before != 0);
     QVERIFY(qAbs(before - now) <= 120);
-    QCOMPARE(svc()->DevSyncTime(m_recorder), 0);
-    QVERIFY(qAbs(svc()->DevGetCurrentTime(m_recorder) - QDateTime::currentSecsSinceEpoch()) <= 2);
+    QCOMPARE(lib()->DevSyncTime(m_recorder), 0);
+    QVERIFY(qAbs(lib()->DevGetCurrentTime(m_recorder) - QDateTime::currentSecsSinceEpoch()) <= 2);
 
     // A device that does not answer has no clock to read or set.
-    QCOMPARE(svc()->DevGetCurrentTime(m_offlineCamera), N_TIME_T(0));
-    QCOMPARE(svc()->DevSyncTime(m_offlineCamera), int(SvcErr::DEVICE_OFFLINE));
-    QCOMPARE(svc()->DevSyncTime(424242), int(SvcErr::NOT_FOUND));
+    QCOMPARE(lib()->DevGetCurrentTime(m_offlineCamera), N_TIME_T(0));
+    QCOMPARE(lib()->DevSyncTime(m_offlineCamera), int(SvcErr::DEVICE_OFFLINE));
+    QCOMPARE(lib()->DevSyncTime(424242), int(SvcErr::NOT_FOUND));
 }
 
 void DevicesTest::statusChangesAnnounceAndReachChannels()
@@ -532,7 +534,7 @@ void DevicesTest::statusChangesAnnounceAndReachChannels()
     const int status = events.indexOf(CEventBean(0, m_recorder, 2019));
     QVERIFY(status >= 0 && status < events.indexOf(CEventBean(35, m_recorder)));
     std::list<CChannelBean> channels;
-    svc()->DevGetChannelList(m_recorder, CHANNEL_TYPE_VIDEO, 0, channels);
+    lib()->DevGetChannelList(m_recorder, CHANNEL_TYPE_VIDEO, 0, channels);
     for (const CChannelBean& c : channels)
         QCOMPARE(c.stateCode, int(SvcErr::DEVICE_OFFLINE));
 
@@ -542,20 +544,20 @@ void DevicesTest::statusChangesAnnounceAndReachChannels()
     QCOMPARE(svc::setDeviceStatus(m_recorder, 0), 0);
     QTRY_VERIFY(events.has(CEventBean(0, m_recorder, 0)));
     QTRY_COMPARE(events.count(35), 2);
-    svc()->WaitEventsDelivered();
+    lib()->WaitEventsDelivered();
     QCOMPARE(events.count(0), 2);
-    svc()->DevGetChannelList(m_recorder, CHANNEL_TYPE_VIDEO, 0, channels);
+    lib()->DevGetChannelList(m_recorder, CHANNEL_TYPE_VIDEO, 0, channels);
     for (const CChannelBean& c : channels)
         QCOMPARE(c.stateCode, 0);
     QCOMPARE(svc::setDeviceStatus(424242, 0), 8);
 
     // A refresh announces the device's present state for the trees to follow.
     events.clear();
-    QCOMPARE(svc()->DevRefreshElements(m_offlineCamera), 0);
+    QCOMPARE(lib()->DevRefreshElements(m_offlineCamera), 0);
     QTRY_VERIFY(events.has(CEventBean(35, m_offlineCamera)));
     QVERIFY(events.has(CEventBean(0, m_offlineCamera, 2019)));
     QCOMPARE(events.count(0), 1);
-    QCOMPARE(svc()->DevRefreshElements(424242), int(SvcErr::NOT_FOUND));
+    QCOMPARE(lib()->DevRefreshElements(424242), int(SvcErr::NOT_FOUND));
 }
 
 void DevicesTest::onlyDevicesOnTheNetworkAreAdded_data()
@@ -581,21 +583,21 @@ void DevicesTest::onlyDevicesOnTheNetworkAreAdded()
         HalvernTest::putOnNetwork(address, onNetworkAs);
     EventRecorder events;
     std::list<long long> before;
-    svc()->DevGetDeviceList(tagDeviceType(devClass), before);
+    lib()->DevGetDeviceList(tagDeviceType(devClass), before);
     CDeviceBean d;
     d.address = address.toStdString();
     d.port = 80;
     d.devClass = devClass;
     d.kind = -1;
-    QCOMPARE(svc()->DevAddElement(d, -1), result);
+    QCOMPARE(lib()->DevAddElement(d, -1), result);
     std::list<long long> after;
-    svc()->DevGetDeviceList(tagDeviceType(devClass), after);
+    lib()->DevGetDeviceList(tagDeviceType(devClass), after);
     QCOMPARE(after.size(), before.size() + (result == 0 ? 1 : 0));
     if (result == 0) {
         QTRY_VERIFY(events.count(34) > 0);
-        QCOMPARE(svc()->DevDelElement(d.id), 0);
+        QCOMPARE(lib()->DevDelElement(d.id), 0);
     } else {
-        svc()->WaitEventsDelivered();
+        lib()->WaitEventsDelivered();
         QCOMPARE(events.count(34), 0);
     }
 }
@@ -604,20 +606,20 @@ void DevicesTest::restartedDeviceGoesAwayAndComesBack()
 {
     EventRecorder events;
     std::list<long long> ids{m_ptzCamera};
-    QCOMPARE(svc()->DevRebootSystem(ids), 0);
+    QCOMPARE(lib()->DevRebootSystem(ids), 0);
     CDeviceBean d;
-    QCOMPARE(svc()->DevGetElement(m_ptzCamera, d), 0);
+    QCOMPARE(lib()->DevGetElement(m_ptzCamera, d), 0);
     QVERIFY(!SvcIsOnlineStatus(d.status));
     QTRY_VERIFY(events.has(CEventBean(0, m_ptzCamera, 2019)));
     // A second restart while it is away, and one of an offline device, fail.
-    QCOMPARE(svc()->DevRebootSystem(ids), int(SvcErr::DEVICE_OFFLINE));
+    QCOMPARE(lib()->DevRebootSystem(ids), int(SvcErr::DEVICE_OFFLINE));
     std::list<long long> offline{m_offlineCamera};
-    QCOMPARE(svc()->DevRebootSystem(offline), int(SvcErr::DEVICE_OFFLINE));
+    QCOMPARE(lib()->DevRebootSystem(offline), int(SvcErr::DEVICE_OFFLINE));
     std::list<long long> unknown{987654};
-    QCOMPARE(svc()->DevRebootSystem(unknown), int(SvcErr::NOT_FOUND));
+    QCOMPARE(lib()->DevRebootSystem(unknown), int(SvcErr::NOT_FOUND));
     // It answers again after the site's restart time (one second here).
     QTRY_VERIFY_WITH_TIMEOUT(events.has(CEventBean(0, m_ptzCamera, 0)), 5000);
-    QCOMPARE(svc()->DevGetElement(m_ptzCamera, d), 0);
+    QCOMPARE(lib()->DevGetElement(m_ptzCamera, d), 0);
     QCOMPARE(d.status, 0);
 }
 
@@ -656,11 +658,11 @@ void DevicesTest::remoteConfigurationOpensTheDevicesPage()
     CDeviceBean d;
     d.address = address.toStdString();
     d.port = port;
-    QCOMPARE(svc()->DevAddElement(d, -1), 0);
+    QCOMPARE(lib()->DevAddElement(d, -1), 0);
     RecordingOpener opener;
-    QCOMPARE(svc()->DevGotoRemoteConfig(d.id, 0), opened.isEmpty() ? 2 : 0);
+    QCOMPARE(lib()->DevGotoRemoteConfig(d.id, 0), opened.isEmpty() ? 2 : 0);
     QCOMPARE(opener.opened, opened.isEmpty() ? QStringList() : QStringList{opened});
-    QCOMPARE(svc()->DevDelElement(d.id), 0);
+    QCOMPARE(lib()->DevDelElement(d.id), 0);
 }
 
 void DevicesTest::subscriptionHeldElsewhereIsTakenBack()
@@ -672,18 +674,18 @@ void DevicesTest::subscriptionHeldElsewhereIsTakenBack()
     door.port = 8000;
     door.devClass = DEVICE_TYPE_ACCESS;
     door.kind = 12288;
-    QCOMPARE(svc()->DevAddElement(door, -1), 0);
+    QCOMPARE(lib()->DevAddElement(door, -1), 0);
     QTRY_VERIFY(events.has(CEventBean(106, door.id, 5116)));
     CDeviceBean stored;
-    QCOMPARE(svc()->DevGetElement(door.id, stored), 0);
+    QCOMPARE(lib()->DevGetElement(door.id, stored), 0);
     QCOMPARE(stored.status, int(SvcErr::ONLINE_SUBSCRIBED));
-    QCOMPARE(svc()->DevBindPersonCheckNotify(door.id), 0);
+    QCOMPARE(lib()->DevBindPersonCheckNotify(door.id), 0);
     QTRY_VERIFY(events.has(CEventBean(0, door.id, 0)));
-    QCOMPARE(svc()->DevGetElement(door.id, stored), 0);
+    QCOMPARE(lib()->DevGetElement(door.id, stored), 0);
     QCOMPARE(stored.status, 0);
     // Only access devices hold such a subscription.
-    QCOMPARE(svc()->DevBindPersonCheckNotify(m_recorder), int(SvcErr::NOT_SUPPORTED));
-    QCOMPARE(svc()->DevDelElement(door.id), 0);
+    QCOMPARE(lib()->DevBindPersonCheckNotify(m_recorder), int(SvcErr::NOT_SUPPORTED));
+    QCOMPARE(lib()->DevDelElement(door.id), 0);
 }
 
 void DevicesTest::addPastTheChannelLimitIsAnnounced()
@@ -692,13 +694,13 @@ void DevicesTest::addPastTheChannelLimitIsAnnounced()
     // among them.
     int bound = 0;
     std::list<long long> ids;
-    svc()->DevGetDeviceList(DEVICE_TYPE_ENCODER, ids);
+    lib()->DevGetDeviceList(DEVICE_TYPE_ENCODER, ids);
     std::list<long long> access;
-    svc()->DevGetDeviceList(DEVICE_TYPE_ACCESS, access);
+    lib()->DevGetDeviceList(DEVICE_TYPE_ACCESS, access);
     ids.insert(ids.end(), access.begin(), access.end());
     for (long long id : ids) {
         std::list<CChannelBean> chans;
-        svc()->DevGetChannelList(id, CHANNEL_TYPE_VIDEO, 0, chans);
+        lib()->DevGetChannelList(id, CHANNEL_TYPE_VIDEO, 0, chans);
         bound += int(chans.size());
     }
     QVERIFY(bound < 40);
@@ -708,16 +710,16 @@ void DevicesTest::addPastTheChannelLimitIsAnnounced()
     nvr.address = "10.46.0.1";
     nvr.kind = DEV_SUB_NVR;
     nvr.channelCount = 40 - bound; // exactly up to the limit
-    QCOMPARE(svc()->DevAddElement(nvr, -1), 0);
+    QCOMPARE(lib()->DevAddElement(nvr, -1), 0);
     QTRY_VERIFY(events.has(CEventBean(34, nvr.id, 0, DEV_SUB_NVR)));
     QCOMPARE(events.count(110), 0);
     HalvernTest::putOnNetwork(QStringLiteral("10.46.0.2"));
     CDeviceBean camera;
     camera.address = "10.46.0.2";
-    QCOMPARE(svc()->DevAddElement(camera, -1), 0);
+    QCOMPARE(lib()->DevAddElement(camera, -1), 0);
     QTRY_COMPARE(events.count(110), 1);
-    QCOMPARE(svc()->DevDelElement(nvr.id), 0);
-    QCOMPARE(svc()->DevDelElement(camera.id), 0);
+    QCOMPARE(lib()->DevDelElement(nvr.id), 0);
+    QCOMPARE(lib()->DevDelElement(camera.id), 0);
 }
 
 void DevicesTest::realSupportStream_data()
@@ -742,13 +744,13 @@ void DevicesTest::realSupportStream()
     QFETCH(bool, offered);
     QFETCH(int, stream);
     std::list<CChannelBean> channels;
-    QCOMPARE(svc()->DevGetChannelList(deviceNamed(device.toStdString()).id, CHANNEL_TYPE_VIDEO, 0,
+    QCOMPARE(lib()->DevGetChannelList(deviceNamed(device.toStdString()).id, CHANNEL_TYPE_VIDEO, 0,
                                       channels),
              0);
     QVERIFY(!channels.empty());
     CChannelBean channel = channels.front();
     int s = asked;
-    QCOMPARE(svc()->GetRealSupportStream(channel, s), offered);
+    QCOMPARE(lib()->GetRealSupportStream(channel, s), offered);
     QCOMPARE(s, stream);
 }
 
@@ -767,21 +769,21 @@ void DevicesTest::subDevicesOfAParent()
         d.channelCount = 1;
         d.parentId = i < 2 ? m_recorder : m_ptzCamera;
         HalvernTest::putOnNetwork(QString::fromStdString(d.address));
-        QCOMPARE(svc()->DevAddElement(d, -1), 0);
+        QCOMPARE(lib()->DevAddElement(d, -1), 0);
         added << d.id;
     }
     std::list<CDeviceBean> subs;
-    QCOMPARE(svc()->GetSubDevList(m_recorder, subs), 0);
+    QCOMPARE(lib()->GetSubDevList(m_recorder, subs), 0);
     QList<long long> ids;
     for (const CDeviceBean& d : subs)
         ids << d.id;
     QCOMPARE(ids, (QList<long long>{added[0], added[1]}));
     QVERIFY(subs.front().password.empty());
-    QCOMPARE(svc()->GetSubDevList(m_offlineCamera, subs), 0);
+    QCOMPARE(lib()->GetSubDevList(m_offlineCamera, subs), 0);
     QVERIFY(subs.empty());
-    QCOMPARE(svc()->GetSubDevList(0, subs), int(SvcErr::INVALID_PARAM));
+    QCOMPARE(lib()->GetSubDevList(0, subs), int(SvcErr::INVALID_PARAM));
     for (long long id : added)
-        svc()->DevDelElement(id);
+        lib()->DevDelElement(id);
 }
 
 void DevicesTest::cleanupTestCase()

@@ -1,6 +1,7 @@
 // Discovery of devices the site does not hold yet, and adding them: which
 // devices answer which probe, their credentials, and the device limits.
 
+#include "library_under_test.h"
 #include "service_manager.h"
 #include "sim_site.h"
 #include "test_env.h"
@@ -10,6 +11,8 @@
 #include <mutex>
 
 #include <set>
+
+using HalvernTest::lib;
 
 namespace {
 
@@ -41,15 +44,10 @@ public:
     std::set<QThread*> threads;
 };
 
-CServiceManager* svc()
-{
-    return CServiceManager::GetInstance();
-}
-
 CDeviceBean recordOf(const CDiscoveryBean& b, const std::string& user, const std::string& pw)
 {
     CDeviceBean d;
-    d.name = svc()->MakeupDevCamName(1, b.model, b.address);
+    d.name = lib()->MakeupDevCamName(1, b.model, b.address);
     d.address = b.address;
     d.port = b.port;
     d.model = b.model;
@@ -82,14 +80,14 @@ private slots:
         ini.endGroup();
         ini.sync();
         // No password hash in the group: the first-run password is taken.
-        QCOMPARE(svc()->StartupService(), 0);
+        QCOMPARE(lib()->StartupService(), 0);
         QCOMPARE(HalvernTest::loginAdmin(), 0);
     }
 
     void probesAnswerOnALibraryThread()
     {
         Answers all;
-        QCOMPARE(svc()->DevOnvifDiscovery(), 0);
+        QCOMPARE(lib()->DevOnvifDiscovery(), 0);
         QTRY_COMPARE(int(all.take().size()), 6);
         QVERIFY(!all.threads.count(QThread::currentThread()));
         std::map<std::string, int> types;
@@ -102,7 +100,7 @@ private slots:
             CDeviceBean probe;
             probe.address = b.address;
             probe.port = b.port;
-            QCOMPARE(svc()->DevCheckExist(probe), 0);
+            QCOMPARE(lib()->DevCheckExist(probe), 0);
             QVERIFY(!b.serial.empty() && !b.model.empty() && b.port > 0);
         }
     }
@@ -112,16 +110,16 @@ private slots:
         Answers some;
         const unsigned int lo = CCommonUtil::ToULongIp("192.168.0.101");
         const unsigned int hi = CCommonUtil::ToULongIp("192.168.0.102");
-        QCOMPARE(svc()->DevOnvifDiscovery(lo, hi), 0);
+        QCOMPARE(lib()->DevOnvifDiscovery(lo, hi), 0);
         QTRY_COMPARE(some.addresses(), (std::set<std::string>{"192.168.0.101", "192.168.0.102"}));
-        QCOMPARE(svc()->DevOnvifDiscovery(hi, lo), int(SvcErr::INVALID_PARAM));
-        QCOMPARE(svc()->DevOnvifDiscovery(0, hi), int(SvcErr::INVALID_PARAM));
+        QCOMPARE(lib()->DevOnvifDiscovery(hi, lo), int(SvcErr::INVALID_PARAM));
+        QCOMPARE(lib()->DevOnvifDiscovery(0, hi), int(SvcErr::INVALID_PARAM));
 
         // A detached observer hears nothing more.
         Answers* gone = new Answers;
         delete gone;
         Answers after;
-        QCOMPARE(svc()->DevOnvifDiscovery(lo, lo), 0);
+        QCOMPARE(lib()->DevOnvifDiscovery(lo, lo), 0);
         QTRY_COMPARE(int(after.take().size()), 1);
     }
 
@@ -148,7 +146,7 @@ private slots:
         QFETCH(QString, password);
         QFETCH(int, result);
         Answers found;
-        QCOMPARE(svc()->DevOnvifDiscovery(), 0);
+        QCOMPARE(lib()->DevOnvifDiscovery(), 0);
         QTRY_COMPARE(int(found.take().size()), 6);
         CDiscoveryBean nvr;
         for (const CDiscoveryBean& b : found.take())
@@ -156,31 +154,31 @@ private slots:
                 nvr = b;
         CDeviceBean d = recordOf(nvr, user.toStdString(), password.toStdString());
         std::list<long long> before;
-        svc()->DevGetDeviceList(DEVICE_TYPE_ENCODER, before);
-        QCOMPARE(svc()->DevAddElement(d, -1), result);
+        lib()->DevGetDeviceList(DEVICE_TYPE_ENCODER, before);
+        QCOMPARE(lib()->DevAddElement(d, -1), result);
         std::list<long long> after;
-        svc()->DevGetDeviceList(DEVICE_TYPE_ENCODER, after);
+        lib()->DevGetDeviceList(DEVICE_TYPE_ENCODER, after);
         QCOMPARE(after.size(), before.size() + (result == 0 ? 1 : 0));
         if (result != 0)
             return;
         // The recorder tells what it is: its channels come with it.
         CDeviceBean stored;
-        QCOMPARE(svc()->DevGetElement(d.id, stored), 0);
+        QCOMPARE(lib()->DevGetElement(d.id, stored), 0);
         QCOMPARE(stored.kind, int(DEV_SUB_NVR));
         QCOMPARE(stored.name, "HN-NVR4_" + nvr.address);
         std::list<CChannelBean> channels;
-        QCOMPARE(svc()->DevGetChannelList(d.id, CHANNEL_TYPE_VIDEO, 0, channels), 0);
+        QCOMPARE(lib()->DevGetChannelList(d.id, CHANNEL_TYPE_VIDEO, 0, channels), 0);
         QCOMPARE(int(channels.size()), 4);
         // Once added it still answers, and now exists.
         CDeviceBean probe;
         probe.address = nvr.address;
         probe.port = nvr.port;
-        QCOMPARE(svc()->DevCheckExist(probe), int(SvcErr::NAME_EXISTS));
+        QCOMPARE(lib()->DevCheckExist(probe), int(SvcErr::NAME_EXISTS));
         probe.port = 0; // any port at the address
-        QCOMPARE(svc()->DevCheckExist(probe), int(SvcErr::NAME_EXISTS));
+        QCOMPARE(lib()->DevCheckExist(probe), int(SvcErr::NAME_EXISTS));
         probe.port = 8001;
-        QCOMPARE(svc()->DevCheckExist(probe), 0);
-        QCOMPARE(svc()->DevDelElement(d.id), 0);
+        QCOMPARE(lib()->DevCheckExist(probe), 0);
+        QCOMPARE(lib()->DevDelElement(d.id), 0);
     }
 
     void movingADeviceChecksItsAccountAndTheAddress_data()
@@ -226,7 +224,7 @@ private slots:
         QFETCH(QString, gateway);
         QFETCH(int, result);
         Answers before;
-        QCOMPARE(svc()->DevOnvifDiscovery(), 0);
+        QCOMPARE(lib()->DevOnvifDiscovery(), 0);
         QTRY_VERIFY(before.addresses().count("192.168.0.101") == 1);
         CDiscoveryBean camera;
         for (const CDiscoveryBean& b : before.take())
@@ -241,10 +239,10 @@ private slots:
         target.address = address.toStdString();
         target.mask = mask.toStdString();
         target.gateway = gateway.toStdString();
-        QCOMPARE(svc()->DevOnvifModifyIpAddr(marker, "admin", password.toStdString(), target),
+        QCOMPARE(lib()->DevOnvifModifyIpAddr(marker, "admin", password.toStdString(), target),
                  result);
         Answers after;
-        QCOMPARE(svc()->DevOnvifDiscovery(), 0);
+        QCOMPARE(lib()->DevOnvifDiscovery(), 0);
         QTRY_COMPARE(int(after.take().size()), 6);
         QCOMPARE(after.addresses().count("192.168.0.101"), result == 0 ? 0u : 1u);
         // A taken address answers for the device that holds it.
@@ -255,16 +253,16 @@ private slots:
         // It answers, and is added, at its new address only.
         CDeviceBean d = recordOf(camera, "admin", password.toStdString());
         d.address = "192.168.0.101";
-        QCOMPARE(svc()->DevAddElement(d, -1), int(SvcErr::NETWORK_ERROR));
+        QCOMPARE(lib()->DevAddElement(d, -1), int(SvcErr::NETWORK_ERROR));
         d.address = address.toStdString();
-        QCOMPARE(svc()->DevAddElement(d, -1), 0);
-        QCOMPARE(svc()->DevDelElement(d.id), 0);
+        QCOMPARE(lib()->DevAddElement(d, -1), 0);
+        QCOMPARE(lib()->DevDelElement(d.id), 0);
     }
 
     void encodingDevicesStopAtSixtyFour()
     {
         std::list<long long> ids;
-        svc()->DevGetDeviceList(DEVICE_TYPE_ENCODER, ids);
+        lib()->DevGetDeviceList(DEVICE_TYPE_ENCODER, ids);
         const int start = int(ids.size());
         QVERIFY(start < 64);
         for (int i = start; i < 64; ++i) {
@@ -274,14 +272,14 @@ private slots:
             d.user = "admin";
             d.password = "Site-Pw-1";
             HalvernTest::putOnNetwork(QString::fromStdString(d.address));
-            QCOMPARE(svc()->DevAddElement(d, -1), 0);
+            QCOMPARE(lib()->DevAddElement(d, -1), 0);
         }
         CDeviceBean extra;
         extra.address = "10.9.9.9";
         extra.port = 80;
         HalvernTest::putOnNetwork(QString::fromStdString(extra.address));
-        QCOMPARE(svc()->DevAddElement(extra, -1), int(SvcErr::RANGE_EXCEEDED));
-        svc()->DevGetDeviceList(DEVICE_TYPE_ENCODER, ids);
+        QCOMPARE(lib()->DevAddElement(extra, -1), int(SvcErr::RANGE_EXCEEDED));
+        lib()->DevGetDeviceList(DEVICE_TYPE_ENCODER, ids);
         QCOMPARE(int(ids.size()), 64);
         // The limit is per class: an access device still fits.
         CDeviceBean door;
@@ -289,7 +287,7 @@ private slots:
         door.port = 8000;
         door.devClass = DEVICE_TYPE_ACCESS;
         HalvernTest::putOnNetwork(QString::fromStdString(door.address), DEVICE_TYPE_ACCESS);
-        QCOMPARE(svc()->DevAddElement(door, -1), 0);
+        QCOMPARE(lib()->DevAddElement(door, -1), 0);
     }
 
     void cleanupTestCase() { CServiceManager::DelInstance(); }

@@ -7,6 +7,7 @@
 #include "../../svc/src/alarm_hooks.h"
 #include "batch_items.h"
 #include "event_recorder.h"
+#include "library_under_test.h"
 #include "service_manager.h"
 #include "sim_site.h"
 #include "svc_beans_emap.h"
@@ -18,15 +19,12 @@
 
 #include <list>
 
+using HalvernTest::lib;
+
 using HalvernTest::items;
 using HalvernTest::results;
 
 namespace {
-
-CServiceManager* mgr()
-{
-    return CServiceManager::GetInstance();
-}
 
 CEmapPointBean zone(long long parent, long long picture, const std::string& name = "Floor")
 {
@@ -65,7 +63,7 @@ QString writeImage(const QString& name, const char* format, QSize size = QSize(6
 int pictureCount()
 {
     std::list<CEmapPic> pics;
-    mgr()->PicQueryElement(pics);
+    lib()->PicQueryElement(pics);
     return int(pics.size());
 }
 
@@ -106,7 +104,7 @@ private:
 void EmapTest::initTestCase()
 {
     HalvernTest::writeSite({{"Recorders", 0}, {"Cameras", 2}});
-    QCOMPARE(mgr()->StartupService(), 0);
+    QCOMPARE(lib()->StartupService(), 0);
     QCOMPARE(HalvernTest::loginAdmin(), 0);
     m_cam1 = HalvernTest::firstChannelOf("Camera 01");
     m_cam2 = HalvernTest::firstChannelOf("Camera 02");
@@ -119,7 +117,7 @@ long long EmapTest::newPicture(const QString& name)
     CEmapPic pic;
     pic.strName = name;
     pic.strPath = writeImage(name + ".png", "PNG");
-    if (mgr()->PicAddElement(pic) != 0)
+    if (lib()->PicAddElement(pic) != 0)
         return -1;
     return pic.lId;
 }
@@ -181,7 +179,7 @@ void EmapTest::picturesImport()
     CEmapPic pic;
     pic.strName = QString(nameChars, QLatin1Char('p'));
     pic.strPath = path;
-    QCOMPARE(mgr()->PicAddElement(pic), expected);
+    QCOMPARE(lib()->PicAddElement(pic), expected);
     if (expected != 0) {
         QCOMPARE(pictureCount(), before);
         QCOMPARE(storedFiles(), filesBefore);
@@ -193,7 +191,7 @@ void EmapTest::picturesImport()
     QCOMPARE(QFileInfo(pic.strPath).fileName(), pic.strFileName);
     QVERIFY(pic.strPath != path);
     CEmapPic back;
-    QCOMPARE(mgr()->PicGetElement(pic.lId, back), 0);
+    QCOMPARE(lib()->PicGetElement(pic.lId, back), 0);
     QCOMPARE(back.strName, pic.strName);
     QCOMPARE(back.strPath, pic.strPath);
     QVERIFY(!QImage(back.strPath).isNull());
@@ -205,10 +203,10 @@ void EmapTest::copyOutlivesTheOriginal()
     CEmapPic pic;
     pic.strName = "moving";
     pic.strPath = original;
-    QCOMPARE(mgr()->PicAddElement(pic), 0);
+    QCOMPARE(lib()->PicAddElement(pic), 0);
     QVERIFY(QFile::remove(original));
     CEmapPic back;
-    QCOMPARE(mgr()->PicGetElement(pic.lId, back), 0);
+    QCOMPARE(lib()->PicGetElement(pic.lId, back), 0);
     QCOMPARE(QImage(back.strPath).size(), QSize(30, 20));
 }
 
@@ -221,32 +219,32 @@ void EmapTest::mapsNestUpToLayerSix()
     QList<long long> maps;
     for (int layer = 0; layer <= 6; ++layer) {
         CEmapPointBean z = zone(parent, picture, "Layer " + std::to_string(layer));
-        QCOMPARE(mgr()->EmapAddElement(z), 0);
+        QCOMPARE(lib()->EmapAddElement(z), 0);
         QVERIFY(z.lId > 0 && z.lId < (1LL << 31));
         CEmapBean m;
-        QCOMPARE(mgr()->EmapGetElement(z.lId, m), 0);
+        QCOMPARE(lib()->EmapGetElement(z.lId, m), 0);
         QCOMPARE(m.nLayer, layer);
         QCOMPARE(m.lLinkId, picture);
         maps << z.lId;
         parent = z.lId;
     }
     CEmapPointBean tooDeep = zone(maps.last(), picture);
-    QCOMPARE(mgr()->EmapAddElement(tooDeep), int(SvcErr::RANGE_EXCEEDED));
+    QCOMPARE(lib()->EmapAddElement(tooDeep), int(SvcErr::RANGE_EXCEEDED));
     CEmapPointBean onSix = spot(maps.last(), m_cam1, CHN_TYPE_VIDEO);
-    QCOMPARE(mgr()->EmapAddElement(onSix), 0);
+    QCOMPARE(lib()->EmapAddElement(onSix), 0);
     CEmapPointBean onFive = zone(maps[5], picture, "Second on five");
-    QCOMPARE(mgr()->EmapAddElement(onFive), 0);
+    QCOMPARE(lib()->EmapAddElement(onFive), 0);
 
     // The top-level maps in the order added, the root map first.
     std::list<CEmapPointBean> top;
-    QCOMPARE(mgr()->EmapGetHotZone(0, top), 0);
+    QCOMPARE(lib()->EmapGetHotZone(0, top), 0);
     QVERIFY(!top.empty());
     QCOMPARE(top.front().lId, maps.first());
     // Map 5 lists its zones first, then its spots.
     CEmapPointBean spotOnFive = spot(maps[5], m_cam2, CHN_TYPE_VIDEO);
-    QCOMPARE(mgr()->EmapAddElement(spotOnFive), 0);
+    QCOMPARE(lib()->EmapAddElement(spotOnFive), 0);
     CEmapBean five;
-    QCOMPARE(mgr()->EmapGetElement(maps[5], five), 0);
+    QCOMPARE(lib()->EmapGetElement(maps[5], five), 0);
     QList<long long> order;
     for (const CEmapPointBean& p : five.listPoints)
         order << p.lId;
@@ -259,32 +257,32 @@ void EmapTest::mapsNestUpToLayerSix()
 
     // The parent must be a map; a spot never stands at the top level.
     CEmapPointBean orphan = spot(spotOnFive.lId, m_cam1, CHN_TYPE_VIDEO);
-    QCOMPARE(mgr()->EmapAddElement(orphan), int(SvcErr::NOT_FOUND));
+    QCOMPARE(lib()->EmapAddElement(orphan), int(SvcErr::NOT_FOUND));
     CEmapPointBean topSpot = spot(0, m_cam1, CHN_TYPE_VIDEO);
-    QCOMPARE(mgr()->EmapAddElement(topSpot), int(SvcErr::INVALID_PARAM));
+    QCOMPARE(lib()->EmapAddElement(topSpot), int(SvcErr::INVALID_PARAM));
     CEmapPointBean noPicture = zone(0, 999999);
-    QCOMPARE(mgr()->EmapAddElement(noPicture), int(SvcErr::NOT_FOUND));
+    QCOMPARE(lib()->EmapAddElement(noPicture), int(SvcErr::NOT_FOUND));
 
     auto del = items({maps.first()});
-    QCOMPARE(mgr()->EmapDelHotZones(del), 0);
+    QCOMPARE(lib()->EmapDelHotZones(del), 0);
 }
 
 void EmapTest::elementsChangeAndAnnounce()
 {
     const long long picture = newPicture();
     CEmapPointBean map = zone(0, picture, "Hall");
-    QCOMPARE(mgr()->EmapAddElement(map), 0);
+    QCOMPARE(lib()->EmapAddElement(map), 0);
     CEmapPointBean s = spot(map.lId, m_cam1, CHN_TYPE_VIDEO, 100, 200);
-    QCOMPARE(mgr()->EmapAddElement(s), 0);
+    QCOMPARE(lib()->EmapAddElement(s), 0);
 
     EventRecorder events(EVENT_GROUP_EMAP);
     s.nX = -300;
     s.nY = 40;
     s.nColor = 4;
     s.strName = "Door camera";
-    QCOMPARE(mgr()->EmapModifyElement(s), 0);
+    QCOMPARE(lib()->EmapModifyElement(s), 0);
     CEmapPointBean back;
-    QCOMPARE(mgr()->EmapGetElement(s.lId, back), 0);
+    QCOMPARE(lib()->EmapGetElement(s.lId, back), 0);
     QCOMPARE(back.nX, -300);
     QCOMPARE(back.nY, 40);
     QCOMPARE(back.nColor, 4);
@@ -294,106 +292,106 @@ void EmapTest::elementsChangeAndAnnounce()
 
     CEmapPointBean bad = back;
     bad.strName = std::string(65, 'n');
-    QCOMPARE(mgr()->EmapModifyElement(bad), int(SvcErr::NAME_TOO_LONG));
-    QCOMPARE(mgr()->EmapGetElement(s.lId, back), 0);
+    QCOMPARE(lib()->EmapModifyElement(bad), int(SvcErr::NAME_TOO_LONG));
+    QCOMPARE(lib()->EmapGetElement(s.lId, back), 0);
     QCOMPARE(back.strName, std::string("Door camera"));
 
     // The view of each map comes back with it.
-    QCOMPARE(mgr()->EmapModifyMapPos(map.lId, 120, -7, 431), 0);
+    QCOMPARE(lib()->EmapModifyMapPos(map.lId, 120, -7, 431), 0);
     CEmapBean m;
-    QCOMPARE(mgr()->EmapGetElement(map.lId, m), 0);
+    QCOMPARE(lib()->EmapGetElement(map.lId, m), 0);
     QCOMPARE(m.nHPos, 120);
     QCOMPARE(m.nVPos, -7);
     QCOMPARE(m.nZoom, 431);
-    QCOMPARE(mgr()->EmapModifyMapPos(map.lId, 0, 0, 451), int(SvcErr::INVALID_PARAM));
-    QCOMPARE(mgr()->EmapModifyMapPos(s.lId, 0, 0, 400), int(SvcErr::NOT_FOUND));
+    QCOMPARE(lib()->EmapModifyMapPos(map.lId, 0, 0, 451), int(SvcErr::INVALID_PARAM));
+    QCOMPARE(lib()->EmapModifyMapPos(s.lId, 0, 0, 400), int(SvcErr::NOT_FOUND));
 
     CEmapPointBean found;
-    QCOMPARE(mgr()->EmapGetRelatedPoint(m_cam1, found), 0);
+    QCOMPARE(lib()->EmapGetRelatedPoint(m_cam1, found), 0);
     QCOMPARE(found.lId, s.lId);
     QCOMPARE(found.lParentId, map.lId);
-    QCOMPARE(mgr()->EmapGetRelatedPoint(m_cam2 + 1000, found), int(SvcErr::NOT_FOUND));
+    QCOMPARE(lib()->EmapGetRelatedPoint(m_cam2 + 1000, found), int(SvcErr::NOT_FOUND));
 
     auto del = items({map.lId});
-    QCOMPARE(mgr()->EmapDelHotZones(del), 0);
+    QCOMPARE(lib()->EmapDelHotZones(del), 0);
 }
 
 void EmapTest::deletingAZoneTakesItsSubtree()
 {
     const long long picture = newPicture();
     CEmapPointBean root = zone(0, picture, "Site");
-    QCOMPARE(mgr()->EmapAddElement(root), 0);
+    QCOMPARE(lib()->EmapAddElement(root), 0);
     CEmapPointBean building = zone(root.lId, picture, "Building");
-    QCOMPARE(mgr()->EmapAddElement(building), 0);
+    QCOMPARE(lib()->EmapAddElement(building), 0);
     CEmapPointBean floor = zone(building.lId, picture, "Floor");
-    QCOMPARE(mgr()->EmapAddElement(floor), 0);
+    QCOMPARE(lib()->EmapAddElement(floor), 0);
     CEmapPointBean cam = spot(floor.lId, m_cam1, CHN_TYPE_VIDEO);
-    QCOMPARE(mgr()->EmapAddElement(cam), 0);
+    QCOMPARE(lib()->EmapAddElement(cam), 0);
     CEmapPointBean keep = spot(root.lId, m_cam2, CHN_TYPE_VIDEO);
-    QCOMPARE(mgr()->EmapAddElement(keep), 0);
+    QCOMPARE(lib()->EmapAddElement(keep), 0);
 
     // Spots and zones are deleted by their own operations only.
     auto wrongKind = items({building.lId, keep.lId});
-    QCOMPARE(mgr()->EmapDelHotPoints(wrongKind), 0);
+    QCOMPARE(lib()->EmapDelHotPoints(wrongKind), 0);
     QCOMPARE(results(wrongKind), (QList<int>{8, 0}));
     CEmapPointBean gone;
-    QCOMPARE(mgr()->EmapGetElement(keep.lId, gone), int(SvcErr::NOT_FOUND));
+    QCOMPARE(lib()->EmapGetElement(keep.lId, gone), int(SvcErr::NOT_FOUND));
 
     EventRecorder events(EVENT_GROUP_EMAP);
     auto del = items({building.lId, 999999});
-    QCOMPARE(mgr()->EmapDelHotZones(del), 0);
+    QCOMPARE(lib()->EmapDelHotZones(del), 0);
     QCOMPARE(results(del), (QList<int>{0, 8}));
     for (long long id : {building.lId, floor.lId, cam.lId})
-        QCOMPARE(mgr()->EmapGetElement(id, gone), int(SvcErr::NOT_FOUND));
+        QCOMPARE(lib()->EmapGetElement(id, gone), int(SvcErr::NOT_FOUND));
     CEmapBean site;
-    QCOMPARE(mgr()->EmapGetElement(root.lId, site), 0);
+    QCOMPARE(lib()->EmapGetElement(root.lId, site), 0);
     QVERIFY(site.listPoints.empty());
     QTRY_VERIFY(events.has(CEventBean(SvcEvent::EMAP_CHANGED, root.lId, 0, 0)));
     // A map below the deleted zone went too.
     QTRY_COMPARE(events.count(SvcEvent::EMAP_RELOAD), 1);
 
     auto last = items({root.lId});
-    QCOMPARE(mgr()->EmapDelHotZones(last), 0);
+    QCOMPARE(lib()->EmapDelHotZones(last), 0);
     auto none = items({});
-    QCOMPARE(mgr()->EmapDelHotZones(none), int(SvcErr::INVALID_PARAM));
+    QCOMPARE(lib()->EmapDelHotZones(none), int(SvcErr::INVALID_PARAM));
 }
 
 void EmapTest::linksAreChecked()
 {
     const long long picture = newPicture();
     CEmapPointBean map = zone(0, picture, "Links");
-    QCOMPARE(mgr()->EmapAddElement(map), 0);
+    QCOMPARE(lib()->EmapAddElement(map), 0);
     CEmapPointBean camera = spot(map.lId, m_cam1, CHN_TYPE_VIDEO);
     CEmapPointBean device = spot(map.lId, m_dev1, CHN_TYPE_DEVICE);
     CEmapPointBean lost = spot(map.lId, m_cam2 + 5000, CHN_TYPE_VIDEO);
     for (CEmapPointBean* p : {&camera, &device, &lost})
-        QCOMPARE(mgr()->EmapAddElement(*p), 0);
-    QCOMPARE(mgr()->EmapCheckLinkChannel(camera), 1);
-    QCOMPARE(mgr()->EmapCheckLinkChannel(device), 1);
-    QCOMPARE(mgr()->EmapCheckLinkChannel(lost), 0);
-    QCOMPARE(mgr()->EmapCheckLinkChannel(map), 1);
+        QCOMPARE(lib()->EmapAddElement(*p), 0);
+    QCOMPARE(lib()->EmapCheckLinkChannel(camera), 1);
+    QCOMPARE(lib()->EmapCheckLinkChannel(device), 1);
+    QCOMPARE(lib()->EmapCheckLinkChannel(lost), 0);
+    QCOMPARE(lib()->EmapCheckLinkChannel(map), 1);
     // The element stays stored all the same.
     CEmapPointBean back;
-    QCOMPARE(mgr()->EmapGetElement(lost.lId, back), 0);
+    QCOMPARE(lib()->EmapGetElement(lost.lId, back), 0);
 
     auto del = items({map.lId});
-    QCOMPARE(mgr()->EmapDelHotZones(del), 0);
+    QCOMPARE(lib()->EmapDelHotZones(del), 0);
 }
 
 void EmapTest::placedSourcesReportAlarmsUntilCleared()
 {
     const long long picture = newPicture();
     CEmapPointBean map = zone(0, picture, "Alarms");
-    QCOMPARE(mgr()->EmapAddElement(map), 0);
+    QCOMPARE(lib()->EmapAddElement(map), 0);
 
     // Alarms from before a spot was placed are history, not open alarms.
     QCOMPARE(svc::raiseAlarm(1, m_cam1, 1), 0);
     CEmapPointBean camera = spot(map.lId, m_cam1, CHN_TYPE_VIDEO);
-    QCOMPARE(mgr()->EmapAddElement(camera), 0);
+    QCOMPARE(lib()->EmapAddElement(camera), 0);
     CEmapPointBean device = spot(map.lId, m_dev1, CHN_TYPE_DEVICE);
-    QCOMPARE(mgr()->EmapAddElement(device), 0);
+    QCOMPARE(lib()->EmapAddElement(device), 0);
     std::list<long long> open;
-    QCOMPARE(mgr()->EmapGetRelatedAlarm(camera.lId, open), 0);
+    QCOMPARE(lib()->EmapGetRelatedAlarm(camera.lId, open), 0);
     QVERIFY(open.empty());
 
     EventRecorder events(EVENT_GROUP_EMAP);
@@ -403,31 +401,31 @@ void EmapTest::placedSourcesReportAlarmsUntilCleared()
     QCOMPARE(svc::raiseAlarm(1, m_cam1, 2, 0, &second), 0);
     QTRY_COMPARE(events.count(SvcEvent::EMAP_ALARM_STATE), 2);
     QVERIFY(events.allOffThread(QThread::currentThread()));
-    QCOMPARE(mgr()->EmapGetRelatedAlarm(camera.lId, open), 0);
+    QCOMPARE(lib()->EmapGetRelatedAlarm(camera.lId, open), 0);
     QCOMPARE(open, (std::list<long long>{first, second}));
     // The device's spot carries the alarms of its channels too.
-    QCOMPARE(mgr()->EmapGetRelatedAlarm(device.lId, open), 0);
+    QCOMPARE(lib()->EmapGetRelatedAlarm(device.lId, open), 0);
     QCOMPARE(open, (std::list<long long>{first, second}));
     CAlarmBean alarm;
-    QCOMPARE(mgr()->AlarmGetElement(open.back(), alarm), 0);
+    QCOMPARE(lib()->AlarmGetElement(open.back(), alarm), 0);
     QCOMPARE(alarm.sourceId, m_cam1);
 
     // An alarm of a source on no map changes no map.
     events.clear();
     QCOMPARE(svc::raiseAlarm(1, m_cam2, 1), 0);
-    mgr()->WaitEventsDelivered();
+    lib()->WaitEventsDelivered();
     QCOMPARE(events.count(SvcEvent::EMAP_ALARM_STATE), 0);
 
-    QCOMPARE(mgr()->EmapClearAlarm(camera.lId), 0);
+    QCOMPARE(lib()->EmapClearAlarm(camera.lId), 0);
     QTRY_COMPARE(events.count(SvcEvent::EMAP_ALARM_STATE), 1);
-    QCOMPARE(mgr()->EmapGetRelatedAlarm(camera.lId, open), 0);
+    QCOMPARE(lib()->EmapGetRelatedAlarm(camera.lId, open), 0);
     QVERIFY(open.empty());
-    QCOMPARE(mgr()->EmapGetRelatedAlarm(device.lId, open), 0);
+    QCOMPARE(lib()->EmapGetRelatedAlarm(device.lId, open), 0);
     QCOMPARE(int(open.size()), 2);
-    QCOMPARE(mgr()->EmapClearAlarm(999999), int(SvcErr::NOT_FOUND));
+    QCOMPARE(lib()->EmapClearAlarm(999999), int(SvcErr::NOT_FOUND));
 
     auto del = items({map.lId});
-    QCOMPARE(mgr()->EmapDelHotZones(del), 0);
+    QCOMPARE(lib()->EmapDelHotZones(del), 0);
 }
 
 void EmapTest::deletingAPictureTakesItsMaps()
@@ -435,70 +433,70 @@ void EmapTest::deletingAPictureTakesItsMaps()
     const long long shown = newPicture(QStringLiteral("shown"));
     const long long other = newPicture(QStringLiteral("other"));
     CEmapPointBean top = zone(0, other, "Top");
-    QCOMPARE(mgr()->EmapAddElement(top), 0);
+    QCOMPARE(lib()->EmapAddElement(top), 0);
     CEmapPointBean child = zone(top.lId, shown, "Child");
-    QCOMPARE(mgr()->EmapAddElement(child), 0);
+    QCOMPARE(lib()->EmapAddElement(child), 0);
     CEmapPointBean grandChild = zone(child.lId, other, "Grandchild");
-    QCOMPARE(mgr()->EmapAddElement(grandChild), 0);
+    QCOMPARE(lib()->EmapAddElement(grandChild), 0);
     CEmapPic pic;
-    QCOMPARE(mgr()->PicGetElement(shown, pic), 0);
+    QCOMPARE(lib()->PicGetElement(shown, pic), 0);
     QVERIFY(QFile::exists(pic.strPath));
 
     EventRecorder events(EVENT_GROUP_EMAP);
     auto del = items({shown, 999999});
-    QCOMPARE(mgr()->PicDelElements(del), 0);
+    QCOMPARE(lib()->PicDelElements(del), 0);
     QCOMPARE(results(del), (QList<int>{0, 8}));
     QVERIFY(!QFile::exists(pic.strPath));
     CEmapPointBean gone;
-    QCOMPARE(mgr()->EmapGetElement(child.lId, gone), int(SvcErr::NOT_FOUND));
-    QCOMPARE(mgr()->EmapGetElement(grandChild.lId, gone), int(SvcErr::NOT_FOUND));
-    QCOMPARE(mgr()->EmapGetElement(top.lId, gone), 0);
+    QCOMPARE(lib()->EmapGetElement(child.lId, gone), int(SvcErr::NOT_FOUND));
+    QCOMPARE(lib()->EmapGetElement(grandChild.lId, gone), int(SvcErr::NOT_FOUND));
+    QCOMPARE(lib()->EmapGetElement(top.lId, gone), 0);
     QTRY_VERIFY(events.has(CEventBean(SvcEvent::EMAP_CHANGED, top.lId, 0, 0)));
     QTRY_COMPARE(events.count(SvcEvent::EMAP_RELOAD), 1);
 
     auto last = items({top.lId});
-    QCOMPARE(mgr()->EmapDelHotZones(last), 0);
+    QCOMPARE(lib()->EmapDelHotZones(last), 0);
 }
 
 void EmapTest::previewUserKeepsViewsButCannotEdit()
 {
     const long long picture = newPicture();
     CEmapPointBean map = zone(0, picture, "Viewer's");
-    QCOMPARE(mgr()->EmapAddElement(map), 0);
+    QCOMPARE(lib()->EmapAddElement(map), 0);
     CEmapPointBean camera = spot(map.lId, m_cam1, CHN_TYPE_VIDEO);
-    QCOMPARE(mgr()->EmapAddElement(camera), 0);
+    QCOMPARE(lib()->EmapAddElement(camera), 0);
 
     CUserBean u;
     u.name = "mapviewer";
     u.password = "Viewer-Pw-1";
     u.level = USER_LEVEL_OPERATOR;
     u.menuRights = {SvcRight::EMAP_PREVIEW};
-    QCOMPARE(mgr()->UserAddElement(u), 0);
-    QCOMPARE(mgr()->SessionLogout(), 0);
-    QCOMPARE(mgr()->SessionLogin("mapviewer", "Viewer-Pw-1", 0), 0);
+    QCOMPARE(lib()->UserAddElement(u), 0);
+    QCOMPARE(lib()->SessionLogout(), 0);
+    QCOMPARE(lib()->SessionLogin("mapviewer", "Viewer-Pw-1", 0), 0);
 
     CEmapPointBean another = spot(map.lId, m_cam2, CHN_TYPE_VIDEO);
-    QCOMPARE(mgr()->EmapAddElement(another), int(SvcErr::NO_PERMISSION));
+    QCOMPARE(lib()->EmapAddElement(another), int(SvcErr::NO_PERMISSION));
     camera.nX = 5;
-    QCOMPARE(mgr()->EmapModifyElement(camera), int(SvcErr::NO_PERMISSION));
+    QCOMPARE(lib()->EmapModifyElement(camera), int(SvcErr::NO_PERMISSION));
     auto del = items({camera.lId});
-    QCOMPARE(mgr()->EmapDelHotPoints(del), int(SvcErr::NO_PERMISSION));
+    QCOMPARE(lib()->EmapDelHotPoints(del), int(SvcErr::NO_PERMISSION));
     auto delPic = items({picture});
-    QCOMPARE(mgr()->PicDelElements(delPic), int(SvcErr::NO_PERMISSION));
+    QCOMPARE(lib()->PicDelElements(delPic), int(SvcErr::NO_PERMISSION));
     CEmapPic pic;
     pic.strName = "mine";
     pic.strPath = writeImage("viewer.png", "PNG");
-    QCOMPARE(mgr()->PicAddElement(pic), int(SvcErr::NO_PERMISSION));
+    QCOMPARE(lib()->PicAddElement(pic), int(SvcErr::NO_PERMISSION));
     // Viewing keeps the view and clears alarms.
-    QCOMPARE(mgr()->EmapModifyMapPos(map.lId, 1, 2, 410), 0);
-    QCOMPARE(mgr()->EmapClearAlarm(camera.lId), 0);
+    QCOMPARE(lib()->EmapModifyMapPos(map.lId, 1, 2, 410), 0);
+    QCOMPARE(lib()->EmapClearAlarm(camera.lId), 0);
 
-    QCOMPARE(mgr()->SessionLogout(), 0);
+    QCOMPARE(lib()->SessionLogout(), 0);
     std::list<CEmapPointBean> top;
-    QVERIFY(mgr()->EmapGetHotZone(0, top) != 0);
+    QVERIFY(lib()->EmapGetHotZone(0, top) != 0);
     QCOMPARE(HalvernTest::loginAdmin(), 0);
     auto cleanup = items({map.lId});
-    QCOMPARE(mgr()->EmapDelHotZones(cleanup), 0);
+    QCOMPARE(lib()->EmapDelHotZones(cleanup), 0);
 }
 
 HALVERN_TEST_MAIN(EmapTest)

@@ -1,6 +1,7 @@
 // Event delivery: library thread, routing by group, once per observer, and
 // nothing after detach even while another thread keeps posting.
 
+#include "library_under_test.h"
 #include "service_manager.h"
 #include "test_env.h"
 
@@ -12,12 +13,9 @@
 #include <thread>
 #include <vector>
 
-namespace {
+using HalvernTest::lib;
 
-CServiceManager* svc()
-{
-    return CServiceManager::GetInstance();
-}
+namespace {
 
 class Recorder : public IObserver<CEventBean>
 {
@@ -61,55 +59,55 @@ class TestEvents : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QCOMPARE(svc()->StartupService(), 0); }
+    void initTestCase() { QCOMPARE(lib()->StartupService(), 0); }
     void cleanupTestCase()
     {
-        svc()->CleanupService();
+        lib()->CleanupService();
         CServiceManager::DelInstance();
     }
 
     void deliveredOnALibraryThreadToItsGroupOnly()
     {
         Recorder skin, devices;
-        QCOMPARE(svc()->AttachServiceEvent(&skin, EVENT_GROUP_SKIN), 0);
-        QCOMPARE(svc()->AttachServiceEvent(&devices, EVENT_GROUP_DEVICE), 0);
-        QCOMPARE(svc()->ReportEvent(CEventBean(SvcEvent::SKIN_CHANGED, 0, 0, -1)), 0);
-        QCOMPARE(svc()->ReportEvent(CEventBean(SvcEvent::ORG_STRUCTURE_CHANGED)), 0);
+        QCOMPARE(lib()->AttachServiceEvent(&skin, EVENT_GROUP_SKIN), 0);
+        QCOMPARE(lib()->AttachServiceEvent(&devices, EVENT_GROUP_DEVICE), 0);
+        QCOMPARE(lib()->ReportEvent(CEventBean(SvcEvent::SKIN_CHANGED, 0, 0, -1)), 0);
+        QCOMPARE(lib()->ReportEvent(CEventBean(SvcEvent::ORG_STRUCTURE_CHANGED)), 0);
         QTRY_COMPARE(skin.count(SvcEvent::SKIN_CHANGED), 1);
         QTRY_COMPARE(devices.count(SvcEvent::ORG_STRUCTURE_CHANGED), 1);
-        svc()->WaitEventsDelivered();
+        lib()->WaitEventsDelivered();
         // 36 of group 0 and 134 of group 36 are different things.
         QCOMPARE(skin.total(), 1);
         QCOMPARE(devices.total(), 1);
         QVERIFY(skin.threads.front() != std::this_thread::get_id());
-        svc()->DetachServiceEvent(&skin, EVENT_GROUP_SKIN);
-        svc()->DetachServiceEvent(&devices, EVENT_GROUP_DEVICE);
+        lib()->DetachServiceEvent(&skin, EVENT_GROUP_SKIN);
+        lib()->DetachServiceEvent(&devices, EVENT_GROUP_DEVICE);
     }
 
     void codeOfTwoGroupsArrivesOnce()
     {
         Recorder both;
         std::list<tagEventGroup> groups = {EVENT_GROUP_VEHICLE_LIB, EVENT_GROUP_VEHICLE_TASK};
-        QCOMPARE(svc()->AttachServiceEvent(&both, groups), 0);
-        svc()->ReportEvent(CEventBean(SvcEvent::VEHICLE_TASKS, -1, 0, -1));
-        svc()->ReportEvent(CEventBean(SvcEvent::VEHICLE_LIBS));
+        QCOMPARE(lib()->AttachServiceEvent(&both, groups), 0);
+        lib()->ReportEvent(CEventBean(SvcEvent::VEHICLE_TASKS, -1, 0, -1));
+        lib()->ReportEvent(CEventBean(SvcEvent::VEHICLE_LIBS));
         QTRY_COMPARE(both.count(SvcEvent::VEHICLE_LIBS), 1);
         QCOMPARE(both.count(SvcEvent::VEHICLE_TASKS), 1);
-        svc()->DetachServiceEvent(&both, groups);
+        lib()->DetachServiceEvent(&both, groups);
     }
 
     void orderIsKept()
     {
         Recorder r;
-        svc()->AttachServiceEvent(&r, EVENT_GROUP_SESSION);
+        lib()->AttachServiceEvent(&r, EVENT_GROUP_SESSION);
         for (int i = 0; i < 200; ++i)
-            svc()->ReportEvent(
+            lib()->ReportEvent(
                 CEventBean(i % 2 ? SvcEvent::SESSION_LOST : SvcEvent::PUSH_SUBSCRIBE, i));
         QTRY_COMPARE(r.total(), 200);
         for (int i = 0; i < 200; ++i)
             QCOMPARE(r.codes[size_t(i)],
                      i % 2 ? int(SvcEvent::SESSION_LOST) : int(SvcEvent::PUSH_SUBSCRIBE));
-        svc()->DetachServiceEvent(&r, EVENT_GROUP_SESSION);
+        lib()->DetachServiceEvent(&r, EVENT_GROUP_SESSION);
     }
 
     void noCallAfterDetachDuringABurst()
@@ -117,24 +115,24 @@ private slots:
         for (int round = 0; round < 5; ++round) {
             auto* r = new Recorder;
             r->slow = true;
-            QCOMPARE(svc()->AttachServiceEvent(r, EVENT_GROUP_SKIN), 0);
+            QCOMPARE(lib()->AttachServiceEvent(r, EVENT_GROUP_SKIN), 0);
             std::atomic<bool> stop{false};
             std::atomic<int> posted{0};
             std::thread poster([&] {
                 while (!stop.load()) {
-                    svc()->ReportEvent(CEventBean(SvcEvent::SKIN_CHANGED, 0, 0, -1));
+                    lib()->ReportEvent(CEventBean(SvcEvent::SKIN_CHANGED, 0, 0, -1));
                     ++posted;
                 }
             });
             QTRY_VERIFY(r->total() > 3);
-            QCOMPARE(svc()->DetachServiceEvent(r, EVENT_GROUP_SKIN), 0);
+            QCOMPARE(lib()->DetachServiceEvent(r, EVENT_GROUP_SKIN), 0);
             r->detached = true;
             // The burst goes on well past the detach, and all of it is delivered.
             const int atDetach = posted.load();
             QTRY_VERIFY(posted.load() > atDetach + 200);
             stop = true;
             poster.join();
-            svc()->WaitEventsDelivered();
+            lib()->WaitEventsDelivered();
             QCOMPARE(r->lateCalls.load(), 0);
             delete r; // would crash a late call
         }
@@ -151,19 +149,19 @@ private slots:
             }
             std::atomic<int> calls{0};
         } obs;
-        svc()->AttachServiceEvent(&obs, EVENT_GROUP_SKIN);
-        svc()->ReportEvent(CEventBean(SvcEvent::SKIN_CHANGED));
-        svc()->ReportEvent(CEventBean(SvcEvent::SKIN_CHANGED));
+        lib()->AttachServiceEvent(&obs, EVENT_GROUP_SKIN);
+        lib()->ReportEvent(CEventBean(SvcEvent::SKIN_CHANGED));
+        lib()->ReportEvent(CEventBean(SvcEvent::SKIN_CHANGED));
         QTRY_COMPARE(obs.calls.load(), 1);
-        svc()->WaitEventsDelivered(); // the second event too
+        lib()->WaitEventsDelivered(); // the second event too
         QCOMPARE(obs.calls.load(), 1);
     }
 
     void invalidAttachIsRefused()
     {
         Recorder r;
-        QVERIFY(svc()->AttachServiceEvent(nullptr, EVENT_GROUP_SKIN) != 0);
-        QVERIFY(svc()->AttachServiceEvent(&r, static_cast<tagEventGroup>(99)) != 0);
+        QVERIFY(lib()->AttachServiceEvent(nullptr, EVENT_GROUP_SKIN) != 0);
+        QVERIFY(lib()->AttachServiceEvent(&r, static_cast<tagEventGroup>(99)) != 0);
     }
 };
 

@@ -6,11 +6,14 @@
 #include "../../svc/src/face_hooks.h"
 #include "event_recorder.h"
 #include "face_pictures.h"
+#include "library_under_test.h"
 #include "service_manager.h"
 #include "sim_site.h"
 #include "test_env.h"
 
 #include <QtTest>
+
+using HalvernTest::lib;
 
 using HalvernTest::deviceNamed;
 
@@ -32,7 +35,6 @@ private slots:
     void cleanupTestCase();
 
 private:
-    CServiceManager* svc() { return CServiceManager::GetInstance(); }
     COMMON_ID addLib(DEV_ID dev, const QString& name);
     static CFaceInfo person(const char* name, int pictureBytes);
 
@@ -45,7 +47,7 @@ COMMON_ID FaceLibsTest::addLib(DEV_ID dev, const QString& name)
 {
     CFaceLibInfo info;
     info.name = name;
-    if (svc()->FaceAddLib(dev, info) != 0)
+    if (HalvernTest::lib()->FaceAddLib(dev, info) != 0)
         return -1;
     return info.id;
 }
@@ -66,7 +68,7 @@ void FaceLibsTest::initTestCase()
 {
     HalvernTest::writeSite(
         {{"Recorders", 1}, {"RecorderChannels", 2}, {"Cameras", 4}, {"OfflineCameras", 3}});
-    QCOMPARE(svc()->StartupService(), 0);
+    QCOMPARE(HalvernTest::lib()->StartupService(), 0);
     QCOMPARE(HalvernTest::loginAdmin(), 0);
     m_cam1 = deviceNamed("Camera 01");
     m_cam2 = deviceNamed("Camera 02");
@@ -80,7 +82,7 @@ void FaceLibsTest::faceCapableDevicesOnly()
     // recorder and the door controller do not.
     QList<CFaceLibInfo> all;
     all.append(CFaceLibInfo()); // replaced, not appended to
-    QCOMPARE(svc()->FaceGetAllLib(-1, all), 0);
+    QCOMPARE(HalvernTest::lib()->FaceGetAllLib(-1, all), 0);
     QVERIFY(!all.isEmpty());
     QCOMPARE(all.takeFirst().id, SvcFaceLibs::kRootLibraryId);
     QStringList names;
@@ -91,13 +93,15 @@ void FaceLibsTest::faceCapableDevicesOnly()
     QCOMPARE(names, QStringList({"Camera 01", "Camera 02", "Camera 03"}));
 
     QList<CFaceLibInfo> one;
-    QCOMPARE(svc()->FaceGetAllLib(deviceNamed("Camera 04"), one), int(SvcErr::NOT_SUPPORTED));
-    QCOMPARE(svc()->FaceGetAllLib(deviceNamed("NVR 01"), one), int(SvcErr::NOT_SUPPORTED));
-    QCOMPARE(svc()->FaceGetAllLib(999999, one), int(SvcErr::NOT_FOUND));
+    QCOMPARE(HalvernTest::lib()->FaceGetAllLib(deviceNamed("Camera 04"), one),
+             int(SvcErr::NOT_SUPPORTED));
+    QCOMPARE(HalvernTest::lib()->FaceGetAllLib(deviceNamed("NVR 01"), one),
+             int(SvcErr::NOT_SUPPORTED));
+    QCOMPARE(HalvernTest::lib()->FaceGetAllLib(999999, one), int(SvcErr::NOT_FOUND));
     QVERIFY(one.isEmpty());
 
     CFaceLibCapacity cap;
-    QCOMPARE(svc()->FaceGetLibCap(m_cam2, cap), 0);
+    QCOMPARE(HalvernTest::lib()->FaceGetLibCap(m_cam2, cap), 0);
     QCOMPARE(cap.total, 16);
     QCOMPARE(cap.free, 16);
 }
@@ -113,44 +117,45 @@ void FaceLibsTest::libraryLifecycleAndEvents()
     QCOMPARE(b & 0xffffffffLL, 2LL);
 
     QList<CFaceLibInfo> libs;
-    QCOMPARE(svc()->FaceGetAllLib(m_cam1, libs), 0);
+    QCOMPARE(HalvernTest::lib()->FaceGetAllLib(m_cam1, libs), 0);
     QCOMPARE(libs.size(), 3);
     QCOMPARE(libs[0].id, 0LL);
     QCOMPARE(libs[0].name, QStringLiteral("Camera 01"));
     QCOMPARE(libs[1].name, QStringLiteral("Staff"));
     QCOMPARE(libs[2].name, QStringLiteral("Visitors"));
     CFaceLibCapacity cap;
-    QCOMPARE(svc()->FaceGetLibCap(m_cam1, cap), 0);
+    QCOMPARE(HalvernTest::lib()->FaceGetLibCap(m_cam1, cap), 0);
     QCOMPARE(cap.free, 14);
 
     CFaceLibInfo info;
-    QCOMPARE(svc()->FaceGetLibInfo(b, info), 0);
+    QCOMPARE(HalvernTest::lib()->FaceGetLibInfo(b, info), 0);
     info.name = QStringLiteral("Guests");
-    QCOMPARE(svc()->FaceEditLib(info), 0);
-    QCOMPARE(svc()->FaceGetLibInfo(b, info), 0);
+    QCOMPARE(HalvernTest::lib()->FaceEditLib(info), 0);
+    QCOMPARE(HalvernTest::lib()->FaceGetLibInfo(b, info), 0);
     QCOMPARE(info.name, QStringLiteral("Guests"));
 
-    QCOMPARE(svc()->FaceDeleteLib(b, 1), 0);
-    QCOMPARE(svc()->FaceGetLibInfo(b, info), int(SvcErr::NOT_FOUND));
+    QCOMPARE(HalvernTest::lib()->FaceDeleteLib(b, 1), 0);
+    QCOMPARE(HalvernTest::lib()->FaceGetLibInfo(b, info), int(SvcErr::NOT_FOUND));
     QTRY_VERIFY(events.has(CEventBean(87, b, 1, -1)));
     QVERIFY(events.has(CEventBean(87, a, 0, -1)));
     QVERIFY(events.has(CEventBean(87, b, 0, -1)));
     QVERIFY(events.has(CEventBean(87, b, 2, -1)));
-    QCOMPARE(svc()->FaceDeleteLib(a, 1), 0);
+    QCOMPARE(HalvernTest::lib()->FaceDeleteLib(a, 1), 0);
 }
 
 void FaceLibsTest::libraryRefusals()
 {
     CFaceLibInfo blank;
     blank.name = QStringLiteral("   ");
-    QCOMPARE(svc()->FaceAddLib(m_cam2, blank), 2139);
+    QCOMPARE(HalvernTest::lib()->FaceAddLib(m_cam2, blank), 2139);
     CFaceLibInfo offline;
     offline.name = QStringLiteral("Gate");
-    QCOMPARE(svc()->FaceAddLib(m_cam3, offline), int(SvcErr::DEVICE_OFFLINE));
+    QCOMPARE(HalvernTest::lib()->FaceAddLib(m_cam3, offline), int(SvcErr::DEVICE_OFFLINE));
     CFaceLibInfo root;
-    QCOMPARE(svc()->FaceGetLibInfo(SvcFaceLibs::kRootLibraryId, root), 0);
-    QCOMPARE(svc()->FaceEditLib(root), int(SvcErr::INVALID_PARAM));
-    QCOMPARE(svc()->FaceDeleteLib(SvcFaceLibs::kRootLibraryId, 1), int(SvcErr::INVALID_PARAM));
+    QCOMPARE(HalvernTest::lib()->FaceGetLibInfo(SvcFaceLibs::kRootLibraryId, root), 0);
+    QCOMPARE(HalvernTest::lib()->FaceEditLib(root), int(SvcErr::INVALID_PARAM));
+    QCOMPARE(HalvernTest::lib()->FaceDeleteLib(SvcFaceLibs::kRootLibraryId, 1),
+             int(SvcErr::INVALID_PARAM));
 
     // A full camera refuses a 17th library with "No more libraries allowed."
     QList<COMMON_ID> made;
@@ -159,15 +164,15 @@ void FaceLibsTest::libraryRefusals()
     QVERIFY(!made.contains(-1));
     CFaceLibInfo more;
     more.name = QStringLiteral("More");
-    QCOMPARE(svc()->FaceAddLib(m_cam2, more), 2100);
+    QCOMPARE(HalvernTest::lib()->FaceAddLib(m_cam2, more), 2100);
     for (COMMON_ID id : made)
-        QCOMPARE(svc()->FaceDeleteLib(id, 1), 0);
+        QCOMPARE(HalvernTest::lib()->FaceDeleteLib(id, 1), 0);
 
     // Without a session nothing changes.
-    svc()->SessionLogout();
+    HalvernTest::lib()->SessionLogout();
     CFaceLibInfo late;
     late.name = QStringLiteral("Late");
-    QCOMPARE(svc()->FaceAddLib(m_cam2, late), int(SvcErr::NO_PERMISSION));
+    QCOMPARE(HalvernTest::lib()->FaceAddLib(m_cam2, late), int(SvcErr::NO_PERMISSION));
     QCOMPARE(HalvernTest::loginAdmin(), 0);
 }
 
@@ -195,7 +200,7 @@ void FaceLibsTest::pictureSizeRules()
     for (CFaceInfo& f : faces)
         f.nItemNo = ++n;
     std::list<CBatchTaskResult> results;
-    QCOMPARE(svc()->BatchAddFace(lib, faces, results), 0);
+    QCOMPARE(HalvernTest::lib()->BatchAddFace(lib, faces, results), 0);
     QCOMPARE(int(results.size()), 3);
     auto r = results.begin();
     QCOMPARE(r->nItemNo, 1);
@@ -210,11 +215,11 @@ void FaceLibsTest::pictureSizeRules()
     QCOMPARE(r->lId, faces.back().id);
 
     CFaceLibInfo info;
-    QCOMPARE(svc()->FaceGetLibInfo(lib, info), 0);
+    QCOMPARE(HalvernTest::lib()->FaceGetLibInfo(lib, info), 0);
     QCOMPARE(info.count, code == 0 ? 3 : 2);
     QTRY_VERIFY(events.has(CEventBean(89, lib, 0, -1)));
     QCOMPARE(events.count(89), 1);
-    QCOMPARE(svc()->FaceDeleteLib(lib, 1), 0);
+    QCOMPARE(HalvernTest::lib()->FaceDeleteLib(lib, 1), 0);
 }
 
 void FaceLibsTest::batchAddRefusalsAndJoining()
@@ -224,39 +229,39 @@ void FaceLibsTest::batchAddRefusalsAndJoining()
     std::list<CFaceInfo> faces{person("Cy", 30000)};
     std::list<CBatchTaskResult> results;
     results.push_back(CBatchTaskResult());
-    QCOMPARE(svc()->BatchAddFace(a | 0x7fff, faces, results), int(SvcErr::NOT_FOUND));
+    QCOMPARE(HalvernTest::lib()->BatchAddFace(a | 0x7fff, faces, results), int(SvcErr::NOT_FOUND));
     QVERIFY(results.empty());
     std::list<CFaceInfo> none;
-    QCOMPARE(svc()->BatchAddFace(a, none, results), int(SvcErr::INVALID_PARAM));
+    QCOMPARE(HalvernTest::lib()->BatchAddFace(a, none, results), int(SvcErr::INVALID_PARAM));
 
-    svc()->SessionLogout();
-    QCOMPARE(svc()->BatchAddFace(a, faces, results), int(SvcErr::NO_PERMISSION));
+    HalvernTest::lib()->SessionLogout();
+    QCOMPARE(HalvernTest::lib()->BatchAddFace(a, faces, results), int(SvcErr::NO_PERMISSION));
     QCOMPARE(HalvernTest::loginAdmin(), 0);
     CFaceLibInfo info;
-    QCOMPARE(svc()->FaceGetLibInfo(a, info), 0);
+    QCOMPARE(HalvernTest::lib()->FaceGetLibInfo(a, info), 0);
     QCOMPARE(info.count, 0);
 
     // The same list sent to a second library: the stored person joins it.
-    QCOMPARE(svc()->BatchAddFace(a, faces, results), 0);
+    QCOMPARE(HalvernTest::lib()->BatchAddFace(a, faces, results), 0);
     const COMMON_ID personId = faces.front().id;
     QVERIFY(personId > 0);
-    QCOMPARE(svc()->BatchAddFace(b, faces, results), 0);
+    QCOMPARE(HalvernTest::lib()->BatchAddFace(b, faces, results), 0);
     QCOMPARE(results.front().lId, personId);
     QCOMPARE(faces.front().libIds, std::list<long long>({a, b}));
-    QCOMPARE(svc()->FaceGetLibInfo(b, info), 0);
+    QCOMPARE(HalvernTest::lib()->FaceGetLibInfo(b, info), 0);
     QCOMPARE(info.count, 1);
 
     // Emptying keeps the library and the person (in the root library).
     CFaceLibInfo root;
-    QCOMPARE(svc()->FaceGetLibInfo(SvcFaceLibs::kRootLibraryId, root), 0);
+    QCOMPARE(HalvernTest::lib()->FaceGetLibInfo(SvcFaceLibs::kRootLibraryId, root), 0);
     const int everyone = root.count;
-    QCOMPARE(svc()->FaceDeleteLib(a, 0), 0);
-    QCOMPARE(svc()->FaceGetLibInfo(a, info), 0);
+    QCOMPARE(HalvernTest::lib()->FaceDeleteLib(a, 0), 0);
+    QCOMPARE(HalvernTest::lib()->FaceGetLibInfo(a, info), 0);
     QCOMPARE(info.count, 0);
-    QCOMPARE(svc()->FaceGetLibInfo(SvcFaceLibs::kRootLibraryId, root), 0);
+    QCOMPARE(HalvernTest::lib()->FaceGetLibInfo(SvcFaceLibs::kRootLibraryId, root), 0);
     QCOMPARE(root.count, everyone);
-    QCOMPARE(svc()->FaceDeleteLib(a, 1), 0);
-    QCOMPARE(svc()->FaceDeleteLib(b, 1), 0);
+    QCOMPARE(HalvernTest::lib()->FaceDeleteLib(a, 1), 0);
+    QCOMPARE(HalvernTest::lib()->FaceDeleteLib(b, 1), 0);
 }
 
 void FaceLibsTest::monitoringUse()
@@ -264,7 +269,7 @@ void FaceLibsTest::monitoringUse()
     const COMMON_ID watched = addLib(m_cam1, QStringLiteral("Watched"));
     const COMMON_ID listed = addLib(m_cam1, QStringLiteral("Listed"));
     const COMMON_ID idle = addLib(m_cam1, QStringLiteral("Idle"));
-    QVERIFY(!svc()->isFaceLibMonitor(watched));
+    QVERIFY(!HalvernTest::lib()->isFaceLibMonitor(watched));
 
     CFaceTaskInfo one;
     one.libId = watched;
@@ -275,52 +280,52 @@ void FaceLibsTest::monitoringUse()
     long long t2 = -1;
     QCOMPARE(svc::storeFaceTask(SvcMakeChannelId(m_cam1, 1), two, &t2), 0);
 
-    QVERIFY(svc()->isFaceLibMonitor(watched));
-    QVERIFY(svc()->isFaceLibMonitor(listed));
-    QVERIFY(!svc()->isFaceLibMonitor(idle));
+    QVERIFY(HalvernTest::lib()->isFaceLibMonitor(watched));
+    QVERIFY(HalvernTest::lib()->isFaceLibMonitor(listed));
+    QVERIFY(!HalvernTest::lib()->isFaceLibMonitor(idle));
     QList<CFaceLibInfo> libs;
-    QCOMPARE(svc()->FaceGetAllLib(m_cam1, libs), 0);
+    QCOMPARE(HalvernTest::lib()->FaceGetAllLib(m_cam1, libs), 0);
     for (const CFaceLibInfo& l : libs)
         QCOMPARE(l.inUse, l.id == watched || l.id == listed);
 
     QCOMPARE(svc::removeFaceTask(t1), 0);
     QCOMPARE(svc::removeFaceTask(t2), 0);
     QCOMPARE(svc::removeFaceTask(t2), int(SvcErr::NOT_FOUND));
-    QVERIFY(!svc()->isFaceLibMonitor(watched));
+    QVERIFY(!HalvernTest::lib()->isFaceLibMonitor(watched));
     for (COMMON_ID id : {watched, listed, idle})
-        QCOMPARE(svc()->FaceDeleteLib(id, 1), 0);
+        QCOMPARE(HalvernTest::lib()->FaceDeleteLib(id, 1), 0);
 }
 
 void FaceLibsTest::faceDetectionSwitch()
 {
     CDevSmartStatus st;
-    QCOMPARE(svc()->FaceGetDevSmartStatus(m_cam2, st), 0);
+    QCOMPARE(HalvernTest::lib()->FaceGetDevSmartStatus(m_cam2, st), 0);
     QCOMPARE(st.flag, 0);
     QCOMPARE(st.functions, std::list<int>({0}));
     QCOMPARE(st.states, std::list<int>({1}));
-    QCOMPARE(svc()->FaceGetDevSmartStatus(m_cam3, st), int(SvcErr::DEVICE_OFFLINE));
+    QCOMPARE(HalvernTest::lib()->FaceGetDevSmartStatus(m_cam3, st), int(SvcErr::DEVICE_OFFLINE));
 
     const COMMON_ID lib = addLib(m_cam2, QStringLiteral("Door"));
     // Another smart function in force: face detection is off and the camera
     // refuses library changes until it is back on.
     CDevSmartStatus other;
     other.functions = {3};
-    QCOMPARE(svc()->FaceSetDevSmartStatus(m_cam2, other), 0);
+    QCOMPARE(HalvernTest::lib()->FaceSetDevSmartStatus(m_cam2, other), 0);
     QCOMPARE(other.states, std::list<int>({0}));
     CFaceLibInfo more;
     more.name = QStringLiteral("More");
-    QCOMPARE(svc()->FaceAddLib(m_cam2, more), int(SvcErr::NOT_SUPPORTED));
+    QCOMPARE(HalvernTest::lib()->FaceAddLib(m_cam2, more), int(SvcErr::NOT_SUPPORTED));
     std::list<CFaceInfo> faces{person("Di", 30000)};
     std::list<CBatchTaskResult> results;
-    QCOMPARE(svc()->BatchAddFace(lib, faces, results), int(SvcErr::NOT_SUPPORTED));
-    QCOMPARE(svc()->FaceDeleteLib(lib, 1), int(SvcErr::NOT_SUPPORTED));
+    QCOMPARE(HalvernTest::lib()->BatchAddFace(lib, faces, results), int(SvcErr::NOT_SUPPORTED));
+    QCOMPARE(HalvernTest::lib()->FaceDeleteLib(lib, 1), int(SvcErr::NOT_SUPPORTED));
 
     CDevSmartStatus face;
     face.functions = {0};
-    QCOMPARE(svc()->FaceSetDevSmartStatus(m_cam2, face), 0);
-    QCOMPARE(svc()->FaceGetDevSmartStatus(m_cam2, st), 0);
+    QCOMPARE(HalvernTest::lib()->FaceSetDevSmartStatus(m_cam2, face), 0);
+    QCOMPARE(HalvernTest::lib()->FaceGetDevSmartStatus(m_cam2, st), 0);
     QCOMPARE(st.states, std::list<int>({1}));
-    QCOMPARE(svc()->FaceDeleteLib(lib, 1), 0);
+    QCOMPARE(HalvernTest::lib()->FaceDeleteLib(lib, 1), 0);
 }
 
 void FaceLibsTest::customAttributesAreSeededOnce()
@@ -334,11 +339,11 @@ void FaceLibsTest::customAttributesAreSeededOnce()
         p.enabled = i != 4;
         seed.push_back(p);
     }
-    QCOMPARE(svc()->InitCustomProperty(seed), 0);
+    QCOMPARE(HalvernTest::lib()->InitCustomProperty(seed), 0);
     seed.front().name = "Renamed";
-    QCOMPARE(svc()->InitCustomProperty(seed), 0); // stored ones stay
+    QCOMPARE(HalvernTest::lib()->InitCustomProperty(seed), 0); // stored ones stay
     std::list<CCustomProperty> stored;
-    QCOMPARE(svc()->GetAllCustomProperty(stored), 0);
+    QCOMPARE(HalvernTest::lib()->GetAllCustomProperty(stored), 0);
     QCOMPARE(int(stored.size()), 5);
     QCOMPARE(stored.front().name, std::string("Attribute1"));
     QCOMPARE(std::next(stored.begin(), 3)->enabled, 0);
@@ -346,12 +351,12 @@ void FaceLibsTest::customAttributesAreSeededOnce()
 
     CCustomProperty bad;
     bad.id = 6;
-    QCOMPARE(svc()->InitCustomProperty({bad}), int(SvcErr::INVALID_PARAM));
+    QCOMPARE(HalvernTest::lib()->InitCustomProperty({bad}), int(SvcErr::INVALID_PARAM));
 }
 
 void FaceLibsTest::cleanupTestCase()
 {
-    svc()->CleanupService();
+    HalvernTest::lib()->CleanupService();
     CServiceManager::DelInstance();
 }
 

@@ -5,6 +5,7 @@
 
 #include "event_recorder.h"
 #include "face_pictures.h"
+#include "library_under_test.h"
 #include "service_manager.h"
 #include "sim_site.h"
 #include "test_env.h"
@@ -16,22 +17,22 @@
 #include <functional>
 #include <mutex>
 
+using HalvernTest::lib;
+
 using HalvernTest::deviceNamed;
 using HalvernTest::pictureOfSize;
 
 namespace {
 
-CServiceManager* service()
-{
-    return CServiceManager::GetInstance();
-}
-
 // Event 90 with the library list it carries, read while the list is valid.
 class LibraryListRecorder : public IObserver<CEventBean>
 {
 public:
-    LibraryListRecorder() { service()->AttachServiceEvent(this, EVENT_GROUP_FACE_LIB); }
-    ~LibraryListRecorder() override { service()->DetachServiceEvent(this, EVENT_GROUP_FACE_LIB); }
+    LibraryListRecorder() { HalvernTest::lib()->AttachServiceEvent(this, EVENT_GROUP_FACE_LIB); }
+    ~LibraryListRecorder() override
+    {
+        HalvernTest::lib()->DetachServiceEvent(this, EVENT_GROUP_FACE_LIB);
+    }
     void Update(CEventBean* e) override
     {
         if (e->code != SvcEvent::FACE_LIBS_PERSONS)
@@ -127,14 +128,14 @@ COMMON_ID FacePersonsTest::addLib(const QString& name)
 {
     CFaceLibInfo info;
     info.name = name;
-    return service()->FaceAddLib(m_cam, info) == 0 ? info.id : -1;
+    return HalvernTest::lib()->FaceAddLib(m_cam, info) == 0 ? info.id : -1;
 }
 
 QList<long long> FacePersonsTest::addPersons(COMMON_ID lib, std::list<CFaceInfo> faces)
 {
     std::list<CBatchTaskResult> results;
     QList<long long> ids;
-    if (service()->BatchAddFace(lib, faces, results) != 0)
+    if (HalvernTest::lib()->BatchAddFace(lib, faces, results) != 0)
         return ids;
     for (const CBatchTaskResult& r : results)
         ids << (r.nResult == 0 ? r.lId : -1);
@@ -144,7 +145,7 @@ QList<long long> FacePersonsTest::addPersons(COMMON_ID lib, std::list<CFaceInfo>
 void FacePersonsTest::initTestCase()
 {
     HalvernTest::writeSite({{"Recorders", 0}, {"Cameras", 2}, {"OfflineCameras", ""}});
-    QCOMPARE(service()->StartupService(), 0);
+    QCOMPARE(HalvernTest::lib()->StartupService(), 0);
     QCOMPARE(HalvernTest::loginAdmin(), 0);
     m_cam = deviceNamed("Camera 01");
     QVERIFY(m_cam > 0);
@@ -209,11 +210,11 @@ void FacePersonsTest::searchConditions()
         addItem(c, SvcFaceLibs::kCondGender, SvcFaceLibs::kOpEqual, gender.toStdString());
     unsigned int total = 99;
     QList<CFaceInfo> faces{CFaceInfo()};
-    QCOMPARE(service()->FaceQueryLib(m_search, c, total, faces), 0);
+    QCOMPARE(HalvernTest::lib()->FaceQueryLib(m_search, c, total, faces), 0);
     QCOMPARE(names(faces), expected);
     QCOMPARE(total, unsigned(expected.size()));
     unsigned int counted = 99;
-    QCOMPARE(service()->FaceQueryElement(m_search, c, counted), 0);
+    QCOMPARE(HalvernTest::lib()->FaceQueryElement(m_search, c, counted), 0);
     QCOMPARE(counted, total);
 }
 
@@ -228,16 +229,16 @@ void FacePersonsTest::pagingAndTotal()
 
     unsigned int total = 0;
     QList<CFaceInfo> page;
-    QCOMPARE(service()->FaceQueryLib(lib, query(lib, 16, 16), total, page), 0);
+    QCOMPARE(HalvernTest::lib()->FaceQueryLib(lib, query(lib, 16, 16), total, page), 0);
     QCOMPARE(total, 26u);
     QCOMPARE(names(page).size(), 10);
     QCOMPARE(names(page).first(), QStringLiteral("P17"));
     // A page behind the end is empty, with the total still told.
-    QCOMPARE(service()->FaceQueryLib(lib, query(lib, 16, 32), total, page), 0);
+    QCOMPARE(HalvernTest::lib()->FaceQueryLib(lib, query(lib, 16, 32), total, page), 0);
     QCOMPARE(total, 26u);
     QVERIFY(page.isEmpty());
     // The root library holds every person, with its library ids.
-    QCOMPARE(service()->FaceQueryLib(1, query(1, 32), total, page), 0);
+    QCOMPARE(HalvernTest::lib()->FaceQueryLib(1, query(1, 32), total, page), 0);
     QCOMPARE(total, 31u);
     QCOMPARE(page.first().libIds, (std::list<long long>{1, m_search}));
     QVERIFY(!page.first().picture.bytes.isEmpty());
@@ -249,16 +250,16 @@ void FacePersonsTest::refusedConditions()
     QList<CFaceInfo> faces;
     CAlarmQueryCond unknownKey = query(m_search);
     addItem(unknownKey, 99, 0, "x");
-    QCOMPARE(service()->FaceQueryLib(m_search, unknownKey, total, faces),
+    QCOMPARE(HalvernTest::lib()->FaceQueryLib(m_search, unknownKey, total, faces),
              int(SvcErr::INVALID_PARAM));
     CAlarmQueryCond otherLibrary = query(m_search + 1);
-    QCOMPARE(service()->FaceQueryLib(m_search, otherLibrary, total, faces),
+    QCOMPARE(HalvernTest::lib()->FaceQueryLib(m_search, otherLibrary, total, faces),
              int(SvcErr::INVALID_PARAM));
     CAlarmQueryCond badGender = query(m_search);
     addItem(badGender, SvcFaceLibs::kCondGender, 0, "1 OR 1=1");
-    QCOMPARE(service()->FaceQueryLib(m_search, badGender, total, faces),
+    QCOMPARE(HalvernTest::lib()->FaceQueryLib(m_search, badGender, total, faces),
              int(SvcErr::INVALID_PARAM));
-    QCOMPARE(service()->FaceQueryLib(m_search + 100, query(m_search + 100), total, faces),
+    QCOMPARE(HalvernTest::lib()->FaceQueryLib(m_search + 100, query(m_search + 100), total, faces),
              int(SvcErr::NOT_FOUND));
     QCOMPARE(total, 7u);
 }
@@ -270,20 +271,20 @@ void FacePersonsTest::allLibrariesIncludeAccessPersons()
     CFaceLibInfo lib;
     lib.name = QStringLiteral("Doors");
     lib.type = 3;
-    QCOMPARE(service()->AccessAddLib(door, lib), 0);
+    QCOMPARE(HalvernTest::lib()->AccessAddLib(door, lib), 0);
     m_doorLib = lib.id;
     CFaceInfo p = person("Li Access");
     p.number = QStringLiteral("A7");
     std::list<CFaceInfo> persons{p};
     std::list<CBatchTaskResult> results;
-    QCOMPARE(service()->AccessBatchAddFace(lib.id, persons, results), 0);
+    QCOMPARE(HalvernTest::lib()->AccessBatchAddFace(lib.id, persons, results), 0);
     QCOMPARE(results.front().nResult, 0);
 
     CAlarmQueryCond c = query(-1, 50);
     addItem(c, SvcFaceLibs::kCondName, SvcFaceLibs::kOpContains, "Li ");
     unsigned int total = 0;
     QList<CFaceInfo> faces;
-    QCOMPARE(service()->FaceQueryLib(-1, c, total, faces), 0);
+    QCOMPARE(HalvernTest::lib()->FaceQueryLib(-1, c, total, faces), 0);
     QCOMPARE(names(faces), (QStringList{"Li Access", "Li Wei"}));
     QCOMPARE(faces.first().libId, lib.id);
     QCOMPARE(faces.first().number, QStringLiteral("A7"));
@@ -294,11 +295,11 @@ void FacePersonsTest::allLibrariesIncludeAccessPersons()
     one.items.clear();
     addItem(one, SvcFaceLibs::kCondLibrary, SvcFaceLibs::kOpEqual, std::to_string(lib.id));
     addItem(one, 30, SvcFaceLibs::kOpEqual, std::to_string(results.front().lId));
-    QCOMPARE(service()->FaceQueryLib(-1, one, total, faces), 0);
+    QCOMPARE(HalvernTest::lib()->FaceQueryLib(-1, one, total, faces), 0);
     QCOMPARE(total, 1u);
     QCOMPARE(names(faces), QStringList{"Li Access"});
     addItem(one, 30, SvcFaceLibs::kOpEqual, "1 OR 1=1");
-    QCOMPARE(service()->FaceQueryLib(-1, one, total, faces), int(SvcErr::INVALID_PARAM));
+    QCOMPARE(HalvernTest::lib()->FaceQueryLib(-1, one, total, faces), int(SvcErr::INVALID_PARAM));
 }
 
 void FacePersonsTest::pictureContent_data()
@@ -329,11 +330,11 @@ void FacePersonsTest::pictureContent()
     p.picture.bytes = bytes;
     std::list<CFaceInfo> faces{p};
     std::list<CBatchTaskResult> results;
-    QCOMPARE(service()->BatchAddFace(m_search, faces, results), 0);
+    QCOMPARE(HalvernTest::lib()->BatchAddFace(m_search, faces, results), 0);
     QCOMPARE(results.front().nResult, face);
     if (face == 0) {
         std::list<long long> ids{results.front().lId};
-        QCOMPARE(service()->BatchFaceDelete(m_search, ids, results), 0);
+        QCOMPARE(HalvernTest::lib()->BatchFaceDelete(m_search, ids, results), 0);
     }
 
     // The terminals take the same pictures.
@@ -341,7 +342,7 @@ void FacePersonsTest::pictureContent()
     CFaceInfo a = p;
     a.number = QStringLiteral("N1");
     std::list<CFaceInfo> persons{a};
-    QCOMPARE(service()->AccessBatchAddFace(m_doorLib, persons, results), 0);
+    QCOMPARE(HalvernTest::lib()->AccessBatchAddFace(m_doorLib, persons, results), 0);
     QCOMPARE(results.front().nResult, access);
 }
 
@@ -353,7 +354,7 @@ void FacePersonsTest::editKeepsWhatTheRecordLacks()
     const QList<long long> ids = addPersons(m_search, {p});
     QCOMPARE(ids.size(), 1);
     CFaceInfo stored;
-    QCOMPARE(service()->FaceGetMemberInfo(ids[0], stored), 0);
+    QCOMPARE(HalvernTest::lib()->FaceGetMemberInfo(ids[0], stored), 0);
     const QByteArray picture = stored.picture.bytes;
 
     LibraryListRecorder lists;
@@ -363,9 +364,9 @@ void FacePersonsTest::editKeepsWhatTheRecordLacks()
     edit.birth.clear();
     edit.attributes.clear();
     edit.picture = CPicFile();
-    QCOMPARE(service()->FaceEditInfo(edit), 0);
+    QCOMPARE(HalvernTest::lib()->FaceEditInfo(edit), 0);
     CFaceInfo after;
-    QCOMPARE(service()->FaceGetMemberInfo(ids[0], after), 0);
+    QCOMPARE(HalvernTest::lib()->FaceGetMemberInfo(ids[0], after), 0);
     QCOMPARE(after.name, std::string("Eve Rose"));
     QCOMPARE(after.birth, std::string());
     QCOMPARE(after.attributes, p.attributes);
@@ -376,8 +377,8 @@ void FacePersonsTest::editKeepsWhatTheRecordLacks()
     // Values and a picture that the record brings replace the stored ones.
     edit.attributes = {{2, "Green"}};
     edit.picture.bytes = pictureOfSize(15000);
-    QCOMPARE(service()->FaceEditInfo(edit), 0);
-    QCOMPARE(service()->FaceGetMemberInfo(ids[0], after), 0);
+    QCOMPARE(HalvernTest::lib()->FaceEditInfo(edit), 0);
+    QCOMPARE(HalvernTest::lib()->FaceGetMemberInfo(ids[0], after), 0);
     QCOMPARE(after.attributes, edit.attributes);
     QCOMPARE(after.picture.bytes, edit.picture.bytes);
 }
@@ -386,7 +387,7 @@ void FacePersonsTest::editRefusals()
 {
     const QList<long long> ids = addPersons(m_search, {person("Fay")});
     CFaceInfo stored;
-    QCOMPARE(service()->FaceGetMemberInfo(ids[0], stored), 0);
+    QCOMPARE(HalvernTest::lib()->FaceGetMemberInfo(ids[0], stored), 0);
     struct Case
     {
         const char* what;
@@ -403,10 +404,10 @@ void FacePersonsTest::editRefusals()
     for (const Case& c : cases) {
         CFaceInfo edit = stored;
         c.change(edit);
-        QVERIFY2(service()->FaceEditInfo(edit) == c.code, c.what);
+        QVERIFY2(HalvernTest::lib()->FaceEditInfo(edit) == c.code, c.what);
     }
     CFaceInfo after;
-    QCOMPARE(service()->FaceGetMemberInfo(ids[0], after), 0);
+    QCOMPARE(HalvernTest::lib()->FaceGetMemberInfo(ids[0], after), 0);
     QCOMPARE(after, stored);
 }
 
@@ -425,25 +426,25 @@ void FacePersonsTest::deleteGivesOneResultPerPerson()
     LibraryListRecorder lists;
     std::list<long long> ids{p[0], w[0], 424242, p[1]};
     std::list<CBatchTaskResult> results;
-    QCOMPARE(service()->BatchFaceDelete(plain, ids, results), 0);
+    QCOMPARE(HalvernTest::lib()->BatchFaceDelete(plain, ids, results), 0);
     QList<QPair<long long, int>> got;
     for (const CBatchTaskResult& r : results)
         got.append({r.lId, r.nResult});
     // W1 is not in "Plain"; an unknown id neither.
     QCOMPARE(got, (QList<QPair<long long, int>>{{p[0], 0}, {w[0], 8}, {424242, 8}, {p[1], 0}}));
     CFaceInfo gone;
-    QCOMPARE(service()->FaceGetMemberInfo(p[0], gone), int(SvcErr::NOT_FOUND));
+    QCOMPARE(HalvernTest::lib()->FaceGetMemberInfo(p[0], gone), int(SvcErr::NOT_FOUND));
     QTRY_COMPARE(int(lists.lists().size()), 1);
     QCOMPARE(lists.lists()[0], (std::list<long long>{1, plain}));
 
     // A person of a watched library is in use, from whichever library.
     std::list<long long> watchedIds{w[0]};
-    QCOMPARE(service()->BatchFaceDelete(1, watchedIds, results), 0);
+    QCOMPARE(HalvernTest::lib()->BatchFaceDelete(1, watchedIds, results), 0);
     QCOMPARE(results.front().nResult, 2128);
-    QCOMPARE(service()->FaceGetMemberInfo(w[0], gone), 0);
+    QCOMPARE(HalvernTest::lib()->FaceGetMemberInfo(w[0], gone), 0);
     QCOMPARE(gone.inUse, 1);
     QCOMPARE(svc::removeFaceTask(taskId), 0);
-    QCOMPARE(service()->BatchFaceDelete(watched, watchedIds, results), 0);
+    QCOMPARE(HalvernTest::lib()->BatchFaceDelete(watched, watchedIds, results), 0);
     QCOMPARE(results.front().nResult, 0);
 }
 
@@ -455,39 +456,39 @@ void FacePersonsTest::assignAndRemove()
     EventRecorder events(EVENT_GROUP_FACE_LIB);
     std::list<long long> members{ids[0], ids[1], 777};
     std::list<CBatchTaskResult> results;
-    QCOMPARE(service()->FaceWipeFaceInfo(members, to, results), 0);
+    QCOMPARE(HalvernTest::lib()->FaceWipeFaceInfo(members, to, results), 0);
     QList<int> codes;
     for (const CBatchTaskResult& r : results)
         codes << r.nResult;
     QCOMPARE(codes, (QList<int>{0, 0, 8}));
     // Assigning again adds no duplicate.
-    QCOMPARE(service()->FaceWipeFaceInfo(members, to, results), 0);
+    QCOMPARE(HalvernTest::lib()->FaceWipeFaceInfo(members, to, results), 0);
     CFaceLibInfo info;
-    QCOMPARE(service()->FaceGetLibInfo(to, info), 0);
+    QCOMPARE(HalvernTest::lib()->FaceGetLibInfo(to, info), 0);
     QCOMPARE(info.count, 2);
     const CEventBean joined(SvcEvent::FACE_LIB_PERSONS, to, 0, -1);
     QTRY_VERIFY(events.has(joined));
     QCOMPARE(events.indexOf(joined, events.indexOf(joined) + 1), -1);
 
     std::list<long long> one{ids[0]};
-    QCOMPARE(service()->FaceWipeFaceCancel(one, to, results), 0);
+    QCOMPARE(HalvernTest::lib()->FaceWipeFaceCancel(one, to, results), 0);
     QCOMPARE(results.front().nResult, 0);
-    QCOMPARE(service()->FaceWipeFaceCancel(one, to, results), 0);
+    QCOMPARE(HalvernTest::lib()->FaceWipeFaceCancel(one, to, results), 0);
     QCOMPARE(results.front().nResult, 8); // no longer a member
-    QCOMPARE(service()->FaceGetLibInfo(to, info), 0);
+    QCOMPARE(HalvernTest::lib()->FaceGetLibInfo(to, info), 0);
     QCOMPARE(info.count, 1);
     CFaceInfo still;
-    QCOMPARE(service()->FaceGetMemberInfo(ids[0], still), 0); // the person stays
+    QCOMPARE(HalvernTest::lib()->FaceGetMemberInfo(ids[0], still), 0); // the person stays
 
-    QCOMPARE(service()->FaceWipeFaceInfo(one, 1, results), int(SvcErr::INVALID_PARAM));
-    QCOMPARE(service()->FaceWipeFaceCancel(one, 1, results), int(SvcErr::INVALID_PARAM));
+    QCOMPARE(HalvernTest::lib()->FaceWipeFaceInfo(one, 1, results), int(SvcErr::INVALID_PARAM));
+    QCOMPARE(HalvernTest::lib()->FaceWipeFaceCancel(one, 1, results), int(SvcErr::INVALID_PARAM));
     CFaceTaskInfo task;
     task.name = "t";
     task.libId = to;
     long long taskId = -1;
     QCOMPARE(svc::storeFaceTask(HalvernTest::firstChannelOf("Camera 01"), task, &taskId), 0);
     std::list<long long> other{ids[1]};
-    QCOMPARE(service()->FaceWipeFaceCancel(other, to, results), 2128);
+    QCOMPARE(HalvernTest::lib()->FaceWipeFaceCancel(other, to, results), 2128);
     QCOMPARE(svc::removeFaceTask(taskId), 0);
 }
 
@@ -500,31 +501,31 @@ void FacePersonsTest::customAttributeEdits()
         p.name = "Attribute" + std::to_string(id);
         seed.push_back(p);
     }
-    QCOMPARE(service()->InitCustomProperty(seed), 0);
+    QCOMPARE(HalvernTest::lib()->InitCustomProperty(seed), 0);
     EventRecorder events(EVENT_GROUP_FACE_LIB);
     CCustomProperty p;
-    QCOMPARE(service()->FaceGetPropertyInfo(3, p), 0);
+    QCOMPARE(HalvernTest::lib()->FaceGetPropertyInfo(3, p), 0);
     QCOMPARE(p.name, std::string("Attribute3"));
     p.name = "Hair";
     p.enabled = 0;
-    QCOMPARE(service()->FaceEditProperty(p), 0);
+    QCOMPARE(HalvernTest::lib()->FaceEditProperty(p), 0);
     CCustomProperty back;
-    QCOMPARE(service()->FaceGetPropertyInfo(3, back), 0);
+    QCOMPARE(HalvernTest::lib()->FaceGetPropertyInfo(3, back), 0);
     QCOMPARE(back, p);
     QTRY_VERIFY(events.has(CEventBean(SvcEvent::FACE_PROPERTIES, 3, 0, -1)));
 
     CCustomProperty bad = p;
     bad.id = 6;
-    QCOMPARE(service()->FaceEditProperty(bad), int(SvcErr::INVALID_PARAM));
+    QCOMPARE(HalvernTest::lib()->FaceEditProperty(bad), int(SvcErr::INVALID_PARAM));
     bad = p;
     bad.name = " ";
-    QCOMPARE(service()->FaceEditProperty(bad), 2139);
-    QCOMPARE(service()->FaceGetPropertyInfo(9, back), int(SvcErr::NOT_FOUND));
+    QCOMPARE(HalvernTest::lib()->FaceEditProperty(bad), 2139);
+    QCOMPARE(HalvernTest::lib()->FaceGetPropertyInfo(9, back), int(SvcErr::NOT_FOUND));
 }
 
 void FacePersonsTest::cleanupTestCase()
 {
-    service()->CleanupService();
+    HalvernTest::lib()->CleanupService();
     CServiceManager::DelInstance();
 }
 

@@ -7,6 +7,7 @@
 #include "../../svc/src/face_capture.h"
 #include "../../svc/src/face_hooks.h"
 #include "event_recorder.h"
+#include "library_under_test.h"
 #include "service_manager.h"
 #include "sim_site.h"
 #include "svc_face_records.h"
@@ -19,12 +20,9 @@
 #include <mutex>
 #include <vector>
 
-namespace {
+using HalvernTest::lib;
 
-CServiceManager* mgr()
-{
-    return CServiceManager::GetInstance();
-}
+namespace {
 
 SvcFaceRecords& records()
 {
@@ -45,9 +43,9 @@ public:
     explicit RecordEvents(tagEventGroup group)
         : m_group(group)
     {
-        mgr()->AttachServiceEvent(this, m_group);
+        HalvernTest::lib()->AttachServiceEvent(this, m_group);
     }
-    ~RecordEvents() override { mgr()->DetachServiceEvent(this, m_group); }
+    ~RecordEvents() override { HalvernTest::lib()->DetachServiceEvent(this, m_group); }
     void Update(CEventBean* e) override
     {
         auto* r = reinterpret_cast<CFaceRecordLogInfo*>(e->p2);
@@ -111,7 +109,7 @@ std::list<CFaceRecordLogInfo> faceRecords(const CAlarmQueryCond& cond, tagFaceRe
 long long firstChannel(long long dev)
 {
     std::list<CChannelBean> chans;
-    mgr()->DevGetChannelList(dev, CHANNEL_TYPE_VIDEO, 0, chans);
+    HalvernTest::lib()->DevGetChannelList(dev, CHANNEL_TYPE_VIDEO, 0, chans);
     return chans.empty() ? -1 : chans.front().chnId;
 }
 
@@ -188,16 +186,16 @@ void FaceRecordsTest::initTestCase()
                             {"ThermalCameras", "1"},
                             {"FaceCaptureMs", 0},
                             {"AccessPassMs", 0}});
-    QCOMPARE(mgr()->StartupService(), 0);
+    QCOMPARE(HalvernTest::lib()->StartupService(), 0);
     QCOMPARE(HalvernTest::loginAdmin(), 0);
     std::list<long long> ids;
-    mgr()->DevGetDeviceList(DEVICE_TYPE_ENCODER, ids);
+    HalvernTest::lib()->DevGetDeviceList(DEVICE_TYPE_ENCODER, ids);
     QCOMPARE(int(ids.size()), 2);
     m_thermalDev = ids.front();
     m_thermalChn = firstChannel(ids.front());
     m_plainChn = firstChannel(ids.back());
     ids.clear();
-    mgr()->DevGetDeviceList(DEVICE_TYPE_ACCESS, ids);
+    HalvernTest::lib()->DevGetDeviceList(DEVICE_TYPE_ACCESS, ids);
     QCOMPARE(int(ids.size()), 1);
     m_door = ids.front();
 }
@@ -260,18 +258,18 @@ void FaceRecordsTest::liveRecordsOnlyForSubscribedChannels()
     spec.when = kLiveDay;
     // Nobody watches: the capture is stored, nothing is announced.
     QCOMPARE(svc::captureFace(m_plainChn, spec), 0);
-    QVERIFY(mgr()->SmartSubscribe(SMART_SUBSCRIBE_FACE, m_thermalChn, &pane));
+    QVERIFY(HalvernTest::lib()->SmartSubscribe(SMART_SUBSCRIBE_FACE, m_thermalChn, &pane));
     QCOMPARE(svc::captureFace(m_plainChn, spec), 0);
     spec.when = kLiveDay + 10;
     QCOMPARE(svc::captureFace(m_thermalChn, spec), 0);
     QTRY_VERIFY(!live.channels().empty());
-    mgr()->WaitEventsDelivered();
+    HalvernTest::lib()->WaitEventsDelivered();
     for (long long chn : live.channels())
         QCOMPARE(chn, m_thermalChn);
-    QVERIFY(mgr()->SmartUnsubscribe(SMART_SUBSCRIBE_FACE, &pane));
+    QVERIFY(HalvernTest::lib()->SmartUnsubscribe(SMART_SUBSCRIBE_FACE, &pane));
     const size_t before = live.channels().size();
     QCOMPARE(svc::captureFace(m_thermalChn, spec), 0);
-    mgr()->WaitEventsDelivered();
+    HalvernTest::lib()->WaitEventsDelivered();
     QCOMPARE(live.channels().size(), before);
 }
 
@@ -288,13 +286,13 @@ void FaceRecordsTest::watchedPersonsRaiseAlarms()
 
     CFaceLibInfo lib;
     lib.name = QStringLiteral("Watch");
-    QCOMPARE(mgr()->FaceAddLib(m_thermalDev, lib), 0);
+    QCOMPARE(HalvernTest::lib()->FaceAddLib(m_thermalDev, lib), 0);
     std::list<CFaceInfo> faces(1);
     faces.front().name = "Eve";
     faces.front().idNo = "E12345";
     faces.front().picture = snaps.front().snapshot;
     std::list<CBatchTaskResult> results;
-    QCOMPARE(mgr()->BatchAddFace(lib.id, faces, results), 0);
+    QCOMPARE(HalvernTest::lib()->BatchAddFace(lib.id, faces, results), 0);
     QCOMPARE(results.front().nResult, 0);
 
     CFaceTaskInfo match;
@@ -476,7 +474,7 @@ void FaceRecordsTest::terminalCameraAndPasses()
 {
     // The terminal's camera channel carries the terminal mark.
     std::list<CChannelBean> chans;
-    QCOMPARE(mgr()->DevGetChannelList(m_door, CHANNEL_TYPE_VIDEO, 0, chans), 0);
+    QCOMPARE(HalvernTest::lib()->DevGetChannelList(m_door, CHANNEL_TYPE_VIDEO, 0, chans), 0);
     QCOMPARE(int(chans.size()), 1);
     QVERIFY(chans.front().ability & SvcFaceRecords::kAccessTerminalAbility);
     const long long camera = chans.front().chnId;
@@ -503,14 +501,14 @@ void FaceRecordsTest::terminalCameraAndPasses()
     // Enrolled from that snapshot, the passer is recognised next time.
     CFaceLibInfo lib;
     lib.name = QStringLiteral("Gate");
-    QCOMPARE(mgr()->AccessAddLib(m_door, lib), 0);
+    QCOMPARE(HalvernTest::lib()->AccessAddLib(m_door, lib), 0);
     std::list<CFaceInfo> persons(1);
     persons.front().name = "Ida";
     persons.front().number = "A7";
     persons.front().icNo = "C77";
     persons.front().picture = stranger.snapshot;
     std::list<CBatchTaskResult> results;
-    QCOMPARE(mgr()->AccessBatchAddFace(lib.id, persons, results), 0);
+    QCOMPARE(HalvernTest::lib()->AccessBatchAddFace(lib.id, persons, results), 0);
     QCOMPARE(results.front().nResult, 0);
     spec.seed = 32;
     spec.when = kPassDay + 2;
@@ -597,7 +595,7 @@ void FaceRecordsTest::deletingTerminalPersons()
 {
     CFaceLibInfo lib;
     lib.name = QStringLiteral("Leavers");
-    QCOMPARE(mgr()->AccessAddLib(m_door, lib), 0);
+    QCOMPARE(HalvernTest::lib()->AccessAddLib(m_door, lib), 0);
     std::list<CFaceInfo> persons(2);
     int n = 0;
     for (CFaceInfo& p : persons) {
@@ -607,7 +605,7 @@ void FaceRecordsTest::deletingTerminalPersons()
         p.icNo = "1234";
     }
     std::list<CBatchTaskResult> added;
-    QCOMPARE(mgr()->AccessBatchAddFace(lib.id, persons, added), 0);
+    QCOMPARE(HalvernTest::lib()->AccessBatchAddFace(lib.id, persons, added), 0);
     QCOMPARE(int(added.size()), 2);
 
     EventRecorder libEvents(EVENT_GROUP_ACCESS_FACE_LIB);
@@ -618,7 +616,7 @@ void FaceRecordsTest::deletingTerminalPersons()
     QCOMPARE(results.front().nResult, 0);
     QCOMPARE(results.back().nResult, int(SvcErr::NOT_FOUND));
     CFaceLibInfo after;
-    QCOMPARE(mgr()->GetAccessLibInfo(lib.id, after), 0);
+    QCOMPARE(HalvernTest::lib()->GetAccessLibInfo(lib.id, after), 0);
     QCOMPARE(after.count, 1);
     QTRY_VERIFY(libEvents.has(CEventBean(SvcEvent::ACCESS_LIB_PERSONS, lib.id)));
     QCOMPARE(records().AccessBatchFaceDel(lib.id + 1000, ids, results), int(SvcErr::NOT_FOUND));

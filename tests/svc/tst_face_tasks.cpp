@@ -7,6 +7,7 @@
 #include "event_recorder.h"
 #include "face_pictures.h"
 #include "fake_clock.h"
+#include "library_under_test.h"
 #include "service_manager.h"
 #include "sim_site.h"
 #include "test_env.h"
@@ -15,20 +16,17 @@
 
 #include <memory>
 
+using HalvernTest::lib;
+
 using HalvernTest::deviceNamed;
 using HalvernTest::firstChannelOf;
 
 namespace {
 
-CServiceManager* service()
-{
-    return CServiceManager::GetInstance();
-}
-
 int progress()
 {
     int percent = -1;
-    return service()->FaceGetTaskProgress(percent) == 0 ? percent : -1;
+    return HalvernTest::lib()->FaceGetTaskProgress(percent) == 0 ? percent : -1;
 }
 
 CFaceTaskInfo libraryTask(const std::string& name, COMMON_ID lib)
@@ -48,7 +46,7 @@ Outcome lastOutcome()
 {
     std::list<CFaceTaskDevResultInfo> results;
     Outcome out;
-    if (service()->FaceGetTaskResult(results) != 0)
+    if (HalvernTest::lib()->FaceGetTaskResult(results) != 0)
         return out;
     for (const CFaceTaskDevResultInfo& d : results)
         for (const CFaceTaskMemberResult& m : d.members)
@@ -93,7 +91,7 @@ COMMON_ID FaceTasksTest::addLib(DEV_ID dev, const QString& name, const QStringLi
 {
     CFaceLibInfo info;
     info.name = name;
-    if (service()->FaceAddLib(dev, info) != 0)
+    if (HalvernTest::lib()->FaceAddLib(dev, info) != 0)
         return -1;
     std::list<CFaceInfo> faces;
     for (const QString& p : persons) {
@@ -103,7 +101,7 @@ COMMON_ID FaceTasksTest::addLib(DEV_ID dev, const QString& name, const QStringLi
         faces.push_back(f);
     }
     std::list<CBatchTaskResult> results;
-    if (!faces.empty() && service()->BatchAddFace(info.id, faces, results) != 0)
+    if (!faces.empty() && HalvernTest::lib()->BatchAddFace(info.id, faces, results) != 0)
         return -1;
     return info.id;
 }
@@ -124,7 +122,7 @@ void FaceTasksTest::initTestCase()
                             {"FaceMonitorCapacity", 4},
                             {"FaceMemberMs", 100}});
     m_clock = std::make_unique<HalvernTest::FakeClock>();
-    QCOMPARE(service()->StartupService(), 0);
+    QCOMPARE(HalvernTest::lib()->StartupService(), 0);
     QCOMPARE(HalvernTest::loginAdmin(), 0);
     m_cam1 = deviceNamed("Camera 01");
     m_cam2 = deviceNamed("Camera 02");
@@ -144,13 +142,13 @@ void FaceTasksTest::addListAndEvents()
     t.remarks = "front";
     t.start = 3600;
     t.end = 7200;
-    QCOMPARE(service()->FaceAddTaskInfo(m_chn2, t), 0);
+    QCOMPARE(HalvernTest::lib()->FaceAddTaskInfo(m_chn2, t), 0);
     QVERIFY(t.id > 0);
     QTRY_COMPARE(events.count(SvcEvent::FACE_TASKS), 1);
     QCOMPARE(events.seen().front().event.p1, m_chn2);
 
     CFaceTaskInfo back;
-    QCOMPARE(service()->FaceGetTaskInfo(t.id, back), 0);
+    QCOMPARE(HalvernTest::lib()->FaceGetTaskInfo(t.id, back), 0);
     QCOMPARE(back.name, std::string("Gate"));
     QCOMPARE(back.remarks, std::string("front"));
     QCOMPARE(back.libIds, std::list<long long>{m_staff});
@@ -160,20 +158,20 @@ void FaceTasksTest::addListAndEvents()
     QCOMPARE(back.end, 7200);
     QCOMPARE(back.status, 1);
     QCOMPARE(back.devIds, std::list<long long>{m_chn2});
-    QVERIFY(service()->isFaceLibMonitor(m_staff));
+    QVERIFY(HalvernTest::lib()->isFaceLibMonitor(m_staff));
 
     std::list<CFaceTaskInfo> tasks;
-    QCOMPARE(service()->FaceGetTaskList(0, 10, m_chn2, tasks), 0);
+    QCOMPARE(HalvernTest::lib()->FaceGetTaskList(0, 10, m_chn2, tasks), 0);
     QCOMPARE(int(tasks.size()), 1);
     QCOMPARE(tasks.front().id, t.id);
-    QCOMPARE(service()->FaceGetTaskList(0, 10, m_chn1, tasks), 0);
+    QCOMPARE(HalvernTest::lib()->FaceGetTaskList(0, 10, m_chn1, tasks), 0);
     QVERIFY(tasks.empty());
     QVERIFY(finishRun());
 
     std::list<CBatchTaskResult> items{CBatchTaskResult()};
     items.front().lId = t.id;
-    QCOMPARE(service()->FaceDeleteTaskInfoList(m_chn2, items), 0);
-    QVERIFY(!service()->isFaceLibMonitor(m_staff));
+    QCOMPARE(HalvernTest::lib()->FaceDeleteTaskInfoList(m_chn2, items), 0);
+    QVERIFY(!HalvernTest::lib()->isFaceLibMonitor(m_staff));
 }
 
 void FaceTasksTest::addRefusals_data()
@@ -217,10 +215,10 @@ void FaceTasksTest::addRefusals()
         chn = -1;
         t.devIds = {m_cam1, m_cam2, m_cam3, m_chn1, m_chn2, m_cam1 + (2LL << 32)};
     }
-    QCOMPARE(service()->FaceAddTaskInfo(chn, t), code);
+    QCOMPARE(HalvernTest::lib()->FaceAddTaskInfo(chn, t), code);
     QCOMPARE(t.id, -1LL);
     std::list<CFaceTaskInfo> tasks;
-    QCOMPARE(service()->FaceGetTaskList(0, 0, chn, tasks), 0);
+    QCOMPARE(HalvernTest::lib()->FaceGetTaskList(0, 0, chn, tasks), 0);
     QVERIFY(tasks.empty());
 }
 
@@ -229,17 +227,17 @@ void FaceTasksTest::sixteenTasksPerChannel()
     QList<long long> ids;
     for (int i = 0; i < SvcFaceTasks::kMaxTasksPerChannel; ++i) {
         CFaceTaskInfo t = libraryTask("T" + std::to_string(i), m_staff);
-        QCOMPARE(service()->FaceAddTaskInfo(m_chn1, t), 0);
+        QCOMPARE(HalvernTest::lib()->FaceAddTaskInfo(m_chn1, t), 0);
         ids << t.id;
     }
     CFaceTaskInfo more = libraryTask("T16", m_staff);
-    QCOMPARE(service()->FaceAddTaskInfo(m_chn1, more), 2161);
+    QCOMPARE(HalvernTest::lib()->FaceAddTaskInfo(m_chn1, more), 2161);
     // Another channel still takes tasks.
-    QCOMPARE(service()->FaceAddTaskInfo(m_chn2, more), 0);
+    QCOMPARE(HalvernTest::lib()->FaceAddTaskInfo(m_chn2, more), 0);
     ids << more.id;
 
     std::list<CFaceTaskInfo> page;
-    QCOMPARE(service()->FaceGetTaskList(10, 10, m_chn1, page), 0);
+    QCOMPARE(HalvernTest::lib()->FaceGetTaskList(10, 10, m_chn1, page), 0);
     QCOMPARE(int(page.size()), 6);
     QCOMPARE(page.front().id, ids[10]);
     QVERIFY(finishRun());
@@ -247,7 +245,7 @@ void FaceTasksTest::sixteenTasksPerChannel()
     for (int i = 0; i < ids.size(); ++i) {
         std::list<CBatchTaskResult> items{CBatchTaskResult()};
         items.front().lId = ids[i];
-        QCOMPARE(service()->FaceDeleteTaskInfoList(i < 16 ? m_chn1 : m_chn2, items), 0);
+        QCOMPARE(HalvernTest::lib()->FaceDeleteTaskInfoList(i < 16 ? m_chn1 : m_chn2, items), 0);
         QCOMPARE(items.front().nResult, 0);
     }
 }
@@ -256,8 +254,8 @@ void FaceTasksTest::deleteResults()
 {
     CFaceTaskInfo a = libraryTask("A", m_staff);
     CFaceTaskInfo b = libraryTask("B", m_staff);
-    QCOMPARE(service()->FaceAddTaskInfo(m_chn1, a), 0);
-    QCOMPARE(service()->FaceAddTaskInfo(m_chn2, b), 0);
+    QCOMPARE(HalvernTest::lib()->FaceAddTaskInfo(m_chn1, a), 0);
+    QCOMPARE(HalvernTest::lib()->FaceAddTaskInfo(m_chn2, b), 0);
     QVERIFY(finishRun());
     EventRecorder events(EVENT_GROUP_FACE_TASK);
     std::list<CBatchTaskResult> items(3);
@@ -265,18 +263,18 @@ void FaceTasksTest::deleteResults()
     (it++)->lId = a.id;
     (it++)->lId = b.id; // another channel's task stays
     it->lId = 999999;
-    QCOMPARE(service()->FaceDeleteTaskInfoList(m_chn1, items), 0);
+    QCOMPARE(HalvernTest::lib()->FaceDeleteTaskInfoList(m_chn1, items), 0);
     QList<int> codes;
     for (const CBatchTaskResult& r : items)
         codes << r.nResult;
     QCOMPARE(codes, (QList<int>{0, 2122, 2122}));
     QTRY_COMPARE(events.count(SvcEvent::FACE_TASKS), 1);
     CFaceTaskInfo gone;
-    QCOMPARE(service()->FaceGetTaskInfo(a.id, gone), 2122);
-    QCOMPARE(service()->FaceGetTaskInfo(b.id, gone), 0);
+    QCOMPARE(HalvernTest::lib()->FaceGetTaskInfo(a.id, gone), 2122);
+    QCOMPARE(HalvernTest::lib()->FaceGetTaskInfo(b.id, gone), 0);
     items.resize(1);
     items.front().lId = b.id;
-    QCOMPARE(service()->FaceDeleteTaskInfoList(m_chn2, items), 0);
+    QCOMPARE(HalvernTest::lib()->FaceDeleteTaskInfoList(m_chn2, items), 0);
 }
 
 void FaceTasksTest::runOverDevicesWithAnOfflineCamera()
@@ -284,7 +282,7 @@ void FaceTasksTest::runOverDevicesWithAnOfflineCamera()
     QCOMPARE(progress(), 100);
     CFaceTaskInfo t = libraryTask("Over devices", m_staff);
     t.devIds = {m_cam2, m_cam3};
-    QCOMPARE(service()->FaceAddTaskInfo(-1, t), 0);
+    QCOMPARE(HalvernTest::lib()->FaceAddTaskInfo(-1, t), 0);
     QVERIFY(t.id > 0);
     // Three members on two cameras, one member every 100 ms.
     QCOMPARE(progress(), 0);
@@ -298,12 +296,13 @@ void FaceTasksTest::runOverDevicesWithAnOfflineCamera()
     QCOMPARE(outcome, expected);
 
     int total = 0;
-    QCOMPARE(
-        service()->FaceTaskConfigQueryElement(CAlarmQueryCond(), MONITOR_TYPE_MATCH, t.id, total),
-        0);
+    QCOMPARE(HalvernTest::lib()->FaceTaskConfigQueryElement(CAlarmQueryCond(), MONITOR_TYPE_MATCH,
+                                                            t.id, total),
+             0);
     QCOMPARE(total, 3);
     std::list<CFaceTaskConfigMemberInfo> members;
-    QCOMPARE(service()->FaceTaskConfigGetElement(1, 2, MONITOR_TYPE_MATCH, t.id, members), 0);
+    QCOMPARE(HalvernTest::lib()->FaceTaskConfigGetElement(1, 2, MONITOR_TYPE_MATCH, t.id, members),
+             0);
     QCOMPARE(int(members.size()), 2);
     const CFaceTaskConfigMemberInfo& bo = members.front();
     QCOMPARE(bo.name, std::string("Bo"));
@@ -322,20 +321,22 @@ void FaceTasksTest::resendFailedMembers()
     // Re-sending one member to the offline camera fails again, and only that.
     CFaceTaskConfigMemberInfo m;
     std::list<CFaceTaskConfigMemberInfo> members;
-    QCOMPARE(service()->FaceTaskConfigGetElement(0, 1, MONITOR_TYPE_MATCH, m_lastTask, members), 0);
+    QCOMPARE(
+        HalvernTest::lib()->FaceTaskConfigGetElement(0, 1, MONITOR_TYPE_MATCH, m_lastTask, members),
+        0);
     m.id = members.front().id;
     CFaceTaskConfigDevInfo d;
     d.devId = m_cam3;
     m.devices = {d};
     std::list<CFaceTaskConfigMemberInfo> request{m};
-    QCOMPARE(service()->FaceIncrementTaskInfo(m_lastTask, MONITOR_TYPE_MATCH, request), 0);
+    QCOMPARE(HalvernTest::lib()->FaceIncrementTaskInfo(m_lastTask, MONITOR_TYPE_MATCH, request), 0);
     QVERIFY(finishRun());
     QCOMPARE(lastOutcome(), (Outcome{{m_cam3, "Ann", 2019}}));
 
-    QCOMPARE(service()->FaceIncrementTaskInfo(424242, MONITOR_TYPE_MATCH, request), 2122);
+    QCOMPARE(HalvernTest::lib()->FaceIncrementTaskInfo(424242, MONITOR_TYPE_MATCH, request), 2122);
     std::list<CBatchTaskResult> items{CBatchTaskResult()};
     items.front().lId = m_lastTask;
-    QCOMPARE(service()->FaceDeleteTaskInfoList(-1, items), 0);
+    QCOMPARE(HalvernTest::lib()->FaceDeleteTaskInfoList(-1, items), 0);
     QCOMPARE(items.front().nResult, 0);
 }
 
@@ -343,10 +344,11 @@ void FaceTasksTest::capacityOfAFullCamera()
 {
     // Camera 01 monitors four persons at most: Staff takes three.
     CFaceTaskInfo first = libraryTask("Staff", m_staff);
-    QCOMPARE(service()->FaceAddTaskInfo(m_chn1, first), 0);
+    QCOMPARE(HalvernTest::lib()->FaceAddTaskInfo(m_chn1, first), 0);
     QVERIFY(finishRun());
     std::list<CDevMonitorCapacityInfo> caps;
-    QCOMPARE(service()->GetDevMonitorCapacity(0, {m_chn1, m_cam1, m_cam4, m_cam2}, caps), 0);
+    QCOMPARE(HalvernTest::lib()->GetDevMonitorCapacity(0, {m_chn1, m_cam1, m_cam4, m_cam2}, caps),
+             0);
     QCOMPARE(int(caps.size()), 2); // once per face camera
     QCOMPARE(caps.front().devId, m_cam1);
     QCOMPARE(caps.front().capacity, 4);
@@ -358,16 +360,17 @@ void FaceTasksTest::capacityOfAFullCamera()
     const COMMON_ID visitors = addLib(m_cam1, QStringLiteral("Visitors"), {"Dan", "Eve"});
     CFaceTaskInfo second = libraryTask("Both", visitors);
     second.libIds.push_back(m_staff);
-    QCOMPARE(service()->FaceAddTaskInfo(m_chn1, second), 0);
+    QCOMPARE(HalvernTest::lib()->FaceAddTaskInfo(m_chn1, second), 0);
     QVERIFY(finishRun());
     QCOMPARE(lastOutcome(), (Outcome{{m_cam1, "Ann", 0},
                                      {m_cam1, "Bo", 0},
                                      {m_cam1, "Cy", 0},
                                      {m_cam1, "Dan", 0},
                                      {m_cam1, "Eve", 2119}}));
-    QCOMPARE(service()->GetDevMonitorCapacity(0, {m_cam1}, caps), 0);
+    QCOMPARE(HalvernTest::lib()->GetDevMonitorCapacity(0, {m_cam1}, caps), 0);
     QCOMPARE(caps.front().used, 4);
-    QCOMPARE(service()->GetDevMonitorCapacity(1, {m_cam1}, caps), int(SvcErr::NOT_SUPPORTED));
+    QCOMPARE(HalvernTest::lib()->GetDevMonitorCapacity(1, {m_cam1}, caps),
+             int(SvcErr::NOT_SUPPORTED));
     m_firstOnCam1 = first.id;
     m_secondOnCam1 = second.id;
 }
@@ -377,50 +380,51 @@ void FaceTasksTest::modifyAndDisable()
     QVERIFY(m_firstOnCam1 > 0 && m_secondOnCam1 > 0);
     EventRecorder events(EVENT_GROUP_FACE_TASK);
     CFaceTaskInfo t;
-    QCOMPARE(service()->FaceGetTaskInfo(m_secondOnCam1, t), 0);
+    QCOMPARE(HalvernTest::lib()->FaceGetTaskInfo(m_secondOnCam1, t), 0);
     // Taken out of use: its run takes the members off the camera.
     t.status = 0;
     t.name = "Both, paused";
     t.devIds = {m_cam2}; // a channel's task stays on its channel
-    QCOMPARE(service()->FaceModifyTaskInfo(t), 0);
+    QCOMPARE(HalvernTest::lib()->FaceModifyTaskInfo(t), 0);
     QTRY_COMPARE(events.count(SvcEvent::FACE_TASKS), 1);
     QCOMPARE(events.seen().front().event.p1, m_chn1);
     QVERIFY(finishRun());
     CFaceTaskInfo back;
-    QCOMPARE(service()->FaceGetTaskInfo(t.id, back), 0);
+    QCOMPARE(HalvernTest::lib()->FaceGetTaskInfo(t.id, back), 0);
     QCOMPARE(back.name, std::string("Both, paused"));
     QCOMPARE(back.status, 0);
     QCOMPARE(back.devIds, std::list<long long>{m_chn1});
     std::list<CDevMonitorCapacityInfo> caps;
     // The first task still holds Staff on the camera.
-    QCOMPARE(service()->GetDevMonitorCapacity(0, {m_cam1}, caps), 0);
+    QCOMPARE(HalvernTest::lib()->GetDevMonitorCapacity(0, {m_cam1}, caps), 0);
     QCOMPARE(caps.front().used, 3);
 
     // Single persons instead of libraries.
     std::list<CFaceTaskConfigMemberInfo> members;
-    QCOMPARE(service()->FaceTaskConfigGetElement(0, 0, MONITOR_TYPE_MATCH, m_firstOnCam1, members),
+    QCOMPARE(HalvernTest::lib()->FaceTaskConfigGetElement(0, 0, MONITOR_TYPE_MATCH, m_firstOnCam1,
+                                                          members),
              0);
-    QCOMPARE(service()->FaceGetTaskInfo(m_firstOnCam1, t), 0);
+    QCOMPARE(HalvernTest::lib()->FaceGetTaskInfo(m_firstOnCam1, t), 0);
     t.libIds.clear();
     t.members = {{members.front().id, members.front().name}};
-    QCOMPARE(service()->FaceModifyTaskInfo(t), 0);
+    QCOMPARE(HalvernTest::lib()->FaceModifyTaskInfo(t), 0);
     QVERIFY(finishRun());
     int total = 0;
-    QCOMPARE(
-        service()->FaceTaskConfigQueryElement(CAlarmQueryCond(), MONITOR_TYPE_MATCH, t.id, total),
-        0);
+    QCOMPARE(HalvernTest::lib()->FaceTaskConfigQueryElement(CAlarmQueryCond(), MONITOR_TYPE_MATCH,
+                                                            t.id, total),
+             0);
     QCOMPARE(total, 1);
-    QCOMPARE(service()->GetDevMonitorCapacity(0, {m_cam1}, caps), 0);
+    QCOMPARE(HalvernTest::lib()->GetDevMonitorCapacity(0, {m_cam1}, caps), 0);
     QCOMPARE(caps.front().used, 1);
 
     CFaceTaskInfo missing = t;
     missing.id = 5555555;
-    QCOMPARE(service()->FaceModifyTaskInfo(missing), 2122);
+    QCOMPARE(HalvernTest::lib()->FaceModifyTaskInfo(missing), 2122);
 }
 
 void FaceTasksTest::cleanupTestCase()
 {
-    service()->CleanupService();
+    HalvernTest::lib()->CleanupService();
     CServiceManager::DelInstance();
     m_clock.reset();
 }

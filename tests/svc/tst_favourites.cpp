@@ -3,10 +3,13 @@
 // are all there again after logging in anew. The pages' usage values select
 // the channels of a folder like any other caller.
 
+#include "library_under_test.h"
 #include "service_manager.h"
 #include "test_env.h"
 
 #include <QtTest>
+
+using HalvernTest::lib;
 
 class FavouritesTest : public QObject
 {
@@ -22,7 +25,6 @@ private slots:
     void pageUsagesListTheFoldersChannels();
 
 private:
-    CServiceManager* svc() { return CServiceManager::GetInstance(); }
     void login(const char* user, const char* password);
     long long addFolder(long long parent, const char* name);
     long long channelsInFolder(long long folder, unsigned int usage = 0);
@@ -36,8 +38,8 @@ private:
 
 void FavouritesTest::login(const char* user, const char* password)
 {
-    svc()->SessionLogout();
-    QCOMPARE(svc()->SessionLogin(user, password, 0), 0);
+    lib()->SessionLogout();
+    QCOMPARE(lib()->SessionLogin(user, password, 0), 0);
 }
 
 long long FavouritesTest::addFolder(long long parent, const char* name)
@@ -46,7 +48,7 @@ long long FavouritesTest::addFolder(long long parent, const char* name)
     f.parentId = parent;
     f.type = ORG_TYPE_FAVORITES;
     f.name = name;
-    if (svc()->AddOrgInfo(f) != 0)
+    if (lib()->AddOrgInfo(f) != 0)
         return -1;
     return f.id;
 }
@@ -54,20 +56,20 @@ long long FavouritesTest::addFolder(long long parent, const char* name)
 long long FavouritesTest::channelsInFolder(long long folder, unsigned int usage)
 {
     std::list<CChannelBean> channels;
-    if (svc()->OrgGetLogicChnList(folder, CHANNEL_TYPE_VIDEO, usage, channels) != 0)
+    if (lib()->OrgGetLogicChnList(folder, CHANNEL_TYPE_VIDEO, usage, channels) != 0)
         return -1;
     return static_cast<long long>(channels.size());
 }
 
 void FavouritesTest::initTestCase()
 {
-    QCOMPARE(svc()->StartupService(), 0);
+    QCOMPARE(lib()->StartupService(), 0);
     login("admin", HalvernTest::adminPassword());
     std::list<long long> devices;
-    QCOMPARE(svc()->DevGetDeviceList(DEVICE_TYPE_ENCODER, devices), 0);
+    QCOMPARE(lib()->DevGetDeviceList(DEVICE_TYPE_ENCODER, devices), 0);
     for (long long d : devices) {
         std::list<CChannelBean> chans;
-        svc()->DevGetChannelList(d, CHANNEL_TYPE_VIDEO, 0, chans);
+        lib()->DevGetChannelList(d, CHANNEL_TYPE_VIDEO, 0, chans);
         for (const CChannelBean& c : chans)
             m_channels << c.chnId;
     }
@@ -77,34 +79,34 @@ void FavouritesTest::initTestCase()
     viewer.name = "viewer";
     viewer.password = "Viewer-Pw-1";
     viewer.level = USER_LEVEL_OPERATOR;
-    QCOMPARE(svc()->UserAddElement(viewer), 0);
+    QCOMPARE(lib()->UserAddElement(viewer), 0);
 
-    QCOMPARE(svc()->GetCollectRoot(m_adminRoot), 0);
+    QCOMPARE(lib()->GetCollectRoot(m_adminRoot), 0);
     m_adminFolder = addFolder(m_adminRoot, "Entrances");
     QVERIFY(m_adminFolder > 0);
-    QCOMPARE(svc()->AvAddChnsByOrg(m_adminFolder, {m_channels[0], m_channels[1]}), 0);
+    QCOMPARE(lib()->AvAddChnsByOrg(m_adminFolder, {m_channels[0], m_channels[1]}), 0);
 
     login("viewer", "Viewer-Pw-1");
-    QCOMPARE(svc()->GetCollectRoot(m_viewerRoot), 0);
+    QCOMPARE(lib()->GetCollectRoot(m_viewerRoot), 0);
     m_viewerFolder = addFolder(-1, "Entrances"); // the same name in another account
     QVERIFY(m_viewerFolder > 0);
-    QCOMPARE(svc()->AvAddChnsByOrg(m_viewerFolder, {m_channels[0]}), 0);
+    QCOMPARE(lib()->AvAddChnsByOrg(m_viewerFolder, {m_channels[0]}), 0);
 }
 
 void FavouritesTest::eachAccountHasItsOwnFolders()
 {
     QVERIFY(m_viewerRoot != m_adminRoot);
     std::list<COrgBean> subs;
-    QCOMPARE(svc()->OrgGetSubOrgList(m_viewerRoot, subs, 3), 0);
+    QCOMPARE(lib()->OrgGetSubOrgList(m_viewerRoot, subs, 3), 0);
     QCOMPARE(int(subs.size()), 1);
     QCOMPARE(subs.front().id, m_viewerFolder);
 
     // After logging in again the admin finds exactly the folders left before.
     login("admin", HalvernTest::adminPassword());
     long long root = -1;
-    QCOMPARE(svc()->GetCollectRoot(root), 0);
+    QCOMPARE(lib()->GetCollectRoot(root), 0);
     QCOMPARE(root, m_adminRoot);
-    QCOMPARE(svc()->OrgGetSubOrgList(root, subs, 3), 0);
+    QCOMPARE(lib()->OrgGetSubOrgList(root, subs, 3), 0);
     QCOMPARE(int(subs.size()), 1);
     QCOMPARE(subs.front().id, m_adminFolder);
     QCOMPARE(channelsInFolder(m_adminFolder), 2LL);
@@ -127,37 +129,37 @@ void FavouritesTest::anotherAccountsFoldersAreOutOfReach()
     int rc = -1;
     if (operation == QLatin1String("read")) {
         COrgBean o;
-        rc = svc()->OrgGetLogicOrgBean(theirs, o);
+        rc = lib()->OrgGetLogicOrgBean(theirs, o);
     } else if (operation == QLatin1String("sub-folders")) {
         std::list<COrgBean> subs;
-        rc = svc()->OrgGetSubOrgList(theirs, subs, 3);
+        rc = lib()->OrgGetSubOrgList(theirs, subs, 3);
     } else if (operation == QLatin1String("channels")) {
         std::list<CChannelBean> channels;
-        rc = svc()->OrgGetLogicChnList(theirs, CHANNEL_TYPE_VIDEO, 0, channels);
+        rc = lib()->OrgGetLogicChnList(theirs, CHANNEL_TYPE_VIDEO, 0, channels);
     } else if (operation == QLatin1String("add folder")) {
         rc = addFolder(theirs, "Inside") > 0 ? 0 : 8;
     } else if (operation == QLatin1String("rename")) {
         COrgBean o;
         o.id = theirs;
         o.name = "Taken over";
-        rc = svc()->ModifyOrgInfo(o);
+        rc = lib()->ModifyOrgInfo(o);
     } else if (operation == QLatin1String("delete")) {
         std::list<long long> ids{theirs};
-        rc = svc()->BatchDeleteOrgInfo(ids);
+        rc = lib()->BatchDeleteOrgInfo(ids);
     } else if (operation == QLatin1String("add channels")) {
-        rc = svc()->AvAddChnsByOrg(theirs, {m_channels[2]});
+        rc = lib()->AvAddChnsByOrg(theirs, {m_channels[2]});
     } else if (operation == QLatin1String("remove channels")) {
-        rc = svc()->AvDelChnsByOrg(theirs, {m_channels[0]});
+        rc = lib()->AvDelChnsByOrg(theirs, {m_channels[0]});
     }
     QVERIFY2(rc != 0, qPrintable(operation));
 
     login("admin", HalvernTest::adminPassword());
     COrgBean o;
-    QCOMPARE(svc()->OrgGetLogicOrgBean(theirs, o), 0);
+    QCOMPARE(lib()->OrgGetLogicOrgBean(theirs, o), 0);
     QCOMPARE(o.name, std::string("Entrances"));
     QCOMPARE(channelsInFolder(theirs), 2LL);
     std::list<COrgBean> subs;
-    QCOMPARE(svc()->OrgGetSubOrgList(theirs, subs, 3), 0);
+    QCOMPARE(lib()->OrgGetSubOrgList(theirs, subs, 3), 0);
     QVERIFY(subs.empty());
     login("viewer", "Viewer-Pw-1");
 }
@@ -166,12 +168,12 @@ void FavouritesTest::removingAChannelEverywhereStaysWithinTheAccount()
 {
     // The viewer's "Delete Favorite" takes channel 0 out of the viewer's
     // folders only; the admin keeps it.
-    QCOMPARE(svc()->AvDelOneChn(m_channels[0]), 0);
+    QCOMPARE(lib()->AvDelOneChn(m_channels[0]), 0);
     QCOMPARE(channelsInFolder(m_viewerFolder), 0LL);
     login("admin", HalvernTest::adminPassword());
     QCOMPARE(channelsInFolder(m_adminFolder), 2LL);
     login("viewer", "Viewer-Pw-1");
-    QCOMPARE(svc()->AvAddChnsByOrg(m_viewerFolder, {m_channels[0]}), 0);
+    QCOMPARE(lib()->AvAddChnsByOrg(m_viewerFolder, {m_channels[0]}), 0);
 }
 
 void FavouritesTest::pageUsagesListTheFoldersChannels_data()
@@ -190,7 +192,7 @@ void FavouritesTest::pageUsagesListTheFoldersChannels()
     QCOMPARE(channelsInFolder(m_viewerFolder, usage), 1LL);
     // The same usage lists a device's video channels too.
     std::list<CChannelBean> chans;
-    QCOMPARE(svc()->DevGetChannelList(SvcDeviceOfChannel(m_channels[0]), CHANNEL_TYPE_VIDEO, usage,
+    QCOMPARE(lib()->DevGetChannelList(SvcDeviceOfChannel(m_channels[0]), CHANNEL_TYPE_VIDEO, usage,
                                       chans),
              0);
     QVERIFY(!chans.empty());

@@ -6,6 +6,7 @@
 
 #include "download_recorder.h"
 #include "event_recorder.h"
+#include "library_under_test.h"
 #include "service_manager.h"
 #include "sim_site.h"
 #include "svc_errors.h"
@@ -18,12 +19,9 @@
 #include <atomic>
 #include <cstdio>
 
-namespace {
+using HalvernTest::lib;
 
-CServiceManager* svc()
-{
-    return CServiceManager::GetInstance();
-}
+namespace {
 
 class Answers : public IObserver<CDiscoveryBean>
 {
@@ -42,14 +40,14 @@ public:
 CHN_ID firstCamera()
 {
     std::list<long long> ids;
-    svc()->DevGetDeviceList(DEVICE_TYPE_ENCODER, ids);
+    lib()->DevGetDeviceList(DEVICE_TYPE_ENCODER, ids);
     for (long long id : ids) {
         CDeviceBean d;
-        svc()->DevGetElement(id, d);
+        lib()->DevGetElement(id, d);
         if (d.name != "Camera 01")
             continue;
         std::list<CChannelBean> chans;
-        svc()->DevGetChannelList(d.id, CHANNEL_TYPE_VIDEO, 0, chans);
+        lib()->DevGetChannelList(d.id, CHANNEL_TYPE_VIDEO, 0, chans);
         return chans.empty() ? -1 : chans.front().chnId;
     }
     return -1;
@@ -62,7 +60,7 @@ unsigned int startLongDownload(HalvernTest::DownloadRecorder& rec)
     if (chn <= 0)
         return 0;
     const int now = int(QDateTime::currentSecsSinceEpoch());
-    if (svc()->AvRecordStartDownload(chn, SVC_RECORD_SRC_DEVICE, RECORD_TYPE_ALL, now - 3600, now,
+    if (lib()->AvRecordStartDownload(chn, SVC_RECORD_SRC_DEVICE, RECORD_TYPE_ALL, now - 3600, now,
                                      DOWNLOAD_SPEED_NORMAL)
         != 0)
         return 0;
@@ -78,13 +76,13 @@ const char kLifetimeChild[] = "HALVERN_LIFETIME_CHILD";
 
 int runLifetimeChild()
 {
-    const int rc = svc()->StartupService();
+    const int rc = lib()->StartupService();
     std::printf("%d\n", rc);
     std::fflush(stdout);
     if (rc == 0) {
         while (std::getchar() != EOF) {
         }
-        svc()->CleanupService();
+        lib()->CleanupService();
     }
     CServiceManager::DelInstance();
     return 0;
@@ -137,14 +135,14 @@ private slots:
         Answers oldAnswers;
         unsigned int firstTask = 0;
         {
-            QCOMPARE(svc()->StartupService(), 0);
+            QCOMPARE(lib()->StartupService(), 0);
             QCOMPARE(HalvernTest::loginAdmin(), 0);
             EventRecorder oldSkin(EVENT_GROUP_SKIN);
-            QCOMPARE(svc()->AttachVideoPlayEvent(&oldPane, pane), 0);
-            QCOMPARE(svc()->DevOnvifAttachEvent(&oldAnswers), 0);
-            QCOMPARE(svc()->CheckUpgradeInfo(), 0);
+            QCOMPARE(lib()->AttachVideoPlayEvent(&oldPane, pane), 0);
+            QCOMPARE(lib()->DevOnvifAttachEvent(&oldAnswers), 0);
+            QCOMPARE(lib()->CheckUpgradeInfo(), 0);
             CDeviceBean up;
-            QTRY_VERIFY((svc()->GetCheckUpgradeInfo(up), up.upgradeStatus != 0));
+            QTRY_VERIFY((lib()->GetCheckUpgradeInfo(up), up.upgradeStatus != 0));
 
             // A download still runs when the library goes: its worker is
             // stopped and joined, not left writing into a destroyed core.
@@ -155,28 +153,28 @@ private slots:
             CServiceManager::DelInstance();
         }
         // Detaching from a library that is gone neither fails nor starts one.
-        QCOMPARE(svc()->DevOnvifDetachEvent(&oldAnswers), 0);
+        QCOMPARE(lib()->DevOnvifDetachEvent(&oldAnswers), 0);
 
-        QCOMPARE(svc()->StartupService(), 0);
+        QCOMPARE(lib()->StartupService(), 0);
         QCOMPARE(HalvernTest::loginAdmin(), 0);
         CDeviceBean up;
-        QCOMPARE(svc()->GetCheckUpgradeInfo(up), 0);
+        QCOMPARE(lib()->GetCheckUpgradeInfo(up), 0);
         QCOMPARE(up.upgradeStatus, 0);
         PaneEvents newPane;
-        QCOMPARE(svc()->AttachVideoPlayEvent(&newPane, pane), 0);
+        QCOMPARE(lib()->AttachVideoPlayEvent(&newPane, pane), 0);
 
         HalvernTest::DownloadRecorder rec;
         QCOMPARE(startLongDownload(rec), firstTask);
 
         Answers newAnswers;
-        QCOMPARE(svc()->DevOnvifAttachEvent(&newAnswers), 0);
-        QCOMPARE(svc()->DevOnvifDiscovery(), 0);
+        QCOMPARE(lib()->DevOnvifAttachEvent(&newAnswers), 0);
+        QCOMPARE(lib()->DevOnvifDiscovery(), 0);
         QTRY_VERIFY(newAnswers.count.load() > 0);
         QCOMPARE(oldAnswers.count.load(), 0);
-        QCOMPARE(svc()->DevOnvifDetachEvent(&newAnswers), 0);
-        QCOMPARE(svc()->DetachVideoPlayEvent(pane), 0);
+        QCOMPARE(lib()->DevOnvifDetachEvent(&newAnswers), 0);
+        QCOMPARE(lib()->DetachVideoPlayEvent(pane), 0);
 
-        svc()->CleanupService();
+        lib()->CleanupService();
         CServiceManager::DelInstance();
     }
 
@@ -190,9 +188,9 @@ private slots:
             QVERIFY(left.open(QIODevice::WriteOnly));
             left.write("1234567890123456789012345678901234567890\n");
         }
-        QCOMPARE(svc()->StartupService(), 0);
+        QCOMPARE(lib()->StartupService(), 0);
         // A start again in the same process keeps its hold.
-        QCOMPARE(svc()->StartupService(), 0);
+        QCOMPARE(lib()->StartupService(), 0);
 
         LifetimeChild refused;
         QVERIFY(refused.start());
@@ -205,20 +203,20 @@ private slots:
         QVERIFY(QFileInfo(HalvernTest::dataDir() + QStringLiteral("halvern.lock")).isFile());
 
         // Once this library has cleaned up, another process starts on the folder.
-        svc()->CleanupService();
+        lib()->CleanupService();
         CServiceManager::DelInstance();
         LifetimeChild holder;
         QVERIFY(holder.start());
         QCOMPARE(holder.code, 0);
-        QCOMPARE(svc()->StartupService(), int(SvcErr::DATA_FOLDER_IN_USE));
+        QCOMPARE(lib()->StartupService(), int(SvcErr::DATA_FOLDER_IN_USE));
         CServiceManager::DelInstance();
 
         // A holder killed outright leaves nothing that keeps the folder.
         holder.process.kill();
         QVERIFY(holder.process.waitForFinished());
-        QCOMPARE(svc()->StartupService(), 0);
+        QCOMPARE(lib()->StartupService(), 0);
         QCOMPARE(HalvernTest::loginAdmin(), 0);
-        svc()->CleanupService();
+        lib()->CleanupService();
         CServiceManager::DelInstance();
     }
 };

@@ -3,6 +3,7 @@
 // observer on its own thread, changes streams, stops, and forgets handles.
 
 #include "event_recorder.h"
+#include "library_under_test.h"
 #include "picture_strip.h"
 #include "service_manager.h"
 #include "sim_site.h"
@@ -19,12 +20,9 @@
 #include <memory>
 #include <mutex>
 
-namespace {
+using HalvernTest::lib;
 
-CServiceManager* svc()
-{
-    return CServiceManager::GetInstance();
-}
+namespace {
 
 // Records the events of one handle, as a pane's observer would receive them.
 class HandleRecorder : public IObserver<CEventBean>
@@ -115,15 +113,15 @@ private:
 CHN_ID MediaTest::channel(const std::string& device, int number)
 {
     std::list<long long> ids;
-    svc()->DevGetDeviceList(DEVICE_TYPE_ENCODER, ids);
+    lib()->DevGetDeviceList(DEVICE_TYPE_ENCODER, ids);
     for (long long id : ids) {
         CDeviceBean d;
-        svc()->DevGetElement(id, d);
+        lib()->DevGetElement(id, d);
         if (d.name != device)
             continue;
         for (tagChannelType type : {CHANNEL_TYPE_VIDEO, CHANNEL_TYPE_ALARM_IN}) {
             std::list<CChannelBean> chans;
-            svc()->DevGetChannelList(d.id, type, 0, chans);
+            lib()->DevGetChannelList(d.id, type, 0, chans);
             for (const CChannelBean& c : chans)
                 if (c.number == number && (type == CHANNEL_TYPE_VIDEO || number == 1))
                     return c.chnId;
@@ -141,14 +139,14 @@ void MediaTest::initTestCase()
     ini.setValue(QStringLiteral("OfflineCameras"), QStringLiteral("4"));
     ini.endGroup();
     ini.sync();
-    QCOMPARE(svc()->StartupService(), 0);
+    QCOMPARE(lib()->StartupService(), 0);
     QCOMPARE(HalvernTest::loginAdmin(), 0);
     m_fixed = channel("Camera 01");
     m_ptz = channel("Camera 08");
     m_offline = channel("Camera 04");
     m_nvr = channel("NVR 01", 1);
     std::list<CChannelBean> inputs;
-    svc()->DevGetChannelList(SvcDeviceOfChannel(m_nvr), CHANNEL_TYPE_ALARM_IN, 0, inputs);
+    lib()->DevGetChannelList(SvcDeviceOfChannel(m_nvr), CHANNEL_TYPE_ALARM_IN, 0, inputs);
     m_alarmIn = inputs.empty() ? -1 : inputs.front().chnId;
     QVERIFY(m_fixed > 0 && m_ptz > 0 && m_offline > 0 && m_nvr > 0 && m_alarmIn > 0);
 }
@@ -160,15 +158,15 @@ void MediaTest::init()
     m_pane->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_pane.get()));
     m_rec.clear();
-    QCOMPARE(svc()->AttachVideoPlayEvent(&m_rec, handleOf(m_pane.get())), 0);
+    QCOMPARE(lib()->AttachVideoPlayEvent(&m_rec, handleOf(m_pane.get())), 0);
 }
 
 void MediaTest::cleanup()
 {
     const N_HWND h = handleOf(m_pane.get());
-    svc()->DetachVideoPlayEvent(h);
-    svc()->AvStopPlay(h);
-    svc()->DetachPlayCtrl(h);
+    lib()->DetachVideoPlayEvent(h);
+    lib()->AvStopPlay(h);
+    lib()->DetachPlayCtrl(h);
     m_pane.reset();
 }
 
@@ -178,9 +176,9 @@ void MediaTest::livePlayPaintsTheChannel()
     const N_HWND h = handleOf(pane);
     QCOMPARE(colours(pane), 1);
 
-    QCOMPARE(svc()->AvPlayLive(m_fixed, h, 1, 0, 0, WND_PLAY_LIVE), 0);
+    QCOMPARE(lib()->AvPlayLive(m_fixed, h, 1, 0, 0, WND_PLAY_LIVE), 0);
     CPlayStatusBean st;
-    QCOMPARE(svc()->AvPlayGetStatus(h, st), 0);
+    QCOMPARE(lib()->AvPlayGetStatus(h, st), 0);
     QCOMPARE(st.nPlayStatus, 2);
     QCOMPARE(st.nPlaying, 1);
     QCOMPARE(st.lChnId, m_fixed);
@@ -206,26 +204,26 @@ void MediaTest::livePlayPaintsTheChannel()
     QVERIFY2(ball > 0, qPrintable(QString::number(ball)));
 
     // 255 lets the library choose; a stream the channel lacks falls back too.
-    QCOMPARE(svc()->AvPlayLive(m_nvr, h, 255, 1, 1, WND_PLAY_VIEW), 0);
-    QCOMPARE(svc()->AvPlayGetStatus(h, st), 0);
+    QCOMPARE(lib()->AvPlayLive(m_nvr, h, 255, 1, 1, WND_PLAY_VIEW), 0);
+    QCOMPARE(lib()->AvPlayGetStatus(h, st), 0);
     QCOMPARE(st.lChnId, m_nvr);
     QCOMPARE(st.nStream, 0);
-    QCOMPARE(svc()->AvPlayLive(m_nvr, h, 2, 0, 0, WND_PLAY_LIVE), 0);
-    QCOMPARE(svc()->AvPlayGetStatus(h, st), 0);
+    QCOMPARE(lib()->AvPlayLive(m_nvr, h, 2, 0, 0, WND_PLAY_LIVE), 0);
+    QCOMPARE(lib()->AvPlayGetStatus(h, st), 0);
     QCOMPARE(st.nStream, 0);
-    QCOMPARE(svc()->AvPlayLive(m_nvr, h, 3, 0, 0, WND_PLAY_LIVE), int(SvcErr::INVALID_PARAM));
+    QCOMPARE(lib()->AvPlayLive(m_nvr, h, 3, 0, 0, WND_PLAY_LIVE), int(SvcErr::INVALID_PARAM));
 }
 
 void MediaTest::stopEndsThePicture()
 {
     QWidget* pane = m_pane.get();
     const N_HWND h = handleOf(pane);
-    QCOMPARE(svc()->AvPlayLive(m_fixed, h, 0, 0, 0, WND_PLAY_LIVE), 0);
+    QCOMPARE(lib()->AvPlayLive(m_fixed, h, 0, 0, 0, WND_PLAY_LIVE), 0);
     QTRY_VERIFY(colours(pane) > 20);
 
-    QCOMPARE(svc()->AvStopPlay(h), 0);
+    QCOMPARE(lib()->AvStopPlay(h), 0);
     CPlayStatusBean st;
-    QCOMPARE(svc()->AvPlayGetStatus(h, st), 0);
+    QCOMPARE(lib()->AvPlayGetStatus(h, st), 0);
     QCOMPARE(st.nPlayStatus, 0);
     QCOMPARE(st.nPlaying, 0);
     QCOMPARE(st.lChnId, -1LL);
@@ -233,8 +231,8 @@ void MediaTest::stopEndsThePicture()
     QTRY_COMPARE(m_rec.events(), (Events{{64, 2}, {64, 0}}));
 
     // Stopping an idle handle is no error and announces nothing.
-    QCOMPARE(svc()->AvStopPlay(h), 0);
-    svc()->WaitEventsDelivered();
+    QCOMPARE(lib()->AvStopPlay(h), 0);
+    lib()->WaitEventsDelivered();
     QCOMPARE(m_rec.events().size(), 2);
 }
 
@@ -251,11 +249,11 @@ void MediaTest::panesKeepTheirOwnPictures()
         panes.push_back(std::make_unique<QWidget>());
         panes.back()->resize(320, 240);
         panes.back()->show();
-        QCOMPARE(svc()->AvPlayLive(chn, handleOf(panes.back().get()), 1, 0, 0, WND_PLAY_LIVE), 0);
+        QCOMPARE(lib()->AvPlayLive(chn, handleOf(panes.back().get()), 1, 0, 0, WND_PLAY_LIVE), 0);
     }
     const auto stop = [](QWidget* pane) {
-        svc()->AvStopPlay(handleOf(pane));
-        svc()->DetachPlayCtrl(handleOf(pane));
+        lib()->AvStopPlay(handleOf(pane));
+        lib()->DetachPlayCtrl(handleOf(pane));
     };
     std::vector<qint64> last(panes.size(), 0);
     HalvernTest::PictureStrip strip;
@@ -287,24 +285,24 @@ void MediaTest::panesKeepTheirOwnPictures()
 void MediaTest::streamChange()
 {
     const N_HWND h = handleOf(m_pane.get());
-    QCOMPARE(svc()->AvRealPlayChangeStream(h, 1), int(SvcErr::NOT_FOUND)); // nothing plays
+    QCOMPARE(lib()->AvRealPlayChangeStream(h, 1), int(SvcErr::NOT_FOUND)); // nothing plays
 
-    QCOMPARE(svc()->AvPlayLive(m_nvr, h, 1, 0, 0, WND_PLAY_LIVE), 0);
-    QCOMPARE(svc()->AvRealPlayChangeStream(h, 0), 0);
+    QCOMPARE(lib()->AvPlayLive(m_nvr, h, 1, 0, 0, WND_PLAY_LIVE), 0);
+    QCOMPARE(lib()->AvRealPlayChangeStream(h, 0), 0);
     CPlayStatusBean st;
-    svc()->AvPlayGetStatus(h, st);
+    lib()->AvPlayGetStatus(h, st);
     QCOMPARE(st.nStream, 0);
     QTRY_COMPARE(m_rec.events(), (Events{{64, 2}, {64, 2}}));
 
-    QCOMPARE(svc()->AvRealPlayChangeStream(h, 2),
+    QCOMPARE(lib()->AvRealPlayChangeStream(h, 2),
              int(SvcErr::NOT_SUPPORTED)); // the recorder offers two streams
-    QCOMPARE(svc()->AvRealPlayChangeStream(h, -1), int(SvcErr::INVALID_PARAM));
-    svc()->AvPlayGetStatus(h, st);
+    QCOMPARE(lib()->AvRealPlayChangeStream(h, -1), int(SvcErr::INVALID_PARAM));
+    lib()->AvPlayGetStatus(h, st);
     QCOMPARE(st.nStream, 0);
 
     // A failed play has no stream to change.
-    QCOMPARE(svc()->AvPlayLive(m_offline, h, 1, 0, 0, WND_PLAY_LIVE), int(SvcErr::DEVICE_OFFLINE));
-    QCOMPARE(svc()->AvRealPlayChangeStream(h, 0), int(SvcErr::NOT_FOUND));
+    QCOMPARE(lib()->AvPlayLive(m_offline, h, 1, 0, 0, WND_PLAY_LIVE), int(SvcErr::DEVICE_OFFLINE));
+    QCOMPARE(lib()->AvRealPlayChangeStream(h, 0), int(SvcErr::NOT_FOUND));
 }
 
 void MediaTest::failedPlays_data()
@@ -330,15 +328,15 @@ void MediaTest::failedPlays()
     QWidget* pane = m_pane.get();
     const N_HWND h = handleOf(pane);
 
-    QCOMPARE(svc()->AvPlayLive(chn, h, 1, 0, 0, WND_PLAY_LIVE), code);
+    QCOMPARE(lib()->AvPlayLive(chn, h, 1, 0, 0, WND_PLAY_LIVE), code);
     // The handle keeps the channel without a stream, so the pane can name it.
     CPlayStatusBean st;
-    QCOMPARE(svc()->AvPlayGetStatus(h, st), 0);
+    QCOMPARE(lib()->AvPlayGetStatus(h, st), 0);
     QCOMPARE(st.nPlayStatus, 2);
     QCOMPARE(st.nPlaying, 0);
     QCOMPARE(st.lChnId, chn);
     unsigned int caps = 0xffff;
-    QCOMPARE(svc()->AvPlayGetCapability(h, &caps), 0);
+    QCOMPARE(lib()->AvPlayGetCapability(h, &caps), 0);
     QCOMPARE(caps, 0u);
     QTRY_COMPARE(m_rec.events(), (Events{{64, 2}, {65, code}}));
     QCoreApplication::sendPostedEvents(); // the drawing, had it been asked for, is set up
@@ -349,18 +347,18 @@ void MediaTest::capabilities()
 {
     const N_HWND h = handleOf(m_pane.get());
     unsigned int caps = 0xffff;
-    QCOMPARE(svc()->AvPlayGetCapability(h, &caps), 0);
+    QCOMPARE(lib()->AvPlayGetCapability(h, &caps), 0);
     QCOMPARE(caps, 0u);
-    QCOMPARE(svc()->AvPlayGetCapability(h, nullptr), int(SvcErr::INVALID_PARAM));
+    QCOMPARE(lib()->AvPlayGetCapability(h, nullptr), int(SvcErr::INVALID_PARAM));
 
     // Every live stream offers snapshots (0x20), local recording (0x40)
     // and digital zoom (0x4); PTZ (0x80) only the dome.
-    QCOMPARE(svc()->AvPlayLive(m_ptz, h, 0, 0, 0, WND_PLAY_LIVE), 0);
-    QCOMPARE(svc()->AvPlayGetCapability(h, &caps), 0);
+    QCOMPARE(lib()->AvPlayLive(m_ptz, h, 0, 0, 0, WND_PLAY_LIVE), 0);
+    QCOMPARE(lib()->AvPlayGetCapability(h, &caps), 0);
     QCOMPARE(caps & 0xE4u, 0xE4u);
     QCOMPARE(caps & 0x1u, 0u);
-    QCOMPARE(svc()->AvPlayLive(m_fixed, h, 0, 0, 0, WND_PLAY_LIVE), 0);
-    QCOMPARE(svc()->AvPlayGetCapability(h, &caps), 0);
+    QCOMPARE(lib()->AvPlayLive(m_fixed, h, 0, 0, 0, WND_PLAY_LIVE), 0);
+    QCOMPARE(lib()->AvPlayGetCapability(h, &caps), 0);
     QCOMPARE(caps & 0xE4u, 0x64u);
 }
 
@@ -369,20 +367,20 @@ void MediaTest::detachedHandles()
     QWidget* pane = m_pane.get();
     const N_HWND h = handleOf(pane);
     HandleRecorder other;
-    QCOMPARE(svc()->AttachVideoPlayEvent(&other, h),
+    QCOMPARE(lib()->AttachVideoPlayEvent(&other, h),
              int(SvcErr::NAME_EXISTS));                  // one observer per handle
-    QCOMPARE(svc()->AttachVideoPlayEvent(&m_rec, h), 0); // again: no change
+    QCOMPARE(lib()->AttachVideoPlayEvent(&m_rec, h), 0); // again: no change
 
-    QCOMPARE(svc()->DetachVideoPlayEvent(h), 0);
-    QCOMPARE(svc()->AvPlayLive(m_fixed, h, 0, 0, 0, WND_PLAY_LIVE), 0);
+    QCOMPARE(lib()->DetachVideoPlayEvent(h), 0);
+    QCOMPARE(lib()->AvPlayLive(m_fixed, h, 0, 0, 0, WND_PLAY_LIVE), 0);
     QTRY_VERIFY(colours(pane) > 20);
-    svc()->WaitEventsDelivered();
+    lib()->WaitEventsDelivered();
     QCOMPARE(m_rec.events(), Events());
 
     // Forgetting the handle stops its picture without a word.
-    QCOMPARE(svc()->DetachPlayCtrl(h), 0);
+    QCOMPARE(lib()->DetachPlayCtrl(h), 0);
     CPlayStatusBean st;
-    svc()->AvPlayGetStatus(h, st);
+    lib()->AvPlayGetStatus(h, st);
     QCOMPARE(st.nPlayStatus, 0);
     QTRY_COMPARE(colours(pane), 1);
 
@@ -392,23 +390,23 @@ void MediaTest::detachedHandles()
     gone->resize(100, 80);
     gone->show();
     const N_HWND goneHandle = handleOf(gone.get());
-    QCOMPARE(svc()->AvPlayLive(m_fixed, goneHandle, 0, 0, 0, WND_PLAY_LIVE), 0);
+    QCOMPARE(lib()->AvPlayLive(m_fixed, goneHandle, 0, 0, 0, WND_PLAY_LIVE), 0);
     gone.reset();
     QCoreApplication::sendPostedEvents(); // the drawing request runs, and finds no widget
-    QCOMPARE(svc()->DetachPlayCtrl(goneHandle), 0);
-    QCOMPARE(svc()->DetachPlayCtrl(nullptr), int(SvcErr::INVALID_PARAM));
+    QCOMPARE(lib()->DetachPlayCtrl(goneHandle), 0);
+    QCOMPARE(lib()->DetachPlayCtrl(nullptr), int(SvcErr::INVALID_PARAM));
 }
 
 void MediaTest::handedBackEvents()
 {
     const N_HWND h = handleOf(m_pane.get());
     CEventBean e(67);
-    QCOMPARE(svc()->AvOnReportEvent(h, &e), 0);
+    QCOMPARE(lib()->AvOnReportEvent(h, &e), 0);
     e.code = 66;
-    QCOMPARE(svc()->AvOnReportEvent(h, &e), 0);
+    QCOMPARE(lib()->AvOnReportEvent(h, &e), 0);
     e.code = 64;
-    QCOMPARE(svc()->AvOnReportEvent(h, &e), int(SvcErr::INVALID_PARAM));
-    QCOMPARE(svc()->AvOnReportEvent(h, nullptr), int(SvcErr::INVALID_PARAM));
+    QCOMPARE(lib()->AvOnReportEvent(h, &e), int(SvcErr::INVALID_PARAM));
+    QCOMPARE(lib()->AvOnReportEvent(h, nullptr), int(SvcErr::INVALID_PARAM));
 }
 
 HALVERN_TEST_MAIN(MediaTest)

@@ -6,6 +6,7 @@
 
 #include "base/test_picture.h"
 #include "core/core.h"
+#include "library_under_test.h"
 #include "media/frame_engine.h"
 #include "media/picture_looks.h"
 #include "media/player.h"
@@ -30,6 +31,8 @@
 
 #include <sys/stat.h>
 
+using HalvernTest::lib;
+
 namespace {
 
 // Permission bits of a file or folder; -1 when it is missing.
@@ -37,11 +40,6 @@ int modeOf(const QString& path)
 {
     struct stat st;
     return ::lstat(QFile::encodeName(path).constData(), &st) == 0 ? int(st.st_mode & 0777) : -1;
-}
-
-CServiceManager* service()
-{
-    return CServiceManager::GetInstance();
 }
 
 N_HWND handleOf(QWidget* w)
@@ -93,14 +91,14 @@ struct Pane
         widget.show();
         if (!QTest::qWaitForWindowExposed(&widget))
             qWarning("pane not exposed");
-        service()->AttachVideoPlayEvent(&events, handleOf(&widget));
+        lib()->AttachVideoPlayEvent(&events, handleOf(&widget));
     }
     ~Pane()
     {
         const N_HWND h = handleOf(&widget);
-        service()->DetachVideoPlayEvent(h);
-        service()->AvStopPlay(h);
-        service()->DetachPlayCtrl(h);
+        lib()->DetachVideoPlayEvent(h);
+        lib()->AvStopPlay(h);
+        lib()->DetachPlayCtrl(h);
     }
     N_HWND handle() { return handleOf(&widget); }
 
@@ -156,7 +154,7 @@ void MediaFilesTest::initTestCase()
 {
     HalvernTest::writeSite({{QStringLiteral("Cameras"), 2}, {QStringLiteral("Recorders"), 0}});
     HalvernTest::writeVideo({{QStringLiteral("SubStream"), QStringLiteral("640x360@25,1024")}});
-    QCOMPARE(service()->StartupService(), 0);
+    QCOMPARE(lib()->StartupService(), 0);
     QCOMPARE(HalvernTest::loginAdmin(), 0);
     m_camera = HalvernTest::firstChannelOf("Camera 01");
     QVERIFY(m_camera > 0);
@@ -166,20 +164,20 @@ void MediaFilesTest::initTestCase()
 void MediaFilesTest::setSnapshot(int format)
 {
     CSnapshotParam p;
-    QCOMPARE(service()->GetSysConfig(SysConfigId::SNAPSHOT, &p), 0);
+    QCOMPARE(lib()->GetSysConfig(SysConfigId::SNAPSHOT, &p), 0);
     p.format = format;
     p.folder = m_folder + QStringLiteral("Snapshot/");
-    QCOMPARE(service()->SetSysConfig(SysConfigId::SNAPSHOT, &p), 0);
+    QCOMPARE(lib()->SetSysConfig(SysConfigId::SNAPSHOT, &p), 0);
 }
 
 void MediaFilesTest::setRecord(int format, unsigned int maxChannels)
 {
     CRecordParam p;
-    QCOMPARE(service()->GetSysConfig(SysConfigId::RECORD, &p), 0);
+    QCOMPARE(lib()->GetSysConfig(SysConfigId::RECORD, &p), 0);
     p.localFormat = format;
     p.maxLocalRecordings = maxChannels;
     p.localFolder = m_folder + QStringLiteral("Record/");
-    QCOMPARE(service()->SetSysConfig(SysConfigId::RECORD, &p), 0);
+    QCOMPARE(lib()->SetSysConfig(SysConfigId::RECORD, &p), 0);
 }
 
 void MediaFilesTest::stripNamesChannelStreamAndSecond()
@@ -188,7 +186,7 @@ void MediaFilesTest::stripNamesChannelStreamAndSecond()
     // The picture is made after the play starts and before it is read, however
     // long either takes.
     const qint64 asked = QDateTime::currentSecsSinceEpoch();
-    QCOMPARE(service()->AvPlayLive(m_camera, pane.handle(), 1, 0, 0, WND_PLAY_LIVE), 0);
+    QCOMPARE(lib()->AvPlayLive(m_camera, pane.handle(), 1, 0, 0, WND_PLAY_LIVE), 0);
     HalvernTest::PictureStrip strip;
     QTRY_VERIFY((strip = HalvernTest::readPictureStrip(pane.widget.grab().toImage())).valid);
     const qint64 read = QDateTime::currentSecsSinceEpoch();
@@ -221,9 +219,9 @@ void MediaFilesTest::snapshots()
     QFETCH(QSize, size);
     setSnapshot(format);
     Pane pane;
-    QCOMPARE(service()->AvPlayLive(m_camera, pane.handle(), stream, 0, 0, WND_PLAY_LIVE), 0);
+    QCOMPARE(lib()->AvPlayLive(m_camera, pane.handle(), stream, 0, 0, WND_PLAY_LIVE), 0);
     QString path;
-    QCOMPARE(service()->AvSnapshot(pane.handle(), 0, path), 0);
+    QCOMPARE(lib()->AvSnapshot(pane.handle(), 0, path), 0);
     QVERIFY(path.startsWith(m_folder + QStringLiteral("Snapshot/Camera 01")));
     QVERIFY(QFileInfo(path).isFile());
     // Regression: snapshots were 0644 in 0755 folders; what the cameras saw
@@ -245,7 +243,7 @@ void MediaFilesTest::snapshots()
 
     // Two at once get two files.
     QString second;
-    QCOMPARE(service()->AvSnapshot(pane.handle(), 1, second), 0);
+    QCOMPARE(lib()->AvSnapshot(pane.handle(), 1, second), 0);
     QVERIFY(second != path && QFileInfo(second).isFile());
 }
 
@@ -253,9 +251,9 @@ void MediaFilesTest::snapshotOfAnIdlePane()
 {
     Pane pane;
     QString path = QStringLiteral("left over");
-    QCOMPARE(service()->AvSnapshot(pane.handle(), 0, path), int(SvcErr::NOT_FOUND));
+    QCOMPARE(lib()->AvSnapshot(pane.handle(), 0, path), int(SvcErr::NOT_FOUND));
     QVERIFY(path.isEmpty());
-    QCOMPARE(service()->AvSnapshot(nullptr, 0, path), int(SvcErr::INVALID_PARAM));
+    QCOMPARE(lib()->AvSnapshot(nullptr, 0, path), int(SvcErr::INVALID_PARAM));
 }
 
 void MediaFilesTest::fisheyeSnapshot_data()
@@ -278,15 +276,15 @@ void MediaFilesTest::fisheyeSnapshot()
     setSnapshot(format);
     const CHN_ID fisheye = HalvernTest::firstChannelOf("Camera 02");
     Pane pane;
-    QCOMPARE(service()->AvPlayLive(fisheye, pane.handle(), 1, 0, 0, WND_PLAY_LIVE), 0);
+    QCOMPARE(lib()->AvPlayLive(fisheye, pane.handle(), 1, 0, 0, WND_PLAY_LIVE), 0);
     unsigned int caps = 0;
-    service()->AvPlayGetCapability(pane.handle(), &caps);
+    lib()->AvPlayGetCapability(pane.handle(), &caps);
     QVERIFY(caps & 0x1);
-    QCOMPARE(service()->AvSetFishEyePtzFixMode(pane.handle(), tagFisheyePlayerPtzMode(mode),
-                                               tagFisheyePlayerfFixMode(0)),
+    QCOMPARE(lib()->AvSetFishEyePtzFixMode(pane.handle(), tagFisheyePlayerPtzMode(mode),
+                                           tagFisheyePlayerfFixMode(0)),
              0);
     QString path;
-    QCOMPARE(service()->AvSnapshot(pane.handle(), 0, path), 0);
+    QCOMPARE(lib()->AvSnapshot(pane.handle(), 0, path), 0);
     const int dot = path.lastIndexOf('.');
     const QString dewarped = path.left(dot) + QStringLiteral("_fisheye") + path.mid(dot);
     QImageReader round(path);
@@ -317,11 +315,11 @@ void MediaFilesTest::trackingSnapshot()
 {
     setSnapshot(1);
     Pane pane;
-    QCOMPARE(service()->AvPlayLive(m_camera, pane.handle(), 1, 0, 0, WND_PLAY_LIVE), 0);
-    QCOMPARE(service()->AvSetVideoAreaStatus(pane.handle(), VIDEO_AREA_TRACKING), 0);
+    QCOMPARE(lib()->AvPlayLive(m_camera, pane.handle(), 1, 0, 0, WND_PLAY_LIVE), 0);
+    QCOMPARE(lib()->AvSetVideoAreaStatus(pane.handle(), VIDEO_AREA_TRACKING), 0);
     QString path;
-    QCOMPARE(service()->AvSnapshot(pane.handle(), 0, path), 0);
-    service()->AvSetVideoAreaStatus(pane.handle(), VIDEO_AREA_NORMAL);
+    QCOMPARE(lib()->AvSnapshot(pane.handle(), 0, path), 0);
+    lib()->AvSetVideoAreaStatus(pane.handle(), VIDEO_AREA_NORMAL);
     const int dot = path.lastIndexOf('.');
     const QImage whole(path);
     QImageReader reader(path.left(dot) + QStringLiteral("_ptz") + path.mid(dot));
@@ -340,7 +338,7 @@ void MediaFilesTest::trackingSnapshot()
     QVERIFY2(differing > 100, qPrintable(QString::number(differing)));
     // Without the tracking view, a single file.
     QString plain;
-    QCOMPARE(service()->AvSnapshot(pane.handle(), 0, plain), 0);
+    QCOMPARE(lib()->AvSnapshot(pane.handle(), 0, plain), 0);
     const int pdot = plain.lastIndexOf('.');
     QVERIFY(!QFile::exists(plain.left(pdot) + QStringLiteral("_ptz") + plain.mid(pdot)));
 }
@@ -355,35 +353,35 @@ void MediaFilesTest::centralRecording()
     QCOMPARE(HalvernTest::loginAdmin(), 0);
     CLocalRecordPlanBean none;
     none.enabled = 1;
-    QCOMPARE(service()->CameraSetLocalRecordPlan(m_camera, none), 0);
+    QCOMPARE(lib()->CameraSetLocalRecordPlan(m_camera, none), 0);
     // One window for every search: a window that moved with the clock would
     // lose its oldest hour's piece when an hour begins between two searches.
     const int now = int(QDateTime::currentSecsSinceEpoch());
     const auto centre = [&](tagRecordSrc src) {
         std::list<CRecordBean> found;
-        service()->AvSearchRecord(m_camera, src, RECORD_TYPE_ALL, now - 86400, now + 86400, found);
+        lib()->AvSearchRecord(m_camera, src, RECORD_TYPE_ALL, now - 86400, now + 86400, found);
         return found;
     };
     Pane pane;
-    QCOMPARE(service()->AvPlayLive(m_camera, pane.handle(), 1, 0, 0, WND_PLAY_LIVE), 0);
+    QCOMPARE(lib()->AvPlayLive(m_camera, pane.handle(), 1, 0, 0, WND_PLAY_LIVE), 0);
     // The manual span begins a second after the schedule's ended, not joined to it.
     QVERIFY(showsSecondsAfter(pane.widget, now, 2));
     const std::list<CRecordBean> before = centre(SVC_RECORD_SRC_CENTER);
 
     const qint64 started = QDateTime::currentSecsSinceEpoch();
-    QCOMPARE(service()->AvStartManualRec(pane.handle()), 0);
-    QCOMPARE(service()->AvStartManualRec(pane.handle()), 0); // already running
+    QCOMPARE(lib()->AvStartManualRec(pane.handle()), 0);
+    QCOMPARE(lib()->AvStartManualRec(pane.handle()), 0); // already running
     CPlayStatusBean st;
-    QCOMPARE(service()->AvPlayGetStatus(pane.handle(), st), 0);
+    QCOMPARE(lib()->AvPlayGetStatus(pane.handle(), st), 0);
     QCOMPARE(st.nCenterRecord, 1);
     // Two whole seconds after the start, whichever part of its second it fell in.
     QVERIFY(showsSecondsAfter(pane.widget, started, 3));
-    QCOMPARE(service()->AvStopManualRec(pane.handle()), 0);
-    QCOMPARE(service()->AvPlayGetStatus(pane.handle(), st), 0);
+    QCOMPARE(lib()->AvStopManualRec(pane.handle()), 0);
+    QCOMPARE(lib()->AvPlayGetStatus(pane.handle(), st), 0);
     QCOMPARE(st.nCenterRecord, 0);
-    QCOMPARE(service()->AvStopManualRec(pane.handle()), int(SvcErr::NOT_FOUND));
+    QCOMPARE(lib()->AvStopManualRec(pane.handle()), int(SvcErr::NOT_FOUND));
     // Stopped by the pane: no event 70 for it.
-    service()->WaitEventsDelivered();
+    lib()->WaitEventsDelivered();
     QVERIFY(pane.events.of(SvcEvent::CENTRAL_RECORD_STOPPED).empty());
 
     const std::list<CRecordBean> after = centre(SVC_RECORD_SRC_CENTER);
@@ -403,40 +401,40 @@ void MediaFilesTest::centralRecording()
     rp.begin = span.begin;
     rp.end = span.end;
     rp.start = span.begin;
-    QCOMPARE(service()->AvRecordPlay(player.handle(), rp), 0);
+    QCOMPARE(lib()->AvRecordPlay(player.handle(), rp), 0);
 
     // Stopping the play ends a running central recording, told by event 70.
     const qint64 again = QDateTime::currentSecsSinceEpoch();
-    QCOMPARE(service()->AvStartManualRec(pane.handle()), 0);
+    QCOMPARE(lib()->AvStartManualRec(pane.handle()), 0);
     QVERIFY(showsSecondsAfter(pane.widget, again, 1));
-    QCOMPARE(service()->AvStopPlay(pane.handle()), 0);
+    QCOMPARE(lib()->AvStopPlay(pane.handle()), 0);
     QTRY_COMPARE(pane.events.of(SvcEvent::CENTRAL_RECORD_STOPPED).size(), size_t(1));
     // Kept as well (joined to the first span when it follows it at once).
     QVERIFY(centre(SVC_RECORD_SRC_CENTER).back().end >= span.end + 1);
 
     CLocalRecordPlanBean allDay;
-    QCOMPARE(service()->CameraGetDefaultLocalRecordPlan(m_camera, allDay), 0);
-    QCOMPARE(service()->CameraSetLocalRecordPlan(m_camera, allDay), 0);
+    QCOMPARE(lib()->CameraGetDefaultLocalRecordPlan(m_camera, allDay), 0);
+    QCOMPARE(lib()->CameraSetLocalRecordPlan(m_camera, allDay), 0);
 }
 
 void MediaFilesTest::centralRecordingRefusals()
 {
     Pane pane;
-    QCOMPARE(service()->AvStartManualRec(nullptr), int(SvcErr::INVALID_PARAM));
-    QCOMPARE(service()->AvStopManualRec(nullptr), int(SvcErr::INVALID_PARAM));
+    QCOMPARE(lib()->AvStartManualRec(nullptr), int(SvcErr::INVALID_PARAM));
+    QCOMPARE(lib()->AvStopManualRec(nullptr), int(SvcErr::INVALID_PARAM));
     // Nothing plays, or recorded video plays: nothing to record.
-    QCOMPARE(service()->AvStartManualRec(pane.handle()), int(SvcErr::NOT_FOUND));
-    QCOMPARE(service()->AvStopManualRec(pane.handle()), int(SvcErr::NOT_FOUND));
+    QCOMPARE(lib()->AvStartManualRec(pane.handle()), int(SvcErr::NOT_FOUND));
+    QCOMPARE(lib()->AvStopManualRec(pane.handle()), int(SvcErr::NOT_FOUND));
     const int base = int(QDateTime::currentSecsSinceEpoch() / 60 * 60 - 3 * 3600);
     CVideoRecordParam rp;
     rp.chnId = m_camera;
     rp.begin = base;
     rp.end = base + 119;
     rp.start = base;
-    QCOMPARE(service()->AvRecordPlay(pane.handle(), rp), 0);
-    QCOMPARE(service()->AvStartManualRec(pane.handle()), int(SvcErr::NOT_FOUND));
+    QCOMPARE(lib()->AvRecordPlay(pane.handle(), rp), 0);
+    QCOMPARE(lib()->AvStartManualRec(pane.handle()), int(SvcErr::NOT_FOUND));
     CPlayStatusBean st;
-    service()->AvPlayGetStatus(pane.handle(), st);
+    lib()->AvPlayGetStatus(pane.handle(), st);
     QCOMPARE(st.nCenterRecord, 0);
 }
 
@@ -458,22 +456,22 @@ void MediaFilesTest::localRecording()
     QFETCH(QString, container);
     setRecord(format, 16);
     Pane pane;
-    QCOMPARE(service()->AvPlayLive(m_camera, pane.handle(), 0, 0, 0, WND_PLAY_LIVE), 0);
+    QCOMPARE(lib()->AvPlayLive(m_camera, pane.handle(), 0, 0, 0, WND_PLAY_LIVE), 0);
     const qint64 started = QDateTime::currentSecsSinceEpoch();
-    QCOMPARE(service()->AvStartRecord(pane.handle()), 0);
+    QCOMPARE(lib()->AvStartRecord(pane.handle()), 0);
     QTRY_COMPARE(pane.events.of(SvcEvent::PANE_RECORD_STATE).size(), size_t(1));
     QCOMPARE(pane.events.of(SvcEvent::PANE_RECORD_STATE).front().p3, 0LL);
     CPlayStatusBean st;
-    QCOMPARE(service()->AvPlayGetStatus(pane.handle(), st), 0);
+    QCOMPARE(lib()->AvPlayGetStatus(pane.handle(), st), 0);
     QCOMPARE(st.nLocalRecord, 1);
     // Two whole seconds after the start, whichever part of its second it fell in.
     QVERIFY(showsSecondsAfter(pane.widget, started, 3));
-    QCOMPARE(service()->AvStopRecord(pane.handle()), 0);
+    QCOMPARE(lib()->AvStopRecord(pane.handle()), 0);
     QTRY_COMPARE(pane.events.of(SvcEvent::LOCAL_RECORD_DONE).size(), size_t(1));
     const QString path = pane.events.of(SvcEvent::LOCAL_RECORD_DONE).front().path;
     QVERIFY2(path.startsWith(m_folder + QStringLiteral("Record/Camera 01_")), qPrintable(path));
     QCOMPARE(QFileInfo(path).suffix(), suffix);
-    QCOMPARE(service()->AvPlayGetStatus(pane.handle(), st), 0);
+    QCOMPARE(lib()->AvPlayGetStatus(pane.handle(), st), 0);
     QCOMPARE(st.nLocalRecord, 0);
 
     const HalvernTest::VideoProbe probe = HalvernTest::probeVideo(path);
@@ -485,12 +483,12 @@ void MediaFilesTest::localRecording()
     // The file holds the picture the pane's information names.
     int width = 0;
     int height = 0;
-    QCOMPARE(service()->AvVideoGetPictureSize(pane.handle(), width, height), 0);
+    QCOMPARE(lib()->AvVideoGetPictureSize(pane.handle(), width, height), 0);
     QCOMPARE(probe.size, QSize(width, height));
 
     // Stopping the play ends a running recording with its file.
-    QCOMPARE(service()->AvStartRecord(pane.handle()), 0);
-    QCOMPARE(service()->AvStopPlay(pane.handle()), 0);
+    QCOMPARE(lib()->AvStartRecord(pane.handle()), 0);
+    QCOMPARE(lib()->AvStopPlay(pane.handle()), 0);
     QTRY_COMPARE(pane.events.of(SvcEvent::LOCAL_RECORD_DONE).size(), size_t(2));
     QVERIFY(QFileInfo(pane.events.of(SvcEvent::LOCAL_RECORD_DONE).back().path).isFile());
 }
@@ -501,21 +499,21 @@ void MediaFilesTest::localRecordingRefusals()
     Pane a;
     Pane b;
     // A sequence's pane does not record.
-    QCOMPARE(service()->AvPlayLive(m_camera, a.handle(), 0, 0, 0, WND_PLAY_SEQUENCE_ITEM), 0);
-    QCOMPARE(service()->AvStartRecord(a.handle()), int(SvcErr::NOT_SUPPORTED));
+    QCOMPARE(lib()->AvPlayLive(m_camera, a.handle(), 0, 0, 0, WND_PLAY_SEQUENCE_ITEM), 0);
+    QCOMPARE(lib()->AvStartRecord(a.handle()), int(SvcErr::NOT_SUPPORTED));
     // Nothing plays: nothing to record.
-    QCOMPARE(service()->AvStartRecord(b.handle()), int(SvcErr::NOT_FOUND));
+    QCOMPARE(lib()->AvStartRecord(b.handle()), int(SvcErr::NOT_FOUND));
 
     // Over record 3's channel limit: refused and reported as 24.
-    QCOMPARE(service()->AvPlayLive(m_camera, a.handle(), 0, 0, 0, WND_PLAY_LIVE), 0);
-    QCOMPARE(service()->AvPlayLive(m_camera, b.handle(), 0, 0, 0, WND_PLAY_VIEW), 0);
-    QCOMPARE(service()->AvStartRecord(a.handle()), 0);
-    QCOMPARE(service()->AvStartRecord(b.handle()), int(SvcErr::RANGE_EXCEEDED));
+    QCOMPARE(lib()->AvPlayLive(m_camera, a.handle(), 0, 0, 0, WND_PLAY_LIVE), 0);
+    QCOMPARE(lib()->AvPlayLive(m_camera, b.handle(), 0, 0, 0, WND_PLAY_VIEW), 0);
+    QCOMPARE(lib()->AvStartRecord(a.handle()), 0);
+    QCOMPARE(lib()->AvStartRecord(b.handle()), int(SvcErr::RANGE_EXCEEDED));
     QTRY_COMPARE(b.events.of(SvcEvent::PANE_RECORD_STATE).size(), size_t(1));
     QCOMPARE(b.events.of(SvcEvent::PANE_RECORD_STATE).front().p3, 24LL);
-    QCOMPARE(service()->AvStopRecord(a.handle()), 0);
-    QCOMPARE(service()->AvStartRecord(b.handle()), 0);
-    QCOMPARE(service()->AvStopRecord(b.handle()), 0);
+    QCOMPARE(lib()->AvStopRecord(a.handle()), 0);
+    QCOMPARE(lib()->AvStartRecord(b.handle()), 0);
+    QCOMPARE(lib()->AvStopRecord(b.handle()), 0);
     QTRY_COMPARE(b.events.of(SvcEvent::LOCAL_RECORD_DONE).size(), size_t(1));
 }
 
@@ -531,14 +529,14 @@ void MediaFilesTest::playTimeIsTheShownPicture()
     rp.begin = base;
     rp.end = base + 119;
     rp.start = base + 3;
-    QCOMPARE(service()->AvRecordPlay(pane.handle(), rp), 0);
+    QCOMPARE(lib()->AvRecordPlay(pane.handle(), rp), 0);
     QTRY_VERIFY_WITH_TIMEOUT(shownSecond(pane.widget) >= 0, 30000);
     for (int i = 0; i < 12; ++i) {
         int before = 0;
         int after = 0;
-        QCOMPARE(service()->AvGetPlayTime(pane.handle(), before), 0);
+        QCOMPARE(lib()->AvGetPlayTime(pane.handle(), before), 0);
         const qint64 shown = shownSecond(pane.widget);
-        QCOMPARE(service()->AvGetPlayTime(pane.handle(), after), 0);
+        QCOMPARE(lib()->AvGetPlayTime(pane.handle(), after), 0);
         QVERIFY2(shown >= before - 1 && shown <= after,
                  qPrintable(QStringLiteral("shown %1, play time %2 to %3")
                                 .arg(shown - base)
@@ -579,7 +577,7 @@ int playRecordedSpan(N_HWND h, CHN_ID channel, int base)
     rp.begin = base;
     rp.end = base + 119;
     rp.start = base + 3;
-    return service()->AvRecordPlay(h, rp);
+    return lib()->AvRecordPlay(h, rp);
 }
 
 } // namespace
@@ -591,9 +589,9 @@ void MediaFilesTest::fisheyePaneShowsEachSecondLaidOut()
 {
     const CHN_ID fisheye = HalvernTest::firstChannelOf("Camera 02");
     Pane pane;
-    QCOMPARE(service()->AvPlayLive(fisheye, pane.handle(), 1, 0, 0, WND_PLAY_LIVE), 0);
-    QCOMPARE(service()->AvSetFishEyePtzFixMode(pane.handle(), tagFisheyePlayerPtzMode(3),
-                                               tagFisheyePlayerfFixMode(0)),
+    QCOMPARE(lib()->AvPlayLive(fisheye, pane.handle(), 1, 0, 0, WND_PLAY_LIVE), 0);
+    QCOMPARE(lib()->AvSetFishEyePtzFixMode(pane.handle(), tagFisheyePlayerPtzMode(3),
+                                           tagFisheyePlayerfFixMode(0)),
              0);
     const auto slot = svc::core().family<svc::media::FrameEngine>().slot(pane.handle());
     QVERIFY(slot);
@@ -654,8 +652,8 @@ void MediaFilesTest::hiddenOrPausedPanesMakeNoPictures()
     QTRY_VERIFY_WITH_TIMEOUT(shownSecond(hidden.widget) >= 0, 30000);
     QTRY_VERIFY_WITH_TIMEOUT(shownSecond(paused.widget) >= 0, 30000);
 
-    QCOMPARE(service()->AvPausePlay(paused.handle(), 1), 0);
-    QCOMPARE(service()->AvSetPlayTime(paused.handle(), base + 20), 0);
+    QCOMPARE(lib()->AvPausePlay(paused.handle(), 1), 0);
+    QCOMPARE(lib()->AvSetPlayTime(paused.handle(), base + 20), 0);
     int at = 0;
     // The picture it stops at is made once.
     QTRY_VERIFY(svc::media::playerShownTime(paused.handle(), at) == 0 && at == base + 20);
@@ -663,15 +661,15 @@ void MediaFilesTest::hiddenOrPausedPanesMakeNoPictures()
     hidden.widget.hide();
     const quint64 hiddenMade = picturesMade(hidden.handle());
     int from = 0;
-    QCOMPARE(service()->AvGetPlayTime(hidden.handle(), from), 0);
-    QTRY_VERIFY_WITH_TIMEOUT(service()->AvGetPlayTime(hidden.handle(), at) == 0 && at >= from + 3,
+    QCOMPARE(lib()->AvGetPlayTime(hidden.handle(), from), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(lib()->AvGetPlayTime(hidden.handle(), at) == 0 && at >= from + 3,
                              10000);
     // One picture may have been on its way when the pane was hidden.
     QVERIFY2(picturesMade(hidden.handle()) <= hiddenMade + 1,
              qPrintable(QString::number(picturesMade(hidden.handle()) - hiddenMade)));
     QCOMPARE(picturesMade(paused.handle()), pausedMade);
     CStreamStatBean stats;
-    QCOMPARE(service()->AvVideoGetStatistics(hidden.handle(), stats), 0);
+    QCOMPARE(lib()->AvVideoGetStatistics(hidden.handle(), stats), 0);
     QCOMPARE(stats.nFrameRate, 0);
 
     // Shown again, it has pictures of the time it reached.
@@ -694,10 +692,10 @@ void MediaFilesTest::resizedPaneGetsPicturesOfItsSize()
         QTRY_COMPARE(latestPicture(pane.handle()).size(), size);
         int before = 0;
         int after = 0;
-        QCOMPARE(service()->AvGetPlayTime(pane.handle(), before), 0);
+        QCOMPARE(lib()->AvGetPlayTime(pane.handle(), before), 0);
         const HalvernTest::PictureStrip strip = HalvernTest::readPictureStrip(
             latestPicture(pane.handle()));
-        QCOMPARE(service()->AvGetPlayTime(pane.handle(), after), 0);
+        QCOMPARE(lib()->AvGetPlayTime(pane.handle(), after), 0);
         QVERIFY(strip.valid);
         QCOMPARE(strip.chnId, qint64(m_camera));
         QVERIFY2(strip.second >= before - 1 && strip.second <= after,
@@ -718,9 +716,9 @@ void MediaFilesTest::recordedVideoPlaysItsTime()
     rp.begin = base;
     rp.end = base + 119;
     rp.start = base + 10;
-    QCOMPARE(service()->AvRecordPlay(pane.handle(), rp), 0);
+    QCOMPARE(lib()->AvRecordPlay(pane.handle(), rp), 0);
     CPlayStatusBean st;
-    QCOMPARE(service()->AvPlayGetStatus(pane.handle(), st), 0);
+    QCOMPARE(lib()->AvPlayGetStatus(pane.handle(), st), 0);
     QCOMPARE(st.nPlayStatus, 4);
     QCOMPARE(st.lChnId, m_camera);
     // The first recorded minute is made before it shows.
@@ -731,45 +729,45 @@ void MediaFilesTest::recordedVideoPlaysItsTime()
     QTRY_VERIFY_WITH_TIMEOUT(shownSecond(pane.widget) >= shown + 1, 10000);
 
     // A seek into the next recorded minute, which is made first.
-    QCOMPARE(service()->AvSetPlayTime(pane.handle(), base + 75), 0);
+    QCOMPARE(lib()->AvSetPlayTime(pane.handle(), base + 75), 0);
     QTRY_VERIFY_WITH_TIMEOUT(qAbs(shownSecond(pane.widget) - (base + 75)) <= 1, 20000);
 
     // Backward at double speed: the picture's time falls.
-    QCOMPARE(service()->AvSpeedPlay(pane.handle(), PLAYBACK_SPEED_BACK_DOUBLE), 0);
+    QCOMPARE(lib()->AvSpeedPlay(pane.handle(), PLAYBACK_SPEED_BACK_DOUBLE), 0);
     shown = shownSecond(pane.widget);
     QTRY_VERIFY_WITH_TIMEOUT(shownSecond(pane.widget) <= shown - 2, 10000);
     tagPlaybackSpeed speed = PLAYBACK_SPEED_NORMAL;
-    QCOMPARE(service()->AvGetPlaySpeed(pane.handle(), speed), 0);
+    QCOMPARE(lib()->AvGetPlaySpeed(pane.handle(), speed), 0);
     QCOMPARE(int(speed), int(PLAYBACK_SPEED_BACK_DOUBLE));
 
     // Steps pause and move one picture each way.
-    QCOMPARE(service()->AvPausePlay(pane.handle(), 1), 0);
-    QCOMPARE(service()->AvSetPlayTime(pane.handle(), base + 30), 0);
-    QCOMPARE(service()->AvStepForward(pane.handle()), 0);
+    QCOMPARE(lib()->AvPausePlay(pane.handle(), 1), 0);
+    QCOMPARE(lib()->AvSetPlayTime(pane.handle(), base + 30), 0);
+    QCOMPARE(lib()->AvStepForward(pane.handle()), 0);
     QTRY_COMPARE_WITH_TIMEOUT(shownSecond(pane.widget), qint64(base + 30), 20000);
     int at = 0;
-    QCOMPARE(service()->AvStepBack(pane.handle()), 0);
-    QCOMPARE(service()->AvStepBack(pane.handle()), 0);
+    QCOMPARE(lib()->AvStepBack(pane.handle()), 0);
+    QCOMPARE(lib()->AvStepBack(pane.handle()), 0);
     QTRY_COMPARE_WITH_TIMEOUT(shownSecond(pane.widget), qint64(base + 29), 20000);
-    QTRY_VERIFY(service()->AvGetPlayTime(pane.handle(), at) == 0 && at == base + 29);
-    QCOMPARE(service()->AvPlayGetStatus(pane.handle(), st), 0);
+    QTRY_VERIFY(lib()->AvGetPlayTime(pane.handle(), at) == 0 && at == base + 29);
+    QCOMPARE(lib()->AvPlayGetStatus(pane.handle(), st), 0);
     QCOMPARE(st.nPause, 1);
 
     // Forward to the end: event 68 names the end of the span.
-    QCOMPARE(service()->AvSpeedPlay(pane.handle(), 5), 0);
-    QCOMPARE(service()->AvPausePlay(pane.handle(), 0), 0);
-    QCOMPARE(service()->AvSetPlayTime(pane.handle(), base + 116), 0);
+    QCOMPARE(lib()->AvSpeedPlay(pane.handle(), 5), 0);
+    QCOMPARE(lib()->AvPausePlay(pane.handle(), 0), 0);
+    QCOMPARE(lib()->AvSetPlayTime(pane.handle(), base + 116), 0);
     QTRY_COMPARE_WITH_TIMEOUT(pane.events.of(SvcEvent::PLAYBACK_CONTINUE).size(), size_t(1), 8000);
     QCOMPARE(pane.events.of(SvcEvent::PLAYBACK_CONTINUE).front().p3, qint64(base + 120));
 
     // Bad requests.
     rp.speed = 99;
-    QCOMPARE(service()->AvRecordPlay(pane.handle(), rp), int(SvcErr::INVALID_PARAM));
+    QCOMPARE(lib()->AvRecordPlay(pane.handle(), rp), int(SvcErr::INVALID_PARAM));
     rp.speed = PLAYBACK_SPEED_NORMAL;
     rp.begin = rp.end;
-    QCOMPARE(service()->AvRecordPlay(pane.handle(), rp), int(SvcErr::INVALID_PARAM));
-    QCOMPARE(service()->AvStopPlay(pane.handle()), 0);
-    QCOMPARE(service()->AvSetPlayTime(pane.handle(), base), int(SvcErr::NOT_FOUND));
+    QCOMPARE(lib()->AvRecordPlay(pane.handle(), rp), int(SvcErr::INVALID_PARAM));
+    QCOMPARE(lib()->AvStopPlay(pane.handle()), 0);
+    QCOMPARE(lib()->AvSetPlayTime(pane.handle(), base), int(SvcErr::NOT_FOUND));
 }
 
 void MediaFilesTest::seekIntoAMinuteNotMade_data()
@@ -796,7 +794,7 @@ void MediaFilesTest::seekIntoAMinuteNotMade()
     rp.begin = base;
     rp.end = base + 300;
     rp.start = base + 5;
-    QCOMPARE(service()->AvRecordPlay(pane.handle(), rp), 0);
+    QCOMPARE(lib()->AvRecordPlay(pane.handle(), rp), 0);
     QTRY_VERIFY_WITH_TIMEOUT(shownSecond(pane.widget) >= 0, 30000);
     // Playing reads one minute ahead: two minutes on is not made.
     const int minute = base + 120;
@@ -805,16 +803,16 @@ void MediaFilesTest::seekIntoAMinuteNotMade()
     QVERIFY(!QFileInfo::exists(minuteFile));
     const int target = minute + second;
     // Paused, the pane holds the sought picture: exactly the asked second.
-    QCOMPARE(service()->AvPausePlay(pane.handle(), 1), 0);
-    QCOMPARE(service()->AvSetPlayTime(pane.handle(), target), 0);
+    QCOMPARE(lib()->AvPausePlay(pane.handle(), 1), 0);
+    QCOMPARE(lib()->AvSetPlayTime(pane.handle(), target), 0);
     QTRY_COMPARE_WITH_TIMEOUT(shownSecond(pane.widget), qint64(target), 20000);
     int at = 0;
-    QCOMPARE(service()->AvGetPlayTime(pane.handle(), at), 0);
+    QCOMPARE(lib()->AvGetPlayTime(pane.handle(), at), 0);
     QCOMPARE(at, target);
     // Playing on goes through the seconds after it, in order. The next
     // second may wait for its piece to be made, as long as the sought
     // picture may (on two loaded cores, over 5 s).
-    QCOMPARE(service()->AvPausePlay(pane.handle(), 0), 0);
+    QCOMPARE(lib()->AvPausePlay(pane.handle(), 0), 0);
     qint64 last = target;
     QElapsedTimer played;
     played.start();
@@ -884,21 +882,21 @@ void MediaFilesTest::seekShowsTheRecordedPictureOfItsTime()
     rp.begin = base;
     rp.end = base + 300;
     rp.start = base + 5;
-    QCOMPARE(service()->AvRecordPlay(h, rp), 0);
+    QCOMPARE(lib()->AvRecordPlay(h, rp), 0);
     QTRY_VERIFY_WITH_TIMEOUT(shownSecond(pane.widget) >= 0, 30000);
-    QCOMPARE(service()->AvPausePlay(h, 1), 0);
+    QCOMPARE(lib()->AvPausePlay(h, 1), 0);
     // Playing reads one minute ahead: the second minute after it is not made.
     const int minute = base + 120;
     const QString minuteFile = HalvernTest::dataDir()
                                + QStringLiteral("RecordCache/%1/%2.mp4").arg(m_camera).arg(minute);
     QVERIFY(!QFileInfo::exists(minuteFile));
     const int target = minute + 17;
-    QCOMPARE(service()->AvSetPlayTime(h, target), 0);
+    QCOMPARE(lib()->AvSetPlayTime(h, target), 0);
     int at = 0;
     QTRY_VERIFY_WITH_TIMEOUT(svc::media::playerShownTime(h, at) == 0 && at == target, 20000);
     quint64 made = picturesMade(h);
     for (int i = 0; i < qAbs(steps); ++i) {
-        QCOMPARE(steps > 0 ? service()->AvStepForward(h) : service()->AvStepBack(h), 0);
+        QCOMPARE(steps > 0 ? lib()->AvStepForward(h) : lib()->AvStepBack(h), 0);
         QTRY_VERIFY_WITH_TIMEOUT(picturesMade(h) == made + 1, 20000);
         made = picturesMade(h);
     }
@@ -1004,7 +1002,7 @@ void MediaFilesTest::seekWhileAPieceStartsIsShownAtOnce()
     rp.begin = base;
     rp.end = base + 300;
     rp.start = base + 5;
-    QCOMPARE(service()->AvRecordPlay(h, rp), 0);
+    QCOMPARE(lib()->AvRecordPlay(h, rp), 0);
     // The first picture is drawn at once; the piece to play on from it
     // waits before its encoder starts.
     int at = 0;
@@ -1013,7 +1011,7 @@ void MediaFilesTest::seekWhileAPieceStartsIsShownAtOnce()
     // Playing reads one minute ahead: the fourth minute is not made.
     const int target = base + 200;
     QVERIFY(!QFileInfo::exists(svc::media::RecordedVideo::minutePath(m_camera, base + 180)));
-    QCOMPARE(service()->AvSetPlayTime(h, target), 0);
+    QCOMPARE(lib()->AvSetPlayTime(h, target), 0);
     QTRY_VERIFY_WITH_TIMEOUT(svc::media::playerShownTime(h, at) == 0 && at == target, 20000);
     QTRY_COMPARE_WITH_TIMEOUT(shownSecond(pane.widget), qint64(target), 20000);
     QVERIFY(piecesHeld() > 0);
@@ -1024,7 +1022,7 @@ void MediaFilesTest::seekWhileAPieceStartsIsShownAtOnce()
     setPieceGate(false);
     QTRY_VERIFY_WITH_TIMEOUT(svc::media::playerDecodedShownTime(h, decoded) == 0, 30000);
     QVERIFY2(decoded >= target && decoded < target + 2, qPrintable(QString::number(decoded)));
-    QTRY_VERIFY_WITH_TIMEOUT(service()->AvGetPlayTime(h, at) == 0 && at >= target + 2, 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(lib()->AvGetPlayTime(h, at) == 0 && at >= target + 2, 30000);
     QVERIFY(at <= target + 10);
     QVERIFY(pane.events.of(SvcEvent::PLAYBACK_CONTINUE).empty());
 }
@@ -1035,24 +1033,24 @@ void MediaFilesTest::playingFiles()
 {
     setRecord(1, 16);
     Pane pane;
-    QCOMPARE(service()->AvPlayLive(m_camera, pane.handle(), 0, 0, 0, WND_PLAY_LIVE), 0);
+    QCOMPARE(lib()->AvPlayLive(m_camera, pane.handle(), 0, 0, 0, WND_PLAY_LIVE), 0);
     const qint64 started = QDateTime::currentSecsSinceEpoch();
-    QCOMPARE(service()->AvStartRecord(pane.handle()), 0);
+    QCOMPARE(lib()->AvStartRecord(pane.handle()), 0);
     // Two whole seconds after the start, whichever part of its second it fell in.
     QVERIFY(showsSecondsAfter(pane.widget, started, 3));
-    QCOMPARE(service()->AvStopRecord(pane.handle()), 0);
+    QCOMPARE(lib()->AvStopRecord(pane.handle()), 0);
     QTRY_COMPARE(pane.events.of(SvcEvent::LOCAL_RECORD_DONE).size(), size_t(1));
     const QString path = pane.events.of(SvcEvent::LOCAL_RECORD_DONE).front().path;
 
-    QCOMPARE(service()->AvFilePlay(pane.handle(), path), 0);
+    QCOMPARE(lib()->AvFilePlay(pane.handle(), path), 0);
     // A file plays in its own state, both as read and as announced.
     CPlayStatusBean st;
-    QCOMPARE(service()->AvPlayGetStatus(pane.handle(), st), 0);
+    QCOMPARE(lib()->AvPlayGetStatus(pane.handle(), st), 0);
     QCOMPARE(st.nPlayStatus, 5);
     QTRY_VERIFY(!pane.events.of(SvcEvent::PLAY_STATE).empty()
                 && pane.events.of(SvcEvent::PLAY_STATE).back().p2 == 5);
     int length = 0;
-    QCOMPARE(service()->AvGetFileTime(pane.handle(), &length), 0);
+    QCOMPARE(lib()->AvGetFileTime(pane.handle(), &length), 0);
     QVERIFY2(length >= 2 && length <= 4, qPrintable(QString::number(length)));
     HalvernTest::PictureStrip s;
     QTRY_VERIFY_WITH_TIMEOUT(
@@ -1064,13 +1062,13 @@ void MediaFilesTest::playingFiles()
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.write("this is text, not a transport stream\n");
     f.close();
-    QCOMPARE(service()->AvFilePlay(pane.handle(), text), int(SvcErr::NOT_SUPPORTED));
-    QCOMPARE(service()->AvFilePlay(pane.handle(), m_folder + QStringLiteral("missing.mp4")),
+    QCOMPARE(lib()->AvFilePlay(pane.handle(), text), int(SvcErr::NOT_SUPPORTED));
+    QCOMPARE(lib()->AvFilePlay(pane.handle(), m_folder + QStringLiteral("missing.mp4")),
              int(SvcErr::NOT_FOUND));
     length = 0;
-    QCOMPARE(service()->AvGetFileTime(pane.handle(), &length), 0); // the earlier file plays on
+    QCOMPARE(lib()->AvGetFileTime(pane.handle(), &length), 0); // the earlier file plays on
     tagRecordSrc src = SVC_RECORD_SRC_DEVICE;
-    QCOMPARE(service()->AvGetPlaySrc(pane.handle(), src), 0);
+    QCOMPARE(lib()->AvGetPlaySrc(pane.handle(), src), 0);
     QCOMPARE(src, SVC_RECORD_SRC_LOCAL);
 }
 
@@ -1080,9 +1078,9 @@ void MediaFilesTest::playSourceIsTheOnePlayed()
 {
     Pane pane;
     tagRecordSrc src = SVC_RECORD_SRC_BACKUP;
-    QCOMPARE(service()->AvGetPlaySrc(pane.handle(), src), int(SvcErr::NOT_FOUND));
-    QCOMPARE(service()->AvPlayLive(m_camera, pane.handle(), 0, 0, 0, WND_PLAY_LIVE), 0);
-    QCOMPARE(service()->AvGetPlaySrc(pane.handle(), src), int(SvcErr::NOT_FOUND));
+    QCOMPARE(lib()->AvGetPlaySrc(pane.handle(), src), int(SvcErr::NOT_FOUND));
+    QCOMPARE(lib()->AvPlayLive(m_camera, pane.handle(), 0, 0, 0, WND_PLAY_LIVE), 0);
+    QCOMPARE(lib()->AvGetPlaySrc(pane.handle(), src), int(SvcErr::NOT_FOUND));
     const int base = int(QDateTime::currentSecsSinceEpoch() / 60 * 60 - 5 * 3600);
     for (const tagRecordSrc asked : {SVC_RECORD_SRC_CENTER, SVC_RECORD_SRC_DEVICE}) {
         CVideoRecordParam rp;
@@ -1091,12 +1089,12 @@ void MediaFilesTest::playSourceIsTheOnePlayed()
         rp.end = base + 119;
         rp.start = base;
         rp.src = asked;
-        QCOMPARE(service()->AvRecordPlay(pane.handle(), rp), 0);
-        QCOMPARE(service()->AvGetPlaySrc(pane.handle(), src), 0);
+        QCOMPARE(lib()->AvRecordPlay(pane.handle(), rp), 0);
+        QCOMPARE(lib()->AvGetPlaySrc(pane.handle(), src), 0);
         QCOMPARE(src, asked);
     }
-    QCOMPARE(service()->AvStopPlay(pane.handle()), 0);
-    QCOMPARE(service()->AvGetPlaySrc(pane.handle(), src), int(SvcErr::NOT_FOUND));
+    QCOMPARE(lib()->AvStopPlay(pane.handle()), 0);
+    QCOMPARE(lib()->AvGetPlaySrc(pane.handle(), src), int(SvcErr::NOT_FOUND));
 }
 
 HALVERN_TEST_MAIN(MediaFilesTest)

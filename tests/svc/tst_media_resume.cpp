@@ -2,6 +2,7 @@
 // pane that the video will resume, and once the camera answers again asks the
 // pane to hand an event back, on which the stream reopens by itself.
 
+#include "library_under_test.h"
 #include "service_manager.h"
 #include "sim_site.h"
 #include "test_env.h"
@@ -12,12 +13,9 @@
 #include <QtTest>
 #include <mutex>
 
-namespace {
+using HalvernTest::lib;
 
-CServiceManager* svc()
-{
-    return CServiceManager::GetInstance();
-}
+namespace {
 
 class HandleEvents : public IObserver<CEventBean>
 {
@@ -49,7 +47,7 @@ private:
 CPlayStatusBean statusOf(N_HWND h)
 {
     CPlayStatusBean st;
-    svc()->AvPlayGetStatus(h, st);
+    lib()->AvPlayGetStatus(h, st);
     return st;
 }
 
@@ -69,13 +67,13 @@ private slots:
         ini.setValue(QStringLiteral("Site/OfflineCameras"), QString());
         ini.setValue(QStringLiteral("Site/StatusFlapSeconds"), 3);
         ini.sync();
-        QCOMPARE(svc()->StartupService(), 0);
+        QCOMPARE(lib()->StartupService(), 0);
         QCOMPARE(HalvernTest::loginAdmin(), 0);
     }
 
     void cleanupTestCase()
     {
-        svc()->CleanupService();
+        lib()->CleanupService();
         CServiceManager::DelInstance();
     }
 
@@ -90,10 +88,10 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&pane));
         const N_HWND h = reinterpret_cast<N_HWND>(pane.winId());
         HandleEvents events;
-        QCOMPARE(svc()->AttachVideoPlayEvent(&events, h), 0);
+        QCOMPARE(lib()->AttachVideoPlayEvent(&events, h), 0);
 
         // Start while the camera answers.
-        QTRY_VERIFY_WITH_TIMEOUT(svc()->AvPlayLive(camera, h, 1, 0, 0, WND_PLAY_LIVE) == 0, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(lib()->AvPlayLive(camera, h, 1, 0, 0, WND_PLAY_LIVE) == 0, 10000);
         QCOMPARE(statusOf(h).nPlaying, 1);
 
         // It drops: no stream, the channel kept, "video will resume".
@@ -105,7 +103,7 @@ private slots:
         QCOMPARE(st.nPlaying, 0);
         QCOMPARE(st.lChnId, camera);
         unsigned int caps = 1;
-        svc()->AvPlayGetCapability(h, &caps);
+        lib()->AvPlayGetCapability(h, &caps);
         QCOMPARE(caps, 0u);
 
         // The camera answers: the library asks for a hand-back, which the
@@ -117,7 +115,7 @@ private slots:
             QTRY_VERIFY_WITH_TIMEOUT(events.indexOf(67, 0, from) >= 0, 10000);
             from = events.indexOf(67, 0, from) + 1;
             CEventBean back(67);
-            QCOMPARE(svc()->AvOnReportEvent(h, &back), 0);
+            QCOMPARE(lib()->AvOnReportEvent(h, &back), 0);
         }
         st = statusOf(h);
         QCOMPARE(st.nPlaying, 1);
@@ -125,12 +123,12 @@ private slots:
         QTRY_VERIFY(events.indexOf(65, 0, dropped) >= 0);
 
         // A stopped pane is not reopened however often the camera returns.
-        QCOMPARE(svc()->AvStopPlay(h), 0);
+        QCOMPARE(lib()->AvStopPlay(h), 0);
         CEventBean late(67);
-        QCOMPARE(svc()->AvOnReportEvent(h, &late), 0);
+        QCOMPARE(lib()->AvOnReportEvent(h, &late), 0);
         QCOMPARE(statusOf(h).nPlayStatus, 0);
-        svc()->DetachVideoPlayEvent(h);
-        svc()->DetachPlayCtrl(h);
+        lib()->DetachVideoPlayEvent(h);
+        lib()->DetachPlayCtrl(h);
     }
 };
 

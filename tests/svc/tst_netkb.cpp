@@ -2,6 +2,7 @@
 // renumbering, the range of each list, entries going with what they number,
 // and the device-update channel that tells the tables to reload.
 
+#include "library_under_test.h"
 #include "service_manager.h"
 #include "sim_site.h"
 #include "store_sql.h"
@@ -13,12 +14,9 @@
 #include <mutex>
 #include <vector>
 
-namespace {
+using HalvernTest::lib;
 
-CServiceManager* lib()
-{
-    return CServiceManager::GetInstance();
-}
+namespace {
 
 SvcNetKB* kb()
 {

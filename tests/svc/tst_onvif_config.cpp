@@ -3,6 +3,7 @@
 // their options, its picture levels by the imaging service, each change read
 // back from the camera, and the camera's refusals as the library's codes.
 
+#include "library_under_test.h"
 #include "onvif_responder.h"
 #include "service_manager.h"
 #include "sim_site.h"
@@ -13,16 +14,11 @@
 
 #include <cmath>
 
+using HalvernTest::lib;
+
 using HalvernTest::OnvifResponder;
 
-namespace {
-
-CServiceManager* lib()
-{
-    return CServiceManager::GetInstance();
-}
-
-} // namespace
+namespace {} // namespace
 
 class TestOnvifConfig : public QObject
 {

@@ -5,6 +5,7 @@
 
 #include "core/device_driver.h"
 #include "event_recorder.h"
+#include "library_under_test.h"
 #include "log_lines.h"
 #include "onvif/onvif_streams.h"
 #include "onvif_responder.h"
@@ -24,6 +25,8 @@
 #include <mutex>
 #include <vector>
 
+using HalvernTest::lib;
+
 using HalvernTest::OnvifResponder;
 
 namespace {
@@ -32,11 +35,6 @@ namespace {
 bool servedByOnvif(long long id)
 {
     return QByteArray(svc::driverOf(id).name()) == "ONVIF";
-}
-
-CServiceManager* lib()
-{
-    return CServiceManager::GetInstance();
 }
 
 class Answers : public IObserver<CDiscoveryBean>

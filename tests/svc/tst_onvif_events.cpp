@@ -6,6 +6,7 @@
 // camera's removal and at exit; a camera without an event service gets none.
 
 #include "alarms_seen.h"
+#include "library_under_test.h"
 #include "log_lines.h"
 #include "onvif_responder.h"
 #include "service_manager.h"
@@ -19,15 +20,12 @@
 #include <mutex>
 #include <vector>
 
+using HalvernTest::lib;
+
 using HalvernTest::AlarmsSeen;
 using HalvernTest::OnvifResponder;
 
 namespace {
-
-CServiceManager* lib()
-{
-    return CServiceManager::GetInstance();
-}
 
 // The linkage's pop-up: the live views an alarm asks for (event 42).
 class LiveViews : public IObserver<CEventBean>

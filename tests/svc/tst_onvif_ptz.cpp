@@ -5,6 +5,7 @@
 
 #include "event_recorder.h"
 #include "fake_clock.h"
+#include "library_under_test.h"
 #include "onvif_responder.h"
 #include "service_manager.h"
 #include "sim_site.h"
@@ -15,15 +16,12 @@
 
 #include <cmath>
 
+using HalvernTest::lib;
+
 using HalvernTest::FakeClock;
 using HalvernTest::OnvifResponder;
 
 namespace {
-
-CServiceManager* lib()
-{
-    return CServiceManager::GetInstance();
-}
 
 bool near(double a, double b)
 {

@@ -10,6 +10,7 @@
 #include "../../svc/src/oplog.h"
 #include "../../svc/src/store/keyset_page.h"
 #include "../../svc/src/store/store.h"
+#include "library_under_test.h"
 #include "record_jumps.h"
 #include "service_manager.h"
 #include "sim_site.h"
@@ -26,14 +27,11 @@
 #include <algorithm>
 #include <vector>
 
+using HalvernTest::lib;
+
 namespace {
 
 using HalvernTest::sqlOn;
-
-CServiceManager* lib()
-{
-    return CServiceManager::GetInstance();
-}
 
 long long g_daysNow = 0;
 long long daysFakeNow()

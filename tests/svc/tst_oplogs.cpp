@@ -5,6 +5,7 @@
 #include "../../svc/src/alarm_hooks.h"
 #include "../../svc/src/session_hooks.h"
 #include "event_recorder.h"
+#include "library_under_test.h"
 #include "service_manager.h"
 #include "svc_sys_config.h"
 #include "test_env.h"
@@ -17,12 +18,9 @@
 #include <algorithm>
 #include <vector>
 
-namespace {
+using HalvernTest::lib;
 
-CServiceManager* lib()
-{
-    return CServiceManager::GetInstance();
-}
+namespace {
 
 long long g_now = 0;
 long long fakeNow()

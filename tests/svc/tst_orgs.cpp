@@ -3,6 +3,7 @@
 // events that tell the trees to rebuild.
 
 #include "event_recorder.h"
+#include "library_under_test.h"
 #include "service_manager.h"
 #include "sim_site.h"
 #include "svc_group_cameras.h"
@@ -14,6 +15,8 @@
 
 #include <algorithm>
 #include <map>
+
+using HalvernTest::lib;
 
 class OrgsTest : public QObject
 {
@@ -34,7 +37,6 @@ private slots:
     void cleanupTestCase();
 
 private:
-    CServiceManager* svc() { return CServiceManager::GetInstance(); }
     COrgBean folder(long long parent, const std::string& name);
     std::vector<long long> videoChannels();
 
@@ -54,12 +56,12 @@ COrgBean OrgsTest::folder(long long parent, const std::string& name)
 std::vector<long long> OrgsTest::videoChannels()
 {
     std::list<long long> devices;
-    svc()->DevGetDeviceList(DEVICE_TYPE_ENCODER, devices);
+    lib()->DevGetDeviceList(DEVICE_TYPE_ENCODER, devices);
     QSet<qint64> ids;
     for (long long d : devices)
         ids.insert(d);
     std::map<long long, std::list<CChannelBean>> map;
-    svc()->DevGetChannelList(ids, CHANNEL_TYPE_VIDEO, 0, map);
+    lib()->DevGetChannelList(ids, CHANNEL_TYPE_VIDEO, 0, map);
     std::vector<long long> out;
     for (const auto& dc : map)
         for (const CChannelBean& c : dc.second)
@@ -78,11 +80,11 @@ void OrgsTest::initTestCase()
     ini.setValue(QStringLiteral("AlarmPanels"), 0);
     ini.endGroup();
     ini.sync();
-    QCOMPARE(svc()->StartupService(), 0);
+    QCOMPARE(lib()->StartupService(), 0);
     QCOMPARE(HalvernTest::loginAdmin(), 0);
-    QCOMPARE(svc()->GetCollectRoot(m_favourites), 0);
+    QCOMPARE(lib()->GetCollectRoot(m_favourites), 0);
     std::list<COrgBean> top;
-    QCOMPARE(svc()->OrgGetOrgList(0, top), 0);
+    QCOMPARE(lib()->OrgGetOrgList(0, top), 0);
     QCOMPARE(int(top.size()), 1);
     m_site = top.front().id;
 }
@@ -90,24 +92,24 @@ void OrgsTest::initTestCase()
 void OrgsTest::physicalTreeLeavesFavouritesOut()
 {
     COrgBean tour = folder(m_favourites, "Tour");
-    QCOMPARE(svc()->AddOrgInfo(tour), 0);
+    QCOMPARE(lib()->AddOrgInfo(tour), 0);
     std::list<COrgBean> top;
-    QCOMPARE(svc()->OrgGetOrgList(0, top), 0);
+    QCOMPARE(lib()->OrgGetOrgList(0, top), 0);
     QCOMPARE(int(top.size()), 1);
     QCOMPARE(top.front().name, std::string("Depot"));
 
     std::list<COrgBean> subs;
-    QCOMPARE(svc()->OrgGetOrgList(m_site, subs), 0);
+    QCOMPARE(lib()->OrgGetOrgList(m_site, subs), 0);
     QCOMPARE(int(subs.size()), 2);
     int devices = 0;
     int channels = 0;
     for (const COrgBean& o : subs) {
         QCOMPARE(o.parentId, m_site);
         std::list<CDeviceBean> list;
-        QCOMPARE(svc()->OrgGetDevList(o.id, list), 0);
+        QCOMPARE(lib()->OrgGetDevList(o.id, list), 0);
         devices += int(list.size());
         std::list<CChannelBean> chans;
-        QCOMPARE(svc()->OrgGetLogicChnList(o.id, CHANNEL_TYPE_VIDEO, 0, chans), 0);
+        QCOMPARE(lib()->OrgGetLogicChnList(o.id, CHANNEL_TYPE_VIDEO, 0, chans), 0);
         channels += int(chans.size());
     }
     // Recorder, three cameras, door controller, and the KV controller and
@@ -118,18 +120,18 @@ void OrgsTest::physicalTreeLeavesFavouritesOut()
 
     // Device lists append.
     std::list<CDeviceBean> twice;
-    svc()->OrgGetDevList(subs.front().id, twice);
+    lib()->OrgGetDevList(subs.front().id, twice);
     const size_t once = twice.size();
-    svc()->OrgGetDevList(subs.front().id, twice);
+    lib()->OrgGetDevList(subs.front().id, twice);
     QCOMPARE(twice.size(), 2 * once);
 
     std::list<long long> roots{42};
-    QCOMPARE(svc()->OrgGetRootOrgList(roots), 0);
+    QCOMPARE(lib()->OrgGetRootOrgList(roots), 0);
     QVERIFY(roots.empty());
     std::list<COrgBean> none;
-    QCOMPARE(svc()->OrgGetOrgList(99999, none), int(SvcErr::NOT_FOUND));
+    QCOMPARE(lib()->OrgGetOrgList(99999, none), int(SvcErr::NOT_FOUND));
     COrgBean missing;
-    QCOMPARE(svc()->OrgGetOrgBean(99999, missing), int(SvcErr::NOT_FOUND));
+    QCOMPARE(lib()->OrgGetOrgBean(99999, missing), int(SvcErr::NOT_FOUND));
 }
 
 // The trees read the whole site's devices in one query and place them by
@@ -137,26 +139,26 @@ void OrgsTest::physicalTreeLeavesFavouritesOut()
 void OrgsTest::deviceRecordsNameTheirOrganisation()
 {
     std::list<COrgBean> orgs;
-    QCOMPARE(svc()->OrgGetOrgList(m_site, orgs), 0);
+    QCOMPARE(lib()->OrgGetOrgList(m_site, orgs), 0);
     COrgBean site;
-    QCOMPARE(svc()->OrgGetOrgBean(m_site, site), 0);
+    QCOMPARE(lib()->OrgGetOrgBean(m_site, site), 0);
     orgs.push_front(site);
     QMap<qint64, qint64> orgOf;
     for (const COrgBean& o : orgs) {
         std::list<CDeviceBean> list;
-        QCOMPARE(svc()->OrgGetDevList(o.id, list), 0);
+        QCOMPARE(lib()->OrgGetDevList(o.id, list), 0);
         for (const CDeviceBean& d : list) {
             QCOMPARE(d.orgId, o.id);
             orgOf.insert(d.id, o.id);
         }
     }
     QList<CDeviceBean> all;
-    QCOMPARE(svc()->DevQueryListByType({}, {}, all), 0);
+    QCOMPARE(lib()->DevQueryListByType({}, {}, all), 0);
     QCOMPARE(all.size(), orgOf.size());
     for (const CDeviceBean& d : qAsConst(all)) {
         QCOMPARE(d.orgId, orgOf.value(d.id, -1));
         CDeviceBean one;
-        QCOMPARE(svc()->DevGetElement(d.id, one), 0);
+        QCOMPARE(lib()->DevGetElement(d.id, one), 0);
         QCOMPARE(one.orgId, d.orgId);
     }
 }
@@ -178,73 +180,73 @@ void OrgsTest::favouritesFolderNames()
     QFETCH(QString, name);
     QFETCH(int, result);
     COrgBean lobby = folder(m_favourites, "Lobby");
-    if (svc()->AddOrgInfo(lobby) != 0) {
+    if (lib()->AddOrgInfo(lobby) != 0) {
         std::list<COrgBean> subs;
-        svc()->OrgGetSubOrgList(m_favourites, subs, 3);
+        lib()->OrgGetSubOrgList(m_favourites, subs, 3);
         for (const COrgBean& o : subs)
             if (o.name == "Lobby")
                 lobby = o;
     }
     EventRecorder events;
     COrgBean added = folder(m_favourites, name.toStdString());
-    QCOMPARE(svc()->AddOrgInfo(added), result);
+    QCOMPARE(lib()->AddOrgInfo(added), result);
     if (result == 0) {
         QVERIFY(added.id > 0);
         QTRY_VERIFY(events.has(CEventBean(36)));
         // Renaming to a sibling's name is refused like adding is.
         COrgBean renamed = added;
         renamed.name = "Lobby";
-        QCOMPARE(svc()->ModifyOrgInfo(renamed), int(SvcErr::NAME_EXISTS));
+        QCOMPARE(lib()->ModifyOrgInfo(renamed), int(SvcErr::NAME_EXISTS));
         renamed.name = name.toStdString() + " 2";
-        QCOMPARE(svc()->ModifyOrgInfo(renamed), 0);
+        QCOMPARE(lib()->ModifyOrgInfo(renamed), 0);
         COrgBean back;
-        QCOMPARE(svc()->OrgGetLogicOrgBean(added.id, back), 0);
+        QCOMPARE(lib()->OrgGetLogicOrgBean(added.id, back), 0);
         QCOMPARE(back.name, renamed.name);
         QCOMPARE(back.type, int(ORG_TYPE_FAVORITES));
         std::list<long long> ids{added.id};
-        QCOMPARE(svc()->BatchDeleteOrgInfo(ids), 0);
+        QCOMPARE(lib()->BatchDeleteOrgInfo(ids), 0);
     }
     // The same name may be used under another folder.
     COrgBean nested = folder(lobby.id, "Lobby");
-    QCOMPARE(svc()->AddOrgInfo(nested), 0);
+    QCOMPARE(lib()->AddOrgInfo(nested), 0);
     std::list<long long> ids{nested.id};
-    QCOMPARE(svc()->BatchDeleteOrgInfo(ids), 0);
+    QCOMPARE(lib()->BatchDeleteOrgInfo(ids), 0);
 }
 
 void OrgsTest::deletingAFolderTakesItsSubFoldersAndChannels()
 {
     COrgBean outer = folder(-1, "Outer"); // no parent: under the favourites root
-    QCOMPARE(svc()->AddOrgInfo(outer), 0);
+    QCOMPARE(lib()->AddOrgInfo(outer), 0);
     QCOMPARE(outer.parentId, m_favourites);
     COrgBean inner = folder(outer.id, "Inner");
-    QCOMPARE(svc()->AddOrgInfo(inner), 0);
+    QCOMPARE(lib()->AddOrgInfo(inner), 0);
     const std::vector<long long> chans = videoChannels();
-    QCOMPARE(svc()->AvAddChnsByOrg(inner.id, {chans[0], chans[1]}), 0);
+    QCOMPARE(lib()->AvAddChnsByOrg(inner.id, {chans[0], chans[1]}), 0);
 
     EventRecorder events;
     std::list<long long> ids{outer.id};
-    QCOMPARE(svc()->BatchDeleteOrgInfo(ids), 0);
+    QCOMPARE(lib()->BatchDeleteOrgInfo(ids), 0);
     QTRY_VERIFY(events.has(CEventBean(36)));
     COrgBean gone;
-    QCOMPARE(svc()->OrgGetOrgBean(outer.id, gone), int(SvcErr::NOT_FOUND));
-    QCOMPARE(svc()->OrgGetOrgBean(inner.id, gone), int(SvcErr::NOT_FOUND));
+    QCOMPARE(lib()->OrgGetOrgBean(outer.id, gone), int(SvcErr::NOT_FOUND));
+    QCOMPARE(lib()->OrgGetOrgBean(inner.id, gone), int(SvcErr::NOT_FOUND));
     std::list<CChannelBean> left;
-    QCOMPARE(svc()->OrgGetLogicChnList(inner.id, CHANNEL_TYPE_VIDEO, 0, left),
+    QCOMPARE(lib()->OrgGetLogicChnList(inner.id, CHANNEL_TYPE_VIDEO, 0, left),
              int(SvcErr::NOT_FOUND));
 
     // The favourites root and the site stay; so does the rest of a refused batch.
     COrgBean keep = folder(m_favourites, "Keep");
-    QCOMPARE(svc()->AddOrgInfo(keep), 0);
+    QCOMPARE(lib()->AddOrgInfo(keep), 0);
     std::list<long long> roots{keep.id, m_favourites};
-    QVERIFY(svc()->BatchDeleteOrgInfo(roots) != 0);
+    QVERIFY(lib()->BatchDeleteOrgInfo(roots) != 0);
     std::list<long long> site{m_site};
-    QVERIFY(svc()->BatchDeleteOrgInfo(site) != 0);
-    QCOMPARE(svc()->OrgGetOrgBean(keep.id, gone), 0);
+    QVERIFY(lib()->BatchDeleteOrgInfo(site) != 0);
+    QCOMPARE(lib()->OrgGetOrgBean(keep.id, gone), 0);
     long long root = -1;
-    QCOMPARE(svc()->GetCollectRoot(root), 0);
+    QCOMPARE(lib()->GetCollectRoot(root), 0);
     QCOMPARE(root, m_favourites);
     std::list<long long> unknown{99999};
-    QCOMPARE(svc()->BatchDeleteOrgInfo(unknown), int(SvcErr::NOT_FOUND));
+    QCOMPARE(lib()->BatchDeleteOrgInfo(unknown), int(SvcErr::NOT_FOUND));
 }
 
 void OrgsTest::favouriteChannelMembership()
@@ -253,35 +255,35 @@ void OrgsTest::favouriteChannelMembership()
     QVERIFY(chans.size() >= 4);
     COrgBean a = folder(m_favourites, "Members A");
     COrgBean b = folder(m_favourites, "Members B");
-    QCOMPARE(svc()->AddOrgInfo(a), 0);
-    QCOMPARE(svc()->AddOrgInfo(b), 0);
+    QCOMPARE(lib()->AddOrgInfo(a), 0);
+    QCOMPARE(lib()->AddOrgInfo(b), 0);
 
     EventRecorder events;
-    QCOMPARE(svc()->AvAddChnsByOrg(a.id, {chans[2], chans[0]}), 0);
-    QCOMPARE(svc()->AvAddChnsByOrg(a.id, {chans[0], chans[3]}), 0); // one already there
+    QCOMPARE(lib()->AvAddChnsByOrg(a.id, {chans[2], chans[0]}), 0);
+    QCOMPARE(lib()->AvAddChnsByOrg(a.id, {chans[0], chans[3]}), 0); // one already there
     QTRY_VERIFY(events.count(35) >= 2);
     std::list<CChannelBean> inA;
-    QCOMPARE(svc()->OrgGetLogicChnList(a.id, CHANNEL_TYPE_VIDEO, 0, inA), 0);
+    QCOMPARE(lib()->OrgGetLogicChnList(a.id, CHANNEL_TYPE_VIDEO, 0, inA), 0);
     std::vector<long long> got;
     for (const CChannelBean& c : inA)
         got.push_back(c.chnId);
     // Kept in the order they were added, each once.
     QCOMPARE(got, (std::vector<long long>{chans[0], chans[2], chans[3]}));
     std::list<CChannelBean> ext;
-    QCOMPARE(svc()->OrgGetExtChnList(a.id, CHANNEL_TYPE_VIDEO, 0, ext), 0);
+    QCOMPARE(lib()->OrgGetExtChnList(a.id, CHANNEL_TYPE_VIDEO, 0, ext), 0);
     QCOMPARE(ext.size(), inA.size());
     // The channel records carry the membership: the trees star them.
     const auto favouriteOf = [this](long long chn) {
         CChannelBean c;
-        return svc()->GetChnInfo(chn, c) == 0 ? c.favourite : -1;
+        return lib()->GetChnInfo(chn, c) == 0 ? c.favourite : -1;
     };
     QCOMPARE(favouriteOf(chans[2]), 1);
     QCOMPARE(favouriteOf(chans[1]), 0);
     std::list<CChannelBean> ofDevice;
     QCOMPARE(
-        svc()->DevGetChannelList(SvcDeviceOfChannel(chans[0]), CHANNEL_TYPE_VIDEO, 0, ofDevice), 0);
+        lib()->DevGetChannelList(SvcDeviceOfChannel(chans[0]), CHANNEL_TYPE_VIDEO, 0, ofDevice), 0);
     std::map<long long, std::list<CChannelBean>> byDevice;
-    QCOMPARE(svc()->DevGetChannelList(QSet<qint64>{SvcDeviceOfChannel(chans[0])},
+    QCOMPARE(lib()->DevGetChannelList(QSet<qint64>{SvcDeviceOfChannel(chans[0])},
                                       CHANNEL_TYPE_VIDEO, 0, byDevice),
              0);
     for (const auto* list : {&ofDevice, &byDevice[SvcDeviceOfChannel(chans[0])]}) {
@@ -292,12 +294,12 @@ void OrgsTest::favouriteChannelMembership()
         }
     }
 
-    QCOMPARE(svc()->AvDelChnsByOrg(a.id, {chans[2]}), 0);
-    QCOMPARE(svc()->AvAddChnsByOrg(b.id, {chans[0]}), 0);
-    QCOMPARE(svc()->AvDelOneChn(chans[0]), 0);
+    QCOMPARE(lib()->AvDelChnsByOrg(a.id, {chans[2]}), 0);
+    QCOMPARE(lib()->AvAddChnsByOrg(b.id, {chans[0]}), 0);
+    QCOMPARE(lib()->AvDelOneChn(chans[0]), 0);
     std::list<CChannelBean> inB;
-    svc()->OrgGetLogicChnList(a.id, CHANNEL_TYPE_VIDEO, 0, inA);
-    svc()->OrgGetLogicChnList(b.id, CHANNEL_TYPE_VIDEO, 0, inB);
+    lib()->OrgGetLogicChnList(a.id, CHANNEL_TYPE_VIDEO, 0, inA);
+    lib()->OrgGetLogicChnList(b.id, CHANNEL_TYPE_VIDEO, 0, inB);
     QCOMPARE(int(inA.size()), 1);
     QCOMPARE(inA.front().chnId, chans[3]);
     QVERIFY(inB.empty());
@@ -305,9 +307,9 @@ void OrgsTest::favouriteChannelMembership()
     QCOMPARE(favouriteOf(chans[2]), 0);
     QCOMPARE(favouriteOf(chans[3]), 1);
 
-    QCOMPARE(svc()->AvAddChnsByOrg(99999, {chans[0]}), int(SvcErr::NOT_FOUND));
-    QCOMPARE(svc()->AvAddChnsByOrg(a.id, {SvcMakeChannelId(99999, 1)}), int(SvcErr::NOT_FOUND));
-    QCOMPARE(svc()->AvAddChnsByOrg(m_site, {chans[0]}),
+    QCOMPARE(lib()->AvAddChnsByOrg(99999, {chans[0]}), int(SvcErr::NOT_FOUND));
+    QCOMPARE(lib()->AvAddChnsByOrg(a.id, {SvcMakeChannelId(99999, 1)}), int(SvcErr::NOT_FOUND));
+    QCOMPARE(lib()->AvAddChnsByOrg(m_site, {chans[0]}),
              int(SvcErr::INVALID_PARAM)); // not a folder of channels
 }
 
@@ -316,24 +318,24 @@ void OrgsTest::renamingAChannel()
     const long long chn = videoChannels().front();
     EventRecorder events;
     CChannelBean c;
-    QCOMPARE(svc()->GetChnInfo(chn, c), 0);
+    QCOMPARE(lib()->GetChnInfo(chn, c), 0);
     c.name = "Loading Bay";
-    QCOMPARE(svc()->ModifyChnInfo(c), 0);
+    QCOMPARE(lib()->ModifyChnInfo(c), 0);
     QTRY_VERIFY(events.has(CEventBean(35, SvcDeviceOfChannel(chn))));
     CChannelBean back;
-    QCOMPARE(svc()->GetChnInfo(chn, back), 0);
+    QCOMPARE(lib()->GetChnInfo(chn, back), 0);
     QCOMPARE(back.name, std::string("Loading Bay"));
     c.name = " ";
-    QCOMPARE(svc()->ModifyChnInfo(c), int(SvcErr::INVALID_PARAM));
+    QCOMPARE(lib()->ModifyChnInfo(c), int(SvcErr::INVALID_PARAM));
     c.name = "Nowhere";
     c.chnId = SvcMakeChannelId(99999, 1);
-    QCOMPARE(svc()->ModifyChnInfo(c), int(SvcErr::NOT_FOUND));
+    QCOMPARE(lib()->ModifyChnInfo(c), int(SvcErr::NOT_FOUND));
 }
 
 void OrgsTest::deviceGroups()
 {
     std::list<CGroupBean> groups;
-    QCOMPARE(svc()->GroupQueryElement(groups, 1), 0);
+    QCOMPARE(lib()->GroupQueryElement(groups, 1), 0);
     QCOMPARE(int(groups.size()), 1);
     const CGroupBean def = groups.front();
     QVERIFY(def.name.empty()); // the default group
@@ -342,38 +344,38 @@ void OrgsTest::deviceGroups()
         QCOMPARE(cam.key >> 32, def.id);
         QCOMPARE(SvcDeviceOfChannel(cam.value), cam.key & 0xffffffffLL);
         CChannelBean c;
-        QCOMPARE(svc()->GetChnInfo(cam.value, c), 0);
+        QCOMPARE(lib()->GetChnInfo(cam.value, c), 0);
     }
 
     EventRecorder events;
     CGroupBean g;
     g.name = "Entrance";
     g.cameras.push_back(def.cameras.front());
-    QCOMPARE(svc()->GroupAddElement(g), 0);
+    QCOMPARE(lib()->GroupAddElement(g), 0);
     QVERIFY(g.id > 0 && g.id != def.id);
     QCOMPARE(g.cameras.front().key >> 32, g.id);
     QTRY_VERIFY(events.has(CEventBean(36)));
     CGroupBean dup;
     dup.name = "entrance";
-    QCOMPARE(svc()->GroupAddElement(dup), int(SvcErr::NAME_EXISTS));
+    QCOMPARE(lib()->GroupAddElement(dup), int(SvcErr::NAME_EXISTS));
     CGroupBean secondDefault;
-    QCOMPARE(svc()->GroupAddElement(secondDefault), int(SvcErr::NAME_EXISTS));
+    QCOMPARE(lib()->GroupAddElement(secondDefault), int(SvcErr::NAME_EXISTS));
 
     CGroupBean read;
-    QCOMPARE(svc()->GroupGetElement(g.id, read), 0);
+    QCOMPARE(lib()->GroupGetElement(g.id, read), 0);
     QCOMPARE(read, g);
     read.name = "Main Entrance";
-    QCOMPARE(svc()->GroupModifyElement(read), 0);
+    QCOMPARE(lib()->GroupModifyElement(read), 0);
     CGroupBean renamed;
-    QCOMPARE(svc()->GroupGetElement(g.id, renamed), 0);
+    QCOMPARE(lib()->GroupGetElement(g.id, renamed), 0);
     QCOMPARE(renamed.name, std::string("Main Entrance"));
     QCOMPARE(int(renamed.cameras.size()), 1);
 
-    QCOMPARE(svc()->GroupDelElement(g.id), 0);
-    QCOMPARE(svc()->GroupGetElement(g.id, read), int(SvcErr::NOT_FOUND));
-    QCOMPARE(svc()->GroupDelElement(g.id), int(SvcErr::NOT_FOUND));
+    QCOMPARE(lib()->GroupDelElement(g.id), 0);
+    QCOMPARE(lib()->GroupGetElement(g.id, read), int(SvcErr::NOT_FOUND));
+    QCOMPARE(lib()->GroupDelElement(g.id), int(SvcErr::NOT_FOUND));
     read.id = g.id;
-    QCOMPARE(svc()->GroupModifyElement(read), int(SvcErr::NOT_FOUND));
+    QCOMPARE(lib()->GroupModifyElement(read), int(SvcErr::NOT_FOUND));
 }
 
 void OrgsTest::devicesWithTheirCameras()
@@ -387,9 +389,9 @@ void OrgsTest::devicesWithTheirCameras()
     int access = 0;
     for (const auto& dc : map) {
         CDeviceBean d;
-        QCOMPARE(svc()->DevGetElement(dc.first, d), 0);
+        QCOMPARE(lib()->DevGetElement(dc.first, d), 0);
         std::list<CChannelBean> video;
-        QCOMPARE(svc()->DevGetChannelList(dc.first, CHANNEL_TYPE_VIDEO, 0, video), 0);
+        QCOMPARE(lib()->DevGetChannelList(dc.first, CHANNEL_TYPE_VIDEO, 0, video), 0);
         QCOMPARE(dc.second.size(), video.size()); // alarm channels are no cameras
         recorders += d.kind == DEV_SUB_NVR;
         access += d.kind == DEV_SUB_ACCESS_TERMINAL;
@@ -418,7 +420,7 @@ void OrgsTest::importingRenamingAndRemovingGroupCameras()
     std::list<CCameraInfo> cameras;
     for (const auto& dc : map) {
         CDeviceBean d;
-        svc()->DevGetElement(dc.first, d);
+        lib()->DevGetElement(dc.first, d);
         if (d.kind == DEV_SUB_IPC)
             cameras.push_back(dc.second.front());
     }
@@ -427,18 +429,18 @@ void OrgsTest::importingRenamingAndRemovingGroupCameras()
 
     CGroupBean g;
     g.name = "Yard";
-    QCOMPARE(svc()->GroupAddElement(g), 0);
+    QCOMPARE(lib()->GroupAddElement(g), 0);
     EventRecorder events;
     QCOMPARE(CServiceManager::GetInstance()->GroupImportCamera(g.id, cameras), 0);
     QTRY_VERIFY(events.has(CEventBean(35)));
     CGroupBean read;
-    QCOMPARE(svc()->GroupGetElement(g.id, read), 0);
+    QCOMPARE(lib()->GroupGetElement(g.id, read), 0);
     QCOMPARE(int(read.cameras.size()), 3);
     for (const CGroupCamera& c : read.cameras) {
         QCOMPARE(c.key >> 32, g.id);
         QCOMPARE(c.key & 0xffffffffLL, SvcDeviceOfChannel(c.value));
         CChannelBean chn;
-        QCOMPARE(svc()->GetChnInfo(c.value, chn), 0);
+        QCOMPARE(lib()->GetChnInfo(c.value, chn), 0);
         QVERIFY(!c.name.empty());
     }
 
@@ -455,7 +457,7 @@ void OrgsTest::importingRenamingAndRemovingGroupCameras()
     std::list<CCameraInfo> toMissingGroup = cameras;
     QCOMPARE(CServiceManager::GetInstance()->GroupImportCamera(g.id + 1000, toMissingGroup),
              int(SvcErr::NOT_FOUND));
-    QCOMPARE(svc()->GroupGetElement(g.id, read), 0);
+    QCOMPARE(lib()->GroupGetElement(g.id, read), 0);
     QCOMPARE(int(read.cameras.size()), 3);
     for (const CGroupCamera& c : read.cameras)
         QVERIFY(c.name != "Should not land");
@@ -469,7 +471,7 @@ void OrgsTest::importingRenamingAndRemovingGroupCameras()
     QCOMPARE(CServiceManager::GetInstance()->GroupSetCamera(987654, "Gate"),
              int(SvcErr::NOT_FOUND));
     std::list<CGroupBean> groups;
-    QCOMPARE(svc()->GroupQueryElement(groups, 1), 0);
+    QCOMPARE(lib()->GroupQueryElement(groups, 1), 0);
     int named = 0;
     for (const CGroupBean& grp : groups)
         for (const CGroupCamera& c : grp.cameras)
@@ -483,11 +485,11 @@ void OrgsTest::importingRenamingAndRemovingGroupCameras()
     std::list<long long> keys{read.cameras.front().key, read.cameras.back().key};
     QCOMPARE(CServiceManager::GetInstance()->GroupDeleteCamera(keys), 0);
     QCOMPARE(CServiceManager::GetInstance()->GroupDeleteCamera(keys), int(SvcErr::NOT_FOUND));
-    QCOMPARE(svc()->GroupGetElement(g.id, read), 0);
+    QCOMPARE(lib()->GroupGetElement(g.id, read), 0);
     QCOMPARE(int(read.cameras.size()), 1);
-    QCOMPARE(svc()->GroupQueryElement(groups, 1), 0);
+    QCOMPARE(lib()->GroupQueryElement(groups, 1), 0);
     QCOMPARE(int(groups.front().cameras.size()), 3);
-    QCOMPARE(svc()->GroupDelElement(g.id), 0);
+    QCOMPARE(lib()->GroupDelElement(g.id), 0);
 }
 
 void OrgsTest::cleanupTestCase()

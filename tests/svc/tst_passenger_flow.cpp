@@ -3,6 +3,7 @@
 // camera's result fails, and a search runs and stops on the library's clock.
 
 #include "fake_clock.h"
+#include "library_under_test.h"
 #include "service_manager.h"
 #include "sim_site.h"
 #include "test_env.h"
@@ -12,14 +13,11 @@
 
 #include <memory>
 
+using HalvernTest::lib;
+
 using HalvernTest::firstChannelOf;
 
 namespace {
-
-CServiceManager* service()
-{
-    return CServiceManager::GetInstance();
-}
 
 uint32_t secs(const QDateTime& t)
 {
@@ -67,7 +65,7 @@ void PassengerFlowTest::initTestCase()
 {
     HalvernTest::writeSite(
         {{"Recorders", 0}, {"Cameras", 4}, {"OfflineCameras", 3}, {"CountingCameras", "1,2,3"}});
-    QCOMPARE(service()->StartupService(), 0);
+    QCOMPARE(lib()->StartupService(), 0);
     QCOMPARE(HalvernTest::loginAdmin(), 0);
     m_cam1 = firstChannelOf("Camera 01");
     m_cam2 = firstChannelOf("Camera 02");
@@ -79,22 +77,22 @@ void PassengerFlowTest::initTestCase()
 std::list<CTrafficStatisticsData> PassengerFlowTest::search(CTrafficStatisticsCond cond)
 {
     long long id = 0;
-    if (service()->AvSearchPassengerFlow(cond, id) != 0)
+    if (lib()->AvSearchPassengerFlow(cond, id) != 0)
         return {};
     unsigned progress = 0;
     bool refused = false;
     // A search still under way after the wait gives what it has.
     if (QTest::qWaitFor(
             [&] {
-                refused = service()->AvGetTreafficSearchPro(id, progress) != 0;
+                refused = lib()->AvGetTreafficSearchPro(id, progress) != 0;
                 return refused || progress >= 100;
             },
             10000)
         && refused)
         return {};
     std::list<CTrafficStatisticsData> data;
-    service()->AvGetTrafficData(id, data);
-    service()->AvStopTrafficSearch(id);
+    lib()->AvGetTrafficData(id, data);
+    lib()->AvStopTrafficSearch(id);
     return data;
 }
 
@@ -193,11 +191,11 @@ void PassengerFlowTest::refusedConditions()
                                                    : std::list<CHN_ID>{m_cam1},
                                          unit, from, from.addSecs(60 * minutes));
     long long id = 0;
-    const int rc = service()->AvSearchPassengerFlow(c, id);
+    const int rc = lib()->AvSearchPassengerFlow(c, id);
     const bool valid = unit == TRAFFIC_UNIT_MINUTE && minutes == 60 && !noChannel;
     QCOMPARE(rc, valid ? 0 : int(SvcErr::INVALID_PARAM));
     if (valid)
-        QCOMPARE(service()->AvStopTrafficSearch(id), 0);
+        QCOMPARE(lib()->AvStopTrafficSearch(id), 0);
 }
 
 void PassengerFlowTest::offlineCameraFails()
@@ -226,21 +224,21 @@ void PassengerFlowTest::runsAndStopsOnTheClock()
     CTrafficStatisticsCond c = condition({m_cam1, m_cam2}, TRAFFIC_UNIT_HOUR,
                                          QDateTime(day, QTime(8, 0)), QDateTime(day, QTime(12, 0)));
     long long id = 0;
-    QCOMPARE(service()->AvSearchPassengerFlow(c, id), 0);
+    QCOMPARE(lib()->AvSearchPassengerFlow(c, id), 0);
     unsigned progress = 1;
-    QCOMPARE(service()->AvGetTreafficSearchPro(id, progress), 0);
+    QCOMPARE(lib()->AvGetTreafficSearchPro(id, progress), 0);
     QCOMPARE(progress, 0u);
     // One camera answered: half done, its result is there.
     QVERIFY(clock.runThreads(5, 1));
-    QTRY_COMPARE((service()->AvGetTreafficSearchPro(id, progress), progress), 50u);
+    QTRY_COMPARE((lib()->AvGetTreafficSearchPro(id, progress), progress), 50u);
     std::list<CTrafficStatisticsData> data;
-    QCOMPARE(service()->AvGetTrafficData(id, data), 0);
+    QCOMPARE(lib()->AvGetTrafficData(id, data), 0);
     QCOMPARE(int(data.size()), 1);
     QCOMPARE(data.front().udwCount, 4u);
     // A stop ends it while the clock stands, and frees it.
-    QCOMPARE(service()->AvStopTrafficSearch(id), 0);
-    QCOMPARE(service()->AvGetTreafficSearchPro(id, progress), int(SvcErr::NOT_FOUND));
-    QCOMPARE(service()->AvGetTrafficData(id, data), int(SvcErr::NOT_FOUND));
+    QCOMPARE(lib()->AvStopTrafficSearch(id), 0);
+    QCOMPARE(lib()->AvGetTreafficSearchPro(id, progress), int(SvcErr::NOT_FOUND));
+    QCOMPARE(lib()->AvGetTrafficData(id, data), int(SvcErr::NOT_FOUND));
 }
 
 void PassengerFlowTest::cleanupTestCase()

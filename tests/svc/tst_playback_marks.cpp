@@ -3,6 +3,7 @@
 // spans in which the simulated picture moved in a marked area, a transfer
 // play of a span, and the speed helpers.
 
+#include "library_under_test.h"
 #include "service_manager.h"
 #include "sim_site.h"
 #include "test_env.h"
@@ -14,12 +15,9 @@
 
 #include <vector>
 
-namespace {
+using HalvernTest::lib;
 
-CServiceManager* svc()
-{
-    return CServiceManager::GetInstance();
-}
+namespace {
 
 // Device seconds (the device's wall clock read as UTC) of a day and time.
 int devTime(const QDate& day, int h, int m = 0, int s = 0)
@@ -46,7 +44,7 @@ class TestPlaybackMarks : public QObject
 private slots:
     void initTestCase()
     {
-        QCOMPARE(svc()->StartupService(), 0);
+        QCOMPARE(lib()->StartupService(), 0);
         QCOMPARE(HalvernTest::loginAdmin(), 0);
         camera = HalvernTest::firstChannelOf("Camera 01");
         camera2 = HalvernTest::firstChannelOf("Camera 02");
@@ -54,15 +52,15 @@ private slots:
         QVERIFY(camera > 0 && camera2 > 0 && offline > 0);
         yesterday = QDateTime::currentDateTimeUtc().date().addDays(-1);
         RECORDTAG_LIST tags;
-        QCOMPARE(svc()->SessionLogout(), 0); // nobody logged in: no marks
-        QCOMPARE(svc()->AvSearchRecordTags(camera, SVC_RECORD_SRC_CENTER, 0, 1, "", tags),
+        QCOMPARE(lib()->SessionLogout(), 0); // nobody logged in: no marks
+        QCOMPARE(lib()->AvSearchRecordTags(camera, SVC_RECORD_SRC_CENTER, 0, 1, "", tags),
                  int(SvcErr::NO_PERMISSION));
         QCOMPARE(HalvernTest::loginAdmin(), 0);
     }
 
     void cleanupTestCase()
     {
-        svc()->CleanupService();
+        lib()->CleanupService();
         CServiceManager::DelInstance();
     }
 
@@ -97,37 +95,37 @@ private slots:
         a.chnId = camera;
         a.nTime = devTime(yesterday, 10, 5);
         a.strName = "Gate opened";
-        QCOMPARE(svc()->AvAddChnTag(a, SVC_RECORD_SRC_CENTER, "by the guard"), 0);
+        QCOMPARE(lib()->AvAddChnTag(a, SVC_RECORD_SRC_CENTER, "by the guard"), 0);
         QVERIFY(!a.strTagId.empty());
         CPlaybackTagInfo b = a;
         b.nTime = devTime(yesterday, 9, 0);
         b.strName = "Van parks";
-        QCOMPARE(svc()->AvAddChnTag(b, SVC_RECORD_SRC_CENTER, ""), 0);
+        QCOMPARE(lib()->AvAddChnTag(b, SVC_RECORD_SRC_CENTER, ""), 0);
         QVERIFY(b.strTagId != a.strTagId);
         CPlaybackTagInfo other = a;
         other.chnId = camera2;
-        QCOMPARE(svc()->AvAddChnTag(other, SVC_RECORD_SRC_DEVICE, ""), 0);
+        QCOMPARE(lib()->AvAddChnTag(other, SVC_RECORD_SRC_DEVICE, ""), 0);
 
         RECORDTAG_LIST found;
-        QCOMPARE(svc()->AvSearchRecordTags(camera, SVC_RECORD_SRC_CENTER, devTime(yesterday, 0),
+        QCOMPARE(lib()->AvSearchRecordTags(camera, SVC_RECORD_SRC_CENTER, devTime(yesterday, 0),
                                            devTime(yesterday, 23, 59, 59), "", found),
                  0);
         QCOMPARE(int(found.size()), 2);
         QCOMPARE(found.front().strName, std::string("Van parks")); // in time order
         QCOMPARE(found.back().strText, std::string("by the guard"));
-        QCOMPARE(svc()->AvSearchRecordTags(camera, SVC_RECORD_SRC_CENTER, devTime(yesterday, 0),
+        QCOMPARE(lib()->AvSearchRecordTags(camera, SVC_RECORD_SRC_CENTER, devTime(yesterday, 0),
                                            devTime(yesterday, 23), "GATE", found),
                  0);
         QCOMPARE(int(found.size()), 1);
         QCOMPARE(found.front().strTagId, a.strTagId);
         // A key word is text, not a pattern.
-        QCOMPARE(svc()->AvSearchRecordTags(camera, SVC_RECORD_SRC_CENTER, devTime(yesterday, 0),
+        QCOMPARE(lib()->AvSearchRecordTags(camera, SVC_RECORD_SRC_CENTER, devTime(yesterday, 0),
                                            devTime(yesterday, 23), "%", found),
                  0);
         QVERIFY(found.empty());
 
         std::map<CHN_ID, RECORDTAG_LIST> byChannel;
-        QCOMPARE(svc()->AvSearchChnsRecTags({camera, camera2}, SVC_RECORD_SRC_DEVICE,
+        QCOMPARE(lib()->AvSearchChnsRecTags({camera, camera2}, SVC_RECORD_SRC_DEVICE,
                                             devTime(yesterday, 0), devTime(yesterday, 23), "",
                                             byChannel),
                  0);
@@ -135,10 +133,10 @@ private slots:
         QCOMPARE(int(byChannel[camera2].size()), 1);
 
         a.strName = "Gate closed";
-        QCOMPARE(svc()->AvModifyTagName(a, SVC_RECORD_SRC_CENTER), 0);
-        QCOMPARE(svc()->AvDeleteTag(b, SVC_RECORD_SRC_CENTER), 0);
-        QCOMPARE(svc()->AvDeleteTag(b, SVC_RECORD_SRC_CENTER), int(SvcErr::NOT_FOUND));
-        QCOMPARE(svc()->AvSearchRecordTags(camera, SVC_RECORD_SRC_CENTER, devTime(yesterday, 0),
+        QCOMPARE(lib()->AvModifyTagName(a, SVC_RECORD_SRC_CENTER), 0);
+        QCOMPARE(lib()->AvDeleteTag(b, SVC_RECORD_SRC_CENTER), 0);
+        QCOMPARE(lib()->AvDeleteTag(b, SVC_RECORD_SRC_CENTER), int(SvcErr::NOT_FOUND));
+        QCOMPARE(lib()->AvSearchRecordTags(camera, SVC_RECORD_SRC_CENTER, devTime(yesterday, 0),
                                            devTime(yesterday, 23), "", found),
                  0);
         QCOMPARE(int(found.size()), 1);
@@ -146,10 +144,10 @@ private slots:
 
         CPlaybackTagInfo bad = a;
         bad.strTagId = "1 OR 1=1";
-        QCOMPARE(svc()->AvDeleteTag(bad, SVC_RECORD_SRC_CENTER), int(SvcErr::INVALID_PARAM));
+        QCOMPARE(lib()->AvDeleteTag(bad, SVC_RECORD_SRC_CENTER), int(SvcErr::INVALID_PARAM));
         bad.chnId = 4242;
         bad.strTagId.clear();
-        QCOMPARE(svc()->AvAddChnTag(bad, SVC_RECORD_SRC_CENTER, ""), int(SvcErr::NOT_FOUND));
+        QCOMPARE(lib()->AvAddChnTag(bad, SVC_RECORD_SRC_CENTER, ""), int(SvcErr::NOT_FOUND));
     }
 
     // Locks: found where they overlap the span, per channel, and unlocked.
@@ -161,33 +159,33 @@ private slots:
         lock.nBegin = devTime(yesterday, 11);
         lock.nEnd = devTime(yesterday, 11, 30);
         lock.strRemarks = "evidence";
-        QCOMPARE(svc()->AvAddRecordLock(lock), 0);
+        QCOMPARE(lib()->AvAddRecordLock(lock), 0);
         QVERIFY(!lock.strLockId.empty());
         CPlaybackLockInfo reversed = lock;
         reversed.nBegin = lock.nEnd;
         reversed.nEnd = lock.nBegin;
-        QCOMPARE(svc()->AvAddRecordLock(reversed), int(SvcErr::INVALID_PARAM));
+        QCOMPARE(lib()->AvAddRecordLock(reversed), int(SvcErr::INVALID_PARAM));
 
         RECORDLOCK_LIST found;
-        QCOMPARE(svc()->AvSearchLockedRecord(camera, devTime(yesterday, 11, 20),
+        QCOMPARE(lib()->AvSearchLockedRecord(camera, devTime(yesterday, 11, 20),
                                              devTime(yesterday, 12), SVC_RECORD_SRC_CENTER, found),
                  0);
         QCOMPARE(int(found.size()), 1);
         QVERIFY(found.front() == lock);
-        QCOMPARE(svc()->AvSearchLockedRecord(camera, devTime(yesterday, 11, 31),
+        QCOMPARE(lib()->AvSearchLockedRecord(camera, devTime(yesterday, 11, 31),
                                              devTime(yesterday, 12), SVC_RECORD_SRC_CENTER, found),
                  0);
         QVERIFY(found.empty());
         std::map<CHN_ID, RECORDLOCK_LIST> byChannel;
-        QCOMPARE(svc()->AvSearchLockedRecord(std::list<CHN_ID>{camera, camera2},
+        QCOMPARE(lib()->AvSearchLockedRecord(std::list<CHN_ID>{camera, camera2},
                                              devTime(yesterday, 0), devTime(yesterday, 23),
                                              SVC_RECORD_SRC_CENTER, byChannel),
                  0);
         QCOMPARE(int(byChannel[camera].size()), 1);
 
-        QCOMPARE(svc()->AvDeleteReordLock(lock), 0);
-        QCOMPARE(svc()->AvDeleteReordLock(lock), int(SvcErr::NOT_FOUND));
-        QCOMPARE(svc()->AvSearchLockedRecord(camera, devTime(yesterday, 0), devTime(yesterday, 23),
+        QCOMPARE(lib()->AvDeleteReordLock(lock), 0);
+        QCOMPARE(lib()->AvDeleteReordLock(lock), int(SvcErr::NOT_FOUND));
+        QCOMPARE(lib()->AvSearchLockedRecord(camera, devTime(yesterday, 0), devTime(yesterday, 23),
                                              SVC_RECORD_SRC_CENTER, found),
                  0);
         QVERIFY(found.empty());
@@ -205,7 +203,7 @@ private slots:
         query.nMonth = today.month();
         query.lRequester = 77;
         CRecMonthResult result;
-        QCOMPARE(svc()->AvQureryRecordMonthStatus(query, result), 0);
+        QCOMPARE(lib()->AvQureryRecordMonthStatus(query, result), 0);
         QCOMPARE(result.nYear, today.year());
         QCOMPARE(result.lRequester, 77LL);
         // The camera's clock may be a day ahead or behind: today and its
@@ -216,10 +214,10 @@ private slots:
         }
 
         query.nSrc = SVC_RECORD_SRC_BACKUP;
-        QCOMPARE(svc()->AvQureryRecordMonthStatus(query, result), 0);
+        QCOMPARE(lib()->AvQureryRecordMonthStatus(query, result), 0);
         QCOMPARE(result.nStatus[today.day()], 0);
         query.nMonth = 13;
-        QCOMPARE(svc()->AvQureryRecordMonthStatus(query, result), int(SvcErr::INVALID_PARAM));
+        QCOMPARE(lib()->AvQureryRecordMonthStatus(query, result), int(SvcErr::INVALID_PARAM));
     }
 
     // A pane's snapshot is found by its channel and time; once its file is
@@ -231,25 +229,25 @@ private slots:
         pane.show();
         QVERIFY(QTest::qWaitForWindowExposed(&pane));
         const N_HWND h = reinterpret_cast<N_HWND>(pane.winId());
-        QCOMPARE(svc()->AvPlayLive(camera, h, 1, 0, 0, WND_PLAY_LIVE), 0);
+        QCOMPARE(lib()->AvPlayLive(camera, h, 1, 0, 0, WND_PLAY_LIVE), 0);
         const int before = int(QDateTime::currentSecsSinceEpoch());
         QString path;
-        QCOMPARE(svc()->AvSnapshot(h, 0, path), 0);
+        QCOMPARE(lib()->AvSnapshot(h, 0, path), 0);
         QString second;
-        QCOMPARE(svc()->AvSnapshot(h, 0, second), 0);
-        svc()->AvStopPlay(h);
-        svc()->DetachPlayCtrl(h);
+        QCOMPARE(lib()->AvSnapshot(h, 0, second), 0);
+        lib()->AvStopPlay(h);
+        lib()->DetachPlayCtrl(h);
 
         std::map<CHN_ID, SNAP_LIST> found;
-        QCOMPARE(svc()->AvSearchSnap({camera, camera2}, before - 1, before + 60, found), 0);
+        QCOMPARE(lib()->AvSearchSnap({camera, camera2}, before - 1, before + 60, found), 0);
         QCOMPARE(int(found.size()), 1);
         QCOMPARE(int(found[camera].size()), 2);
         QCOMPARE(found[camera].front().path, path);
         QVERIFY(QFile::remove(path));
-        QCOMPARE(svc()->AvSearchSnap({camera}, before - 1, before + 60, found), 0);
+        QCOMPARE(lib()->AvSearchSnap({camera}, before - 1, before + 60, found), 0);
         QCOMPARE(int(found[camera].size()), 1);
         QCOMPARE(found[camera].front().path, second);
-        QCOMPARE(svc()->AvSearchSnap({camera}, before + 61, before + 120, found), 0);
+        QCOMPARE(lib()->AvSearchSnap({camera}, before + 61, before + 120, found), 0);
         QVERIFY(found.empty());
     }
 
@@ -263,15 +261,15 @@ private slots:
         const int to = devTime(yesterday, 10, 10);
         std::list<CRecordBean> hits;
         std::vector<N_BOOL> cells = noCells();
-        QCOMPARE(svc()->AvSmartRecordSearch(camera, SVC_RECORD_SRC_DEVICE, from, to, cells.data(),
+        QCOMPARE(lib()->AvSmartRecordSearch(camera, SVC_RECORD_SRC_DEVICE, from, to, cells.data(),
                                             50, hits),
                  int(SvcErr::INVALID_PARAM));
         QCOMPARE(
-            svc()->AvSmartRecordSearch(camera, SVC_RECORD_SRC_DEVICE, from, to, nullptr, 50, hits),
+            lib()->AvSmartRecordSearch(camera, SVC_RECORD_SRC_DEVICE, from, to, nullptr, 50, hits),
             int(SvcErr::INVALID_PARAM));
 
         std::fill(cells.begin(), cells.end(), 1);
-        QCOMPARE(svc()->AvSmartRecordSearch(camera, SVC_RECORD_SRC_DEVICE, from, to, cells.data(),
+        QCOMPARE(lib()->AvSmartRecordSearch(camera, SVC_RECORD_SRC_DEVICE, from, to, cells.data(),
                                             100, hits),
                  0);
         QCOMPARE(int(hits.size()), 1);
@@ -280,7 +278,7 @@ private slots:
 
         cells = noCells();
         cells[0] = 1;
-        QCOMPARE(svc()->AvSmartRecordSearch(camera, SVC_RECORD_SRC_DEVICE, from, to, cells.data(),
+        QCOMPARE(lib()->AvSmartRecordSearch(camera, SVC_RECORD_SRC_DEVICE, from, to, cells.data(),
                                             50, hits),
                  0);
         QCOMPARE(int(hits.size()), 600 / 4);
@@ -288,11 +286,11 @@ private slots:
             QCOMPARE(hit.end - hit.begin, 1);
             QCOMPARE(hit.begin % 4, 0);
         }
-        QCOMPARE(svc()->AvSmartRecordSearch(camera, SVC_RECORD_SRC_DEVICE, from, to, cells.data(),
+        QCOMPARE(lib()->AvSmartRecordSearch(camera, SVC_RECORD_SRC_DEVICE, from, to, cells.data(),
                                             10, hits),
                  0);
         QVERIFY(hits.empty());
-        QCOMPARE(svc()->AvSmartRecordSearch(offline, SVC_RECORD_SRC_DEVICE, from, to, cells.data(),
+        QCOMPARE(lib()->AvSmartRecordSearch(offline, SVC_RECORD_SRC_DEVICE, from, to, cells.data(),
                                             50, hits),
                  int(SvcErr::DEVICE_OFFLINE));
     }
@@ -306,18 +304,18 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&pane));
         const N_HWND h = reinterpret_cast<N_HWND>(pane.winId());
         const int begin = devTime(yesterday, 14, 10);
-        QCOMPARE(svc()->AvPlayTransByTime(h, camera, begin, begin + 120, SVC_RECORD_SRC_DEVICE, 99),
+        QCOMPARE(lib()->AvPlayTransByTime(h, camera, begin, begin + 120, SVC_RECORD_SRC_DEVICE, 99),
                  0);
         CPlayStatusBean st;
-        svc()->AvPlayGetStatus(h, st);
+        lib()->AvPlayGetStatus(h, st);
         QCOMPARE(st.nPlayStatus, 4);
         int shown = 0;
-        QTRY_VERIFY(svc()->AvGetPlayTime(h, shown) == 0 && shown >= begin);
+        QTRY_VERIFY(lib()->AvGetPlayTime(h, shown) == 0 && shown >= begin);
         QVERIFY(shown <= begin + 5);
-        QCOMPARE(svc()->AvPlayTransByTime(h, camera, begin, begin - 1, SVC_RECORD_SRC_DEVICE, 1),
+        QCOMPARE(lib()->AvPlayTransByTime(h, camera, begin, begin - 1, SVC_RECORD_SRC_DEVICE, 1),
                  int(SvcErr::INVALID_PARAM));
-        svc()->AvStopPlay(h);
-        svc()->DetachPlayCtrl(h);
+        lib()->AvStopPlay(h);
+        lib()->DetachPlayCtrl(h);
     }
 };
 

@@ -6,6 +6,7 @@
 
 #include "event_recorder.h"
 #include "fake_clock.h"
+#include "library_under_test.h"
 #include "service_manager.h"
 #include "sim_site.h"
 #include "test_env.h"
@@ -13,26 +14,23 @@
 #include <QSettings>
 #include <QtTest>
 
+using HalvernTest::lib;
+
 using HalvernTest::FakeClock;
 
 namespace {
 
-CServiceManager* svc()
-{
-    return CServiceManager::GetInstance();
-}
-
 CHN_ID channelOf(const std::string& name)
 {
     std::list<long long> ids;
-    svc()->DevGetDeviceList(DEVICE_TYPE_ENCODER, ids);
+    lib()->DevGetDeviceList(DEVICE_TYPE_ENCODER, ids);
     for (long long id : ids) {
         CDeviceBean d;
-        svc()->DevGetElement(id, d);
+        lib()->DevGetElement(id, d);
         if (d.name != name)
             continue;
         std::list<CChannelBean> chans;
-        svc()->DevGetChannelList(d.id, CHANNEL_TYPE_VIDEO, 0, chans);
+        lib()->DevGetChannelList(d.id, CHANNEL_TYPE_VIDEO, 0, chans);
         return chans.empty() ? -1 : chans.front().chnId;
     }
     return -1;
@@ -42,7 +40,7 @@ CPtzPosition where(CHN_ID chn)
 {
     CPtzPosition p;
     p.pan = p.tilt = p.zoom = -1000; // a failed read compares unequal
-    svc()->PtzGetPosition(chn, p);
+    lib()->PtzGetPosition(chn, p);
     return p;
 }
 
@@ -116,7 +114,7 @@ void PtzControlTest::initTestCase()
     ini.setValue(QStringLiteral("ServerAlarmIntervalSeconds"), 0);
     ini.endGroup();
     ini.sync();
-    QCOMPARE(svc()->StartupService(), 0);
+    QCOMPARE(lib()->StartupService(), 0);
     QCOMPARE(HalvernTest::loginAdmin(), 0);
     m_ptz = channelOf("Camera 04");
     m_ptz2 = channelOf("Camera 08");
@@ -127,7 +125,7 @@ void PtzControlTest::initTestCase()
     const CPtzPosition p = where(m_ptz);
     QCOMPARE(p.pan, 0.0);
     QCOMPARE(p.zoom, 1.0);
-    QCOMPARE(svc()->PtzSetPreset(m_ptz, preset(200, "Home")), 0);
+    QCOMPARE(lib()->PtzSetPreset(m_ptz, preset(200, "Home")), 0);
 }
 
 void PtzControlTest::init()
@@ -139,14 +137,14 @@ void PtzControlTest::cleanup()
 {
     CWatchBean off;
     off.targetId = 200;
-    svc()->PtzSetGuard(m_ptz, off);
-    svc()->PtzSetCommand(m_ptz, PTZ_CMD_STOP);
-    svc()->PtzSetCommand(m_ptz, PTZ_CMD_ZOOM_STOP);
+    lib()->PtzSetGuard(m_ptz, off);
+    lib()->PtzSetCommand(m_ptz, PTZ_CMD_STOP);
+    lib()->PtzSetCommand(m_ptz, PTZ_CMD_ZOOM_STOP);
 }
 
 void PtzControlTest::home()
 {
-    QCOMPARE(svc()->PtzGotoPreset(m_ptz, 200), 0);
+    QCOMPARE(lib()->PtzGotoPreset(m_ptz, 200), 0);
     m_clock->advance(3000);
     const CPtzPosition p = where(m_ptz);
     QCOMPARE(p.pan, 0.0);
@@ -180,10 +178,10 @@ void PtzControlTest::steeringMovesUntilStop()
     QFETCH(double, pan);
     QFETCH(double, tilt);
     QFETCH(double, zoom);
-    QCOMPARE(svc()->PtzSetSpeed(m_ptz, 5), 0);
-    QCOMPARE(svc()->PtzSetCommand(m_ptz, cmd), 0);
+    QCOMPARE(lib()->PtzSetSpeed(m_ptz, 5), 0);
+    QCOMPARE(lib()->PtzSetCommand(m_ptz, cmd), 0);
     m_clock->advance(2000);
-    QCOMPARE(svc()->PtzSetCommand(m_ptz, stop), 0);
+    QCOMPARE(lib()->PtzSetCommand(m_ptz, stop), 0);
     CPtzPosition p = where(m_ptz);
     QCOMPARE(p.pan, pan);
     QCOMPARE(p.tilt, tilt);
@@ -199,49 +197,49 @@ void PtzControlTest::steeringMovesUntilStop()
 
 void PtzControlTest::switchesAndSpeedAreKept()
 {
-    QCOMPARE(svc()->PtzSetCommand(m_ptz, PTZ_CMD_IR_ON), 0);
-    QCOMPARE(svc()->PtzSetCommand(m_ptz, PTZ_CMD_LIGHT_ON), 0);
-    QCOMPARE(svc()->PtzSetCommand(m_ptz, PTZ_CMD_LIGHT_OFF), 0);
-    QCOMPARE(svc()->PtzSetCommand(m_ptz, PTZ_CMD_FOCUS_FAR), 0);
+    QCOMPARE(lib()->PtzSetCommand(m_ptz, PTZ_CMD_IR_ON), 0);
+    QCOMPARE(lib()->PtzSetCommand(m_ptz, PTZ_CMD_LIGHT_ON), 0);
+    QCOMPARE(lib()->PtzSetCommand(m_ptz, PTZ_CMD_LIGHT_OFF), 0);
+    QCOMPARE(lib()->PtzSetCommand(m_ptz, PTZ_CMD_FOCUS_FAR), 0);
     CPtzPosition p = where(m_ptz);
     QCOMPARE(p.ir, 1);
     QCOMPARE(p.light, 0);
     QCOMPARE(p.focus, 1);
-    QCOMPARE(svc()->PtzSetCommand(m_ptz, PTZ_CMD_FOCUS_STOP), 0);
-    QCOMPARE(svc()->PtzSetCommand(m_ptz, PTZ_CMD_IR_OFF), 0);
+    QCOMPARE(lib()->PtzSetCommand(m_ptz, PTZ_CMD_FOCUS_STOP), 0);
+    QCOMPARE(lib()->PtzSetCommand(m_ptz, PTZ_CMD_IR_OFF), 0);
     QCOMPARE(where(m_ptz).focus, 0);
-    QCOMPARE(svc()->PtzSetCommand(m_ptz, 0x7777), int(SvcErr::INVALID_PARAM));
+    QCOMPARE(lib()->PtzSetCommand(m_ptz, 0x7777), int(SvcErr::INVALID_PARAM));
 
     // The channel record keeps the speed; a faster camera moves further.
-    QCOMPARE(svc()->PtzSetSpeed(m_ptz, 9), 0);
+    QCOMPARE(lib()->PtzSetSpeed(m_ptz, 9), 0);
     CChannelBean chn;
-    QCOMPARE(svc()->GetChnInfo(m_ptz, chn), 0);
+    QCOMPARE(lib()->GetChnInfo(m_ptz, chn), 0);
     QCOMPARE(chn.ptzSpeed, 9);
     QCOMPARE(chn.trackAbility, 1);
-    QCOMPARE(svc()->PtzSetCommand(m_ptz, PTZ_CMD_RIGHT), 0);
+    QCOMPARE(lib()->PtzSetCommand(m_ptz, PTZ_CMD_RIGHT), 0);
     m_clock->advance(1000);
     QCOMPARE(where(m_ptz).pan, 45.0);
-    QCOMPARE(svc()->PtzSetSpeed(m_ptz, 0), int(SvcErr::INVALID_PARAM));
-    QCOMPARE(svc()->PtzSetSpeed(m_ptz, 10), int(SvcErr::INVALID_PARAM));
-    QCOMPARE(svc()->PtzSetSpeed(m_ptz, 5), 0);
+    QCOMPARE(lib()->PtzSetSpeed(m_ptz, 0), int(SvcErr::INVALID_PARAM));
+    QCOMPARE(lib()->PtzSetSpeed(m_ptz, 10), int(SvcErr::INVALID_PARAM));
+    QCOMPARE(lib()->PtzSetSpeed(m_ptz, 5), 0);
 
-    QCOMPARE(svc()->PtzSetCommand(m_fixed, PTZ_CMD_RIGHT), int(SvcErr::NOT_SUPPORTED));
-    QCOMPARE(svc()->PtzSetCommand(m_offline, PTZ_CMD_RIGHT), int(SvcErr::DEVICE_OFFLINE));
+    QCOMPARE(lib()->PtzSetCommand(m_fixed, PTZ_CMD_RIGHT), int(SvcErr::NOT_SUPPORTED));
+    QCOMPARE(lib()->PtzSetCommand(m_offline, PTZ_CMD_RIGHT), int(SvcErr::DEVICE_OFFLINE));
 }
 
 void PtzControlTest::gotoPresetBringsBackItsPosition()
 {
-    QCOMPARE(svc()->PtzSetSpeed(m_ptz, 5), 0);
-    QCOMPARE(svc()->PtzSetCommand(m_ptz, PTZ_CMD_LEFT_UP), 0);
+    QCOMPARE(lib()->PtzSetSpeed(m_ptz, 5), 0);
+    QCOMPARE(lib()->PtzSetCommand(m_ptz, PTZ_CMD_LEFT_UP), 0);
     m_clock->advance(1000);
-    QCOMPARE(svc()->PtzSetCommand(m_ptz, PTZ_CMD_STOP), 0);
-    QCOMPARE(svc()->PtzSetPreset(m_ptz, preset(7, "Door")), 0);
-    QCOMPARE(svc()->PtzSetCommand(m_ptz, PTZ_CMD_RIGHT), 0);
+    QCOMPARE(lib()->PtzSetCommand(m_ptz, PTZ_CMD_STOP), 0);
+    QCOMPARE(lib()->PtzSetPreset(m_ptz, preset(7, "Door")), 0);
+    QCOMPARE(lib()->PtzSetCommand(m_ptz, PTZ_CMD_RIGHT), 0);
     m_clock->advance(3000);
-    QCOMPARE(svc()->PtzSetCommand(m_ptz, PTZ_CMD_STOP), 0);
+    QCOMPARE(lib()->PtzSetCommand(m_ptz, PTZ_CMD_STOP), 0);
     QCOMPARE(where(m_ptz).pan, 50.0);
 
-    QCOMPARE(svc()->PtzGotoPreset(m_ptz, 7), 0);
+    QCOMPARE(lib()->PtzGotoPreset(m_ptz, 7), 0);
     m_clock->advance(1000); // on its way
     CPtzPosition p = where(m_ptz);
     QVERIFY(p.pan > 335.0 || p.pan < 50.0);
@@ -252,39 +250,39 @@ void PtzControlTest::gotoPresetBringsBackItsPosition()
     QCOMPARE(p.tilt, 25.0);
     QCOMPARE(p.moving, 0);
 
-    QCOMPARE(svc()->PtzGotoPreset(m_ptz, 8), int(SvcErr::NOT_FOUND));
-    QCOMPARE(svc()->PtzGotoPreset(m_ptz, 0), int(SvcErr::INVALID_PARAM));
-    QCOMPARE(svc()->PtzGotoPreset(m_fixed, 7), int(SvcErr::NOT_SUPPORTED));
-    QCOMPARE(svc()->PtzDelPreset(m_ptz, 7), 0);
+    QCOMPARE(lib()->PtzGotoPreset(m_ptz, 8), int(SvcErr::NOT_FOUND));
+    QCOMPARE(lib()->PtzGotoPreset(m_ptz, 0), int(SvcErr::INVALID_PARAM));
+    QCOMPARE(lib()->PtzGotoPreset(m_fixed, 7), int(SvcErr::NOT_SUPPORTED));
+    QCOMPARE(lib()->PtzDelPreset(m_ptz, 7), 0);
 }
 
 void PtzControlTest::routeVisitsPresetsInOrder()
 {
     EventRecorder events(EVENT_GROUP_PTZ_CRUISE);
-    QCOMPARE(svc()->PtzSetCommand(m_ptz, PTZ_CMD_RIGHT), 0);
+    QCOMPARE(lib()->PtzSetCommand(m_ptz, PTZ_CMD_RIGHT), 0);
     m_clock->advance(2000);
-    QCOMPARE(svc()->PtzSetCommand(m_ptz, PTZ_CMD_STOP), 0);
-    QCOMPARE(svc()->PtzSetPreset(m_ptz, preset(1, "East")), 0); // pan 50
-    QCOMPARE(svc()->PtzSetCommand(m_ptz, PTZ_CMD_UP), 0);
+    QCOMPARE(lib()->PtzSetCommand(m_ptz, PTZ_CMD_STOP), 0);
+    QCOMPARE(lib()->PtzSetPreset(m_ptz, preset(1, "East")), 0); // pan 50
+    QCOMPARE(lib()->PtzSetCommand(m_ptz, PTZ_CMD_UP), 0);
     m_clock->advance(2000);
-    QCOMPARE(svc()->PtzSetCommand(m_ptz, PTZ_CMD_STOP), 0);
-    QCOMPARE(svc()->PtzSetPreset(m_ptz, preset(2, "High")), 0); // pan 50, tilt 50
+    QCOMPARE(lib()->PtzSetCommand(m_ptz, PTZ_CMD_STOP), 0);
+    QCOMPARE(lib()->PtzSetPreset(m_ptz, preset(2, "High")), 0); // pan 50, tilt 50
     home();
 
     CCruiseBean r = route(3, "Round", {{1, 5}, {2, 8}});
-    QCOMPARE(svc()->PtzAddCruise(m_ptz, r), 0);
+    QCOMPARE(lib()->PtzAddCruise(m_ptz, r), 0);
     std::list<CCruiseBean> routes;
-    QCOMPARE(svc()->PtzGetCruiseList(m_ptz, routes), 0);
+    QCOMPARE(lib()->PtzGetCruiseList(m_ptz, routes), 0);
     QCOMPARE(int(routes.size()), 1);
     QCOMPARE(routes.front().name, std::string("Round"));
     CCruiseBean read;
     read.id = 3;
-    QCOMPARE(svc()->PtzGetCruise(m_ptz, read), 0);
+    QCOMPARE(lib()->PtzGetCruise(m_ptz, read), 0);
     QCOMPARE(read.points, r.points);
 
-    QCOMPARE(svc()->PtzStartCruise(m_ptz, 3), 0);
+    QCOMPARE(lib()->PtzStartCruise(m_ptz, 3), 0);
     CCruiseStatus status;
-    QCOMPARE(svc()->GetCruiseStatus(m_ptz, status), 0);
+    QCOMPARE(lib()->GetCruiseStatus(m_ptz, status), 0);
     QCOMPARE(status.running, 1);
     QCOMPARE(status.cruiseId, 3);
     // 2 s to the first preset, 5 s there, 2 s on to the second, 8 s there.
@@ -292,7 +290,7 @@ void PtzControlTest::routeVisitsPresetsInOrder()
     QCOMPARE(where(m_ptz).pan, 50.0);
     QCOMPARE(where(m_ptz).tilt, 0.0);
     CIpcCruiseStatus ipc;
-    QCOMPARE(svc()->PtzGetCruiseStatus(m_ptz, ipc), 0);
+    QCOMPARE(lib()->PtzGetCruiseStatus(m_ptz, ipc), 0);
     QCOMPARE(ipc.pointIndex, 0);
     m_clock->advance(4000); // 6.5 s: still dwelling
     QCOMPARE(where(m_ptz).tilt, 0.0);
@@ -304,8 +302,8 @@ void PtzControlTest::routeVisitsPresetsInOrder()
     QCOMPARE(where(m_ptz).tilt, 0.0);
     QCOMPARE(where(m_ptz).pan, 50.0);
 
-    QCOMPARE(svc()->PtzStopCruise(m_ptz, 3), 0);
-    QCOMPARE(svc()->UpdateCruiseStatus(m_ptz, status), 0);
+    QCOMPARE(lib()->PtzStopCruise(m_ptz, 3), 0);
+    QCOMPARE(lib()->UpdateCruiseStatus(m_ptz, status), 0);
     QCOMPARE(status.running, 0);
     QTRY_VERIFY(events.has(CEventBean(SvcEvent::PATROL_STATE, m_ptz, 1, 3)));
     QTRY_VERIFY(events.has(CEventBean(SvcEvent::PATROL_STATE, m_ptz, 0, 3)));
@@ -314,18 +312,18 @@ void PtzControlTest::routeVisitsPresetsInOrder()
     QCOMPARE(where(m_ptz).pan, stopped.pan);
 
     // A steering command ends a running patrol.
-    QCOMPARE(svc()->PtzStartCruise(m_ptz, 3), 0);
-    QCOMPARE(svc()->PtzSetCommand(m_ptz, PTZ_CMD_STOP), 0);
-    QCOMPARE(svc()->GetCruiseStatus(m_ptz, status), 0);
+    QCOMPARE(lib()->PtzStartCruise(m_ptz, 3), 0);
+    QCOMPARE(lib()->PtzSetCommand(m_ptz, PTZ_CMD_STOP), 0);
+    QCOMPARE(lib()->GetCruiseStatus(m_ptz, status), 0);
     QCOMPARE(status.running, 0);
 
     CCruiseBean renamed = route(3, "Loop", {{2, 5}, {1, 5}, {2, 5}});
-    QCOMPARE(svc()->PtzModifyCruise(m_ptz, renamed), 0);
-    QCOMPARE(svc()->PtzDelCruise(m_ptz, 3), 0);
-    QCOMPARE(svc()->PtzModifyCruise(m_ptz, renamed), 5040);
-    QCOMPARE(svc()->PtzStartCruise(m_ptz, 3), int(SvcErr::NOT_FOUND));
-    QCOMPARE(svc()->PtzDelPreset(m_ptz, 1), 0);
-    QCOMPARE(svc()->PtzDelPreset(m_ptz, 2), 0);
+    QCOMPARE(lib()->PtzModifyCruise(m_ptz, renamed), 0);
+    QCOMPARE(lib()->PtzDelCruise(m_ptz, 3), 0);
+    QCOMPARE(lib()->PtzModifyCruise(m_ptz, renamed), 5040);
+    QCOMPARE(lib()->PtzStartCruise(m_ptz, 3), int(SvcErr::NOT_FOUND));
+    QCOMPARE(lib()->PtzDelPreset(m_ptz, 1), 0);
+    QCOMPARE(lib()->PtzDelPreset(m_ptz, 2), 0);
 }
 
 void PtzControlTest::routeRefusals_data()
@@ -361,18 +359,18 @@ void PtzControlTest::routeRefusals()
     for (int i = 0; i < points; ++i)
         list.append({presetId, dwell});
     CCruiseBean r = route(id, name.toStdString(), list);
-    QCOMPARE(svc()->PtzAddCruise(m_ptz2, r), code);
+    QCOMPARE(lib()->PtzAddCruise(m_ptz2, r), code);
     std::list<CCruiseBean> routes;
-    QCOMPARE(svc()->PtzGetCruiseList(m_ptz2, routes), 0);
+    QCOMPARE(lib()->PtzGetCruiseList(m_ptz2, routes), 0);
     QCOMPARE(int(routes.size()), code == 0 ? 1 : 0);
     if (code == 0) {
-        QCOMPARE(svc()->PtzAddCruise(m_ptz2, r), int(SvcErr::NAME_EXISTS)); // the number is taken
-        QCOMPARE(svc()->PtzDelCruise(m_ptz2, id), 0);
+        QCOMPARE(lib()->PtzAddCruise(m_ptz2, r), int(SvcErr::NAME_EXISTS)); // the number is taken
+        QCOMPARE(lib()->PtzDelCruise(m_ptz2, id), 0);
     }
     CCruiseBean ok = route(1, "A", {{1, 10}, {2, 10}});
-    QCOMPARE(svc()->PtzAddCruise(m_fixed, ok), int(SvcErr::NOT_SUPPORTED));
-    QCOMPARE(svc()->PtzAddCruise(m_offline, ok), int(SvcErr::DEVICE_OFFLINE));
-    QCOMPARE(svc()->PtzGetCruiseList(m_fixed, routes), int(SvcErr::NOT_SUPPORTED));
+    QCOMPARE(lib()->PtzAddCruise(m_fixed, ok), int(SvcErr::NOT_SUPPORTED));
+    QCOMPARE(lib()->PtzAddCruise(m_offline, ok), int(SvcErr::DEVICE_OFFLINE));
+    QCOMPARE(lib()->PtzGetCruiseList(m_fixed, routes), int(SvcErr::NOT_SUPPORTED));
 }
 
 void PtzControlTest::recordedPatrolReplaysTheCommands()
@@ -380,24 +378,24 @@ void PtzControlTest::recordedPatrolReplaysTheCommands()
     EventRecorder events(EVENT_GROUP_PTZ_CRUISE);
     CTrackCruiseBean track;
     track.name = "Recorded Patrol";
-    QCOMPARE(svc()->PtzRecordCruiseTrackStart(m_ptz, track),
+    QCOMPARE(lib()->PtzRecordCruiseTrackStart(m_ptz, track),
              int(SvcErr::NOT_FOUND)); // nothing recorded yet
-    QCOMPARE(svc()->PtzRecordCruiseTrackRec(m_ptz, track), 0);
+    QCOMPARE(lib()->PtzRecordCruiseTrackRec(m_ptz, track), 0);
     CCruiseStatus status;
-    QCOMPARE(svc()->GetCruiseStatus(m_ptz, status), 0);
+    QCOMPARE(lib()->GetCruiseStatus(m_ptz, status), 0);
     QCOMPARE(status.recording, 1);
     m_clock->advance(1000);
-    QCOMPARE(svc()->PtzSetCommand(m_ptz, PTZ_CMD_RIGHT), 0); // at 1 s
+    QCOMPARE(lib()->PtzSetCommand(m_ptz, PTZ_CMD_RIGHT), 0); // at 1 s
     m_clock->advance(2000);
-    QCOMPARE(svc()->PtzSetCommand(m_ptz, PTZ_CMD_STOP), 0); // at 3 s, pan 50
+    QCOMPARE(lib()->PtzSetCommand(m_ptz, PTZ_CMD_STOP), 0); // at 3 s, pan 50
     m_clock->advance(1000);
-    QCOMPARE(svc()->PtzRecordCruiseTrackRecStop(m_ptz, track), 0); // 4 s long
-    QCOMPARE(svc()->GetCruiseStatus(m_ptz, status), 0);
+    QCOMPARE(lib()->PtzRecordCruiseTrackRecStop(m_ptz, track), 0); // 4 s long
+    QCOMPARE(lib()->GetCruiseStatus(m_ptz, status), 0);
     QCOMPARE(status.recording, 0);
-    QCOMPARE(svc()->PtzRecordCruiseTrackRecStop(m_ptz, track), int(SvcErr::OPERATION_FAILED));
+    QCOMPARE(lib()->PtzRecordCruiseTrackRecStop(m_ptz, track), int(SvcErr::OPERATION_FAILED));
 
-    QCOMPARE(svc()->PtzRecordCruiseTrackStart(m_ptz, track), 0);
-    QCOMPARE(svc()->GetCruiseStatus(m_ptz, status), 0);
+    QCOMPARE(lib()->PtzRecordCruiseTrackStart(m_ptz, track), 0);
+    QCOMPARE(lib()->GetCruiseStatus(m_ptz, status), 0);
     QCOMPARE(status.running, 1);
     QCOMPARE(status.cruiseId, 0);
     m_clock->advance(2000); // back at the start of the recording
@@ -408,72 +406,72 @@ void PtzControlTest::recordedPatrolReplaysTheCommands()
     QCOMPARE(where(m_ptz).pan, 50.0);
     m_clock->advance(2500); // 6 s = 2 s of the second round
     QCOMPARE(where(m_ptz).pan, 25.0);
-    QCOMPARE(svc()->PtzRecordCruiseTrackStop(m_ptz, track), 0);
-    QCOMPARE(svc()->GetCruiseStatus(m_ptz, status), 0);
+    QCOMPARE(lib()->PtzRecordCruiseTrackStop(m_ptz, track), 0);
+    QCOMPARE(lib()->GetCruiseStatus(m_ptz, status), 0);
     QCOMPARE(status.running, 0);
     QTRY_VERIFY(events.has(CEventBean(SvcEvent::PATROL_STATE2, m_ptz, 1, 0)));
     QTRY_VERIFY(events.has(CEventBean(SvcEvent::PATROL_STATE2, m_ptz, 0, 0)));
 
-    QCOMPARE(svc()->PtzRecordCruiseTrackDel(m_ptz, track), 0);
-    QCOMPARE(svc()->PtzRecordCruiseTrackStart(m_ptz, track), int(SvcErr::NOT_FOUND));
-    QCOMPARE(svc()->PtzRecordCruiseTrackRec(m_fixed, track), int(SvcErr::NOT_SUPPORTED));
+    QCOMPARE(lib()->PtzRecordCruiseTrackDel(m_ptz, track), 0);
+    QCOMPARE(lib()->PtzRecordCruiseTrackStart(m_ptz, track), int(SvcErr::NOT_FOUND));
+    QCOMPARE(lib()->PtzRecordCruiseTrackRec(m_fixed, track), int(SvcErr::NOT_SUPPORTED));
 }
 
 void PtzControlTest::autoGuardReturnsToTarget()
 {
     CWatchBean read;
-    QCOMPARE(svc()->PtzGetGuard(m_ptz, read), 0);
-    QCOMPARE(svc()->PtzGetPresetCruiseCap(m_ptz), 0);
-    QCOMPARE(svc()->PtzGetPresetCruiseCap(m_fixed), int(SvcErr::NOT_SUPPORTED));
-    QCOMPARE(svc()->PtzGetGuard(m_fixed, read), int(SvcErr::NOT_SUPPORTED));
+    QCOMPARE(lib()->PtzGetGuard(m_ptz, read), 0);
+    QCOMPARE(lib()->PtzGetPresetCruiseCap(m_ptz), 0);
+    QCOMPARE(lib()->PtzGetPresetCruiseCap(m_fixed), int(SvcErr::NOT_SUPPORTED));
+    QCOMPARE(lib()->PtzGetGuard(m_fixed, read), int(SvcErr::NOT_SUPPORTED));
 
     CWatchBean guard;
     guard.enable = 1;
     guard.mode = 0;
     guard.targetId = 200;
     guard.idleTime = 10;
-    QCOMPARE(svc()->PtzSetGuard(m_ptz, guard), 0);
-    QCOMPARE(svc()->PtzGetGuard(m_ptz, read), 0);
+    QCOMPARE(lib()->PtzSetGuard(m_ptz, guard), 0);
+    QCOMPARE(lib()->PtzGetGuard(m_ptz, read), 0);
     QCOMPARE(read.enable, 1);
     QCOMPARE(read.targetId, 200);
     QCOMPARE(read.idleTime, 10);
 
-    QCOMPARE(svc()->PtzSetCommand(m_ptz, PTZ_CMD_RIGHT), 0);
+    QCOMPARE(lib()->PtzSetCommand(m_ptz, PTZ_CMD_RIGHT), 0);
     m_clock->advance(1000);
-    QCOMPARE(svc()->PtzSetCommand(m_ptz, PTZ_CMD_STOP), 0); // idle from here, pan 25
+    QCOMPARE(lib()->PtzSetCommand(m_ptz, PTZ_CMD_STOP), 0); // idle from here, pan 25
     m_clock->advance(9000);
     QCOMPARE(where(m_ptz).pan, 25.0);
     // A command restarts the idle time.
-    QCOMPARE(svc()->PtzSetCommand(m_ptz, PTZ_CMD_STOP), 0);
+    QCOMPARE(lib()->PtzSetCommand(m_ptz, PTZ_CMD_STOP), 0);
     m_clock->advance(9000);
     QCOMPARE(where(m_ptz).pan, 25.0);
     m_clock->advance(1000 + 2500); // idle time over, travel done
     QCOMPARE(where(m_ptz).pan, 0.0);
     CIpcCruiseStatus ipc;
-    QCOMPARE(svc()->PtzGetCruiseStatus(m_ptz, ipc), 0);
+    QCOMPARE(lib()->PtzGetCruiseStatus(m_ptz, ipc), 0);
     QCOMPARE(ipc.guardActive, 1);
 
     // A route as the target: the patrol starts by itself.
     CCruiseBean r = route(2, "Guard", {{200, 5}, {200, 5}});
-    QCOMPARE(svc()->PtzAddCruise(m_ptz, r), 0);
+    QCOMPARE(lib()->PtzAddCruise(m_ptz, r), 0);
     guard.mode = 1;
     guard.targetId = 2;
     guard.idleTime = 5;
-    QCOMPARE(svc()->PtzSetGuard(m_ptz, guard), 0);
+    QCOMPARE(lib()->PtzSetGuard(m_ptz, guard), 0);
     m_clock->advance(6000);
     CCruiseStatus status;
-    QCOMPARE(svc()->GetCruiseStatus(m_ptz, status), 0);
+    QCOMPARE(lib()->GetCruiseStatus(m_ptz, status), 0);
     QCOMPARE(status.running, 1);
     QCOMPARE(status.cruiseId, 2);
-    QCOMPARE(svc()->PtzStopCruise(m_ptz, 2), 0);
-    QCOMPARE(svc()->PtzDelCruise(m_ptz, 2), 0);
+    QCOMPARE(lib()->PtzStopCruise(m_ptz, 2), 0);
+    QCOMPARE(lib()->PtzDelCruise(m_ptz, 2), 0);
 
     guard.mode = 2;
-    QCOMPARE(svc()->PtzSetGuard(m_ptz, guard),
+    QCOMPARE(lib()->PtzSetGuard(m_ptz, guard),
              int(SvcErr::INVALID_PARAM)); // the recorded patrol has target 0
     guard.targetId = 0;
     guard.idleTime = 3601;
-    QCOMPARE(svc()->PtzSetGuard(m_ptz, guard), int(SvcErr::INVALID_PARAM));
+    QCOMPARE(lib()->PtzSetGuard(m_ptz, guard), int(SvcErr::INVALID_PARAM));
 }
 
 void PtzControlTest::videoAreaStatusPerPane()
@@ -481,30 +479,30 @@ void PtzControlTest::videoAreaStatusPerPane()
     int paneA = 0;
     int paneB = 0;
     tagVideoAreaStatus status = VIDEO_AREA_ZOOMED;
-    QCOMPARE(svc()->AvGetVideoAreaStatus(&paneA, status), 0);
+    QCOMPARE(lib()->AvGetVideoAreaStatus(&paneA, status), 0);
     QCOMPARE(status, VIDEO_AREA_NORMAL);
-    QCOMPARE(svc()->AvSetVideoAreaStatus(&paneA, VIDEO_AREA_3D_POSITION), 0);
-    QCOMPARE(svc()->AvGetVideoAreaStatus(&paneA, status), 0);
+    QCOMPARE(lib()->AvSetVideoAreaStatus(&paneA, VIDEO_AREA_3D_POSITION), 0);
+    QCOMPARE(lib()->AvGetVideoAreaStatus(&paneA, status), 0);
     QCOMPARE(status, VIDEO_AREA_3D_POSITION);
-    QCOMPARE(svc()->AvGetVideoAreaStatus(&paneB, status), 0);
+    QCOMPARE(lib()->AvGetVideoAreaStatus(&paneB, status), 0);
     QCOMPARE(status, VIDEO_AREA_NORMAL);
-    QCOMPARE(svc()->AvSetVideoAreaStatus(nullptr, VIDEO_AREA_NORMAL), int(SvcErr::INVALID_PARAM));
-    QCOMPARE(svc()->AvSetVideoAreaStatus(&paneA, tagVideoAreaStatus(10)),
+    QCOMPARE(lib()->AvSetVideoAreaStatus(nullptr, VIDEO_AREA_NORMAL), int(SvcErr::INVALID_PARAM));
+    QCOMPARE(lib()->AvSetVideoAreaStatus(&paneA, tagVideoAreaStatus(10)),
              int(SvcErr::INVALID_PARAM));
 
     // A rectangle right of the centre turns the camera right and zooms in.
-    QCOMPARE(svc()->PtzPositionArea(m_ptz, 0.5, 0.25, 0.5, 0.5), 0);
+    QCOMPARE(lib()->PtzPositionArea(m_ptz, 0.5, 0.25, 0.5, 0.5), 0);
     m_clock->advance(1500);
     const CPtzPosition p = where(m_ptz);
     QCOMPARE(p.pan, 15.0);
     QCOMPARE(p.tilt, 0.0);
     QCOMPARE(p.zoom, 2.0);
-    QCOMPARE(svc()->PtzPositionArea(m_ptz, 0.8, 0, 0.5, 0.5), int(SvcErr::INVALID_PARAM));
+    QCOMPARE(lib()->PtzPositionArea(m_ptz, 0.8, 0, 0.5, 0.5), int(SvcErr::INVALID_PARAM));
 }
 
 void PtzControlTest::cleanupTestCase()
 {
-    svc()->CleanupService();
+    lib()->CleanupService();
     CServiceManager::DelInstance();
     delete m_clock; // after the library's guard thread has ended
 }

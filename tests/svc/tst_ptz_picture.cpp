@@ -6,6 +6,7 @@
 #include "base/test_picture.h"
 #include "core/core.h"
 #include "fake_clock.h"
+#include "library_under_test.h"
 #include "media/frame_engine.h"
 #include "service_manager.h"
 #include "sim_site.h"
@@ -17,20 +18,17 @@
 
 #include <mutex>
 
+using HalvernTest::lib;
+
 using HalvernTest::FakeClock;
 
 namespace {
-
-CServiceManager* service()
-{
-    return CServiceManager::GetInstance();
-}
 
 CPtzPosition where(CHN_ID chn)
 {
     CPtzPosition p;
     p.pan = p.tilt = p.zoom = -1000; // a failed read compares unequal
-    service()->PtzGetPosition(chn, p);
+    lib()->PtzGetPosition(chn, p);
     return p;
 }
 
@@ -104,7 +102,7 @@ void PtzPictureTest::initTestCase()
     ini.setValue(QStringLiteral("ServerAlarmIntervalSeconds"), 0);
     ini.endGroup();
     ini.sync();
-    QCOMPARE(service()->StartupService(), 0);
+    QCOMPARE(lib()->StartupService(), 0);
     QCOMPARE(HalvernTest::loginAdmin(), 0);
     m_ptz = HalvernTest::firstChannelOf("Camera 04");
     QVERIFY(m_ptz > 0);
@@ -112,8 +110,8 @@ void PtzPictureTest::initTestCase()
     CResourceBean home;
     home.id = 200;
     home.name = "Home";
-    QCOMPARE(service()->PtzSetPreset(m_ptz, home), 0);
-    QCOMPARE(service()->PtzSetSpeed(m_ptz, 5), 0); // 25 degrees a second
+    QCOMPARE(lib()->PtzSetPreset(m_ptz, home), 0);
+    QCOMPARE(lib()->PtzSetSpeed(m_ptz, 5), 0); // 25 degrees a second
 }
 
 void PtzPictureTest::pictureFollowsTheCamera()
@@ -123,54 +121,54 @@ void PtzPictureTest::pictureFollowsTheCamera()
     pane.show();
     QVERIFY(QTest::qWaitForWindowExposed(&pane));
     const auto h = reinterpret_cast<N_HWND>(pane.winId());
-    QCOMPARE(service()->AvPlayLive(m_ptz, h, 1, 0, 0, WND_PLAY_LIVE), 0);
+    QCOMPARE(lib()->AvPlayLive(m_ptz, h, 1, 0, 0, WND_PLAY_LIVE), 0);
     QCOMPARE(showsView(h, 0, 0, 1, false), QString());
     QCOMPARE(showsView(h, 0, 0, 1, false), QString());
 
-    QCOMPARE(service()->PtzSetCommand(m_ptz, PTZ_CMD_RIGHT), 0);
+    QCOMPARE(lib()->PtzSetCommand(m_ptz, PTZ_CMD_RIGHT), 0);
     m_clock->advance(1000);
     QCOMPARE(showsView(h, 25, 0, 1, false), QString());
     m_clock->advance(1000);
     QCOMPARE(showsView(h, 50, 0, 1, false), QString());
-    QCOMPARE(service()->PtzSetCommand(m_ptz, PTZ_CMD_STOP), 0);
+    QCOMPARE(lib()->PtzSetCommand(m_ptz, PTZ_CMD_STOP), 0);
     m_clock->advance(1000);
     QCOMPARE(showsView(h, 50, 0, 1, false), QString());
     QCOMPARE(showsView(h, 50, 0, 1, false), QString());
-    QCOMPARE(service()->PtzSetCommand(m_ptz, PTZ_CMD_IR_ON), 0);
+    QCOMPARE(lib()->PtzSetCommand(m_ptz, PTZ_CMD_IR_ON), 0);
     QCOMPARE(showsView(h, 50, 0, 1, true), QString());
 
     // On its way to a preset, then there.
-    QCOMPARE(service()->PtzGotoPreset(m_ptz, 200), 0);
+    QCOMPARE(lib()->PtzGotoPreset(m_ptz, 200), 0);
     m_clock->advance(1000);
     QCOMPARE(showsView(h, 25, 0, 1, true), QString());
     m_clock->advance(1500);
     QCOMPARE(showsView(h, 0, 0, 1, true), QString());
-    QCOMPARE(service()->PtzSetCommand(m_ptz, PTZ_CMD_IR_OFF), 0);
+    QCOMPARE(lib()->PtzSetCommand(m_ptz, PTZ_CMD_IR_OFF), 0);
     QCOMPARE(showsView(h, 0, 0, 1, false), QString());
 
     // The guard moves an idle camera with no command.
-    QCOMPARE(service()->PtzSetCommand(m_ptz, PTZ_CMD_UP), 0);
+    QCOMPARE(lib()->PtzSetCommand(m_ptz, PTZ_CMD_UP), 0);
     m_clock->advance(1000);
-    QCOMPARE(service()->PtzSetCommand(m_ptz, PTZ_CMD_STOP), 0);
+    QCOMPARE(lib()->PtzSetCommand(m_ptz, PTZ_CMD_STOP), 0);
     CWatchBean guard;
     guard.enable = 1;
     guard.mode = 0;
     guard.targetId = 200;
     guard.idleTime = 5;
-    QCOMPARE(service()->PtzSetGuard(m_ptz, guard), 0);
+    QCOMPARE(lib()->PtzSetGuard(m_ptz, guard), 0);
     QCOMPARE(showsView(h, 0, 25, 1, false), QString());
     m_clock->advance(5000 + 2500);
     QTRY_COMPARE(where(m_ptz).tilt, 0.0);
     QCOMPARE(showsView(h, 0, 0, 1, false), QString());
 
     guard.enable = 0;
-    QCOMPARE(service()->PtzSetGuard(m_ptz, guard), 0);
-    QCOMPARE(service()->AvStopPlay(h), 0);
+    QCOMPARE(lib()->PtzSetGuard(m_ptz, guard), 0);
+    QCOMPARE(lib()->AvStopPlay(h), 0);
 }
 
 void PtzPictureTest::cleanupTestCase()
 {
-    service()->CleanupService();
+    lib()->CleanupService();
     CServiceManager::DelInstance();
     delete m_clock; // after the library's guard thread has ended
 }

@@ -2,6 +2,7 @@
 // deleting per channel, the refusals for channels without PTZ, unknown or
 // silent ones and for bad numbers and names, and presets kept over a restart.
 
+#include "library_under_test.h"
 #include "service_manager.h"
 #include "sim_site.h"
 #include "test_env.h"
@@ -9,12 +10,9 @@
 #include <QSettings>
 #include <QtTest>
 
-namespace {
+using HalvernTest::lib;
 
-CServiceManager* svc()
-{
-    return CServiceManager::GetInstance();
-}
+namespace {
 
 CResourceBean preset(long long id, const std::string& name)
 {
@@ -31,7 +29,7 @@ using Presets = QList<QPair<qlonglong, QString>>;
 Presets listed(CHN_ID chn, int* rc = nullptr)
 {
     std::list<CResourceBean> list{preset(99, "stale")};
-    const int result = svc()->PtzGetPresetList(chn, list);
+    const int result = lib()->PtzGetPresetList(chn, list);
     Presets out;
     for (const CResourceBean& p : list)
         out.append({p.id, QString::fromStdString(p.name)});
@@ -70,19 +68,19 @@ private:
 CHN_ID PtzPresetsTest::cameraChannel(const std::string& name)
 {
     std::list<long long> ids;
-    svc()->DevGetDeviceList(DEVICE_TYPE_ENCODER, ids);
+    lib()->DevGetDeviceList(DEVICE_TYPE_ENCODER, ids);
     std::list<long long> doors;
-    svc()->DevGetDeviceList(DEVICE_TYPE_ACCESS, doors);
+    lib()->DevGetDeviceList(DEVICE_TYPE_ACCESS, doors);
     ids.insert(ids.end(), doors.begin(), doors.end());
     for (long long id : ids) {
         CDeviceBean d;
-        svc()->DevGetElement(id, d);
+        lib()->DevGetElement(id, d);
         if (d.name != name)
             continue;
         std::list<CChannelBean> chans;
         const tagChannelType type = d.devClass == DEVICE_TYPE_ACCESS ? CHANNEL_TYPE_DOOR
                                                                      : CHANNEL_TYPE_VIDEO;
-        svc()->DevGetChannelList(d.id, type, 0, chans);
+        lib()->DevGetChannelList(d.id, type, 0, chans);
         return chans.empty() ? -1 : chans.front().chnId;
     }
     return -1;
@@ -98,7 +96,7 @@ void PtzPresetsTest::initTestCase()
     ini.setValue(QStringLiteral("OfflineCameras"), QStringLiteral("12"));
     ini.endGroup();
     ini.sync();
-    QCOMPARE(svc()->StartupService(), 0);
+    QCOMPARE(lib()->StartupService(), 0);
     QCOMPARE(HalvernTest::loginAdmin(), 0);
     m_ptz = cameraChannel("Camera 04");
     m_ptz2 = cameraChannel("Camera 08");
@@ -112,36 +110,36 @@ void PtzPresetsTest::storeRenameListAndDelete()
 {
     QCOMPARE(listed(m_ptz), Presets());
 
-    QCOMPARE(svc()->PtzSetPreset(m_ptz, preset(3, "Lobby")), 0);
-    QCOMPARE(svc()->PtzSetPreset(m_ptz, preset(1, "Gate")), 0);
-    QCOMPARE(svc()->PtzSetPreset(m_ptz, preset(255, "Hof \xc3\xbc")), 0);
+    QCOMPARE(lib()->PtzSetPreset(m_ptz, preset(3, "Lobby")), 0);
+    QCOMPARE(lib()->PtzSetPreset(m_ptz, preset(1, "Gate")), 0);
+    QCOMPARE(lib()->PtzSetPreset(m_ptz, preset(255, "Hof \xc3\xbc")), 0);
     QCOMPARE(listed(m_ptz),
              (Presets{{1, "Gate"}, {3, "Lobby"}, {255, QString::fromUtf8("Hof \xc3\xbc")}}));
 
     // Storing an existing number renames it in place.
-    QCOMPARE(svc()->PtzSetPreset(m_ptz, preset(3, "Yard")), 0);
+    QCOMPARE(lib()->PtzSetPreset(m_ptz, preset(3, "Yard")), 0);
     QCOMPARE(listed(m_ptz),
              (Presets{{1, "Gate"}, {3, "Yard"}, {255, QString::fromUtf8("Hof \xc3\xbc")}}));
 
-    QCOMPARE(svc()->PtzDelPreset(m_ptz, 3), 0);
+    QCOMPARE(lib()->PtzDelPreset(m_ptz, 3), 0);
     QCOMPARE(listed(m_ptz), (Presets{{1, "Gate"}, {255, QString::fromUtf8("Hof \xc3\xbc")}}));
-    QCOMPARE(svc()->PtzDelPreset(m_ptz, 3), int(SvcErr::NOT_FOUND)); // already gone
-    QCOMPARE(svc()->PtzDelPreset(m_ptz, 255), 0);
-    QCOMPARE(svc()->PtzDelPreset(m_ptz, 1), 0);
+    QCOMPARE(lib()->PtzDelPreset(m_ptz, 3), int(SvcErr::NOT_FOUND)); // already gone
+    QCOMPARE(lib()->PtzDelPreset(m_ptz, 255), 0);
+    QCOMPARE(lib()->PtzDelPreset(m_ptz, 1), 0);
     QCOMPARE(listed(m_ptz), Presets());
 }
 
 void PtzPresetsTest::presetsBelongToTheirChannel()
 {
-    QCOMPARE(svc()->PtzSetPreset(m_ptz, preset(1, "Gate")), 0);
-    QCOMPARE(svc()->PtzSetPreset(m_ptz2, preset(1, "Dock")), 0);
-    QCOMPARE(svc()->PtzSetPreset(m_ptz2, preset(2, "Ramp")), 0);
-    QCOMPARE(svc()->PtzDelPreset(m_ptz2, 1), 0);
+    QCOMPARE(lib()->PtzSetPreset(m_ptz, preset(1, "Gate")), 0);
+    QCOMPARE(lib()->PtzSetPreset(m_ptz2, preset(1, "Dock")), 0);
+    QCOMPARE(lib()->PtzSetPreset(m_ptz2, preset(2, "Ramp")), 0);
+    QCOMPARE(lib()->PtzDelPreset(m_ptz2, 1), 0);
     QCOMPARE(listed(m_ptz), (Presets{{1, "Gate"}}));
     QCOMPARE(listed(m_ptz2), (Presets{{2, "Ramp"}}));
-    QCOMPARE(svc()->PtzDelPreset(m_ptz, 2), int(SvcErr::NOT_FOUND));
-    QCOMPARE(svc()->PtzDelPreset(m_ptz, 1), 0);
-    QCOMPARE(svc()->PtzDelPreset(m_ptz2, 2), 0);
+    QCOMPARE(lib()->PtzDelPreset(m_ptz, 2), int(SvcErr::NOT_FOUND));
+    QCOMPARE(lib()->PtzDelPreset(m_ptz, 1), 0);
+    QCOMPARE(lib()->PtzDelPreset(m_ptz2, 2), 0);
 }
 
 void PtzPresetsTest::refusals_data()
@@ -183,37 +181,37 @@ void PtzPresetsTest::refusals()
                                          {"ptz", m_ptz}};
     const CHN_ID chn = channels.value(channel);
 
-    QCOMPARE(svc()->PtzSetPreset(chn, preset(number, name.toStdString())), expected);
+    QCOMPARE(lib()->PtzSetPreset(chn, preset(number, name.toStdString())), expected);
     if (channel != QLatin1String("ptz")) {
         int rc = -1;
         QCOMPARE(listed(chn, &rc), Presets());
         QCOMPARE(rc, expected);
-        QCOMPARE(svc()->PtzDelPreset(chn, 1), expected);
+        QCOMPARE(lib()->PtzDelPreset(chn, 1), expected);
     } else if (expected == 0) {
         QCOMPARE(listed(chn), (Presets{{number, name}}));
-        QCOMPARE(svc()->PtzDelPreset(chn, int(number)), 0);
+        QCOMPARE(lib()->PtzDelPreset(chn, int(number)), 0);
     } else {
         QCOMPARE(listed(chn), Presets());
     }
     // Numbers outside the range are refused before anything is looked up.
-    QCOMPARE(svc()->PtzDelPreset(m_ptz, 0), int(SvcErr::INVALID_PARAM));
-    QCOMPARE(svc()->PtzDelPreset(m_ptz, 256), int(SvcErr::INVALID_PARAM));
+    QCOMPARE(lib()->PtzDelPreset(m_ptz, 0), int(SvcErr::INVALID_PARAM));
+    QCOMPARE(lib()->PtzDelPreset(m_ptz, 256), int(SvcErr::INVALID_PARAM));
 }
 
 void PtzPresetsTest::presetsSurviveARestart()
 {
-    QCOMPARE(svc()->PtzSetPreset(m_ptz, preset(2, "Lobby")), 0);
-    QCOMPARE(svc()->PtzSetPreset(m_ptz, preset(1, "Gate")), 0);
-    svc()->CleanupService();
+    QCOMPARE(lib()->PtzSetPreset(m_ptz, preset(2, "Lobby")), 0);
+    QCOMPARE(lib()->PtzSetPreset(m_ptz, preset(1, "Gate")), 0);
+    lib()->CleanupService();
     CServiceManager::DelInstance();
-    QCOMPARE(svc()->StartupService(), 0);
+    QCOMPARE(lib()->StartupService(), 0);
     QCOMPARE(HalvernTest::loginAdmin(), 0);
     QCOMPARE(listed(m_ptz), (Presets{{1, "Gate"}, {2, "Lobby"}}));
 }
 
 void PtzPresetsTest::cleanupTestCase()
 {
-    svc()->CleanupService();
+    lib()->CleanupService();
     CServiceManager::DelInstance();
 }
 

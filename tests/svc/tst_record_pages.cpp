@@ -10,6 +10,7 @@
 #include "../../svc/src/core/library_clock.h"
 #include "../../svc/src/face_capture.h"
 #include "../../svc/src/store/keyset_page.h"
+#include "library_under_test.h"
 #include "service_manager.h"
 #include "sim_site.h"
 #include "test_env.h"
@@ -20,12 +21,9 @@
 #include <functional>
 #include <vector>
 
-namespace {
+using HalvernTest::lib;
 
-CServiceManager* lib()
-{
-    return CServiceManager::GetInstance();
-}
+namespace {
 
 long long g_pagesNow = 0;
 long long pagesFakeNow()

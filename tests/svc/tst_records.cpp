@@ -1,6 +1,7 @@
 // Configuration records: defaults, round trips, refusals, persistence,
 // secrets at rest and side effects.
 
+#include "library_under_test.h"
 #include "service_manager.h"
 #include "sim_site.h"
 #include "test_env.h"
@@ -15,20 +16,17 @@
 #include <atomic>
 #include <thread>
 
-namespace {
+using HalvernTest::lib;
 
-CServiceManager* svc()
-{
-    return CServiceManager::GetInstance();
-}
+namespace {
 
 // Restarts the library; with `login`, the administrator logs in again.
 // Without, the test reads what the login dialog reads (saved passwords).
 void restartLibrary(bool login = true)
 {
-    svc()->CleanupService();
+    lib()->CleanupService();
     CServiceManager::DelInstance();
-    QCOMPARE(svc()->StartupService(), 0);
+    QCOMPARE(lib()->StartupService(), 0);
     if (login)
         QCOMPARE(HalvernTest::loginAdmin(), 0);
 }
@@ -113,21 +111,21 @@ template<class T, class Change> void roundTrip(int id, Change change)
     T fresh;
     T read;
     change(read); // make sure Get really overwrites
-    QCOMPARE(svc()->GetSysConfig(id, &read), 0);
+    QCOMPARE(lib()->GetSysConfig(id, &read), 0);
     QVERIFY2(read == fresh, "a fresh store reads the defaults");
 
     T changed;
     change(changed);
     QVERIFY(!(changed == fresh));
-    QCOMPARE(svc()->SetSysConfig(id, &changed), 0);
+    QCOMPARE(lib()->SetSysConfig(id, &changed), 0);
     T back;
-    QCOMPARE(svc()->GetSysConfig(id, &back), 0);
+    QCOMPARE(lib()->GetSysConfig(id, &back), 0);
     QVERIFY(back == changed);
 
-    QCOMPARE(svc()->ResetSysConfig(id), 0);
+    QCOMPARE(lib()->ResetSysConfig(id), 0);
     T reset;
     change(reset);
-    QCOMPARE(svc()->GetSysConfig(id, &reset), 0);
+    QCOMPARE(lib()->GetSysConfig(id, &reset), 0);
     QVERIFY(reset == fresh);
 }
 
@@ -140,12 +138,12 @@ class TestRecords : public QObject
 private slots:
     void initTestCase()
     {
-        QCOMPARE(svc()->StartupService(), 0);
+        QCOMPARE(lib()->StartupService(), 0);
         QCOMPARE(HalvernTest::loginAdmin(), 0);
     }
     void cleanupTestCase()
     {
-        svc()->CleanupService();
+        lib()->CleanupService();
         CServiceManager::DelInstance();
     }
 
@@ -186,15 +184,15 @@ private slots:
     void valueRecords()
     {
         std::string lang;
-        QCOMPARE(svc()->GetSysConfig(SysConfigId::LANGUAGE, &lang), 0);
+        QCOMPARE(lib()->GetSysConfig(SysConfigId::LANGUAGE, &lang), 0);
         QCOMPARE(lang, CCustomizedInfo().languageCode);
         std::string chs = "Chs";
-        QCOMPARE(svc()->SetSysConfig(SysConfigId::LANGUAGE, &chs), 0);
-        QCOMPARE(svc()->GetSysConfig(SysConfigId::LANGUAGE, &lang), 0);
+        QCOMPARE(lib()->SetSysConfig(SysConfigId::LANGUAGE, &chs), 0);
+        QCOMPARE(lib()->GetSysConfig(SysConfigId::LANGUAGE, &lang), 0);
         QCOMPARE(lang, std::string("Chs"));
 
         int skin = -1;
-        QCOMPARE(svc()->GetSysConfig(SysConfigId::SKIN, &skin), 0);
+        QCOMPARE(lib()->GetSysConfig(SysConfigId::SKIN, &skin), 0);
         QCOMPARE(skin, 0);
     }
 
@@ -228,50 +226,50 @@ private slots:
         std::string notShipped = "Fra";
         std::string path = "../../tmp/x";
         void* records[] = {&log, &service, &prevention, &language, &skin, &notShipped, &path};
-        QVERIFY(svc()->SetSysConfig(id, records[kind]) != 0);
+        QVERIFY(lib()->SetSysConfig(id, records[kind]) != 0);
         QCOMPARE(configRows(), before);
     }
 
     void readOnlyAndUnknownIds()
     {
         CCustomizedInfo info;
-        QVERIFY(svc()->SetSysConfig(SysConfigId::CUSTOMIZED, &info) != 0);
-        QVERIFY(svc()->ResetSysConfig(SysConfigId::CUSTOMIZED) != 0);
+        QVERIFY(lib()->SetSysConfig(SysConfigId::CUSTOMIZED, &info) != 0);
+        QVERIFY(lib()->ResetSysConfig(SysConfigId::CUSTOMIZED) != 0);
         CCustomMainColor color;
-        QVERIFY(svc()->SetSysConfig(SysConfigId::MAIN_COLOR, &color) != 0);
-        QVERIFY(svc()->ResetSysConfig(SysConfigId::MAIN_COLOR) != 0);
+        QVERIFY(lib()->SetSysConfig(SysConfigId::MAIN_COLOR, &color) != 0);
+        QVERIFY(lib()->ResetSysConfig(SysConfigId::MAIN_COLOR) != 0);
 
         // Unknown ids never touch the caller's memory.
         char canary[64];
         memset(canary, 0x5a, sizeof canary);
         for (int id : {-1, 4, 101, 205, 902, 1102, 22}) {
-            QVERIFY(svc()->GetSysConfig(id, canary) != 0);
-            QVERIFY(svc()->SetSysConfig(id, canary) != 0);
-            QVERIFY(svc()->ResetSysConfig(id) != 0);
+            QVERIFY(lib()->GetSysConfig(id, canary) != 0);
+            QVERIFY(lib()->SetSysConfig(id, canary) != 0);
+            QVERIFY(lib()->ResetSysConfig(id) != 0);
         }
         for (char c : canary)
             QCOMPARE(c, char(0x5a));
-        QVERIFY(svc()->GetSysConfig(SysConfigId::STARTUP, nullptr) != 0);
+        QVERIFY(lib()->GetSysConfig(SysConfigId::STARTUP, nullptr) != 0);
     }
 
     void skinDerivesMainColor()
     {
         int black = 1;
-        QCOMPARE(svc()->SetSysConfig(SysConfigId::SKIN, &black), 0);
+        QCOMPARE(lib()->SetSysConfig(SysConfigId::SKIN, &black), 0);
         CCustomMainColor color;
-        QCOMPARE(svc()->GetSysConfig(SysConfigId::MAIN_COLOR, &color), 0);
+        QCOMPARE(lib()->GetSysConfig(SysConfigId::MAIN_COLOR, &color), 0);
         QCOMPARE(color.skinName, std::string("Black"));
         QCOMPARE(color.styleSheetFile, QStringLiteral("style_black.qss"));
         for (int i = 1; i <= 6; ++i)
             QVERIFY(color.colorKeys.count("CustomColor" + std::to_string(i)));
-        QCOMPARE(svc()->ResetSysConfig(SysConfigId::SKIN), 0);
-        QCOMPARE(svc()->GetSysConfig(SysConfigId::MAIN_COLOR, &color), 0);
+        QCOMPARE(lib()->ResetSysConfig(SysConfigId::SKIN), 0);
+        QCOMPARE(lib()->GetSysConfig(SysConfigId::MAIN_COLOR, &color), 0);
         QCOMPARE(color.skinName, std::string("White"));
 
         // With no store to read the skin from (the file is not a database),
         // the read fails but leaves the default skin's colours, which the
         // style texts of the client's message about it need whole.
-        svc()->CleanupService();
+        lib()->CleanupService();
         CServiceManager::DelInstance();
         const QByteArray ownDir = qgetenv("HALVERN_DATA_DIR");
         QTemporaryDir junkDir;
@@ -280,13 +278,13 @@ private slots:
         QVERIFY(junk.write(QByteArray(64 * 1024, '\x5a')) == 64 * 1024);
         junk.close();
         qputenv("HALVERN_DATA_DIR", QFile::encodeName(junkDir.path()));
-        QVERIFY(svc()->StartupService() != 0);
+        QVERIFY(lib()->StartupService() != 0);
         CCustomMainColor stopped;
-        const int rc = svc()->GetSysConfig(SysConfigId::MAIN_COLOR, &stopped);
-        svc()->CleanupService();
+        const int rc = lib()->GetSysConfig(SysConfigId::MAIN_COLOR, &stopped);
+        lib()->CleanupService();
         CServiceManager::DelInstance();
         qputenv("HALVERN_DATA_DIR", ownDir);
-        QCOMPARE(svc()->StartupService(), 0);
+        QCOMPARE(lib()->StartupService(), 0);
         QCOMPARE(HalvernTest::loginAdmin(), 0);
         QVERIFY(rc != 0);
         QCOMPARE(stopped.skinName, std::string("White"));
@@ -300,13 +298,13 @@ private slots:
         p.server = "vms.example";
         p.port = 6003;
         p.password = "keep-me";
-        QCOMPARE(svc()->SetSysConfig(SysConfigId::STARTUP, &p), 0);
+        QCOMPARE(lib()->SetSysConfig(SysConfigId::STARTUP, &p), 0);
         restartLibrary(false);
         CStartupParam back;
-        QCOMPARE(svc()->GetSysConfig(SysConfigId::STARTUP, &back), 0);
+        QCOMPARE(lib()->GetSysConfig(SysConfigId::STARTUP, &back), 0);
         QVERIFY(back == p);
         QCOMPARE(HalvernTest::loginAdmin(), 0);
-        QCOMPARE(svc()->ResetSysConfig(SysConfigId::STARTUP), 0);
+        QCOMPARE(lib()->ResetSysConfig(SysConfigId::STARTUP), 0);
     }
 
     void secretsAreNotStoredInTheClear()
@@ -316,10 +314,10 @@ private slots:
         p.password = "Clear-Server-Pw-123";
         p.cloudPassword = "Clear-Cloud-Pw-456";
         p.osPassword = "Clear-Os-Pw-789";
-        QCOMPARE(svc()->SetSysConfig(SysConfigId::STARTUP, &p), 0);
+        QCOMPARE(lib()->SetSysConfig(SysConfigId::STARTUP, &p), 0);
         CEmailParam mail;
         mail.password = "Clear-Mail-Pw-000";
-        QCOMPARE(svc()->SetSysConfig(SysConfigId::EMAIL, &mail), 0);
+        QCOMPARE(lib()->SetSysConfig(SysConfigId::EMAIL, &mail), 0);
         restartLibrary(false); // checkpoint and reopen: everything must be on disk
 
         const QByteArray bytes = databaseBytes();
@@ -329,12 +327,12 @@ private slots:
             QVERIFY2(!bytes.contains(secret), secret);
 
         CStartupParam back;
-        QCOMPARE(svc()->GetSysConfig(SysConfigId::STARTUP, &back), 0);
+        QCOMPARE(lib()->GetSysConfig(SysConfigId::STARTUP, &back), 0);
         QCOMPARE(back.password, p.password);
         QCOMPARE(back.cloudPassword, p.cloudPassword);
         QCOMPARE(HalvernTest::loginAdmin(), 0); // the mail page's reader
         CEmailParam mailBack;
-        QCOMPARE(svc()->GetSysConfig(SysConfigId::EMAIL, &mailBack), 0);
+        QCOMPARE(lib()->GetSysConfig(SysConfigId::EMAIL, &mailBack), 0);
         QCOMPARE(mailBack.password, mail.password);
 
         // The key file is the owner's alone.
@@ -347,38 +345,38 @@ private slots:
     void alarmSoundSwitchNotifiesOnce()
     {
         SoundObserver obs;
-        QCOMPARE(svc()->AlarmSoundAttachEvent(&obs), 0);
+        QCOMPARE(lib()->AlarmSoundAttachEvent(&obs), 0);
         CAlarmParam p;
-        QCOMPARE(svc()->GetSysConfig(SysConfigId::ALARM, &p), 0);
+        QCOMPARE(lib()->GetSysConfig(SysConfigId::ALARM, &p), 0);
         p.soundEnabled = p.soundEnabled ? 0 : 1;
-        QCOMPARE(svc()->SetSysConfig(SysConfigId::ALARM, &p), 0);
+        QCOMPARE(lib()->SetSysConfig(SysConfigId::ALARM, &p), 0);
         QTRY_COMPARE(obs.calls.load(), 1);
         QCOMPARE(obs.values.front(), p.soundEnabled);
 
         // Unchanged switch: no notification.
         p.repeatTimes = 10;
-        QCOMPARE(svc()->SetSysConfig(SysConfigId::ALARM, &p), 0);
-        svc()->WaitEventsDelivered();
+        QCOMPARE(lib()->SetSysConfig(SysConfigId::ALARM, &p), 0);
+        lib()->WaitEventsDelivered();
         QCOMPARE(obs.calls.load(), 1);
-        QCOMPARE(svc()->AlarmSoundDetachEvent(&obs), 0);
-        QCOMPARE(svc()->ResetSysConfig(SysConfigId::ALARM), 0);
-        svc()->WaitEventsDelivered();
+        QCOMPARE(lib()->AlarmSoundDetachEvent(&obs), 0);
+        QCOMPARE(lib()->ResetSysConfig(SysConfigId::ALARM), 0);
+        lib()->WaitEventsDelivered();
         QCOMPARE(obs.calls.load(), 1);
     }
 
     void temperatureUnitPostsEvent91()
     {
         EventCounter obs;
-        QCOMPARE(svc()->AttachServiceEvent(&obs, EVENT_GROUP_TEMPERATURE_UNIT), 0);
+        QCOMPARE(lib()->AttachServiceEvent(&obs, EVENT_GROUP_TEMPERATURE_UNIT), 0);
         CPreventionParam p;
         p.temperatureUnit = 0;
-        QCOMPARE(svc()->SetSysConfig(SysConfigId::PREVENTION, &p), 0);
+        QCOMPARE(lib()->SetSysConfig(SysConfigId::PREVENTION, &p), 0);
         QTRY_COMPARE(obs.count(SvcEvent::TEMPERATURE_UNIT), 1);
         QCOMPARE(obs.last(SvcEvent::TEMPERATURE_UNIT).p2, 0LL);
-        QCOMPARE(svc()->ResetSysConfig(SysConfigId::PREVENTION), 0);
+        QCOMPARE(lib()->ResetSysConfig(SysConfigId::PREVENTION), 0);
         QTRY_COMPARE(obs.count(SvcEvent::TEMPERATURE_UNIT), 2);
         QVERIFY(obs.last(SvcEvent::TEMPERATURE_UNIT).p2 != 0);
-        QCOMPARE(svc()->DetachServiceEvent(&obs, EVENT_GROUP_TEMPERATURE_UNIT), 0);
+        QCOMPARE(lib()->DetachServiceEvent(&obs, EVENT_GROUP_TEMPERATURE_UNIT), 0);
     }
 };
 

@@ -4,6 +4,7 @@
 
 #include "common_util.h"
 #include "event_recorder.h"
+#include "library_under_test.h"
 #include "service_manager.h"
 #include "sim_site.h"
 #include "svc_codes.h"
@@ -11,22 +12,19 @@
 
 #include <QtTest>
 
-namespace {
+using HalvernTest::lib;
 
-CServiceManager* svc()
-{
-    return CServiceManager::GetInstance();
-}
+namespace {
 
 // Video channels carrying a schedule: the recorder's channels, then cameras.
 std::list<CChannelBean> scheduleChannels()
 {
     std::list<long long> devices;
-    svc()->DevGetDeviceList(DEVICE_TYPE_ENCODER, devices);
+    lib()->DevGetDeviceList(DEVICE_TYPE_ENCODER, devices);
     std::list<CChannelBean> out;
     for (long long dev : devices) {
         std::list<CChannelBean> chans;
-        svc()->DevGetChannelList(dev, CHANNEL_TYPE_VIDEO, 4096, chans);
+        lib()->DevGetChannelList(dev, CHANNEL_TYPE_VIDEO, 4096, chans);
         out.splice(out.end(), chans);
     }
     return out;
@@ -59,54 +57,54 @@ class SchedulesTest : public QObject
 private slots:
     void initTestCase()
     {
-        QCOMPARE(svc()->StartupService(), 0);
+        QCOMPARE(lib()->StartupService(), 0);
         QCOMPARE(HalvernTest::loginAdmin(), 0);
     }
     void cleanupTestCase()
     {
-        svc()->SessionLogout();
-        svc()->CleanupService();
+        lib()->SessionLogout();
+        lib()->CleanupService();
         CServiceManager::DelInstance();
     }
 
     void templatesStartWithTheTwoBuiltInOnes()
     {
         std::list<long long> ids;
-        QCOMPARE(svc()->TempQueryElement(ids), 0);
+        QCOMPARE(lib()->TempQueryElement(ids), 0);
         QCOMPARE(int(ids.size()), 19);
         QCOMPARE(ids.front(), 1LL);
         QCOMPARE(ids.back(), 19LL);
         CPlanTemplateBean allDay, workDay, third;
-        QCOMPARE(svc()->TempGetElement(1, allDay), 0);
-        QCOMPARE(svc()->TempGetElement(2, workDay), 0);
-        QCOMPARE(svc()->TempGetElement(3, third), 0);
+        QCOMPARE(lib()->TempGetElement(1, allDay), 0);
+        QCOMPARE(lib()->TempGetElement(2, workDay), 0);
+        QCOMPARE(lib()->TempGetElement(3, third), 0);
         QCOMPARE(allDay.name, std::string("All Day"));
         QCOMPARE(allDay.plan.days[7].periods[0].end, std::string("24:00:00"));
         QCOMPARE(workDay.plan.days[1].periods[0].start, std::string("08:00:00"));
         QCOMPARE(workDay.plan.days[6].periods[0].end, std::string("00:00:00"));
         QVERIFY(third.name.empty());
-        QCOMPARE(svc()->TempGetElement(20, third), int(SvcErr::NOT_FOUND));
+        QCOMPARE(lib()->TempGetElement(20, third), int(SvcErr::NOT_FOUND));
     }
 
     void templateModifiedIsReadBack()
     {
         CPlanTemplateBean t;
-        QCOMPARE(svc()->TempGetElement(3, t), 0);
+        QCOMPARE(lib()->TempGetElement(3, t), 0);
         t.name = "Nights";
         t.plan = workPlan("20:00:00", "24:00:00");
         CExPlanBean h;
         h.date = "2026-12-25";
         h.periods[0].end = "12:00:00";
         t.plan.holidays.push_back(h);
-        QCOMPARE(svc()->TempModifyElement(t), 0);
+        QCOMPARE(lib()->TempModifyElement(t), 0);
         CPlanTemplateBean back;
-        QCOMPARE(svc()->TempGetElement(3, back), 0);
+        QCOMPARE(lib()->TempGetElement(3, back), 0);
         QVERIFY(back == t);
         // The built-in templates stay as they are.
         CPlanTemplateBean allDay;
-        svc()->TempGetElement(1, allDay);
+        lib()->TempGetElement(1, allDay);
         allDay.name = "Mine";
-        QCOMPARE(svc()->TempModifyElement(allDay), int(SvcErr::NOT_SUPPORTED));
+        QCOMPARE(lib()->TempModifyElement(allDay), int(SvcErr::NOT_SUPPORTED));
     }
 
     void badPlansAreRefused_data()
@@ -123,7 +121,7 @@ private slots:
     {
         QFETCH(int, fault);
         CPlanTemplateBean t;
-        QCOMPARE(svc()->TempGetElement(4, t), 0);
+        QCOMPARE(lib()->TempGetElement(4, t), 0);
         const CPlanTemplateBean before = t;
         CExPlanBean h;
         switch (fault) {
@@ -148,9 +146,9 @@ private slots:
             break;
         }
         }
-        QCOMPARE(svc()->TempModifyElement(t), int(SvcErr::INVALID_PARAM));
+        QCOMPARE(lib()->TempModifyElement(t), int(SvcErr::INVALID_PARAM));
         CPlanTemplateBean back;
-        svc()->TempGetElement(4, back);
+        lib()->TempGetElement(4, back);
         QVERIFY(back == before);
     }
 
@@ -159,20 +157,20 @@ private slots:
         const CChannelBean chn = channelNamed("Camera 01");
         QVERIFY(chn.chnId > 0);
         CLocalRecordPlanBean plan;
-        QCOMPARE(svc()->CameraGetLocalRecordPlan(chn.chnId, plan), 0);
+        QCOMPARE(lib()->CameraGetLocalRecordPlan(chn.chnId, plan), 0);
         // Before anything was stored: the default, all day.
         QCOMPARE(plan.enabled, 1);
         QCOMPARE(plan.plan.days[3].periods[0].end, std::string("24:00:00"));
 
         plan.plan = workPlan("08:00:00", "12:00:00");
         plan.enabled = 0; // a switched-off schedule keeps its plan
-        QCOMPARE(svc()->CameraSetLocalRecordPlan(chn.chnId, plan), 0);
+        QCOMPARE(lib()->CameraSetLocalRecordPlan(chn.chnId, plan), 0);
         CLocalRecordPlanBean back;
-        QCOMPARE(svc()->CameraGetLocalRecordPlan(chn.chnId, back), 0);
+        QCOMPARE(lib()->CameraGetLocalRecordPlan(chn.chnId, back), 0);
         QVERIFY(back == plan);
 
         CLocalRecordPlanBean def = back;
-        QCOMPARE(svc()->CameraGetDefaultLocalRecordPlan(chn.chnId, def), 0);
+        QCOMPARE(lib()->CameraGetDefaultLocalRecordPlan(chn.chnId, def), 0);
         QCOMPARE(def.plan.days[3].periods[0].end, std::string("24:00:00"));
     }
 
@@ -181,13 +179,13 @@ private slots:
         // Camera 02 keeps a schedule of its own: 4, and storing is refused.
         const CChannelBean ro = channelNamed("Camera 02");
         CLocalRecordPlanBean plan;
-        QCOMPARE(svc()->CameraGetLocalRecordPlan(ro.chnId, plan), int(SvcErr::NOT_SUPPORTED));
-        QCOMPARE(svc()->CameraSetLocalRecordPlan(ro.chnId, plan), int(SvcErr::NOT_SUPPORTED));
+        QCOMPARE(lib()->CameraGetLocalRecordPlan(ro.chnId, plan), int(SvcErr::NOT_SUPPORTED));
+        QCOMPARE(lib()->CameraSetLocalRecordPlan(ro.chnId, plan), int(SvcErr::NOT_SUPPORTED));
         // Camera 04 is offline.
         const CChannelBean off = channelNamed("Camera 04");
-        QCOMPARE(svc()->CameraGetLocalRecordPlan(off.chnId, plan), 0);
-        QCOMPARE(svc()->CameraSetLocalRecordPlan(off.chnId, plan), int(SvcErr::DEVICE_OFFLINE));
-        QCOMPARE(svc()->CameraGetLocalRecordPlan(987654321, plan), int(SvcErr::NOT_FOUND));
+        QCOMPARE(lib()->CameraGetLocalRecordPlan(off.chnId, plan), 0);
+        QCOMPARE(lib()->CameraSetLocalRecordPlan(off.chnId, plan), int(SvcErr::DEVICE_OFFLINE));
+        QCOMPARE(lib()->CameraGetLocalRecordPlan(987654321, plan), int(SvcErr::NOT_FOUND));
     }
 
     void copyRunsAsOneBatchItemPerDevice()
@@ -213,14 +211,14 @@ private slots:
         CLocalRecordPlanBean plan;
         plan.enabled = 1;
         plan.plan = workPlan("06:00:00", "09:30:00");
-        QCOMPARE(svc()->CopyRecplan(targets, plan, 0), 0);
+        QCOMPARE(lib()->CopyRecplan(targets, plan, 0), 0);
         QTRY_COMPARE(tasks.count(SvcEvent::TASK_EVENT), 1 + devices.size());
         for (long long chn : targets) {
             CLocalRecordPlanBean back;
-            QCOMPARE(svc()->CameraGetLocalRecordPlan(chn, back), 0);
+            QCOMPARE(lib()->CameraGetLocalRecordPlan(chn, back), 0);
             QVERIFY(back.plan == plan.plan);
         }
-        QCOMPARE(svc()->CopyRecplan(targets, plan, 1), int(SvcErr::INVALID_PARAM));
+        QCOMPARE(lib()->CopyRecplan(targets, plan, 1), int(SvcErr::INVALID_PARAM));
     }
 
     void recorderFollowsTheStoredSchedule()
@@ -229,7 +227,7 @@ private slots:
         const auto lastEnd = [&] {
             const int now = int(QDateTime::currentSecsSinceEpoch());
             std::list<CRecordBean> found;
-            svc()->AvSearchRecord(chn.chnId, tagRecordSrc(SVC_RECORD_SRC_DEVICE),
+            lib()->AvSearchRecord(chn.chnId, tagRecordSrc(SVC_RECORD_SRC_DEVICE),
                                   tagRecordType(RECORD_TYPE_NORMAL), now - 2 * 86400,
                                   now + 2 * 86400, found);
             return found.empty() ? -1 : found.back().end;
@@ -238,18 +236,18 @@ private slots:
         // the hours before keep their recording.
         CLocalRecordPlanBean none;
         none.enabled = 1;
-        QCOMPARE(svc()->CameraSetLocalRecordPlan(chn.chnId, none), 0);
+        QCOMPARE(lib()->CameraSetLocalRecordPlan(chn.chnId, none), 0);
         const int stopped = lastEnd();
         QVERIFY(stopped > 0);
         // The recorder's spans are in seconds of its own clock: two of them on.
-        const N_TIME_T then = svc()->DevGetCurrentTime(chn.deviceId);
+        const N_TIME_T then = lib()->DevGetCurrentTime(chn.deviceId);
         QVERIFY(then > 0);
-        QTRY_VERIFY(svc()->DevGetCurrentTime(chn.deviceId) >= then + 2);
+        QTRY_VERIFY(lib()->DevGetCurrentTime(chn.deviceId) >= then + 2);
         QCOMPARE(lastEnd(), stopped);
         // All day again: recording goes on up to the present.
         CLocalRecordPlanBean allDay;
-        QCOMPARE(svc()->CameraGetDefaultLocalRecordPlan(chn.chnId, allDay), 0);
-        QCOMPARE(svc()->CameraSetLocalRecordPlan(chn.chnId, allDay), 0);
+        QCOMPARE(lib()->CameraGetDefaultLocalRecordPlan(chn.chnId, allDay), 0);
+        QCOMPARE(lib()->CameraSetLocalRecordPlan(chn.chnId, allDay), 0);
         QTRY_VERIFY(lastEnd() > stopped + 1);
     }
 
@@ -303,19 +301,19 @@ private slots:
         CUserPermissionParam scope;
         scope.code = right;
         op.scopedRights[right] = scope;
-        QCOMPARE(svc()->UserAddElement(op), 0);
-        svc()->SessionLogout();
-        QCOMPARE(svc()->SessionLogin(op.name.c_str(), "Dev-Op-1", 0), 0);
-        QCOMPARE(svc()->SessionQueryUserPermission(right), 1);
-        svc()->SessionLogout();
+        QCOMPARE(lib()->UserAddElement(op), 0);
+        lib()->SessionLogout();
+        QCOMPARE(lib()->SessionLogin(op.name.c_str(), "Dev-Op-1", 0), 0);
+        QCOMPARE(lib()->SessionQueryUserPermission(right), 1);
+        lib()->SessionLogout();
         QCOMPARE(HalvernTest::loginAdmin(), 0);
         op.scopedRights.clear();
         op.password.clear();
-        QCOMPARE(svc()->UserModifyElement(op), 0);
-        svc()->SessionLogout();
-        QCOMPARE(svc()->SessionLogin(op.name.c_str(), "Dev-Op-1", 0), 0);
-        QCOMPARE(svc()->SessionQueryUserPermission(right), 0);
-        svc()->SessionLogout();
+        QCOMPARE(lib()->UserModifyElement(op), 0);
+        lib()->SessionLogout();
+        QCOMPARE(lib()->SessionLogin(op.name.c_str(), "Dev-Op-1", 0), 0);
+        QCOMPARE(lib()->SessionQueryUserPermission(right), 0);
+        lib()->SessionLogout();
         QCOMPARE(HalvernTest::loginAdmin(), 0);
     }
 
@@ -366,35 +364,35 @@ private slots:
         op.password = "Ack-Op-1";
         op.level = USER_LEVEL_OPERATOR;
         op.menuRights = {CCommonUtil::ConvertPermToNormal(801, 0)};
-        QCOMPARE(svc()->UserAddElement(op), 0);
-        svc()->SessionLogout();
-        QCOMPARE(svc()->SessionLogin("ackop", "Ack-Op-1", 0), 0);
-        QCOMPARE(svc()->SessionQueryUserPermission(SvcRight::ALARM_ACK), 1);
-        svc()->SessionLogout();
+        QCOMPARE(lib()->UserAddElement(op), 0);
+        lib()->SessionLogout();
+        QCOMPARE(lib()->SessionLogin("ackop", "Ack-Op-1", 0), 0);
+        QCOMPARE(lib()->SessionQueryUserPermission(SvcRight::ALARM_ACK), 1);
+        lib()->SessionLogout();
         QCOMPARE(HalvernTest::loginAdmin(), 0);
         op.menuRights.clear();
         op.password.clear();
-        QCOMPARE(svc()->UserModifyElement(op), 0);
-        svc()->SessionLogout();
-        QCOMPARE(svc()->SessionLogin("ackop", "Ack-Op-1", 0), 0);
-        QCOMPARE(svc()->SessionQueryUserPermission(SvcRight::ALARM_ACK), 0);
+        QCOMPARE(lib()->UserModifyElement(op), 0);
+        lib()->SessionLogout();
+        QCOMPARE(lib()->SessionLogin("ackop", "Ack-Op-1", 0), 0);
+        QCOMPARE(lib()->SessionQueryUserPermission(SvcRight::ALARM_ACK), 0);
 
         // The operator changes their own password without the user right,
         // but never their own name, level or rights.
         CUserBean self;
-        QCOMPARE(svc()->UserGetElement(op.id, self), 0);
+        QCOMPARE(lib()->UserGetElement(op.id, self), 0);
         self.password = "Ack-Op-2";
         self.menuRights = {34};
-        QCOMPARE(svc()->UserModifyElement(self), 0);
-        QCOMPARE(svc()->SessionQueryUserPermission(SvcRight::ALARM_ACK), 0);
+        QCOMPARE(lib()->UserModifyElement(self), 0);
+        QCOMPARE(lib()->SessionQueryUserPermission(SvcRight::ALARM_ACK), 0);
         self.name = "renamed";
-        QCOMPARE(svc()->UserModifyElement(self), int(SvcErr::NO_PERMISSION));
+        QCOMPARE(lib()->UserModifyElement(self), int(SvcErr::NO_PERMISSION));
         self.name = "ackop";
         self.level = USER_LEVEL_ADMIN;
-        QCOMPARE(svc()->UserModifyElement(self), int(SvcErr::NO_PERMISSION));
-        svc()->SessionLogout();
-        QCOMPARE(svc()->SessionLogin("ackop", "Ack-Op-2", 0), 0);
-        svc()->SessionLogout();
+        QCOMPARE(lib()->UserModifyElement(self), int(SvcErr::NO_PERMISSION));
+        lib()->SessionLogout();
+        QCOMPARE(lib()->SessionLogin("ackop", "Ack-Op-2", 0), 0);
+        lib()->SessionLogout();
         QCOMPARE(HalvernTest::loginAdmin(), 0);
     }
 };

@@ -3,6 +3,7 @@
 // the account password kept out of the store's bytes and the log.
 
 #include "../../svc/src/face_capture.h"
+#include "library_under_test.h"
 #include "service_manager.h"
 #include "sim_site.h"
 #include "smtp_listener.h"
@@ -14,6 +15,8 @@
 #include <QImage>
 #include <QtConcurrent>
 #include <QtTest>
+
+using HalvernTest::lib;
 
 namespace {
 
@@ -42,7 +45,6 @@ private slots:
     void cleanupTestCase();
 
 private:
-    CServiceManager* svc() { return CServiceManager::GetInstance(); }
     CEmailParam settingsFor(quint16 port) const;
     // Sends on a worker thread while this thread serves the listener.
     int sendStored(const CEmailLetter& letter);
@@ -83,7 +85,7 @@ int SendMailTest::sendWith(const CEmailParam& param, const CEmailLetter& letter)
 
 void SendMailTest::initTestCase()
 {
-    QCOMPARE(svc()->StartupService(), 0);
+    QCOMPARE(lib()->StartupService(), 0);
     QCOMPARE(HalvernTest::loginAdmin(), 0);
 }
 
@@ -91,7 +93,7 @@ void SendMailTest::letterCarriesSubjectBodyAndRecipients()
 {
     SmtpListener smtp;
     CEmailParam p = settingsFor(smtp.port());
-    QCOMPARE(svc()->SetSysConfig(202, &p), 0);
+    QCOMPARE(lib()->SetSysConfig(202, &p), 0);
     CEmailLetter letter;
     letter.subject = "Alarm Mail: Kamera Süd";
     letter.body = "Alarm Type: Motion Detection Started<br>Alarm Source: Camera 01<br>"
@@ -125,13 +127,13 @@ void SendMailTest::letterAttachesItsPictures()
 {
     // A face camera's capture: its snapshot is named by id, as alarm mails do.
     std::list<long long> ids;
-    svc()->DevGetDeviceList(DEVICE_TYPE_ENCODER, ids);
+    lib()->DevGetDeviceList(DEVICE_TYPE_ENCODER, ids);
     long long chn = -1;
     for (long long dev : ids) {
         CDeviceBean d;
         std::list<CChannelBean> chans;
-        if (svc()->DevGetElement(dev, d) == 0 && (d.capability & DEV_CAPABILITY_FACE)
-            && svc()->DevGetChannelList(dev, CHANNEL_TYPE_VIDEO, 0, chans) == 0 && !chans.empty()) {
+        if (lib()->DevGetElement(dev, d) == 0 && (d.capability & DEV_CAPABILITY_FACE)
+            && lib()->DevGetChannelList(dev, CHANNEL_TYPE_VIDEO, 0, chans) == 0 && !chans.empty()) {
             chn = chans.front().chnId;
             break;
         }
@@ -148,7 +150,7 @@ void SendMailTest::letterAttachesItsPictures()
 
     SmtpListener smtp;
     CEmailParam p = settingsFor(smtp.port());
-    QCOMPARE(svc()->SetSysConfig(202, &p), 0);
+    QCOMPARE(lib()->SetSysConfig(202, &p), 0);
     CEmailLetter letter;
     letter.subject = "Alarm Mail";
     letter.body = "Name: Unknown";
@@ -220,7 +222,7 @@ void SendMailTest::settingsThatCannotDeliverAreRefused()
         p.recipient1 = v;
     else if (field == "sender")
         p.sender = v;
-    QCOMPARE(svc()->SetSysConfig(202, &p), 0);
+    QCOMPARE(lib()->SetSysConfig(202, &p), 0);
     CEmailLetter letter;
     letter.subject = "s";
     QCOMPARE(sendStored(letter), 2);
@@ -262,9 +264,9 @@ void SendMailTest::passwordStaysOutOfStoreAndLog()
     p.useAuth = 1;
     p.user = "vms@example.com";
     p.password = secret.toStdString();
-    QCOMPARE(svc()->SetSysConfig(202, &p), 0);
+    QCOMPARE(lib()->SetSysConfig(202, &p), 0);
     CEmailParam back;
-    QCOMPARE(svc()->GetSysConfig(202, &back), 0);
+    QCOMPARE(lib()->GetSysConfig(202, &back), 0);
     QCOMPARE(back.password, p.password);
     CEmailLetter letter;
     letter.subject = "s";
@@ -283,7 +285,7 @@ void SendMailTest::passwordStaysOutOfStoreAndLog()
 
 void SendMailTest::cleanupTestCase()
 {
-    svc()->CleanupService();
+    lib()->CleanupService();
     CServiceManager::DelInstance();
 }
 

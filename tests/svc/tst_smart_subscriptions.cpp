@@ -2,23 +2,21 @@
 // results by kind; a pane moving to another channel moves its subscription,
 // and only a logged-in operator subscribes, to video channels only.
 
+#include "library_under_test.h"
 #include "service_manager.h"
 #include "sim_site.h"
 #include "test_env.h"
 
 #include <QtTest>
 
-namespace {
+using HalvernTest::lib;
 
-CServiceManager* svc()
-{
-    return CServiceManager::GetInstance();
-}
+namespace {
 
 QList<qint64> listed(tagSmartSubscribeInfo kind)
 {
     QList<qint64> ids;
-    svc()->SmartSubscribeGetList(kind, ids);
+    lib()->SmartSubscribeGetList(kind, ids);
     std::sort(ids.begin(), ids.end());
     return ids;
 }
@@ -38,15 +36,15 @@ private slots:
     void initTestCase()
     {
         HalvernTest::writeSite({{"Recorders", 1}, {"Cameras", 3}});
-        QCOMPARE(svc()->StartupService(), 0);
+        QCOMPARE(lib()->StartupService(), 0);
         QCOMPARE(HalvernTest::loginAdmin(), 0);
         m_cams = HalvernTest::onlineCameras(2);
         QCOMPARE(m_cams.size(), 2);
         std::list<long long> devs;
-        svc()->DevGetDeviceList(DEVICE_TYPE_ENCODER, devs);
+        lib()->DevGetDeviceList(DEVICE_TYPE_ENCODER, devs);
         for (long long dev : devs) {
             std::list<CChannelBean> inputs;
-            svc()->DevGetChannelList(dev, CHANNEL_TYPE_ALARM_IN, 0, inputs);
+            lib()->DevGetChannelList(dev, CHANNEL_TYPE_ALARM_IN, 0, inputs);
             if (!inputs.empty()) {
                 m_alarmIn = inputs.front().chnId;
                 break;
@@ -54,45 +52,45 @@ private slots:
         }
     }
 
-    void init() { svc()->SmartSubscribeClear(); }
+    void init() { lib()->SmartSubscribeClear(); }
 
     void ownersMoveAndKindsStayApart()
     {
-        QVERIFY(svc()->SmartSubscribe(SMART_SUBSCRIBE_FACE, m_cams[0], &m_paneA));
-        QVERIFY(svc()->SmartSubscribe(SMART_SUBSCRIBE_FACE, m_cams[0], &m_paneB));
-        QVERIFY(svc()->SmartSubscribe(SMART_SUBSCRIBE_VEHICLE, m_cams[1], &m_paneA));
+        QVERIFY(lib()->SmartSubscribe(SMART_SUBSCRIBE_FACE, m_cams[0], &m_paneA));
+        QVERIFY(lib()->SmartSubscribe(SMART_SUBSCRIBE_FACE, m_cams[0], &m_paneB));
+        QVERIFY(lib()->SmartSubscribe(SMART_SUBSCRIBE_VEHICLE, m_cams[1], &m_paneA));
         // Two panes on one channel list it once.
         QCOMPARE(listed(SMART_SUBSCRIBE_FACE), QList<qint64>{m_cams[0]});
         QCOMPARE(listed(SMART_SUBSCRIBE_VEHICLE), QList<qint64>{m_cams[1]});
         QVERIFY(listed(SMART_SUBSCRIBE_STRUCTURED).isEmpty());
 
         // A pane that plays another channel moves its subscription.
-        QVERIFY(svc()->SmartSubscribe(SMART_SUBSCRIBE_FACE, m_cams[1], &m_paneB));
+        QVERIFY(lib()->SmartSubscribe(SMART_SUBSCRIBE_FACE, m_cams[1], &m_paneB));
         QList<qint64> both{m_cams[0], m_cams[1]};
         std::sort(both.begin(), both.end());
         QCOMPARE(listed(SMART_SUBSCRIBE_FACE), both);
 
-        QVERIFY(svc()->SmartUnsubscribe(SMART_SUBSCRIBE_FACE, &m_paneA));
-        QVERIFY(!svc()->SmartUnsubscribe(SMART_SUBSCRIBE_FACE, &m_paneA));
+        QVERIFY(lib()->SmartUnsubscribe(SMART_SUBSCRIBE_FACE, &m_paneA));
+        QVERIFY(!lib()->SmartUnsubscribe(SMART_SUBSCRIBE_FACE, &m_paneA));
         QCOMPARE(listed(SMART_SUBSCRIBE_FACE), QList<qint64>{m_cams[1]});
         // The vehicle subscription of the same pane is untouched.
         QCOMPARE(listed(SMART_SUBSCRIBE_VEHICLE), QList<qint64>{m_cams[1]});
 
-        svc()->SmartSubscribeClear();
+        lib()->SmartSubscribeClear();
         QVERIFY(listed(SMART_SUBSCRIBE_FACE).isEmpty());
         QVERIFY(listed(SMART_SUBSCRIBE_VEHICLE).isEmpty());
     }
 
     void refusals()
     {
-        QVERIFY(!svc()->SmartSubscribe(tagSmartSubscribeInfo(2), m_cams[0], &m_paneA));
-        QVERIFY(!svc()->SmartSubscribe(SMART_SUBSCRIBE_FACE, m_cams[0], nullptr));
-        QVERIFY(!svc()->SmartSubscribe(SMART_SUBSCRIBE_FACE, 987654321, &m_paneA));
+        QVERIFY(!lib()->SmartSubscribe(tagSmartSubscribeInfo(2), m_cams[0], &m_paneA));
+        QVERIFY(!lib()->SmartSubscribe(SMART_SUBSCRIBE_FACE, m_cams[0], nullptr));
+        QVERIFY(!lib()->SmartSubscribe(SMART_SUBSCRIBE_FACE, 987654321, &m_paneA));
         if (m_alarmIn >= 0)
-            QVERIFY(!svc()->SmartSubscribe(SMART_SUBSCRIBE_FACE, m_alarmIn, &m_paneA));
+            QVERIFY(!lib()->SmartSubscribe(SMART_SUBSCRIBE_FACE, m_alarmIn, &m_paneA));
 
-        QCOMPARE(svc()->SessionLogout(), 0);
-        QVERIFY(!svc()->SmartSubscribe(SMART_SUBSCRIBE_FACE, m_cams[0], &m_paneA));
+        QCOMPARE(lib()->SessionLogout(), 0);
+        QVERIFY(!lib()->SmartSubscribe(SMART_SUBSCRIBE_FACE, m_cams[0], &m_paneA));
         QCOMPARE(HalvernTest::loginAdmin(), 0);
         QVERIFY(listed(SMART_SUBSCRIBE_FACE).isEmpty());
     }

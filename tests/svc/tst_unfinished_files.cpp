@@ -8,6 +8,7 @@
 // The recorder is this program itself, started again as a child that records
 // and downloads until it is killed with SIGKILL.
 
+#include "library_under_test.h"
 #include "live_camera.h"
 #include "service_manager.h"
 #include "sim_site.h"
@@ -25,16 +26,13 @@
 #include <algorithm>
 #include <cstdio>
 
+using HalvernTest::lib;
+
 namespace {
 
 const char kChildVariable[] = "HALVERN_UNFINISHED_CHILD";
 // In a child that records a camera: the camera's stream.
 const char kCameraVariable[] = "HALVERN_UNFINISHED_CAMERA";
-
-CServiceManager* lib()
-{
-    return CServiceManager::GetInstance();
-}
 
 // The data folder, the parent's own in the child too (inherited).
 QString dataFolder()

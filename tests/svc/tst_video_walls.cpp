@@ -6,6 +6,7 @@
 #include "../../svc/src/alarm_hooks.h"
 #include "batch_items.h"
 #include "event_recorder.h"
+#include "library_under_test.h"
 #include "service_manager.h"
 #include "sim_site.h"
 #include "svc_video_walls.h"
@@ -15,19 +16,16 @@
 
 #include <list>
 
+using HalvernTest::lib;
+
 using HalvernTest::items;
 
 namespace {
 
-CServiceManager* mgr()
-{
-    return CServiceManager::GetInstance();
-}
-
 std::list<CVideoWallInfo> walls()
 {
     std::list<CVideoWallInfo> all;
-    mgr()->VideoWallGetList(all);
+    lib()->VideoWallGetList(all);
     return all;
 }
 
@@ -79,7 +77,7 @@ private:
 void VideoWallsTest::initTestCase()
 {
     HalvernTest::writeSite({{"Recorders", 1}, {"Cameras", 2}, {"VideoWalls", 3}});
-    QCOMPARE(mgr()->StartupService(), 0);
+    QCOMPARE(lib()->StartupService(), 0);
     QCOMPARE(HalvernTest::loginAdmin(), 0);
 }
 
@@ -92,7 +90,7 @@ void VideoWallsTest::simulatedWallsAndTheirScenes()
     for (CVideoWallInfo w : all) {
         kinds << w.nWallType;
         CADUCapability cap;
-        QCOMPARE(mgr()->VideoWallGetCap(w, cap), 0);
+        QCOMPARE(lib()->VideoWallGetCap(w, cap), 0);
         usable << cap.bUsable;
         if (w.nWallType == VIDEO_WALL_DC) {
             m_dcWall = w.lWallId;
@@ -109,26 +107,26 @@ void VideoWallsTest::simulatedWallsAndTheirScenes()
     QCOMPARE(int(walls().size()), 3);
 
     CVideoWallScene kv;
-    QCOMPARE(mgr()->VideoWallGetCurScene(m_kvWall, VIDEO_WALL_KV, kv), 0);
+    QCOMPARE(lib()->VideoWallGetCurScene(m_kvWall, VIDEO_WALL_KV, kv), 0);
     QCOMPARE(int(kv.listWnd.size()), 6); // one window per screen of 2 x 3
     QCOMPARE(kv.listWnd.back().rcPos, QRect(20160, 10080, 10080, 10080));
 
     CVideoWallInfo none;
-    QCOMPARE(mgr()->VideoWallGetWall(999999, none), int(SvcErr::NOT_FOUND));
+    QCOMPARE(lib()->VideoWallGetWall(999999, none), int(SvcErr::NOT_FOUND));
     CVideoWallScene noScene;
-    QCOMPARE(mgr()->VideoWallGetCurScene(999999, 0, noScene), int(SvcErr::NOT_FOUND));
+    QCOMPARE(lib()->VideoWallGetCurScene(999999, 0, noScene), int(SvcErr::NOT_FOUND));
 }
 
 void VideoWallsTest::taskReadBackAsWritten()
 {
     EventRecorder events(EVENT_GROUP_ALARM_CONFIG);
     CVideoWallScene t = task("Entrance", m_dcWall, {0x100000003LL, 0x7fffffff00000004LL});
-    QCOMPARE(mgr()->AlarmAddTask(t), 0);
+    QCOMPARE(lib()->AlarmAddTask(t), 0);
     QVERIFY(t.lSceneId > 0);
     QTRY_COMPARE(events.count(SvcEvent::ALARM_WALL_TASKS), 1);
 
     CVideoWallScene back;
-    QCOMPARE(mgr()->AlarmGetTask(t.lSceneId, back), 0);
+    QCOMPARE(lib()->AlarmGetTask(t.lSceneId, back), 0);
     QCOMPARE(back.lSceneId, t.lSceneId);
     QCOMPARE(back.lWallId, m_dcWall);
     QCOMPARE(back.strName, t.strName);
@@ -138,19 +136,19 @@ void VideoWallsTest::taskReadBackAsWritten()
 
     back.strName = "Entrance 2";
     back.listWnd.front().mapSubWnd.erase(1);
-    QCOMPARE(mgr()->AlarmModifyTask(back), 0);
+    QCOMPARE(lib()->AlarmModifyTask(back), 0);
     QTRY_COMPARE(events.count(SvcEvent::ALARM_WALL_TASKS), 2);
     std::list<CVideoWallSceneInfo> all;
-    QCOMPARE(mgr()->AlarmGetAllTasks(all), 0);
+    QCOMPARE(lib()->AlarmGetAllTasks(all), 0);
     QCOMPARE(int(all.size()), 1);
     QCOMPARE(all.front().strName, std::string("Entrance 2"));
     QCOMPARE(all.front().lWallId, m_dcWall);
     CVideoWallScene again;
-    QCOMPARE(mgr()->AlarmGetTask(t.lSceneId, again), 0);
+    QCOMPARE(lib()->AlarmGetTask(t.lSceneId, again), 0);
     QCOMPARE(int(again.listWnd.front().mapSubWnd.size()), 1);
 
     CVideoWallScene gone;
-    QCOMPARE(mgr()->AlarmGetTask(t.lSceneId + 100, gone), int(SvcErr::NOT_FOUND));
+    QCOMPARE(lib()->AlarmGetTask(t.lSceneId + 100, gone), int(SvcErr::NOT_FOUND));
 }
 
 void VideoWallsTest::refusals_data()
@@ -180,16 +178,16 @@ void VideoWallsTest::refusals()
     auto p = t.listWnd.front().mapSubWnd.begin()->second;
     t.listWnd.front().mapSubWnd.clear();
     t.listWnd.front().mapSubWnd[pane] = p;
-    QCOMPARE(mgr()->AlarmAddTask(t), expected);
+    QCOMPARE(lib()->AlarmAddTask(t), expected);
     std::list<CVideoWallSceneInfo> all;
-    QCOMPARE(mgr()->AlarmGetAllTasks(all), 0);
+    QCOMPARE(lib()->AlarmGetAllTasks(all), 0);
     QCOMPARE(int(all.size()), 1);
     // The same name on another wall is fine.
     if (expected == 7) {
         t.lWallId = m_kvWall;
-        QCOMPARE(mgr()->AlarmAddTask(t), 0);
+        QCOMPARE(lib()->AlarmAddTask(t), 0);
         auto del = items({t.lSceneId});
-        QCOMPARE(mgr()->AlarmDelTask(del), 0);
+        QCOMPARE(lib()->AlarmDelTask(del), 0);
     }
 }
 
@@ -197,22 +195,22 @@ void VideoWallsTest::deleteAnswersPerTask()
 {
     CVideoWallScene a = task("A", m_kvWall);
     CVideoWallScene b = task("B", m_kvWall);
-    QCOMPARE(mgr()->AlarmAddTask(a), 0);
-    QCOMPARE(mgr()->AlarmAddTask(b), 0);
+    QCOMPARE(lib()->AlarmAddTask(a), 0);
+    QCOMPARE(lib()->AlarmAddTask(b), 0);
     EventRecorder events(EVENT_GROUP_ALARM_CONFIG);
     auto list = items({a.lSceneId, 999999, b.lSceneId});
-    QCOMPARE(mgr()->AlarmDelTask(list), 0);
+    QCOMPARE(lib()->AlarmDelTask(list), 0);
     QList<int> results;
     for (const CBatchTaskResult& r : list)
         results << r.nResult;
     QCOMPARE(results, (QList<int>{0, 8, 0}));
     QTRY_COMPARE(events.count(SvcEvent::ALARM_WALL_TASKS), 1);
     auto none = items({999999});
-    QCOMPARE(mgr()->AlarmDelTask(none), 0);
-    mgr()->WaitEventsDelivered();
+    QCOMPARE(lib()->AlarmDelTask(none), 0);
+    lib()->WaitEventsDelivered();
     QCOMPARE(events.count(SvcEvent::ALARM_WALL_TASKS), 1);
     std::list<CBatchTaskResult> empty;
-    QCOMPARE(mgr()->AlarmDelTask(empty), int(SvcErr::INVALID_PARAM));
+    QCOMPARE(lib()->AlarmDelTask(empty), int(SvcErr::INVALID_PARAM));
 }
 
 void VideoWallsTest::writesNeedTheAlarmConfigurationRight()
@@ -222,20 +220,20 @@ void VideoWallsTest::writesNeedTheAlarmConfigurationRight()
     u.password = "Viewer-Pw-1";
     u.level = USER_LEVEL_OPERATOR;
     u.menuRights = {1};
-    QCOMPARE(mgr()->UserAddElement(u), 0);
-    QCOMPARE(mgr()->SessionLogout(), 0);
-    QCOMPARE(mgr()->SessionLogin("viewer", "Viewer-Pw-1", 0), 0);
+    QCOMPARE(lib()->UserAddElement(u), 0);
+    QCOMPARE(lib()->SessionLogout(), 0);
+    QCOMPARE(lib()->SessionLogin("viewer", "Viewer-Pw-1", 0), 0);
     std::list<CVideoWallSceneInfo> all;
-    QCOMPARE(mgr()->AlarmGetAllTasks(all), 0);
+    QCOMPARE(lib()->AlarmGetAllTasks(all), 0);
     CVideoWallScene t = task("Viewer's", m_dcWall);
-    QCOMPARE(mgr()->AlarmAddTask(t), int(SvcErr::NO_PERMISSION));
+    QCOMPARE(lib()->AlarmAddTask(t), int(SvcErr::NO_PERMISSION));
     CVideoWallScene mine;
-    QCOMPARE(mgr()->AlarmGetTask(all.front().lSceneId, mine), 0);
-    QCOMPARE(mgr()->AlarmModifyTask(mine), int(SvcErr::NO_PERMISSION));
+    QCOMPARE(lib()->AlarmGetTask(all.front().lSceneId, mine), 0);
+    QCOMPARE(lib()->AlarmModifyTask(mine), int(SvcErr::NO_PERMISSION));
     auto list = items({mine.lSceneId});
-    QCOMPARE(mgr()->AlarmDelTask(list), int(SvcErr::NO_PERMISSION));
-    QCOMPARE(mgr()->SessionLogout(), 0);
-    QVERIFY(mgr()->AlarmGetAllTasks(all) != 0);
+    QCOMPARE(lib()->AlarmDelTask(list), int(SvcErr::NO_PERMISSION));
+    QCOMPARE(lib()->SessionLogout(), 0);
+    QVERIFY(lib()->AlarmGetAllTasks(all) != 0);
     QCOMPARE(HalvernTest::loginAdmin(), 0);
 }
 
@@ -245,7 +243,7 @@ void VideoWallsTest::planSendsTheTaskChannelsToTheWall()
     const long long cam2 = HalvernTest::firstChannelOf("Camera 02");
     QVERIFY(cam1 > 0 && cam2 > 0);
     CVideoWallScene t = task("Alarm view", m_kvWall, {cam2, cam1, cam2});
-    QCOMPARE(mgr()->AlarmAddTask(t), 0);
+    QCOMPARE(lib()->AlarmAddTask(t), 0);
 
     CAlarmPlanBean p;
     p.name = "To the wall";
@@ -260,12 +258,12 @@ void VideoWallsTest::planSendsTheTaskChannelsToTheWall()
     gone.taskId = int(t.lSceneId) + 500; // a deleted task sends nothing
     r.wallList.push_back(gone);
     p.rules.push_back(r);
-    QCOMPARE(mgr()->AlarmAddPlan(p), 0);
+    QCOMPARE(lib()->AlarmAddPlan(p), 0);
 
     EventRecorder events(EVENT_GROUP_DECODER);
     QCOMPARE(svc::raiseAlarm(501, cam1, 2), 0);
     QTRY_COMPARE(events.count(SvcEvent::WALL_ALARM_CHANNEL), 2);
-    mgr()->WaitEventsDelivered();
+    lib()->WaitEventsDelivered();
     QList<long long> sent;
     for (const auto& seen : events.seen())
         if (seen.event.code == SvcEvent::WALL_ALARM_CHANNEL)
@@ -275,7 +273,7 @@ void VideoWallsTest::planSendsTheTaskChannelsToTheWall()
 
 void VideoWallsTest::cleanupTestCase()
 {
-    mgr()->CleanupService();
+    lib()->CleanupService();
     CServiceManager::DelInstance();
 }
 

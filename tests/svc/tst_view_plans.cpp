@@ -4,6 +4,7 @@
 
 #include "event_recorder.h"
 #include "fake_clock.h"
+#include "library_under_test.h"
 #include "service_manager.h"
 #include "sim_site.h"
 #include "store_sql.h"
@@ -18,14 +19,11 @@
 #include <initializer_list>
 #include <string>
 
+using HalvernTest::lib;
+
 using HalvernTest::FakeClock;
 
 namespace {
-
-CServiceManager* lib()
-{
-    return CServiceManager::GetInstance();
-}
 
 CPatrolPlanInfo intervalPlan(const std::string& name, std::initializer_list<long long> views,
                              int interval = 30)

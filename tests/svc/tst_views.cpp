@@ -3,6 +3,7 @@
 // what is stored, and every change is announced.
 
 #include "event_recorder.h"
+#include "library_under_test.h"
 #include "service_manager.h"
 #include "sim_site.h"
 #include "test_env.h"
@@ -11,12 +12,9 @@
 #include <QPen>
 #include <QtTest>
 
-namespace {
+using HalvernTest::lib;
 
-CServiceManager* svc()
-{
-    return CServiceManager::GetInstance();
-}
+namespace {
 
 CCustomLayout layout(unsigned id, int rows, int cols, unsigned windows, QList<int> cells)
 {
@@ -53,7 +51,7 @@ class ViewsTest : public QObject
 private slots:
     void initTestCase()
     {
-        QCOMPARE(svc()->StartupService(), 0);
+        QCOMPARE(lib()->StartupService(), 0);
         QCOMPARE(HalvernTest::loginAdmin(), 0);
     }
     void defaultViewsAndCustomRoundTrip();
@@ -75,7 +73,7 @@ private slots:
 void ViewsTest::defaultViewsAndCustomRoundTrip()
 {
     std::list<CViewBean> views;
-    QCOMPARE(svc()->ViewQueryElement(views, 1), 0);
+    QCOMPARE(lib()->ViewQueryElement(views, 1), 0);
     QVERIFY(views.size() >= 5);
     QList<int> defaults;
     for (const CViewBean& v : views) {
@@ -98,13 +96,13 @@ void ViewsTest::defaultViewsAndCustomRoundTrip()
     view.resources[1].resType = 1;
     view.resources[1].patrolId = 9;
     view.resources[1].chnId = 77; // left over from a channel: kept
-    QCOMPARE(svc()->ViewAddElement(view), 0);
+    QCOMPARE(lib()->ViewAddElement(view), 0);
     QVERIFY(view.id > 5);
     QCOMPARE(view.kind, 1);
     QTRY_COMPARE(events.count(SvcEvent::VIEWS_CHANGED), 1);
 
     CViewBean back;
-    QCOMPARE(svc()->ViewGetElement(view.id, back), 0);
+    QCOMPARE(lib()->ViewGetElement(view.id, back), 0);
     QCOMPARE(back.name, view.name);
     QCOMPARE(back.remarks, view.remarks);
     QCOMPARE(back.kind, 1);
@@ -119,9 +117,9 @@ void ViewsTest::defaultViewsAndCustomRoundTrip()
 
     back.layout = 11;
     back.name = "Renamed";
-    QCOMPARE(svc()->ViewModifyElement(back), 0);
+    QCOMPARE(lib()->ViewModifyElement(back), 0);
     CViewBean again;
-    QCOMPARE(svc()->ViewGetElement(view.id, again), 0);
+    QCOMPARE(lib()->ViewGetElement(view.id, again), 0);
     QCOMPARE(again.layout, 11);
     QCOMPARE(again.name, std::string("Renamed"));
     QTRY_COMPARE(events.count(SvcEvent::VIEWS_CHANGED), 2);
@@ -132,33 +130,33 @@ void ViewsTest::badViewsAreRefused()
     CViewBean v;
     v.name = "x";
     v.layout = 30;
-    QCOMPARE(svc()->ViewAddElement(v), SvcErr::INVALID_PARAM);
+    QCOMPARE(lib()->ViewAddElement(v), SvcErr::INVALID_PARAM);
     v.layout = 3;
     v.resources[64] = CViewRes();
-    QCOMPARE(svc()->ViewAddElement(v), SvcErr::INVALID_PARAM);
+    QCOMPARE(lib()->ViewAddElement(v), SvcErr::INVALID_PARAM);
     v.resources.clear();
     v.name.clear();
-    QCOMPARE(svc()->ViewAddElement(v), SvcErr::INVALID_PARAM);
+    QCOMPARE(lib()->ViewAddElement(v), SvcErr::INVALID_PARAM);
     v.name = "x";
     v.id = 999999;
-    QCOMPARE(svc()->ViewModifyElement(v), SvcErr::NOT_FOUND);
+    QCOMPARE(lib()->ViewModifyElement(v), SvcErr::NOT_FOUND);
     CViewBean none;
-    QCOMPARE(svc()->ViewGetElement(999999, none), SvcErr::NOT_FOUND);
+    QCOMPARE(lib()->ViewGetElement(999999, none), SvcErr::NOT_FOUND);
 }
 
 void ViewsTest::deletingViewsReportsEachItem()
 {
     CViewBean v;
     v.name = "to delete";
-    QCOMPARE(svc()->ViewAddElement(v), 0);
+    QCOMPARE(lib()->ViewAddElement(v), 0);
     std::list<CBatchTaskResult> items(2);
     items.front().lId = v.id;
     items.back().lId = 888888;
-    QCOMPARE(svc()->ViewDelElements(items), 0);
+    QCOMPARE(lib()->ViewDelElements(items), 0);
     QCOMPARE(items.front().nResult, 0);
     QCOMPARE(items.back().nResult, SvcErr::NOT_FOUND);
     CViewBean gone;
-    QCOMPARE(svc()->ViewGetElement(v.id, gone), SvcErr::NOT_FOUND);
+    QCOMPARE(lib()->ViewGetElement(v.id, gone), SvcErr::NOT_FOUND);
 }
 
 void ViewsTest::sequenceResources()
@@ -167,12 +165,12 @@ void ViewsTest::sequenceResources()
     CPatrolBean p = patrol("Gate tour", {SvcMakeChannelId(1, 0), SvcMakeChannelId(2, 1)});
     p.resList[1].regCode = "REG-2";
     p.resList[1].enableRecord = 1;
-    QCOMPARE(svc()->PatrolAddElement(p), 0);
+    QCOMPARE(lib()->PatrolAddElement(p), 0);
     QVERIFY(p.id > 0);
     QTRY_VERIFY(events.has(CEventBean(SvcEvent::PATROLS_CHANGED, p.id, 2)));
 
     CPatrolBean back;
-    QCOMPARE(svc()->PatrolGetElement(p.id, back), 0);
+    QCOMPARE(lib()->PatrolGetElement(p.id, back), 0);
     QCOMPARE(back.name, p.name);
     QCOMPARE(back.interval, 7);
     QCOMPARE(back.enabled, 1);
@@ -185,17 +183,17 @@ void ViewsTest::sequenceResources()
 
     // A record without items, without a name or with too many items is refused.
     CPatrolBean bad = patrol("", {1});
-    QCOMPARE(svc()->PatrolAddElement(bad), SvcErr::INVALID_PARAM);
+    QCOMPARE(lib()->PatrolAddElement(bad), SvcErr::INVALID_PARAM);
     bad = patrol("empty", {});
-    QCOMPARE(svc()->PatrolAddElement(bad), SvcErr::INVALID_PARAM);
+    QCOMPARE(lib()->PatrolAddElement(bad), SvcErr::INVALID_PARAM);
     bad = patrol("long", std::vector<CHN_ID>(257, 1));
-    QCOMPARE(svc()->PatrolAddElement(bad), SvcErr::INVALID_PARAM);
+    QCOMPARE(lib()->PatrolAddElement(bad), SvcErr::INVALID_PARAM);
 
     back.enabled = 0;
     back.resList.pop_back();
-    QCOMPARE(svc()->PatrolModifyElement(back), 0);
+    QCOMPARE(lib()->PatrolModifyElement(back), 0);
     std::list<CPatrolBean> all;
-    QCOMPARE(svc()->PatrolQueryElement(all, 1), 0);
+    QCOMPARE(lib()->PatrolQueryElement(all, 1), 0);
     auto it = std::find_if(all.begin(), all.end(),
                            [&](const CPatrolBean& x) { return x.id == p.id; });
     QVERIFY(it != all.end());
@@ -204,36 +202,36 @@ void ViewsTest::sequenceResources()
 
     std::list<CBatchTaskResult> del(1);
     del.front().lId = p.id;
-    QCOMPARE(svc()->PatrolDelElements(del), 0);
+    QCOMPARE(lib()->PatrolDelElements(del), 0);
     QCOMPARE(del.front().nResult, 0);
     QTRY_VERIFY(events.has(CEventBean(SvcEvent::PATROLS_CHANGED, p.id, 1)));
-    QCOMPARE(svc()->PatrolGetElement(p.id, back), SvcErr::NOT_FOUND);
+    QCOMPARE(lib()->PatrolGetElement(p.id, back), SvcErr::NOT_FOUND);
 }
 
 void ViewsTest::customLayoutsStoreAllEight()
 {
     QList<CCustomLayout> all;
-    QCOMPARE(svc()->CustomLayoutGetElement(all), 0);
+    QCOMPARE(lib()->CustomLayoutGetElement(all), 0);
     QCOMPARE(all.size(), 8);
     for (int i = 0; i < 8; ++i)
         QCOMPARE(all.at(i).id, unsigned(22 + i));
 
     all[1] = layout(23, 3, 3, 6, {7, 7, -1, 7, 7, -1, -1, -1, -1});
-    QCOMPARE(svc()->CustomLayoutSetElement(all), 0);
+    QCOMPARE(lib()->CustomLayoutSetElement(all), 0);
     CCustomLayout got;
-    QCOMPARE(svc()->CustomLayoutGetById(23, got), 0);
+    QCOMPARE(lib()->CustomLayoutGetById(23, got), 0);
     QCOMPARE(got.rows, 3);
     QCOMPARE(got.windowCount, 6u);
     QCOMPARE(got.cells, (QList<int>{7, 7, -1, 7, 7, -1, -1, -1, -1}));
     QCOMPARE(CCommonUtil::GetWndCountByViewLayout(23), 6);
     // A free record is not found by id and counts no panes.
-    QCOMPARE(svc()->CustomLayoutGetById(24, got), SvcErr::NOT_FOUND);
+    QCOMPARE(lib()->CustomLayoutGetById(24, got), SvcErr::NOT_FOUND);
     QCOMPARE(CCommonUtil::GetWndCountByViewLayout(24), 0);
 
     // Deleting keeps the cells but frees the record.
     all[1].windowCount = 0;
-    QCOMPARE(svc()->CustomLayoutSetElement(all), 0);
-    QCOMPARE(svc()->CustomLayoutGetById(23, got), SvcErr::NOT_FOUND);
+    QCOMPARE(lib()->CustomLayoutSetElement(all), 0);
+    QCOMPARE(lib()->CustomLayoutGetById(23, got), SvcErr::NOT_FOUND);
 }
 
 void ViewsTest::customLayoutWindows_data()
@@ -263,7 +261,7 @@ void ViewsTest::customLayoutWindows()
 void ViewsTest::badCustomLayoutsChangeNothing()
 {
     QList<CCustomLayout> good{layout(22, 1, 2, 2, {-1, -1})};
-    QCOMPARE(svc()->CustomLayoutSetElement(good), 0);
+    QCOMPARE(lib()->CustomLayoutSetElement(good), 0);
 
     const QList<QList<CCustomLayout>> bad = {
         {layout(21, 1, 1, 1, {-1})},
@@ -274,12 +272,12 @@ void ViewsTest::badCustomLayoutsChangeNothing()
         {layout(25, 1, 1, 1, {-1}), layout(26, 0, 3, 3, {-1, -1, -1})},
     };
     for (QList<CCustomLayout> list : bad)
-        QCOMPARE(svc()->CustomLayoutSetElement(list), SvcErr::INVALID_PARAM);
+        QCOMPARE(lib()->CustomLayoutSetElement(list), SvcErr::INVALID_PARAM);
 
     CCustomLayout got;
-    QCOMPARE(svc()->CustomLayoutGetById(22, got), 0);
+    QCOMPARE(lib()->CustomLayoutGetById(22, got), 0);
     QCOMPARE(got.windowCount, 2u);
-    QCOMPARE(svc()->CustomLayoutGetById(25, got), SvcErr::NOT_FOUND);
+    QCOMPARE(lib()->CustomLayoutGetById(25, got), SvcErr::NOT_FOUND);
 }
 
 void ViewsTest::layoutIconDrawsEachWindow()
@@ -306,50 +304,50 @@ void ViewsTest::linkCheckFollowsTheRegistrationCode()
     const long long channel = HalvernTest::firstChannelOf("Camera 01");
     QVERIFY(channel > 0);
     CChannelBean info;
-    QCOMPARE(svc()->GetChnInfo(channel, info), 0);
+    QCOMPARE(lib()->GetChnInfo(channel, info), 0);
     QVERIFY(!info.regCode.empty());
     CDeviceBean dev;
-    QCOMPARE(svc()->DevGetElement(SvcDeviceOfChannel(channel), dev), 0);
+    QCOMPARE(lib()->DevGetElement(SvcDeviceOfChannel(channel), dev), 0);
     QVERIFY(!dev.code.empty());
 
     // A stale channel id is replaced by the channel its code names, or by the
     // channel of the same slot on the device the device's code names.
     long long ch = SvcMakeChannelId(4242, 7);
-    QCOMPARE(svc()->ViewCheckLinkChannel(true, info.regCode, ch), 1);
+    QCOMPARE(lib()->ViewCheckLinkChannel(true, info.regCode, ch), 1);
     QCOMPARE(ch, channel);
     ch = SvcMakeChannelId(4242, int(channel >> 32));
-    QCOMPARE(svc()->ViewCheckLinkChannel(true, dev.code, ch), 1);
+    QCOMPARE(lib()->ViewCheckLinkChannel(true, dev.code, ch), 1);
     QCOMPARE(ch, channel);
 
     long long unknown = channel;
-    QCOMPARE(svc()->ViewCheckLinkChannel(true, "no such code", unknown), 0);
+    QCOMPARE(lib()->ViewCheckLinkChannel(true, "no such code", unknown), 0);
     QCOMPARE(unknown, channel);
     long long plain = channel;
-    QCOMPARE(svc()->ViewCheckLinkChannel(false, "", plain), 1);
+    QCOMPARE(lib()->ViewCheckLinkChannel(false, "", plain), 1);
     long long missing = SvcMakeChannelId(4242, 0);
-    QCOMPARE(svc()->ViewCheckLinkChannel(false, "", missing), 0);
+    QCOMPARE(lib()->ViewCheckLinkChannel(false, "", missing), 0);
 }
 
 void ViewsTest::screenStateIsRemembered()
 {
     int layout = -1;
     long long view = 0;
-    QCOMPARE(svc()->GetLastScreenState(3, layout, view), SvcErr::NOT_FOUND);
-    QCOMPARE(svc()->SetLastScreenState(3, 15, 4), 0);
-    QCOMPARE(svc()->SetLastScreenState(3, 11, -1), 0);
-    QCOMPARE(svc()->GetLastScreenState(3, layout, view), 0);
+    QCOMPARE(lib()->GetLastScreenState(3, layout, view), SvcErr::NOT_FOUND);
+    QCOMPARE(lib()->SetLastScreenState(3, 15, 4), 0);
+    QCOMPARE(lib()->SetLastScreenState(3, 11, -1), 0);
+    QCOMPARE(lib()->GetLastScreenState(3, layout, view), 0);
     QCOMPARE(layout, 11);
     QCOMPARE(view, -1LL);
 
-    QCOMPARE(svc()->AvSetLayout(0, 17), 0);
-    QCOMPARE(svc()->AvGetLayout(0, layout), 0);
+    QCOMPARE(lib()->AvSetLayout(0, 17), 0);
+    QCOMPARE(lib()->AvGetLayout(0, layout), 0);
     QCOMPARE(layout, 17);
     int dummy = 0;
-    QCOMPARE(svc()->AvSetPlayWndType(&dummy, 3), 0);
+    QCOMPARE(lib()->AvSetPlayWndType(&dummy, 3), 0);
     int type = -1;
-    QCOMPARE(svc()->AvGetPlayWndType(&dummy, type), 0);
+    QCOMPARE(lib()->AvGetPlayWndType(&dummy, type), 0);
     QCOMPARE(type, 3);
-    QCOMPARE(svc()->AvSetPlayWndType(nullptr, 3), SvcErr::INVALID_PARAM);
+    QCOMPARE(lib()->AvSetPlayWndType(nullptr, 3), SvcErr::INVALID_PARAM);
 }
 
 void ViewsTest::streamFitsChannelAndLayout_data()
@@ -378,13 +376,13 @@ void ViewsTest::streamFitsChannelAndLayout()
     const long long channel = HalvernTest::firstChannelOf(device.toStdString());
     QVERIFY(channel > 0);
     int s = asked;
-    QCOMPARE(svc()->StreamTypeAdapt(channel, std::string(), layout, s), result);
+    QCOMPARE(lib()->StreamTypeAdapt(channel, std::string(), layout, s), result);
     QCOMPARE(s, stream);
     // A channel the library cannot find keeps its stream and is refused.
     if (result != 0)
         return;
     s = asked;
-    QCOMPARE(svc()->StreamTypeAdapt(channel + 777, std::string(), layout, s),
+    QCOMPARE(lib()->StreamTypeAdapt(channel + 777, std::string(), layout, s),
              int(SvcErr::NOT_FOUND));
     QCOMPARE(s, asked);
 }

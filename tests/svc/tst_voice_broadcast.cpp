@@ -6,6 +6,7 @@
 // channel's tone.
 
 #include "event_recorder.h"
+#include "library_under_test.h"
 #include "service_manager.h"
 #include "sim_site.h"
 #include "svc_audio.h"
@@ -22,20 +23,17 @@
 #include <mutex>
 #include <vector>
 
+using HalvernTest::lib;
+
 using HalvernTest::deviceNamed;
 using HalvernTest::firstChannelOf;
 
 namespace {
 
-CServiceManager* service()
-{
-    return CServiceManager::GetInstance();
-}
-
 std::list<CChannelBean> audioChannels(DEV_ID dev, unsigned int mask)
 {
     std::list<CChannelBean> out;
-    service()->DevGetChannelList(dev, CHANNEL_TYPE_AUDIO, mask, out);
+    lib()->DevGetChannelList(dev, CHANNEL_TYPE_AUDIO, mask, out);
     return out;
 }
 
@@ -165,7 +163,7 @@ void VoiceBroadcastTest::initTestCase()
                             {"Cameras", 4},
                             {"OfflineCameras", 3},
                             {"AudioCameras", "1,2,3,4"}});
-    QCOMPARE(service()->StartupService(), 0);
+    QCOMPARE(lib()->StartupService(), 0);
     QCOMPARE(HalvernTest::loginAdmin(), 0);
     m_nvr = deviceNamed("NVR 01");
     m_video1 = firstChannelOf("Camera 01");
@@ -197,20 +195,19 @@ void VoiceBroadcastTest::audioChannelsOfTheSite()
     }
     // A video channel is no audio channel.
     std::list<CChannelBean> video;
-    QCOMPARE(service()->DevGetChannelList(deviceNamed("Camera 01"), CHANNEL_TYPE_VIDEO, 0, video),
-             0);
+    QCOMPARE(lib()->DevGetChannelList(deviceNamed("Camera 01"), CHANNEL_TYPE_VIDEO, 0, video), 0);
     QCOMPARE(int(video.size()), 1);
 }
 
 void VoiceBroadcastTest::broadcastResultsAndEvents()
 {
     VoiceRecorder observer;
-    QCOMPARE(service()->AvAttachVoiceTalkManager(&observer), 0);
+    QCOMPARE(lib()->AvAttachVoiceTalkManager(&observer), 0);
     EventRecorder events(EVENT_GROUP_BROADCAST);
-    QCOMPARE(service()->AvStartBroadcast({m_audio1, m_audio3, m_audio2}), 0);
+    QCOMPARE(lib()->AvStartBroadcast({m_audio1, m_audio3, m_audio2}), 0);
 
     CVoiceStateInfo state;
-    service()->AvGetVoiceStatus(state);
+    lib()->AvGetVoiceStatus(state);
     QCOMPARE(state.bBroadcastOn, 1);
     QList<int> results;
     QList<long long> ids;
@@ -225,17 +222,17 @@ void VoiceBroadcastTest::broadcastResultsAndEvents()
 
     // Two-way audio ends the broadcast, which is announced.
     const int before = events.count(SvcEvent::BROADCAST_STATE);
-    QCOMPARE(service()->AvStartIntercom(m_audio4), 0);
-    service()->AvGetVoiceStatus(state);
+    QCOMPARE(lib()->AvStartIntercom(m_audio4), 0);
+    lib()->AvGetVoiceStatus(state);
     QCOMPARE(state.bBroadcastOn, 0);
     QVERIFY(state.broadcastChns.empty());
     QCOMPARE(state.nTalkFlag, 1);
     QCOMPARE(state.lTalkChnId, m_audio4);
     QTRY_VERIFY(events.count(SvcEvent::BROADCAST_STATE) > before);
     QTRY_COMPARE(observer.last().lTalkChnId, m_audio4);
-    QCOMPARE(service()->AvStopIntercom(), 0);
+    QCOMPARE(lib()->AvStopIntercom(), 0);
     QTRY_COMPARE(observer.last().nTalkFlag, 0);
-    service()->AvDetachVoiceTalkManager(&observer);
+    lib()->AvDetachVoiceTalkManager(&observer);
 }
 
 void VoiceBroadcastTest::microphoneReachesTheDevices_data()
@@ -251,14 +248,14 @@ void VoiceBroadcastTest::microphoneReachesTheDevices()
 {
     QFETCH(int, volume);
     QFETCH(bool, muted);
-    QCOMPARE(service()->AvSetMicVolume(volume), 0);
-    QCOMPARE(muted ? service()->AvMicClose() : service()->AvMicOpen(), 0);
+    QCOMPARE(lib()->AvSetMicVolume(volume), 0);
+    QCOMPARE(muted ? lib()->AvMicClose() : lib()->AvMicOpen(), 0);
     m_mic.install();
     const std::list<long long> three{m_audio1, m_audio2, m_audio4};
-    QCOMPARE(service()->AvStartBroadcast(three), 0);
+    QCOMPARE(lib()->AvStartBroadcast(three), 0);
     QTRY_VERIFY(m_mic.next > 8000 * 3 / 10); // 300 ms of voice
-    QCOMPARE(service()->AvStopBroadcast(), 0);
-    service()->AvMicOpen();
+    QCOMPARE(lib()->AvStopBroadcast(), 0);
+    lib()->AvMicOpen();
 
     std::vector<std::vector<int16_t>> files;
     for (long long chn : three)
@@ -277,30 +274,30 @@ void VoiceBroadcastTest::microphoneReachesTheDevices()
 
 void VoiceBroadcastTest::mutedChannelStops()
 {
-    service()->AvSetMicVolume(255);
+    lib()->AvSetMicVolume(255);
     m_mic.install();
-    QCOMPARE(service()->AvStartBroadcast({m_audio1, m_audio2}), 0);
+    QCOMPARE(lib()->AvStartBroadcast({m_audio1, m_audio2}), 0);
     QTRY_VERIFY(m_mic.next > 800);
-    QCOMPARE(service()->AvCtrlBroadcastVoice(m_audio2, 0), 0);
+    QCOMPARE(lib()->AvCtrlBroadcastVoice(m_audio2, 0), 0);
     const long long mutedAt = m_mic.next;
     QTRY_VERIFY(m_mic.next > mutedAt + 2400);
-    QCOMPARE(service()->AvStopBroadcast(), 0);
+    QCOMPARE(lib()->AvStopBroadcast(), 0);
     const auto kept = wavSamples(svc::voiceFileOf(m_audio1));
     const auto cut = wavSamples(svc::voiceFileOf(m_audio2));
     QVERIFY(long(cut.size()) <= mutedAt);
     QVERIFY(kept.size() >= cut.size() + 2400);
     QVERIFY(std::equal(cut.begin(), cut.end(), kept.begin()));
     // Only a channel of the running broadcast can be muted.
-    QCOMPARE(service()->AvCtrlBroadcastVoice(m_audio2, 1), int(SvcErr::NOT_FOUND));
+    QCOMPARE(lib()->AvCtrlBroadcastVoice(m_audio2, 1), int(SvcErr::NOT_FOUND));
 }
 
 void VoiceBroadcastTest::twoWayAudioAnswersWithTheTone()
 {
     CaptureSink sink;
     SvcSetSoundSink(&sink);
-    QCOMPARE(service()->AvStartIntercom(m_audio1), 0);
+    QCOMPARE(lib()->AvStartIntercom(m_audio1), 0);
     QTRY_VERIFY(sink.samples().size() >= 8000 / 2);
-    QCOMPARE(service()->AvStopIntercom(), 0);
+    QCOMPARE(lib()->AvStopIntercom(), 0);
     SvcSetSoundSink(nullptr);
     QCOMPARE(sink.rate(), 8000);
     const auto got = sink.samples();
@@ -322,7 +319,7 @@ void VoiceBroadcastTest::twoWayAudioAnswersWithTheTone()
     // The talk's own file has the microphone.
     QVERIFY(!wavSamples(svc::voiceFileOf(m_audio1)).empty());
     CVoiceStateInfo state;
-    service()->AvGetVoiceStatus(state);
+    lib()->AvGetVoiceStatus(state);
     QCOMPARE(state.nTalkFlag, 0);
     // The sound module loads from beside the library, and the state tells
     // what it finds on this machine.
@@ -336,13 +333,13 @@ void VoiceBroadcastTest::refusals()
     std::list<long long> tooMany;
     for (int i = 0; i <= SVC_BROADCAST_MAX_CHANNELS; ++i)
         tooMany.push_back(m_audio1);
-    QCOMPARE(service()->AvStartBroadcast(tooMany), int(SvcErr::INVALID_PARAM));
-    QCOMPARE(service()->AvStartBroadcast({}), int(SvcErr::INVALID_PARAM));
-    QCOMPARE(service()->AvModifyBroadcast({m_audio1}), int(SvcErr::NOT_FOUND));
-    QCOMPARE(service()->AvStartIntercom(m_audio3), int(SvcErr::DEVICE_OFFLINE));
+    QCOMPARE(lib()->AvStartBroadcast(tooMany), int(SvcErr::INVALID_PARAM));
+    QCOMPARE(lib()->AvStartBroadcast({}), int(SvcErr::INVALID_PARAM));
+    QCOMPARE(lib()->AvModifyBroadcast({m_audio1}), int(SvcErr::NOT_FOUND));
+    QCOMPARE(lib()->AvStartIntercom(m_audio3), int(SvcErr::DEVICE_OFFLINE));
     // A request still being processed refuses a broadcast.
     svc::setVoiceRequest(1, m_audio1);
-    QCOMPARE(service()->AvStartBroadcast({m_audio1}), int(SvcErr::FAILED));
+    QCOMPARE(lib()->AvStartBroadcast({m_audio1}), int(SvcErr::FAILED));
     svc::setVoiceRequest(0, -1);
 }
 

@@ -5,6 +5,7 @@
 // device limit of simulator.ini.
 
 #include "event_recorder.h"
+#include "library_under_test.h"
 #include "service_manager.h"
 #include "sim_site.h"
 #include "test_env.h"
@@ -12,12 +13,9 @@
 #include <QSettings>
 #include <QtTest>
 
-namespace {
+using HalvernTest::lib;
 
-CServiceManager* svc()
-{
-    return CServiceManager::GetInstance();
-}
+namespace {
 
 std::list<CDiscoveryBean> search(const std::string& start, const std::string& end,
                                  int* rc = nullptr)
@@ -26,7 +24,7 @@ std::list<CDiscoveryBean> search(const std::string& start, const std::string& en
     cond.startIp = start;
     cond.endIp = end;
     std::list<CDiscoveryBean> found;
-    const int result = svc()->DevDiscovery(cond, found);
+    const int result = lib()->DevDiscovery(cond, found);
     if (rc)
         *rc = result;
     return found;
@@ -43,7 +41,7 @@ const CDiscoveryBean* foundAt(const std::list<CDiscoveryBean>& found, const std:
 CDeviceBean fromFound(const CDiscoveryBean& b, const std::string& password)
 {
     CDeviceBean d;
-    d.name = svc()->MakeupDevCamName(1, b.model, b.address.empty() ? b.deviceId : b.address);
+    d.name = lib()->MakeupDevCamName(1, b.model, b.address.empty() ? b.deviceId : b.address);
     d.address = b.address;
     d.port = b.port;
     d.kind = b.kind;
@@ -74,7 +72,7 @@ private slots:
         ini.setValue(QStringLiteral("Gb28181Devices"), 2);
         ini.endGroup();
         ini.sync();
-        QCOMPARE(svc()->StartupService(), 0);
+        QCOMPARE(lib()->StartupService(), 0);
         QCOMPARE(HalvernTest::loginAdmin(), 0);
     }
 
@@ -162,7 +160,7 @@ private slots:
         cam.initGbTransport = 1;
         cam.ptzMode = 2;
         EventRecorder events;
-        QCOMPARE(svc()->DevAddElement(cam, -1), 0);
+        QCOMPARE(lib()->DevAddElement(cam, -1), 0);
         QTRY_VERIFY(events.count(SvcEvent::DEVICE_LIST_CHANGED) > 0);
         QVERIFY(events.seen().front().thread != QThread::currentThread());
 
@@ -172,17 +170,17 @@ private slots:
                 gbFound = b;
         CDeviceBean gb = fromFound(gbFound, pw);
         gb.address = "0.0.0.0"; // the form's hidden address
-        QCOMPARE(svc()->DevAddElement(gb, -1), 0);
+        QCOMPARE(lib()->DevAddElement(gb, -1), 0);
 
         CDeviceBean back;
-        QCOMPARE(svc()->DevGetElement(cam.id, back), 0);
+        QCOMPARE(lib()->DevGetElement(cam.id, back), 0);
         QCOMPARE(back.transport, 1);
         QCOMPARE(back.initTransport, 1);
         QCOMPARE(back.initGbTransport, 1);
         QCOMPARE(back.ptzMode, 2);
         QCOMPARE(back.protocol, 0);
         QCOMPARE(back.connState, 0);
-        QCOMPARE(svc()->DevGetElement(gb.id, back), 0);
+        QCOMPARE(lib()->DevGetElement(gb.id, back), 0);
         QCOMPARE(back.deviceId, gbFound.deviceId);
         QCOMPARE(back.protocol, 2);
         QVERIFY(back.address.empty());
@@ -198,9 +196,9 @@ private slots:
         CDeviceBean probe;
         probe.deviceId = gbFound.deviceId;
         probe.kind = -1;
-        QCOMPARE(svc()->DevCheckExist(probe), int(SvcErr::NAME_EXISTS));
+        QCOMPARE(lib()->DevCheckExist(probe), int(SvcErr::NAME_EXISTS));
         CDeviceBean again = fromFound(gbFound, pw);
-        QCOMPARE(svc()->DevAddElement(again, -1), int(SvcErr::NAME_EXISTS));
+        QCOMPARE(lib()->DevAddElement(again, -1), int(SvcErr::NAME_EXISTS));
     }
 
     // A GB28181 device that is not on the platform, or has no device ID, is
@@ -212,9 +210,9 @@ private slots:
         d.name = "nobody";
         d.user = "admin";
         d.password = "x";
-        QCOMPARE(svc()->DevAddElement(d, -1), int(SvcErr::INVALID_PARAM));
+        QCOMPARE(lib()->DevAddElement(d, -1), int(SvcErr::INVALID_PARAM));
         d.deviceId = "34020000001329999999";
-        QVERIFY(svc()->DevAddElement(d, -1) != 0);
+        QVERIFY(lib()->DevAddElement(d, -1) != 0);
     }
 
     // Connected, refused credentials and no answer, as the simulated devices
@@ -224,33 +222,33 @@ private slots:
         const long long offline = HalvernTest::deviceNamed("Camera 02");
         QVERIFY(offline > 0);
         CDeviceBean d;
-        QCOMPARE(svc()->DevGetElement(offline, d), 0);
+        QCOMPARE(lib()->DevGetElement(offline, d), 0);
         QCOMPARE(d.connState, 5);
 
         const auto found = search("192.168.0.102", "192.168.0.102");
         QCOMPARE(int(found.size()), 1);
         const std::string pw = HalvernTest::deviceFactoryPassword().toStdString();
         CDeviceBean cam = fromFound(found.front(), pw);
-        QCOMPARE(svc()->DevAddElement(cam, -1), 0);
-        QCOMPARE(svc()->DevGetElement(cam.id, d), 0);
+        QCOMPARE(lib()->DevAddElement(cam, -1), 0);
+        QCOMPARE(lib()->DevGetElement(cam.id, d), 0);
         QCOMPARE(d.connState, 0);
 
         EventRecorder events;
         d.password = "wrong-" + pw;
-        QCOMPARE(svc()->DevModifyElement(d), 0);
-        QCOMPARE(svc()->DevGetElement(cam.id, d), 0);
+        QCOMPARE(lib()->DevModifyElement(d), 0);
+        QCOMPARE(lib()->DevGetElement(cam.id, d), 0);
         QCOMPARE(d.connState, 3);
         QTRY_VERIFY(events.count(SvcEvent::DEVICE_STATUS) > 0);
 
         // An untouched (empty) password keeps the stored one: still refused.
         d.password.clear();
         d.name = "renamed";
-        QCOMPARE(svc()->DevModifyElement(d), 0);
-        QCOMPARE(svc()->DevGetElement(cam.id, d), 0);
+        QCOMPARE(lib()->DevModifyElement(d), 0);
+        QCOMPARE(lib()->DevGetElement(cam.id, d), 0);
         QCOMPARE(d.connState, 3);
         d.password = pw;
-        QCOMPARE(svc()->DevModifyElement(d), 0);
-        QCOMPARE(svc()->DevGetElement(cam.id, d), 0);
+        QCOMPARE(lib()->DevModifyElement(d), 0);
+        QCOMPARE(lib()->DevGetElement(cam.id, d), 0);
         QCOMPARE(d.connState, 0);
     }
 
@@ -258,7 +256,7 @@ private slots:
     void encodingDeviceLimitFromSettings()
     {
         std::list<long long> ids;
-        QCOMPARE(svc()->DevGetDeviceList(DEVICE_TYPE_ENCODER, ids), 0);
+        QCOMPARE(lib()->DevGetDeviceList(DEVICE_TYPE_ENCODER, ids), 0);
         const int n = static_cast<int>(ids.size());
         QVERIFY(n < 7);
         for (int i = n; i < 7; ++i) {
@@ -267,13 +265,13 @@ private slots:
             CDeviceBean d;
             d.address = address.toStdString();
             d.port = 8000;
-            QCOMPARE(svc()->DevAddElement(d, -1), 0);
+            QCOMPARE(lib()->DevAddElement(d, -1), 0);
         }
         HalvernTest::putOnNetwork(QStringLiteral("10.20.0.99"));
         CDeviceBean over;
         over.address = "10.20.0.99";
         over.port = 8000;
-        QCOMPARE(svc()->DevAddElement(over, -1), int(SvcErr::RANGE_EXCEEDED));
+        QCOMPARE(lib()->DevAddElement(over, -1), int(SvcErr::RANGE_EXCEEDED));
         // The devices of the network group are found by the search too.
         const auto found = search("10.20.0.1", "10.20.0.99");
         QVERIFY(foundAt(found, "10.20.0.99"));

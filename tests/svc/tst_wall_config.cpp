@@ -8,6 +8,7 @@
 #include "common_util.h"
 #include "event_recorder.h"
 #include "fake_clock.h"
+#include "library_under_test.h"
 #include "service_manager.h"
 #include "sim_site.h"
 #include "svc_video_walls.h"
@@ -17,6 +18,8 @@
 
 #include <list>
 
+using HalvernTest::lib;
+
 using HalvernTest::items;
 using HalvernTest::results;
 
@@ -24,22 +27,17 @@ using HalvernTest::FakeClock;
 
 namespace {
 
-CServiceManager* mgr()
-{
-    return CServiceManager::GetInstance();
-}
-
 QList<CChannelBean> channelsOf(long long dev, tagChannelType type)
 {
     std::list<CChannelBean> list;
-    mgr()->DevGetChannelList(dev, type, 0, list);
+    lib()->DevGetChannelList(dev, type, 0, list);
     return QList<CChannelBean>(list.begin(), list.end());
 }
 
 int wallCount()
 {
     std::list<CVideoWallInfo> all;
-    mgr()->VideoWallGetList(all);
+    lib()->VideoWallGetList(all);
     return int(all.size());
 }
 
@@ -55,7 +53,7 @@ int powerOn(long long wall)
 {
     CVideoWallScreenCtrlInfo info;
     info.powerOn = -1;
-    mgr()->VideoWallGetScreenCtrlInfo(wall, info);
+    lib()->VideoWallGetScreenCtrlInfo(wall, info);
     return info.powerOn;
 }
 
@@ -100,7 +98,7 @@ void WallConfigTest::initTestCase()
 {
     HalvernTest::writeSite({{"Recorders", 1}, {"Cameras", 2}, {"VideoWalls", 3}});
     m_clock = new FakeClock;
-    QCOMPARE(mgr()->StartupService(), 0);
+    QCOMPARE(lib()->StartupService(), 0);
     QCOMPARE(HalvernTest::loginAdmin(), 0);
     m_kv = HalvernTest::deviceNamed("KV Controller", DEVICE_TYPE_DECODER);
     m_dec = HalvernTest::deviceNamed("Decoder", DEVICE_TYPE_DECODER);
@@ -131,7 +129,7 @@ CVideoWallInfo WallConfigTest::kvWall(const std::string& name, QList<int> output
 void WallConfigTest::seededWallsDriveTheirDevicesOutputs()
 {
     std::list<CVideoWallInfo> all;
-    QCOMPARE(mgr()->VideoWallGetList(all), 0);
+    QCOMPARE(lib()->VideoWallGetList(all), 0);
     QCOMPARE(int(all.size()), 3);
     // Today's ids and shapes; each wall on the device of its kind.
     const long long devs[] = {m_dec, m_kv, m_card};
@@ -157,30 +155,30 @@ void WallConfigTest::seededWallsDriveTheirDevicesOutputs()
     CVideoWallInfo kv;
     kv.lWallId = m_kvWall;
     CADUCapability cap;
-    QCOMPARE(mgr()->VideoWallGetCap(kv, cap), 0);
+    QCOMPARE(lib()->VideoWallGetCap(kv, cap), 0);
     QCOMPARE(cap.nWndOpenMode, 3);
     QCOMPARE(cap.nMaxRow, 36);
     QCOMPARE(cap.nMaxCol, 36);
     QVERIFY(!cap.listOutputFmt.empty());
     CADUCapability dec;
-    QCOMPARE(mgr()->KvDevGetCap(m_dec, dec), 0);
+    QCOMPARE(lib()->KvDevGetCap(m_dec, dec), 0);
     QCOMPARE(dec.nWndOpenMode, 1);
-    QCOMPARE(mgr()->VideoWallGetDevWallNum(m_kv), 1);
-    QVERIFY(mgr()->CheckDecDevWallExist(m_card, VIDEO_WALL_CARD) != 0);
-    QCOMPARE(mgr()->CheckDecDevWallExist(m_kv, VIDEO_WALL_CARD), 0);
-    QCOMPARE(mgr()->GetCardVideoWallCount(), 1);
-    QCOMPARE(mgr()->DevCheckDevCard(m_card), 1);
-    QCOMPARE(mgr()->DevCheckDevCard(m_kv), 0);
+    QCOMPARE(lib()->VideoWallGetDevWallNum(m_kv), 1);
+    QVERIFY(lib()->CheckDecDevWallExist(m_card, VIDEO_WALL_CARD) != 0);
+    QCOMPARE(lib()->CheckDecDevWallExist(m_kv, VIDEO_WALL_CARD), 0);
+    QCOMPARE(lib()->GetCardVideoWallCount(), 1);
+    QCOMPARE(lib()->DevCheckDevCard(m_card), 1);
+    QCOMPARE(lib()->DevCheckDevCard(m_kv), 0);
 
     // A bound output is taken for every other wall, not for its own.
     const long long first = all.front().mapBind.begin()->second.lChnId;
     int status = -1;
-    QCOMPARE(mgr()->DevGetChannelStatus(first, -1, status), 0);
+    QCOMPARE(lib()->DevGetChannelStatus(first, -1, status), 0);
     QCOMPARE(status, 1);
-    QCOMPARE(mgr()->DevGetChannelStatus(first, all.front().lWallId, status), 0);
+    QCOMPARE(lib()->DevGetChannelStatus(first, all.front().lWallId, status), 0);
     QCOMPARE(status, 0);
     const long long free = channelsOf(m_kv, CHANNEL_TYPE_DECODER).last().chnId;
-    QCOMPARE(mgr()->DevGetChannelStatus(free, -1, status), 0);
+    QCOMPARE(lib()->DevGetChannelStatus(free, -1, status), 0);
     QCOMPARE(status, 0);
 }
 
@@ -198,12 +196,12 @@ void WallConfigTest::decodersHaveTheirModelsChannels()
     QCOMPARE(kinds.mid(0, 7), (QStringList{"BNC", "VGA", "HDMI", "DVI-D", "DVI-I", "DP", "SDI"}));
     QCOMPARE(channelsOf(m_kv, CHANNEL_TYPE_AUDIO).size(), 2);
     std::list<CVideoWallComCfgInfo> ports;
-    QCOMPARE(mgr()->VideoWallGetComInfoList(m_kv, ports), 0);
+    QCOMPARE(lib()->VideoWallGetComInfoList(m_kv, ports), 0);
     QCOMPARE(int(ports.size()), 3);
     QVERIFY(channelsOf(m_dec, CHANNEL_TYPE_DECODER).size() >= 4);
     QVERIFY(channelsOf(m_card, CHANNEL_TYPE_CARD_OUTPUT).size() >= 6);
     CChannelBean one;
-    QCOMPARE(mgr()->GetChnInfo(outs.front().chnId, one), 0);
+    QCOMPARE(lib()->GetChnInfo(outs.front().chnId, one), 0);
     QCOMPARE(one.videoFmts, outs.front().videoFmts);
 
     // A discovered decoder is a KV controller with its model's outputs.
@@ -213,10 +211,10 @@ void WallConfigTest::decodersHaveTheirModelsChannels()
     d.port = 8000;
     d.user = "admin";
     d.password = HalvernTest::deviceFactoryPassword().toStdString();
-    QCOMPARE(mgr()->DevAddElement(d, -1), 0);
+    QCOMPARE(lib()->DevAddElement(d, -1), 0);
     QCOMPARE(d.kind, int(DEV_SUB_ADU_KV));
     QCOMPARE(channelsOf(d.id, CHANNEL_TYPE_DECODER).size(), 4);
-    QCOMPARE(mgr()->DevDelElement(d.id), 0);
+    QCOMPARE(lib()->DevDelElement(d.id), 0);
 }
 
 void WallConfigTest::addEditAndDeleteAWall()
@@ -225,55 +223,55 @@ void WallConfigTest::addEditAndDeleteAWall()
     EventRecorder decoder(EVENT_GROUP_DECODER);
     CVideoWallInfo w = kvWall("Lobby", {10, 11});
     w.mapScreenFmt[2] = VIDEO_FMT_1080P50;
-    QCOMPARE(mgr()->VideoWallAddWall(w), 0);
+    QCOMPARE(lib()->VideoWallAddWall(w), 0);
     QVERIFY(w.lWallId > 3);
     QTRY_VERIFY(walls.has(CEventBean(SvcEvent::WALL_CHANGED, w.lWallId, 0)));
     QTRY_COMPARE(decoder.count(SvcEvent::DECODER_BINDINGS), 1);
 
     CVideoWallInfo back;
-    QCOMPARE(mgr()->VideoWallGetWall(w.lWallId, back), 0);
+    QCOMPARE(lib()->VideoWallGetWall(w.lWallId, back), 0);
     QCOMPARE(back.strName, std::string("Lobby"));
     QCOMPARE(back.lDevId, m_kv);
     QCOMPARE(int(back.mapBind.size()), 2);
     QCOMPARE(back.mapBind[2].lChnId, w.mapBind[2].lChnId);
     QCOMPARE(back.mapScreenFmt, (std::map<long long, int>{{2, int(VIDEO_FMT_1080P50)}}));
     QVERIFY(back.nWallNo > 0);
-    QCOMPARE(mgr()->VideoWallCheckWallExist(back), 0);
+    QCOMPARE(lib()->VideoWallCheckWallExist(back), 0);
 
     // A change of name only: event 44 with action 2 and no binding event.
     back.strName = "Lobby East";
-    QCOMPARE(mgr()->VideoWallEditWall(back), 0);
+    QCOMPARE(lib()->VideoWallEditWall(back), 0);
     QTRY_VERIFY(walls.has(CEventBean(SvcEvent::WALL_CHANGED, w.lWallId, 2)));
-    mgr()->WaitEventsDelivered();
+    lib()->WaitEventsDelivered();
     QCOMPARE(decoder.count(SvcEvent::DECODER_BINDINGS), 1);
 
     // A wall's task outlives it; its bindings and power settings do not.
     CVideoWallScene task;
     task.lWallId = w.lWallId;
     task.strName = "Lobby alarm";
-    QCOMPARE(mgr()->AlarmAddTask(task), 0);
+    QCOMPARE(lib()->AlarmAddTask(task), 0);
     CVideoWallScreenCtrlInfo ctrl;
     ctrl.ctrlProtocol = 1;
-    QCOMPARE(mgr()->VideoWallSetScreenCtrlInfo(w.lWallId, ctrl), 0);
+    QCOMPARE(lib()->VideoWallSetScreenCtrlInfo(w.lWallId, ctrl), 0);
     auto del = items({w.lWallId, 999999});
-    QCOMPARE(mgr()->VideoWallDelWall(del), 0);
+    QCOMPARE(lib()->VideoWallDelWall(del), 0);
     QCOMPARE(results(del), (QList<int>{0, 8}));
     QTRY_VERIFY(walls.has(CEventBean(SvcEvent::WALL_CHANGED, w.lWallId, 1)));
     QTRY_COMPARE(decoder.count(SvcEvent::DECODER_BINDINGS), 2);
-    QCOMPARE(mgr()->VideoWallCheckWallExist(back), int(SvcErr::NOT_FOUND));
+    QCOMPARE(lib()->VideoWallCheckWallExist(back), int(SvcErr::NOT_FOUND));
     int status = -1;
-    QCOMPARE(mgr()->DevGetChannelStatus(w.mapBind[1].lChnId, -1, status), 0);
+    QCOMPARE(lib()->DevGetChannelStatus(w.mapBind[1].lChnId, -1, status), 0);
     QCOMPARE(status, 0);
     CVideoWallScreenCtrlInfo gone;
-    QCOMPARE(mgr()->VideoWallGetScreenCtrlInfo(w.lWallId, gone), int(SvcErr::NOT_FOUND));
+    QCOMPARE(lib()->VideoWallGetScreenCtrlInfo(w.lWallId, gone), int(SvcErr::NOT_FOUND));
     CVideoWallScene kept;
-    QCOMPARE(mgr()->AlarmGetTask(task.lSceneId, kept), 0);
+    QCOMPARE(lib()->AlarmGetTask(task.lSceneId, kept), 0);
     QCOMPARE(kept.lWallId, w.lWallId);
     // The outputs are free for the next wall.
     CVideoWallInfo again = kvWall("Lobby again", {10, 11});
-    QCOMPARE(mgr()->VideoWallAddWall(again), 0);
+    QCOMPARE(lib()->VideoWallAddWall(again), 0);
     auto cleanup = items({again.lWallId});
-    QCOMPARE(mgr()->VideoWallDelWall(cleanup), 0);
+    QCOMPARE(lib()->VideoWallDelWall(cleanup), 0);
 }
 
 void WallConfigTest::refusalsLeaveTheStoreAlone_data()
@@ -320,7 +318,7 @@ void WallConfigTest::refusalsLeaveTheStoreAlone()
         second.nWallType = VIDEO_WALL_CARD;
         second.lDevId = m_card;
         second.strName = "Second card";
-        QCOMPARE(mgr()->VideoWallAddWall(second), 0);
+        QCOMPARE(lib()->VideoWallAddWall(second), 0);
         added << second.lWallId;
         w = second;
         w.strName = "Third card";
@@ -329,39 +327,39 @@ void WallConfigTest::refusalsLeaveTheStoreAlone()
         // The KV controller carries 4 walls at most; one is seeded.
         for (int i = 0; i < 3; ++i) {
             CVideoWallInfo more = kvWall(QStringLiteral("More %1").arg(i).toStdString(), {});
-            QCOMPARE(mgr()->VideoWallAddWall(more), 0);
+            QCOMPARE(lib()->VideoWallAddWall(more), 0);
             added << more.lWallId;
         }
     }
     const int before = wallCount();
     EventRecorder walls(EVENT_GROUP_VIDEO_WALL);
-    QCOMPARE(mgr()->VideoWallAddWall(w), expected);
+    QCOMPARE(lib()->VideoWallAddWall(w), expected);
     QCOMPARE(wallCount(), before);
 
     // An edit refused for the same reason leaves the seeded wall as it was.
     if (change != "card" && change != "full" && change != "card-on-kv") {
         CVideoWallInfo seeded;
-        QCOMPARE(mgr()->VideoWallGetWall(m_kvWall, seeded), 0);
+        QCOMPARE(lib()->VideoWallGetWall(m_kvWall, seeded), 0);
         CVideoWallInfo edit = w;
         edit.lWallId = m_kvWall;
         if (change == "taken")
             edit.mapBind[1].lChnId = channelsOf(m_dec, CHANNEL_TYPE_DECODER).first().chnId;
-        QCOMPARE(mgr()->VideoWallEditWall(edit), expected);
+        QCOMPARE(lib()->VideoWallEditWall(edit), expected);
         CVideoWallInfo after;
-        QCOMPARE(mgr()->VideoWallGetWall(m_kvWall, after), 0);
+        QCOMPARE(lib()->VideoWallGetWall(m_kvWall, after), 0);
         QCOMPARE(after.strName, seeded.strName);
         QCOMPARE(after.nCols, seeded.nCols);
         QCOMPARE(int(after.mapBind.size()), int(seeded.mapBind.size()));
         QCOMPARE(after.mapBind.begin()->second.lChnId, seeded.mapBind.begin()->second.lChnId);
     }
-    mgr()->WaitEventsDelivered();
+    lib()->WaitEventsDelivered();
     QCOMPARE(walls.count(SvcEvent::WALL_CHANGED), 0);
 
     std::list<CBatchTaskResult> del;
     for (long long id : added)
         del.splice(del.end(), items({id}));
     if (!del.empty())
-        QCOMPARE(mgr()->VideoWallDelWall(del), 0);
+        QCOMPARE(lib()->VideoWallDelWall(del), 0);
 }
 
 void WallConfigTest::twentyWallsAtMost()
@@ -371,16 +369,16 @@ void WallConfigTest::twentyWallsAtMost()
         CVideoWallInfo w;
         w.nWallType = VIDEO_WALL_DC;
         w.strName = QStringLiteral("Fill %1").arg(added.size()).toStdString();
-        QCOMPARE(mgr()->VideoWallAddWall(w), 0);
+        QCOMPARE(lib()->VideoWallAddWall(w), 0);
         added << w.lWallId;
     }
     CVideoWallInfo last;
     last.strName = "One too many";
-    QCOMPARE(mgr()->VideoWallAddWall(last), int(SvcErr::RANGE_EXCEEDED));
+    QCOMPARE(lib()->VideoWallAddWall(last), int(SvcErr::RANGE_EXCEEDED));
     std::list<CBatchTaskResult> del;
     for (long long id : added)
         del.splice(del.end(), items({id}));
-    QCOMPARE(mgr()->VideoWallDelWall(del), 0);
+    QCOMPARE(lib()->VideoWallDelWall(del), 0);
     QCOMPARE(wallCount(), 3);
 }
 
@@ -388,50 +386,50 @@ void WallConfigTest::sceneWindowsOpenAndClose()
 {
     EventRecorder walls(EVENT_GROUP_VIDEO_WALL);
     std::list<CVideoWallSceneWndBean> before;
-    QCOMPARE(mgr()->VideoWallGetSceneWndList(m_kvWall, before), 0);
+    QCOMPARE(lib()->VideoWallGetSceneWndList(m_kvWall, before), 0);
     QCOMPARE(int(before.size()), 6);
 
     std::list<CVideoWallSceneWndInfo> splice(1);
     splice.front().rcPos = QRect(QPoint(0, 0), QPoint(20159, 10079));
-    QCOMPARE(mgr()->VideoWallAddSceneWnds(m_kvWall, splice), 0);
+    QCOMPARE(lib()->VideoWallAddSceneWnds(m_kvWall, splice), 0);
     QCOMPARE(splice.front().nWndId, 7);
     QTRY_COMPARE(walls.count(SvcEvent::WALL_WINDOWS), 1);
     std::list<CVideoWallSceneWndBean> after;
-    QCOMPARE(mgr()->VideoWallGetSceneWndList(m_kvWall, after), 0);
+    QCOMPARE(lib()->VideoWallGetSceneWndList(m_kvWall, after), 0);
     QCOMPARE(after.back().rcPos, splice.front().rcPos);
 
     // A window beyond the wall's 3 x 2 screens (its right edge past the
     // extent, which an edge may reach) is refused, nothing added.
     std::list<CVideoWallSceneWndInfo> outside(1);
     outside.front().rcPos = QRect(QPoint(20160, 0), QPoint(30241, 10079));
-    QCOMPARE(mgr()->VideoWallAddSceneWnds(m_kvWall, outside), int(SvcErr::INVALID_PARAM));
+    QCOMPARE(lib()->VideoWallAddSceneWnds(m_kvWall, outside), int(SvcErr::INVALID_PARAM));
 
     auto del = items({1, 2, 99});
-    QCOMPARE(mgr()->VideoWallDelSceneWnd(m_kvWall, del), 0);
+    QCOMPARE(lib()->VideoWallDelSceneWnd(m_kvWall, del), 0);
     QCOMPARE(results(del), (QList<int>{0, 0, 8}));
     QTRY_COMPARE(walls.count(SvcEvent::WALL_WINDOWS), 2);
-    QCOMPARE(mgr()->VideoWallGetSceneWndList(m_kvWall, after), 0);
+    QCOMPARE(lib()->VideoWallGetSceneWndList(m_kvWall, after), 0);
     QCOMPARE(int(after.size()), 5);
 
     std::list<CVideoWallLEDBean> leds;
-    QCOMPARE(mgr()->VideoWallGetLEDList(m_kvWall, leds), 0);
+    QCOMPARE(lib()->VideoWallGetLEDList(m_kvWall, leds), 0);
     QVERIFY(leds.empty());
     auto noLed = items({5});
-    QCOMPARE(mgr()->VideoWallDelLED(m_kvWall, noLed), 0);
+    QCOMPARE(lib()->VideoWallDelLED(m_kvWall, noLed), 0);
     QCOMPARE(results(noLed), (QList<int>{8}));
-    QCOMPARE(mgr()->VideoWallGetSceneWndList(999999, after), int(SvcErr::NOT_FOUND));
+    QCOMPARE(lib()->VideoWallGetSceneWndList(999999, after), int(SvcErr::NOT_FOUND));
 }
 
 void WallConfigTest::dailyTimerSwitchesTheScreens()
 {
-    QCOMPARE(mgr()->VideoWallManualSwitchPower(m_kvWall, SCREEN_SWITCH_OFF), 0);
+    QCOMPARE(lib()->VideoWallManualSwitchPower(m_kvWall, SCREEN_SWITCH_OFF), 0);
     QCOMPARE(powerOn(m_kvWall), 0);
     // The timer keeps the time of day from the library's start on its clock.
     const QTime at = QTime::currentTime().addSecs(5 * 60);
     CVideoWallTimingSwitchInfo timing;
     timing.switchOnEnable = 1;
     timing.switchOnTime = at.toString("hh:mm:ss").toStdString();
-    QCOMPARE(mgr()->VideoWallSetTimingSwitchInfo(m_kvWall, timing), 0);
+    QCOMPARE(lib()->VideoWallSetTimingSwitchInfo(m_kvWall, timing), 0);
     m_clock->allowThreads(3 * 60 * 1000);
     QVERIFY(m_clock->settle());
     QCOMPARE(powerOn(m_kvWall), 0);
@@ -439,25 +437,25 @@ void WallConfigTest::dailyTimerSwitchesTheScreens()
     QTRY_COMPARE(powerOn(m_kvWall), 1);
     m_clock->holdThreads();
     CVideoWallTimingSwitchInfo none;
-    QCOMPARE(mgr()->VideoWallSetTimingSwitchInfo(m_kvWall, none), 0);
+    QCOMPARE(lib()->VideoWallSetTimingSwitchInfo(m_kvWall, none), 0);
 }
 
 void WallConfigTest::delayedSwitchOffFiresUnlessCancelled()
 {
-    QCOMPARE(mgr()->VideoWallManualSwitchPower(m_kvWall, SCREEN_SWITCH_ON), 0);
+    QCOMPARE(lib()->VideoWallManualSwitchPower(m_kvWall, SCREEN_SWITCH_ON), 0);
     CVideoWallDelaySwitchInfo delay;
     delay.delayEnable = 1;
     delay.delayMinutes = 10;
-    QCOMPARE(mgr()->VideoWallDelaySwitchPower(m_kvWall, delay), 0);
+    QCOMPARE(lib()->VideoWallDelaySwitchPower(m_kvWall, delay), 0);
     m_clock->allowThreads(9 * 60 * 1000);
     QVERIFY(m_clock->settle());
     QCOMPARE(powerOn(m_kvWall), 1);
     m_clock->allowThreads(2 * 60 * 1000);
     QTRY_COMPARE(powerOn(m_kvWall), 0);
 
-    QCOMPARE(mgr()->VideoWallManualSwitchPower(m_kvWall, SCREEN_SWITCH_ON), 0);
-    QCOMPARE(mgr()->VideoWallDelaySwitchPower(m_kvWall, delay), 0);
-    QCOMPARE(mgr()->VideoWallDelDelaySwitchPower(m_kvWall), 0);
+    QCOMPARE(lib()->VideoWallManualSwitchPower(m_kvWall, SCREEN_SWITCH_ON), 0);
+    QCOMPARE(lib()->VideoWallDelaySwitchPower(m_kvWall, delay), 0);
+    QCOMPARE(lib()->VideoWallDelDelaySwitchPower(m_kvWall), 0);
     m_clock->allowThreads(11 * 60 * 1000);
     QVERIFY(m_clock->settle());
     QCOMPARE(powerOn(m_kvWall), 1);
@@ -465,40 +463,40 @@ void WallConfigTest::delayedSwitchOffFiresUnlessCancelled()
 
     for (int minutes : {0, 721}) {
         delay.delayMinutes = minutes;
-        QCOMPARE(mgr()->VideoWallDelaySwitchPower(m_kvWall, delay), int(SvcErr::INVALID_PARAM));
+        QCOMPARE(lib()->VideoWallDelaySwitchPower(m_kvWall, delay), int(SvcErr::INVALID_PARAM));
     }
     delay.delayMinutes = 5;
-    QCOMPARE(mgr()->VideoWallDelaySwitchPower(999999, delay), int(SvcErr::NOT_FOUND));
+    QCOMPARE(lib()->VideoWallDelaySwitchPower(999999, delay), int(SvcErr::NOT_FOUND));
 }
 
 void WallConfigTest::powerSettingsAreCheckedAndStored()
 {
     std::list<CVideoWallComCfgInfo> ports;
-    QCOMPARE(mgr()->VideoWallGetComInfoList(m_kv, ports), 0);
+    QCOMPARE(lib()->VideoWallGetComInfoList(m_kv, ports), 0);
     CVideoWallScreenCtrlInfo ctrl;
     ctrl.ctrlProtocol = 2;
     ctrl.comPortId = std::next(ports.begin())->comPortId;
-    QCOMPARE(mgr()->VideoWallSetScreenCtrlInfo(m_kvWall, ctrl), 0);
+    QCOMPARE(lib()->VideoWallSetScreenCtrlInfo(m_kvWall, ctrl), 0);
     CVideoWallScreenCtrlInfo bad = ctrl;
     bad.comPortId = 12345;
-    QCOMPARE(mgr()->VideoWallSetScreenCtrlInfo(m_kvWall, bad), int(SvcErr::INVALID_PARAM));
+    QCOMPARE(lib()->VideoWallSetScreenCtrlInfo(m_kvWall, bad), int(SvcErr::INVALID_PARAM));
     bad = ctrl;
     bad.ctrlProtocol = 3;
-    QCOMPARE(mgr()->VideoWallSetScreenCtrlInfo(m_kvWall, bad), int(SvcErr::INVALID_PARAM));
+    QCOMPARE(lib()->VideoWallSetScreenCtrlInfo(m_kvWall, bad), int(SvcErr::INVALID_PARAM));
     CVideoWallScreenCtrlInfo back;
-    QCOMPARE(mgr()->VideoWallGetScreenCtrlInfo(m_kvWall, back), 0);
+    QCOMPARE(lib()->VideoWallGetScreenCtrlInfo(m_kvWall, back), 0);
     QCOMPARE(back.ctrlProtocol, 2);
     QCOMPARE(back.comPortId, ctrl.comPortId);
 
     CVideoWallTimingSwitchInfo same;
     same.switchOnEnable = same.switchOffEnable = 1;
     same.switchOnTime = same.switchOffTime = "07:30:00";
-    QCOMPARE(mgr()->VideoWallSetTimingSwitchInfo(m_kvWall, same), int(SvcErr::INVALID_PARAM));
+    QCOMPARE(lib()->VideoWallSetTimingSwitchInfo(m_kvWall, same), int(SvcErr::INVALID_PARAM));
     CVideoWallTimingSwitchInfo timing = same;
     timing.switchOffTime = "22:15:00";
-    QCOMPARE(mgr()->VideoWallSetTimingSwitchInfo(m_kvWall, timing), 0);
+    QCOMPARE(lib()->VideoWallSetTimingSwitchInfo(m_kvWall, timing), 0);
     CVideoWallTimingSwitchInfo read;
-    QCOMPARE(mgr()->VideoWallGetTimingSwitchInfo(m_kvWall, read), 0);
+    QCOMPARE(lib()->VideoWallGetTimingSwitchInfo(m_kvWall, read), 0);
     QCOMPARE(read.switchOnTime, std::string("07:30:00"));
     QCOMPARE(read.switchOffTime, std::string("22:15:00"));
     QCOMPARE(read.switchOffEnable, 1);
@@ -507,24 +505,24 @@ void WallConfigTest::powerSettingsAreCheckedAndStored()
 void WallConfigTest::wallAndPowerComeBackAfterARestart()
 {
     CVideoWallInfo edited;
-    QCOMPARE(mgr()->VideoWallGetWall(m_kvWall, edited), 0);
+    QCOMPARE(lib()->VideoWallGetWall(m_kvWall, edited), 0);
     edited.mapBind.erase(6);
     edited.mapBind[1].lChnId = channelsOf(m_kv, CHANNEL_TYPE_DECODER).at(15).chnId;
-    QCOMPARE(mgr()->VideoWallEditWall(edited), 0);
+    QCOMPARE(lib()->VideoWallEditWall(edited), 0);
 
-    mgr()->CleanupService();
+    lib()->CleanupService();
     CServiceManager::DelInstance();
-    QCOMPARE(mgr()->StartupService(), 0);
+    QCOMPARE(lib()->StartupService(), 0);
     QCOMPARE(HalvernTest::loginAdmin(), 0);
     CVideoWallInfo back;
-    QCOMPARE(mgr()->VideoWallGetWall(m_kvWall, back), 0);
+    QCOMPARE(lib()->VideoWallGetWall(m_kvWall, back), 0);
     QCOMPARE(int(back.mapBind.size()), 5);
     QCOMPARE(back.mapBind[1].lChnId, edited.mapBind[1].lChnId);
     CVideoWallScreenCtrlInfo ctrl;
-    QCOMPARE(mgr()->VideoWallGetScreenCtrlInfo(m_kvWall, ctrl), 0);
+    QCOMPARE(lib()->VideoWallGetScreenCtrlInfo(m_kvWall, ctrl), 0);
     QCOMPARE(ctrl.ctrlProtocol, 2);
     CVideoWallTimingSwitchInfo timing;
-    QCOMPARE(mgr()->VideoWallGetTimingSwitchInfo(m_kvWall, timing), 0);
+    QCOMPARE(lib()->VideoWallGetTimingSwitchInfo(m_kvWall, timing), 0);
     QCOMPARE(timing.switchOnTime, std::string("07:30:00"));
     QCOMPARE(wallCount(), 3); // a restart seeds nothing again
 }
@@ -534,33 +532,33 @@ void WallConfigTest::deletedDeviceLeavesNoWallBoundToItsOutputs()
     // The decoder wall, its last screen moved to a free output of the KV
     // controller, keeps the decoder's screens when the KV controller goes.
     CVideoWallInfo mixed;
-    QCOMPARE(mgr()->VideoWallGetWall(1, mixed), 0);
+    QCOMPARE(lib()->VideoWallGetWall(1, mixed), 0);
     QCOMPARE(int(mixed.mapBind.size()), 4);
     for (const CChannelBean& c : channelsOf(m_kv, CHANNEL_TYPE_DECODER)) {
         int status = 1;
-        if (mgr()->DevGetChannelStatus(c.chnId, -1, status) == 0 && status == 0) {
+        if (lib()->DevGetChannelStatus(c.chnId, -1, status) == 0 && status == 0) {
             mixed.mapBind[4].lChnId = c.chnId;
             break;
         }
     }
-    QCOMPARE(mgr()->VideoWallEditWall(mixed), 0);
+    QCOMPARE(lib()->VideoWallEditWall(mixed), 0);
     mixed.mapBind.erase(4);
 
     EventRecorder walls(EVENT_GROUP_VIDEO_WALL);
     EventRecorder decoder(EVENT_GROUP_DECODER);
-    QCOMPARE(mgr()->DevDelElement(m_kv), 0);
+    QCOMPARE(lib()->DevDelElement(m_kv), 0);
     CVideoWallInfo kv;
-    QCOMPARE(mgr()->VideoWallGetWall(m_kvWall, kv), 0);
+    QCOMPARE(lib()->VideoWallGetWall(m_kvWall, kv), 0);
     QVERIFY(kv.mapBind.empty());
     CVideoWallInfo back;
-    QCOMPARE(mgr()->VideoWallGetWall(mixed.lWallId, back), 0);
+    QCOMPARE(lib()->VideoWallGetWall(mixed.lWallId, back), 0);
     QCOMPARE(boundOutputs(back), boundOutputs(mixed));
     QTRY_VERIFY(walls.has(CEventBean(SvcEvent::WALL_CHANGED, m_kvWall, 2)));
     QTRY_VERIFY(walls.has(CEventBean(SvcEvent::WALL_CHANGED, mixed.lWallId, 2)));
     QTRY_COMPARE(decoder.count(SvcEvent::DECODER_BINDINGS), 1);
     // The card wall kept its screens.
     CVideoWallInfo card;
-    QCOMPARE(mgr()->VideoWallGetWall(3, card), 0);
+    QCOMPARE(lib()->VideoWallGetWall(3, card), 0);
     QCOMPARE(int(card.mapBind.size()), 6);
 }
 
@@ -619,7 +617,7 @@ void WallConfigTest::defaultLayout()
 
 void WallConfigTest::cleanupTestCase()
 {
-    mgr()->CleanupService();
+    lib()->CleanupService();
     CServiceManager::DelInstance();
     delete m_clock;
 }

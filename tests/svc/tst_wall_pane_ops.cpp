@@ -5,6 +5,7 @@
 
 #include "event_recorder.h"
 #include "fake_clock.h"
+#include "library_under_test.h"
 #include "picture_strip.h"
 #include "service_manager.h"
 #include "sim_site.h"
@@ -16,12 +17,9 @@
 
 #include <list>
 
-namespace {
+using HalvernTest::lib;
 
-CServiceManager* mgr()
-{
-    return CServiceManager::GetInstance();
-}
+namespace {
 
 using HalvernTest::wallPaneOf;
 using HalvernTest::wallSceneOf;
@@ -74,10 +72,10 @@ private slots:
     {
         HalvernTest::writeSite({{"Recorders", 0}, {"Cameras", 4}, {"VideoWalls", 3}});
         m_clock = new HalvernTest::FakeClock;
-        QCOMPARE(mgr()->StartupService(), 0);
+        QCOMPARE(lib()->StartupService(), 0);
         QCOMPARE(HalvernTest::loginAdmin(), 0);
         std::list<CVideoWallInfo> walls;
-        QCOMPARE(mgr()->VideoWallGetList(walls), 0);
+        QCOMPARE(lib()->VideoWallGetList(walls), 0);
         for (const CVideoWallInfo& w : walls)
             if (w.nWallType == VIDEO_WALL_KV)
                 m_kv = w.lWallId;
@@ -95,17 +93,17 @@ private slots:
     {
         PaneView view;
         const int wnd = m_wnds[0];
-        QCOMPARE(mgr()->VideoWallSetPaneView(m_kv, wnd, 0, view.handle()), 0);
+        QCOMPARE(lib()->VideoWallSetPaneView(m_kv, wnd, 0, view.handle()), 0);
         CVideoData data;
         // Idle: nothing is drawn.
-        QCOMPARE(mgr()->AvGetVideoData(view.handle(), data), int(SvcErr::NOT_FOUND));
+        QCOMPARE(lib()->AvGetVideoData(view.handle(), data), int(SvcErr::NOT_FOUND));
 
         CVideoWallLiveParam p;
         p.lWallId = m_kv;
         p.nWndId = wnd;
         p.lChnId = m_cams[0];
         p.nStream = 1;
-        QCOMPARE(mgr()->VideoWallRealPlay(p), 0);
+        QCOMPARE(lib()->VideoWallRealPlay(p), 0);
         HalvernTest::PictureStrip strip;
         QTRY_VERIFY_WITH_TIMEOUT((strip = stripOf(view.widget)).valid, 10000);
         QCOMPARE(strip.chnId, m_cams[0]);
@@ -117,27 +115,27 @@ private slots:
 
         // Another channel replaces it; a stop leaves the pane empty.
         p.lChnId = m_cams[1];
-        QCOMPARE(mgr()->VideoWallRealPlay(p), 0);
+        QCOMPARE(lib()->VideoWallRealPlay(p), 0);
         QTRY_COMPARE(stripOf(view.widget).chnId, m_cams[1]);
-        QCOMPARE(mgr()->VideoWallStopPlay(m_kv, wnd, 0), 0);
-        QTRY_COMPARE(mgr()->AvGetVideoData(view.handle(), data), int(SvcErr::NOT_FOUND));
+        QCOMPARE(lib()->VideoWallStopPlay(m_kv, wnd, 0), 0);
+        QTRY_COMPARE(lib()->AvGetVideoData(view.handle(), data), int(SvcErr::NOT_FOUND));
 
         // Detached: the pane plays on, the view shows nothing of it.
-        QCOMPARE(mgr()->VideoWallRealPlay(p), 0);
+        QCOMPARE(lib()->VideoWallRealPlay(p), 0);
         QTRY_VERIFY(stripOf(view.widget).valid);
-        QCOMPARE(mgr()->VideoWallSetPaneView(m_kv, wnd, 0, nullptr), 0);
-        QTRY_COMPARE(mgr()->AvGetVideoData(view.handle(), data), int(SvcErr::NOT_FOUND));
+        QCOMPARE(lib()->VideoWallSetPaneView(m_kv, wnd, 0, nullptr), 0);
+        QTRY_COMPARE(lib()->AvGetVideoData(view.handle(), data), int(SvcErr::NOT_FOUND));
         QCOMPARE(chnOf(m_kv, wnd, 0), m_cams[1]);
-        QCOMPARE(mgr()->VideoWallStopPlay(m_kv, wnd, 0), 0);
+        QCOMPARE(lib()->VideoWallStopPlay(m_kv, wnd, 0), 0);
 
-        QCOMPARE(mgr()->VideoWallSetPaneView(-5, wnd, 0, view.handle()), int(SvcErr::NOT_FOUND));
+        QCOMPARE(lib()->VideoWallSetPaneView(-5, wnd, 0, view.handle()), int(SvcErr::NOT_FOUND));
     }
 
     void playbackShowsTheRecordingAtItsTime()
     {
         PaneView view;
         const int wnd = m_wnds[1];
-        QCOMPARE(mgr()->VideoWallSetPaneView(m_kv, wnd, 0, view.handle()), 0);
+        QCOMPARE(lib()->VideoWallSetPaneView(m_kv, wnd, 0, view.handle()), 0);
         const long long start = QDateTime::currentSecsSinceEpoch() - 3600;
         CVideoWallPlaybackParam p;
         p.lWallId = m_kv;
@@ -145,14 +143,14 @@ private slots:
         p.lChnId = m_cams[2];
         p.nStartTime = start;
         p.nEndTime = start;
-        QCOMPARE(mgr()->VideoWallPlaybackByTime(p), int(SvcErr::INVALID_PARAM));
+        QCOMPARE(lib()->VideoWallPlaybackByTime(p), int(SvcErr::INVALID_PARAM));
         p.nEndTime = start + 600;
         p.nSubWndId = 7;
-        QCOMPARE(mgr()->VideoWallPlaybackByTime(p), int(SvcErr::INVALID_PARAM));
+        QCOMPARE(lib()->VideoWallPlaybackByTime(p), int(SvcErr::INVALID_PARAM));
         p.nSubWndId = 0;
         QElapsedTimer playing;
         playing.start();
-        QCOMPARE(mgr()->VideoWallPlaybackByTime(p), 0);
+        QCOMPARE(lib()->VideoWallPlaybackByTime(p), 0);
         QVERIFY(p.nTaskNo > 0);
         const CVideoWallScene scene = sceneOf(m_kv);
         const CVideoWallSceneSubWndInfo* pane = paneOf(scene, wnd, 0);
@@ -172,13 +170,13 @@ private slots:
                                 .arg(played)));
 
         // Another task's stop leaves the recording playing.
-        QCOMPARE(mgr()->VideoWallStopPlayback(m_kv, wnd, 0, p.nTaskNo + 1), 0);
+        QCOMPARE(lib()->VideoWallStopPlayback(m_kv, wnd, 0, p.nTaskNo + 1), 0);
         QCOMPARE(chnOf(m_kv, wnd, 0), m_cams[2]);
-        QCOMPARE(mgr()->VideoWallStopPlayback(m_kv, wnd, 0, p.nTaskNo), 0);
+        QCOMPARE(lib()->VideoWallStopPlayback(m_kv, wnd, 0, p.nTaskNo), 0);
         QCOMPARE(chnOf(m_kv, wnd, 0), 0LL);
         CVideoData data;
-        QTRY_COMPARE(mgr()->AvGetVideoData(view.handle(), data), int(SvcErr::NOT_FOUND));
-        QCOMPARE(mgr()->VideoWallSetPaneView(m_kv, wnd, 0, nullptr), 0);
+        QTRY_COMPARE(lib()->AvGetVideoData(view.handle(), data), int(SvcErr::NOT_FOUND));
+        QCOMPARE(lib()->VideoWallSetPaneView(m_kv, wnd, 0, nullptr), 0);
     }
 
     // Pause, speed and jumps of a pane's recording: the time the library
@@ -187,7 +185,7 @@ private slots:
     {
         PaneView view;
         const int wnd = m_wnds[2];
-        QCOMPARE(mgr()->VideoWallSetPaneView(m_kv, wnd, 0, view.handle()), 0);
+        QCOMPARE(lib()->VideoWallSetPaneView(m_kv, wnd, 0, view.handle()), 0);
         const long long start = QDateTime::currentSecsSinceEpoch() - 7200;
         CVideoWallPlaybackParam p;
         p.lWallId = m_kv;
@@ -195,68 +193,68 @@ private slots:
         p.lChnId = m_cams[3];
         p.nStartTime = start;
         p.nEndTime = start + 3600;
-        QCOMPARE(mgr()->VideoWallPlaybackByTime(p), 0);
+        QCOMPARE(lib()->VideoWallPlaybackByTime(p), 0);
         const int task = p.nTaskNo;
         CVideoWallPlaybackState st;
-        QCOMPARE(mgr()->VideoWallGetPlaybackState(m_kv, wnd, 0, st), 0);
+        QCOMPARE(lib()->VideoWallGetPlaybackState(m_kv, wnd, 0, st), 0);
         QCOMPARE(st.nTaskNo, task);
         QVERIFY(qAbs(st.nTime - start) <= 2);
         QCOMPARE(st.bPaused, 0);
         QCOMPARE(st.nSpeed, 3);
 
         // A jump: the time and the picture go there.
-        QCOMPARE(mgr()->VideoWallSeekPlayback(m_kv, wnd, 0, task, start + 1800), 0);
-        QCOMPARE(mgr()->VideoWallGetPlaybackState(m_kv, wnd, 0, st), 0);
+        QCOMPARE(lib()->VideoWallSeekPlayback(m_kv, wnd, 0, task, start + 1800), 0);
+        QCOMPARE(lib()->VideoWallGetPlaybackState(m_kv, wnd, 0, st), 0);
         QVERIFY(qAbs(st.nTime - (start + 1800)) <= 2);
         QTRY_VERIFY_WITH_TIMEOUT(qAbs(stripOf(view.widget).second - (start + 1800)) <= 2, 10000);
 
         // Sixteen times as fast.
-        QCOMPARE(mgr()->VideoWallSetPlaybackSpeed(m_kv, wnd, 0, task, 204), 0);
-        QCOMPARE(mgr()->VideoWallGetPlaybackState(m_kv, wnd, 0, st), 0);
+        QCOMPARE(lib()->VideoWallSetPlaybackSpeed(m_kv, wnd, 0, task, 204), 0);
+        QCOMPARE(lib()->VideoWallGetPlaybackState(m_kv, wnd, 0, st), 0);
         QCOMPARE(st.nSpeed, 204);
         const long long before = st.nTime;
-        QTRY_VERIFY_WITH_TIMEOUT(mgr()->VideoWallGetPlaybackState(m_kv, wnd, 0, st) == 0
+        QTRY_VERIFY_WITH_TIMEOUT(lib()->VideoWallGetPlaybackState(m_kv, wnd, 0, st) == 0
                                      && st.nTime - before >= 16,
                                  5000);
         QTRY_VERIFY_WITH_TIMEOUT(stripOf(view.widget).second - before >= 16, 5000);
 
         // Paused: the time and the picture stand.
-        QCOMPARE(mgr()->VideoWallPausePlayback(m_kv, wnd, 0, task, 1), 0);
-        QCOMPARE(mgr()->VideoWallGetPlaybackState(m_kv, wnd, 0, st), 0);
+        QCOMPARE(lib()->VideoWallPausePlayback(m_kv, wnd, 0, task, 1), 0);
+        QCOMPARE(lib()->VideoWallGetPlaybackState(m_kv, wnd, 0, st), 0);
         QCOMPARE(st.bPaused, 1);
         const long long paused = st.nTime;
         const qint64 since = QDateTime::currentMSecsSinceEpoch();
         QTRY_VERIFY(QDateTime::currentMSecsSinceEpoch() - since >= 1500);
-        QCOMPARE(mgr()->VideoWallGetPlaybackState(m_kv, wnd, 0, st), 0);
+        QCOMPARE(lib()->VideoWallGetPlaybackState(m_kv, wnd, 0, st), 0);
         QCOMPARE(st.nTime, paused);
         QTRY_COMPARE(stripOf(view.widget).second, paused);
 
         // Backwards from where it stood.
-        QCOMPARE(mgr()->VideoWallSetPlaybackSpeed(m_kv, wnd, 0, task, 304), 0);
-        QCOMPARE(mgr()->VideoWallPausePlayback(m_kv, wnd, 0, task, 0), 0);
-        QTRY_VERIFY_WITH_TIMEOUT(mgr()->VideoWallGetPlaybackState(m_kv, wnd, 0, st) == 0
+        QCOMPARE(lib()->VideoWallSetPlaybackSpeed(m_kv, wnd, 0, task, 304), 0);
+        QCOMPARE(lib()->VideoWallPausePlayback(m_kv, wnd, 0, task, 0), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(lib()->VideoWallGetPlaybackState(m_kv, wnd, 0, st) == 0
                                      && paused - st.nTime >= 16,
                                  5000);
 
         // Refusals: another task, an unknown speed, a time off the span.
-        QCOMPARE(mgr()->VideoWallPausePlayback(m_kv, wnd, 0, task + 1, 1), int(SvcErr::NOT_FOUND));
-        QCOMPARE(mgr()->VideoWallSetPlaybackSpeed(m_kv, wnd, 0, task, 8),
+        QCOMPARE(lib()->VideoWallPausePlayback(m_kv, wnd, 0, task + 1, 1), int(SvcErr::NOT_FOUND));
+        QCOMPARE(lib()->VideoWallSetPlaybackSpeed(m_kv, wnd, 0, task, 8),
                  int(SvcErr::INVALID_PARAM));
-        QCOMPARE(mgr()->VideoWallSeekPlayback(m_kv, wnd, 0, task, start + 3601),
+        QCOMPARE(lib()->VideoWallSeekPlayback(m_kv, wnd, 0, task, start + 3601),
                  int(SvcErr::INVALID_PARAM));
-        QCOMPARE(mgr()->VideoWallSeekPlayback(m_kv, wnd, 0, task, start - 1),
+        QCOMPARE(lib()->VideoWallSeekPlayback(m_kv, wnd, 0, task, start - 1),
                  int(SvcErr::INVALID_PARAM));
         // The end of the span holds the time there.
-        QCOMPARE(mgr()->VideoWallSetPlaybackSpeed(m_kv, wnd, 0, task, 208), 0);
-        QCOMPARE(mgr()->VideoWallSeekPlayback(m_kv, wnd, 0, task, start + 3599), 0);
-        QTRY_VERIFY_WITH_TIMEOUT(mgr()->VideoWallGetPlaybackState(m_kv, wnd, 0, st) == 0
+        QCOMPARE(lib()->VideoWallSetPlaybackSpeed(m_kv, wnd, 0, task, 208), 0);
+        QCOMPARE(lib()->VideoWallSeekPlayback(m_kv, wnd, 0, task, start + 3599), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(lib()->VideoWallGetPlaybackState(m_kv, wnd, 0, st) == 0
                                      && st.nTime == start + 3600,
                                  5000);
 
-        QCOMPARE(mgr()->VideoWallStopPlayback(m_kv, wnd, 0, task), 0);
-        QCOMPARE(mgr()->VideoWallGetPlaybackState(m_kv, wnd, 0, st), int(SvcErr::NOT_FOUND));
-        QCOMPARE(mgr()->VideoWallPausePlayback(m_kv, wnd, 0, task, 1), int(SvcErr::NOT_FOUND));
-        QCOMPARE(mgr()->VideoWallSetPaneView(m_kv, wnd, 0, nullptr), 0);
+        QCOMPARE(lib()->VideoWallStopPlayback(m_kv, wnd, 0, task), 0);
+        QCOMPARE(lib()->VideoWallGetPlaybackState(m_kv, wnd, 0, st), int(SvcErr::NOT_FOUND));
+        QCOMPARE(lib()->VideoWallPausePlayback(m_kv, wnd, 0, task, 1), int(SvcErr::NOT_FOUND));
+        QCOMPARE(lib()->VideoWallSetPaneView(m_kv, wnd, 0, nullptr), 0);
     }
 
     void playbackNeedsThePlaybackRight()
@@ -266,17 +264,17 @@ private slots:
         u.password = "Wall-Viewer-Pw-1";
         u.level = USER_LEVEL_OPERATOR;
         u.menuRights = {8};
-        QCOMPARE(mgr()->UserAddElement(u), 0);
-        QCOMPARE(mgr()->SessionLogout(), 0);
-        QCOMPARE(mgr()->SessionLogin("wallviewer", "Wall-Viewer-Pw-1", 0), 0);
+        QCOMPARE(lib()->UserAddElement(u), 0);
+        QCOMPARE(lib()->SessionLogout(), 0);
+        QCOMPARE(lib()->SessionLogin("wallviewer", "Wall-Viewer-Pw-1", 0), 0);
         CVideoWallPlaybackParam p;
         p.lWallId = m_kv;
         p.nWndId = m_wnds[1];
         p.lChnId = m_cams[2];
         p.nStartTime = QDateTime::currentSecsSinceEpoch() - 600;
         p.nEndTime = p.nStartTime + 60;
-        QCOMPARE(mgr()->VideoWallPlaybackByTime(p), int(SvcErr::NO_PERMISSION));
-        QCOMPARE(mgr()->SessionLogout(), 0);
+        QCOMPARE(lib()->VideoWallPlaybackByTime(p), int(SvcErr::NO_PERMISSION));
+        QCOMPARE(lib()->SessionLogout(), 0);
         QCOMPARE(HalvernTest::loginAdmin(), 0);
         QCOMPARE(chnOf(m_kv, m_wnds[1], 0), 0LL);
     }
@@ -284,19 +282,19 @@ private slots:
     void oneAudioOutputPlaysOnePane()
     {
         std::list<long long> outputs;
-        QCOMPARE(mgr()->VideoWallGetAudioOutChnlList(m_kv, outputs), 0);
+        QCOMPARE(lib()->VideoWallGetAudioOutChnlList(m_kv, outputs), 0);
         QVERIFY(!outputs.empty());
         std::string name;
-        QCOMPARE(mgr()->GetWallAudioChnName(m_kv, outputs.front(), name), 0);
+        QCOMPARE(lib()->GetWallAudioChnName(m_kv, outputs.front(), name), 0);
         QVERIFY(!name.empty());
-        QCOMPARE(mgr()->GetWallAudioChnName(m_kv, m_cams[0], name), int(SvcErr::NOT_FOUND));
+        QCOMPARE(lib()->GetWallAudioChnName(m_kv, m_cams[0], name), int(SvcErr::NOT_FOUND));
 
         EventRecorder events(EVENT_GROUP_VIDEO_WALL);
         CAudioOutInfo audio;
         audio.lAudioChnId = outputs.front();
         audio.nVolume = 60;
-        QCOMPARE(mgr()->VideoWallSetSubWndAudioOut(m_kv, m_wnds[0], 0, audio), 0);
-        QCOMPARE(mgr()->VideoWallSetSubWndAudioOut(m_kv, m_wnds[1], 0, audio), 0);
+        QCOMPARE(lib()->VideoWallSetSubWndAudioOut(m_kv, m_wnds[0], 0, audio), 0);
+        QCOMPARE(lib()->VideoWallSetSubWndAudioOut(m_kv, m_wnds[1], 0, audio), 0);
         QTRY_COMPARE(events.count(SvcEvent::WALL_AUDIO_OUT), 2);
         // The second pane took the output from the first.
         const CVideoWallScene s = sceneOf(m_kv);
@@ -304,7 +302,7 @@ private slots:
         QCOMPARE(paneOf(s, m_wnds[1], 0)->audio.lAudioChnId, outputs.front());
         QCOMPARE(paneOf(s, m_wnds[1], 0)->audio.nVolume, 60);
         std::map<long long, std::list<CVideoWallAudioOut>> all;
-        QCOMPARE(mgr()->VideoWallGetAudioOutInfoList(all), 0);
+        QCOMPARE(lib()->VideoWallGetAudioOutInfoList(all), 0);
         QCOMPARE(all[m_kv].size(), size_t(1));
         QCOMPARE(all[m_kv].front().nWndId, m_wnds[1]);
 
@@ -313,22 +311,22 @@ private slots:
         live.lWallId = m_kv;
         live.nWndId = m_wnds[1];
         live.lChnId = m_cams[0];
-        QCOMPARE(mgr()->VideoWallRealPlay(live), 0);
+        QCOMPARE(lib()->VideoWallRealPlay(live), 0);
         QCOMPARE(paneOf(sceneOf(m_kv), m_wnds[1], 0)->audio.lAudioChnId, outputs.front());
-        QCOMPARE(mgr()->VideoWallStopPlay(m_kv, m_wnds[1], 0), 0);
+        QCOMPARE(lib()->VideoWallStopPlay(m_kv, m_wnds[1], 0), 0);
 
         CAudioOutInfo wrong = audio;
         wrong.lAudioChnId = m_cams[0];
-        QCOMPARE(mgr()->VideoWallSetSubWndAudioOut(m_kv, m_wnds[0], 0, wrong),
+        QCOMPARE(lib()->VideoWallSetSubWndAudioOut(m_kv, m_wnds[0], 0, wrong),
                  int(SvcErr::INVALID_PARAM));
         wrong = audio;
         wrong.nVolume = 101;
-        QCOMPARE(mgr()->VideoWallSetSubWndAudioOut(m_kv, m_wnds[0], 0, wrong),
+        QCOMPARE(lib()->VideoWallSetSubWndAudioOut(m_kv, m_wnds[0], 0, wrong),
                  int(SvcErr::INVALID_PARAM));
 
-        QCOMPARE(mgr()->VideoWallDeleteSubWndAudioOut(m_kv, m_wnds[1], 0, audio), 0);
+        QCOMPARE(lib()->VideoWallDeleteSubWndAudioOut(m_kv, m_wnds[1], 0, audio), 0);
         QCOMPARE(paneOf(sceneOf(m_kv), m_wnds[1], 0)->audio.lAudioChnId, 0LL);
-        QCOMPARE(mgr()->VideoWallGetAudioOutInfoList(all), 0);
+        QCOMPARE(lib()->VideoWallGetAudioOutInfoList(all), 0);
         QVERIFY(all[m_kv].empty());
     }
 
@@ -340,12 +338,12 @@ private slots:
         bind.lPatrolId = patrol;
         bind.vecWndId = {m_wnds[0], m_wnds[1]};
         bind.nWndCount = 2;
-        QCOMPARE(mgr()->VideoWallStartPatrolToScene(m_kv, bind), 0);
+        QCOMPARE(lib()->VideoWallStartPatrolToScene(m_kv, bind), 0);
         QVERIFY(bind.lBindId > 0);
         CVideoWallScene s = sceneOf(m_kv);
         QCOMPARE(s.nPatrolBindCount, 1);
         QCOMPARE(s.vecPatrolBind.front().lBindId, bind.lBindId);
-        QCOMPARE(mgr()->VideoWallPatrolPlayControl(m_kv, bind.lBindId, 1), 0);
+        QCOMPARE(lib()->VideoWallPatrolPlayControl(m_kv, bind.lBindId, 1), 0);
         QCOMPARE(chnOf(m_kv, m_wnds[0], 0), m_cams[0]);
         QCOMPARE(chnOf(m_kv, m_wnds[1], 0), m_cams[1]);
         QCOMPARE(sceneOf(m_kv).listWnd.front().lPatrolId, bind.lBindId);
@@ -357,37 +355,37 @@ private slots:
         QTRY_COMPARE(chnOf(m_kv, m_wnds[0], 0), m_cams[0]);
 
         // Paused, the clock moves it no more; the next page is taken by hand.
-        QCOMPARE(mgr()->VideoWallPatrolPlayControl(m_kv, bind.lBindId, 2), 0);
+        QCOMPARE(lib()->VideoWallPatrolPlayControl(m_kv, bind.lBindId, 2), 0);
         m_clock->advance(30000);
         QVERIFY(m_clock->settle());
-        mgr()->WaitEventsDelivered();
+        lib()->WaitEventsDelivered();
         QCOMPARE(chnOf(m_kv, m_wnds[0], 0), m_cams[0]);
-        QCOMPARE(mgr()->VideoWallPatrolPlayControl(m_kv, bind.lBindId, 5), 0);
+        QCOMPARE(lib()->VideoWallPatrolPlayControl(m_kv, bind.lBindId, 5), 0);
         QCOMPARE(chnOf(m_kv, m_wnds[0], 0), m_cams[2]);
-        QCOMPARE(mgr()->VideoWallPatrolPlayControl(m_kv, bind.lBindId, 9),
+        QCOMPARE(lib()->VideoWallPatrolPlayControl(m_kv, bind.lBindId, 9),
                  int(SvcErr::INVALID_PARAM));
 
         // A new binding of one of its windows takes the window from it.
         CPatrolSceneWndsBindInfo other;
         other.lPatrolId = patrol;
         other.vecWndId = {m_wnds[1]};
-        QCOMPARE(mgr()->VideoWallStartPatrolToScene(m_kv, other), 0);
+        QCOMPARE(lib()->VideoWallStartPatrolToScene(m_kv, other), 0);
         s = sceneOf(m_kv);
         QCOMPARE(s.nPatrolBindCount, 2);
         QVERIFY(s.vecPatrolBind.front().vecWndId == std::vector<int>{m_wnds[0]});
 
-        QCOMPARE(mgr()->VideoWallDeletePatrolToScene(m_kv, bind.lBindId), 0);
-        QCOMPARE(mgr()->VideoWallDeletePatrolToScene(m_kv, bind.lBindId), int(SvcErr::NOT_FOUND));
-        QCOMPARE(mgr()->VideoWallDeletePatrolToScene(m_kv, other.lBindId), 0);
+        QCOMPARE(lib()->VideoWallDeletePatrolToScene(m_kv, bind.lBindId), 0);
+        QCOMPARE(lib()->VideoWallDeletePatrolToScene(m_kv, bind.lBindId), int(SvcErr::NOT_FOUND));
+        QCOMPARE(lib()->VideoWallDeletePatrolToScene(m_kv, other.lBindId), 0);
         QCOMPARE(sceneOf(m_kv).nPatrolBindCount, 0);
 
         CPatrolSceneWndsBindInfo bad;
         bad.lPatrolId = patrol;
         bad.vecWndId = {99999};
-        QCOMPARE(mgr()->VideoWallStartPatrolToScene(m_kv, bad), int(SvcErr::NOT_FOUND));
+        QCOMPARE(lib()->VideoWallStartPatrolToScene(m_kv, bad), int(SvcErr::NOT_FOUND));
         bad.vecWndId = {m_wnds[0]};
         bad.lPatrolId = 424242;
-        QCOMPARE(mgr()->VideoWallStartPatrolToScene(m_kv, bad), int(SvcErr::NOT_FOUND));
+        QCOMPARE(lib()->VideoWallStartPatrolToScene(m_kv, bad), int(SvcErr::NOT_FOUND));
         clearPanes();
     }
 
@@ -397,13 +395,13 @@ private slots:
         CPatrolSceneWndsBindInfo bind;
         bind.lPatrolId = patrol;
         bind.vecWndId = {m_wnds[2]};
-        QCOMPARE(mgr()->VideoWallStartPatrolToScene(m_kv, bind), 0);
-        QCOMPARE(mgr()->VideoWallPatrolPlayControl(m_kv, bind.lBindId, 1), 0);
+        QCOMPARE(lib()->VideoWallStartPatrolToScene(m_kv, bind), 0);
+        QCOMPARE(lib()->VideoWallPatrolPlayControl(m_kv, bind.lBindId, 1), 0);
         QCOMPARE(chnOf(m_kv, m_wnds[2], 0), m_cams[3]);
         EventRecorder errors(EVENT_GROUP_DECODER);
         std::list<CBatchTaskResult> items(1);
         items.front().lId = patrol;
-        QCOMPARE(mgr()->PatrolDelElements(items), 0);
+        QCOMPARE(lib()->PatrolDelElements(items), 0);
         m_clock->advance(5000);
         QTRY_COMPARE(errors.count(SvcEvent::WALL_ERROR), 1);
         const CEventBean e = errors.seen().back().event;
@@ -413,9 +411,9 @@ private slots:
         // Stopped: the clock brings no further error.
         m_clock->advance(20000);
         QVERIFY(m_clock->settle());
-        mgr()->WaitEventsDelivered();
+        lib()->WaitEventsDelivered();
         QCOMPARE(errors.count(SvcEvent::WALL_ERROR), 1);
-        QCOMPARE(mgr()->VideoWallDeletePatrolToScene(m_kv, bind.lBindId), 0);
+        QCOMPARE(lib()->VideoWallDeletePatrolToScene(m_kv, bind.lBindId), 0);
         clearPanes();
     }
 
@@ -424,45 +422,45 @@ private slots:
         const long long patrol = addPatrol({m_cams[0], m_cams[1]}, 8);
         int running = -1;
         int status = -1;
-        QCOMPARE(mgr()->GetPatrolStatus(m_kv, running, status), 0);
+        QCOMPARE(lib()->GetPatrolStatus(m_kv, running, status), 0);
         QCOMPARE(running, 0);
         const CVideoWallScene s = sceneOf(m_kv);
         // The wall is switched to sequence display first.
-        QCOMPARE(mgr()->VideoWallStartSeqDisplay(m_kv, s.lSeqDisplayId, patrol,
+        QCOMPARE(lib()->VideoWallStartSeqDisplay(m_kv, s.lSeqDisplayId, patrol,
                                                  RESOURCE_TYPE_WALL_GROUP),
                  int(SvcErr::INVALID_PARAM));
-        QCOMPARE(mgr()->VideoWallSetGroupPatrolStatus(m_kv, int(s.lSeqDisplayId), 1), 0);
-        QCOMPARE(mgr()->VideoWallStartSeqDisplay(m_kv, s.lSeqDisplayId, patrol,
+        QCOMPARE(lib()->VideoWallSetGroupPatrolStatus(m_kv, int(s.lSeqDisplayId), 1), 0);
+        QCOMPARE(lib()->VideoWallStartSeqDisplay(m_kv, s.lSeqDisplayId, patrol,
                                                  RESOURCE_TYPE_WALL_GROUP),
                  0);
-        QCOMPARE(mgr()->GetPatrolStatus(m_kv, running, status), 0);
+        QCOMPARE(lib()->GetPatrolStatus(m_kv, running, status), 0);
         QCOMPARE(running, 1);
         QCOMPARE(status, int(PATROL_STATUS_PLAYING));
         QCOMPARE(chnOf(m_kv, firstByNumber(), 0), m_cams[0]);
-        QCOMPARE(mgr()->VideoWallPauseSeqDisplay(m_kv, s.lSeqDisplayId, RESOURCE_TYPE_WALL_GROUP),
+        QCOMPARE(lib()->VideoWallPauseSeqDisplay(m_kv, s.lSeqDisplayId, RESOURCE_TYPE_WALL_GROUP),
                  0);
-        QCOMPARE(mgr()->GetPatrolStatus(m_kv, running, status), 0);
+        QCOMPARE(lib()->GetPatrolStatus(m_kv, running, status), 0);
         QCOMPARE(status, int(PATROL_STATUS_PAUSED));
-        QCOMPARE(mgr()->VideoWallResumeSeqDisplay(m_kv, s.lSeqDisplayId, RESOURCE_TYPE_WALL_GROUP),
+        QCOMPARE(lib()->VideoWallResumeSeqDisplay(m_kv, s.lSeqDisplayId, RESOURCE_TYPE_WALL_GROUP),
                  0);
-        QCOMPARE(mgr()->VideoWallStopSeqDisplay(m_kv, s.lSeqDisplayId, RESOURCE_TYPE_WALL_GROUP),
+        QCOMPARE(lib()->VideoWallStopSeqDisplay(m_kv, s.lSeqDisplayId, RESOURCE_TYPE_WALL_GROUP),
                  0);
-        QCOMPARE(mgr()->VideoWallSetGroupPatrolStatus(m_kv, int(s.lSeqDisplayId), 0), 0);
-        QCOMPARE(mgr()->GetPatrolStatus(m_kv, running, status), 0);
+        QCOMPARE(lib()->VideoWallSetGroupPatrolStatus(m_kv, int(s.lSeqDisplayId), 0), 0);
+        QCOMPARE(lib()->GetPatrolStatus(m_kv, running, status), 0);
         QCOMPARE(running, 0);
-        QCOMPARE(mgr()->VideoWallPauseSeqDisplay(m_kv, s.lSeqDisplayId, RESOURCE_TYPE_WALL_GROUP),
+        QCOMPARE(lib()->VideoWallPauseSeqDisplay(m_kv, s.lSeqDisplayId, RESOURCE_TYPE_WALL_GROUP),
                  int(SvcErr::NOT_FOUND));
 
         // One window's sequence display.
-        QCOMPARE(mgr()->VideoWallStartSeqDisplay(m_kv, m_wnds[2], patrol, RESOURCE_TYPE_WINDOW), 0);
+        QCOMPARE(lib()->VideoWallStartSeqDisplay(m_kv, m_wnds[2], patrol, RESOURCE_TYPE_WINDOW), 0);
         QCOMPARE(chnOf(m_kv, m_wnds[2], 0), m_cams[0]);
         m_clock->advance(8000);
         QTRY_COMPARE(chnOf(m_kv, m_wnds[2], 0), m_cams[1]);
         for (const CVideoWallSceneWndBean& w : sceneOf(m_kv).listWnd)
             if (w.nWndId == m_wnds[2])
                 QCOMPARE(w.nSeqDisplay, 1);
-        QCOMPARE(mgr()->VideoWallStopSeqDisplay(m_kv, m_wnds[2], RESOURCE_TYPE_WINDOW), 0);
-        QCOMPARE(mgr()->VideoWallStartSeqDisplay(m_kv, 99999, patrol, RESOURCE_TYPE_WINDOW),
+        QCOMPARE(lib()->VideoWallStopSeqDisplay(m_kv, m_wnds[2], RESOURCE_TYPE_WINDOW), 0);
+        QCOMPARE(lib()->VideoWallStartSeqDisplay(m_kv, 99999, patrol, RESOURCE_TYPE_WINDOW),
                  int(SvcErr::NOT_FOUND));
         clearPanes();
     }
@@ -470,41 +468,41 @@ private slots:
     void scenesKeepTheirBindingsAndAudio()
     {
         std::list<long long> outputs;
-        QCOMPARE(mgr()->VideoWallGetAudioOutChnlList(m_kv, outputs), 0);
+        QCOMPARE(lib()->VideoWallGetAudioOutChnlList(m_kv, outputs), 0);
         const long long patrol = addPatrol({m_cams[1]}, 5);
         CPatrolSceneWndsBindInfo bind;
         bind.lPatrolId = patrol;
         bind.vecWndId = {m_wnds[0]};
-        QCOMPARE(mgr()->VideoWallStartPatrolToScene(m_kv, bind), 0);
+        QCOMPARE(lib()->VideoWallStartPatrolToScene(m_kv, bind), 0);
         CAudioOutInfo audio;
         audio.lAudioChnId = outputs.front();
-        QCOMPARE(mgr()->VideoWallSetSubWndAudioOut(m_kv, m_wnds[0], 0, audio), 0);
+        QCOMPARE(lib()->VideoWallSetSubWndAudioOut(m_kv, m_wnds[0], 0, audio), 0);
 
         CVideoWallSceneInfo a;
         a.strName = "With sequence";
-        QCOMPARE(mgr()->VideoWallAddScene(m_kv, a), 0);
-        QCOMPARE(mgr()->VideoWallSaveScene(m_kv, a.lSceneId), 0);
+        QCOMPARE(lib()->VideoWallAddScene(m_kv, a), 0);
+        QCOMPARE(lib()->VideoWallSaveScene(m_kv, a.lSceneId), 0);
         CVideoWallSceneInfo b;
         b.strName = "Bare";
-        QCOMPARE(mgr()->VideoWallAddScene(m_kv, b), 0);
-        QCOMPARE(mgr()->VideoWallDeletePatrolToScene(m_kv, bind.lBindId), 0);
-        QCOMPARE(mgr()->VideoWallDeleteSubWndAudioOut(m_kv, m_wnds[0], 0, audio), 0);
-        QCOMPARE(mgr()->VideoWallSaveScene(m_kv, b.lSceneId), 0);
+        QCOMPARE(lib()->VideoWallAddScene(m_kv, b), 0);
+        QCOMPARE(lib()->VideoWallDeletePatrolToScene(m_kv, bind.lBindId), 0);
+        QCOMPARE(lib()->VideoWallDeleteSubWndAudioOut(m_kv, m_wnds[0], 0, audio), 0);
+        QCOMPARE(lib()->VideoWallSaveScene(m_kv, b.lSceneId), 0);
 
-        QCOMPARE(mgr()->VideoWallEnableScene(m_kv, a.lSceneId), 0);
+        QCOMPARE(lib()->VideoWallEnableScene(m_kv, a.lSceneId), 0);
         CVideoWallScene s = sceneOf(m_kv);
         QCOMPARE(s.nPatrolBindCount, 1);
         QCOMPARE(s.vecPatrolBind.front().lPatrolId, patrol);
         QCOMPARE(paneOf(s, m_wnds[0], 0)->audio.lAudioChnId, outputs.front());
-        QCOMPARE(mgr()->VideoWallEnableScene(m_kv, b.lSceneId), 0);
+        QCOMPARE(lib()->VideoWallEnableScene(m_kv, b.lSceneId), 0);
         s = sceneOf(m_kv);
         QCOMPARE(s.nPatrolBindCount, 0);
 
         // A window closed leaves its binding, which goes with its last window.
-        QCOMPARE(mgr()->VideoWallEnableScene(m_kv, a.lSceneId), 0);
+        QCOMPARE(lib()->VideoWallEnableScene(m_kv, a.lSceneId), 0);
         std::list<CBatchTaskResult> items(1);
         items.front().lId = m_wnds[0];
-        QCOMPARE(mgr()->VideoWallDelSceneWnd(m_kv, items), 0);
+        QCOMPARE(lib()->VideoWallDelSceneWnd(m_kv, items), 0);
         QCOMPARE(sceneOf(m_kv).nPatrolBindCount, 0);
     }
 
@@ -515,18 +513,18 @@ private slots:
         CPatrolSceneWndsBindInfo bind;
         bind.lPatrolId = patrol;
         bind.vecWndId = {m_wnds[1]};
-        QCOMPARE(mgr()->VideoWallStartPatrolToScene(m_kv, bind), 0);
-        QCOMPARE(mgr()->VideoWallPatrolPlayControl(m_kv, bind.lBindId, 1), 0);
+        QCOMPARE(lib()->VideoWallStartPatrolToScene(m_kv, bind), 0);
+        QCOMPARE(lib()->VideoWallPatrolPlayControl(m_kv, bind.lBindId, 1), 0);
         QCOMPARE(chnOf(m_kv, m_wnds[1], 0), m_cams[0]);
 
         CServiceManager::DelInstance();
-        QCOMPARE(mgr()->StartupService(), 0);
+        QCOMPARE(lib()->StartupService(), 0);
         QCOMPARE(HalvernTest::loginAdmin(), 0);
         QCOMPARE(sceneOf(m_kv).nPatrolBindCount, 1);
         QCOMPARE(chnOf(m_kv, m_wnds[1], 0), m_cams[0]);
         m_clock->advance(10000);
         QTRY_COMPARE(chnOf(m_kv, m_wnds[1], 0), m_cams[1]);
-        QCOMPARE(mgr()->VideoWallDeletePatrolToScene(m_kv, bind.lBindId), 0);
+        QCOMPARE(lib()->VideoWallDeletePatrolToScene(m_kv, bind.lBindId), 0);
         clearPanes();
     }
 
@@ -563,7 +561,7 @@ private slots:
 
     void cleanupTestCase()
     {
-        mgr()->CleanupService();
+        lib()->CleanupService();
         CServiceManager::DelInstance();
         delete m_clock;
     }
@@ -580,7 +578,7 @@ private:
             r.streamType = 255;
             p.resList.push_back(r);
         }
-        if (mgr()->PatrolAddElement(p) != 0)
+        if (lib()->PatrolAddElement(p) != 0)
             return -1;
         return p.id;
     }
@@ -600,7 +598,7 @@ private:
         for (const CVideoWallSceneWndBean& w : sceneOf(m_kv).listWnd)
             for (const auto& kv : w.mapSubWnd)
                 if (kv.second.lChnId > 0)
-                    mgr()->VideoWallStopPlay(m_kv, w.nWndId, kv.first);
+                    lib()->VideoWallStopPlay(m_kv, w.nWndId, kv.first);
     }
 
     HalvernTest::FakeClock* m_clock = nullptr;

@@ -5,6 +5,7 @@
 
 #include "batch_items.h"
 #include "event_recorder.h"
+#include "library_under_test.h"
 #include "service_manager.h"
 #include "sim_site.h"
 #include "svc_video_walls.h"
@@ -15,12 +16,9 @@
 
 #include <list>
 
-namespace {
+using HalvernTest::lib;
 
-CServiceManager* mgr()
-{
-    return CServiceManager::GetInstance();
-}
+namespace {
 
 using HalvernTest::wallPaneOf;
 using HalvernTest::wallSceneOf;
@@ -56,10 +54,10 @@ private slots:
     void initTestCase()
     {
         HalvernTest::writeSite({{"Recorders", 0}, {"Cameras", 2}, {"VideoWalls", 3}});
-        QCOMPARE(mgr()->StartupService(), 0);
+        QCOMPARE(lib()->StartupService(), 0);
         QCOMPARE(HalvernTest::loginAdmin(), 0);
         std::list<CVideoWallInfo> walls;
-        QCOMPARE(mgr()->VideoWallGetList(walls), 0);
+        QCOMPARE(lib()->VideoWallGetList(walls), 0);
         for (const CVideoWallInfo& w : walls)
             if (w.nWallType == VIDEO_WALL_KV)
                 m_kv = w.lWallId;
@@ -68,7 +66,7 @@ private slots:
         QVERIFY(m_kv > 0 && m_cam1 > 0 && m_cam2 > 0);
         CVideoWallInfo wall;
         wall.lWallId = m_kv;
-        QCOMPARE(mgr()->VideoWallGetCap(wall, m_cap), 0);
+        QCOMPARE(lib()->VideoWallGetCap(wall, m_cap), 0);
     }
 
     void windowsWithinTheDecodersLimits_data()
@@ -92,7 +90,7 @@ private slots:
         const size_t before = sceneOf(m_kv).listWnd.size();
         CVideoWallSceneWndInfo w;
         w.rcPos = rect;
-        QCOMPARE(mgr()->VideoWallAddSceneWnd(m_kv, w), result);
+        QCOMPARE(lib()->VideoWallAddSceneWnd(m_kv, w), result);
         const CVideoWallScene after = sceneOf(m_kv);
         if (result != 0) {
             QCOMPARE(after.listWnd.size(), before);
@@ -103,7 +101,7 @@ private slots:
         QCOMPARE(after.listWnd.back().rcPos, rect);
         QTRY_COMPARE(events.count(SvcEvent::WALL_WINDOWS), 1);
         std::list<CBatchTaskResult> items = HalvernTest::items({static_cast<long long>(w.nWndId)});
-        QCOMPARE(mgr()->VideoWallDelSceneWnd(m_kv, items), 0);
+        QCOMPARE(lib()->VideoWallDelSceneWnd(m_kv, items), 0);
     }
 
     void splitNeverPassesThePaneLimit()
@@ -113,7 +111,7 @@ private slots:
         int refused = -1;
         int panes = int(s.listWnd.size());
         for (const CVideoWallSceneWndBean& w : s.listWnd) {
-            const int rc = mgr()->VideoWallSetLayout(m_kv, w.nWndId, 20);
+            const int rc = lib()->VideoWallSetLayout(m_kv, w.nWndId, 20);
             if (panes - 1 + 64 > m_cap.nMaxWnd) {
                 QCOMPARE(rc, int(SvcErr::RANGE_EXCEEDED));
                 refused = w.nWndId;
@@ -124,11 +122,11 @@ private slots:
         }
         QVERIFY(refused > 0);
         CVideoWallSceneWndBean back;
-        QCOMPARE(mgr()->VideoWallGetSceneWnd(m_kv, refused, back), 0);
+        QCOMPARE(lib()->VideoWallGetSceneWnd(m_kv, refused, back), 0);
         QCOMPARE(back.nLayout, 0);
-        QCOMPARE(mgr()->VideoWallSetLayout(m_kv, refused, 5000), int(SvcErr::INVALID_PARAM));
+        QCOMPARE(lib()->VideoWallSetLayout(m_kv, refused, 5000), int(SvcErr::INVALID_PARAM));
         for (const CVideoWallSceneWndBean& w : s.listWnd)
-            QCOMPARE(mgr()->VideoWallSetLayout(m_kv, w.nWndId, 0), 0);
+            QCOMPARE(lib()->VideoWallSetLayout(m_kv, w.nWndId, 0), 0);
     }
 
     // Full screen of a window and of one pane of a split window, kept in the
@@ -138,35 +136,35 @@ private slots:
         const int wnd = sceneOf(m_kv).listWnd.front().nWndId;
         EventRecorder events(EVENT_GROUP_VIDEO_WALL);
         CVideoWallSceneWndBean w;
-        QCOMPARE(mgr()->VideoWallMaxWnd(m_kv, wnd, 1), 0);
-        QCOMPARE(mgr()->VideoWallGetSceneWnd(m_kv, wnd, w), 0);
+        QCOMPARE(lib()->VideoWallMaxWnd(m_kv, wnd, 1), 0);
+        QCOMPARE(lib()->VideoWallGetSceneWnd(m_kv, wnd, w), 0);
         QCOMPARE(w.nMaxState, 2);
         QTRY_COMPARE(events.count(SvcEvent::WALL_WINDOWS), 1);
-        QCOMPARE(mgr()->VideoWallMaxWnd(m_kv, wnd, 0), 0);
-        QCOMPARE(mgr()->VideoWallGetSceneWnd(m_kv, wnd, w), 0);
+        QCOMPARE(lib()->VideoWallMaxWnd(m_kv, wnd, 0), 0);
+        QCOMPARE(lib()->VideoWallGetSceneWnd(m_kv, wnd, w), 0);
         QCOMPARE(w.nMaxState, 0);
 
-        QCOMPARE(mgr()->VideoWallSetLayout(m_kv, wnd, 3), 0);
-        QCOMPARE(mgr()->VideoWallMaxSubWnd(m_kv, wnd, 4, 1), int(SvcErr::INVALID_PARAM));
-        QCOMPARE(mgr()->VideoWallMaxSubWnd(m_kv, wnd, 2, 1), 0);
-        QCOMPARE(mgr()->VideoWallGetSceneWnd(m_kv, wnd, w), 0);
+        QCOMPARE(lib()->VideoWallSetLayout(m_kv, wnd, 3), 0);
+        QCOMPARE(lib()->VideoWallMaxSubWnd(m_kv, wnd, 4, 1), int(SvcErr::INVALID_PARAM));
+        QCOMPARE(lib()->VideoWallMaxSubWnd(m_kv, wnd, 2, 1), 0);
+        QCOMPARE(lib()->VideoWallGetSceneWnd(m_kv, wnd, w), 0);
         QCOMPARE(w.nMaxState, 1);
         QCOMPARE(w.nMaxSubWnd, 2);
         // A split that loses the pane ends its full screen.
-        QCOMPARE(mgr()->VideoWallSetLayout(m_kv, wnd, 0), 0);
-        QCOMPARE(mgr()->VideoWallGetSceneWnd(m_kv, wnd, w), 0);
+        QCOMPARE(lib()->VideoWallSetLayout(m_kv, wnd, 0), 0);
+        QCOMPARE(lib()->VideoWallGetSceneWnd(m_kv, wnd, w), 0);
         QCOMPARE(w.nMaxState, 0);
-        QCOMPARE(mgr()->VideoWallMaxWnd(m_kv, 99999, 1), int(SvcErr::NOT_FOUND));
+        QCOMPARE(lib()->VideoWallMaxWnd(m_kv, 99999, 1), int(SvcErr::NOT_FOUND));
     }
 
     void liveInAPaneAndItsDecodeStatus()
     {
         CVideoWallScene s = sceneOf(m_kv);
         const int wnd = s.listWnd.front().nWndId;
-        QCOMPARE(mgr()->VideoWallSetLayout(m_kv, wnd, 3), 0);
+        QCOMPARE(lib()->VideoWallSetLayout(m_kv, wnd, 3), 0);
         EventRecorder events(EVENT_GROUP_VIDEO_WALL);
         CVideoWallLiveParam p = live(m_kv, wnd, 2, m_cam1, 1);
-        QCOMPARE(mgr()->VideoWallRealPlay(p), 0);
+        QCOMPARE(lib()->VideoWallRealPlay(p), 0);
         QVERIFY(p.nTaskNo > 0);
         const CVideoWallScene scene = sceneOf(m_kv);
         const CVideoWallSceneSubWndInfo* pane = paneOf(scene, wnd, 2);
@@ -177,7 +175,7 @@ private slots:
         QTRY_VERIFY(events.count(SvcEvent::WALL_SCENES) >= 1);
 
         CVideoWallWndDeCodeInfo info;
-        QCOMPARE(mgr()->VideoWallGetWndDecodeInfo(m_kv, wnd, 2, info), 0);
+        QCOMPARE(lib()->VideoWallGetWndDecodeInfo(m_kv, wnd, 2, info), 0);
         QCOMPARE(info.nWndId, wnd);
         QCOMPARE(info.nSplitId, 2);
         QCOMPARE(info.nTaskId, p.nTaskNo);
@@ -186,34 +184,34 @@ private slots:
         QCOMPARE(QString::fromStdString(info.strEncodeChn).isEmpty(), false);
 
         CVideoWallWndDeCodeInfo idle;
-        QCOMPARE(mgr()->VideoWallGetWndDecodeInfo(m_kv, wnd, 0, idle), 0);
+        QCOMPARE(lib()->VideoWallGetWndDecodeInfo(m_kv, wnd, 0, idle), 0);
         QCOMPARE(idle.nStreamStatus, 0);
         QCOMPARE(idle.nWidth, -1);
-        QCOMPARE(mgr()->VideoWallGetWndDecodeInfo(m_kv, wnd, 4, idle), int(SvcErr::INVALID_PARAM));
+        QCOMPARE(lib()->VideoWallGetWndDecodeInfo(m_kv, wnd, 4, idle), int(SvcErr::INVALID_PARAM));
 
         // Fewer panes: the one past the new split stops.
-        QCOMPARE(mgr()->VideoWallSetLayout(m_kv, wnd, 1), 0);
+        QCOMPARE(lib()->VideoWallSetLayout(m_kv, wnd, 1), 0);
         QVERIFY(!paneOf(sceneOf(m_kv), wnd, 2));
 
-        QCOMPARE(mgr()->VideoWallRealPlay(p), int(SvcErr::INVALID_PARAM));
+        QCOMPARE(lib()->VideoWallRealPlay(p), int(SvcErr::INVALID_PARAM));
         p.nSubWndId = 1;
-        QCOMPARE(mgr()->VideoWallRealPlay(p), 0);
-        QCOMPARE(mgr()->VideoWallStopPlay(m_kv, wnd, 1), 0);
+        QCOMPARE(lib()->VideoWallRealPlay(p), 0);
+        QCOMPARE(lib()->VideoWallStopPlay(m_kv, wnd, 1), 0);
         QCOMPARE(paneOf(sceneOf(m_kv), wnd, 1)->lChnId, 0LL);
-        QCOMPARE(mgr()->VideoWallSetLayout(m_kv, wnd, 0), 0);
+        QCOMPARE(lib()->VideoWallSetLayout(m_kv, wnd, 0), 0);
     }
 
     void alarmLiveStopsOnlyByItsTask()
     {
         const int wnd = sceneOf(m_kv).listWnd.back().nWndId;
         CVideoWallLiveParam p = live(m_kv, wnd, 0, m_cam2);
-        QCOMPARE(mgr()->VideoWallStartLive(p), 0);
+        QCOMPARE(lib()->VideoWallStartLive(p), 0);
         QCOMPARE(paneOf(sceneOf(m_kv), wnd, 0)->nPlayType, 11);
         QCOMPARE(paneOf(sceneOf(m_kv), wnd, 0)->nTaskNo, p.nTaskNo);
         // Another task took the pane meanwhile: the old alarm leaves it alone.
-        QCOMPARE(mgr()->VideoWallStopLinkLive(m_kv, wnd, 0, p.nTaskNo + 1000), 0);
+        QCOMPARE(lib()->VideoWallStopLinkLive(m_kv, wnd, 0, p.nTaskNo + 1000), 0);
         QCOMPARE(paneOf(sceneOf(m_kv), wnd, 0)->lChnId, m_cam2);
-        QCOMPARE(mgr()->VideoWallStopLinkLive(m_kv, wnd, 0, p.nTaskNo), 0);
+        QCOMPARE(lib()->VideoWallStopLinkLive(m_kv, wnd, 0, p.nTaskNo), 0);
         QCOMPARE(paneOf(sceneOf(m_kv), wnd, 0)->lChnId, 0LL);
     }
 
@@ -224,22 +222,22 @@ private slots:
         const CVideoWallScene s = sceneOf(m_kv);
         QList<QPair<int, int>> panes;
         for (const CVideoWallSceneWndBean& w : s.listWnd) {
-            QCOMPARE(mgr()->VideoWallSetLayout(m_kv, w.nWndId, 15), 0);
+            QCOMPARE(lib()->VideoWallSetLayout(m_kv, w.nWndId, 15), 0);
             for (int i = 0; i < 16; ++i)
                 panes << qMakePair(w.nWndId, i);
         }
         for (const auto& pane : qAsConst(panes)) {
             CVideoWallLiveParam p = live(m_kv, pane.first, pane.second, m_cam1, 0);
-            QCOMPARE(mgr()->VideoWallRealPlay(p), 0);
+            QCOMPARE(lib()->VideoWallRealPlay(p), 0);
         }
         CVideoWallWndDeCodeInfo first;
         CVideoWallWndDeCodeInfo last;
-        QCOMPARE(mgr()->VideoWallGetWndDecodeInfo(m_kv, panes.first().first, 0, first), 0);
-        QCOMPARE(mgr()->VideoWallGetWndDecodeInfo(m_kv, panes.last().first, 15, last), 0);
+        QCOMPARE(lib()->VideoWallGetWndDecodeInfo(m_kv, panes.first().first, 0, first), 0);
+        QCOMPARE(lib()->VideoWallGetWndDecodeInfo(m_kv, panes.last().first, 15, last), 0);
         QCOMPARE(first.nStreamStatus, 1);
         QCOMPARE(last.nStreamStatus, 5);
         for (const CVideoWallSceneWndBean& w : s.listWnd)
-            QCOMPARE(mgr()->VideoWallSetLayout(m_kv, w.nWndId, 0), 0);
+            QCOMPARE(lib()->VideoWallSetLayout(m_kv, w.nWndId, 0), 0);
     }
 
     void ledsWithinTheDecodersLimits()
@@ -248,13 +246,13 @@ private slots:
         CVideoWallLEDBean led;
         led.rcArea = QRect(QPoint(0, 0), QPoint(30239, 5039));
         led.strText = "Welcome";
-        QCOMPARE(mgr()->VideoWallAddLED(m_kv, led), 0);
+        QCOMPARE(lib()->VideoWallAddLED(m_kv, led), 0);
         QVERIFY(led.lLedId > 0);
         CVideoWallLEDBean over = led;
         over.lLedId = -1;
         over.rcArea = QRect(QPoint(100, 100), QPoint(2000, 2000));
-        QCOMPARE(mgr()->VideoWallAddLED(m_kv, over), int(SvcErr::INVALID_PARAM));
-        QCOMPARE(mgr()->VideoWallLEDSetEnable(m_kv, led.lLedId, 0), 0);
+        QCOMPARE(lib()->VideoWallAddLED(m_kv, over), int(SvcErr::INVALID_PARAM));
+        QCOMPARE(lib()->VideoWallLEDSetEnable(m_kv, led.lLedId, 0), 0);
         led.strText = "Closed";
         led.bEnable = 0;
         // The background and text settings are kept with the LED.
@@ -266,7 +264,7 @@ private slots:
         led.font.nLetterSpacing = 3;
         led.font.nMoveMode = 4;
         led.font.nMoveSpeed = 9;
-        QCOMPARE(mgr()->VideoWallEditLED(m_kv, led), 0);
+        QCOMPARE(lib()->VideoWallEditLED(m_kv, led), 0);
         const CVideoWallScene s = sceneOf(m_kv);
         QCOMPARE(int(s.listLed.size()), 1);
         const CVideoWallLEDBean& back = s.listLed.front();
@@ -280,7 +278,7 @@ private slots:
         QCOMPARE(back.font.nLetterSpacing, 3);
         QCOMPARE(back.font.nMoveMode, 4);
         QCOMPARE(back.font.nMoveSpeed, 9);
-        QCOMPARE(mgr()->VideoWallLEDSetEnable(m_kv, 99999, 1), int(SvcErr::NOT_FOUND));
+        QCOMPARE(lib()->VideoWallLEDSetEnable(m_kv, 99999, 1), int(SvcErr::NOT_FOUND));
         QTRY_VERIFY(events.count(SvcEvent::WALL_LEDS) >= 3);
 
         // The decoder's LED limit.
@@ -288,11 +286,11 @@ private slots:
         for (int row = 1; added < m_cap.nMaxLed; ++row, ++added) {
             CVideoWallLEDBean more;
             more.rcArea = QRect(0, row * 1000 + 5040, 1000, 900);
-            QCOMPARE(mgr()->VideoWallAddLED(m_kv, more), 0);
+            QCOMPARE(lib()->VideoWallAddLED(m_kv, more), 0);
         }
         CVideoWallLEDBean onePast;
         onePast.rcArea = QRect(20000, 15000, 1000, 900);
-        QCOMPARE(mgr()->VideoWallAddLED(m_kv, onePast), int(SvcErr::RANGE_EXCEEDED));
+        QCOMPARE(lib()->VideoWallAddLED(m_kv, onePast), int(SvcErr::RANGE_EXCEEDED));
     }
 
     void panesNeedTheLiveRight()
@@ -302,21 +300,21 @@ private slots:
         u.password = "Wall-Only-Pw-1";
         u.level = USER_LEVEL_OPERATOR;
         u.menuRights = {8};
-        QCOMPARE(mgr()->UserAddElement(u), 0);
+        QCOMPARE(lib()->UserAddElement(u), 0);
         const int wnd = sceneOf(m_kv).listWnd.front().nWndId;
-        QCOMPARE(mgr()->VideoWallStopPlay(m_kv, wnd, 0), 0);
-        QCOMPARE(mgr()->SessionLogout(), 0);
-        QCOMPARE(mgr()->SessionLogin("wallonly", "Wall-Only-Pw-1", 0), 0);
+        QCOMPARE(lib()->VideoWallStopPlay(m_kv, wnd, 0), 0);
+        QCOMPARE(lib()->SessionLogout(), 0);
+        QCOMPARE(lib()->SessionLogin("wallonly", "Wall-Only-Pw-1", 0), 0);
         CVideoWallLiveParam p = live(m_kv, wnd, 0, m_cam1);
-        QCOMPARE(mgr()->VideoWallRealPlay(p), int(SvcErr::NO_PERMISSION));
+        QCOMPARE(lib()->VideoWallRealPlay(p), int(SvcErr::NO_PERMISSION));
         QCOMPARE(paneOf(sceneOf(m_kv), wnd, 0)->lChnId, 0LL);
-        QCOMPARE(mgr()->SessionLogout(), 0);
+        QCOMPARE(lib()->SessionLogout(), 0);
         QCOMPARE(HalvernTest::loginAdmin(), 0);
     }
 
     void cleanupTestCase()
     {
-        mgr()->CleanupService();
+        lib()->CleanupService();
         CServiceManager::DelInstance();
     }
 

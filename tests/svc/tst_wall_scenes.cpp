@@ -7,6 +7,7 @@
 #include "batch_items.h"
 #include "event_recorder.h"
 #include "fake_clock.h"
+#include "library_under_test.h"
 #include "service_manager.h"
 #include "sim_site.h"
 #include "store_sql.h"
@@ -18,26 +19,23 @@
 #include <list>
 #include <string>
 
+using HalvernTest::lib;
+
 using HalvernTest::FakeClock;
 
 namespace {
 
-CServiceManager* mgr()
-{
-    return CServiceManager::GetInstance();
-}
-
 CVideoWallScene sceneOf(long long wallId)
 {
     CVideoWallScene s;
-    mgr()->VideoWallGetCurScene(wallId, VIDEO_WALL_KV, s);
+    lib()->VideoWallGetCurScene(wallId, VIDEO_WALL_KV, s);
     return s;
 }
 
 std::list<CVideoWallSceneInfo> scenesOf(long long wallId)
 {
     std::list<CVideoWallSceneInfo> out;
-    mgr()->VideoWallGetSceneList(wallId, out);
+    lib()->VideoWallGetSceneList(wallId, out);
     return out;
 }
 
@@ -46,7 +44,7 @@ long long addScene(long long wallId, const std::string& name)
     CVideoWallSceneInfo s;
     s.lWallId = wallId;
     s.strName = name;
-    return mgr()->VideoWallAddScene(wallId, s) == 0 ? s.lSceneId : -1;
+    return lib()->VideoWallAddScene(wallId, s) == 0 ? s.lSceneId : -1;
 }
 
 CPatrolPlanInfo intervalPlan(const std::string& name, std::initializer_list<long long> scenes,
@@ -71,7 +69,7 @@ CSeqPlanPlayCtrlInfo command(long long plan, int cmd)
 int runStateOf(long long wallId, long long planId)
 {
     std::list<CPatrolPlanInfo> plans;
-    mgr()->ScenePlanGetList(wallId, plans);
+    lib()->ScenePlanGetList(wallId, plans);
     for (const CPatrolPlanInfo& p : plans)
         if (p.id == planId)
             return p.runState;
@@ -81,7 +79,7 @@ int runStateOf(long long wallId, long long planId)
 long long curSceneOf(long long wallId)
 {
     CVideoWallSceneInfo s;
-    return mgr()->VideoWallGetCurSceneInfo(wallId, s) == 0 ? s.lSceneId : -1;
+    return lib()->VideoWallGetCurSceneInfo(wallId, s) == 0 ? s.lSceneId : -1;
 }
 
 } // namespace
@@ -95,10 +93,10 @@ private slots:
     {
         HalvernTest::writeSite({{"Recorders", 0}, {"Cameras", 2}, {"VideoWalls", 3}});
         m_clock = new FakeClock;
-        QCOMPARE(mgr()->StartupService(), 0);
+        QCOMPARE(lib()->StartupService(), 0);
         QCOMPARE(HalvernTest::loginAdmin(), 0);
         std::list<CVideoWallInfo> walls;
-        QCOMPARE(mgr()->VideoWallGetList(walls), 0);
+        QCOMPARE(lib()->VideoWallGetList(walls), 0);
         for (const CVideoWallInfo& w : walls) {
             if (w.nWallType == VIDEO_WALL_KV && m_kv < 0)
                 m_kv = w.lWallId;
@@ -113,16 +111,16 @@ private slots:
     {
         for (long long wall : {m_kv, m_other}) {
             std::list<CPatrolPlanInfo> plans;
-            mgr()->ScenePlanGetList(wall, plans);
+            lib()->ScenePlanGetList(wall, plans);
             for (const CPatrolPlanInfo& p : plans)
-                QCOMPARE(mgr()->ScenePlanDeleteElement(wall, p.id), 0);
+                QCOMPARE(lib()->ScenePlanDeleteElement(wall, p.id), 0);
             std::list<CBatchTaskResult> items;
             for (const CVideoWallSceneInfo& s : scenesOf(wall)) {
                 items.emplace_back();
                 items.back().lId = s.lSceneId;
             }
             if (!items.empty())
-                QCOMPARE(mgr()->VideoWallDelScene(wall, items), 0);
+                QCOMPARE(lib()->VideoWallDelScene(wall, items), 0);
         }
     }
 
@@ -148,16 +146,16 @@ private slots:
         live.lWallId = m_kv;
         live.nWndId = wnd;
         live.lChnId = m_cam;
-        QCOMPARE(mgr()->VideoWallRealPlay(live), 0);
+        QCOMPARE(lib()->VideoWallRealPlay(live), 0);
         const CVideoWallScene saved = sceneOf(m_kv);
-        QCOMPARE(mgr()->VideoWallSaveScene(m_kv, hall), 0);
+        QCOMPARE(lib()->VideoWallSaveScene(m_kv, hall), 0);
         QCOMPARE(curSceneOf(m_kv), hall);
 
-        QCOMPARE(mgr()->VideoWallStopPlay(m_kv, wnd, 0), 0);
+        QCOMPARE(lib()->VideoWallStopPlay(m_kv, wnd, 0), 0);
         CVideoWallSceneWndInfo extra;
         extra.rcPos = QRect(QPoint(100, 100), QPoint(5139, 5139));
-        QCOMPARE(mgr()->VideoWallAddSceneWnd(m_kv, extra), 0);
-        QCOMPARE(mgr()->VideoWallSaveScene(m_kv, yard), 0);
+        QCOMPARE(lib()->VideoWallAddSceneWnd(m_kv, extra), 0);
+        QCOMPARE(lib()->VideoWallSaveScene(m_kv, yard), 0);
         QCOMPARE(curSceneOf(m_kv), yard);
 
         // The window changes above are announced from a library thread: let
@@ -165,7 +163,7 @@ private slots:
         QTRY_VERIFY(events.count(SvcEvent::WALL_WINDOWS) > 0);
         QVERIFY(settled());
         events.clear();
-        QCOMPARE(mgr()->VideoWallEnableScene(m_kv, hall), 0);
+        QCOMPARE(lib()->VideoWallEnableScene(m_kv, hall), 0);
         const CVideoWallScene back = sceneOf(m_kv);
         QCOMPARE(back.listWnd.size(), saved.listWnd.size());
         const CVideoWallSceneSubWndInfo& pane = back.listWnd.front().mapSubWnd.at(0);
@@ -180,11 +178,11 @@ private slots:
         QTRY_COMPARE(events.count(SvcEvent::WALL_SCENES), 1);
         QTRY_COMPARE(events.count(SvcEvent::WALL_WINDOWS), 1);
 
-        QCOMPARE(mgr()->VideoWallEnableScene(m_kv, yard), 0);
+        QCOMPARE(lib()->VideoWallEnableScene(m_kv, yard), 0);
         QCOMPARE(sceneOf(m_kv).listWnd.size(), saved.listWnd.size() + 1);
         // A scene of one wall is not another wall's.
-        QCOMPARE(mgr()->VideoWallEnableScene(m_other, hall), int(SvcErr::NOT_FOUND));
-        QCOMPARE(mgr()->VideoWallEnableScene(m_kv, hall), 0);
+        QCOMPARE(lib()->VideoWallEnableScene(m_other, hall), int(SvcErr::NOT_FOUND));
+        QCOMPARE(lib()->VideoWallEnableScene(m_kv, hall), 0);
     }
 
     void badScenesAreRefused_data()
@@ -209,11 +207,11 @@ private slots:
         CVideoWallSceneInfo s;
         s.strName = name.toStdString();
         const long long wall = unknownWall ? m_kv + 1000 : m_kv;
-        QCOMPARE(mgr()->VideoWallAddScene(wall, s), result);
+        QCOMPARE(lib()->VideoWallAddScene(wall, s), result);
         s.lSceneId = kept;
-        QCOMPARE(mgr()->VideoWallEditSceneName(wall, s), result);
+        QCOMPARE(lib()->VideoWallEditSceneName(wall, s), result);
         CVideoWallSceneInfo back;
-        QCOMPARE(mgr()->VideoWallGetSceneInfo(m_kv, kept, back), 0);
+        QCOMPARE(lib()->VideoWallGetSceneInfo(m_kv, kept, back), 0);
         QCOMPARE(back.strName, result == 0 ? name.toStdString() : std::string("Kept"));
         QCOMPARE(int(scenesOf(m_kv).size()), result == 0 ? 2 : 1);
     }
@@ -225,7 +223,7 @@ private slots:
         CVideoWallInfo wall;
         wall.lWallId = m_kv;
         CADUCapability cap;
-        QCOMPARE(mgr()->VideoWallGetCap(wall, cap), 0);
+        QCOMPARE(lib()->VideoWallGetCap(wall, cap), 0);
         QVERIFY(cap.nMaxScene > 1);
         std::list<long long> ids;
         for (int i = 0; i < cap.nMaxScene; ++i) {
@@ -234,15 +232,15 @@ private slots:
         }
         CVideoWallSceneInfo over;
         over.strName = "Over";
-        QCOMPARE(mgr()->VideoWallAddScene(m_kv, over), int(SvcErr::RANGE_EXCEEDED));
-        QCOMPARE(mgr()->VideoWallEnableScene(m_kv, ids.front()), 0);
+        QCOMPARE(lib()->VideoWallAddScene(m_kv, over), int(SvcErr::RANGE_EXCEEDED));
+        QCOMPARE(lib()->VideoWallEnableScene(m_kv, ids.front()), 0);
 
         std::list<CBatchTaskResult> items = HalvernTest::items({ids.front(), ids.back() + 5000});
-        QCOMPARE(mgr()->VideoWallDelScene(m_kv, items), 0);
+        QCOMPARE(lib()->VideoWallDelScene(m_kv, items), 0);
         QCOMPARE(items.front().nResult, 0);
         QCOMPARE(items.back().nResult, int(SvcErr::NOT_FOUND));
         QCOMPARE(curSceneOf(m_kv), -1LL);
-        QCOMPARE(mgr()->VideoWallAddScene(m_kv, over), 0);
+        QCOMPARE(lib()->VideoWallAddScene(m_kv, over), 0);
         // Numbers go on after the highest one; the first one's is not reused.
         QCOMPARE(over.nSceneNo, cap.nMaxScene + 1);
     }
@@ -256,20 +254,20 @@ private slots:
         const long long b = addScene(m_kv, "B");
         CPatrolPlanInfo plan = intervalPlan("Rounds", {a, b});
         plan.number = 3;
-        QCOMPARE(mgr()->ScenePlanAddElement(m_kv, plan), 0);
+        QCOMPARE(lib()->ScenePlanAddElement(m_kv, plan), 0);
         QVERIFY(plan.id > 0);
         CPatrolPlanInfo second = intervalPlan("Second", {b});
-        QCOMPARE(mgr()->ScenePlanAddElement(m_kv, second), 0);
+        QCOMPARE(lib()->ScenePlanAddElement(m_kv, second), 0);
         QTRY_COMPARE(plansChanged.count(SvcEvent::SCENE_PLANS), 2);
         QCOMPARE(runStateOf(m_kv, plan.id), 1);
 
-        QCOMPARE(mgr()->ScenePlanCtrled(m_kv, command(plan.id, 1)), 0);
+        QCOMPARE(lib()->ScenePlanCtrled(m_kv, command(plan.id, 1)), 0);
         QCOMPARE(curSceneOf(m_kv), a);
         QCOMPARE(runStateOf(m_kv, plan.id), 0);
-        QCOMPARE(mgr()->ScenePlanCtrled(m_kv, command(second.id, 1)),
+        QCOMPARE(lib()->ScenePlanCtrled(m_kv, command(second.id, 1)),
                  int(SvcErr::OPERATION_FAILED));
         // A plan of this wall is not started on another.
-        QCOMPARE(mgr()->ScenePlanCtrled(m_other, command(second.id, 1)), int(SvcErr::NOT_FOUND));
+        QCOMPARE(lib()->ScenePlanCtrled(m_other, command(second.id, 1)), int(SvcErr::NOT_FOUND));
 
         m_clock->advance(29000);
         QVERIFY(settled());
@@ -279,24 +277,24 @@ private slots:
         m_clock->advance(30000);
         QTRY_COMPARE(curSceneOf(m_kv), a);
 
-        QCOMPARE(mgr()->ScenePlanCtrled(m_kv, command(plan.id, 2)), 0);
+        QCOMPARE(lib()->ScenePlanCtrled(m_kv, command(plan.id, 2)), 0);
         QCOMPARE(runStateOf(m_kv, plan.id), 2);
         m_clock->advance(120000);
         QVERIFY(settled());
         QCOMPARE(curSceneOf(m_kv), a);
-        QCOMPARE(mgr()->ScenePlanCtrled(m_kv, command(plan.id, 3)), 0);
+        QCOMPARE(lib()->ScenePlanCtrled(m_kv, command(plan.id, 3)), 0);
         m_clock->advance(30000);
         QTRY_COMPARE(curSceneOf(m_kv), b);
 
-        QCOMPARE(mgr()->ScenePlanCtrled(m_kv, command(plan.id, 0)), 0);
+        QCOMPARE(lib()->ScenePlanCtrled(m_kv, command(plan.id, 0)), 0);
         QCOMPARE(runStateOf(m_kv, plan.id), 1);
         m_clock->advance(60000);
         QVERIFY(settled());
         QCOMPARE(curSceneOf(m_kv), b);
         // Two adds, then start, pause, resume and stop: one report each.
         QTRY_COMPARE(plansChanged.count(SvcEvent::SCENE_PLANS), 6);
-        QCOMPARE(mgr()->ScenePlanCtrled(m_kv, command(second.id, 1)), 0);
-        QCOMPARE(mgr()->ScenePlanCtrled(m_kv, command(second.id, 0)), 0);
+        QCOMPARE(lib()->ScenePlanCtrled(m_kv, command(second.id, 1)), 0);
+        QCOMPARE(lib()->ScenePlanCtrled(m_kv, command(second.id, 0)), 0);
     }
 
     void badPlansAreRefused_data()
@@ -319,7 +317,7 @@ private slots:
         const long long mine = addScene(m_kv, "Mine");
         const long long theirs = addScene(m_other, "Theirs");
         CPatrolPlanInfo kept = intervalPlan("Kept", {mine});
-        QCOMPARE(mgr()->ScenePlanAddElement(m_kv, kept), 0);
+        QCOMPARE(lib()->ScenePlanAddElement(m_kv, kept), 0);
 
         CPatrolPlanInfo plan = intervalPlan("Bad", {otherWallsScene ? theirs : mine}, interval);
         plan.selectMode = mode;
@@ -327,15 +325,15 @@ private slots:
         e.itemId = mine;
         e.startTime = start.toStdString();
         plan.timeTable.entries.push_back(e);
-        QCOMPARE(mgr()->ScenePlanAddElement(m_kv, plan), int(SvcErr::INVALID_PARAM));
+        QCOMPARE(lib()->ScenePlanAddElement(m_kv, plan), int(SvcErr::INVALID_PARAM));
         plan.id = kept.id;
-        QCOMPARE(mgr()->ScenePlanModifyElement(m_kv, plan), int(SvcErr::INVALID_PARAM));
+        QCOMPARE(lib()->ScenePlanModifyElement(m_kv, plan), int(SvcErr::INVALID_PARAM));
         std::list<CPatrolPlanInfo> plans;
-        QCOMPARE(mgr()->ScenePlanGetList(m_kv, plans), 0);
+        QCOMPARE(lib()->ScenePlanGetList(m_kv, plans), 0);
         QCOMPARE(int(plans.size()), 1);
         QCOMPARE(plans.front().name, std::string("Kept"));
-        QCOMPARE(mgr()->ScenePlanGetList(m_kv + 1000, plans), int(SvcErr::NOT_FOUND));
-        QCOMPARE(mgr()->ScenePlanDeleteElement(m_other, kept.id), int(SvcErr::NOT_FOUND));
+        QCOMPARE(lib()->ScenePlanGetList(m_kv + 1000, plans), int(SvcErr::NOT_FOUND));
+        QCOMPARE(lib()->ScenePlanDeleteElement(m_other, kept.id), int(SvcErr::NOT_FOUND));
     }
 
     // Plan ids are whole 64-bit values: a plan past 2^32 is not the plan of
@@ -344,16 +342,16 @@ private slots:
     {
         const long long a = addScene(m_kv, "A");
         CPatrolPlanInfo low = intervalPlan("Low", {a});
-        QCOMPARE(mgr()->ScenePlanAddElement(m_kv, low), 0);
+        QCOMPARE(lib()->ScenePlanAddElement(m_kv, low), 0);
         const long long high = (1LL << 32) + low.id;
         const std::string sql = "INSERT INTO scene_plans(id, wall_id, name, timer_items) VALUES("
                                 + std::to_string(high) + ", " + std::to_string(m_kv)
                                 + ", 'High', '[\"" + std::to_string(a) + "\"]')";
         QVERIFY(HalvernTest::runOnStore(sql.c_str()));
-        QCOMPARE(mgr()->ScenePlanCtrled(m_kv, command(high, 1)), 0);
+        QCOMPARE(lib()->ScenePlanCtrled(m_kv, command(high, 1)), 0);
         QCOMPARE(runStateOf(m_kv, high), 0);
         QCOMPARE(runStateOf(m_kv, low.id), 1);
-        QCOMPARE(mgr()->ScenePlanDeleteElement(m_kv, high), 0);
+        QCOMPARE(lib()->ScenePlanDeleteElement(m_kv, high), 0);
         QCOMPARE(runStateOf(m_kv, low.id), 1);
         QCOMPARE(runStateOf(m_kv, high), -1);
     }
@@ -365,31 +363,31 @@ private slots:
         const long long a = addScene(m_kv, "A");
         const long long b = addScene(m_kv, "B");
         CPatrolPlanInfo plan = intervalPlan("Rounds", {a, b});
-        QCOMPARE(mgr()->ScenePlanAddElement(m_kv, plan), 0);
-        QCOMPARE(mgr()->ScenePlanCtrled(m_kv, command(plan.id, 1)), 0);
+        QCOMPARE(lib()->ScenePlanAddElement(m_kv, plan), 0);
+        QCOMPARE(lib()->ScenePlanCtrled(m_kv, command(plan.id, 1)), 0);
 
         CServiceManager::DelInstance();
-        QCOMPARE(mgr()->StartupService(), 0);
+        QCOMPARE(lib()->StartupService(), 0);
         QCOMPARE(HalvernTest::loginAdmin(), 0);
         QCOMPARE(runStateOf(m_kv, plan.id), 0);
         QCOMPARE(curSceneOf(m_kv), a);
         m_clock->advance(30000);
         QTRY_COMPARE(curSceneOf(m_kv), b);
 
-        QCOMPARE(mgr()->ScenePlanCtrled(m_kv, command(plan.id, 2)), 0);
+        QCOMPARE(lib()->ScenePlanCtrled(m_kv, command(plan.id, 2)), 0);
         CServiceManager::DelInstance();
-        QCOMPARE(mgr()->StartupService(), 0);
+        QCOMPARE(lib()->StartupService(), 0);
         QCOMPARE(HalvernTest::loginAdmin(), 0);
         QCOMPARE(runStateOf(m_kv, plan.id), 2);
         m_clock->advance(90000);
         QVERIFY(settled());
         QCOMPARE(curSceneOf(m_kv), b);
-        QCOMPARE(mgr()->ScenePlanCtrled(m_kv, command(plan.id, 0)), 0);
+        QCOMPARE(lib()->ScenePlanCtrled(m_kv, command(plan.id, 0)), 0);
     }
 
     void cleanupTestCase()
     {
-        mgr()->CleanupService();
+        lib()->CleanupService();
         CServiceManager::DelInstance();
         delete m_clock;
     }
@@ -400,7 +398,7 @@ private:
     bool settled()
     {
         const bool idle = m_clock->settle();
-        mgr()->WaitEventsDelivered();
+        lib()->WaitEventsDelivered();
         return idle;
     }
 

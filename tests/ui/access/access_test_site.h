@@ -4,6 +4,7 @@
 // small simulated site with its one access face terminal, the administrator
 // logged in, and a fresh notification pop-up whose messages can be read.
 
+#include "library_under_test.h"
 #include "pop_reader.h"
 #include "sim_site.h"
 
@@ -15,21 +16,18 @@
 #include <QStringList>
 #include <QWidget>
 
-namespace AccessTest {
+using HalvernTest::lib;
 
-inline CServiceManager* svc()
-{
-    return CServiceManager::GetInstance();
-}
+namespace AccessTest {
 
 // Starts the library and logs in; the id of the site's face terminal, -1 on failure.
 inline long long startSite()
 {
     HalvernTest::writeSite({{"Recorders", 0}, {"Cameras", 1}});
-    if (svc()->StartupService() != 0 || HalvernTest::loginAdmin() != 0)
+    if (HalvernTest::lib()->StartupService() != 0 || HalvernTest::loginAdmin() != 0)
         return -1;
     std::list<long long> ids;
-    svc()->DevGetDeviceList(DEVICE_TYPE_ACCESS, ids);
+    HalvernTest::lib()->DevGetDeviceList(DEVICE_TYPE_ACCESS, ids);
     return ids.empty() ? -1 : ids.front();
 }
 
@@ -40,17 +38,17 @@ inline long long addLibrary(long long dev, const QString& name)
     CFaceLibInfo lib;
     lib.name = name;
     lib.type = 3;
-    return svc()->AccessAddLib(dev, lib) == 0 ? lib.id : -1;
+    return HalvernTest::lib()->AccessAddLib(dev, lib) == 0 ? lib.id : -1;
 }
 
 // Deletes every library of the terminal.
 inline void clearLibraries(long long dev)
 {
     QList<CFaceLibInfo> libs;
-    svc()->AccessGetDevLib(dev, libs);
+    HalvernTest::lib()->AccessGetDevLib(dev, libs);
     for (const CFaceLibInfo& l : libs)
         if (l.id != 0)
-            svc()->AccessDeleteLib(l.id, 1);
+            HalvernTest::lib()->AccessDeleteLib(l.id, 1);
 }
 
 // JPEG bytes of a picture of the given size, padded after its end to at
@@ -82,7 +80,7 @@ inline CFaceInfo person(const QString& number, const std::string& name)
 inline int memberCount(long long libId)
 {
     CFaceLibInfo lib;
-    return svc()->GetAccessLibInfo(libId, lib) == 0 ? lib.count : -1;
+    return HalvernTest::lib()->GetAccessLibInfo(libId, lib) == 0 ? lib.count : -1;
 }
 
 using HalvernTest::PopCollector;

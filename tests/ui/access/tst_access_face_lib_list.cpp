@@ -96,10 +96,10 @@ void settle()
                 seen.storeRelease(1);
         }
     } probe;
-    svc()->AttachServiceEvent(&probe, EVENT_GROUP_ACCESS_FACE_LIB);
-    svc()->ReportEvent(CEventBean(85, -9));
+    HalvernTest::lib()->AttachServiceEvent(&probe, EVENT_GROUP_ACCESS_FACE_LIB);
+    HalvernTest::lib()->ReportEvent(CEventBean(85, -9));
     QTRY_VERIFY(probe.seen.loadAcquire() == 1);
-    svc()->DetachServiceEvent(&probe, EVENT_GROUP_ACCESS_FACE_LIB);
+    HalvernTest::lib()->DetachServiceEvent(&probe, EVENT_GROUP_ACCESS_FACE_LIB);
     QCoreApplication::processEvents();
     QCoreApplication::processEvents();
 }
@@ -147,7 +147,7 @@ void AccessFaceLibListTest::manageModeNodes()
     const long long guests = addLibrary(m_door, QStringLiteral("Lobby(North)"));
     std::list<CFaceInfo> persons{person("S1", "Sam"), person("S2", "Sue")};
     std::list<CBatchTaskResult> results;
-    QCOMPARE(svc()->AccessBatchAddFace(staff, persons, results), 0);
+    QCOMPARE(HalvernTest::lib()->AccessBatchAddFace(staff, persons, results), 0);
     QVERIFY(guests > 0);
 
     settle(); // the setup's events reach no tree
@@ -186,8 +186,8 @@ void AccessFaceLibListTest::choosingModeNodes()
     QVERIFY(a > 0 && b > 0);
     CFaceLibCapacity doorCap;
     CFaceLibCapacity gateCap;
-    QCOMPARE(svc()->GetAccessLibCap(m_door, doorCap), 0);
-    QCOMPARE(svc()->GetAccessLibCap(second, gateCap), 0);
+    QCOMPARE(HalvernTest::lib()->GetAccessLibCap(m_door, doorCap), 0);
+    QCOMPARE(HalvernTest::lib()->GetAccessLibCap(second, gateCap), 0);
 
     settle(); // the setup's events reach no tree
     AccessFaceLibList tree;
@@ -205,7 +205,7 @@ void AccessFaceLibListTest::choosingModeNodes()
     QList<qint64> checked;
     tree.GetCheckedLibs(checked);
     QCOMPARE(checked, (QList<qint64>{b, a})); // tree order
-    QCOMPARE(svc()->DevDelElement(second), 0);
+    QCOMPARE(HalvernTest::lib()->DevDelElement(second), 0);
 }
 
 void AccessFaceLibListTest::newLibraryTakesTheFirstFreeName()
@@ -223,7 +223,7 @@ void AccessFaceLibListTest::newLibraryTakesTheFirstFreeName()
     QTRY_COMPARE(query.count(), 1);
     const qint64 made = query.ids.value(0);
     CFaceLibInfo lib;
-    QCOMPARE(svc()->GetAccessLibInfo(made, lib), 0);
+    QCOMPARE(HalvernTest::lib()->GetAccessLibInfo(made, lib), 0);
     QCOMPARE(lib.name, QStringLiteral("New Library2"));
     QCOMPARE(tree.CurrentLibId(), made);
     QCOMPARE(TreeIdToInt64(tree.Model()->GetCurrentId()), made);
@@ -233,7 +233,7 @@ void AccessFaceLibListTest::newLibraryTakesTheFirstFreeName()
 void AccessFaceLibListTest::noMoreLibraries()
 {
     CFaceLibCapacity cap;
-    QCOMPARE(svc()->GetAccessLibCap(m_door, cap), 0);
+    QCOMPARE(HalvernTest::lib()->GetAccessLibCap(m_door, cap), 0);
     for (int i = 0; i < cap.total; ++i)
         QVERIFY(addLibrary(m_door, QStringLiteral("L%1").arg(i)) > 0);
     settle(); // the setup's events reach no tree
@@ -243,7 +243,7 @@ void AccessFaceLibListTest::noMoreLibraries()
     tree.slotPushTreeItemButton(1, tree.Model()->index(0, 0));
     QCOMPARE(pops.first(), QStringLiteral("No more libraries allowed."));
     QList<CFaceLibInfo> libs;
-    QCOMPARE(svc()->AccessGetDevLib(m_door, libs), 0);
+    QCOMPARE(HalvernTest::lib()->AccessGetDevLib(m_door, libs), 0);
     QCOMPARE(libs.size(), 1 + cap.total);
 }
 
@@ -305,7 +305,7 @@ void AccessFaceLibListTest::renameThroughTheNameDialog()
     answer.stop();
     QCOMPARE(shown, QStringLiteral("Staff"));
     CFaceLibInfo lib;
-    QCOMPARE(svc()->GetAccessLibInfo(staff, lib), 0);
+    QCOMPARE(HalvernTest::lib()->GetAccessLibInfo(staff, lib), 0);
     QCOMPARE(lib.name, QStringLiteral("Lobby"));
     QTRY_COMPARE(texts(tree), (QStringList{"Door Controller(0)", "  Lobby(0)"}));
 }
@@ -329,7 +329,7 @@ void AccessFaceLibListTest::libraryEvents()
     QCOMPARE(texts(tree), (QStringList{"Door Controller(0)", "  Keep(0)"}));
 
     // The deletion of the current library clears it, still without a rebuild.
-    QCOMPARE(svc()->AccessDeleteLib(added, 1), 0);
+    QCOMPARE(HalvernTest::lib()->AccessDeleteLib(added, 1), 0);
     QTRY_COMPARE(query.count(), 3);
     QCOMPARE(query.last(), qint64(-1));
 
@@ -342,7 +342,7 @@ void AccessFaceLibListTest::libraryEvents()
     // Deleting a library that is not current only rebuilds.
     tree.slotPushTreeItemButton(-1, indexOfText(tree, "Keep(0)"));
     const int before = query.count();
-    QCOMPARE(svc()->AccessDeleteLib(other, 1), 0);
+    QCOMPARE(HalvernTest::lib()->AccessDeleteLib(other, 1), 0);
     QTRY_COMPARE(texts(tree), (QStringList{"Door Controller(0)", "  Keep(0)"}));
     settle();
     QCOMPARE(query.count(), before);
@@ -399,7 +399,7 @@ void AccessFaceLibListTest::withoutTerminals()
     AccessFaceLibList shown;
     manage(shown);
     QueryLog query(shown);
-    QCOMPARE(svc()->DevDelElement(m_door), 0);
+    QCOMPARE(HalvernTest::lib()->DevDelElement(m_door), 0);
 
     // The device box follows event 0 once the events in hand are handled: it
     // empties and the tree follows it.

@@ -14,6 +14,7 @@
 #include "file_answers.h"
 #include "imports/access_face_lib_list.h"
 #include "library_events.h"
+#include "library_under_test.h"
 #include "service_manager.h"
 #include "sim_site.h"
 #include "test_env.h"
@@ -40,14 +41,9 @@
 #include <QTreeWidget>
 #include <QtTest>
 
-namespace {
+using HalvernTest::lib;
 
-CServiceManager* service()
-{
-    return CServiceManager::GetInstance();
-}
-
-} // namespace
+namespace {} // namespace
 
 class AccessFormTest : public QObject
 {
@@ -78,10 +74,10 @@ void AccessFormTest::initTestCase()
 {
     HalvernTest::writeSite(
         {{"Recorders", 0}, {"Cameras", 1}, {"FaceCaptureMs", 0}, {"AccessPassMs", 0}});
-    QCOMPARE(service()->StartupService(), 0);
+    QCOMPARE(HalvernTest::lib()->StartupService(), 0);
     QCOMPARE(HalvernTest::loginAdmin(), 0);
     std::list<long long> ids;
-    service()->DevGetDeviceList(DEVICE_TYPE_ACCESS, ids);
+    HalvernTest::lib()->DevGetDeviceList(DEVICE_TYPE_ACCESS, ids);
     QCOMPARE(int(ids.size()), 1);
     m_door = ids.front();
     PageMessages::SetPopSink([this](int, const QString& text) { m_pops << text; });
@@ -101,15 +97,15 @@ void AccessFormTest::recordsTabByRight()
     u.password = "Door-Pw-123";
     u.level = USER_LEVEL_OPERATOR;
     u.menuRights = {41};
-    QCOMPARE(service()->UserAddElement(u), 0);
+    QCOMPARE(HalvernTest::lib()->UserAddElement(u), 0);
     CUserBean clerk;
     clerk.name = "clerk";
     clerk.password = "Clerk-Pw-123";
     clerk.level = USER_LEVEL_OPERATOR;
     clerk.menuRights = {39, 40};
-    QCOMPARE(service()->UserAddElement(clerk), 0);
-    QCOMPARE(service()->SessionLogout(), 0);
-    QCOMPARE(service()->SessionLogin(u.name.c_str(), u.password.c_str(), 0), 0);
+    QCOMPARE(HalvernTest::lib()->UserAddElement(clerk), 0);
+    QCOMPARE(HalvernTest::lib()->SessionLogout(), 0);
+    QCOMPARE(HalvernTest::lib()->SessionLogin(u.name.c_str(), u.password.c_str(), 0), 0);
     page.RefreshPage();
     QCOMPARE(page.Tabs()->count(), 1);
     QCOMPARE(page.Tabs()->tabText(0), QStringLiteral("Realtime Monitoring"));
@@ -117,15 +113,15 @@ void AccessFormTest::recordsTabByRight()
     QVERIFY(!page.LibPage()->isVisibleTo(&page));
 
     // Libraries and records without the realtime tab: the first one current.
-    QCOMPARE(service()->SessionLogout(), 0);
-    QCOMPARE(service()->SessionLogin(clerk.name.c_str(), clerk.password.c_str(), 0), 0);
+    QCOMPARE(HalvernTest::lib()->SessionLogout(), 0);
+    QCOMPARE(HalvernTest::lib()->SessionLogin(clerk.name.c_str(), clerk.password.c_str(), 0), 0);
     page.RefreshPage();
     QCOMPARE(page.Tabs()->count(), 2);
     QCOMPARE(page.Tabs()->tabText(0), QStringLiteral("Library Management"));
     QCOMPARE(page.Tabs()->tabText(1), QStringLiteral("Entry/Exit Records"));
     QCOMPARE(page.Tabs()->currentIndex(), 0);
     QVERIFY(!page.LivePage()->isVisibleTo(&page));
-    QCOMPARE(service()->SessionLogout(), 0);
+    QCOMPARE(HalvernTest::lib()->SessionLogout(), 0);
     QCOMPARE(HalvernTest::loginAdmin(), 0);
     page.RefreshPage();
     QCOMPARE(page.Tabs()->count(), 3);
@@ -245,7 +241,7 @@ void AccessFormTest::conditionItems()
     QFETCH(QStringList, items);
     CPreventionParam p;
     p.temperatureUnit = unit;
-    QCOMPARE(service()->SetSysConfig(203, &p), 0);
+    QCOMPARE(HalvernTest::lib()->SetSysConfig(203, &p), 0);
     AccessRecordForm form;
     QTest::mouseClick(form.ResetButton(), Qt::LeftButton);
     QVERIFY(!form.TempStartEdit()->isEnabled());
@@ -268,7 +264,7 @@ void AccessFormTest::conditionItems()
     QCOMPARE(sent, items);
     QCOMPARE(form.Condition().items.back().opCode, SvcFaceRecords::kOpEnd);
     p.temperatureUnit = 1;
-    QCOMPARE(service()->SetSysConfig(203, &p), 0);
+    QCOMPARE(HalvernTest::lib()->SetSysConfig(203, &p), 0);
 }
 
 void AccessFormTest::quickRangesAndUnitChange()
@@ -415,19 +411,19 @@ void AccessFormTest::exportThirtyWithPictures()
     CAlarmQueryCond all;
     all.pageSize = 1;
     QList<CFaceRecordLogInfo> seen;
-    QCOMPARE(service()->GetAccessRcdInfoList(door, all, seen), 0);
+    QCOMPARE(HalvernTest::lib()->GetAccessRcdInfoList(door, all, seen), 0);
     QCOMPARE(seen.size(), 1);
     CFaceLibInfo lib;
     lib.name = QStringLiteral("Staff");
     lib.type = 3;
-    QCOMPARE(service()->AccessAddLib(door, lib), 0);
+    QCOMPARE(HalvernTest::lib()->AccessAddLib(door, lib), 0);
     std::list<CFaceInfo> persons(1);
     persons.front().number = QStringLiteral("1");
     persons.front().name = "Ann";
     persons.front().picture.path = QStringLiteral("../../ann.jpg");
     persons.front().picture.bytes = seen.first().snapshot.bytes;
     std::list<CBatchTaskResult> results;
-    QCOMPARE(service()->AccessBatchAddFace(lib.id, persons, results), 0);
+    QCOMPARE(HalvernTest::lib()->AccessBatchAddFace(lib.id, persons, results), 0);
     QCOMPARE(results.front().nResult, 0);
     for (int i = 1; i < 30; ++i) {
         svc::FaceCaptureSpec spec;
@@ -517,7 +513,7 @@ void AccessFormTest::exportTextOnlyAndFailedOpen()
 void AccessFormTest::cleanupTestCase()
 {
     PageMessages::SetPopSink(nullptr);
-    service()->CleanupService();
+    HalvernTest::lib()->CleanupService();
     CServiceManager::DelInstance();
 }
 

@@ -257,7 +257,7 @@ void AccessLibMemberDlgTest::editSavesThroughTheLibrary()
     QVERIFY(lib > 0);
     std::list<CFaceInfo> persons{person("E1", "Eve")};
     std::list<CBatchTaskResult> results;
-    QCOMPARE(svc()->AccessBatchAddFace(lib, persons, results), 0);
+    QCOMPARE(HalvernTest::lib()->AccessBatchAddFace(lib, persons, results), 0);
     CFaceInfo eve = persons.front();
     eve.id = results.front().lId;
     eve.libId = lib;
@@ -289,7 +289,7 @@ void AccessLibMemberDlgTest::editSavesThroughTheLibrary()
         QCOMPARE(pops.first(), QStringLiteral("Object not found."));
         QCOMPARE(gone.remarks, QString());
     }
-    QCOMPARE(svc()->AccessDeleteLib(lib, 1), 0);
+    QCOMPARE(HalvernTest::lib()->AccessDeleteLib(lib, 1), 0);
 }
 
 void AccessLibMemberDlgTest::deletedPhotoStaysDeleted()

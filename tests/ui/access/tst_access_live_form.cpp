@@ -43,7 +43,7 @@ void setPrevention(int unit, const QString& threshold, int mask, int temperature
     p.temperatureDetection = temperature;
     p.popupWindow = popup;
     p.sendMail = mail;
-    QCOMPARE(AccessTest::svc()->SetSysConfig(203, &p), 0);
+    QCOMPARE(HalvernTest::lib()->SetSysConfig(203, &p), 0);
 }
 
 CFaceRecordLogInfo pass(COMMON_ID id, float temperature = 36.5f, int mask = 2, int match = 2)
@@ -121,10 +121,10 @@ void AccessLiveFormTest::initTestCase()
     qRegisterMetaType<qlonglong>("CHN_ID");
     HalvernTest::writeSite(
         {{"Recorders", 0}, {"Cameras", 1}, {"FaceCaptureMs", 0}, {"AccessPassMs", 0}});
-    QCOMPARE(AccessTest::svc()->StartupService(), 0);
+    QCOMPARE(HalvernTest::lib()->StartupService(), 0);
     QCOMPARE(HalvernTest::loginAdmin(), 0);
     std::list<long long> ids;
-    AccessTest::svc()->DevGetDeviceList(DEVICE_TYPE_ACCESS, ids);
+    HalvernTest::lib()->DevGetDeviceList(DEVICE_TYPE_ACCESS, ids);
     QCOMPARE(int(ids.size()), 1);
     m_door = ids.front();
     CUserBean u;
@@ -132,13 +132,13 @@ void AccessLiveFormTest::initTestCase()
     u.password = "Watch-Pw-123";
     u.level = USER_LEVEL_OPERATOR;
     u.menuRights = {40};
-    QCOMPARE(AccessTest::svc()->UserAddElement(u), 0);
+    QCOMPARE(HalvernTest::lib()->UserAddElement(u), 0);
 }
 
 void AccessLiveFormTest::loginWatchman()
 {
-    QCOMPARE(AccessTest::svc()->SessionLogout(), 0);
-    QCOMPARE(AccessTest::svc()->SessionLogin("watchman", "Watch-Pw-123", 0), 0);
+    QCOMPARE(HalvernTest::lib()->SessionLogout(), 0);
+    QCOMPARE(HalvernTest::lib()->SessionLogin("watchman", "Watch-Pw-123", 0), 0);
 }
 
 void AccessLiveFormTest::init()
@@ -335,7 +335,7 @@ void AccessLiveFormTest::detailFields()
     std::list<CFaceInfo> persons{person(QStringLiteral("7"), "Bea")};
     persons.front().remarks = QStringLiteral("night shift");
     std::list<CBatchTaskResult> results;
-    QCOMPARE(AccessTest::svc()->AccessBatchAddFace(lib, persons, results), 0);
+    QCOMPARE(HalvernTest::lib()->AccessBatchAddFace(lib, persons, results), 0);
     const long long id = results.front().lId;
     CFaceRecordLogInfo known = pass(3, 36.5f, 2, 1);
     known.person.id = id;
@@ -435,7 +435,7 @@ void AccessLiveFormTest::passesBecomeCardsWithoutTab()
     hidden.flags = SvcFaceRecords::kPassRecord;
     module.LivePage()->HandlePass(hidden);
     QCOMPARE(module.LivePage()->PassList()->count(), 1);
-    QCOMPARE(AccessTest::svc()->SessionLogout(), 0);
+    QCOMPARE(HalvernTest::lib()->SessionLogout(), 0);
     QCOMPARE(HalvernTest::loginAdmin(), 0);
 }
 
@@ -459,7 +459,7 @@ void AccessLiveFormTest::liveVideoPlaysTheTerminalCamera()
     QVERIFY(pane);
     QTRY_COMPARE_WITH_TIMEOUT(pane->GetStatusInfo()->nPlayStatus, 2, 10000);
     CChannelBean played;
-    QCOMPARE(AccessTest::svc()->GetChnInfo(pane->GetStatusInfo()->lChnId, played), 0);
+    QCOMPARE(HalvernTest::lib()->GetChnInfo(pane->GetStatusInfo()->lChnId, played), 0);
     QCOMPARE(played.type, int(CHANNEL_TYPE_VIDEO));
     QCOMPARE(QString::fromStdString(played.name), QStringLiteral("Door Controller Camera"));
     QTRY_VERIFY_WITH_TIMEOUT(pane->GetStatusInfo()->nPlaying != 0, 10000);
@@ -573,7 +573,7 @@ void AccessLiveFormTest::popupsNeedTheRight()
     QCOMPARE(page.PassList()->count(), 1);
     QCOMPARE(page.PopupsRaised(), 0);
     QCOMPARE(page.LettersQueued(), 1);
-    QCOMPARE(AccessTest::svc()->SessionLogout(), 0);
+    QCOMPARE(HalvernTest::lib()->SessionLogout(), 0);
     QCOMPARE(HalvernTest::loginAdmin(), 0);
 }
 
@@ -644,7 +644,7 @@ void AccessLiveFormTest::detailSteppingWraps()
 
 void AccessLiveFormTest::cleanupTestCase()
 {
-    AccessTest::svc()->CleanupService();
+    HalvernTest::lib()->CleanupService();
     CServiceManager::DelInstance();
 }
 

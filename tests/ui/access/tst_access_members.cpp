@@ -52,7 +52,7 @@ void addPersons(long long lib, int count, int from = 0)
         p.picture.path = QStringLiteral("face_%1.jpg").arg(i);
         std::list<CFaceInfo> persons{p};
         std::list<CBatchTaskResult> results;
-        QCOMPARE(svc()->AccessBatchAddFace(lib, persons, results), 0);
+        QCOMPARE(HalvernTest::lib()->AccessBatchAddFace(lib, persons, results), 0);
         QCOMPARE(results.front().nResult, 0);
     }
 }
@@ -373,7 +373,7 @@ void AccessMembersTest::templateFile()
     item.condCode = 26;
     item.value = std::to_string(m_lib);
     cond.items.push_back(item);
-    QCOMPARE(svc()->FaceQueryLib(-1, cond, total, members), 0);
+    QCOMPARE(HalvernTest::lib()->FaceQueryLib(-1, cond, total, members), 0);
     QCOMPARE(total, 1u);
     QCOMPARE(members.first().number, QStringLiteral("C0001"));
     QCOMPARE(members.first().idNo, std::string(17, '0'));
@@ -697,7 +697,7 @@ void AccessMembersTest::addOnePersonToATerminalWithoutLibrary()
     QCOMPARE(said.questions,
              QStringList{"No face library on Door Controller yet. Create one there?"});
     QList<CFaceLibInfo> libs;
-    QCOMPARE(svc()->AccessGetDevLib(m_door, libs), 0);
+    QCOMPARE(HalvernTest::lib()->AccessGetDevLib(m_door, libs), 0);
     QCOMPARE(libs.size(), 2);
     QCOMPARE(libs.at(1).name, QStringLiteral("New Library1"));
     QCOMPARE(memberCount(libs.at(1).id), 1);
@@ -785,7 +785,7 @@ void AccessMembersTest::exportWithPictures()
     twin.picture.path = QStringLiteral("../../face_3.jpg");
     std::list<CFaceInfo> persons{twin};
     std::list<CBatchTaskResult> results;
-    QCOMPARE(svc()->AccessBatchAddFace(m_lib, persons, results), 0);
+    QCOMPARE(HalvernTest::lib()->AccessBatchAddFace(m_lib, persons, results), 0);
 
     AccessFaceLibForm page;
     emit page.LibList()->sigQueryLib(m_lib);

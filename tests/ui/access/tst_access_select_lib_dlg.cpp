@@ -129,7 +129,7 @@ void AccessSelectLibDlgTest::bareTerminalOffersALibrary()
     QCOMPARE(said.questions,
              QStringList{"No face library on Door Controller yet. Create one there?"});
     QList<CFaceLibInfo> libs;
-    QCOMPARE(svc()->AccessGetDevLib(m_door, libs), 0);
+    QCOMPARE(lib()->AccessGetDevLib(m_door, libs), 0);
     if (answer != 1) {
         QVERIFY(dlg.isVisible());
         QCOMPARE(libs.size(), 1);
@@ -157,7 +157,7 @@ void AccessSelectLibDlgTest::addsLibraryByLibrary()
     dlg->show();
     dlg->LibList()->SetCheckedLibs({first, second, third});
     // The second library is gone by the time OK is pressed.
-    QCOMPARE(svc()->AccessDeleteLib(second, 1), 0);
+    QCOMPARE(lib()->AccessDeleteLib(second, 1), 0);
     HalvernTest::child<QPushButton>(dlg, "btnOK")->click();
     QCOMPARE(dlg->result(), int(QDialog::Accepted));
     QCOMPARE(memberCount(first), 2);

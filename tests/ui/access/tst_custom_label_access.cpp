@@ -106,7 +106,7 @@ void CustomLabelAccessTest::storedPersonIsOnlyEdited()
     const long long lib = addLibrary(m_door, QStringLiteral("Stored"));
     std::list<CFaceInfo> persons{person("S1", "Sal")};
     std::list<CBatchTaskResult> results;
-    QCOMPARE(svc()->AccessBatchAddFace(lib, persons, results), 0);
+    QCOMPARE(HalvernTest::lib()->AccessBatchAddFace(lib, persons, results), 0);
     CFaceInfo sal = persons.front();
     sal.id = results.front().lId;
     sal.libId = lib;

@@ -15,6 +15,7 @@
 #include "dialogs/export_path.h"
 #include "dialogs/modal_runner.h"
 #include "file_answers.h"
+#include "library_under_test.h"
 #include "page_said.h"
 #include "service_manager.h"
 #include "sim_site.h"
@@ -51,12 +52,9 @@
 
 #include <functional>
 
-namespace {
+using HalvernTest::lib;
 
-CServiceManager* mgr()
-{
-    return CServiceManager::GetInstance();
-}
+namespace {
 
 QStringList tabTitles(const QTabWidget* tabs)
 {
@@ -127,7 +125,7 @@ int addUser(const std::string& name, std::list<int> rights)
     u.password = "Acs-Pw-12";
     u.level = USER_LEVEL_OPERATOR;
     u.menuRights = std::move(rights);
-    return mgr()->UserAddElement(u);
+    return lib()->UserAddElement(u);
 }
 
 } // namespace
@@ -166,7 +164,7 @@ private:
 QList<long long> AccessCtrlTest::doorIds(long long controller)
 {
     std::list<CChannelBean> chans;
-    mgr()->DevGetChannelList(controller, CHANNEL_TYPE_DOOR, 128, chans);
+    lib()->DevGetChannelList(controller, CHANNEL_TYPE_DOOR, 128, chans);
     QList<long long> out;
     for (const CChannelBean& c : chans)
         out << c.chnId;
@@ -180,7 +178,7 @@ void AccessCtrlTest::initTestCase()
                             {"DoorControllers", 2},
                             {"DoorsPerController", 3},
                             {"Employees", 2}});
-    QCOMPARE(mgr()->StartupService(), 0);
+    QCOMPARE(lib()->StartupService(), 0);
     QCOMPARE(HalvernTest::loginAdmin(), 0);
     m_c1 = HalvernTest::deviceNamed("Door Controller", DEVICE_TYPE_ACCESS);
     m_c2 = HalvernTest::deviceNamed("Door Controller 2", DEVICE_TYPE_ACCESS);
@@ -203,7 +201,7 @@ void AccessCtrlTest::initTestCase()
 void AccessCtrlTest::cleanup()
 {
     // Each test starts with the administrator, whoever the last one left.
-    mgr()->SessionLogout();
+    lib()->SessionLogout();
     QCOMPARE(HalvernTest::loginAdmin(), 0);
 }
 
@@ -228,11 +226,11 @@ void AccessCtrlTest::tabsFollowRights()
     page.RefreshPage();
     QCOMPARE(tabTitles(page.Tabs()), (QStringList{"Manual Control", "Visitor Management",
                                                   "Records Search", "Visitor Config"}));
-    mgr()->SessionLogout();
+    lib()->SessionLogout();
     if (user == QLatin1String("admin"))
         QCOMPARE(HalvernTest::loginAdmin(), 0);
     else
-        QCOMPARE(mgr()->SessionLogin(user.toStdString().c_str(), "Acs-Pw-12", 0), 0);
+        QCOMPARE(lib()->SessionLogin(user.toStdString().c_str(), "Acs-Pw-12", 0), 0);
     // The same page after another login: no tab is made again.
     QWidget* doorTab = page.DoorTab();
     page.RefreshPage();
@@ -246,7 +244,7 @@ void AccessCtrlTest::doorTableShowsStatesAndButtons()
 {
     const QList<long long> doors = doorIds(m_c1);
     auto open = HalvernTest::items({doors[0]});
-    QCOMPARE(mgr()->DoorSetCommand(DOOR_ACTION_OPEN, open), 0);
+    QCOMPARE(lib()->DoorSetCommand(DOOR_ACTION_OPEN, open), 0);
     AccessCtrlChnForm form;
     form.resize(900, 500);
     form.show();
@@ -281,7 +279,7 @@ void AccessCtrlTest::doorTableShowsStatesAndButtons()
     QVERIFY(!form.OpenButton()->isEnabled());
     QVERIFY(!form.CloseButton()->isEnabled());
     auto close = HalvernTest::items({doors[0]});
-    QCOMPARE(mgr()->DoorSetCommand(DOOR_ACTION_CLOSE, close), 0);
+    QCOMPARE(lib()->DoorSetCommand(DOOR_ACTION_CLOSE, close), 0);
 }
 
 void AccessCtrlTest::doorCommandsFromTheTable()
@@ -302,7 +300,7 @@ void AccessCtrlTest::doorCommandsFromTheTable()
     form.RowButton(1, DOOR_ACTION_OPEN)->click();
     QCOMPARE(said.pops.size(), 1);
     std::list<CChannelBean> chans;
-    mgr()->DevGetChannelList(m_c1, CHANNEL_TYPE_DOOR, 128, chans);
+    lib()->DevGetChannelList(m_c1, CHANNEL_TYPE_DOOR, 128, chans);
     QCOMPARE(std::next(chans.begin())->doorState, 0);
     QCOMPARE(chans.front().doorState, 1);
 
@@ -335,7 +333,7 @@ void AccessCtrlTest::openedDoorReadsOpenAfterRebuildAndRestart()
     }
 
     CServiceManager::DelInstance();
-    QCOMPARE(mgr()->StartupService(), 0);
+    QCOMPARE(lib()->StartupService(), 0);
     QCOMPARE(HalvernTest::loginAdmin(), 0);
     AccessCtrlChnForm again;
     again.show();
@@ -408,7 +406,7 @@ void AccessCtrlTest::blackListAddEditDelete()
     tab->RowButton(before, false)->click();
     QCOMPARE(said.questions.size(), 1);
     QList<CAcsBlackListInfo> all;
-    mgr()->AcsGetBlackListList(all);
+    lib()->AcsGetBlackListList(all);
     QCOMPARE(all.size(), before + 1);
     said.answer = 1;
     tab->RowButton(before, false)->click();
@@ -422,12 +420,12 @@ void AccessCtrlTest::blackListFilterAndRefusals()
         CAcsBlackListInfo e;
         e.idType = 0;
         e.idNo = n;
-        QCOMPARE(mgr()->AcsAddPersonBlackList(e), 0);
+        QCOMPARE(lib()->AcsAddPersonBlackList(e), 0);
     }
     CAcsBlackListInfo passport;
     passport.idType = 2;
     passport.idNo = "Q-1";
-    QCOMPARE(mgr()->AcsAddPersonBlackList(passport), 0);
+    QCOMPARE(lib()->AcsAddPersonBlackList(passport), 0);
 
     // The tab loads when first shown, without waiting for an event.
     AccessctrlVisitorCfg host;
@@ -459,9 +457,9 @@ void AccessCtrlTest::blackListFilterAndRefusals()
     QCOMPARE(t->rowCount(), 0);
     QVERIFY(tab->Search()->GetKeyword().isEmpty());
     QList<CAcsBlackListInfo> left;
-    mgr()->AcsGetBlackListList(left);
+    lib()->AcsGetBlackListList(left);
     auto del = HalvernTest::items({left.first().entryId});
-    QCOMPARE(mgr()->AcsDeletePersonBlackList(del), 0);
+    QCOMPARE(lib()->AcsDeletePersonBlackList(del), 0);
 }
 
 void AccessCtrlTest::groupListLoadsAndDeletes()
@@ -474,20 +472,20 @@ void AccessCtrlTest::groupListLoadsAndDeletes()
         g.name = QString::fromLatin1(name);
         g.templateId = 2;
         g.doors = {d[0]};
-        QCOMPARE(mgr()->AcsAddPermissionGroup(g), 0);
+        QCOMPARE(lib()->AcsAddPermissionGroup(g), 0);
         ids << g.groupId;
     }
     // A group a visitor holds cannot go.
     CAcsPersonInfo v;
     v.name = "Held";
     v.idNo = "H-1";
-    QCOMPARE(mgr()->AcsAddPersonInfo(v), 0);
+    QCOMPARE(lib()->AcsAddPersonInfo(v), 0);
     CAcsPersonPermissionInfo perm;
     perm.personId = v.personId;
     perm.validStart = 1;
     perm.validEnd = 2000000000u;
     perm.groups << CAcsPermissionGroup{ids[2], QStringLiteral("Roof")};
-    QCOMPARE(mgr()->AcsSetPersonPermission(perm), 0);
+    QCOMPARE(lib()->AcsSetPersonPermission(perm), 0);
 
     AccessctrlVisitorCfg host;
     host.show();
@@ -509,7 +507,7 @@ void AccessCtrlTest::groupListLoadsAndDeletes()
     // The deleted ones leave with the library's event; the held one stays.
     QTRY_COMPARE(columnTexts(t, 1), QStringList{"Roof"});
     auto out = HalvernTest::items({v.personId});
-    QCOMPARE(mgr()->AcsBatchDeletePerson(out), 0);
+    QCOMPARE(lib()->AcsBatchDeletePerson(out), 0);
     QVERIFY(QTest::qWaitForWindowExposed(&host));
     tab->RowButton(0, false)->click();
     QTRY_COMPARE(t->rowCount(), 0);
@@ -565,11 +563,11 @@ void AccessCtrlTest::groupEditorChecksAndSaves()
     QVERIFY(QTest::qWaitForWindowExposed(&host));
     tab->RowButton(0, true)->click();
     QList<CAcsPermissionGroupInfo> groups;
-    mgr()->AcsGetPermissionGroupList(groups);
+    lib()->AcsGetPermissionGroupList(groups);
     QCOMPARE(groups.size(), 1);
     QCOMPARE(groups.first().doors, QList<long long>{d[2]});
     auto del = HalvernTest::items({groups.first().groupId});
-    QCOMPARE(mgr()->AcsDeleteAcsPermissionGroup(del), 0);
+    QCOMPARE(lib()->AcsDeleteAcsPermissionGroup(del), 0);
 }
 
 void AccessCtrlTest::groupEditorCopyFromKeepsOwnDoors()
@@ -579,11 +577,11 @@ void AccessCtrlTest::groupEditorCopyFromKeepsOwnDoors()
     a.name = QStringLiteral("A");
     a.templateId = 1;
     a.doors = {d[0], d[1]};
-    QCOMPARE(mgr()->AcsAddPermissionGroup(a), 0);
+    QCOMPARE(lib()->AcsAddPermissionGroup(a), 0);
     CAcsPermissionGroupInfo b = a;
     b.name = QStringLiteral("B");
     b.doors = {d[1], d[2]};
-    QCOMPARE(mgr()->AcsAddPermissionGroup(b), 0);
+    QCOMPARE(lib()->AcsAddPermissionGroup(b), 0);
 
     AccessctrlPermissionGroupDetail e;
     e.show();
@@ -603,7 +601,7 @@ void AccessCtrlTest::groupEditorCopyFromKeepsOwnDoors()
     };
     QTRY_VERIFY(outside().contains(d[0]) && !outside().contains(d[3]));
     auto del = HalvernTest::items({a.groupId, b.groupId});
-    QCOMPARE(mgr()->AcsDeleteAcsPermissionGroup(del), 0);
+    QCOMPARE(lib()->AcsDeleteAcsPermissionGroup(del), 0);
 }
 
 namespace {

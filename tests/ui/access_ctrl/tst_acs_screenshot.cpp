@@ -14,6 +14,7 @@
 #include "access_ctrl/acs_visitor_basic.h"
 #include "access_ctrl/acs_visitor_dialogs.h"
 #include "app/single_application.h"
+#include "library_under_test.h"
 #include "service_manager.h"
 #include "sim_site.h"
 #include "skin_switch.h"
@@ -27,13 +28,13 @@
 #include <QTabWidget>
 #include <QtTest>
 
+using HalvernTest::lib;
+
 class TestAcsScreenshot : public QObject
 {
     Q_OBJECT
     SingleApplication* app = nullptr;
     QString outDir;
-    static CServiceManager* svc() { return CServiceManager::GetInstance(); }
-
     void save(QWidget& w, const QString& file)
     {
         QVERIFY(!HalvernTest::saveScreenshot(w, outDir, file).isNull());
@@ -55,29 +56,29 @@ private slots:
                                 {"DoorsPerController", 2},
                                 {"Departments", 4},
                                 {"Employees", 24}});
-        QCOMPARE(svc()->StartupService(), 0);
+        QCOMPARE(lib()->StartupService(), 0);
         QCOMPARE(HalvernTest::loginAdmin(), 0);
         std::list<CChannelBean> doors;
-        svc()->DevGetChannelList(HalvernTest::deviceNamed("Door Controller", DEVICE_TYPE_ACCESS),
+        lib()->DevGetChannelList(HalvernTest::deviceNamed("Door Controller", DEVICE_TYPE_ACCESS),
                                  CHANNEL_TYPE_DOOR, 128, doors);
         QVERIFY(!doors.empty());
         CAcsPermissionGroupInfo g;
         g.name = QStringLiteral("Lobby");
         g.templateId = 1;
         g.doors = {doors.front().chnId};
-        QCOMPARE(svc()->AcsAddPermissionGroup(g), 0);
+        QCOMPARE(lib()->AcsAddPermissionGroup(g), 0);
         for (const char* n : {"Zo\xC3\xAB Martin", "\xE7\x8E\x8B\xE8\x8A\xB3", "Omar Haddad"}) {
             CAcsPersonInfo v;
             v.name = n;
             v.idNo = std::string("V-") + n;
             v.organization = "Acme, Ltd";
             v.phone = "555-0100";
-            QCOMPARE(svc()->AcsAddPersonInfo(v), 0);
+            QCOMPARE(lib()->AcsAddPersonInfo(v), 0);
         }
     }
     void cleanupTestCase()
     {
-        svc()->CleanupService();
+        lib()->CleanupService();
         CServiceManager::DelInstance();
     }
     void shots_data() { HalvernTest::addSkinRows(); }

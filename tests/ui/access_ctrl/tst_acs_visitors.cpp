@@ -16,6 +16,7 @@
 #include "dialogs/export_path.h"
 #include "file_answers.h"
 #include "library_events.h"
+#include "library_under_test.h"
 #include "mouse_input.h"
 #include "page_said.h"
 #include "panels/map_pictures.h"
@@ -55,12 +56,9 @@
 
 #include <functional>
 
-namespace {
+using HalvernTest::lib;
 
-CServiceManager* mgr()
-{
-    return CServiceManager::GetInstance();
-}
+namespace {
 
 // A real JPEG padded to exactly `size` bytes (decoders stop at its end).
 QByteArray jpegOfSize(int size, Qt::GlobalColor colour = Qt::darkCyan)
@@ -100,7 +98,7 @@ long long addGroup(const QString& name, long long door)
     g.name = name;
     g.templateId = 1;
     g.doors = {door};
-    return mgr()->AcsAddPermissionGroup(g) == 0 ? g.groupId : -1;
+    return lib()->AcsAddPermissionGroup(g) == 0 ? g.groupId : -1;
 }
 
 long long addVisitor(const std::string& name, const std::string& idNo, const std::string& phone,
@@ -111,14 +109,14 @@ long long addVisitor(const std::string& name, const std::string& idNo, const std
     v.idNo = idNo;
     v.phone = phone;
     v.organization = "Acme";
-    if (mgr()->AcsAddPersonInfo(v) != 0)
+    if (lib()->AcsAddPersonInfo(v) != 0)
         return -1;
     CAcsPersonPermissionInfo p;
     p.personId = v.personId;
     p.validStart = 1;
     p.validEnd = 2000000000u;
     p.groups << CAcsPermissionGroup{group, QString()};
-    return mgr()->AcsSetPersonPermission(p) == 0 ? v.personId : -1;
+    return lib()->AcsSetPersonPermission(p) == 0 ? v.personId : -1;
 }
 
 int visitorsNamed(const QString& name)
@@ -132,7 +130,7 @@ int visitorsNamed(const QString& name)
     cond.items.push_back(i);
     std::list<CAcsPersonRegisterRecord> found;
     unsigned int total = 0;
-    mgr()->AcsFindPersonRegisterRecord(cond, found, total);
+    lib()->AcsFindPersonRegisterRecord(cond, found, total);
     int exact = 0;
     for (const CAcsPersonRegisterRecord& r : found)
         exact += QString::fromStdString(r.name) == name ? 1 : 0;
@@ -145,7 +143,7 @@ void removeVisitors()
     cond.pageSize = 500;
     std::list<CAcsPersonRegisterRecord> found;
     unsigned int total = 0;
-    mgr()->AcsFindPersonRegisterRecord(cond, found, total);
+    lib()->AcsFindPersonRegisterRecord(cond, found, total);
     std::list<CBatchTaskResult> items;
     for (const CAcsPersonRegisterRecord& r : found) {
         CBatchTaskResult it;
@@ -153,7 +151,7 @@ void removeVisitors()
         items.push_back(it);
     }
     if (!items.empty())
-        mgr()->AcsBatchDeletePerson(items);
+        lib()->AcsBatchDeletePerson(items);
 }
 
 // Ticks the group tree's items with these ids, as clicks on their boxes do.
@@ -219,11 +217,11 @@ void AcsVisitorsTest::initTestCase()
                             {"Departments", 3},
                             {"Employees", 30},
                             {"PassagesPerHour", 0}});
-    QCOMPARE(mgr()->StartupService(), 0);
+    QCOMPARE(lib()->StartupService(), 0);
     QCOMPARE(HalvernTest::loginAdmin(), 0);
     const long long controller = HalvernTest::deviceNamed("Door Controller", DEVICE_TYPE_ACCESS);
     std::list<CChannelBean> doors;
-    mgr()->DevGetChannelList(controller, CHANNEL_TYPE_DOOR, 128, doors);
+    lib()->DevGetChannelList(controller, CHANNEL_TYPE_DOOR, 128, doors);
     QVERIFY(!doors.empty());
     m_door = doors.front().chnId;
     m_group = addGroup(QStringLiteral("Lobby"), m_door);
@@ -243,18 +241,18 @@ void AcsVisitorsTest::visitorTabFollowsItsRight()
     u.password = "Acs-Pw-12";
     u.level = USER_LEVEL_OPERATOR;
     u.menuRights = {18, 16};
-    QCOMPARE(mgr()->UserAddElement(u), 0);
+    QCOMPARE(lib()->UserAddElement(u), 0);
     AccessCtrlForm page;
     page.RefreshPage();
     QCOMPARE(page.Tabs()->tabText(1), QStringLiteral("Visitor Management"));
-    mgr()->SessionLogout();
-    QCOMPARE(mgr()->SessionLogin("guests", "Acs-Pw-12", 0), 0);
+    lib()->SessionLogout();
+    QCOMPARE(lib()->SessionLogin("guests", "Acs-Pw-12", 0), 0);
     page.RefreshPage();
     QCOMPARE(page.Tabs()->count(), 2);
     QCOMPARE(page.Tabs()->tabText(0), QStringLiteral("Visitor Management"));
     QCOMPARE(page.Tabs()->tabText(1), QStringLiteral("Records Search"));
     QCOMPARE(page.Records()->Tabs()->tabText(1), QStringLiteral("Attendance Statistics"));
-    mgr()->SessionLogout();
+    lib()->SessionLogout();
     QCOMPARE(HalvernTest::loginAdmin(), 0);
 }
 
@@ -497,7 +495,7 @@ void AcsVisitorsTest::permissionStepChecksAndReads()
 
     // A record naming a group deleted meanwhile checks the others only.
     auto del = HalvernTest::items({g3});
-    QCOMPARE(mgr()->AcsDeleteAcsPermissionGroup(del), 0);
+    QCOMPARE(lib()->AcsDeleteAcsPermissionGroup(del), 0);
     AccessCtrlVisitorPermissionDisplay display;
     p.groups << CAcsPermissionGroup{999999, QStringLiteral("gone")};
     display.SetVisitorName(QStringLiteral("Zo\u00eb"));
@@ -508,7 +506,7 @@ void AcsVisitorsTest::permissionStepChecksAndReads()
     display.Step()->GetInfo(shown);
     QCOMPARE(shown.groups.size(), 2);
     del = HalvernTest::items({g2});
-    QCOMPARE(mgr()->AcsDeleteAcsPermissionGroup(del), 0);
+    QCOMPARE(lib()->AcsDeleteAcsPermissionGroup(del), 0);
 }
 
 void AcsVisitorsTest::wizardSignsAVisitorIn()
@@ -548,10 +546,10 @@ void AcsVisitorsTest::wizardSignsAVisitorIn()
     QCOMPARE(visitorsNamed(QStringLiteral("\u738b\u82b3, Jr")), 1);
     CAcsPersonInfo stored;
     stored.personId = wizard.BasicStep()->PersonId();
-    QCOMPARE(mgr()->AcsGetPersonInfo(stored), 0);
+    QCOMPARE(lib()->AcsGetPersonInfo(stored), 0);
     QCOMPARE(stored.phone, std::string("555,1"));
     CAcsPersonPermissionInfo granted;
-    QCOMPARE(mgr()->AcsGetPersonPermission(uint(stored.personId), granted), 0);
+    QCOMPARE(lib()->AcsGetPersonPermission(uint(stored.personId), granted), 0);
     QCOMPARE(granted.groups.size(), 1);
     QCOMPARE(granted.groups.first().groupId, m_group);
 
@@ -559,7 +557,7 @@ void AcsVisitorsTest::wizardSignsAVisitorIn()
     CAcsBlackListInfo listed;
     listed.idType = 0;
     listed.idNo = "BL-1";
-    QCOMPARE(mgr()->AcsAddPersonBlackList(listed), 0);
+    QCOMPARE(lib()->AcsAddPersonBlackList(listed), 0);
     AccessCtrlVisitorAppointDetail second;
     second.BasicStep()->NameEdit()->setText(QStringLiteral("Listed"));
     second.BasicStep()->IdNumberEdit()->setText(QStringLiteral("BL-1"));
@@ -569,7 +567,7 @@ void AcsVisitorsTest::wizardSignsAVisitorIn()
     QCOMPARE(said.last(), QStringLiteral("The visitor is on the blacklist and cannot be added."));
     QCOMPARE(second.result(), int(QDialog::Rejected));
     auto del = HalvernTest::items({listed.entryId});
-    QCOMPARE(mgr()->AcsDeletePersonBlackList(del), 0);
+    QCOMPARE(lib()->AcsDeletePersonBlackList(del), 0);
 }
 
 // What an operator types lands in the wizard: the number of visitors takes
@@ -627,7 +625,7 @@ void AcsVisitorsTest::wizardTakesTypedInput()
     QCOMPARE(wizard.result(), int(QDialog::Accepted));
     CAcsPersonInfo stored;
     stored.personId = step->PersonId();
-    QCOMPARE(mgr()->AcsGetPersonInfo(stored), 0);
+    QCOMPARE(lib()->AcsGetPersonInfo(stored), 0);
     QCOMPARE(stored.visitorCount, 12);
     QCOMPARE(QString::fromStdString(stored.visitPersonName), QStringLiteral("Omar Haddad 2"));
     QCOMPARE(QString::fromStdString(stored.visitPersonDept), step->DepartmentEdit()->text());
@@ -703,7 +701,7 @@ void AcsVisitorsTest::wizardKeepsTheNewPersonAfterAFailedPermission()
     tickGroups(wizard.PermissionStep(), {doomed});
     // The group goes between the choice and OK: the grant fails.
     auto del = HalvernTest::items({doomed});
-    QCOMPARE(mgr()->AcsDeleteAcsPermissionGroup(del), 0);
+    QCOMPARE(lib()->AcsDeleteAcsPermissionGroup(del), 0);
     wizard.OkButton()->click();
     QCOMPARE(said.pops.size(), 1);
     QCOMPARE(wizard.result(), int(QDialog::Rejected));
@@ -835,11 +833,11 @@ void AcsVisitorsTest::visitorListSearchesEditsAndSignsOut()
     staffCond.items.push_back(staffItem);
     std::list<CAcsPersonBasicInfo> staff;
     unsigned int staffTotal = 0;
-    QCOMPARE(mgr()->AcsFindPersonList(staffCond, staffTotal, staff), 0);
+    QCOMPARE(lib()->AcsFindPersonList(staffCond, staffTotal, staff), 0);
     QVERIFY(!staff.empty());
     CAcsPersonInfo employee;
     employee.personId = staff.front().personId;
-    QCOMPARE(mgr()->AcsGetPersonInfo(employee), 0);
+    QCOMPARE(lib()->AcsGetPersonInfo(employee), 0);
     AccessctrlVisitorBasicInfoDisplay details(AccessctrlVisitorBasicInfoDisplay::MODE_SIGN_OUT);
     details.SetPersonInfo(employee);
     const int popsBefore = said.pops.size();
@@ -855,7 +853,7 @@ void AcsVisitorsTest::visitorListSearchesEditsAndSignsOut()
     view.OkButton()->click();
     QCOMPARE(view.result(), int(QDialog::Accepted));
     QCOMPARE(said.pops.size(), popsBefore + 1);
-    QCOMPARE(mgr()->AcsGetPersonInfo(employee), 0);
+    QCOMPARE(lib()->AcsGetPersonInfo(employee), 0);
 
     tab.ResetPage();
     QCOMPARE(tab.Table()->rowCount(), 0);
@@ -1055,7 +1053,7 @@ void AcsVisitorsTest::attendanceSearchDetailAndExport()
     }
     std::list<CAcsPersonInoutRrecord> passages;
     unsigned int total = 0;
-    QCOMPARE(mgr()->AcsFindInoutRecord(cond, passages, total), 0);
+    QCOMPARE(lib()->AcsFindInoutRecord(cond, passages, total), 0);
     unsigned int firstIn = UINT_MAX;
     unsigned int lastOut = 0;
     for (const CAcsPersonInoutRrecord& p : passages) {

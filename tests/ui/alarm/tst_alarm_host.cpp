@@ -5,6 +5,7 @@
 #include "alarm/alarm_host_form.h"
 #include "alarm/alarmhost_ctrl_panel.h"
 #include "alarm/alarmhost_point_form.h"
+#include "library_under_test.h"
 #include "pop_reader.h"
 #include "service_manager.h"
 #include "sim_site.h"
@@ -22,17 +23,14 @@
 
 #include <map>
 
-namespace {
+using HalvernTest::lib;
 
-CServiceManager* svc()
-{
-    return CServiceManager::GetInstance();
-}
+namespace {
 
 long long panelId()
 {
     std::list<long long> ids;
-    svc()->DevGetDeviceList(tagDeviceType(DEVICE_TYPE_ALARM_PANEL), ids);
+    lib()->DevGetDeviceList(tagDeviceType(DEVICE_TYPE_ALARM_PANEL), ids);
     return ids.empty() ? -1 : ids.front();
 }
 
@@ -94,8 +92,8 @@ QPushButton* rowButton(QTableWidget* t, int row, const char* name)
 
 void login(const char* user, const char* password)
 {
-    svc()->SessionLogout();
-    QCOMPARE(svc()->SessionLogin(user, password, 0), 0);
+    lib()->SessionLogout();
+    QCOMPARE(lib()->SessionLogin(user, password, 0), 0);
 }
 
 } // namespace
@@ -111,7 +109,7 @@ private slots:
     void initTestCase()
     {
         HalvernTest::writeSite({{"Recorders", 1}, {"Cameras", 1}, {"AlarmPanels", 1}});
-        QCOMPARE(svc()->StartupService(), 0);
+        QCOMPARE(lib()->StartupService(), 0);
         QCOMPARE(HalvernTest::loginAdmin(), 0);
         m_panel = panelId();
         QVERIFY(m_panel > 0);
@@ -123,7 +121,7 @@ private slots:
             u.password = "Panel-Pw-1";
             u.level = USER_LEVEL_OPERATOR;
             u.menuRights = rights;
-            QCOMPARE(svc()->UserAddElement(u), 0);
+            QCOMPARE(lib()->UserAddElement(u), 0);
         }
         host.resize(1200, 800);
     }
@@ -343,7 +341,7 @@ private slots:
 
     void cleanupTestCase()
     {
-        svc()->CleanupService();
+        lib()->CleanupService();
         CServiceManager::DelInstance();
     }
 };

@@ -9,6 +9,7 @@
 #include "alarm/alarm_input.h"
 #include "alarm/alarm_linkage_form.h"
 #include "library_events.h"
+#include "library_under_test.h"
 #include "log_lines.h"
 #include "message_answerer.h"
 #include "pop_reader.h"
@@ -33,12 +34,9 @@
 
 #include "../../svc/event_recorder.h"
 
-namespace {
+using HalvernTest::lib;
 
-CServiceManager* svc()
-{
-    return CServiceManager::GetInstance();
-}
+namespace {
 
 QStringList childNames(TreeModel* model, TreeItem* under)
 {
@@ -117,14 +115,14 @@ private slots:
     void initTestCase()
     {
         HalvernTest::writeSite({{"Recorders", 2}, {"RecorderChannels", 2}, {"Cameras", 2}});
-        QCOMPARE(svc()->StartupService(), 0);
+        QCOMPARE(lib()->StartupService(), 0);
         QCOMPARE(HalvernTest::loginAdmin(), 0);
         m_nvr = HalvernTest::deviceNamed("NVR 01");
         m_cam1 = HalvernTest::deviceNamed("Camera 01");
         m_cam2 = HalvernTest::deviceNamed("Camera 02");
         QVERIFY(m_nvr > 0 && m_cam1 > 0 && m_cam2 > 0);
         std::list<CChannelBean> chans;
-        QCOMPARE(svc()->DevGetChannelList(m_cam1, CHANNEL_TYPE_VIDEO, 0, chans), 0);
+        QCOMPARE(lib()->DevGetChannelList(m_cam1, CHANNEL_TYPE_VIDEO, 0, chans), 0);
         m_cam1Chn = chans.front().chnId;
         host.resize(1200, 800);
     }
@@ -195,7 +193,7 @@ private slots:
         b.id = nvr2;
         b.outputName = "NVR 02 Alarm Output 01";
         stored.links[nvr2] = b;
-        QCOMPARE(svc()->AlarmSetLink(m_cam1, 501, "", stored), 0);
+        QCOMPARE(lib()->AlarmSetLink(m_cam1, 501, "", stored), 0);
 
         AlarmConfigLinkCfg cfg;
         cfg.OnSelCamera(m_cam1Chn);
@@ -228,18 +226,18 @@ private slots:
         QCOMPARE(pops.all().last(),
                  QStringLiteral("Please select the alarm-triggered action in row 2."));
         CAlarmLinkActCfg back;
-        QCOMPARE(svc()->AlarmGetLink(m_cam1, 501, "", back), 0);
+        QCOMPARE(lib()->AlarmGetLink(m_cam1, 501, "", back), 0);
         QVERIFY(back == stored); // nothing written
 
         t->removeRow(1);
         cfg.SaveButton()->click();
         QCOMPARE(pops.all().last(), QStringLiteral("Configuration succeeded"));
-        QCOMPARE(svc()->AlarmGetLink(m_cam1, 501, "", back), 0);
+        QCOMPARE(lib()->AlarmGetLink(m_cam1, 501, "", back), 0);
         QCOMPARE(back.sendMail, 1);
         QCOMPARE(int(back.links.size()), 1);
         QVERIFY(cfg.StoredRecord() == back);
         CAlarmLinkActCfg none;
-        QCOMPARE(svc()->AlarmSetLink(m_cam1, 501, "", none), 0);
+        QCOMPARE(lib()->AlarmSetLink(m_cam1, 501, "", none), 0);
     }
 
     void splitNumberName_data()
@@ -323,7 +321,7 @@ private slots:
         cfg.SaveButton()->click();
         QCOMPARE(pops.all().last(), QStringLiteral("Configuration succeeded"));
         CAlarmLinkActCfg back;
-        QCOMPARE(svc()->AlarmGetLink(m_cam1, 1200, "", back), 0);
+        QCOMPARE(lib()->AlarmGetLink(m_cam1, 1200, "", back), 0);
         QCOMPARE(int(back.links.size()), 1);
         QCOMPARE(back.links.at(ch2).toWall, 1);
 
@@ -333,12 +331,12 @@ private slots:
         QVERIFY(again.contains(QStringLiteral("NVR 01 CH01")));
 
         EventRecorder walls(EVENT_GROUP_DECODER);
-        QCOMPARE(svc()->AlarmTriggerEmergency(m_cam1Chn), 0);
+        QCOMPARE(lib()->AlarmTriggerEmergency(m_cam1Chn), 0);
         QTRY_COMPARE(walls.count(SvcEvent::WALL_ALARM_CHANNEL), 1);
         const CEventBean sent = walls.seen().front().event;
         QCOMPARE(sent.p1 | (sent.p2 << 32), ch2);
         CAlarmLinkActCfg none;
-        QCOMPARE(svc()->AlarmSetLink(m_cam1, 1200, "", none), 0);
+        QCOMPARE(lib()->AlarmSetLink(m_cam1, 1200, "", none), 0);
     }
 
     // "Configuration" opens the device's own pages; when that cannot be done
@@ -384,11 +382,11 @@ private slots:
             QStringList{"Settings of the current alarm-triggered action have changed. Save the "
                         "settings?"});
         CAlarmLinkActCfg back;
-        QCOMPARE(svc()->AlarmGetLink(m_cam1, 504, "", back), 0);
+        QCOMPARE(lib()->AlarmGetLink(m_cam1, 504, "", back), 0);
         QCOMPARE(back.links.at(m_nvr).output, 1);
         QCOMPARE(back.links.at(m_nvr).outputName, std::string("Siren"));
         CAlarmLinkActCfg none;
-        QCOMPARE(svc()->AlarmSetLink(m_cam1, 504, "", none), 0);
+        QCOMPARE(lib()->AlarmSetLink(m_cam1, 504, "", none), 0);
     }
 
     void linkageChangedElsewhereReloads()
@@ -402,14 +400,14 @@ private slots:
         b.id = m_nvr;
         b.output = 1;
         c.links[m_nvr] = b;
-        QCOMPARE(svc()->AlarmSetLink(m_cam2, 904, "", c), 0); // another device
+        QCOMPARE(lib()->AlarmSetLink(m_cam2, 904, "", c), 0); // another device
         HalvernTest::deliverLibraryEvents();
         QCOMPARE(cfg.Table()->rowCount(), 0);
-        QCOMPARE(svc()->AlarmSetLink(m_cam1, 904, "", c), 0);
+        QCOMPARE(lib()->AlarmSetLink(m_cam1, 904, "", c), 0);
         QTRY_COMPARE(cfg.Table()->rowCount(), 1);
         CAlarmLinkActCfg none;
-        QCOMPARE(svc()->AlarmSetLink(m_cam1, 904, "", none), 0);
-        QCOMPARE(svc()->AlarmSetLink(m_cam2, 904, "", none), 0);
+        QCOMPARE(lib()->AlarmSetLink(m_cam1, 904, "", none), 0);
+        QCOMPARE(lib()->AlarmSetLink(m_cam2, 904, "", none), 0);
     }
 
     void alarmInputSettings()
@@ -432,7 +430,7 @@ private slots:
         again.StatusCombo()->setCurrentIndex(0);
         QCOMPARE(again.SaveDevice(int(m_nvr)), 0);
         std::list<tagAlarmInputParam> params;
-        QCOMPARE(svc()->DevGetAlarmInputConfig(m_nvr, params), 0);
+        QCOMPARE(lib()->DevGetAlarmInputConfig(m_nvr, params), 0);
         QCOMPARE(params.front().status, 1);
     }
 
@@ -450,14 +448,14 @@ private slots:
     void sourceFilterAndIds()
     {
         CDeviceBean d;
-        QCOMPARE(svc()->DevGetElement(m_nvr, d), 0);
+        QCOMPARE(lib()->DevGetElement(m_nvr, d), 0);
         AddAlarmSourceDlg dlg({m_nvr});
         QVERIFY(!AddAlarmSourceDlg::AcceptSourceDevice(d)); // excluded
         CDeviceBean cam;
-        QCOMPARE(svc()->DevGetElement(m_cam1, cam), 0);
+        QCOMPARE(lib()->DevGetElement(m_cam1, cam), 0);
         QVERIFY(!AddAlarmSourceDlg::AcceptSourceDevice(cam)); // cameras are not linked
         CDeviceBean nvr2;
-        QCOMPARE(svc()->DevGetElement(HalvernTest::deviceNamed("NVR 02"), nvr2), 0);
+        QCOMPARE(lib()->DevGetElement(HalvernTest::deviceNamed("NVR 02"), nvr2), 0);
         QVERIFY(AddAlarmSourceDlg::AcceptSourceDevice(nvr2));
         nvr2.status = 5012;
         QVERIFY(!AddAlarmSourceDlg::AcceptSourceDevice(nvr2));
@@ -523,7 +521,7 @@ private slots:
 
     void cleanupTestCase()
     {
-        svc()->CleanupService();
+        lib()->CleanupService();
         CServiceManager::DelInstance();
     }
 };

@@ -8,6 +8,7 @@
 
 #include "alarm/alarm_view_widget.h"
 #include "alarms_seen.h"
+#include "library_under_test.h"
 #include "onvif_responder.h"
 #include "panels/alarm_out_ctrl_dlg.h"
 #include "panels/batch_process_wdt.h"
@@ -24,15 +25,12 @@
 #include <mutex>
 #include <vector>
 
+using HalvernTest::lib;
+
 using HalvernTest::AlarmsSeen;
 using HalvernTest::OnvifResponder;
 
 namespace {
-
-CServiceManager* lib()
-{
-    return CServiceManager::GetInstance();
-}
 
 // The linkage's results the frame shows (ALARM_OUTPUT_FAILED).
 class OutputFailures : public IObserver<CEventBean>

@@ -12,6 +12,7 @@
 #include "alarm/alarm_config_src_list.h"
 #include "alarm/alarm_linkage_form.h"
 #include "dialogs/page_messages.h"
+#include "library_under_test.h"
 #include "message_answerer.h"
 #include "service_manager.h"
 #include "sim_site.h"
@@ -32,12 +33,9 @@
 #include <QTableWidget>
 #include <QtTest>
 
-namespace {
+using HalvernTest::lib;
 
-CServiceManager* svc()
-{
-    return CServiceManager::GetInstance();
-}
+namespace {
 
 CAlarmSrcBean src(int type, qint64 id, int sub = 0)
 {
@@ -61,7 +59,7 @@ class TestAlarmPlanWizard : public QObject
     void clearPlans()
     {
         std::list<CAlarmPlanInfo> all;
-        QCOMPARE(svc()->AlarmGetAllPlans(all), 0);
+        QCOMPARE(lib()->AlarmGetAllPlans(all), 0);
         std::list<CBatchTaskResult> items;
         for (const CAlarmPlanInfo& p : all) {
             CBatchTaskResult i;
@@ -69,7 +67,7 @@ class TestAlarmPlanWizard : public QObject
             items.push_back(i);
         }
         if (!items.empty())
-            QCOMPARE(svc()->AlarmDelPlan(items), 0);
+            QCOMPARE(lib()->AlarmDelPlan(items), 0);
     }
 
     qint64 addPlan(const std::string& name, qint64 channel)
@@ -80,7 +78,7 @@ class TestAlarmPlanWizard : public QObject
         CAlarmLinkRule r;
         r.source = src(1, channel);
         p.rules.push_back(r);
-        if (svc()->AlarmAddPlan(p) != 0)
+        if (lib()->AlarmAddPlan(p) != 0)
             return -1;
         return p.id;
     }
@@ -93,12 +91,12 @@ private slots:
                                 {"Cameras", 4},
                                 {"EmergencyBells", 4},
                                 {"OfflineCameras", QString()}});
-        QCOMPARE(svc()->StartupService(), 0);
+        QCOMPARE(lib()->StartupService(), 0);
         QCOMPARE(HalvernTest::loginAdmin(), 0);
         for (const char* name :
              {"NVR 01", "NVR 02", "Camera 01", "Camera 02", "Camera 03", "Camera 04"}) {
             std::list<CChannelBean> chans;
-            QCOMPARE(svc()->DevGetChannelList(HalvernTest::deviceNamed(name), CHANNEL_TYPE_VIDEO, 0,
+            QCOMPARE(lib()->DevGetChannelList(HalvernTest::deviceNamed(name), CHANNEL_TYPE_VIDEO, 0,
                                               chans),
                      0);
             for (const CChannelBean& c : chans)
@@ -320,7 +318,7 @@ private slots:
         CResourceBean preset;
         preset.id = 5;
         preset.name = "Gate";
-        QCOMPARE(svc()->PtzSetPreset(ptz, preset), 0);
+        QCOMPARE(lib()->PtzSetPreset(ptz, preset), 0);
         AlarmConfigLinkPreset tab;
         CLinkPresetBean p;
         p.channelId = ptz;
@@ -417,7 +415,7 @@ private slots:
     void planSubTypesAreOfferedAgain()
     {
         std::list<long long> none;
-        QCOMPARE(svc()->InitAlarmSubType(none, none), 0);
+        QCOMPARE(lib()->InitAlarmSubType(none, none), 0);
         AlarmConfigSource step;
         CAlarmLinkRule rule;
         rule.source.alarmType = 801;
@@ -425,13 +423,13 @@ private slots:
         rule.source.sourceId = m_channels[0];
         step.SetAlarmSrcList({rule});
         std::list<long long> door;
-        QCOMPARE(svc()->GetAlarmType(5006, door), 0);
+        QCOMPARE(lib()->GetAlarmType(5006, door), 0);
         QCOMPARE(door, std::list<long long>{100402});
         const QModelIndex item = step.TypeModel()->FindIndexById(qlonglong(100402),
                                                                  TREE_NODE_ALARM_TYPE);
         QVERIFY(item.isValid());
         step.OnClickAlarmTypeTree(101, item);
-        QCOMPARE(svc()->GetAlarmType(5006, door), 0);
+        QCOMPARE(lib()->GetAlarmType(5006, door), 0);
         QVERIFY(door.empty());
         QCOMPARE(pops, QStringList());
     }
@@ -442,10 +440,10 @@ private slots:
     void externalAlarmGroupOffersTheClickedBellKind()
     {
         QList<CDeviceBean> hosts;
-        QCOMPARE(svc()->DevQueryListByType({0}, {4}, hosts), 0);
+        QCOMPARE(lib()->DevQueryListByType({0}, {4}, hosts), 0);
         QCOMPARE(hosts.size(), 1);
         std::list<CChannelBean> bells;
-        QCOMPARE(svc()->DevGetChannelList(hosts.front().id, CHANNEL_TYPE_DOORBELL, 0, bells), 0);
+        QCOMPARE(lib()->DevGetChannelList(hosts.front().id, CHANNEL_TYPE_DOORBELL, 0, bells), 0);
         QMap<int, QList<qint64>> byKind;
         QList<qint64> all;
         for (const CChannelBean& b : bells) {
@@ -523,10 +521,10 @@ private slots:
         QCOMPARE(wizard.result(), int(QDialog::Accepted));
 
         std::list<CAlarmPlanInfo> all;
-        QCOMPARE(svc()->AlarmGetAllPlans(all), 0);
+        QCOMPARE(lib()->AlarmGetAllPlans(all), 0);
         QCOMPARE(int(all.size()), 1);
         CAlarmPlanBean stored;
-        QCOMPARE(svc()->AlarmGetPlan(all.front().id, stored), 0);
+        QCOMPARE(lib()->AlarmGetPlan(all.front().id, stored), 0);
         QCOMPARE(stored.name, std::string("Night watch"));
         QCOMPARE(int(stored.rules.size()), 1);
         QCOMPARE(stored.rules.front().source.sourceId, m_channels[0]);
@@ -619,7 +617,7 @@ private slots:
         QCOMPARE(wizard.GlobalStep()->NameEdit()->text(), QStringLiteral("No template"));
         QVERIFY(wizard.result() != int(QDialog::Accepted));
         std::list<CAlarmPlanInfo> all;
-        QCOMPARE(svc()->AlarmGetAllPlans(all), 0);
+        QCOMPARE(lib()->AlarmGetAllPlans(all), 0);
         QVERIFY(all.empty());
     }
 
@@ -637,7 +635,7 @@ private slots:
             wizard.on_btnOK_clicked();
             QCOMPARE(wizard.result(), int(QDialog::Accepted));
             CAlarmPlanBean back;
-            QCOMPARE(svc()->AlarmGetPlan(id, back), 0);
+            QCOMPARE(lib()->AlarmGetPlan(id, back), 0);
             QCOMPARE(back.name, std::string("Edited"));
         }
         // Regression: a plan that could not be read left the steps unbuilt
@@ -694,7 +692,7 @@ private slots:
         std::list<CBatchTaskResult> elsewhere(2);
         elsewhere.front().lId = b;
         elsewhere.back().lId = c;
-        QCOMPARE(svc()->AlarmDelPlan(elsewhere), 0);
+        QCOMPARE(lib()->AlarmDelPlan(elsewhere), 0);
         answer = 1;
         list.on_btnDel_clicked();
         QCOMPARE(pops.last(), QStringLiteral("Result: 1 succeeded, 2 failed."));
@@ -706,7 +704,7 @@ private slots:
         // Regression: a failed load kept the checks, so Delete removed plans
         // no longer shown.
         list.Model()->SetCheckedIds({b});
-        QCOMPARE(svc()->SessionLogout(), 0);
+        QCOMPARE(lib()->SessionLogout(), 0);
         list.LoadPlans();
         QCOMPARE(HalvernTest::loginAdmin(), 0);
         QVERIFY(list.Plans().isEmpty());
@@ -737,7 +735,7 @@ private slots:
     {
         PageMessages::SetPopSink(nullptr);
         PageMessages::SetAskSink(nullptr);
-        svc()->CleanupService();
+        lib()->CleanupService();
         CServiceManager::DelInstance();
     }
 };

@@ -8,6 +8,7 @@
 #include "../video/video_test_util.h"
 #include "fake_clock.h"
 #include "library_events.h"
+#include "library_under_test.h"
 #include "sim_site.h"
 #include "test_env.h"
 
@@ -25,15 +26,12 @@
 
 #include <memory>
 
+using HalvernTest::lib;
+
 using VideoTest::channelOf;
 using VideoTest::playState;
 
 namespace {
-
-CServiceManager* mgr()
-{
-    return CServiceManager::GetInstance();
-}
 
 CAlarmBean alarmOf(long long id, int type = 501, long long source = 0)
 {
@@ -84,7 +82,7 @@ private slots:
     {
         // The site raises no alarm of its own: those the test raises are all.
         HalvernTest::writeSite({});
-        QCOMPARE(mgr()->StartupService(), 0);
+        QCOMPARE(lib()->StartupService(), 0);
         QCOMPARE(HalvernTest::loginAdmin(), 0);
         for (const char* name : {"Camera 01", "Camera 02", "Camera 03"})
             cams << channelOf(name);
@@ -96,7 +94,7 @@ private slots:
     {
         view.reset();
         PopInfo::Release();
-        mgr()->CleanupService();
+        lib()->CleanupService();
         CServiceManager::DelInstance();
     }
     void init()
@@ -307,7 +305,7 @@ private slots:
         view.reset();
         int layout = -1;
         long long viewId = 0;
-        QCOMPARE(mgr()->GetLastScreenState(5, layout, viewId), 0);
+        QCOMPARE(lib()->GetLastScreenState(5, layout, viewId), 0);
         QCOMPARE(layout, last);
         QCOMPARE(viewId, -1LL);
     }
@@ -396,7 +394,7 @@ private slots:
         live.liveSeconds = 30;
         cfg.links[live.id] = live;
         const long long camera = SvcDeviceOfChannel(cams.at(0));
-        QCOMPARE(mgr()->AlarmSetLink(camera, 501, "", cfg), 0);
+        QCOMPARE(lib()->AlarmSetLink(camera, 501, "", cfg), 0);
 
         QCOMPARE(svc::raiseAlarm(502, cams.at(0), 2), 0);
         long long alarmId = -1;
@@ -417,8 +415,8 @@ private slots:
         QCOMPARE(view->Alarms().size(), 1);
 
         CAlarmLinkActCfg none;
-        QCOMPARE(mgr()->AlarmSetLink(camera, 501, "", none), 0);
-        mgr()->SessionLogout();
+        QCOMPARE(lib()->AlarmSetLink(camera, 501, "", none), 0);
+        lib()->SessionLogout();
     }
 };
 

@@ -9,6 +9,7 @@
 #include "alarm/alarm_config_wall_dlg.h"
 #include "alarm/alarm_task_panel.h"
 #include "library_events.h"
+#include "library_under_test.h"
 #include "message_answerer.h"
 #include "pop_reader.h"
 #include "service_manager.h"
@@ -21,19 +22,16 @@
 #include <QLineEdit>
 #include <QtTest>
 
-namespace {
+using HalvernTest::lib;
 
-CServiceManager* mgr()
-{
-    return CServiceManager::GetInstance();
-}
+namespace {
 
 qint64 addTask(const std::string& name, qint64 wall)
 {
     CVideoWallScene t;
     t.lWallId = wall;
     t.strName = name;
-    if (mgr()->AlarmAddTask(t) != 0)
+    if (lib()->AlarmAddTask(t) != 0)
         return -1;
     return t.lSceneId;
 }
@@ -41,7 +39,7 @@ qint64 addTask(const std::string& name, qint64 wall)
 void deleteAllTasks()
 {
     std::list<CVideoWallSceneInfo> all;
-    mgr()->AlarmGetAllTasks(all);
+    lib()->AlarmGetAllTasks(all);
     std::list<CBatchTaskResult> items;
     for (const CVideoWallSceneInfo& t : all) {
         CBatchTaskResult r;
@@ -49,7 +47,7 @@ void deleteAllTasks()
         items.push_back(r);
     }
     if (!items.empty())
-        mgr()->AlarmDelTask(items);
+        lib()->AlarmDelTask(items);
 }
 
 QStringList treeTexts(AlarmTaskPanel& panel)
@@ -86,10 +84,10 @@ private slots:
     void initTestCase()
     {
         HalvernTest::writeSite({{"Recorders", 0}, {"Cameras", 1}, {"VideoWalls", 3}});
-        QCOMPARE(mgr()->StartupService(), 0);
+        QCOMPARE(lib()->StartupService(), 0);
         QCOMPARE(HalvernTest::loginAdmin(), 0);
         std::list<CVideoWallInfo> walls;
-        QCOMPARE(mgr()->VideoWallGetList(walls), 0);
+        QCOMPARE(lib()->VideoWallGetList(walls), 0);
         for (const CVideoWallInfo& w : walls) {
             if (w.nWallType == VIDEO_WALL_DC)
                 m_dc = w.lWallId;
@@ -168,7 +166,7 @@ private slots:
         std::list<CBatchTaskResult> gone(2);
         gone.front().lId = a;
         gone.back().lId = c;
-        QCOMPARE(mgr()->AlarmDelTask(gone), 0);
+        QCOMPARE(lib()->AlarmDelTask(gone), 0);
         {
             HalvernTest::MessageAnswerer yes(HalvernTest::MessageAnswerer::First);
             list.on_btnDel_clicked();
@@ -179,7 +177,7 @@ private slots:
         QCOMPARE(list.Model()->rowCount(), 0);
         QVERIFY(list.Model()->GetCheckedIds().isEmpty());
         CVideoWallScene none;
-        QCOMPARE(mgr()->AlarmGetTask(b, none), int(SvcErr::NOT_FOUND));
+        QCOMPARE(lib()->AlarmGetTask(b, none), int(SvcErr::NOT_FOUND));
     }
 
     void declinedDeleteKeepsTasks()
@@ -237,7 +235,7 @@ private slots:
         panel.Refresh();
         std::list<CBatchTaskResult> del(1);
         del.front().lId = t1;
-        QCOMPARE(mgr()->AlarmDelTask(del), 0);
+        QCOMPARE(lib()->AlarmDelTask(del), 0);
         HalvernTest::deliverEvent(&panel, CEventBean(SvcEvent::ALARM_WALL_TASKS, 0, 0, 0));
         QList<qint64> chosen;
         panel.GetSelectedTasks(chosen);
@@ -325,7 +323,7 @@ private slots:
 
     void cleanupTestCase()
     {
-        mgr()->CleanupService();
+        lib()->CleanupService();
         CServiceManager::DelInstance();
     }
 };

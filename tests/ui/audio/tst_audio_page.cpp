@@ -13,6 +13,7 @@
 #include "audio/intercom_play_ctrl.h"
 #include "fake_clock.h"
 #include "library_events.h"
+#include "library_under_test.h"
 #include "message_answerer.h"
 #include "pop_reader.h"
 #include "service_manager.h"
@@ -34,6 +35,8 @@
 #include <QTableWidget>
 #include <QtTest>
 
+using HalvernTest::lib;
+
 using HalvernTest::deviceNamed;
 
 namespace {
@@ -46,22 +49,17 @@ QString cellText(const QTableWidget* table, int row, int column)
     return item ? item->text() : QString();
 }
 
-CServiceManager* service()
-{
-    return CServiceManager::GetInstance();
-}
-
 CHN_ID audioOf(const char* device)
 {
     std::list<CChannelBean> list;
-    service()->DevGetChannelList(deviceNamed(device), CHANNEL_TYPE_AUDIO, 0, list);
+    lib()->DevGetChannelList(deviceNamed(device), CHANNEL_TYPE_AUDIO, 0, list);
     return list.size() == 1 ? list.front().chnId : -1;
 }
 
 CVoiceStateInfo voiceNow()
 {
     CVoiceStateInfo s;
-    service()->AvGetVoiceStatus(s);
+    lib()->AvGetVoiceStatus(s);
     return s;
 }
 
@@ -103,7 +101,7 @@ void AudioPageTest::initTestCase()
                             {"Cameras", 3},
                             {"OfflineCameras", 3},
                             {"AudioCameras", "1,2,3"}});
-    QCOMPARE(service()->StartupService(), 0);
+    QCOMPARE(lib()->StartupService(), 0);
     QCOMPARE(HalvernTest::loginAdmin(), 0);
     m_audio1 = audioOf("Camera 01");
     m_audio2 = audioOf("Camera 02");
@@ -111,7 +109,7 @@ void AudioPageTest::initTestCase()
     QVERIFY(m_audio1 > 0 && m_audio2 > 0 && m_audio3 > 0);
     for (int r = 1; r <= 9; ++r) {
         std::list<CChannelBean> list;
-        service()->DevGetChannelList(
+        lib()->DevGetChannelList(
             deviceNamed(QStringLiteral("NVR %1").arg(r, 2, 10, QLatin1Char('0')).toStdString()),
             CHANNEL_TYPE_AUDIO, 0, list);
         for (const CChannelBean& c : list)
@@ -136,7 +134,7 @@ void AudioPageTest::oneTabForTwoWayAudio()
     QCOMPARE(page.Tabs()->widget(0), static_cast<QWidget*>(page.Intercom()));
     // The broadcast form is kept but never shown, and still gets the states.
     QVERIFY(page.Broadcast()->isHidden());
-    service()->AvStartBroadcast({m_audio2});
+    lib()->AvStartBroadcast({m_audio2});
     QTRY_COMPARE(page.Broadcast()->Channels(), QList<CHN_ID>{m_audio2});
     // A new login stops it.
     page.RefreshPage();
@@ -151,22 +149,22 @@ void AudioPageTest::noTabWithoutTheAudioRight()
     u.password = "Audio-Pw-123";
     u.level = USER_LEVEL_OPERATOR;
     u.menuRights = {SvcRight::LIVE_VIEW, SvcRight::BROADCAST};
-    QCOMPARE(service()->UserAddElement(u), 0);
-    QCOMPARE(service()->SessionLogout(), 0);
-    QCOMPARE(service()->SessionLogin(u.name.c_str(), u.password.c_str(), 0), 0);
+    QCOMPARE(lib()->UserAddElement(u), 0);
+    QCOMPARE(lib()->SessionLogout(), 0);
+    QCOMPARE(lib()->SessionLogin(u.name.c_str(), u.password.c_str(), 0), 0);
 
     AudioForm page;
     page.RefreshPage();
     QCOMPARE(page.Tabs()->count(), 0);
     QVERIFY(page.Intercom()->isHidden());
     // The forms still follow the voice state.
-    QCOMPARE(service()->AvStartBroadcast({m_audio2}), 0);
+    QCOMPARE(lib()->AvStartBroadcast({m_audio2}), 0);
     QTRY_COMPARE(page.Broadcast()->Channels(), QList<CHN_ID>{m_audio2});
     QVERIFY(page.Broadcast()->isHidden());
     page.ResetPage();
     QTRY_COMPARE(voiceNow().bBroadcastOn, 0);
 
-    QCOMPARE(service()->SessionLogout(), 0);
+    QCOMPARE(lib()->SessionLogout(), 0);
     QCOMPARE(HalvernTest::loginAdmin(), 0);
     page.RefreshPage();
     QCOMPARE(page.Tabs()->count(), 1);
@@ -268,7 +266,7 @@ void AudioPageTest::droppedChannelTalks()
     };
 
     std::list<CChannelBean> cameras;
-    service()->DevGetChannelList(deviceNamed("Camera 02"), CHANNEL_TYPE_VIDEO, 0, cameras);
+    lib()->DevGetChannelList(deviceNamed("Camera 02"), CHANNEL_TYPE_VIDEO, 0, cameras);
     QVERIFY(!cameras.empty());
     drop(TREE_NODE_CHANNEL, cameras.front().chnId);
     HalvernTest::deliverLibraryEvents();
@@ -278,7 +276,7 @@ void AudioPageTest::droppedChannelTalks()
     QTRY_COMPARE(voiceNow().lTalkChnId, m_audio2);
     QTRY_COMPARE(form->Status()->NameLabel()->text(),
                  QStringLiteral("Channel: Camera 02 Audio 01"));
-    service()->AvStopIntercom();
+    lib()->AvStopIntercom();
     QTRY_COMPARE(voiceNow().nTalkFlag, 0);
 }
 
@@ -287,7 +285,7 @@ void AudioPageTest::broadcastInTheWayAsks()
     AudioForm page;
     page.RefreshPage();
     page.show();
-    QCOMPARE(service()->AvStartBroadcast({m_audio2}), 0);
+    QCOMPARE(lib()->AvStartBroadcast({m_audio2}), 0);
     QTRY_COMPARE(page.Broadcast()->Channels(), QList<CHN_ID>{m_audio2});
     IntercomForm* form = page.Intercom();
     emit form->Panel()->sel_changed(TREE_NODE_AUDIO, m_audio1);
@@ -306,7 +304,7 @@ void AudioPageTest::broadcastInTheWayAsks()
     }
     QTRY_COMPARE(voiceNow().lTalkChnId, m_audio1);
     QCOMPARE(voiceNow().bBroadcastOn, 0);
-    service()->AvStopIntercom();
+    lib()->AvStopIntercom();
     QTRY_COMPARE(voiceNow().nTalkFlag, 0);
 }
 
@@ -315,7 +313,7 @@ void AudioPageTest::micVolumeCoalesced()
     AudioForm page;
     page.RefreshPage();
     page.show();
-    QCOMPARE(service()->AvStartIntercom(m_audio1), 0);
+    QCOMPARE(lib()->AvStartIntercom(m_audio1), 0);
     IntercomPlayCtrl* bar = page.Intercom()->PlayCtrl();
     QTRY_VERIFY(bar->MicSlider()->isEnabled());
     // Every state of the start has reached the bar.
@@ -334,7 +332,7 @@ void AudioPageTest::micVolumeCoalesced()
         clock.advance(1);
         QCOMPARE(voiceNow().nMicVolume, 210);
     }
-    service()->AvStopIntercom();
+    lib()->AvStopIntercom();
     QTRY_COMPARE(voiceNow().nTalkFlag, 0);
 }
 
@@ -395,7 +393,7 @@ void AudioPageTest::eventsEachRefresh()
     // Camera 02 goes away for a restart; the library learns it at the
     // broadcast's next refresh.
     std::list<long long> camera{deviceNamed("Camera 02")};
-    QCOMPARE(service()->DevRebootSystem(camera), 0);
+    QCOMPARE(lib()->DevRebootSystem(camera), 0);
     {
         HalvernTest::FakeClock clock;
         // A channel change, then a broadcast change within 500 ms: each
@@ -408,7 +406,7 @@ void AudioPageTest::eventsEachRefresh()
     QTRY_COMPARE(cellText(form.Table(), 1, 4),
                  TxtErrCode::GetInstance()->GetErrTextInline(SvcErr::DEVICE_OFFLINE));
     QCOMPARE(cellText(form.Table(), 0, 4), QStringLiteral("Broadcast in use"));
-    service()->AvStopBroadcast();
+    lib()->AvStopBroadcast();
 }
 
 // The page is made the first time it opens, long after the login: a talk
@@ -417,7 +415,7 @@ void AudioPageTest::eventsEachRefresh()
 // refresh ends it.
 void AudioPageTest::voiceUnderWayBeforeThePageIsMade()
 {
-    QCOMPARE(service()->AvStartIntercom(m_audio1), 0);
+    QCOMPARE(lib()->AvStartIntercom(m_audio1), 0);
     QTRY_COMPARE(voiceNow().lTalkChnId, m_audio1);
     {
         AudioForm page;
@@ -444,7 +442,7 @@ void AudioPageTest::voiceUnderWayBeforeThePageIsMade()
         QTRY_VERIFY(!form->PlayCtrl()->MicButton()->isChecked());
     }
 
-    QCOMPARE(service()->AvStartBroadcast({m_audio2}), 0);
+    QCOMPARE(lib()->AvStartBroadcast({m_audio2}), 0);
     QTRY_VERIFY(voiceNow().bBroadcastOn != 0);
     AudioForm page;
     page.RefreshPage();
@@ -457,8 +455,8 @@ void AudioPageTest::voiceUnderWayBeforeThePageIsMade()
 
 void AudioPageTest::cleanupTestCase()
 {
-    service()->AvStopBroadcast();
-    service()->AvStopIntercom();
+    lib()->AvStopBroadcast();
+    lib()->AvStopIntercom();
     PopInfo::Release();
     CServiceManager::DelInstance();
 }

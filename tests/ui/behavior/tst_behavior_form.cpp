@@ -19,6 +19,7 @@
 #include "download_recorder.h"
 #include "file_answers.h"
 #include "library_events.h"
+#include "library_under_test.h"
 #include "mix/mix_detection_form.h"
 #include "pane/record_cut.h"
 #include "pane/video_ctrl_panel_btn.h"
@@ -60,14 +61,11 @@
 #include <functional>
 #include <memory>
 
+using HalvernTest::lib;
+
 using HalvernTest::firstChannelOf;
 
 namespace {
-
-CServiceManager* service()
-{
-    return CServiceManager::GetInstance();
-}
 
 // Holds the lookups of the alarms' recordings (the first thing they ask is
 // the channel's device time) until the test lets them go, and notes any
@@ -226,11 +224,11 @@ void BehaviorFormTest::initTestCase()
                             {"IntrusionRecorderChannels", "1,2"},
                             {"CrossLineRecorderChannels", "2"}});
     HalvernTest::writeVideo({{"RecordStream", "320x180@10,64"}});
-    QCOMPARE(service()->StartupService(), 0);
+    QCOMPARE(lib()->StartupService(), 0);
     QCOMPARE(HalvernTest::loginAdmin(), 0);
     const long long nvr = HalvernTest::deviceNamed("NVR 01");
     std::list<CChannelBean> chans;
-    service()->DevGetChannelList(nvr, CHANNEL_TYPE_VIDEO, 0, chans);
+    lib()->DevGetChannelList(nvr, CHANNEL_TYPE_VIDEO, 0, chans);
     QVERIFY(chans.size() == 4);
     m_ch1 = chans.front().chnId;
     m_ch2 = std::next(chans.begin())->chnId;
@@ -395,7 +393,7 @@ void BehaviorFormTest::tilesLookAsTheyShould_data()
 void BehaviorFormTest::tilesLookAsTheyShould()
 {
     QFETCH(int, skin);
-    QCOMPARE(service()->SetSysConfig(SysConfigId::SKIN, &skin), 0);
+    QCOMPARE(lib()->SetSysConfig(SysConfigId::SKIN, &skin), 0);
     StyleSheet* style = StyleSheet::GetInstance();
     BehaviorShowPicture tile;
     QCOMPARE(tile.size(), QSize(300, 250));
@@ -430,11 +428,11 @@ void BehaviorFormTest::tilesLookAsTheyShould()
 
     // The other skin: the selected tile takes its selected look.
     int other = skin == 0 ? 1 : 0;
-    QCOMPARE(service()->SetSysConfig(SysConfigId::SKIN, &other), 0);
-    service()->ReportEvent(CEventBean(134, 0, 0, -1));
+    QCOMPARE(lib()->SetSysConfig(SysConfigId::SKIN, &other), 0);
+    lib()->ReportEvent(CEventBean(134, 0, 0, -1));
     HalvernTest::deliverLibraryEvents();
     QTRY_COMPARE(tile.PictureFrame()->styleSheet(), style->GetStyle(564));
-    QCOMPARE(service()->SetSysConfig(SysConfigId::SKIN, &skin), 0);
+    QCOMPARE(lib()->SetSysConfig(SysConfigId::SKIN, &skin), 0);
 }
 
 // The picture of each alarm shows the second the alarm carries (the strip
@@ -632,9 +630,9 @@ void BehaviorFormTest::pictureNames()
 void BehaviorFormTest::savePictureToSnapshotFolder()
 {
     CSnapshotParam param;
-    QCOMPARE(service()->GetSysConfig(SysConfigId::SNAPSHOT, &param), 0);
+    QCOMPARE(lib()->GetSysConfig(SysConfigId::SNAPSHOT, &param), 0);
     param.folder = m_dir.filePath(QStringLiteral("snapshots"));
-    QCOMPARE(service()->SetSysConfig(SysConfigId::SNAPSHOT, &param), 0);
+    QCOMPARE(lib()->SetSysConfig(SysConfigId::SNAPSHOT, &param), 0);
     BehaviorForm page;
     page.RefreshPage();
     QVERIFY(search(page, {m_ch1}, true, fixtureAt(12, 0, 0), fixtureAt(13, 0, 0)));
@@ -813,18 +811,17 @@ void BehaviorFormTest::pagesByKeyEqualTheSearchByHandle()
     cond.begin = uint32_t(from.toSecsSinceEpoch());
     cond.end = uint32_t(to.toSecsSinceEpoch());
     unsigned int handle = SVC_BEHAVIOR_NO_HANDLE;
-    QCOMPARE(service()->BehaviorSearchStart(ALARM_TYPE_INTRUSION, cond, handle), 0);
+    QCOMPARE(lib()->BehaviorSearchStart(ALARM_TYPE_INTRUSION, cond, handle), 0);
     unsigned int progress = 0;
-    QTRY_VERIFY_WITH_TIMEOUT(service()->BehaviorGetSearchPro(ALARM_TYPE_INTRUSION, handle, progress)
-                                     == 0
-                                 && progress == 100,
-                             10000);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        lib()->BehaviorGetSearchPro(ALARM_TYPE_INTRUSION, handle, progress) == 0 && progress == 100,
+        10000);
     CBehaviorSearchInfo info;
     info.handle = handle;
     info.count = 100;
     CBehaviorSearchResult byHandle;
-    QCOMPARE(service()->BehaviorGetSearchData(ALARM_TYPE_INTRUSION, info, byHandle), 0);
-    QCOMPARE(service()->BehaviorSearchStop(ALARM_TYPE_INTRUSION, handle), 0);
+    QCOMPARE(lib()->BehaviorGetSearchData(ALARM_TYPE_INTRUSION, info, byHandle), 0);
+    QCOMPARE(lib()->BehaviorSearchStop(ALARM_TYPE_INTRUSION, handle), 0);
     QStringList expected;
     for (const CBehaviorPicInfo& r : byHandle.records)
         expected << QStringLiteral("%1 %2").arg(r.chnId).arg(r.picture.path);
@@ -923,7 +920,7 @@ void BehaviorFormTest::alarmRecordingPlaysAndDownloads()
     // What the library plays in the pane.
     auto played = [pane] {
         CPlayStatusBean status;
-        service()->AvPlayGetStatus(pane->GetHwnd(), status);
+        lib()->AvPlayGetStatus(pane->GetHwnd(), status);
         return status;
     };
     // The short table's index 7 is normal speed, 8 double speed.
@@ -1163,7 +1160,7 @@ void BehaviorFormTest::tileOfAnOfflineDeviceShowsNothing()
     const long long nvr = HalvernTest::deviceNamed("NVR 01");
     auto online = [nvr] {
         CDeviceBean d;
-        return service()->DevGetElement(nvr, d) == 0 && SvcIsOnlineStatus(d.status);
+        return lib()->DevGetElement(nvr, d) == 0 && SvcIsOnlineStatus(d.status);
     };
     // The tests after this one find the device online, also when a check
     // here fails.
@@ -1178,7 +1175,7 @@ void BehaviorFormTest::tileOfAnOfflineDeviceShowsNothing()
     } backOnline{online};
     std::list<long long> restart{nvr};
     HalvernTest::PopCollector pops(&m_host);
-    QCOMPARE(service()->DevRebootSystem(restart), 0); // offline while it restarts
+    QCOMPARE(lib()->DevRebootSystem(restart), 0); // offline while it restarts
     QVERIFY(!online());
     page.Grid()->cellClicked(1, 2);
     QCOMPARE(pops.all(), QStringList{"Failed."});
@@ -1431,7 +1428,7 @@ void BehaviorFormTest::snapshotKeys()
 void BehaviorFormTest::cleanupTestCase()
 {
     PopInfo::Release();
-    service()->CleanupService();
+    lib()->CleanupService();
     CServiceManager::DelInstance();
 }
 

@@ -3,6 +3,7 @@
 // the kept name when its status changes and reads it again when the tool tip
 // shows.
 
+#include "library_under_test.h"
 #include "sim_site.h"
 #include "test_env.h"
 
@@ -14,19 +15,16 @@
 #include <QHelpEvent>
 #include <QtTest>
 
-namespace {
+using HalvernTest::lib;
 
-CServiceManager* svc()
-{
-    return CServiceManager::GetInstance();
-}
+namespace {
 
 void rename(CHN_ID id, const std::string& name)
 {
     CChannelBean channel;
-    QCOMPARE(svc()->GetChnInfo(id, channel), 0);
+    QCOMPARE(lib()->GetChnInfo(id, channel), 0);
     channel.name = name;
-    QCOMPARE(svc()->ModifyChnInfo(channel), 0);
+    QCOMPARE(lib()->ModifyChnInfo(channel), 0);
 }
 
 } // namespace
@@ -40,7 +38,7 @@ class TestChannelNames : public QObject
 private slots:
     void initTestCase()
     {
-        QCOMPARE(svc()->StartupService(), 0);
+        QCOMPARE(lib()->StartupService(), 0);
         QCOMPARE(HalvernTest::loginAdmin(), 0);
         camera = HalvernTest::firstChannelOf("Camera 02");
         QVERIFY(camera > 0);
@@ -48,7 +46,7 @@ private slots:
 
     void cleanupTestCase()
     {
-        svc()->CleanupService();
+        lib()->CleanupService();
         CServiceManager::DelInstance();
     }
 

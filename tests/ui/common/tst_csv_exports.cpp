@@ -17,6 +17,7 @@
 #include "face/face_record_export.h"
 #include "file_answers.h"
 #include "imports/face_person_csv.h"
+#include "library_under_test.h"
 #include "passenger/passenger_chn_panel.h"
 #include "passenger/passenger_report.h"
 #include "service_manager.h"
@@ -46,12 +47,9 @@
 
 #include <functional>
 
-namespace {
+using HalvernTest::lib;
 
-CServiceManager* lib()
-{
-    return CServiceManager::GetInstance();
-}
+namespace {
 
 QByteArray csvExportJpeg()
 {

@@ -16,6 +16,7 @@
 #include "config/sys_config_rec.h"
 #include "config/sys_config_start.h"
 #include "dialogs/modal_runner.h"
+#include "library_under_test.h"
 #include "message_answerer.h"
 #include "pop_reader.h"
 #include "service_manager.h"
@@ -34,16 +35,13 @@
 #include <QTreeWidget>
 #include <QtTest>
 
+using HalvernTest::lib;
+
 using HalvernTest::child;
 using HalvernTest::MessageAnswerer;
 using HalvernTest::PopCollector;
 
 namespace {
-
-CServiceManager* svc()
-{
-    return CServiceManager::GetInstance();
-}
 
 // Figures of a disk the Recording page measures instead of the real one.
 struct FakeDisk
@@ -94,14 +92,14 @@ struct FakeChooser
 template<class T> T record(int id)
 {
     T r;
-    svc()->GetSysConfig(id, &r);
+    lib()->GetSysConfig(id, &r);
     return r;
 }
 
 void resetAll()
 {
     for (int id : {0, 1, 2, 3, 100, 102, 200, 201, 202, 203, 204})
-        svc()->ResetSysConfig(id);
+        lib()->ResetSysConfig(id);
 }
 
 QTreeWidgetItem* rowOf(QTreeWidget* tree, const QString& label)
@@ -122,13 +120,13 @@ class TestSysConfig : public QObject
 private slots:
     void initTestCase()
     {
-        QCOMPARE(svc()->StartupService(), 0);
+        QCOMPARE(lib()->StartupService(), 0);
         QCOMPARE(HalvernTest::loginAdmin(), 0);
     }
     void cleanupTestCase()
     {
         PopInfo::Release();
-        svc()->CleanupService();
+        lib()->CleanupService();
         CServiceManager::DelInstance();
     }
     void init()
@@ -208,10 +206,10 @@ private slots:
         // Changed behind the open dialog: an Apply that writes nothing keeps it.
         CLogParam log;
         log.alarmLogRetention = 3;
-        QCOMPARE(svc()->SetSysConfig(SysConfigId::LOG, &log), 0);
+        QCOMPARE(lib()->SetSysConfig(SysConfigId::LOG, &log), 0);
         CVideoParam video;
         video.protocol = 0;
-        QCOMPARE(svc()->SetSysConfig(SysConfigId::VIDEO, &video), 0);
+        QCOMPARE(lib()->SetSysConfig(SysConfigId::VIDEO, &video), 0);
         child<QPushButton>(&dlg, "btnApply")->click();
         QCOMPARE(pops.all(),
                  QStringList{QStringLiteral("System configurations saved successfully.")});
@@ -267,10 +265,10 @@ private slots:
     {
         CLogParam log;
         log.operationLogRetention = 3;
-        QCOMPARE(svc()->SetSysConfig(SysConfigId::LOG, &log), 0);
+        QCOMPARE(lib()->SetSysConfig(SysConfigId::LOG, &log), 0);
         CVideoParam video;
         video.protocol = 0;
-        QCOMPARE(svc()->SetSysConfig(SysConfigId::VIDEO, &video), 0);
+        QCOMPARE(lib()->SetSysConfig(SysConfigId::VIDEO, &video), 0);
         PopCollector pops(&m_host);
         SysConfigDlg dlg(SysConfigDlg::PAGE_LOG, &m_host);
         {
@@ -310,7 +308,7 @@ private slots:
     {
         CStartupParam s;
         s.osAutoLogin = 1;
-        QCOMPARE(svc()->SetSysConfig(SysConfigId::STARTUP, &s), 0);
+        QCOMPARE(lib()->SetSysConfig(SysConfigId::STARTUP, &s), 0);
         PopCollector pops(&m_host);
         SysConfigDlg dlg(0, &m_host);
         dlg.findChild<SysConfigStart*>()
@@ -328,11 +326,11 @@ private slots:
         CStartupParam s;
         s.osUser = "admin";
         s.osPassword = "Os-Secret-1";
-        QCOMPARE(svc()->SetSysConfig(SysConfigId::STARTUP, &s), 0);
+        QCOMPARE(lib()->SetSysConfig(SysConfigId::STARTUP, &s), 0);
         CEmailParam m;
         m.smtpServer = "127.0.0.1";
         m.password = "Mail-Secret-1";
-        QCOMPARE(svc()->SetSysConfig(SysConfigId::EMAIL, &m), 0);
+        QCOMPARE(lib()->SetSysConfig(SysConfigId::EMAIL, &m), 0);
         SysConfigDlg dlg(0, &m_host);
         QVERIFY(child<QLineEdit>(&dlg, "passWordEdit")->text().isEmpty());
         QVERIFY(child<QLineEdit>(&dlg, "Password")->text().isEmpty());
@@ -341,7 +339,7 @@ private slots:
         child<QLineEdit>(&dlg, "Sender")->setText(QStringLiteral("vms@example.com"));
         child<QPushButton>(&dlg, "btnApply")->click();
         // The library hands the login record's passwords out before a login only.
-        QCOMPARE(svc()->SessionLogout(), 0);
+        QCOMPARE(lib()->SessionLogout(), 0);
         const CStartupParam kept = record<CStartupParam>(SysConfigId::STARTUP);
         QCOMPARE(HalvernTest::loginAdmin(), 0);
         QCOMPARE(kept.osPassword, std::string("Os-Secret-1"));
@@ -491,7 +489,7 @@ private slots:
         CPreventionParam p;
         p.temperatureUnit = celsiusFirst ? 1 : 0;
         p.threshold = value;
-        QCOMPARE(svc()->SetSysConfig(SysConfigId::PREVENTION, &p), 0);
+        QCOMPARE(lib()->SetSysConfig(SysConfigId::PREVENTION, &p), 0);
         SysConfigPrevention page;
         auto* edit = child<QLineEdit>(&page, "oTempEdit");
         QCOMPARE(edit->text(), value);
@@ -520,7 +518,7 @@ private slots:
         CPreventionParam p;
         p.temperatureUnit = celsius ? 1 : 0;
         p.threshold = celsius ? QStringLiteral("37.3") : QStringLiteral("99.1");
-        QCOMPARE(svc()->SetSysConfig(SysConfigId::PREVENTION, &p), 0);
+        QCOMPARE(lib()->SetSysConfig(SysConfigId::PREVENTION, &p), 0);
         SysConfigPrevention page;
         auto* edit = child<QLineEdit>(&page, "oTempEdit");
         edit->setText(typed);
@@ -532,7 +530,7 @@ private slots:
     {
         CPreventionParam p;
         p.temperatureDetection = 1;
-        QCOMPARE(svc()->SetSysConfig(SysConfigId::PREVENTION, &p), 0);
+        QCOMPARE(lib()->SetSysConfig(SysConfigId::PREVENTION, &p), 0);
         SysConfigPrevention page;
         auto* edit = child<QLineEdit>(&page, "oTempEdit");
         edit->clear();
@@ -667,7 +665,7 @@ private slots:
     void importResults()
     {
         const QString good = HalvernTest::dataDir() + QStringLiteral("good.zip");
-        QCOMPARE(svc()->ExportSysConfig(good), 0);
+        QCOMPARE(lib()->ExportSysConfig(good), 0);
         QFile bad(HalvernTest::dataDir() + QStringLiteral("bad.zip"));
         QVERIFY(bad.open(QIODevice::WriteOnly));
         bad.write("not a package");
@@ -716,7 +714,7 @@ private slots:
         a.reserved2 = 8;
         a.reserved3 = 9;
         a.repeatTimes = 2;
-        QCOMPARE(svc()->SetSysConfig(SysConfigId::ALARM, &a), 0);
+        QCOMPARE(lib()->SetSysConfig(SysConfigId::ALARM, &a), 0);
         SysConfigAlarm page;
         QVERIFY(child<QRadioButton>(&page, "rbtnTimes_1")->isChecked());
         QCOMPARE(page.SaveConfig(), 0);
@@ -766,7 +764,7 @@ private slots:
         CServiceParam stored;
         stored.autoTimeSync = 1;      // turned off below, so the page writes
         stored.syncIntervalMin = 240; // not the default, so keeping it shows
-        QCOMPARE(svc()->SetSysConfig(SysConfigId::SERVICE, &stored), 0);
+        QCOMPARE(lib()->SetSysConfig(SysConfigId::SERVICE, &stored), 0);
         SysConfigService page;
         auto* interval = child<QComboBox>(&page, "oInterval");
         interval->setCurrentIndex(-1);
@@ -834,7 +832,7 @@ private slots:
     {
         CAttributeParam a;
         a.flags[3] = 0;
-        QCOMPARE(svc()->SetSysConfig(SysConfigId::ATTRIBUTE, &a), 0);
+        QCOMPARE(lib()->SetSysConfig(SysConfigId::ATTRIBUTE, &a), 0);
         SysConfigAttribute page;
         QVERIFY(page.Buttons()[3]->isHidden());
         page.Buttons()[14]->setChecked(false);

@@ -7,6 +7,7 @@
 #include "app/single_application.h"
 #include "config/sys_config_dlg.h"
 #include "library_events.h"
+#include "library_under_test.h"
 #include "service_manager.h"
 #include "sim_site.h"
 #include "skin_switch.h"
@@ -19,14 +20,14 @@
 #include <QTreeWidget>
 #include <QtTest>
 
+using HalvernTest::lib;
+
 class TestSysConfigScreenshot : public QObject
 {
     Q_OBJECT
 
     SingleApplication* app = nullptr;
     QString outDir;
-
-    static CServiceManager* svc() { return CServiceManager::GetInstance(); }
 
 public:
     explicit TestSysConfigScreenshot(SingleApplication* application)
@@ -38,13 +39,13 @@ private slots:
     {
         outDir = HalvernTest::screenshotDir();
         QVERIFY(!outDir.isEmpty());
-        QCOMPARE(svc()->StartupService(), 0);
+        QCOMPARE(lib()->StartupService(), 0);
         QCOMPARE(HalvernTest::loginAdmin(), 0);
     }
 
     void cleanupTestCase()
     {
-        svc()->CleanupService();
+        lib()->CleanupService();
         CServiceManager::DelInstance();
     }
 

@@ -11,6 +11,7 @@
 #include "device/dev_manage_form.h"
 #include "fake_clock.h"
 #include "library_events.h"
+#include "library_under_test.h"
 #include "message_answerer.h"
 #include "pop_text.h"
 #include "service_manager.h"
@@ -42,17 +43,14 @@
 #include <functional>
 #include <memory>
 
+using HalvernTest::lib;
+
 using DeviceTest::popText;
 
 namespace {
 
 const char* const kOperator = "operator@halvern.cloud";
 const char* const kGuard = "guard@halvern.cloud";
-
-CServiceManager* svc()
-{
-    return CServiceManager::GetInstance();
-}
 
 QString configPath()
 {
@@ -82,7 +80,7 @@ QVariant stored(const char* key)
 std::list<CDeviceBean> cloudList(tagDevCloudType kind)
 {
     std::list<CDeviceBean> devices;
-    svc()->DevGetCloudDeviceList(kind, devices);
+    lib()->DevGetCloudDeviceList(kind, devices);
     return devices;
 }
 
@@ -139,13 +137,13 @@ class TestDevCloud : public QObject
 
     void loginOperator()
     {
-        QCOMPARE(svc()->MyCloudLogin(kOperator, HalvernTest::adminPassword()), 0);
+        QCOMPARE(lib()->MyCloudLogin(kOperator, HalvernTest::adminPassword()), 0);
     }
 
 private slots:
     void initTestCase()
     {
-        QCOMPARE(svc()->StartupService(), 0);
+        QCOMPARE(lib()->StartupService(), 0);
         QCOMPARE(HalvernTest::loginAdmin(), 0);
         host.resize(800, 600);
     }
@@ -153,12 +151,12 @@ private slots:
     void init()
     {
         DeviceTest::resetPop(&host);
-        svc()->MyCloudLogout();
+        lib()->MyCloudLogout();
     }
 
     void cleanupTestCase()
     {
-        svc()->MyCloudLogout();
+        lib()->MyCloudLogout();
         PopInfo::Release();
         CServiceManager::DelInstance();
     }
@@ -384,13 +382,13 @@ private slots:
         DevCloudInfo dlg;
         dlg.SetDevice(&camera);
         QVERIFY(dlg.RegCodeEdit()->isHidden());
-        QCOMPARE(dlg.NameEdit()->text(), QString::fromStdString(svc()->MyCloudGetAlias(camera.id)));
+        QCOMPARE(dlg.NameEdit()->text(), QString::fromStdString(lib()->MyCloudGetAlias(camera.id)));
         dlg.NameEdit()->setText("Reception");
         dlg.SyncBox()->SetChecked(false);
         dlg.on_oAddOk_clicked();
         QCOMPARE(popText(), QString());
         QCOMPARE(dlg.result(), int(QDialog::Accepted));
-        QCOMPARE(svc()->MyCloudGetAlias(camera.id), std::string("Reception"));
+        QCOMPARE(lib()->MyCloudGetAlias(camera.id), std::string("Reception"));
     }
 
     void shareDialog_data()
@@ -439,7 +437,7 @@ private slots:
         QCOMPARE(dlg.result() == QDialog::Accepted, message.isEmpty());
         if (message.isEmpty()) {
             std::list<CShareDevInfo> shares;
-            svc()->MyCloudGetShareList(shares);
+            lib()->MyCloudGetShareList(shares);
             QVERIFY(!shares.empty());
             QCOMPARE(shares.back().user, std::string(kGuard));
         }
@@ -475,7 +473,7 @@ private slots:
         QCOMPARE(yes.texts, QStringList()); // no question
         QCOMPARE(table->rowCount(), before - 1);
         QCOMPARE(popText(), QString());
-        QCOMPARE(svc()->MyCloudLogin(kGuard, HalvernTest::adminPassword()), 0);
+        QCOMPARE(lib()->MyCloudLogin(kGuard, HalvernTest::adminPassword()), 0);
         for (const CDeviceBean& d : cloudList(DEV_CLOUD_SHARED))
             QVERIFY(d.code != serial);
 
@@ -652,7 +650,7 @@ private slots:
         DevCloudMine list;
         list.SetDevices({device(1, true), device(2, true)}, true);
         list.Model()->SetCheckedIds({1, 2});
-        QCOMPARE(svc()->SessionLogout(), 0);
+        QCOMPARE(lib()->SessionLogout(), 0);
         const std::function<void()> actions[] = {
             [&] { list.doRestart(); },
             [&] { list.doRemoteConfig(); },
@@ -665,7 +663,7 @@ private slots:
             act();
             QCOMPARE(popText(), QString("You do not have device or operate permission."));
         }
-        QCOMPARE(svc()->SessionLogin("admin", HalvernTest::adminPassword(), 0), 0);
+        QCOMPARE(lib()->SessionLogin("admin", HalvernTest::adminPassword(), 0), 0);
         DeviceTest::resetPop(&host);
         list.doRestart();
         QCOMPARE(popText(), QString("Please select a device."));
@@ -709,7 +707,7 @@ private slots:
             QCOMPARE(popText(), QString());
         }
         std::list<long long> unknown{990001};
-        const int rc = svc()->DevRebootSystem(unknown);
+        const int rc = lib()->DevRebootSystem(unknown);
         QVERIFY(rc != 0);
         HalvernTest::MessageAnswerer yes;
         list.doRestart();
@@ -726,7 +724,7 @@ private slots:
         for (CDeviceBean d : cloudList(DEV_CLOUD_MINE)) {
             if (sharedOnes.size() == 2)
                 break;
-            svc()->GetShareDevInfoByName(&d);
+            lib()->GetShareDevInfoByName(&d);
             CShareDevInfo info;
             info.name = d.name;
             info.user = kGuard;
@@ -735,13 +733,13 @@ private slots:
                                    .first()
                                    .toStdString();
             info.validUntil = static_cast<unsigned int>(QDateTime::currentSecsSinceEpoch() + 86400);
-            QCOMPARE(svc()->MyCloudShareDevice(d.id, info), 0);
+            QCOMPARE(lib()->MyCloudShareDevice(d.id, info), 0);
             sharedOnes.push_back(d);
         }
         QCOMPARE(int(sharedOnes.size()), 2);
         const CDeviceBean camera = sharedOnes.front();
 
-        QCOMPARE(svc()->MyCloudLogin(kGuard, HalvernTest::adminPassword()), 0);
+        QCOMPARE(lib()->MyCloudLogin(kGuard, HalvernTest::adminPassword()), 0);
         DevCloudShareManage view;
         view.LoadDevices();
         auto listed = [&view, &camera]() -> qint64 {
@@ -789,7 +787,7 @@ private slots:
             }
         QVERIFY2(!chosen.code.empty(), "the account has no unmanaged online device");
         std::list<DEV_ID> ids{chosen.id};
-        QCOMPARE(svc()->DevUpdateManageState(ids, 1), 0);
+        QCOMPARE(lib()->DevUpdateManageState(ids, 1), 0);
         const auto rowOf = [&chosen](const DevCloudList& list) {
             for (int row = 0; row < list.Model()->rowCount(); ++row)
                 if (list.Model()->DeviceAt(row)->code == chosen.code)
@@ -804,7 +802,7 @@ private slots:
         const int row = rowOf(mine);
         QVERIFY(row >= 0);
         const qint64 managedId = mine.Model()->DeviceAt(row)->id;
-        const int rc = svc()->DevGotoRemoteConfig(managedId, 0);
+        const int rc = lib()->DevGotoRemoteConfig(managedId, 0);
         QVERIFY(rc != 0);
         const QString refusal = TxtErrCode::GetInstance()->GetErrText(rc);
         TableViewEx* view = mine.View();
@@ -844,7 +842,7 @@ private slots:
         QCOMPARE(entries, (QStringList{"Configuration", "Restart"}));
         QCOMPARE(popText(), refusal);
 
-        QCOMPARE(svc()->DevUpdateManageState(ids, 0), 0);
+        QCOMPARE(lib()->DevUpdateManageState(ids, 0), 0);
     }
 
     // The management views open their menu by the online flag they show.

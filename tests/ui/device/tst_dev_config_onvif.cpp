@@ -7,6 +7,7 @@
 // settings says so.
 
 #include "device/dev_encode_cfg.h"
+#include "library_under_test.h"
 #include "onvif_responder.h"
 #include "pane/image_adjust_dlg.h"
 #include "pop_reader.h"
@@ -22,14 +23,11 @@
 
 #include <cmath>
 
+using HalvernTest::lib;
+
 using HalvernTest::OnvifResponder;
 
 namespace {
-
-CServiceManager* lib()
-{
-    return CServiceManager::GetInstance();
-}
 
 template<class T> T* part(const QObject* dlg, const char* name)
 {

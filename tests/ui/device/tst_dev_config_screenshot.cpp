@@ -10,6 +10,7 @@
 #include "app/single_application.h"
 #include "device/dev_encode_cfg.h"
 #include "library_events.h"
+#include "library_under_test.h"
 #include "service_manager.h"
 #include "sim_site.h"
 #include "skin_switch.h"
@@ -20,17 +21,17 @@
 #include <QTabWidget>
 #include <QtTest>
 
+using HalvernTest::lib;
+
 class TestDevConfigScreenshot : public QObject
 {
     Q_OBJECT
     SingleApplication* app = nullptr;
     QString outDir;
-    static CServiceManager* svc() { return CServiceManager::GetInstance(); }
-
     static CDeviceBean device(const std::string& name)
     {
         CDeviceBean d;
-        svc()->DevGetElement(HalvernTest::deviceNamed(name), d);
+        lib()->DevGetElement(HalvernTest::deviceNamed(name), d);
         return d;
     }
 
@@ -65,12 +66,12 @@ private slots:
                                 {"Cameras", 2},
                                 {"OfflineCameras", ""},
                                 {"ThermalCameras", "2"}});
-        QCOMPARE(svc()->StartupService(), 0);
+        QCOMPARE(lib()->StartupService(), 0);
         QCOMPARE(HalvernTest::loginAdmin(), 0);
     }
     void cleanupTestCase()
     {
-        svc()->CleanupService();
+        lib()->CleanupService();
         CServiceManager::DelInstance();
     }
     void shots_data() { HalvernTest::addSkinRows(); }

@@ -4,6 +4,7 @@
 // device off the GUI thread.
 
 #include "device/dev_encode_cfg.h"
+#include "library_under_test.h"
 #include "message_answerer.h"
 #include "pop_reader.h"
 #include "service_manager.h"
@@ -22,31 +23,28 @@
 
 #include <cstring>
 
-namespace {
+using HalvernTest::lib;
 
-CServiceManager* svc()
-{
-    return CServiceManager::GetInstance();
-}
+namespace {
 
 CDeviceBean device(const std::string& name)
 {
     CDeviceBean d;
-    svc()->DevGetElement(HalvernTest::deviceNamed(name), d);
+    lib()->DevGetElement(HalvernTest::deviceNamed(name), d);
     return d;
 }
 
 CImageBean storedImage(long long chn)
 {
     CImageBean img;
-    svc()->DevGetImageInfo(chn, img);
+    lib()->DevGetImageInfo(chn, img);
     return img;
 }
 
 tagVideoStreamInfo storedMain(long long chn)
 {
     tagVideoStreamInfoList list;
-    svc()->DevGetEncodeInfo(chn, list);
+    lib()->DevGetEncodeInfo(chn, list);
     return list.streams[0];
 }
 
@@ -81,7 +79,7 @@ private slots:
                                 {"Cameras", 3},
                                 {"OfflineCameras", ""},
                                 {"ThermalCameras", "2"}});
-        QCOMPARE(svc()->StartupService(), 0);
+        QCOMPARE(lib()->StartupService(), 0);
         QCOMPARE(HalvernTest::loginAdmin(), 0);
         m_host.resize(800, 600);
         m_host.show();
@@ -192,10 +190,10 @@ private slots:
     {
         const long long chn = HalvernTest::firstChannelOf("Camera 02");
         tagVideoStreamInfoList list;
-        QCOMPARE(svc()->DevGetEncodeInfo(chn, list), 0);
+        QCOMPARE(lib()->DevGetEncodeInfo(chn, list), 0);
         list.streams[0].fps = 24; // not one of the list's frame rates
         list.streams[0].bitRate = 16384;
-        QCOMPARE(svc()->DevSetEncodeInfo(chn, list), 0);
+        QCOMPARE(lib()->DevSetEncodeInfo(chn, list), 0);
 
         CDevEncodeCfg dlg;
         dlg.SetDevice(device("Camera 02"));
@@ -223,9 +221,9 @@ private slots:
     {
         const long long chn = HalvernTest::firstChannelOf("Camera 01");
         tagVideoStreamInfoList list;
-        QCOMPARE(svc()->DevGetEncodeInfo(chn, list), 0);
+        QCOMPARE(lib()->DevGetEncodeInfo(chn, list), 0);
         list.streams[2].enabled = 1;
-        QCOMPARE(svc()->DevSetEncodeInfo(chn, list), 0);
+        QCOMPARE(lib()->DevSetEncodeInfo(chn, list), 0);
 
         CDevEncodeCfg dlg;
         dlg.SetDevice(device("Camera 01"));
@@ -248,7 +246,7 @@ private slots:
         QVERIFY(!part<CustomCheck>(&dlg, "cbxThirdEnable")->IsChecked());
         dlg.on_oEncodeCfgBtn_clicked();
         SETTLE(dlg);
-        QCOMPARE(svc()->DevGetEncodeInfo(chn, list), 0);
+        QCOMPARE(lib()->DevGetEncodeInfo(chn, list), 0);
         QCOMPARE(list.streams[1].enabled, 0u);
         QCOMPARE(list.streams[2].enabled, 0u);
     }
@@ -304,7 +302,7 @@ private slots:
         SETTLE(dlg);
         part<QTabWidget>(&dlg, "tabWidget")->setCurrentIndex(1);
         SETTLE(dlg);
-        QCOMPARE(svc()->DevDelElement(cam.id), 0);
+        QCOMPARE(lib()->DevDelElement(cam.id), 0);
         dlg.on_oEncodeCfgBtn_clicked();
         SETTLE(dlg);
         QCOMPARE(pops.all(), QStringList{"Configuration Failed."});
@@ -317,7 +315,7 @@ private slots:
         dlg.SetDevice(nvr);
         SETTLE(dlg);
         std::list<CChannelBean> chans;
-        svc()->DevGetChannelList(nvr.id, CHANNEL_TYPE_VIDEO, 0xFFFFFFFF, chans);
+        lib()->DevGetChannelList(nvr.id, CHANNEL_TYPE_VIDEO, 0xFFFFFFFF, chans);
         QCOMPARE(int(chans.size()), 3);
         QCOMPARE(part<QComboBox>(&dlg, "oNvrChanlistcombo")->count(), 2);
         QVERIFY(!part<QFrame>(&dlg, "SecondTopFrame")->isHidden());
@@ -335,13 +333,13 @@ private slots:
     {
         const long long chn = HalvernTest::firstChannelOf("Camera 02");
         tagTemperatureMeasurement t;
-        QCOMPARE(svc()->GetRuleTypeConfig(chn, t), 0);
+        QCOMPARE(lib()->GetRuleTypeConfig(chn, t), 0);
         t.blackBody = 35.0f;
         t.correction = 2.0f;
         t.unit = TEMPERATURE_FAHRENHEIT;
-        QCOMPARE(svc()->SetBlackBodyConfig(chn, t), 0);
-        QCOMPARE(svc()->SetCorrectConfig(chn, t), 0);
-        QCOMPARE(svc()->SetTemUnitConfig(chn, t), 0);
+        QCOMPARE(lib()->SetBlackBodyConfig(chn, t), 0);
+        QCOMPARE(lib()->SetCorrectConfig(chn, t), 0);
+        QCOMPARE(lib()->SetTemUnitConfig(chn, t), 0);
 
         HalvernTest::PopCollector pops(&m_host);
         CDevEncodeCfg dlg;
@@ -360,7 +358,7 @@ private slots:
         correction->setText("18.0");
         dlg.slotSaveTemperatureCfg();
         QCOMPARE(pops.all(), QStringList{"Configuration succeeded"});
-        QCOMPARE(svc()->GetCorrectConfig(chn, t), 0);
+        QCOMPARE(lib()->GetCorrectConfig(chn, t), 0);
         QCOMPARE(t.blackBody, 37.0f);
         QCOMPARE(t.correction, 10.0f);
         QCOMPARE(t.unit, int(TEMPERATURE_FAHRENHEIT));
@@ -378,11 +376,11 @@ private slots:
         const long long chn = HalvernTest::firstChannelOf("Camera 01");
         // A hidden area with a line of its own, which the page never shows.
         tagOsdContent osd;
-        QCOMPARE(svc()->DevGetOsdContentInfo(chn, osd), 0);
+        QCOMPARE(lib()->DevGetOsdContentInfo(chn, osd), 0);
         osd.areas[3].capacity = 1;
         osd.areas[3].lines[0].type = 1;
         std::strcpy(osd.areas[3].lines[0].text, "kept");
-        QCOMPARE(svc()->DevSetOsdContentInfo(chn, osd), 0);
+        QCOMPARE(lib()->DevSetOsdContentInfo(chn, osd), 0);
 
         CDevEncodeCfg dlg;
         dlg.SetDevice(device("Camera 01"));
@@ -393,13 +391,13 @@ private slots:
         QCOMPARE(date->currentText(), QString("yyyy-MM-dd"));
         date->setCurrentIndex(date->findData(104));
         tagOsdContentStyle style;
-        QCOMPARE(svc()->DevGetOsdContentStyleInfo(chn, style), 0);
+        QCOMPARE(lib()->DevGetOsdContentStyleInfo(chn, style), 0);
         QCOMPARE(style.dateFormat, 104u);
 
         // A label dragged in the preview moves its area; the rest stays as read.
         dlg.OnAreaPosChanged(1, QPoint(5000, 5000));
         tagOsdContent back;
-        QCOMPARE(svc()->DevGetOsdContentInfo(chn, back), 0);
+        QCOMPARE(lib()->DevGetOsdContentInfo(chn, back), 0);
         QCOMPARE(back.areas[1].x, 5000u);
         QCOMPARE(back.areas[1].y, 5000u);
         QCOMPARE(QByteArray(back.areas[3].lines[0].text), QByteArray("kept"));

@@ -11,6 +11,7 @@
 #include "device/dev_table_model.h"
 #include "fake_clock.h"
 #include "library_events.h"
+#include "library_under_test.h"
 #include "message_answerer.h"
 #include "pop_text.h"
 #include "service_manager.h"
@@ -25,19 +26,16 @@
 #include <QTimer>
 #include <QtTest>
 
+using HalvernTest::lib;
+
 using DeviceTest::popText;
 
 namespace {
 
-CServiceManager* svc()
-{
-    return CServiceManager::GetInstance();
-}
-
 QList<long long> devicesOf(tagDeviceType cls)
 {
     std::list<long long> ids;
-    svc()->DevGetDeviceList(cls, ids);
+    lib()->DevGetDeviceList(cls, ids);
     return QList<long long>(ids.begin(), ids.end());
 }
 
@@ -52,15 +50,15 @@ long long addDevice(tagDeviceType cls, const QString& address, int kind = -1)
     d.kind = kind;
     d.user = "admin";
     d.password = "Dev-Pw-9";
-    return svc()->DevAddElement(d, -1) == 0 ? d.id : -1;
+    return lib()->DevAddElement(d, -1) == 0 ? d.id : -1;
 }
 
 void removeAll(tagDeviceType cls)
 {
     std::list<long long> ids;
-    svc()->DevGetDeviceList(cls, ids);
+    lib()->DevGetDeviceList(cls, ids);
     if (!ids.empty())
-        svc()->DevDelElements(ids);
+        lib()->DevDelElements(ids);
     HalvernTest::deliverLibraryEvents();
 }
 
@@ -79,7 +77,7 @@ private slots:
         QSettings ini(HalvernTest::dataDir() + "simulator.ini", QSettings::IniFormat);
         ini.setValue("Discovery/BoundElsewhere", "10.60.0.8");
         ini.sync();
-        QCOMPARE(svc()->StartupService(), 0);
+        QCOMPARE(lib()->StartupService(), 0);
         QCOMPARE(HalvernTest::loginAdmin(), 0);
         host.resize(800, 600);
     }
@@ -103,8 +101,8 @@ private slots:
         QCOMPARE(list.CountText(), QString("Managed Device(32)"));
         list.on_btnAdd_clicked(); // no dialog: it would block here
         QCOMPARE(popText(), QString("The number of decoding devices reached the upper limit."));
-        svc()->DevDelElement(devicesOf(DEVICE_TYPE_DECODER).last());
-        svc()->DevDelElement(devicesOf(DEVICE_TYPE_DECODER).last());
+        lib()->DevDelElement(devicesOf(DEVICE_TYPE_DECODER).last());
+        lib()->DevDelElement(devicesOf(DEVICE_TYPE_DECODER).last());
         DeviceTest::resetPop(&host);
         QList<CDeviceBean> three;
         for (int i = 0; i < 3; ++i) {
@@ -132,7 +130,7 @@ private slots:
         ini.setValue("DecoderUserInfo/Password", otherPw);
         ini.sync();
         CDeviceBean stored;
-        QCOMPARE(svc()->DevGetElement(id, stored), 0);
+        QCOMPARE(lib()->DevGetElement(id, stored), 0);
         DevDecoderInfo dlg(&host);
         dlg.SetDevice(&stored);
         QCOMPARE(dlg.findChild<CustomEdit*>("oDcUserNameEdit")->text(), QString("admin"));
@@ -141,11 +139,11 @@ private slots:
         dlg.on_addBtn_clicked();
         QCOMPARE(dlg.result(), int(QDialog::Accepted));
         CDeviceBean after;
-        QCOMPARE(svc()->DevGetElement(id, after), 0);
+        QCOMPARE(lib()->DevGetElement(id, after), 0);
         QCOMPARE(after.name, std::string("Wall decoder"));
         QCOMPARE(after.password, std::string("Dev-Pw-9"));
         QCOMPARE(after.kind, 128);
-        svc()->DevDelElement(id);
+        lib()->DevDelElement(id);
     }
 
     void decoderAddRefusedByTheLibraryStaysOpen()
@@ -172,10 +170,10 @@ private slots:
         DevDecoder list;
         QCOMPARE(list.ContextActions(0), QList<QAction*>{list.ConfigAction()});
         std::list<long long> restart{id};
-        QCOMPARE(svc()->DevRebootSystem(restart), 0);
+        QCOMPARE(lib()->DevRebootSystem(restart), 0);
         QTRY_VERIFY(!DevTableModel::IsOnline(list.Devices().value(0).status));
         QVERIFY(list.ContextActions(0).isEmpty());
-        svc()->DevDelElement(id);
+        lib()->DevDelElement(id);
     }
 
     // Edit and configure act on one listed decoder and need the device
@@ -214,7 +212,7 @@ private slots:
         list.Model()->SetCheckedIds(ids);
         const auto relogin = qScopeGuard([] { HalvernTest::loginAdmin(); });
         if (!right)
-            QCOMPARE(svc()->SessionLogout(), 0);
+            QCOMPARE(lib()->SessionLogout(), 0);
         DeviceTest::resetPop(&host);
         // A modal window runs its own loop: a timer notes and closes it.
         QStringList opened;
@@ -285,9 +283,9 @@ private slots:
         clock.advance(DevAccess::kRebindMs);
         QTRY_COMPARE(list.Devices().first().status, 0);
         CDeviceBean d;
-        QCOMPARE(svc()->DevGetElement(door, d), 0);
+        QCOMPARE(lib()->DevGetElement(door, d), 0);
         QCOMPARE(d.status, 0);
-        svc()->DevDelElement(door);
+        lib()->DevDelElement(door);
 
         list.activateWindow(); // the question took the focus
         QTRY_VERIFY(list.isActiveWindow());
@@ -301,13 +299,13 @@ private slots:
     {
         CGroupBean g;
         g.name = "Lobby";
-        QCOMPARE(svc()->GroupAddElement(g), 0);
+        QCOMPARE(lib()->GroupAddElement(g), 0);
         DevSelectGroupDlg dlg(&host);
         QVERIFY(dlg.Model()->SelectItemById(QVariant(qlonglong(g.id))));
         dlg.on_okBtn_clicked();
         QCOMPARE(dlg.result(), int(QDialog::Accepted));
         QCOMPARE(dlg.m_groupId, qint64(g.id));
-        svc()->GroupDelElement(g.id);
+        lib()->GroupDelElement(g.id);
     }
 
     void networkAddressMaskByFirstOctet_data()
@@ -348,7 +346,7 @@ private slots:
         QCOMPARE(popText(), QString("The username cannot be empty."));
         // Where the library reaches no camera on this machine's loopback
         // alone, a loopback address is no device's.
-        QVERIFY(!svc()->DevOnvifLoopbackOnly());
+        QVERIFY(!lib()->DevOnvifLoopbackOnly());
         DeviceTest::resetPop(&host);
         dlg.SetAddress("127.0.0.2", "255.0.0.0", "127.0.0.1");
         dlg.findChild<CustomEdit*>("UserNameEdit")->setText("admin");

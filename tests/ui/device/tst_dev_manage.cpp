@@ -14,6 +14,7 @@
 #include "fake_clock.h"
 #include "keyboard/keyboard_widget.h"
 #include "library_events.h"
+#include "library_under_test.h"
 #include "message_answerer.h"
 #include "page_said.h"
 #include "pop_text.h"
@@ -38,19 +39,16 @@
 
 #include <functional>
 
+using HalvernTest::lib;
+
 using DeviceTest::popText;
 
 namespace {
 
-CServiceManager* svc()
-{
-    return CServiceManager::GetInstance();
-}
-
 QList<long long> devicesOf(tagDeviceType cls)
 {
     std::list<long long> ids;
-    svc()->DevGetDeviceList(cls, ids);
+    lib()->DevGetDeviceList(cls, ids);
     return QList<long long>(ids.begin(), ids.end());
 }
 
@@ -60,14 +58,14 @@ void setEncoderCount(int n)
 {
     QList<long long> ids = devicesOf(DEVICE_TYPE_ENCODER);
     while (ids.size() > n) {
-        svc()->DevDelElement(ids.takeLast());
+        lib()->DevDelElement(ids.takeLast());
     }
     for (int i = ids.size(); i < n; ++i) {
         CDeviceBean d;
         d.address = QStringLiteral("10.8.%1.%2").arg(i / 200).arg(1 + i % 200).toStdString();
         d.port = 80;
         HalvernTest::putOnNetwork(QString::fromStdString(d.address));
-        QCOMPARE(svc()->DevAddElement(d, -1), 0);
+        QCOMPARE(lib()->DevAddElement(d, -1), 0);
     }
 }
 
@@ -111,7 +109,7 @@ private slots:
     {
         HalvernTest::writeSite(
             {{"Recorders", 0}, {"Cameras", 2}, {"OfflineCameras", "2"}, {"RestartSeconds", 1}});
-        QCOMPARE(svc()->StartupService(), 0);
+        QCOMPARE(lib()->StartupService(), 0);
         QCOMPARE(HalvernTest::loginAdmin(), 0);
         host.resize(800, 600);
     }
@@ -282,7 +280,7 @@ private slots:
             CDeviceBean d;
             d.address = a;
             d.name = std::string("Cam ") + a;
-            QCOMPARE(svc()->DevAddElement(d, -1), 0);
+            QCOMPARE(lib()->DevAddElement(d, -1), 0);
         }
         DevEncode list;
         DevTableModel* model = list.Model();
@@ -357,7 +355,7 @@ private slots:
         setEncoderCount(2);
         DevEncode list;
         list.Model()->SetCheckedIds({HalvernTest::deviceNamed("Camera 01")});
-        QCOMPARE(svc()->SessionLogout(), 0);
+        QCOMPARE(lib()->SessionLogout(), 0);
         const QString refused = "You do not have device or operate permission.";
         const QList<std::function<void()>> actions = {[&] { list.on_oModifyEncDevBtn_clicked(); },
                                                       [&] { list.on_btnTimeSync_clicked(); },
@@ -435,12 +433,12 @@ private slots:
         const long long added = HalvernTest::deviceNamed("Yard");
         QVERIFY(added > 0);
         CDeviceBean d;
-        QCOMPARE(svc()->DevGetElement(added, d), 0);
+        QCOMPARE(lib()->DevGetElement(added, d), 0);
         QCOMPARE(d.port, 1); // an empty port sends 1
         QCOMPARE(d.address, std::string("10.30.0.1"));
         QSettings ini(DevSearchForm::ConfigPath(), QSettings::IniFormat);
         QCOMPARE(ini.value("EncoderUserInfo/User").toString(), QString("admin"));
-        svc()->DevDelElement(added);
+        lib()->DevDelElement(added);
     }
 
     // Regression: an address typed into the Port box left 65535 without a
@@ -610,7 +608,7 @@ private slots:
         dlg.OnAddToDefault();
         QCOMPARE(popText(), QString("The number of devices reached the upper limit."));
         for (long long id : added)
-            svc()->DevDelElement(id);
+            lib()->DevDelElement(id);
     }
 
     // Regression: an edit the library refused closed the dialog with
@@ -621,7 +619,7 @@ private slots:
         DevEncode list;
         const long long camera = HalvernTest::deviceNamed("Camera 01");
         CDeviceBean before;
-        QCOMPARE(svc()->DevGetElement(camera, before), 0);
+        QCOMPARE(lib()->DevGetElement(camera, before), 0);
         list.Model()->SetCheckedIds({camera});
         QString refusal;
         QString keptName;
@@ -647,11 +645,11 @@ private slots:
         QCOMPARE(refusal, QString("IP/Domain: Invalid parameter."));
         QCOMPARE(keptName, QString("Gate North"));
         CDeviceBean after;
-        QCOMPARE(svc()->DevGetElement(camera, after), 0);
+        QCOMPARE(lib()->DevGetElement(camera, after), 0);
         QCOMPARE(after.name, std::string("Gate North"));
         after.name = before.name;
         after.password.clear();
-        QCOMPARE(svc()->DevModifyElement(after), 0);
+        QCOMPARE(lib()->DevModifyElement(after), 0);
 
         // A name the library cannot keep is refused in the dialog, as such.
         DeviceTest::resetPop(&host);
@@ -708,7 +706,7 @@ private slots:
         // write must count as failed.
         const long long gone = HalvernTest::deviceNamed("Camera 02");
         QVERIFY(camera > 0 && gone > 0);
-        QCOMPARE(svc()->DevDelElement(gone), 0);
+        QCOMPARE(lib()->DevDelElement(gone), 0);
         DeviceTest::resetPop(&host);
         whenShown<DevEncodeManageEditDlg>([](DevEncodeManageEditDlg* dlg) {
             dlg->findChild<CustomEdit*>("userNameEdit")->setText("operator2");
@@ -716,7 +714,7 @@ private slots:
         });
         DevList::EditDevices(&host, {camera, gone}, QStringLiteral("EncoderUserInfo"), false);
         CDeviceBean stored;
-        QCOMPARE(svc()->DevGetElement(camera, stored), 0);
+        QCOMPARE(lib()->DevGetElement(camera, stored), 0);
         QCOMPARE(stored.user, std::string("operator2"));
         QCOMPARE(popText(), QString("Result: 1 succeeded, 1 failed."));
     }

@@ -15,6 +15,7 @@
 #include "device/status_window.h"
 #include "dialogs/remembered_password.h"
 #include "library_events.h"
+#include "library_under_test.h"
 #include "message_answerer.h"
 #include "onvif_responder.h"
 #include "pop_text.h"
@@ -34,15 +35,12 @@
 #include <QSettings>
 #include <QtTest>
 
+using HalvernTest::lib;
+
 using DeviceTest::popText;
 using HalvernTest::OnvifResponder;
 
 namespace {
-
-CServiceManager* lib()
-{
-    return CServiceManager::GetInstance();
-}
 
 int rowNamed(const DevEncode& page, const std::string& name)
 {

@@ -5,6 +5,7 @@
 #include "device/dev_config_preview.h"
 #include "device/dev_encode_cfg.h"
 #include "device/dev_osd_row.h"
+#include "library_under_test.h"
 #include "pop_reader.h"
 #include "service_manager.h"
 #include "sim_site.h"
@@ -24,17 +25,14 @@
 #include <cstring>
 #include <vector>
 
-namespace {
+using HalvernTest::lib;
 
-CServiceManager* svc()
-{
-    return CServiceManager::GetInstance();
-}
+namespace {
 
 CDeviceBean device(const std::string& name)
 {
     CDeviceBean d;
-    svc()->DevGetElement(HalvernTest::deviceNamed(name), d);
+    lib()->DevGetElement(HalvernTest::deviceNamed(name), d);
     return d;
 }
 
@@ -42,7 +40,7 @@ tagOsdContent storedOsd(long long chn)
 {
     tagOsdContent osd;
     std::memset(&osd, 0, sizeof osd);
-    svc()->DevGetOsdContentInfo(chn, osd);
+    lib()->DevGetOsdContentInfo(chn, osd);
     return osd;
 }
 
@@ -85,7 +83,7 @@ private slots:
                                 {"OfflineRecorderChannels", ""},
                                 {"Cameras", 2},
                                 {"OfflineCameras", ""}});
-        QCOMPARE(svc()->StartupService(), 0);
+        QCOMPARE(lib()->StartupService(), 0);
         QCOMPARE(HalvernTest::loginAdmin(), 0);
         m_host.resize(800, 600);
         m_host.show();
@@ -179,7 +177,7 @@ private slots:
     {
         const long long chn = HalvernTest::firstChannelOf("Camera 01");
         CChannelBean ch;
-        svc()->GetChnInfo(chn, ch);
+        lib()->GetChnInfo(chn, ch);
         CDevEncodeCfg dlg;
         dlg.SetDevice(device("Camera 01"));
         QCOMPARE(dlg.InitOsdCfg(), 0);
@@ -258,7 +256,7 @@ private slots:
         dlg.SetDevice(nvr);
         const long long chn = dlg.CurrentChannel();
         CChannelBean ch;
-        svc()->GetChnInfo(chn, ch);
+        lib()->GetChnInfo(chn, ch);
         QCOMPARE(dlg.InitOsdCfg(), 0);
         QVERIFY(!part<QWidget>(&dlg, "oPeocountCbx")->isHidden());
         QVERIFY(part<CustomCheck>(&dlg, "oShowNameCbx")->IsChecked());
@@ -307,7 +305,7 @@ private slots:
         osd.areas[3].shown = 0;
         osd.areas[3].lines[0].type = 1;
         std::strcpy(osd.areas[3].lines[0].text, "kept");
-        QCOMPARE(svc()->DevSetOsdContentInfo(chn, osd), 0);
+        QCOMPARE(lib()->DevSetOsdContentInfo(chn, osd), 0);
 
         CDevEncodeCfg dlg;
         dlg.SetDevice(device("Camera 01"));

@@ -7,6 +7,7 @@
 #include "device/group_show_dev.h"
 #include "dialogs/group_info.h"
 #include "library_events.h"
+#include "library_under_test.h"
 #include "message_answerer.h"
 #include "pop_text.h"
 #include "service_manager.h"
@@ -19,14 +20,11 @@
 
 #include <QtTest>
 
+using HalvernTest::lib;
+
 using DeviceTest::popText;
 
 namespace {
-
-CServiceManager* svc()
-{
-    return CServiceManager::GetInstance();
-}
 
 QStringList topNames(TreeModel* model)
 {
@@ -48,7 +46,7 @@ QStringList childNames(TreeModel* model, int row)
 long long defaultGroup()
 {
     std::list<CGroupBean> groups;
-    svc()->GroupQueryElement(groups, 1);
+    lib()->GroupQueryElement(groups, 1);
     for (const CGroupBean& g : groups)
         if (g.name.empty())
             return g.id;
@@ -76,7 +74,7 @@ private slots:
     {
         HalvernTest::writeSite(
             {{"Recorders", 1}, {"RecorderChannels", 2}, {"Cameras", 3}, {"OfflineCameras", "3"}});
-        QCOMPARE(svc()->StartupService(), 0);
+        QCOMPARE(lib()->StartupService(), 0);
         QCOMPARE(HalvernTest::loginAdmin(), 0);
         host.resize(800, 600);
     }
@@ -102,7 +100,7 @@ private slots:
         // The default group's shown name is reserved, in any case.
         CGroupBean added;
         added.name = "Lobby";
-        QCOMPARE(svc()->GroupAddElement(added), 0);
+        QCOMPARE(lib()->GroupAddElement(added), 0);
         HalvernTest::deliverLibraryEvents();
         QTRY_COMPARE(topNames(model), (QStringList{"Default Group", "Lobby"}));
 
@@ -130,12 +128,12 @@ private slots:
             QCOMPARE(no.texts, QStringList{"Are you sure you want to delete it?"});
         }
         CGroupBean still;
-        QCOMPARE(svc()->GroupGetElement(added.id, still), 0);
+        QCOMPARE(lib()->GroupGetElement(added.id, still), 0);
         {
             HalvernTest::MessageAnswerer yes;
             emit panel.findChild<TreeViewEx*>()->click_left_button(1, model->index(1, 0));
         }
-        QCOMPARE(svc()->GroupGetElement(added.id, still), int(SvcErr::NOT_FOUND));
+        QCOMPARE(lib()->GroupGetElement(added.id, still), int(SvcErr::NOT_FOUND));
         QCOMPARE(topNames(model), QStringList{"Default Group"});
     }
 
@@ -161,7 +159,7 @@ private slots:
         QFETCH(bool, added);
         DevManageGroup panel;
         std::list<CGroupBean> before;
-        svc()->GroupQueryElement(before, 1);
+        lib()->GroupQueryElement(before, 1);
         QString said;
         QTimer typist;
         connect(&typist, &QTimer::timeout, [&] {
@@ -184,7 +182,7 @@ private slots:
             said = popText();
         QCOMPARE(said, message);
         std::list<CGroupBean> after;
-        svc()->GroupQueryElement(after, 1);
+        lib()->GroupQueryElement(after, 1);
         QCOMPARE(after.size(), before.size() + (added ? 1 : 0));
         if (added)
             QVERIFY(std::any_of(after.cbegin(), after.cend(), [&](const CGroupBean& g) {
@@ -196,9 +194,9 @@ private slots:
     {
         CGroupBean g;
         g.name = "Kept";
-        QCOMPARE(svc()->GroupAddElement(g), 0);
+        QCOMPARE(lib()->GroupAddElement(g), 0);
         DevManageGroup panel;
-        QCOMPARE(svc()->SessionLogout(), 0);
+        QCOMPARE(lib()->SessionLogout(), 0);
         panel.UpdatePermission();
         QPushButton* add = panel.findChild<QPushButton*>("oAddGroupBtn");
         QVERIFY(!add->isEnabled());
@@ -215,10 +213,10 @@ private slots:
         QCOMPARE(popText(), QString("No Rights"));
         QCOMPARE(HalvernTest::loginAdmin(), 0);
         CGroupBean read;
-        QCOMPARE(svc()->GroupGetElement(g.id, read), 0);
+        QCOMPARE(lib()->GroupGetElement(g.id, read), 0);
         panel.UpdatePermission();
         QVERIFY(add->isEnabled());
-        QCOMPARE(svc()->GroupDelElement(g.id), 0);
+        QCOMPARE(lib()->GroupDelElement(g.id), 0);
     }
 
     // The context menu's remote configuration asks for the device right:
@@ -244,11 +242,11 @@ private slots:
             if (a->text() == QLatin1String("Configuration"))
                 config = a;
         QVERIFY(config);
-        QCOMPARE(svc()->SessionLogout(), 0);
+        QCOMPARE(lib()->SessionLogout(), 0);
         config->trigger();
         QCOMPARE(popText(), QString("No Rights"));
         QVERIFY(opener.opened.isEmpty());
-        QCOMPARE(svc()->SessionLogin("admin", HalvernTest::adminPassword(), 0), 0);
+        QCOMPARE(lib()->SessionLogin("admin", HalvernTest::adminPassword(), 0), 0);
         DeviceTest::resetPop(&host);
         config->trigger();
         QCOMPARE(opener.opened.size(), 1);
@@ -283,16 +281,16 @@ private slots:
         CGroupBean g;
         g.name = "With a stale camera";
         CGroupBean def;
-        QCOMPARE(svc()->GroupGetElement(defaultGroup(), def), 0);
+        QCOMPARE(lib()->GroupGetElement(defaultGroup(), def), 0);
         CGroupCamera stale;
         stale.key = 987654; // no such device
         stale.name = "Gone";
         g.cameras = {def.cameras.front(), stale, def.cameras.back()};
-        QCOMPARE(svc()->GroupAddElement(g), 0);
+        QCOMPARE(lib()->GroupAddElement(g), 0);
         GroupShowDev list;
         list.showCamera(g.id);
         QCOMPARE(rowNames(list), (QStringList{"Camera 01", "Camera 03"}));
-        QCOMPARE(svc()->GroupDelElement(g.id), 0);
+        QCOMPARE(lib()->GroupDelElement(g.id), 0);
     }
 
     void cameraActionsWantOneOrMoreChecked_data()
@@ -333,9 +331,9 @@ private slots:
         CGroupBean g;
         g.name = "Gate";
         CGroupBean def;
-        QCOMPARE(svc()->GroupGetElement(defaultGroup(), def), 0);
+        QCOMPARE(lib()->GroupGetElement(defaultGroup(), def), 0);
         g.cameras = def.cameras;
-        QCOMPARE(svc()->GroupAddElement(g), 0);
+        QCOMPARE(lib()->GroupAddElement(g), 0);
         GroupShowDev list;
         list.showCamera(g.id);
         list.Model()->SetCheckedIds({list.Rows().at(0).devId, list.Rows().at(2).devId});
@@ -354,11 +352,11 @@ private slots:
         QCOMPARE(rowNames(list), QStringList{"Camera 02"});
         QVERIFY(list.Model()->GetCheckedIds().isEmpty());
         CGroupBean read;
-        QCOMPARE(svc()->GroupGetElement(g.id, read), 0);
+        QCOMPARE(lib()->GroupGetElement(g.id, read), 0);
         QCOMPARE(int(read.cameras.size()), 1);
-        QCOMPARE(svc()->GroupGetElement(defaultGroup(), read), 0);
+        QCOMPARE(lib()->GroupGetElement(defaultGroup(), read), 0);
         QCOMPARE(int(read.cameras.size()), 3);
-        QCOMPARE(svc()->GroupDelElement(g.id), 0);
+        QCOMPARE(lib()->GroupDelElement(g.id), 0);
     }
 
     void importDialogListsOnlineDevicesAndImports()
@@ -367,7 +365,7 @@ private slots:
         // camera device of the site has one camera, so it sits under IPC.
         CGroupBean target;
         target.name = "Import target";
-        QCOMPARE(svc()->GroupAddElement(target), 0);
+        QCOMPARE(lib()->GroupAddElement(target), 0);
         GroupImport dlg;
         TreeModel* devices = dlg.DeviceModel();
         const QStringList top = topNames(devices);
@@ -396,7 +394,7 @@ private slots:
         QVERIFY(checked.isEmpty());
 
         CGroupBean read;
-        QCOMPARE(svc()->GroupGetElement(target.id, read), 0);
+        QCOMPARE(lib()->GroupGetElement(target.id, read), 0);
         QStringList names;
         for (const CGroupCamera& c : read.cameras)
             names << QString::fromStdString(c.name);
@@ -407,7 +405,7 @@ private slots:
         QCOMPARE(dlg.GroupModel()->GetCurrentItem()->bean.name, QString("Import target"));
         const int row = topNames(dlg.GroupModel()).indexOf("Import target");
         QCOMPARE(childNames(dlg.GroupModel(), row).size(), 2);
-        QCOMPARE(svc()->GroupDelElement(target.id), 0);
+        QCOMPARE(lib()->GroupDelElement(target.id), 0);
     }
 };
 

@@ -9,6 +9,7 @@
 #include "frame/custom_tab_widget.h"
 #include "frame/frame.h"
 #include "library_events.h"
+#include "library_under_test.h"
 #include "live/live_form.h"
 #include "pop_text.h"
 #include "service_manager.h"
@@ -30,28 +31,25 @@
 
 #include <functional>
 
+using HalvernTest::lib;
+
 using DeviceTest::popText;
 
 namespace {
 
-CServiceManager* svc()
-{
-    return CServiceManager::GetInstance();
-}
-
 QList<long long> encoders()
 {
     std::list<long long> ids;
-    svc()->DevGetDeviceList(DEVICE_TYPE_ENCODER, ids);
+    lib()->DevGetDeviceList(DEVICE_TYPE_ENCODER, ids);
     return QList<long long>(ids.begin(), ids.end());
 }
 
 void removeEncoders()
 {
     std::list<long long> ids;
-    svc()->DevGetDeviceList(DEVICE_TYPE_ENCODER, ids);
+    lib()->DevGetDeviceList(DEVICE_TYPE_ENCODER, ids);
     if (!ids.empty())
-        svc()->DevDelElements(ids);
+        lib()->DevDelElements(ids);
 }
 
 // Adds encoding devices outside the simulated network until there are n.
@@ -62,7 +60,7 @@ void fillEncoders(int n)
         d.address = QStringLiteral("10.7.%1.%2").arg(i / 200).arg(1 + i % 200).toStdString();
         d.port = 80;
         HalvernTest::putOnNetwork(QString::fromStdString(d.address), d.devClass);
-        QCOMPARE(svc()->DevAddElement(d, -1), 0);
+        QCOMPARE(lib()->DevAddElement(d, -1), 0);
     }
 }
 
@@ -122,7 +120,7 @@ private slots:
         ini.setValue("Site/Recorders", 0);
         ini.setValue("Site/Cameras", 0);
         ini.sync();
-        QCOMPARE(svc()->StartupService(), 0);
+        QCOMPARE(lib()->StartupService(), 0);
         QCOMPARE(HalvernTest::loginAdmin(), 0);
         QVERIFY(encoders().isEmpty());
         host.resize(800, 600);
@@ -271,7 +269,7 @@ private slots:
         d.kind = 36866;
         d.channelCount = 1;
         HalvernTest::putOnNetwork(QString::fromStdString(d.address));
-        QCOMPARE(svc()->DevAddElement(d, -1), 0);
+        QCOMPARE(lib()->DevAddElement(d, -1), 0);
         const auto removed = qScopeGuard([] { removeEncoders(); });
         const auto plays = [&] {
             for (int i = 0; VideoPlay* pane = live->VideoGrid()->Pane(i); ++i) {
@@ -479,7 +477,7 @@ private slots:
         QStringList added;
         for (long long id : encoders()) {
             CDeviceBean d;
-            svc()->DevGetElement(id, d);
+            lib()->DevGetElement(id, d);
             added << QString::fromStdString(d.address);
         }
         QCOMPARE(added, (QStringList{"10.6.0.1", "10.6.0.2"}));

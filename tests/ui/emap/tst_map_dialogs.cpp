@@ -17,6 +17,7 @@
 #include "emap_site.h"
 #include "file_answers.h"
 #include "library_events.h"
+#include "library_under_test.h"
 #include "page_said.h"
 #include "panels/map_pictures.h"
 #include "signal_count.h"
@@ -38,19 +39,16 @@
 
 #include <memory>
 
+using HalvernTest::lib;
+
 using namespace HalvernTest;
 
 namespace {
 
-CServiceManager* svc()
-{
-    return CServiceManager::GetInstance();
-}
-
 int pictureCount()
 {
     std::list<CEmapPic> pics;
-    svc()->PicQueryElement(pics);
+    lib()->PicQueryElement(pics);
     return int(pics.size());
 }
 
@@ -109,7 +107,7 @@ bool tickChannel(MapCfgVideoPanel* panel, long long channel, bool on,
 QList<qint64> channelsOfType(long long device, tagChannelType type)
 {
     std::list<CChannelBean> list;
-    svc()->DevGetChannelList(device, type, 0xffffffffu, list);
+    lib()->DevGetChannelList(device, type, 0xffffffffu, list);
     QList<qint64> ids;
     for (const CChannelBean& c : list)
         ids << c.chnId;
@@ -182,7 +180,7 @@ void MapDialogsTest::initTestCase()
 {
     RegisterQueuedTypes(); // as the client does at start
     writeEmapSite();
-    QCOMPARE(svc()->StartupService(), 0);
+    QCOMPARE(lib()->StartupService(), 0);
     QCOMPARE(loginAdmin(), 0);
     m_cam = firstChannelOf("Camera 01");
     QVERIFY(m_cam > 0);
@@ -266,7 +264,7 @@ void MapDialogsTest::deviceWizardWithoutPicksStoresNothing()
     QCOMPARE(wizard.result(), int(QDialog::Accepted));
     QVERIFY(said.pops.isEmpty());
     CEmapBean stored;
-    QCOMPARE(svc()->EmapGetElement(root, stored), 0);
+    QCOMPARE(lib()->EmapGetElement(root, stored), 0);
     QVERIFY(stored.listPoints.empty());
     clearMaps();
 }
@@ -327,7 +325,7 @@ void MapDialogsTest::deviceWizardStoresTheChildMap()
     QCOMPARE(out, QList<qint64>{output});
     QVERIFY(wizard.m_point.lId > 0);
     CEmapBean stored;
-    QCOMPARE(svc()->EmapGetElement(root, stored), 0);
+    QCOMPARE(lib()->EmapGetElement(root, stored), 0);
     QCOMPARE(int(stored.listPoints.size()), 1);
     const CEmapPointBean& child = stored.listPoints.front();
     QCOMPARE(child.lId, wizard.m_point.lId);
@@ -392,7 +390,7 @@ void MapDialogsTest::hotSpotDialogStoresNameAndColour()
     const long long map = addMap(0, m_plan, "Spots");
     const long long id = addSpot(map, m_cam, CHN_TYPE_VIDEO, 10, 20, "Old name");
     CEmapPointBean spot;
-    QCOMPARE(svc()->EmapGetElement(id, spot), 0);
+    QCOMPARE(lib()->EmapGetElement(id, spot), 0);
     spot.nColor = 9; // as an older client may have stored it
     {
         MapPointEdit dlg(spot);
@@ -409,7 +407,7 @@ void MapDialogsTest::hotSpotDialogStoresNameAndColour()
         QCOMPARE(dlg.result(), int(QDialog::Accepted));
     }
     CEmapPointBean back;
-    QCOMPARE(svc()->EmapGetElement(id, back), 0);
+    QCOMPARE(lib()->EmapGetElement(id, back), 0);
     QCOMPARE(back.strName, std::string("Gate"));
     QCOMPARE(back.nColor, 0);
     QCOMPARE(back.lLinkId, m_cam);
@@ -419,7 +417,7 @@ void MapDialogsTest::hotSpotDialogStoresNameAndColour()
         dlg.ColorBox()->setCurrentIndex(dlg.ColorBox()->findData(4));
         QTest::mouseClick(dlg.OkButton(), Qt::LeftButton);
     }
-    QCOMPARE(svc()->EmapGetElement(id, back), 0);
+    QCOMPARE(lib()->EmapGetElement(id, back), 0);
     QCOMPARE(back.nColor, 4);
     clearMaps();
 }
@@ -446,7 +444,7 @@ void MapDialogsTest::mapDialogAddsAndEdits()
         QCOMPARE(dlg.result(), int(QDialog::Accepted));
     }
     std::list<CEmapPointBean> top;
-    QCOMPARE(svc()->EmapGetHotZone(0, top), 0);
+    QCOMPARE(lib()->EmapGetHotZone(0, top), 0);
     QCOMPARE(int(top.size()), 1);
     QCOMPARE(top.front().strName, std::string(64, 'm'));
     QCOMPARE(top.front().lLinkId, m_plan);
@@ -461,7 +459,7 @@ void MapDialogsTest::mapDialogAddsAndEdits()
         QTest::mouseClick(dlg.OkButton(), Qt::LeftButton);
         QCOMPARE(dlg.result(), int(QDialog::Accepted));
     }
-    QCOMPARE(svc()->EmapGetHotZone(0, top), 0);
+    QCOMPARE(lib()->EmapGetHotZone(0, top), 0);
     QCOMPARE(int(top.size()), 1);
     QCOMPARE(top.front().strName, std::string("Campus"));
 
@@ -478,7 +476,7 @@ void MapDialogsTest::mapDialogAddsAndEdits()
         QTest::mouseClick(dlg.OkButton(), Qt::LeftButton);
     }
     CEmapBean campus;
-    QCOMPARE(svc()->EmapGetElement(top.front().lId, campus), 0);
+    QCOMPARE(lib()->EmapGetElement(top.front().lId, campus), 0);
     QCOMPARE(int(campus.listPoints.size()), 1);
     QCOMPARE(campus.listPoints.front().nColor, 3);
     QCOMPARE(campus.listPoints.front().nType, 1);
@@ -608,18 +606,18 @@ void MapDialogsTest::deletingPicturesSummarisesFailures()
     // b goes meanwhile, elsewhere.
     std::list<CBatchTaskResult> gone(1);
     gone.front().lId = b;
-    QCOMPARE(svc()->PicDelElements(gone), 0);
+    QCOMPARE(lib()->PicDelElements(gone), 0);
     said.answer = 0;
     QTest::mouseClick(dlg.DeleteButton(), Qt::LeftButton);
     QCOMPARE(said.questions.last(),
              QStringLiteral("Deleting the picture will also remove all the related maps. "
                             "Continue?"));
     CEmapPic still;
-    QCOMPARE(svc()->PicGetElement(a, still), 0);
+    QCOMPARE(lib()->PicGetElement(a, still), 0);
     said.answer = 1;
     QTest::mouseClick(dlg.DeleteButton(), Qt::LeftButton);
     QCOMPARE(said.last(), QStringLiteral("Result: 1 succeeded, 1 failed."));
-    QCOMPARE(svc()->PicGetElement(a, still), int(SvcErr::NOT_FOUND));
+    QCOMPARE(lib()->PicGetElement(a, still), int(SvcErr::NOT_FOUND));
     QCOMPARE(grid->RowOf(int(a)), -1);
     QVERIFY(grid->RowOf(int(b)) >= 0); // not deleted by this dialog
 }
@@ -656,8 +654,8 @@ void MapDialogsTest::mapTreeWantsAMap()
     QCOMPARE(said.questions.last(),
              QStringLiteral("Deleting the map will also remove all the items on it. Continue?"));
     CEmapPointBean left;
-    QCOMPARE(svc()->EmapGetElement(wing, left), int(SvcErr::NOT_FOUND));
-    QCOMPARE(svc()->EmapGetElement(spot, left), 0);
+    QCOMPARE(lib()->EmapGetElement(wing, left), int(SvcErr::NOT_FOUND));
+    QCOMPARE(lib()->EmapGetElement(spot, left), 0);
     clearMaps();
 }
 
@@ -692,7 +690,7 @@ void MapDialogsTest::mapTreeOrdersSiblings()
     qputenv("HALVERN_MODULE_DIR", QFile::encodeName(module.path() + QLatin1Char('/')));
     PinyinManager::Release();
     std::list<CChannelBean> inputs;
-    QCOMPARE(svc()->DevGetChannelList(deviceNamed("NVR 01"), CHANNEL_TYPE_ALARM_IN, 0, inputs), 0);
+    QCOMPARE(lib()->DevGetChannelList(deviceNamed("NVR 01"), CHANNEL_TYPE_ALARM_IN, 0, inputs), 0);
     QVERIFY(!inputs.empty());
 
     clearMaps();

@@ -21,6 +21,7 @@
 #include "emap_site.h"
 #include "fake_clock.h"
 #include "library_events.h"
+#include "library_under_test.h"
 #include "page_said.h"
 #include "panels/map_pictures.h"
 #include "playback/playback_form.h"
@@ -51,14 +52,11 @@
 #include <cmath>
 #include <memory>
 
+using HalvernTest::lib;
+
 using namespace HalvernTest;
 
 namespace {
-
-CServiceManager* lib()
-{
-    return CServiceManager::GetInstance();
-}
 
 CEmapBean storedMap(long long id)
 {

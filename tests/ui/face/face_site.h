@@ -5,6 +5,7 @@
 // that make libraries, persons and snapshots, and read the pop-up.
 
 #include "dialogs/pop_info.h"
+#include "library_under_test.h"
 #include "pop_reader.h"
 #include "service_manager.h"
 #include "sim_site.h"
@@ -14,24 +15,21 @@
 #include <QImage>
 #include <QWidget>
 
-namespace FaceTest {
+using HalvernTest::lib;
 
-inline CServiceManager* service()
-{
-    return CServiceManager::GetInstance();
-}
+namespace FaceTest {
 
 inline bool startSite()
 {
     HalvernTest::writeSite(
         {{"Recorders", 1}, {"RecorderChannels", 2}, {"Cameras", 4}, {"OfflineCameras", 3}});
-    return service()->StartupService() == 0 && HalvernTest::loginAdmin() == 0;
+    return HalvernTest::lib()->StartupService() == 0 && HalvernTest::loginAdmin() == 0;
 }
 
 inline void stopSite()
 {
     PopInfo::Release();
-    service()->CleanupService();
+    HalvernTest::lib()->CleanupService();
     CServiceManager::DelInstance();
 }
 
@@ -41,7 +39,7 @@ inline COMMON_ID addLib(DEV_ID dev, const QString& name)
 {
     CFaceLibInfo info;
     info.name = name;
-    return service()->FaceAddLib(dev, info) == 0 ? info.id : -1;
+    return HalvernTest::lib()->FaceAddLib(dev, info) == 0 ? info.id : -1;
 }
 
 // A JPEG of the given size in pixels whose file keeps to the picture rules.
@@ -68,7 +66,8 @@ inline bool addPerson(COMMON_ID lib, const char* name)
     f.picture.bytes = jpeg(120, 160);
     std::list<CFaceInfo> faces{f};
     std::list<CBatchTaskResult> results;
-    return service()->BatchAddFace(lib, faces, results) == 0 && results.front().nResult == 0;
+    return HalvernTest::lib()->BatchAddFace(lib, faces, results) == 0
+           && results.front().nResult == 0;
 }
 
 // The persons of a library, as the library page reads them.
@@ -81,14 +80,14 @@ inline QList<CFaceInfo> membersOf(COMMON_ID lib)
     cond.items.push_back(item);
     unsigned total = 0;
     QList<CFaceInfo> out;
-    service()->FaceQueryLib(lib, cond, total, out);
+    HalvernTest::lib()->FaceQueryLib(lib, cond, total, out);
     return out;
 }
 
 inline int memberCount(COMMON_ID lib)
 {
     CFaceLibInfo info;
-    return service()->FaceGetLibInfo(lib, info) == 0 ? info.count : -1;
+    return HalvernTest::lib()->FaceGetLibInfo(lib, info) == 0 ? info.count : -1;
 }
 
 using HalvernTest::popText;

@@ -112,7 +112,7 @@ void FaceAddToLibDialogTest::initTestCase()
         p.name = "Attr" + std::to_string(id);
         props.push_back(p);
     }
-    QCOMPARE(service()->InitCustomProperty(props), 0);
+    QCOMPARE(lib()->InitCustomProperty(props), 0);
     m_host.resize(300, 200);
     m_host.show();
 }
@@ -370,10 +370,10 @@ void FaceAddToLibDialogTest::okStopsAtFailingLibrary()
     const DEV_ID failingCam = SvcDeviceOfLibrary(failing);
     QVERIFY(failingCam != SvcDeviceOfLibrary(first));
     CDevSmartStatus kept;
-    QCOMPARE(service()->FaceGetDevSmartStatus(failingCam, kept), 0);
+    QCOMPARE(lib()->FaceGetDevSmartStatus(failingCam, kept), 0);
     CDevSmartStatus off;
     off.functions = {3};
-    QCOMPARE(service()->FaceSetDevSmartStatus(failingCam, off), 0);
+    QCOMPARE(lib()->FaceSetDevSmartStatus(failingCam, off), 0);
     const int before = memberCount(first);
     const int persons = memberCount(SvcFaceLibs::kRootLibraryId);
 
@@ -395,7 +395,7 @@ void FaceAddToLibDialogTest::okStopsAtFailingLibrary()
     QCOMPARE(memberCount(first), before + 1);
 
     // Once the second accepts, OK completes the add with the same person.
-    QCOMPARE(service()->FaceSetDevSmartStatus(failingCam, kept), 0);
+    QCOMPARE(lib()->FaceSetDevSmartStatus(failingCam, kept), 0);
     resetPop(&m_host);
     ok->click();
     QCOMPARE(popText(), QStringLiteral("Imported successfully."));

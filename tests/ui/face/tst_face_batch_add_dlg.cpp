@@ -251,7 +251,7 @@ void FaceBatchAddDlgTest::addsToEveryChosenLibrary()
         CAlarmQueryCond all;
         unsigned int total = 0;
         QList<CFaceInfo> faces;
-        service()->FaceQueryLib(lib, all, total, faces);
+        HalvernTest::lib()->FaceQueryLib(lib, all, total, faces);
         QSet<long long> ids;
         for (const CFaceInfo& f : faces)
             ids << f.id;

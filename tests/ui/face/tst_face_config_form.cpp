@@ -123,7 +123,7 @@ void FaceConfigFormTest::initTestCase()
                             {"FaceMonitorCapacity", 100},
                             {"FaceMemberMs", 10}});
     m_clock = std::make_unique<HalvernTest::FakeClock>();
-    QCOMPARE(service()->StartupService(), 0);
+    QCOMPARE(HalvernTest::lib()->StartupService(), 0);
     QCOMPARE(HalvernTest::loginAdmin(), 0);
     m_cam1 = deviceNamed("Camera 01");
     m_cam2 = deviceNamed("Camera 02");
@@ -142,7 +142,7 @@ void FaceConfigFormTest::initTestCase()
         faces.push_back(f);
     }
     std::list<CBatchTaskResult> results;
-    QCOMPARE(service()->BatchAddFace(m_staff, faces, results), 0);
+    QCOMPARE(HalvernTest::lib()->BatchAddFace(m_staff, faces, results), 0);
     QVERIFY(addPerson(m_guests, "Visitor A"));
     QVERIFY(addPerson(m_guests, "Visitor B"));
 }
@@ -159,7 +159,8 @@ void FaceConfigFormTest::finishRun()
 {
     m_clock->allowThreads(100000000);
     int percent = 0;
-    QTRY_VERIFY_WITH_TIMEOUT(service()->FaceGetTaskProgress(percent) == 0 && percent == 100, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        HalvernTest::lib()->FaceGetTaskProgress(percent) == 0 && percent == 100, 10000);
     m_clock->holdThreads();
 }
 
@@ -181,7 +182,7 @@ long long FaceConfigFormTest::addTask(long long chn, const std::string& name, CO
     t.monitorType = type;
     t.threshold = 75;
     t.remarks = "front door";
-    return service()->FaceAddTaskInfo(chn, t) == 0 ? t.id : -1;
+    return HalvernTest::lib()->FaceAddTaskInfo(chn, t) == 0 ? t.id : -1;
 }
 
 void FaceConfigFormTest::listsTheChosenChannelsTasks()
@@ -228,7 +229,7 @@ void FaceConfigFormTest::listsTheChosenChannelsTasks()
     QCOMPARE(table->rowCount(), 0);
     std::list<CBatchTaskResult> items(1);
     items.front().lId = c;
-    QCOMPARE(service()->FaceDeleteTaskInfoList(m_chn2, items), 0);
+    QCOMPARE(HalvernTest::lib()->FaceDeleteTaskInfoList(m_chn2, items), 0);
     QTRY_COMPARE(table->rowCount(), 2);
 }
 
@@ -274,7 +275,7 @@ void FaceConfigFormTest::addAndEditThroughTheDialog()
     page.RowButton(row, FaceConfigForm::ROW_EDIT)->click();
     QTRY_COMPARE(cellText(page.Table(), row, FaceConfigForm::COL_NAME), QStringLiteral("Lobby 2"));
     CFaceTaskInfo stored;
-    QCOMPARE(service()->FaceGetTaskInfo(id, stored), 0);
+    QCOMPARE(HalvernTest::lib()->FaceGetTaskInfo(id, stored), 0);
     QCOMPARE(stored.threshold, 64);
     QCOMPARE(stored.remarks, std::string());
     QCOMPARE(stored.devIds, std::list<long long>{m_chn1});
@@ -284,11 +285,11 @@ void FaceConfigFormTest::addAndEditThroughTheDialog()
     // cannot store the dialog as a new task.
     std::list<CBatchTaskResult> items(1);
     items.front().lId = id;
-    QCOMPARE(service()->FaceDeleteTaskInfoList(m_chn1, items), 0);
-    const int readFails = service()->FaceGetTaskInfo(id, stored);
+    QCOMPARE(HalvernTest::lib()->FaceDeleteTaskInfoList(m_chn1, items), 0);
+    const int readFails = HalvernTest::lib()->FaceGetTaskInfo(id, stored);
     QVERIFY(readFails != 0);
     std::list<CFaceTaskInfo> left;
-    service()->FaceGetTaskList(0, 0, m_chn1, left);
+    HalvernTest::lib()->FaceGetTaskList(0, 0, m_chn1, left);
     bool okEnabled = true;
     onNextDialog<FaceConfigForChnDlg>([&](FaceConfigForChnDlg* dlg) {
         okEnabled = dlg->OkButton()->isEnabled();
@@ -302,7 +303,7 @@ void FaceConfigFormTest::addAndEditThroughTheDialog()
     QVERIFY(!okEnabled);
     QCOMPARE(said.last(), TxtErrCode::GetInstance()->GetErrText(readFails));
     std::list<CFaceTaskInfo> after;
-    service()->FaceGetTaskList(0, 0, m_chn1, after);
+    HalvernTest::lib()->FaceGetTaskList(0, 0, m_chn1, after);
     QCOMPARE(after.size(), left.size());
 }
 
@@ -327,12 +328,12 @@ void FaceConfigFormTest::taskDialogChecks()
     if (library)
         dlg.LibList()->SetCheckedLibIds({m_guests});
     std::list<CFaceTaskInfo> before;
-    service()->FaceGetTaskList(0, 0, m_chn1, before);
+    HalvernTest::lib()->FaceGetTaskList(0, 0, m_chn1, before);
     dlg.OkButton()->click();
     QCOMPARE(pops.last(), said);
     QCOMPARE(dlg.result(), int(QDialog::Rejected));
     std::list<CFaceTaskInfo> after;
-    service()->FaceGetTaskList(0, 0, m_chn1, after);
+    HalvernTest::lib()->FaceGetTaskList(0, 0, m_chn1, after);
     QCOMPARE(after.size(), before.size());
     // A 64th character cannot be typed; remarks stop at 63.
     dlg.NameEdit()->setText(QString(70, QLatin1Char('n')));
@@ -366,7 +367,7 @@ void FaceConfigFormTest::addRefusals()
         i.lId = page.Table()->item(r, FaceConfigForm::COL_NAME)->data(Qt::UserRole).toLongLong();
         items.push_back(i);
     }
-    QCOMPARE(service()->FaceDeleteTaskInfoList(m_chn2, items), 0);
+    QCOMPARE(HalvernTest::lib()->FaceDeleteTaskInfoList(m_chn2, items), 0);
     QTRY_COMPARE(page.Table()->rowCount(), 2);
 }
 
@@ -405,7 +406,7 @@ void FaceConfigFormTest::deleteCheckedAndSingle()
     // What the page said names a failure, if any.
     QTRY_VERIFY2_WITH_TIMEOUT(table->rowCount() == rows - 2, qPrintable(said.last()), 30000);
     CFaceTaskInfo gone;
-    QVERIFY(service()->FaceGetTaskInfo(a, gone) != 0);
+    QVERIFY(HalvernTest::lib()->FaceGetTaskInfo(a, gone) != 0);
 
     // The single delete of a task already gone says so.
     const long long c = addTask(m_chn1, "Single", m_guests);
@@ -413,7 +414,7 @@ void FaceConfigFormTest::deleteCheckedAndSingle()
     finishRun();
     std::list<CBatchTaskResult> items(1);
     items.front().lId = c;
-    service()->FaceDeleteTaskInfoList(m_chn1, items); // the page's event comes later
+    HalvernTest::lib()->FaceDeleteTaskInfoList(m_chn1, items); // the page's event comes later
     const int count = said.pops.size();
     const int single = rowOfTask(table, c);
     QVERIFY(single >= 0);
@@ -429,7 +430,7 @@ void FaceConfigFormTest::deleteCheckedAndSingle()
         i.lId = table->item(r, FaceConfigForm::COL_NAME)->data(Qt::UserRole).toLongLong();
         rest.push_back(i);
     }
-    QCOMPARE(service()->FaceDeleteTaskInfoList(m_chn1, rest), 0);
+    QCOMPARE(HalvernTest::lib()->FaceDeleteTaskInfoList(m_chn1, rest), 0);
     QTRY_COMPARE_WITH_TIMEOUT(table->rowCount(), 0, 30000);
     page.CopyButton()->click();
     QCOMPARE(said.last(), QStringLiteral("Please select at least one monitoring task."));
@@ -452,7 +453,7 @@ void FaceConfigFormTest::switchingFollowsTheRunToItsReport()
     page.RowButton(0, FaceConfigForm::ROW_ENABLE)->click();
     QVERIFY(page.Progress() && page.Progress()->isVisible());
     CFaceTaskInfo t;
-    QCOMPARE(service()->FaceGetTaskInfo(id, t), 0);
+    QCOMPARE(HalvernTest::lib()->FaceGetTaskInfo(id, t), 0);
     QCOMPARE(t.status, 0);
     // A tick before the cameras are done keeps the dialog.
     m_clock->advance(1000);
@@ -476,7 +477,7 @@ void FaceConfigFormTest::switchingFollowsTheRunToItsReport()
     m_clock->advance(1000);
     QVERIFY(page.ResultDialog());
     page.ResultDialog()->OkButton()->click();
-    QCOMPARE(service()->FaceGetTaskInfo(id, t), 0);
+    QCOMPARE(HalvernTest::lib()->FaceGetTaskInfo(id, t), 0);
     QCOMPARE(t.status, 1);
 }
 
@@ -487,7 +488,7 @@ void FaceConfigFormTest::failedDevicesAndRetry()
     t.name = "Over devices";
     t.libIds = {m_guests};
     t.devIds = {m_cam1, m_cam3};
-    QCOMPARE(service()->FaceAddTaskInfo(-1, t), 0);
+    QCOMPARE(HalvernTest::lib()->FaceAddTaskInfo(-1, t), 0);
     finishRun();
     FaceConfigResult dlg(t.id, nullptr);
     QCOMPARE(dlg.ResultLabel()->text(),
@@ -536,7 +537,7 @@ void FaceConfigFormTest::failedDevicesAndRetry()
     QCOMPARE(unknown.Rows().size(), 1);
     std::list<CBatchTaskResult> items(1);
     items.front().lId = t.id;
-    QCOMPARE(service()->FaceDeleteTaskInfoList(-1, items), 0);
+    QCOMPARE(HalvernTest::lib()->FaceDeleteTaskInfoList(-1, items), 0);
 }
 
 void FaceConfigFormTest::membersPageAndRemonitor()
@@ -547,7 +548,7 @@ void FaceConfigFormTest::membersPageAndRemonitor()
     t.name = "Staff watch";
     t.libIds = {m_staff};
     t.devIds = {m_cam1, m_cam3};
-    QCOMPARE(service()->FaceAddTaskInfo(-1, t), 0);
+    QCOMPARE(HalvernTest::lib()->FaceAddTaskInfo(-1, t), 0);
     finishRun();
     FaceConfigForm page;
     page.resize(1400, 700);
@@ -619,7 +620,7 @@ void FaceConfigFormTest::membersPageAndRemonitor()
     page.ResultDialog()->OkButton()->click();
     std::list<CBatchTaskResult> items(1);
     items.front().lId = t.id;
-    QCOMPARE(service()->FaceDeleteTaskInfoList(-1, items), 0);
+    QCOMPARE(HalvernTest::lib()->FaceDeleteTaskInfoList(-1, items), 0);
 }
 
 // A progress poll the library refuses ends the run without a report; the
@@ -636,7 +637,7 @@ void FaceConfigFormTest::failedPollEndsTheRun()
         page.Table()->item(0, FaceConfigForm::COL_NAME)->data(Qt::UserRole).toLongLong();
     page.RowButton(0, FaceConfigForm::ROW_ENABLE)->click();
     QVERIFY(page.Progress());
-    QCOMPARE(service()->SessionLogout(), 0);
+    QCOMPARE(HalvernTest::lib()->SessionLogout(), 0);
     m_clock->advance(1000);
     QVERIFY(!page.Progress());
     QVERIFY(!page.ResultDialog());
@@ -646,9 +647,9 @@ void FaceConfigFormTest::failedPollEndsTheRun()
     finishRun();
     // Back to in use for the cases after this one.
     CFaceTaskInfo t;
-    QCOMPARE(service()->FaceGetTaskInfo(id, t), 0);
+    QCOMPARE(HalvernTest::lib()->FaceGetTaskInfo(id, t), 0);
     t.status = 1;
-    QCOMPARE(service()->FaceModifyTaskInfo(t), 0);
+    QCOMPARE(HalvernTest::lib()->FaceModifyTaskInfo(t), 0);
     finishRun();
 }
 
@@ -744,7 +745,7 @@ void FaceConfigFormTest::copyDialogOffersOtherChannelsOnly()
     QCOMPARE(dlg.result(), int(QDialog::Rejected));
     std::list<CBatchTaskResult> items(1);
     items.front().lId = ids.first();
-    QCOMPARE(service()->FaceDeleteTaskInfoList(m_chn1, items), 0);
+    QCOMPARE(HalvernTest::lib()->FaceDeleteTaskInfoList(m_chn1, items), 0);
 }
 
 // The enable switch of a task's row drew the skin's button ground as a box

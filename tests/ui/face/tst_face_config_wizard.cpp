@@ -48,7 +48,7 @@ QStringList rowNames(TreeModel* model)
 int progress()
 {
     int percent = -1;
-    return service()->FaceGetTaskProgress(percent) == 0 ? percent : -1;
+    return HalvernTest::lib()->FaceGetTaskProgress(percent) == 0 ? percent : -1;
 }
 
 } // namespace
@@ -109,7 +109,7 @@ void FaceConfigWizardTest::initTestCase()
                             {"OfflineCameras", 3},
                             {"FaceMonitorCapacity", 20},
                             {"FaceMemberMs", 1}});
-    QCOMPARE(service()->StartupService(), 0);
+    QCOMPARE(HalvernTest::lib()->StartupService(), 0);
     QCOMPARE(HalvernTest::loginAdmin(), 0);
     for (const char* name :
          {"Camera 01", "Camera 02", "Camera 03", "Camera 05", "Camera 06", "Camera 07"})
@@ -125,7 +125,7 @@ void FaceConfigWizardTest::initTestCase()
         faces.push_back(f);
     }
     std::list<CBatchTaskResult> results;
-    QCOMPARE(service()->BatchAddFace(m_many, faces, results), 0);
+    QCOMPARE(HalvernTest::lib()->BatchAddFace(m_many, faces, results), 0);
     for (int i = 0; i < 12; ++i)
         QVERIFY(addPerson(m_twelve, "Twelve member"));
 }
@@ -254,13 +254,13 @@ void FaceConfigWizardTest::deviceStepShowsRoomAndCaps()
         QList<CFaceInfo> persons;
         CAlarmQueryCond cond;
         cond.pageSize = 7;
-        QCOMPARE(service()->FaceQueryLib(m_many, cond, total, persons), 0);
+        QCOMPARE(HalvernTest::lib()->FaceQueryLib(m_many, cond, total, persons), 0);
         QCOMPARE(persons.size(), 7);
         for (const CFaceInfo& p : persons)
             t.members[p.id] = p.name;
     }
     t.devIds = {m_faceCams[0]};
-    QCOMPARE(service()->FaceAddTaskInfo(-1, t), 0);
+    QCOMPARE(HalvernTest::lib()->FaceAddTaskInfo(-1, t), 0);
     QTRY_COMPARE_WITH_TIMEOUT(progress(), 100, 20000);
 
     HalvernTest::PageSaid said;
@@ -299,7 +299,7 @@ void FaceConfigWizardTest::deviceStepShowsRoomAndCaps()
 
     std::list<CBatchTaskResult> items(1);
     items.front().lId = t.id;
-    QCOMPARE(service()->FaceDeleteTaskInfoList(-1, items), 0);
+    QCOMPARE(HalvernTest::lib()->FaceDeleteTaskInfoList(-1, items), 0);
 }
 
 void FaceConfigWizardTest::deviceStepFixed()
@@ -437,14 +437,14 @@ void FaceConfigWizardTest::wizardAddsTheTask()
     QCOMPARE(started.first().at(0).toString(), QStringLiteral("Über Tor"));
     const long long id = started.first().at(1).toLongLong();
     CFaceTaskInfo stored;
-    QCOMPARE(service()->FaceGetTaskInfo(id, stored), 0);
+    QCOMPARE(HalvernTest::lib()->FaceGetTaskInfo(id, stored), 0);
     QCOMPARE(stored.name, std::string("Über Tor"));
     QCOMPARE(stored.monitorType, int(MONITOR_TYPE_NOT_MATCH));
     QCOMPARE(stored.devIds, std::list<long long>{m_faceCams[1]});
     QTRY_COMPARE_WITH_TIMEOUT(progress(), 100, 20000);
     std::list<CBatchTaskResult> items(1);
     items.front().lId = id;
-    QCOMPARE(service()->FaceDeleteTaskInfoList(-1, items), 0);
+    QCOMPARE(HalvernTest::lib()->FaceDeleteTaskInfoList(-1, items), 0);
 }
 
 void FaceConfigWizardTest::editDialogKeepsTheTask()
@@ -458,7 +458,7 @@ void FaceConfigWizardTest::editDialogKeepsTheTask()
         QList<CFaceInfo> persons;
         CAlarmQueryCond cond;
         cond.pageSize = 2;
-        QCOMPARE(service()->FaceQueryLib(m_many, cond, total, persons), 0);
+        QCOMPARE(HalvernTest::lib()->FaceQueryLib(m_many, cond, total, persons), 0);
         t.members.clear();
         for (const CFaceInfo& p : persons)
             t.members[p.id] = p.name;
@@ -468,7 +468,7 @@ void FaceConfigWizardTest::editDialogKeepsTheTask()
     t.start = 100;
     t.end = 200;
     t.devIds = {m_faceCams[1]};
-    QCOMPARE(service()->FaceAddTaskInfo(-1, t), 0);
+    QCOMPARE(HalvernTest::lib()->FaceAddTaskInfo(-1, t), 0);
     QTRY_COMPARE_WITH_TIMEOUT(progress(), 100, 20000);
 
     FaceConfigModify dlg(t.id);
@@ -482,7 +482,7 @@ void FaceConfigWizardTest::editDialogKeepsTheTask()
     QCOMPARE(started.count(), 1);
     QCOMPARE(started.first().at(0).toString(), QStringLiteral("Faces renamed"));
     CFaceTaskInfo stored;
-    QCOMPARE(service()->FaceGetTaskInfo(t.id, stored), 0);
+    QCOMPARE(HalvernTest::lib()->FaceGetTaskInfo(t.id, stored), 0);
     QCOMPARE(stored.name, std::string("Faces renamed"));
     QCOMPARE(stored.threshold, 66);
     QCOMPARE(stored.monitorType, int(MONITOR_TYPE_NOT_MATCH));
@@ -500,14 +500,14 @@ void FaceConfigWizardTest::editDialogKeepsTheTask()
     CFaceTaskInfo backwards = stored;
     backwards.start = 500;
     backwards.end = 500;
-    QCOMPARE(service()->FaceModifyTaskInfo(backwards), 0);
+    QCOMPARE(HalvernTest::lib()->FaceModifyTaskInfo(backwards), 0);
     QTRY_COMPARE_WITH_TIMEOUT(progress(), 100, 20000);
     FaceConfigModify equal(t.id);
     equal.OkButton()->click();
     QCOMPARE(said.last(), QStringLiteral("The start time should be earlier than the end time."));
     std::list<CBatchTaskResult> items(1);
     items.front().lId = t.id;
-    QCOMPARE(service()->FaceDeleteTaskInfoList(-1, items), 0);
+    QCOMPARE(HalvernTest::lib()->FaceDeleteTaskInfoList(-1, items), 0);
 }
 
 HALVERN_TEST_MAIN(FaceConfigWizardTest)

@@ -34,7 +34,7 @@ private:
     static CCustomProperty property(int id)
     {
         CCustomProperty p;
-        service()->FaceGetPropertyInfo(id, p);
+        lib()->FaceGetPropertyInfo(id, p);
         return p;
     }
     static QList<int> buttonsOf(const FaceCustomProperty& panel, int row)
@@ -61,7 +61,7 @@ void FaceCustomPropertyTest::initTestCase()
         p.name = "Attr" + std::to_string(id);
         props.push_back(p);
     }
-    QCOMPARE(service()->InitCustomProperty(props), 0);
+    QCOMPARE(lib()->InitCustomProperty(props), 0);
 }
 
 void FaceCustomPropertyTest::listsTheAttributes()

@@ -14,6 +14,7 @@
 #include "face/face_record_passing_detail.h"
 #include "face/face_snap_info_wdt.h"
 #include "file_answers.h"
+#include "library_under_test.h"
 #include "service_manager.h"
 #include "sim_site.h"
 #include "skin/style_sheet.h"
@@ -52,12 +53,9 @@
 #include <QtTest>
 #include <memory>
 
-namespace {
+using HalvernTest::lib;
 
-CServiceManager* service()
-{
-    return CServiceManager::GetInstance();
-}
+namespace {
 
 QList<QStringList> readCsv(const QString& path)
 {
@@ -147,9 +145,9 @@ void enterBound(QLineEdit* edit, const QString& text)
 void setTemperatureUnit(bool celsius)
 {
     CPreventionParam prevention;
-    QCOMPARE(service()->GetSysConfig(203, &prevention), 0);
+    QCOMPARE(lib()->GetSysConfig(203, &prevention), 0);
     prevention.temperatureUnit = celsius ? 1 : 0;
-    QCOMPARE(service()->SetSysConfig(203, &prevention), 0);
+    QCOMPARE(lib()->SetSysConfig(203, &prevention), 0);
 }
 
 // The search button (or, with click false, the page bar's page) and the
@@ -237,7 +235,7 @@ private:
 
 void FaceFormTest::loginWith(const QString& name, const QList<int>& rights)
 {
-    service()->SessionLogout();
+    lib()->SessionLogout();
     QCOMPARE(HalvernTest::loginAdmin(), 0);
     if (rights.isEmpty())
         return;
@@ -246,9 +244,9 @@ void FaceFormTest::loginWith(const QString& name, const QList<int>& rights)
     u.password = "Face-Pw-123";
     u.level = USER_LEVEL_OPERATOR;
     u.menuRights = std::list<int>(rights.begin(), rights.end());
-    service()->UserAddElement(u);
-    QCOMPARE(service()->SessionLogout(), 0);
-    QCOMPARE(service()->SessionLogin(u.name.c_str(), u.password.c_str(), 0), 0);
+    lib()->UserAddElement(u);
+    QCOMPARE(lib()->SessionLogout(), 0);
+    QCOMPARE(lib()->SessionLogin(u.name.c_str(), u.password.c_str(), 0), 0);
 }
 
 void FaceFormTest::initTestCase()
@@ -258,13 +256,13 @@ void FaceFormTest::initTestCase()
                             {"ThermalCameras", "1"},
                             {"FaceCaptureMs", 0},
                             {"AccessPassMs", 0}});
-    QCOMPARE(service()->StartupService(), 0);
+    QCOMPARE(lib()->StartupService(), 0);
     QCOMPARE(HalvernTest::loginAdmin(), 0);
     std::list<long long> ids;
-    service()->DevGetDeviceList(DEVICE_TYPE_ENCODER, ids);
+    lib()->DevGetDeviceList(DEVICE_TYPE_ENCODER, ids);
     QCOMPARE(int(ids.size()), 1);
     std::list<CChannelBean> chans;
-    service()->DevGetChannelList(ids.front(), CHANNEL_TYPE_VIDEO, 0, chans);
+    lib()->DevGetChannelList(ids.front(), CHANNEL_TYPE_VIDEO, 0, chans);
     QVERIFY(!chans.empty());
     m_chn = chans.front().chnId;
     PageMessages::SetPopSink([this](int, const QString& text) { m_pops << text; });
@@ -325,13 +323,13 @@ void FaceFormTest::attributeNamesKeepRenames()
     FaceForm page;
     page.RefreshPage();
     CCustomProperty second;
-    QCOMPARE(service()->FaceGetPropertyInfo(2, second), 0);
+    QCOMPARE(lib()->FaceGetPropertyInfo(2, second), 0);
     QCOMPARE(second.name, std::string("Attribute2"));
     second.name = "Badge";
-    QCOMPARE(service()->FaceEditProperty(second), 0);
+    QCOMPARE(lib()->FaceEditProperty(second), 0);
     page.RefreshPage(); // the next login
     std::list<CCustomProperty> all;
-    QCOMPARE(service()->GetAllCustomProperty(all), 0);
+    QCOMPARE(lib()->GetAllCustomProperty(all), 0);
     QStringList names;
     for (const CCustomProperty& p : all)
         names << QString::fromStdString(p.name);
@@ -462,14 +460,14 @@ void FaceFormTest::cardsARowAndRowsTheSettingsHide()
     CAttributeParam attributes;
     for (int flag : hidden)
         attributes.flags[size_t(flag)] = 0;
-    QCOMPARE(service()->SetSysConfig(SysConfigId::ATTRIBUTE, &attributes), 0);
+    QCOMPARE(lib()->SetSysConfig(SysConfigId::ATTRIBUTE, &attributes), 0);
     const bool found = searchAndWait(page);
     CAttributeParam all;
     if (!found)
-        service()->SetSysConfig(SysConfigId::ATTRIBUTE, &all);
+        lib()->SetSysConfig(SysConfigId::ATTRIBUTE, &all);
     QVERIFY(found);
     checkGrid(height);
-    QCOMPARE(service()->SetSysConfig(SysConfigId::ATTRIBUTE, &all), 0);
+    QCOMPARE(lib()->SetSysConfig(SysConfigId::ATTRIBUTE, &all), 0);
     if (QTest::currentTestFailed())
         return;
     QVERIFY(searchAndWait(page));
@@ -539,7 +537,7 @@ void FaceFormTest::pagesFollowByKeyAndANewerSearchWins()
         c.startIndex = 16 * (page - 1);
         unsigned int total = 0;
         std::list<CFaceRecordLogInfo> rows;
-        service()->FaceAlarmGetElement(c, FACE_RECORD_PASS, total, rows);
+        lib()->FaceAlarmGetElement(c, FACE_RECORD_PASS, total, rows);
         QList<qint64> ids;
         for (const CFaceRecordLogInfo& r : rows)
             ids << r.id;
@@ -899,7 +897,7 @@ void FaceFormTest::clickedCardShowsDetails()
 {
     CPreventionParam prevention;
     prevention.temperatureUnit = 1;
-    QCOMPARE(service()->SetSysConfig(203, &prevention), 0);
+    QCOMPARE(lib()->SetSysConfig(203, &prevention), 0);
     FaceForm page;
     page.RefreshPage();
     FaceRecordPassing* passes = page.PassPage();
@@ -932,10 +930,10 @@ void FaceFormTest::clickedCardShowsDetails()
     QVERIFY(detail->Field("oTemperature")->text().endsWith(QChar(0x2103)));
     // The unit set to Fahrenheit: the library announces it, the page follows.
     prevention.temperatureUnit = 0;
-    QCOMPARE(service()->SetSysConfig(203, &prevention), 0);
+    QCOMPARE(lib()->SetSysConfig(203, &prevention), 0);
     QTRY_VERIFY(detail->Field("oTemperature")->text().endsWith(QChar(0x2109)));
     prevention.temperatureUnit = 1;
-    QCOMPARE(service()->SetSysConfig(203, &prevention), 0);
+    QCOMPARE(lib()->SetSysConfig(203, &prevention), 0);
     QTRY_VERIFY(detail->Field("oTemperature")->text().endsWith(QChar(0x2103)));
     QVERIFY(detail->Viewer()->enlargeable);
 }
@@ -1199,7 +1197,7 @@ void FaceFormTest::newLoginStartsFromTheFirstRecorder()
         d.devClass = DEVICE_TYPE_ENCODER;
         d.kind = DEV_SUB_NVR;
         HalvernTest::putOnNetwork(QString::fromStdString(d.address), d.devClass);
-        QCOMPARE(service()->DevAddElement(d, -1), 0);
+        QCOMPARE(lib()->DevAddElement(d, -1), 0);
         added << d.id;
     }
     {
@@ -1219,13 +1217,13 @@ void FaceFormTest::newLoginStartsFromTheFirstRecorder()
         }
     }
     for (long long id : added)
-        QCOMPARE(service()->DevDelElement(id), 0);
+        QCOMPARE(lib()->DevDelElement(id), 0);
 }
 
 void FaceFormTest::cleanupTestCase()
 {
     PageMessages::SetPopSink(nullptr);
-    service()->CleanupService();
+    lib()->CleanupService();
     CServiceManager::DelInstance();
 }
 

@@ -86,7 +86,8 @@ bool FaceLibFormTest::addNamed(COMMON_ID lib, const std::string& name, int gende
     f.picture.bytes = jpeg(120, 160);
     std::list<CFaceInfo> faces{f};
     std::list<CBatchTaskResult> results;
-    return service()->BatchAddFace(lib, faces, results) == 0 && results.front().nResult == 0;
+    return HalvernTest::lib()->BatchAddFace(lib, faces, results) == 0
+           && results.front().nResult == 0;
 }
 
 QStringList FaceLibFormTest::shownNames(const FaceLibForm& form) const
@@ -284,7 +285,7 @@ void FaceLibFormTest::watchedLibraryRefusesDelete()
     task.name = "watch";
     task.libIds = {m_small};
     const long long chn = HalvernTest::firstChannelOf("Camera 01");
-    QCOMPARE(service()->FaceAddTaskInfo(chn, task), 0);
+    QCOMPARE(HalvernTest::lib()->FaceAddTaskInfo(chn, task), 0);
     // The task event reloads the page: the persons are in use now.
     QTRY_COMPARE(form.Members().first().inUse, 1);
     HalvernTest::PageSaid said;
@@ -297,7 +298,7 @@ void FaceLibFormTest::watchedLibraryRefusesDelete()
     QCOMPARE(memberCount(m_small), 5);
     std::list<CBatchTaskResult> items(1);
     items.front().lId = task.id;
-    QCOMPARE(service()->FaceDeleteTaskInfoList(chn, items), 0);
+    QCOMPARE(HalvernTest::lib()->FaceDeleteTaskInfoList(chn, items), 0);
 }
 
 void FaceLibFormTest::picturesKeepTheChecks()
@@ -460,7 +461,8 @@ void FaceLibFormTest::removeFromTheLibrary()
     CFaceTaskInfo task;
     task.name = "watch removals";
     task.libIds = {lib};
-    QCOMPARE(service()->FaceAddTaskInfo(HalvernTest::firstChannelOf("Camera 02"), task), 0);
+    QCOMPARE(HalvernTest::lib()->FaceAddTaskInfo(HalvernTest::firstChannelOf("Camera 02"), task),
+             0);
     form.UncheckAll();
     form.RemoveButton()->click();
     QCOMPARE(said.questions.last(),
@@ -468,7 +470,9 @@ void FaceLibFormTest::removeFromTheLibrary()
                             "face(s) from it."));
     std::list<CBatchTaskResult> items(1);
     items.front().lId = task.id;
-    QCOMPARE(service()->FaceDeleteTaskInfoList(HalvernTest::firstChannelOf("Camera 02"), items), 0);
+    QCOMPARE(
+        HalvernTest::lib()->FaceDeleteTaskInfoList(HalvernTest::firstChannelOf("Camera 02"), items),
+        0);
 }
 
 void FaceLibFormTest::assignSkipsLibrariesInUse()
@@ -481,7 +485,7 @@ void FaceLibFormTest::assignSkipsLibrariesInUse()
     task.name = "watch assign";
     task.libIds = {used};
     const long long chn = HalvernTest::firstChannelOf("Camera 01");
-    QCOMPARE(service()->FaceAddTaskInfo(chn, task), 0);
+    QCOMPARE(HalvernTest::lib()->FaceAddTaskInfo(chn, task), 0);
     FaceLibForm form;
     choose(form, from);
     form.Model()->setData(form.Model()->index(0, 0), Qt::Checked, Qt::CheckStateRole);
@@ -499,7 +503,7 @@ void FaceLibFormTest::assignSkipsLibrariesInUse()
     QCOMPARE(memberCount(other), 1);
     std::list<CBatchTaskResult> items(1);
     items.front().lId = task.id;
-    QCOMPARE(service()->FaceDeleteTaskInfoList(chn, items), 0);
+    QCOMPARE(HalvernTest::lib()->FaceDeleteTaskInfoList(chn, items), 0);
 }
 
 // Assign: the dialog offers neither the root library, the persons' own nor
@@ -518,7 +522,7 @@ void FaceLibFormTest::assignThroughTheDialog()
     CFaceTaskInfo task;
     task.name = "watch wipe";
     task.libIds = {used};
-    QCOMPARE(service()->FaceAddTaskInfo(chn, task), 0);
+    QCOMPARE(HalvernTest::lib()->FaceAddTaskInfo(chn, task), 0);
     HalvernTest::PageSaid said;
     FaceLibForm form;
     choose(form, from);
@@ -547,7 +551,7 @@ void FaceLibFormTest::assignThroughTheDialog()
         CFaceTaskInfo later;
         later.name = "watch later";
         later.libIds = {a, b};
-        QCOMPARE(service()->FaceAddTaskInfo(chn, later), 0);
+        QCOMPARE(HalvernTest::lib()->FaceAddTaskInfo(chn, later), 0);
         said.answer = 2;
         dlg.OkButton()->click();
         QCOMPARE(said.questions.last(),
@@ -557,7 +561,7 @@ void FaceLibFormTest::assignThroughTheDialog()
         QCOMPARE(sent, 0);
         std::list<CBatchTaskResult> items(1);
         items.front().lId = later.id;
-        QCOMPARE(service()->FaceDeleteTaskInfoList(chn, items), 0);
+        QCOMPARE(HalvernTest::lib()->FaceDeleteTaskInfoList(chn, items), 0);
     }
 
     // Through the page: both persons go to A.
@@ -578,7 +582,7 @@ void FaceLibFormTest::assignThroughTheDialog()
     QCOMPARE(memberCount(from), 2);
     std::list<CBatchTaskResult> items(1);
     items.front().lId = task.id;
-    QCOMPARE(service()->FaceDeleteTaskInfoList(chn, items), 0);
+    QCOMPARE(HalvernTest::lib()->FaceDeleteTaskInfoList(chn, items), 0);
 }
 
 void FaceLibFormTest::cleanupTestCase()

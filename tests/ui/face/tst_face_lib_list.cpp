@@ -216,10 +216,10 @@ void FaceLibListTest::newLibraryOnFullDevice()
         QCOMPARE(popText(), QStringLiteral("No more libraries allowed."));
     }
     QList<CFaceLibInfo> libs;
-    QCOMPARE(service()->FaceGetAllLib(m_cam2, libs), 0);
+    QCOMPARE(HalvernTest::lib()->FaceGetAllLib(m_cam2, libs), 0);
     QCOMPARE(libs.size(), 17); // nothing was added
     for (COMMON_ID id : made)
-        QCOMPARE(service()->FaceDeleteLib(id, 1), 0);
+        QCOMPARE(HalvernTest::lib()->FaceDeleteLib(id, 1), 0);
 }
 
 void FaceLibListTest::deleteRefusedWhileMonitoredThenDone()
@@ -266,7 +266,7 @@ void FaceLibListTest::failedOperationWithFaceDetectionOff()
 {
     CDevSmartStatus off;
     off.functions = {3};
-    QCOMPARE(service()->FaceSetDevSmartStatus(m_cam2, off), 0);
+    QCOMPARE(HalvernTest::lib()->FaceSetDevSmartStatus(m_cam2, off), 0);
     resetPop(&m_host);
     FaceLibList list;
     list.SetDisplayMode(false, false, false, true, false);
@@ -286,7 +286,7 @@ void FaceLibListTest::failedOperationWithFaceDetectionOff()
     QVERIFY(yes.texts.first().startsWith(QLatin1String("Enabling face detection will")));
     QVERIFY(!list.NeedEnableFaceDetection());
     CDevSmartStatus now;
-    QCOMPARE(service()->FaceGetDevSmartStatus(m_cam2, now), 0);
+    QCOMPARE(HalvernTest::lib()->FaceGetDevSmartStatus(m_cam2, now), 0);
     QCOMPARE(now.states, std::list<int>({1}));
 }
 
@@ -308,7 +308,7 @@ void FaceLibListTest::enableFaceDetectionQuestion()
     list.show();
     CDevSmartStatus st;
     st.functions = std::list<int>(functions.begin(), functions.end());
-    QCOMPARE(service()->FaceSetDevSmartStatus(m_cam2, st), 0);
+    QCOMPARE(HalvernTest::lib()->FaceSetDevSmartStatus(m_cam2, st), 0);
     // The panel reads the status of the last device it lists (Camera 02).
     QModelIndex dev = indexOf(list, m_cam2, 2);
     QVERIFY(dev.isValid());
@@ -318,11 +318,11 @@ void FaceLibListTest::enableFaceDetectionQuestion()
     QCOMPARE(no.texts.size(), 1);
     QCOMPARE(no.texts.first() == QLatin1String("Enable face detection?"), !longQuestion);
     CDevSmartStatus now;
-    QCOMPARE(service()->FaceGetDevSmartStatus(m_cam2, now), 0);
+    QCOMPARE(HalvernTest::lib()->FaceGetDevSmartStatus(m_cam2, now), 0);
     QCOMPARE(now.functions, st.functions); // No changes nothing
     CDevSmartStatus on;
     on.functions = {0};
-    QCOMPARE(service()->FaceSetDevSmartStatus(m_cam2, on), 0);
+    QCOMPARE(HalvernTest::lib()->FaceSetDevSmartStatus(m_cam2, on), 0);
 }
 
 void FaceLibListTest::deviceBoxAndDeviceEvents()
@@ -350,7 +350,7 @@ void FaceLibListTest::deviceBoxAndDeviceEvents()
     const COMMON_ID made = query.first().first().toLongLong();
     QCOMPARE(SvcDeviceOfLibrary(made), m_cam1);
     QCOMPARE(nodeText(list, m_cam1, 2), QStringLiteral("Camera 01(3/16)"));
-    QCOMPARE(service()->FaceDeleteLib(made, 1), 0);
+    QCOMPARE(HalvernTest::lib()->FaceDeleteLib(made, 1), 0);
     HalvernTest::deliverLibraryEvents();
 
     query.clear();
@@ -407,11 +407,11 @@ void FaceLibListTest::renameThroughNameDialog()
     QModelIndex guests = indexOf(list, m_guests, 25);
     list.on_pushTreeItemButton(FaceLibList::BTN_EDIT, guests);
     CFaceLibInfo info;
-    QCOMPARE(service()->FaceGetLibInfo(m_guests, info), 0);
+    QCOMPARE(HalvernTest::lib()->FaceGetLibInfo(m_guests, info), 0);
     QCOMPARE(info.name, QStringLiteral("Visitors"));
     QTRY_COMPARE(nodeText(list, m_guests, 25), QStringLiteral("Visitors(0)"));
     info.name = QStringLiteral("Guests");
-    QCOMPARE(service()->FaceEditLib(info), 0);
+    QCOMPARE(HalvernTest::lib()->FaceEditLib(info), 0);
 }
 
 void FaceLibListTest::nameDialogRefusesEmptyName()
@@ -458,7 +458,7 @@ void FaceLibListTest::countsFollowTheMembers()
     QVERIFY(addPerson(lib, "Di"));
     list.OnRefreshLater(false, true); // and ends
     QCOMPARE(nodeText(list, lib, 25), QStringLiteral("Counted(3)"));
-    QCOMPARE(service()->FaceDeleteLib(lib, 1), 0);
+    QCOMPARE(HalvernTest::lib()->FaceDeleteLib(lib, 1), 0);
 }
 
 void FaceLibListTest::cleanupTestCase()

@@ -69,7 +69,7 @@ CFaceInfo FaceLibMemberDlgTest::stored(const char* name)
     cond.items.push_back(item);
     unsigned total = 0;
     QList<CFaceInfo> found;
-    service()->FaceQueryLib(m_libA, cond, total, found);
+    HalvernTest::lib()->FaceQueryLib(m_libA, cond, total, found);
     return found.isEmpty() ? CFaceInfo() : found.first();
 }
 
@@ -129,7 +129,7 @@ void FaceLibMemberDlgTest::chosenPictureRules()
     dialog.OkButton()->click();
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
     CFaceInfo after;
-    QCOMPARE(service()->FaceGetMemberInfo(person.id, after), 0);
+    QCOMPARE(HalvernTest::lib()->FaceGetMemberInfo(person.id, after), 0);
     QCOMPARE(after.picture.bytes, refusal.isEmpty() ? bytes : before);
 }
 
@@ -229,10 +229,10 @@ void FaceLibMemberDlgTest::editStoresAndKeepsWhatItDoesNotShow()
     person.birth.clear();
     person.idType = 1;
     person.idNo = "X1";
-    QCOMPARE(service()->FaceEditInfo(person), 0);
+    QCOMPARE(HalvernTest::lib()->FaceEditInfo(person), 0);
     std::list<long long> ids{person.id};
     std::list<CBatchTaskResult> results;
-    QCOMPARE(service()->FaceWipeFaceInfo(ids, m_libB, results), 0);
+    QCOMPARE(HalvernTest::lib()->FaceWipeFaceInfo(ids, m_libB, results), 0);
     person = stored("Keeper");
     QCOMPARE(person.libIds.back(), m_libB);
 
@@ -248,7 +248,7 @@ void FaceLibMemberDlgTest::editStoresAndKeepsWhatItDoesNotShow()
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
 
     CFaceInfo after;
-    QCOMPARE(service()->FaceGetMemberInfo(person.id, after), 0);
+    QCOMPARE(HalvernTest::lib()->FaceGetMemberInfo(person.id, after), 0);
     QCOMPARE(after.name, std::string("Keeper Two"));
     QCOMPARE(after.gender, 1);
     QCOMPARE(after.attributes, (std::map<long long, std::string>{{1, "blue"}, {3, "tall"}}));
@@ -260,7 +260,7 @@ void FaceLibMemberDlgTest::editStoresAndKeepsWhatItDoesNotShow()
     again.BirthEdit()->setDate(QDate(1990, 5, 6));
     again.IdTypeBox()->setCurrentIndex(1);
     again.OkButton()->click();
-    QCOMPARE(service()->FaceGetMemberInfo(person.id, after), 0);
+    QCOMPARE(HalvernTest::lib()->FaceGetMemberInfo(person.id, after), 0);
     QCOMPARE(after.birth, std::string("1990-05-06"));
     QCOMPARE(after.idType, 2);
 }
@@ -292,7 +292,7 @@ void FaceLibMemberDlgTest::failedSaveKeepsTheDialogOpen()
         cond.items.push_back(item);
         unsigned total = 0;
         QList<CFaceInfo> found;
-        QCOMPARE(service()->FaceQueryLib(m_libB, cond, total, found), 0);
+        QCOMPARE(HalvernTest::lib()->FaceQueryLib(m_libB, cond, total, found), 0);
         for (const CFaceInfo& f : found)
             if (f.name == "Vanishing")
                 person = f;
@@ -303,7 +303,7 @@ void FaceLibMemberDlgTest::failedSaveKeepsTheDialogOpen()
     dialog.show();
     std::list<long long> ids{person.id};
     std::list<CBatchTaskResult> results;
-    QCOMPARE(service()->BatchFaceDelete(m_libB, ids, results), 0);
+    QCOMPARE(HalvernTest::lib()->BatchFaceDelete(m_libB, ids, results), 0);
     HalvernTest::PageSaid said;
     dialog.NameEdit()->setText(QStringLiteral("Typed"));
     dialog.OkButton()->click();
@@ -329,7 +329,7 @@ void FaceLibMemberDlgTest::noBirthDateShowsNone()
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
     }
     CFaceInfo after;
-    QCOMPARE(service()->FaceGetMemberInfo(person.id, after), 0);
+    QCOMPARE(HalvernTest::lib()->FaceGetMemberInfo(person.id, after), 0);
     QCOMPARE(after.birth, std::string());
 
     FaceLibMemberDlg dialog(&after, FaceLibMemberDlg::MODE_EDIT);
@@ -337,7 +337,7 @@ void FaceLibMemberDlgTest::noBirthDateShowsNone()
     dialog.BirthEdit()->setDate(QDate(1975, 3, 4));
     QCOMPARE(dialog.BirthEdit()->text(), QStringLiteral("1975/3/4"));
     dialog.OkButton()->click();
-    QCOMPARE(service()->FaceGetMemberInfo(person.id, after), 0);
+    QCOMPARE(HalvernTest::lib()->FaceGetMemberInfo(person.id, after), 0);
     QCOMPARE(after.birth, std::string("1975-03-04"));
 }
 
@@ -350,10 +350,10 @@ void FaceLibMemberDlgTest::idNumberOfAnotherPersonIsRefused()
     QVERIFY(addPerson(m_libA, "Other"));
     CFaceInfo holder = stored("Holder");
     holder.idNo = "ID-4711";
-    QCOMPARE(service()->FaceEditInfo(holder), 0);
+    QCOMPARE(HalvernTest::lib()->FaceEditInfo(holder), 0);
     CFaceInfo other = stored("Other");
     other.idNo = "ID-0815";
-    QCOMPARE(service()->FaceEditInfo(other), 0);
+    QCOMPARE(HalvernTest::lib()->FaceEditInfo(other), 0);
 
     HalvernTest::PageSaid said;
     FaceLibMemberDlg dialog(&other, FaceLibMemberDlg::MODE_EDIT);
@@ -373,7 +373,7 @@ void FaceLibMemberDlgTest::idNumberOfAnotherPersonIsRefused()
     for (COMMON_ID lib : {m_libA, m_libB}) {
         std::list<CFaceInfo> faces{twin};
         std::list<CBatchTaskResult> results;
-        QCOMPARE(service()->BatchAddFace(lib, faces, results), 0);
+        QCOMPARE(HalvernTest::lib()->BatchAddFace(lib, faces, results), 0);
         QCOMPARE(results.front().nResult, lib == m_libA ? 2104 : 0);
     }
 }

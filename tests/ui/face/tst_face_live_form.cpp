@@ -13,6 +13,7 @@
 #include "face/face_snap_info_wdt.h"
 #include "fake_clock.h"
 #include "library_events.h"
+#include "library_under_test.h"
 #include "message_answerer.h"
 #include "pop_reader.h"
 #include "service_manager.h"
@@ -36,12 +37,9 @@
 #include <QTimer>
 #include <QtTest>
 
-namespace {
+using HalvernTest::lib;
 
-CServiceManager* service()
-{
-    return CServiceManager::GetInstance();
-}
+namespace {
 
 const N_HWND kPaneA = N_HWND(0x1001);
 const N_HWND kPaneB = N_HWND(0x1002);
@@ -78,7 +76,7 @@ void setPrevention(int unit, const QString& threshold, int mask, int temperature
     p.temperatureDetection = temperature;
     p.popupWindow = popup;
     p.sendMail = mail;
-    QCOMPARE(service()->SetSysConfig(203, &p), 0);
+    QCOMPARE(lib()->SetSysConfig(203, &p), 0);
 }
 
 QList<COMMON_ID> idsOf(const QListWidget* list)
@@ -126,13 +124,13 @@ void FaceLiveFormTest::initTestCase()
                             {"ThermalCameras", "1"},
                             {"FaceCaptureMs", 0},
                             {"AccessPassMs", 0}});
-    QCOMPARE(service()->StartupService(), 0);
+    QCOMPARE(lib()->StartupService(), 0);
     QCOMPARE(HalvernTest::loginAdmin(), 0);
     std::list<long long> ids;
-    service()->DevGetDeviceList(DEVICE_TYPE_ENCODER, ids);
+    lib()->DevGetDeviceList(DEVICE_TYPE_ENCODER, ids);
     QVERIFY(!ids.empty());
     std::list<CChannelBean> chans;
-    service()->DevGetChannelList(ids.front(), CHANNEL_TYPE_VIDEO, 0, chans);
+    lib()->DevGetChannelList(ids.front(), CHANNEL_TYPE_VIDEO, 0, chans);
     QVERIFY(!chans.empty());
     m_chn = chans.front().chnId;
 }
@@ -362,8 +360,8 @@ void FaceLiveFormTest::floodBeyondTheBoundSaysWhatWasNotShown()
     QCOMPARE(page.MatchRecords().last().id, COMMON_ID(flood));
 
     // What the library itself could not hand over counts too.
-    service()->ReportEvent(CEventBean(SvcEvent::RECORDS_DROPPED, SvcEvent::FACE_RECORD, 40, 0));
-    service()->ReportEvent(CEventBean(SvcEvent::RECORDS_DROPPED, SvcEvent::VEHICLE_RECORD, 9, 0));
+    lib()->ReportEvent(CEventBean(SvcEvent::RECORDS_DROPPED, SvcEvent::FACE_RECORD, 40, 0));
+    lib()->ReportEvent(CEventBean(SvcEvent::RECORDS_DROPPED, SvcEvent::VEHICLE_RECORD, 9, 0));
     HalvernTest::deliverLibraryEvents();
     QCOMPARE(note->text(), QStringLiteral("290 captures not shown"));
 
@@ -467,7 +465,7 @@ void FaceLiveFormTest::settingsDialogChangeReachesNextCapture()
         HalvernTest::child<QPushButton>(&dlg, "btnApply")->click();
     }
     CPreventionParam stored;
-    QCOMPARE(service()->GetSysConfig(SysConfigId::PREVENTION, &stored), 0);
+    QCOMPARE(lib()->GetSysConfig(SysConfigId::PREVENTION, &stored), 0);
     QCOMPARE(stored.threshold, QStringLiteral("38"));
 
     warm.id = 2;
@@ -485,7 +483,7 @@ void FaceLiveFormTest::settingsDialogChangeReachesNextCapture()
         HalvernTest::MessageAnswerer yes;
         HalvernTest::child<QPushButton>(&dlg, "btnDefault")->click();
     }
-    QCOMPARE(service()->GetSysConfig(SysConfigId::PREVENTION, &stored), 0);
+    QCOMPARE(lib()->GetSysConfig(SysConfigId::PREVENTION, &stored), 0);
     QCOMPARE(stored.temperatureDetection, 0);
     hot.id = 4;
     page.HandleRecord(hot);
@@ -655,7 +653,7 @@ void FaceLiveFormTest::sceneAndComparisonPictures()
 void FaceLiveFormTest::cleanupTestCase()
 {
     PopInfo::Release();
-    service()->CleanupService();
+    lib()->CleanupService();
     CServiceManager::DelInstance();
 }
 

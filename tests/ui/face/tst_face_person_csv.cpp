@@ -47,9 +47,9 @@ private:
     {
         for (int id = 1; id <= 5; ++id) {
             CCustomProperty p;
-            service()->FaceGetPropertyInfo(id, p);
+            HalvernTest::lib()->FaceGetPropertyInfo(id, p);
             p.enabled = std::find(enabled.begin(), enabled.end(), id) != enabled.end() ? 1 : 0;
-            service()->FaceEditProperty(p);
+            HalvernTest::lib()->FaceEditProperty(p);
         }
     }
     static QList<QStringList> rows(const QString& path)
@@ -80,7 +80,8 @@ private:
             f.picture.bytes = jpeg(120, 160);
         std::list<CFaceInfo> faces{f};
         std::list<CBatchTaskResult> results;
-        return service()->BatchAddFace(lib, faces, results) == 0 && results.front().nResult == 0;
+        return HalvernTest::lib()->BatchAddFace(lib, faces, results) == 0
+               && results.front().nResult == 0;
     }
 
     QTemporaryDir m_dir;
@@ -97,7 +98,7 @@ void FacePersonCsvTest::initTestCase()
         p.name = "Attribute" + std::to_string(id);
         props.push_back(p);
     }
-    QCOMPARE(service()->InitCustomProperty(props), 0);
+    QCOMPARE(HalvernTest::lib()->InitCustomProperty(props), 0);
 }
 
 void FacePersonCsvTest::templateFile()
@@ -265,7 +266,7 @@ void FacePersonCsvTest::attributesNamedAndFilledReachTheFiles()
     emit panel->View()->click_left_button(FaceCustomProperty::BTN_EDIT,
                                           panel->Model()->index(0, 0));
     CCustomProperty named;
-    QCOMPARE(service()->FaceGetPropertyInfo(1, named), 0);
+    QCOMPARE(HalvernTest::lib()->FaceGetPropertyInfo(1, named), 0);
     QCOMPARE(named.name, std::string("Badge"));
 
     const COMMON_ID lib = addLib(deviceNamed("Camera 01"), QStringLiteral("Badged"));
@@ -288,7 +289,7 @@ void FacePersonCsvTest::attributesNamedAndFilledReachTheFiles()
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
     }
     CFaceInfo stored;
-    QCOMPARE(service()->FaceGetMemberInfo(members.first().id, stored), 0);
+    QCOMPARE(HalvernTest::lib()->FaceGetMemberInfo(members.first().id, stored), 0);
     QCOMPARE(stored.attributes, (std::map<long long, std::string>{{1, "B-17"}}));
 
     form.GenerateTemplate(m_dir.filePath(QStringLiteral("badge_template.csv")));

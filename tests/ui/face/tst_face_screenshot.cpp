@@ -77,7 +77,7 @@ private slots:
             f.picture.bytes = FaceTest::jpeg(120 + 4 * i, 160);
             std::list<CFaceInfo> faces{f};
             std::list<CBatchTaskResult> results;
-            QCOMPARE(FaceTest::service()->BatchAddFace(lib, faces, results), 0);
+            QCOMPARE(HalvernTest::lib()->BatchAddFace(lib, faces, results), 0);
             if (member < 0)
                 member = results.front().lId;
         }
@@ -87,7 +87,7 @@ private slots:
         task.remarks = "Staff entrance";
         task.threshold = 80;
         task.libIds = {lib};
-        QCOMPARE(FaceTest::service()->FaceAddTaskInfo(channel, task), 0);
+        QCOMPARE(HalvernTest::lib()->FaceAddTaskInfo(channel, task), 0);
         // Captures of the member (alarms of the task) and of strangers, and
         // passes at the door terminal.
         const qint64 now = QDateTime::currentSecsSinceEpoch();
@@ -102,13 +102,13 @@ private slots:
             QCOMPARE(svc::captureFace(channel, spec), 0);
         }
         std::list<long long> doors;
-        FaceTest::service()->DevGetDeviceList(DEVICE_TYPE_ACCESS, doors);
+        HalvernTest::lib()->DevGetDeviceList(DEVICE_TYPE_ACCESS, doors);
         QVERIFY(!doors.empty());
         door = doors.front();
         CFaceLibInfo doorLib;
         doorLib.name = QStringLiteral("Entrance");
         doorLib.type = 3;
-        QCOMPARE(FaceTest::service()->AccessAddLib(door, doorLib), 0);
+        QCOMPARE(HalvernTest::lib()->AccessAddLib(door, doorLib), 0);
         accessLib = doorLib.id;
         for (int i = 0; i < 10; ++i) {
             CFaceInfo f;
@@ -121,7 +121,7 @@ private slots:
             f.picture.bytes = FaceTest::jpeg(120 + 4 * i, 160);
             std::list<CFaceInfo> faces{f};
             std::list<CBatchTaskResult> results;
-            QCOMPARE(FaceTest::service()->AccessBatchAddFace(accessLib, faces, results), 0);
+            QCOMPARE(HalvernTest::lib()->AccessBatchAddFace(accessLib, faces, results), 0);
         }
         for (int i = 0; i < 6; ++i) {
             svc::FaceCaptureSpec spec;

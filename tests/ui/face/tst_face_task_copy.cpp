@@ -4,6 +4,7 @@
 
 #include "face/face_config_chn_dlg.h"
 #include "face/face_config_form.h"
+#include "library_under_test.h"
 #include "page_said.h"
 #include "service_manager.h"
 #include "sim_site.h"
@@ -16,17 +17,14 @@
 #include <QPushButton>
 #include <QtTest>
 
-namespace {
+using HalvernTest::lib;
 
-CServiceManager* svc()
-{
-    return CServiceManager::GetInstance();
-}
+namespace {
 
 std::list<CFaceTaskInfo> tasksOf(long long channel)
 {
     std::list<CFaceTaskInfo> tasks;
-    svc()->FaceGetTaskList(0, 0, channel, tasks);
+    HalvernTest::lib()->FaceGetTaskList(0, 0, channel, tasks);
     return tasks;
 }
 
@@ -40,13 +38,13 @@ private slots:
     void initTestCase()
     {
         // The default site, as a new operator meets it.
-        QCOMPARE(svc()->StartupService(), 0);
+        QCOMPARE(HalvernTest::lib()->StartupService(), 0);
         QCOMPARE(HalvernTest::loginAdmin(), 0);
     }
 
     void cleanupTestCase()
     {
-        svc()->CleanupService();
+        HalvernTest::lib()->CleanupService();
         CServiceManager::DelInstance();
     }
 
@@ -54,18 +52,18 @@ private slots:
     {
         const long long nvr = HalvernTest::deviceNamed("NVR 01");
         std::list<CChannelBean> chans;
-        QCOMPARE(svc()->DevGetChannelList(nvr, CHANNEL_TYPE_VIDEO, 0, chans), 0);
+        QCOMPARE(HalvernTest::lib()->DevGetChannelList(nvr, CHANNEL_TYPE_VIDEO, 0, chans), 0);
         QVERIFY(chans.size() >= 2);
         const long long source = chans.front().chnId;
         const long long target = std::next(chans.begin())->chnId;
         CFaceLibInfo lib;
         lib.name = "Visitors";
-        QCOMPARE(svc()->FaceAddLib(nvr, lib), 0);
+        QCOMPARE(HalvernTest::lib()->FaceAddLib(nvr, lib), 0);
         CFaceTaskInfo task;
         task.name = "Entrance";
         task.libIds = {lib.id};
         task.threshold = 75;
-        QCOMPARE(svc()->FaceAddTaskInfo(source, task), 0);
+        QCOMPARE(HalvernTest::lib()->FaceAddTaskInfo(source, task), 0);
 
         HalvernTest::PageSaid said;
         FaceConfigForm page;

@@ -209,8 +209,8 @@ void ImportFaceBackgroundTest::rowRules()
     QVERIFY(a > 0 && b > 0);
     // A camera holds 16 libraries: each row's go with it.
     const auto drop = qScopeGuard([a, b] {
-        service()->FaceDeleteLib(a, 1);
-        service()->FaceDeleteLib(b, 1);
+        HalvernTest::lib()->FaceDeleteLib(a, 1);
+        HalvernTest::lib()->FaceDeleteLib(b, 1);
     });
     ImportFaceBackground worker(-1, FacePersonCsv::ColumnKinds());
     worker.SetTargetLibs({a, b});
@@ -321,7 +321,7 @@ void ImportFaceBackgroundTest::exportImportsBack()
         f.picture.bytes = jpeg(100 + 10 * n, 140);
         std::list<CFaceInfo> faces{f};
         std::list<CBatchTaskResult> results;
-        QCOMPARE(service()->BatchAddFace(from, faces, results), 0);
+        QCOMPARE(HalvernTest::lib()->BatchAddFace(from, faces, results), 0);
         ++n;
     }
     QDir(m_dir.path()).mkpath(suffix);

@@ -7,6 +7,7 @@
 #include "frame/about_dlg.h"
 #include "frame/version_dlg.h"
 #include "library_events.h"
+#include "library_under_test.h"
 #include "service_manager.h"
 #include "test_env.h"
 #include "widgets/custom_btn.h"
@@ -15,12 +16,9 @@
 #include <QLabel>
 #include <QtTest>
 
-namespace {
+using HalvernTest::lib;
 
-CServiceManager* svc()
-{
-    return CServiceManager::GetInstance();
-}
+namespace {
 
 using HalvernTest::child;
 
@@ -87,12 +85,12 @@ private slots:
     {
         // The installation's customisation lives below the module folder.
         qputenv("HALVERN_MODULE_DIR", QFile::encodeName(moduleDir.path() + QLatin1Char('/')));
-        QCOMPARE(svc()->StartupService(), 0);
+        QCOMPARE(lib()->StartupService(), 0);
     }
 
     void cleanupTestCase()
     {
-        svc()->CleanupService();
+        lib()->CleanupService();
         CServiceManager::DelInstance();
     }
 

@@ -26,6 +26,7 @@
 #include "frame/menu_wdt.h"
 #include "frame/module_btn.h"
 #include "library_events.h"
+#include "library_under_test.h"
 #include "login/login_dlg.h"
 #include "screen_looks.h"
 #include "service_manager.h"
@@ -46,6 +47,8 @@
 #include <QtTest>
 
 #include <algorithm>
+
+using HalvernTest::lib;
 
 namespace {
 
@@ -95,8 +98,6 @@ class TestFrameScreenshot : public QObject
     LoginDlg* dlg = nullptr;
     QString outDir;
     CHN_ID camera = -1;
-
-    static CServiceManager* svc() { return CServiceManager::GetInstance(); }
 
     void applySkin(int skin)
     {
@@ -195,7 +196,7 @@ private slots:
         qRegisterMetaType<PopMsg>();
         outDir = HalvernTest::screenshotDir();
         QVERIFY(!outDir.isEmpty());
-        QCOMPARE(svc()->StartupService(), 0);
+        QCOMPARE(lib()->StartupService(), 0);
         applySkin(0);
         dlg = LoginDlg::instance();
         dlg->show();
@@ -208,10 +209,10 @@ private slots:
             frame()->AddDeviceGuide()->hide();
 
         std::list<long long> devices;
-        svc()->DevGetDeviceList(DEVICE_TYPE_ENCODER, devices);
+        lib()->DevGetDeviceList(DEVICE_TYPE_ENCODER, devices);
         for (long long d : devices) {
             std::list<CChannelBean> chans;
-            svc()->DevGetChannelList(d, CHANNEL_TYPE_VIDEO, 0, chans);
+            lib()->DevGetChannelList(d, CHANNEL_TYPE_VIDEO, 0, chans);
             if (!chans.empty() && camera < 0)
                 camera = chans.front().chnId;
         }
@@ -222,7 +223,7 @@ private slots:
     {
         PopInfo::GetInstance()->CloseButton()->click();
         delete dlg;
-        svc()->CleanupService();
+        lib()->CleanupService();
         CServiceManager::DelInstance();
     }
 

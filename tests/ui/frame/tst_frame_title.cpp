@@ -8,6 +8,7 @@
 #include "frame/custom_tab_widget.h"
 #include "frame/frame_title.h"
 #include "library_events.h"
+#include "library_under_test.h"
 #include "service_manager.h"
 #include "sim_site.h"
 #include "svc_event_codes.h"
@@ -24,19 +25,16 @@
 #include <atomic>
 #include <memory>
 
-namespace {
+using HalvernTest::lib;
 
-CServiceManager* svc()
-{
-    return CServiceManager::GetInstance();
-}
+namespace {
 
 // Counts the skin-change events the library delivers.
 class SkinEvents : public IObserver<CEventBean>
 {
 public:
-    SkinEvents() { svc()->AttachServiceEvent(this, EVENT_GROUP_SKIN); }
-    ~SkinEvents() override { svc()->DetachServiceEvent(this, EVENT_GROUP_SKIN); }
+    SkinEvents() { lib()->AttachServiceEvent(this, EVENT_GROUP_SKIN); }
+    ~SkinEvents() override { lib()->DetachServiceEvent(this, EVENT_GROUP_SKIN); }
     void Update(CEventBean* event) override
     {
         if (event && event->code == SvcEvent::SKIN_CHANGED)
@@ -114,17 +112,17 @@ class TestFrameTitle : public QObject
     void setLoginType(int type)
     {
         CStartupParam p;
-        QCOMPARE(svc()->GetSysConfig(SysConfigId::STARTUP, &p), 0);
+        QCOMPARE(lib()->GetSysConfig(SysConfigId::STARTUP, &p), 0);
         p.loginType = type;
-        QCOMPARE(svc()->SetSysConfig(SysConfigId::STARTUP, &p), 0);
+        QCOMPARE(lib()->SetSysConfig(SysConfigId::STARTUP, &p), 0);
     }
 
-    void setTheme(int theme) { QCOMPARE(svc()->SetSysConfig(SysConfigId::SKIN, &theme), 0); }
+    void setTheme(int theme) { QCOMPARE(lib()->SetSysConfig(SysConfigId::SKIN, &theme), 0); }
 
     static int theme()
     {
         int t = -1;
-        svc()->GetSysConfig(SysConfigId::SKIN, &t);
+        lib()->GetSysConfig(SysConfigId::SKIN, &t);
         return t;
     }
 
@@ -154,14 +152,14 @@ private slots:
                      QString::fromLatin1(
                          QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex()));
         ini.sync();
-        QCOMPARE(svc()->StartupService(), 0);
+        QCOMPARE(lib()->StartupService(), 0);
         QCOMPARE(HalvernTest::loginAdmin(), 0);
     }
 
     void cleanupTestCase()
     {
         PopInfo::Release();
-        svc()->CleanupService();
+        lib()->CleanupService();
         CServiceManager::DelInstance();
     }
 
@@ -386,7 +384,7 @@ private slots:
     void documentsOpenInTheViewer()
     {
         std::string chs = "Chs";
-        QCOMPARE(svc()->SetSysConfig(SysConfigId::LANGUAGE, &chs), 0);
+        QCOMPARE(lib()->SetSysConfig(SysConfigId::LANGUAGE, &chs), 0);
         writeFile("User_Manual_Eng.pdf");
         writeFile("Open Source Software Licenses.pdf");
         FrameTitle title;
@@ -398,7 +396,7 @@ private slots:
         QCOMPARE(viewer.opened[0].toLocalFile(), module() + "User_Manual_Eng.pdf");
         QCOMPARE(viewer.opened[1].toLocalFile(), module() + "Open Source Software Licenses.pdf");
         std::string eng = "Eng";
-        QCOMPARE(svc()->SetSysConfig(SysConfigId::LANGUAGE, &eng), 0);
+        QCOMPARE(lib()->SetSysConfig(SysConfigId::LANGUAGE, &eng), 0);
     }
 
     void documentFailuresAreShown_data()

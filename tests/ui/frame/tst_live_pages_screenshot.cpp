@@ -23,6 +23,7 @@
 #include "face/face_live_chn_panel.h"
 #include "face/face_live_form.h"
 #include "frame_walk.h"
+#include "library_under_test.h"
 #include "screen_looks.h"
 #include "wall/wall_add_wall_btn.h"
 #include "wall/wall_area.h"
@@ -36,6 +37,8 @@
 
 #include <QtTest>
 
+using HalvernTest::lib;
+
 using HalvernTest::FrameWalk;
 
 class TestLivePagesScreenshot : public QObject
@@ -47,8 +50,6 @@ class TestLivePagesScreenshot : public QObject
     long long faceChannel = -1;
     long long door = -1;
     long long member = -1;
-
-    static CServiceManager* svc() { return CServiceManager::GetInstance(); }
 
     // Saves the picture of the window; in the Black skin it fails on a light
     // bar or strip the skin left unpainted.
@@ -175,7 +176,7 @@ private slots:
         QVERIFY(operate);
         wall->Tabs()->setCurrentIndex(0);
         std::list<CVideoWallInfo> walls;
-        QCOMPARE(svc()->VideoWallGetList(walls), 0);
+        QCOMPARE(lib()->VideoWallGetList(walls), 0);
         long long kvWall = -1;
         for (const CVideoWallInfo& w : walls)
             if (w.nWallType == VIDEO_WALL_KV)
@@ -192,7 +193,7 @@ private slots:
             p.lWallId = kvWall;
             p.nWndId = canvas->Windows().at(i)->WndId();
             p.lChnId = cameras.at(i);
-            QCOMPARE(svc()->VideoWallRealPlay(p), 0);
+            QCOMPARE(lib()->VideoWallRealPlay(p), 0);
         }
         // The canvas is rebuilt as the library reports its panes.
         const auto playing = [operate](int i) {

@@ -16,6 +16,7 @@
 #include "face/face_live_form.h"
 #include "face/face_record_pages.h"
 #include "frame_walk.h"
+#include "library_under_test.h"
 #include "trees/device_panel.h"
 #include "widgets/custom_table_wdt.h"
 #include "widgets/treemodel.h"
@@ -24,6 +25,8 @@
 #include <QDateTimeEdit>
 #include <QSignalSpy>
 #include <QtTest>
+
+using HalvernTest::lib;
 
 using HalvernTest::FrameWalk;
 
@@ -35,8 +38,6 @@ class TestPageWalkSmart : public QObject
     long long faceChannel = -1;
     long long door = -1;
     long long member = -1;
-
-    static CServiceManager* svc() { return CServiceManager::GetInstance(); }
 
     // What a page shows once it has records: cards of captures and passes,
     // a count's chart.
@@ -123,20 +124,20 @@ private slots:
         QVERIFY(door > 0);
         // A permission group and a visitor, so that their lists have rows.
         std::list<CChannelBean> doors;
-        svc()->DevGetChannelList(HalvernTest::deviceNamed("Door Controller", DEVICE_TYPE_ACCESS),
+        lib()->DevGetChannelList(HalvernTest::deviceNamed("Door Controller", DEVICE_TYPE_ACCESS),
                                  CHANNEL_TYPE_DOOR, 128, doors);
         QVERIFY(!doors.empty());
         CAcsPermissionGroupInfo group;
         group.name = QStringLiteral("Lobby and the north entrance");
         group.templateId = 1;
         group.doors = {doors.front().chnId};
-        QCOMPARE(svc()->AcsAddPermissionGroup(group), 0);
+        QCOMPARE(lib()->AcsAddPermissionGroup(group), 0);
         CAcsPersonInfo visitor;
         visitor.name = "Maximilian Oberndorfer-Santos";
         visitor.idNo = "V-20261219-0042";
         visitor.organization = "Northwind Facility Services";
         visitor.phone = "555-0100";
-        QCOMPARE(svc()->AcsAddPersonInfo(visitor), 0);
+        QCOMPARE(lib()->AcsAddPersonInfo(visitor), 0);
     }
 
     void cleanupTestCase() { FrameWalk::stopSite(); }

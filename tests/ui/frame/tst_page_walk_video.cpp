@@ -10,8 +10,11 @@
 #include "emap/map_graphics_item.h"
 #include "emap/map_widget.h"
 #include "frame_walk.h"
+#include "library_under_test.h"
 
 #include <QtTest>
+
+using HalvernTest::lib;
 
 using HalvernTest::FrameWalk;
 
@@ -21,8 +24,6 @@ class TestPageWalkVideo : public QObject
 
     FrameWalk walk;
     QStringList spotNames;
-
-    static CServiceManager* svc() { return CServiceManager::GetInstance(); }
 
     // Each hot spot's name shows whole under it, or elided with the whole
     // name in its tool tip.
@@ -56,7 +57,7 @@ private slots:
         const long long plan = HalvernTest::importFloorPlan(QStringLiteral("Ground floor"));
         const long long map = HalvernTest::addMap(0, plan, "Ground floor");
         std::list<CChannelBean> channels;
-        svc()->DevGetChannelList(HalvernTest::deviceNamed("NVR 01"), CHANNEL_TYPE_VIDEO, 0,
+        lib()->DevGetChannelList(HalvernTest::deviceNamed("NVR 01"), CHANNEL_TYPE_VIDEO, 0,
                                  channels);
         QVERIFY(channels.size() >= 4);
         int i = 0;

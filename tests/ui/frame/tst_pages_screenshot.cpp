@@ -33,6 +33,7 @@
 #include "frame/frame_title.h"
 #include "frame/frame_types.h"
 #include "library_events.h"
+#include "library_under_test.h"
 #include "login/login_dlg.h"
 #include "panels/alarm_out_ctrl_dlg.h"
 #include "passenger/passenger_form.h"
@@ -57,6 +58,8 @@
 #include <QTimer>
 #include <QtTest>
 
+using HalvernTest::lib;
+
 using HalvernTest::lightBand;
 using HalvernTest::skinName;
 
@@ -68,7 +71,6 @@ class TestPagesScreenshot : public QObject
     QString outDir;
     DEV_ID outputDevice = -1;
 
-    static CServiceManager* svc() { return CServiceManager::GetInstance(); }
     Frame* frame() const { return dlg->MainWindow(); }
 
     void save(QWidget* w, const QString& name, int skin)
@@ -125,14 +127,14 @@ class TestPagesScreenshot : public QObject
             page->on_oLoginBtn_clicked();
             QVERIFY(page->IsLoggedIn());
             std::list<CDeviceBean> mine, shared;
-            svc()->DevGetCloudDeviceList(DEV_CLOUD_MINE, mine);
-            svc()->DevGetCloudDeviceList(DEV_CLOUD_SHARED, shared);
+            lib()->DevGetCloudDeviceList(DEV_CLOUD_MINE, mine);
+            lib()->DevGetCloudDeviceList(DEV_CLOUD_SHARED, shared);
             std::list<DEV_ID> ids;
             for (const auto* list : {&mine, &shared})
                 for (const CDeviceBean& d : *list)
                     if (ids.size() < 6)
                         ids.push_back(d.id);
-            QCOMPARE(svc()->DevUpdateManageState(ids, 1), 0);
+            QCOMPARE(lib()->DevUpdateManageState(ids, 1), 0);
         }
         QTRY_VERIFY_WITH_TIMEOUT(
             !page->MineList()->Rows().isEmpty() && !page->ShareList()->Rows().isEmpty(), 10000);
@@ -144,13 +146,13 @@ class TestPagesScreenshot : public QObject
         detail->close();
         // The sharing records with at least one sharing to show.
         std::list<CShareDevInfo> shares;
-        svc()->MyCloudGetShareList(shares);
+        lib()->MyCloudGetShareList(shares);
         if (shares.empty()) {
             std::list<CDeviceBean> own;
-            svc()->DevGetCloudDeviceList(DEV_CLOUD_MINE, own);
+            lib()->DevGetCloudDeviceList(DEV_CLOUD_MINE, own);
             QVERIFY(!own.empty());
             CDeviceBean device = own.front();
-            svc()->GetShareDevInfoByName(&device);
+            lib()->GetShareDevInfoByName(&device);
             CShareDevInfo share;
             share.name = device.name;
             share.user = "guard@halvern.cloud";
@@ -161,7 +163,7 @@ class TestPagesScreenshot : public QObject
             share.validUntil = static_cast<unsigned int>(QDateTime::currentSecsSinceEpoch()
                                                          + 30 * 86400);
             share.remarks = "Front desk";
-            QCOMPARE(svc()->MyCloudShareDevice(device.id, share), 0);
+            QCOMPARE(lib()->MyCloudShareDevice(device.id, share), 0);
         }
         DevCloudShareList records(frame());
         records.show();
@@ -179,7 +181,7 @@ private slots:
         qRegisterMetaType<PopMsg>();
         outDir = HalvernTest::screenshotDir();
         QVERIFY(!outDir.isEmpty());
-        QCOMPARE(svc()->StartupService(), 0);
+        QCOMPARE(lib()->StartupService(), 0);
         dlg = LoginDlg::instance();
         dlg->show();
         dlg->findChild<QLineEdit*>("lineEdit_UserName")->setText("admin");
@@ -192,10 +194,10 @@ private slots:
 
         // A device with alarm outputs for the output dialog.
         std::list<long long> devices;
-        svc()->DevGetDeviceList(DEVICE_TYPE_ENCODER, devices);
+        lib()->DevGetDeviceList(DEVICE_TYPE_ENCODER, devices);
         for (long long d : devices) {
             std::list<CChannelBean> outputs;
-            svc()->DevGetChannelList(d, CHANNEL_TYPE_ALARM_OUT, 0, outputs);
+            lib()->DevGetChannelList(d, CHANNEL_TYPE_ALARM_OUT, 0, outputs);
             if (!outputs.empty()) {
                 outputDevice = d;
                 break;
@@ -208,7 +210,7 @@ private slots:
     {
         PopInfo::GetInstance()->CloseButton()->click();
         delete dlg;
-        svc()->CleanupService();
+        lib()->CleanupService();
         CServiceManager::DelInstance();
     }
 
@@ -288,7 +290,7 @@ private slots:
         auto* panels = open<AlarmHostForm>(PAGE_BTN_ALARM_HOST);
         QVERIFY(panels);
         std::list<long long> panelIds;
-        svc()->DevGetDeviceList(tagDeviceType(DEVICE_TYPE_ALARM_PANEL), panelIds);
+        lib()->DevGetDeviceList(tagDeviceType(DEVICE_TYPE_ALARM_PANEL), panelIds);
         QVERIFY(!panelIds.empty());
         panels->Tabs()->setCurrentIndex(0);
         panels->PartitionTable()->LoadDevice(panelIds.front());
@@ -331,10 +333,10 @@ private slots:
         QVERIFY(playback);
         QList<qint64> cameras;
         std::list<long long> encoders;
-        svc()->DevGetDeviceList(DEVICE_TYPE_ENCODER, encoders);
+        lib()->DevGetDeviceList(DEVICE_TYPE_ENCODER, encoders);
         for (long long d : encoders) {
             std::list<CChannelBean> channels;
-            svc()->DevGetChannelList(d, CHANNEL_TYPE_VIDEO, 0, channels);
+            lib()->DevGetChannelList(d, CHANNEL_TYPE_VIDEO, 0, channels);
             for (const CChannelBean& c : channels)
                 if (cameras.size() < 4 && SvcIsOnlineStatus(c.stateCode))
                     cameras << c.chnId;

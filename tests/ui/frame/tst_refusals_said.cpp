@@ -7,6 +7,7 @@
 #include "access_ctrl/image_addwdt.h"
 #include "dialogs/export_path.h"
 #include "file_answers.h"
+#include "library_under_test.h"
 #include "page_said.h"
 #include "playback/playback_form.h"
 #include "pop_reader.h"
@@ -25,11 +26,11 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+using HalvernTest::lib;
+
 class TestRefusalsSaid : public QObject
 {
     Q_OBJECT
-
-    static CServiceManager* svc() { return CServiceManager::GetInstance(); }
 
     long long wallId = -1;
     QTemporaryDir dir;
@@ -47,10 +48,10 @@ private slots:
     {
         QVERIFY(dir.isValid());
         HalvernTest::writeSite({});
-        QCOMPARE(svc()->StartupService(), 0);
+        QCOMPARE(lib()->StartupService(), 0);
         QCOMPARE(HalvernTest::loginAdmin(), 0);
         std::list<CVideoWallInfo> walls;
-        QCOMPARE(svc()->VideoWallGetList(walls), 0);
+        QCOMPARE(lib()->VideoWallGetList(walls), 0);
         QVERIFY(!walls.empty());
         wallId = walls.front().lWallId;
         host.resize(1280, 800);
@@ -60,8 +61,8 @@ private slots:
     void cleanupTestCase()
     {
         PopInfo::Release();
-        svc()->SessionLogout();
-        svc()->CleanupService();
+        lib()->SessionLogout();
+        lib()->CleanupService();
         CServiceManager::DelInstance();
     }
 

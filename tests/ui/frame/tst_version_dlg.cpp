@@ -7,6 +7,7 @@
 #include "dialogs/my_messag_box.h"
 #include "frame/version_dlg.h"
 #include "library_events.h"
+#include "library_under_test.h"
 #include "message_answerer.h"
 #include "service_manager.h"
 #include "test_env.h"
@@ -19,6 +20,8 @@
 #include <QtTest>
 
 #include <atomic>
+
+using HalvernTest::lib;
 
 namespace {
 
@@ -43,11 +46,6 @@ public:
     }
     std::atomic<int> count{0};
 };
-
-CServiceManager* svc()
-{
-    return CServiceManager::GetInstance();
-}
 
 using HalvernTest::child;
 
@@ -88,8 +86,8 @@ private slots:
             }
             packageHash = hash.result().toHex();
         }
-        QCOMPARE(svc()->StartupService(), 0);
-        svc()->CleanupService();
+        QCOMPARE(lib()->StartupService(), 0);
+        lib()->CleanupService();
         CServiceManager::DelInstance();
         {
             QSettings ini(HalvernTest::dataDir() + QStringLiteral("simulator.ini"),
@@ -102,15 +100,15 @@ private slots:
             ini.setValue(QStringLiteral("Upgrade/ReleaseTime"),
                          QStringLiteral("2026-12-01 10:00:00"));
         }
-        QCOMPARE(svc()->StartupService(), 0);
-        svc()->CheckUpgradeInfo();
-        QTRY_VERIFY_WITH_TIMEOUT((svc()->GetCheckUpgradeInfo(offer), !offer.packageName.empty()),
+        QCOMPARE(lib()->StartupService(), 0);
+        lib()->CheckUpgradeInfo();
+        QTRY_VERIFY_WITH_TIMEOUT((lib()->GetCheckUpgradeInfo(offer), !offer.packageName.empty()),
                                  10000);
     }
 
     void cleanupTestCase()
     {
-        svc()->CleanupService();
+        lib()->CleanupService();
         CServiceManager::DelInstance();
     }
 
@@ -181,7 +179,7 @@ private slots:
     void packageFailingVerificationIsRefused()
     {
         QString path;
-        QCOMPARE(svc()->GetFilePath(path), 0);
+        QCOMPARE(lib()->GetFilePath(path), 0);
         {
             QFile f(path);
             QVERIFY(f.open(QIODevice::ReadWrite));

@@ -7,6 +7,7 @@
 #include "keyboard/keyboard_pick_dlg.h"
 #include "keyboard/keyboard_widget.h"
 #include "library_events.h"
+#include "library_under_test.h"
 #include "page_said.h"
 #include "service_manager.h"
 #include "sim_site.h"
@@ -26,17 +27,14 @@
 #include <QTabWidget>
 #include <QtTest>
 
+using HalvernTest::lib;
+
 using HalvernTest::PageSaid;
 using HalvernTest::WhenOpen;
 
 Q_DECLARE_METATYPE(KeyboardKind)
 
 namespace {
-
-CServiceManager* lib()
-{
-    return CServiceManager::GetInstance();
-}
 
 SvcNetKB* kb()
 {

@@ -7,6 +7,7 @@
 #include "app/single_application.h"
 #include "keyboard/keyboard_number_cfg.h"
 #include "keyboard/keyboard_widget.h"
+#include "library_under_test.h"
 #include "service_manager.h"
 #include "sim_site.h"
 #include "skin_switch.h"
@@ -16,12 +17,13 @@
 #include <QTabWidget>
 #include <QtTest>
 
+using HalvernTest::lib;
+
 class TestKeyboardScreenshot : public QObject
 {
     Q_OBJECT
     SingleApplication* app = nullptr;
     QString outDir;
-    static CServiceManager* svc() { return CServiceManager::GetInstance(); }
 
 public:
     explicit TestKeyboardScreenshot(SingleApplication* application)
@@ -34,13 +36,13 @@ private slots:
         outDir = HalvernTest::screenshotDir();
         QVERIFY(!outDir.isEmpty());
         HalvernTest::writeSite({{"Cameras", 6}});
-        QCOMPARE(svc()->StartupService(), 0);
+        QCOMPARE(lib()->StartupService(), 0);
         QCOMPARE(HalvernTest::loginAdmin(), 0);
         const QList<long long> cams = HalvernTest::onlineCameras(4);
         std::list<long long> ids(cams.begin(), cams.end());
         QCOMPARE(CServiceManager::GetInstance()->NetKBSetCamera(ids), 0);
         std::list<CVideoWallInfo> walls;
-        QCOMPARE(svc()->VideoWallGetList(walls), 0);
+        QCOMPARE(lib()->VideoWallGetList(walls), 0);
         std::list<long long> wallIds{walls.front().lWallId};
         QCOMPARE(CServiceManager::GetInstance()->NetKBSetWall(wallIds), 0);
         CPatrolBean patrol;
@@ -48,13 +50,13 @@ private slots:
         CPatrolRes item;
         item.chnId = cams.first();
         patrol.resList.push_back(item);
-        QCOMPARE(svc()->PatrolAddElement(patrol), 0);
+        QCOMPARE(lib()->PatrolAddElement(patrol), 0);
         std::list<long long> seq{patrol.id};
         QCOMPARE(CServiceManager::GetInstance()->NetKBSetSeqRes(seq), 0);
     }
     void cleanupTestCase()
     {
-        svc()->CleanupService();
+        lib()->CleanupService();
         CServiceManager::DelInstance();
     }
     void shots_data() { HalvernTest::addSkinRows(); }

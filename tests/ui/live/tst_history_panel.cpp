@@ -2,6 +2,7 @@
 // dropped from it, replay with the whole channel id, offline channels not
 // replayed, clearing.
 
+#include "library_under_test.h"
 #include "test_env.h"
 
 #include "live/history_panel.h"
@@ -12,12 +13,9 @@
 
 #include <QtTest>
 
-namespace {
+using HalvernTest::lib;
 
-CServiceManager* svc()
-{
-    return CServiceManager::GetInstance();
-}
+namespace {
 
 QModelIndex folderOf(HistoryPanel& panel)
 {
@@ -48,7 +46,7 @@ private slots:
     {
         HalvernTest::writeSite({{QStringLiteral("Cameras"), 4},
                                 {QStringLiteral("OfflineCameras"), QStringLiteral("4")}});
-        QCOMPARE(svc()->StartupService(), 0);
+        QCOMPARE(lib()->StartupService(), 0);
         QCOMPARE(HalvernTest::loginAdmin(), 0);
         online = HalvernTest::firstChannelOf("Camera 01");
         offline = HalvernTest::firstChannelOf("Camera 04");
@@ -56,10 +54,10 @@ private slots:
     }
     void cleanupTestCase()
     {
-        svc()->CleanupService();
+        lib()->CleanupService();
         CServiceManager::DelInstance();
     }
-    void init() { svc()->HisDelHistoryAllItems(); }
+    void init() { lib()->HisDelHistoryAllItems(); }
 
     void staleChannelsLeaveTheHistory()
     {

@@ -2,6 +2,7 @@
 // model, what a double click plays, the camera name offered for renaming
 // and the add-device guide's device played.
 
+#include "library_under_test.h"
 #include "test_env.h"
 
 #include "panels/live_video_chn_panel.h"
@@ -18,14 +19,9 @@
 #include <QSignalSpy>
 #include <QtTest>
 
-namespace {
+using HalvernTest::lib;
 
-CServiceManager* svc()
-{
-    return CServiceManager::GetInstance();
-}
-
-} // namespace
+namespace {} // namespace
 
 class TestLiveChnPanel : public QObject
 {
@@ -44,7 +40,7 @@ private slots:
     {
         HalvernTest::writeSite({{QStringLiteral("Cameras"), 4},
                                 {QStringLiteral("OfflineCameras"), QStringLiteral("4")}});
-        QCOMPARE(svc()->StartupService(), 0);
+        QCOMPARE(lib()->StartupService(), 0);
         QCOMPARE(HalvernTest::loginAdmin(), 0);
         online = HalvernTest::firstChannelOf("Camera 01");
         offline = HalvernTest::firstChannelOf("Camera 04");
@@ -52,7 +48,7 @@ private slots:
     }
     void cleanupTestCase()
     {
-        svc()->CleanupService();
+        lib()->CleanupService();
         CServiceManager::DelInstance();
     }
 

@@ -4,6 +4,7 @@
 
 #include "fake_clock.h"
 #include "library_events.h"
+#include "library_under_test.h"
 #include "pop_reader.h"
 #include "test_env.h"
 
@@ -40,12 +41,9 @@
 #include <functional>
 #include <memory>
 
-namespace {
+using HalvernTest::lib;
 
-CServiceManager* svc()
-{
-    return CServiceManager::GetInstance();
-}
+namespace {
 
 // Runs what a modal dialog needs once it is open.
 void whenDialogOpens(std::function<void(ViewSaveDlg*)> act)
@@ -72,7 +70,7 @@ long long addView(const std::string& name)
     v.name = name;
     v.kind = 1;
     v.layout = 3;
-    return svc()->ViewAddElement(v) == 0 ? v.id : -1;
+    return lib()->ViewAddElement(v) == 0 ? v.id : -1;
 }
 
 } // namespace
@@ -89,14 +87,14 @@ private slots:
         // Camera 04, a PTZ camera, on line.
         HalvernTest::writeSite(
             {{QStringLiteral("Cameras"), 4}, {QStringLiteral("OfflineCameras"), QString()}});
-        QCOMPARE(svc()->StartupService(), 0);
+        QCOMPARE(lib()->StartupService(), 0);
         QCOMPARE(HalvernTest::loginAdmin(), 0);
         cam = HalvernTest::firstChannelOf("Camera 01");
         QVERIFY(cam > 0);
     }
     void cleanupTestCase()
     {
-        svc()->CleanupService();
+        lib()->CleanupService();
         CServiceManager::DelInstance();
     }
 
@@ -189,7 +187,7 @@ private slots:
         CPatrolPlanInfo plan;
         plan.name = "Night";
         plan.timer.itemIds = {view};
-        QCOMPARE(svc()->ViewPlanAddElement(plan), 0);
+        QCOMPARE(lib()->ViewPlanAddElement(plan), 0);
         HalvernTest::deliverLibraryEvents();
         // Started from screen 3's panel, the library shows the plan's view
         // there.
@@ -217,7 +215,7 @@ private slots:
         QVERIFY(panel->StopRunningPlan());
         pages[2]->OnViewPlanStop(3, plan.id);
         QVERIFY(pages[2]->TitleLine()->isHidden());
-        QCOMPARE(svc()->ViewPlanDeleteElement(int(plan.id)), 0);
+        QCOMPARE(lib()->ViewPlanDeleteElement(int(plan.id)), 0);
     }
 
     // Closing the page stops the plan running on its screen and hides the
@@ -229,20 +227,20 @@ private slots:
         CPatrolPlanInfo plan;
         plan.name = "Evening";
         plan.timer.itemIds = {view};
-        QCOMPARE(svc()->ViewPlanAddElement(plan), 0);
+        QCOMPARE(lib()->ViewPlanAddElement(plan), 0);
         LiveForm page(2);
         HalvernTest::deliverLibraryEvents();
         ViewPlanPanel* panel = page.ViewPlans();
         panel->on_pushTreeItemButton(
             0, panel->Model()->FindIndexById(int(plan.id), TREE_NODE_VIEW_PLAN));
-        QCOMPARE(svc()->ViewPlanGetRunningPlan(2, plan.id), 0);
+        QCOMPARE(lib()->ViewPlanGetRunningPlan(2, plan.id), 0);
         QVERIFY(!page.TitleLine()->isHidden());
         page.ResetPage();
-        QCOMPARE(svc()->ViewPlanGetRunningPlan(2, plan.id), 1);
+        QCOMPARE(lib()->ViewPlanGetRunningPlan(2, plan.id), 1);
         QVERIFY(page.TitleLine()->isHidden());
         HalvernTest::deliverLibraryEvents();
         QCOMPARE(panel->RunningPlanId(), -1);
-        QCOMPARE(svc()->ViewPlanDeleteElement(int(plan.id)), 0);
+        QCOMPARE(lib()->ViewPlanDeleteElement(int(plan.id)), 0);
     }
 
     void ptzModeStartsFloatingAndIsKeptByScreenZero()
@@ -354,7 +352,7 @@ private slots:
         // The library tells the pane that its camera turns.
         QTRY_VERIFY([&] {
             unsigned int caps = 0;
-            svc()->AvPlayGetCapability(pane->GetHwnd(), &caps);
+            lib()->AvPlayGetCapability(pane->GetHwnd(), &caps);
             return (caps & PANE_CAP_PTZ) != 0;
         }());
         QPushButton* button = pane->GetPlayCtrl()->btnPtz;
@@ -395,7 +393,7 @@ private slots:
         page.onSaveAsView();
         QVERIFY(page.CurrentViewId() > 0);
         CViewBean saved;
-        QCOMPARE(svc()->ViewGetElement(page.CurrentViewId(), saved), 0);
+        QCOMPARE(lib()->ViewGetElement(page.CurrentViewId(), saved), 0);
         QCOMPARE(QString::fromUtf8(saved.name.c_str()), QString("Gate"));
         QCOMPARE(saved.kind, 1);
         QCOMPARE(saved.resources[0].chnId, cam);
@@ -412,7 +410,7 @@ private slots:
         });
         page.onSaveAsView();
         QCOMPARE(page.CurrentViewId(), id);
-        QCOMPARE(svc()->ViewGetElement(id, saved), 0);
+        QCOMPARE(lib()->ViewGetElement(id, saved), 0);
         QVERIFY(saved.resources[0].chnId <= 0);
 
         page.OnDeleteView(int(id));
@@ -420,7 +418,7 @@ private slots:
 
         // A default view current: it is never overwritten, only "Save As".
         CViewBean four;
-        QCOMPARE(svc()->ViewGetElement(2, four), 0);
+        QCOMPARE(lib()->ViewGetElement(2, four), 0);
         QCOMPARE(four.kind, 0);
         page.OnPlayView(four);
         QCOMPARE(page.CurrentViewId(), qint64(2));
@@ -433,7 +431,7 @@ private slots:
         });
         page.onSaveAsView();
         QVERIFY(!saveOffered);
-        QCOMPARE(svc()->ViewGetElement(2, four), 0);
+        QCOMPARE(lib()->ViewGetElement(2, four), 0);
         QCOMPARE(four.kind, 0);
     }
 
@@ -464,16 +462,16 @@ private slots:
     void recordAllKeepsToTheLimit()
     {
         CRecordParam param;
-        QCOMPARE(svc()->GetSysConfig(SysConfigId::RECORD, &param), 0);
+        QCOMPARE(lib()->GetSysConfig(SysConfigId::RECORD, &param), 0);
         param.maxLocalRecordings = 20;
-        QCOMPARE(svc()->SetSysConfig(SysConfigId::RECORD, &param), 0);
+        QCOMPARE(lib()->SetSysConfig(SysConfigId::RECORD, &param), 0);
 
         LiveForm page(2);
         page.slotOpenAllRec();
-        QCOMPARE(svc()->GetSysConfig(SysConfigId::RECORD, &param), 0);
+        QCOMPARE(lib()->GetSysConfig(SysConfigId::RECORD, &param), 0);
         QCOMPARE(param.maxLocalRecordings, 16u);
         param.maxLocalRecordings = 4;
-        QCOMPARE(svc()->SetSysConfig(SysConfigId::RECORD, &param), 0);
+        QCOMPARE(lib()->SetSysConfig(SysConfigId::RECORD, &param), 0);
 
         LiveVideoManager* grid = page.VideoGrid();
         grid->SetPaneLayout(11);
@@ -497,14 +495,14 @@ private slots:
         int recording = 0;
         for (VideoPlay* p : panes) {
             CPlayStatusBean st;
-            svc()->AvPlayGetStatus(p->GetHwnd(), st);
+            lib()->AvPlayGetStatus(p->GetHwnd(), st);
             recording += st.nLocalRecord != 0 ? 1 : 0;
         }
         QCOMPARE(recording, 4);
         page.slotCloseAllRec();
         for (VideoPlay* p : panes) {
             CPlayStatusBean st;
-            svc()->AvPlayGetStatus(p->GetHwnd(), st);
+            lib()->AvPlayGetStatus(p->GetHwnd(), st);
             QCOMPARE(st.nLocalRecord, 0);
         }
         grid->OnCloseAllInThread();
@@ -567,7 +565,7 @@ private slots:
             v.name = "Turn " + std::to_string(ids.size());
             v.layout = 0;
             v.resources[0].chnId = ch;
-            QCOMPARE(svc()->ViewAddElement(v), 0);
+            QCOMPARE(lib()->ViewAddElement(v), 0);
             ids << v.id;
         }
         LiveForm page(2);

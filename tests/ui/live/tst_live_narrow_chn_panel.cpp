@@ -2,6 +2,7 @@
 // filters decide which devices and cameras are listed, and no row carries
 // the live page's buttons.
 
+#include "library_under_test.h"
 #include "test_env.h"
 
 #include "access/access_live_chn_panel.h"
@@ -16,12 +17,9 @@
 
 #include <memory>
 
-namespace {
+using HalvernTest::lib;
 
-CServiceManager* svc()
-{
-    return CServiceManager::GetInstance();
-}
+namespace {
 
 QList<qint64> visibleChannels(LiveVideoChnPanel& tree)
 {
@@ -56,24 +54,24 @@ private slots:
     void initTestCase()
     {
         HalvernTest::writeSite({{QStringLiteral("Cameras"), 2}});
-        QCOMPARE(svc()->StartupService(), 0);
+        QCOMPARE(lib()->StartupService(), 0);
         QCOMPARE(HalvernTest::loginAdmin(), 0);
         camera1 = HalvernTest::firstChannelOf("Camera 01");
         camera2 = HalvernTest::firstChannelOf("Camera 02");
         QVERIFY(camera1 > 0 && camera2 > 0);
         // The site's access face terminal.
         std::list<long long> terminals;
-        svc()->DevGetDeviceList(DEVICE_TYPE_ACCESS, terminals);
+        lib()->DevGetDeviceList(DEVICE_TYPE_ACCESS, terminals);
         QVERIFY(!terminals.empty());
         std::list<CChannelBean> channels;
-        svc()->DevGetChannelList(terminals.front(), CHANNEL_TYPE_VIDEO, 0, channels);
+        lib()->DevGetChannelList(terminals.front(), CHANNEL_TYPE_VIDEO, 0, channels);
         QVERIFY(!channels.empty());
         door = channels.front().chnId;
         QVERIFY(channels.front().ability & SvcFaceRecords::kAccessTerminalAbility);
     }
     void cleanupTestCase()
     {
-        svc()->CleanupService();
+        lib()->CleanupService();
         CServiceManager::DelInstance();
     }
 

@@ -14,6 +14,7 @@
 
 #include "download_recorder.h"
 #include "library_events.h"
+#include "library_under_test.h"
 #include "onvif_responder.h"
 #include "page_said.h"
 #include "pop_reader.h"
@@ -71,16 +72,13 @@
 
 #include <memory>
 
+using HalvernTest::lib;
+
 using HalvernTest::OnvifResponder;
 using HalvernTest::popText;
 using HalvernTest::RtspServer;
 
 namespace {
-
-CServiceManager* lib()
-{
-    return CServiceManager::GetInstance();
-}
 
 const QSize kMainSize(640, 360);
 

@@ -8,6 +8,7 @@
 
 #include "app/single_application.h"
 #include "library_events.h"
+#include "library_under_test.h"
 #include "screen_looks.h"
 #include "service_manager.h"
 #include "sim_site.h"
@@ -28,13 +29,13 @@
 #include <QStackedWidget>
 #include <QtTest>
 
+using HalvernTest::lib;
+
 class TestLiveScreenshot : public QObject
 {
     Q_OBJECT
     SingleApplication* app = nullptr;
     QString outDir;
-    static CServiceManager* svc() { return CServiceManager::GetInstance(); }
-
     void save(QWidget& w, const QString& name, int skin)
     {
         const QString file = name + QLatin1Char('_') + HalvernTest::skinName(skin)
@@ -60,15 +61,15 @@ private slots:
         // The main window offers the plan editor to the plan panels.
         ViewPlanPanel::SetPlanEditor(
             [](QWidget*, const CPatrolPlanInfo*, CPatrolPlanInfo&) { return false; });
-        QCOMPARE(svc()->StartupService(), 0);
+        QCOMPARE(lib()->StartupService(), 0);
         QCOMPARE(HalvernTest::loginAdmin(), 0);
         std::list<long long> devices;
-        svc()->DevGetDeviceList(DEVICE_TYPE_ENCODER, devices);
+        lib()->DevGetDeviceList(DEVICE_TYPE_ENCODER, devices);
         QList<CHN_ID> channels;
         QList<bool> online;
         for (long long dev : devices) {
             std::list<CChannelBean> chans;
-            svc()->DevGetChannelList(dev, CHANNEL_TYPE_VIDEO, 0, chans);
+            lib()->DevGetChannelList(dev, CHANNEL_TYPE_VIDEO, 0, chans);
             for (const CChannelBean& c : chans) {
                 channels << c.chnId;
                 online << SvcIsOnlineStatus(c.stateCode);
@@ -82,17 +83,17 @@ private slots:
             r.chnId = channels[i];
             patrol.resList.push_back(r);
         }
-        QCOMPARE(svc()->PatrolAddElement(patrol), 0);
+        QCOMPARE(lib()->PatrolAddElement(patrol), 0);
         view.name = "Lobby";
         view.layout = 3;
         for (int i = 0; i < 4; ++i) {
             view.resources[i].chnId = channels[i];
             viewOnline << online[i];
         }
-        QCOMPARE(svc()->ViewAddElement(view), 0);
+        QCOMPARE(lib()->ViewAddElement(view), 0);
         plan.name = "Night rounds";
         plan.timer.itemIds = {view.id, 2};
-        QCOMPARE(svc()->ViewPlanAddElement(plan), 0);
+        QCOMPARE(lib()->ViewPlanAddElement(plan), 0);
         CPatrolPlanInfo day;
         day.name = "Day shift";
         day.selectMode = 1;
@@ -102,11 +103,11 @@ private slots:
             e.startTime = id == 1 ? "08:00:00" : "18:00:00";
             day.timeTable.entries.push_back(e);
         }
-        QCOMPARE(svc()->ViewPlanAddElement(day), 0);
+        QCOMPARE(lib()->ViewPlanAddElement(day), 0);
     }
     void cleanupTestCase()
     {
-        svc()->CleanupService();
+        lib()->CleanupService();
         CServiceManager::DelInstance();
     }
     void shots_data()

@@ -3,6 +3,7 @@
 // bound markers, and delete only after the question and a clean result.
 
 #include "library_events.h"
+#include "library_under_test.h"
 #include "message_answerer.h"
 #include "pop_reader.h"
 #include "test_env.h"
@@ -18,12 +19,9 @@
 #include <QSignalSpy>
 #include <QtTest>
 
-namespace {
+using HalvernTest::lib;
 
-CServiceManager* svc()
-{
-    return CServiceManager::GetInstance();
-}
+namespace {
 
 QStringList names(PatrolPanel& panel)
 {
@@ -60,21 +58,21 @@ class TestPatrolPanel : public QObject
         CPatrolRes r;
         r.chnId = cam;
         p.resList.push_back(r);
-        return svc()->PatrolAddElement(p) == 0 ? p.id : -1;
+        return lib()->PatrolAddElement(p) == 0 ? p.id : -1;
     }
 
 private slots:
     void initTestCase()
     {
         HalvernTest::writeSite({{QStringLiteral("Cameras"), 2}});
-        QCOMPARE(svc()->StartupService(), 0);
+        QCOMPARE(lib()->StartupService(), 0);
         QCOMPARE(HalvernTest::loginAdmin(), 0);
         cam = HalvernTest::firstChannelOf("Camera 01");
         QVERIFY(cam > 0);
     }
     void cleanupTestCase()
     {
-        svc()->CleanupService();
+        lib()->CleanupService();
         CServiceManager::DelInstance();
     }
 
@@ -179,13 +177,13 @@ private slots:
             panel.OnDelete();
         }
         CPatrolBean p;
-        QCOMPARE(svc()->PatrolGetElement(id, p), 0);
+        QCOMPARE(lib()->PatrolGetElement(id, p), 0);
         QVERIFY(deleted.isEmpty());
         {
             HalvernTest::MessageAnswerer yes;
             panel.OnDelete();
         }
-        QVERIFY(svc()->PatrolGetElement(id, p) != 0);
+        QVERIFY(lib()->PatrolGetElement(id, p) != 0);
         QCOMPARE(deleted, QList<COMMON_ID>{id});
     }
 };

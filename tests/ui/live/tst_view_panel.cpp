@@ -3,6 +3,7 @@
 // deleting, rebuilding on the library's view events with the filter kept.
 
 #include "library_events.h"
+#include "library_under_test.h"
 #include "message_answerer.h"
 #include "pop_reader.h"
 #include "store_sql.h"
@@ -19,12 +20,9 @@
 #include <QSignalSpy>
 #include <QtTest>
 
-namespace {
+using HalvernTest::lib;
 
-CServiceManager* svc()
-{
-    return CServiceManager::GetInstance();
-}
+namespace {
 
 long long addView(const std::string& name)
 {
@@ -32,7 +30,7 @@ long long addView(const std::string& name)
     v.name = name;
     v.kind = 1;
     v.layout = 3;
-    return svc()->ViewAddElement(v) == 0 ? v.id : -1;
+    return lib()->ViewAddElement(v) == 0 ? v.id : -1;
 }
 
 QStringList childNames(TreeModel* model, int folderId)
@@ -73,7 +71,7 @@ private slots:
     void initTestCase()
     {
         HalvernTest::writeSite({{QStringLiteral("Cameras"), 2}});
-        QCOMPARE(svc()->StartupService(), 0);
+        QCOMPARE(lib()->StartupService(), 0);
         QCOMPARE(HalvernTest::loginAdmin(), 0);
         // A default-kind record beyond the five default views, as an older
         // store may hold: the panel leaves it out.
@@ -93,7 +91,7 @@ private slots:
     void cleanupTestCase()
     {
         ModalRunner::Process().AnswerDialogs(nullptr);
-        svc()->CleanupService();
+        lib()->CleanupService();
         CServiceManager::DelInstance();
     }
 
@@ -130,7 +128,7 @@ private slots:
         QTRY_VERIFY(childNames(panel.Model(), -2).contains("Roof"));
         const QModelIndex roof = viewIndex(panel, [] {
             std::list<CViewBean> all;
-            svc()->ViewQueryElement(all, 1);
+            lib()->ViewQueryElement(all, 1);
             for (const CViewBean& v : all)
                 if (v.name == "Roof")
                     return v.id;
@@ -196,7 +194,7 @@ private slots:
         QCOMPARE(pops.all().mid(1), QStringList({"Cannot edit or delete a default view.",
                                                  "Cannot edit or delete a default view."}));
         CViewBean still;
-        QCOMPARE(svc()->ViewGetElement(1, still), 0);
+        QCOMPARE(lib()->ViewGetElement(1, still), 0);
     }
 
     void deleteAsksFirst()
@@ -210,13 +208,13 @@ private slots:
             panel.on_btnDel_clicked();
         }
         CViewBean view;
-        QCOMPARE(svc()->ViewGetElement(gone, view), 0);
+        QCOMPARE(lib()->ViewGetElement(gone, view), 0);
         QCOMPARE(deleted.count(), 0);
         {
             HalvernTest::MessageAnswerer yes;
             panel.on_btnDel_clicked();
         }
-        QVERIFY(svc()->ViewGetElement(gone, view) != 0);
+        QVERIFY(lib()->ViewGetElement(gone, view) != 0);
         QCOMPARE(deleted.count(), 1);
         QCOMPARE(deleted.at(0).at(0).toLongLong(), gone);
     }

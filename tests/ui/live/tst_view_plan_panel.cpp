@@ -4,6 +4,7 @@
 // page before the plan goes.
 
 #include "library_events.h"
+#include "library_under_test.h"
 #include "message_answerer.h"
 #include "pop_reader.h"
 #include "sim_site.h"
@@ -18,19 +19,16 @@
 #include <QPushButton>
 #include <QtTest>
 
-namespace {
+using HalvernTest::lib;
 
-CServiceManager* svc()
-{
-    return CServiceManager::GetInstance();
-}
+namespace {
 
 long long addPlan(const std::string& name, long long view = 1)
 {
     CPatrolPlanInfo plan;
     plan.name = name;
     plan.timer.itemIds = {view};
-    return svc()->ViewPlanAddElement(plan) == 0 ? plan.id : -1;
+    return lib()->ViewPlanAddElement(plan) == 0 ? plan.id : -1;
 }
 
 QModelIndex rowOf(ViewPlanPanel& panel, long long id)
@@ -48,7 +46,7 @@ int control(long long screen, long long plan, int command)
     CSeqPlanPlayCtrlInfo info;
     info.planId = plan;
     info.command = command;
-    return svc()->ViewPlanCtrled(screen, info);
+    return lib()->ViewPlanCtrled(screen, info);
 }
 
 // What the panel tells its page: (screen, plan name) for each play, (screen,
@@ -87,21 +85,21 @@ class TestViewPlanPanel : public QObject
 private slots:
     void initTestCase()
     {
-        QCOMPARE(svc()->StartupService(), 0);
+        QCOMPARE(lib()->StartupService(), 0);
         QCOMPARE(HalvernTest::loginAdmin(), 0);
     }
     void init() { HalvernTest::resetPop(&host); }
     void cleanup()
     {
         std::list<CPatrolPlanInfo> plans;
-        svc()->ViewPlanGetList(plans);
+        lib()->ViewPlanGetList(plans);
         for (const CPatrolPlanInfo& p : plans)
-            svc()->ViewPlanDeleteElement(int(p.id));
+            lib()->ViewPlanDeleteElement(int(p.id));
         HalvernTest::deliverLibraryEvents();
     }
     void cleanupTestCase()
     {
-        svc()->CleanupService();
+        lib()->CleanupService();
         CServiceManager::DelInstance();
     }
 
@@ -120,7 +118,7 @@ private slots:
         QCOMPARE(page.stopped, (QList<QPair<int, long long>>{{2, -1}}));
 
         panel.on_pushTreeItemButton(0, rowOf(panel, lobby));
-        QCOMPARE(svc()->ViewPlanGetRunningPlan(2, lobby), 0);
+        QCOMPARE(lib()->ViewPlanGetRunningPlan(2, lobby), 0);
         QCOMPARE(page.played, (QList<QPair<int, QString>>{{2, "Lobby"}}));
         QCOMPARE(panel.RunningPlanId(), int(lobby));
         QCOMPARE(itemOf(panel, lobby)->iconPath, style(255));
@@ -129,22 +127,22 @@ private slots:
 
         // Pause and resume tell the page nothing.
         panel.on_pushTreeItemButton(0, rowOf(panel, lobby));
-        QCOMPARE(svc()->ViewPlanGetRunningPlan(2, lobby), 2);
+        QCOMPARE(lib()->ViewPlanGetRunningPlan(2, lobby), 2);
         QCOMPARE(itemOf(panel, lobby)->iconPath, style(254));
         panel.on_pushTreeItemButton(0, rowOf(panel, lobby));
-        QCOMPARE(svc()->ViewPlanGetRunningPlan(2, lobby), 0);
+        QCOMPARE(lib()->ViewPlanGetRunningPlan(2, lobby), 0);
         QCOMPARE(page.played.size(), 1);
 
         HalvernTest::PopCollector pops(&host);
         panel.on_pushTreeItemButton(0, rowOf(panel, yard));
         QCOMPARE(pops.all(), QStringList{"View sequence is already started."});
-        QCOMPARE(svc()->ViewPlanGetRunningPlan(2, yard), 1);
+        QCOMPARE(lib()->ViewPlanGetRunningPlan(2, yard), 1);
 
         page.stopped.clear();
         panel.on_pushTreeItemButton(1, rowOf(panel, yard));
-        QCOMPARE(svc()->ViewPlanGetRunningPlan(2, lobby), 0);
+        QCOMPARE(lib()->ViewPlanGetRunningPlan(2, lobby), 0);
         panel.on_pushTreeItemButton(1, rowOf(panel, lobby));
-        QCOMPARE(svc()->ViewPlanGetRunningPlan(2, lobby), 1);
+        QCOMPARE(lib()->ViewPlanGetRunningPlan(2, lobby), 1);
         QCOMPARE(page.stopped, (QList<QPair<int, long long>>{{2, lobby}}));
         QCOMPARE(panel.RunningPlanId(), -1);
         QCOMPARE(itemOf(panel, lobby)->buttons.size(), 1);
@@ -178,13 +176,13 @@ private slots:
         QCOMPARE(page.stopped.last(), (QPair<int, long long>{3, -1}));
         QCOMPARE(panel.RunningPlanId(), -1);
         panel.on_pushTreeItemButton(0, rowOf(panel, yard));
-        QCOMPARE(svc()->ViewPlanGetRunningPlan(3, yard), 0);
+        QCOMPARE(lib()->ViewPlanGetRunningPlan(3, yard), 0);
 
         // A refusal of the library is told and changes nothing.
         QCOMPARE(control(3, yard, 0), 0);
         HalvernTest::deliverLibraryEvents();
         HalvernTest::PopCollector pops(&host);
-        svc()->ViewPlanDeleteElement(int(lobby));
+        lib()->ViewPlanDeleteElement(int(lobby));
         page.played.clear();
         panel.on_pushTreeItemButton(0, rowOf(panel, lobby));
         QCOMPARE(pops.all(), QStringList{"Failed to start view sequence."});
@@ -210,16 +208,16 @@ private slots:
             HalvernTest::MessageAnswerer no(HalvernTest::MessageAnswerer::Second);
             panel.OnDelete();
         }
-        QCOMPARE(svc()->ViewPlanGetRunningPlan(0, lobby), 0);
+        QCOMPARE(lib()->ViewPlanGetRunningPlan(0, lobby), 0);
         int stateWhenTold = -1;
         connect(&panel, &ViewPlanPanel::signal_StopViewPlan, this,
-                [&](int, COMMON_ID id) { stateWhenTold = svc()->ViewPlanGetRunningPlan(0, id); });
+                [&](int, COMMON_ID id) { stateWhenTold = lib()->ViewPlanGetRunningPlan(0, id); });
         {
             HalvernTest::MessageAnswerer yes;
             panel.OnDelete();
         }
         QCOMPARE(stateWhenTold, 0);
-        QCOMPARE(svc()->ViewPlanGetRunningPlan(0, lobby), int(SvcErr::NOT_FOUND));
+        QCOMPARE(lib()->ViewPlanGetRunningPlan(0, lobby), int(SvcErr::NOT_FOUND));
         QCOMPARE(panel.Model()->rowCount(), 0);
         QCOMPARE(panel.RunningPlanId(), -1);
     }
@@ -253,7 +251,7 @@ private slots:
             saved = plan ? *plan : CPatrolPlanInfo();
             saved.name = plan ? "Renamed" : "Added";
             saved.timer.itemIds = {1};
-            return (plan ? svc()->ViewPlanModifyElement(saved) : svc()->ViewPlanAddElement(saved))
+            return (plan ? lib()->ViewPlanModifyElement(saved) : lib()->ViewPlanAddElement(saved))
                    == 0;
         });
         ViewPlanPanel panel;
@@ -289,7 +287,7 @@ private slots:
                 ++opened;
                 saved.name = "Extra";
                 saved.timer.itemIds = {1};
-                return svc()->ViewPlanAddElement(saved) == 0;
+                return lib()->ViewPlanAddElement(saved) == 0;
             });
         ViewPlanPanel::SetPlanLimit(2);
         addPlan("Lobby");
@@ -304,10 +302,10 @@ private slots:
         }
         QCOMPARE(opened, 0);
         std::list<CPatrolPlanInfo> stored;
-        QCOMPARE(svc()->ViewPlanGetList(stored), 0);
+        QCOMPARE(lib()->ViewPlanGetList(stored), 0);
         QCOMPARE(stored.size(), size_t(2));
 
-        QCOMPARE(svc()->ViewPlanDeleteElement(int(yard)), 0);
+        QCOMPARE(lib()->ViewPlanDeleteElement(int(yard)), 0);
         HalvernTest::deliverLibraryEvents();
         HalvernTest::PopCollector pops(&host);
         panel.AddButton()->click();

@@ -4,6 +4,7 @@
 
 #include "dialogs/dialog_title.h"
 #include "dialogs/my_messag_box.h"
+#include "library_under_test.h"
 #include "login/login_cloud_device.h"
 #include "login/login_dlg.h"
 #include "message_answerer.h"
@@ -13,14 +14,11 @@
 #include <QLabel>
 #include <QtTest>
 
+using HalvernTest::lib;
+
 namespace {
 
 const char* kAccount = "operator@halvern.cloud";
-
-CServiceManager* svc()
-{
-    return CServiceManager::GetInstance();
-}
 
 using HalvernTest::child;
 
@@ -49,11 +47,11 @@ class TestLoginCloudDevice : public QObject
     }
 
 private slots:
-    void initTestCase() { QCOMPARE(svc()->StartupService(), 0); }
+    void initTestCase() { QCOMPARE(lib()->StartupService(), 0); }
 
     void init()
     {
-        QCOMPARE(svc()->SessionLoginCloud(1, kAccount, HalvernTest::adminPassword()), 0);
+        QCOMPARE(lib()->SessionLoginCloud(1, kAccount, HalvernTest::adminPassword()), 0);
         dlg = new LoginCloudDevice(nullptr);
         list = child<QListWidget>(dlg, "cloudDevList");
     }
@@ -62,13 +60,13 @@ private slots:
     {
         delete dlg;
         dlg = nullptr;
-        svc()->SessionLogout();
+        lib()->SessionLogout();
     }
 
     void cleanupTestCase()
     {
         delete LoginDlg::instance();
-        svc()->CleanupService();
+        lib()->CleanupService();
         CServiceManager::DelInstance();
     }
 
@@ -103,7 +101,7 @@ private slots:
         dlg->onBtnOkClicked();
         QCOMPARE(catcher.texts.size(), 2);
         QVERIFY(dlg->isVisible());
-        QCOMPARE(svc()->SessionGetLoginStatus(), 0);
+        QCOMPARE(lib()->SessionGetLoginStatus(), 0);
 
         dlg->onItemClicked(item(QStringLiteral("Cloud Camera")));
         dlg->GetSelectedDevice(chosen);
@@ -122,10 +120,10 @@ private slots:
     {
         QFETCH(bool, doubleClick);
         CStartupParam before;
-        svc()->GetSysConfig(SysConfigId::STARTUP, &before);
+        lib()->GetSysConfig(SysConfigId::STARTUP, &before);
         before.cloudDevice.clear();
         before.user = "someone";
-        svc()->SetSysConfig(SysConfigId::STARTUP, &before);
+        lib()->SetSysConfig(SysConfigId::STARTUP, &before);
 
         dlg->SetCloudAccount(QString::fromLatin1(kAccount));
         QTimer::singleShot(0, dlg, [this, doubleClick] {
@@ -138,9 +136,9 @@ private slots:
         });
         QCOMPARE(dlg->exec(), 0);
         QVERIFY(!dlg->isVisible());
-        QCOMPARE(svc()->SessionGetLoginStatus(), 1);
+        QCOMPARE(lib()->SessionGetLoginStatus(), 1);
         CStartupParam after;
-        svc()->GetSysConfig(SysConfigId::STARTUP, &after);
+        lib()->GetSysConfig(SysConfigId::STARTUP, &after);
         QCOMPARE(after.cloudDevice, std::string("CLD0001NVR"));
         QCOMPARE(after.user, std::string("admin"));
         QVERIFY(list->currentItem() == nullptr);
@@ -171,7 +169,7 @@ private slots:
         QCOMPARE(dlg->exec(), -1);
         QVERIFY(!dlg->isVisible());
         QVERIFY(child<QLabel>(dlg, "label_mess")->isHidden());
-        QCOMPARE(svc()->SessionGetLoginStatus(), 0);
+        QCOMPARE(lib()->SessionGetLoginStatus(), 0);
     }
 
     void refreshKeepsTheEarlierChoice()
@@ -188,7 +186,7 @@ private slots:
     void failedQueryShowsErrorAndOnlyTheAccountRow()
     {
         // A refused account login leaves no cloud account to list.
-        QVERIFY(svc()->SessionLoginCloud(1, kAccount, "wrong") != 0);
+        QVERIFY(lib()->SessionLoginCloud(1, kAccount, "wrong") != 0);
         HalvernTest::MessageAnswerer catcher;
         dlg->SetCloudAccount(QStringLiteral("nobody"));
         QCOMPARE(catcher.texts.size(), 1);

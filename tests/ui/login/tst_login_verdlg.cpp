@@ -5,6 +5,7 @@
 
 #include "app/version_info.h"
 #include "dialogs/my_messag_box.h"
+#include "library_under_test.h"
 #include "login/login_verdlg.h"
 #include "message_answerer.h"
 #include "service_manager.h"
@@ -17,6 +18,8 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QtTest>
+
+using HalvernTest::lib;
 
 namespace {
 
@@ -66,11 +69,6 @@ private:
     QHash<QTcpSocket*, QByteArray> m_pending;
 };
 
-CServiceManager* svc()
-{
-    return CServiceManager::GetInstance();
-}
-
 using HalvernTest::child;
 
 QString marker3()
@@ -98,8 +96,8 @@ private slots:
         QVERIFY(server.listen(QHostAddress::LocalHost));
         // A first start writes the site's settings; then the site gets a web
         // address on this machine and a server version of its own.
-        QCOMPARE(svc()->StartupService(), 0);
-        svc()->CleanupService();
+        QCOMPARE(lib()->StartupService(), 0);
+        lib()->CleanupService();
         CServiceManager::DelInstance();
         {
             QSettings ini(HalvernTest::dataDir() + QStringLiteral("simulator.ini"),
@@ -108,14 +106,14 @@ private slots:
                          QStringLiteral("http://127.0.0.1:%1").arg(server.serverPort()));
             ini.setValue(QStringLiteral("Server/Version"), QStringLiteral("30.05.01.7"));
         }
-        QCOMPARE(svc()->StartupService(), 0);
+        QCOMPARE(lib()->StartupService(), 0);
         QCOMPARE(HalvernTest::loginAdmin(), 0);
     }
 
     void cleanupTestCase()
     {
-        svc()->SessionLogout();
-        svc()->CleanupService();
+        lib()->SessionLogout();
+        lib()->CleanupService();
         CServiceManager::DelInstance();
     }
 

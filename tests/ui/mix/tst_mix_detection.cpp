@@ -5,6 +5,7 @@
 
 #include "dialogs/page_messages.h"
 #include "library_events.h"
+#include "library_under_test.h"
 #include "mix/mix_detection_form.h"
 #include "mix/mix_live_form.h"
 #include "mix/mix_live_items.h"
@@ -43,12 +44,9 @@
 #include <QTableWidget>
 #include <QtTest>
 
-namespace {
+using HalvernTest::lib;
 
-CServiceManager* service()
-{
-    return CServiceManager::GetInstance();
-}
+namespace {
 
 QByteArray mixTestJpeg(int w, int h)
 {
@@ -143,7 +141,7 @@ private:
 
 void MixDetectionTest::loginWith(const QList<int>& rights)
 {
-    service()->SessionLogout();
+    lib()->SessionLogout();
     QCOMPARE(HalvernTest::loginAdmin(), 0);
     if (rights == QList<int>{-1})
         return;
@@ -153,9 +151,9 @@ void MixDetectionTest::loginWith(const QList<int>& rights)
     u.password = "Mix-Pw-123";
     u.level = USER_LEVEL_OPERATOR;
     u.menuRights = std::list<int>(rights.begin(), rights.end());
-    QCOMPARE(service()->UserAddElement(u), 0);
-    QCOMPARE(service()->SessionLogout(), 0);
-    QCOMPARE(service()->SessionLogin(u.name.c_str(), u.password.c_str(), 0), 0);
+    QCOMPARE(lib()->UserAddElement(u), 0);
+    QCOMPARE(lib()->SessionLogout(), 0);
+    QCOMPARE(lib()->SessionLogin(u.name.c_str(), u.password.c_str(), 0), 0);
 }
 
 void MixDetectionTest::initTestCase()
@@ -165,13 +163,13 @@ void MixDetectionTest::initTestCase()
                             {"OfflineCameras", ""},
                             {"StructuredCameras", "1"},
                             {"DetectionsPerMinute", 1200}});
-    QCOMPARE(service()->StartupService(), 0);
+    QCOMPARE(lib()->StartupService(), 0);
     QCOMPARE(HalvernTest::loginAdmin(), 0);
     const QList<long long> cams = HalvernTest::onlineCameras(2);
     QCOMPARE(cams.size(), 2);
     for (long long chn : cams) {
         CBehaviorChannelInfo info;
-        QCOMPARE(service()->GetBehaviorChannelInfo(chn, info), 0);
+        QCOMPARE(lib()->GetBehaviorChannelInfo(chn, info), 0);
         (info.structData == 1 ? m_structured : m_plain) = chn;
     }
     QVERIFY(m_structured != -1 && m_plain != -1);
@@ -269,23 +267,23 @@ void MixDetectionTest::playingPaneSubscribesItsCamera()
     const N_HWND pane = N_HWND(0x5a10);
     QList<qint64> subscribed;
     view.OnPanelPlayChange(VIDEO_PLAY_LIVE, m_structured, pane);
-    service()->SmartSubscribeGetList(SMART_SUBSCRIBE_STRUCTURED, subscribed);
+    lib()->SmartSubscribeGetList(SMART_SUBSCRIBE_STRUCTURED, subscribed);
     QCOMPARE(subscribed, QList<qint64>{m_structured});
     // Another play type keeps the subscription; "nothing playing" ends it.
     view.OnPanelPlayChange(VIDEO_PLAY_RECORD, m_structured, pane);
     subscribed.clear();
-    service()->SmartSubscribeGetList(SMART_SUBSCRIBE_STRUCTURED, subscribed);
+    lib()->SmartSubscribeGetList(SMART_SUBSCRIBE_STRUCTURED, subscribed);
     QCOMPARE(subscribed.size(), 1);
     view.OnPanelPlayChange(VIDEO_PLAY_NONE, m_structured, pane);
     subscribed.clear();
-    service()->SmartSubscribeGetList(SMART_SUBSCRIBE_STRUCTURED, subscribed);
+    lib()->SmartSubscribeGetList(SMART_SUBSCRIBE_STRUCTURED, subscribed);
     QVERIFY(subscribed.isEmpty());
 
     // Closing the page's tab drops every subscription.
     view.OnPanelPlayChange(VIDEO_PLAY_LIVE, m_structured, pane);
     view.Reset();
     subscribed.clear();
-    service()->SmartSubscribeGetList(SMART_SUBSCRIBE_STRUCTURED, subscribed);
+    lib()->SmartSubscribeGetList(SMART_SUBSCRIBE_STRUCTURED, subscribed);
     QVERIFY(subscribed.isEmpty());
 }
 
@@ -488,7 +486,7 @@ void MixDetectionTest::detailsShowTheScene()
     QList<CStructFaceRecordLogInfo> faces;
     QVERIFY(QTest::qWaitFor(
         [&] {
-            service()->GetFaceRecordByDetail(cond, total, faces);
+            lib()->GetFaceRecordByDetail(cond, total, faces);
             return !faces.isEmpty();
         },
         15000));

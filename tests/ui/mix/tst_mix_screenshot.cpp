@@ -6,6 +6,7 @@
 // data folder.
 
 #include "app/single_application.h"
+#include "library_under_test.h"
 #include "mix/mix_detection_form.h"
 #include "mix/mix_live_form.h"
 #include "mix/mix_record_search.h"
@@ -20,13 +21,14 @@
 #include <QTabWidget>
 #include <QtTest>
 
+using HalvernTest::lib;
+
 class TestMixScreenshot : public QObject
 {
     Q_OBJECT
     SingleApplication* app = nullptr;
     QString outDir;
     CHN_ID structured = -1;
-    static CServiceManager* svc() { return CServiceManager::GetInstance(); }
 
 public:
     explicit TestMixScreenshot(SingleApplication* application)
@@ -43,18 +45,18 @@ private slots:
                                 {"OfflineCameras", ""},
                                 {"StructuredCameras", "1"},
                                 {"DetectionsPerMinute", 1200}});
-        QCOMPARE(svc()->StartupService(), 0);
+        QCOMPARE(lib()->StartupService(), 0);
         QCOMPARE(HalvernTest::loginAdmin(), 0);
         for (long long chn : HalvernTest::onlineCameras(2)) {
             CBehaviorChannelInfo info;
-            if (svc()->GetBehaviorChannelInfo(chn, info) == 0 && info.structData == 1)
+            if (lib()->GetBehaviorChannelInfo(chn, info) == 0 && info.structData == 1)
                 structured = chn;
         }
         QVERIFY(structured != -1);
     }
     void cleanupTestCase()
     {
-        svc()->CleanupService();
+        lib()->CleanupService();
         CServiceManager::DelInstance();
     }
     void shots_data() { HalvernTest::addSkinRows(); }

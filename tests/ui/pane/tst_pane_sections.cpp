@@ -2,6 +2,7 @@
 // instead of a whole pane: the context records what a section asks of the
 // pane, and the tools it offers are real, on the simulated site.
 
+#include "library_under_test.h"
 #include "service_manager.h"
 #include "sim_site.h"
 #include "skin/txt_err_code.h"
@@ -41,12 +42,9 @@
 #include <algorithm>
 #include <memory>
 
-namespace {
+using HalvernTest::lib;
 
-CServiceManager* lib()
-{
-    return CServiceManager::GetInstance();
-}
+namespace {
 
 // A pane as its sections see it: a plain widget with the pane's tools, a
 // worker on the GUI thread, and a record of what the sections asked for.

@@ -8,6 +8,7 @@
 #include "common/clock_timer.h"
 #include "dialogs/export_path.h"
 #include "file_answers.h"
+#include "library_under_test.h"
 #include "pane/video_ctrl_panel_btn.h"
 #include "passenger/custom_plot_ex.h"
 #include "passenger/passenger_chn_panel.h"
@@ -50,14 +51,11 @@
 
 #include <ctime>
 
+using HalvernTest::lib;
+
 using HalvernTest::firstChannelOf;
 
 namespace {
-
-CServiceManager* service()
-{
-    return CServiceManager::GetInstance();
-}
 
 int realLogLines(const QByteArray& text)
 {
@@ -154,7 +152,7 @@ private:
 void PassengerReportTest::initTestCase()
 {
     HalvernTest::writeSite({{"Recorders", 0}, {"Cameras", 3}, {"CountingCameras", "1,2"}});
-    QCOMPARE(service()->StartupService(), 0);
+    QCOMPARE(lib()->StartupService(), 0);
     QCOMPARE(HalvernTest::loginAdmin(), 0);
     m_cam1 = firstChannelOf("Camera 01");
     m_cam2 = firstChannelOf("Camera 02");
@@ -385,7 +383,7 @@ void PassengerReportTest::searchCoverTakesTheKeys()
         QVERIFY(!report.Searching());
         QVERIFY(report.Progress()->isHidden());
         QCOMPARE(report.SearchId(), search);
-        QVERIFY(service()->AvGetTreafficSearchPro(search, progress) != 0);
+        QVERIFY(lib()->AvGetTreafficSearchPro(search, progress) != 0);
     }
 
     QTest::mouseClick(report.TodayButton(), Qt::LeftButton);
@@ -784,7 +782,7 @@ void PassengerReportTest::realtimeTickEndsThePolledSearch()
     QVERIFY(real.ProgressTimer()->isActive());
     // The stopped search is gone from the library.
     unsigned progress = 0;
-    QVERIFY(service()->AvGetTreafficSearchPro(first, progress) != 0);
+    QVERIFY(lib()->AvGetTreafficSearchPro(first, progress) != 0);
     QTRY_VERIFY_WITH_TIMEOUT(real.EnterLabel()->text() != QStringLiteral("--"), 10000);
     // A tick between two searches stops nothing.
     emit real.RefreshTimer()->timeout();
@@ -809,7 +807,7 @@ void PassengerReportTest::realtimeTickEndsThePolledSearch()
     real.ResetRealtime();
     QVERIFY(!real.ProgressTimer()->isActive());
     QVERIFY(!real.RefreshTimer()->isActive());
-    QVERIFY(service()->AvGetTreafficSearchPro(running, progress) != 0);
+    QVERIFY(lib()->AvGetTreafficSearchPro(running, progress) != 0);
     QCOMPARE(real.EnterLabel()->text(), QStringLiteral("--"));
     QCOMPARE(real.YMaxLabel()->text(), QStringLiteral("10"));
 }
@@ -1012,9 +1010,9 @@ void PassengerReportTest::countingNeedsItsRight()
     u.password = "Count-Pw-123";
     u.level = USER_LEVEL_OPERATOR;
     u.menuRights = {SvcRight::LIVE_VIEW};
-    QCOMPARE(service()->UserAddElement(u), 0);
-    QCOMPARE(service()->SessionLogout(), 0);
-    QCOMPARE(service()->SessionLogin(u.name.c_str(), u.password.c_str(), 0), 0);
+    QCOMPARE(lib()->UserAddElement(u), 0);
+    QCOMPARE(lib()->SessionLogout(), 0);
+    QCOMPARE(lib()->SessionLogin(u.name.c_str(), u.password.c_str(), 0), 0);
     const QString refused = TxtErrCode::GetInstance()->GetErrText(SvcErr::NO_PERMISSION);
     QVERIFY(!refused.isEmpty());
 
@@ -1039,7 +1037,7 @@ void PassengerReportTest::countingNeedsItsRight()
     }
     QVERIFY(!report->Searching());
     page.ResetPage();
-    QCOMPARE(service()->SessionLogout(), 0);
+    QCOMPARE(lib()->SessionLogout(), 0);
     QCOMPARE(HalvernTest::loginAdmin(), 0);
 }
 

@@ -20,8 +20,6 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-using TreesTest::svc;
-
 namespace {
 
 const QRgb kGround = qRgb(255, 0, 255);
@@ -109,7 +107,7 @@ QString PlaybackDelegatesTest::solid(const QString& name, const QColor& colour, 
 void PlaybackDelegatesTest::initTestCase()
 {
     TreesTest::writeSite(1, 1, 0);
-    QCOMPARE(svc()->StartupService(), 0);
+    QCOMPARE(lib()->StartupService(), 0);
     QCOMPARE(HalvernTest::loginAdmin(), 0);
     QVERIFY(m_dir.isValid());
     m_picture = solid(QStringLiteral("picture"), Qt::red, 23);

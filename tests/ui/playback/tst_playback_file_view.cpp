@@ -16,8 +16,6 @@
 #include <QSignalSpy>
 #include <QtTest>
 
-using TreesTest::svc;
-
 namespace {
 
 CRecordBean rec(int begin, int end, int src)
@@ -54,7 +52,7 @@ void PlaybackFileViewTest::initTestCase()
 {
     RegisterQueuedTypes();
     TreesTest::writeSite(1, 2, 0, QString(), QStringLiteral("0"));
-    QCOMPARE(svc()->StartupService(), 0);
+    QCOMPARE(lib()->StartupService(), 0);
     QCOMPARE(HalvernTest::loginAdmin(), 0);
     m_channels = TreesTest::videoChannels();
     QVERIFY(m_channels.size() >= 2);

@@ -13,8 +13,6 @@
 #include <QSignalSpy>
 #include <QtTest>
 
-using TreesTest::svc;
-
 namespace {
 
 CPlaybackLockInfo lockOf(CHN_ID channel, const std::string& id, int begin)
@@ -50,7 +48,7 @@ private:
 void PlaybackLockFileTest::initTestCase()
 {
     TreesTest::writeSite(1, 4, 0, QString(), QStringLiteral("0"));
-    QCOMPARE(svc()->StartupService(), 0);
+    QCOMPARE(lib()->StartupService(), 0);
     QCOMPARE(HalvernTest::loginAdmin(), 0);
     m_channels = TreesTest::videoChannels();
     QVERIFY(m_channels.size() >= 2);

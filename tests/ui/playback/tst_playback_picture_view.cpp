@@ -13,8 +13,6 @@
 #include <QSignalSpy>
 #include <QtTest>
 
-using TreesTest::svc;
-
 namespace {
 
 CSnapBean snap(CHN_ID channel, int time, const QString& path)
@@ -47,7 +45,7 @@ void PlaybackPictureViewTest::initTestCase()
 {
     RegisterQueuedTypes();
     TreesTest::writeSite(1, 2, 0, QString(), QStringLiteral("0"));
-    QCOMPARE(svc()->StartupService(), 0);
+    QCOMPARE(lib()->StartupService(), 0);
     QCOMPARE(HalvernTest::loginAdmin(), 0);
     m_channels = TreesTest::videoChannels();
     QVERIFY(m_channels.size() >= 2);

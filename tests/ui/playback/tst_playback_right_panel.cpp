@@ -24,8 +24,6 @@
 #include <QTimer>
 #include <QtTest>
 
-using TreesTest::svc;
-
 class PlaybackRightPanelTest : public QObject
 {
     Q_OBJECT
@@ -49,7 +47,7 @@ void PlaybackRightPanelTest::initTestCase()
 {
     RegisterQueuedTypes();
     TreesTest::writeSite(1, 2, 0, QString(), QStringLiteral("0"));
-    QCOMPARE(svc()->StartupService(), 0);
+    QCOMPARE(lib()->StartupService(), 0);
     QCOMPARE(HalvernTest::loginAdmin(), 0);
     m_channels = TreesTest::videoChannels();
     QVERIFY(!m_channels.isEmpty());

@@ -19,8 +19,6 @@
 #include <QSignalSpy>
 #include <QtTest>
 
-using TreesTest::svc;
-
 namespace {
 
 CPlaybackTagInfo tagOf(CHN_ID channel, const std::string& id, int time, const std::string& name)
@@ -68,7 +66,7 @@ void PlaybackTagViewTest::initTestCase()
 {
     RegisterQueuedTypes();
     TreesTest::writeSite(1, 4, 0, QString(), QStringLiteral("0"));
-    QCOMPARE(svc()->StartupService(), 0);
+    QCOMPARE(lib()->StartupService(), 0);
     QCOMPARE(HalvernTest::loginAdmin(), 0);
     m_channels = TreesTest::videoChannels();
     QVERIFY(m_channels.size() >= 2);

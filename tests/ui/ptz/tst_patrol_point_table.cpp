@@ -2,6 +2,7 @@
 // times and checks; the row limit; collecting refuses empty, invalid and
 // too many points instead of saving them cut or copied.
 
+#include "library_under_test.h"
 #include "pop_reader.h"
 #include "sim_site.h"
 #include "test_env.h"
@@ -13,15 +14,12 @@
 #include <QCheckBox>
 #include <QtTest>
 
+using HalvernTest::lib;
+
 using HalvernTest::popText;
 using HalvernTest::resetPop;
 
 namespace {
-
-CServiceManager* svc()
-{
-    return CServiceManager::GetInstance();
-}
 
 CCruiseBean routeOf(const QList<int>& presets)
 {
@@ -71,7 +69,7 @@ void PatrolPointTableTest::initTestCase()
 {
     HalvernTest::writeSite(
         {{QStringLiteral("Cameras"), 8}, {QStringLiteral("OfflineCameras"), QString()}});
-    QCOMPARE(svc()->StartupService(), 0);
+    QCOMPARE(lib()->StartupService(), 0);
     QCOMPARE(HalvernTest::loginAdmin(), 0);
     m_ptz = HalvernTest::firstChannelOf("Camera 04");
     QVERIFY(m_ptz > 0);
@@ -79,7 +77,7 @@ void PatrolPointTableTest::initTestCase()
         CResourceBean p;
         p.id = id;
         p.name = "P" + std::to_string(id);
-        QCOMPARE(svc()->PtzSetPreset(m_ptz, p), 0);
+        QCOMPARE(lib()->PtzSetPreset(m_ptz, p), 0);
     }
     m_host.resize(800, 600);
 }
@@ -135,7 +133,7 @@ void PatrolPointTableTest::movesCarryDwellAndCheck()
     CResourceBean late;
     late.id = 9;
     late.name = "Late";
-    QCOMPARE(svc()->PtzSetPreset(m_ptz, late), 0);
+    QCOMPARE(lib()->PtzSetPreset(m_ptz, late), 0);
     t.Row(1)->getPresetList();
     QTRY_VERIFY(!t.Row(1)->reading);
     t.Row(1)->SelectPreset(9);
@@ -150,7 +148,7 @@ void PatrolPointTableTest::movesCarryDwellAndCheck()
     QCOMPARE(t.CollectedPoints().front().presetId, 9);
     QCOMPARE(t.CollectedPoints().front().index, 0);
     QCOMPARE(t.CollectedPoints().back().dwellTime, 10);
-    QCOMPARE(svc()->PtzDelPreset(m_ptz, 9), 0);
+    QCOMPARE(lib()->PtzDelPreset(m_ptz, 9), 0);
 }
 
 void PatrolPointTableTest::rowLimitAndCollecting()
@@ -216,7 +214,7 @@ void PatrolPointTableTest::deleteCheckedRows()
 
 void PatrolPointTableTest::cleanupTestCase()
 {
-    svc()->CleanupService();
+    lib()->CleanupService();
     CServiceManager::DelInstance();
 }
 

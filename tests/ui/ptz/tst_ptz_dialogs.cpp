@@ -1,6 +1,7 @@
 // Presets and routes in their "N[name]" form, and the add-preset dialog: the
 // number and name checks, duplicate names of the camera's other presets.
 
+#include "library_under_test.h"
 #include "pop_reader.h"
 #include "sim_site.h"
 #include "test_env.h"
@@ -20,15 +21,12 @@
 #include <QRadioButton>
 #include <QtTest>
 
+using HalvernTest::lib;
+
 using HalvernTest::popText;
 using HalvernTest::resetPop;
 
 namespace {
-
-CServiceManager* svc()
-{
-    return CServiceManager::GetInstance();
-}
 
 CResourceBean preset(int id, const std::string& name)
 {
@@ -67,13 +65,13 @@ void PtzDialogsTest::initTestCase()
 {
     HalvernTest::writeSite(
         {{QStringLiteral("Cameras"), 8}, {QStringLiteral("OfflineCameras"), QString()}});
-    QCOMPARE(svc()->StartupService(), 0);
+    QCOMPARE(lib()->StartupService(), 0);
     QCOMPARE(HalvernTest::loginAdmin(), 0);
     m_ptz = HalvernTest::firstChannelOf("Camera 04");
     m_fixed = HalvernTest::firstChannelOf("Camera 01");
     QVERIFY(m_ptz > 0 && m_fixed > 0);
-    QCOMPARE(svc()->PtzSetPreset(m_ptz, preset(3, "Gate")), 0);
-    QCOMPARE(svc()->PtzSetPreset(m_ptz, preset(5, "Dock")), 0);
+    QCOMPARE(lib()->PtzSetPreset(m_ptz, preset(3, "Gate")), 0);
+    QCOMPARE(lib()->PtzSetPreset(m_ptz, preset(5, "Dock")), 0);
     m_host.resize(800, 600);
 }
 
@@ -140,7 +138,7 @@ void PtzDialogsTest::addPresetChecks()
     LiveAddPreset dlg(&m_host);
     // The presets the opener read, as the PTZ panel hands them over.
     std::list<CResourceBean> read;
-    svc()->PtzGetPresetList(fixedCamera ? m_fixed : m_ptz, read);
+    lib()->PtzGetPresetList(fixedCamera ? m_fixed : m_ptz, read);
     dlg.SetChannel(fixedCamera ? m_fixed : m_ptz, read);
     QCOMPARE(dlg.PresetNames().size(), fixedCamera ? 0 : 2);
     dlg.findChild<CustomEdit*>(QStringLiteral("oNumber"))->setText(number);
@@ -161,7 +159,7 @@ void PtzDialogsTest::addPresetEdits()
 {
     LiveAddPreset dlg(&m_host);
     std::list<CResourceBean> read;
-    svc()->PtzGetPresetList(m_ptz, read);
+    lib()->PtzGetPresetList(m_ptz, read);
     dlg.SetChannel(m_ptz, read);
     auto* number = dlg.findChild<CustomEdit*>(QStringLiteral("oNumber"));
     auto* name = dlg.findChild<CustomEdit*>(QStringLiteral("oName"));
@@ -212,11 +210,11 @@ void PtzDialogsTest::autoGuardSaves()
         t.presetId = p;
         route.points.push_back(t);
     }
-    svc()->PtzAddCruise(m_ptz, route);
+    lib()->PtzAddCruise(m_ptz, route);
     CTrackCruiseBean track;
     track.name = "Recorded Patrol";
-    QCOMPARE(svc()->PtzRecordCruiseTrackRec(m_ptz, track), 0);
-    QCOMPARE(svc()->PtzRecordCruiseTrackRecStop(m_ptz, track), 0);
+    QCOMPARE(lib()->PtzRecordCruiseTrackRec(m_ptz, track), 0);
+    QCOMPARE(lib()->PtzRecordCruiseTrackRecStop(m_ptz, track), 0);
 
     LiveWatchDlg::ResetMemory();
     LiveWatchDlg dlg(m_ptz, &m_host);
@@ -240,7 +238,7 @@ void PtzDialogsTest::autoGuardSaves()
     dlg.on_btnOk_clicked();
     QCOMPARE(accepted.count(), 1);
     CWatchBean saved;
-    QCOMPARE(svc()->PtzGetGuard(m_ptz, saved), 0);
+    QCOMPARE(lib()->PtzGetGuard(m_ptz, saved), 0);
     QCOMPARE(saved.enable, 1);
     QCOMPARE(saved.mode, savedMode);
     QCOMPARE(saved.targetId, savedTarget);
@@ -256,10 +254,10 @@ void PtzDialogsTest::autoGuardSaves()
 
     CWatchBean off;
     off.targetId = 3;
-    QCOMPARE(svc()->PtzSetGuard(m_ptz, off), 0);
-    QCOMPARE(svc()->PtzRecordCruiseTrackDel(m_ptz, track), 0);
+    QCOMPARE(lib()->PtzSetGuard(m_ptz, off), 0);
+    QCOMPARE(lib()->PtzRecordCruiseTrackDel(m_ptz, track), 0);
     // Not through the guard: a fresh camera start for the next row.
-    svc()->PtzSetGuard(m_ptz, off);
+    lib()->PtzSetGuard(m_ptz, off);
 }
 
 void PtzDialogsTest::autoGuardRefusals()
@@ -271,7 +269,7 @@ void PtzDialogsTest::autoGuardRefusals()
 
     // A patrol mode without any route: no target to save.
     LiveWatchDlg::ResetMemory();
-    svc()->PtzDelCruise(m_ptz, 3);
+    lib()->PtzDelCruise(m_ptz, 3);
     resetPop(&m_host);
     LiveWatchDlg dlg(m_ptz, &m_host);
     QCOMPARE(dlg.Init(), 0);
@@ -297,7 +295,7 @@ void PtzDialogsTest::routeEditorPaneHandOffs()
         // The editor shows the camera's main stream.
         VideoPlay* pane = editor.Pane();
         CPlayStatusBean status;
-        QTRY_COMPARE((svc()->AvPlayGetStatus(pane->GetHwnd(), status), status.nPlayStatus), 2);
+        QTRY_COMPARE((lib()->AvPlayGetStatus(pane->GetHwnd(), status), status.nPlayStatus), 2);
         QCOMPARE(status.lChnId, m_ptz);
         QCOMPARE(status.nStream, 0);
         HalvernTest::deliverLibraryEvents();
@@ -319,7 +317,7 @@ void PtzDialogsTest::routeEditorPaneHandOffs()
 
 void PtzDialogsTest::cleanupTestCase()
 {
-    svc()->CleanupService();
+    lib()->CleanupService();
     CServiceManager::DelInstance();
 }
 

@@ -5,6 +5,7 @@
 
 #include "app/single_application.h"
 #include "library_events.h"
+#include "library_under_test.h"
 #include "service_manager.h"
 #include "sim_site.h"
 #include "skin_switch.h"
@@ -31,12 +32,9 @@
 #include <functional>
 #include <memory>
 
-namespace {
+using HalvernTest::lib;
 
-CServiceManager* svc()
-{
-    return CServiceManager::GetInstance();
-}
+namespace {
 
 // The buttons of both panels that show a picture and no text, by form name.
 const char* const kPictureButtons[] = {
@@ -77,18 +75,18 @@ private slots:
     {
         HalvernTest::writeSite(
             {{QStringLiteral("Cameras"), 8}, {QStringLiteral("OfflineCameras"), QString()}});
-        QCOMPARE(svc()->StartupService(), 0);
+        QCOMPARE(lib()->StartupService(), 0);
         QCOMPARE(HalvernTest::loginAdmin(), 0);
         ptz = HalvernTest::firstChannelOf("Camera 04");
         QVERIFY(ptz > 0);
         CResourceBean p;
         p.id = 1;
         p.name = "Gate";
-        QCOMPARE(svc()->PtzSetPreset(ptz, p), 0);
+        QCOMPARE(lib()->PtzSetPreset(ptz, p), 0);
     }
     void cleanupTestCase()
     {
-        svc()->CleanupService();
+        lib()->CleanupService();
         CServiceManager::DelInstance();
     }
 

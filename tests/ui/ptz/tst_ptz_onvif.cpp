@@ -4,6 +4,7 @@
 // wiper reach the camera's imaging and PTZ services, and a channel of the
 // camera without PTZ says so instead of taking presses that reach nothing.
 
+#include "library_under_test.h"
 #include "onvif_responder.h"
 #include "pop_reader.h"
 #include "service_manager.h"
@@ -23,16 +24,11 @@
 
 #include <cmath>
 
+using HalvernTest::lib;
+
 using HalvernTest::OnvifResponder;
 
-namespace {
-
-CServiceManager* lib()
-{
-    return CServiceManager::GetInstance();
-}
-
-} // namespace
+namespace {} // namespace
 
 class PtzOnvifTest : public QObject
 {

@@ -8,6 +8,7 @@
 
 #include "app/single_application.h"
 #include "library_events.h"
+#include "library_under_test.h"
 #include "service_manager.h"
 #include "sim_site.h"
 #include "skin_switch.h"
@@ -23,6 +24,8 @@
 #include <QDir>
 #include <QtTest>
 
+using HalvernTest::lib;
+
 class TestPtzScreenshot : public QObject
 {
     Q_OBJECT
@@ -30,8 +33,6 @@ class TestPtzScreenshot : public QObject
     QString outDir;
     CHN_ID ptz = -1;
     int paneStandIn = 0; // the panels only pass the handle on
-    static CServiceManager* svc() { return CServiceManager::GetInstance(); }
-
     void save(QWidget& w, const QString& file)
     {
         QVERIFY2(!HalvernTest::saveScreenshot(w, outDir, file).isNull(), qPrintable(file));
@@ -49,7 +50,7 @@ private slots:
         QVERIFY(!outDir.isEmpty());
         HalvernTest::writeSite(
             {{QStringLiteral("Cameras"), 8}, {QStringLiteral("OfflineCameras"), QString()}});
-        QCOMPARE(svc()->StartupService(), 0);
+        QCOMPARE(lib()->StartupService(), 0);
         QCOMPARE(HalvernTest::loginAdmin(), 0);
         ptz = HalvernTest::firstChannelOf("Camera 04");
         QVERIFY(ptz > 0);
@@ -58,12 +59,12 @@ private slots:
             CResourceBean p;
             p.id = id;
             p.name = names[id - 1];
-            QCOMPARE(svc()->PtzSetPreset(ptz, p), 0);
+            QCOMPARE(lib()->PtzSetPreset(ptz, p), 0);
         }
     }
     void cleanupTestCase()
     {
-        svc()->CleanupService();
+        lib()->CleanupService();
         CServiceManager::DelInstance();
     }
     void shots_data() { HalvernTest::addSkinRows(); }

@@ -5,6 +5,7 @@
 // answer when it comes. Guards the preset lists read on the GUI thread when
 // they opened (the alarm linkage's, the patrol editor's rows).
 
+#include "library_under_test.h"
 #include "loop_probe.h"
 #include "onvif_responder.h"
 #include "pop_reader.h"
@@ -28,6 +29,8 @@
 #include <functional>
 #include <memory>
 
+using HalvernTest::lib;
+
 using HalvernTest::OnvifResponder;
 
 namespace {
@@ -36,11 +39,6 @@ constexpr int kSlowMs = 10000;
 // The answer comes after the camera's 10 s; the library waits up to 15 s.
 constexpr int kAnswerWaitMs = 20000;
 constexpr qint64 kLongestStallMs = 100;
-
-CServiceManager* lib()
-{
-    return CServiceManager::GetInstance();
-}
 
 } // namespace
 

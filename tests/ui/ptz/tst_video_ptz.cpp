@@ -5,6 +5,7 @@
 
 #include "fake_clock.h"
 #include "library_events.h"
+#include "library_under_test.h"
 #include "log_lines.h"
 #include "pop_reader.h"
 #include "sim_site.h"
@@ -23,20 +24,17 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+using HalvernTest::lib;
+
 using HalvernTest::FakeClock;
 
 namespace {
-
-CServiceManager* svc()
-{
-    return CServiceManager::GetInstance();
-}
 
 CPtzPosition where(CHN_ID chn)
 {
     CPtzPosition p;
     p.pan = -1000;
-    svc()->PtzGetPosition(chn, p);
+    lib()->PtzGetPosition(chn, p);
     return p;
 }
 
@@ -78,7 +76,7 @@ void VideoPtzTest::initTestCase()
     m_clock = new FakeClock;
     HalvernTest::writeSite(
         {{QStringLiteral("Cameras"), 8}, {QStringLiteral("OfflineCameras"), QString()}});
-    QCOMPARE(svc()->StartupService(), 0);
+    QCOMPARE(lib()->StartupService(), 0);
     QCOMPARE(HalvernTest::loginAdmin(), 0);
     m_ptz = HalvernTest::firstChannelOf("Camera 04");
     m_ptz2 = HalvernTest::firstChannelOf("Camera 08");
@@ -97,9 +95,9 @@ void VideoPtzTest::cleanup()
 {
     delete m_panel;
     m_panel = nullptr;
-    svc()->PtzSetCommand(m_ptz, PTZ_CMD_STOP);
-    svc()->PtzSetCommand(m_ptz, PTZ_CMD_ZOOM_STOP);
-    svc()->AvSetVideoAreaStatus(&m_paneA, VIDEO_AREA_NORMAL);
+    lib()->PtzSetCommand(m_ptz, PTZ_CMD_STOP);
+    lib()->PtzSetCommand(m_ptz, PTZ_CMD_ZOOM_STOP);
+    lib()->AvSetVideoAreaStatus(&m_paneA, VIDEO_AREA_NORMAL);
 }
 
 void VideoPtzTest::pressMovesAndReleaseStops_data()
@@ -183,13 +181,13 @@ void VideoPtzTest::switchesSwapAndRebindingResetsThem()
     QVERIFY(!m_panel->Button(QStringLiteral("btnLightOn_2"))->isHidden());
     QVERIFY(m_panel->Button(QStringLiteral("btnLightOff_2"))->isHidden());
     QCOMPARE(where(m_ptz).light, 1);
-    svc()->PtzSetCommand(m_ptz, PTZ_CMD_LIGHT_OFF);
+    lib()->PtzSetCommand(m_ptz, PTZ_CMD_LIGHT_OFF);
 }
 
 void VideoPtzTest::bindingFollowsTheChannel()
 {
     CChannelBean chn;
-    QCOMPARE(svc()->GetChnInfo(m_ptz, chn), 0);
+    QCOMPARE(lib()->GetChnInfo(m_ptz, chn), 0);
     QCOMPARE(m_panel->ShownTitle(), QString::fromStdString(chn.name));
     QCOMPARE(m_panel->Title(), QStringLiteral("Window1"));
 
@@ -206,14 +204,14 @@ void VideoPtzTest::bindingFollowsTheChannel()
 
     // A camera without PTZ hides the panel and keeps the old binding, after
     // switching the old pane's 3D positioning off.
-    QCOMPARE(svc()->AvSetVideoAreaStatus(&m_paneA, VIDEO_AREA_3D_POSITION), 0);
+    QCOMPARE(lib()->AvSetVideoAreaStatus(&m_paneA, VIDEO_AREA_3D_POSITION), 0);
     QSignalSpy threeD(m_panel, &VideoPtz::sigSet3DStatus);
     m_panel->SetInfo(QStringLiteral("Window2"), m_fixed, 1, &m_paneB);
     QVERIFY(!m_panel->isVisible());
     QCOMPARE(m_panel->Channel(), m_ptz);
     QCOMPARE(m_panel->Handle(), static_cast<N_HWND>(&m_paneA));
     tagVideoAreaStatus status = VIDEO_AREA_3D_POSITION;
-    QCOMPARE(svc()->AvGetVideoAreaStatus(&m_paneA, status), 0);
+    QCOMPARE(lib()->AvGetVideoAreaStatus(&m_paneA, status), 0);
     QCOMPARE(status, VIDEO_AREA_NORMAL);
     QCOMPARE(threeD.count(), 1);
     QCOMPARE(threeD.at(0).at(0).toBool(), false);
@@ -225,8 +223,8 @@ void VideoPtzTest::bindingFollowsTheChannel()
 
 void VideoPtzTest::speedOfTheBoundChannel()
 {
-    QCOMPARE(svc()->PtzSetSpeed(m_ptz2, 7), 0);
-    QCOMPARE(svc()->PtzSetSpeed(m_ptz, 5), 0);
+    QCOMPARE(lib()->PtzSetSpeed(m_ptz2, 7), 0);
+    QCOMPARE(lib()->PtzSetSpeed(m_ptz, 5), 0);
     m_panel->SetInfo(QStringLiteral("Window1"), m_ptz, 0, &m_paneA);
     QSignalSpy sent(m_panel->SpeedSlider(), &QSlider::valueChanged);
     m_panel->SetInfo(QStringLiteral("Window1"), m_ptz, 0, &m_paneA);
@@ -238,9 +236,9 @@ void VideoPtzTest::speedOfTheBoundChannel()
     // The slider sets the bound camera's speed.
     m_panel->SpeedSlider()->setValue(3);
     CChannelBean chn;
-    QCOMPARE(svc()->GetChnInfo(m_ptz2, chn), 0);
+    QCOMPARE(lib()->GetChnInfo(m_ptz2, chn), 0);
     QCOMPARE(chn.ptzSpeed, 3);
-    QCOMPARE(svc()->GetChnInfo(m_ptz, chn), 0);
+    QCOMPARE(lib()->GetChnInfo(m_ptz, chn), 0);
     QCOMPARE(chn.ptzSpeed, 5);
 }
 
@@ -251,7 +249,7 @@ void VideoPtzTest::threeDPositioningMirrorsThePane()
     QSignalSpy threeD(m_panel, &VideoPtz::sigSet3DStatus);
     QTest::mouseClick(on, Qt::LeftButton);
     tagVideoAreaStatus status = VIDEO_AREA_NORMAL;
-    QCOMPARE(svc()->AvGetVideoAreaStatus(&m_paneA, status), 0);
+    QCOMPARE(lib()->AvGetVideoAreaStatus(&m_paneA, status), 0);
     QCOMPARE(status, VIDEO_AREA_3D_POSITION);
     QVERIFY(on->isHidden());
     QVERIFY(!off->isHidden());
@@ -262,7 +260,7 @@ void VideoPtzTest::threeDPositioningMirrorsThePane()
     bool normalAtClose = false;
     connect(m_panel, &VideoPtz::ptzClosed, this, [&] {
         tagVideoAreaStatus s = VIDEO_AREA_3D_POSITION;
-        svc()->AvGetVideoAreaStatus(&m_paneA, s);
+        lib()->AvGetVideoAreaStatus(&m_paneA, s);
         normalAtClose = s == VIDEO_AREA_NORMAL;
     });
     m_panel->on_btnClose_clicked();
@@ -312,7 +310,7 @@ void VideoPtzTest::patrolRouteEditorAddsAndEdits()
         CResourceBean p;
         p.id = id;
         p.name = "P" + std::to_string(id);
-        QCOMPARE(svc()->PtzSetPreset(m_ptz, p), 0);
+        QCOMPARE(lib()->PtzSetPreset(m_ptz, p), 0);
     }
     m_panel->on_btnPatrol_clicked();
     m_panel->on_btnAddPatrol_clicked();
@@ -331,15 +329,15 @@ void VideoPtzTest::patrolRouteEditorAddsAndEdits()
     editor->PreviewButton()->click();
     QVERIFY(editor->IsPreviewing());
     CCruiseStatus status;
-    QCOMPARE(svc()->GetCruiseStatus(m_ptz, status), 0);
+    QCOMPARE(lib()->GetCruiseStatus(m_ptz, status), 0);
     QCOMPARE(status.running, 1);
     QCOMPARE(status.cruiseId, 5);
     editor->PreviewButton()->click();
     QVERIFY(!editor->IsPreviewing());
-    QCOMPARE(svc()->GetCruiseStatus(m_ptz, status), 0);
+    QCOMPARE(lib()->GetCruiseStatus(m_ptz, status), 0);
     QCOMPARE(status.running, 0);
     std::list<CCruiseBean> routes;
-    QCOMPARE(svc()->PtzGetCruiseList(m_ptz, routes), 0);
+    QCOMPARE(lib()->PtzGetCruiseList(m_ptz, routes), 0);
     QVERIFY(routes.empty());
 
     editor->on_btnOk_clicked();
@@ -347,7 +345,7 @@ void VideoPtzTest::patrolRouteEditorAddsAndEdits()
     QVERIFY(!m_panel->RouteEditor());
     CCruiseBean saved;
     saved.id = 5;
-    QCOMPARE(svc()->PtzGetCruise(m_ptz, saved), 0);
+    QCOMPARE(lib()->PtzGetCruise(m_ptz, saved), 0);
     QCOMPARE(saved.name, std::string("Yard"));
     QCOMPARE(int(saved.points.size()), 2);
     QCOMPARE(saved.points.front().presetId, 2);
@@ -362,9 +360,9 @@ void VideoPtzTest::patrolRouteEditorAddsAndEdits()
     editor->NameEdit()->setText(QStringLiteral("Gate"));
     editor->on_btnOk_clicked();
     QTRY_VERIFY(editor.isNull());
-    QCOMPARE(svc()->PtzGetCruise(m_ptz, saved), 0);
+    QCOMPARE(lib()->PtzGetCruise(m_ptz, saved), 0);
     QCOMPARE(saved.name, std::string("Gate"));
-    QCOMPARE(svc()->PtzDelCruise(m_ptz, 5), 0);
+    QCOMPARE(lib()->PtzDelCruise(m_ptz, 5), 0);
 }
 
 // The floating panel stayed above the modal patrol editor, covering it with
@@ -423,7 +421,7 @@ void VideoPtzTest::presetsAndPatrolLimit()
     CResourceBean gate;
     gate.id = 3;
     gate.name = "Gate";
-    QCOMPARE(svc()->PtzSetPreset(m_ptz, gate), 0);
+    QCOMPARE(lib()->PtzSetPreset(m_ptz, gate), 0);
     m_panel->PresetList()->showPopup();
     m_panel->PresetList()->hidePopup();
     QTRY_VERIFY(m_panel->PresetList()->findText(QStringLiteral("3[Gate]")) >= 0);
@@ -439,12 +437,12 @@ void VideoPtzTest::presetsAndPatrolLimit()
             t.presetId = p;
             r.points.push_back(t);
         }
-        QCOMPARE(svc()->PtzAddCruise(m_ptz, r), 0);
+        QCOMPARE(lib()->PtzAddCruise(m_ptz, r), 0);
     }
     CTrackCruiseBean track;
     track.name = "Recorded Patrol";
-    QCOMPARE(svc()->PtzRecordCruiseTrackRec(m_ptz, track), 0);
-    QCOMPARE(svc()->PtzRecordCruiseTrackRecStop(m_ptz, track), 0);
+    QCOMPARE(lib()->PtzRecordCruiseTrackRec(m_ptz, track), 0);
+    QCOMPARE(lib()->PtzRecordCruiseTrackRecStop(m_ptz, track), 0);
     m_panel->on_btnPatrol_clicked();
     QCOMPARE(m_panel->PatrolList()->itemText(0), QStringLiteral("0[Recorded Patrol]"));
     HalvernTest::resetPop(&host);
@@ -453,13 +451,13 @@ void VideoPtzTest::presetsAndPatrolLimit()
              QStringLiteral("The patrol route number should not be greater than 15."));
     QVERIFY(!m_panel->RouteEditor());
     for (int id = 1; id <= 15; ++id)
-        QCOMPARE(svc()->PtzDelCruise(m_ptz, id), 0);
-    QCOMPARE(svc()->PtzRecordCruiseTrackDel(m_ptz, track), 0);
+        QCOMPARE(lib()->PtzDelCruise(m_ptz, id), 0);
+    QCOMPARE(lib()->PtzRecordCruiseTrackDel(m_ptz, track), 0);
 }
 
 void VideoPtzTest::cleanupTestCase()
 {
-    svc()->CleanupService();
+    lib()->CleanupService();
     CServiceManager::DelInstance();
     delete m_clock;
 }

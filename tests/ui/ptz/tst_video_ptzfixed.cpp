@@ -4,6 +4,7 @@
 
 #include "fake_clock.h"
 #include "library_events.h"
+#include "library_under_test.h"
 #include "log_lines.h"
 #include "message_answerer.h"
 #include "pop_reader.h"
@@ -23,20 +24,17 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+using HalvernTest::lib;
+
 using HalvernTest::FakeClock;
 
 namespace {
-
-CServiceManager* svc()
-{
-    return CServiceManager::GetInstance();
-}
 
 CPtzPosition where(CHN_ID chn)
 {
     CPtzPosition p;
     p.pan = -1000;
-    svc()->PtzGetPosition(chn, p);
+    lib()->PtzGetPosition(chn, p);
     return p;
 }
 
@@ -106,7 +104,7 @@ void VideoPtzFixedTest::initTestCase()
     m_clock = new FakeClock;
     HalvernTest::writeSite(
         {{QStringLiteral("Cameras"), 8}, {QStringLiteral("OfflineCameras"), QString()}});
-    QCOMPARE(svc()->StartupService(), 0);
+    QCOMPARE(lib()->StartupService(), 0);
     QCOMPARE(HalvernTest::loginAdmin(), 0);
     m_ptz = HalvernTest::firstChannelOf("Camera 04");
     m_ptz2 = HalvernTest::firstChannelOf("Camera 08");
@@ -136,13 +134,13 @@ void VideoPtzFixedTest::cleanup()
 {
     delete m_fixed;
     delete m_floating;
-    svc()->PtzSetCommand(m_ptz, PTZ_CMD_STOP);
-    svc()->AvSetVideoAreaStatus(&m_paneA, VIDEO_AREA_NORMAL);
+    lib()->PtzSetCommand(m_ptz, PTZ_CMD_STOP);
+    lib()->AvSetVideoAreaStatus(&m_paneA, VIDEO_AREA_NORMAL);
 }
 
 void VideoPtzFixedTest::buttonsSteerThroughTheFloatingPanel()
 {
-    QCOMPARE(svc()->PtzSetSpeed(m_ptz, 5), 0);
+    QCOMPARE(lib()->PtzSetSpeed(m_ptz, 5), 0);
     QPushButton* focus = m_fixed->Button(QStringLiteral("btnFocusPlus"));
     QTest::mousePress(focus, Qt::LeftButton);
     QCOMPARE(where(m_ptz).focus, 1); // 0x204
@@ -177,7 +175,7 @@ void VideoPtzFixedTest::switchesHeightsAndMode()
     bind(m_ptz, 0);
     QVERIFY(!lightOn->isHidden()); // a binding shows the On buttons again
     QCOMPARE(where(m_ptz).light, 1);
-    svc()->PtzSetCommand(m_ptz, PTZ_CMD_LIGHT_OFF);
+    lib()->PtzSetCommand(m_ptz, PTZ_CMD_LIGHT_OFF);
 
     QSignalSpy mode(m_fixed, &VideoPtzFixed::sigSwitchPtzMode);
     QTest::mouseClick(m_fixed->Button(QStringLiteral("btnPtzMode")), Qt::LeftButton);
@@ -195,19 +193,19 @@ void VideoPtzFixedTest::binding()
     const std::string utf8Name = "Kamera S\xc3\xbc"
                                  "d \xe5\x8d\x97\xe9\x97\xa8";
     CDeviceBean dev;
-    QCOMPARE(svc()->DevGetElement(SvcDeviceOfChannel(m_ptz), dev), 0);
+    QCOMPARE(lib()->DevGetElement(SvcDeviceOfChannel(m_ptz), dev), 0);
     const std::string oldName = dev.name;
     dev.name = utf8Name;
     dev.password.clear();
-    QCOMPARE(svc()->DevModifyElement(dev), 0);
+    QCOMPARE(lib()->DevModifyElement(dev), 0);
     bind(m_ptz, 0);
     CChannelBean chn;
-    QCOMPARE(svc()->GetChnInfo(m_ptz, chn), 0);
+    QCOMPARE(lib()->GetChnInfo(m_ptz, chn), 0);
     QCOMPARE(chn.name, utf8Name);
     QCOMPARE(m_fixed->ShownTitle(), QString::fromUtf8("Kamera S\xc3\xbc"
                                                       "d \xe5\x8d\x97\xe9\x97\xa8"));
     dev.name = oldName;
-    QCOMPARE(svc()->DevModifyElement(dev), 0);
+    QCOMPARE(lib()->DevModifyElement(dev), 0);
     m_fixed->show();
     const HalvernTest::LogMark log;
     m_fixed->slotSetInfo(QStringLiteral("Window2"), -1, 1, &m_paneB);
@@ -222,14 +220,14 @@ void VideoPtzFixedTest::binding()
     QCOMPARE(m_fixed->PaneIndex(), 0);
 
     // A binding sends the channel's own speed once.
-    QCOMPARE(svc()->PtzSetSpeed(m_ptz2, 8), 0);
+    QCOMPARE(lib()->PtzSetSpeed(m_ptz2, 8), 0);
     QSignalSpy speed(m_fixed->SpeedSlider(), &QSlider::valueChanged);
     m_fixed->slotSetInfo(QStringLiteral("Window2"), m_ptz2, 1, &m_paneB);
     QCOMPARE(speed.count(), 1);
     QCOMPARE(m_fixed->SpeedSlider()->value(), 8);
     m_fixed->slotSetInfo(QStringLiteral("Window2"), m_ptz2, 1, &m_paneB);
     QCOMPARE(speed.count(), 1);
-    QCOMPARE(svc()->PtzSetSpeed(m_ptz2, 5), 0);
+    QCOMPARE(lib()->PtzSetSpeed(m_ptz2, 5), 0);
 }
 
 void VideoPtzFixedTest::threeDFollowsTheFloatingPanel()
@@ -237,13 +235,13 @@ void VideoPtzFixedTest::threeDFollowsTheFloatingPanel()
     m_fixed->show();
     QTest::mouseClick(m_fixed->Button(QStringLiteral("btn3D")), Qt::LeftButton);
     tagVideoAreaStatus status = VIDEO_AREA_NORMAL;
-    QCOMPARE(svc()->AvGetVideoAreaStatus(&m_paneA, status), 0);
+    QCOMPARE(lib()->AvGetVideoAreaStatus(&m_paneA, status), 0);
     QCOMPARE(status, VIDEO_AREA_3D_POSITION);
     QVERIFY(m_fixed->Button(QStringLiteral("btn3D"))->isHidden());
     QVERIFY(!m_fixed->Button(QStringLiteral("btn3DOff"))->isHidden());
     // Refused channel: the old pane leaves 3D positioning.
     m_fixed->slotSetInfo(QStringLiteral("Window2"), m_fixedCam, 1, &m_paneB);
-    QCOMPARE(svc()->AvGetVideoAreaStatus(&m_paneA, status), 0);
+    QCOMPARE(lib()->AvGetVideoAreaStatus(&m_paneA, status), 0);
     QCOMPARE(status, VIDEO_AREA_NORMAL);
     QVERIFY(!m_fixed->Button(QStringLiteral("btn3D"))->isHidden());
 }
@@ -253,7 +251,7 @@ void VideoPtzFixedTest::presets()
     CResourceBean gate;
     gate.id = 3;
     gate.name = "Gate";
-    QCOMPARE(svc()->PtzSetPreset(m_ptz, gate), 0);
+    QCOMPARE(lib()->PtzSetPreset(m_ptz, gate), 0);
     HalvernTest::resetPop(&m_host);
     m_fixed->slotGotoPreset();
     QCOMPARE(HalvernTest::popText(), QStringLiteral("Please select a preset."));
@@ -264,9 +262,9 @@ void VideoPtzFixedTest::presets()
     QCOMPARE(m_fixed->PresetList()->itemText(0), QStringLiteral("3[Gate]"));
     QCOMPARE(m_fixed->PresetList()->itemData(0).toInt(), 3);
     m_fixed->PresetList()->setCurrentIndex(0);
-    QCOMPARE(svc()->PtzSetCommand(m_ptz, PTZ_CMD_RIGHT), 0);
+    QCOMPARE(lib()->PtzSetCommand(m_ptz, PTZ_CMD_RIGHT), 0);
     m_clock->advance(1000);
-    QCOMPARE(svc()->PtzSetCommand(m_ptz, PTZ_CMD_STOP), 0);
+    QCOMPARE(lib()->PtzSetCommand(m_ptz, PTZ_CMD_STOP), 0);
     const double away = where(m_ptz).pan;
     m_fixed->slotGotoPreset();
     // Sent on the panel's own thread; the camera turns on the library's clock.
@@ -278,7 +276,7 @@ void VideoPtzFixedTest::presets()
     QTRY_VERIFY(!m_fixed->RequestsPending());
     QCOMPARE(m_fixed->PresetList()->currentIndex(), -1);
     std::list<CResourceBean> left;
-    QCOMPARE(svc()->PtzGetPresetList(m_ptz, left), 0);
+    QCOMPARE(lib()->PtzGetPresetList(m_ptz, left), 0);
     QVERIFY(left.empty());
 }
 
@@ -288,7 +286,7 @@ void VideoPtzFixedTest::patrols()
         CResourceBean p;
         p.id = id;
         p.name = "P" + std::to_string(id);
-        QCOMPARE(svc()->PtzSetPreset(m_ptz, p), 0);
+        QCOMPARE(lib()->PtzSetPreset(m_ptz, p), 0);
     }
     CCruiseBean route;
     route.id = 4;
@@ -299,7 +297,7 @@ void VideoPtzFixedTest::patrols()
         t.dwellTime = 5;
         route.points.push_back(t);
     }
-    QCOMPARE(svc()->PtzAddCruise(m_ptz, route), 0);
+    QCOMPARE(lib()->PtzAddCruise(m_ptz, route), 0);
 
     m_fixed->show();
     m_fixed->slotBtnPatrolClicked();
@@ -312,21 +310,21 @@ void VideoPtzFixedTest::patrols()
     m_fixed->PatrolList()->setCurrentIndex(0);
     m_fixed->slotStartPatrol();
     CCruiseStatus status;
-    QCOMPARE(svc()->GetCruiseStatus(m_ptz, status), 0);
+    QCOMPARE(lib()->GetCruiseStatus(m_ptz, status), 0);
     QCOMPARE(status.running, 1);
     QCOMPARE(status.cruiseId, 4);
     QVERIFY(!m_fixed->Button(QStringLiteral("stopBtn"))->isHidden());
     QVERIFY(m_fixed->Button(QStringLiteral("btnStartPatrol"))->isHidden());
     m_fixed->slotStopPatrol();
-    QCOMPARE(svc()->GetCruiseStatus(m_ptz, status), 0);
+    QCOMPARE(lib()->GetCruiseStatus(m_ptz, status), 0);
     QCOMPARE(status.running, 0);
     QVERIFY(m_fixed->Button(QStringLiteral("stopBtn"))->isHidden());
 
     // The library reports a patrol started elsewhere.
-    QCOMPARE(svc()->PtzStartCruise(m_ptz, 4), 0);
+    QCOMPARE(lib()->PtzStartCruise(m_ptz, 4), 0);
     HalvernTest::deliverLibraryEvents();
     QTRY_VERIFY(!m_fixed->Button(QStringLiteral("stopBtn"))->isHidden());
-    QCOMPARE(svc()->PtzStopCruise(m_ptz, 4), 0);
+    QCOMPARE(lib()->PtzStopCruise(m_ptz, 4), 0);
     HalvernTest::deliverLibraryEvents();
     QTRY_VERIFY(m_fixed->Button(QStringLiteral("stopBtn"))->isHidden());
 
@@ -337,13 +335,13 @@ void VideoPtzFixedTest::patrols()
         QCOMPARE(no.texts, QStringList{QStringLiteral("Do you want to delete it?")});
     }
     std::list<CCruiseBean> routes;
-    QCOMPARE(svc()->PtzGetCruiseList(m_ptz, routes), 0);
+    QCOMPARE(lib()->PtzGetCruiseList(m_ptz, routes), 0);
     QCOMPARE(int(routes.size()), 1);
     {
         HalvernTest::MessageAnswerer yes;
         m_fixed->slotDelPatrol();
     }
-    QCOMPARE(svc()->PtzGetCruiseList(m_ptz, routes), 0);
+    QCOMPARE(lib()->PtzGetCruiseList(m_ptz, routes), 0);
     QVERIFY(routes.empty());
 }
 
@@ -356,7 +354,7 @@ void VideoPtzFixedTest::routeEditorPreviewDrivesThePatrolButtons()
         CResourceBean p;
         p.id = id;
         p.name = "P" + std::to_string(id);
-        QCOMPARE(svc()->PtzSetPreset(m_ptz, p), 0);
+        QCOMPARE(lib()->PtzSetPreset(m_ptz, p), 0);
     }
     m_fixed->show();
     m_fixed->slotBtnPatrolClicked();
@@ -374,7 +372,7 @@ void VideoPtzFixedTest::routeEditorPreviewDrivesThePatrolButtons()
 
     editor->PreviewButton()->click();
     CCruiseStatus status;
-    QCOMPARE(svc()->GetCruiseStatus(m_ptz, status), 0);
+    QCOMPARE(lib()->GetCruiseStatus(m_ptz, status), 0);
     QCOMPARE(status.running, 1);
     QCOMPARE(status.cruiseId, 6);
     QVERIFY(m_fixed->Button(QStringLiteral("btnStartPatrol"))->isHidden());
@@ -382,13 +380,13 @@ void VideoPtzFixedTest::routeEditorPreviewDrivesThePatrolButtons()
     QVERIFY(!m_fixed->PatrolList()->isEnabled());
 
     editor->PreviewButton()->click();
-    QCOMPARE(svc()->GetCruiseStatus(m_ptz, status), 0);
+    QCOMPARE(lib()->GetCruiseStatus(m_ptz, status), 0);
     QCOMPARE(status.running, 0);
     QVERIFY(!m_fixed->Button(QStringLiteral("btnStartPatrol"))->isHidden());
     QVERIFY(m_fixed->Button(QStringLiteral("stopBtn"))->isHidden());
     QVERIFY(m_fixed->PatrolList()->isEnabled());
     std::list<CCruiseBean> routes;
-    QCOMPARE(svc()->PtzGetCruiseList(m_ptz, routes), 0);
+    QCOMPARE(lib()->PtzGetCruiseList(m_ptz, routes), 0);
     QVERIFY(routes.empty());
     editor->on_btnCancel_clicked();
     QTRY_VERIFY(editor.isNull());
@@ -396,7 +394,7 @@ void VideoPtzFixedTest::routeEditorPreviewDrivesThePatrolButtons()
 
 void VideoPtzFixedTest::cleanupTestCase()
 {
-    svc()->CleanupService();
+    lib()->CleanupService();
     CServiceManager::DelInstance();
     delete m_clock;
 }

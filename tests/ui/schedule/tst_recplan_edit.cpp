@@ -5,6 +5,7 @@
 
 #include "dialogs/page_messages.h"
 #include "fake_clock.h"
+#include "library_under_test.h"
 #include "page_said.h"
 #include "schedule/recplan_copy_to.h"
 #include "schedule/recplan_edit.h"
@@ -25,12 +26,9 @@
 #include <algorithm>
 #include <iterator>
 
-namespace {
+using HalvernTest::lib;
 
-CServiceManager* svc()
-{
-    return CServiceManager::GetInstance();
-}
+namespace {
 
 using Said = HalvernTest::PageSaid;
 
@@ -67,10 +65,10 @@ void setPeriod(RecPlanTimeSection& s, int i, const char* sh, const char* sm, con
 CChannelBean channelNamed(const std::string& name)
 {
     std::list<long long> devices;
-    svc()->DevGetDeviceList(DEVICE_TYPE_ENCODER, devices);
+    lib()->DevGetDeviceList(DEVICE_TYPE_ENCODER, devices);
     for (long long dev : devices) {
         std::list<CChannelBean> chans;
-        svc()->DevGetChannelList(dev, CHANNEL_TYPE_VIDEO, 4096, chans);
+        lib()->DevGetChannelList(dev, CHANNEL_TYPE_VIDEO, 4096, chans);
         for (const CChannelBean& c : chans)
             if (c.name == name)
                 return c;
@@ -87,13 +85,13 @@ class RecPlanEditTest : public QObject
 private slots:
     void initTestCase()
     {
-        QCOMPARE(svc()->StartupService(), 0);
+        QCOMPARE(lib()->StartupService(), 0);
         QCOMPARE(HalvernTest::loginAdmin(), 0);
     }
     void cleanupTestCase()
     {
-        svc()->SessionLogout();
-        svc()->CleanupService();
+        lib()->SessionLogout();
+        lib()->CleanupService();
         CServiceManager::DelInstance();
     }
 
@@ -322,7 +320,7 @@ private slots:
                  QString("The recording schedule has been changed. Save the settings?"));
         QCOMPARE(said.last(), QString("Configuration succeeded"));
         CLocalRecordPlanBean stored;
-        QCOMPARE(svc()->CameraGetLocalRecordPlan(cam.chnId, stored), 0);
+        QCOMPARE(lib()->CameraGetLocalRecordPlan(cam.chnId, stored), 0);
         QCOMPARE(stored.plan.days[3].periods[0].end, std::string("02:00:00"));
 
         // Unticking "Enable" and saving stores the schedule switched off
@@ -333,14 +331,14 @@ private slots:
         QVERIFY(!page.EnableCheck()->IsChecked());
         page.SaveButton()->click();
         QCOMPARE(said.last(), QString("Configuration succeeded"));
-        QCOMPARE(svc()->CameraGetLocalRecordPlan(cam.chnId, stored), 0);
+        QCOMPARE(lib()->CameraGetLocalRecordPlan(cam.chnId, stored), 0);
         QCOMPARE(stored.enabled, 0);
         for (const CDayPlan& d : stored.plan.days)
             for (const CPlanPeriod& p : d.periods)
                 QVERIFY(p.start == "00:00:00" && p.end == "00:00:00");
         page.EnableCheck()->CheckBox()->click();
         CLocalRecordPlanBean defaults;
-        QCOMPARE(svc()->CameraGetDefaultLocalRecordPlan(cam.chnId, defaults), 0);
+        QCOMPARE(lib()->CameraGetDefaultLocalRecordPlan(cam.chnId, defaults), 0);
         CPlanBean shown;
         page.Editor()->GetPlan(shown);
         QVERIFY(std::equal(std::begin(shown.days), std::end(shown.days),
@@ -369,7 +367,7 @@ private slots:
         answerCopyWith(page, targets);
         page.on_oLocalCopyBtn_clicked();
         CLocalRecordPlanBean copied;
-        QTRY_VERIFY(svc()->CameraGetLocalRecordPlan(targets.first(), copied) == 0
+        QTRY_VERIFY(lib()->CameraGetLocalRecordPlan(targets.first(), copied) == 0
                     && copied.plan.days[5].periods[0].end == "05:00:00");
     }
 
@@ -380,11 +378,11 @@ private slots:
     {
         const CChannelBean cam = channelNamed("Camera 01");
         CLocalRecordPlanBean kept;
-        QCOMPARE(svc()->CameraGetLocalRecordPlan(cam.chnId, kept), 0);
+        QCOMPARE(lib()->CameraGetLocalRecordPlan(cam.chnId, kept), 0);
         kept.enabled = 1;
         kept.plan.days[2].periods[0].start = "08:00:00";
         kept.plan.days[2].periods[0].end = "18:00:00";
-        QCOMPARE(svc()->CameraSetLocalRecordPlan(cam.chnId, kept), 0);
+        QCOMPARE(lib()->CameraSetLocalRecordPlan(cam.chnId, kept), 0);
         for (const auto& [name, right] :
              {std::make_pair("viewer", int(SvcRight::LIVE_VIEW)),
               std::make_pair("scheduler", int(SvcRight::RECORDING_SCHEDULE))}) {
@@ -393,10 +391,10 @@ private slots:
             u.password = "Operator-Pw-1";
             u.level = USER_LEVEL_OPERATOR;
             u.menuRights = {right};
-            QCOMPARE(svc()->UserAddElement(u), 0);
+            QCOMPARE(lib()->UserAddElement(u), 0);
         }
-        QCOMPARE(svc()->SessionLogout(), 0);
-        QCOMPARE(svc()->SessionLogin("viewer", "Operator-Pw-1", 0), 0);
+        QCOMPARE(lib()->SessionLogout(), 0);
+        QCOMPARE(lib()->SessionLogin("viewer", "Operator-Pw-1", 0), 0);
         const QString refused = QStringLiteral("You do not have device or operate permission.");
         {
             Said said;
@@ -413,19 +411,19 @@ private slots:
         }
 
         // Kept as it was, also after a restart of the library.
-        QCOMPARE(svc()->SessionLogout(), 0);
-        svc()->CleanupService();
+        QCOMPARE(lib()->SessionLogout(), 0);
+        lib()->CleanupService();
         CServiceManager::DelInstance();
-        QCOMPARE(svc()->StartupService(), 0);
+        QCOMPARE(lib()->StartupService(), 0);
         QCOMPARE(HalvernTest::loginAdmin(), 0);
         CLocalRecordPlanBean after;
-        QCOMPARE(svc()->CameraGetLocalRecordPlan(cam.chnId, after), 0);
+        QCOMPARE(lib()->CameraGetLocalRecordPlan(cam.chnId, after), 0);
         QCOMPARE(after.enabled, 1);
         QCOMPARE(after.plan.days[2].periods[0].end, std::string("18:00:00"));
 
         // The right lets an operator save.
-        QCOMPARE(svc()->SessionLogout(), 0);
-        QCOMPARE(svc()->SessionLogin("scheduler", "Operator-Pw-1", 0), 0);
+        QCOMPARE(lib()->SessionLogout(), 0);
+        QCOMPARE(lib()->SessionLogin("scheduler", "Operator-Pw-1", 0), 0);
         {
             Said said;
             RecPlanForm page;
@@ -434,9 +432,9 @@ private slots:
             page.SaveButton()->click();
             QCOMPARE(said.last(), QString("Configuration succeeded"));
         }
-        QCOMPARE(svc()->CameraGetLocalRecordPlan(cam.chnId, after), 0);
+        QCOMPARE(lib()->CameraGetLocalRecordPlan(cam.chnId, after), 0);
         QCOMPARE(after.enabled, 0);
-        QCOMPARE(svc()->SessionLogout(), 0);
+        QCOMPARE(lib()->SessionLogout(), 0);
         QCOMPARE(HalvernTest::loginAdmin(), 0);
     }
 };

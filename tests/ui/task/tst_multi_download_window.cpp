@@ -34,8 +34,6 @@
 #include <QTabWidget>
 #include <QtTest>
 
-using TreesTest::svc;
-
 namespace {
 
 // Notifications as they reach the pop-up's history.
@@ -79,16 +77,16 @@ void setChecked(TreeModel* model, qint64 id, int kind)
 int speedOfRecord()
 {
     CRecordParam p;
-    svc()->GetSysConfig(SysConfigId::RECORD, &p);
+    lib()->GetSysConfig(SysConfigId::RECORD, &p);
     return p.downloadSpeed;
 }
 
 void setSpeedOfRecord(int speed)
 {
     CRecordParam p;
-    svc()->GetSysConfig(SysConfigId::RECORD, &p);
+    lib()->GetSysConfig(SysConfigId::RECORD, &p);
     p.downloadSpeed = speed;
-    svc()->SetSysConfig(SysConfigId::RECORD, &p);
+    lib()->SetSysConfig(SysConfigId::RECORD, &p);
 }
 
 } // namespace
@@ -136,13 +134,13 @@ private:
 void MultiDownloadWindowTest::initTestCase()
 {
     TreesTest::writeSite(1, 20, 2, QString(), QStringLiteral("2"));
-    QCOMPARE(svc()->StartupService(), 0);
+    QCOMPARE(lib()->StartupService(), 0);
     QCOMPARE(HalvernTest::loginAdmin(), 0);
     std::list<long long> devices;
-    svc()->DevGetDeviceList(DEVICE_TYPE_ENCODER, devices);
+    lib()->DevGetDeviceList(DEVICE_TYPE_ENCODER, devices);
     for (long long d : devices) {
         std::list<CChannelBean> chans;
-        svc()->DevGetChannelList(d, CHANNEL_TYPE_VIDEO, 0, chans);
+        lib()->DevGetChannelList(d, CHANNEL_TYPE_VIDEO, 0, chans);
         for (const CChannelBean& c : chans) {
             if (SvcIsOnlineStatus(c.stateCode))
                 m_online << c.chnId;
@@ -153,10 +151,10 @@ void MultiDownloadWindowTest::initTestCase()
     QCOMPARE(m_online.size(), 21);
     QVERIFY(m_offline > 0);
     CRecordParam p;
-    QCOMPARE(svc()->GetSysConfig(SysConfigId::RECORD, &p), 0);
+    QCOMPARE(lib()->GetSysConfig(SysConfigId::RECORD, &p), 0);
     p.downloadFolder = HalvernTest::dataDir() + QStringLiteral("downloads/");
     p.downloadSpeed = DOWNLOAD_SPEED_HIGH;
-    QCOMPARE(svc()->SetSysConfig(SysConfigId::RECORD, &p), 0);
+    QCOMPARE(lib()->SetSysConfig(SysConfigId::RECORD, &p), 0);
     m_host.resize(1920, 1080);
     TreesTest::resetPop(&m_host);
     m_notes = new Notices;
@@ -174,7 +172,7 @@ void MultiDownloadWindowTest::cleanupTestCase()
     delete m_w;
     delete m_notes;
     PopInfo::GetInstance()->CloseButton()->click();
-    svc()->CleanupService();
+    lib()->CleanupService();
 }
 
 void MultiDownloadWindowTest::init()
@@ -405,7 +403,7 @@ void MultiDownloadWindowTest::searchFillsTheFileTable()
     for (int row = 0; row < 6; ++row) {
         const CHN_ID chn = expectedKeys.at(row / 2);
         CChannelBean channel;
-        svc()->GetChnInfo(chn, channel);
+        lib()->GetChnInfo(chn, channel);
         const int begin = LocalToDevTime(chn, m_start, 0) + (row % 2) * 3600;
         auto cell = [&](int col) { return static_cast<ByFileItem*>(table->item(row, col)); };
         auto value = [&](int col) { return cell(col)->value; };
@@ -458,14 +456,14 @@ void MultiDownloadWindowTest::searchFindingNothing()
 void MultiDownloadWindowTest::searchFromFavourites()
 {
     long long root = -1;
-    QCOMPARE(svc()->GetCollectRoot(root), 0);
+    QCOMPARE(lib()->GetCollectRoot(root), 0);
     COrgBean folder;
     folder.parentId = root;
     folder.type = ORG_TYPE_FAVORITES;
     folder.name = "Download";
-    QCOMPARE(svc()->AddOrgInfo(folder), 0);
+    QCOMPARE(lib()->AddOrgInfo(folder), 0);
     const QList<CHN_ID> twenty = m_online.mid(0, 20);
-    QCOMPARE(svc()->AvAddChnsByOrg(folder.id, QSet<qint64>(twenty.begin(), twenty.end())), 0);
+    QCOMPARE(lib()->AvAddChnsByOrg(folder.id, QSet<qint64>(twenty.begin(), twenty.end())), 0);
 
     m_w->OnHideShowCollectPanel(true);
     m_w->SideBar()->SelectItem(SIDEBAR_BTN_COLLECT);
@@ -508,12 +506,12 @@ void MultiDownloadWindowTest::filters()
     const CHN_ID a = m_online.at(3);
     const CHN_ID b = m_online.at(4);
     CChannelBean chn;
-    QCOMPARE(svc()->GetChnInfo(b, chn), 0);
+    QCOMPARE(lib()->GetChnInfo(b, chn), 0);
     const std::string nameOfB = chn.name;
     CChannelBean chnA;
-    QCOMPARE(svc()->GetChnInfo(a, chnA), 0);
+    QCOMPARE(lib()->GetChnInfo(a, chnA), 0);
     chn.name = chnA.name;
-    QCOMPARE(svc()->ModifyChnInfo(chn), 0);
+    QCOMPARE(lib()->ModifyChnInfo(chn), 0);
 
     std::map<CHN_ID, RECORD_LIST> results;
     auto add = [&](CHN_ID id, int type) {
@@ -556,7 +554,7 @@ void MultiDownloadWindowTest::filters()
     choose(types, 0);
 
     chn.name = nameOfB;
-    QCOMPARE(svc()->ModifyChnInfo(chn), 0);
+    QCOMPARE(lib()->ModifyChnInfo(chn), 0);
 }
 
 void MultiDownloadWindowTest::downloadByFile()
@@ -675,9 +673,9 @@ void MultiDownloadWindowTest::refusedStartsAreReported()
     CustomTableWdt* table = m_w->FileTable();
     QVERIFY(table->rowCount() >= 2);
     CChannelBean camera;
-    QCOMPARE(svc()->GetChnInfo(gone, camera), 0);
-    QCOMPARE(svc()->DevDelElement(camera.deviceId), 0);
-    const int refused = svc()->AvRecordStartDownload(gone, SVC_RECORD_SRC_DEVICE, RECORD_TYPE_ALL,
+    QCOMPARE(lib()->GetChnInfo(gone, camera), 0);
+    QCOMPARE(lib()->DevDelElement(camera.deviceId), 0);
+    const int refused = lib()->AvRecordStartDownload(gone, SVC_RECORD_SRC_DEVICE, RECORD_TYPE_ALL,
                                                      1000, 2000, DOWNLOAD_SPEED_HIGH);
     QVERIFY(refused != 0);
     const QString refusal = TxtErrCode::GetInstance()->GetErrText(refused);

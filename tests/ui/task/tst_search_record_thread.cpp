@@ -3,6 +3,7 @@
 // recordings or failing left out silently, device times per channel, and the
 // table item that carries a 64-bit value.
 
+#include "library_under_test.h"
 #include "task/search_record_thread.h"
 
 #include "service_manager.h"
@@ -14,14 +15,9 @@
 
 #include <algorithm>
 
-namespace {
+using HalvernTest::lib;
 
-CServiceManager* lib()
-{
-    return CServiceManager::GetInstance();
-}
-
-} // namespace
+namespace {} // namespace
 
 class SearchRecordThreadTest : public QObject
 {

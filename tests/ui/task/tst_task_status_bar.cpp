@@ -9,6 +9,7 @@
 #include "frame/frame.h"
 #include "frame/frame_statue.h"
 #include "library_events.h"
+#include "library_under_test.h"
 #include "service_manager.h"
 #include "sim_site.h"
 #include "skin/style_sheet.h"
@@ -23,14 +24,9 @@
 #include <QPushButton>
 #include <QtTest>
 
-namespace {
+using HalvernTest::lib;
 
-CServiceManager* svc()
-{
-    return CServiceManager::GetInstance();
-}
-
-} // namespace
+namespace {} // namespace
 
 class TaskStatusBarTest : public QObject
 {
@@ -61,13 +57,13 @@ private:
 
 void TaskStatusBarTest::initTestCase()
 {
-    QCOMPARE(svc()->StartupService(), 0);
+    QCOMPARE(lib()->StartupService(), 0);
     QCOMPARE(HalvernTest::loginAdmin(), 0);
     std::list<long long> ids;
-    svc()->DevGetDeviceList(DEVICE_TYPE_ENCODER, ids);
+    lib()->DevGetDeviceList(DEVICE_TYPE_ENCODER, ids);
     for (long long id : ids) {
         std::list<CChannelBean> chans;
-        svc()->DevGetChannelList(id, CHANNEL_TYPE_VIDEO, 0, chans);
+        lib()->DevGetChannelList(id, CHANNEL_TYPE_VIDEO, 0, chans);
         for (const CChannelBean& c : chans) {
             if (SvcIsOnlineStatus(c.stateCode) && m_camera < 0)
                 m_camera = c.chnId;
@@ -75,9 +71,9 @@ void TaskStatusBarTest::initTestCase()
     }
     QVERIFY(m_camera > 0);
     CRecordParam p;
-    QCOMPARE(svc()->GetSysConfig(SysConfigId::RECORD, &p), 0);
+    QCOMPARE(lib()->GetSysConfig(SysConfigId::RECORD, &p), 0);
     p.downloadFolder = HalvernTest::dataDir() + QStringLiteral("downloads/");
-    QCOMPARE(svc()->SetSysConfig(SysConfigId::RECORD, &p), 0);
+    QCOMPARE(lib()->SetSysConfig(SysConfigId::RECORD, &p), 0);
     m_frame = new Frame;
     m_frame->SetQuestionHandler([](const QString&) { return false; });
     m_bar = m_frame->Statue();
@@ -91,7 +87,7 @@ void TaskStatusBarTest::cleanupTestCase()
 {
     delete m_frame;
     PopInfo::GetInstance()->CloseButton()->click();
-    svc()->CleanupService();
+    lib()->CleanupService();
 }
 
 void TaskStatusBarTest::report(unsigned int id, int state)
@@ -295,7 +291,7 @@ void TaskStatusBarTest::downloadQuestion()
 void TaskStatusBarTest::closingTabsStopsDownloads()
 {
     const int to = int(QDateTime::currentSecsSinceEpoch()) - 86400;
-    QCOMPARE(svc()->AvRecordStartDownload(m_camera, SVC_RECORD_SRC_DEVICE, RECORD_TYPE_ALL,
+    QCOMPARE(lib()->AvRecordStartDownload(m_camera, SVC_RECORD_SRC_DEVICE, RECORD_TYPE_ALL,
                                           to - 3600, to, DOWNLOAD_SPEED_NORMAL),
              0);
     QTRY_VERIFY_WITH_TIMEOUT(m_tasks->HasActiveDownload(), 30000);
@@ -307,7 +303,7 @@ void TaskStatusBarTest::closingTabsStopsDownloads()
     QTRY_VERIFY_WITH_TIMEOUT(!m_tasks->HasActiveDownload(), 30000);
     QCOMPARE(m_tasks->TaskList().first().task.taskId, id);
     QCOMPARE(m_tasks->TaskList().first().task.state, int(DOWNLOAD_STATE_STOPPED));
-    svc()->AvRecordDownloadTaskClear(id);
+    lib()->AvRecordDownloadTaskClear(id);
 }
 
 HALVERN_TEST_MAIN(TaskStatusBarTest)

@@ -5,6 +5,7 @@
 // followed to their end, stopped and deleted, and the batch configuration tree.
 // Downloads and the speed timer run on a clock the test moves.
 
+#include "library_under_test.h"
 #include "task/task_window.h"
 
 #include "../../../svc/src/batch_tasks.h"
@@ -26,12 +27,9 @@
 #include <atomic>
 #include <future>
 
-namespace {
+using HalvernTest::lib;
 
-CServiceManager* lib()
-{
-    return CServiceManager::GetInstance();
-}
+namespace {
 
 // Notifications as they reach the pop-up's history.
 struct Notices

@@ -13,6 +13,7 @@
 #include "keyboard/keyboard_number_dlg.h"
 #include "keyboard/keyboard_pick_dlg.h"
 #include "library_events.h"
+#include "library_under_test.h"
 #include "login/login_dlg.h"
 #include "service_manager.h"
 #include "sim_site.h"
@@ -29,15 +30,12 @@
 #include <functional>
 #include <memory>
 
+using HalvernTest::lib;
+
 using MakePage = std::function<QWidget*()>;
 Q_DECLARE_METATYPE(MakePage)
 
 namespace {
-
-CServiceManager* lib()
-{
-    return CServiceManager::GetInstance();
-}
 
 void modelTexts(const QAbstractItemModel* m, const QModelIndex& parent, QStringList& out)
 {

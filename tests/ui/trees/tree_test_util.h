@@ -3,6 +3,7 @@
 // Helpers of the resource-tree tests: the simulated site, the notification
 // pop-up's current text and lookups in a tree model.
 
+#include "library_under_test.h"
 #include "test_env.h"
 
 #include "pop_reader.h"
@@ -13,12 +14,9 @@
 
 #include <QWidget>
 
-namespace TreesTest {
+using HalvernTest::lib;
 
-inline CServiceManager* svc()
-{
-    return CServiceManager::GetInstance();
-}
+namespace TreesTest {
 
 // Writes the site of the simulator before the library starts.
 inline void writeSite(int recorders, int recorderChannels, int cameras,
@@ -44,7 +42,7 @@ inline long long addFolder(long long parent, const QString& name)
     f.parentId = parent;
     f.type = ORG_TYPE_FAVORITES;
     f.name = name.toStdString();
-    return svc()->AddOrgInfo(f) == 0 ? f.id : -1;
+    return lib()->AddOrgInfo(f) == 0 ? f.id : -1;
 }
 
 inline QModelIndex findByName(TreeModel* model, const QString& name,
@@ -72,11 +70,11 @@ inline QStringList childNames(TreeModel* model, const QModelIndex& parent)
 inline QList<qint64> videoChannels()
 {
     std::list<long long> devices;
-    svc()->DevGetDeviceList(DEVICE_TYPE_ENCODER, devices);
+    lib()->DevGetDeviceList(DEVICE_TYPE_ENCODER, devices);
     QList<qint64> out;
     for (long long d : devices) {
         std::list<CChannelBean> chans;
-        svc()->DevGetChannelList(d, CHANNEL_TYPE_VIDEO, 0, chans);
+        lib()->DevGetChannelList(d, CHANNEL_TYPE_VIDEO, 0, chans);
         for (const CChannelBean& c : chans)
             out << c.chnId;
     }

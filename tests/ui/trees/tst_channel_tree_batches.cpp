@@ -2,6 +2,7 @@
 // takes: every channel under its own device exactly once, with its counts,
 // found by the search under devices never expanded and checked as any other;
 // and devices added or deleted while the tree shows.
+#include "library_under_test.h"
 #include "sim_site.h"
 #include "test_env.h"
 
@@ -19,12 +20,9 @@
 #include <QLineEdit>
 #include <QtTest>
 
-namespace {
+using HalvernTest::lib;
 
-CServiceManager* svc()
-{
-    return CServiceManager::GetInstance();
-}
+namespace {
 
 // 25 recorders of 191 channels in the main building, 230 cameras on the
 // perimeter: some 5,000 channels, more than one read's worth (about 4,000).
@@ -45,7 +43,7 @@ protected:
                            std::map<qint64, std::list<CChannelBean>>& byDevice) override
     {
         m_reads << ids;
-        QCOMPARE(svc()->DevGetChannelList(ids, CHANNEL_TYPE_VIDEO, 0, byDevice), 0);
+        QCOMPARE(lib()->DevGetChannelList(ids, CHANNEL_TYPE_VIDEO, 0, byDevice), 0);
     }
 };
 
@@ -71,12 +69,12 @@ public:
 QHash<qint64, qint64> siteChannels()
 {
     QList<CDeviceBean> devices;
-    svc()->DevQueryListByType({}, {}, devices);
+    lib()->DevQueryListByType({}, {}, devices);
     QSet<qint64> ids;
     for (const CDeviceBean& d : qAsConst(devices))
         ids.insert(d.id);
     std::map<long long, std::list<CChannelBean>> byDevice;
-    svc()->DevGetChannelList(ids, CHANNEL_TYPE_VIDEO, 0, byDevice);
+    lib()->DevGetChannelList(ids, CHANNEL_TYPE_VIDEO, 0, byDevice);
     QHash<qint64, qint64> out;
     for (const auto& entry : byDevice) {
         for (const CChannelBean& c : entry.second)
@@ -163,7 +161,7 @@ void ChannelTreeBatchesTest::initTestCase()
                             {"OfflineCameras", QStringLiteral("7,150,229")},
                             {"MaxEncodingDevices", 1000},
                             {"MaxChannels", 10000}});
-    QCOMPARE(svc()->StartupService(), 0);
+    QCOMPARE(lib()->StartupService(), 0);
     QCOMPARE(HalvernTest::loginAdmin(), 0);
 }
 
@@ -305,9 +303,9 @@ void ChannelTreeBatchesTest::addedAndDeletedDevicesShowAfterTheRebuild()
     const long long gone = HalvernTest::deviceNamed("Camera 120");
     QVERIFY(gone > 0);
     std::list<CChannelBean> goneChannels;
-    QCOMPARE(svc()->DevGetChannelList(gone, CHANNEL_TYPE_VIDEO, 0, goneChannels), 0);
+    QCOMPARE(lib()->DevGetChannelList(gone, CHANNEL_TYPE_VIDEO, 0, goneChannels), 0);
     QCOMPARE(goneChannels.size(), size_t(1));
-    QCOMPARE(svc()->DevDelElement(gone), 0);
+    QCOMPARE(lib()->DevDelElement(gone), 0);
     CDeviceBean d;
     d.name = "Annex";
     d.address = "192.168.9.40";
@@ -316,9 +314,9 @@ void ChannelTreeBatchesTest::addedAndDeletedDevicesShowAfterTheRebuild()
     d.password = HalvernTest::deviceFactoryPassword().toStdString();
     d.devClass = DEVICE_TYPE_ENCODER;
     HalvernTest::putOnNetwork(QString::fromStdString(d.address));
-    QCOMPARE(svc()->DevAddElement(d, -1), 0);
+    QCOMPARE(lib()->DevAddElement(d, -1), 0);
     std::list<CChannelBean> added;
-    QCOMPARE(svc()->DevGetChannelList(d.id, CHANNEL_TYPE_VIDEO, 0, added), 0);
+    QCOMPARE(lib()->DevGetChannelList(d.id, CHANNEL_TYPE_VIDEO, 0, added), 0);
     QVERIFY(!added.empty());
 
     HalvernTest::deliverLibraryEvents();
@@ -328,7 +326,7 @@ void ChannelTreeBatchesTest::addedAndDeletedDevicesShowAfterTheRebuild()
     QVERIFY(!now.contains(goneChannels.front().chnId));
     for (const CChannelBean& c : added)
         QVERIFY(now.contains(c.chnId));
-    QCOMPARE(svc()->DevDelElement(d.id), 0);
+    QCOMPARE(lib()->DevDelElement(d.id), 0);
 }
 
 void ChannelTreeBatchesTest::refusedReadsShowOneMessagePerBuild()

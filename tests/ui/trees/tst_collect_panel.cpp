@@ -25,7 +25,7 @@ namespace {
 QStringList subFolderNames(long long folder)
 {
     std::list<COrgBean> subs;
-    svc()->OrgGetSubOrgList(folder, subs, 3);
+    lib()->OrgGetSubOrgList(folder, subs, 3);
     QStringList out;
     for (const COrgBean& o : subs)
         out << QString::fromStdString(o.name);
@@ -35,7 +35,7 @@ QStringList subFolderNames(long long folder)
 QList<qint64> folderChannels(long long folder)
 {
     std::list<CChannelBean> chans;
-    svc()->OrgGetLogicChnList(folder, CHANNEL_TYPE_VIDEO, 0, chans);
+    lib()->OrgGetLogicChnList(folder, CHANNEL_TYPE_VIDEO, 0, chans);
     QList<qint64> out;
     for (const CChannelBean& c : chans)
         out << c.chnId;
@@ -45,13 +45,13 @@ QList<qint64> folderChannels(long long folder)
 void removeAllFolders(long long root)
 {
     std::list<COrgBean> subs;
-    svc()->OrgGetSubOrgList(root, subs, 3);
+    lib()->OrgGetSubOrgList(root, subs, 3);
     std::list<long long> ids;
     for (const COrgBean& o : subs)
         ids.push_back(o.id);
-    svc()->BatchDeleteOrgInfo(ids);
+    lib()->BatchDeleteOrgInfo(ids);
     const QList<qint64> left = folderChannels(root);
-    svc()->AvDelChnsByOrg(root, QSet<qint64>(left.begin(), left.end()));
+    lib()->AvDelChnsByOrg(root, QSet<qint64>(left.begin(), left.end()));
 }
 
 // Runs the code while a timer reads and closes the context menu it opens.
@@ -103,9 +103,9 @@ private:
 void CollectPanelTest::initTestCase()
 {
     writeSite(1, 4, 3, QString(), QStringLiteral("3"));
-    QCOMPARE(svc()->StartupService(), 0);
+    QCOMPARE(lib()->StartupService(), 0);
     QCOMPARE(HalvernTest::loginAdmin(), 0);
-    QCOMPARE(svc()->GetCollectRoot(m_root), 0);
+    QCOMPARE(lib()->GetCollectRoot(m_root), 0);
     m_channels = videoChannels();
     QCOMPARE(m_channels.size(), 7);
     m_host.resize(400, 300);
@@ -221,7 +221,7 @@ void CollectPanelTest::renameRules()
     QFETCH(QString, message);
     const long long doors = addFolder(m_root, QStringLiteral("Doors"));
     QVERIFY(addFolder(m_root, QStringLiteral("Yard")) > 0);
-    QCOMPARE(svc()->AvAddChnsByOrg(m_root, {m_channels[4]}), 0); // "Camera 01"
+    QCOMPARE(lib()->AvAddChnsByOrg(m_root, {m_channels[4]}), 0); // "Camera 01"
     CollectPanel panel;
     TreeModel* model = panel.Model();
     const QModelIndex idx = findByName(model, QStringLiteral("Doors"));
@@ -231,7 +231,7 @@ void CollectPanelTest::renameRules()
     QVERIFY(panel.IsBusy());
     model->setData(idx, typed, Qt::EditRole);
     COrgBean o;
-    QCOMPARE(svc()->OrgGetLogicOrgBean(doors, o), 0);
+    QCOMPARE(lib()->OrgGetLogicOrgBean(doors, o), 0);
     QCOMPARE(QString::fromStdString(o.name), stored);
     if (message == QLatin1String("*"))
         QVERIFY(!popText().isEmpty());
@@ -249,8 +249,8 @@ void CollectPanelTest::deleteCheckedChannelsAndFolders()
     const long long inner = addFolder(b, QStringLiteral("Inner"));
     const long long c = addFolder(m_root, QStringLiteral("C"));
     QVERIFY(a > 0 && b > 0 && inner > 0 && c > 0);
-    QCOMPARE(svc()->AvAddChnsByOrg(a, {m_channels[0], m_channels[1]}), 0);
-    QCOMPARE(svc()->AvAddChnsByOrg(c, {m_channels[2], m_channels[3]}), 0);
+    QCOMPARE(lib()->AvAddChnsByOrg(a, {m_channels[0], m_channels[1]}), 0);
+    QCOMPARE(lib()->AvAddChnsByOrg(c, {m_channels[2], m_channels[3]}), 0);
 
     CollectPanel panel;
     panel.SetCheckable(true);
@@ -271,11 +271,11 @@ void CollectPanelTest::deleteCheckedChannelsAndFolders()
         model->setData(findByName(model, name), Qt::Checked, Qt::CheckStateRole);
     };
     CChannelBean ch0;
-    svc()->GetChnInfo(m_channels[0], ch0);
+    lib()->GetChnInfo(m_channels[0], ch0);
     check(QString::fromStdString(ch0.name));
     CChannelBean ch2, ch3;
-    svc()->GetChnInfo(m_channels[2], ch2);
-    svc()->GetChnInfo(m_channels[3], ch3);
+    lib()->GetChnInfo(m_channels[2], ch2);
+    lib()->GetChnInfo(m_channels[3], ch3);
     check(QString::fromStdString(ch2.name));
     check(QString::fromStdString(ch3.name));
     check(QStringLiteral("B"));
@@ -302,8 +302,8 @@ void CollectPanelTest::deleteCheckedChannelsAndFolders()
 void CollectPanelTest::deleteCurrentItem()
 {
     const long long a = addFolder(m_root, QStringLiteral("A"));
-    QCOMPARE(svc()->AvAddChnsByOrg(a, {m_channels[0], m_channels[1]}), 0);
-    QCOMPARE(svc()->AvAddChnsByOrg(m_root, {m_channels[0]}), 0);
+    QCOMPARE(lib()->AvAddChnsByOrg(a, {m_channels[0], m_channels[1]}), 0);
+    QCOMPARE(lib()->AvAddChnsByOrg(m_root, {m_channels[0]}), 0);
     CollectPanel panel;
     TreeModel* model = panel.Model();
     HalvernTest::MessageAnswerer yes;
@@ -328,7 +328,7 @@ void CollectPanelTest::deleteCurrentItem()
     QCOMPARE(popText(), QStringLiteral("The organization contains other organization(s) and "
                                        "cannot be deleted."));
     long long root = -1;
-    QCOMPARE(svc()->GetCollectRoot(root), 0);
+    QCOMPARE(lib()->GetCollectRoot(root), 0);
     QCOMPARE(root, m_root);
 
     // A folder current goes, its channels with it.
@@ -343,14 +343,14 @@ void CollectPanelTest::deleteCurrentItem()
     panel.View()->setCurrentIndex(model->index(0, 0));
     panel.OnMutiDeleteCollection();
     QCOMPARE(popText(), QString());
-    QCOMPARE(svc()->GetCollectRoot(root), 0);
+    QCOMPARE(lib()->GetCollectRoot(root), 0);
     QCOMPARE(root, m_root);
 }
 
 void CollectPanelTest::addingChannels()
 {
     const long long a = addFolder(m_root, QStringLiteral("A"));
-    QCOMPARE(svc()->AvAddChnsByOrg(a, {m_channels[0]}), 0);
+    QCOMPARE(lib()->AvAddChnsByOrg(a, {m_channels[0]}), 0);
     CollectPanel panel;
     TreeModel* model = panel.Model();
 
@@ -384,7 +384,7 @@ void CollectPanelTest::addingChannels()
 
 void CollectPanelTest::liveModeOpensChannels()
 {
-    QCOMPARE(svc()->AvAddChnsByOrg(m_root, {m_channels[4], m_channels[6], m_channels[0]}), 0);
+    QCOMPARE(lib()->AvAddChnsByOrg(m_root, {m_channels[4], m_channels[6], m_channels[0]}), 0);
     CollectPanel panel;
     panel.SetMode(CollectPanel::MODE_LIVE);
     panel.ResetModel();
@@ -439,7 +439,7 @@ void CollectPanelTest::libraryEventsRebuildOnlyWhenShownAndIdle()
     QVERIFY(findByName(model, QStringLiteral("Hidden")).isValid());
 
     // Shown, an event rebuilds half a second later.
-    QCOMPARE(svc()->AvAddChnsByOrg(a, {m_channels[0]}), 0);
+    QCOMPARE(lib()->AvAddChnsByOrg(a, {m_channels[0]}), 0);
     HalvernTest::deliverLibraryEvents();
     clock.advance(499);
     QCOMPARE(model->rowCount(findByName(model, QStringLiteral("Hidden"))), 0);
@@ -449,7 +449,7 @@ void CollectPanelTest::libraryEventsRebuildOnlyWhenShownAndIdle()
     // While a name is edited, events rebuild nothing.
     panel.OnLeftButtonClieck(1, findByName(model, QStringLiteral("Hidden")));
     QVERIFY(panel.IsBusy());
-    QCOMPARE(svc()->AvAddChnsByOrg(a, {m_channels[1]}), 0);
+    QCOMPARE(lib()->AvAddChnsByOrg(a, {m_channels[1]}), 0);
     HalvernTest::deliverLibraryEvents();
     clock.advance(1000);
     QCOMPARE(model->rowCount(findByName(model, QStringLiteral("Hidden"))), 1);
@@ -462,10 +462,10 @@ void CollectPanelTest::foldersBelongToTheAccount()
     viewer.name = "viewer";
     viewer.password = "Viewer-Pw-1";
     viewer.level = USER_LEVEL_OPERATOR;
-    QCOMPARE(svc()->UserAddElement(viewer), 0);
+    QCOMPARE(lib()->UserAddElement(viewer), 0);
 
-    QCOMPARE(svc()->SessionLogout(), 0);
-    QCOMPARE(svc()->SessionLogin("viewer", "Viewer-Pw-1", 0), 0);
+    QCOMPARE(lib()->SessionLogout(), 0);
+    QCOMPARE(lib()->SessionLogin("viewer", "Viewer-Pw-1", 0), 0);
     {
         CollectPanel panel;
         TreeModel* model = panel.Model();
@@ -475,7 +475,7 @@ void CollectPanelTest::foldersBelongToTheAccount()
         QCOMPARE(childNames(model, model->index(0, 0)),
                  QStringList{QStringLiteral("My Favorites1")});
     }
-    QCOMPARE(svc()->SessionLogout(), 0);
+    QCOMPARE(lib()->SessionLogout(), 0);
     QCOMPARE(HalvernTest::loginAdmin(), 0);
     CollectPanel panel;
     TreeModel* model = panel.Model();

@@ -2,6 +2,7 @@
 // panel builds, its online counts, the hooks that drop or keep devices, the
 // search filter across rebuilds, check queries, hover-button signals and the
 // coalesced rebuild after library events.
+#include "library_under_test.h"
 #include "sim_site.h"
 #include "test_env.h"
 
@@ -23,12 +24,9 @@
 #include <QSignalSpy>
 #include <QtTest>
 
-namespace {
+using HalvernTest::lib;
 
-CServiceManager* svc()
-{
-    return CServiceManager::GetInstance();
-}
+namespace {
 
 // A channel panel as the pages derive them: one channel query per
 // organisation for the types it lists, and switches for the device hooks.
@@ -53,7 +51,7 @@ protected:
         m_askedDevices = ids;
         for (int type : m_types) {
             std::map<qint64, std::list<CChannelBean>> part;
-            svc()->DevGetChannelList(ids, tagChannelType(type), 0, part);
+            lib()->DevGetChannelList(ids, tagChannelType(type), 0, part);
             for (auto& dc : part)
                 byDevice[dc.first].splice(byDevice[dc.first].end(), dc.second);
         }
@@ -203,7 +201,7 @@ void DevicePanelTest::initTestCase()
     ini.setValue(QStringLiteral("AlarmIntervalSeconds"), 0);
     ini.endGroup();
     ini.sync();
-    QCOMPARE(svc()->StartupService(), 0);
+    QCOMPARE(lib()->StartupService(), 0);
     QCOMPARE(HalvernTest::loginAdmin(), 0);
 }
 
@@ -257,7 +255,7 @@ void DevicePanelTest::plainPanelShowsNothing()
 void DevicePanelTest::rebuildAsksForTheSiteChannelsOnce()
 {
     QList<CDeviceBean> devices;
-    QCOMPARE(svc()->DevQueryListByType({}, {}, devices), 0);
+    QCOMPARE(lib()->DevQueryListByType({}, {}, devices), 0);
     QSet<qint64> site;
     for (const CDeviceBean& device : qAsConst(devices))
         site.insert(device.id);
@@ -386,11 +384,11 @@ void DevicePanelTest::filterFindsAndChecksChannelsOfCollapsedDevices()
 void DevicePanelTest::skinSwitchKeepsTheTreeAndTakesTheNewPictures()
 {
     int skin = 0;
-    QCOMPARE(svc()->GetSysConfig(SysConfigId::SKIN, &skin), 0);
+    QCOMPARE(lib()->GetSysConfig(SysConfigId::SKIN, &skin), 0);
     const auto switchSkin = [](int to) {
-        QCOMPARE(svc()->SetSysConfig(SysConfigId::SKIN, &to), 0);
+        QCOMPARE(lib()->SetSysConfig(SysConfigId::SKIN, &to), 0);
         StyleSheet::GetInstance()->Init();
-        QCOMPARE(svc()->ReportEvent(CEventBean(134, 0, 0, -1)), 0);
+        QCOMPARE(lib()->ReportEvent(CEventBean(134, 0, 0, -1)), 0);
         HalvernTest::deliverLibraryEvents();
     };
     HalvernTest::FakeClock clock;
@@ -514,10 +512,10 @@ void DevicePanelTest::libraryEventsRebuildOnceAfterABurst()
     // one rebuild half a second after the first of them.
     const QModelIndex camera = FindByName(panel.Model(), QStringLiteral("Camera 01"));
     CChannelBean channel;
-    QCOMPARE(svc()->GetChnInfo(TreeIdToInt64(panel.Model()->ItemOf(camera)->bean.id), channel), 0);
+    QCOMPARE(lib()->GetChnInfo(TreeIdToInt64(panel.Model()->ItemOf(camera)->bean.id), channel), 0);
     channel.name = "Gate";
-    QCOMPARE(svc()->ModifyChnInfo(channel), 0);
-    QCOMPARE(svc()->ReportEvent(CEventBean(35)), 0);
+    QCOMPARE(lib()->ModifyChnInfo(channel), 0);
+    QCOMPARE(lib()->ReportEvent(CEventBean(35)), 0);
     HalvernTest::deliverLibraryEvents();
     clock.advance(499);
     QCOMPARE(panel.m_loads, loads);
@@ -528,7 +526,7 @@ void DevicePanelTest::libraryEventsRebuildOnceAfterABurst()
     QVERIFY(FindByName(panel.Model(), QStringLiteral("Gate")).isValid());
 
     // Other codes are ignored.
-    QCOMPARE(svc()->ReportEvent(CEventBean(36)), 0);
+    QCOMPARE(lib()->ReportEvent(CEventBean(36)), 0);
     HalvernTest::deliverLibraryEvents();
     QCOMPARE(clock.armedTimers(), 0);
     clock.advance(2000);
@@ -545,7 +543,7 @@ void DevicePanelTest::hiddenPanelRebuildsWhenShown()
     panel.hide();
     clock.advance(10);
     const int loads = panel.m_loads;
-    QCOMPARE(svc()->ReportEvent(CEventBean(34)), 0);
+    QCOMPARE(lib()->ReportEvent(CEventBean(34)), 0);
     HalvernTest::deliverLibraryEvents();
     clock.advance(2000);
     QCOMPARE(panel.m_loads, loads);
@@ -568,7 +566,7 @@ void DevicePanelTest::neverShownPanelBuildsWhenShownOrRead()
     ChannelPanel shown;
     shown.InitPanel(false, false, false, false);
     QCOMPARE(shown.m_loads, 0);
-    QCOMPARE(svc()->ReportEvent(CEventBean(34)), 0);
+    QCOMPARE(lib()->ReportEvent(CEventBean(34)), 0);
     HalvernTest::deliverLibraryEvents();
     clock.advance(2000);
     QCOMPARE(shown.m_loads, 0);

@@ -23,7 +23,7 @@ namespace {
 QList<qint64> folderChannels(long long folder)
 {
     std::list<CChannelBean> chans;
-    svc()->OrgGetLogicChnList(folder, CHANNEL_TYPE_VIDEO, 0, chans);
+    lib()->OrgGetLogicChnList(folder, CHANNEL_TYPE_VIDEO, 0, chans);
     QList<qint64> out;
     for (const CChannelBean& c : chans)
         out << c.chnId;
@@ -76,9 +76,9 @@ void FavouriteDialogsTest::initTestCase()
 {
     // 4 x 256 recorder channels and one camera: one channel over the limit.
     writeSite(4, 256, 1);
-    QCOMPARE(svc()->StartupService(), 0);
+    QCOMPARE(lib()->StartupService(), 0);
     QCOMPARE(HalvernTest::loginAdmin(), 0);
-    QCOMPARE(svc()->GetCollectRoot(m_root), 0);
+    QCOMPARE(lib()->GetCollectRoot(m_root), 0);
     m_channels = videoChannels();
     QCOMPARE(m_channels.size(), 1025);
     m_host.resize(400, 300);
@@ -88,11 +88,11 @@ void FavouriteDialogsTest::initTestCase()
 void FavouriteDialogsTest::init()
 {
     std::list<COrgBean> subs;
-    svc()->OrgGetSubOrgList(m_root, subs, 3);
+    lib()->OrgGetSubOrgList(m_root, subs, 3);
     std::list<long long> ids;
     for (const COrgBean& o : subs)
         ids.push_back(o.id);
-    svc()->BatchDeleteOrgInfo(ids);
+    lib()->BatchDeleteOrgInfo(ids);
     resetPop(&m_host);
 }
 
@@ -190,7 +190,7 @@ void FavouriteDialogsTest::addButtonRunsTheDialogForTheCurrentFolder()
 void FavouriteDialogsTest::selectFavouritesAddsToTheCurrentFolder()
 {
     const long long folder = addFolder(m_root, QStringLiteral("Yard"));
-    QCOMPARE(svc()->AvAddChnsByOrg(folder, {m_channels[0]}), 0);
+    QCOMPARE(lib()->AvAddChnsByOrg(folder, {m_channels[0]}), 0);
     ChannelCollectDialog dialog(m_channels[1], 1);
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Select Favorites"));
     QCOMPARE(dialog.Title()->GetTitle(), QStringLiteral("Select Favorites"));
@@ -234,7 +234,7 @@ void FavouriteDialogsTest::foldersMadeInTheDialogStayAfterCancel()
     dialog.findChild<QPushButton*>(QStringLiteral("btnCancel"))->click();
     QCOMPARE(dialog.result(), 0);
     std::list<COrgBean> subs;
-    QCOMPARE(svc()->OrgGetSubOrgList(m_root, subs, 3), 0);
+    QCOMPARE(lib()->OrgGetSubOrgList(m_root, subs, 3), 0);
     QCOMPARE(int(subs.size()), 1);
     QVERIFY(folderChannels(subs.front().id).isEmpty());
 }

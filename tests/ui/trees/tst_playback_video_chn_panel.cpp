@@ -15,8 +15,6 @@
 #include <QSignalSpy>
 #include <QtTest>
 
-using TreesTest::svc;
-
 namespace {
 
 QList<TreeItem*> channelItems(DevicePanel& panel)
@@ -51,7 +49,7 @@ private:
 void PlaybackVideoChnPanelTest::initTestCase()
 {
     TreesTest::writeSite(1, 4, 2);
-    QCOMPARE(svc()->StartupService(), 0);
+    QCOMPARE(lib()->StartupService(), 0);
     QCOMPARE(HalvernTest::loginAdmin(), 0);
     m_channels = TreesTest::videoChannels();
     QCOMPARE(m_channels.size(), 6);
@@ -62,7 +60,7 @@ constexpr int kPlaybackTreeChannels = 7;
 
 void PlaybackVideoChnPanelTest::cleanupTestCase()
 {
-    svc()->CleanupService();
+    lib()->CleanupService();
 }
 
 void PlaybackVideoChnPanelTest::favouriteStarsFollowTheFlag()

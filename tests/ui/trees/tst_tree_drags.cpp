@@ -3,6 +3,7 @@
 // has already reached the next row; an offline camera dropped or double
 // clicked into an empty pane is said offline there.
 
+#include "library_under_test.h"
 #include "mouse_input.h"
 #include "sim_site.h"
 #include "test_env.h"
@@ -21,12 +22,9 @@
 
 #include <memory>
 
-namespace {
+using HalvernTest::lib;
 
-CServiceManager* svc()
-{
-    return CServiceManager::GetInstance();
-}
+namespace {
 
 // Lets a drag end over the pane, as a release there would.
 Qt::DropAction dropOnPane(QDrag* drag, VideoPlay* pane)
@@ -57,10 +55,10 @@ private slots:
                                 {"RecorderChannels", 3},
                                 {"Cameras", 0},
                                 {"OfflineRecorderChannels", "3"}});
-        QCOMPARE(svc()->StartupService(), 0);
+        QCOMPARE(lib()->StartupService(), 0);
         QCOMPARE(HalvernTest::loginAdmin(), 0);
         std::list<CChannelBean> chans;
-        QCOMPARE(svc()->DevGetChannelList(HalvernTest::deviceNamed("NVR 01"), CHANNEL_TYPE_VIDEO, 0,
+        QCOMPARE(lib()->DevGetChannelList(HalvernTest::deviceNamed("NVR 01"), CHANNEL_TYPE_VIDEO, 0,
                                           chans),
                  0);
         for (const CChannelBean& c : chans)
@@ -71,7 +69,7 @@ private slots:
     void cleanupTestCase()
     {
         TreeViewEx::SetDragRunner(nullptr);
-        svc()->CleanupService();
+        lib()->CleanupService();
         CServiceManager::DelInstance();
     }
 

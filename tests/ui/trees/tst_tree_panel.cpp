@@ -29,7 +29,7 @@ private slots:
 void TreePanelTest::initTestCase()
 {
     writeSite(2, 3, 1, QStringLiteral("2"));
-    QCOMPARE(svc()->StartupService(), 0);
+    QCOMPARE(lib()->StartupService(), 0);
     QCOMPARE(HalvernTest::loginAdmin(), 0);
 }
 
@@ -120,7 +120,7 @@ void TreePanelTest::vanishedRecorderFallsBackAndClearsResults()
     emit panel.DeviceCombo()->activated(1);
     const qint64 nvr2 = panel.DeviceCombo()->currentData().toLongLong();
     QSignalSpy cleared(&panel, &TreePanel::clear_query_results);
-    QCOMPARE(svc()->DevDelElement(nvr2), 0);
+    QCOMPARE(lib()->DevDelElement(nvr2), 0);
     QTRY_COMPARE(clock.armedTimers(), 1);
     QCOMPARE(cleared.count(), 0);
     clock.advance(500);

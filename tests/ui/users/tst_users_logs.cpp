@@ -8,6 +8,7 @@
 #include "dialogs/page_messages.h"
 #include "dialogs/progress_bar_dialog.h"
 #include "file_answers.h"
+#include "library_under_test.h"
 #include "mouse_input.h"
 #include "page_said.h"
 #include "service_manager.h"
@@ -33,19 +34,16 @@
 #include <QTextEdit>
 #include <QtTest>
 
-namespace {
+using HalvernTest::lib;
 
-CServiceManager* svc()
-{
-    return CServiceManager::GetInstance();
-}
+namespace {
 
 using Said = HalvernTest::PageSaid;
 
 void login(const char* name, const char* password)
 {
-    svc()->SessionLogout();
-    QCOMPARE(svc()->SessionLogin(name, password, 0), 0);
+    lib()->SessionLogout();
+    QCOMPARE(lib()->SessionLogin(name, password, 0), 0);
 }
 
 void loginAdmin()
@@ -70,7 +68,7 @@ class UsersLogsTest : public QObject
 private slots:
     void initTestCase()
     {
-        QCOMPARE(svc()->StartupService(), 0);
+        QCOMPARE(lib()->StartupService(), 0);
         loginAdmin();
         for (auto [name, level] :
              {std::pair<const char*, int>{"adm", 1}, {"adm2", 1}, {"op1", 2}, {"op2", 2}}) {
@@ -78,13 +76,13 @@ private slots:
             u.name = name;
             u.password = "Pass-Word-1";
             u.level = level;
-            QCOMPARE(svc()->UserAddElement(u), 0);
+            QCOMPARE(lib()->UserAddElement(u), 0);
         }
     }
     void cleanupTestCase()
     {
-        svc()->SessionLogout();
-        svc()->CleanupService();
+        lib()->SessionLogout();
+        lib()->CleanupService();
         CServiceManager::DelInstance();
     }
 
@@ -234,7 +232,7 @@ private slots:
             QVERIFY(add.isVisible());
         }
         std::list<CUserBean> users;
-        svc()->UserQueryElement(users);
+        lib()->UserQueryElement(users);
         for (const CUserBean& u : users)
             QVERIFY(u.name != "obrien" && u.name != "OBrienops");
 
@@ -245,12 +243,12 @@ private slots:
         login("obrien", "Night0wl-2");
         loginAdmin();
         users.clear();
-        svc()->UserQueryElement(users);
+        lib()->UserQueryElement(users);
         std::list<long long> added;
         for (const CUserBean& u : users)
             if (u.name == "obrien")
                 added.push_back(u.id);
-        QCOMPARE(svc()->UserDelElements(added), 0);
+        QCOMPARE(lib()->UserDelElements(added), 0);
     }
 
     // Regression: the name of each right was drawn twice, a few pixels apart.
@@ -288,7 +286,7 @@ private slots:
         loginAdmin();
         CUserBean op;
         std::list<CUserBean> users;
-        svc()->UserQueryElement(users);
+        lib()->UserQueryElement(users);
         for (const CUserBean& u : users)
             if (u.name == "op1")
                 op = u;
@@ -299,7 +297,7 @@ private slots:
         login("op1", "Pass-Word-1"); // still the old password
         // The own account: name and level fixed, no rights rows.
         CUserBean self;
-        svc()->UserGetElement(op.id, self);
+        lib()->UserGetElement(op.id, self);
         UserInfo own(&self);
         QVERIFY(!own.NameEdit()->isEnabled());
         QVERIFY(!own.LevelCombo()->isEnabled());
@@ -386,9 +384,9 @@ private slots:
         QVERIFY2(CsvReader::ReadFile(path, rows, error), qPrintable(error));
         // Every record of the query once, newest first, as the library lists them.
         unsigned int total = 0;
-        QCOMPARE(svc()->LogQueryElement(page.LastCondition().toUtf8().constData(), &total), 0);
+        QCOMPARE(lib()->LogQueryElement(page.LastCondition().toUtf8().constData(), &total), 0);
         std::list<CLogBean> every;
-        QCOMPARE(svc()->LogGetElement(0, 0, every), 0);
+        QCOMPARE(lib()->LogGetElement(0, 0, every), 0);
         QCOMPARE(rows.size(), int(every.size()) + 1);
         int line = 1;
         for (const CLogBean& r : every) {
@@ -413,7 +411,7 @@ private slots:
         QVERIFY(QDir(dir.path()).mkdir("taken.csv"));
         QCOMPARE(exportTo(dir.filePath("taken.csv")), int(SuperExportThread::EXPORT_FAILED));
         QCOMPARE(said.last(), QString("Failed to open file."));
-        svc()->SessionLogout();
+        lib()->SessionLogout();
         QCOMPARE(exportTo(dir.filePath("out.csv")), int(SuperExportThread::EXPORT_FAILED));
         QVERIFY(said.last() != QString("Logs exported successfully."));
         QVERIFY(!QFile::exists(dir.filePath("out.csv")));
@@ -423,10 +421,10 @@ private slots:
         // and a name typed without the extension gets it.
         page.Modal().AnswerFiles(nullptr);
         CRecordParam record;
-        QCOMPARE(svc()->GetSysConfig(SysConfigId::RECORD, &record), 0);
+        QCOMPARE(lib()->GetSysConfig(SysConfigId::RECORD, &record), 0);
         CRecordParam before = record;
         record.downloadFolder = dir.filePath("out") + QLatin1Char('/');
-        QCOMPARE(svc()->SetSysConfig(SysConfigId::RECORD, &record), 0);
+        QCOMPARE(lib()->SetSysConfig(SysConfigId::RECORD, &record), 0);
         QString proposed;
         ModalRunner::Process().AnswerFiles(HalvernTest::AnswerPath(
             [&](QWidget*, const QString&, const QString& offered, const QString&) {
@@ -437,7 +435,7 @@ private slots:
         page.on_exportBtn_clicked();
         QVERIFY(typedEnded.wait(30000));
         ModalRunner::Process().AnswerFiles(nullptr);
-        QCOMPARE(svc()->SetSysConfig(SysConfigId::RECORD, &before), 0);
+        QCOMPARE(lib()->SetSysConfig(SysConfigId::RECORD, &before), 0);
         QCOMPARE(proposed, dir.filePath("out/Log File.csv"));
         QCOMPARE(said.last(), QString("Logs exported successfully."));
         QVERIFY(QFile::exists(dir.filePath("typed.csv")));
@@ -454,9 +452,9 @@ private slots:
         LogForm page;
         QTRY_VERIFY_WITH_TIMEOUT(!page.IsBusy(), 30000);
         unsigned int total = 0;
-        QCOMPARE(svc()->LogQueryElement(page.LastCondition().toUtf8().constData(), &total), 0);
+        QCOMPARE(lib()->LogQueryElement(page.LastCondition().toUtf8().constData(), &total), 0);
         std::list<CLogBean> all;
-        QCOMPARE(svc()->LogGetElement(0, 0, all), 0);
+        QCOMPARE(lib()->LogGetElement(0, 0, all), 0);
         QCOMPARE(page.Total(), total);
         QVERIFY(total > 20);
         const std::vector<CLogBean> expected(all.begin(), all.end());

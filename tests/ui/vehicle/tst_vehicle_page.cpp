@@ -16,6 +16,7 @@
 #include "face_pictures.h"
 #include "file_answers.h"
 #include "library_events.h"
+#include "library_under_test.h"
 #include "outside_paths.h"
 #include "page_said.h"
 #include "panels/map_pictures.h"
@@ -67,12 +68,9 @@
 
 #include <functional>
 
-namespace {
+using HalvernTest::lib;
 
-CServiceManager* mgr()
-{
-    return CServiceManager::GetInstance();
-}
+namespace {
 
 SvcVehicles& veh()
 {
@@ -95,7 +93,7 @@ int addUser(const std::string& name, std::list<int> rights)
     u.password = "Veh-Pw-12";
     u.level = USER_LEVEL_OPERATOR;
     u.menuRights = std::move(rights);
-    return mgr()->UserAddElement(u);
+    return HalvernTest::lib()->UserAddElement(u);
 }
 
 COMMON_ID addLib(const std::string& name, int vehicles, const char* prefix)
@@ -145,10 +143,10 @@ bool pressLib(VehicleLibList* tree, COMMON_ID lib, long button)
 CHN_ID plateCamera()
 {
     std::list<long long> devices;
-    mgr()->DevGetDeviceList(DEVICE_TYPE_ENCODER, devices);
+    HalvernTest::lib()->DevGetDeviceList(DEVICE_TYPE_ENCODER, devices);
     for (long long dev : devices) {
         std::list<CChannelBean> chans;
-        mgr()->DevGetChannelList(dev, CHANNEL_TYPE_VIDEO, 0, chans);
+        HalvernTest::lib()->DevGetChannelList(dev, CHANNEL_TYPE_VIDEO, 0, chans);
         for (const CChannelBean& c : chans)
             if (c.ability & SvcVehicles::kPlateAbility)
                 return c.chnId;
@@ -274,7 +272,7 @@ void VehiclePageTest::initTestCase()
                             {"PlateProvinces", "Q,R"},
                             {"VehicleLibrarySize", 40},
                             {"VehicleTaskMs", 10}});
-    QCOMPARE(mgr()->StartupService(), 0);
+    QCOMPARE(HalvernTest::lib()->StartupService(), 0);
     QCOMPARE(HalvernTest::loginAdmin(), 0);
     QCOMPARE(addUser("nothing", {}), 0);
     QCOMPARE(addUser("tasks", {27, 28}), 0);
@@ -284,7 +282,7 @@ void VehiclePageTest::initTestCase()
 
 void VehiclePageTest::cleanup()
 {
-    mgr()->SessionLogout();
+    HalvernTest::lib()->SessionLogout();
     QCOMPARE(HalvernTest::loginAdmin(), 0);
 }
 
@@ -306,11 +304,11 @@ void VehiclePageTest::tabsFollowRights()
     QFETCH(QString, user);
     QFETCH(QStringList, tabs);
     VehicleForm page;
-    mgr()->SessionLogout();
+    HalvernTest::lib()->SessionLogout();
     if (user == QLatin1String("admin"))
         QCOMPARE(HalvernTest::loginAdmin(), 0);
     else
-        QCOMPARE(mgr()->SessionLogin(user.toStdString().c_str(), "Veh-Pw-12", 0), 0);
+        QCOMPARE(HalvernTest::lib()->SessionLogin(user.toStdString().c_str(), "Veh-Pw-12", 0), 0);
     page.Tabs()->setCurrentIndex(page.Tabs()->count() - 1);
     page.RefreshPage();
     QCOMPARE(tabTitles(page.Tabs()), tabs);
@@ -2275,7 +2273,7 @@ void VehiclePageTest::liveCurrentFilterFollowsThePanes()
     };
     auto subscribed = [] {
         QList<qint64> list;
-        mgr()->SmartSubscribeGetList(SMART_SUBSCRIBE_VEHICLE, list);
+        HalvernTest::lib()->SmartSubscribeGetList(SMART_SUBSCRIBE_VEHICLE, list);
         return list;
     };
     alarm(930001); // the camera plays nowhere yet

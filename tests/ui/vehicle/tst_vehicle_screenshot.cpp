@@ -8,6 +8,7 @@
 // data folder.
 
 #include "app/single_application.h"
+#include "library_under_test.h"
 #include "service_manager.h"
 #include "sim_site.h"
 #include "skin_switch.h"
@@ -27,13 +28,14 @@
 #include <QTableWidget>
 #include <QtTest>
 
+using HalvernTest::lib;
+
 class TestVehicleScreenshot : public QObject
 {
     Q_OBJECT
     SingleApplication* app = nullptr;
     QString outDir;
     CHN_ID plateCamera = -1;
-    static CServiceManager* svc() { return CServiceManager::GetInstance(); }
 
 public:
     explicit TestVehicleScreenshot(SingleApplication* application)
@@ -51,13 +53,13 @@ private slots:
                                 {"PlateCameras", "1"},
                                 {"PlatesPerMinute", 600},
                                 {"VehicleTaskMs", 10}});
-        QCOMPARE(svc()->StartupService(), 0);
+        QCOMPARE(HalvernTest::lib()->StartupService(), 0);
         QCOMPARE(HalvernTest::loginAdmin(), 0);
         std::list<long long> devices;
-        svc()->DevGetDeviceList(DEVICE_TYPE_ENCODER, devices);
+        HalvernTest::lib()->DevGetDeviceList(DEVICE_TYPE_ENCODER, devices);
         for (long long dev : devices) {
             std::list<CChannelBean> chans;
-            svc()->DevGetChannelList(dev, CHANNEL_TYPE_VIDEO, 0, chans);
+            HalvernTest::lib()->DevGetChannelList(dev, CHANNEL_TYPE_VIDEO, 0, chans);
             for (const CChannelBean& c : chans)
                 if (c.ability & SvcVehicles::kPlateAbility)
                     plateCamera = c.chnId;
@@ -93,7 +95,7 @@ private slots:
     }
     void cleanupTestCase()
     {
-        svc()->CleanupService();
+        HalvernTest::lib()->CleanupService();
         CServiceManager::DelInstance();
     }
     void shots_data() { HalvernTest::addSkinRows(); }

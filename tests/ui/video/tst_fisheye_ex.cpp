@@ -4,6 +4,7 @@
 // library, which lays the fisheye camera's picture out by it (Camera 02 of
 // the simulated site is a fisheye camera).
 
+#include "library_under_test.h"
 #include "mouse_input.h"
 #include "service_manager.h"
 #include "sim_site.h"
@@ -25,14 +26,11 @@
 
 #include <memory>
 
+using HalvernTest::lib;
+
 using VideoTest::channelOf;
 
 namespace {
-
-CServiceManager* svc()
-{
-    return CServiceManager::GetInstance();
-}
 
 bool isActive(QPushButton* b)
 {
@@ -65,7 +63,7 @@ QList<int> activeModes(const CFisheyeEx& dlg)
 QByteArray lumaOf(N_HWND h)
 {
     CVideoData data;
-    svc()->AvGetVideoData(h, data);
+    lib()->AvGetVideoData(h, data);
     return data.nValid ? data.y : QByteArray();
 }
 
@@ -102,7 +100,7 @@ private slots:
     {
         qRegisterMetaType<FISHEYE_FIX_MODE_E>("FISHEYE_FIX_MODE_E");
         qRegisterMetaType<FISHEYE_PTZ_MODE_E>("FISHEYE_PTZ_MODE_E");
-        QCOMPARE(svc()->StartupService(), 0);
+        QCOMPARE(lib()->StartupService(), 0);
         QCOMPARE(HalvernTest::loginAdmin(), 0);
         camera1 = channelOf("Camera 01");
         fisheye = channelOf("Camera 02");
@@ -110,7 +108,7 @@ private slots:
     }
     void cleanupTestCase()
     {
-        svc()->CleanupService();
+        lib()->CleanupService();
         CServiceManager::DelInstance();
     }
 
@@ -230,7 +228,7 @@ private slots:
         plain->PlayLive(camera1, 0, false, false, PLAY_TYPE_LIVE);
         QTRY_COMPARE(fish->GetStatusInfo()->nPlayStatus, 2);
         QTRY_COMPARE(plain->GetStatusInfo()->nPlayStatus, 2);
-        QCOMPARE(svc()->AvSetFishEyePtzFixMode(fish->GetHwnd(), FISHEYE_PTZ_FISH_3PTZ,
+        QCOMPARE(lib()->AvSetFishEyePtzFixMode(fish->GetHwnd(), FISHEYE_PTZ_FISH_3PTZ,
                                                FISHEYE_FIX_TABLE),
                  0);
 
@@ -245,7 +243,7 @@ private slots:
         QCOMPARE(mount, 1);
         QCOMPARE(mode, 4);
         CChannelBean channel;
-        QCOMPARE(svc()->GetChnInfo(fisheye, channel), 0);
+        QCOMPARE(lib()->GetChnInfo(fisheye, channel), 0);
         QCOMPARE(dlg->Title(), QString::fromStdString(channel.name));
 
         // A choice reaches the library for that pane, and its picture follows.
@@ -254,7 +252,7 @@ private slots:
         dlg->ModeButton(9)->click();
         tagFisheyePlayerPtzMode ptz = FISHEYE_PTZ_ORIGINAL;
         tagFisheyePlayerfFixMode fix = FISHEYE_FIX_CEIL;
-        QCOMPARE(svc()->AvGetFishEyePtzFixMode(fish->GetHwnd(), ptz, fix), 0);
+        QCOMPARE(lib()->AvGetFishEyePtzFixMode(fish->GetHwnd(), ptz, fix), 0);
         QCOMPARE(int(fix), 2);
         QCOMPARE(int(ptz), 9);
 
@@ -300,7 +298,7 @@ private slots:
         QVERIFY(!fish->GetPlayCtrl()->btnZoom->isVisibleTo(fish->GetPlayCtrl()));
         HalvernTest::drag(fish, QPoint(100, 100), QPoint(160, 130));
         CPaneViewState view;
-        svc()->AvGetPaneViewState(fish->GetHwnd(), view);
+        lib()->AvGetPaneViewState(fish->GetHwnd(), view);
         QCOMPARE(view.mouseMode, int(MOUSE_MOVE_RELEASE));
         QVERIFY(view.dragOffset.x() > 0 && view.dragOffset.y() > 0);
         QStringList shots;
@@ -370,12 +368,12 @@ private slots:
         QCOMPARE(style.count(), 0);
         tagFisheyePlayerPtzMode ptz = FISHEYE_PTZ_ORIGINAL;
         tagFisheyePlayerfFixMode fix = FISHEYE_FIX_CEIL;
-        svc()->AvGetFishEyePtzFixMode(pane.GetHwnd(), ptz, fix);
+        lib()->AvGetFishEyePtzFixMode(pane.GetHwnd(), ptz, fix);
         QCOMPARE(int(ptz), 0);
         pane.SetFisheyeFixPtzMode(2, 0, 3);
         QCOMPARE(style.count(), 1);
         QCOMPARE(style.at(0).at(0).toInt(), 2);
-        svc()->AvGetFishEyePtzFixMode(pane.GetHwnd(), ptz, fix);
+        lib()->AvGetFishEyePtzFixMode(pane.GetHwnd(), ptz, fix);
         QCOMPARE(int(ptz), 3);
     }
 
@@ -394,27 +392,27 @@ private slots:
         plain.PlayLive(camera1, 0, false, false, PLAY_TYPE_LIVE);
         QTRY_COMPARE(fish.GetStatusInfo()->nPlayStatus, 2);
         QTRY_COMPARE(plain.GetStatusInfo()->nPlayStatus, 2);
-        QCOMPARE(svc()->AvSetFishEyePtzFixMode(plain.GetHwnd(), FISHEYE_PTZ_180, FISHEYE_FIX_CEIL),
+        QCOMPARE(lib()->AvSetFishEyePtzFixMode(plain.GetHwnd(), FISHEYE_PTZ_180, FISHEYE_FIX_CEIL),
                  8);
         QCOMPARE(
-            svc()->AvSetFishEyePtzFixMode(fish.GetHwnd(), FISHEYE_PTZ_360_1PTZ, FISHEYE_FIX_WALL),
+            lib()->AvSetFishEyePtzFixMode(fish.GetHwnd(), FISHEYE_PTZ_360_1PTZ, FISHEYE_FIX_WALL),
             2);
-        QCOMPARE(svc()->AvSetFishEyePtzFixMode(fish.GetHwnd(), tagFisheyePlayerPtzMode(5),
+        QCOMPARE(lib()->AvSetFishEyePtzFixMode(fish.GetHwnd(), tagFisheyePlayerPtzMode(5),
                                                FISHEYE_FIX_CEIL),
                  2);
-        QCOMPARE(svc()->AvSetFishEyePtzFixMode(nullptr, FISHEYE_PTZ_ORIGINAL, FISHEYE_FIX_CEIL),
+        QCOMPARE(lib()->AvSetFishEyePtzFixMode(nullptr, FISHEYE_PTZ_ORIGINAL, FISHEYE_FIX_CEIL),
                  int(SvcErr::INVALID_PARAM));
 
         // The round picture leaves its corners black; the panorama fills them.
         const auto cornerLuma = [&fish] {
             CVideoData d;
-            svc()->AvGetVideoData(fish.GetHwnd(), d);
+            lib()->AvGetVideoData(fish.GetHwnd(), d);
             return d.nValid ? int(static_cast<unsigned char>(d.y.at(2 * d.nWidth + 2))) : -1;
         };
         QTRY_VERIFY(cornerLuma() >= 0);
         QTRY_VERIFY(cornerLuma() <= 17);
         QCOMPARE(
-            svc()->AvSetFishEyePtzFixMode(fish.GetHwnd(), FISHEYE_PTZ_PANORAMA, FISHEYE_FIX_WALL),
+            lib()->AvSetFishEyePtzFixMode(fish.GetHwnd(), FISHEYE_PTZ_PANORAMA, FISHEYE_FIX_WALL),
             0);
         QTRY_VERIFY(cornerLuma() > 17);
     }

@@ -3,6 +3,7 @@
 // one write after the other; and the library keeping them with the channel's
 // image settings and drawing its pictures with them.
 
+#include "library_under_test.h"
 #include "pop_reader.h"
 #include "service_manager.h"
 #include "sim_site.h"
@@ -21,21 +22,18 @@
 #include <QWheelEvent>
 #include <QtTest>
 
+using HalvernTest::lib;
+
 using VideoTest::channelOf;
 
 namespace {
-
-CServiceManager* svc()
-{
-    return CServiceManager::GetInstance();
-}
 
 CImageEnhanceInfo stored(long long dev)
 {
     ImageEnhance::WaitForWrites();
     CImageEnhanceInfo info;
     info.nBrightness = info.nContrast = info.nSaturation = info.nSharpness = -1;
-    svc()->GetImageEnhanceInfo(dev, info);
+    lib()->GetImageEnhanceInfo(dev, info);
     return info;
 }
 
@@ -46,7 +44,7 @@ void store(long long dev, int b, int c, int s, int h)
     info.nContrast = c;
     info.nSaturation = s;
     info.nSharpness = h;
-    QCOMPARE(svc()->SetImageEnhanceInfo(dev, info), 0);
+    QCOMPARE(lib()->SetImageEnhanceInfo(dev, info), 0);
 }
 
 } // namespace
@@ -61,7 +59,7 @@ class TestImageAdjust : public QObject
 private slots:
     void initTestCase()
     {
-        QCOMPARE(svc()->StartupService(), 0);
+        QCOMPARE(lib()->StartupService(), 0);
         QCOMPARE(HalvernTest::loginAdmin(), 0);
         camera = channelOf("Camera 01");
         QVERIFY(camera > 0);
@@ -70,7 +68,7 @@ private slots:
     void cleanupTestCase()
     {
         ImageEnhance::WaitForWrites();
-        svc()->CleanupService();
+        lib()->CleanupService();
         CServiceManager::DelInstance();
     }
     void init() { store(device, 10, 20, 30, 40); }
@@ -84,14 +82,14 @@ private slots:
         QCOMPARE(info.nSharpness, 40);
         // The device configuration dialog sees the same values.
         CImageBean image;
-        QCOMPARE(svc()->DevGetImageInfo(camera, image), 0);
+        QCOMPARE(lib()->DevGetImageInfo(camera, image), 0);
         QCOMPARE(image.brightness, 10);
         QCOMPARE(image.sharpness, 40);
 
         info.nContrast = 256;
-        QCOMPARE(svc()->SetImageEnhanceInfo(device, info), int(SvcErr::INVALID_PARAM));
+        QCOMPARE(lib()->SetImageEnhanceInfo(device, info), int(SvcErr::INVALID_PARAM));
         QCOMPARE(stored(device).nContrast, 20);
-        QCOMPARE(svc()->GetImageEnhanceInfo(987654, info), int(SvcErr::NOT_FOUND));
+        QCOMPARE(lib()->GetImageEnhanceInfo(987654, info), int(SvcErr::NOT_FOUND));
     }
 
     void openingShowsValuesAndAppliesNothing()
@@ -209,7 +207,7 @@ private slots:
     void paneChangesItsOwnChannelOnly()
     {
         std::list<CChannelBean> chans;
-        QCOMPARE(svc()->DevGetChannelList(HalvernTest::deviceNamed("NVR 01"), CHANNEL_TYPE_VIDEO, 0,
+        QCOMPARE(lib()->DevGetChannelList(HalvernTest::deviceNamed("NVR 01"), CHANNEL_TYPE_VIDEO, 0,
                                           chans),
                  0);
         QVERIFY(chans.size() >= 3);
@@ -261,7 +259,7 @@ private slots:
             ImageEnhance::WaitForWrites();
         }
         CImageBean image;
-        const int offlineCode = svc()->DevGetImageInfo(offline, image);
+        const int offlineCode = lib()->DevGetImageInfo(offline, image);
         QVERIFY(offlineCode != 0);
         // Once when the dialog read the values, once for the refused write.
         const QString said = TxtErrCode::GetInstance()->GetErrText(offlineCode);
@@ -280,7 +278,7 @@ private slots:
         QTRY_COMPARE(pane.GetStatusInfo()->nPlayStatus, 2);
         const auto meanLuma = [&pane] {
             CVideoData d;
-            if (svc()->AvGetVideoData(pane.GetHwnd(), d) != 0 || !d.nValid)
+            if (lib()->AvGetVideoData(pane.GetHwnd(), d) != 0 || !d.nValid)
                 return -1.0;
             double sum = 0;
             for (char c : d.y)
@@ -313,7 +311,7 @@ private slots:
             CVideoData d;
             if (!QTest::qWaitFor(
                     [&] {
-                        return svc()->AvGetVideoData(pane.GetHwnd(), d) == 0 && d.nValid
+                        return lib()->AvGetVideoData(pane.GetHwnd(), d) == 0 && d.nValid
                                && d.y != last;
                     },
                     5000))

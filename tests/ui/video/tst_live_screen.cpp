@@ -4,6 +4,7 @@
 // pane with its idle retry of a view channel that was not linkable.
 
 #include "fake_clock.h"
+#include "library_under_test.h"
 #include "sim_site.h"
 #include "test_env.h"
 #include "video_test_util.h"
@@ -25,15 +26,12 @@
 
 #include <memory>
 
+using HalvernTest::lib;
+
 using VideoTest::channelOf;
 using VideoTest::playState;
 
 namespace {
-
-CServiceManager* svc()
-{
-    return CServiceManager::GetInstance();
-}
 
 // The channels a pane was asked to play live, in order.
 struct PlayLog
@@ -63,13 +61,13 @@ long long addDevice(const std::string& name, const std::string& address, const s
     d.kind = DEV_SUB_IPC;
     d.channelCount = 1;
     d.code = code;
-    return svc()->DevAddElement(d, -1) == 0 ? d.id : -1;
+    return lib()->DevAddElement(d, -1) == 0 ? d.id : -1;
 }
 
 CHN_ID onlyChannel(long long dev)
 {
     std::list<CChannelBean> chans;
-    svc()->DevGetChannelList(dev, CHANNEL_TYPE_VIDEO, 0, chans);
+    lib()->DevGetChannelList(dev, CHANNEL_TYPE_VIDEO, 0, chans);
     return chans.empty() ? -1 : chans.front().chnId;
 }
 
@@ -100,7 +98,7 @@ class TestLiveScreen : public QObject
             r.chnId = ch;
             p.resList.push_back(r);
         }
-        return svc()->PatrolAddElement(p) == 0 ? p.id : -1;
+        return lib()->PatrolAddElement(p) == 0 ? p.id : -1;
     }
 
 private slots:
@@ -109,7 +107,7 @@ private slots:
         // Cameras 04 and 08 turn; all answer.
         HalvernTest::writeSite(
             {{QStringLiteral("Cameras"), 8}, {QStringLiteral("OfflineCameras"), QString()}});
-        QCOMPARE(svc()->StartupService(), 0);
+        QCOMPARE(lib()->StartupService(), 0);
         QCOMPARE(HalvernTest::loginAdmin(), 0);
         for (const char* name : {"Camera 01", "Camera 02", "Camera 03"})
             cams << channelOf(name);
@@ -117,7 +115,7 @@ private slots:
     }
     void cleanupTestCase()
     {
-        svc()->CleanupService();
+        lib()->CleanupService();
         CServiceManager::DelInstance();
     }
 
@@ -198,7 +196,7 @@ private slots:
         auto m = liveScreen(2);
         int layout = -1;
         long long viewId = 0;
-        QCOMPARE(svc()->GetLastScreenState(2, layout, viewId), 0);
+        QCOMPARE(lib()->GetLastScreenState(2, layout, viewId), 0);
         QCOMPARE(layout, 3);
         QCOMPARE(viewId, -1LL);
 
@@ -221,7 +219,7 @@ private slots:
         QCOMPARE(view.resources[3].resType, 1);
         QCOMPARE(view.resources[3].patrolId, int(patrol));
         QCOMPARE(view.resources[10].chnId, 0LL);
-        QCOMPARE(svc()->ViewAddElement(view), 0);
+        QCOMPARE(lib()->ViewAddElement(view), 0);
 
         // Played back in a nine-pane screen that shows other video.
         auto other = liveScreen(3);
@@ -230,7 +228,7 @@ private slots:
         other->Pane(5)->PlayLive(cams.at(2), 255, false, true, PLAY_TYPE_LIVE);
         QTRY_COMPARE(playState(other->Pane(5)->GetHwnd()), 2);
         CViewBean stored;
-        QCOMPARE(svc()->ViewGetElement(view.id, stored), 0);
+        QCOMPARE(lib()->ViewGetElement(view.id, stored), 0);
         other->OnPlayView(stored);
         QCOMPARE(other->Layout(), 3);
         QTRY_COMPARE(other->Pane(0)->GetStatusInfo()->lChnId, cams.at(0));
@@ -239,7 +237,7 @@ private slots:
         QTRY_COMPARE(playState(other->Pane(5)->GetHwnd()), 0); // outside the layout
         QVERIFY(other->Pane(3)->SeqDisplay() && other->Pane(3)->SeqDisplay()->Id() == patrol);
         QTRY_COMPARE(other->Pane(3)->GetStatusInfo()->lChnId, cams.at(2));
-        QCOMPARE(svc()->GetLastScreenState(3, layout, viewId), 0);
+        QCOMPARE(lib()->GetLastScreenState(3, layout, viewId), 0);
         QCOMPARE(layout, 3);
         QCOMPARE(viewId, view.id);
 
@@ -266,7 +264,7 @@ private slots:
         // The smallest default view that holds both.
         auto m = liveScreen(4);
         std::list<CViewBean> views;
-        svc()->ViewQueryElement(views, 1);
+        lib()->ViewQueryElement(views, 1);
         CViewBean all;
         for (const CViewBean& v : views) {
             if (v.kind == 0 && CCommonUtil::GetWndCountByViewLayout(v.layout) > order.indexOf(cb)) {
@@ -283,7 +281,7 @@ private slots:
         QTRY_COMPARE(playState(m->Pane(order.indexOf(cb))->GetHwnd()), 2);
 
         std::list<long long> del{a, b};
-        svc()->DevDelElements(del);
+        lib()->DevDelElements(del);
     }
 
     void defaultViewSequencePages()
@@ -370,7 +368,7 @@ private slots:
             v.name = "Seq " + std::to_string(k);
             v.layout = 0;
             v.resources[0].chnId = cams.at(k);
-            QCOMPARE(svc()->ViewAddElement(v), 0);
+            QCOMPARE(lib()->ViewAddElement(v), 0);
             ids << v.id;
         }
         auto m = liveScreen();
@@ -392,7 +390,7 @@ private slots:
         // A view removed while the sequence runs leaves the cycle.
         std::list<CBatchTaskResult> gone(1);
         gone.front().lId = ids.at(1);
-        svc()->ViewDelElements(gone);
+        lib()->ViewDelElements(gone);
         m->NextViewSeqStep();
         m->NextViewSeqStep();
         QVERIFY(!shown.mid(5).contains(ids.at(1)));
@@ -521,12 +519,12 @@ private slots:
         // The request runs on the pane's worker: the library talks once it
         // has been served.
         CVoiceStateInfo voice;
-        QTRY_VERIFY_WITH_TIMEOUT((svc()->AvGetVoiceStatus(voice), voice.nTalkFlag == 1), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT((lib()->AvGetVoiceStatus(voice), voice.nTalkFlag == 1), 10000);
         QCOMPARE(voice.lTalkChnId, ptzCamera);
 
         pane->GetPlayCtrl()->btnStop->click();
         QTRY_COMPARE(pane->GetStatusInfo()->nPlayStatus, 2);
-        svc()->AvStopIntercom();
+        lib()->AvStopIntercom();
     }
 
     void idlePaneRetriesItsOfflineCamera()
@@ -554,7 +552,7 @@ private slots:
         QTRY_COMPARE(pane->GetStatusInfo()->nPlayStatus, 2);
         QCOMPARE(pane->GetStatusInfo()->lChnId, onlyChannel(dev));
         std::list<long long> del{dev};
-        svc()->DevDelElements(del);
+        lib()->DevDelElements(del);
     }
 
     void floatingPtzPanelFollowsTheSelection()

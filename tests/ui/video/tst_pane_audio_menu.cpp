@@ -2,6 +2,7 @@
 // their way, and its right-click menu with the display and tool hand-offs,
 // on the simulated site.
 
+#include "library_under_test.h"
 #include "message_answerer.h"
 #include "pop_reader.h"
 #include "service_manager.h"
@@ -23,16 +24,13 @@
 
 #include <memory>
 
+using HalvernTest::lib;
+
 using HalvernTest::MessageAnswerer;
 using VideoTest::channelOf;
 using VideoTest::rightClick;
 
 namespace {
-
-CServiceManager* lib()
-{
-    return CServiceManager::GetInstance();
-}
 
 QString nameOf(CHN_ID chnId)
 {

@@ -6,6 +6,7 @@
 #include "../../svc/alarm_recorder.h"
 #include "fake_clock.h"
 #include "library_events.h"
+#include "library_under_test.h"
 #include "mouse_input.h"
 #include "pop_reader.h"
 #include "service_manager.h"
@@ -36,15 +37,12 @@
 #include <functional>
 #include <memory>
 
+using HalvernTest::lib;
+
 using VideoTest::channelOf;
 using VideoTest::rightClick;
 
 namespace {
-
-CServiceManager* lib()
-{
-    return CServiceManager::GetInstance();
-}
 
 QString errText(int code)
 {

@@ -5,6 +5,7 @@
 
 #include "fake_clock.h"
 #include "library_events.h"
+#include "library_under_test.h"
 #include "picture_strip.h"
 #include "pop_reader.h"
 #include "sim_site.h"
@@ -33,16 +34,13 @@
 #include <list>
 #include <memory>
 
+using HalvernTest::lib;
+
 using HalvernTest::child;
 using HalvernTest::readPictureStrip;
 using VideoTest::channelOf;
 
 namespace {
-
-CServiceManager* svc()
-{
-    return CServiceManager::GetInstance();
-}
 
 std::unique_ptr<QMimeData> paneDrag(int screen, int pane)
 {
@@ -120,7 +118,7 @@ private slots:
         // Eight cameras: the eighth is an online PTZ dome.
         HalvernTest::writeSite({{QStringLiteral("Cameras"), 8}});
         qRegisterMetaType<QDropEvent*>("QDropEvent*");
-        QCOMPARE(svc()->StartupService(), 0);
+        QCOMPARE(lib()->StartupService(), 0);
         QCOMPARE(HalvernTest::loginAdmin(), 0);
         fixed = channelOf("Camera 01");
         ptz = channelOf("Camera 08");
@@ -132,7 +130,7 @@ private slots:
     void cleanupTestCase()
     {
         PopInfo::Release();
-        svc()->CleanupService();
+        lib()->CleanupService();
         CServiceManager::DelInstance();
     }
 
@@ -288,12 +286,12 @@ private slots:
         VideoPtzManager* steering = pane->GetPtzManager();
         QVERIFY(steering->IsMousePtzEnabled());
         CVideoParam video;
-        QCOMPARE(svc()->GetSysConfig(SysConfigId::VIDEO, &video), 0);
+        QCOMPARE(lib()->GetSysConfig(SysConfigId::VIDEO, &video), 0);
         video.shortPtz = 0;
-        QCOMPARE(svc()->SetSysConfig(SysConfigId::VIDEO, &video), 0);
+        QCOMPARE(lib()->SetSysConfig(SysConfigId::VIDEO, &video), 0);
         QTRY_VERIFY((steering->OnMouseEnter(), !steering->IsMousePtzEnabled()));
         video.shortPtz = 1;
-        QCOMPARE(svc()->SetSysConfig(SysConfigId::VIDEO, &video), 0);
+        QCOMPARE(lib()->SetSysConfig(SysConfigId::VIDEO, &video), 0);
         QTRY_VERIFY((steering->OnMouseEnter(), steering->IsMousePtzEnabled()));
     }
 
@@ -305,30 +303,30 @@ private slots:
         // The camera turns as this clock moves.
         HalvernTest::FakeClock clock;
         CPtzPosition before;
-        QCOMPARE(svc()->PtzGetPosition(ptz, before), 0);
+        QCOMPARE(lib()->PtzGetPosition(ptz, before), 0);
         // A press at the top border tilts up; a right-button press does nothing.
         QTest::mousePress(pane.get(), Qt::RightButton, Qt::NoModifier, QPoint(200, 10));
         HalvernTest::deliverLibraryEvents();
         clock.advance(200);
         CPtzPosition still;
-        svc()->PtzGetPosition(ptz, still);
+        lib()->PtzGetPosition(ptz, still);
         QCOMPARE(still.tilt, before.tilt);
         QTest::mousePress(pane.get(), Qt::LeftButton, Qt::NoModifier, QPoint(200, 10));
         QVERIFY(QTest::qWaitFor(
             [&] {
                 clock.advance(50);
                 CPtzPosition now;
-                svc()->PtzGetPosition(ptz, now);
+                lib()->PtzGetPosition(ptz, now);
                 return now.tilt > before.tilt;
             },
             5000));
         QTest::mouseRelease(pane.get(), Qt::LeftButton, Qt::NoModifier, QPoint(200, 10));
         HalvernTest::deliverLibraryEvents();
         CPtzPosition stopped;
-        svc()->PtzGetPosition(ptz, stopped);
+        lib()->PtzGetPosition(ptz, stopped);
         clock.advance(300);
         CPtzPosition later;
-        svc()->PtzGetPosition(ptz, later);
+        lib()->PtzGetPosition(ptz, later);
         QCOMPARE(later.tilt, stopped.tilt);
     }
 
@@ -349,7 +347,7 @@ private slots:
         QCOMPARE(pane->GetCentralStrip()->pos(), QPoint(0, 1));
         // The library knows what the overlays cover.
         CPaneViewState view;
-        svc()->AvGetPaneViewState(pane->GetHwnd(), view);
+        lib()->AvGetPaneViewState(pane->GetHwnd(), view);
         QCOMPARE(view.coveredBottom, float(bar->height()));
         QCOMPARE(view.stripWidth, float(strip->width()));
 
@@ -410,7 +408,7 @@ private slots:
         m->OnMouseMove(QPoint(200, 80));
         m->OnMouseRelease(QPoint(260, 140));
         tagVideoAreaStatus mode = VIDEO_AREA_NORMAL;
-        svc()->AvGetVideoAreaStatus(pane->GetHwnd(), mode);
+        lib()->AvGetVideoAreaStatus(pane->GetHwnd(), mode);
         QCOMPARE(mode, VIDEO_AREA_ZOOMED);
         QVERIFY(m->GetZoomFactor() > 3.9f);
         QTRY_VERIFY(!readPictureStrip(picture(pane.get())).valid);
@@ -423,7 +421,7 @@ private slots:
         QCOMPARE(snaps.size(), 1);
         int w = 0;
         int h = 0;
-        QCOMPARE(svc()->AvVideoGetPictureSize(pane->GetHwnd(), w, h), 0);
+        QCOMPARE(lib()->AvVideoGetPictureSize(pane->GetHwnd(), w, h), 0);
         const QImage shot(snaps.first());
         // The part keeps the display's proportions: at full height it is
         // about as wide as the picture (integer steps take a few pixels).
@@ -439,7 +437,7 @@ private slots:
         // Off again: the whole picture, mode 0.
         pane->RefreshPlayStatus(-1);
         pane->onClickZoom();
-        svc()->AvGetVideoAreaStatus(pane->GetHwnd(), mode);
+        lib()->AvGetVideoAreaStatus(pane->GetHwnd(), mode);
         QCOMPARE(mode, VIDEO_AREA_NORMAL);
         QVERIFY(!pane->GetPlayCtrl()->btnZoom->isChecked());
         QTRY_VERIFY(readPictureStrip(picture(pane.get())).valid);
@@ -450,7 +448,7 @@ private slots:
         auto pane = playingPane(fixed);
         pane->OnSelLinkType(VIDEO_LINK_BALL_RECT);
         tagVideoAreaStatus mode = VIDEO_AREA_NORMAL;
-        svc()->AvGetVideoAreaStatus(pane->GetHwnd(), mode);
+        lib()->AvGetVideoAreaStatus(pane->GetHwnd(), mode);
         QCOMPARE(mode, VIDEO_AREA_LINK_RECT);
         VideoPtzManager* m = pane->GetPtzManager();
         m->OnMousePress(QPoint(100, 100));
@@ -461,7 +459,7 @@ private slots:
 
         // Auto-Track returns to mode 0 and mouse PTZ.
         pane->OnLinkAuto();
-        svc()->AvGetVideoAreaStatus(pane->GetHwnd(), mode);
+        lib()->AvGetVideoAreaStatus(pane->GetHwnd(), mode);
         QCOMPARE(mode, VIDEO_AREA_NORMAL);
     }
 
@@ -469,32 +467,32 @@ private slots:
     {
         auto pane = playingPane(ptz);
         CPtzPosition before;
-        svc()->PtzGetPosition(ptz, before);
+        lib()->PtzGetPosition(ptz, before);
         const QRect display(0, 0, 640, 360);
         // Normal mode: no area zoom.
-        QCOMPARE(svc()->AvAreaZoom(pane->GetHwnd(), 0, QRect(0, 0, 160, 90), display),
+        QCOMPARE(lib()->AvAreaZoom(pane->GetHwnd(), 0, QRect(0, 0, 160, 90), display),
                  int(SvcErr::NOT_SUPPORTED));
         pane->OnSelLinkType(VIDEO_LINK_BALL_TRACK);
-        QCOMPARE(svc()->AvAreaZoom(pane->GetHwnd(), 0, QRect(0, 0, 160, 90), display), 0);
+        QCOMPARE(lib()->AvAreaZoom(pane->GetHwnd(), 0, QRect(0, 0, 160, 90), display), 0);
         QTRY_VERIFY([&] {
             CPtzPosition now;
-            svc()->PtzGetPosition(ptz, now);
+            lib()->PtzGetPosition(ptz, now);
             return now.zoom > before.zoom * 3.5 && now.pan != before.pan;
         }());
         // Dragged upwards (direction 1) zooms out by as much.
         CPtzPosition in;
         QTRY_VERIFY([&] {
-            svc()->PtzGetPosition(ptz, in);
+            lib()->PtzGetPosition(ptz, in);
             return in.moving == 0;
         }());
-        QCOMPARE(svc()->AvAreaZoom(pane->GetHwnd(), 1, QRect(240, 135, 320, 180), display), 0);
+        QCOMPARE(lib()->AvAreaZoom(pane->GetHwnd(), 1, QRect(240, 135, 320, 180), display), 0);
         QTRY_VERIFY([&] {
             CPtzPosition now;
-            svc()->PtzGetPosition(ptz, now);
+            lib()->PtzGetPosition(ptz, now);
             return now.zoom < in.zoom / 1.5;
         }());
         // An empty rectangle is refused.
-        QCOMPARE(svc()->AvAreaZoom(pane->GetHwnd(), 0, QRect(5, 5, 0, 10), display),
+        QCOMPARE(lib()->AvAreaZoom(pane->GetHwnd(), 0, QRect(5, 5, 0, 10), display),
                  int(SvcErr::INVALID_PARAM));
         pane->OnLinkAuto();
     }
@@ -506,14 +504,14 @@ private slots:
         auto pane = playingPane(ptz, 0, QSize(400, 300));
         CPtzPosition before;
         QTRY_VERIFY([&] {
-            svc()->PtzGetPosition(ptz, before);
+            lib()->PtzGetPosition(ptz, before);
             return before.moving == 0;
         }());
         pane->OnSelLinkType(VIDEO_LINK_BALL_TRACK);
         pane->do3DZoom(QPoint(20, 20), QPoint(120, 95));
         QTRY_VERIFY([&] {
             CPtzPosition now;
-            svc()->PtzGetPosition(ptz, now);
+            lib()->PtzGetPosition(ptz, now);
             return now.zoom > before.zoom * 2 && now.pan != before.pan;
         }());
         pane->OnLinkAuto();
@@ -524,16 +522,16 @@ private slots:
         int pane = 0;
         const N_HWND h = &pane;
         QPoint p(1000, 1000);
-        QCOMPARE(svc()->AvMoveMouseEvent(h, MOUSE_MOVE_MOVE, 0, 0, p), 0); // hover: no turn
-        QCOMPARE(svc()->AvMoveMouseEvent(h, MOUSE_MOVE_PRESS, 0, 0, p), 0);
+        QCOMPARE(lib()->AvMoveMouseEvent(h, MOUSE_MOVE_MOVE, 0, 0, p), 0); // hover: no turn
+        QCOMPARE(lib()->AvMoveMouseEvent(h, MOUSE_MOVE_PRESS, 0, 0, p), 0);
         p = QPoint(3000, 1500);
-        QCOMPARE(svc()->AvMoveMouseEvent(h, MOUSE_MOVE_MOVE, 0, 0, p), 0);
-        QCOMPARE(svc()->AvMoveMouseEvent(h, MOUSE_MOVE_WHEEL, 0, 240, p), 0);
-        QCOMPARE(svc()->AvMoveMouseEvent(h, MOUSE_MOVE_RELEASE, 0, 0, p), 0);
+        QCOMPARE(lib()->AvMoveMouseEvent(h, MOUSE_MOVE_MOVE, 0, 0, p), 0);
+        QCOMPARE(lib()->AvMoveMouseEvent(h, MOUSE_MOVE_WHEEL, 0, 240, p), 0);
+        QCOMPARE(lib()->AvMoveMouseEvent(h, MOUSE_MOVE_RELEASE, 0, 0, p), 0);
         p = QPoint(9000, 9000);
-        QCOMPARE(svc()->AvMoveMouseEvent(h, MOUSE_MOVE_MOVE, 0, 0, p), 0);
+        QCOMPARE(lib()->AvMoveMouseEvent(h, MOUSE_MOVE_MOVE, 0, 0, p), 0);
         CPaneViewState view;
-        QCOMPARE(svc()->AvGetPaneViewState(h, view), 0);
+        QCOMPARE(lib()->AvGetPaneViewState(h, view), 0);
         QCOMPARE(view.dragOffset, QPoint(2000, 500));
         QCOMPARE(view.wheel, 240);
         QCOMPARE(view.mousePoint, QPoint(9000, 9000));
@@ -558,12 +556,12 @@ private slots:
         QFETCH(int, result);
         int pane = 0;
         const N_HWND h = &pane;
-        QCOMPARE(svc()->AvDigitalZoom(h, shown, whole), result);
+        QCOMPARE(lib()->AvDigitalZoom(h, shown, whole), result);
         QPoint far(10001, 0);
-        QCOMPARE(svc()->AvMoveMouseEvent(h, MOUSE_MOVE_MOVE, 0, 0, far),
+        QCOMPARE(lib()->AvMoveMouseEvent(h, MOUSE_MOVE_MOVE, 0, 0, far),
                  int(SvcErr::INVALID_PARAM));
-        QCOMPARE(svc()->AvRefreshDisplay(h, 0, 10), int(SvcErr::INVALID_PARAM));
-        QCOMPARE(svc()->AvSetCtrlPanel(h, -1, 0, 0, 0, 0), int(SvcErr::INVALID_PARAM));
+        QCOMPARE(lib()->AvRefreshDisplay(h, 0, 10), int(SvcErr::INVALID_PARAM));
+        QCOMPARE(lib()->AvSetCtrlPanel(h, -1, 0, 0, 0, 0), int(SvcErr::INVALID_PARAM));
     }
 
     // --- tool commands

@@ -8,6 +8,7 @@
 
 #include "app/single_application.h"
 #include "library_events.h"
+#include "library_under_test.h"
 #include "pane/manual_snap.h"
 #include "pane/video_camera_info.h"
 #include "pane/video_play_ctrl.h"
@@ -24,14 +25,14 @@
 #include <QDir>
 #include <QtTest>
 
+using HalvernTest::lib;
+
 class TestPaneScreenshot : public QObject
 {
     Q_OBJECT
     SingleApplication* app = nullptr;
     QString outDir;
     CHN_ID camera = -1;
-    static CServiceManager* svc() { return CServiceManager::GetInstance(); }
-
     void save(QWidget& w, const QString& file)
     {
         QVERIFY2(!HalvernTest::saveScreenshot(w, outDir, file).isNull(), qPrintable(file));
@@ -50,14 +51,14 @@ private slots:
         // Enough cameras on line for a screen of 16.
         HalvernTest::writeSite(
             {{QStringLiteral("Cameras"), 16}, {QStringLiteral("OfflineCameras"), QString()}});
-        QCOMPARE(svc()->StartupService(), 0);
+        QCOMPARE(lib()->StartupService(), 0);
         QCOMPARE(HalvernTest::loginAdmin(), 0);
         camera = HalvernTest::firstChannelOf("Camera 01");
         QVERIFY(camera > 0);
     }
     void cleanupTestCase()
     {
-        svc()->CleanupService();
+        lib()->CleanupService();
         CServiceManager::DelInstance();
     }
     void shots_data() { HalvernTest::addSkinRows(); }
@@ -125,7 +126,7 @@ private slots:
         const QDate day = QDate::currentDate().addDays(-1);
         const int from = int(QDateTime(day, QTime(9, 0), Qt::UTC).toSecsSinceEpoch());
         std::list<CRecordBean> records;
-        QCOMPARE(svc()->AvSearchRecord(camera, SVC_RECORD_SRC_DEVICE, RECORD_TYPE_ALL, from,
+        QCOMPARE(lib()->AvSearchRecord(camera, SVC_RECORD_SRC_DEVICE, RECORD_TYPE_ALL, from,
                                        from + 3600, records),
                  0);
         QVERIFY(!records.empty());

@@ -4,6 +4,7 @@
 // the simulated site (Camera 02 a fisheye, Camera 03 a box camera linked
 // with a dome, Camera 05 a door station).
 
+#include "library_under_test.h"
 #include "service_manager.h"
 #include "sim_site.h"
 #include "test_env.h"
@@ -34,14 +35,11 @@
 
 #include <memory>
 
+using HalvernTest::lib;
+
 using VideoTest::channelOf;
 
 namespace {
-
-CServiceManager* svc()
-{
-    return CServiceManager::GetInstance();
-}
 
 // A bar, two strips and the record over them, as a pane builds them.
 struct Tools
@@ -113,7 +111,7 @@ private slots:
         qRegisterMetaType<VIDEO_LINK_BALL_E>("VIDEO_LINK_BALL_E");
         HalvernTest::writeSite({{"Cameras", 5}, {"DoorStationCameras", "5"}});
         HalvernTest::writeVideo({{"PacketLoss", 1234}});
-        QCOMPARE(svc()->StartupService(), 0);
+        QCOMPARE(lib()->StartupService(), 0);
         QCOMPARE(HalvernTest::loginAdmin(), 0);
         camera1 = channelOf("Camera 01");
         fisheye = channelOf("Camera 02");
@@ -124,7 +122,7 @@ private slots:
 
     void cleanupTestCase()
     {
-        svc()->CleanupService();
+        lib()->CleanupService();
         CServiceManager::DelInstance();
     }
 
@@ -757,7 +755,7 @@ private slots:
         Tools t;
         ActionManager actions;
         t.apply(2, 0, true, 0);
-        QCOMPARE(svc()->SessionLogout(), 0);
+        QCOMPARE(lib()->SessionLogout(), 0);
         QVERIFY(!builtMenu(t, actions, true).contains("System Configuration"));
         QCOMPARE(HalvernTest::loginAdmin(), 0);
         QVERIFY(builtMenu(t, actions, true).contains("System Configuration"));
@@ -811,7 +809,7 @@ private slots:
         QFETCH(uint, absent);
         auto pane = playingPane(channelOf(camera.toStdString()));
         unsigned caps = 0;
-        QCOMPARE(svc()->AvPlayGetCapability(pane->GetHwnd(), &caps), 0);
+        QCOMPARE(lib()->AvPlayGetCapability(pane->GetHwnd(), &caps), 0);
         QCOMPARE(caps & present, present);
         QCOMPARE(caps & absent, 0u);
         // The pane's status record has been given the same word.
@@ -819,7 +817,7 @@ private slots:
         QCOMPARE(pane->GetStatusBean()->canLinkBall, bool(present & PANE_CAP_LINK_BALL));
         pane->StopPlay();
         QTRY_COMPARE(pane->GetStatusInfo()->nPlayStatus, 0);
-        QCOMPARE(svc()->AvPlayGetCapability(pane->GetHwnd(), &caps), 0);
+        QCOMPARE(lib()->AvPlayGetCapability(pane->GetHwnd(), &caps), 0);
         QCOMPARE(caps, 0u);
     }
 };

@@ -3,6 +3,7 @@
 // the month merge, the choice of the recordings to play, the pair of a file
 // search, tags and locks, and requests served on the worker's thread.
 
+#include "library_under_test.h"
 #include "sim_site.h"
 #include "test_env.h"
 #include "video_test_util.h"
@@ -17,15 +18,12 @@
 #include <atomic>
 #include <memory>
 
+using HalvernTest::lib;
+
 using VideoTest::channelOf;
 using VideoTest::playTime;
 
 namespace {
-
-CServiceManager* svc()
-{
-    return CServiceManager::GetInstance();
-}
 
 // A shown widget whose native handle plays what the tests ask.
 struct Pane
@@ -39,8 +37,8 @@ struct Pane
     }
     ~Pane()
     {
-        svc()->AvStopPlay(handle());
-        svc()->DetachPlayCtrl(handle());
+        lib()->AvStopPlay(handle());
+        lib()->DetachPlayCtrl(handle());
     }
     N_HWND handle() { return reinterpret_cast<N_HWND>(widget.winId()); }
     QWidget widget;
@@ -138,7 +136,7 @@ class TestVideoBackground : public QObject
 private slots:
     void initTestCase()
     {
-        QCOMPARE(svc()->StartupService(), 0);
+        QCOMPARE(lib()->StartupService(), 0);
         QCOMPARE(HalvernTest::loginAdmin(), 0);
         camera = channelOf("Camera 01");
         offline = channelOf("Camera 04");
@@ -149,7 +147,7 @@ private slots:
 
     void cleanupTestCase()
     {
-        svc()->CleanupService();
+        lib()->CleanupService();
         CServiceManager::DelInstance();
     }
 
@@ -215,7 +213,7 @@ private slots:
         SetDevTimeCfgFetcher([&](CHN_ID id, CDevTimeCfg& cfg) {
             ++fetches;
             QThread::msleep(20);
-            return svc()->DevGetTimeCfg(id, cfg);
+            return lib()->DevGetTimeCfg(id, cfg);
         });
         const VideoBackground::DaySearch day = VideoBackground::SearchDay(camera, yesterday, 7, 21);
         SetDevTimeCfgFetcher(nullptr);

@@ -4,6 +4,7 @@
 // channel lists (play states read from the library).
 
 #include "library_events.h"
+#include "library_under_test.h"
 #include "sim_site.h"
 #include "test_env.h"
 #include "video_test_util.h"
@@ -21,15 +22,12 @@
 
 #include <memory>
 
+using HalvernTest::lib;
+
 using VideoTest::channelOf;
 using VideoTest::playState;
 
 namespace {
-
-CServiceManager* svc()
-{
-    return CServiceManager::GetInstance();
-}
 
 int paneCount(const VideoManager& m)
 {
@@ -72,7 +70,7 @@ class TestVideoManager : public QObject
 private slots:
     void initTestCase()
     {
-        QCOMPARE(svc()->StartupService(), 0);
+        QCOMPARE(lib()->StartupService(), 0);
         QCOMPARE(HalvernTest::loginAdmin(), 0);
         for (const char* name : {"Camera 01", "Camera 02", "Camera 03"})
             cams << channelOf(name);
@@ -80,7 +78,7 @@ private slots:
     }
     void cleanupTestCase()
     {
-        svc()->CleanupService();
+        lib()->CleanupService();
         CServiceManager::DelInstance();
     }
 
@@ -195,9 +193,9 @@ private slots:
         m.SetSelPane(1);
         m.SetSelPane(2);
         CPaneViewState view;
-        svc()->AvGetPaneViewState(m.Pane(0)->GetHwnd(), view);
+        lib()->AvGetPaneViewState(m.Pane(0)->GetHwnd(), view);
         QCOMPARE(view.mouseMode, 0);
-        svc()->AvGetPaneViewState(m.Pane(1)->GetHwnd(), view);
+        lib()->AvGetPaneViewState(m.Pane(1)->GetHwnd(), view);
         QCOMPARE(view.mouseMode, -1);
     }
 

@@ -3,6 +3,7 @@
 // camera that cannot play, the library's events and the pane's end.
 
 #include "library_events.h"
+#include "library_under_test.h"
 #include "pop_reader.h"
 #include "sim_site.h"
 #include "test_env.h"
@@ -27,20 +28,15 @@
 #include <memory>
 #include <vector>
 
+using HalvernTest::lib;
+
 using HalvernTest::child;
 using HalvernTest::popText;
 using VideoTest::channelOf;
 using VideoTest::colours;
 using VideoTest::playState;
 
-namespace {
-
-CServiceManager* svc()
-{
-    return CServiceManager::GetInstance();
-}
-
-} // namespace
+namespace {} // namespace
 
 class TestVideoPlay : public QObject
 {
@@ -63,7 +59,7 @@ class TestVideoPlay : public QObject
 private slots:
     void initTestCase()
     {
-        QCOMPARE(svc()->StartupService(), 0);
+        QCOMPARE(lib()->StartupService(), 0);
         QCOMPARE(HalvernTest::loginAdmin(), 0);
         online = channelOf("Camera 01");
         offline = channelOf("Camera 04");
@@ -75,7 +71,7 @@ private slots:
     void cleanupTestCase()
     {
         PopInfo::Release();
-        svc()->CleanupService();
+        lib()->CleanupService();
         CServiceManager::DelInstance();
     }
 

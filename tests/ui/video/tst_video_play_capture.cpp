@@ -4,6 +4,7 @@
 
 #include "fake_clock.h"
 #include "library_events.h"
+#include "library_under_test.h"
 #include "live_witness.h"
 #include "message_answerer.h"
 #include "pop_reader.h"
@@ -43,15 +44,12 @@
 
 #include <memory>
 
+using HalvernTest::lib;
+
 using VideoTest::channelOf;
 using VideoTest::playState;
 
 namespace {
-
-CServiceManager* svc()
-{
-    return CServiceManager::GetInstance();
-}
 
 // "WIDTHxHEIGHT FORMAT" of a picture, as ImageMagick reads it.
 QString identify(const QString& path)
@@ -117,13 +115,13 @@ private:
 void setSnapshot(int format, int number, int interval, int mode, const QString& folder)
 {
     CSnapshotParam p;
-    svc()->GetSysConfig(SysConfigId::SNAPSHOT, &p);
+    lib()->GetSysConfig(SysConfigId::SNAPSHOT, &p);
     p.format = format;
     p.burstCount = number;
     p.burstIntervalSec = interval;
     p.mode = mode;
     p.folder = folder;
-    QCOMPARE(svc()->SetSysConfig(SysConfigId::SNAPSHOT, &p), 0);
+    QCOMPARE(lib()->SetSysConfig(SysConfigId::SNAPSHOT, &p), 0);
 }
 
 } // namespace
@@ -157,7 +155,7 @@ private slots:
     {
         // Camera 05: a door station, which offers two-way audio.
         HalvernTest::writeSite({{"Cameras", 5}, {"DoorStationCameras", "5"}});
-        QCOMPARE(svc()->StartupService(), 0);
+        QCOMPARE(lib()->StartupService(), 0);
         QCOMPARE(HalvernTest::loginAdmin(), 0);
         camera = channelOf("Camera 01");
         QVERIFY(camera > 0);
@@ -169,7 +167,7 @@ private slots:
     void cleanupTestCase()
     {
         PopInfo::Release();
-        svc()->CleanupService();
+        lib()->CleanupService();
         CServiceManager::DelInstance();
     }
 
@@ -195,14 +193,14 @@ private slots:
         QFETCH(QString, picture);
         QFETCH(QString, camera);
         CDeviceBean device;
-        QCOMPARE(svc()->DevGetElement(SvcDeviceOfChannel(this->camera), device), 0);
+        QCOMPARE(lib()->DevGetElement(SvcDeviceOfChannel(this->camera), device), 0);
         const std::string oldName = device.name;
         device.name = camera.toStdString();
         device.password.clear();
-        QCOMPARE(svc()->DevModifyElement(device), 0);
+        QCOMPARE(lib()->DevModifyElement(device), 0);
         const auto restore = qScopeGuard([&] {
             device.name = oldName;
-            svc()->DevModifyElement(device);
+            lib()->DevModifyElement(device);
         });
         setSnapshot(format, 3, 1, 0, folder);
         PopKinds pops(&host);
@@ -310,7 +308,7 @@ private slots:
             QTRY_VERIFY(qobject_cast<ManualSnap*>(QApplication::activeModalWidget()));
             auto* dialog = qobject_cast<ManualSnap*>(QApplication::activeModalWidget());
             CSnapshotParam p;
-            svc()->GetSysConfig(SysConfigId::SNAPSHOT, &p);
+            lib()->GetSysConfig(SysConfigId::SNAPSHOT, &p);
             formatDuring = p.format;
             QTRY_COMPARE(dialog->Items().size(), 1);
             cards = dialog->Items().size();
@@ -324,7 +322,7 @@ private slots:
         for (const QString& f : files)
             QVERIFY2(!QFile::exists(f), qPrintable(f));
         CSnapshotParam after;
-        svc()->GetSysConfig(SysConfigId::SNAPSHOT, &after);
+        lib()->GetSysConfig(SysConfigId::SNAPSHOT, &after);
         QCOMPARE(after.format, 1);
         QCOMPARE(after.mode, 1);
         QVERIFY(pops.all().isEmpty());
@@ -354,16 +352,16 @@ private slots:
         setSnapshot(1, 3, 1, 0, folder);
         auto pane = livePane(1, PLAY_TYPE_LIVE, channelOf(device.toStdString()));
         const N_HWND h = pane->GetHwnd();
-        QCOMPARE(svc()->AvSetVideoAreaStatus(h, tagVideoAreaStatus(area)), 0);
+        QCOMPARE(lib()->AvSetVideoAreaStatus(h, tagVideoAreaStatus(area)), 0);
         if (mode >= 0)
-            QCOMPARE(svc()->AvSetFishEyePtzFixMode(h, tagFisheyePlayerPtzMode(mode),
+            QCOMPARE(lib()->AvSetFishEyePtzFixMode(h, tagFisheyePlayerPtzMode(mode),
                                                    tagFisheyePlayerfFixMode(0)),
                      0);
         pane->RefreshPlayStatus();
         QStringList done;
         connect(pane.get(), &VideoPlay::snap_finished, this, [&](QString& p) { done << p; });
         pane->GetPlayCtrl()->btnSnap->click();
-        svc()->AvSetVideoAreaStatus(h, VIDEO_AREA_NORMAL);
+        lib()->AvSetVideoAreaStatus(h, VIDEO_AREA_NORMAL);
         QCOMPARE(done.size(), variant.isEmpty() ? 1 : 2);
         for (const QString& path : done) {
             QImageReader reader(path);
@@ -384,11 +382,11 @@ private slots:
         act->trigger();
         QCOMPARE(pane->GetStatusBean()->status.nCenterRecord, 1);
         CPlayStatusBean st;
-        svc()->AvPlayGetStatus(pane->GetHwnd(), st);
+        lib()->AvPlayGetStatus(pane->GetHwnd(), st);
         QCOMPARE(st.nCenterRecord, 1);
         act->trigger();
         QCOMPARE(pane->GetStatusBean()->status.nCenterRecord, 0);
-        svc()->AvPlayGetStatus(pane->GetHwnd(), st);
+        lib()->AvPlayGetStatus(pane->GetHwnd(), st);
         QCOMPARE(st.nCenterRecord, 0);
         const QList<Shown> shown = pops.all();
         QCOMPARE(shown.size(), 2);
@@ -427,7 +425,7 @@ private slots:
         rp.begin = base;
         rp.end = base + 119;
         rp.start = base;
-        QCOMPARE(svc()->AvRecordPlay(pane->GetHwnd(), rp), 0);
+        QCOMPARE(lib()->AvRecordPlay(pane->GetHwnd(), rp), 0);
         pane->RefreshPlayStatus();
         QSignalSpy cuts(pane.get(), &VideoPlay::record_cut);
         pane->GetActions()->actStartClip->trigger();
@@ -458,7 +456,7 @@ private slots:
             QTRY_VERIFY(qobject_cast<ManualSnap*>(QApplication::activeModalWidget()));
             auto* dialog = qobject_cast<ManualSnap*>(QApplication::activeModalWidget());
             CSnapshotParam p;
-            svc()->GetSysConfig(SysConfigId::SNAPSHOT, &p);
+            lib()->GetSysConfig(SysConfigId::SNAPSHOT, &p);
             formatDuring = p.format;
             QTRY_COMPARE(dialog->Items().size(), 1);
             cards = dialog->Items().size();
@@ -469,7 +467,7 @@ private slots:
         QCOMPARE(formatDuring, 0);
         QCOMPARE(cards, 1);
         CSnapshotParam after;
-        svc()->GetSysConfig(SysConfigId::SNAPSHOT, &after);
+        lib()->GetSysConfig(SysConfigId::SNAPSHOT, &after);
         QCOMPARE(after.format, 1);
         QVERIFY(pops.all().isEmpty());
         // Without review every playing pane reports its picture itself.
@@ -487,10 +485,10 @@ private slots:
     void localRecording()
     {
         CRecordParam rec;
-        svc()->GetSysConfig(SysConfigId::RECORD, &rec);
+        lib()->GetSysConfig(SysConfigId::RECORD, &rec);
         rec.localFolder = HalvernTest::dataDir() + QStringLiteral("rec/");
         rec.localFormat = 0;
-        QCOMPARE(svc()->SetSysConfig(SysConfigId::RECORD, &rec), 0);
+        QCOMPARE(lib()->SetSysConfig(SysConfigId::RECORD, &rec), 0);
         PopKinds pops(&host);
         auto pane = livePane();
         pane->onClickRec(true);
@@ -542,7 +540,7 @@ private slots:
         speeds->setValue(speeds->maximum());
         QCOMPARE(bar->btnSpeed->text(), QStringLiteral("16x"));
         tagPlaybackSpeed speed = PLAYBACK_SPEED_NORMAL;
-        QCOMPARE(svc()->AvGetPlaySpeed(player->GetHwnd(), speed), 0);
+        QCOMPARE(lib()->AvGetPlaySpeed(player->GetHwnd(), speed), 0);
         QCOMPARE(int(speed), 7);
         bar->SpeedPopup()->hide();
 
@@ -562,7 +560,7 @@ private slots:
             QVERIFY(talkPops.all().isEmpty());
             QVERIFY(!liveBar->btnIntercom->isChecked());
         }
-        svc()->AvStopSound();
+        lib()->AvStopSound();
 
         // An idle live pane's "Play Local Recording" asks for a file in the
         // local recording folder: a cancelled question plays nothing, the
@@ -634,10 +632,10 @@ private slots:
         QCOMPARE(pane->ReturnChannel(), camera);
         QCOMPARE(pane->ReturnStream(), 1);
         int shown = 0;
-        QTRY_VERIFY(svc()->AvGetPlayTime(pane->GetHwnd(), shown) == 0 && shown > 0);
+        QTRY_VERIFY(lib()->AvGetPlayTime(pane->GetHwnd(), shown) == 0 && shown > 0);
         CDevTimeCfg cfg;
-        svc()->DevGetTimeCfg(camera, cfg);
-        int devNow = int(svc()->DevGetCurrentTime(SvcDeviceOfChannel(camera)));
+        lib()->DevGetTimeCfg(camera, cfg);
+        int devNow = int(lib()->DevGetCurrentTime(SvcDeviceOfChannel(camera)));
         CCommonUtil::SwitchTimeToDev(cfg, devNow);
         QVERIFY2(shown >= devNow - 332 && shown <= devNow - 320,
                  qPrintable(QStringLiteral("%1 vs %2").arg(shown).arg(devNow)));
@@ -687,10 +685,10 @@ private slots:
         QVERIFY(!play->isChecked());
         QTRY_COMPARE(pane->GetStatusInfo()->nPause, 1);
         int first = 0;
-        QTRY_VERIFY(svc()->AvGetPlayTime(pane->GetHwnd(), first) == 0 && first > 0);
+        QTRY_VERIFY(lib()->AvGetPlayTime(pane->GetHwnd(), first) == 0 && first > 0);
         QVERIFY(HalvernTest::liveShowsSeconds(camera, 2));
         int later = 0;
-        QCOMPARE(svc()->AvGetPlayTime(pane->GetHwnd(), later), 0);
+        QCOMPARE(lib()->AvGetPlayTime(pane->GetHwnd(), later), 0);
         QCOMPARE(later, first);
         play->click(); // resume
         QVERIFY(play->isChecked());
@@ -755,7 +753,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&dlg));
         const QDate day = QDate::currentDate().addDays(-1);
         std::list<CRecordBean> records;
-        svc()->AvSearchRecord(camera, SVC_RECORD_SRC_DEVICE, RECORD_TYPE_ALL,
+        lib()->AvSearchRecord(camera, SVC_RECORD_SRC_DEVICE, RECORD_TYPE_ALL,
                               int(QDateTime(day, QTime(9, 0), Qt::UTC).toSecsSinceEpoch()),
                               int(QDateTime(day, QTime(11, 0), Qt::UTC).toSecsSinceEpoch()),
                               records);
@@ -765,7 +763,7 @@ private slots:
         const N_HWND h = dlg.GetVideoPlay()->GetHwnd();
         QTRY_COMPARE(playState(h), 4);
         int shown = 0;
-        QTRY_VERIFY(svc()->AvGetPlayTime(h, shown) == 0 && shown >= start);
+        QTRY_VERIFY(lib()->AvGetPlayTime(h, shown) == 0 && shown >= start);
         QVERIFY(shown <= start + 3);
     }
 };

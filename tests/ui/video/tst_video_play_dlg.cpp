@@ -3,6 +3,7 @@
 // one and plays the sub stream; the frame's title closes, maximises and
 // restores it, and its owner learns of every close.
 
+#include "library_under_test.h"
 #include "mouse_input.h"
 #include "sim_site.h"
 #include "test_env.h"
@@ -20,19 +21,14 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+using HalvernTest::lib;
+
 using HalvernTest::child;
 using HalvernTest::sendMouse;
 using VideoTest::channelOf;
 using VideoTest::colours;
 
-namespace {
-
-CServiceManager* svc()
-{
-    return CServiceManager::GetInstance();
-}
-
-} // namespace
+namespace {} // namespace
 
 class TestVideoPlayDlg : public QObject
 {
@@ -44,7 +40,7 @@ class TestVideoPlayDlg : public QObject
 private slots:
     void initTestCase()
     {
-        QCOMPARE(svc()->StartupService(), 0);
+        QCOMPARE(lib()->StartupService(), 0);
         QCOMPARE(HalvernTest::loginAdmin(), 0);
         camera1 = channelOf("Camera 01");
         camera2 = channelOf("Camera 02");
@@ -53,7 +49,7 @@ private slots:
 
     void cleanupTestCase()
     {
-        svc()->CleanupService();
+        lib()->CleanupService();
         CServiceManager::DelInstance();
     }
 
@@ -105,7 +101,7 @@ private slots:
             QDateTime(QDate::currentDate().addDays(-1), QTime(9, 0)).toSecsSinceEpoch());
         const int end = begin + 100;
         std::list<CRecordBean> records;
-        QCOMPARE(svc()->AvSearchRecord(camera1, SVC_RECORD_SRC_DEVICE, RECORD_TYPE_ALL, begin, end,
+        QCOMPARE(lib()->AvSearchRecord(camera1, SVC_RECORD_SRC_DEVICE, RECORD_TYPE_ALL, begin, end,
                                        records),
                  0);
         QVERIFY(!records.empty());

@@ -3,6 +3,7 @@
 // wheel, 3D-zoom band and grid, and the frames it takes from the library
 // for its own native handle.
 
+#include "library_under_test.h"
 #include "service_manager.h"
 #include "sim_site.h"
 #include "test_env.h"
@@ -16,14 +17,11 @@
 
 #include <vector>
 
+using HalvernTest::lib;
+
 using VideoTest::channelOf;
 
 namespace {
-
-CServiceManager* svc()
-{
-    return CServiceManager::GetInstance();
-}
 
 CVideoData plainFrame(int w, int h, char y, char u, char v)
 {
@@ -64,12 +62,12 @@ class TestVideoPlayWidget : public QObject
 private slots:
     void initTestCase()
     {
-        QCOMPARE(svc()->StartupService(), 0);
+        QCOMPARE(lib()->StartupService(), 0);
         QCOMPARE(HalvernTest::loginAdmin(), 0);
     }
     void cleanupTestCase()
     {
-        svc()->CleanupService();
+        lib()->CleanupService();
         CServiceManager::DelInstance();
     }
 
@@ -285,11 +283,11 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         const N_HWND h = reinterpret_cast<N_HWND>(w.winId());
         CVideoData none;
-        QCOMPARE(svc()->AvGetVideoData(h, none), int(SvcErr::NOT_FOUND));
+        QCOMPARE(lib()->AvGetVideoData(h, none), int(SvcErr::NOT_FOUND));
         QCOMPARE(none.nValid, 0);
-        QCOMPARE(svc()->AvPlayLive(channelOf("Camera 01"), h, 0, 0, 0, WND_PLAY_LIVE), 0);
+        QCOMPARE(lib()->AvPlayLive(channelOf("Camera 01"), h, 0, 0, 0, WND_PLAY_LIVE), 0);
         CVideoData frame;
-        QTRY_COMPARE(svc()->AvGetVideoData(h, frame), 0);
+        QTRY_COMPARE(lib()->AvGetVideoData(h, frame), 0);
         QCOMPARE(frame.nValid, 1);
         QVERIFY(frame.nWidth > 0 && frame.nHeight > 0);
         const int cw = (frame.nWidth + 1) / 2;
@@ -304,8 +302,8 @@ private slots:
         QTRY_VERIFY(VideoTest::colours(&w) > 3);
         w.Stop();
         QVERIFY(w.IsStopped());
-        svc()->AvStopPlay(h);
-        svc()->DetachPlayCtrl(h);
+        lib()->AvStopPlay(h);
+        lib()->DetachPlayCtrl(h);
     }
 };
 

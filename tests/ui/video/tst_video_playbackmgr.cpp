@@ -3,6 +3,7 @@
 // closing, clip and lock marking, tag and lock caches, and a real pane that
 // searches and plays a simulated channel's day.
 
+#include "library_under_test.h"
 #include "pop_reader.h"
 #include "sim_site.h"
 #include "test_env.h"
@@ -20,14 +21,11 @@
 
 #include <memory>
 
+using HalvernTest::lib;
+
 using HalvernTest::popText;
 
 namespace {
-
-CServiceManager* svc()
-{
-    return CServiceManager::GetInstance();
-}
 
 CRecordBean rec(CHN_ID chn, int begin, int end, int src)
 {
@@ -77,7 +75,7 @@ class TestVideoPlaybackMgr : public QObject
 private slots:
     void initTestCase()
     {
-        QCOMPARE(svc()->StartupService(), 0);
+        QCOMPARE(lib()->StartupService(), 0);
         QCOMPARE(HalvernTest::loginAdmin(), 0);
         host.resize(800, 600);
         PopInfo::GetInstance()->RegisterMainFrame(&host, 1920);
@@ -95,7 +93,7 @@ private slots:
     void cleanupTestCase()
     {
         PopInfo::Release();
-        svc()->CleanupService();
+        lib()->CleanupService();
         CServiceManager::DelInstance();
     }
 

@@ -3,6 +3,7 @@
 // deletions, saving all records at once or nothing on Cancel).
 
 #include "dialogs/page_messages.h"
+#include "library_under_test.h"
 #include "service_manager.h"
 #include "sim_site.h"
 #include "test_env.h"
@@ -14,12 +15,9 @@
 #include <QSpinBox>
 #include <QtTest>
 
-namespace {
+using HalvernTest::lib;
 
-CServiceManager* svc()
-{
-    return CServiceManager::GetInstance();
-}
+namespace {
 
 CCustomLayout grid(int rows, int cols, QList<int> cells = {})
 {
@@ -62,7 +60,7 @@ struct Said
 void store(QList<int> inUse)
 {
     QList<CCustomLayout> all;
-    QCOMPARE(svc()->CustomLayoutGetElement(all), 0);
+    QCOMPARE(lib()->CustomLayoutGetElement(all), 0);
     for (CCustomLayout& l : all) {
         if (inUse.contains(int(l.id))) {
             const CCustomLayout g = grid(2, 2);
@@ -75,7 +73,7 @@ void store(QList<int> inUse)
             l.windowCount = 0;
         }
     }
-    QCOMPARE(svc()->CustomLayoutSetElement(all), 0);
+    QCOMPARE(lib()->CustomLayoutSetElement(all), 0);
 }
 
 QList<int> listedIds(const ViewCustomLayoutdlg& dlg)
@@ -89,7 +87,7 @@ QList<int> listedIds(const ViewCustomLayoutdlg& dlg)
 QList<int> storedIds()
 {
     QList<CCustomLayout> all;
-    svc()->CustomLayoutGetElement(all);
+    lib()->CustomLayoutGetElement(all);
     QList<int> out;
     for (const CCustomLayout& l : all)
         if (l.windowCount)
@@ -108,7 +106,7 @@ class CustomLayoutsTest : public QObject
 private slots:
     void initTestCase()
     {
-        QCOMPARE(svc()->StartupService(), 0);
+        QCOMPARE(lib()->StartupService(), 0);
         QCOMPARE(HalvernTest::loginAdmin(), 0);
     }
     void windows_data();
@@ -266,7 +264,7 @@ void CustomLayoutsTest::editorIdsAndDeletion()
     }
     QCOMPARE(storedIds(), (QList<int>{22, 23, 24, 25, 26, 27, 28, 29}));
     CCustomLayout l23;
-    QCOMPARE(svc()->CustomLayoutGetById(23, l23), 0);
+    QCOMPARE(lib()->CustomLayoutGetById(23, l23), 0);
     QCOMPARE(l23.rows, 2);
     QCOMPARE(l23.windowCount, 6u);
     QVERIFY(said.pops.isEmpty());

@@ -3,6 +3,7 @@
 // keeps the items, row moves that keep the times in place, and the saved plan
 // carrying the id the library gave it.
 
+#include "library_under_test.h"
 #include "pop_reader.h"
 #include "service_manager.h"
 #include "sim_site.h"
@@ -20,19 +21,16 @@
 
 #include <vector>
 
-namespace {
+using HalvernTest::lib;
 
-CServiceManager* svc()
-{
-    return CServiceManager::GetInstance();
-}
+namespace {
 
 long long addView(const std::string& name)
 {
     CViewBean view;
     view.name = name;
     view.layout = 1;
-    return svc()->ViewAddElement(view) == 0 ? view.id : -1;
+    return lib()->ViewAddElement(view) == 0 ? view.id : -1;
 }
 
 void check(PatrolPlanDlg& dlg, const QList<long long>& ids)
@@ -71,7 +69,7 @@ class TestPatrolPlanDlg : public QObject
 private slots:
     void initTestCase()
     {
-        QCOMPARE(svc()->StartupService(), 0);
+        QCOMPARE(lib()->StartupService(), 0);
         QCOMPARE(HalvernTest::loginAdmin(), 0);
         a = addView("Gate A");
         b = addView("Gate B");
@@ -81,7 +79,7 @@ private slots:
     void init() { HalvernTest::resetPop(&host); }
     void cleanupTestCase()
     {
-        svc()->CleanupService();
+        lib()->CleanupService();
         CServiceManager::DelInstance();
     }
 
@@ -168,14 +166,14 @@ private slots:
         QCOMPARE(dlg.oInterval->text(), QString("30"));
         CPatrolPlanInfo stored;
         std::list<CPatrolPlanInfo> plans;
-        QCOMPARE(svc()->ViewPlanGetList(plans), 0);
+        QCOMPARE(lib()->ViewPlanGetList(plans), 0);
         for (const CPatrolPlanInfo& p : plans)
             if (p.id == dlg.planInfo.id)
                 stored = p;
         QCOMPARE(stored.name, std::string("Gates"));
         QCOMPARE(stored.timer.interval, 30);
         QCOMPARE(stored.timer.itemIds, (std::list<long long>{a, c}));
-        svc()->ViewPlanDeleteElement(int(stored.id));
+        lib()->ViewPlanDeleteElement(int(stored.id));
     }
 
     void modeSwitchAndMovesKeepTheItems()
@@ -218,7 +216,7 @@ private slots:
         }
         std::list<CBatchTaskResult> del(1);
         del.front().lId = gone;
-        QCOMPARE(svc()->ViewDelElements(del), 0);
+        QCOMPARE(lib()->ViewDelElements(del), 0);
         PatrolPlanDlg dlg(&plan, -1, nullptr, 1, false);
         QCOMPARE(rows(*dlg.oList),
                  (QStringList{QString::number(a) + " 09:00:00", QString::number(b) + " 09:00:00"}));

@@ -5,6 +5,7 @@
 // delete rules, check-all over a filter).
 
 #include "dialogs/page_messages.h"
+#include "library_under_test.h"
 #include "mouse_input.h"
 #include "service_manager.h"
 #include "sim_site.h"
@@ -20,12 +21,9 @@
 #include <QPushButton>
 #include <QtTest>
 
-namespace {
+using HalvernTest::lib;
 
-CServiceManager* svc()
-{
-    return CServiceManager::GetInstance();
-}
+namespace {
 
 // What the windows said while a test ran; questions answered with `answer`.
 struct Said
@@ -53,7 +51,7 @@ long long channelOf(const char* deviceName, int index = 0)
 {
     const long long dev = HalvernTest::deviceNamed(deviceName);
     std::list<CChannelBean> chans;
-    svc()->DevGetChannelList(dev, CHANNEL_TYPE_VIDEO, 0, chans);
+    lib()->DevGetChannelList(dev, CHANNEL_TYPE_VIDEO, 0, chans);
     auto it = chans.begin();
     std::advance(it, std::min<int>(index, int(chans.size()) - 1));
     return chans.empty() ? -1 : it->chnId;
@@ -94,7 +92,7 @@ private slots:
                                 {"RecorderChannels", 5},
                                 {"Cameras", 4},
                                 {"OfflineCameras", QStringLiteral("2")}});
-        QCOMPARE(svc()->StartupService(), 0);
+        QCOMPARE(lib()->StartupService(), 0);
         QCOMPARE(HalvernTest::loginAdmin(), 0);
         cam1 = channelOf("Camera 01");
         cam2 = channelOf("Camera 02");
@@ -146,9 +144,9 @@ void PatrolsTest::rowsFollowTheLibrary()
     // The registration code re-finds the channel: a stored id of another
     // device is played as the device's channel the code names.
     CChannelBean c4;
-    QCOMPARE(svc()->GetChnInfo(cam4, c4), 0);
+    QCOMPARE(lib()->GetChnInfo(cam4, c4), 0);
     CDeviceBean d4;
-    QCOMPARE(svc()->DevGetElement(c4.deviceId, d4), 0);
+    QCOMPARE(lib()->DevGetElement(c4.deviceId, d4), 0);
     CPatrolRes moved = item(cam1);
     moved.regCode = d4.code;
     list.LoadItems({moved});
@@ -305,7 +303,7 @@ void PatrolsTest::windowResource()
     CPatrolBean p;
     p.name = "Window list";
     p.resList = {item(cam1, 0), item(cam4, 1)};
-    QCOMPARE(svc()->PatrolAddElement(p), 0);
+    QCOMPARE(lib()->PatrolAddElement(p), 0);
     CViewRes seq;
     seq.resType = 1;
     seq.patrolId = int(p.id);
@@ -362,7 +360,7 @@ void PatrolsTest::editorChecksAndSaves()
     QCOMPARE(dlg.result(), int(QDialog::Accepted));
 
     std::list<CPatrolBean> all;
-    QCOMPARE(svc()->PatrolQueryElement(all, 1), 0);
+    QCOMPARE(lib()->PatrolQueryElement(all, 1), 0);
     const auto it = std::find_if(all.begin(), all.end(), [](const CPatrolBean& p) {
         return QString::fromStdString(p.name) == QStringLiteral("Lobby \u5927\u5385");
     });
@@ -382,9 +380,9 @@ void PatrolsTest::editorKeepsRecordFields()
     p.name = "Kept";
     p.interval = 42;
     p.resList = {item(cam1, 0), item(cam4, 2, 9)};
-    QCOMPARE(svc()->PatrolAddElement(p), 0);
+    QCOMPARE(lib()->PatrolAddElement(p), 0);
     CPatrolBean stored;
-    QCOMPARE(svc()->PatrolGetElement(p.id, stored), 0);
+    QCOMPARE(lib()->PatrolGetElement(p.id, stored), 0);
     {
         PatrolDlg dlg(&stored, nullptr, true);
         QVERIFY(!dlg.IsAddMode());
@@ -397,7 +395,7 @@ void PatrolsTest::editorKeepsRecordFields()
         QCOMPARE(dlg.result(), int(QDialog::Accepted));
     }
     CPatrolBean back;
-    QCOMPARE(svc()->PatrolGetElement(p.id, back), 0);
+    QCOMPARE(lib()->PatrolGetElement(p.id, back), 0);
     QCOMPARE(back.id, p.id);
     QCOMPARE(back.enabled, stored.enabled);
     QCOMPARE(back.interval, 300);
@@ -433,7 +431,7 @@ void PatrolsTest::pageFollowsChangeEvent()
     p.name = "Arrives by event";
     p.remarks = "r";
     p.resList = {item(cam1)};
-    QCOMPARE(svc()->PatrolAddElement(p), 0);
+    QCOMPARE(lib()->PatrolAddElement(p), 0);
     QTRY_COMPARE(page.Records().size(), before + 1);
     QCOMPARE(page.Records().last().name, std::string("Arrives by event"));
     const QModelIndex remarks = page.Model()->index(before, 2);
@@ -474,7 +472,7 @@ void PatrolsTest::pageEditAndDelete()
     page.on_btnDel_clicked();
     QCOMPARE(said.questions.size(), 1);
     CPatrolBean still;
-    QCOMPARE(svc()->PatrolGetElement(a, still), 0);
+    QCOMPARE(lib()->PatrolGetElement(a, still), 0);
     // Accepted: both go, without a message, and the page follows the event.
     said.answer = 1;
     const int pops = said.pops.size();
@@ -484,7 +482,7 @@ void PatrolsTest::pageEditAndDelete()
     QCOMPARE(said.pops.size(), pops);
     QVERIFY(page.Model()->GetCheckedIds().isEmpty());
     QTRY_COMPARE(page.Records().size(), rows - 2);
-    QCOMPARE(svc()->PatrolGetElement(a, still), int(SvcErr::NOT_FOUND));
+    QCOMPARE(lib()->PatrolGetElement(a, still), int(SvcErr::NOT_FOUND));
 }
 
 void PatrolsTest::pageCheckAllHonoursFilter()
@@ -494,7 +492,7 @@ void PatrolsTest::pageCheckAllHonoursFilter()
         CPatrolBean p;
         p.name = name;
         p.resList = {item(cam1)};
-        QCOMPARE(svc()->PatrolAddElement(p), 0);
+        QCOMPARE(lib()->PatrolAddElement(p), 0);
     }
     QTRY_VERIFY(page.Records().size() >= 3);
     QTRY_COMPARE(page.Records().last().name, std::string("Yard"));

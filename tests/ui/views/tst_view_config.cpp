@@ -4,6 +4,7 @@
 
 #include "dialogs/page_messages.h"
 #include "dialogs/play_select_stream.h"
+#include "library_under_test.h"
 #include "mouse_input.h"
 #include "service_manager.h"
 #include "sim_site.h"
@@ -23,12 +24,9 @@
 #include <QPushButton>
 #include <QtTest>
 
-namespace {
+using HalvernTest::lib;
 
-CServiceManager* svc()
-{
-    return CServiceManager::GetInstance();
-}
+namespace {
 
 struct Said
 {
@@ -51,7 +49,7 @@ QList<CHN_ID> videoChannels()
     QList<CHN_ID> out;
     for (const char* name : {"NVR 01", "Camera 01", "Camera 02", "Camera 03", "Camera 04"}) {
         std::list<CChannelBean> chans;
-        svc()->DevGetChannelList(HalvernTest::deviceNamed(name), CHANNEL_TYPE_VIDEO, 0, chans);
+        lib()->DevGetChannelList(HalvernTest::deviceNamed(name), CHANNEL_TYPE_VIDEO, 0, chans);
         for (const CChannelBean& c : chans)
             out << c.chnId;
     }
@@ -88,7 +86,7 @@ private slots:
     void initTestCase()
     {
         HalvernTest::writeSite({{"Recorders", 1}, {"RecorderChannels", 8}, {"Cameras", 4}});
-        QCOMPARE(svc()->StartupService(), 0);
+        QCOMPARE(lib()->StartupService(), 0);
         QCOMPARE(HalvernTest::loginAdmin(), 0);
         chans = videoChannels();
         QVERIFY(chans.size() >= 12);
@@ -97,7 +95,7 @@ private slots:
         CPatrolRes r;
         r.chnId = chans[0];
         p.resList = {r};
-        QCOMPARE(svc()->PatrolAddElement(p), 0);
+        QCOMPARE(lib()->PatrolAddElement(p), 0);
         patrolId = p.id;
     }
     void paneTextAndDrops();
@@ -126,7 +124,7 @@ void ViewConfigTest::paneTextAndDrops()
     pane.SetRes(live);
     QVERIFY(pane.IsBound());
     CChannelBean c;
-    QCOMPARE(svc()->GetChnInfo(chans[8], c), 0);
+    QCOMPARE(lib()->GetChnInfo(chans[8], c), 0);
     QCOMPARE(pane.Text(), QStringLiteral("Live: %1").arg(QString::fromStdString(c.name)));
     CViewRes seq;
     seq.resType = 1;
@@ -211,7 +209,7 @@ void ViewConfigTest::layoutChangeAndSave()
     QCOMPARE(dlg.result(), int(QDialog::Accepted));
 
     CViewBean back;
-    QCOMPARE(svc()->ViewGetElement(dlg.WorkingView().id, back), 0);
+    QCOMPARE(lib()->ViewGetElement(dlg.WorkingView().id, back), 0);
     QCOMPARE(back.kind, 1);
     QCOMPARE(back.layout, 3);
     QCOMPARE(QString::fromStdString(back.name), QStringLiteral("Four \u56db"));
@@ -269,7 +267,7 @@ void ViewConfigTest::editKeepsIdAndChecksName()
     v.resources[1].chnId = chans[4];
     v.resources[2].resType = 1;
     v.resources[2].patrolId = int(patrolId);
-    QCOMPARE(svc()->ViewAddElement(v), 0);
+    QCOMPARE(lib()->ViewAddElement(v), 0);
     {
         ViewConfigDlg dlg(&v, nullptr);
         QVERIFY(!dlg.IsAddMode());
@@ -284,12 +282,12 @@ void ViewConfigTest::editKeepsIdAndChecksName()
         QCOMPARE(dlg.WorkingView().id, v.id);
     }
     std::list<CViewBean> all;
-    QCOMPARE(svc()->ViewQueryElement(all, 1), 0);
+    QCOMPARE(lib()->ViewQueryElement(all, 1), 0);
     const int stored = int(
         std::count_if(all.begin(), all.end(), [&](const CViewBean& x) { return x.id == v.id; }));
     QCOMPARE(stored, 1);
     CViewBean back;
-    QCOMPARE(svc()->ViewGetElement(v.id, back), 0);
+    QCOMPARE(lib()->ViewGetElement(v.id, back), 0);
     QCOMPARE(back.name, std::string("   "));
     QCOMPARE(back.resources[2].patrolId, int(patrolId));
     QVERIFY(said.pops.isEmpty());
@@ -372,7 +370,7 @@ void ViewConfigTest::pageListsCustomViews()
     v.name = "By event";
     for (int i = 0; i < 64; ++i)
         v.resources[i] = CViewRes();
-    QCOMPARE(svc()->ViewAddElement(v), 0);
+    QCOMPARE(lib()->ViewAddElement(v), 0);
     QTRY_COMPARE(page.Records().size(), before + 1);
     page.on_btnEdit_clicked();
     QCOMPARE(said.pops.last(), QStringLiteral("Please select one item."));
@@ -385,7 +383,7 @@ void ViewConfigTest::pageListsCustomViews()
     page.on_btnDel_clicked();
     QTRY_COMPARE(page.Records().size(), before);
     CViewBean gone;
-    QVERIFY(svc()->ViewGetElement(v.id, gone) != 0);
+    QVERIFY(lib()->ViewGetElement(v.id, gone) != 0);
 }
 
 void ViewConfigTest::sequenceButtonsNeedTheRight()
@@ -396,9 +394,9 @@ void ViewConfigTest::sequenceButtonsNeedTheRight()
     viewer.password = "Pass-Word-1";
     viewer.level = USER_LEVEL_OPERATOR;
     viewer.menuRights = {9, 12};
-    QCOMPARE(svc()->UserAddElement(viewer), 0);
-    QCOMPARE(svc()->SessionLogout(), 0);
-    QCOMPARE(svc()->SessionLogin("viewer", "Pass-Word-1", 0), 0);
+    QCOMPARE(lib()->UserAddElement(viewer), 0);
+    QCOMPARE(lib()->SessionLogout(), 0);
+    QCOMPARE(lib()->SessionLogin("viewer", "Pass-Word-1", 0), 0);
     {
         ViewConfigDlg dlg(nullptr, nullptr);
         // Sequence resources are shown, but neither offered for change...
@@ -410,9 +408,9 @@ void ViewConfigTest::sequenceButtonsNeedTheRight()
         dlg.OnPatrolDelete();
         QVERIFY(said.pops.isEmpty());
         CPatrolBean still;
-        QCOMPARE(svc()->PatrolGetElement(patrolId, still), 0);
+        QCOMPARE(lib()->PatrolGetElement(patrolId, still), 0);
     }
-    QCOMPARE(svc()->SessionLogout(), 0);
+    QCOMPARE(lib()->SessionLogout(), 0);
     QCOMPARE(HalvernTest::loginAdmin(), 0);
 }
 

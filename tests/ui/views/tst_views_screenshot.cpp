@@ -7,6 +7,7 @@
 
 #include "app/single_application.h"
 #include "library_events.h"
+#include "library_under_test.h"
 #include "service_manager.h"
 #include "sim_site.h"
 #include "skin_switch.h"
@@ -20,13 +21,13 @@
 #include <QDir>
 #include <QtTest>
 
+using HalvernTest::lib;
+
 class TestViewsScreenshot : public QObject
 {
     Q_OBJECT
     SingleApplication* app = nullptr;
     QString outDir;
-    static CServiceManager* svc() { return CServiceManager::GetInstance(); }
-
     void save(QWidget& w, const QString& file)
     {
         QVERIFY2(!HalvernTest::saveScreenshot(w, outDir, file).isNull(), qPrintable(file));
@@ -43,13 +44,13 @@ private slots:
     {
         outDir = HalvernTest::screenshotDir();
         QVERIFY(!outDir.isEmpty());
-        QCOMPARE(svc()->StartupService(), 0);
+        QCOMPARE(lib()->StartupService(), 0);
         QCOMPARE(HalvernTest::loginAdmin(), 0);
         std::list<long long> devices;
-        svc()->DevGetDeviceList(DEVICE_TYPE_ENCODER, devices);
+        lib()->DevGetDeviceList(DEVICE_TYPE_ENCODER, devices);
         for (long long dev : devices) {
             std::list<CChannelBean> chans;
-            svc()->DevGetChannelList(dev, CHANNEL_TYPE_VIDEO, 0, chans);
+            lib()->DevGetChannelList(dev, CHANNEL_TYPE_VIDEO, 0, chans);
             for (const CChannelBean& c : chans)
                 channels << c.chnId;
         }
@@ -62,7 +63,7 @@ private slots:
             r.streamType = i % 2;
             patrol.resList.push_back(r);
         }
-        QCOMPARE(svc()->PatrolAddElement(patrol), 0);
+        QCOMPARE(lib()->PatrolAddElement(patrol), 0);
         view.name = "Lobby";
         view.remarks = "Four cameras";
         view.layout = 3;
@@ -72,17 +73,17 @@ private slots:
             view.resources[i].chnId = channels[i];
         view.resources[3].resType = 1;
         view.resources[3].patrolId = int(patrol.id);
-        QCOMPARE(svc()->ViewAddElement(view), 0);
+        QCOMPARE(lib()->ViewAddElement(view), 0);
         QList<CCustomLayout> layouts;
-        QCOMPARE(svc()->CustomLayoutGetElement(layouts), 0);
+        QCOMPARE(lib()->CustomLayoutGetElement(layouts), 0);
         layouts[0].rows = layouts[0].cols = 3;
         layouts[0].cells = {0, 0, -1, 0, 0, -1, -1, -1, -1};
         layouts[0].windowCount = 6;
-        QCOMPARE(svc()->CustomLayoutSetElement(layouts), 0);
+        QCOMPARE(lib()->CustomLayoutSetElement(layouts), 0);
     }
     void cleanupTestCase()
     {
-        svc()->CleanupService();
+        lib()->CleanupService();
         CServiceManager::DelInstance();
     }
     void shots_data() { HalvernTest::addSkinRows(); }

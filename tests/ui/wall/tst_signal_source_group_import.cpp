@@ -3,6 +3,7 @@
 // names, importing ticked or all channels, and the row buttons.
 
 #include "dialogs/group_info.h"
+#include "library_under_test.h"
 #include "message_answerer.h"
 #include "pop_reader.h"
 #include "service_manager.h"
@@ -16,12 +17,9 @@
 #include <QPushButton>
 #include <QtTest>
 
-namespace {
+using HalvernTest::lib;
 
-CServiceManager* svc()
-{
-    return CServiceManager::GetInstance();
-}
+namespace {
 
 long long addGroup(const std::string& name, long long parent = 0)
 {
@@ -30,7 +28,7 @@ long long addGroup(const std::string& name, long long parent = 0)
     g.parentId = parent;
     g.type = ORG_TYPE_CHANNEL_ORG;
     g.name = name;
-    if (svc()->AddOrgInfo(g) != 0)
+    if (lib()->AddOrgInfo(g) != 0)
         qFatal("cannot add the group %s", name.c_str());
     return g.id;
 }
@@ -48,7 +46,7 @@ TreeItem* itemNamed(TreeModel* model, const QString& prefix)
 QSet<qint64> channelsOf(long long group)
 {
     std::list<CChannelBean> list;
-    svc()->OrgGetLogicChnList(group, CHANNEL_TYPE_VIDEO, 0, list);
+    lib()->OrgGetLogicChnList(group, CHANNEL_TYPE_VIDEO, 0, list);
     QSet<qint64> out;
     for (const CChannelBean& c : list)
         out.insert(c.chnId);
@@ -94,7 +92,7 @@ private slots:
     void initTestCase()
     {
         HalvernTest::writeSite({{"Cameras", 3}, {"OfflineCameras", "3"}});
-        QCOMPARE(svc()->StartupService(), 0);
+        QCOMPARE(lib()->StartupService(), 0);
         QCOMPARE(HalvernTest::loginAdmin(), 0);
         m_cams = HalvernTest::onlineCameras(2);
         QCOMPARE(m_cams.size(), 2);
@@ -115,8 +113,8 @@ private slots:
     {
         const long long hall = addGroup("Hall");
         const long long annex = addGroup("Annex", hall);
-        QCOMPARE(svc()->AvAddChnsByOrg(hall, QSet<qint64>{m_cams[0], m_cams[1], m_offline}), 0);
-        QCOMPARE(svc()->AvAddChnsByOrg(annex, QSet<qint64>{m_offline}), 0);
+        QCOMPARE(lib()->AvAddChnsByOrg(hall, QSet<qint64>{m_cams[0], m_cams[1], m_offline}), 0);
+        QCOMPARE(lib()->AvAddChnsByOrg(annex, QSet<qint64>{m_offline}), 0);
 
         SignalSourceGroupImport dlg;
         TreeModel* groups = dlg.GroupModel();
@@ -143,7 +141,7 @@ private slots:
         }
 
         std::list<long long> ids{hall};
-        QCOMPARE(svc()->BatchDeleteOrgInfo(ids), 0);
+        QCOMPARE(lib()->BatchDeleteOrgInfo(ids), 0);
     }
 
     void reservedNamesAreRefusedForGroupsOnly_data()
@@ -166,13 +164,13 @@ private slots:
             dlg.on_btnAddOrg_clicked();
         }
         std::list<COrgBean> top;
-        QCOMPARE(svc()->OrgGetOrgList(0, top), 0);
+        QCOMPARE(lib()->OrgGetOrgList(0, top), 0);
         bool found = false;
         for (const COrgBean& g : top)
             if (QString::fromStdString(g.name) == name) {
                 found = true;
                 std::list<long long> ids{g.id};
-                QCOMPARE(svc()->BatchDeleteOrgInfo(ids), 0);
+                QCOMPARE(lib()->BatchDeleteOrgInfo(ids), 0);
             }
         QCOMPARE(found, added);
         if (!added)
@@ -183,7 +181,7 @@ private slots:
     {
         const long long lobby = addGroup("Lobby");
         const long long inner = addGroup("Inner", lobby);
-        QCOMPARE(svc()->AvAddChnsByOrg(lobby, QSet<qint64>{m_offline}), 0);
+        QCOMPARE(lib()->AvAddChnsByOrg(lobby, QSet<qint64>{m_offline}), 0);
         SignalSourceGroupImport dlg;
         TreeModel* devices = dlg.DeviceModel();
         HalvernTest::PopCollector pops(&m_host);
@@ -254,7 +252,7 @@ private slots:
             dlg.on_pushTreeItemButton(SignalSourceGroupImport::BTN_RENAME_CHANNEL, QModelIndex());
         }
         CChannelBean renamed;
-        QCOMPARE(svc()->GetChnInfo(renamedId, renamed), 0);
+        QCOMPARE(lib()->GetChnInfo(renamedId, renamed), 0);
         QCOMPARE(QString::fromStdString(renamed.name), QStringLiteral("IPC"));
 
         // Deleting the group from its row's button.
@@ -265,7 +263,7 @@ private slots:
         }
         QCOMPARE(pops.all().last(), QStringLiteral("Deleted successfully."));
         COrgBean gone;
-        QCOMPARE(svc()->OrgGetOrgBean(inner, gone), int(SvcErr::NOT_FOUND));
+        QCOMPARE(lib()->OrgGetOrgBean(inner, gone), int(SvcErr::NOT_FOUND));
         QTRY_VERIFY(!itemNamed(dlg.GroupModel(), QStringLiteral("Lobby")));
     }
 };

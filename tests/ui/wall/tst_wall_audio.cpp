@@ -6,6 +6,7 @@
 // outputs cannot be read says so and offers no audio; and a pane's "Turn
 // Audio On" on a wall without an output asks the operator for the wall's.
 
+#include "library_under_test.h"
 #include "message_answerer.h"
 #include "pop_reader.h"
 #include "service_manager.h"
@@ -35,19 +36,16 @@
 
 #include <vector>
 
-namespace {
+using HalvernTest::lib;
 
-CServiceManager* mgr()
-{
-    return CServiceManager::GetInstance();
-}
+namespace {
 
 // The channel the library has a pane of the wall send its sound to, 0 when
 // none.
 qint64 assignedChannel(long long wallId, int wnd, int sub, int* volume = nullptr)
 {
     std::map<long long, std::list<CVideoWallAudioOut>> outs;
-    if (mgr()->VideoWallGetAudioOutInfoList(outs) != 0)
+    if (lib()->VideoWallGetAudioOutInfoList(outs) != 0)
         return -1;
     for (const CVideoWallAudioOut& out : outs[wallId])
         if (out.nWndId == wnd && out.nSubWndId == sub) {
@@ -63,17 +61,17 @@ int assignAudio(long long wallId, int wnd, qint64 channel, int volume = 40)
     CAudioOutInfo audio;
     audio.lAudioChnId = channel;
     audio.nVolume = volume;
-    return mgr()->VideoWallSetSubWndAudioOut(wallId, wnd, 0, audio);
+    return lib()->VideoWallSetSubWndAudioOut(wallId, wnd, 0, audio);
 }
 
 // Every pane of every wall without sound.
 void clearAllAudio()
 {
     std::map<long long, std::list<CVideoWallAudioOut>> outs;
-    QCOMPARE(mgr()->VideoWallGetAudioOutInfoList(outs), 0);
+    QCOMPARE(lib()->VideoWallGetAudioOutInfoList(outs), 0);
     for (auto& kv : outs)
         for (CVideoWallAudioOut& out : kv.second)
-            QCOMPARE(mgr()->VideoWallDeleteSubWndAudioOut(kv.first, out.nWndId, out.nSubWndId,
+            QCOMPARE(lib()->VideoWallDeleteSubWndAudioOut(kv.first, out.nWndId, out.nSubWndId,
                                                           out.audio),
                      0);
 }
@@ -158,10 +156,10 @@ private slots:
         // Walls 2 and 5 are KV walls on one controller, which has two audio
         // outputs; wall 3 is a decoding-card wall, whose card has none.
         HalvernTest::writeSite({{"Recorders", 0}, {"Cameras", 2}, {"VideoWalls", 5}});
-        QCOMPARE(mgr()->StartupService(), 0);
+        QCOMPARE(lib()->StartupService(), 0);
         QCOMPARE(HalvernTest::loginAdmin(), 0);
         std::list<CVideoWallInfo> walls;
-        QCOMPARE(mgr()->VideoWallGetList(walls), 0);
+        QCOMPARE(lib()->VideoWallGetList(walls), 0);
         for (const CVideoWallInfo& w : walls) {
             if (w.nWallType == VIDEO_WALL_KV)
                 (m_kv < 0 ? m_kv : m_kv2) = w.lWallId;
@@ -170,7 +168,7 @@ private slots:
         }
         QVERIFY(m_kv > 0 && m_kv2 > 0 && m_card.lWallId > 0);
         std::list<long long> outputs;
-        QCOMPARE(mgr()->VideoWallGetAudioOutChnlList(m_kv, outputs), 0);
+        QCOMPARE(lib()->VideoWallGetAudioOutChnlList(m_kv, outputs), 0);
         m_out.assign(outputs.begin(), outputs.end());
         QCOMPARE(int(m_out.size()), 2);
         host.resize(1400, 900);
@@ -274,9 +272,9 @@ private slots:
         // The first window goes behind the canvas's back.
         std::list<CBatchTaskResult> gone(1);
         gone.front().lId = wall.wnd(0);
-        QCOMPARE(mgr()->VideoWallDelSceneWnd(m_kv, gone), 0);
+        QCOMPARE(lib()->VideoWallDelSceneWnd(m_kv, gone), 0);
         CAudioOutInfo probe;
-        const int refused = mgr()->VideoWallDeleteSubWndAudioOut(m_kv, wall.wnd(0), 0, probe);
+        const int refused = lib()->VideoWallDeleteSubWndAudioOut(m_kv, wall.wnd(0), 0, probe);
         QVERIFY(refused != 0);
 
         QVERIFY(wall.manage(0));
@@ -311,7 +309,7 @@ private slots:
         QCOMPARE(wall.canvas.CurAudioChannel(), out(2));
 
         CVideoWallInfo otherWall;
-        QCOMPARE(mgr()->VideoWallGetWall(m_kv2, otherWall), 0);
+        QCOMPARE(lib()->VideoWallGetWall(m_kv2, otherWall), 0);
         HalvernTest::MessageAnswerer answer(overwrite ? HalvernTest::MessageAnswerer::First
                                                       : HalvernTest::MessageAnswerer::Second);
         QVERIFY(wall.manage(out(1)));
@@ -354,8 +352,8 @@ private slots:
         QTRY_COMPARE(canvas->CurAudioChannel(), out(1));
         CVideoWallSceneInfo sound;
         sound.strName = "Sound";
-        QCOMPARE(mgr()->VideoWallAddScene(m_kv, sound), 0);
-        QCOMPARE(mgr()->VideoWallSaveScene(m_kv, sound.lSceneId), 0);
+        QCOMPARE(lib()->VideoWallAddScene(m_kv, sound), 0);
+        QCOMPARE(lib()->VideoWallSaveScene(m_kv, sound.lSceneId), 0);
         // The other wall sends its sound to the output too.
         QCOMPARE(assignAudio(m_kv2, other.wnd(0), out(1)), 0);
         QCOMPARE(assignedChannel(m_kv, wnd, 0), out(1));
@@ -417,7 +415,7 @@ private slots:
             wall.nWallType = VIDEO_WALL_KV;
         }
         CADUCapability cap;
-        mgr()->VideoWallGetCap(m_card, cap);
+        lib()->VideoWallGetCap(m_card, cap);
         canvas.SetWall(wall, cap);
         CVideoWallScene scene;
         scene.lWallId = wall.lWallId;
@@ -431,7 +429,7 @@ private slots:
         QVERIFY(!canvas.Windows().first()->HasAudioOutputs());
         QVERIFY(canvas.AudioChannels().empty());
         std::list<long long> none;
-        const int rc = mgr()->VideoWallGetAudioOutChnlList(wall.lWallId, none);
+        const int rc = lib()->VideoWallGetAudioOutChnlList(wall.lWallId, none);
         QCOMPARE(rc != 0, error);
         QCOMPARE(pops.all(),
                  error ? QStringList{TxtErrCode::GetInstance()->GetErrText(rc)} : QStringList());

@@ -5,6 +5,7 @@
 // one item at a time.
 
 #include "library_events.h"
+#include "library_under_test.h"
 #include "pop_reader.h"
 #include "service_manager.h"
 #include "sim_site.h"
@@ -32,12 +33,9 @@
 #include <algorithm>
 #include <memory>
 
-namespace {
+using HalvernTest::lib;
 
-CServiceManager* mgr()
-{
-    return CServiceManager::GetInstance();
-}
+namespace {
 
 constexpr int kBatchU = 10080; // positions per screen
 
@@ -100,13 +98,13 @@ class TestWallCanvasBatch : public QObject
         CPatrolRes res;
         res.chnId = m_cam2;
         patrol.resList.push_back(res);
-        if (mgr()->PatrolAddElement(patrol) != 0)
+        if (lib()->PatrolAddElement(patrol) != 0)
             return -1;
         CPatrolSceneWndsBindInfo bind;
         bind.lPatrolId = patrol.id;
         bind.vecWndId = {wnd};
         bind.nWndCount = 1;
-        if (mgr()->VideoWallStartPatrolToScene(m_kv, bind) != 0)
+        if (lib()->VideoWallStartPatrolToScene(m_kv, bind) != 0)
             return -1;
         canvas.RefreshScene();
         return bind.lBindId;
@@ -203,7 +201,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!canvas.IsBusy(), 10000);
         QCOMPARE(HalvernTest::wallSceneOf(m_kv).nPatrolBindCount, 1);
         QCOMPARE(libraryChannel(m_kv, w2, 0), m_cam1);
-        QCOMPARE(mgr()->VideoWallDeletePatrolToScene(m_kv, bind), 0);
+        QCOMPARE(lib()->VideoWallDeletePatrolToScene(m_kv, bind), 0);
         canvas.StopAllDecoding();
         QTRY_VERIFY_WITH_TIMEOUT(!canvas.IsBusy(), 10000);
     }
@@ -254,7 +252,7 @@ private slots:
         panel.SetScene(&canvas);
         canvas.SelectPane(w2, 1);
         panel.SetCurPane(played);
-        QCOMPARE(mgr()->VideoWallStopPlay(m_kv, w2, 1), 0);
+        QCOMPARE(lib()->VideoWallStopPlay(m_kv, w2, 1), 0);
         panel.WindowPage()->btnLive->click();
         QTRY_VERIFY_WITH_TIMEOUT(!played->IsBusy(), 10000);
         const CVideoWallScene again = HalvernTest::wallSceneOf(m_kv);
@@ -289,7 +287,7 @@ private slots:
         QFETCH(int, stream);
         QFETCH(int, wantStream);
         CChannelBean camera;
-        QCOMPARE(mgr()->GetChnInfo(m_cam1, camera), 0);
+        QCOMPARE(lib()->GetChnInfo(m_cam1, camera), 0);
         QVERIFY(camera.type != CHANNEL_TYPE_SIGNAL_SOURCE);
         const int wantType = asInput ? int(CHANNEL_TYPE_SIGNAL_SOURCE) : camera.type;
         const int wantPlay = asInput ? 12 : 2;
@@ -305,7 +303,7 @@ private slots:
         param.nChnType = wantType;
         param.nPlayType = asInput ? 12 : 0;
         param.nStream = stream;
-        QCOMPARE(mgr()->VideoWallRealPlay(param), 0);
+        QCOMPARE(lib()->VideoWallRealPlay(param), 0);
         canvas.RefreshScene();
         WallPane* pane = canvas.FindScreen(w3)->Pane(0);
         QCOMPARE(pane->Channel(), m_cam1);
@@ -349,13 +347,13 @@ private slots:
         QCOMPARE(canvas.GetPatrolBind(gone, pair), 0);
         pair.vecWndId = {w1, w2};
         pair.nWndCount = 2;
-        QCOMPARE(mgr()->VideoWallModifyPatrolToScene(m_kv, pair), 0);
+        QCOMPARE(lib()->VideoWallModifyPatrolToScene(m_kv, pair), 0);
         const long long kept = bindSequence(canvas, w3);
         QVERIFY(kept > 0);
         QCOMPARE(canvas.GetBindingOfWindow(w2), gone);
         // Dropped behind the canvas's back: no event is let through before
         // the canvas acts.
-        QCOMPARE(mgr()->VideoWallDeletePatrolToScene(m_kv, gone), 0);
+        QCOMPARE(lib()->VideoWallDeletePatrolToScene(m_kv, gone), 0);
 
         const int rc = canvas.DetachWindowsFromPatrols(
             {canvas.FindScreen(w1), canvas.FindScreen(w3)});
@@ -369,7 +367,7 @@ private slots:
         QVERIFY(canvas.CloseAllWindows() != 0);
         QCOMPARE(canvas.Windows().size(), 4);
         QCOMPARE(int(HalvernTest::wallSceneOf(m_kv).listWnd.size()), 4);
-        QCOMPARE(mgr()->VideoWallDeletePatrolToScene(m_kv, kept), 0);
+        QCOMPARE(lib()->VideoWallDeletePatrolToScene(m_kv, kept), 0);
     }
 
     // Without the live right a batch names the channels in their panes with
@@ -384,19 +382,19 @@ private slots:
         u.password = "Walls-Pw-12";
         u.level = USER_LEVEL_OPERATOR;
         u.menuRights = {7, 8};
-        QCOMPARE(mgr()->UserAddElement(u), 0);
-        QCOMPARE(mgr()->SessionLogout(), 0);
-        QCOMPARE(mgr()->SessionLogin("batch-walls", "Walls-Pw-12", 0), 0);
+        QCOMPARE(lib()->UserAddElement(u), 0);
+        QCOMPARE(lib()->SessionLogout(), 0);
+        QCOMPARE(lib()->SessionLogin("batch-walls", "Walls-Pw-12", 0), 0);
 
         QList<CHN_ID> channels{m_cam1, m_cam2};
         canvas.FindScreen(w1)->Pane(0)->BatchPlay(channels, 0, true);
         QVERIFY(!canvas.IsBusy());
         CChannelBean chn;
-        QCOMPARE(mgr()->GetChnInfo(m_cam2, chn), 0);
+        QCOMPARE(lib()->GetChnInfo(m_cam2, chn), 0);
         QCOMPARE(canvas.FindScreen(w1)->Pane(1)->findChild<QLabel*>("labelName")->text(),
                  QString::fromStdString(chn.name)
                      + ":you do not have device or operate permission");
-        QCOMPARE(mgr()->SessionLogout(), 0);
+        QCOMPARE(lib()->SessionLogout(), 0);
         QCOMPARE(HalvernTest::loginAdmin(), 0);
         QCOMPARE(libraryChannel(m_kv, w1, 0), 0LL);
         QCOMPARE(libraryChannel(m_kv, w1, 1), 0LL);
@@ -423,7 +421,7 @@ private slots:
         // Added elsewhere: a new window joins, the others stay.
         CVideoWallSceneWndInfo added;
         added.rcPos = QRect(0, h, h, h);
-        QCOMPARE(mgr()->VideoWallAddSceneWnd(m_kv, added), 0);
+        QCOMPARE(lib()->VideoWallAddSceneWnd(m_kv, added), 0);
         QTRY_COMPARE(canvas->Windows().size(), 3);
         QVERIFY(canvas->FindScreen(added.nWndId));
         QCOMPARE(canvas->FindScreen(first->WndId()), first);
@@ -432,7 +430,7 @@ private slots:
         CVideoWallSceneWndBean moved = first->Window();
         moved.rcPos = QRect(h, h, h, h);
         CVideoWallSceneWndInfo info = moved;
-        QCOMPARE(mgr()->VideoWallEditSceneWnd(m_kv, info), 0);
+        QCOMPARE(lib()->VideoWallEditSceneWnd(m_kv, info), 0);
         QTRY_COMPARE(first->Window().rcPos, QRect(h, h, h, h));
         QCOMPARE(canvas->FindScreen(first->WndId()), first);
         QCOMPARE(canvas->FindScreen(second->WndId()), second);
@@ -441,7 +439,7 @@ private slots:
         std::list<CBatchTaskResult> items(1);
         items.front().lId = second->WndId();
         const int gone = second->WndId();
-        QCOMPARE(mgr()->VideoWallDelSceneWnd(m_kv, items), 0);
+        QCOMPARE(lib()->VideoWallDelSceneWnd(m_kv, items), 0);
         QTRY_VERIFY(!canvas->FindScreen(gone));
         QCOMPARE(canvas->GetCurScreen(), nullptr);
         QCOMPARE(canvas->FindScreen(first->WndId()), first);
@@ -451,17 +449,17 @@ private slots:
         CVideoWallLEDBean led;
         led.rcArea = QRect(QPoint(0, 0), QPoint(kBatchU - 1, 3000));
         led.strText = "Entrance";
-        QCOMPARE(mgr()->VideoWallAddLED(m_kv, led), 0);
+        QCOMPARE(lib()->VideoWallAddLED(m_kv, led), 0);
         QTRY_COMPARE(canvas->LedPanes().size(), 1);
         WallLedPane* pane = canvas->LedPanes().first();
         QCOMPARE(pane->Label()->text(), QString("Entrance"));
         led.strText = "Exit";
-        QCOMPARE(mgr()->VideoWallEditLED(m_kv, led), 0);
+        QCOMPARE(lib()->VideoWallEditLED(m_kv, led), 0);
         QTRY_COMPARE(pane->Label()->text(), QString("Exit"));
         QCOMPARE(canvas->LedPanes().first(), pane);
         std::list<CBatchTaskResult> leds(1);
         leds.front().lId = led.lLedId;
-        QCOMPARE(mgr()->VideoWallDelLED(m_kv, leds), 0);
+        QCOMPARE(lib()->VideoWallDelLED(m_kv, leds), 0);
         QTRY_VERIFY(canvas->LedPanes().isEmpty());
     }
 
@@ -539,7 +537,7 @@ private slots:
 
     void cleanupTestCase()
     {
-        mgr()->CleanupService();
+        lib()->CleanupService();
         CServiceManager::DelInstance();
     }
 };

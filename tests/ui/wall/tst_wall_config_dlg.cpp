@@ -5,6 +5,7 @@
 // bound marks; splicing screens in the grid and the splice dialog that turns
 // the grid into the wall's windows.
 
+#include "library_under_test.h"
 #include "pop_reader.h"
 #include "service_manager.h"
 #include "sim_site.h"
@@ -32,17 +33,14 @@
 #include <QSignalSpy>
 #include <QtTest>
 
-namespace {
+using HalvernTest::lib;
 
-CServiceManager* mgr()
-{
-    return CServiceManager::GetInstance();
-}
+namespace {
 
 int wallCount()
 {
     std::list<CVideoWallInfo> walls;
-    mgr()->VideoWallGetList(walls);
+    lib()->VideoWallGetList(walls);
     return int(walls.size());
 }
 
@@ -55,7 +53,7 @@ long long addWall(int kind, long long dev, const std::string& name)
     w.nRows = 1;
     w.nCols = 1;
     w.nVideoFmt = VIDEO_FMT_1080P60;
-    return mgr()->VideoWallAddWall(w) == 0 ? w.lWallId : -1;
+    return lib()->VideoWallAddWall(w) == 0 ? w.lWallId : -1;
 }
 
 void deleteWalls(const QList<long long>& ids)
@@ -67,13 +65,13 @@ void deleteWalls(const QList<long long>& ids)
         items.push_back(item);
     }
     if (!items.empty())
-        mgr()->VideoWallDelWall(items);
+        lib()->VideoWallDelWall(items);
 }
 
 QList<long long> outputsOf(long long dev)
 {
     std::list<CChannelBean> list;
-    mgr()->DevGetChannelList(dev, CHANNEL_TYPE_DECODER, 0, list);
+    lib()->DevGetChannelList(dev, CHANNEL_TYPE_DECODER, 0, list);
     QList<long long> out;
     for (const CChannelBean& c : list)
         out << c.chnId;
@@ -91,7 +89,7 @@ QList<long long> boundOutputs(const CVideoWallInfo& wall)
 QList<QRect> windowRects(long long wallId)
 {
     std::list<CVideoWallSceneWndBean> windows;
-    mgr()->VideoWallGetSceneWndList(wallId, windows);
+    lib()->VideoWallGetSceneWndList(wallId, windows);
     QList<QRect> out;
     for (const CVideoWallSceneWndBean& w : windows)
         out << w.rcPos;
@@ -131,13 +129,13 @@ private slots:
     {
         qRegisterMetaType<DEV_ID>("DEV_ID");
         HalvernTest::writeSite({{"Recorders", 0}, {"Cameras", 1}, {"VideoWalls", 3}});
-        QCOMPARE(mgr()->StartupService(), 0);
+        QCOMPARE(lib()->StartupService(), 0);
         QCOMPARE(HalvernTest::loginAdmin(), 0);
         m_kv = HalvernTest::deviceNamed("KV Controller", DEVICE_TYPE_DECODER);
         m_dec = HalvernTest::deviceNamed("Decoder", DEVICE_TYPE_DECODER);
         QVERIFY(m_kv > 0 && m_dec > 0);
         std::list<CVideoWallInfo> walls;
-        QCOMPARE(mgr()->VideoWallGetList(walls), 0);
+        QCOMPARE(lib()->VideoWallGetList(walls), 0);
         for (const CVideoWallInfo& w : walls)
             if (w.nWallType == VIDEO_WALL_KV)
                 m_kvWall = w.lWallId;
@@ -154,11 +152,11 @@ private slots:
         small.nCols = 2;
         small.mapBind.clear();
         std::list<CChannelBean> outs;
-        mgr()->DevGetChannelList(m_cardWall.lDevId, CHANNEL_TYPE_CARD_OUTPUT, 0, outs);
+        lib()->DevGetChannelList(m_cardWall.lDevId, CHANNEL_TYPE_CARD_OUTPUT, 0, outs);
         auto out = std::next(outs.begin(), 6);
         for (long long screen = 1; screen <= 4; ++screen, ++out)
             small.mapBind[screen].lChnId = out->chnId;
-        QCOMPARE(mgr()->VideoWallAddWall(small), 0);
+        QCOMPARE(lib()->VideoWallAddWall(small), 0);
         m_smallCardWall = small.lWallId;
         host.resize(1200, 800);
     }
@@ -177,7 +175,7 @@ private slots:
             added << addWall(VIDEO_WALL_DC, 0, "Video Wall " + std::to_string(n));
         QVERIFY(!added.contains(-1));
         std::list<CVideoWallInfo> seeded;
-        mgr()->VideoWallGetList(seeded);
+        lib()->VideoWallGetList(seeded);
         std::list<CVideoWallInfo> renamed;
         int n = 17;
         for (CVideoWallInfo w : seeded) {
@@ -185,7 +183,7 @@ private slots:
                 continue;
             renamed.push_back(w);
             w.strName = "Video Wall " + std::to_string(n++);
-            QCOMPARE(mgr()->VideoWallEditWall(w), 0);
+            QCOMPARE(lib()->VideoWallEditWall(w), 0);
         }
         QCOMPARE(n, 21);
         {
@@ -193,7 +191,7 @@ private slots:
             QCOMPARE(dlg.NameEdit()->text(), QString());
         }
         for (CVideoWallInfo& w : renamed)
-            QCOMPARE(mgr()->VideoWallEditWall(w), 0);
+            QCOMPARE(lib()->VideoWallEditWall(w), 0);
         deleteWalls(added);
         QCOMPARE(wallCount(), 4);
     }
@@ -256,7 +254,7 @@ private slots:
         const long long id = dlg.Wall().lWallId;
         QVERIFY(id > 0);
         CVideoWallInfo stored;
-        QCOMPARE(mgr()->VideoWallGetWall(id, stored), 0);
+        QCOMPARE(lib()->VideoWallGetWall(id, stored), 0);
         QCOMPARE(stored.strName, std::string("Lobby"));
         QCOMPARE(stored.lDevId, m_kv);
         QCOMPARE(stored.nRows, 2);
@@ -270,9 +268,9 @@ private slots:
     void refusedEditLosesNothingAndAStoredEditRebuildsTheWindows()
     {
         CVideoWallInfo before;
-        QCOMPARE(mgr()->VideoWallGetWall(m_kvWall, before), 0);
+        QCOMPARE(lib()->VideoWallGetWall(m_kvWall, before), 0);
         std::list<CVideoWallSceneWndBean> windows;
-        QCOMPARE(mgr()->VideoWallGetSceneWndList(m_kvWall, windows), 0);
+        QCOMPARE(lib()->VideoWallGetSceneWndList(m_kvWall, windows), 0);
         QCOMPARE(int(windows.size()), 6);
 
         HalvernTest::PopCollector pops(&host);
@@ -292,18 +290,18 @@ private slots:
                  QStringList{TxtErrCode::GetInstance()->GetErrText(SvcErr::INVALID_PARAM)});
         QCOMPARE(dlg.result(), int(QDialog::Rejected));
         std::list<CVideoWallSceneWndBean> after;
-        QCOMPARE(mgr()->VideoWallGetSceneWndList(m_kvWall, after), 0);
+        QCOMPARE(lib()->VideoWallGetSceneWndList(m_kvWall, after), 0);
         QVERIFY(after == windows);
 
         dlg.NameEdit()->setText("Hall");
         clickOk(dlg);
         QCOMPARE(dlg.result(), int(QDialog::Accepted));
         CVideoWallInfo stored;
-        QCOMPARE(mgr()->VideoWallGetWall(m_kvWall, stored), 0);
+        QCOMPARE(lib()->VideoWallGetWall(m_kvWall, stored), 0);
         QCOMPARE(stored.strName, std::string("Hall"));
         QCOMPARE(boundOutputs(stored), boundOutputs(before));
         QCOMPARE(windowRects(m_kvWall), screenRects(2, 3));
-        QCOMPARE(mgr()->VideoWallEditWall(before), 0);
+        QCOMPARE(lib()->VideoWallEditWall(before), 0);
     }
 
     void sizeButtonResizesAndSmallerFormatLowersLedSizes()
@@ -555,7 +553,7 @@ private slots:
         scene.lWallId = wallId;
         auto numbers = [&] {
             std::list<CVideoWallSceneWndBean> windows;
-            mgr()->VideoWallGetSceneWndList(wallId, windows);
+            lib()->VideoWallGetSceneWndList(wallId, windows);
             QList<int> out;
             for (const CVideoWallSceneWndBean& w : windows)
                 out << w.nWndNo;
@@ -573,13 +571,13 @@ private slots:
         }
         QCOMPARE(numbers(), (QList<int>{1, 2, 3, 4}));
         std::list<CVideoWallSceneWndBean> four;
-        mgr()->VideoWallGetSceneWndList(wallId, four);
+        lib()->VideoWallGetSceneWndList(wallId, four);
         {
             // Unchanged: nothing deleted, nothing added.
             WallSplitDlg dlg(scene, 1, &host);
             QTest::mouseClick(dlg.findChild<QPushButton*>("btnOK"), Qt::LeftButton);
             std::list<CVideoWallSceneWndBean> same;
-            mgr()->VideoWallGetSceneWndList(wallId, same);
+            lib()->VideoWallGetSceneWndList(wallId, same);
             QVERIFY(same == four);
         }
         {
@@ -657,7 +655,7 @@ private slots:
         dlg.ButtonBar()->btnSplice->click();
         // The wall goes meanwhile.
         CVideoWallInfo wall;
-        QCOMPARE(mgr()->VideoWallGetWall(wallId, wall), 0);
+        QCOMPARE(lib()->VideoWallGetWall(wallId, wall), 0);
         deleteWalls({wallId});
         QTest::mouseClick(dlg.findChild<QPushButton*>("btnOK"), Qt::LeftButton);
         QCOMPARE(pops.all(), QStringList{TxtErrCode::GetInstance()->GetErrText(SvcErr::NOT_FOUND)});
@@ -694,7 +692,7 @@ private slots:
         QFETCH(QList<QPoint>, selected);
         CVideoWallInfo wall = m_cardWall;
         std::list<CChannelBean> outs;
-        mgr()->DevGetChannelList(wall.lDevId, CHANNEL_TYPE_CARD_OUTPUT, 0, outs);
+        lib()->DevGetChannelList(wall.lDevId, CHANNEL_TYPE_CARD_OUTPUT, 0, outs);
         const QList<CChannelBean> out(outs.begin(), outs.end());
         wall.mapBind.erase(2);
         WallWnd grid(&host);
@@ -762,7 +760,7 @@ private slots:
 
     void cleanupTestCase()
     {
-        mgr()->CleanupService();
+        lib()->CleanupService();
         CServiceManager::DelInstance();
     }
 };

@@ -6,6 +6,7 @@
 #include "app/page_form.h"
 #include "common/clock_timer.h"
 #include "library_events.h"
+#include "library_under_test.h"
 #include "message_answerer.h"
 #include "pop_reader.h"
 #include "service_manager.h"
@@ -35,12 +36,9 @@
 #include <QTabWidget>
 #include <QtTest>
 
-namespace {
+using HalvernTest::lib;
 
-CServiceManager* mgr()
-{
-    return CServiceManager::GetInstance();
-}
+namespace {
 
 CVideoWallInfo wallRecord(long long id, int number, const std::string& name)
 {
@@ -78,7 +76,7 @@ QStringList tabTexts(QTabWidget* tabs)
 QList<CChannelBean> outputsOf(long long dev)
 {
     std::list<CChannelBean> list;
-    mgr()->DevGetChannelList(dev, CHANNEL_TYPE_DECODER, 0, list);
+    lib()->DevGetChannelList(dev, CHANNEL_TYPE_DECODER, 0, list);
     return QList<CChannelBean>(list.begin(), list.end());
 }
 
@@ -116,12 +114,12 @@ private slots:
         ini.setValue(QStringLiteral("OutputFormats"), QStringLiteral("20,1,20"));
         ini.endArray();
         ini.sync();
-        QCOMPARE(mgr()->StartupService(), 0);
+        QCOMPARE(lib()->StartupService(), 0);
         QCOMPARE(HalvernTest::loginAdmin(), 0);
         m_kv = HalvernTest::deviceNamed("KV Controller", DEVICE_TYPE_DECODER);
         QVERIFY(m_kv > 0);
         std::list<CVideoWallInfo> walls;
-        QCOMPARE(mgr()->VideoWallGetList(walls), 0);
+        QCOMPARE(lib()->VideoWallGetList(walls), 0);
         for (const CVideoWallInfo& w : walls)
             if (w.nWallType == VIDEO_WALL_KV)
                 m_kvWall = w.lWallId;
@@ -238,7 +236,7 @@ private slots:
     void gridShowsTheBindings()
     {
         CVideoWallInfo wall;
-        QCOMPARE(mgr()->VideoWallGetWall(m_kvWall, wall), 0);
+        QCOMPARE(lib()->VideoWallGetWall(m_kvWall, wall), 0);
         const long long first = wall.mapBind[1].lChnId;
         const long long last = wall.mapBind[6].lChnId;
         wall.mapBind.clear();
@@ -405,17 +403,17 @@ private slots:
         added.strName = "Foyer";
         added.nRows = 1;
         added.nCols = 1;
-        QCOMPARE(mgr()->VideoWallAddWall(added), 0);
+        QCOMPARE(lib()->VideoWallAddWall(added), 0);
         QTRY_COMPARE(page.WallTabs()->count(), 2);
         added.strName = "Foyer East";
-        QCOMPARE(mgr()->VideoWallEditWall(added), 0);
+        QCOMPARE(lib()->VideoWallEditWall(added), 0);
         QTRY_VERIFY(tabTexts(page.WallTabs()).contains("Foyer East"));
         QVERIFY(tabTexts(page.CtrlTabs()).contains("Foyer"));
 
         // A decoder wall added elsewhere adds nothing here.
         CVideoWallInfo dc;
         dc.strName = "Elsewhere";
-        QCOMPARE(mgr()->VideoWallAddWall(dc), 0);
+        QCOMPARE(lib()->VideoWallAddWall(dc), 0);
         HalvernTest::deliverLibraryEvents();
         QCOMPARE(page.WallTabs()->count(), 2);
 
@@ -429,20 +427,20 @@ private slots:
         std::list<CBatchTaskResult> del(2);
         del.front().lId = added.lWallId;
         del.back().lId = dc.lWallId;
-        QCOMPARE(mgr()->VideoWallDelWall(del), 0);
+        QCOMPARE(lib()->VideoWallDelWall(del), 0);
         QTRY_COMPARE(page.WallTabs()->count(), 1);
         QVERIFY(!page.WallTabs()->isHidden());
         CVideoWallInfo seeded;
-        QCOMPARE(mgr()->VideoWallGetWall(m_kvWall, seeded), 0);
+        QCOMPARE(lib()->VideoWallGetWall(m_kvWall, seeded), 0);
         std::list<CBatchTaskResult> last(1);
         last.front().lId = m_kvWall;
-        QCOMPARE(mgr()->VideoWallDelWall(last), 0);
+        QCOMPARE(lib()->VideoWallDelWall(last), 0);
         QTRY_COMPARE(page.WallTabs()->count(), 0);
         QVERIFY(page.Menu()->isHidden());
         QVERIFY(page.WallTabs()->isHidden());
         QVERIFY(page.CtrlTabs()->isHidden());
         seeded.lWallId = -1;
-        QCOMPARE(mgr()->VideoWallAddWall(seeded), 0);
+        QCOMPARE(lib()->VideoWallAddWall(seeded), 0);
         m_kvWall = seeded.lWallId;
         QTRY_COMPARE(page.WallTabs()->count(), 1);
     }
@@ -464,15 +462,15 @@ private slots:
         u.password = "Walls-Pw-1";
         u.level = USER_LEVEL_OPERATOR;
         u.menuRights = {1, 8};
-        QCOMPARE(mgr()->UserAddElement(u), 0);
-        QCOMPARE(mgr()->SessionLogout(), 0);
-        QCOMPARE(mgr()->SessionLogin("walls", "Walls-Pw-1", 0), 0);
+        QCOMPARE(lib()->UserAddElement(u), 0);
+        QCOMPARE(lib()->SessionLogout(), 0);
+        QCOMPARE(lib()->SessionLogin("walls", "Walls-Pw-1", 0), 0);
         WallForm viewer(new OperatePage, &host);
         viewer.RefreshPage();
         QCOMPARE(tabTexts(viewer.Tabs()), QStringList{"Operation"});
         QVERIFY(viewer.ConfigPage()->isHidden());
         QCOMPARE(viewer.ConfigPage()->WallTabs()->count(), 0);
-        QCOMPARE(mgr()->SessionLogout(), 0);
+        QCOMPARE(lib()->SessionLogout(), 0);
         QCOMPARE(HalvernTest::loginAdmin(), 0);
     }
 
@@ -502,11 +500,11 @@ private slots:
         buttonText(&page, "Save")->click();
         QCOMPARE(pops.all(), QStringList{"Operation succeeded."});
         CVideoWallScreenCtrlInfo ctrl;
-        QCOMPARE(mgr()->VideoWallGetScreenCtrlInfo(m_kvWall, ctrl), 0);
+        QCOMPARE(lib()->VideoWallGetScreenCtrlInfo(m_kvWall, ctrl), 0);
         QCOMPARE(ctrl.comPortId, com->itemData(2).toUInt());
         QCOMPARE(ctrl.ctrlProtocol, 2);
         CVideoWallTimingSwitchInfo timing;
-        QCOMPARE(mgr()->VideoWallGetTimingSwitchInfo(m_kvWall, timing), 0);
+        QCOMPARE(lib()->VideoWallGetTimingSwitchInfo(m_kvWall, timing), 0);
         QCOMPARE(timing.switchOnEnable, 1);
         QCOMPARE(timing.switchOnTime, std::string("07:30:00"));
         QCOMPARE(timing.switchOffEnable, 0);
@@ -528,7 +526,7 @@ private slots:
         buttonText(&page, "Save")->click();
         QCOMPARE(pops.all(), QStringList{"The turn on/off times must be different."});
         CVideoWallScreenCtrlInfo ctrl;
-        QCOMPARE(mgr()->VideoWallGetScreenCtrlInfo(m_kvWall, ctrl), 0);
+        QCOMPARE(lib()->VideoWallGetScreenCtrlInfo(m_kvWall, ctrl), 0);
         QCOMPARE(ctrl.ctrlProtocol, 2);
     }
 
@@ -590,7 +588,7 @@ private slots:
     {
         WallContral page(m_kvWall, &host);
         page.findChild<CustomBaseComboBox*>("oCOM")->setCurrentIndex(1);
-        QCOMPARE(mgr()->DevDelElement(m_kv), 0);
+        QCOMPARE(lib()->DevDelElement(m_kv), 0);
         HalvernTest::PopCollector pops(&host);
         buttonText(&page, "Save")->click();
         const QStringList shown = pops.all();
@@ -767,7 +765,7 @@ private slots:
         d.model = "HN-ADU16";
         d.address = "10.70.0.1";
         d.port = 8000;
-        QCOMPARE(mgr()->DevAddElement(d, -1), 0);
+        QCOMPARE(lib()->DevAddElement(d, -1), 0);
         const long long out = outputsOf(d.id).first().chnId;
         DecoderChnConfig dlg(&host);
         dlg.InitChannel(out, 20);
@@ -788,7 +786,7 @@ private slots:
 
     void cleanupTestCase()
     {
-        mgr()->CleanupService();
+        lib()->CleanupService();
         CServiceManager::DelInstance();
     }
 };

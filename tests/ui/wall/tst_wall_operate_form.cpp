@@ -8,6 +8,7 @@
 
 #include "dialogs/play_select_stream.h"
 #include "library_events.h"
+#include "library_under_test.h"
 #include "message_answerer.h"
 #include "pop_reader.h"
 #include "service_manager.h"
@@ -51,12 +52,9 @@
 #include <QTabWidget>
 #include <QtTest>
 
-namespace {
+using HalvernTest::lib;
 
-CServiceManager* mgr()
-{
-    return CServiceManager::GetInstance();
-}
+namespace {
 
 // The texts of the scene list's rows, in the model's order, hidden ones in
 // brackets.
@@ -97,9 +95,9 @@ private slots:
     void initTestCase()
     {
         HalvernTest::writeSite({{"Recorders", 0}, {"Cameras", 2}, {"VideoWalls", 3}});
-        QCOMPARE(mgr()->StartupService(), 0);
+        QCOMPARE(lib()->StartupService(), 0);
         QCOMPARE(HalvernTest::loginAdmin(), 0);
-        QCOMPARE(mgr()->VideoWallGetList(m_walls), 0);
+        QCOMPARE(lib()->VideoWallGetList(m_walls), 0);
         QCOMPARE(int(m_walls.size()), 3);
         m_cam1 = HalvernTest::firstChannelOf("Camera 01");
         host.resize(1400, 900);
@@ -136,14 +134,14 @@ private slots:
         p.nWndId = wnd;
         p.nSubWndId = 0;
         p.lChnId = m_cam1;
-        QCOMPARE(mgr()->VideoWallRealPlay(p), 0);
+        QCOMPARE(lib()->VideoWallRealPlay(p), 0);
         QTRY_COMPARE(operate->Area()->GetCurScene()->Windows().first()->Pane(0)->Channel(), m_cam1);
         canvas = operate->Area()->GetCurScene();
         canvas->SelectPane(wnd, 0);
         QVERIFY(operate->CtrlPanel()->WindowPage()->btnStop->isEnabled());
         operate->CtrlPanel()->WindowPage()->btnStop->click();
         CVideoWallScene scene;
-        QCOMPARE(mgr()->VideoWallGetCurScene(kv.lWallId, VIDEO_WALL_KV, scene), 0);
+        QCOMPARE(lib()->VideoWallGetCurScene(kv.lWallId, VIDEO_WALL_KV, scene), 0);
         QCOMPARE(scene.listWnd.front().mapSubWnd[0].lChnId, 0LL);
     }
 
@@ -161,21 +159,21 @@ private slots:
         second.lWallId = -1;
         second.strName = "Card 2";
         second.mapBind.clear();
-        QCOMPARE(mgr()->VideoWallAddWall(second), 0);
+        QCOMPARE(lib()->VideoWallAddWall(second), 0);
         {
             QTRY_COMPARE(operate->Area()->WallCount(), 4);
             operate->OnAddWallCard();
             QCOMPARE(pops.all(), QStringList{"No more decoding card video walls allowed."});
             std::list<CBatchTaskResult> items(1);
             items.front().lId = second.lWallId;
-            QCOMPARE(mgr()->VideoWallDelWall(items), 0);
+            QCOMPARE(lib()->VideoWallDelWall(items), 0);
             QTRY_COMPARE(operate->Area()->WallCount(), 3);
             QVERIFY(!operate->WallButton(second.lWallId));
         }
 
         std::list<CBatchTaskResult> items(1);
         items.front().lId = card.lWallId;
-        QCOMPARE(mgr()->VideoWallDelWall(items), 0);
+        QCOMPARE(lib()->VideoWallDelWall(items), 0);
         QTRY_COMPARE(operate->Area()->WallCount(), 2);
         QVERIFY(!operate->Area()->GetWall(card.lWallId));
     }
@@ -191,7 +189,7 @@ private slots:
         CVideoWallInfo kv;
         CVideoWallInfo card;
         std::list<CVideoWallInfo> walls;
-        QCOMPARE(mgr()->VideoWallGetList(walls), 0);
+        QCOMPARE(lib()->VideoWallGetList(walls), 0);
         for (const CVideoWallInfo& w : walls) {
             if (w.nWallType == VIDEO_WALL_KV)
                 kv = w;
@@ -203,7 +201,7 @@ private slots:
             card = m_walls.back();
             card.lWallId = -1;
             card.mapBind.clear();
-            QCOMPARE(mgr()->VideoWallAddWall(card), 0);
+            QCOMPARE(lib()->VideoWallAddWall(card), 0);
             QTRY_VERIFY(operate->WallButton(card.lWallId));
         }
         Sidebar* bar = operate->SideBar();
@@ -233,7 +231,7 @@ private slots:
         if (addedCard) {
             std::list<CBatchTaskResult> items(1);
             items.front().lId = card.lWallId;
-            QCOMPARE(mgr()->VideoWallDelWall(items), 0);
+            QCOMPARE(lib()->VideoWallDelWall(items), 0);
         }
     }
 
@@ -245,7 +243,7 @@ private slots:
         WallForm page(operate, &host);
         page.RefreshPage();
         std::list<CVideoWallInfo> walls;
-        QCOMPARE(mgr()->VideoWallGetList(walls), 0);
+        QCOMPARE(lib()->VideoWallGetList(walls), 0);
         const int before = int(walls.size());
         CVideoWallInfo dc = walls.front();
         QCOMPARE(dc.nWallType, int(VIDEO_WALL_DC));
@@ -255,7 +253,7 @@ private slots:
             more.lWallId = -1;
             more.strName = "Spare " + std::to_string(n);
             more.mapBind.clear();
-            QCOMPARE(mgr()->VideoWallAddWall(more), 0);
+            QCOMPARE(lib()->VideoWallAddWall(more), 0);
             CBatchTaskResult item;
             item.lId = more.lWallId;
             added.push_back(item);
@@ -272,7 +270,7 @@ private slots:
         }
         QCOMPARE(pops.all(),
                  QStringList({"No more video walls allowed.", "No more video walls allowed."}));
-        QCOMPARE(mgr()->VideoWallDelWall(added), 0);
+        QCOMPARE(lib()->VideoWallDelWall(added), 0);
         QTRY_COMPARE(operate->Area()->WallCount(), before);
     }
 
@@ -305,7 +303,7 @@ private slots:
             shown = labels(operate, added);
         }
         CVideoWallInfo stored;
-        QCOMPARE(mgr()->VideoWallGetWall(added, stored), 0);
+        QCOMPARE(lib()->VideoWallGetWall(added, stored), 0);
         QVERIFY(stored.nWallNo > 0);
         const QString label = QStringLiteral("NO.%1 Atrium").arg(stored.nWallNo);
         QCOMPARE(shown, (QStringList{label, label}));
@@ -317,7 +315,7 @@ private slots:
         }
         std::list<CBatchTaskResult> items(1);
         items.front().lId = added;
-        QCOMPARE(mgr()->VideoWallDelWall(items), 0);
+        QCOMPARE(lib()->VideoWallDelWall(items), 0);
         HalvernTest::deliverLibraryEvents();
     }
 
@@ -482,13 +480,13 @@ private slots:
 
         // The play button switches the wall to the scene as saved.
         std::list<CVideoWallSceneInfo> scenes;
-        QCOMPARE(mgr()->VideoWallGetSceneList(kv.lWallId, scenes), 0);
+        QCOMPARE(lib()->VideoWallGetSceneList(kv.lWallId, scenes), 0);
         const long long lobby = scenes.front().lSceneId;
-        QCOMPARE(mgr()->VideoWallSaveScene(kv.lWallId, lobby), 0);
+        QCOMPARE(lib()->VideoWallSaveScene(kv.lWallId, lobby), 0);
         const int windows = int(operate->Area()->GetCurScene()->Windows().size());
         CVideoWallSceneWndInfo extra;
         extra.rcPos = QRect(QPoint(100, 100), QPoint(5139, 5139));
-        QCOMPARE(mgr()->VideoWallAddSceneWnd(kv.lWallId, extra), 0);
+        QCOMPARE(lib()->VideoWallAddSceneWnd(kv.lWallId, extra), 0);
         QTRY_COMPARE(int(operate->Area()->GetCurScene()->Windows().size()), windows + 1);
         QList<qint64> switched;
         connect(panel, &WallScenePanel::switch_scene, this, [&](COMMON_ID id) { switched << id; });
@@ -505,7 +503,7 @@ private slots:
         QTest::keyClicks(keyword, "Lob");
         CVideoWallSceneInfo yard;
         yard.strName = "Yard";
-        QCOMPARE(mgr()->VideoWallAddScene(kv.lWallId, yard), 0);
+        QCOMPARE(lib()->VideoWallAddScene(kv.lWallId, yard), 0);
         QTRY_COMPARE(sceneRows(panel), (QStringList{"1 Lobby", "[2 Yard]"}));
         QList<qint64> added;
         connect(panel, &WallScenePanel::add_scene, this, [&](COMMON_ID n) { added << n; });
@@ -526,7 +524,7 @@ private slots:
             panel->DeleteButton()->click();
             QCOMPARE(no.texts, QStringList{"Are you sure you want to delete it?"});
         }
-        QCOMPARE(mgr()->VideoWallGetSceneList(kv.lWallId, scenes), 0);
+        QCOMPARE(lib()->VideoWallGetSceneList(kv.lWallId, scenes), 0);
         QCOMPARE(int(scenes.size()), 2);
         {
             HalvernTest::MessageAnswerer yes;
@@ -537,7 +535,7 @@ private slots:
         // The decoder's scene limit is met before any dialog opens.
         CADUCapability cap;
         CVideoWallInfo wall = kv;
-        QCOMPARE(mgr()->VideoWallGetCap(wall, cap), 0);
+        QCOMPARE(lib()->VideoWallGetCap(wall, cap), 0);
         HalvernTest::WhenOpen<WallSceneEdit> never([](WallSceneEdit* dlg) { dlg->reject(); });
         operate->OnAddScene(cap.nMaxScene);
         QVERIFY(!never.opened);
@@ -563,20 +561,20 @@ private slots:
                  static_cast<QWidget*>(panel));
         // The wall's scenes are the plan's two alone.
         std::list<CVideoWallSceneInfo> old;
-        QCOMPARE(mgr()->VideoWallGetSceneList(kv.lWallId, old), 0);
+        QCOMPARE(lib()->VideoWallGetSceneList(kv.lWallId, old), 0);
         std::list<CBatchTaskResult> gone;
         for (const CVideoWallSceneInfo& s : old) {
             gone.emplace_back();
             gone.back().lId = s.lSceneId;
         }
         if (!gone.empty())
-            QCOMPARE(mgr()->VideoWallDelScene(kv.lWallId, gone), 0);
+            QCOMPARE(lib()->VideoWallDelScene(kv.lWallId, gone), 0);
         CVideoWallSceneInfo a;
         a.strName = "Morning";
         CVideoWallSceneInfo b;
         b.strName = "Evening";
-        QCOMPARE(mgr()->VideoWallAddScene(kv.lWallId, a), 0);
-        QCOMPARE(mgr()->VideoWallAddScene(kv.lWallId, b), 0);
+        QCOMPARE(lib()->VideoWallAddScene(kv.lWallId, a), 0);
+        QCOMPARE(lib()->VideoWallAddScene(kv.lWallId, b), 0);
         HalvernTest::PopCollector pops(&host);
 
         // A plan made in the dialog from the wall's scenes.
@@ -595,7 +593,7 @@ private slots:
             QCOMPARE(listed, 2);
         }
         std::list<CPatrolPlanInfo> plans;
-        QCOMPARE(mgr()->ScenePlanGetList(kv.lWallId, plans), 0);
+        QCOMPARE(lib()->ScenePlanGetList(kv.lWallId, plans), 0);
         QCOMPARE(int(plans.size()), 1);
         QCOMPARE(plans.front().timer.itemIds, (std::list<long long>{a.lSceneId, b.lSceneId}));
         const long long rounds = plans.front().id;
@@ -603,7 +601,7 @@ private slots:
         other.name = "Other";
         other.number = 3;
         other.timer.itemIds = {b.lSceneId};
-        QCOMPARE(mgr()->ScenePlanAddElement(kv.lWallId, other), 0);
+        QCOMPARE(lib()->ScenePlanAddElement(kv.lWallId, other), 0);
         QTRY_COMPARE(panel->Model()->rowCount(), 2);
         auto rowOf = [&](long long id) {
             for (int r = 0; r < panel->Model()->rowCount(); ++r)
@@ -620,7 +618,7 @@ private slots:
         QVERIFY(cover->isVisibleTo(operate));
         QVERIFY(!cover->PauseButton()->isChecked());
         CVideoWallSceneInfo current;
-        QCOMPARE(mgr()->VideoWallGetCurSceneInfo(kv.lWallId, current), 0);
+        QCOMPARE(lib()->VideoWallGetCurSceneInfo(kv.lWallId, current), 0);
         QCOMPARE(current.lSceneId, a.lSceneId);
         QCOMPARE(operate->CtrlPanel()->stackedWidget->currentWidget(),
                  static_cast<QWidget*>(operate->CtrlPanel()->ScenePlanPage()));
@@ -658,7 +656,7 @@ private slots:
         QCOMPARE(panel->CurrentPlanId(), other.id);
         QCOMPARE(operate->CtrlPanel()->ScenePlanPage()->SceneName()->text(), QString("Evening"));
         QVERIFY(panel->StopPlan());
-        QCOMPARE(mgr()->ScenePlanGetList(kv.lWallId, plans), 0);
+        QCOMPARE(lib()->ScenePlanGetList(kv.lWallId, plans), 0);
         for (const CPatrolPlanInfo& p : plans)
             QCOMPARE(p.runState, 1);
     }
@@ -684,13 +682,13 @@ private slots:
         };
         auto scenesNamed = [&](const std::string& name) {
             std::list<CVideoWallSceneInfo> scenes;
-            mgr()->VideoWallGetSceneList(kv.lWallId, scenes);
+            lib()->VideoWallGetSceneList(kv.lWallId, scenes);
             return int(
                 std::count_if(scenes.begin(), scenes.end(),
                               [&](const CVideoWallSceneInfo& s) { return s.strName == name; }));
         };
         std::list<CVideoWallSceneInfo> before;
-        QCOMPARE(mgr()->VideoWallGetSceneList(kv.lWallId, before), 0);
+        QCOMPARE(lib()->VideoWallGetSceneList(kv.lWallId, before), 0);
 
         saveAs("Dusk Shift");
         QCOMPARE(scenesNamed("Dusk Shift"), 1);
@@ -709,7 +707,7 @@ private slots:
             QCOMPARE(yes.texts.size(), 1);
         }
         std::list<CVideoWallSceneInfo> after;
-        QCOMPARE(mgr()->VideoWallGetSceneList(kv.lWallId, after), 0);
+        QCOMPARE(lib()->VideoWallGetSceneList(kv.lWallId, after), 0);
         QCOMPARE(after.size(), before.size() + 2);
         QCOMPARE(scenesNamed("Dusk Shift"), 1);
     }
@@ -783,7 +781,7 @@ private slots:
         QCOMPARE(pops.all(), QStringList());
         QCOMPARE(canvas->FindScreen(wnd)->Pane(0)->Channel(), m_cam1);
         CVideoWallScene scene;
-        QCOMPARE(mgr()->VideoWallGetCurScene(kv.lWallId, VIDEO_WALL_KV, scene), 0);
+        QCOMPARE(lib()->VideoWallGetCurScene(kv.lWallId, VIDEO_WALL_KV, scene), 0);
         const auto played = std::find_if(
             scene.listWnd.begin(), scene.listWnd.end(),
             [wnd](const CVideoWallSceneWndBean& w) { return w.nWndId == wnd; });
@@ -819,13 +817,13 @@ private slots:
         u.password = "Preview-Pw-12";
         u.level = USER_LEVEL_OPERATOR;
         u.menuRights = {7, 8};
-        QCOMPARE(mgr()->UserAddElement(u), 0);
-        QCOMPARE(mgr()->SessionLogout(), 0);
-        QCOMPARE(mgr()->SessionLogin("preview", "Preview-Pw-12", 0), 0);
+        QCOMPARE(lib()->UserAddElement(u), 0);
+        QCOMPARE(lib()->SessionLogout(), 0);
+        QCOMPARE(lib()->SessionLogin("preview", "Preview-Pw-12", 0), 0);
         tree->slotPreviewChange(QPoint(100, 100), cam);
         QCOMPARE(tree->PreviewedChannel(), -1LL);
         QVERIFY(!tree->Preview()->isVisible());
-        QCOMPARE(mgr()->SessionLogout(), 0);
+        QCOMPARE(lib()->SessionLogout(), 0);
         QCOMPARE(HalvernTest::loginAdmin(), 0);
     }
 
@@ -850,9 +848,9 @@ private slots:
         u.password = "Scene-Pw-1234";
         u.level = USER_LEVEL_OPERATOR;
         u.menuRights = std::list<int>(rights.begin(), rights.end());
-        QCOMPARE(mgr()->UserAddElement(u), 0);
-        QCOMPARE(mgr()->SessionLogout(), 0);
-        QCOMPARE(mgr()->SessionLogin(u.name.c_str(), "Scene-Pw-1234", 0), 0);
+        QCOMPARE(lib()->UserAddElement(u), 0);
+        QCOMPARE(lib()->SessionLogout(), 0);
+        QCOMPARE(lib()->SessionLogin(u.name.c_str(), "Scene-Pw-1234", 0), 0);
         {
             auto* operate = new WallOperateForm;
             WallForm page(operate, &host);
@@ -864,15 +862,15 @@ private slots:
             QCOMPARE(panel->AddButton()->isVisibleTo(panel), edits);
             CVideoWallSceneInfo scene;
             scene.strName = "Rights " + u.name;
-            const int rc = mgr()->VideoWallAddScene(kv.lWallId, scene);
+            const int rc = lib()->VideoWallAddScene(kv.lWallId, scene);
             QCOMPARE(rc == SvcErr::NO_PERMISSION, !edits);
             if (edits) {
                 std::list<CBatchTaskResult> items(1);
                 items.front().lId = scene.lSceneId;
-                QCOMPARE(mgr()->VideoWallDelScene(kv.lWallId, items), 0);
+                QCOMPARE(lib()->VideoWallDelScene(kv.lWallId, items), 0);
             }
         }
-        QCOMPARE(mgr()->SessionLogout(), 0);
+        QCOMPARE(lib()->SessionLogout(), 0);
         QCOMPARE(HalvernTest::loginAdmin(), 0);
     }
 
@@ -900,7 +898,7 @@ private slots:
 
     void cleanupTestCase()
     {
-        mgr()->CleanupService();
+        lib()->CleanupService();
         CServiceManager::DelInstance();
     }
 };

@@ -8,6 +8,7 @@
 #include "app/waitingdlg.h"
 #include "dialogs/play_select_stream.h"
 #include "fake_clock.h"
+#include "library_under_test.h"
 #include "pop_reader.h"
 #include "service_manager.h"
 #include "sim_site.h"
@@ -42,12 +43,9 @@
 #include <algorithm>
 #include <memory>
 
-namespace {
+using HalvernTest::lib;
 
-CServiceManager* mgr()
-{
-    return CServiceManager::GetInstance();
-}
+namespace {
 
 // The library's binding that holds a window; null when none.
 const CPatrolSceneWndsBindInfo* seqBindingOf(const CVideoWallScene& scene, int wnd)
@@ -103,7 +101,7 @@ class TestWallOperatePlay : public QObject
             res.chnId = chn;
             patrol.resList.push_back(res);
         }
-        return mgr()->PatrolAddElement(patrol) == 0 ? patrol.id : -1;
+        return lib()->PatrolAddElement(patrol) == 0 ? patrol.id : -1;
     }
 
     // The page on the wall, whose canvas holds four windows numbered 1 to 4
@@ -145,7 +143,7 @@ class TestWallOperatePlay : public QObject
     void clearBindings(long long wallId)
     {
         for (const CPatrolSceneWndsBindInfo& b : HalvernTest::wallSceneOf(wallId).vecPatrolBind)
-            mgr()->VideoWallDeletePatrolToScene(wallId, b.lBindId);
+            lib()->VideoWallDeletePatrolToScene(wallId, b.lBindId);
     }
 
 private slots:
@@ -274,7 +272,7 @@ private slots:
         old.lPatrolId = m_seqA;
         old.vecWndId = {wnd[0], wnd[1]};
         old.nWndCount = 2;
-        QCOMPARE(mgr()->VideoWallStartPatrolToScene(m_kv.lWallId, old), 0);
+        QCOMPARE(lib()->VideoWallStartPatrolToScene(m_kv.lWallId, old), 0);
         operate->RefreshCurScene();
         canvas = operate->Area()->GetCurScene();
         QCOMPARE(canvas->GetBindingOfWindow(wnd[1]), old.lBindId);
@@ -356,7 +354,7 @@ private slots:
         QVERIFY(operate->CtrlPanel()->btnOK->isHidden());
         QVERIFY(operate->PatrolCover()->isHidden());
         int running = -1, status = -1;
-        QCOMPARE(mgr()->GetPatrolStatus(m_kv.lWallId, running, status), 0);
+        QCOMPARE(lib()->GetPatrolStatus(m_kv.lWallId, running, status), 0);
         QCOMPARE(running, 0);
     }
 
@@ -373,7 +371,7 @@ private slots:
         old.lPatrolId = m_seqA;
         old.vecWndId = {wnd[1], wnd[3]};
         old.nWndCount = 2;
-        QCOMPARE(mgr()->VideoWallStartPatrolToScene(m_kv.lWallId, old), 0);
+        QCOMPARE(lib()->VideoWallStartPatrolToScene(m_kv.lWallId, old), 0);
         operate->RefreshCurScene();
 
         WallScene* canvas = operate->Area()->GetCurScene();
@@ -414,7 +412,7 @@ private slots:
         QVERIFY(operate->CtrlPanel()->btnOK->isHidden());
         QVERIFY(canvas->Windows().first()->CheckBox()->isHidden());
         CVideoWallScene scene;
-        QCOMPARE(mgr()->VideoWallGetCurScene(m_card.lWallId, VIDEO_WALL_CARD, scene), 0);
+        QCOMPARE(lib()->VideoWallGetCurScene(m_card.lWallId, VIDEO_WALL_CARD, scene), 0);
         auto w = std::find_if(scene.listWnd.begin(), scene.listWnd.end(),
                               [&](const CVideoWallSceneWndBean& b) { return b.nWndId == wnd; });
         QVERIFY(w != scene.listWnd.end());
@@ -492,20 +490,20 @@ private slots:
         QVERIFY(operate->IsWallPatrolShown());
         QVERIFY(strip->PauseButton()->isEnabled());
         int running = 0, status = 0;
-        QCOMPARE(mgr()->GetPatrolStatus(m_kv.lWallId, running, status), 0);
+        QCOMPARE(lib()->GetPatrolStatus(m_kv.lWallId, running, status), 0);
         QCOMPARE(running, 1);
         QCOMPARE(status, 1);
 
         QTest::mouseClick(strip->PauseButton(), Qt::LeftButton);
-        QCOMPARE(mgr()->GetPatrolStatus(m_kv.lWallId, running, status), 0);
+        QCOMPARE(lib()->GetPatrolStatus(m_kv.lWallId, running, status), 0);
         QVERIFY(status != 1);
         QVERIFY(strip->PauseButton()->isChecked());
         QTest::mouseClick(strip->PauseButton(), Qt::LeftButton);
-        QCOMPARE(mgr()->GetPatrolStatus(m_kv.lWallId, running, status), 0);
+        QCOMPARE(lib()->GetPatrolStatus(m_kv.lWallId, running, status), 0);
         QCOMPARE(status, 1);
 
         strip->StopButton()->click();
-        QCOMPARE(mgr()->GetPatrolStatus(m_kv.lWallId, running, status), 0);
+        QCOMPARE(lib()->GetPatrolStatus(m_kv.lWallId, running, status), 0);
         QCOMPARE(running, 0);
         QVERIFY(strip->isHidden());
         QVERIFY(!operate->IsWallPatrolShown());
@@ -533,28 +531,28 @@ private slots:
         live.lWallId = m_kv.lWallId;
         live.nWndId = wnds[0];
         live.lChnId = m_cam1;
-        QCOMPARE(mgr()->VideoWallRealPlay(live), 0);
+        QCOMPARE(lib()->VideoWallRealPlay(live), 0);
         operate->RefreshCurScene();
         WallPane* pane = operate->Area()->GetCurScene()->FindScreen(wnds[0])->Pane(0);
         auto* label = pane->findChild<QLabel*>(QStringLiteral("labelName"));
         QVERIFY(label);
         CChannelBean chn;
-        QCOMPARE(mgr()->GetChnInfo(m_cam1, chn), 0);
+        QCOMPARE(lib()->GetChnInfo(m_cam1, chn), 0);
         const QString before = QString::fromStdString(chn.name);
         QCOMPARE(label->text(), before);
 
         CDeviceBean dev;
-        QCOMPARE(mgr()->DevGetElement(chn.deviceId, dev), 0);
+        QCOMPARE(lib()->DevGetElement(chn.deviceId, dev), 0);
         const std::string oldName = dev.name;
         auto rename = [&](const std::string& name) {
             CDeviceBean d = dev;
             d.name = name;
             d.password.clear();
-            return mgr()->DevModifyElement(d);
+            return lib()->DevModifyElement(d);
         };
         QCOMPARE(chn.name, oldName);
         QCOMPARE(rename(oldName + " east"), 0);
-        QCOMPARE(mgr()->GetChnInfo(m_cam1, chn), 0);
+        QCOMPARE(lib()->GetChnInfo(m_cam1, chn), 0);
         QCOMPARE(chn.name, oldName + " east");
         QTRY_VERIFY(operate->IsChnRefreshPending());
         clock.advance(500);
@@ -569,7 +567,7 @@ private slots:
         QTRY_VERIFY(operate->IsChnRefreshPending());
         clock.advance(1000);
         QCOMPARE(label->text(), before);
-        mgr()->VideoWallStopPlay(m_kv.lWallId, wnds[0], 0);
+        lib()->VideoWallStopPlay(m_kv.lWallId, wnds[0], 0);
     }
 };
 

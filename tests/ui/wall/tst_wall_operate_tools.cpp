@@ -5,6 +5,7 @@
 // side bar, a favourite dropped onto a pane) and the signal-source groups.
 
 #include "app/waitingdlg.h"
+#include "library_under_test.h"
 #include "pane/video_ctrl_panel_btn.h"
 #include "pane/video_play_ctrl.h"
 #include "pane/video_playbackmgr.h"
@@ -48,12 +49,9 @@
 
 #include <memory>
 
-namespace {
+using HalvernTest::lib;
 
-CServiceManager* mgr()
-{
-    return CServiceManager::GetInstance();
-}
+namespace {
 
 QModelIndex channelIndex(TreeModel* model, qint64 channel)
 {
@@ -79,7 +77,7 @@ bool dropOnPane(TreeViewEx* view, WallPane* pane)
 QList<qint64> folderChannels(long long folder)
 {
     std::list<CChannelBean> chans;
-    mgr()->OrgGetLogicChnList(folder, CHANNEL_TYPE_VIDEO, 0, chans);
+    lib()->OrgGetLogicChnList(folder, CHANNEL_TYPE_VIDEO, 0, chans);
     QList<qint64> out;
     for (const CChannelBean& c : chans)
         out << c.chnId;
@@ -182,10 +180,10 @@ private slots:
         // preview; Camera 01 is fixed.
         HalvernTest::writeSite(
             {{"Recorders", 0}, {"Cameras", 4}, {"OfflineCameras", 3}, {"VideoWalls", 3}});
-        QCOMPARE(mgr()->StartupService(), 0);
+        QCOMPARE(lib()->StartupService(), 0);
         QCOMPARE(HalvernTest::loginAdmin(), 0);
         std::list<CVideoWallInfo> walls;
-        QCOMPARE(mgr()->VideoWallGetList(walls), 0);
+        QCOMPARE(lib()->VideoWallGetList(walls), 0);
         for (const CVideoWallInfo& w : walls) {
             if (w.nWallType == VIDEO_WALL_KV)
                 m_kv = w;
@@ -370,14 +368,14 @@ private slots:
         QVERIFY(canvas);
         CVideoWallSceneInfo one;
         one.strName = "One";
-        QCOMPARE(mgr()->VideoWallAddScene(m_kv.lWallId, one), 0);
-        QCOMPARE(mgr()->VideoWallSaveScene(m_kv.lWallId, one.lSceneId), 0);
+        QCOMPARE(lib()->VideoWallAddScene(m_kv.lWallId, one), 0);
+        QCOMPARE(lib()->VideoWallSaveScene(m_kv.lWallId, one.lSceneId), 0);
         canvas = openWall(operate, m_kv, {QRect(0, 0, h, h), QRect(h, 0, h, h), QRect(0, h, h, h)});
         QVERIFY(canvas);
         CVideoWallSceneInfo three;
         three.strName = "Three";
-        QCOMPARE(mgr()->VideoWallAddScene(m_kv.lWallId, three), 0);
-        QCOMPARE(mgr()->VideoWallSaveScene(m_kv.lWallId, three.lSceneId), 0);
+        QCOMPARE(lib()->VideoWallAddScene(m_kv.lWallId, three), 0);
+        QCOMPARE(lib()->VideoWallSaveScene(m_kv.lWallId, three.lSceneId), 0);
         QCOMPARE(canvas->Windows().size(), 3);
 
         WallScenePanel* panel = operate->ScenePanel();
@@ -391,15 +389,15 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!operate->IsBusy(), 10000);
         QTRY_COMPARE(canvas->Windows().size(), 1);
         CVideoWallSceneInfo current;
-        QCOMPARE(mgr()->VideoWallGetCurSceneInfo(m_kv.lWallId, current), 0);
+        QCOMPARE(lib()->VideoWallGetCurSceneInfo(m_kv.lWallId, current), 0);
         QCOMPARE(current.lSceneId, one.lSceneId);
         QCOMPARE(pops.all(), QStringList());
 
         // A scene that went meanwhile.
         std::list<CBatchTaskResult> gone(1);
         gone.front().lId = three.lSceneId;
-        QCOMPARE(mgr()->VideoWallDelScene(m_kv.lWallId, gone), 0);
-        const int refused = mgr()->VideoWallEnableScene(m_kv.lWallId, three.lSceneId);
+        QCOMPARE(lib()->VideoWallDelScene(m_kv.lWallId, gone), 0);
+        const int refused = lib()->VideoWallEnableScene(m_kv.lWallId, three.lSceneId);
         QVERIFY(refused != 0);
         operate->OnSwitchscene(three.lSceneId);
         QTRY_VERIFY_WITH_TIMEOUT(!operate->IsBusy(), 10000);
@@ -418,13 +416,13 @@ private slots:
         QVERIFY(canvas);
         CVideoWallSceneInfo two;
         two.strName = "Two";
-        QCOMPARE(mgr()->VideoWallAddScene(m_kv.lWallId, two), 0);
-        QCOMPARE(mgr()->VideoWallSaveScene(m_kv.lWallId, two.lSceneId), 0);
+        QCOMPARE(lib()->VideoWallAddScene(m_kv.lWallId, two), 0);
+        QCOMPARE(lib()->VideoWallSaveScene(m_kv.lWallId, two.lSceneId), 0);
         CPatrolPlanInfo plan;
         plan.name = "Loop";
         plan.number = 7;
         plan.timer.itemIds = {two.lSceneId};
-        QCOMPARE(mgr()->ScenePlanAddElement(m_kv.lWallId, plan), 0);
+        QCOMPARE(lib()->ScenePlanAddElement(m_kv.lWallId, plan), 0);
         ScenePlanPanel* plans = operate->PlanPanel();
         QTRY_VERIFY(rowOfId(plans->Model(), plan.id).isValid());
         WallAddWallBtn* button = operate->WallButton(m_kv.lWallId);
@@ -438,21 +436,21 @@ private slots:
         // Behind the page's back the wall shows one window less.
         std::list<CBatchTaskResult> closed(1);
         closed.front().lId = canvas->Windows().last()->WndId();
-        QCOMPARE(mgr()->VideoWallDelSceneWnd(m_kv.lWallId, closed), 0);
+        QCOMPARE(lib()->VideoWallDelSceneWnd(m_kv.lWallId, closed), 0);
         cover->StopButton()->click();
         QVERIFY(!cover->isVisibleTo(operate));
         QVERIFY(offersEdit(button));
         CVideoWallScene scene;
-        QCOMPARE(mgr()->VideoWallGetCurScene(m_kv.lWallId, VIDEO_WALL_KV, scene), 0);
+        QCOMPARE(lib()->VideoWallGetCurScene(m_kv.lWallId, VIDEO_WALL_KV, scene), 0);
         QCOMPARE(canvas->Windows().size(), int(scene.listWnd.size()));
-        QCOMPARE(mgr()->ScenePlanDeleteElement(m_kv.lWallId, plan.id), 0);
+        QCOMPARE(lib()->ScenePlanDeleteElement(m_kv.lWallId, plan.id), 0);
     }
 
     // A scene plan's run state in the library: 0 running, 1 stopped, 2 paused.
     int planState(qint64 wallId, qint64 planId)
     {
         std::list<CPatrolPlanInfo> plans;
-        if (mgr()->ScenePlanGetList(wallId, plans) != 0)
+        if (lib()->ScenePlanGetList(wallId, plans) != 0)
             return -1;
         for (const CPatrolPlanInfo& p : plans)
             if (p.id == planId)
@@ -465,13 +463,13 @@ private slots:
     {
         CVideoWallSceneInfo scene;
         scene.strName = name;
-        if (mgr()->VideoWallAddScene(wallId, scene) != 0
-            || mgr()->VideoWallSaveScene(wallId, scene.lSceneId) != 0)
+        if (lib()->VideoWallAddScene(wallId, scene) != 0
+            || lib()->VideoWallSaveScene(wallId, scene.lSceneId) != 0)
             return -1;
         CPatrolPlanInfo plan;
         plan.name = name;
         plan.timer.itemIds = {scene.lSceneId};
-        return mgr()->ScenePlanAddElement(wallId, plan) == 0 ? plan.id : -1;
+        return lib()->ScenePlanAddElement(wallId, plan) == 0 ? plan.id : -1;
     }
 
     // The wall area's own sequence strip stays hidden, yet its pause, resume
@@ -506,7 +504,7 @@ private slots:
         QCOMPARE(planState(m_kv.lWallId, planId), 1);
         QVERIFY(!cover->isVisibleTo(operate));
         QVERIFY(offersEdit(operate->WallButton(m_kv.lWallId)));
-        QCOMPARE(mgr()->ScenePlanDeleteElement(m_kv.lWallId, planId), 0);
+        QCOMPARE(lib()->ScenePlanDeleteElement(m_kv.lWallId, planId), 0);
     }
 
     // A scene plan announced for a wall the page does not show covers the
@@ -523,7 +521,7 @@ private slots:
         CSeqPlanPlayCtrlInfo start;
         start.planId = planId;
         start.command = 1;
-        QCOMPARE(mgr()->ScenePlanCtrled(m_dc.lWallId, start), 0);
+        QCOMPARE(lib()->ScenePlanCtrled(m_dc.lWallId, start), 0);
         QCOMPARE(planState(m_dc.lWallId, planId), 0);
 
         // The plan panel reads the other wall, as a wall switch has it do.
@@ -539,7 +537,7 @@ private slots:
         QVERIFY(!cover->isVisibleTo(operate));
         QVERIFY(offersEdit(operate->WallButton(m_dc.lWallId)));
         operate->PlanPanel()->SetWall(m_kv.lWallId);
-        QCOMPARE(mgr()->ScenePlanDeleteElement(m_dc.lWallId, planId), 0);
+        QCOMPARE(lib()->ScenePlanDeleteElement(m_dc.lWallId, planId), 0);
     }
 
     // The control panel's time line steers the selected pane's preview: a
@@ -594,8 +592,8 @@ private slots:
         QTRY_VERIFY2_WITH_TIMEOUT(
             [&] {
                 st = CPlayStatusBean();
-                if (mgr()->AvGetPlayTime(hwnd, shown) != 0 || shown <= 0
-                    || mgr()->AvPlayGetStatus(hwnd, st) != 0 || shown < st.nBeginTime
+                if (lib()->AvGetPlayTime(hwnd, shown) != 0 || shown <= 0
+                    || lib()->AvPlayGetStatus(hwnd, st) != 0 || shown < st.nBeginTime
                     || shown >= st.nEndTime)
                     return false;
                 const int ahead = st.nEndTime - shown;
@@ -620,7 +618,7 @@ private slots:
         emit timeline->playRecord(N_TIME_T(target), RECORD_SRC_E(source));
         int now = 0;
         QTRY_VERIFY2_WITH_TIMEOUT(
-            mgr()->AvGetPlayTime(hwnd, now) == 0 && qAbs(now - target) <= 15,
+            lib()->AvGetPlayTime(hwnd, now) == 0 && qAbs(now - target) <= 15,
             qPrintable(QStringLiteral("shown %1 then %2, target %3, span %4 to %5")
                            .arg(shown)
                            .arg(now)
@@ -681,12 +679,12 @@ private slots:
     void favouritesFileAndPlayChannels()
     {
         long long root = -1;
-        QCOMPARE(mgr()->GetCollectRoot(root), 0);
+        QCOMPARE(lib()->GetCollectRoot(root), 0);
         COrgBean desk;
         desk.parentId = root;
         desk.type = ORG_TYPE_FAVORITES;
         desk.name = "Desk";
-        QCOMPARE(mgr()->AddOrgInfo(desk), 0);
+        QCOMPARE(lib()->AddOrgInfo(desk), 0);
 
         ShownWallPage wallPage(&host);
         WallOperateForm* operate = wallPage.operate;
@@ -728,7 +726,7 @@ private slots:
         QVERIFY(dropOnPane(favourites->View(), pane));
         QTRY_COMPARE(pane->Channel(), m_fixed);
         CVideoWallScene scene;
-        QCOMPARE(mgr()->VideoWallGetCurScene(m_kv.lWallId, VIDEO_WALL_KV, scene), 0);
+        QCOMPARE(lib()->VideoWallGetCurScene(m_kv.lWallId, VIDEO_WALL_KV, scene), 0);
         QCOMPARE(scene.listWnd.front().mapSubWnd[0].lChnId, m_fixed);
 
         // The orange star takes the channel out of the favourites.
@@ -752,7 +750,7 @@ private slots:
 
     void cleanupTestCase()
     {
-        mgr()->CleanupService();
+        lib()->CleanupService();
         CServiceManager::DelInstance();
     }
 };

@@ -8,6 +8,7 @@
 // to the test's own data folder.
 
 #include "app/single_application.h"
+#include "library_under_test.h"
 #include "picture_strip.h"
 #include "service_manager.h"
 #include "sim_site.h"
@@ -29,13 +30,13 @@
 #include <QTabWidget>
 #include <QtTest>
 
+using HalvernTest::lib;
+
 class TestWallScreenshot : public QObject
 {
     Q_OBJECT
     SingleApplication* app = nullptr;
     QString outDir;
-    static CServiceManager* svc() { return CServiceManager::GetInstance(); }
-
     void save(QWidget& w, const QString& file)
     {
         QVERIFY2(!HalvernTest::saveScreenshot(w, outDir, file).isNull(), qPrintable(file));
@@ -53,10 +54,10 @@ private slots:
         outDir = HalvernTest::screenshotDir();
         QVERIFY(!outDir.isEmpty());
         HalvernTest::writeSite({{"VideoWalls", 3}, {"Cameras", 4}});
-        QCOMPARE(svc()->StartupService(), 0);
+        QCOMPARE(lib()->StartupService(), 0);
         QCOMPARE(HalvernTest::loginAdmin(), 0);
         std::list<CVideoWallInfo> walls;
-        QCOMPARE(svc()->VideoWallGetList(walls), 0);
+        QCOMPARE(lib()->VideoWallGetList(walls), 0);
         for (const CVideoWallInfo& w : walls)
             if (w.nWallType == VIDEO_WALL_KV)
                 kvWall = w;
@@ -64,7 +65,7 @@ private slots:
     }
     void cleanupTestCase()
     {
-        svc()->CleanupService();
+        lib()->CleanupService();
         CServiceManager::DelInstance();
     }
     void shots_data() { HalvernTest::addSkinRows(); }
@@ -87,7 +88,7 @@ private slots:
         }
         {
             CADUCapability cap;
-            QCOMPARE(svc()->VideoWallGetCap(kvWall, cap), 0);
+            QCOMPARE(lib()->VideoWallGetCap(kvWall, cap), 0);
             CVideoWallInfo led = kvWall;
             led.bSmallPitchLed = 1;
             led.nLedWidth = 1920;
@@ -113,7 +114,7 @@ private slots:
                 p.lWallId = kvWall.lWallId;
                 p.nWndId = canvas->Windows().at(i)->WndId();
                 p.lChnId = cameras.at(i);
-                QCOMPARE(svc()->VideoWallRealPlay(p), 0);
+                QCOMPARE(lib()->VideoWallRealPlay(p), 0);
             }
             QTRY_VERIFY(operate->Area()->GetCurScene()->Windows().first()->Pane(0)->Channel() > 0);
             // The panes show what the decoder decodes in them; the canvas is
@@ -142,7 +143,7 @@ private slots:
         }
         {
             CADUCapability cap;
-            QCOMPARE(svc()->VideoWallGetCap(kvWall, cap), 0);
+            QCOMPARE(lib()->VideoWallGetCap(kvWall, cap), 0);
             WallLedInfo dlg;
             CVideoWallLEDBean led;
             led.strText = "Welcome";

@@ -6,6 +6,7 @@
 #include "alarm/alarm_config_wall_dlg.h"
 #include "dialogs/play_select_stream.h"
 #include "library_events.h"
+#include "library_under_test.h"
 #include "pop_reader.h"
 #include "service_manager.h"
 #include "sim_site.h"
@@ -27,12 +28,9 @@
 
 #include <functional>
 
-namespace {
+using HalvernTest::lib;
 
-CServiceManager* mgr()
-{
-    return CServiceManager::GetInstance();
-}
+namespace {
 
 using HalvernTest::WhenOpen;
 
@@ -61,10 +59,10 @@ private slots:
     void initTestCase()
     {
         HalvernTest::writeSite({{"Recorders", 0}, {"Cameras", 2}, {"VideoWalls", 3}});
-        QCOMPARE(mgr()->StartupService(), 0);
+        QCOMPARE(lib()->StartupService(), 0);
         QCOMPARE(HalvernTest::loginAdmin(), 0);
         std::list<CVideoWallInfo> walls;
-        QCOMPARE(mgr()->VideoWallGetList(walls), 0);
+        QCOMPARE(lib()->VideoWallGetList(walls), 0);
         for (const CVideoWallInfo& w : walls) {
             if (w.nWallType == VIDEO_WALL_DC)
                 m_dc = w.lWallId;
@@ -174,7 +172,7 @@ private slots:
         lock->trigger();
         QCOMPARE(canvas->GetScene().listWnd.front().bLocked, 1);
         CVideoWallScene live;
-        QCOMPARE(mgr()->VideoWallGetCurScene(m_kv, VIDEO_WALL_KV, live), 0);
+        QCOMPARE(lib()->VideoWallGetCurScene(m_kv, VIDEO_WALL_KV, live), 0);
         for (const CVideoWallSceneWndBean& w : live.listWnd)
             QCOMPARE(w.bLocked, 0);
     }
@@ -265,7 +263,7 @@ private slots:
         QVERIFY(dlg.TaskId() > 0);
 
         CVideoWallScene stored;
-        QCOMPARE(mgr()->AlarmGetTask(dlg.TaskId(), stored), 0);
+        QCOMPARE(lib()->AlarmGetTask(dlg.TaskId(), stored), 0);
         QCOMPARE(stored.strName, std::string("Gate alarm"));
         QCOMPARE(stored.strDescription, std::string("north side"));
         QCOMPARE(stored.lWallId, m_kv);
@@ -290,7 +288,7 @@ private slots:
         CVideoWallScene taken;
         taken.lWallId = m_kv;
         taken.strName = "Taken";
-        QCOMPARE(mgr()->AlarmAddTask(taken), 0);
+        QCOMPARE(lib()->AlarmAddTask(taken), 0);
         HalvernTest::PopCollector pops(&host);
         AlarmConfigWallDlg dlg(-1, m_kv, &host);
         dlg.setResult(-1);
@@ -305,7 +303,7 @@ private slots:
 
     void cleanupTestCase()
     {
-        mgr()->CleanupService();
+        lib()->CleanupService();
         CServiceManager::DelInstance();
     }
 };

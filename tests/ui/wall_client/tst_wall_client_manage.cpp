@@ -4,6 +4,7 @@
 
 #include "fake_clock.h"
 #include "library_events.h"
+#include "library_under_test.h"
 #include "message_answerer.h"
 #include "pop_reader.h"
 #include "service_manager.h"
@@ -26,15 +27,12 @@
 #include <QRadioButton>
 #include <QtTest>
 
+using HalvernTest::lib;
+
 using HalvernTest::PopCollector;
 using HalvernTest::WhenOpen;
 
 namespace {
-
-CServiceManager* svc()
-{
-    return CServiceManager::GetInstance();
-}
 
 int rowOf(WallClientDevManageForm& page, const std::string& name)
 {
@@ -66,7 +64,7 @@ private slots:
                                 {"Cameras", 128},
                                 {"OfflineCameras", "2"},
                                 {"MaxEncodingDevices", 200}});
-        QCOMPARE(svc()->StartupService(), 0);
+        QCOMPARE(lib()->StartupService(), 0);
         QCOMPARE(HalvernTest::loginAdmin(), 0);
         host.resize(800, 600);
     }
@@ -145,7 +143,7 @@ private slots:
         QCOMPARE(pops.all(), QStringList{"The number of devices reached the upper limit."});
 
         const long long last = HalvernTest::deviceNamed("Camera 128");
-        QCOMPARE(svc()->DevDelElement(last), 0);
+        QCOMPARE(lib()->DevDelElement(last), 0);
         WhenOpen<DevInFo> form([&](DevInFo* f) {
             opened = true;
             f->reject();
@@ -239,12 +237,12 @@ private slots:
     {
         const long long id = HalvernTest::deviceNamed("Camera 006");
         CDeviceBean stored;
-        QCOMPARE(svc()->DevGetElement(id, stored), 0);
+        QCOMPARE(lib()->DevGetElement(id, stored), 0);
         stored.ptzMode = 2;
         stored.protocol = 1;
         stored.config = "4 channel(s)";
-        QCOMPARE(svc()->DevModifyElement(stored), 0);
-        QCOMPARE(svc()->DevGetElement(id, stored), 0);
+        QCOMPARE(lib()->DevModifyElement(stored), 0);
+        QCOMPARE(lib()->DevGetElement(id, stored), 0);
         const std::string password = stored.password;
         QVERIFY(!password.empty());
 
@@ -268,7 +266,7 @@ private slots:
                           page.View()->ButtonRect(cell, 0).center());
         QVERIFY(form.opened);
         CDeviceBean back;
-        QCOMPARE(svc()->DevGetElement(id, back), 0);
+        QCOMPARE(lib()->DevGetElement(id, back), 0);
         QCOMPARE(back.name, std::string("Camera six"));
         QCOMPARE(back.password, password);
         QCOMPARE(back.ptzMode, 2);
@@ -321,7 +319,7 @@ private slots:
         }
         // The site's decoders are devices of the library but not rows here.
         std::list<long long> decoders;
-        svc()->DevGetDeviceList(DEVICE_TYPE_DECODER, decoders);
+        lib()->DevGetDeviceList(DEVICE_TYPE_DECODER, decoders);
         QVERIFY(!decoders.empty());
         WallClientDevStatusModel* model = status.Model();
         QCOMPARE(model->index(0, 1).data().toString(), QStringLiteral("IPC"));
@@ -344,9 +342,9 @@ private slots:
     void settingsStreamChoice()
     {
         CVideoParam video;
-        svc()->GetSysConfig(SysConfigId::VIDEO, &video);
+        lib()->GetSysConfig(SysConfigId::VIDEO, &video);
         video.streamType = 255;
-        QCOMPARE(svc()->SetSysConfig(SysConfigId::VIDEO, &video), 0);
+        QCOMPARE(lib()->SetSysConfig(SysConfigId::VIDEO, &video), 0);
         {
             WallClientSysConfigDlg dlg;
             QVERIFY(dlg.AdaptStream()->isChecked());
@@ -354,7 +352,7 @@ private slots:
             dlg.OkButton()->click();
             QCOMPARE(dlg.result(), int(QDialog::Accepted));
         }
-        svc()->GetSysConfig(SysConfigId::VIDEO, &video);
+        lib()->GetSysConfig(SysConfigId::VIDEO, &video);
         QCOMPARE(video.streamType, 255);
         {
             WallClientSysConfigDlg dlg;
@@ -363,7 +361,7 @@ private slots:
             dlg.StreamBox()->setCurrentIndex(dlg.StreamBox()->findText(QStringLiteral("Sub")));
             dlg.OkButton()->click();
         }
-        svc()->GetSysConfig(SysConfigId::VIDEO, &video);
+        lib()->GetSysConfig(SysConfigId::VIDEO, &video);
         QCOMPARE(video.streamType, 1);
     }
 
@@ -373,7 +371,7 @@ private slots:
     {
         PopCollector pops(&host);
         CWallParam wall;
-        svc()->GetSysConfig(SysConfigId::WALL, &wall);
+        lib()->GetSysConfig(SysConfigId::WALL, &wall);
         {
             WallClientSysConfigDlg dlg;
             dlg.AutoLoginSystem()->SetChecked(true);
@@ -384,10 +382,10 @@ private slots:
         }
         QCOMPARE(pops.all(), (QStringList{"Please enter the password.", "Save config failed."}));
         CWallParam after;
-        svc()->GetSysConfig(SysConfigId::WALL, &after);
+        lib()->GetSysConfig(SysConfigId::WALL, &after);
         QCOMPARE(after.selectedWindowOnTop, wall.selectedWindowOnTop);
         CStartupParam startup;
-        svc()->GetSysConfig(SysConfigId::STARTUP, &startup);
+        lib()->GetSysConfig(SysConfigId::STARTUP, &startup);
         QCOMPARE(startup.osAutoLogin, 0);
 
         {
@@ -411,8 +409,8 @@ private slots:
             dlg.OkButton()->click();
         }
         // Read as the library stores it, without the session's withholding.
-        svc()->SessionLogout();
-        svc()->GetSysConfig(SysConfigId::STARTUP, &startup);
+        lib()->SessionLogout();
+        lib()->GetSysConfig(SysConfigId::STARTUP, &startup);
         QCOMPARE(startup.osAutoLogin, 0);
         QCOMPARE(startup.osUser, std::string("operator"));
         QCOMPARE(startup.osPassword, std::string("Os-Pw-77"));

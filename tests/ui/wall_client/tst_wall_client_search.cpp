@@ -4,6 +4,7 @@
 // holds 120 encoding devices and a network with a few more to find.
 
 #include "library_events.h"
+#include "library_under_test.h"
 #include "pop_reader.h"
 #include "service_manager.h"
 #include "sim_site.h"
@@ -22,15 +23,12 @@
 #include <QSettings>
 #include <QtTest>
 
+using HalvernTest::lib;
+
 using HalvernTest::PopCollector;
 using HalvernTest::WhenOpen;
 
 namespace {
-
-CServiceManager* svc()
-{
-    return CServiceManager::GetInstance();
-}
 
 CDiscoveryBean found(const std::string& address, int kind = DEV_SUB_IPC, int protocol = 0)
 {
@@ -88,7 +86,7 @@ private slots:
         ini.setValue(QStringLiteral("Gb28181Devices"), 1);
         ini.endGroup();
         ini.sync();
-        QCOMPARE(svc()->StartupService(), 0);
+        QCOMPARE(lib()->StartupService(), 0);
         QCOMPARE(HalvernTest::loginAdmin(), 0);
         host.resize(800, 600);
     }
@@ -258,11 +256,11 @@ private slots:
         QTRY_VERIFY(form.Rows().at(rows[0]).added && form.Rows().at(rows[1]).added);
         QCOMPARE(pops.all(), QStringList());
         std::list<long long> ids;
-        svc()->DevGetDeviceList(DEVICE_TYPE_ENCODER, ids);
+        lib()->DevGetDeviceList(DEVICE_TYPE_ENCODER, ids);
         int online = 0;
         for (long long id : ids) {
             CDeviceBean d;
-            svc()->DevGetElement(id, d);
+            lib()->DevGetElement(id, d);
             if ((d.address == "192.168.0.111" || d.address == "192.168.0.112") && d.connState == 0)
                 ++online;
         }

@@ -1,6 +1,7 @@
 // The preset combo box against the library's presets: nothing before the first
 // opening, a fresh read at every opening, the chosen preset kept by its text.
 
+#include "library_under_test.h"
 #include "service_manager.h"
 #include "sim_site.h"
 #include "test_env.h"
@@ -12,12 +13,9 @@
 #include <QSettings>
 #include <QtTest>
 
-namespace {
+using HalvernTest::lib;
 
-CServiceManager* svc()
-{
-    return CServiceManager::GetInstance();
-}
+namespace {
 
 CResourceBean preset(long long id, const std::string& name)
 {
@@ -30,14 +28,14 @@ CResourceBean preset(long long id, const std::string& name)
 CHN_ID cameraChannel(const std::string& name)
 {
     std::list<long long> ids;
-    svc()->DevGetDeviceList(DEVICE_TYPE_ENCODER, ids);
+    lib()->DevGetDeviceList(DEVICE_TYPE_ENCODER, ids);
     for (long long id : ids) {
         CDeviceBean d;
-        svc()->DevGetElement(id, d);
+        lib()->DevGetElement(id, d);
         if (d.name != name)
             continue;
         std::list<CChannelBean> chans;
-        svc()->DevGetChannelList(d.id, CHANNEL_TYPE_VIDEO, 0, chans);
+        lib()->DevGetChannelList(d.id, CHANNEL_TYPE_VIDEO, 0, chans);
         return chans.empty() ? -1 : chans.front().chnId;
     }
     return -1;
@@ -93,7 +91,7 @@ void TestPresetComboBox::initTestCase()
     ini.setValue(QStringLiteral("OfflineCameras"), QString());
     ini.endGroup();
     ini.sync();
-    QCOMPARE(svc()->StartupService(), 0);
+    QCOMPARE(lib()->StartupService(), 0);
     QCOMPARE(HalvernTest::loginAdmin(), 0);
     m_ptz = cameraChannel("Camera 04");
     m_fixed = cameraChannel("Camera 01");
@@ -103,11 +101,11 @@ void TestPresetComboBox::initTestCase()
 void TestPresetComboBox::init()
 {
     std::list<CResourceBean> old;
-    QCOMPARE(svc()->PtzGetPresetList(m_ptz, old), 0);
+    QCOMPARE(lib()->PtzGetPresetList(m_ptz, old), 0);
     for (const CResourceBean& p : old)
-        QCOMPARE(svc()->PtzDelPreset(m_ptz, int(p.id)), 0);
-    QCOMPARE(svc()->PtzSetPreset(m_ptz, preset(1, "Gate")), 0);
-    QCOMPARE(svc()->PtzSetPreset(m_ptz, preset(2, "Lobby")), 0);
+        QCOMPARE(lib()->PtzDelPreset(m_ptz, int(p.id)), 0);
+    QCOMPARE(lib()->PtzSetPreset(m_ptz, preset(1, "Gate")), 0);
+    QCOMPARE(lib()->PtzSetPreset(m_ptz, preset(2, "Lobby")), 0);
 }
 
 void TestPresetComboBox::listsPresetsAndKeepsTheChosenOne()
@@ -123,8 +121,8 @@ void TestPresetComboBox::listsPresetsAndKeepsTheChosenOne()
     box->setCurrentIndex(2);
 
     // Each opening reads again: a new preset, a renamed one.
-    QCOMPARE(svc()->PtzSetPreset(m_ptz, preset(3, "Yard")), 0);
-    QCOMPARE(svc()->PtzSetPreset(m_ptz, preset(1, "Door")), 0);
+    QCOMPARE(lib()->PtzSetPreset(m_ptz, preset(3, "Yard")), 0);
+    QCOMPARE(lib()->PtzSetPreset(m_ptz, preset(1, "Door")), 0);
     openList(*box);
     QCOMPARE(items(*box), (Items{{" ", 0}, {"1[Door]", 1}, {"2[Lobby]", 2}, {"3[Yard]", 3}}));
     QCOMPARE(box->currentText(), QString("2[Lobby]"));
@@ -148,12 +146,12 @@ void TestPresetComboBox::chosenPresetGoneLeavesNoCurrentItem()
     QCOMPARE(box->currentText(), QString("1[Gate]"));
 
     // Renamed: its text no longer matches, so it is not chosen any more.
-    QCOMPARE(svc()->PtzSetPreset(m_ptz, preset(1, "gate")), 0);
+    QCOMPARE(lib()->PtzSetPreset(m_ptz, preset(1, "gate")), 0);
     openList(*box);
     QCOMPARE(box->currentIndex(), -1);
 
     box->setCurrentIndex(box->findData(2));
-    QCOMPARE(svc()->PtzDelPreset(m_ptz, 2), 0);
+    QCOMPARE(lib()->PtzDelPreset(m_ptz, 2), 0);
     openList(*box);
     QCOMPARE(items(*box), (Items{{" ", 0}, {"1[gate]", 1}}));
     QCOMPARE(box->currentIndex(), -1);
@@ -188,7 +186,7 @@ void TestPresetComboBox::firstFocusOpensTheRefreshedList()
     box->hidePopup();
 
     // Focus no longer opens it, so nothing is read again until it is opened.
-    QCOMPARE(svc()->PtzSetPreset(m_ptz, preset(3, "Yard")), 0);
+    QCOMPARE(lib()->PtzSetPreset(m_ptz, preset(3, "Yard")), 0);
     other->setFocus();
     box->setFocus();
     QCoreApplication::processEvents(); // focus opens the list within setFocus, if at all
@@ -200,7 +198,7 @@ void TestPresetComboBox::firstFocusOpensTheRefreshedList()
 
 void TestPresetComboBox::cleanupTestCase()
 {
-    svc()->CleanupService();
+    lib()->CleanupService();
     CServiceManager::DelInstance();
 }
 
