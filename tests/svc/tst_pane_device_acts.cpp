@@ -5,7 +5,9 @@
 // no right to the video wall, and a wall, window or pane that is not there.
 
 #include "alarm_recorder.h"
+#include "library_under_test.h"
 #include "service_manager.h"
+#include "sessions.h"
 #include "sim_site.h"
 #include "test_env.h"
 
@@ -16,12 +18,9 @@
 #include <mutex>
 #include <vector>
 
-namespace {
+using HalvernTest::lib;
 
-CServiceManager* lib()
-{
-    return CServiceManager::GetInstance();
-}
+namespace {
 
 N_HWND handleOf(QWidget* w)
 {
@@ -80,12 +79,6 @@ class PaneDeviceActsTest : public QObject
     {
         QCOMPARE(lib()->AvPlayLive(chn, pane(), 1, 0, 0, WND_PLAY_LIVE), expected);
     }
-    void loginAs(const char* name, const char* password)
-    {
-        lib()->SessionLogout();
-        QCOMPARE(lib()->SessionLogin(name, password, 0), 0);
-    }
-
 private slots:
     void initTestCase()
     {
@@ -270,11 +263,11 @@ private slots:
         QCOMPARE(lib()->UserAddElement(u), 0);
         play(m_plain);
         unsigned int task = 0;
-        loginAs("guard", "Guard-Pw-1");
+        QCOMPARE(HalvernTest::loginAs("guard", "Guard-Pw-1"), 0);
         QCOMPARE(lib()->AvPlayTransByWnd(pane(), m_dcWall, 1, 0, task), int(SvcErr::NO_PERMISSION));
         lib()->SessionLogout();
         QCOMPARE(lib()->AvPlayTransByWnd(pane(), m_dcWall, 1, 0, task), int(SvcErr::NO_PERMISSION));
-        loginAs("admin", HalvernTest::adminPassword());
+        QCOMPARE(HalvernTest::loginAs("admin", HalvernTest::adminPassword()), 0);
         QCOMPARE(lib()->AvPlayTransByWnd(pane(), m_dcWall, 1, 0, task), 0);
     }
 };

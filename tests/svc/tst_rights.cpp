@@ -9,7 +9,9 @@
 // reader of the access libraries alone sees no face library's persons.
 
 #include "face_pictures.h"
+#include "library_under_test.h"
 #include "service_manager.h"
+#include "sessions.h"
 #include "sim_site.h"
 #include "svc_beans_emap.h"
 #include "svc_behaviour.h"
@@ -30,17 +32,14 @@
 #include <tuple>
 #include <type_traits>
 
+using HalvernTest::lib;
+
 namespace {
 
 constexpr int kUserOffline = 2022; // "The user is offline."
 // In the rights column: no right governs the operation, but it is an
 // operator's act, refused without a session as a missing right is.
 constexpr int kOperatorAct = -1;
-
-CServiceManager* svc()
-{
-    return CServiceManager::GetInstance();
-}
 
 using Op = std::function<int()>;
 
@@ -77,7 +76,7 @@ template<typename T> using ArgOf = ArgSlot<std::remove_cv_t<std::remove_referenc
 
 template<typename F, typename... Slots> int callWith(F f, std::tuple<Slots...>& args)
 {
-    return std::apply([&](Slots&... a) { return int((svc()->*f)(a.get()...)); }, args);
+    return std::apply([&](Slots&... a) { return int((lib()->*f)(a.get()...)); }, args);
 }
 
 // An operation of the facade called with such arguments: what a caller
@@ -356,7 +355,7 @@ private:
     QString m_session;
     std::map<QString, bool> m_made;
 
-    void loginAs(const QString& name, const QList<int>& rights);
+    void sessionAs(const QString& name, const QList<int>& rights);
     void operations();
 
 private slots:
@@ -379,44 +378,41 @@ private slots:
 
 // Logs in as an operator holding exactly the rights, made the first time it
 // is asked for; "admin" logs the administrator in, "" logs out.
-void RightsTest::loginAs(const QString& name, const QList<int>& rights)
+void RightsTest::sessionAs(const QString& name, const QList<int>& rights)
 {
     if (m_session == name)
         return;
     if (!m_session.isEmpty())
-        QCOMPARE(svc()->SessionLogout(), 0);
+        QCOMPARE(lib()->SessionLogout(), 0);
     m_session.clear();
     if (name.isEmpty())
         return;
+    const QByteArray user = name.toUtf8();
     if (name != QLatin1String("admin") && !m_made[name]) {
-        QCOMPARE(HalvernTest::loginAdmin(), 0);
-        CUserBean u;
-        u.name = name.toStdString();
-        u.password = "Operator-Pw-1";
-        u.level = USER_LEVEL_OPERATOR;
-        u.menuRights.assign(rights.begin(), rights.end());
-        QCOMPARE(svc()->UserAddElement(u), 0);
-        QCOMPARE(svc()->SessionLogout(), 0);
+        QCOMPARE(HalvernTest::addOperator(user.constData(),
+                                          std::list<int>(rights.begin(), rights.end()),
+                                          "Operator-Pw-1"),
+                 0);
         m_made[name] = true;
     }
     if (name == QLatin1String("admin"))
         QCOMPARE(HalvernTest::loginAdmin(), 0);
     else
-        QCOMPARE(svc()->SessionLogin(name.toUtf8().constData(), "Operator-Pw-1", 0), 0);
+        QCOMPARE(HalvernTest::loginAs(user.constData(), "Operator-Pw-1"), 0);
     m_session = name;
 }
 
 void RightsTest::initTestCase()
 {
     HalvernTest::writeSite({{"Recorders", 1}, {"Cameras", 2}});
-    QCOMPARE(svc()->StartupService(), 0);
-    loginAs(QStringLiteral("admin"), {});
+    QCOMPARE(lib()->StartupService(), 0);
+    sessionAs(QStringLiteral("admin"), {});
     std::list<long long> ids;
-    QCOMPARE(svc()->DevGetDeviceList(DEVICE_TYPE_ENCODER, ids), 0);
+    QCOMPARE(lib()->DevGetDeviceList(DEVICE_TYPE_ENCODER, ids), 0);
     QVERIFY(!ids.empty());
     g_device = ids.front();
     std::list<CChannelBean> chans;
-    QCOMPARE(svc()->DevGetChannelList(g_device, CHANNEL_TYPE_VIDEO, 0, chans), 0);
+    QCOMPARE(lib()->DevGetChannelList(g_device, CHANNEL_TYPE_VIDEO, 0, chans), 0);
     QVERIFY(!chans.empty());
     g_channel = chans.front().chnId;
 }
@@ -443,30 +439,30 @@ void RightsTest::operations()
     // Devices.
     row("DevGetDeviceList", session, [] {
         std::list<long long> ids;
-        return svc()->DevGetDeviceList(DEVICE_TYPE_ENCODER, ids);
+        return lib()->DevGetDeviceList(DEVICE_TYPE_ENCODER, ids);
     });
     row("DevGetElement", session, [] {
         CDeviceBean d;
-        return svc()->DevGetElement(g_device, d);
+        return lib()->DevGetElement(g_device, d);
     });
     row("GetChnInfo", session, [] {
         CChannelBean c;
-        return svc()->GetChnInfo(g_channel, c);
+        return lib()->GetChnInfo(g_channel, c);
     });
     row("DevGetChannelList", session, [] {
         std::list<CChannelBean> c;
-        return svc()->DevGetChannelList(g_device, CHANNEL_TYPE_VIDEO, 0, c);
+        return lib()->DevGetChannelList(g_device, CHANNEL_TYPE_VIDEO, 0, c);
     });
     row("DevGetMaxStreamNum", session, [] {
         int count = 0;
-        return svc()->DevGetMaxStreamNum(g_device, count);
+        return lib()->DevGetMaxStreamNum(g_device, count);
     });
     row("DevAddElement", {DEVICE_MANAGEMENT}, [] {
         CDeviceBean d;
         d.name = "Intruder";
         d.address = "10.9.9.9";
         d.port = 0; // refused as a bad address once the right is held
-        return svc()->DevAddElement(d, 0);
+        return lib()->DevAddElement(d, 0);
     });
     row("DevModifyElement", {DEVICE_MANAGEMENT}, [] {
         CDeviceBean d;
@@ -474,91 +470,91 @@ void RightsTest::operations()
         d.name = "Renamed";
         d.address = "10.9.9.9";
         d.port = 80;
-        return svc()->DevModifyElement(d);
+        return lib()->DevModifyElement(d);
     });
     row("DevDelElements", {DEVICE_MANAGEMENT}, [] {
         std::list<long long> ids{g_device + 1000};
-        return svc()->DevDelElements(ids);
+        return lib()->DevDelElements(ids);
     });
-    row("DevDelElement", {DEVICE_MANAGEMENT}, [] { return svc()->DevDelElement(g_device + 1000); });
+    row("DevDelElement", {DEVICE_MANAGEMENT}, [] { return lib()->DevDelElement(g_device + 1000); });
     row("DevRebootSystem", {DEVICE_MANAGEMENT}, [] {
         std::list<long long> ids{g_device + 1000};
-        return svc()->DevRebootSystem(ids);
+        return lib()->DevRebootSystem(ids);
     });
     row("DevSyncTime", {DEVICE_MANAGEMENT, DEVICE_TIME_SYNC},
-        [] { return svc()->DevSyncTime(g_device + 1000); });
+        [] { return lib()->DevSyncTime(g_device + 1000); });
 
     // PTZ: steering, presets, patrols and guard.
     row("PtzGetPresetList", session, [] {
         std::list<CResourceBean> p;
-        return svc()->PtzGetPresetList(g_channel, p);
+        return lib()->PtzGetPresetList(g_channel, p);
     });
-    row("PtzSetCommand", {VIEW_USE}, [] { return svc()->PtzSetCommand(g_channel, 0); });
-    row("PtzGotoPreset", {VIEW_USE}, [] { return svc()->PtzGotoPreset(g_channel, 1); });
+    row("PtzSetCommand", {VIEW_USE}, [] { return lib()->PtzSetCommand(g_channel, 0); });
+    row("PtzGotoPreset", {VIEW_USE}, [] { return lib()->PtzGotoPreset(g_channel, 1); });
     row("PtzSetPreset", {VIEW_USE}, [] {
         CResourceBean p;
-        return svc()->PtzSetPreset(g_channel, p);
+        return lib()->PtzSetPreset(g_channel, p);
     });
-    row("PtzDelPreset", {VIEW_USE}, [] { return svc()->PtzDelPreset(g_channel, 250); });
-    row("PtzStartCruise", {VIEW_USE}, [] { return svc()->PtzStartCruise(g_channel, 99); });
+    row("PtzDelPreset", {VIEW_USE}, [] { return lib()->PtzDelPreset(g_channel, 250); });
+    row("PtzStartCruise", {VIEW_USE}, [] { return lib()->PtzStartCruise(g_channel, 99); });
     row("PtzSetGuard", {VIEW_USE}, [] {
         CWatchBean w;
-        return svc()->PtzSetGuard(g_channel, w);
+        return lib()->PtzSetGuard(g_channel, w);
     });
 
     // Configuration.
     row("SetSysConfig record folder", session, [] {
         CRecordParam p;
-        svc()->GetSysConfig(SysConfigId::RECORD, &p);
-        return svc()->SetSysConfig(SysConfigId::RECORD, &p);
+        lib()->GetSysConfig(SysConfigId::RECORD, &p);
+        return lib()->SetSysConfig(SysConfigId::RECORD, &p);
     });
     row("SetSysConfig mail", {SYSTEM_CONFIG}, [] {
         CEmailParam p;
-        svc()->GetSysConfig(SysConfigId::EMAIL, &p);
-        return svc()->SetSysConfig(SysConfigId::EMAIL, &p);
+        lib()->GetSysConfig(SysConfigId::EMAIL, &p);
+        return lib()->SetSysConfig(SysConfigId::EMAIL, &p);
     });
     row("SetSysConfig video", {SYSTEM_CONFIG}, [] {
         CVideoParam p;
-        svc()->GetSysConfig(SysConfigId::VIDEO, &p);
-        return svc()->SetSysConfig(SysConfigId::VIDEO, &p);
+        lib()->GetSysConfig(SysConfigId::VIDEO, &p);
+        return lib()->SetSysConfig(SysConfigId::VIDEO, &p);
     });
     row("ResetSysConfig", {SYSTEM_CONFIG},
-        [] { return svc()->ResetSysConfig(SysConfigId::PREVENTION); });
+        [] { return lib()->ResetSysConfig(SysConfigId::PREVENTION); });
     row("ExportSysConfig", {SYSTEM_CONFIG},
-        [] { return svc()->ExportSysConfig(tempPath(QStringLiteral("rights-export.zip"))); });
+        [] { return lib()->ExportSysConfig(tempPath(QStringLiteral("rights-export.zip"))); });
     row("ImportSysConfig", {SYSTEM_CONFIG}, [] {
         // A missing file: refused for the right before it is looked for.
-        return svc()->ImportSysConfig(tempPath(QStringLiteral("no-such-package.zip")));
+        return lib()->ImportSysConfig(tempPath(QStringLiteral("no-such-package.zip")));
     });
 
     // Device settings, groups, discovery and the cloud.
     row("DevSetImageInfo", {DEVICE_MANAGEMENT, DEVICE_CONFIG}, [] {
         CImageBean image;
-        svc()->DevGetImageInfo(g_channel, image);
-        return svc()->DevSetImageInfo(g_channel, image);
+        lib()->DevGetImageInfo(g_channel, image);
+        return lib()->DevSetImageInfo(g_channel, image);
     });
     row("GroupAddElement", {DEVICE_MANAGEMENT, GROUP_MANAGEMENT}, [] {
         CGroupBean g;
-        return svc()->GroupAddElement(g); // nameless: refused once allowed
+        return lib()->GroupAddElement(g); // nameless: refused once allowed
     });
     row("ModifyChnInfo", {DEVICE_MANAGEMENT}, [] {
         CChannelBean c;
         c.chnId = g_channel + (1000LL << 32); // no such channel
         c.name = "Renamed";
-        return svc()->ModifyChnInfo(c);
+        return lib()->ModifyChnInfo(c);
     });
     row("DevOnvifModifyIpAddr", {DEVICE_MANAGEMENT}, [] {
         CDeviceMarker m;
         m.serial = "no-such-device";
-        return svc()->DevOnvifModifyIpAddr(m, "admin", "x", CDeviceAddrBean());
+        return lib()->DevOnvifModifyIpAddr(m, "admin", "x", CDeviceAddrBean());
     });
     row("MyCloudRenameDevice", {DEVICE_MANAGEMENT},
-        [] { return svc()->MyCloudRenameDevice(g_device + 1000, "Renamed", 0); });
+        [] { return lib()->MyCloudRenameDevice(g_device + 1000, "Renamed", 0); });
     // People counting: an empty condition, refused past the check.
     row("AvSearchPassengerFlow", {PEOPLE_COUNTING}, [] {
         CTrafficStatisticsCond cond;
         long long id = -1;
-        return svc()->AvSearchPassengerFlow(cond, id);
+        return lib()->AvSearchPassengerFlow(cond, id);
     });
     // Behaviour searches and structured records: empty conditions, refused
     // past the check.
@@ -610,33 +606,33 @@ void RightsTest::operations()
     // Face monitoring tasks: reading needs a session, changing the right.
     row("FaceGetTaskList", session, [] {
         std::list<CFaceTaskInfo> tasks;
-        return svc()->FaceGetTaskList(0, 0, g_channel, tasks);
+        return lib()->FaceGetTaskList(0, 0, g_channel, tasks);
     });
     row("FaceAddTaskInfo", {FACE_TASKS}, [] {
         CFaceTaskInfo t; // no name: refused past the check
-        return svc()->FaceAddTaskInfo(g_channel, t);
+        return lib()->FaceAddTaskInfo(g_channel, t);
     });
     row("FaceModifyTaskInfo", {FACE_TASKS}, [] {
         CFaceTaskInfo t;
         t.id = 987654; // no such task
-        return svc()->FaceModifyTaskInfo(t);
+        return lib()->FaceModifyTaskInfo(t);
     });
     row("FaceDeleteTaskInfoList", {FACE_TASKS}, [] {
         std::list<CBatchTaskResult> items(1);
         items.front().lId = 987654;
-        return svc()->FaceDeleteTaskInfoList(g_channel, items);
+        return lib()->FaceDeleteTaskInfoList(g_channel, items);
     });
     row("FaceIncrementTaskInfo", {FACE_TASKS}, [] {
         std::list<CFaceTaskConfigMemberInfo> members;
-        return svc()->FaceIncrementTaskInfo(987654, MONITOR_TYPE_MATCH, members);
+        return lib()->FaceIncrementTaskInfo(987654, MONITOR_TYPE_MATCH, members);
     });
     row("FaceGetTaskProgress", session, [] {
         int percent = 0;
-        return svc()->FaceGetTaskProgress(percent);
+        return lib()->FaceGetTaskProgress(percent);
     });
     row("GetDevMonitorCapacity", session, [] {
         std::list<CDevMonitorCapacityInfo> capacities;
-        return svc()->GetDevMonitorCapacity(0, {g_device}, capacities);
+        return lib()->GetDevMonitorCapacity(0, {g_device}, capacities);
     });
     // Vehicle libraries are the vehicle page's, which any of its rights
     // opens; tasks and the two kinds of plate records need their own rights.
@@ -684,148 +680,148 @@ void RightsTest::operations()
     // Views, patrols and their plans.
     row("ViewQueryElement", session, [] {
         std::list<CViewBean> views;
-        return svc()->ViewQueryElement(views, 0);
+        return lib()->ViewQueryElement(views, 0);
     });
     row("ViewAddElement", {VIEW_EDIT, VIEW_USE}, [] {
         CViewBean v;
-        return svc()->ViewAddElement(v);
+        return lib()->ViewAddElement(v);
     });
     row("PatrolAddElement", {VIEW_EDIT, SEQUENCE_EDIT}, [] {
         CPatrolBean p;
-        return svc()->PatrolAddElement(p);
+        return lib()->PatrolAddElement(p);
     });
     row("ViewPlanAddElement", {VIEW_EDIT, SEQUENCE_EDIT}, [] {
         CPatrolPlanInfo p;
-        return svc()->ViewPlanAddElement(p);
+        return lib()->ViewPlanAddElement(p);
     });
 
     // Saved scenes and scene plans of a video wall.
     row("VideoWallGetSceneList", session, [] {
         std::list<CVideoWallSceneInfo> scenes;
-        return svc()->VideoWallGetSceneList(1, scenes);
+        return lib()->VideoWallGetSceneList(1, scenes);
     });
     row("VideoWallGetCurSceneInfo", session, [] {
         CVideoWallSceneInfo s;
-        return svc()->VideoWallGetCurSceneInfo(1, s);
+        return lib()->VideoWallGetCurSceneInfo(1, s);
     });
     row("VideoWallAddScene", {WALL_CONFIG}, [] {
         CVideoWallSceneInfo s;
         s.strName = "Hall";
-        return svc()->VideoWallAddScene(1, s);
+        return lib()->VideoWallAddScene(1, s);
     });
-    row("VideoWallSaveScene", {WALL_CONFIG}, [] { return svc()->VideoWallSaveScene(1, 1); });
+    row("VideoWallSaveScene", {WALL_CONFIG}, [] { return lib()->VideoWallSaveScene(1, 1); });
     row("VideoWallEditSceneName", {WALL_CONFIG}, [] {
         CVideoWallSceneInfo s;
         s.lSceneId = 1;
         s.strName = "Hall";
-        return svc()->VideoWallEditSceneName(1, s);
+        return lib()->VideoWallEditSceneName(1, s);
     });
     row("VideoWallDelScene", {WALL_CONFIG}, [] {
         std::list<CBatchTaskResult> items(1);
         items.front().lId = 1;
-        return svc()->VideoWallDelScene(1, items);
+        return lib()->VideoWallDelScene(1, items);
     });
-    row("VideoWallEnableScene", {WALL_CONTROL}, [] { return svc()->VideoWallEnableScene(1, 1); });
+    row("VideoWallEnableScene", {WALL_CONTROL}, [] { return lib()->VideoWallEnableScene(1, 1); });
     // What the panes of a video wall show and play beyond live channels.
     row("VideoWallSetPaneView", session,
-        [] { return svc()->VideoWallSetPaneView(1, 1, 0, nullptr); });
+        [] { return lib()->VideoWallSetPaneView(1, 1, 0, nullptr); });
     row("VideoWallStopPlayback", {WALL_CONTROL},
-        [] { return svc()->VideoWallStopPlayback(1, 1, 0, 1); });
+        [] { return lib()->VideoWallStopPlayback(1, 1, 0, 1); });
     row("VideoWallPausePlayback", {WALL_CONTROL},
-        [] { return svc()->VideoWallPausePlayback(1, 1, 0, 1, 1); });
+        [] { return lib()->VideoWallPausePlayback(1, 1, 0, 1, 1); });
     row("VideoWallSetPlaybackSpeed", {WALL_CONTROL},
-        [] { return svc()->VideoWallSetPlaybackSpeed(1, 1, 0, 1, 4); });
+        [] { return lib()->VideoWallSetPlaybackSpeed(1, 1, 0, 1, 4); });
     row("VideoWallSeekPlayback", {WALL_CONTROL},
-        [] { return svc()->VideoWallSeekPlayback(1, 1, 0, 1, 100); });
+        [] { return lib()->VideoWallSeekPlayback(1, 1, 0, 1, 100); });
     row("VideoWallGetPlaybackState", session, [] {
         CVideoWallPlaybackState st;
-        return svc()->VideoWallGetPlaybackState(1, 1, 0, st);
+        return lib()->VideoWallGetPlaybackState(1, 1, 0, st);
     });
-    row("VideoWallMaxWnd", {WALL_CONTROL}, [] { return svc()->VideoWallMaxWnd(1, 1, 1); });
-    row("VideoWallMaxSubWnd", {WALL_CONTROL}, [] { return svc()->VideoWallMaxSubWnd(1, 1, 0, 1); });
+    row("VideoWallMaxWnd", {WALL_CONTROL}, [] { return lib()->VideoWallMaxWnd(1, 1, 1); });
+    row("VideoWallMaxSubWnd", {WALL_CONTROL}, [] { return lib()->VideoWallMaxSubWnd(1, 1, 0, 1); });
     row("VideoWallGetAudioOutInfoList", session, [] {
         std::map<long long, std::list<CVideoWallAudioOut>> outs;
-        return svc()->VideoWallGetAudioOutInfoList(outs);
+        return lib()->VideoWallGetAudioOutInfoList(outs);
     });
     row("VideoWallSetSubWndAudioOut", {WALL_CONTROL}, [] {
         CAudioOutInfo a;
-        return svc()->VideoWallSetSubWndAudioOut(1, 1, 0, a);
+        return lib()->VideoWallSetSubWndAudioOut(1, 1, 0, a);
     });
     row("VideoWallStartPatrolToScene", {WALL_CONTROL}, [] {
         CPatrolSceneWndsBindInfo b;
-        return svc()->VideoWallStartPatrolToScene(1, b);
+        return lib()->VideoWallStartPatrolToScene(1, b);
     });
     row("VideoWallPatrolPlayControl", {WALL_CONTROL},
-        [] { return svc()->VideoWallPatrolPlayControl(1, 1, 1); });
+        [] { return lib()->VideoWallPatrolPlayControl(1, 1, 1); });
     row("VideoWallStartSeqDisplay", {WALL_CONTROL},
-        [] { return svc()->VideoWallStartSeqDisplay(1, 1, 1, RESOURCE_TYPE_WALL_GROUP); });
+        [] { return lib()->VideoWallStartSeqDisplay(1, 1, 1, RESOURCE_TYPE_WALL_GROUP); });
     row("GetPatrolStatus", session, [] {
         int running = 0;
         int status = 0;
-        return svc()->GetPatrolStatus(1, running, status);
+        return lib()->GetPatrolStatus(1, running, status);
     });
     row("ScenePlanGetList", session, [] {
         std::list<CPatrolPlanInfo> plans;
-        return svc()->ScenePlanGetList(1, plans);
+        return lib()->ScenePlanGetList(1, plans);
     });
     row("ScenePlanAddElement", {WALL_CONTROL}, [] {
         CPatrolPlanInfo p;
-        return svc()->ScenePlanAddElement(1, p);
+        return lib()->ScenePlanAddElement(1, p);
     });
     row("ScenePlanModifyElement", {WALL_CONTROL}, [] {
         CPatrolPlanInfo p;
-        return svc()->ScenePlanModifyElement(1, p);
+        return lib()->ScenePlanModifyElement(1, p);
     });
     row("ScenePlanDeleteElement", {WALL_CONTROL},
-        [] { return svc()->ScenePlanDeleteElement(1, 1); });
+        [] { return lib()->ScenePlanDeleteElement(1, 1); });
     row("ScenePlanCtrled", {WALL_CONTROL}, [] {
         CSeqPlanPlayCtrlInfo c;
         c.planId = 1;
         c.command = 1;
-        return svc()->ScenePlanCtrled(1, c);
+        return lib()->ScenePlanCtrled(1, c);
     });
 
     // Video: live, playback, local files, snapshots, recordings, audio.
     row("AvPlayLive", {LIVE_VIEW},
-        [] { return svc()->AvPlayLive(g_channel, nullptr, 0, 0, 0, tagWndPlayType(2)); });
+        [] { return lib()->AvPlayLive(g_channel, nullptr, 0, 0, 0, tagWndPlayType(2)); });
     row("AvRecordPlay", {PLAYBACK}, [] {
         CVideoRecordParam p;
-        return svc()->AvRecordPlay(nullptr, p);
+        return lib()->AvRecordPlay(nullptr, p);
     });
     row("AvFilePlay", {PLAY_LOCAL_FILES},
-        [] { return svc()->AvFilePlay(nullptr, tempPath(QStringLiteral("none.mp4"))); });
+        [] { return lib()->AvFilePlay(nullptr, tempPath(QStringLiteral("none.mp4"))); });
     row("AvSnapshot", {SNAPSHOT}, [] {
         QString path;
-        return svc()->AvSnapshot(nullptr, 0, path);
+        return lib()->AvSnapshot(nullptr, 0, path);
     });
-    row("AvStartRecord", {LOCAL_RECORDING}, [] { return svc()->AvStartRecord(nullptr); });
+    row("AvStartRecord", {LOCAL_RECORDING}, [] { return lib()->AvStartRecord(nullptr); });
     row("AvStartIntercom", {TWO_WAY_AUDIO, DEVICE_TWO_WAY_AUDIO, BROADCAST, DEVICE_BROADCAST},
-        [] { return svc()->AvStartIntercom(g_device + 1000); });
+        [] { return lib()->AvStartIntercom(g_device + 1000); });
 
     // Alarms and the records of operations.
     row("AlarmAddPlan", {ALARM_CONFIG}, [] {
         CAlarmPlanBean p;
-        return svc()->AlarmAddPlan(p);
+        return lib()->AlarmAddPlan(p);
     });
     row("AlarmQueryElement", session, [] {
         std::list<CAlarmBean> alarms;
         CAlarmQueryCond cond;
-        return svc()->AlarmQueryElement(cond, alarms);
+        return lib()->AlarmQueryElement(cond, alarms);
     });
     row("AlarmQueryPage", session, [] {
         std::list<CAlarmBean> alarms;
         CRecordPageSpan span;
-        return svc()->AlarmQueryPage(CAlarmQueryCond(), CRecordPageQuery(), alarms, span);
+        return lib()->AlarmQueryPage(CAlarmQueryCond(), CRecordPageQuery(), alarms, span);
     });
     row("HisGetHistoryList", session, [] {
         std::list<long long> items;
-        return svc()->HisGetHistoryList(items);
+        return lib()->HisGetHistoryList(items);
     });
 
     // Accounts.
     row("UserQueryElement", session, [] {
         std::list<CUserBean> users;
-        return svc()->UserQueryElement(users);
+        return lib()->UserQueryElement(users);
     });
     row(
         "UserAddElement", {USER_MANAGEMENT},
@@ -834,14 +830,14 @@ void RightsTest::operations()
             u.name = "smuggled";
             u.password = "Smuggled-Pw-1";
             u.level = USER_LEVEL_OPERATOR;
-            return svc()->UserAddElement(u);
+            return lib()->UserAddElement(u);
         },
         false);
     row(
         "UserDelElements", {USER_MANAGEMENT},
         [] {
             std::list<long long> ids{987654}; // nobody: nothing deleted
-            return svc()->UserDelElements(ids);
+            return lib()->UserDelElements(ids);
         },
         false);
 
@@ -850,12 +846,12 @@ void RightsTest::operations()
     row("AccessBatchAddFace", {ACCESS_LIBRARIES}, [] {
         std::list<CFaceInfo> persons(1);
         std::list<CBatchTaskResult> results;
-        return svc()->AccessBatchAddFace(987654, persons, results);
+        return lib()->AccessBatchAddFace(987654, persons, results);
     });
     row("AccessFaceEditInfo", {ACCESS_LIBRARIES}, [] {
         CFaceInfo p;
         p.id = 987654;
-        return svc()->AccessFaceEditInfo(p);
+        return lib()->AccessFaceEditInfo(p);
     });
     row("AccessBatchFaceDel", {ACCESS_LIBRARIES}, [] {
         std::list<long long> ids{1};
@@ -1321,77 +1317,77 @@ void RightsTest::operations()
 
     // Operations of two forms, and those whose refusal depends on what they
     // are asked.
-    row("DevOnvifDiscovery", session, [] { return svc()->DevOnvifDiscovery(); });
+    row("DevOnvifDiscovery", session, [] { return lib()->DevOnvifDiscovery(); });
     row("DevOnvifDiscovery range", session, [] {
-        return svc()->DevOnvifDiscovery(0x7f000001u, 0x7f000001u); // loopback only
+        return lib()->DevOnvifDiscovery(0x7f000001u, 0x7f000001u); // loopback only
     });
     row("SetAlarmOutputStatus", operatorAct, [] {
         std::list<CChannelBean> none;
-        return svc()->SetAlarmOutputStatus(ALARM_OUT_ACTION_TRIGGER, none);
+        return lib()->SetAlarmOutputStatus(ALARM_OUT_ACTION_TRIGGER, none);
     });
     row("AlarmTriggerEmergency", operatorAct,
-        [] { return svc()->AlarmTriggerEmergency(g_device + 1000); });
+        [] { return lib()->AlarmTriggerEmergency(g_device + 1000); });
     row("AvSearchLockedRecord", {PLAYBACK, DOWNLOAD_RECORDING}, [] {
         RECORDLOCK_LIST locks;
-        return svc()->AvSearchLockedRecord(g_channel, 0, 0, SVC_RECORD_SRC_DEVICE, locks);
+        return lib()->AvSearchLockedRecord(g_channel, 0, 0, SVC_RECORD_SRC_DEVICE, locks);
     });
     row("AvSearchLockedRecord channels", {PLAYBACK, DOWNLOAD_RECORDING}, [] {
         std::map<CHN_ID, RECORDLOCK_LIST> locks;
-        return svc()->AvSearchLockedRecord(std::list<CHN_ID>{g_channel}, 0, 0,
+        return lib()->AvSearchLockedRecord(std::list<CHN_ID>{g_channel}, 0, 0,
                                            SVC_RECORD_SRC_DEVICE, locks);
     });
     row("FaceQueryLib root", {FACE_LIBRARIES, FACE_TASKS}, [] {
         unsigned int total = 0;
         QList<CFaceInfo> persons;
-        return svc()->FaceQueryLib(SvcFaceLibs::kRootLibraryId, CAlarmQueryCond(), total, persons);
+        return lib()->FaceQueryLib(SvcFaceLibs::kRootLibraryId, CAlarmQueryCond(), total, persons);
     });
     row("FaceQueryLib every library",
         {FACE_LIBRARIES, FACE_TASKS, ACCESS_LIBRARIES, ACCESS_RECORDS, ACCESS_LIVE}, [] {
             unsigned int total = 0;
             QList<CFaceInfo> persons;
-            return svc()->FaceQueryLib(-1, CAlarmQueryCond(), total, persons);
+            return lib()->FaceQueryLib(-1, CAlarmQueryCond(), total, persons);
         });
     row("FaceQueryElement root", {FACE_LIBRARIES, FACE_TASKS}, [] {
         unsigned int total = 0;
-        return svc()->FaceQueryElement(SvcFaceLibs::kRootLibraryId, CAlarmQueryCond(), total);
+        return lib()->FaceQueryElement(SvcFaceLibs::kRootLibraryId, CAlarmQueryCond(), total);
     });
     row("FaceQueryElement every library",
         {FACE_LIBRARIES, FACE_TASKS, ACCESS_LIBRARIES, ACCESS_RECORDS, ACCESS_LIVE}, [] {
             unsigned int total = 0;
-            return svc()->FaceQueryElement(-1, CAlarmQueryCond(), total);
+            return lib()->FaceQueryElement(-1, CAlarmQueryCond(), total);
         });
     row("MyCloudUnShareDevice device", {DEVICE_MANAGEMENT},
-        [] { return svc()->MyCloudUnShareDevice(g_device + 1000); });
+        [] { return lib()->MyCloudUnShareDevice(g_device + 1000); });
     row("MyCloudUnShareDevice share", {DEVICE_MANAGEMENT}, [] {
         CShareDevInfo share;
-        return svc()->MyCloudUnShareDevice(share);
+        return lib()->MyCloudUnShareDevice(share);
     });
     row("DevGetCloudDeviceList kind", session, [] {
         std::list<CDeviceBean> devices;
-        return svc()->DevGetCloudDeviceList(tagDevCloudType(0), devices);
+        return lib()->DevGetCloudDeviceList(tagDevCloudType(0), devices);
     });
     row("DevGetCloudDeviceList both", session, [] {
         std::list<CDeviceBean> mine;
         std::list<CDeviceBean> shared;
         std::list<CDeviceBean> mineManaged;
         std::list<CDeviceBean> sharedManaged;
-        return svc()->DevGetCloudDeviceList(mine, shared, mineManaged, sharedManaged);
+        return lib()->DevGetCloudDeviceList(mine, shared, mineManaged, sharedManaged);
     });
     row("EmapGetElement point", session, [] {
         CEmapPointBean point;
-        return svc()->EmapGetElement(987654, point);
+        return lib()->EmapGetElement(987654, point);
     });
     row("EmapGetElement map", session, [] {
         CEmapBean map;
-        return svc()->EmapGetElement(987654, map);
+        return lib()->EmapGetElement(987654, map);
     });
     row("UserGetElement another account", {USER_MANAGEMENT}, [] {
         CUserBean u;
-        return svc()->UserGetElement(987654, u);
+        return lib()->UserGetElement(987654, u);
     });
     row("AlarmPointSetCommand", {ALARM_HOST_PARTITIONS, ALARM_HOST_ZONES}, [] {
         std::list<CBatchTaskResult> none;
-        return svc()->AlarmPointSetCommand(0, none);
+        return lib()->AlarmPointSetCommand(0, none);
     });
 }
 
@@ -1399,7 +1395,7 @@ void RightsTest::refusedWithoutSession()
 {
     QFETCH(Op, op);
     QFETCH(QList<int>, rights);
-    loginAs(QString(), {});
+    sessionAs(QString(), {});
     const int rc = op();
     // With nobody logged in, the account families answer that the user is
     // offline, the others that the right is missing: both refuse.
@@ -1424,7 +1420,7 @@ void RightsTest::refusedLackingTheRight()
     QStringList tag;
     for (int r : rights)
         tag << QString::number(r);
-    loginAs(QStringLiteral("lacks-") + tag.join(QLatin1Char('-')), others);
+    sessionAs(QStringLiteral("lacks-") + tag.join(QLatin1Char('-')), others);
     QCOMPARE(op(), int(SvcErr::NO_PERMISSION));
 }
 
@@ -1436,7 +1432,7 @@ void RightsTest::allowedHoldingTheRight()
     // With no right asked, an operator holding Live View only.
     const int right = rights.isEmpty() || rights.first() == kOperatorAct ? int(SvcRight::LIVE_VIEW)
                                                                          : rights.first();
-    loginAs(QStringLiteral("holds-%1").arg(right), {right});
+    sessionAs(QStringLiteral("holds-%1").arg(right), {right});
     const int rc = op();
     // The session is open (loginAs checks it): an operation may still find the
     // cloud account offline, which is past the rights check.
@@ -1444,7 +1440,7 @@ void RightsTest::allowedHoldingTheRight()
         QVERIFY2(rc != SvcErr::NO_PERMISSION, qPrintable(QString::number(rc)));
     } else {
         // Refused for the operator's level; the administrator gets past the check.
-        loginAs(QStringLiteral("admin"), {});
+        sessionAs(QStringLiteral("admin"), {});
         const int asAdmin = op();
         QVERIFY2(asAdmin != SvcErr::NO_PERMISSION, qPrintable(QString::number(asAdmin)));
     }
@@ -1494,104 +1490,104 @@ void RightsTest::everyOperationHasARowOrAReason()
 // their persons only: no face library's person with its ID number and picture.
 void RightsTest::accessReaderSeesNoFacePersons()
 {
-    loginAs(QStringLiteral("admin"), {});
+    sessionAs(QStringLiteral("admin"), {});
     CFaceInfo face;
     face.name = "Face Person";
     face.idNo = "F-1234";
     face.picture.bytes = HalvernTest::pictureOfSize(20000);
     std::list<CFaceInfo> persons{face};
     std::list<CBatchTaskResult> results;
-    QCOMPARE(svc()->BatchAddFace(SvcFaceLibs::kRootLibraryId, persons, results), 0);
+    QCOMPARE(lib()->BatchAddFace(SvcFaceLibs::kRootLibraryId, persons, results), 0);
     QCOMPARE(results.front().nResult, 0);
 
     const auto names = [] {
         unsigned int total = 0;
         QList<CFaceInfo> found;
-        const int rc = svc()->FaceQueryLib(-1, CAlarmQueryCond(), total, found);
+        const int rc = lib()->FaceQueryLib(-1, CAlarmQueryCond(), total, found);
         QStringList out;
         for (const CFaceInfo& f : found)
             out << QString::fromStdString(f.name);
         return rc == 0 ? out : QStringList{QStringLiteral("refused %1").arg(rc)};
     };
     QVERIFY(names().contains(QStringLiteral("Face Person")));
-    loginAs(QStringLiteral("holds-%1").arg(SvcRight::ACCESS_RECORDS), {SvcRight::ACCESS_RECORDS});
+    sessionAs(QStringLiteral("holds-%1").arg(SvcRight::ACCESS_RECORDS), {SvcRight::ACCESS_RECORDS});
     QVERIFY2(!names().contains(QStringLiteral("Face Person")), qPrintable(names().join('|')));
     unsigned int total = 0;
     QList<CFaceInfo> found;
-    QCOMPARE(svc()->FaceQueryLib(SvcFaceLibs::kRootLibraryId, CAlarmQueryCond(), total, found),
+    QCOMPARE(lib()->FaceQueryLib(SvcFaceLibs::kRootLibraryId, CAlarmQueryCond(), total, found),
              int(SvcErr::NO_PERMISSION));
-    loginAs(QStringLiteral("holds-%1").arg(SvcRight::FACE_TASKS), {SvcRight::FACE_TASKS});
+    sessionAs(QStringLiteral("holds-%1").arg(SvcRight::FACE_TASKS), {SvcRight::FACE_TASKS});
     QVERIFY(names().contains(QStringLiteral("Face Person")));
 }
 
 // A live-view operator once renamed and deleted devices.
 void RightsTest::refusedDeviceEditsLeaveTheDevice()
 {
-    loginAs(QStringLiteral("admin"), {});
+    sessionAs(QStringLiteral("admin"), {});
     CDeviceBean before;
-    QCOMPARE(svc()->DevGetElement(g_device, before), 0);
+    QCOMPARE(lib()->DevGetElement(g_device, before), 0);
 
-    loginAs(QStringLiteral("holds-0"), {SvcRight::LIVE_VIEW});
+    sessionAs(QStringLiteral("holds-0"), {SvcRight::LIVE_VIEW});
     CDeviceBean renamed = before;
     renamed.name = "Renamed by an operator";
-    QCOMPARE(svc()->DevModifyElement(renamed), int(SvcErr::NO_PERMISSION));
-    QCOMPARE(svc()->DevDelElement(g_device), int(SvcErr::NO_PERMISSION));
+    QCOMPARE(lib()->DevModifyElement(renamed), int(SvcErr::NO_PERMISSION));
+    QCOMPARE(lib()->DevDelElement(g_device), int(SvcErr::NO_PERMISSION));
 
-    loginAs(QStringLiteral("admin"), {});
+    sessionAs(QStringLiteral("admin"), {});
     CDeviceBean after;
-    QCOMPARE(svc()->DevGetElement(g_device, after), 0);
+    QCOMPARE(lib()->DevGetElement(g_device, after), 0);
     QCOMPARE(after.name, before.name);
     std::list<CChannelBean> chans;
-    QCOMPARE(svc()->DevGetChannelList(g_device, CHANNEL_TYPE_VIDEO, 0, chans), 0);
+    QCOMPARE(lib()->DevGetChannelList(g_device, CHANNEL_TYPE_VIDEO, 0, chans), 0);
     QVERIFY(!chans.empty());
 }
 
 void RightsTest::devicePasswordOnlyToDeviceManagement()
 {
-    loginAs(QStringLiteral("admin"), {});
+    sessionAs(QStringLiteral("admin"), {});
     CDeviceBean d;
-    QCOMPARE(svc()->DevGetElement(g_device, d), 0);
+    QCOMPARE(lib()->DevGetElement(g_device, d), 0);
     // The device editor shows the password to who manages devices.
     QVERIFY(!d.password.empty());
     const std::string name = d.name;
 
     for (const QString& who : {QStringLiteral("holds-0"), QStringLiteral("lacks-31")}) {
-        loginAs(who,
-                who == QLatin1String("holds-0") ? QList<int>{SvcRight::LIVE_VIEW} : QList<int>{});
+        sessionAs(who,
+                  who == QLatin1String("holds-0") ? QList<int>{SvcRight::LIVE_VIEW} : QList<int>{});
         CDeviceBean seen;
-        QCOMPARE(svc()->DevGetElement(g_device, seen), 0);
+        QCOMPARE(lib()->DevGetElement(g_device, seen), 0);
         QCOMPARE(seen.name, name);
         QVERIFY2(seen.password.empty(), qPrintable(who));
         // A channel id names its device too.
-        QCOMPARE(svc()->DevGetElement(g_channel, seen), 0);
+        QCOMPARE(lib()->DevGetElement(g_channel, seen), 0);
         QVERIFY(seen.password.empty());
     }
-    loginAs(QStringLiteral("holds-31"), {SvcRight::DEVICE_MANAGEMENT});
+    sessionAs(QStringLiteral("holds-31"), {SvcRight::DEVICE_MANAGEMENT});
     CDeviceBean manager;
-    QCOMPARE(svc()->DevGetElement(g_device, manager), 0);
+    QCOMPARE(lib()->DevGetElement(g_device, manager), 0);
     QCOMPARE(manager.password, d.password);
 }
 
 void RightsTest::mailPasswordOnlyToSystemConfiguration()
 {
-    loginAs(QStringLiteral("admin"), {});
+    sessionAs(QStringLiteral("admin"), {});
     CEmailParam mail;
     mail.smtpServer = "mail.example.org";
     mail.user = "alarms";
     mail.password = "Smtp-Secret-9";
-    QCOMPARE(svc()->SetSysConfig(SysConfigId::EMAIL, &mail), 0);
+    QCOMPARE(lib()->SetSysConfig(SysConfigId::EMAIL, &mail), 0);
 
-    loginAs(QStringLiteral("holds-0"), {SvcRight::LIVE_VIEW});
+    sessionAs(QStringLiteral("holds-0"), {SvcRight::LIVE_VIEW});
     CEmailParam seen;
-    QCOMPARE(svc()->GetSysConfig(SysConfigId::EMAIL, &seen), 0);
+    QCOMPARE(lib()->GetSysConfig(SysConfigId::EMAIL, &seen), 0);
     QCOMPARE(seen.smtpServer, std::string("mail.example.org"));
     QVERIFY(seen.password.empty());
-    loginAs(QString(), {});
-    QCOMPARE(svc()->GetSysConfig(SysConfigId::EMAIL, &seen), 0);
+    sessionAs(QString(), {});
+    QCOMPARE(lib()->GetSysConfig(SysConfigId::EMAIL, &seen), 0);
     QVERIFY(seen.password.empty());
 
-    loginAs(QStringLiteral("holds-35"), {SvcRight::SYSTEM_CONFIG});
-    QCOMPARE(svc()->GetSysConfig(SysConfigId::EMAIL, &seen), 0);
+    sessionAs(QStringLiteral("holds-35"), {SvcRight::SYSTEM_CONFIG});
+    QCOMPARE(lib()->GetSysConfig(SysConfigId::EMAIL, &seen), 0);
     QCOMPARE(seen.password, std::string("Smtp-Secret-9"));
 }
 
@@ -1600,57 +1596,57 @@ void RightsTest::mailPasswordOnlyToSystemConfiguration()
 // another account's saved password under new choices such as "Auto Login".
 void RightsTest::savedLoginPasswordOnlyBeforeLogin()
 {
-    loginAs(QStringLiteral("admin"), {});
+    sessionAs(QStringLiteral("admin"), {});
     CStartupParam saved;
     saved.savePassword = 1;
     saved.user = "admin";
     saved.password = HalvernTest::adminPassword();
-    QCOMPARE(svc()->SetSysConfig(SysConfigId::STARTUP, &saved), 0);
+    QCOMPARE(lib()->SetSysConfig(SysConfigId::STARTUP, &saved), 0);
     CStartupParam seen;
-    QCOMPARE(svc()->GetSysConfig(SysConfigId::STARTUP, &seen), 0);
+    QCOMPARE(lib()->GetSysConfig(SysConfigId::STARTUP, &seen), 0);
     QCOMPARE(seen.user, std::string("admin"));
     QVERIFY(seen.password.empty());
     // Written back as read (the start-up settings page does so): kept.
     seen.restoreWindows = 0;
-    QCOMPARE(svc()->SetSysConfig(SysConfigId::STARTUP, &seen), 0);
+    QCOMPARE(lib()->SetSysConfig(SysConfigId::STARTUP, &seen), 0);
 
-    loginAs(QString(), {});
-    QCOMPARE(svc()->GetSysConfig(SysConfigId::STARTUP, &seen), 0);
+    sessionAs(QString(), {});
+    QCOMPARE(lib()->GetSysConfig(SysConfigId::STARTUP, &seen), 0);
     QCOMPARE(seen.password, std::string(HalvernTest::adminPassword()));
     QCOMPARE(seen.restoreWindows, 0);
 
-    loginAs(QStringLiteral("holds-35"), {SvcRight::SYSTEM_CONFIG});
-    QCOMPARE(svc()->GetSysConfig(SysConfigId::STARTUP, &seen), 0);
+    sessionAs(QStringLiteral("holds-35"), {SvcRight::SYSTEM_CONFIG});
+    QCOMPARE(lib()->GetSysConfig(SysConfigId::STARTUP, &seen), 0);
     QVERIFY(seen.password.empty());
     seen.autoLogin = 1; // the administrator's saved login, turned into an automatic one
-    QCOMPARE(svc()->SetSysConfig(SysConfigId::STARTUP, &seen), 0);
+    QCOMPARE(lib()->SetSysConfig(SysConfigId::STARTUP, &seen), 0);
 
-    loginAs(QString(), {});
-    QCOMPARE(svc()->GetSysConfig(SysConfigId::STARTUP, &seen), 0);
+    sessionAs(QString(), {});
+    QCOMPARE(lib()->GetSysConfig(SysConfigId::STARTUP, &seen), 0);
     QCOMPARE(seen.user, std::string("admin"));
     QVERIFY(seen.password.empty());
 }
 
 void RightsTest::accountsListedOnlyToUserManagement()
 {
-    loginAs(QStringLiteral("holds-0"), {SvcRight::LIVE_VIEW});
+    sessionAs(QStringLiteral("holds-0"), {SvcRight::LIVE_VIEW});
     std::list<CUserBean> users;
-    QCOMPARE(svc()->UserQueryElement(users), 0);
+    QCOMPARE(lib()->UserQueryElement(users), 0);
     QCOMPARE(int(users.size()), 1);
     QCOMPARE(users.front().name, std::string("holds-0"));
     CUserBean one;
-    QCOMPARE(svc()->UserGetElement(users.front().id, one), 0);
-    QCOMPARE(svc()->UserGetElement(1, one), int(SvcErr::NO_PERMISSION));
+    QCOMPARE(lib()->UserGetElement(users.front().id, one), 0);
+    QCOMPARE(lib()->UserGetElement(1, one), int(SvcErr::NO_PERMISSION));
 
-    loginAs(QStringLiteral("holds-32"), {SvcRight::USER_MANAGEMENT});
-    QCOMPARE(svc()->UserQueryElement(users), 0);
+    sessionAs(QStringLiteral("holds-32"), {SvcRight::USER_MANAGEMENT});
+    QCOMPARE(lib()->UserQueryElement(users), 0);
     QVERIFY(users.size() > 2);
-    QCOMPARE(svc()->UserGetElement(1, one), 0);
+    QCOMPARE(lib()->UserGetElement(1, one), 0);
 }
 
 void RightsTest::cleanupTestCase()
 {
-    svc()->CleanupService();
+    lib()->CleanupService();
     CServiceManager::DelInstance();
 }
 

@@ -11,6 +11,7 @@
 #include "frame/module_tab.h"
 #include "frame/window_state.h"
 #include "service_manager.h"
+#include "sessions.h"
 #include "sim_site.h"
 #include "svc_rights.h"
 #include "test_env.h"
@@ -46,10 +47,11 @@ class TestModuleMenu : public QObject
 
     CServiceManager* svc = nullptr;
 
-    void loginAs(const char* user, const char* password)
+    // Logged in as the client logs in: the user is remembered as the
+    // startup's, whose window state the frame reads.
+    void logInRemembered(const char* user, const char* password)
     {
-        svc->SessionLogout();
-        QCOMPARE(svc->SessionLogin(user, password, 0), 0);
+        QCOMPARE(HalvernTest::loginAs(user, password), 0);
         CStartupParam startup;
         svc->GetSysConfig(SysConfigId::STARTUP, &startup);
         startup.server = "10.0.0.5";
@@ -140,7 +142,8 @@ private slots:
         QFETCH(QString, base);
         QFETCH(QString, expected);
         const QByteArray name = user.toUtf8();
-        loginAs(name.constData(), user == "admin" ? HalvernTest::adminPassword() : "No-Playback-1");
+        logInRemembered(name.constData(),
+                        user == "admin" ? HalvernTest::adminPassword() : "No-Playback-1");
         saveLayout(name.constData(), common, base);
 
         MenuWdt menu;
@@ -166,7 +169,7 @@ private slots:
 
     void refreshFollowsTheSavedLayout()
     {
-        loginAs("admin", HalvernTest::adminPassword());
+        logInRemembered("admin", HalvernTest::adminPassword());
         saveLayout("admin", "", "");
         MenuWdt menu;
         QCOMPARE(menu.ShownButtons().first(), 1);
@@ -179,7 +182,7 @@ private slots:
 
     void scrollsOnlyVertically()
     {
-        loginAs("admin", HalvernTest::adminPassword());
+        logInRemembered("admin", HalvernTest::adminPassword());
         saveLayout("admin", "", "");
         MenuWdt menu;
         menu.setFixedSize(376, 398);
@@ -191,7 +194,7 @@ private slots:
 
     void tileClickOpensThePage()
     {
-        loginAs("admin", HalvernTest::adminPassword());
+        logInRemembered("admin", HalvernTest::adminPassword());
         saveLayout("admin", "", "");
         FrameTitle title;
         QSignalSpy clicked(title.ModuleMenu()->ButtonGroup(), &QButtonGroup::idClicked);

@@ -5,6 +5,7 @@
 #include "frame/module_btn.h"
 #include "frame/module_rights.h"
 #include "service_manager.h"
+#include "sessions.h"
 #include "sim_site.h"
 #include "test_env.h"
 
@@ -17,18 +18,10 @@ class TestModuleRights : public QObject
 
     CServiceManager* svc = nullptr;
 
-    void loginAs(const char* name, std::list<int> rights)
+    void loginOperator(const char* name, const std::list<int>& rights)
     {
-        svc->SessionLogout();
-        QCOMPARE(HalvernTest::loginAdmin(), 0);
-        CUserBean u;
-        u.name = name;
-        u.password = "Op-Pass-123";
-        u.level = USER_LEVEL_OPERATOR;
-        u.menuRights = rights;
-        QCOMPARE(svc->UserAddElement(u), 0);
-        svc->SessionLogout();
-        QCOMPARE(svc->SessionLogin(name, "Op-Pass-123", 0), 0);
+        QCOMPARE(HalvernTest::addOperator(name, rights, "Op-Pass-123"), 0);
+        QCOMPARE(HalvernTest::loginAs(name, "Op-Pass-123"), 0);
     }
 
 private slots:
@@ -122,7 +115,7 @@ private slots:
     // and only where the installation has their module.
     void noRights()
     {
-        loginAs("nobody", {});
+        loginOperator("nobody", {});
         for (int b = 0; b < PAGE_BTN_COUNT; ++b) {
             const bool free = b == 0 || b == 7 || b == 18 || b == 19 || b == 21 || b == 22;
             QCOMPARE(ModuleRights::ButtonAllowed(b), free ? 1 : 0);
@@ -157,7 +150,7 @@ private slots:
     {
         QFETCH(int, right);
         QFETCH(QList<int>, buttons);
-        loginAs(qPrintable(QString("user%1").arg(right)), {right});
+        loginOperator(qPrintable(QString("user%1").arg(right)), {right});
         for (int b = 0; b < PAGE_BTN_COUNT; ++b) {
             const bool free = b == 0 || b == 7 || b == 18 || b == 19 || b == 21 || b == 22;
             QCOMPARE(ModuleRights::ButtonAllowed(b), (free || buttons.contains(b)) ? 1 : 0);
@@ -168,7 +161,7 @@ private slots:
     // not reopened; pages of other buttons are not affected.
     void diskModeGatesPages()
     {
-        loginAs("lpr", {25, 1});
+        loginOperator("lpr", {25, 1});
         QCOMPARE(ModuleRights::ButtonAllowed(15), 1);
         QCOMPARE(ModuleRights::PageAllowed(18), 0);
         QCOMPARE(ModuleRights::PageAllowed(5), 1);
