@@ -7,6 +7,7 @@
 
 #include "common/service.h"
 #include "library_events.h"
+#include "library_under_test.h"
 #include "picture_strip.h"
 #include "pop_reader.h"
 #include "screen_looks.h"
@@ -20,6 +21,7 @@
 #include "wall/wall_pane_status.h"
 #include "wall/wall_scene.h"
 #include "wall/wall_wnd_info.h"
+#include "wall_canvas.h"
 #include "wall_scene_reads.h"
 #include "wall_site.h"
 #include "when_open.h"
@@ -37,12 +39,9 @@
 #include <QToolTip>
 #include <QtTest>
 
-namespace {
+using HalvernTest::lib;
 
-CServiceManager* mgr()
-{
-    return CServiceManager::GetInstance();
-}
+namespace {
 
 CVideoWallInfo offlineWall(int cols, int rows)
 {
@@ -139,14 +138,7 @@ class TestWallCanvas : public QObject
     // The KV wall on a canvas of live operation, its current scene read.
     void showLiveWall(WallScene& canvas)
     {
-        canvas.nWorkMode = 1;
-        canvas.resize(900, 400);
-        CVideoWallInfo wall;
-        QVERIFY(mgr()->VideoWallGetWall(m_kv, wall) == 0);
-        CADUCapability cap;
-        QVERIFY(mgr()->VideoWallGetCap(wall, cap) == 0);
-        canvas.SetWall(wall, cap);
-        canvas.RefreshScene();
+        QVERIFY(HalvernTest::showLiveWall(canvas, m_kv));
         QVERIFY(!canvas.Windows().isEmpty());
     }
 
@@ -486,13 +478,13 @@ private slots:
     void windowInfoRefreshQueriesThePane()
     {
         CVideoWallScene scene;
-        QCOMPARE(mgr()->VideoWallGetCurScene(m_kv, VIDEO_WALL_KV, scene), 0);
+        QCOMPARE(lib()->VideoWallGetCurScene(m_kv, VIDEO_WALL_KV, scene), 0);
         const CVideoWallSceneWndBean& w = scene.listWnd.front();
         CVideoWallLiveParam p;
         p.lWallId = m_kv;
         p.nWndId = w.nWndId;
         p.lChnId = m_cam1;
-        QCOMPARE(mgr()->VideoWallRealPlay(p), 0);
+        QCOMPARE(lib()->VideoWallRealPlay(p), 0);
         CVideoWallSceneSubWndInfo pane;
         pane.nPlayType = 2;
         WallWndInfo dlg(m_kv, pane, CVideoWallWndDeCodeInfo(), w);
@@ -506,7 +498,7 @@ private slots:
         WallWndInfo seq(m_kv, pane, CVideoWallWndDeCodeInfo(), w, 5);
         QVERIFY(seq.PaneCombo()->isVisibleTo(&seq));
         QCOMPARE(seq.PaneCombo()->count(), 1);
-        QCOMPARE(mgr()->VideoWallStopPlay(m_kv, w.nWndId, 0), 0);
+        QCOMPARE(lib()->VideoWallStopPlay(m_kv, w.nWndId, 0), 0);
     }
 
     // A scene shown anew has no pane selected until the user clicks one; a
@@ -550,7 +542,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!first->Pane(0)->IsBusy(), 10000);
 
         CVideoWallScene scene;
-        QCOMPARE(mgr()->VideoWallGetCurScene(m_kv, VIDEO_WALL_KV, scene), 0);
+        QCOMPARE(lib()->VideoWallGetCurScene(m_kv, VIDEO_WALL_KV, scene), 0);
         const CVideoWallSceneSubWndInfo& pane = scene.listWnd.front().mapSubWnd.at(0);
         QCOMPARE(pane.lChnId, m_cam1);
         QCOMPARE(pane.nPlayType, 2);
@@ -558,7 +550,7 @@ private slots:
         QCOMPARE(canvas.GetCurPane(), canvas.Windows().first()->Pane(0));
         QCOMPARE(canvas.GetCurPane()->Channel(), m_cam1);
         QCOMPARE(canvas.GetCurPane()->SubWndInfo().nPlayType, 2);
-        QCOMPARE(mgr()->VideoWallStopPlay(m_kv, first->WndId(), 0), 0);
+        QCOMPARE(lib()->VideoWallStopPlay(m_kv, first->WndId(), 0), 0);
     }
 
     void droppedCameraShowsItsPictureInThePane()
@@ -581,7 +573,7 @@ private slots:
         QVERIFY(qAbs(strip.second - QDateTime::currentSecsSinceEpoch()) <= 2);
         QTRY_VERIFY_WITH_TIMEOUT(shownIn(canvas.Windows().first()->Pane(0)).second > strip.second,
                                  3000);
-        QCOMPARE(mgr()->VideoWallStopPlay(m_kv, wnd, 0), 0);
+        QCOMPARE(lib()->VideoWallStopPlay(m_kv, wnd, 0), 0);
         QTRY_VERIFY(!shownIn(canvas.Windows().first()->Pane(0)).valid);
         host.hide();
     }
@@ -618,7 +610,7 @@ private slots:
         CPatrolRes res;
         res.chnId = m_cam1;
         patrol.resList.push_back(res);
-        QCOMPARE(mgr()->PatrolAddElement(patrol), 0);
+        QCOMPARE(lib()->PatrolAddElement(patrol), 0);
 
         WallScene canvas(true, &host);
         showLiveWall(canvas);
@@ -657,10 +649,10 @@ private slots:
         dropOn(pane, cam.get());
         QCOMPARE(canvas.GetBindingOfWindow(wnd), -1LL);
         CVideoWallScene scene;
-        QCOMPARE(mgr()->VideoWallGetCurScene(m_kv, VIDEO_WALL_KV, scene), 0);
+        QCOMPARE(lib()->VideoWallGetCurScene(m_kv, VIDEO_WALL_KV, scene), 0);
         QCOMPARE(scene.nPatrolBindCount, 0);
         QTRY_VERIFY(libraryPane(m_kv, wnd, 0) && libraryPane(m_kv, wnd, 0)->nPlayType == 2);
-        QCOMPARE(mgr()->VideoWallStopPlay(m_kv, wnd, 0), 0);
+        QCOMPARE(lib()->VideoWallStopPlay(m_kv, wnd, 0), 0);
     }
 
     void alarmTakesTheAlarmWindowAndGivesItBack()
@@ -695,11 +687,11 @@ private slots:
         const QRect placed = canvas.FindScreen(wnd)->geometry();
         canvas.MaxWindow(canvas.FindScreen(wnd));
         CVideoWallSceneWndBean shown;
-        QCOMPARE(mgr()->VideoWallGetSceneWnd(m_kv, wnd, shown), 0);
+        QCOMPARE(lib()->VideoWallGetSceneWnd(m_kv, wnd, shown), 0);
         QVERIFY(shown.nMaxState != 0);
 
         canvas.ShowAlarmChannel(cam2);
-        QCOMPARE(mgr()->VideoWallGetSceneWnd(m_kv, wnd, shown), 0);
+        QCOMPARE(lib()->VideoWallGetSceneWnd(m_kv, wnd, shown), 0);
         QCOMPARE(shown.nMaxState, 0);
         QCOMPARE(canvas.FindScreen(wnd)->Window().nMaxState, 0);
         QCOMPARE(canvas.FindScreen(wnd)->geometry(), placed);
@@ -724,7 +716,7 @@ private slots:
         canvas.FindScreen(wnd)->ClearAlarm();
         ini->Load(CAlarmKVWallIni::ALL);
         QCOMPARE(ini->wnd.lWndId, -1LL);
-        QCOMPARE(mgr()->VideoWallStopPlay(m_kv, wnd, 0), 0);
+        QCOMPARE(lib()->VideoWallStopPlay(m_kv, wnd, 0), 0);
     }
 
     void paneAudioFromItsMenu()
@@ -765,9 +757,9 @@ private slots:
         u.password = "Walls-Pw-12";
         u.level = USER_LEVEL_OPERATOR;
         u.menuRights = {7, 8};
-        QCOMPARE(mgr()->UserAddElement(u), 0);
-        QCOMPARE(mgr()->SessionLogout(), 0);
-        QCOMPARE(mgr()->SessionLogin("walls", "Walls-Pw-12", 0), 0);
+        QCOMPARE(lib()->UserAddElement(u), 0);
+        QCOMPARE(lib()->SessionLogout(), 0);
+        QCOMPARE(lib()->SessionLogin("walls", "Walls-Pw-12", 0), 0);
 
         WallScene canvas(true, &host);
         showLiveWall(canvas);
@@ -775,22 +767,22 @@ private slots:
         std::unique_ptr<QMimeData> data(HalvernTest::checkedChannelsDrag({m_cam1}));
         dropOn(pane, data.get());
         CChannelBean chn;
-        QCOMPARE(mgr()->GetChnInfo(m_cam1, chn), 0);
+        QCOMPARE(lib()->GetChnInfo(m_cam1, chn), 0);
         QCOMPARE(pane->findChild<QLabel*>("labelName")->text(),
                  QString::fromStdString(chn.name)
                      + ":you do not have device or operate permission");
         CVideoWallScene scene;
-        QCOMPARE(mgr()->VideoWallGetCurScene(m_kv, VIDEO_WALL_KV, scene), 0);
+        QCOMPARE(lib()->VideoWallGetCurScene(m_kv, VIDEO_WALL_KV, scene), 0);
         const auto& panes = scene.listWnd.front().mapSubWnd;
         QVERIFY(panes.find(0) == panes.end() || panes.at(0).lChnId == 0);
 
-        QCOMPARE(mgr()->SessionLogout(), 0);
+        QCOMPARE(lib()->SessionLogout(), 0);
         QCOMPARE(HalvernTest::loginAdmin(), 0);
     }
 
     void cleanupTestCase()
     {
-        mgr()->CleanupService();
+        lib()->CleanupService();
         CServiceManager::DelInstance();
     }
 };

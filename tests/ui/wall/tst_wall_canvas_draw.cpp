@@ -6,6 +6,7 @@
 // moves, automatic sizing and library commands.
 
 #include "library_events.h"
+#include "library_under_test.h"
 #include "mouse_input.h"
 #include "pop_reader.h"
 #include "service_manager.h"
@@ -20,6 +21,7 @@
 #include "wall/wall_query_record.h"
 #include "wall/wall_scene.h"
 #include "wall/wall_screen_info.h"
+#include "wall_canvas.h"
 #include "wall_scene_reads.h"
 #include "wall_site.h"
 #include "when_open.h"
@@ -30,14 +32,11 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+using HalvernTest::lib;
+
 namespace {
 
 using HalvernTest::sendMouse;
-
-CServiceManager* mgr()
-{
-    return CServiceManager::GetInstance();
-}
 
 constexpr int kU = 10080; // positions per screen
 
@@ -627,28 +626,21 @@ private slots:
     {
         HalvernTest::PopCollector pops(&host);
         WallScene canvas(true, &host);
-        canvas.nWorkMode = 1;
-        canvas.resize(900, 400);
-        CVideoWallInfo wall;
-        QCOMPARE(mgr()->VideoWallGetWall(m_kv, wall), 0);
-        CADUCapability cap;
-        QCOMPARE(mgr()->VideoWallGetCap(wall, cap), 0);
-        canvas.SetWall(wall, cap);
-        canvas.RefreshScene();
+        QVERIFY(HalvernTest::showLiveWall(canvas, m_kv));
         QVERIFY(canvas.Windows().size() >= 2);
         // Numbers the wrong way round: renumbering puts them back in place.
         CVideoWallScene scene;
-        QCOMPARE(mgr()->VideoWallGetCurScene(m_kv, VIDEO_WALL_KV, scene), 0);
+        QCOMPARE(lib()->VideoWallGetCurScene(m_kv, VIDEO_WALL_KV, scene), 0);
         const int count = int(scene.listWnd.size());
         int no = count;
         for (CVideoWallSceneWndBean& w : scene.listWnd) {
             w.nWndNo = no--;
             CVideoWallSceneWndInfo info = w;
-            QCOMPARE(mgr()->VideoWallEditSceneWnd(m_kv, info), 0);
+            QCOMPARE(lib()->VideoWallEditSceneWnd(m_kv, info), 0);
         }
         canvas.RefreshScene();
         canvas.SortWindowsByPos();
-        QCOMPARE(mgr()->VideoWallGetCurScene(m_kv, VIDEO_WALL_KV, scene), 0);
+        QCOMPARE(lib()->VideoWallGetCurScene(m_kv, VIDEO_WALL_KV, scene), 0);
         std::vector<CVideoWallSceneWndBean> byPos(scene.listWnd.begin(), scene.listWnd.end());
         std::stable_sort(byPos.begin(), byPos.end(), [](const auto& a, const auto& b) {
             return a.rcPos.top() != b.rcPos.top() ? a.rcPos.top() < b.rcPos.top()
@@ -928,11 +920,11 @@ private slots:
         const QColor offline = StyleSheet::GetInstance()->GetColor(427);
         QVERIFY(online.isValid() && offline.isValid() && online != offline);
         CVideoWallInfo wall;
-        QCOMPARE(mgr()->VideoWallGetWall(m_kv, wall), 0);
+        QCOMPARE(lib()->VideoWallGetWall(m_kv, wall), 0);
         QVERIFY(wall.nCols * wall.nRows >= 2);
         QVERIFY(wall.mapBind.count(1) == 1);
         CChannelBean output;
-        QCOMPARE(mgr()->GetChnInfo(wall.mapBind[1].lChnId, output), 0);
+        QCOMPARE(lib()->GetChnInfo(wall.mapBind[1].lChnId, output), 0);
         // The second screen is shown unbound.
         wall.mapBind.erase(2);
         CADUCapability cap = baseCap();
@@ -1059,27 +1051,20 @@ private slots:
     {
         HalvernTest::PopCollector pops(&host);
         WallScene canvas(true, &host);
-        canvas.nWorkMode = 1;
-        canvas.resize(900, 400);
-        CVideoWallInfo wall;
-        QCOMPARE(mgr()->VideoWallGetWall(m_kv, wall), 0);
-        CADUCapability cap;
-        QCOMPARE(mgr()->VideoWallGetCap(wall, cap), 0);
-        canvas.SetWall(wall, cap);
-        canvas.RefreshScene();
+        QVERIFY(HalvernTest::showLiveWall(canvas, m_kv));
 
         // An LED of the library becomes a pane; its close button deletes it.
         CVideoWallLEDBean l;
         l.rcArea = QRect(QPoint(0, 0), QPoint(kU - 1, 3000));
         l.strText = "Hall";
-        QCOMPARE(mgr()->VideoWallAddLED(m_kv, l), 0);
+        QCOMPARE(lib()->VideoWallAddLED(m_kv, l), 0);
         canvas.RefreshScene();
         QCOMPARE(canvas.LedPanes().size(), 1);
         WallLedPane* pane = canvas.LedPanes().first();
         QCOMPARE(pane->Label()->text(), QString("Hall"));
         pane->Status()->btnClose->click();
         std::list<CVideoWallLEDBean> leds;
-        QCOMPARE(mgr()->VideoWallGetLEDList(m_kv, leds), 0);
+        QCOMPARE(lib()->VideoWallGetLEDList(m_kv, leds), 0);
         QVERIFY(leds.empty());
         canvas.RefreshScene();
         QVERIFY(canvas.LedPanes().isEmpty());
@@ -1087,11 +1072,11 @@ private slots:
         // Lock all and the layer commands reach the library.
         canvas.LockAllWindows(true);
         CVideoWallScene scene;
-        QCOMPARE(mgr()->VideoWallGetCurScene(m_kv, VIDEO_WALL_KV, scene), 0);
+        QCOMPARE(lib()->VideoWallGetCurScene(m_kv, VIDEO_WALL_KV, scene), 0);
         for (const CVideoWallSceneWndBean& w : scene.listWnd)
             QCOMPARE(w.bLocked, 1);
         canvas.LockAllWindows(false);
-        QCOMPARE(mgr()->VideoWallGetCurScene(m_kv, VIDEO_WALL_KV, scene), 0);
+        QCOMPARE(lib()->VideoWallGetCurScene(m_kv, VIDEO_WALL_KV, scene), 0);
         for (const CVideoWallSceneWndBean& w : scene.listWnd)
             QCOMPARE(w.bLocked, 0);
         QCOMPARE(pops.all(), QStringList());
@@ -1105,21 +1090,14 @@ private slots:
         HalvernTest::PopCollector pops(&host);
         const qint64 cam = HalvernTest::firstChannelOf("Camera 01");
         WallScene canvas(true, &host);
-        canvas.nWorkMode = 1;
-        canvas.resize(900, 400);
-        CVideoWallInfo wall;
-        QCOMPARE(mgr()->VideoWallGetWall(m_kv, wall), 0);
-        CADUCapability cap;
-        QCOMPARE(mgr()->VideoWallGetCap(wall, cap), 0);
-        canvas.SetWall(wall, cap);
-        canvas.RefreshScene();
+        QVERIFY(HalvernTest::showLiveWall(canvas, m_kv));
         QVERIFY(!canvas.Windows().isEmpty());
         const int wnd = canvas.Windows().first()->WndId();
         CVideoWallLiveParam live;
         live.lWallId = m_kv;
         live.nWndId = wnd;
         live.lChnId = cam;
-        QCOMPARE(mgr()->VideoWallRealPlay(live), 0);
+        QCOMPARE(lib()->VideoWallRealPlay(live), 0);
         canvas.RefreshScene();
         WallPane* pane = canvas.FindScreen(wnd)->Pane(0);
         QCOMPARE(pane->Channel(), cam);
@@ -1128,7 +1106,7 @@ private slots:
         pane->OnSearchRecord();
         QVERIFY(take.opened);
         CVideoWallScene scene;
-        QCOMPARE(mgr()->VideoWallGetCurScene(m_kv, VIDEO_WALL_KV, scene), 0);
+        QCOMPARE(lib()->VideoWallGetCurScene(m_kv, VIDEO_WALL_KV, scene), 0);
         const CVideoWallSceneSubWndInfo* played = nullptr;
         for (const CVideoWallSceneWndBean& w : scene.listWnd)
             if (w.nWndId == wnd && w.mapSubWnd.count(0))
@@ -1143,13 +1121,13 @@ private slots:
         u.password = "Walls-Pw-12";
         u.level = USER_LEVEL_OPERATOR;
         u.menuRights = {0, 7, 8};
-        QCOMPARE(mgr()->UserAddElement(u), 0);
-        QCOMPARE(mgr()->SessionLogout(), 0);
-        QCOMPARE(mgr()->SessionLogin("walls-live", "Walls-Pw-12", 0), 0);
+        QCOMPARE(lib()->UserAddElement(u), 0);
+        QCOMPARE(lib()->SessionLogout(), 0);
+        QCOMPARE(lib()->SessionLogin("walls-live", "Walls-Pw-12", 0), 0);
         HalvernTest::WhenOpen<WallQueryRecord> refused([](WallQueryRecord* dlg) { dlg->reject(); });
         pane->OnSearchRecord();
         QVERIFY(!refused.opened);
-        QCOMPARE(mgr()->SessionLogout(), 0);
+        QCOMPARE(lib()->SessionLogout(), 0);
         QCOMPARE(HalvernTest::loginAdmin(), 0);
     }
 
@@ -1160,14 +1138,7 @@ private slots:
         HalvernTest::PopCollector pops(&host);
         const qint64 cam = HalvernTest::firstChannelOf("Camera 01");
         WallScene canvas(true, &host);
-        canvas.nWorkMode = 1;
-        canvas.resize(900, 400);
-        CVideoWallInfo wall;
-        QCOMPARE(mgr()->VideoWallGetWall(m_kv, wall), 0);
-        CADUCapability cap;
-        QCOMPARE(mgr()->VideoWallGetCap(wall, cap), 0);
-        canvas.SetWall(wall, cap);
-        canvas.RefreshScene();
+        QVERIFY(HalvernTest::showLiveWall(canvas, m_kv));
         QVERIFY(canvas.Windows().size() >= 2);
         QList<int> wnds;
         for (WallScreen* w : canvas.Windows().mid(0, 2)) {
@@ -1175,7 +1146,7 @@ private slots:
             live.lWallId = m_kv;
             live.nWndId = w->WndId();
             live.lChnId = cam;
-            QCOMPARE(mgr()->VideoWallRealPlay(live), 0);
+            QCOMPARE(lib()->VideoWallRealPlay(live), 0);
             wnds << w->WndId();
         }
         canvas.RefreshScene();
@@ -1234,7 +1205,7 @@ private slots:
 
     void cleanupTestCase()
     {
-        mgr()->CleanupService();
+        lib()->CleanupService();
         CServiceManager::DelInstance();
     }
 };

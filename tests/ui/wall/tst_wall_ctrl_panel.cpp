@@ -6,6 +6,7 @@
 // live wall, the whole-wall and window commands reaching the library; and
 // the LED pane of the canvas with its sizes, colours and title strip.
 
+#include "library_under_test.h"
 #include "message_answerer.h"
 #include "pop_reader.h"
 #include "service_manager.h"
@@ -24,6 +25,7 @@
 #include "wall/wall_query_record.h"
 #include "wall/wall_scene.h"
 #include "wall/wall_screen_info.h"
+#include "wall_canvas.h"
 #include "wall_site.h"
 #include "when_open.h"
 #include "widgets/combo_box_ex.h"
@@ -40,12 +42,9 @@
 #include <QStackedWidget>
 #include <QtTest>
 
-namespace {
+using HalvernTest::lib;
 
-CServiceManager* mgr()
-{
-    return CServiceManager::GetInstance();
-}
+namespace {
 
 CVideoWallSceneWndBean offlineWindow(int id, const QRect& rect)
 {
@@ -119,21 +118,14 @@ class TestWallCtrlPanel : public QObject
 
     void showLiveWall(WallScene& canvas)
     {
-        canvas.nWorkMode = 1;
-        canvas.resize(900, 400);
-        CVideoWallInfo wall;
-        QVERIFY(mgr()->VideoWallGetWall(m_kv, wall) == 0);
-        CADUCapability cap;
-        QVERIFY(mgr()->VideoWallGetCap(wall, cap) == 0);
-        canvas.SetWall(wall, cap);
-        canvas.RefreshScene();
+        QVERIFY(HalvernTest::showLiveWall(canvas, m_kv));
         QVERIFY(!canvas.Windows().isEmpty());
     }
 
     CVideoWallScene liveScene()
     {
         CVideoWallScene scene;
-        mgr()->VideoWallGetCurScene(m_kv, VIDEO_WALL_KV, scene);
+        lib()->VideoWallGetCurScene(m_kv, VIDEO_WALL_KV, scene);
         return scene;
     }
 
@@ -788,7 +780,7 @@ private slots:
         live.lWallId = m_kv;
         live.nWndId = wnd;
         live.lChnId = m_cam1;
-        QCOMPARE(mgr()->VideoWallRealPlay(live), 0);
+        QCOMPARE(lib()->VideoWallRealPlay(live), 0);
         canvas.RefreshScene();
         canvas.SelectPane(wnd, 0);
         panel.SetCurPane(canvas.GetCurPane());
@@ -1028,7 +1020,7 @@ private slots:
         WallLedPane* led = p.canvas.FindLed(5);
         QVERIFY(led && led->isVisibleTo(&p.canvas));
         if (pop.isEmpty()) {
-            const int rc = mgr()->VideoWallLEDSetEnable(9001, 5, 0);
+            const int rc = lib()->VideoWallLEDSetEnable(9001, 5, 0);
             QVERIFY(rc != 0);
             pop = TxtErrCode::GetInstance()->GetErrText(rc);
         }
@@ -1086,7 +1078,7 @@ private slots:
         QCOMPARE(int(source), int(RECORD_SRC_DEVICE));
     }
 
-    void cleanupTestCase() { mgr()->CleanupService(); }
+    void cleanupTestCase() { lib()->CleanupService(); }
 };
 
 HALVERN_TEST_MAIN(TestWallCtrlPanel)

@@ -4,6 +4,7 @@
 // strip: full screen, the pane's sound and volume, and a pane's recording
 // paused, sped up and moved through the library.
 
+#include "library_under_test.h"
 #include "message_answerer.h"
 #include "pop_reader.h"
 #include "service_manager.h"
@@ -19,6 +20,7 @@
 #include "wall/wall_query_record.h"
 #include "wall/wall_scene.h"
 #include "wall/wall_screen_status.h"
+#include "wall_canvas.h"
 #include "wall_scene_reads.h"
 #include "wall_site.h"
 #include "when_open.h"
@@ -33,12 +35,9 @@
 #include <QSlider>
 #include <QtTest>
 
-namespace {
+using HalvernTest::lib;
 
-CServiceManager* mgr()
-{
-    return CServiceManager::GetInstance();
-}
+namespace {
 
 CVideoWallSceneWndBean wallStripWindow(int id, const QRect& rect, int locked = 0)
 {
@@ -112,14 +111,7 @@ class TestWallStrip : public QObject
     // window's first pane selected.
     void showLiveWall(WallScene& canvas, WallCtrlPanel& panel)
     {
-        canvas.nWorkMode = 1;
-        canvas.resize(900, 400);
-        CVideoWallInfo wall;
-        QVERIFY(mgr()->VideoWallGetWall(m_kv, wall) == 0);
-        CADUCapability cap;
-        QVERIFY(mgr()->VideoWallGetCap(wall, cap) == 0);
-        canvas.SetWall(wall, cap);
-        canvas.RefreshScene();
+        QVERIFY(HalvernTest::showLiveWall(canvas, m_kv));
         QVERIFY(!canvas.Windows().isEmpty());
         canvas.SelectPane(canvas.Windows().first()->WndId(), 0);
         panel.SetScene(&canvas);
@@ -143,7 +135,7 @@ private slots:
         m_kv = site.kv.lWallId;
         m_cam1 = site.cam1;
         QVERIFY(m_kv > 0 && m_cam1 > 0);
-        QCOMPARE(mgr()->VideoWallGetAudioOutChnlList(m_kv, m_outputs), 0);
+        QCOMPARE(lib()->VideoWallGetAudioOutChnlList(m_kv, m_outputs), 0);
         QVERIFY(m_outputs.size() >= 1);
         host.resize(1200, 800);
     }
@@ -362,7 +354,7 @@ private slots:
         CAudioOutInfo audio;
         audio.lAudioChnId = m_outputs.front();
         audio.nVolume = 40;
-        QCOMPARE(mgr()->VideoWallSetSubWndAudioOut(m_kv, wnd, 0, audio), 0);
+        QCOMPARE(lib()->VideoWallSetSubWndAudioOut(m_kv, wnd, 0, audio), 0);
         // The library's audio event reaches the canvas through the page.
         canvas.RefreshAudioOut();
         panel.SetScene(&canvas);
@@ -410,7 +402,7 @@ private slots:
         canvas.GetCurPane()->OnAudio();
         QCOMPARE(paneNow(wnd, 0).audio.lAudioChnId, second);
         CAudioOutInfo off = paneNow(wnd, 0).audio;
-        QCOMPARE(mgr()->VideoWallDeleteSubWndAudioOut(m_kv, wnd, 0, off), 0);
+        QCOMPARE(lib()->VideoWallDeleteSubWndAudioOut(m_kv, wnd, 0, off), 0);
         {
             HalvernTest::WhenOpen<WallAudioInfo> choose([&](WallAudioInfo* d) {
                 d->Combo()->setCurrentIndex(1);
@@ -430,15 +422,9 @@ private slots:
         CAudioOutInfo audio;
         audio.lAudioChnId = m_outputs.front();
         audio.nVolume = 40;
-        QCOMPARE(mgr()->VideoWallSetSubWndAudioOut(m_kv, wnd, 0, audio), 0);
+        QCOMPARE(lib()->VideoWallSetSubWndAudioOut(m_kv, wnd, 0, audio), 0);
         WallScene canvas(false, nullptr);
-        canvas.nWorkMode = 2;
-        canvas.resize(900, 400);
-        CVideoWallInfo wall;
-        QCOMPARE(mgr()->VideoWallGetWall(m_kv, wall), 0);
-        CADUCapability cap;
-        QCOMPARE(mgr()->VideoWallGetCap(wall, cap), 0);
-        canvas.SetWall(wall, cap);
+        QVERIFY(HalvernTest::showLiveWall(canvas, m_kv, false, 2));
         CVideoWallScene scene = HalvernTest::wallSceneOf(m_kv);
         canvas.SetScene(scene);
         WallCtrlPanel panel;
@@ -455,7 +441,7 @@ private slots:
         }
         const long long after = paneNow(wnd, 0).audio.lAudioChnId;
         CAudioOutInfo off = paneNow(wnd, 0).audio;
-        QCOMPARE(mgr()->VideoWallDeleteSubWndAudioOut(m_kv, wnd, 0, off), 0);
+        QCOMPARE(lib()->VideoWallDeleteSubWndAudioOut(m_kv, wnd, 0, off), 0);
         QVERIFY(opened);
         QCOMPARE(after, m_outputs.front());
     }
@@ -520,7 +506,7 @@ private slots:
         const QRect before = canvas.Windows().first()->geometry();
         strip->btnFull->click();
         CVideoWallSceneWndBean w;
-        QCOMPARE(mgr()->VideoWallGetSceneWnd(m_kv, wnd, w), 0);
+        QCOMPARE(lib()->VideoWallGetSceneWnd(m_kv, wnd, w), 0);
         QCOMPARE(w.nMaxState, 2);
         QVERIFY(strip->btnFull->isChecked());
         // The window covers the whole screens it touches.
@@ -529,7 +515,7 @@ private slots:
         // A window in full screen keeps its lock as it is.
         QVERIFY(!strip->btnLock->isEnabled());
         strip->btnFull->click();
-        QCOMPARE(mgr()->VideoWallGetSceneWnd(m_kv, wnd, w), 0);
+        QCOMPARE(lib()->VideoWallGetSceneWnd(m_kv, wnd, w), 0);
         QCOMPARE(w.nMaxState, 0);
         QCOMPARE(canvas.Windows().first()->geometry(), before);
 
@@ -538,11 +524,11 @@ private slots:
         canvas.SelectPane(wnd, 2);
         panel.SetCurPane(canvas.GetCurPane());
         strip->btnFull->click();
-        QCOMPARE(mgr()->VideoWallGetSceneWnd(m_kv, wnd, w), 0);
+        QCOMPARE(lib()->VideoWallGetSceneWnd(m_kv, wnd, w), 0);
         QCOMPARE(w.nMaxState, 1);
         QCOMPARE(w.nMaxSubWnd, 2);
         strip->btnFull->click();
-        QCOMPARE(mgr()->VideoWallGetSceneWnd(m_kv, wnd, w), 0);
+        QCOMPARE(lib()->VideoWallGetSceneWnd(m_kv, wnd, w), 0);
         QCOMPARE(w.nMaxState, 0);
         strip->btn1->click();
         QCOMPARE(pops.all(), QStringList());
@@ -562,7 +548,7 @@ private slots:
         p.lChnId = m_cam1;
         p.nStartTime = start;
         p.nEndTime = start + 3600;
-        QCOMPARE(mgr()->VideoWallPlaybackByTime(p), 0);
+        QCOMPARE(lib()->VideoWallPlaybackByTime(p), 0);
         WallPanePlaybackInfo info;
         info.wallId = m_kv;
         info.wndId = wnd;
@@ -593,23 +579,23 @@ private slots:
 
         CVideoWallPlaybackState st;
         strip->btnPlay->click();
-        QCOMPARE(mgr()->VideoWallGetPlaybackState(m_kv, wnd, 0, st), 0);
+        QCOMPARE(lib()->VideoWallGetPlaybackState(m_kv, wnd, 0, st), 0);
         QCOMPARE(st.bPaused, 1);
         QVERIFY(!strip->btnPlay->isChecked());
         QCOMPARE(strip->btnPlay->toolTip(), QString("Play"));
         strip->btnPlay->click();
-        QCOMPARE(mgr()->VideoWallGetPlaybackState(m_kv, wnd, 0, st), 0);
+        QCOMPARE(lib()->VideoWallGetPlaybackState(m_kv, wnd, 0, st), 0);
         QCOMPARE(st.bPaused, 0);
 
         strip->sldSpeed->setValue(11);
         QCOMPARE(strip->label_speed->text(), QString("16x"));
-        QCOMPARE(mgr()->VideoWallGetPlaybackState(m_kv, wnd, 0, st), 0);
+        QCOMPARE(lib()->VideoWallGetPlaybackState(m_kv, wnd, 0, st), 0);
         QCOMPARE(st.nSpeed, 204);
 
         // A time picked on the timeline: the recording goes on from there and
         // the timeline follows it.
         emit strip->oTimeline->playRecord(N_TIME_T(start + 1200), RECORD_SRC_DEVICE);
-        QCOMPARE(mgr()->VideoWallGetPlaybackState(m_kv, wnd, 0, st), 0);
+        QCOMPARE(lib()->VideoWallGetPlaybackState(m_kv, wnd, 0, st), 0);
         QVERIFY(st.nTime >= start + 1200 && st.nTime <= start + 1240);
         QVERIFY(qAbs(strip->oTimeline->PlayPos() - (start + 1200)) <= 40);
 
@@ -635,7 +621,7 @@ private slots:
         live.lWallId = m_kv;
         live.nWndId = wnd;
         live.lChnId = m_cam1;
-        QCOMPARE(mgr()->VideoWallRealPlay(live), 0);
+        QCOMPARE(lib()->VideoWallRealPlay(live), 0);
         canvas.RefreshScene();
         canvas.SelectPane(wnd, 0);
         panel.SetCurPane(canvas.GetCurPane());
@@ -662,7 +648,7 @@ private slots:
         QCOMPARE(pane.nPlayType, 4);
         QCOMPARE(pane.lChnId, m_cam1);
         CVideoWallPlaybackState st;
-        QCOMPARE(mgr()->VideoWallGetPlaybackState(m_kv, wnd, 0, st), 0);
+        QCOMPARE(lib()->VideoWallGetPlaybackState(m_kv, wnd, 0, st), 0);
         const long long asked = LocalToDevTime(m_cam1,
                                                QDateTime(QDate::currentDate(), QTime(0, 0, 30)), 0);
         QVERIFY2(st.nTime >= asked && st.nTime <= asked + 30,
@@ -675,7 +661,7 @@ private slots:
         QCOMPARE(paneNow(wnd, 0).nPlayType, 0);
     }
 
-    void cleanupTestCase() { mgr()->CleanupService(); }
+    void cleanupTestCase() { lib()->CleanupService(); }
 };
 
 HALVERN_TEST_MAIN(TestWallStrip)

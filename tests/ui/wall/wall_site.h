@@ -8,6 +8,7 @@
 #include "sim_site.h"
 #include "test_env.h"
 #include "wall/wall_scene.h"
+#include "wall_canvas.h"
 #include "widgets/treeviewex.h"
 
 #include <QMimeData>
@@ -61,19 +62,12 @@ inline QMimeData* checkedChannelsDrag(const QList<qint64>& ids)
 inline bool openLiveCanvas(WallScene& canvas, long long wallId, const QList<QRect>& windows,
                            int layout)
 {
-    CServiceManager* svc = CServiceManager::GetInstance();
-    canvas.nWorkMode = 1;
-    canvas.resize(900, 400);
-    CVideoWallInfo wall;
-    CADUCapability cap;
-    if (svc->VideoWallGetWall(wallId, wall) != 0 || svc->VideoWallGetCap(wall, cap) != 0)
+    if (!showLiveWall(canvas, wallId))
         return false;
-    canvas.SetWall(wall, cap);
-    canvas.RefreshScene();
     if (canvas.CloseAllWindows() != 0 || canvas.AddWindows(windows, -1) != 0)
         return false;
     for (WallScreen* w : canvas.Windows())
-        if (svc->VideoWallSetLayout(wallId, w->WndId(), layout) != 0)
+        if (lib()->VideoWallSetLayout(wallId, w->WndId(), layout) != 0)
             return false;
     canvas.RefreshScene();
     return canvas.Windows().size() == windows.size();
