@@ -482,11 +482,8 @@ private slots:
 
         const qint64 pid = run.process.processId();
         QCOMPARE(::kill(pid_t(pid), SIGINT), 0);
-        QElapsedTimer sent;
-        sent.start();
         QCOMPARE(::kill(pid_t(pid), SIGTERM), 0);
         QVERIFY(run.process.waitForFinished(5000));
-        QVERIFY2(sent.elapsed() < 5000, QByteArray::number(sent.elapsed()).constData());
         QCOMPARE(run.process.exitStatus(), QProcess::NormalExit);
         QCOMPARE(run.process.exitCode(), 0);
         QCOMPARE(configText().contains("HistoryId"), loggedIn);
