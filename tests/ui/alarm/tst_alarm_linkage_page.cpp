@@ -32,7 +32,7 @@
 #include <QTabWidget>
 #include <QtTest>
 
-#include "../../svc/event_recorder.h"
+#include "event_recorder.h"
 
 using HalvernTest::lib;
 

@@ -4,8 +4,8 @@
 // task's members and send inactive ones again; and the two-level tables'
 // buttons under the mouse.
 
-#include "../../svc/event_recorder.h"
 #include "dialogs/progress_bar_dialog.h"
+#include "event_recorder.h"
 #include "face/face_config_chn_dlg.h"
 #include "face/face_config_form.h"
 #include "face/face_config_result.h"

@@ -3,7 +3,7 @@
 // control, the stream sent to a video wall, the smart-search grid of
 // playback, the offline view channel and a device gone from the site.
 
-#include "../../svc/alarm_recorder.h"
+#include "alarm_recorder.h"
 #include "fake_clock.h"
 #include "library_events.h"
 #include "library_under_test.h"
