@@ -27,8 +27,18 @@ namespace {
 constexpr int kEditorScreen = 8;
 } // namespace
 
+namespace {
+
+// The PTZ panels, a layer below, open this editor through its interface.
+const bool livePatrolRouteMade = [] {
+    PatrolRouteEditor::SetMaker([] { return new LivePatrolRoute(nullptr); });
+    return true;
+}();
+
+} // namespace
+
 LivePatrolRoute::LivePatrolRoute(QWidget* parent)
-    : QDialog(parent)
+    : PatrolRouteEditor(parent)
     , ui(new Ui::LivePatrolRoute)
 {
     ui->setupUi(this);

@@ -6,9 +6,9 @@
 // and deleting patrols and storing presets go through its opener (a PTZ
 // panel), which deletes the editor on closeDlg().
 
+#include "ptz/patrol_route_editor.h"
 #include "service_manager.h"
 
-#include <QDialog>
 #include <QString>
 
 #include <list>
@@ -25,7 +25,7 @@ namespace Ui {
 class LivePatrolRoute;
 }
 
-class LivePatrolRoute : public QDialog
+class LivePatrolRoute : public PatrolRouteEditor
 {
     Q_OBJECT
 
@@ -33,13 +33,8 @@ public:
     explicit LivePatrolRoute(QWidget* parent = nullptr);
     ~LivePatrolRoute() override;
 
-    // Set by the opener before InitData.
-    CHN_ID chnId = -1;
-    QString routeText; // "N[name]" of the edited route
-    int isEdit = 0;
-
-    void InitData();
-    void PlayVideo();
+    void InitData() override;
+    void PlayVideo() override;
     PatrolPointTable* Points() const { return m_table; }
     CustomEdit* NumberEdit() const { return m_number; }
     CustomEdit* NameEdit() const { return m_name; }
@@ -53,25 +48,12 @@ public slots:
     void on_btnOk_clicked();
     void on_btnCancel_clicked();
     void on_btnNewPreset_clicked();
-    // The opener reports that the camera's patrol stopped.
-    void OnStopPreview(int lPreviewId);
-    // The opener reports that the camera took a new preset: rows added from
-    // now on list it.
-    void OnPresetAdded();
+    void OnStopPreview(int lPreviewId) override;
+    void OnPresetAdded() override;
     void OnMaxDialog();
     // The pane's hand-offs: the system configuration and its stream window.
     void OnSysCfg();
     void OnViewCameraInfo(int nId);
-
-signals:
-    void newPreset(QWidget* parent);
-    void prePresetId(int presetId, bool selected);
-    void lStartCruiseId(int routeId);
-    void lStopCruiseId(int routeId, bool created);
-    void lDelCruiseId(int routeId);
-    void getPatrolList();
-    void sendCruiseInfo(int routeId);
-    void closeDlg();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -5,9 +5,9 @@
 #include "dialogs/my_messag_box.h"
 #include "dialogs/pop_info.h"
 #include "dialogs/pop_msg.h"
+#include "ptz/patrol_route_editor.h"
 #include "skin/txt_err_code.h"
 #include "video/live_add_preset.h"
-#include "video/live_patrol_route.h"
 #include "video/ptz_combos.h"
 #include "video/ptz_records.h"
 #include "widgets/slider_display.h"
@@ -646,23 +646,26 @@ void PtzPanel::OpenRouteEditor(const QString& routeText)
 {
     if (m_routeDlg)
         return;
-    m_routeDlg = new LivePatrolRoute(nullptr);
-    LivePatrolRoute* dlg = m_routeDlg;
-    connect(dlg, &LivePatrolRoute::getPatrolList, this, &PtzPanel::OnGetPatrolList,
+    m_routeDlg = PatrolRouteEditor::Make();
+    PatrolRouteEditor* dlg = m_routeDlg;
+    if (!dlg)
+        return;
+    connect(dlg, &PatrolRouteEditor::getPatrolList, this, &PtzPanel::OnGetPatrolList,
             Qt::DirectConnection);
-    connect(dlg, &LivePatrolRoute::closeDlg, this, &PtzPanel::CloseRouteEditor);
-    connect(dlg, &LivePatrolRoute::newPreset, this, &PtzPanel::AddPresetOver, Qt::DirectConnection);
-    connect(this, &PtzPanel::preset_added, dlg, &LivePatrolRoute::OnPresetAdded);
-    connect(dlg, &LivePatrolRoute::prePresetId, this, &PtzPanel::GotoPreset);
+    connect(dlg, &PatrolRouteEditor::closeDlg, this, &PtzPanel::CloseRouteEditor);
+    connect(dlg, &PatrolRouteEditor::newPreset, this, &PtzPanel::AddPresetOver,
+            Qt::DirectConnection);
+    connect(this, &PtzPanel::preset_added, dlg, &PatrolRouteEditor::OnPresetAdded);
+    connect(dlg, &PatrolRouteEditor::prePresetId, this, &PtzPanel::GotoPreset);
     connect(
-        dlg, &LivePatrolRoute::lStartCruiseId, this, [this](int number) { StartPatrol(number); },
+        dlg, &PatrolRouteEditor::lStartCruiseId, this, [this](int number) { StartPatrol(number); },
         Qt::DirectConnection);
-    connect(dlg, &LivePatrolRoute::lStopCruiseId, this, &PtzPanel::StopPatrol,
+    connect(dlg, &PatrolRouteEditor::lStopCruiseId, this, &PtzPanel::StopPatrol,
             Qt::DirectConnection);
-    connect(dlg, &LivePatrolRoute::lDelCruiseId, this, &PtzPanel::DeletePatrol,
+    connect(dlg, &PatrolRouteEditor::lDelCruiseId, this, &PtzPanel::DeletePatrol,
             Qt::DirectConnection);
-    connect(dlg, &LivePatrolRoute::sendCruiseInfo, this, &PtzPanel::SelectPatrol);
-    connect(this, &PtzPanel::stopPreview, dlg, qOverload<int>(&LivePatrolRoute::OnStopPreview));
+    connect(dlg, &PatrolRouteEditor::sendCruiseInfo, this, &PtzPanel::SelectPatrol);
+    connect(this, &PtzPanel::stopPreview, dlg, qOverload<int>(&PatrolRouteEditor::OnStopPreview));
     dlg->chnId = m_chnId;
     if (!routeText.isEmpty()) {
         dlg->routeText = routeText;

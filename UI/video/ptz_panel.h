@@ -18,7 +18,7 @@
 #include <initializer_list>
 #include <list>
 
-class LivePatrolRoute;
+class PatrolRouteEditor;
 class SupersedingWorker;
 class QLabel;
 class QPushButton;
@@ -51,7 +51,7 @@ public:
     int CurrentCruiseId() const { return m_curCruiseId; }
     QString CurrentCruiseName() const { return m_curCruiseName; }
     int RunningCruiseId() const { return m_runningCruiseId; }
-    LivePatrolRoute* RouteEditor() const { return m_routeDlg; }
+    PatrolRouteEditor* RouteEditor() const { return m_routeDlg; }
     // Requests sent to the camera (presets) whose answers have not come back.
     bool RequestsPending() const;
 
@@ -176,7 +176,7 @@ private:
     CTrackCruiseBean m_trackBean;
     bool m_reloadPatrolList = false;
     bool m_startedHere = false;
-    LivePatrolRoute* m_routeDlg = nullptr;
+    PatrolRouteEditor* m_routeDlg = nullptr;
 
     ObserverBridge<CEventBean> m_events{
         this, {SvcEvent::PATROL_STATE, SvcEvent::PATROL_STATE2}, &PtzPanel::OnReportEvent};

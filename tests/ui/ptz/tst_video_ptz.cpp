@@ -314,7 +314,7 @@ void VideoPtzTest::patrolRouteEditorAddsAndEdits()
     }
     m_panel->on_btnPatrol_clicked();
     m_panel->on_btnAddPatrol_clicked();
-    QPointer<LivePatrolRoute> editor = m_panel->RouteEditor();
+    QPointer<LivePatrolRoute> editor = qobject_cast<LivePatrolRoute*>(m_panel->RouteEditor());
     QVERIFY(editor);
     QTRY_VERIFY(editor->Points()->PresetsKnown());
     editor->NumberEdit()->setText(QStringLiteral("5"));
@@ -353,7 +353,7 @@ void VideoPtzTest::patrolRouteEditorAddsAndEdits()
 
     // Editing loads the points; a changed name is stored.
     m_panel->on_btnPatrolEdit_clicked();
-    editor = m_panel->RouteEditor();
+    editor = qobject_cast<LivePatrolRoute*>(m_panel->RouteEditor());
     QVERIFY(editor);
     QVERIFY(!editor->NumberEdit()->isEnabled());
     QCOMPARE(editor->Points()->RowCount(), 2);

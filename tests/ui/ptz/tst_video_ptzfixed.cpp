@@ -359,7 +359,7 @@ void VideoPtzFixedTest::routeEditorPreviewDrivesThePatrolButtons()
     m_fixed->show();
     m_fixed->slotBtnPatrolClicked();
     m_fixed->Button(QStringLiteral("btnAddPatrol"))->click();
-    QPointer<LivePatrolRoute> editor = m_fixed->RouteEditor();
+    QPointer<LivePatrolRoute> editor = qobject_cast<LivePatrolRoute*>(m_fixed->RouteEditor());
     QVERIFY(editor);
     QTRY_VERIFY(editor->Points()->PresetsKnown());
     editor->NumberEdit()->setText(QStringLiteral("6"));
