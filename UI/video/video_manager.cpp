@@ -5,12 +5,12 @@
 #include "pane/video_camera_info.h"
 #include "pane/video_ptz_manager.h"
 #include "pane/video_seq_display.h"
+#include "ptz/video_ptz.h"
 #include "skin/style_sheet.h"
 #include "svc_codes.h"
 #include "svc_sys_config.h"
 #include "ui_video_manager.h"
 #include "video/video_play.h"
-#include "video/video_ptz.h"
 
 #include <QApplication>
 #include <QCursor>

@@ -7,7 +7,7 @@
 #include "sim_site.h"
 #include "test_env.h"
 
-#include "video/patrol_point_table.h"
+#include "ptz/patrol_point_table.h"
 #include "widgets/custom_table_wdt.h"
 #include "widgets/line_edit_ex.h"
 

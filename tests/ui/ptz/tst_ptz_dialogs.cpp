@@ -8,10 +8,10 @@
 
 #include "library_events.h"
 #include "pane/video_camera_info.h"
-#include "video/live_add_preset.h"
+#include "ptz/live_add_preset.h"
+#include "ptz/live_watch_dlg.h"
+#include "ptz/ptz_records.h"
 #include "video/live_patrol_route.h"
-#include "video/live_watch_dlg.h"
-#include "video/ptz_records.h"
 #include "video/video_manager.h"
 #include "video/video_play.h"
 #include "widgets/line_edit_ex.h"

@@ -12,9 +12,9 @@
 #include "test_env.h"
 #include "when_open.h"
 
-#include "video/live_add_preset.h"
-#include "video/ptz_combos.h"
-#include "video/video_ptz.h"
+#include "ptz/live_add_preset.h"
+#include "ptz/ptz_combos.h"
+#include "ptz/video_ptz.h"
 #include "widgets/line_edit_ex.h"
 #include "widgets/slider_display.h"
 

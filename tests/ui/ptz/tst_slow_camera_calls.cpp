@@ -16,11 +16,11 @@
 #include "alarm/alarm_config_link_cfg.h"
 #include "alarm/alarm_config_link_panels.h"
 #include "common/camera_call.h"
+#include "ptz/live_watch_dlg.h"
+#include "ptz/patrol_point_table.h"
+#include "ptz/ptz_combos.h"
+#include "ptz/video_ptz.h"
 #include "video/live_patrol_route.h"
-#include "video/live_watch_dlg.h"
-#include "video/patrol_point_table.h"
-#include "video/ptz_combos.h"
-#include "video/video_ptz.h"
 #include "wall/wall_pane.h"
 
 #include <QPushButton>

@@ -11,11 +11,11 @@
 #include "sim_site.h"
 #include "test_env.h"
 
+#include "ptz/patrol_point_table.h"
+#include "ptz/ptz_combos.h"
+#include "ptz/video_ptz.h"
+#include "ptz/video_ptzfixed.h"
 #include "video/live_patrol_route.h"
-#include "video/patrol_point_table.h"
-#include "video/ptz_combos.h"
-#include "video/video_ptz.h"
-#include "video/video_ptzfixed.h"
 #include "widgets/line_edit_ex.h"
 #include "widgets/slider_display.h"
 

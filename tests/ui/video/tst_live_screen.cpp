@@ -13,9 +13,9 @@
 #include "pane/video_camera_info.h"
 #include "pane/video_play_ctrl.h"
 #include "pane/video_seq_display.h"
+#include "ptz/video_ptz.h"
 #include "video/live_video_manager.h"
 #include "video/video_play.h"
-#include "video/video_ptz.h"
 #include "widgets/widget_title.h"
 
 #include <QDropEvent>

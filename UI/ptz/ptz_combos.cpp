@@ -1,4 +1,4 @@
-#include "video/ptz_combos.h"
+#include "ptz/ptz_combos.h"
 
 PresetComboBoxInPtz::PresetComboBoxInPtz(QWidget* parent)
     : CustomBaseComboBox(parent)

@@ -1,4 +1,4 @@
-#include "video/ptz_records.h"
+#include "ptz/ptz_records.h"
 
 #include "svc_types.h"
 

@@ -1,8 +1,8 @@
-#include "video/video_ptzfixed.h"
+#include "ptz/video_ptzfixed.h"
 
 #include "ui_video_ptzfixed.h"
 
-#include "video/ptz_combos.h"
+#include "ptz/ptz_combos.h"
 #include "widgets/slider_display.h"
 
 #include <QLabel>

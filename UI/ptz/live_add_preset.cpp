@@ -1,4 +1,4 @@
-#include "video/live_add_preset.h"
+#include "ptz/live_add_preset.h"
 
 #include "ui_live_add_preset.h"
 
@@ -6,8 +6,8 @@
 #include "dialogs/dialog_title.h"
 #include "dialogs/pop_info.h"
 #include "dialogs/pop_msg.h"
+#include "ptz/ptz_records.h"
 #include "skin/txt_rc.h"
-#include "video/ptz_records.h"
 
 #include <list>
 

@@ -1,13 +1,13 @@
-#include "video/live_watch_dlg.h"
+#include "ptz/live_watch_dlg.h"
 
 #include "ui_live_watch_dlg.h"
 
 #include "dialogs/dialog_title.h"
 #include "dialogs/pop_info.h"
 #include "dialogs/pop_msg.h"
+#include "ptz/ptz_records.h"
 #include "skin/txt_err_code.h"
 #include "skin/txt_rc.h"
-#include "video/ptz_records.h"
 
 #include <QButtonGroup>
 #include <QListView>

@@ -1,10 +1,10 @@
-#include "video/patrol_point_table.h"
+#include "ptz/patrol_point_table.h"
 
 #include "common/camera_call.h"
 #include "dialogs/pop_info.h"
 #include "dialogs/pop_msg.h"
+#include "ptz/ptz_records.h"
 #include "skin/txt_err_code.h"
-#include "video/ptz_records.h"
 #include "widgets/custom_btn.h"
 #include "widgets/custom_table_wdt.h"
 #include "widgets/line_edit_ex.h"

@@ -1,9 +1,9 @@
-#include "video/video_ptz.h"
+#include "ptz/video_ptz.h"
 
 #include "ui_video_ptz.h"
 
-#include "video/live_watch_dlg.h"
-#include "video/ptz_combos.h"
+#include "ptz/live_watch_dlg.h"
+#include "ptz/ptz_combos.h"
 #include "widgets/slider_display.h"
 
 #include <QApplication>

@@ -1,15 +1,15 @@
-#include "video/ptz_panel.h"
+#include "ptz/ptz_panel.h"
 
 #include "common/client_log.h"
 #include "common/superseding_worker.h"
 #include "dialogs/my_messag_box.h"
 #include "dialogs/pop_info.h"
 #include "dialogs/pop_msg.h"
+#include "ptz/live_add_preset.h"
 #include "ptz/patrol_route_editor.h"
+#include "ptz/ptz_combos.h"
+#include "ptz/ptz_records.h"
 #include "skin/txt_err_code.h"
-#include "video/live_add_preset.h"
-#include "video/ptz_combos.h"
-#include "video/ptz_records.h"
 #include "widgets/slider_display.h"
 
 #include <QCoreApplication>

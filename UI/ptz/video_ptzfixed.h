@@ -19,7 +19,7 @@
 //   sigSwitchPtzMode(true) -> the page's switch to the floating panel
 //   sigCloseFixedPtz -> the page hides the panel and clears `shown`
 
-#include "video/ptz_panel.h"
+#include "ptz/ptz_panel.h"
 
 namespace Ui {
 class VideoPtzFixed;

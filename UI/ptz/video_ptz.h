@@ -6,7 +6,7 @@
 // sends the stop code; the camera moves in between. The docked panel of the
 // live page drives this panel's slots, so that one panel does the steering.
 
-#include "video/ptz_panel.h"
+#include "ptz/ptz_panel.h"
 
 #include <QPoint>
 
