@@ -9,13 +9,13 @@
 #include "access/access_live_form.h"
 #include "behavior/behavior_form.h"
 #include "library_events.h"
+#include "ptz/live_add_preset.h"
+#include "ptz/video_ptz.h"
 #include "screen_looks.h"
 #include "service_manager.h"
 #include "sim_site.h"
 #include "skin_switch.h"
 #include "test_env.h"
-#include "video/live_add_preset.h"
-#include "video/video_ptz.h"
 #include "widgets/scope_select_wgt.h"
 
 #include <QDateTimeEdit>
