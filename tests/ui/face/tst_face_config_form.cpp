@@ -789,7 +789,7 @@ void FaceConfigFormTest::switchShowsTheRowsGround()
     }
     std::list<CBatchTaskResult> items(1);
     items.front().lId = id;
-    QCOMPARE(service()->FaceDeleteTaskInfoList(-1, items), 0);
+    QCOMPARE(HalvernTest::lib()->FaceDeleteTaskInfoList(-1, items), 0);
 }
 
 HALVERN_TEST_MAIN(FaceConfigFormTest)

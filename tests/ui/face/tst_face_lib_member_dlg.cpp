@@ -404,7 +404,7 @@ void FaceLibMemberDlgTest::editorTicksTheStoredGender()
     QVERIFY(addPerson(m_libA, qPrintable(name)));
     CFaceInfo person = stored(qPrintable(name));
     person.gender = gender;
-    QCOMPARE(service()->FaceEditInfo(person), 0);
+    QCOMPARE(HalvernTest::lib()->FaceEditInfo(person), 0);
     person = stored(qPrintable(name));
     QCOMPARE(person.gender, gender);
     person.inUse = inUse ? 1 : 0;

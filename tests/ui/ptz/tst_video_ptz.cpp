@@ -373,7 +373,7 @@ void VideoPtzTest::routeEditorOverTheFloatingPanel()
     m_panel->on_btnPatrol_clicked();
     QVERIFY(m_panel->isVisible());
     m_panel->on_btnAddPatrol_clicked();
-    QPointer<LivePatrolRoute> editor = m_panel->RouteEditor();
+    QPointer<LivePatrolRoute> editor = qobject_cast<LivePatrolRoute*>(m_panel->RouteEditor());
     QVERIFY(editor);
     QVERIFY(QTest::qWaitForWindowExposed(editor));
     QTRY_VERIFY(!m_panel->isVisible());
@@ -391,7 +391,7 @@ void VideoPtzTest::routeEditorOverTheFloatingPanel()
     // The camera holds the new preset, and a row added now offers it.
     auto stored = [this] {
         std::list<CResourceBean> presets;
-        svc()->PtzGetPresetList(m_ptz, presets);
+        lib()->PtzGetPresetList(m_ptz, presets);
         for (const CResourceBean& p : presets)
             if (p.id == 9 && p.name == "Dock")
                 return true;
@@ -408,7 +408,7 @@ void VideoPtzTest::routeEditorOverTheFloatingPanel()
     QTRY_VERIFY(editor.isNull());
     // Back where it was once nothing blocks it.
     QTRY_VERIFY(m_panel->isVisible());
-    QCOMPARE(svc()->PtzDelPreset(m_ptz, 9), 0);
+    QCOMPARE(lib()->PtzDelPreset(m_ptz, 9), 0);
 }
 
 void VideoPtzTest::presetsAndPatrolLimit()
