@@ -7,6 +7,7 @@
 #include "device/dev_encode.h"
 #include "imports/face_lib_member_dlg.h"
 #include "library_events.h"
+#include "library_under_test.h"
 #include "page_walk.h"
 #include "service_manager.h"
 #include "sim_site.h"
@@ -26,12 +27,9 @@
 #include <functional>
 #include <memory>
 
-namespace {
+using HalvernTest::lib;
 
-CServiceManager* lib()
-{
-    return CServiceManager::GetInstance();
-}
+namespace {
 
 // What a row shows: its window, and the widget or table cell whose text is
 // read.
