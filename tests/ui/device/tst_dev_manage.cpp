@@ -491,9 +491,9 @@ private slots:
         const long long added = HalvernTest::deviceNamed("Yard Gate 2");
         QVERIFY(added > 0);
         CDeviceBean d;
-        QCOMPARE(svc()->DevGetElement(added, d), 0);
+        QCOMPARE(lib()->DevGetElement(added, d), 0);
         QCOMPARE(d.port, 80);
-        svc()->DevDelElement(added);
+        lib()->DevDelElement(added);
     }
 
     // Regression: the dialog closed and remembered the account even when the

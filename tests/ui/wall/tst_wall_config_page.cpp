@@ -268,10 +268,10 @@ private slots:
     void tallWallCellsShowTheirTexts()
     {
         CVideoWallInfo wall;
-        QCOMPARE(mgr()->VideoWallGetWall(m_kvWall, wall), 0);
+        QCOMPARE(lib()->VideoWallGetWall(m_kvWall, wall), 0);
         // An output no wall holds yet.
         std::list<CChannelBean> outputs;
-        QCOMPARE(mgr()->DevGetChannelList(m_kv, CHANNEL_TYPE_DECODER, 0, outputs), 0);
+        QCOMPARE(lib()->DevGetChannelList(m_kv, CHANNEL_TYPE_DECODER, 0, outputs), 0);
         long long output = -1;
         for (const CChannelBean& o : outputs) {
             bool held = false;
@@ -289,7 +289,7 @@ private slots:
         tall.nCols = 3;
         tall.nVideoFmt = wall.nVideoFmt;
         tall.mapBind[2].lChnId = output;
-        QCOMPARE(mgr()->VideoWallAddWall(tall), 0);
+        QCOMPARE(lib()->VideoWallAddWall(tall), 0);
         WallConfigForm page;
         page.resize(1600, 900);
         page.show();
@@ -328,7 +328,7 @@ private slots:
         CBatchTaskResult gone;
         gone.lId = tall.lWallId;
         std::list<CBatchTaskResult> items{gone};
-        QCOMPARE(mgr()->VideoWallDelWall(items), 0);
+        QCOMPARE(lib()->VideoWallDelWall(items), 0);
     }
 
     // Sizes beyond the grid's 36 x 36 cells are cut before its table is touched.
