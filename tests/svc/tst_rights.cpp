@@ -548,6 +548,12 @@ void RightsTest::operations()
         m.serial = "no-such-device";
         return lib()->DevOnvifModifyIpAddr(m, "admin", "x", CDeviceAddrBean());
     });
+    row("DevOnvifGetGateway", {DEVICE_MANAGEMENT}, [] {
+        CDeviceMarker m;
+        m.serial = "no-such-device";
+        std::string gateway;
+        return lib()->DevOnvifGetGateway(m, "admin", "x", gateway);
+    });
     row("MyCloudRenameDevice", {DEVICE_MANAGEMENT},
         [] { return lib()->MyCloudRenameDevice(g_device + 1000, "Renamed", 0); });
     // People counting: an empty condition, refused past the check.
