@@ -161,10 +161,12 @@ private slots:
         QTest::addColumn<QList<int>>("sources"); // map keys
         QTest::addColumn<int>("emitted");        // recsearch + tag + lock
         QTest::newRow("no source") << true << 0u << 0 << QList<int>{} << 1;
-        QTest::newRow("all, centre chosen") << true << 15u << 0 << QList<int>{1, 2, 4} << 3;
-        QTest::newRow("device and local") << true << 10u << 0 << QList<int>{2} << 1;
+        QTest::newRow("all, centre chosen") << true << 15u << 0 << QList<int>{1, 2, 4, 8} << 3;
+        QTest::newRow("device and local") << true << 10u << 0 << QList<int>{2, 8} << 1;
         QTest::newRow("backup only, empty") << true << 4u << 0 << QList<int>{4} << 1;
-        QTest::newRow("local only fails") << true << 8u << 1 << QList<int>{} << 1;
+        // The panes' local recordings are a source of their own: none of
+        // the channel's is a day without any, not a failure.
+        QTest::newRow("local only, empty") << true << 8u << 0 << QList<int>{8} << 1;
         QTest::newRow("offline camera") << false << 3u << 1 << QList<int>{} << 1;
     }
     void daySearch()
