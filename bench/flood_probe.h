@@ -53,8 +53,9 @@ public:
         m_tick.start(10);
     }
 
-    // Stops the timer and prints the lateness and the memory growth.
-    void stopAndPrint()
+    // Stops the timer and prints the lateness (against its aim) and the
+    // memory growth.
+    void stopAndPrint(double latenessAimMs = 100)
     {
         m_tick.stop();
         const double after = residentMb();
@@ -63,7 +64,7 @@ public:
         const double p99 = m_lateness.empty()
                                ? 0
                                : m_lateness[size_t(double(m_lateness.size() - 1) * 0.99)];
-        printAim("GUI timer lateness, worst", worst, "ms", 100);
+        printAim("GUI timer lateness, worst", worst, "ms", latenessAimMs);
         std::printf("  %-44s %8.1f ms\n", "GUI timer lateness, 99th percentile", p99);
         printAim("resident memory growth", after - m_before, "MB", 64);
         std::printf("  %-44s %8.1f MB\n", "resident memory growth, peak", m_peak - m_before);

@@ -1,0 +1,219 @@
+// Real cameras' events into the client: 64 of the tests' ONVIF responders on
+// loopback (127.0.0.1), each subscribed to by the library, each sending 20
+// motion changes a second (10 starts and 10 ends) for a minute, into the
+// logged-in client with the alarm records page open. Prints whether every
+// notification the responders logged as sent to a subscription became one
+// alarm record (the store's count against the sum of the responders' logs),
+// the lateness of a 10 ms GUI timer over the flood, and the resident memory
+// growth after the first 10 s (flat: what grows is the store's cache alone).
+//
+//   bench_onvif_events [cameras] [changes a second] [seconds]   default 64 20 60
+//
+// Every run uses a new temporary data folder. The cameras are added before
+// the measured minute, one after the other on the GUI thread (as a script
+// would, not as a page does).
+
+#include "app/client_types.h"
+#include "bench_aim.h"
+#include "client_session.h"
+#include "flood_probe.h"
+#include "frame/frame.h"
+#include "service_manager.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QSettings>
+#include <QStyleFactory>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+namespace {
+
+const char* const kPassword = "Bench-Admin-Pw1";
+
+// One responder: started with the event service and its rate, read by its
+// log of calls. The tests' own wrapper stands on the test environment.
+struct Camera
+{
+    std::unique_ptr<QProcess> process;
+    QString log;
+    int port = 0;
+
+    bool start(const QString& dir, int index, double rate, double seconds)
+    {
+        log = dir + QStringLiteral("camera-%1.jsonl").arg(index);
+        process = std::make_unique<QProcess>();
+        process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process->start(QStringLiteral("/usr/bin/python3"),
+                       {QStringLiteral(HALVERN_SOURCE_DIR
+                                       "/tests/fixtures/onvif/onvif_responder.py"),
+                        QStringLiteral("--address"), QStringLiteral("127.0.0.1"),
+                        QStringLiteral("--events"), QStringLiteral("--event-rate"),
+                        QString::number(rate), QStringLiteral("--event-seconds"),
+                        QString::number(seconds), QStringLiteral("--log"), log});
+        QElapsedTimer t;
+        t.start();
+        while (t.elapsed() < 20000 && process->state() != QProcess::NotRunning) {
+            if (!process->canReadLine() && !process->waitForReadyRead(1000))
+                continue;
+            const QByteArray line = process->readLine().trimmed();
+            if (line.startsWith("PORT ")) {
+                port = line.mid(5).toInt();
+                return port > 0;
+            }
+        }
+        return false;
+    }
+    void command(const char* line)
+    {
+        process->write(QByteArray(line) + '\n');
+        process->waitForBytesWritten(2000);
+    }
+    // Lines of the log of that op; for "Notify", those sent to a subscription.
+    int count(const QString& op) const
+    {
+        QFile f(log);
+        if (!f.open(QIODevice::ReadOnly))
+            return 0;
+        int n = 0;
+        for (const QByteArray& line : f.readAll().split('\n')) {
+            const QJsonObject o = QJsonDocument::fromJson(line).object();
+            if (o.value(QStringLiteral("op")).toString() != op)
+                continue;
+            if (op == QLatin1String("Notify")
+                && o.value(QStringLiteral("subscriptions")).toInt() < 1)
+                continue;
+            ++n;
+        }
+        return n;
+    }
+};
+
+unsigned int storedAlarms()
+{
+    CAlarmQueryCond all;
+    unsigned int stored = 0;
+    CServiceManager::GetInstance()->AlarmQueryElement(all, stored);
+    return stored;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    BenchClient::prepare();
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    const int cameras = argc > 1 ? std::max(1, std::atoi(argv[1])) : 64;
+    const double rate = argc > 2 ? std::max(1.0, std::atof(argv[2])) : 20;
+    const double seconds = argc > 3 ? std::max(11.0, std::atof(argv[3])) : 60;
+    QTemporaryDir data;
+    const QString dataDir = data.path() + QLatin1Char('/');
+    qputenv("HALVERN_DATA_DIR", QFile::encodeName(dataDir));
+    qputenv("HALVERN_ADMIN_PASSWORD", kPassword);
+    {
+        // The simulated site raises nothing: every alarm is a camera's.
+        QSettings ini(dataDir + QStringLiteral("simulator.ini"), QSettings::IniFormat);
+        ini.setValue(QStringLiteral("Site/AlarmIntervalSeconds"), 0);
+        ini.setValue(QStringLiteral("Site/ServerAlarmIntervalSeconds"), 0);
+        ini.setValue(QStringLiteral("Site/AlarmPanels"), 0);
+        ini.setValue(QStringLiteral("Site/BehaviourAlarmsPerHour"), 0);
+        ini.setValue(QStringLiteral("Onvif/Discovery"), QStringLiteral("loopback"));
+        ini.setValue(QStringLiteral("Onvif/CheckSeconds"), 5);
+    }
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    RegisterQueuedTypes();
+    SingleApplication app(argc, argv);
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+    app.LoadStyleSheet();
+    Frame* frame = BenchClient::logIn(kPassword);
+    if (!frame)
+        return 1;
+    CServiceManager* svc = CServiceManager::GetInstance();
+
+    std::vector<Camera> cams(size_t(cameras));
+    for (int i = 0; i < cameras; ++i) {
+        Camera& c = cams[size_t(i)];
+        if (!c.start(dataDir, i, rate, seconds)) {
+            std::printf("responder %d did not start\n", i);
+            return 1;
+        }
+        CDeviceBean d;
+        d.name = "Events " + std::to_string(i + 1);
+        d.address = "127.0.0.1";
+        d.port = c.port;
+        d.user = "admin";
+        d.password = "Cam-Pw-1";
+        d.kind = -1;
+        if (const int rc = svc->DevAddElement(d, -1)) {
+            std::printf("camera %d was not added (code %d)\n", i, rc);
+            return 1;
+        }
+    }
+    const bool subscribed = BenchClient::waitFor(
+        [&] {
+            for (const Camera& c : cams)
+                if (c.count(QStringLiteral("CreatePullPointSubscription")) < 1)
+                    return false;
+            return true;
+        },
+        60000);
+    if (!subscribed) {
+        std::printf("NOT every camera was subscribed to\n");
+        return 2;
+    }
+    frame->showPage(TAB_PAGE_ALARM_RECORD);
+    BenchClient::settle(2000);
+    const unsigned int storedBefore = storedAlarms();
+
+    std::printf("%d cameras, %.0f motion changes a second each for %.0f s, the alarm records "
+                "page open:\n",
+                cameras, rate, seconds);
+    FloodProbe::GuiLateness probe;
+    double memoryAt10s = -1;
+    QTimer::singleShot(10000, [&memoryAt10s] { memoryAt10s = BenchClient::residentMb(); });
+    for (Camera& c : cams)
+        c.command("RATE");
+    const bool done = BenchClient::waitFor(
+        [&] {
+            for (const Camera& c : cams)
+                if (c.count(QStringLiteral("RateDone")) < 1)
+                    return false;
+            return true;
+        },
+        int(seconds * 1000) + 30000);
+    int sent = 0;
+    for (const Camera& c : cams)
+        sent += c.count(QStringLiteral("Notify"));
+    // What was pulled last is stored within a pull or two.
+    BenchClient::waitFor([&] { return storedAlarms() - storedBefore >= unsigned(sent); }, 30000);
+    BenchClient::settle(2000);
+    const double memoryAtEnd = BenchClient::residentMb();
+    probe.stopAndPrint(50);
+    const int stored = int(storedAlarms() - storedBefore);
+    int subscriptions = 0;
+    for (const Camera& c : cams)
+        subscriptions += c.count(QStringLiteral("CreatePullPointSubscription"));
+    std::printf("  %-44s %9d\n", "notifications sent to a subscription", sent);
+    std::printf("  %-44s %9d\n", "alarm records stored", stored);
+    std::printf("  %-44s %9d\n", "subscriptions made (one a camera: no drop)", subscriptions);
+    printAim("alarm records missing or repeated", std::abs(stored - sent), "", 0);
+    printAim("resident memory growth after the first 10 s", memoryAtEnd - memoryAt10s, "MB", 16);
+    BenchClient::logOut();
+    for (Camera& c : cams)
+        c.process->kill();
+    for (Camera& c : cams)
+        c.process->waitForFinished(5000);
+    if (!done) {
+        std::printf("NOT every camera ended its run: the figures are not those of the load\n");
+        return 2;
+    }
+    return 0;
+}
