@@ -125,6 +125,12 @@ int main(int argc, char** argv)
         ini.setValue(QStringLiteral("Site/ServerAlarmIntervalSeconds"), 0);
         ini.setValue(QStringLiteral("Site/AlarmPanels"), 0);
         ini.setValue(QStringLiteral("Site/BehaviourAlarmsPerHour"), 0);
+        // A small simulated site, and room for the cameras' channels (each
+        // brings its alarm inputs and relays beside its video).
+        ini.setValue(QStringLiteral("Site/Recorders"), 0);
+        ini.setValue(QStringLiteral("Site/Cameras"), 4);
+        ini.setValue(QStringLiteral("Site/MaxChannels"), 4096);
+        ini.setValue(QStringLiteral("Site/MaxEncodingDevices"), 256);
         ini.setValue(QStringLiteral("Onvif/Discovery"), QStringLiteral("loopback"));
         ini.setValue(QStringLiteral("Onvif/CheckSeconds"), 5);
     }
@@ -138,7 +144,7 @@ int main(int argc, char** argv)
         return 1;
     CServiceManager* svc = CServiceManager::GetInstance();
 
-    std::vector<Camera> cams(size_t(cameras));
+    std::vector<Camera> cams(static_cast<size_t>(cameras));
     for (int i = 0; i < cameras; ++i) {
         Camera& c = cams[size_t(i)];
         if (!c.start(dataDir, i, rate, seconds)) {
