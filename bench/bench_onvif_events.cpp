@@ -52,13 +52,13 @@ struct Camera
         log = dir + QStringLiteral("camera-%1.jsonl").arg(index);
         process = std::make_unique<QProcess>();
         process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        process->start(QStringLiteral("/usr/bin/python3"),
-                       {QStringLiteral(HALVERN_SOURCE_DIR
-                                       "/tests/fixtures/onvif/onvif_responder.py"),
-                        QStringLiteral("--address"), QStringLiteral("127.0.0.1"),
-                        QStringLiteral("--events"), QStringLiteral("--event-rate"),
-                        QString::number(rate), QStringLiteral("--event-seconds"),
-                        QString::number(seconds), QStringLiteral("--log"), log});
+        process->start(
+            QStringLiteral("/usr/bin/python3"),
+            {QStringLiteral(HALVERN_SOURCE_DIR "/tests/fixtures/onvif/onvif_responder.py"),
+             QStringLiteral("--address"), QStringLiteral("127.0.0.1"), QStringLiteral("--events"),
+             QStringLiteral("--event-rate"), QString::number(rate),
+             QStringLiteral("--event-seconds"), QString::number(seconds), QStringLiteral("--log"),
+             log});
         QElapsedTimer t;
         t.start();
         while (t.elapsed() < 20000 && process->state() != QProcess::NotRunning) {
