@@ -492,10 +492,15 @@ void DevSearchForm::OnTimeOut()
     StartProbe();
 }
 
-void DevSearchForm::UpdateOnlineInfo()
+void DevSearchForm::ShowOnlineCount()
 {
     ui->lblOnlineInfo->setText(tr("Online Device ") + QStringLiteral("(")
                                + QString::number(m_shown.size()) + QStringLiteral(")"));
+}
+
+void DevSearchForm::UpdateOnlineInfo()
+{
+    ShowOnlineCount();
     RefreshAddedState();
 }
 
@@ -508,8 +513,7 @@ void DevSearchForm::RefreshAddedState()
 
 void DevSearchForm::ScheduleTableRefresh()
 {
-    ui->lblOnlineInfo->setText(tr("Online Device ") + QStringLiteral("(")
-                               + QString::number(m_shown.size()) + QStringLiteral(")"));
+    ShowOnlineCount();
     if (!m_pTableTimer->isActive())
         m_pTableTimer->start();
 }

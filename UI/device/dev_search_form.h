@@ -149,6 +149,7 @@ private:
     void Restart();
     void StartProbe();
     void UpdateOnlineInfo();
+    void ShowOnlineCount();
     // A round brings up to a few hundred answers: the table is laid out
     // once for those that came in the same moment, not once for each.
     void ScheduleTableRefresh();

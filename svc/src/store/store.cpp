@@ -947,7 +947,7 @@ int Store::read(const std::function<int(sqlite3*)>& fn) const
 namespace {
 
 // Checkpoints are asked for once the log holds this many pages (SQLite's own
-// default), and made at least every kCheckpointMs while commits come.
+// default), and made at least every kCheckpointPeriod while commits come.
 constexpr int kCheckpointPages = 1000;
 constexpr auto kCheckpointPeriod = std::chrono::milliseconds(1000);
 
@@ -1011,12 +1011,17 @@ void Store::checkpointLoop()
         }
         // Passive: copies what no reader still needs and never makes a
         // writer or reader wait; the rest goes at the next.
-        const int rc = sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr,
-                                                 nullptr);
-        if (rc == SQLITE_OK || rc == SQLITE_BUSY) {
+        // Only a checkpoint that took the whole log counts: what a busy one
+        // left is tried again at the next period, not only after the next
+        // commit, or the last commits would wait for one unsynced.
+        int logFrames = 0;
+        int copied = 0;
+        const int rc = sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, &logFrames,
+                                                 &copied);
+        if (rc == SQLITE_OK && copied >= logFrames) {
             done = commits;
             failedBefore = false;
-        } else if (!failedBefore) {
+        } else if (rc != SQLITE_OK && rc != SQLITE_BUSY && !failedBefore) {
             failedBefore = true;
             svcLog(4, "svc/store", __LINE__,
                    QStringLiteral("Checkpoint of %1 failed: %2")
