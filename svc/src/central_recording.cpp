@@ -11,6 +11,7 @@
 #include "media/live_stream.h"
 #include "media/local_recording.h"
 #include "media/play_registry.h"
+#include "media/scheduled_recordings.h"
 #include "oplog.h"
 #include "sim/recordings.h"
 #include "store/store.h"
@@ -136,10 +137,20 @@ int SvcMedia::AvStopManualRec(N_HWND hWnd)
     CHN_ID chnId = -1;
     long long begin = 0;
     std::string name;
-    if (!takeRecording(hWnd, chnId, begin, &name))
+    if (!takeRecording(hWnd, chnId, begin, &name)) {
+        // What the channel's schedule records is the schedule's to end: a
+        // pane cannot leave a gap in it.
+        PlayCtrl ctrl;
+        if (PlayRegistry::instance().snapshot(hWnd, ctrl) && ctrl.state == PlayState::LIVE
+            && scheduleRecords(ctrl.chnId))
+            return SvcErr::NOT_SUPPORTED;
         return SvcErr::NOT_FOUND;
+    }
     if (!endKeptRecording(hWnd))
         keepSpan(chnId, begin, deviceNow(chnId));
+    // The schedule records on: the pane shows its mark again.
+    if (scheduleRecords(chnId))
+        PlayRegistry::instance().refreshLivePlaysOf(chnId);
     logVideoOperation(OPLOG_STOP_REMOTE_RECORD, name, SvcErr::OK);
     svcLog(2, "svc/media", __LINE__,
            QStringLiteral("Central recording of channel [%1] stopped").arg(chnId));

@@ -16,6 +16,7 @@
 #include "media/pane_view.h"
 #include "media/play_registry.h"
 #include "media/player.h"
+#include "media/scheduled_recordings.h"
 #include "onvif/stream_lookup.h"
 #include "sim/channel_kinds.h"
 #include "sim/ptz_motion.h"
@@ -565,7 +566,13 @@ int SvcMedia::AvPlayGetStatus(N_HWND hWnd, CPlayStatusBean& status)
     status.lChnId = ctrl.chnId;
     status.nStream = ctrl.stream;
     status.nLocalRecord = ctrl.localRecord ? 1 : 0;
-    status.nCenterRecord = ctrl.centerRecord ? 1 : 0;
+    // The centre records what the pane shows, by hand from a pane or by the
+    // channel's schedule.
+    status.nCenterRecord = ctrl.centerRecord
+                                   || (ctrl.state == PlayState::LIVE && ctrl.playing
+                                       && scheduleRecords(ctrl.chnId))
+                               ? 1
+                               : 0;
     status.nPause = ctrl.paused ? 1 : 0;
     status.nPlaySpeed = ctrl.speed;
     status.nBeginTime = ctrl.recBegin;

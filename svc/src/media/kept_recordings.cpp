@@ -147,7 +147,7 @@ int firstPiece(const std::vector<KeptPiece>& pieces, QString& path, double& base
     return SvcErr::OK;
 }
 
-bool startKeptRecording(N_HWND hWnd, CHN_ID chnId)
+bool startKeptRecording(N_HWND hWnd, CHN_ID chnId, std::function<void(bool)> writing)
 {
     KeptRecordings& all = core().family<KeptRecordings>();
     std::lock_guard<std::mutex> lock(all.mutex);
@@ -187,7 +187,11 @@ bool startKeptRecording(N_HWND hWnd, CHN_ID chnId)
         if (it != rows->rows.end() && it->second > 0)
             keptSetEnd(it->second, endOf(p));
     };
-    setup.finished = [rows, endOf, chnId](const LiveRecording::Piece& p, bool whole) {
+    if (writing)
+        setup.begun = [writing](const LiveRecording::Piece&) { writing(true); };
+    setup.finished = [rows, endOf, chnId, writing](const LiveRecording::Piece& p, bool whole) {
+        if (writing)
+            writing(false);
         long long row = -1;
         {
             std::lock_guard<std::mutex> rowLock(rows->mutex);

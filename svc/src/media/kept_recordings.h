@@ -13,6 +13,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <vector>
 
 namespace svc {
@@ -34,7 +35,10 @@ int firstPiece(const std::vector<KeptPiece>& pieces, QString& path, double& base
 
 // Starts keeping the handle's live stream of the channel on the centre;
 // false when no live stream runs there. Ends with endKeptRecording().
-bool startKeptRecording(N_HWND hWnd, CHN_ID chnId);
+// writing, when given, hears each piece begin (true) and end (false), on the
+// stream's thread with the recording's lock held: it may only note it.
+bool startKeptRecording(N_HWND hWnd, CHN_ID chnId,
+                        std::function<void(bool)> writing = std::function<void(bool)>());
 // Ends it, its piece finished; false when none ran for the handle.
 bool endKeptRecording(N_HWND hWnd);
 // At the start, for the files a kill left that were kept (final names):

@@ -98,6 +98,16 @@ void PlayRegistry::post(N_HWND hWnd, const CEventBean& event)
         event.code == SvcEvent::PLAY_STATE ? event.code : -1);
 }
 
+void PlayRegistry::refreshLivePlaysOf(CHN_ID chnId)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    // Posted under the lock, as every play state is: a newer state posted
+    // meanwhile is not overtaken by this one.
+    for (const auto& c : m_ctrls)
+        if (c.second.chnId == chnId && c.second.state == PlayState::LIVE && c.second.playing)
+            post(c.first, CEventBean(SvcEvent::PLAY_STATE, 0, c.second.state, 0));
+}
+
 void PlayRegistry::postPath(N_HWND hWnd, CEventBean event, const QString& path)
 {
     auto kept = std::make_shared<QString>(path);

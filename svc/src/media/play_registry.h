@@ -104,6 +104,9 @@ public:
     // Delivers a copy of the event to the handle's observer on the bus
     // thread, after the events posted before it.
     void post(N_HWND hWnd, const CEventBean& event);
+    // Each live play of the channel is told to read its status again (a
+    // recording of the channel started or ended elsewhere).
+    void refreshLivePlaysOf(CHN_ID chnId);
     // The same with a file path as p2 (a QString that lives until the
     // observer has taken its copy).
     void postPath(N_HWND hWnd, CEventBean event, const QString& path);

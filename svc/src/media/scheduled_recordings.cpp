@@ -6,17 +6,20 @@
 #include "core/library_clock.h"
 #include "media/kept_recordings.h"
 #include "media/live_stream.h"
+#include "media/play_registry.h"
 #include "sim/recordings.h"
 #include "store/store.h"
 #include "svc_clock.h"
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <climits>
 #include <condition_variable>
 #include <map>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <thread>
 #include <vector>
 
@@ -134,16 +137,9 @@ public:
 
     bool records(CHN_ID chnId)
     {
-        N_HWND key = nullptr;
-        {
-            std::lock_guard<std::mutex> lock(m_mutex);
-            auto it = m_running.find(chnId);
-            if (it == m_running.end() || !it->second.recording)
-                return false;
-            key = it->second.key.get();
-        }
-        LiveStatistics st;
-        return liveStatistics(key, st) && st.up;
+        std::lock_guard<std::mutex> lock(m_mutex);
+        auto it = m_running.find(chnId);
+        return it != m_running.end() && it->second.recording && it->second.writing->load();
     }
 
 private:
@@ -153,14 +149,31 @@ private:
     {
         std::unique_ptr<char> key = std::make_unique<char>(0);
         bool recording = false;
+        // A piece of the recording is being written (the stream is up).
+        std::shared_ptr<std::atomic<bool>> writing = std::make_shared<std::atomic<bool>>(false);
     };
 
-    static void record(CHN_ID chnId, N_HWND key)
+    // A piece began or ended: the panes that show the channel are told on
+    // this family's thread (the recording's lock is held here).
+    void pieceWritten(CHN_ID chnId, const std::shared_ptr<std::atomic<bool>>& flag, bool on)
+    {
+        if (flag->exchange(on) == on)
+            return;
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_marked.insert(chnId);
+            m_changed = true;
+        }
+        m_cv.notify_all();
+    }
+
+    void record(CHN_ID chnId, N_HWND key, const std::shared_ptr<std::atomic<bool>>& flag)
     {
         // A stream still waiting to be opened again is tried now rather
         // than at the end of its wait.
         retryLiveStream(key);
-        if (!startKeptRecording(key, chnId))
+        const auto written = [this, chnId, flag](bool on) { pieceWritten(chnId, flag, on); };
+        if (!startKeptRecording(key, chnId, written))
             svcLog(4, "svc/media", __LINE__,
                    QStringLiteral("Scheduled recording of channel [%1] not started").arg(chnId));
         else
@@ -200,6 +213,13 @@ private:
             }
             settle(wanted);
             lock.lock();
+            std::set<CHN_ID> marked;
+            marked.swap(m_marked);
+            lock.unlock();
+            // Their record marks follow the schedule's recording.
+            for (CHN_ID chn : marked)
+                PlayRegistry::instance().refreshLivePlaysOf(chn);
+            lock.lock();
             if (m_stopping || m_changed)
                 continue;
             // Without a schedule there is nothing to be due: the thread waits
@@ -219,7 +239,14 @@ private:
     void settle(const std::map<CHN_ID, Standing>& wanted)
     {
         std::vector<std::pair<CHN_ID, std::unique_ptr<char>>> ended;
-        std::vector<std::pair<CHN_ID, N_HWND>> opened, recorded, unrecorded;
+        std::vector<std::pair<CHN_ID, N_HWND>> opened, unrecorded;
+        struct Recorded
+        {
+            CHN_ID chnId;
+            N_HWND key;
+            std::shared_ptr<std::atomic<bool>> writing;
+        };
+        std::vector<Recorded> recorded;
         {
             std::lock_guard<std::mutex> lock(m_mutex);
             for (auto it = m_running.begin(); it != m_running.end();) {
@@ -239,7 +266,10 @@ private:
                 Running& r = found->second;
                 if (w.second.record != r.recording) {
                     r.recording = w.second.record;
-                    (r.recording ? recorded : unrecorded).emplace_back(w.first, r.key.get());
+                    if (r.recording)
+                        recorded.push_back({w.first, r.key.get(), r.writing});
+                    else
+                        unrecorded.emplace_back(w.first, r.key.get());
                 }
             }
         }
@@ -250,7 +280,7 @@ private:
         for (auto& u : unrecorded)
             endRecord(u.first, u.second);
         for (auto& r : recorded)
-            record(r.first, r.second);
+            record(r.chnId, r.key, r.writing);
     }
 
     std::mutex m_mutex;
@@ -258,6 +288,7 @@ private:
     bool m_stopping = false;
     bool m_changed = false;
     std::map<CHN_ID, Running> m_running;
+    std::set<CHN_ID> m_marked; // channels whose panes' marks are due a refresh
     std::thread m_thread;
 };
 

@@ -35,6 +35,7 @@
 #include "pane/action_manager.h"
 #include "pane/record_cut.h"
 #include "pane/video_play_ctrl.h"
+#include "pane/video_play_status.h"
 #include "pane/video_play_status_bean.h"
 #include "pane/video_playbackmgr.h"
 #include "panels/live_video_chn_panel.h"
@@ -67,6 +68,7 @@
 #include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QProcess>
 #include <QtTest>
 
@@ -222,6 +224,30 @@ class TestLiveOnvif : public QObject
         // core once took longer than 15 s here.
         const bool shows = QTest::qWaitFor([pane] { return showsBars(shownBy(pane)); }, 30000);
         return shows ? pane : nullptr;
+    }
+
+    // Saves the channel's schedule on the page, enabled, with one section
+    // from now to the camera's midnight; false (nothing saved) when that is
+    // less than a few minutes away.
+    bool saveSectionFromNow(RecPlanForm& page)
+    {
+        CDevTimeCfg cfg;
+        if (lib()->DevGetTimeCfg(channel, cfg) != 0)
+            return false;
+        int devNow = int(lib()->DevGetCurrentTime(SvcDeviceOfChannel(channel)));
+        CCommonUtil::SwitchTimeToDev(cfg, devNow);
+        const QDateTime c = QDateTime::fromSecsSinceEpoch(devNow, Qt::UTC);
+        if (c.time() > QTime(23, 55))
+            return false;
+        if (!page.EnableCheck()->IsChecked())
+            page.EnableCheck()->CheckBox()->click();
+        CPlanBean& plan = page.Editor()->EditTemplate().plan;
+        plan = CPlanBean();
+        plan.days[c.date().dayOfWeek()].periods[0].start =
+            c.time().toString(QStringLiteral("hh:mm:ss")).toStdString();
+        plan.days[c.date().dayOfWeek()].periods[0].end = "24:00:00";
+        page.SaveButton()->click();
+        return true;
     }
 
 private slots:
@@ -772,14 +798,8 @@ private slots:
 
         // A section from now to long after, in which the camera's stream
         // drops and comes back (two whole pieces), cut off on the page.
-        devNow = int(lib()->DevGetCurrentTime(device));
-        CCommonUtil::SwitchTimeToDev(cfg, devNow);
-        const QDateTime c = QDateTime::fromSecsSinceEpoch(devNow, Qt::UTC);
-        plan = CPlanBean();
-        plan.days[c.date().dayOfWeek()].periods[0].start =
-            c.time().toString(QStringLiteral("hh:mm:ss")).toStdString();
-        plan.days[c.date().dayOfWeek()].periods[0].end = "24:00:00";
-        page.SaveButton()->click();
+        if (!saveSectionFromNow(page))
+            QSKIP("The section would run over the camera's midnight");
         QTRY_VERIFY2_WITH_TIMEOUT(recordingShown(window, name) == QStringLiteral("true"),
                                   qPrintable(streamLogLines()), 60000);
         const int before = files.size();
@@ -812,6 +832,77 @@ private slots:
         CLocalRecordPlanBean stored;
         QCOMPARE(lib()->CameraGetLocalRecordPlan(channel, stored), 0);
         QCOMPARE(stored.enabled, 0);
+    }
+
+    // The pane's record mark follows the schedule's recording of what it
+    // shows as it follows one started from the pane. Stopping the pane's own
+    // leaves the schedule's, and its mark; the schedule's is not the pane's
+    // to stop. While the camera is away no piece is written and no mark
+    // shows; the section cut off on the page takes the mark away.
+    void paneMarkFollowsTheScheduledRecording()
+    {
+        QVERIFY(channel > 0);
+        LiveForm live(0);
+        VideoPlay* pane = playInFirstPane(live);
+        QVERIFY(pane);
+        video_playmanualstatus* mark = pane->GetCentralStrip();
+        const auto marked = [mark] {
+            return mark->isVisible() && mark->TextLabel()->isVisible()
+                   && mark->TextLabel()->text() == QStringLiteral("Central Recording");
+        };
+        QAction* act = pane->GetActions()->actCentralRecord;
+        const auto offered = [pane, act] {
+            QMenu menu;
+            pane->GetStatusBean()->BuildContextMenu(menu, *pane->GetActions(), true);
+            return menu.actions().contains(act) ? act->text() : QString();
+        };
+        const QString kept = HalvernTest::dataDir()
+                             + QStringLiteral("CentreRecordings/%1/").arg(channel);
+        const auto written = [&kept] {
+            return filesEnding(kept, QStringLiteral(".ts.part")).size();
+        };
+        QVERIFY(!marked());
+        QCOMPARE(offered(), QStringLiteral("Start Central Recording"));
+
+        act->trigger();
+        QCOMPARE(popText(), QStringLiteral("Central recording started."));
+        QVERIFY(marked());
+        HalvernTest::PageSaid said;
+        RecPlanForm page;
+        page.SelectChannel(channel);
+        if (!saveSectionFromNow(page))
+            QSKIP("The section would run over the camera's midnight");
+        QCOMPARE(said.last(), QStringLiteral("Configuration succeeded"));
+        // The schedule's piece is written beside the pane's.
+        QTRY_VERIFY2_WITH_TIMEOUT(written() == 2, qPrintable(streamLogLines()), 60000);
+
+        HalvernTest::resetPop(&host);
+        act->trigger();
+        QCOMPARE(popText(), QStringLiteral("Central recording stopped."));
+        QTRY_COMPARE(written(), 1);
+        QTRY_VERIFY(marked());
+        QCOMPARE(offered(), QStringLiteral("Stop Central Recording"));
+        HalvernTest::resetPop(&host);
+        act->trigger();
+        QCOMPARE(popText(), QStringLiteral("Function not supported."));
+        QVERIFY(marked());
+        QCOMPARE(written(), 1);
+        QCOMPARE(pane->GetStatusBean()->status.nCenterRecord, 1);
+
+        server->stop();
+        QTRY_VERIFY_WITH_TIMEOUT(!marked(), 20000);
+        QCOMPARE(written(), 0);
+        QVERIFY2(server->start(server->port()), server->errors().constData());
+        QTRY_VERIFY_WITH_TIMEOUT(pane->GetStatusInfo()->nPlaying != 0, 30000);
+        QTRY_VERIFY2_WITH_TIMEOUT(written() == 1 && marked(), qPrintable(streamLogLines()), 60000);
+
+        page.EnableCheck()->CheckBox()->click();
+        page.SaveButton()->click();
+        QCOMPARE(said.last(), QStringLiteral("Configuration succeeded"));
+        QTRY_VERIFY_WITH_TIMEOUT(!marked(), 5000);
+        QCOMPARE(written(), 0);
+        QCOMPARE(offered(), QStringLiteral("Start Central Recording"));
+        live.VideoGrid()->OnCloseAllInThread();
     }
 };
 
