@@ -3,6 +3,7 @@
 #include "common/service.h"
 #include "ui_multi_download_window.h"
 
+#include "common/centre_kept.h"
 #include "common/client_log.h"
 #include "dialogs/pop_info.h"
 #include "dialogs/pop_msg.h"
@@ -414,9 +415,12 @@ void MultiDownloadWindow::on_btnDownLoad_clicked()
 
 bool MultiDownloadWindow::StartDownload(CHN_ID channel, int type, int start, int end, int speed)
 {
-    const int rc = svc()->AvRecordStartDownload(channel, tagRecordSrc(m_recordSource),
-                                                tagRecordType(type), start, end,
-                                                tagDownloadSpeed(speed));
+    int rc = svc()->AvRecordStartDownload(channel, tagRecordSrc(m_recordSource),
+                                          tagRecordType(type), start, end, tagDownloadSpeed(speed));
+    // As the search found it there.
+    if (AskCentreInstead(m_recordSource, rc))
+        rc = svc()->AvRecordStartDownload(channel, SVC_RECORD_SRC_CENTER, tagRecordType(type),
+                                          start, end, tagDownloadSpeed(speed));
     if (rc != 0 && m_startFailure == 0)
         m_startFailure = rc;
     return rc == 0;

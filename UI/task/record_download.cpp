@@ -1,5 +1,6 @@
 #include "task/record_download.h"
 
+#include "common/centre_kept.h"
 #include "common/client_log.h"
 #include "dialogs/pop_info.h"
 #include "dialogs/pop_msg.h"
@@ -515,9 +516,8 @@ bool RecordDownload::StartTask(CHN_ID channel, tagRecordSrc source, tagRecordTyp
                                int end, int speed)
 {
     int rc = m_starter(channel, source, type, start, end, tagDownloadSpeed(speed));
-    // A camera whose own storage cannot be asked for has what the centre
-    // kept of it, as the page's search of the device found it.
-    if (rc == SvcErr::NOT_SUPPORTED && source == SVC_RECORD_SRC_DEVICE)
+    // As the page's search of the device found it.
+    if (AskCentreInstead(source, rc))
         rc = m_starter(channel, SVC_RECORD_SRC_CENTER, type, start, end, tagDownloadSpeed(speed));
     if (rc != 0 && m_failure == 0)
         m_failure = rc;

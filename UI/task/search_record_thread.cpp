@@ -1,5 +1,6 @@
 #include "task/search_record_thread.h"
 
+#include "common/centre_kept.h"
 #include "skin/txt_rc.h"
 
 #include "service_manager.h"
@@ -17,8 +18,11 @@ int SearchRecordThread::RunTask()
         const int begin = LocalToDevTime(chn, m_cond.start, 0);
         const int end = LocalToDevTime(chn, m_cond.end, 0);
         RECORD_LIST list;
-        const int rc = CServiceManager::GetInstance()->AvSearchRecord(
-            chn, tagRecordSrc(m_cond.recordSource), RECORD_TYPE_ALL, begin, end, list);
+        CServiceManager* svc = CServiceManager::GetInstance();
+        int rc = svc->AvSearchRecord(chn, tagRecordSrc(m_cond.recordSource), RECORD_TYPE_ALL, begin,
+                                     end, list);
+        if (AskCentreInstead(m_cond.recordSource, rc))
+            rc = svc->AvSearchRecord(chn, SVC_RECORD_SRC_CENTER, RECORD_TYPE_ALL, begin, end, list);
         if (rc != 0 || list.empty())
             continue;
         m_found = 1;

@@ -31,13 +31,17 @@
 #include "playback/playback_right_panel.h"
 #include "playback/playback_tag_view.h"
 #include "svc_sys_config.h"
+#include "task/multi_download_chn_panel.h"
+#include "task/multi_download_window.h"
 #include "task/record_download.h"
+#include "task/search_record_thread.h"
 #include "timeline/playback_timeline_form.h"
 #include "timeline/timeline_view.h"
 #include "trees/playback_video_chn_panel.h"
 #include "video/layout_manager.h"
 #include "video/video_play.h"
 #include "widgets/custom_calendar.h"
+#include "widgets/custom_datetime_edit.h"
 #include "widgets/custom_table_wdt.h"
 #include "widgets/slider_display.h"
 #include "widgets/treemodel.h"
@@ -47,6 +51,7 @@
 #include <QElapsedTimer>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTabWidget>
 #include <QtTest>
 
 #include <limits>
@@ -480,6 +485,70 @@ private slots:
                 QStringLiteral("%1 and %2").arg(playTimeOf(panes[0])).arg(playTimeOf(panes[1]))));
         form.ControlBar()->btnSync->click();
         form.OnCloseAll();
+    }
+
+    // The status bar's Recording Download window: its search of the
+    // cameras' own storage finds what the centre kept of them, By File
+    // downloads the first camera's recording and By Time both cameras'
+    // range, each a file of the recording whole.
+    void downloadWindowFindsAndDownloadsTheCentreRecordings()
+    {
+        MultiDownloadWindow w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        for (CHN_ID camera : m_cameras) {
+            const QModelIndex at = w.ChannelPanel()->Model()->FindIndexById(
+                QVariant::fromValue<qlonglong>(camera), TREE_NODE_CHANNEL);
+            QVERIFY(at.isValid());
+            w.ChannelPanel()->Model()->setData(at, Qt::Checked, Qt::CheckStateRole);
+        }
+        const auto edits = w.findChildren<CustomDateTimeEdit*>();
+        QCOMPARE(edits.size(), 2);
+        const QDateTime now = QDateTime::currentDateTime();
+        edits.at(0)->setDateTime(now.addSecs(-3600));
+        edits.at(1)->setDateTime(now.addSecs(600));
+        resetPops();
+        w.on_btnSearch_clicked();
+        QTRY_VERIFY_WITH_TIMEOUT(!w.IsBusy(), 20000);
+        QCOMPARE(popText(), QString());
+        CustomTableWdt* table = w.FileTable();
+        QCOMPARE(table->rowCount(), 2);
+        const auto value = [table](int row, int column) {
+            return static_cast<ByFileItem*>(table->item(row, column))->value;
+        };
+        const int first = value(0, MultiDownloadWindow::COL_NAME) == m_cameras[0] ? 0 : 1;
+        QCOMPARE(value(first, MultiDownloadWindow::COL_NAME), qint64(m_cameras[0]));
+        QCOMPARE(value(first, MultiDownloadWindow::COL_START), qint64(m_recorded[0].begin));
+        QCOMPARE(value(first, MultiDownloadWindow::COL_END), qint64(m_recorded[0].end));
+
+        DownloadRecorder downloads;
+        table->SetRowChecked(first, true);
+        w.on_btnDownLoad_clicked();
+        QCOMPARE(popText(), QString());
+        QVERIFY(w.isHidden());
+        const QString byFile = finishedDownload(downloads, 0);
+        QVERIFY2(!byFile.isEmpty(), "By File");
+        const QString fileJudged = judged(byFile, m_recorded[0].end - m_recorded[0].begin);
+        QVERIFY2(fileJudged.isEmpty(), qPrintable(fileJudged));
+
+        w.show();
+        auto* tabs = w.findChild<QTabWidget*>(QStringLiteral("MultiTabWdg"));
+        tabs->setCurrentIndex(0);
+        w.on_btnDownLoad_clicked();
+        QVERIFY(w.isHidden());
+        manager()->WaitEventsDelivered();
+        QTRY_VERIFY_WITH_TIMEOUT(downloads.ids().size() == 3, 10000);
+        for (size_t i = 1; i < 3; ++i) {
+            const unsigned int id = downloads.ids().at(i);
+            QVERIFY(downloads.waitState(id, DOWNLOAD_STATE_FINISHED, 60000));
+            const CDownloadTaskBean done = downloads.last(id);
+            const int k = done.chnId == m_cameras[0] ? 0 : 1;
+            QCOMPARE(done.chnId, m_cameras[k]);
+            const QString timeJudged = judged(done.folder + done.fileName,
+                                              m_recorded[k].end - m_recorded[k].begin);
+            QVERIFY2(timeJudged.isEmpty(), qPrintable(timeJudged));
+        }
+        tabs->setCurrentIndex(1);
     }
 };
 
