@@ -5,12 +5,20 @@
 // camera without PTZ says so instead of taking presses that reach nothing.
 
 #include "library_under_test.h"
+#include "mouse_input.h"
 #include "onvif_responder.h"
 #include "pop_reader.h"
+#include "rtsp_server.h"
 #include "service_manager.h"
 #include "sim_site.h"
 #include "test_env.h"
 #include "when_open.h"
+
+#include "live/live_form.h"
+#include "pane/video_play_ctrl.h"
+#include "pane/video_play_status_bean.h"
+#include "video/live_video_manager.h"
+#include "video/video_play.h"
 
 #include "ptz/live_add_preset.h"
 #include "ptz/ptz_combos.h"
@@ -20,6 +28,7 @@
 
 #include <QPushButton>
 #include <QTimer>
+#include <QWindow>
 #include <QtTest>
 
 #include <cmath>
@@ -41,9 +50,18 @@ private slots:
         HalvernTest::writeOnvif();
         QCOMPARE(lib()->StartupService(), 0);
         QCOMPARE(HalvernTest::loginAdmin(), 0);
+        m_rtsp = new HalvernTest::RtspServer(
+            QVector<HalvernTest::RtspServer::Stream>{{QStringLiteral("/vs1_main"),
+                                                      QStringLiteral("h264"),
+                                                      QSize(320, 180),
+                                                      25,
+                                                      QStringLiteral("bars"),
+                                                      {}}});
+        QVERIFY2(m_rtsp->start(), m_rtsp->errors().constData());
         OnvifResponder::Options o;
         o.ptz = true;
         o.sources = 2;
+        o.rtsp = QStringLiteral("rtsp://127.0.0.1:%1").arg(m_rtsp->port());
         m_camera = new OnvifResponder(o);
         QVERIFY(m_camera->start());
         CDeviceBean d = HalvernTest::cameraRecord(*m_camera, "Dome");
@@ -74,6 +92,7 @@ private slots:
         PopInfo::Release();
         CServiceManager::DelInstance();
         delete m_camera;
+        delete m_rtsp;
     }
 
     void pressAndReleaseReachTheCamera()
@@ -171,8 +190,70 @@ private slots:
         QCOMPARE(m_camera->callCount("request"), asked);
     }
 
+    // The toolbar's PTZ button opens the panel; the mouse then crosses the
+    // picture, from the button to the lower left corner and over the edges,
+    // with no button held: the camera is sent no move and no stop.
+    void ptzModeFromThePaneMovesNothing_data()
+    {
+        QTest::addColumn<bool>("floating");
+        QTest::newRow("floating panel") << true;
+        QTest::newRow("docked panel") << false;
+    }
+
+    void ptzModeFromThePaneMovesNothing()
+    {
+        QFETCH(bool, floating);
+        LiveForm::SetPtzModeStore({}, {});
+        LiveForm::SetPtzShowModeFloating(floating);
+        LiveForm page(0);
+        page.resize(1280, 800);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        page.VideoGrid()->OnPlayStream(m_ptz, 0, false, false);
+        VideoPlay* pane = page.VideoGrid()->Pane(0);
+        QTRY_VERIFY_WITH_TIMEOUT(pane->GetStatusInfo()->nPlayStatus == 2, 30000);
+        // The operator's mouse, through the window as the system delivers
+        // it: onto the pane, where its toolbar shows, a click on the
+        // toolbar's PTZ button, then across the picture to its corners with
+        // no button held.
+        QWindow* window = page.window()->windowHandle();
+        const auto inWindow = [&](QWidget* w, QPoint at) {
+            return page.window()->mapFromGlobal(w->mapToGlobal(at));
+        };
+        QTest::mouseMove(window, inWindow(pane, QPoint(pane->width() / 2, pane->height() / 2)));
+        QEnterEvent enter(QPointF(10, 10), QPointF(10, 10),
+                          QPointF(pane->mapToGlobal(QPoint(10, 10))));
+        QApplication::sendEvent(pane, &enter);
+        QPushButton* ptz = pane->GetPlayCtrl()->btnPtz;
+        QTRY_VERIFY(ptz->isVisible());
+        const int moves = m_camera->callCount("ContinuousMove");
+        const int stops = m_camera->callCount("Stop");
+        const QPoint onButton = inWindow(ptz, ptz->rect().center());
+        QTest::mouseMove(window, onButton);
+        QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, onButton);
+        if (floating)
+            QTRY_VERIFY(page.VideoGrid()->GetPtzPanel()->isVisible());
+        QCOMPARE(HalvernTest::popText(), QString());
+        for (const QPoint& at : {onButton + QPoint(0, -40), QPoint(5, pane->height() - 5),
+                                 QPoint(5, 5), QPoint(pane->width() / 2, pane->height() / 2),
+                                 QPoint(pane->width() - 5, pane->height() / 2)})
+            QTest::mouseMove(window, at == onButton + QPoint(0, -40) ? at : inWindow(pane, at));
+        // The camera's commands go in order: once the operator's own press
+        // on the lower left and its release have reached it, nothing before
+        // them is still on its way.
+        const QPoint lowerLeft = inWindow(pane, QPoint(5, pane->height() * 7 / 8));
+        QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, lowerLeft);
+        QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, lowerLeft);
+        QTRY_COMPARE(m_camera->callCount("Stop"), stops + 1);
+        QCOMPARE(m_camera->callCount("ContinuousMove"), moves + 1);
+        const QJsonObject move = m_camera->calls("ContinuousMove").last();
+        QVERIFY(move.value("pan").toDouble() < 0 && move.value("tilt").toDouble() < 0);
+        page.VideoGrid()->ClosePane(0);
+    }
+
 private:
     QWidget m_host;
+    HalvernTest::RtspServer* m_rtsp = nullptr;
     OnvifResponder* m_camera = nullptr;
     VideoPtz* m_panel = nullptr;
     CHN_ID m_ptz = -1;
