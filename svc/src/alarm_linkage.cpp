@@ -321,7 +321,11 @@ bool carryOutAlarmLinkage(Core& c, const CAlarmBean& alarm, const AlarmLinkage& 
             links->push_back(live);
         }
         if (job.bean.preset > 0) {
-            const int rc = st.read([&](sqlite3* db) { return gotoPreset(db, job); });
+            int rc = st.read([&](sqlite3* db) { return gotoPreset(db, job); });
+            // The camera itself moves; one that waits on its network answers
+            // once asked and reports a refusal later.
+            if (rc == 0)
+                rc = driverOf(job.channel).ptzGotoPresetSoon(job.channel, job.bean.preset);
             if (rc != 0)
                 c.bus().post(CEventBean(SvcEvent::ALARM_PRESET_FAILED, job.device, rc, 0));
         }

@@ -106,6 +106,10 @@ public:
         return SvcErr::NOT_SUPPORTED;
     }
     virtual int ptzGotoPreset(CHN_ID, int) { return SvcErr::NOT_SUPPORTED; }
+    // The alarm linkage's move to a preset, asked from the alarm's own
+    // thread: a driver that waits on its device answers once it has asked
+    // and reports a later refusal itself (ALARM_PRESET_FAILED).
+    virtual int ptzGotoPresetSoon(CHN_ID chnId, int number) { return ptzGotoPreset(chnId, number); }
     virtual int ptzRemovePreset(CHN_ID, int) { return SvcErr::NOT_SUPPORTED; }
     virtual int ptzPosition(CHN_ID, CPtzPosition&) { return SvcErr::NOT_SUPPORTED; }
     virtual int ptzAreaMove(CHN_ID, double, double, double, double)

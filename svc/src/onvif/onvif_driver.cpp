@@ -82,6 +82,11 @@ int OnvifDriver::ptzGotoPreset(CHN_ID chnId, int number)
     return onvif::ptzGotoPreset(chnId, number);
 }
 
+int OnvifDriver::ptzGotoPresetSoon(CHN_ID chnId, int number)
+{
+    return onvif::ptzGotoPresetSoon(chnId, number);
+}
+
 int OnvifDriver::ptzRemovePreset(CHN_ID chnId, int number)
 {
     return onvif::ptzRemovePreset(chnId, number);

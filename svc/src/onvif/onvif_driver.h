@@ -29,6 +29,7 @@ public:
     int ptzPresets(CHN_ID chnId, std::list<CResourceBean>& presets) override;
     int ptzSetPreset(CHN_ID chnId, int number, const std::string& name) override;
     int ptzGotoPreset(CHN_ID chnId, int number) override;
+    int ptzGotoPresetSoon(CHN_ID chnId, int number) override;
     int ptzRemovePreset(CHN_ID chnId, int number) override;
     int ptzStartPatrol(CHN_ID chnId, int routeId, const std::list<CTrackBean>& points) override;
     int ptzStopPatrol(CHN_ID chnId, int routeId) override;

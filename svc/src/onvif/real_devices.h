@@ -79,6 +79,9 @@ int ptzCommand(CHN_ID chnId, int cmd);
 int ptzPresets(CHN_ID chnId, std::list<CResourceBean>& presets);
 int ptzSetPreset(CHN_ID chnId, int number, const std::string& name);
 int ptzGotoPreset(CHN_ID chnId, int number);
+// As ptzGotoPreset, in order with the device's other commands: 0 once asked;
+// a refusal is logged and posted as ALARM_PRESET_FAILED.
+int ptzGotoPresetSoon(CHN_ID chnId, int number);
 int ptzRemovePreset(CHN_ID chnId, int number);
 // The library's patrol: the route's presets in turn, each held for its
 // dwell time, until stopped (by the operator, a move, the device's removal).

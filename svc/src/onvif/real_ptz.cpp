@@ -365,6 +365,27 @@ int ptzGotoPreset(CHN_ID chnId, int number)
     return 0;
 }
 
+int ptzGotoPresetSoon(CHN_ID chnId, int number)
+{
+    RealDevice dev;
+    RealChannel chn;
+    if (const int rc = steering(chnId, dev, chn))
+        return rc;
+    const DEV_ID id = dev.id;
+    realState().post(id, [id, chnId, number] {
+        const int rc = ptzGotoPreset(chnId, number);
+        if (rc == 0)
+            return;
+        svcLog(3, "svc/onvif", __LINE__,
+               QStringLiteral("Preset %1 of channel %2 not gone to (%3)")
+                   .arg(number)
+                   .arg(chnId)
+                   .arg(rc));
+        core().bus().post(CEventBean(SvcEvent::ALARM_PRESET_FAILED, id, rc, 0));
+    });
+    return 0;
+}
+
 int ptzRemovePreset(CHN_ID chnId, int number)
 {
     RealDevice dev;

@@ -4,7 +4,8 @@
 // on the camera, a refusal putting the output back and saying so; its
 // digital inputs are its alarm input channels, whose notifications start and
 // end alarm records; its motion reaches the alarm view with its linked live
-// view as a simulated camera's does.
+// view as a simulated camera's does, and its linkage's preset turns the
+// camera to that preset of its own (or says why not).
 
 #include "alarm/alarm_view_widget.h"
 #include "alarms_seen.h"
@@ -32,15 +33,20 @@ using HalvernTest::OnvifResponder;
 
 namespace {
 
-// The linkage's results the frame shows (ALARM_OUTPUT_FAILED).
+// The linkage's results the frame shows (ALARM_OUTPUT_FAILED, or the
+// failure code asked for).
 class OutputFailures : public IObserver<CEventBean>
 {
 public:
-    OutputFailures() { lib()->AttachServiceEvent(this, EVENT_GROUP_ALARM_LINK_RESULT); }
+    explicit OutputFailures(int code = SvcEvent::ALARM_OUTPUT_FAILED)
+        : m_code(code)
+    {
+        lib()->AttachServiceEvent(this, EVENT_GROUP_ALARM_LINK_RESULT);
+    }
     ~OutputFailures() override { lib()->DetachServiceEvent(this, EVENT_GROUP_ALARM_LINK_RESULT); }
     void Update(CEventBean* e) override
     {
-        if (e->code != SvcEvent::ALARM_OUTPUT_FAILED)
+        if (e->code != m_code)
             return;
         std::lock_guard<std::mutex> lock(m_mutex);
         m_codes << int(e->p2);
@@ -52,6 +58,7 @@ public:
     }
 
 private:
+    const int m_code;
     mutable std::mutex m_mutex;
     QList<int> m_codes;
 };
@@ -240,6 +247,63 @@ private slots:
         QCOMPARE(lib()->AlarmGetElement(shown.id, stored), 0);
         QCOMPARE(stored.type, 501);
         QCOMPARE(stored.sourceId, video);
+
+        CAlarmLinkActCfg none;
+        QCOMPARE(lib()->AlarmSetLink(d.id, 501, "", none), 0);
+        QCOMPARE(lib()->DevDelElement(d.id), 0);
+    }
+
+    void motionTurnsTheCameraToItsLinkedPreset_data()
+    {
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("goes") << false;
+        QTest::newRow("camera refuses") << true;
+    }
+
+    // A motion alarm whose linkage names a preset of the camera sends the
+    // camera to it by the camera's own token; a camera that refuses the
+    // move has the linkage's failure announced with the reason.
+    void motionTurnsTheCameraToItsLinkedPreset()
+    {
+        QFETCH(bool, refused);
+        OnvifResponder::Options o;
+        o.events = true;
+        o.ptz = true;
+        if (refused)
+            o.refuse = QStringList{QStringLiteral("GotoPreset")};
+        OnvifResponder camera(o);
+        QVERIFY(camera.start());
+        CDeviceBean d = HalvernTest::cameraRecord(camera, "Preset camera");
+        QCOMPARE(lib()->DevAddElement(d, -1), 0);
+        const long long video = channelsOf(d.id, CHANNEL_TYPE_VIDEO).front().chnId;
+        CResourceBean gate;
+        gate.id = 3;
+        gate.name = "Gate";
+        QCOMPARE(lib()->PtzSetPreset(video, gate), 0);
+        const QString token = camera.calls("SetPreset").last().value("token").toString();
+        QVERIFY(!token.isEmpty());
+        CAlarmLinkActCfg cfg;
+        CAlarmLinkActBean preset;
+        preset.id = video;
+        preset.preset = 3;
+        cfg.links[preset.id] = preset;
+        QCOMPARE(lib()->AlarmSetLink(d.id, 501, "", cfg), 0);
+        OutputFailures failures(SvcEvent::ALARM_PRESET_FAILED);
+        AlarmsSeen alarms;
+
+        QTRY_COMPARE(camera.callCount("CreatePullPointSubscription"), 1);
+        QTRY_VERIFY(camera.requestCount("PullMessages") >= 2);
+        QCOMPARE(camera.requestCount(QStringLiteral("GotoPreset")), 0);
+        camera.sendEvent(QStringLiteral("motion"), QStringLiteral("vsc_vs1"), true);
+        QTRY_COMPARE(alarms.typesOf(video), QList<int>{501});
+        QTRY_COMPARE(camera.requestCount(QStringLiteral("GotoPreset")), 1);
+        if (refused) {
+            QTRY_COMPARE(failures.codes(), QList<int>{int(SvcErr::WRONG_PASSWORD)});
+        } else {
+            QTRY_COMPARE(camera.callCount("GotoPreset"), 1);
+            QCOMPARE(camera.calls("GotoPreset").last().value("token").toString(), token);
+            QCOMPARE(failures.codes(), QList<int>());
+        }
 
         CAlarmLinkActCfg none;
         QCOMPARE(lib()->AlarmSetLink(d.id, 501, "", none), 0);
