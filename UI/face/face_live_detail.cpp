@@ -192,7 +192,7 @@ void FaceLiveDetail::ShowRecord(const CFaceRecordLogInfo& record)
     emit snap_changed(static_cast<DEV_ID>(static_cast<qint32>(record.chnId & 0xFFFFFFFF)));
 }
 
-void FaceLiveDetail::slotRefreshBtnStatus(QList<CFaceRecordLogInfo>* records)
+void FaceLiveDetail::slotRefreshBtnStatus(const QList<CFaceRecordLogInfo>* records)
 {
     if (!records || records->isEmpty())
         return;

@@ -56,7 +56,7 @@ signals:
     void snap_changed(DEV_ID channel);
 
 public slots:
-    void slotRefreshBtnStatus(QList<CFaceRecordLogInfo>* records);
+    void slotRefreshBtnStatus(const QList<CFaceRecordLogInfo>* records);
     void slotAddFaceToLib();
 
 private:

@@ -2,7 +2,6 @@
 
 #include "common/client_log.h"
 #include "common/clock_timer.h"
-#include "common/ini_store.h"
 #include "common/send_email_thread.h"
 #include "common/service.h"
 #include "config/sys_config_common.h"
@@ -10,6 +9,7 @@
 #include "dialogs/pop_info.h"
 #include "dialogs/pop_msg.h"
 #include "face/face_add_to_lib_dialog.h"
+#include "face/face_day_counters.h"
 #include "face/face_live_detail.h"
 #include "face/face_record_text.h"
 #include "face/face_snap_info_wdt.h"
@@ -30,41 +30,25 @@
 #include <QDesktopWidget>
 #include <QDir>
 #include <QFrame>
-#include <QFutureWatcher>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListView>
 #include <QListWidget>
 #include <QPushButton>
-#include <QSet>
 #include <QSplitter>
 #include <QTimer>
 #include <QToolTip>
 #include <QVBoxLayout>
-#include <QtConcurrentRun>
 
 namespace {
 
 constexpr int kFaceLiveScreen = 9;
 constexpr int kFaceLivePage = 17;
-const char kFaceLiveCountGroup[] = "FacePeopleCount";
 
 PlayingWindows& faceLivePlaying()
 {
     return PlayingWindowsOf(PlayingPage::Face);
-}
-
-QString faceLiveConfigPath()
-{
-    return CCommonUtil::GetDefaultDataPath() + QStringLiteral("config.ini");
-}
-
-void faceLiveAppendCapped(QList<CFaceRecordLogInfo>& list, const CFaceRecordLogInfo& record)
-{
-    list.append(record);
-    while (list.size() > FaceLiveForm::kMaxCards)
-        list.removeFirst();
 }
 
 QListWidget* faceLiveCardList(QWidget* parent, const char* name, bool strip)
@@ -88,29 +72,6 @@ QListWidget* faceLiveCardList(QWidget* parent, const char* name, bool strip)
     return list;
 }
 
-// Whether two records give the same card.
-bool faceLiveSameCard(const CFaceRecordLogInfo& a, const CFaceRecordLogInfo& b)
-{
-    return a.id == b.id && a.kind == b.kind && a.snapFlag == b.snapFlag && a.chnId == b.chnId
-           && a.time == b.time && a.chnName == b.chnName && a.temperature == b.temperature
-           && a.mask == b.mask && a.similarity == b.similarity && a.match == b.match
-           && a.snapshot == b.snapshot && a.person == b.person;
-}
-
-// The cards a record's card can be filled again from: those laid out the same
-// way. 0: a card that shows nothing of such a record, which is only ever new.
-int faceLiveCardShape(const CFaceRecordLogInfo& record)
-{
-    if (record.snapFlag)
-        return 1;
-    if (record.kind == FaceRecordText::kMatchAlarm)
-        return 2;
-    if (record.kind == FaceRecordText::kNotMatchAlarm
-        || record.kind == FaceRecordText::kNotMatchNoName)
-        return 3;
-    return 0;
-}
-
 QPushButton* faceLiveBarButton(QWidget* parent, const char* name, const QString& tip)
 {
     auto* b = new QPushButton(parent);
@@ -128,27 +89,15 @@ FaceLiveForm::FaceLiveForm(QWidget* parent)
     : QWidget(parent)
 {
     CardSettings();
+    m_counters = new FaceDayCounters(this);
     BuildForm();
-    m_countersFile = std::make_unique<IniStore::WriteBehind>(faceLiveConfigPath(),
-                                                             QLatin1String(kFaceLiveCountGroup));
-    LoadCounters();
-    m_midnight = new ClockTimer(this);
-    connect(m_midnight, &ClockTimer::timeout, this, &FaceLiveForm::slotTimeOut);
-    ArmMidnight();
+    connect(m_counters, &FaceDayCounters::cleared, this, &FaceLiveForm::ShowCounters);
+    ShowCounters();
     m_notify = new ClockTimer(this);
     m_notify->setSingleShot(true);
     m_notify->setInterval(3000);
-    m_saveCounters = new QTimer(this);
-    m_saveCounters->setSingleShot(true);
-    m_saveCounters->setInterval(1000);
-    connect(m_saveCounters, &QTimer::timeout, this, &FaceLiveForm::SaveCounters);
-    m_cardsTimer = new QTimer(this);
-    m_cardsTimer->setSingleShot(true);
-    connect(m_cardsTimer, &QTimer::timeout, this, &FaceLiveForm::StartCardsRefresh);
-    // One picture at a time is all a refresh needs; the pool's thread stays
-    // for the next refresh of a flood.
-    m_decoders.setMaxThreadCount(1);
-    m_decoders.setExpiryTimeout(10000);
+    connect(&m_feed, &FaceCardFeed::shown, this,
+            [this](FaceCardFeed::List list) { emit sigRefreshBtnStatus(&m_feed.Records(list)); });
 
     m_panel->SetModel(new LiveTreeModel(m_panel->View(), &faceLivePlaying().Channels()));
     faceLivePlaying().AddTree(m_panel);
@@ -177,10 +126,8 @@ FaceLiveForm::FaceLiveForm(QWidget* parent)
 FaceLiveForm::~FaceLiveForm()
 {
     m_events.Detach();
-    m_midnight->stop();
-    SaveCounters();
     // The last counts are in the file before a new page reads it.
-    m_countersFile.reset();
+    delete m_counters;
     m_mail->Stop();
     m_mail->wait();
     delete m_mail;
@@ -408,27 +355,25 @@ void FaceLiveForm::BuildForm()
         SysConfigDlg dlg(10, this);
         dlg.exec();
     });
-    connect(zero, &QPushButton::clicked, this, &FaceLiveForm::slotZeroClear);
+    connect(zero, &QPushButton::clicked, m_counters, &FaceDayCounters::Clear);
     connect(moreSnap, &QPushButton::clicked, this, [this] { emit sigJmpMenu(24); });
     connect(moreAlarm, &QPushButton::clicked, this, [this] { emit sigJmpMenu(23); });
     connect(m_mode, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &FaceLiveForm::slotRecordFilter);
     connect(m_filter, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &FaceLiveForm::OnAlarmFilter);
-    connect(m_btnMatch, &QPushButton::clicked, this, &FaceLiveForm::slotSetCurrentAlarmRecord);
-    connect(m_btnNoMatch, &QPushButton::clicked, this, &FaceLiveForm::slotSetCurrentAlarmRecord);
+    for (QPushButton* b : {m_btnMatch, m_btnNoMatch}) {
+        connect(b, &QPushButton::toggled, this,
+                [this] { m_feed.SetKinds(m_btnMatch->isChecked(), m_btnNoMatch->isChecked()); });
+        connect(b, &QPushButton::clicked, this, &FaceLiveForm::slotSetCurrentAlarmRecord);
+    }
     for (QListWidget* l : {m_listSnap, m_listAll, m_listMatch, m_listNoMatch})
         connect(l, &QListWidget::itemClicked, this, &FaceLiveForm::OpenDetails);
 }
 
 void FaceLiveForm::RefreshForm()
 {
-    for (QList<CFaceRecordLogInfo>* l :
-         {&m_match, &m_noMatch, &m_shownMatch, &m_shownNoMatch, &m_abnormal, &m_snaps, &m_combined})
-        l->clear();
-    for (QListWidget* l : {m_listSnap, m_listAll, m_listMatch, m_listNoMatch})
-        EmptyList(l);
-    m_marked.clear();
+    m_feed.Reset();
     m_currentItem = nullptr;
     m_notShown->Reset();
     m_panel->Reload();
@@ -459,6 +404,7 @@ void FaceLiveForm::OnPanelPlayChange(VIDEO_PLAY_TYPE_E state, CHN_ID channel, N_
     m_liveChannels.clear();
     for (const auto& entry : faceLivePlaying().Channels())
         m_liveChannels.append(entry.first);
+    m_feed.SetLiveChannels(m_liveChannels);
     // A list narrowed to the live cameras follows the new set.
     OnAlarmFilter();
 }
@@ -511,97 +457,24 @@ void FaceLiveForm::OnReportEvent(const ServiceEvent& event)
     }
     if (event.code == SvcEvent::FACE_RECORD && event.faceRecord) {
         TakeRecord(*event.faceRecord);
-        ScheduleCards();
+        m_feed.Schedule();
     }
-}
-
-bool FaceLiveForm::ComparisonMode() const
-{
-    return m_mode->currentIndex() == 0;
-}
-
-bool FaceLiveForm::IsLive(const CFaceRecordLogInfo& record) const
-{
-    return m_liveChannels.contains(record.chnId);
-}
-
-bool FaceLiveForm::IsAbnormal(const CFaceRecordLogInfo& record, const CPreventionParam& prevention,
-                              bool atThreshold)
-{
-    if (prevention.maskDetection == 1 && record.mask == 1)
-        return true;
-    if (prevention.temperatureDetection != 1)
-        return false;
-    const float threshold = FaceRecordText::ThresholdCelsius(prevention);
-    return atThreshold ? record.temperature >= threshold : record.temperature > threshold;
 }
 
 void FaceLiveForm::HandleRecord(const CFaceRecordLogInfo& record)
 {
     TakeRecord(record);
-    ShowMarkedCards();
+    m_feed.ShowMarked();
 }
 
 void FaceLiveForm::TakeRecord(const CFaceRecordLogInfo& record)
 {
     const CPreventionParam prevention = CardSettings().prevention;
-    if (!ComparisonMode()) {
-        if (IsAbnormal(record, prevention, false)) {
-            faceLiveAppendCapped(m_abnormal, record);
-            PlaceAlarmCard(record);
-        }
-    } else if (record.kind == 0 || record.kind == 1) {
-        const bool match = record.kind == 0;
-        faceLiveAppendCapped(match ? m_match : m_noMatch, record);
-        if (m_cameraFilter != 1 || IsLive(record)) {
-            faceLiveAppendCapped(match ? m_shownMatch : m_shownNoMatch, record);
-            PlaceAlarmCard(record);
-        }
-    }
-    if (record.snapFlag != 0) {
-        faceLiveAppendCapped(m_snaps, record);
-        MarkCards(m_listSnap);
-        CountRecord(record, prevention);
-    }
+    m_feed.Take(record, prevention);
+    if (record.snapFlag != 0 && m_feed.IsLive(record))
+        m_counters->Count(record, prevention);
     ShowCounters();
     Notify(record, prevention);
-}
-
-// --- cards ------------------------------------------------------------------------
-
-void FaceLiveForm::PlaceAlarmCard(const CFaceRecordLogInfo& record)
-{
-    if (!ComparisonMode()) {
-        if (m_filter->currentIndex() == 1 && !IsLive(record))
-            return;
-        CFaceRecordLogInfo alarm = record;
-        alarm.snapFlag = 0;
-        faceLiveAppendCapped(m_combined, alarm);
-        MarkCards(m_listAll);
-        return;
-    }
-    const bool match = record.kind == 0;
-    const bool mine = match ? m_btnMatch->isChecked() : m_btnNoMatch->isChecked();
-    const bool other = match ? m_btnNoMatch->isChecked() : m_btnMatch->isChecked();
-    if (mine && other) {
-        MergeCombined();
-        MarkCards(m_listAll);
-    } else if (mine) {
-        MarkCards(match ? m_listMatch : m_listNoMatch);
-    } else if (!other) {
-        EmptyList(m_listAll);
-    }
-}
-
-QList<CFaceRecordLogInfo>* FaceLiveForm::RecordsOf(QListWidget* list)
-{
-    if (list == m_listSnap)
-        return &m_snaps;
-    if (list == m_listMatch)
-        return &m_shownMatch;
-    if (list == m_listNoMatch)
-        return &m_shownNoMatch;
-    return &m_combined;
 }
 
 const FaceCardSettings& FaceLiveForm::CardSettings()
@@ -616,162 +489,34 @@ const FaceCardSettings& FaceLiveForm::CardSettings()
     return *m_cardSettings;
 }
 
-void FaceLiveForm::MarkCards(QListWidget* list)
-{
-    if (!m_marked.contains(list))
-        m_marked.append(list);
-}
+// --- cards ------------------------------------------------------------------------
 
-void FaceLiveForm::EmptyList(QListWidget* list)
+QListWidget* FaceLiveForm::ListOf(FaceCardFeed::List list) const
 {
-    // An empty list stays so until it is filled again as a whole.
-    m_marked.removeAll(list);
-    for (int i = 0; i < list->count(); ++i)
-        if (list->item(i) == m_currentItem)
-            m_currentItem = nullptr;
-    list->clear();
-    ++m_cardsChanged[list];
-}
-
-void FaceLiveForm::RebuildList(QListWidget* list)
-{
-    m_marked.removeAll(list);
-    ShowCards(list, *RecordsOf(list));
-    ++m_cardsChanged[list];
-}
-
-// --- card refreshes ---------------------------------------------------------------
-
-FaceLiveForm::PictureKey FaceLiveForm::PictureKeyOf(const CFaceRecordLogInfo& record)
-{
-    // The copies of one record share their bytes.
-    return PictureKey(record.snapshot.bytes.constData(),
-                      record.kind == FaceRecordText::kMatchAlarm
-                          ? record.person.picture.bytes.constData()
-                          : nullptr);
-}
-
-FaceLiveForm::CardPictures FaceLiveForm::PicturesToDecode(const CFaceRecordLogInfo& record)
-{
-    CardPictures p;
-    p.faceBytes = record.snapshot.bytes;
-    // Only a match card shows the person's library face.
-    p.library = record.kind == FaceRecordText::kMatchAlarm;
-    if (p.library)
-        p.libraryBytes = record.person.picture.bytes;
-    return p;
-}
-
-void FaceLiveForm::Decode(CardPictures& pictures)
-{
-    const QSize size = FaceSnapInfoWdt::PictureSize(0);
-    pictures.face = FaceSnapInfoWdt::DecodePicture(pictures.faceBytes, size);
-    if (pictures.library)
-        pictures.libraryFace = FaceSnapInfoWdt::DecodePicture(pictures.libraryBytes, size);
-}
-
-void FaceLiveForm::ScheduleCards()
-{
-    if (m_marked.isEmpty() || m_decoding || m_cardsTimer->isActive())
-        return;
-    // A capture after a quiet spell shows at once.
-    const qint64 since = m_cardsShown.isValid() ? m_cardsShown.elapsed() : kCardsRefreshMs;
-    m_cardsTimer->start(int(qMax<qint64>(0, kCardsRefreshMs - since)));
-}
-
-void FaceLiveForm::StartCardsRefresh()
-{
-    if (m_marked.isEmpty() || m_decoding)
-        return;
-    // What the marked lists show once the pictures are in: their records as
-    // they are now; newer ones wait for the next refresh.
-    struct Refresh
-    {
-        QListWidget* list;
-        unsigned changed;
-        QList<CFaceRecordLogInfo> records;
-    };
-    auto refreshes = std::make_shared<QList<Refresh>>();
-    QList<CardPictures> toDecode;
-    QSet<PictureKey> queued;
-    for (QListWidget* list : m_marked) {
-        const QList<CFaceRecordLogInfo>& records = *RecordsOf(list);
-        refreshes->append({list, m_cardsChanged.value(list), records});
-        for (const CFaceRecordLogInfo& r : records) {
-            const PictureKey key = PictureKeyOf(r);
-            if (!m_pictures.contains(key) && !queued.contains(key)) {
-                queued.insert(key);
-                toDecode.append(PicturesToDecode(r));
-            }
-        }
+    switch (list) {
+    case FaceCardFeed::Snaps: return m_listSnap;
+    case FaceCardFeed::Match: return m_listMatch;
+    case FaceCardFeed::NoMatch: return m_listNoMatch;
+    case FaceCardFeed::All: break;
     }
-    m_marked.clear();
-    m_decoding = true;
-    auto* watcher = new QFutureWatcher<QList<CardPictures>>(this);
-    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, refreshes] {
-        watcher->deleteLater();
-        m_decoding = false;
-        for (CardPictures& p : watcher->result()) {
-            const PictureKey key(p.faceBytes.constData(),
-                                 p.library ? p.libraryBytes.constData() : nullptr);
-            m_pictures.insert(key, p);
-        }
-        for (const Refresh& r : *refreshes) {
-            // Shown meanwhile as the user asked, with newer records.
-            if (m_cardsChanged.value(r.list) != r.changed)
-                continue;
-            if (!ShowCards(r.list, r.records, kNewCardsPerRefresh))
-                MarkCards(r.list);
-        }
-        KeepShownPictures();
-        m_cardsShown.start();
-        ScheduleCards();
-    });
-    watcher->setFuture(QtConcurrent::run(&m_decoders, [toDecode]() mutable {
-        for (CardPictures& p : toDecode)
-            Decode(p);
-        return toDecode;
-    }));
+    return m_listAll;
 }
 
-void FaceLiveForm::ShowMarkedCards()
+int FaceLiveForm::Count(FaceCardFeed::List list) const
 {
-    const QList<QListWidget*> marked = m_marked;
-    m_marked.clear();
-    for (QListWidget* list : marked) {
-        ShowCards(list, *RecordsOf(list));
-        ++m_cardsChanged[list];
-    }
-    KeepShownPictures();
+    return ListOf(list)->count();
 }
 
-void FaceLiveForm::KeepShownPictures()
+const CFaceRecordLogInfo& FaceLiveForm::RecordAt(FaceCardFeed::List list, int row) const
 {
-    // The pictures of the cards on show, and no more: a flood's pictures go
-    // with their cards.
-    QSet<PictureKey> shown;
-    for (QListWidget* l : {m_listSnap, m_listAll, m_listMatch, m_listNoMatch})
-        for (int i = 0; i < l->count(); ++i)
-            shown.insert(PictureKeyOf(static_cast<CustomListWidgetItem*>(l->item(i))->GetRecord()));
-    for (auto it = m_pictures.begin(); it != m_pictures.end();) {
-        if (shown.contains(it.key()))
-            ++it;
-        else
-            it = m_pictures.erase(it);
-    }
+    return static_cast<CustomListWidgetItem*>(ListOf(list)->item(row))->GetRecord();
 }
 
 void FaceLiveForm::FillCard(QListWidget* list, QListWidgetItem* item, FaceSnapInfoWdt* card,
-                            const CFaceRecordLogInfo& record)
+                            const CFaceRecordLogInfo& record,
+                            const FaceCardFeed::Pictures& pictures)
 {
-    const PictureKey key = PictureKeyOf(record);
-    auto it = m_pictures.find(key);
-    if (it == m_pictures.end()) {
-        CardPictures p = PicturesToDecode(record);
-        Decode(p);
-        it = m_pictures.insert(key, p);
-    }
-    card->SetSnapInfo(record, 0, it->face, it->libraryFace, CardSettings());
+    card->SetSnapInfo(record, 0, pictures.face, pictures.libraryFace, CardSettings());
     if (list == m_listSnap) {
         item->setSizeHint(QSize(150, 175));
     } else if (list == m_listAll) {
@@ -782,9 +527,10 @@ void FaceLiveForm::FillCard(QListWidget* list, QListWidgetItem* item, FaceSnapIn
     }
 }
 
-CustomListWidgetItem* FaceLiveForm::NewCard(QListWidget* list, int row,
-                                            const CFaceRecordLogInfo& record)
+void FaceLiveForm::Insert(FaceCardFeed::List which, int row, const CFaceRecordLogInfo& record,
+                          const FaceCardFeed::Pictures& pictures)
 {
+    QListWidget* list = ListOf(which);
     // The item adds itself at the end; it belongs at row.
     auto* item = new CustomListWidgetItem(list, record);
     if (row != list->row(item)) {
@@ -796,123 +542,71 @@ CustomListWidgetItem* FaceLiveForm::NewCard(QListWidget* list, int row,
     // later child of it native), and showing such a card while the list
     // painted made the window paint again inside that paint.
     auto* card = new FaceSnapInfoWdt(list->viewport());
-    FillCard(list, item, card, record);
+    FillCard(list, item, card, record, pictures);
     list->setItemWidget(item, card);
     if (list != m_listMatch)
         connect(card, &FaceSnapInfoWdt::sigBtnAddFaceToLibClick, this,
                 &FaceLiveForm::slotAddFaceToLib);
-    return item;
 }
 
-void FaceLiveForm::DeleteCard(QListWidget* list, int row)
+bool FaceLiveForm::Refill(FaceCardFeed::List which, int row, const CFaceRecordLogInfo& record,
+                          const FaceCardFeed::Pictures& pictures)
 {
-    QListWidgetItem* item = list->item(row);
+    QListWidget* list = ListOf(which);
+    auto* item = static_cast<CustomListWidgetItem*>(list->item(row));
+    auto* card = qobject_cast<FaceSnapInfoWdt*>(list->itemWidget(item));
+    if (!card)
+        return false;
+    // Another record in the row: what was selected was the old one.
+    if (item == m_currentItem)
+        m_currentItem = nullptr;
+    item->setSelected(false);
+    item->SetRecord(record);
+    FillCard(list, item, card, record, pictures);
+    return true;
+}
+
+void FaceLiveForm::Remove(FaceCardFeed::List list, int row)
+{
+    QListWidgetItem* item = ListOf(list)->item(row);
     if (item == m_currentItem)
         m_currentItem = nullptr;
     delete item;
 }
 
-bool FaceLiveForm::ShowCards(QListWidget* list, const QList<CFaceRecordLogInfo>& records,
-                             int newCards)
+void FaceLiveForm::Clear(FaceCardFeed::List which)
 {
-    QList<const CFaceRecordLogInfo*> target;
-    for (int i = records.size() - 1; i >= 0 && target.size() < kMaxCards; --i)
-        target.append(&records[i]);
-    const int n = target.size();
-    auto shownAt = [list](int row) -> const CFaceRecordLogInfo& {
-        return static_cast<CustomListWidgetItem*>(list->item(row))->GetRecord();
-    };
-    // The record whose details are open keeps its place in the new cards.
-    const bool held = m_currentItem && list->row(m_currentItem) >= 0;
-    const CFaceRecordLogInfo current = held ? m_currentItem->GetRecord() : CFaceRecordLogInfo();
+    QListWidget* list = ListOf(which);
+    for (int i = 0; i < list->count(); ++i)
+        if (list->item(i) == m_currentItem)
+            m_currentItem = nullptr;
+    list->clear();
+}
 
-    // The usual change: newer records above the rows on show.
-    int newer = list->count() == 0 ? n : -1;
-    for (int p = 0; newer < 0 && p < n; ++p) {
-        if (!faceLiveSameCard(shownAt(0), *target[p]))
-            continue;
-        bool rest = true;
-        for (int j = 1; rest && j < list->count() && p + j < n; ++j)
-            rest = faceLiveSameCard(shownAt(j), *target[p + j]);
-        if (rest)
-            newer = p;
-    }
-    bool changed = false;
-    bool complete = true;
-    // A new card costs several times a card filled again: a few newer
-    // records get cards of their own, more fill the rows on show again.
-    if (newer >= 0 && newer * 4 <= qMax(n, 4) && (newCards < 0 || newer <= newCards)) {
-        for (int j = newer - 1; j >= 0; --j)
-            NewCard(list, 0, *target[j]);
-        if (newCards > 0)
-            newCards -= newer;
-        changed = newer > 0;
-    } else {
-        for (int i = 0; i < n && i < list->count(); ++i) {
-            const CFaceRecordLogInfo& record = *target[i];
-            if (faceLiveSameCard(shownAt(i), record))
-                continue;
-            changed = true;
-            auto* item = static_cast<CustomListWidgetItem*>(list->item(i));
-            auto* card = qobject_cast<FaceSnapInfoWdt*>(list->itemWidget(item));
-            const int shape = faceLiveCardShape(record);
-            if (card && shape != 0 && shape == faceLiveCardShape(item->GetRecord())) {
-                // Another record in the row: what was selected was the old one.
-                if (item == m_currentItem)
-                    m_currentItem = nullptr;
-                item->setSelected(false);
-                item->SetRecord(record);
-                FillCard(list, item, card, record);
-            } else {
-                // A row of another layout: a card of its own, whatever the
-                // count, so that the rows stay in order.
-                DeleteCard(list, i);
-                NewCard(list, i, record);
-            }
-        }
-    }
-    // The older cards of a list still filling come with the next refresh.
-    for (int i = list->count(); i < n; ++i) {
-        if (newCards == 0) {
-            complete = false;
-            break;
-        }
-        NewCard(list, i, *target[i]);
-        if (newCards > 0)
-            --newCards;
-        changed = true;
-    }
-    while (list->count() > n) {
-        DeleteCard(list, list->count() - 1);
-        changed = true;
-    }
-    if (held && !m_currentItem) {
+void FaceLiveForm::BeginShow(FaceCardFeed::List list)
+{
+    m_holdsCurrent = m_currentItem && ListOf(list)->row(m_currentItem) >= 0;
+    m_heldRecord = m_holdsCurrent ? m_currentItem->GetRecord() : CFaceRecordLogInfo();
+}
+
+void FaceLiveForm::EndShow(FaceCardFeed::List which, bool changed)
+{
+    QListWidget* list = ListOf(which);
+    if (m_holdsCurrent && !m_currentItem) {
         for (int i = 0; i < list->count(); ++i) {
-            const CFaceRecordLogInfo& r = shownAt(i);
-            if (r.id == current.id && r.kind == current.kind && r.snapFlag == current.snapFlag) {
+            const CFaceRecordLogInfo& r = RecordAt(which, i);
+            if (r.id == m_heldRecord.id && r.kind == m_heldRecord.kind
+                && r.snapFlag == m_heldRecord.snapFlag) {
                 m_currentItem = static_cast<CustomListWidgetItem*>(list->item(i));
                 m_detail->SetListItem(m_currentItem);
                 break;
             }
         }
     }
+    m_holdsCurrent = false;
     if (changed && list->count() > 0) {
         list->setCurrentRow(0, QItemSelectionModel::NoUpdate);
         list->scrollToItem(list->item(0));
-    }
-    emit sigRefreshBtnStatus(RecordsOf(list));
-    return complete;
-}
-
-void FaceLiveForm::MergeCombined()
-{
-    m_combined.clear();
-    int m = m_shownMatch.size() - 1;
-    int n = m_shownNoMatch.size() - 1;
-    while (m_combined.size() < kMaxCards && (m >= 0 || n >= 0)) {
-        // On equal times the not-match record goes first.
-        const bool takeMatch = n < 0 || (m >= 0 && m_shownMatch[m].time > m_shownNoMatch[n].time);
-        m_combined.prepend(takeMatch ? m_shownMatch[m--] : m_shownNoMatch[n--]);
     }
 }
 
@@ -922,49 +616,9 @@ void FaceLiveForm::ShowAlarmList(QListWidget* list)
         l->setVisible(l == list);
 }
 
-QListWidget* FaceLiveForm::VisibleAlarmList() const
-{
-    if (!ComparisonMode() || (m_btnMatch->isChecked() && m_btnNoMatch->isChecked()))
-        return m_listAll;
-    if (m_btnMatch->isChecked())
-        return m_listMatch;
-    if (m_btnNoMatch->isChecked())
-        return m_listNoMatch;
-    return nullptr;
-}
-
 void FaceLiveForm::OnAlarmFilter()
 {
-    const int value = m_filter->currentData().toInt();
-    if (m_cameraFilter == 0 && value == 0)
-        return;
-    m_cameraFilter = value;
-    if (!ComparisonMode()) {
-        m_combined.clear();
-        for (CFaceRecordLogInfo r : m_abnormal) {
-            r.snapFlag = 0;
-            if (value != 1 || IsLive(r))
-                m_combined.append(r);
-        }
-        RebuildList(m_listAll);
-        return;
-    }
-    m_shownMatch.clear();
-    m_shownNoMatch.clear();
-    for (const CFaceRecordLogInfo& r : m_match)
-        if (value != 1 || IsLive(r))
-            m_shownMatch.append(r);
-    for (const CFaceRecordLogInfo& r : m_noMatch)
-        if (value != 1 || IsLive(r))
-            m_shownNoMatch.append(r);
-    QListWidget* shown = VisibleAlarmList();
-    if (!shown) {
-        EmptyList(m_listAll);
-        return;
-    }
-    if (shown == m_listAll)
-        MergeCombined();
-    RebuildList(shown);
+    m_feed.SetCameraFilter(m_filter->currentData().toInt());
 }
 
 void FaceLiveForm::slotRecordFilter(int index)
@@ -972,39 +626,20 @@ void FaceLiveForm::slotRecordFilter(int index)
     const bool masks = index == 1;
     m_stats->setVisible(masks);
     ShowAlarmList(m_listAll);
-    EmptyList(m_listAll);
     m_btnMatch->setVisible(!masks);
     m_btnNoMatch->setVisible(!masks);
-    if (masks) {
-        m_combined.clear();
-        for (CFaceRecordLogInfo r : m_abnormal) {
-            r.snapFlag = 0;
-            m_combined.append(r);
-        }
-    } else {
+    m_feed.SetComparisonMode(!masks);
+    if (!masks) {
         m_btnMatch->setChecked(true);
         m_btnNoMatch->setChecked(true);
-        MergeCombined();
     }
-    if (m_filter->currentIndex() == 1)
-        for (int i = m_combined.size() - 1; i >= 0; --i)
-            if (!IsLive(m_combined[i]))
-                m_combined.removeAt(i);
-    RebuildList(m_listAll);
 }
 
 void FaceLiveForm::slotSetCurrentAlarmRecord()
 {
-    QListWidget* shown = VisibleAlarmList();
-    if (!shown) {
-        ShowAlarmList(m_listAll);
-        EmptyList(m_listAll);
-        return;
-    }
-    ShowAlarmList(shown);
-    if (shown == m_listAll)
-        MergeCombined();
-    RebuildList(shown);
+    const int shown = m_feed.VisibleAlarmList();
+    ShowAlarmList(ListOf(FaceCardFeed::List(shown < 0 ? FaceCardFeed::All : shown)));
+    m_feed.ShowKinds();
 }
 
 void FaceLiveForm::slotAddFaceToLib(CPicFile& picture)
@@ -1025,7 +660,8 @@ void FaceLiveForm::OpenDetails(QListWidgetItem* clicked)
     QListWidget* list = item->listWidget();
     int row = list->row(item);
     int count = list->count();
-    if (list != m_listSnap && list != VisibleAlarmList()) {
+    const int shown = m_feed.VisibleAlarmList();
+    if (list != m_listSnap && (shown < 0 || list != ListOf(FaceCardFeed::List(shown)))) {
         row = -1;
         count = -1;
     }
@@ -1042,7 +678,7 @@ void FaceLiveForm::MoveDetails(bool older, int kind, bool snap)
     QListWidget* list = nullptr;
     if (snap)
         list = m_listSnap;
-    else if (!ComparisonMode() || (m_btnMatch->isChecked() && m_btnNoMatch->isChecked()))
+    else if (!m_feed.ComparisonMode() || (m_btnMatch->isChecked() && m_btnNoMatch->isChecked()))
         list = m_listAll;
     else if (kind == 0)
         list = m_listMatch;
@@ -1077,82 +713,16 @@ void FaceLiveForm::OnAlarmNextDetailShow(COMMON_ID, int kind, bool snap, CustomL
 
 // --- counters and notifications -----------------------------------------------------
 
-void FaceLiveForm::LoadCounters()
-{
-    const QString path = faceLiveConfigPath();
-    const QString group = QLatin1String(kFaceLiveCountGroup);
-    const QDate day = QDate::fromString(IniStore::ReadText(path, group, QStringLiteral("Date")),
-                                        Qt::ISODate);
-    if (day == QDate::currentDate()) {
-        m_total = IniStore::ReadText(path, group, QStringLiteral("TotalNumber")).toUInt();
-        m_noMask = IniStore::ReadText(path, group, QStringLiteral("NomaskNumber")).toUInt();
-        m_abnormalTemp =
-            IniStore::ReadText(path, group, QStringLiteral("TemperatureAbnormalNumber")).toUInt();
-    } else {
-        m_total = m_noMask = m_abnormalTemp = 0;
-        SaveCounters();
-    }
-    ShowCounters();
-}
-
-void FaceLiveForm::SaveCounters()
-{
-    // The whole group: a client that is killed loses at most the last
-    // second's captures.
-    if (m_saveCounters)
-        m_saveCounters->stop();
-    m_countersFile->Write(
-        {{QStringLiteral("TotalNumber"), m_total},
-         {QStringLiteral("NomaskNumber"), m_noMask},
-         {QStringLiteral("TemperatureAbnormalNumber"), m_abnormalTemp},
-         {QStringLiteral("Date"), QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"))}});
-}
-
 void FaceLiveForm::ShowCounters()
 {
-    m_labTotal->setText(QString::number(m_total));
-    m_labNoMask->setText(QString::number(m_noMask));
-    m_labTemp->setText(QString::number(m_abnormalTemp));
-}
-
-void FaceLiveForm::CountRecord(const CFaceRecordLogInfo& record, const CPreventionParam& prevention)
-{
-    if (!IsLive(record))
-        return;
-    if (prevention.maskDetection == 1 && record.mask == 1)
-        ++m_noMask;
-    if (prevention.temperatureDetection == 1
-        && record.temperature > FaceRecordText::ThresholdCelsius(prevention))
-        ++m_abnormalTemp;
-    ++m_total;
-    if (!m_saveCounters->isActive())
-        m_saveCounters->start();
-}
-
-void FaceLiveForm::slotZeroClear()
-{
-    m_total = m_noMask = m_abnormalTemp = 0;
-    SaveCounters();
-    ShowCounters();
-}
-
-void FaceLiveForm::slotTimeOut()
-{
-    slotZeroClear();
-    m_midnight->stop();
-    ArmMidnight();
-}
-
-void FaceLiveForm::ArmMidnight()
-{
-    const QDateTime now = QDateTime::currentDateTime();
-    const QDateTime end(now.date(), QTime(23, 59, 59, 999));
-    m_midnight->start(int(qMax<qint64>(1, now.msecsTo(end))));
+    m_labTotal->setText(QString::number(m_counters->Total()));
+    m_labNoMask->setText(QString::number(m_counters->NoMask()));
+    m_labTemp->setText(QString::number(m_counters->AbnormalTemperature()));
 }
 
 void FaceLiveForm::Notify(const CFaceRecordLogInfo& record, const CPreventionParam& prevention)
 {
-    if (!IsAbnormal(record, prevention, true))
+    if (!FaceCardFeed::IsAbnormal(record, prevention, true))
         return;
     if (prevention.popupWindow == 1 && !m_notify->isActive()) {
         PopInfo::GetInstance()->ShowMsg(PopMsg(4, QString(), QString(), -1, QString(), record));

@@ -7,8 +7,9 @@
 // temperature), each at most 20 cards, newest first. The page also counts the
 // day's faces of its own panes, and pops up and mails abnormal ones.
 
-#include "common/ini_store.h"
 #include "common/observer_bridge.h"
+#include "face/face_card_feed.h"
+#include "face/face_day_counters.h"
 #include "face/face_live_chn_panel.h"
 #include "video/playing_windows.h"
 
@@ -16,19 +17,12 @@
 #include "svc_beans_face.h"
 #include "svc_sys_config.h"
 
-#include <QElapsedTimer>
-#include <QHash>
-#include <QImage>
 #include <QList>
-#include <QPair>
-#include <QPointer>
-#include <QThreadPool>
 #include <QWidget>
 
 #include <memory>
 
 class ClockTimer;
-class QTimer;
 class CustomBaseComboBox;
 class CustomListWidgetItem;
 class FaceLiveDetail;
@@ -44,18 +38,13 @@ class SendEmailThread;
 
 class RecordsNotShown;
 
-class FaceLiveForm : public QWidget
+// The page shows the cards of its card feed (face_card_feed.h) in its list
+// widgets.
+class FaceLiveForm : public QWidget, private FaceCardFeed::Cards
 {
     Q_OBJECT
 public:
-    static constexpr int kMaxCards = 20;
-    // The cards follow the captures that events bring at most this often: a
-    // flood makes the latest cards once a refresh, not a card a capture.
-    static constexpr int kCardsRefreshMs = 250;
-    // New cards a refresh makes at most (the rows on show are filled again
-    // whatever their number): a list's first flood fills it over a few
-    // refreshes.
-    static constexpr int kNewCardsPerRefresh = 6;
+    static constexpr int kMaxCards = FaceCardFeed::kMaxCards;
 
     explicit FaceLiveForm(QWidget* parent = nullptr);
     ~FaceLiveForm() override;
@@ -65,11 +54,6 @@ public:
     // The face page's tab closes: subscriptions dropped, panes stopped.
     void ResetForm();
 
-    // Whether a record is abnormal by the epidemic-control settings: for the
-    // alarm cards and counters a temperature must be above the threshold,
-    // for pop-ups and mails at or above it.
-    static bool IsAbnormal(const CFaceRecordLogInfo& record, const CPreventionParam& prevention,
-                           bool atThreshold);
     // The alarm mail of an abnormal record.
     static CEmailLetter ComposeLetter(const CFaceRecordLogInfo& record,
                                       const CPreventionParam& prevention);
@@ -87,12 +71,19 @@ public:
     QFrame* StatisticsBar() const { return m_stats; }
     FaceLiveDetail* Detail() const { return m_detail; }
     const QList<qint64>& LiveChannels() const { return m_liveChannels; }
-    const QList<CFaceRecordLogInfo>& MatchRecords() const { return m_match; }
-    const QList<CFaceRecordLogInfo>& SnapRecords() const { return m_snaps; }
-    const QList<CFaceRecordLogInfo>& CombinedRecords() const { return m_combined; }
-    unsigned int TotalCount() const { return m_total; }
-    unsigned int NoMaskCount() const { return m_noMask; }
-    unsigned int AbnormalTemperatureCount() const { return m_abnormalTemp; }
+    FaceCardFeed& Feed() { return m_feed; }
+    const QList<CFaceRecordLogInfo>& MatchRecords() const { return m_feed.MatchRecords(); }
+    const QList<CFaceRecordLogInfo>& SnapRecords() const
+    {
+        return m_feed.Records(FaceCardFeed::Snaps);
+    }
+    const QList<CFaceRecordLogInfo>& CombinedRecords() const
+    {
+        return m_feed.Records(FaceCardFeed::All);
+    }
+    unsigned int TotalCount() const { return m_counters->Total(); }
+    unsigned int NoMaskCount() const { return m_counters->NoMask(); }
+    unsigned int AbnormalTemperatureCount() const { return m_counters->AbnormalTemperature(); }
     bool IsFullScreen() const { return m_fullScreen; }
     // Letters handed to the mail thread, face pop-ups raised, since the page
     // was built.
@@ -101,7 +92,7 @@ public:
 
 signals:
     void sigJmpMenu(int target);
-    void sigRefreshBtnStatus(QList<CFaceRecordLogInfo>* records);
+    void sigRefreshBtnStatus(const QList<CFaceRecordLogInfo>* records);
     void sig_full_screen(int page, bool full);
 
 public slots:
@@ -123,63 +114,31 @@ private:
     void OnReportEvent(const ServiceEvent& event);
     void slotRecordFilter(int index);
     void slotSetCurrentAlarmRecord();
-    void slotZeroClear();
-    void slotTimeOut();
     void slotAddFaceToLib(CPicFile& picture);
 
-    bool ComparisonMode() const;
-    bool IsLive(const CFaceRecordLogInfo& record) const;
-    // A record into the page's lists, counters and notifications; the lists
-    // whose cards it changes are marked for the next refresh.
+    // A record into the page's lists, counters and notifications.
     void TakeRecord(const CFaceRecordLogInfo& record);
-    void PlaceAlarmCard(const CFaceRecordLogInfo& record);
-    void MarkCards(QListWidget* list);
     const FaceCardSettings& CardSettings();
-    void EmptyList(QListWidget* list);
-    void RebuildList(QListWidget* list);
-
-    // The pictures of a card, decoded at the live cards' size; the bytes are
-    // kept with them, so that the key (where the bytes are) stays theirs.
-    struct CardPictures
-    {
-        QByteArray faceBytes;
-        QByteArray libraryBytes;
-        bool library = false;
-        QImage face;
-        QImage libraryFace;
-    };
-    using PictureKey = QPair<const char*, const char*>;
-    static PictureKey PictureKeyOf(const CFaceRecordLogInfo& record);
-    static CardPictures PicturesToDecode(const CFaceRecordLogInfo& record);
-    static void Decode(CardPictures& pictures);
-    // The event path: a refresh of the marked lists once the last one is
-    // kCardsRefreshMs old, their pictures decoded on the page's pool.
-    void ScheduleCards();
-    void StartCardsRefresh();
-    // The marked lists' cards made now, pictures not decoded yet decoded here.
-    void ShowMarkedCards();
-    // The cards of list made to show records (oldest first) newest at the
-    // top: a card whose record stays keeps its row, newer ones come on top,
-    // and where most rows change the rows are filled again in place. At most
-    // newCards new cards (-1: any number); false when the list needs more.
-    bool ShowCards(QListWidget* list, const QList<CFaceRecordLogInfo>& records, int newCards = -1);
-    void FillCard(QListWidget* list, QListWidgetItem* item, FaceSnapInfoWdt* card,
-                  const CFaceRecordLogInfo& record);
-    CustomListWidgetItem* NewCard(QListWidget* list, int row, const CFaceRecordLogInfo& record);
-    void DeleteCard(QListWidget* list, int row);
-    void KeepShownPictures();
-    QList<CFaceRecordLogInfo>* RecordsOf(QListWidget* list);
-    void MergeCombined();
+    QListWidget* ListOf(FaceCardFeed::List list) const;
     void ShowAlarmList(QListWidget* list);
-    QListWidget* VisibleAlarmList() const;
     void MoveDetails(bool older, int kind, bool snap);
+    void FillCard(QListWidget* list, QListWidgetItem* item, FaceSnapInfoWdt* card,
+                  const CFaceRecordLogInfo& record, const FaceCardFeed::Pictures& pictures);
 
-    void LoadCounters();
-    void SaveCounters();
+    // The cards in the list widgets.
+    int Count(FaceCardFeed::List list) const override;
+    const CFaceRecordLogInfo& RecordAt(FaceCardFeed::List list, int row) const override;
+    void Insert(FaceCardFeed::List list, int row, const CFaceRecordLogInfo& record,
+                const FaceCardFeed::Pictures& pictures) override;
+    bool Refill(FaceCardFeed::List list, int row, const CFaceRecordLogInfo& record,
+                const FaceCardFeed::Pictures& pictures) override;
+    void Remove(FaceCardFeed::List list, int row) override;
+    void Clear(FaceCardFeed::List list) override;
+    void BeginShow(FaceCardFeed::List list) override;
+    void EndShow(FaceCardFeed::List list, bool changed) override;
+
     void ShowCounters();
-    void CountRecord(const CFaceRecordLogInfo& record, const CPreventionParam& prevention);
     void Notify(const CFaceRecordLogInfo& record, const CPreventionParam& prevention);
-    void ArmMidnight();
 
     FaceLiveChnPanel* m_panel = nullptr;
     LiveVideoManager* m_grid = nullptr;
@@ -203,44 +162,22 @@ private:
     // when it is that card.
     CustomListWidgetItem* m_currentItem = nullptr;
 
-    QList<CFaceRecordLogInfo> m_match;
-    QList<CFaceRecordLogInfo> m_noMatch;
-    QList<CFaceRecordLogInfo> m_shownMatch;
-    QList<CFaceRecordLogInfo> m_shownNoMatch;
-    QList<CFaceRecordLogInfo> m_abnormal;
-    QList<CFaceRecordLogInfo> m_snaps;
-    QList<CFaceRecordLogInfo> m_combined;
     QList<qint64> m_liveChannels;
-    int m_cameraFilter = 0;
+    // The record whose details were open as a list's cards changed: it keeps
+    // its place in the new cards.
+    bool m_holdsCurrent = false;
+    CFaceRecordLogInfo m_heldRecord;
     bool m_fullScreen = false;
 
-    unsigned int m_total = 0;
-    unsigned int m_noMask = 0;
-    unsigned int m_abnormalTemp = 0;
-    ClockTimer* m_midnight = nullptr;
+    FaceDayCounters* m_counters = nullptr;
     ClockTimer* m_notify = nullptr;
-    // Paces the counters' writes: a flood of captures writes the file once
-    // a second, not once a capture, and off the GUI thread.
-    QTimer* m_saveCounters = nullptr;
-    std::unique_ptr<IniStore::WriteBehind> m_countersFile;
     std::unique_ptr<FaceCardSettings> m_cardSettings;
     unsigned m_cardSettingsAt = 0;
     SendEmailThread* m_mail = nullptr;
     int m_lettersQueued = 0;
     int m_popupsRaised = 0;
 
-    // The lists whose cards no longer show their records.
-    QList<QListWidget*> m_marked;
-    // Counts the changes made to each list's cards outside a refresh: a
-    // refresh whose pictures were decoding meanwhile leaves those lists alone.
-    QHash<QListWidget*, unsigned> m_cardsChanged;
-    QHash<PictureKey, CardPictures> m_pictures;
-    QTimer* m_cardsTimer = nullptr;
-    QElapsedTimer m_cardsShown;
-    bool m_decoding = false;
-    // Its destruction waits for a decoding under way, which holds only
-    // copies.
-    QThreadPool m_decoders;
+    FaceCardFeed m_feed{this};
 
     ObserverBridge<CEventBean> m_events{
         this,

@@ -46,3 +46,13 @@ template<typename T> T* child(QObject* parent, const char* name)
         TestObject tc;                                                                             \
         return QTest::qExec(&tc, argc, argv);                                                      \
     }
+
+// The same with a QCoreApplication, for code that makes no widget.
+#define HALVERN_TEST_GUILESS_MAIN(TestObject)                                                      \
+    int main(int argc, char** argv)                                                                \
+    {                                                                                              \
+        HalvernTest::prepareEnvironment();                                                         \
+        QCoreApplication app(argc, argv);                                                          \
+        TestObject tc;                                                                             \
+        return QTest::qExec(&tc, argc, argv);                                                      \
+    }
