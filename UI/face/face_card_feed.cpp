@@ -104,7 +104,7 @@ void FaceCardFeed::Take(const CFaceRecordLogInfo& record, const CPreventionParam
     } else if (record.kind == 0 || record.kind == 1) {
         const bool match = record.kind == 0;
         faceFeedAppendCapped(match ? m_match : m_noMatch, record);
-        if (m_cameraFilter != 1 || IsLive(record)) {
+        if (Passes(record)) {
             faceFeedAppendCapped(match ? m_shownMatch : m_shownNoMatch, record);
             PlaceAlarm(record);
         }
@@ -118,7 +118,7 @@ void FaceCardFeed::Take(const CFaceRecordLogInfo& record, const CPreventionParam
 void FaceCardFeed::PlaceAlarm(const CFaceRecordLogInfo& record)
 {
     if (!m_comparison) {
-        if (m_cameraFilter == 1 && !IsLive(record))
+        if (!Passes(record))
             return;
         CFaceRecordLogInfo alarm = record;
         alarm.snapFlag = 0;
@@ -191,24 +191,34 @@ void FaceCardFeed::ShowKinds()
     Rebuild(List(shown));
 }
 
+bool FaceCardFeed::Passes(const CFaceRecordLogInfo& record) const
+{
+    return m_cameraFilter != 1 || IsLive(record);
+}
+
+void FaceCardFeed::CombineAbnormal()
+{
+    m_combined.clear();
+    for (CFaceRecordLogInfo r : qAsConst(m_abnormal)) {
+        r.snapFlag = 0;
+        if (Passes(r))
+            m_combined.append(r);
+    }
+}
+
 void FaceCardFeed::SetComparisonMode(bool comparison)
 {
     m_comparison = comparison;
     Empty(All);
-    m_combined.clear();
     if (!comparison) {
-        for (CFaceRecordLogInfo r : m_abnormal) {
-            r.snapFlag = 0;
-            m_combined.append(r);
-        }
+        CombineAbnormal();
     } else {
         m_showMatch = m_showNoMatch = true;
         MergeCombined();
-    }
-    if (m_cameraFilter == 1)
         for (int i = m_combined.size() - 1; i >= 0; --i)
-            if (!IsLive(m_combined[i]))
+            if (!Passes(m_combined[i]))
                 m_combined.removeAt(i);
+    }
     Rebuild(All);
 }
 
@@ -217,24 +227,18 @@ void FaceCardFeed::SetCameraFilter(int value)
     if (m_cameraFilter == 0 && value == 0)
         return;
     m_cameraFilter = value;
-    auto passes = [this, value](const CFaceRecordLogInfo& r) { return value != 1 || IsLive(r); };
     if (!m_comparison) {
-        m_combined.clear();
-        for (CFaceRecordLogInfo r : m_abnormal) {
-            r.snapFlag = 0;
-            if (passes(r))
-                m_combined.append(r);
-        }
+        CombineAbnormal();
         Rebuild(All);
         return;
     }
     m_shownMatch.clear();
     m_shownNoMatch.clear();
-    for (const CFaceRecordLogInfo& r : m_match)
-        if (passes(r))
+    for (const CFaceRecordLogInfo& r : qAsConst(m_match))
+        if (Passes(r))
             m_shownMatch.append(r);
-    for (const CFaceRecordLogInfo& r : m_noMatch)
-        if (passes(r))
+    for (const CFaceRecordLogInfo& r : qAsConst(m_noMatch))
+        if (Passes(r))
             m_shownNoMatch.append(r);
     ShowKinds();
 }

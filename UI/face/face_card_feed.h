@@ -129,6 +129,10 @@ private:
     const Pictures& PicturesOf(const CFaceRecordLogInfo& record);
 
     QList<CFaceRecordLogInfo>& RecordsOf(List list);
+    // Whether the camera filter lets a record's alarm card show.
+    bool Passes(const CFaceRecordLogInfo& record) const;
+    // The combined column made of the abnormal records that pass.
+    void CombineAbnormal();
     void PlaceAlarm(const CFaceRecordLogInfo& record);
     void Mark(List list);
     void Empty(List list);
