@@ -1228,6 +1228,26 @@
         <source>Export stopped. The file holds the records written so far.</source>
         <translation>导出已停止，文件中保留了已写入的记录。</translation>
     </message>
+    <message>
+        <source>Device Name</source>
+        <translation>设备名称</translation>
+    </message>
+    <message>
+        <source>ID No.</source>
+        <translation>证件号</translation>
+    </message>
+    <message>
+        <source>Library Photo</source>
+        <translation>库照片</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>编号</translation>
+    </message>
+    <message>
+        <source>Snapshot</source>
+        <translation>抓图</translation>
+    </message>
 </context>
 <context>
     <name>AccessSelectLibDlg</name>
@@ -2072,6 +2092,21 @@
     </message>
 </context>
 <context>
+    <name>AlarmConfigPlanModel</name>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <source>Time Template</source>
+        <translation>时间模板</translation>
+    </message>
+</context>
+<context>
     <name>AlarmConfigSource</name>
     <message>
         <source>Alarm Type</source>
@@ -2251,6 +2286,17 @@
     </message>
 </context>
 <context>
+    <name>AlarmConfigWallModel</name>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Video Wall</source>
+        <translation>电视墙</translation>
+    </message>
+</context>
+<context>
     <name>AlarmHostChnForm</name>
     <message>
         <source>Bypass</source>
@@ -2267,6 +2313,26 @@
     <message>
         <source>Unbypassed</source>
         <translation>未旁路</translation>
+    </message>
+    <message>
+        <source>Alarm Status</source>
+        <translation>报警状态</translation>
+    </message>
+    <message>
+        <source>Channel Name</source>
+        <translation>通道名称</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>设备</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>操作</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>状态</translation>
     </message>
 </context>
 <context>
@@ -2301,6 +2367,26 @@
     <message>
         <source>Please select at least one item.</source>
         <translation>请至少选择一项。</translation>
+    </message>
+    <message>
+        <source>Alarm Status</source>
+        <translation>报警状态</translation>
+    </message>
+    <message>
+        <source>Channel Name</source>
+        <translation>通道名称</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>设备</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>操作</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>状态</translation>
     </message>
 </context>
 <context>
@@ -8032,6 +8118,18 @@
         <source>Lib</source>
         <translation>库</translation>
     </message>
+    <message>
+        <source>Mask</source>
+        <translation>口罩</translation>
+    </message>
+    <message>
+        <source>No mask</source>
+        <translation>未戴口罩</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>未知</translation>
+    </message>
 </context>
 <context>
     <name>FaceWipeInDlg</name>
@@ -11721,6 +11819,10 @@
         <source>Delete</source>
         <translation>删除</translation>
     </message>
+    <message>
+        <source>Please select one item.</source>
+        <translation>请选择一项。</translation>
+    </message>
 </context>
 <context>
     <name>PatrolList</name>
@@ -11751,6 +11853,17 @@
     <message>
         <source>Please select one item.</source>
         <translation>请选择一项。</translation>
+    </message>
+</context>
+<context>
+    <name>PatrolModel</name>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Remarks</source>
+        <translation>备注</translation>
     </message>
 </context>
 <context>
@@ -16226,6 +16339,17 @@
     </message>
 </context>
 <context>
+    <name>UserModel</name>
+    <message>
+        <source>User Level</source>
+        <translation>用户级别</translation>
+    </message>
+    <message>
+        <source>Username</source>
+        <translation>用户名</translation>
+    </message>
+</context>
+<context>
     <name>VehicleCarLogo</name>
     <message>
         <source>All</source>
@@ -18191,6 +18315,21 @@
     <message>
         <source>Delete</source>
         <translation>删除</translation>
+    </message>
+    <message>
+        <source>Please select one item.</source>
+        <translation>请选择一项。</translation>
+    </message>
+</context>
+<context>
+    <name>ViewConfigModel</name>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Remarks</source>
+        <translation>备注</translation>
     </message>
 </context>
 <context>

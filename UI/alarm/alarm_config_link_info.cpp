@@ -2,6 +2,7 @@
 
 #include "common/client_log.h"
 #include "dialogs/page_messages.h"
+#include "texts/plan_texts.h"
 #include "ui_alarm_config_link_info.h"
 #include "widgets/combo_box_ex.h"
 #include "widgets/custom_check.h"
@@ -234,7 +235,8 @@ void AlarmConfigLinkInfo::LoadPlan(const CAlarmPlanInfo& plan)
         PageMessages::ShowError(rc);
     } else {
         for (const CPlanTemplateInfo& t : templates)
-            cbxTemplate->addItem(QString::fromStdString(t.name), QVariant::fromValue<qint64>(t.id));
+            cbxTemplate->addItem(PlanTexts::TemplateText(t.id, t.name),
+                                 QVariant::fromValue<qint64>(t.id));
     }
     oNameEdit->setText(QString::fromStdString(plan.name));
     oDescEdit->setPlainText(QString::fromStdString(plan.remarks));

@@ -32,8 +32,10 @@ AlarmConfigPlan::AlarmConfigPlan(QWidget* parent)
     const char* const context = "AlarmConfigPlanModel";
     m_model = new AlarmConfigPlanModel(
         oTableView, &m_plans,
-        AlarmConfigPlanModel::Headers(
-            context, {QT_TR_NOOP("Name"), QT_TR_NOOP("Time Template"), QT_TR_NOOP("Status")}),
+        AlarmConfigPlanModel::Headers(context,
+                                      {QT_TRANSLATE_NOOP("AlarmConfigPlanModel", "Name"),
+                                       QT_TRANSLATE_NOOP("AlarmConfigPlanModel", "Time Template"),
+                                       QT_TRANSLATE_NOOP("AlarmConfigPlanModel", "Status")}),
         // Plans are checked by their whole 64-bit id.
         [](const CAlarmPlanInfo& p) { return qint64(p.id); },
         [context](const CAlarmPlanInfo& p, int column) -> QVariant {

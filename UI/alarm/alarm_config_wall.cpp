@@ -39,7 +39,8 @@ AlarmConfigWall::AlarmConfigWall(QWidget* parent)
     m_model = new AlarmConfigWallModel(
         ui->oTableView, &m_rows,
         AlarmConfigWallModel::Headers("AlarmConfigWallModel",
-                                      {QT_TR_NOOP("Name"), QT_TR_NOOP("Video Wall")}),
+                                      {QT_TRANSLATE_NOOP("AlarmConfigWallModel", "Name"),
+                                       QT_TRANSLATE_NOOP("AlarmConfigWallModel", "Video Wall")}),
         [](const CVideoWallSceneInfo& t) { return qint64(t.lSceneId); },
         [](const CVideoWallSceneInfo& t, int column) -> QVariant {
             switch (column) {

@@ -60,7 +60,8 @@ UserForm::UserForm(QWidget* parent)
 
     m_model = new UserModel(
         m_view, &m_users,
-        UserModel::Headers("UserModel", {QT_TR_NOOP("Username"), QT_TR_NOOP("User Level")}),
+        UserModel::Headers("UserModel", {QT_TRANSLATE_NOOP("UserModel", "Username"),
+                                         QT_TRANSLATE_NOOP("UserModel", "User Level")}),
         [](const CUserBean& u) { return qint64(u.id); },
         [](const CUserBean& u, int column) -> QVariant {
             switch (column) {

@@ -33,6 +33,21 @@ QPixmap livePicture(const QByteArray& bytes, const QString& placeholder)
     return QPixmap::fromImage(img);
 }
 
+// The detail's picture whole at its own aspect, centred in the label; the
+// placeholder, smaller than the label, at its own size.
+void showFitted(QLabel* label, const QByteArray& bytes, const QString& placeholder)
+{
+    const QImage img = QImage::fromData(bytes);
+    label->setScaledContents(false);
+    label->setAlignment(Qt::AlignCenter);
+    if (img.isNull() || img.width() == 0) {
+        label->setPixmap(QPixmap(placeholder));
+        return;
+    }
+    label->setPixmap(QPixmap::fromImage(img).scaled(label->contentsRect().size(),
+                                                    Qt::KeepAspectRatio, Qt::SmoothTransformation));
+}
+
 // Newest first, at most max.
 void prependCapped(QList<CVehicleRecordLogInfo>& list, const CVehicleRecordLogInfo& r, int max)
 {
@@ -146,7 +161,6 @@ VehicleLiveForm::VehicleLiveForm(QWidget* parent)
     m_detailPic = new QLabel(records);
     m_detailPic->setObjectName(QStringLiteral("widgetPic"));
     m_detailPic->setFixedSize(330, 186);
-    m_detailPic->setScaledContents(true);
     m_detailText = new QLabel(records);
     m_detailText->setObjectName(QStringLiteral("labelDetail"));
     auto* detailTitle = new QHBoxLayout;
@@ -328,8 +342,7 @@ void VehicleLiveForm::OnSetCurrentAlarmRecord(bool match)
 
 void VehicleLiveForm::ClearDetail()
 {
-    m_detailPic->setPixmap(
-        livePicture(QByteArray(), QStringLiteral(":/piccommon/status/load_pic_fail_2.png")));
+    showFitted(m_detailPic, QByteArray(), QStringLiteral(":/piccommon/status/load_pic_fail_2.png"));
     m_detailText->clear();
 }
 
@@ -461,8 +474,8 @@ void VehicleLiveForm::ShowDetail(CVehicleRecordLogInfo& record)
     // The snapshot is fetched once; the list keeps it for later looks.
     if (record.picBig.bytes.isEmpty())
         svc()->VehicleGetRecordPicSingle(record);
-    m_detailPic->setPixmap(
-        livePicture(record.picBig.bytes, QStringLiteral(":/piccommon/status/load_pic_fail_2.png")));
+    showFitted(m_detailPic, record.picBig.bytes,
+               QStringLiteral(":/piccommon/status/load_pic_fail_2.png"));
     m_detailText->setText(QStringLiteral("%1  %2  %3")
                               .arg(QString::fromStdString(record.strPlateNo),
                                    QString::fromStdString(record.strChnName),

@@ -45,6 +45,7 @@ public:
     QPoint Offset() const { return offset; }
     QSize ShownSize() const { return shownPicture.size(); }
     bool HasPicture() const { return !sourcePicture.isNull(); }
+    bool KeepsAspectRatio() const { return keepAspect; }
     QPixmap Picture() const { return sourcePicture; }
     int CurrentIndex() const { return nCurIndex; }
 

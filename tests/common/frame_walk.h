@@ -9,6 +9,7 @@
 #include "app/page_form.h"
 #include "app/single_application.h"
 #include "dialogs/my_messag_box.h"
+#include "dialogs/pop_info.h"
 #include "frame/custom_tab_widget.h"
 #include "frame/frame.h"
 #include "frame/frame_types.h"
@@ -28,6 +29,7 @@
 #include <QImage>
 #include <QtTest>
 
+#include <algorithm>
 #include <functional>
 
 namespace HalvernTest {
@@ -82,10 +84,12 @@ public:
             installTranslation(language);
             TxtErrCode::Release();
             MyMessagBox::Release();
-            m_english = language == QLatin1String("Eng")
-                            ? QHash<QString, QString>()
-                            : sourcesOfTranslations(QStringLiteral(HALVERN_SOURCE_DIR "/lang/lang_")
-                                                    + language + QStringLiteral(".ts"));
+            PopInfo::Release();
+            const QString file = QStringLiteral(HALVERN_SOURCE_DIR "/lang/lang_") + language
+                                 + QStringLiteral(".ts");
+            const bool english = language == QLatin1String("Eng");
+            m_english = english ? QHash<QString, QString>() : sourcesOfTranslations(file);
+            m_translated = english ? TranslatedTexts() : translatedTexts(file);
             m_frame = new Frame;
             m_frame->SetQuestionHandler([](const QString&) { return false; });
             m_frame->createPagesAfterLogin();
@@ -127,10 +131,93 @@ public:
         said.answer = 0;
         PageWalk walk;
         walk.english = m_english;
+        walk.translated = m_translated;
+        walk.said = [&said] { return int(said.pops.size() + said.questions.size()); };
         walk.walk(w);
         if (windows)
             *windows = walk.windows;
-        return walk.faults;
+        // What the page said in its pop-ups and questions, in the language.
+        QStringList found = walk.faults;
+        QStringList words = said.questions;
+        for (const auto& pop : said.pops)
+            words << pop.second;
+        for (const QString& text : qAsConst(words))
+            if (m_translated.has(text.trimmed()))
+                found << QStringLiteral("English text: the page said \"%1\", which the "
+                                        "language file translates")
+                             .arg(text.trimmed());
+        found.removeDuplicates();
+        return allowedOut(found);
+    }
+
+    // What the walk finds that the client's own design makes so, each with
+    // its reason; a fault that matches none fails the walk.
+    struct Allowed
+    {
+        const char* fault; // a pattern of the fault's message
+        const char* reason;
+    };
+    static const QList<Allowed>& allowed()
+    {
+        static const QList<Allowed> list{
+            // Pictures.
+            {R"(^picture: .*CShowPictureWidget.* \(stretched\)$)",
+             "the picture area stretches its picture over itself unless its owner asks it to "
+             "keep the aspect"},
+            {R"(^picture: .*VideoPlayWidget.* \(display ratio Stretch\)$)",
+             "the pane's display-ratio choice is Stretch"},
+            {R"(^picture: .*AccessSnapInfoShow > .*#label(SnapPic|StandarPic) draws )",
+             "the pass card's two pictures have a fixed size of 102 x 108 and show their "
+             "pictures scaled to it"},
+            {R"(^picture: .*AccessCtrlInoutRecord > tableWidgetRcd > QLabel cuts )",
+             "the entry/exit photos are shown 80 pixels wide in rows of a fixed height of 100: "
+             "a portrait photo loses its top and bottom"},
+            // Texts that are data.
+            {R"(^English text: .*oProperty > .* shows "Attribute[1-5]")",
+             "the custom attributes' names are the library's data: it keeps the names given at "
+             "its first start (here in the English rows)"},
+            {R"(^English text: .*oPageDecord > .* shows "Decoder")",
+             "the model name the decoder reports"},
+            // Buttons that act on nothing by design.
+            {R"(^silent button: .*#(PanelCtrl|PeopleRealEnter|PeopleRealLeft|PeopleRealRemain|PatrolVideoBtn|RecordFile) )",
+             "a caption the skin draws as a button: it heads a panel or a figure"},
+            {R"(^silent button: .*#((FaceSnapInfoWdt|AccessSnapInfoWdt)(Chanel|Time|Name|Lib)|SnapBlackNameBtn) )",
+             "a card's icon or badge, a picture the skin draws on a button"},
+            {R"(^silent button: PopInfo#PopInfo > .*#icon )",
+             "the notification's icon, a picture the skin draws on a button"},
+            {R"(^silent button: .*#Playbacktime(Event|Normal|VCA) )",
+             "the timeline's legend: a colour and the kind of recording it marks"},
+            {R"(^silent button: .*#(btnClosePanel|btnRecAllClose|btnRecAllOpen|btnSnapAll) )",
+             "acts on the panes that play, and none plays on the page as the walk opens it"},
+            {R"(^silent button: ViewConfigDlg.*#btnScreen1 )",
+             "chooses the layout the dialog shows already"},
+            {R"(^silent button: .*QTableCornerButton )",
+             "Qt's own corner of a table, which selects every row; a table with check boxes "
+             "selects by them"},
+            {R"(^silent button: WallConfigDlg.*#BindAll )",
+             "binds each output again, and every output is bound already"},
+            {R"(^silent button: .*#oRegBtn )",
+             "opens the cloud's sign-up page in the browser, which the walk does not open"},
+            {R"(^silent button: .*framePanelAccess > .*#btnBatchExport )",
+             "the access library's Export does nothing while no library is chosen"},
+            {R"(^silent button: .*AccessSnapInfoShow > .*#CommandLiveBtn )",
+             "asks the library to play the card's channel: the pane shows the stream as the "
+             "library's events arrive, after the walk looked"},
+        };
+        return list;
+    }
+    static QStringList allowedOut(const QStringList& faults)
+    {
+        static QList<QRegularExpression> patterns;
+        if (patterns.isEmpty())
+            for (const Allowed& a : allowed())
+                patterns << QRegularExpression(QLatin1String(a.fault));
+        QStringList out;
+        for (const QString& f : faults)
+            if (std::none_of(patterns.begin(), patterns.end(),
+                             [&f](const QRegularExpression& p) { return p.match(f).hasMatch(); }))
+                out << f;
+        return out;
     }
 
     // A row of a walk: the row's language and skin, its page, what fill
@@ -217,6 +304,7 @@ private:
     QString m_language;
     int m_skin = -1;
     QHash<QString, QString> m_english;
+    TranslatedTexts m_translated;
 };
 
 // A person in a new library of the device named, with a picture of detail

@@ -2,29 +2,40 @@
 
 // What an operator sees on a page or in a dialog, checked the way a new user
 // meets it: every visible button shows a text or a picture (an icon, or a
-// picture of the skin's style sheet that actually loads), and every label,
-// button, combo box, edit and tab shows its whole text in the room it has,
-// unless it is elided with the whole text in its tool tip.
+// picture of the skin's style sheet that actually loads); every label,
+// button, combo box, edit, tab, table heading and shown cell shows its whole
+// text in the room it has, unless it is elided with the whole text in its
+// tool tip; every picture is drawn at its own aspect and whole; and a page
+// in another language shows no English text its language file translates.
 //
 // PageWalk then clicks the page's buttons and checks, then closes, every
 // window they open (modal dialogs run their own loop: a timer reaches them),
-// down to the windows their own buttons open.
+// down to the windows their own buttons open; a click that opens nothing,
+// says nothing and changes nothing on its window is a fault of its own.
 
 #include "library_events.h"
+#include "video/video_play_widget.h"
+#include "widgets/model_ex.h"
+#include "widgets/show_picture_widget.h"
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDataStream>
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -37,8 +48,11 @@
 #include <QStyleOptionTab>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTextDocument>
 #include <QTimer>
+#include <QToolTip>
+#include <QTreeView>
 #include <QXmlStreamReader>
 #include <QtTest>
 
@@ -554,6 +568,468 @@ inline QStringList cutTexts(QWidget* root)
     return out;
 }
 
+// ---- cut cells and headings --------------------------------------------------
+
+// What a cell shows: its text, or the text the record lists paint of their
+// own role.
+inline QString cellText(const QModelIndex& i)
+{
+    const QString shown = i.data(Qt::DisplayRole).toString();
+    return shown.isEmpty() ? i.data(ModelEx::TEXT_ROLE).toString() : shown;
+}
+
+// Whether resting the pointer on the cell shows its whole text.
+inline bool cellTipWhole(QAbstractItemView* view, const QModelIndex& i, const QString& text)
+{
+    if (i.data(Qt::ToolTipRole).toString() == text)
+        return true;
+    const QPoint at = view->visualRect(i).center();
+    QHelpEvent rest(QEvent::ToolTip, at, view->viewport()->mapToGlobal(at));
+    QCoreApplication::sendEvent(view->viewport(), &rest);
+    bool whole = QToolTip::isVisible() && QToolTip::text() == text;
+    if (!whole && view->viewport()->hasMouseTracking()) {
+        // Trees that show a row's name as the pointer moves over it.
+        QMouseEvent move(QEvent::MouseMove, at, view->viewport()->mapToGlobal(at), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(view->viewport(), &move);
+        whole = QToolTip::isVisible() && QToolTip::text() == text;
+    }
+    QToolTip::hideText();
+    return whole;
+}
+
+// The room the view's painting leaves a cell's text: the record lists
+// indent their own role's text by 20 pixels; the style puts the others
+// beside the check box and the picture, inside the focus frame's margin.
+inline int cellRoom(const QAbstractItemView* view, const QModelIndex& i, const QRect& cell)
+{
+    if (i.data(Qt::DisplayRole).toString().isEmpty())
+        return cell.width() - 20;
+    const QStyle* style = view->style();
+    int room = cell.width()
+               - 2 * (style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1);
+    if (i.data(Qt::CheckStateRole).isValid())
+        room -= style->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, view) + 4;
+    const QVariant picture = i.data(Qt::DecorationRole);
+    if (picture.isValid() && !picture.value<QIcon>().isNull())
+        room -= view->iconSize().isValid() ? view->iconSize().width() + 4 : 20;
+    return room;
+}
+
+// The headings of a horizontal header that its sections cut.
+inline QStringList cutHeadings(QHeaderView* header)
+{
+    QStringList out;
+    const QAbstractItemModel* m = header->model();
+    if (!m || header->orientation() != Qt::Horizontal || !onScreen(header))
+        return out;
+    const QFontMetrics fm(header->font());
+    const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    for (int s = 0; s < header->count(); ++s) {
+        if (header->isSectionHidden(s) || header->sectionSize(s) <= 0)
+            continue;
+        const QString text = m->headerData(s, Qt::Horizontal).toString().trimmed();
+        if (text.isEmpty())
+            continue;
+        int need = 0;
+        for (const QString& line : text.split(QLatin1Char('\n')))
+            need = qMax(need, fm.horizontalAdvance(line));
+        need += 2 * margin;
+        if (header->isSortIndicatorShown() && header->sortIndicatorSection() == s)
+            need += header->style()->pixelMetric(QStyle::PM_HeaderMarkSize, nullptr, header)
+                    + margin;
+        if (need > header->sectionSize(s) + 1)
+            out << QStringLiteral("cut text: %1 heading \"%2\" needs %3 px, has %4")
+                       .arg(widgetPath(header), text)
+                       .arg(need)
+                       .arg(header->sectionSize(s));
+    }
+    return out;
+}
+
+// The shown cells of a table, list or tree that their column cuts without
+// the whole text in the tool tip, and the headings their header cuts.
+inline QStringList cutCells(QAbstractItemView* view)
+{
+    QStringList out;
+    if (!onScreen(view) || !view->model())
+        return out;
+    if (auto* table = qobject_cast<QTableView*>(view);
+        table && !table->horizontalHeader()->isHidden())
+        out << cutHeadings(table->horizontalHeader());
+    if (auto* tree = qobject_cast<QTreeView*>(view); tree && !tree->isHeaderHidden())
+        out << cutHeadings(tree->header());
+    const QRect shown = view->viewport()->rect();
+    const QAbstractItemModel* m = view->model();
+    QModelIndex row = view->indexAt(QPoint(1, 1));
+    for (int n = 0; row.isValid() && n < 60; ++n) {
+        const QRect rowRect = view->visualRect(row);
+        if (rowRect.top() > shown.bottom())
+            break;
+        for (int c = 0; c < m->columnCount(row.parent()); ++c) {
+            const QModelIndex i = row.sibling(row.row(), c);
+            const QRect cell = view->visualRect(i);
+            if (cell.isEmpty() || view->indexWidget(i))
+                continue;
+            const QString text = cellText(i);
+            if (text.trimmed().isEmpty() || text.contains(QLatin1Char('\n')))
+                continue;
+            QFont font = view->font();
+            if (const QVariant f = i.data(Qt::FontRole); f.isValid())
+                font = f.value<QFont>();
+            const int need = QFontMetrics(font).horizontalAdvance(text);
+            const int room = cellRoom(view, i, cell);
+            if (need > room + 1 && !cellTipWhole(view, i, text))
+                out << QStringLiteral(
+                           "cut text: %1 cell \"%2\" needs %3 px, has %4 and no tool tip")
+                           .arg(widgetPath(view), text)
+                           .arg(need)
+                           .arg(room);
+        }
+        if (auto* tree = qobject_cast<QTreeView*>(view))
+            row = tree->indexBelow(row);
+        else
+            row = row.sibling(row.row() + 1, row.column());
+    }
+    return out;
+}
+
+inline QStringList cutCellsIn(QWidget* root)
+{
+    QStringList out;
+    for (QAbstractItemView* v : root->findChildren<QAbstractItemView*>())
+        if (v->window() == root->window() && !qobject_cast<QHeaderView*>(v)
+            && !v->inherits("QComboBoxListView"))
+            out << cutCells(v);
+    return out;
+}
+
+// ---- rule 3: pictures at their own aspect -------------------------------------
+
+// Whether a width-to-height ratio differs from another by more than the
+// rounding of a scaled picture (two pixels on its shorter side).
+inline bool otherAspect(const QSizeF& drawn, const QSizeF& picture)
+{
+    if (drawn.isEmpty() || picture.isEmpty())
+        return false;
+    const double a = drawn.width() / drawn.height();
+    const double b = picture.width() / picture.height();
+    const double slack = 2.0 / qMin(drawn.width(), drawn.height());
+    return qAbs(a - b) / b > qMax(0.03, slack);
+}
+
+inline QString aspectMessage(const QWidget* w, const QSizeF& drawn, const QSize& picture)
+{
+    return QStringLiteral("picture: %1 draws a %2 x %3 picture in %4 x %5")
+        .arg(widgetPath(w))
+        .arg(picture.width())
+        .arg(picture.height())
+        .arg(qRound(drawn.width()))
+        .arg(qRound(drawn.height()));
+}
+
+// Pictures drawn at another aspect than their own, or cut by their label:
+// labels that scale their picture to their size, and the widgets that draw
+// pictures and video of their own, which tell what they drew (see
+// PageWalk::pictureWidgets).
+inline QStringList labelPictures(QWidget* root)
+{
+    QStringList out;
+    QList<QLabel*> labels = root->findChildren<QLabel*>();
+    if (auto* self = qobject_cast<QLabel*>(root))
+        labels.prepend(self);
+    for (QLabel* l : labels) {
+        if (!onScreen(l) || l->window() != root->window())
+            continue;
+        const QPixmap p = l->pixmap(Qt::ReturnByValue);
+        if (p.isNull())
+            continue;
+        const QSize picture = p.size() / p.devicePixelRatio();
+        const QRect box = l->contentsRect();
+        if (l->hasScaledContents()) {
+            if (otherAspect(box.size(), picture))
+                out << aspectMessage(l, box.size(), picture);
+        } else if (picture.width() > box.width() + 2 || picture.height() > box.height() + 2) {
+            out << QStringLiteral("picture: %1 cuts its %2 x %3 picture to %4 x %5")
+                       .arg(widgetPath(l))
+                       .arg(picture.width())
+                       .arg(picture.height())
+                       .arg(box.width())
+                       .arg(box.height());
+        }
+    }
+    return out;
+}
+
+// The picture areas (stretched unless told to keep the aspect) and the
+// video panes (as the pane's display-ratio choice draws them), by what
+// they say they drew.
+inline QStringList drawnPictures(QWidget* root)
+{
+    QStringList out = labelPictures(root);
+    for (CShowPictureWidget* w : root->findChildren<CShowPictureWidget*>()) {
+        if (!onScreen(w) || w->window() != root->window() || !w->HasPicture())
+            continue;
+        const QSize picture = w->Picture().size();
+        if (otherAspect(w->ShownSize(), picture))
+            out << aspectMessage(w, w->ShownSize(), picture)
+                       + (w->KeepsAspectRatio() ? QString() : QStringLiteral(" (stretched)"));
+    }
+    for (VideoPlayWidget* w : root->findChildren<VideoPlayWidget*>()) {
+        if (!onScreen(w) || w->window() != root->window() || w->FrameSize().isEmpty()
+            || w->Picture().isNull() || w->IsZoomed())
+            continue;
+        const QSizeF drawn = w->SourceRect().size() * w->ZoomFactor();
+        const QRectF on(w->DrawOffset(), drawn);
+        int mode = 0;
+        w->GetFitMode(&mode);
+        if (otherAspect(drawn, w->FrameSize()))
+            out << aspectMessage(w, drawn, w->FrameSize())
+                       + (mode == 0 ? QStringLiteral(" (display ratio Stretch)") : QString());
+        else if (!QRectF(w->rect()).adjusted(-2, -2, 2, 2).contains(on))
+            out << QStringLiteral("picture: %1 cuts its %2 x %3 picture drawn at %4, %5 %6 x %7")
+                       .arg(widgetPath(w))
+                       .arg(w->FrameSize().width())
+                       .arg(w->FrameSize().height())
+                       .arg(on.x())
+                       .arg(on.y())
+                       .arg(on.width())
+                       .arg(on.height());
+    }
+    return out;
+}
+
+// ---- rule 4: no English where the text table has the Chinese -------------------
+
+// The English texts the language file translates, as a walk in that
+// language should never show them: whole texts, and texts with place
+// holders as patterns.
+struct TranslatedTexts
+{
+    QSet<QString> whole;
+    QList<QRegularExpression> patterns;
+
+    bool isEmpty() const { return whole.isEmpty(); }
+    bool has(const QString& text) const
+    {
+        static const QRegularExpression latin(QStringLiteral("[A-Za-z]"));
+        if (!latin.match(text).hasMatch())
+            return false;
+        if (whole.contains(text))
+            return true;
+        for (const QRegularExpression& p : patterns)
+            if (p.match(text).hasMatch())
+                return true;
+        return false;
+    }
+};
+
+inline TranslatedTexts translatedTexts(const QString& tsFile)
+{
+    TranslatedTexts out;
+    QFile f(tsFile);
+    if (!f.open(QIODevice::ReadOnly))
+        return out;
+    static const QRegularExpression placeHolder(QStringLiteral("%(\\d|n)"));
+    static const QRegularExpression letters(QStringLiteral("[A-Za-z]{3}"));
+    QXmlStreamReader xml(&f);
+    QString source;
+    QSet<QString> patterns;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == QLatin1String("source")) {
+            source = xml.readElementText().trimmed();
+            continue;
+        }
+        if (xml.name() != QLatin1String("translation"))
+            continue;
+        const QString chinese = xml.readElementText().trimmed();
+        if (chinese.isEmpty() || chinese == source || source.isEmpty())
+            continue;
+        if (!source.contains(placeHolder)) {
+            out.whole.insert(withoutMnemonic(source));
+            continue;
+        }
+        QString bare = source;
+        bare.remove(placeHolder);
+        if (letters.match(bare).hasMatch())
+            patterns.insert(source);
+    }
+    for (const QString& source : qAsConst(patterns)) {
+        QString pattern = QRegularExpression::escape(withoutMnemonic(source));
+        pattern.replace(QRegularExpression(QStringLiteral("%(\\d|n)")), QStringLiteral(".+"));
+        out.patterns << QRegularExpression(QLatin1Char('^') + pattern + QLatin1Char('$'));
+    }
+    return out;
+}
+
+// The texts the operator reads on the window, each with where it shows:
+// its title, labels, buttons and their tool tips, tabs, group titles,
+// choices, the hints of empty edits, and the headings and shown cells of
+// its tables and trees.
+inline QList<QPair<QString, const QWidget*>> shownTexts(QWidget* root)
+{
+    QList<QPair<QString, const QWidget*>> out;
+    auto add = [&out](const QString& text, const QWidget* w) {
+        QString t = text.trimmed();
+        if (Qt::mightBeRichText(t)) {
+            QTextDocument doc;
+            doc.setHtml(t);
+            t = doc.toPlainText().trimmed();
+        }
+        if (!t.isEmpty())
+            out << qMakePair(withoutMnemonic(t), w);
+    };
+    if (root->isWindow())
+        add(root->windowTitle(), root);
+    QList<QWidget*> widgets = root->findChildren<QWidget*>();
+    widgets.prepend(root);
+    for (QWidget* w : widgets) {
+        if (!onScreen(w) || w->window() != root->window())
+            continue;
+        if (auto* l = qobject_cast<QLabel*>(w)) {
+            add(l->text(), l);
+        } else if (auto* b = qobject_cast<QAbstractButton*>(w)) {
+            add(b->text(), b);
+            add(b->toolTip(), b);
+        } else if (auto* t = qobject_cast<QTabBar*>(w)) {
+            for (int i = 0; i < t->count(); ++i)
+                if (t->isTabVisible(i))
+                    add(t->tabText(i), t);
+        } else if (auto* g = qobject_cast<QGroupBox*>(w)) {
+            add(g->title(), g);
+        } else if (auto* c = qobject_cast<QComboBox*>(w)) {
+            for (int i = 0; i < c->count(); ++i)
+                add(c->itemText(i), c);
+        } else if (auto* e = qobject_cast<QLineEdit*>(w)) {
+            if (e->text().isEmpty())
+                add(e->placeholderText(), e);
+        } else if (auto* v = qobject_cast<QAbstractItemView*>(w)) {
+            const QAbstractItemModel* m = v->model();
+            if (!m || qobject_cast<QHeaderView*>(v) || v->inherits("QComboBoxListView"))
+                continue;
+            for (int c = 0; c < m->columnCount(v->rootIndex()); ++c)
+                add(m->headerData(c, Qt::Horizontal).toString(), v);
+            QModelIndex row = v->indexAt(QPoint(1, 1));
+            for (int n = 0; row.isValid() && n < 60; ++n) {
+                if (v->visualRect(row).top() > v->viewport()->height())
+                    break;
+                for (int c = 0; c < m->columnCount(row.parent()); ++c)
+                    add(cellText(row.sibling(row.row(), c)), v);
+                if (auto* tree = qobject_cast<QTreeView*>(v))
+                    row = tree->indexBelow(row);
+                else
+                    row = row.sibling(row.row() + 1, row.column());
+            }
+        }
+    }
+    return out;
+}
+
+inline QStringList englishTexts(QWidget* root, const TranslatedTexts& translated)
+{
+    QStringList out;
+    if (translated.isEmpty())
+        return out;
+    for (const auto& shown : shownTexts(root))
+        if (translated.has(shown.first))
+            out << QStringLiteral(
+                       "English text: %1 shows \"%2\", which the language file translates")
+                       .arg(widgetPath(shown.second), shown.first);
+    return out;
+}
+
+// ---- a button that does nothing and says nothing --------------------------------
+
+// What the operator sees of a window, in short: which widgets show, where,
+// and what they show. A click that leaves it the same, opens no window and
+// says nothing did nothing the operator can tell.
+inline QByteArray lookOf(QWidget* window)
+{
+    QByteArray out;
+    QDataStream s(&out, QIODevice::WriteOnly);
+    s << window->windowTitle() << window->geometry();
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        if (!w->isVisible() || w->window() != window)
+            continue;
+        s << quintptr(w) << w->geometry() << w->isEnabled() << w->styleSheet().size()
+          << w->property("state").toString() << w->hasFocus();
+        if (auto* l = qobject_cast<QLabel*>(w))
+            s << l->text() << l->pixmap(Qt::ReturnByValue).cacheKey();
+        else if (auto* b = qobject_cast<QAbstractButton*>(w))
+            s << b->text() << b->isChecked() << b->icon().cacheKey() << b->toolTip();
+        else if (auto* c = qobject_cast<QComboBox*>(w))
+            s << c->currentIndex() << c->count() << c->currentText();
+        else if (auto* e = qobject_cast<QLineEdit*>(w))
+            s << e->text();
+        else if (auto* t = qobject_cast<QTabBar*>(w))
+            s << t->currentIndex() << t->count();
+        else if (auto* st = qobject_cast<QStackedWidget*>(w))
+            s << st->currentIndex();
+        else if (auto* v = qobject_cast<QAbstractItemView*>(w)) {
+            const QAbstractItemModel* m = v->model();
+            s << (m ? m->rowCount(v->rootIndex()) : -1) << v->currentIndex().row()
+              << v->currentIndex().column()
+              << (v->selectionModel() ? v->selectionModel()->selectedIndexes().size() : 0);
+            if (m && m->rowCount(v->rootIndex()) > 0)
+                s << cellText(m->index(0, 0, v->rootIndex()));
+        } else if (w->inherits("QAbstractSpinBox") || w->inherits("QAbstractSlider"))
+            s << w->property("value").toString() << w->property("text").toString();
+    }
+    return out;
+}
+
+// The look of every window shown, tool tips aside.
+inline QByteArray lookOfWindows()
+{
+    QByteArray out;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && (w->windowFlags() & Qt::WindowType_Mask) != Qt::ToolTip)
+            out += lookOf(w);
+    return out;
+}
+
+// Whether anything but the button itself is painted anew while it lives,
+// in its window or another: a click whose effect shows repaints what it
+// changed.
+class PaintsBeside : public QObject
+{
+public:
+    PaintsBeside(QWidget* button, bool* painted)
+        : m_button(button)
+        , m_painted(painted)
+    {
+        qApp->installEventFilter(this);
+    }
+    ~PaintsBeside() override { qApp->removeEventFilter(this); }
+
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (*m_painted || e->type() != QEvent::Paint || !o->isWidgetType())
+            return false;
+        auto* w = static_cast<QWidget*>(o);
+        if (!m_button || w == m_button || m_button->isAncestorOf(w)
+            || (w->windowFlags() & Qt::WindowType_Mask) == Qt::ToolTip)
+            return false;
+        if (w->window() != m_button->window()) {
+            *m_painted = true;
+            return false;
+        }
+        QWidget* window = w->window();
+        QRegion region = static_cast<QPaintEvent*>(e)->region().translated(
+            w->mapTo(window, QPoint(0, 0)));
+        region -= QRect(m_button->mapTo(window, QPoint(0, 0)), m_button->size());
+        if (!region.isEmpty())
+            *m_painted = true;
+        return false;
+    }
+
+private:
+    QPointer<QWidget> m_button;
+    bool* m_painted;
+};
+
 // ---- the English texts of the Chinese ones ----------------------------------
 
 // The source text of each translation of a language file, so that a walk in
@@ -590,6 +1066,11 @@ public:
     };
     // Windows opened at this depth are checked but their buttons not clicked.
     int maxDepth = 2;
+    // The English texts the walk's language translates (empty in English).
+    TranslatedTexts translated;
+    // How many messages and questions the pages said so far, to tell a
+    // click that said something.
+    std::function<int()> said;
     QStringList faults;
     QStringList windows;
     int clicks = 0;
@@ -610,11 +1091,18 @@ public:
         b.start();
         const QStringList blanks = blankButtons(root, &m_blank);
         blankMs += b.elapsed();
-        for (const QString& f : blanks + cutTexts(root))
-            if (!m_seen.contains(f)) {
-                m_seen.insert(f);
-                faults << f;
-            }
+        const QStringList found = blanks + cutTexts(root) + cutCellsIn(root) + drawnPictures(root)
+                                  + englishTexts(root, translated);
+        for (const QString& f : found)
+            note(f);
+    }
+
+    void note(const QString& fault)
+    {
+        if (!m_seen.contains(fault)) {
+            m_seen.insert(fault);
+            faults << fault;
+        }
     }
 
     // Checks the root in each state of its tab widgets and stacks, and
@@ -712,6 +1200,16 @@ public:
     }
 
 private:
+    // As the operator clicks: pressed and released by the mouse in its
+    // middle (some buttons act on the press).
+    static void pressAndRelease(const QPointer<QAbstractButton>& b)
+    {
+        const QPoint middle = b->rect().center();
+        QTest::mousePress(b, Qt::LeftButton, Qt::NoModifier, middle);
+        if (b)
+            QTest::mouseRelease(b, Qt::LeftButton, Qt::NoModifier, middle);
+    }
+
     template<class T> static QList<QPointer<T>> pointers(const QList<T*>& list)
     {
         QList<QPointer<T>> out;
@@ -793,6 +1291,7 @@ private:
         QSet<QWidget*> handled;
         bool firstMenu = true;
         auto onWindow = [&](QWidget* w) {
+            ++m_opened;
             auto* menu = qobject_cast<QMenu*>(w);
             if (!menu) {
                 handle(w, depth + 1, handled);
@@ -852,11 +1351,23 @@ private:
             m_clicked.insert(b.data());
             int entries = 0;
             ++clicks;
-            act([&] { b->click(); }, depth, -1, &entries);
+            const QByteArray before = lookOfWindows();
+            const int saidBefore = said ? said() : 0;
+            const int openedBefore = m_opened;
+            bool painted = false;
+            {
+                PaintsBeside paints(b, &painted);
+                act([&] { pressAndRelease(b); }, depth, -1, &entries);
+            }
+            if (b && root->isVisible() && m_opened == openedBefore && !painted
+                && (!said || said() == saidBefore) && lookOfWindows() == before)
+                note(QStringLiteral("silent button: %1 \"%2\" (tool tip \"%3\") opens nothing, "
+                                    "says nothing and changes nothing")
+                         .arg(widgetPath(b), withoutMnemonic(b->text()), b->toolTip()));
             // Each entry of the menu the button opens, one click each.
             for (int i = 0; i < entries && b && onScreen(b) && b->isEnabled(); ++i) {
                 ++clicks;
-                act([&] { b->click(); }, depth, i);
+                act([&] { pressAndRelease(b); }, depth, i);
             }
             if (root->isVisible())
                 check(root);
@@ -874,6 +1385,7 @@ private:
     QSet<QString> m_seen;
     QSet<QAbstractButton*> m_clicked;
     QHash<QString, bool> m_blank;
+    int m_opened = 0;
 };
 
 } // namespace HalvernTest
