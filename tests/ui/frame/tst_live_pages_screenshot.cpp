@@ -5,7 +5,8 @@
 // terminals' realtime tab with a terminal's camera playing and pass cards
 // (main_access_live_*), the visitor sign-in wizard opened by "Sign In" on the
 // door access page (main_visitor_wizard_*) and the video wall page with a
-// wall split 2 x 2, a camera in each window (main_wall_canvas_*). The
+// wall split 2 x 2, a camera in each window (main_wall_canvas_*); and the
+// pages of the operator's last round of findings (item*_*). The
 // pictures go to HALVERN_SCREENSHOT_DIR when it is set (scripts/screenshot.sh
 // sets it and runs this under a virtual display), else to the test's own
 // data folder. In the Black skin no page leaves a light bar or strip
@@ -206,6 +207,53 @@ private slots:
         canvas = operate->Area()->GetCurScene();
         canvas->SelectPane(canvas->Windows().first()->WndId(), 0);
         save(*frame, QStringLiteral("main_wall_canvas_%1.png").arg(name), skin);
+    }
+
+    // The main window on the pages of the operator's last round of findings,
+    // each as its module button opens it, on the tab named (item*_*).
+    void itemPages_data() { HalvernTest::addSkinRows(); }
+
+    void itemPages()
+    {
+        QFETCH(int, skin);
+        QFETCH(QString, name);
+        QVERIFY(walk.enter(QStringLiteral("Eng"), skin));
+        Frame* frame = walk.frame();
+        struct Shot
+        {
+            int button;
+            const char* file;
+            const char* tab; // the tab's text; null keeps the page's own
+        };
+        const Shot shots[] = {
+            {PAGE_BTN_REC_PLAN, "item01_recording_schedules", nullptr},
+            {PAGE_BTN_LIVE, "item02_live_view", nullptr},
+            {PAGE_BTN_SCREEN_CONTROL, "item03_screen_control", nullptr},
+            {PAGE_BTN_ALARM_RECORD, "item04_alarm_history", "History Alarm"},
+            {PAGE_BTN_WALL, "item05_video_wall", nullptr},
+            {PAGE_BTN_FACE, "item07_face_library", "Face Library Management"},
+            {PAGE_BTN_BEHAVIOR, "item09_item10_behaviour", nullptr},
+            {PAGE_BTN_ACCESS_CTRL, "item09_door_access", nullptr},
+            {PAGE_BTN_ACCESS_CTRL, "item09_entry_exit_records", "Records Search"},
+        };
+        for (const Shot& shot : shots) {
+            PageForm* page = walk.open(shot.button);
+            QVERIFY2(page, shot.file);
+            if (shot.tab) {
+                bool found = false;
+                for (QTabWidget* tabs : page->findChildren<QTabWidget*>())
+                    for (int i = 0; i < tabs->count() && !found; ++i)
+                        if (tabs->tabText(i) == QLatin1String(shot.tab)) {
+                            tabs->setCurrentIndex(i);
+                            found = true;
+                        }
+                QVERIFY2(found, shot.tab);
+            }
+            HalvernTest::deliverLibraryEvents();
+            save(*frame, QStringLiteral("%1_%2.png").arg(QLatin1String(shot.file), name), skin);
+            if (QTest::currentTestFailed())
+                return;
+        }
     }
 };
 
