@@ -1197,16 +1197,56 @@ int CDevEncodeCfg::InitOsdCfg()
     osdContent = {};
     osdStyle = {};
     osdCap = {};
-    if (svc()->DecGetOsdCapability(curChannelId, osdCap) != 0
-        || svc()->DevGetOsdContentInfo(curChannelId, osdContent) != 0
-        || svc()->DevGetOsdContentStyleInfo(curChannelId, osdStyle) != 0) {
-        ui->tableWidget->hide();
-        ui->styleGroup->hide();
-        if (IsRecorder())
-            ui->oNvrChanelgroup->hide();
-        return 1;
-    }
+    // Marked while the device is asked, so that a second visit asks again
+    // only after a failure.
     osdLoaded = 1;
+    struct OsdRead
+    {
+        tagOsdCapabilities cap{};
+        tagOsdContent content{};
+        tagOsdContentStyle style{};
+    };
+    const CHN_ID chn = curChannelId;
+    auto read = std::make_shared<OsdRead>();
+    Call(
+        [chn, read] {
+            int rc = svc()->DecGetOsdCapability(chn, read->cap);
+            if (rc == 0)
+                rc = svc()->DevGetOsdContentInfo(chn, read->content);
+            if (rc == 0)
+                rc = svc()->DevGetOsdContentStyleInfo(chn, read->style);
+            return rc;
+        },
+        [this, chn, read](int rc) {
+            if (chn != curChannelId)
+                return; // asked for a channel no longer shown
+            SetOsdControlsEnabled(rc == 0);
+            if (rc != 0) {
+                osdLoaded = 0;
+                ui->tableWidget->hide();
+                ui->styleGroup->hide();
+                if (IsRecorder())
+                    ui->oNvrChanelgroup->hide();
+                ShowFailure(rc, tr("Failed to obtain configurations."));
+                return;
+            }
+            osdCap = read->cap;
+            osdContent = read->content;
+            osdStyle = read->style;
+            ShowOsdRead();
+        });
+    return 0;
+}
+
+void CDevEncodeCfg::SetOsdControlsEnabled(bool enabled)
+{
+    // The page is out of the tab set: its own widgets, whatever tab holds it.
+    for (QWidget* w : ui->oOsdTab->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        w->setEnabled(enabled);
+}
+
+void CDevEncodeCfg::ShowOsdRead()
+{
     hasPeopleCount = 0;
     if (IsRecorder()) {
         const uint32_t n = std::min<uint32_t>(osdCap.contentTypeCount, 8);
@@ -1222,7 +1262,6 @@ int CDevEncodeCfg::InitOsdCfg()
     for (uint32_t i = 0; i < areas; ++i)
         areaPos[i] = QPoint(int(osdContent.areas[i].x), int(osdContent.areas[i].y));
     ShowOsdCfg();
-    return 0;
 }
 
 void CDevEncodeCfg::SetOsdGroupsVisible(bool visible)
@@ -1549,13 +1588,25 @@ void CDevEncodeCfg::onContentChanged()
     if (!camera)
         ShowOsdLabels(rec);
     osdContent = rec;
-    const int rc = svc()->DevSetOsdContentInfo(curChannelId, osdContent);
-    if (rc != 0) {
-        Pop(0, tr("Configuration Failed."));
-        return;
-    }
-    if (camera)
-        ShowOsdLabels(rec);
+    const CHN_ID chn = curChannelId;
+    auto sent = std::make_shared<tagOsdContent>(rec);
+    Call([chn, sent] { return svc()->DevSetOsdContentInfo(chn, *sent); },
+         [this, chn, sent, rec, camera](int rc) {
+             if (chn != curChannelId)
+                 return;
+             if (rc != 0) {
+                 ShowFailure(rc, tr("Configuration Failed."));
+                 return;
+             }
+             if (camera)
+                 ShowOsdLabels(*sent);
+             // A device that took something else than was sent is shown as
+             // it answered.
+             if (std::memcmp(sent.get(), &rec, sizeof rec) != 0) {
+                 osdContent = *sent;
+                 ShowOsdRead();
+             }
+         });
 }
 
 void CDevEncodeCfg::onShowNameStateChanged()
@@ -1594,8 +1645,17 @@ void CDevEncodeCfg::onStyleChanged()
     osdStyle.timeFormat = uint32_t(currentValue(ui->oTimeFmtCombo, int(osdStyle.timeFormat)));
     if (osdCap.fontSizeSelectable)
         osdStyle.fontSize = uint32_t(currentValue(ui->oFontSizecombo, int(osdStyle.fontSize)));
-    if (svc()->DevSetOsdContentStyleInfo(curChannelId, osdStyle) != 0)
-        Pop(0, tr("Configuration Failed."));
+    const CHN_ID chn = curChannelId;
+    auto sent = std::make_shared<tagOsdContentStyle>(osdStyle);
+    Call([chn, sent] { return svc()->DevSetOsdContentStyleInfo(chn, *sent); },
+         [this, chn, sent](int rc) {
+             if (chn != curChannelId)
+                 return;
+             if (rc != 0)
+                 ShowFailure(rc, tr("Configuration Failed."));
+             else
+                 osdStyle = *sent; // as the device read it back
+         });
 }
 
 #include "moc_dev_encode_cfg.cpp"

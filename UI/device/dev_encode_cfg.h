@@ -164,6 +164,9 @@ private:
     void LimitTemperatureEdit(QLineEdit* edit, int which);
     bool IsRecorder() const;
     void ShowOsdCfg();
+    // The three records are read: the page shows them.
+    void ShowOsdRead();
+    void SetOsdControlsEnabled(bool enabled);
     void FillOsdRows();
     void ShowOsdLabels(const tagOsdContent& content);
     void DeleteOsdRows(int from);

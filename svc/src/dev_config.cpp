@@ -565,6 +565,8 @@ int SvcDevConfig::DecGetOsdCapability(CHN_ID chnId, tagOsdCapabilities& cap)
 {
     if (const int rc = svc::requireSession())
         return rc;
+    if (svc::DeviceDriver* device = keptByDevice(chnId))
+        return device->osdCapability(chnId, cap);
     ChannelInfo ch;
     if (const int rc = channelInfo(chnId, ch))
         return rc;
@@ -576,6 +578,8 @@ int SvcDevConfig::DevGetOsdContentInfo(CHN_ID chnId, tagOsdContent& info)
 {
     if (const int rc = svc::requireSession())
         return rc;
+    if (svc::DeviceDriver* device = keptByDevice(chnId))
+        return device->osdContent(chnId, info);
     ChannelInfo ch;
     if (const int rc = channelInfo(chnId, ch))
         return rc;
@@ -588,6 +592,8 @@ int SvcDevConfig::DevGetOsdContentStyleInfo(CHN_ID chnId, tagOsdContentStyle& in
 {
     if (const int rc = svc::requireSession())
         return rc;
+    if (svc::DeviceDriver* device = keptByDevice(chnId))
+        return device->osdStyle(chnId, info);
     ChannelInfo ch;
     if (const int rc = channelInfo(chnId, ch))
         return rc;
@@ -600,6 +606,8 @@ int SvcDevConfig::DevSetOsdContentInfo(CHN_ID chnId, tagOsdContent& info)
 {
     if (const int rc = svc::requireAnyRight({SvcRight::DEVICE_MANAGEMENT, SvcRight::DEVICE_CONFIG}))
         return rc;
+    if (svc::DeviceDriver* device = keptByDevice(chnId))
+        return device->setOsdContent(chnId, info);
     ChannelInfo ch;
     if (const int rc = channelInfo(chnId, ch))
         return rc;
@@ -612,6 +620,8 @@ int SvcDevConfig::DevSetOsdContentStyleInfo(CHN_ID chnId, tagOsdContentStyle& in
 {
     if (const int rc = svc::requireAnyRight({SvcRight::DEVICE_MANAGEMENT, SvcRight::DEVICE_CONFIG}))
         return rc;
+    if (svc::DeviceDriver* device = keptByDevice(chnId))
+        return device->setOsdStyle(chnId, info);
     ChannelInfo ch;
     if (const int rc = channelInfo(chnId, ch))
         return rc;

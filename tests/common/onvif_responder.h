@@ -68,6 +68,7 @@ public:
         double rebootSeconds = 0;    // away this long after a SystemReboot (0: never)
         QString answerHost;          // the host its service and snapshot addresses name
         bool imaging = true;         // the imaging service (picture levels, focus)
+        int osds = 0;                // text overlays a source takes (0: none), the first two set
     };
 
     explicit OnvifResponder(const Options& options)
@@ -162,6 +163,8 @@ public:
             args << QStringLiteral("--reboot-seconds") << QString::number(m_options.rebootSeconds);
         if (m_options.inputs > 0)
             args << QStringLiteral("--inputs") << QString::number(m_options.inputs);
+        if (m_options.osds > 0)
+            args << QStringLiteral("--osds") << QString::number(m_options.osds);
         if (!m_options.imaging)
             args << QStringLiteral("--no-imaging");
         if (!m_options.answerHost.isEmpty())

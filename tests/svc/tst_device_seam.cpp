@@ -23,6 +23,8 @@
 #include <QWidget>
 #include <QtTest>
 
+#include <cstring>
+
 #include <functional>
 #include <set>
 
@@ -378,30 +380,50 @@ std::vector<Row> rows()
             return lib()->DevSetEncodeInfo(t.chn, i);
         },
         "SetVideoEncoderConfiguration");
-    refused("DecGetOsdCapability", [](T t) {
-        tagOsdCapabilities c;
-        return lib()->DecGetOsdCapability(t.chn, c);
-    });
-    refused("DevGetOsdContentInfo", [](T t) {
-        tagOsdContent i;
-        return lib()->DevGetOsdContentInfo(t.chn, i);
-    });
-    refused("DevGetOsdContentStyleInfo", [](T t) {
-        tagOsdContentStyle i;
-        return lib()->DevGetOsdContentStyleInfo(t.chn, i);
-    });
-    refused("DevSetOsdContentInfo", [](T t) {
-        tagOsdContent i;
-        if (const int rc = lib()->DevGetOsdContentInfo(t.chn, i))
-            return rc;
-        return lib()->DevSetOsdContentInfo(t.chn, i);
-    });
-    refused("DevSetOsdContentStyleInfo", [](T t) {
-        tagOsdContentStyle i;
-        if (const int rc = lib()->DevGetOsdContentStyleInfo(t.chn, i))
-            return rc;
-        return lib()->DevSetOsdContentStyleInfo(t.chn, i);
-    });
+    // Its text overlays are the media service's.
+    served(
+        "DecGetOsdCapability",
+        [](T t) {
+            tagOsdCapabilities c;
+            return lib()->DecGetOsdCapability(t.chn, c);
+        },
+        "GetOSDOptions");
+    served(
+        "DevGetOsdContentInfo",
+        [](T t) {
+            tagOsdContent i;
+            return lib()->DevGetOsdContentInfo(t.chn, i);
+        },
+        "GetOSDs");
+    served(
+        "DevGetOsdContentStyleInfo",
+        [](T t) {
+            tagOsdContentStyle i;
+            return lib()->DevGetOsdContentStyleInfo(t.chn, i);
+        },
+        "GetOSDs");
+    served(
+        "DevSetOsdContentInfo",
+        [](T t) {
+            tagOsdContent i;
+            if (const int rc = lib()->DevGetOsdContentInfo(t.chn, i))
+                return rc;
+            tagOsdLine& line = i.areas[0].lines[0];
+            if (line.type == 1)
+                std::strcpy(line.text, std::strcmp(line.text, "Seam A") ? "Seam A" : "Seam B");
+            return lib()->DevSetOsdContentInfo(t.chn, i);
+        },
+        "SetOSD");
+    served(
+        "DevSetOsdContentStyleInfo",
+        [](T t) {
+            tagOsdContentStyle i;
+            if (const int rc = lib()->DevGetOsdContentStyleInfo(t.chn, i))
+                return rc;
+            i.dateFormat = i.dateFormat == 0 ? 100 : 0;
+            return lib()->DevSetOsdContentStyleInfo(t.chn, i);
+        },
+        "SetOSD");
     served(
         "GetImageEnhanceInfo",
         [](T t) {
@@ -743,6 +765,7 @@ private slots:
 
         OnvifResponder::Options o;
         o.ptz = true;
+        o.osds = 2;
         m_camera = new OnvifResponder(o);
         QVERIFY(m_camera->start());
         o.address = QStringLiteral("127.0.0.2");

@@ -140,6 +140,12 @@ public:
     {
         return SvcErr::NOT_SUPPORTED;
     }
+    // The on-screen display; a write answers with what the device read back.
+    virtual int osdCapability(CHN_ID, tagOsdCapabilities&) { return SvcErr::NOT_SUPPORTED; }
+    virtual int osdContent(CHN_ID, tagOsdContent&) { return SvcErr::NOT_SUPPORTED; }
+    virtual int osdStyle(CHN_ID, tagOsdContentStyle&) { return SvcErr::NOT_SUPPORTED; }
+    virtual int setOsdContent(CHN_ID, tagOsdContent&) { return SvcErr::NOT_SUPPORTED; }
+    virtual int setOsdStyle(CHN_ID, tagOsdContentStyle&) { return SvcErr::NOT_SUPPORTED; }
 };
 
 // Which driver serves which device. The simulated site's driver serves every

@@ -15,6 +15,9 @@ constexpr size_t kMaxSizes = 32;
 constexpr int kMaxCodecs = 4;
 constexpr int kMaxAuxiliary = 64;
 constexpr int kMaxSide = 16384;
+constexpr size_t kMaxOsds = 32;
+constexpr int kMaxOsdFormats = 16;
+constexpr int kMaxOsdText = 256;
 
 const char* const kLevelNames[LevelCount] = {"Brightness", "ColorSaturation", "Contrast",
                                              "Sharpness"};
@@ -91,6 +94,38 @@ QString cleanToken(const QString& text)
     QString out;
     cleanNetworkText(text, kNetworkNameChars, out);
     return out;
+}
+
+QString media(const char* operation)
+{
+    return QLatin1String(operation);
+}
+
+// A format as the camera spells it: short, of the characters formats use.
+QString cleanFormat(const QString& text)
+{
+    QString out = text.trimmed().left(32);
+    for (const QChar c : out)
+        if (!(c.isLetterOrNumber() || QStringLiteral(" :/-.,").contains(c)))
+            return QString();
+    return out;
+}
+
+QString cleanText(const QString& text)
+{
+    QString out;
+    for (const QChar c : text.left(kMaxOsdText))
+        if (c.isPrint())
+            out += c;
+    return out;
+}
+
+double clampedUnit(const QString& text)
+{
+    double v = 0;
+    if (!finite(text, v))
+        return 0;
+    return std::min(1.0, std::max(-1.0, v));
 }
 
 } // namespace
@@ -336,6 +371,149 @@ int ConfigLink::sendAuxiliaryCommand(const QString& profile, const QString& comm
                                   element("tptz", "AuxiliaryData", command));
     XmlNode a;
     return ask(m_link.ptzUrl, kPtzNs, QStringLiteral("SendAuxiliaryCommand"), body, a);
+}
+
+int ConfigLink::mediaOffersOsd(bool& offered)
+{
+    offered = true;
+    XmlNode a;
+    const int rc = ask(m_link.mediaUrl, kMediaNs, media("GetServiceCapabilities"),
+                       QStringLiteral("<trt:GetServiceCapabilities/>"), a);
+    if (rc == SvcErr::NOT_SUPPORTED)
+        return 0; // an older media service: its options tell
+    if (rc != 0)
+        return rc;
+    const XmlNode* caps = a.child(QStringLiteral("Capabilities"));
+    if (caps
+        && caps->attribute(QStringLiteral("OSD"))
+                   .compare(QLatin1String("true"), Qt::CaseInsensitive)
+               != 0)
+        offered = false;
+    return offered ? 0 : int(SvcErr::NOT_SUPPORTED);
+}
+
+int ConfigLink::getOsdOptions(const QString& sourceConfig, OsdOptions& out)
+{
+    out = OsdOptions();
+    const QString body = QStringLiteral("<trt:GetOSDOptions>%1</trt:GetOSDOptions>")
+                             .arg(element("trt", "ConfigurationToken", sourceConfig));
+    XmlNode a;
+    if (const int rc = ask(m_link.mediaUrl, kMediaNs, media("GetOSDOptions"), body, a))
+        return rc;
+    const XmlNode* o = a.child(QStringLiteral("OSDOptions"));
+    if (!o)
+        return SvcErr::NOT_SUPPORTED;
+    if (const XmlNode* most = o->child(QStringLiteral("MaximumNumberOfOSDs")))
+        out.total = bounded(most->attribute(QStringLiteral("Total")), 0, int(kMaxOsds), 0);
+    bool text = false;
+    for (const XmlNode* t : o->all(QStringLiteral("Type")))
+        text = text || t->text == QLatin1String("Text");
+    QStringList positions;
+    for (const XmlNode* p : o->all(QStringLiteral("PositionOption")))
+        positions << p->text;
+    out.custom = positions.isEmpty() || positions.contains(QStringLiteral("Custom"));
+    const XmlNode* t = o->child(QStringLiteral("TextOption"));
+    if (!text || !t)
+        out.total = 0;
+    if (t) {
+        for (const XmlNode* k : t->all(QStringLiteral("Type")))
+            if (out.kinds.size() < kMaxOsdFormats && !out.kinds.contains(cleanToken(k->text)))
+                out.kinds << cleanToken(k->text);
+        for (const XmlNode* d : t->all(QStringLiteral("DateFormat")))
+            if (out.dates.size() < kMaxOsdFormats && !cleanFormat(d->text).isEmpty())
+                out.dates << cleanFormat(d->text);
+        for (const XmlNode* d : t->all(QStringLiteral("TimeFormat")))
+            if (out.times.size() < kMaxOsdFormats && !cleanFormat(d->text).isEmpty())
+                out.times << cleanFormat(d->text);
+        out.fontSize = rangeOf(t->child(QStringLiteral("FontSizeRange")));
+    }
+    return 0;
+}
+
+int ConfigLink::getOsds(const QString& sourceConfig, std::vector<OsdText>& out)
+{
+    out.clear();
+    const QString body = QStringLiteral("<trt:GetOSDs>%1</trt:GetOSDs>")
+                             .arg(element("trt", "ConfigurationToken", sourceConfig));
+    XmlNode a;
+    if (const int rc = ask(m_link.mediaUrl, kMediaNs, media("GetOSDs"), body, a))
+        return rc;
+    for (const XmlNode* o : a.all(QStringLiteral("OSDs"))) {
+        if (out.size() >= kMaxOsds)
+            break;
+        const QString source = o->childText(QStringLiteral("VideoSourceConfigurationToken"));
+        if (o->childText(QStringLiteral("Type")) != QLatin1String("Text")
+            || (!source.isEmpty() && source != sourceConfig))
+            continue;
+        OsdText t;
+        t.token = cleanToken(o->attribute(QStringLiteral("token")));
+        if (t.token.isEmpty())
+            continue;
+        if (const XmlNode* pos = o->child(QStringLiteral("Position"))) {
+            t.positionType = cleanToken(pos->childText(QStringLiteral("Type")));
+            if (const XmlNode* at = pos->child(QStringLiteral("Pos"))) {
+                t.x = clampedUnit(at->attribute(QStringLiteral("x")));
+                t.y = clampedUnit(at->attribute(QStringLiteral("y")));
+            }
+        }
+        if (const XmlNode* s = o->child(QStringLiteral("TextString"))) {
+            t.kind = cleanToken(s->childText(QStringLiteral("Type")));
+            t.text = cleanText(s->childText(QStringLiteral("PlainText")));
+            t.dateFormat = cleanFormat(s->childText(QStringLiteral("DateFormat")));
+            t.timeFormat = cleanFormat(s->childText(QStringLiteral("TimeFormat")));
+            t.fontSize = bounded(s->childText(QStringLiteral("FontSize")), 1, 1000, 0);
+        }
+        out.push_back(t);
+    }
+    return 0;
+}
+
+QString ConfigLink::osdXml(const char* name, const QString& sourceConfig, const OsdText& t) const
+{
+    QString position = element("tt", "Type", t.positionType);
+    if (t.positionType == QLatin1String("Custom"))
+        position += QStringLiteral("<tt:Pos x=\"%1\" y=\"%2\"/>").arg(number(t.x), number(t.y));
+    QString text = element("tt", "Type", t.kind);
+    if (t.kind == QLatin1String("Date") || t.kind == QLatin1String("DateAndTime"))
+        text += element("tt", "DateFormat", t.dateFormat);
+    if (t.kind == QLatin1String("Time") || t.kind == QLatin1String("DateAndTime"))
+        text += element("tt", "TimeFormat", t.timeFormat);
+    if (t.fontSize > 0)
+        text += element("tt", "FontSize", QString::number(t.fontSize));
+    if (t.kind == QLatin1String("Plain"))
+        text += element("tt", "PlainText", t.text);
+    return QStringLiteral("<trt:%1 token=\"%2\">%3<tt:Type>Text</tt:Type><tt:Position>%4"
+                          "</tt:Position><tt:TextString>%5</tt:TextString></trt:%1>")
+        .arg(QLatin1String(name), xmlEscaped(t.token),
+             element("tt", "VideoSourceConfigurationToken", sourceConfig), position, text);
+}
+
+int ConfigLink::setOsd(const QString& sourceConfig, const OsdText& osd)
+{
+    const QString body =
+        QStringLiteral("<trt:SetOSD>%1</trt:SetOSD>").arg(osdXml("OSD", sourceConfig, osd));
+    XmlNode a;
+    return ask(m_link.mediaUrl, kMediaNs, media("SetOSD"), body, a);
+}
+
+int ConfigLink::createOsd(const QString& sourceConfig, const OsdText& osd, QString& token)
+{
+    token.clear();
+    const QString body =
+        QStringLiteral("<trt:CreateOSD>%1</trt:CreateOSD>").arg(osdXml("OSD", sourceConfig, osd));
+    XmlNode a;
+    if (const int rc = ask(m_link.mediaUrl, kMediaNs, media("CreateOSD"), body, a))
+        return rc;
+    token = cleanToken(a.childText(QStringLiteral("OSDToken")));
+    return token.isEmpty() ? int(SvcErr::OPERATION_FAILED) : 0;
+}
+
+int ConfigLink::deleteOsd(const QString& token)
+{
+    const QString body =
+        QStringLiteral("<trt:DeleteOSD>%1</trt:DeleteOSD>").arg(element("trt", "OSDToken", token));
+    XmlNode a;
+    return ask(m_link.mediaUrl, kMediaNs, media("DeleteOSD"), body, a);
 }
 
 } // namespace onvif

@@ -82,6 +82,32 @@ struct EncoderOptions
     const CodecOptions* codec(const QString& encoding) const;
 };
 
+// A text overlay of the media service (image overlays are left alone).
+struct OsdText
+{
+    QString token;
+    QString kind = QStringLiteral("Plain"); // Plain, Date, Time, DateAndTime
+    QString text;                           // Plain's own
+    QString dateFormat;
+    QString timeFormat;
+    int fontSize = 0; // 0: not given
+    // Where it stands, -1 (left, bottom) to 1 (right, top); a named corner
+    // is read as its place and written back by name.
+    QString positionType = QStringLiteral("Custom");
+    double x = 0;
+    double y = 0;
+};
+
+struct OsdOptions
+{
+    int total = 0;     // overlays the source takes at most
+    QStringList kinds; // text kinds offered
+    QStringList dates; // date formats offered
+    QStringList times; // time formats offered
+    ValueRange fontSize;
+    bool custom = true; // a custom position is offered
+};
+
 class ConfigLink
 {
 public:
@@ -106,7 +132,19 @@ public:
     int getAuxiliaryCommands(const QString& node, QStringList& out);
     int sendAuxiliaryCommand(const QString& profile, const QString& command);
 
+    // Whether the media service says it offers overlays: NOT_SUPPORTED when
+    // it says not; a service without the capabilities call answers 0 and
+    // leaves offered true for the options to decide.
+    int mediaOffersOsd(bool& offered);
+    int getOsdOptions(const QString& sourceConfig, OsdOptions& out);
+    // The source configuration's text overlays, in the camera's order.
+    int getOsds(const QString& sourceConfig, std::vector<OsdText>& out);
+    int setOsd(const QString& sourceConfig, const OsdText& osd);
+    int createOsd(const QString& sourceConfig, const OsdText& osd, QString& token);
+    int deleteOsd(const QString& token);
+
 private:
+    QString osdXml(const char* element, const QString& sourceConfig, const OsdText& osd) const;
     int ask(const QUrl& url, const char* ns, const QString& operation, const QString& body,
             XmlNode& answer);
     int imaging(const QString& operation, const QString& body, XmlNode& answer);

@@ -231,8 +231,11 @@ int DeviceLink::getProfiles(std::vector<MediaProfile>& out)
         m.token = p->attribute(QStringLiteral("token"));
         m.name = linkText(p->childText(QStringLiteral("Name")), kNetworkNameChars,
                           QStringLiteral("profile name"));
-        if (const XmlNode* vs = p->child(QStringLiteral("VideoSourceConfiguration")))
+        if (const XmlNode* vs = p->child(QStringLiteral("VideoSourceConfiguration"))) {
             m.sourceToken = vs->childText(QStringLiteral("SourceToken"));
+            m.sourceConfigToken = linkText(vs->attribute(QStringLiteral("token")),
+                                           kNetworkNameChars, QStringLiteral("source token"));
+        }
         if (const XmlNode* ve = p->child(QStringLiteral("VideoEncoderConfiguration"))) {
             m.encoderToken = ve->attribute(QStringLiteral("token"));
             m.encoding = ve->childText(QStringLiteral("Encoding")).toUpper();

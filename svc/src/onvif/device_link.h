@@ -31,8 +31,9 @@ struct MediaProfile
 {
     QString token;
     QString name;
-    QString sourceToken; // the video source the profile encodes
-    QString encoding;    // "H264", "H265", "JPEG", ...
+    QString sourceToken;       // the video source the profile encodes
+    QString sourceConfigToken; // its video source configuration's
+    QString encoding;          // "H264", "H265", "JPEG", ...
     int width = 0;
     int height = 0;
     int fps = 0;

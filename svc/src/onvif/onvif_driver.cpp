@@ -144,5 +144,30 @@ int OnvifDriver::setEncodeSettings(CHN_ID chnId, const tagVideoStreamInfoList& i
     return onvif::setEncodeSettings(chnId, in);
 }
 
+int OnvifDriver::osdCapability(CHN_ID chnId, tagOsdCapabilities& out)
+{
+    return onvif::osdCapability(chnId, out);
+}
+
+int OnvifDriver::osdContent(CHN_ID chnId, tagOsdContent& out)
+{
+    return onvif::osdContent(chnId, out);
+}
+
+int OnvifDriver::osdStyle(CHN_ID chnId, tagOsdContentStyle& out)
+{
+    return onvif::osdStyle(chnId, out);
+}
+
+int OnvifDriver::setOsdContent(CHN_ID chnId, tagOsdContent& inOut)
+{
+    return onvif::setOsdContent(chnId, inOut);
+}
+
+int OnvifDriver::setOsdStyle(CHN_ID chnId, tagOsdContentStyle& inOut)
+{
+    return onvif::setOsdStyle(chnId, inOut);
+}
+
 } // namespace onvif
 } // namespace svc

@@ -42,6 +42,11 @@ public:
                          tagVideoModeInfo& mode) override;
     int encodeSettings(CHN_ID chnId, tagVideoStreamInfoList& out) override;
     int setEncodeSettings(CHN_ID chnId, const tagVideoStreamInfoList& in) override;
+    int osdCapability(CHN_ID chnId, tagOsdCapabilities& out) override;
+    int osdContent(CHN_ID chnId, tagOsdContent& out) override;
+    int osdStyle(CHN_ID chnId, tagOsdContentStyle& out) override;
+    int setOsdContent(CHN_ID chnId, tagOsdContent& inOut) override;
+    int setOsdStyle(CHN_ID chnId, tagOsdContentStyle& inOut) override;
 };
 
 } // namespace onvif

@@ -101,6 +101,13 @@ PatrolState ptzPatrol(CHN_ID chnId);
 // them (blocking): NOT_SUPPORTED where it offers no such service or setting,
 // DEVICE_OFFLINE while it does not answer, else the camera's answer's code.
 int imageSettings(CHN_ID chnId, CImageBean& out);
+// The channel's text overlays as the media service keeps them, one area
+// each (blocking); the writes answer with what the camera read back.
+int osdCapability(CHN_ID chnId, tagOsdCapabilities& out);
+int osdContent(CHN_ID chnId, tagOsdContent& out);
+int osdStyle(CHN_ID chnId, tagOsdContentStyle& out);
+int setOsdContent(CHN_ID chnId, tagOsdContent& inOut);
+int setOsdStyle(CHN_ID chnId, tagOsdContentStyle& inOut);
 int setImageSettings(CHN_ID chnId, const CImageBean& in);
 int encodeCapability(CHN_ID chnId, tagVideoCapabilityInfo& cap, tagVideoModeInfo& mode);
 int encodeSettings(CHN_ID chnId, tagVideoStreamInfoList& out);

@@ -4,9 +4,13 @@
 // Image page's sliders write the camera's imaging settings; a camera without
 // an imaging service says "Function not supported." instead of showing
 // values of the library's own, and one whose account may not change its
-// settings says so.
+// settings says so. The OSD page (built, though out of the dialog's tab set)
+// lists the camera's text overlays and changes, creates and deletes them on
+// the camera; a camera without overlays says "Function not supported." with
+// the page's controls off.
 
 #include "device/dev_encode_cfg.h"
+#include "device/dev_osd_row.h"
 #include "library_under_test.h"
 #include "onvif_responder.h"
 #include "pane/image_adjust_dlg.h"
@@ -19,6 +23,7 @@
 #include <QLineEdit>
 #include <QSlider>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QtTest>
 
 #include <cmath>
@@ -67,6 +72,12 @@ private slots:
         o.refuse = QStringList{QStringLiteral("SetVideoEncoderConfiguration")};
         m_viewer = new OnvifResponder(o);
         QVERIFY(m_viewer->start());
+        o = OnvifResponder::Options();
+        o.address = QStringLiteral("127.0.0.7");
+        o.uuid = QStringLiteral("6a1c0d52-1b1e-4d3a-9c55-3f2b8e0f0007");
+        o.osds = 4;
+        m_overlays = new OnvifResponder(o);
+        QVERIFY(m_overlays->start());
         m_device = HalvernTest::cameraRecord(*m_camera, "Lobby");
         QCOMPARE(lib()->DevAddElement(m_device, -1), 0);
         QCOMPARE(lib()->DevGetElement(m_device.id, m_device), 0);
@@ -76,6 +87,9 @@ private slots:
         m_viewerDevice = HalvernTest::cameraRecord(*m_viewer, "Hall");
         QCOMPARE(lib()->DevAddElement(m_viewerDevice, -1), 0);
         QCOMPARE(lib()->DevGetElement(m_viewerDevice.id, m_viewerDevice), 0);
+        m_overlayDevice = HalvernTest::cameraRecord(*m_overlays, "Porch");
+        QCOMPARE(lib()->DevAddElement(m_overlayDevice, -1), 0);
+        QCOMPARE(lib()->DevGetElement(m_overlayDevice.id, m_overlayDevice), 0);
     }
 
     void cleanupTestCase()
@@ -84,6 +98,7 @@ private slots:
         delete m_camera;
         delete m_plain;
         delete m_viewer;
+        delete m_overlays;
     }
 
     void encodingSaveShowsWhatTheCameraTook()
@@ -186,8 +201,92 @@ private slots:
         QCOMPARE(m_viewer->callCount("SetVideoEncoderConfiguration"), 0);
     }
 
+    // The camera's two overlays (its name at the lower left, the date and
+    // time at the top) are the page's first two rows; a typed name, a new
+    // row's time, a date format and a row taken off reach the camera as
+    // SetOSD, CreateOSD and DeleteOSD, and a new dialog shows what it keeps.
+    void osdPageEditsTheCamerasOverlays()
+    {
+        HalvernTest::PopCollector pops(&m_host);
+        CDevEncodeCfg dlg;
+        dlg.SetDevice(m_overlayDevice);
+        QTRY_COMPARE(dlg.CallsPending(), 0);
+        QCOMPARE(dlg.InitOsdCfg(), 0);
+        QTRY_COMPARE(dlg.CallsPending(), 0);
+        QCOMPARE(pops.all(), QStringList());
+        QCOMPARE(part<QTableWidget>(&dlg, "tableWidget")->rowCount(), 4);
+        QCOMPARE(dlg.OsdRow(0)->positionList->currentText(), QString("Area1"));
+        QCOMPARE(dlg.OsdRow(0)->contentEdit->text(), QString("Fixture Camera"));
+        QCOMPARE(dlg.OsdRow(1)->positionList->currentText(), QString("Area2"));
+        QCOMPARE(dlg.OsdRow(1)->contentList->currentText(), QString("<Date & Time>"));
+        QCOMPARE(dlg.OsdRow(2)->positionList->currentData().toInt(), -1);
+        // The camera's formats the page knows, the one in use current.
+        auto* date = part<QComboBox>(&dlg, "oDateFmtCombo");
+        QCOMPARE(date->count(), 4);
+        QCOMPARE(date->currentText(), QString("yyyy-MM-dd"));
+        QCOMPARE(part<QComboBox>(&dlg, "oTimeFmtCombo")->count(), 2);
+
+        dlg.OsdRow(0)->contentEdit->setText("Porch 2");
+        emit dlg.OsdRow(0)->contentEdit->editingFinished();
+        QTRY_COMPARE(dlg.CallsPending(), 0);
+        QCOMPARE(m_overlays->callCount("SetOSD"), 1);
+        QJsonObject set = m_overlays->calls("SetOSD").last();
+        QCOMPARE(set.value("token").toString(), QString("osd1"));
+        QCOMPARE(set.value("text").toString(), QString("Porch 2"));
+        QVERIFY(std::abs(set.value("x").toDouble() + 0.9) < 0.001);
+
+        date->setCurrentIndex(date->findText("dd/MM/yyyy"));
+        QTRY_COMPARE(dlg.CallsPending(), 0);
+        set = m_overlays->calls("SetOSD").last();
+        QCOMPARE(set.value("token").toString(), QString("osd2"));
+        QCOMPARE(set.value("date").toString(), QString("dd/MM/yyyy"));
+        QCOMPARE(set.value("pos").toString(), QString("UpperLeft"));
+
+        TableRowDataOsd* row = dlg.OsdRow(2);
+        row->contentList->setCurrentIndex(row->contentList->findText("<Time>"));
+        row->positionList->setCurrentIndex(row->positionList->findText("Area3"));
+        QTRY_COMPARE(dlg.CallsPending(), 0);
+        QCOMPARE(m_overlays->callCount("CreateOSD"), 1);
+        const QJsonObject created = m_overlays->calls("CreateOSD").last();
+        QCOMPARE(created.value("kind").toString(), QString("Time"));
+        QCOMPARE(created.value("time").toString(), QString("HH:mm:ss"));
+
+        dlg.OsdRow(1)->positionList->setCurrentIndex(0); // the blank place
+        QTRY_COMPARE(dlg.CallsPending(), 0);
+        QCOMPARE(m_overlays->callCount("DeleteOSD"), 1);
+        QCOMPARE(m_overlays->calls("DeleteOSD").last().value("token").toString(), QString("osd2"));
+        QCOMPARE(pops.all(), QStringList());
+
+        // What the camera keeps, read afresh.
+        CDevEncodeCfg again;
+        again.SetDevice(m_overlayDevice);
+        QTRY_COMPARE(again.CallsPending(), 0);
+        again.InitOsdCfg();
+        QTRY_COMPARE(again.CallsPending(), 0);
+        QCOMPARE(again.OsdRow(0)->contentEdit->text(), QString("Porch 2"));
+        QCOMPARE(again.OsdRow(1)->positionList->currentText(), QString("Area3"));
+        QCOMPARE(again.OsdRow(1)->contentList->currentText(), QString("<Time>"));
+        QCOMPARE(again.OsdRow(2)->positionList->currentData().toInt(), -1);
+    }
+
+    void cameraWithoutOverlaysSaysSo()
+    {
+        HalvernTest::PopCollector pops(&m_host);
+        CDevEncodeCfg dlg;
+        dlg.SetDevice(m_device);
+        QTRY_COMPARE(dlg.CallsPending(), 0);
+        dlg.InitOsdCfg();
+        QTRY_COMPARE(dlg.CallsPending(), 0);
+        QCOMPARE(pops.all(), QStringList{"Function not supported."});
+        QVERIFY(!part<QComboBox>(&dlg, "oDateFmtCombo")->isEnabled());
+        QVERIFY(part<QWidget>(&dlg, "tableWidget")->isHidden());
+        QCOMPARE(m_camera->requestCount("GetOSDs"), 0);
+    }
+
 private:
     QWidget m_host;
+    OnvifResponder* m_overlays = nullptr;
+    CDeviceBean m_overlayDevice;
     OnvifResponder* m_camera = nullptr;
     OnvifResponder* m_plain = nullptr;
     OnvifResponder* m_viewer = nullptr;

@@ -48,6 +48,7 @@ class TestDevConfigScreenshot : public QObject
         QVERIFY(tabs && w);
         tabs->addTab(w, title);
         tabs->setCurrentWidget(w);
+        QTRY_COMPARE(dlg.CallsPending(), 0);
     }
 
 public:

@@ -386,16 +386,19 @@ private slots:
         dlg.SetDevice(device("Camera 01"));
         SETTLE(dlg);
         QCOMPARE(dlg.InitOsdCfg(), 0);
+        SETTLE(dlg);
         auto* date = part<QComboBox>(&dlg, "oDateFmtCombo");
         QCOMPARE(date->count(), 11);
         QCOMPARE(date->currentText(), QString("yyyy-MM-dd"));
         date->setCurrentIndex(date->findData(104));
+        SETTLE(dlg);
         tagOsdContentStyle style;
         QCOMPARE(lib()->DevGetOsdContentStyleInfo(chn, style), 0);
         QCOMPARE(style.dateFormat, 104u);
 
         // A label dragged in the preview moves its area; the rest stays as read.
         dlg.OnAreaPosChanged(1, QPoint(5000, 5000));
+        SETTLE(dlg);
         tagOsdContent back;
         QCOMPARE(lib()->DevGetOsdContentInfo(chn, back), 0);
         QCOMPARE(back.areas[1].x, 5000u);

@@ -36,8 +36,11 @@ CDeviceBean device(const std::string& name)
     return d;
 }
 
-tagOsdContent storedOsd(long long chn)
+// The device's content once the dialog's writes have been answered.
+tagOsdContent storedOsd(long long chn, const CDevEncodeCfg* dlg = nullptr)
 {
+    if (dlg && !QTest::qWaitFor([dlg] { return dlg->CallsPending() == 0; }))
+        qWarning("the dialog's calls are still pending");
     tagOsdContent osd;
     std::memset(&osd, 0, sizeof osd);
     lib()->DevGetOsdContentInfo(chn, osd);
@@ -181,6 +184,7 @@ private slots:
         CDevEncodeCfg dlg;
         dlg.SetDevice(device("Camera 01"));
         QCOMPARE(dlg.InitOsdCfg(), 0);
+        QTRY_COMPARE(dlg.CallsPending(), 0);
         auto* table = part<CustomTableWdt>(&dlg, "tableWidget");
         QCOMPARE(table->rowCount(), 8);
         QCOMPARE(table->columnCount(), 3);
@@ -212,6 +216,7 @@ private slots:
         CDevEncodeCfg dlg;
         dlg.SetDevice(device("Camera 02"));
         QCOMPARE(dlg.InitOsdCfg(), 0);
+        QTRY_COMPARE(dlg.CallsPending(), 0);
         auto* table = part<CustomTableWdt>(&dlg, "tableWidget");
 
         // Two rows sent to area 3 fill its two line slots in row order.
@@ -221,7 +226,7 @@ private slots:
         }
         typeContent(dlg.OsdRow(2), "Gate");
         dlg.OsdRow(3)->contentList->setCurrentIndex(dlg.OsdRow(3)->contentList->findData(4));
-        tagOsdContent osd = storedOsd(chn);
+        tagOsdContent osd = storedOsd(chn, &dlg);
         QCOMPARE(osd.areas[2].shown, 1u);
         QCOMPARE(osd.areas[2].lines[0].type, 1);
         QCOMPARE(QByteArray(osd.areas[2].lines[0].text), QByteArray("Gate"));
@@ -230,7 +235,7 @@ private slots:
 
         // A typed text that is the first item's is written as custom text.
         typeContent(dlg.OsdRow(2), "<Custom>");
-        osd = storedOsd(chn);
+        osd = storedOsd(chn, &dlg);
         QCOMPARE(osd.areas[2].lines[0].type, 1);
         QCOMPARE(QByteArray(osd.areas[2].lines[0].text), QByteArray("<Custom>"));
 
@@ -238,11 +243,11 @@ private slots:
         table->setCurrentCell(2, 0);
         part<QLineEdit>(&dlg, "XAxisEdit")->setText("1234");
         emit part<QLineEdit>(&dlg, "XAxisEdit")->editingFinished();
-        QCOMPARE(storedOsd(chn).areas[2].x, 1234u);
+        QCOMPARE(storedOsd(chn, &dlg).areas[2].x, 1234u);
 
         // A row put back to the blank position leaves its area.
         dlg.OsdRow(0)->positionList->setCurrentIndex(0);
-        osd = storedOsd(chn);
+        osd = storedOsd(chn, &dlg);
         QCOMPARE(osd.areas[0].shown, 0u);
         QCOMPARE(osd.areas[0].lines[0].type, 0);
         QCOMPARE(osd.areas[1].shown, 1u);
@@ -258,6 +263,7 @@ private slots:
         CChannelBean ch;
         lib()->GetChnInfo(chn, ch);
         QCOMPARE(dlg.InitOsdCfg(), 0);
+        QTRY_COMPARE(dlg.CallsPending(), 0);
         QVERIFY(!part<QWidget>(&dlg, "oPeocountCbx")->isHidden());
         QVERIFY(part<CustomCheck>(&dlg, "oShowNameCbx")->IsChecked());
         QVERIFY(part<CustomCheck>(&dlg, "oTimeCbx")->IsChecked());
@@ -274,7 +280,7 @@ private slots:
         auto* name = part<QLineEdit>(&dlg, "oNvrCamnameEdit");
         name->setText("Lobby");
         emit name->editingFinished();
-        tagOsdContent osd = storedOsd(chn);
+        tagOsdContent osd = storedOsd(chn, &dlg);
         QCOMPARE(QByteArray(osd.areas[0].lines[0].text), QByteArray("Lobby"));
         QCOMPARE(osd.areas[0].lines[0].type, 12);
         auto* show = part<CustomCheck>(&dlg, "oShowNameCbx");
@@ -282,12 +288,12 @@ private slots:
         dlg.onShowNameStateChanged();
         name->setText("Hall");
         emit name->editingFinished();
-        osd = storedOsd(chn);
+        osd = storedOsd(chn, &dlg);
         QCOMPARE(osd.areas[0].shown, 0u);
         QCOMPARE(QByteArray(osd.areas[0].lines[0].text), QByteArray("Lobby"));
         part<CustomCheck>(&dlg, "oPeocountCbx")->SetChecked(true);
         dlg.onPeocountStateChanged();
-        osd = storedOsd(chn);
+        osd = storedOsd(chn, &dlg);
         QCOMPARE(osd.areas[2].shown, 1u);
         QCOMPARE(osd.areas[1].shown, 1u);
         QCOMPARE(pops.total(), 0);
@@ -310,8 +316,9 @@ private slots:
         CDevEncodeCfg dlg;
         dlg.SetDevice(device("Camera 01"));
         QCOMPARE(dlg.InitOsdCfg(), 0);
+        QTRY_COMPARE(dlg.CallsPending(), 0);
         typeContent(dlg.OsdRow(1), "Entrance");
-        osd = storedOsd(chn);
+        osd = storedOsd(chn, &dlg);
         QCOMPARE(QByteArray(osd.areas[1].lines[0].text), QByteArray("Entrance"));
         QCOMPARE(QByteArray(osd.areas[3].lines[0].text), QByteArray("kept"));
         QCOMPARE(osd.areas[3].shown, 0u);
