@@ -259,10 +259,13 @@ int SvcVideoFrames::AvSetRenderScale(N_HWND hWnd, int scale)
 {
     if (scale != 0 && scale != 1)
         return SvcErr::INVALID_PARAM;
-    return changePlay(hWnd, [&](PlayCtrl& c) -> int {
+    const int rc = changePlay(hWnd, [&](PlayCtrl& c) -> int {
         c.displayRatio = scale;
         return SvcErr::OK;
     });
+    if (rc == SvcErr::OK)
+        syncDrawing(hWnd);
+    return rc;
 }
 
 int SvcVideoFrames::AvSetIvaState(N_HWND hWnd, int on)

@@ -1,7 +1,8 @@
 #pragma once
 
 // Reads the machine-readable strip along the bottom edge of the simulated
-// cameras' picture: the marker 1,0,1,1, the channel id (64 bits), the stream
+// cameras' picture (inside the bands a pane of other proportions leaves
+// around it): the marker 1,0,1,1, the channel id (64 bits), the stream
 // (4 bits) and the second shown (32 bits), in 104 equal black or white cells
 // across the whole width, most significant bit first.
 
@@ -20,13 +21,48 @@ struct PictureStrip
     qint64 second = 0;
 };
 
+// The part of a pane's picture that the camera's picture covers: a picture
+// drawn at its own proportions leaves bands of one colour along two edges
+// of a pane of other proportions.
+inline QRect pictureInside(const QImage& img)
+{
+    const QRgb ground = img.pixel(0, 0);
+    const auto rowPlain = [&](int y, int x0, int x1) {
+        for (int x = x0; x <= x1; ++x)
+            if (img.pixel(x, y) != ground)
+                return false;
+        return true;
+    };
+    const auto columnPlain = [&](int x, int y0, int y1) {
+        for (int y = y0; y <= y1; ++y)
+            if (img.pixel(x, y) != ground)
+                return false;
+        return true;
+    };
+    int top = 0, bottom = img.height() - 1, left = 0, right = img.width() - 1;
+    while (top < bottom && rowPlain(top, left, right))
+        ++top;
+    while (bottom > top && rowPlain(bottom, left, right))
+        --bottom;
+    while (left < right && columnPlain(left, top, bottom))
+        ++left;
+    while (right > left && columnPlain(right, top, bottom))
+        --right;
+    if (top >= bottom || left >= right)
+        return img.rect();
+    return QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
 inline PictureStrip readPictureStrip(const QImage& image)
 {
     constexpr int kCells = 104;
     PictureStrip out;
     if (image.width() < kCells || image.height() < 8)
         return out;
-    const QImage img = image.convertToFormat(QImage::Format_RGB32);
+    const QImage whole = image.convertToFormat(QImage::Format_RGB32);
+    const QImage img = whole.copy(pictureInside(whole));
+    if (img.width() < kCells || img.height() < 8)
+        return out;
     const int w = img.width();
     const int h = img.height();
     const int stripH = qMax(4, h / 24);

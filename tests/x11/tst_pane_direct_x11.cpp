@@ -512,17 +512,21 @@ private slots:
         }
         const QImage picture = svc::media::wholePicture(latest, motionMs, nullptr)
                                    .convertToFormat(QImage::Format_RGB32);
-        QCOMPARE(picture.size(), shown.size());
+        // At its own proportions the picture has its place in the pane.
+        const QRect place = svc::media::pictureArea(shown.size(), picture.size(), false);
+        QCOMPARE(picture.size(), place.size());
+        const QRect compared = covered.intersected(place);
+        QVERIFY(compared.width() > 50 && compared.height() > 50);
         int differ = 0;
-        for (int y = covered.top(); y <= covered.bottom(); ++y)
-            for (int x = covered.left(); x <= covered.right(); ++x) {
+        for (int y = compared.top(); y <= compared.bottom(); ++y)
+            for (int x = compared.left(); x <= compared.right(); ++x) {
                 const QRgb a = shown.pixel(x, y);
-                const QRgb b = picture.pixel(x, y);
+                const QRgb b = picture.pixel(x - place.x(), y - place.y());
                 differ += qAbs(qRed(a) - qRed(b)) + qAbs(qGreen(a) - qGreen(b))
                               + qAbs(qBlue(a) - qBlue(b))
                           > 24;
             }
-        const int all = covered.width() * covered.height();
+        const int all = compared.width() * compared.height();
         QVERIFY2(differ * 4 < all,
                  qPrintable(QStringLiteral("%1 of %2 pixels").arg(differ).arg(all)));
         if (!page) {

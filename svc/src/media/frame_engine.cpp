@@ -1,6 +1,7 @@
 #include "media/frame_engine.h"
 
 #include "media/picture_looks.h"
+#include "media/play_registry.h"
 #include "sim/ptz_motion.h"
 
 #include <QDateTime>
@@ -69,6 +70,25 @@ constexpr size_t kFrameEngineSlotsAhead = 3;
 
 } // namespace
 
+QRect pictureArea(const QSize& pane, const QSize& aspect, bool stretch)
+{
+    const QRect all(QPoint(0, 0), pane);
+    if (stretch || pane.isEmpty() || aspect.isEmpty())
+        return all;
+    // One side the widget's, the other of the picture's proportions, never
+    // below a pixel.
+    const qint64 w = pane.width(), h = pane.height();
+    const qint64 aw = aspect.width(), ah = aspect.height();
+    QSize size;
+    if (w * ah <= h * aw)
+        size = QSize(int(w), int(qMax<qint64>(1, (w * ah + aw / 2) / aw)));
+    else
+        size = QSize(int(qMax<qint64>(1, (h * aw + ah / 2) / ah)), int(h));
+    size = size.boundedTo(pane);
+    return QRect(QPoint((pane.width() - size.width()) / 2, (pane.height() - size.height()) / 2),
+                 size);
+}
+
 FrameEngine::FrameEngine(Core&)
     // Drawing is cheap next to the desktop's own compositing: half the cores
     // keep 64 panes at their frame rate and leave the rest to the client.
@@ -115,9 +135,14 @@ void FrameEngine::setSource(N_HWND hWnd, const PictureInfo& info, int fps, qint6
 
 std::shared_ptr<FrameSlot> FrameEngine::attachExternal(N_HWND hWnd)
 {
+    // The play's display ratio, asked before the engine's lock: the
+    // registry's callers reach the engine under theirs.
+    PlayCtrl play;
+    const bool stretch = PlayRegistry::instance().snapshot(hWnd, play) && play.displayRatio == 0;
     std::lock_guard<std::mutex> lock(m_mutex);
     auto s = std::make_shared<FrameSlot>();
     s->external = true;
+    s->stretch = stretch;
     if (!m_stopping) {
         // Not in the rounds: its player fills it.
         std::shared_ptr<FrameSlot>& held = m_slots[hWnd];
@@ -126,6 +151,26 @@ std::shared_ptr<FrameSlot> FrameEngine::attachExternal(N_HWND hWnd)
         held = s;
     }
     return s;
+}
+
+void FrameEngine::setStretch(N_HWND hWnd, bool stretch)
+{
+    const std::shared_ptr<FrameSlot> s = slot(hWnd);
+    if (!s)
+        return;
+    std::function<void()> reshown;
+    {
+        std::lock_guard<std::mutex> lock(s->mutex);
+        if (s->stretch == stretch)
+            return;
+        s->stretch = stretch;
+        // What the picture left of the window, or covered, is drawn again.
+        s->windowWhole = true;
+        reshown = s->reshown;
+    }
+    // A paused player's picture is drawn again in its new place.
+    if (reshown)
+        reshown();
 }
 
 void FrameEngine::framesReady()
@@ -253,6 +298,22 @@ namespace {
 // Whether the slot's picture at timeMs is its still layer as it is with
 // the moving parts over it (a fisheye camera's: its look of it), which
 // needs no drawing.
+// Where the slot's pictures go in its widget (under the slot's lock).
+QRect slotArea(const FrameSlot& s)
+{
+    return pictureArea(s.size, QSize(s.info.streamWidth, s.info.streamHeight), s.stretch);
+}
+
+// The same as the presenter puts it, with the widget's ground around it.
+PictureSpot slotSpot(const FrameSlot& s, const QPoint& at)
+{
+    PictureSpot spot;
+    spot.at = at;
+    spot.window = s.size;
+    spot.ground = s.ground;
+    return spot;
+}
+
 bool onlyMotionMoves(const FrameSlot& s, qint64 timeMs, quint64 ptzNow)
 {
     const PictureInfo& in = s.info;
@@ -267,8 +328,8 @@ bool onlyMotionMoves(const FrameSlot& s, qint64 timeMs, quint64 ptzNow)
                                  && s.stillLookMount == in.fisheyeMount
                                  && s.stillLookMode == in.fisheyeMode);
     return s.infoSerial == s.stillInfoSerial && lookCurrent && unadjusted(in)
-           && s.viewGeneration == ptzNow && s.viewChn == in.chnId && s.stillSize == s.size
-           && s.stillSecond == timeMs / 1000
+           && s.viewGeneration == ptzNow && s.viewChn == in.chnId
+           && s.stillSize == slotArea(s).size() && s.stillSecond == timeMs / 1000
            && (s.viewKnown ? stillViewIs(s, true, s.viewPan, s.viewTilt, s.viewZoom, s.viewIr)
                            : stillViewIs(s, in));
 }
@@ -399,7 +460,9 @@ FrameEngine::Frame FrameEngine::dueFrame(const std::shared_ptr<FrameSlot>& held,
     } else {
         f.info = in;
     }
-    f.size = s.size;
+    const QRect area = slotArea(s);
+    f.size = area.size();
+    f.at = area.topLeft();
     f.toWindow = s.window != 0;
     f.due = now;
     f.info.timeMs = timeMs;
@@ -574,6 +637,7 @@ bool FrameEngine::tick(FrameSlot& s, qint64 motionMs, SteadyClock::time_point at
             s.latestLayout.reset();
     }
     s.latestMotionMs = motionMs;
+    const QPoint spotAt = slotArea(s).topLeft();
     s.noteDrawn(at);
     if (!s.window) {
         s.busy.store(false, std::memory_order_relaxed); // under the lock
@@ -598,7 +662,8 @@ bool FrameEngine::tick(FrameSlot& s, qint64 motionMs, SteadyClock::time_point at
                     s.windowWhole,
                     {},
                     0,
-                    laidOut ? s.stillLookMotion.get() : nullptr});
+                    laidOut ? s.stillLookMotion.get() : nullptr,
+                    slotSpot(s, spotAt)});
     s.windowWhole = false;
     return true;
 }
@@ -611,7 +676,7 @@ bool FrameEngine::present(WindowPresenter* presenter, const std::vector<Put>& pu
         done[i] = presenter
                   && presenter->put(p.window, *p.picture, p.motionMs, p.whole,
                                     p.slot->windowPicture, p.base ? &p.changed : nullptr, p.base,
-                                    p.shared, p.layout);
+                                    p.shared, p.layout, p.spot);
     }
     if (presenter)
         presenter->sync();
@@ -918,7 +983,7 @@ bool FrameEngine::drawInto(const std::vector<Frame>& frames, std::vector<Put>& p
         if (slot->window) {
             // Busy until put: see tick().
             puts.push_back({slot, slot->window, img, shared, motionMs, slot->windowWhole,
-                            std::move(changed), base, layout.get()});
+                            std::move(changed), base, layout.get(), slotSpot(*slot, frame.at)});
             slot->windowWhole = false;
             continue;
         }

@@ -42,6 +42,12 @@ struct FrameSlot
     quint64 infoSerial = 0; // counts the changes of info
     int fps = 25;           // of the stream played
     QSize size;             // of the widget; empty while it is not shown
+    // How the picture fills the widget: stretched over it (the play's
+    // display ratio says so), or at its own proportions in the middle of
+    // it, the rest in ground, the colour the widget shows without a picture
+    // (the GUI's, with size).
+    bool stretch = false;
+    QRgb ground = 0xFF000000;
     // The newest picture. For a plain live picture it is the still layer,
     // and the moving parts of latestMotionMs go over it where it is shown:
     // the pane paints them (a few rectangles) instead of the engine making a
@@ -170,6 +176,12 @@ struct FrameSlot
     }
 };
 
+// Where a picture of the proportions of aspect goes in a widget of size
+// pane: the largest rectangle of those proportions, in the middle; the whole
+// widget when the picture is stretched over it or its proportions are not
+// known.
+QRect pictureArea(const QSize& pane, const QSize& aspect, bool stretch);
+
 // A slot's latest picture made whole (see FrameSlot::latestMotionMs).
 inline QImage wholePicture(const QImage& latest, qint64 motionMs,
                            const FisheyeMotion* layout = nullptr)
@@ -198,6 +210,9 @@ public:
                    double rate = 1.0, bool running = true);
     // A slot that a player fills (recorded video); replaces the drawing.
     std::shared_ptr<FrameSlot> attachExternal(N_HWND hWnd);
+    // Whether the handle's pictures are stretched over its widget, or drawn
+    // at their own proportions (the play's display ratio).
+    void setStretch(N_HWND hWnd, bool stretch);
     void remove(N_HWND hWnd);
     std::shared_ptr<FrameSlot> slot(N_HWND hWnd) const;
 
@@ -222,7 +237,8 @@ private:
         // still layer was drawn with them, and they are unchanged since).
         bool whole = true;
         quint64 infoSerial = 0;
-        QSize size;
+        QSize size; // the picture's, in the widget at at
+        QPoint at;
         bool plain = true;     // the still layer with the moving parts over it
         bool toWindow = false; // the engine puts the picture into the slot's window
         std::chrono::steady_clock::time_point due; // the round's
@@ -243,6 +259,7 @@ private:
         QVector<QRect> changed;
         qint64 base;
         const FisheyeMotion* layout; // the moving parts laid out so; null: as they are
+        PictureSpot spot;            // where in the window, and what is around it
     };
     // Puts the pictures into their windows, waits until the display has
     // read them and lets their slots be drawn again. Those that could not go

@@ -33,6 +33,18 @@ namespace media {
 
 namespace {
 
+// The colour the widget shows where it has no picture: the background of the
+// nearest of it and its parents that paints one (its palette's, which a
+// style sheet's background sets too).
+QRgb groundOf(const QWidget* w)
+{
+    for (const QWidget* p = w; p; p = p->parentWidget()) {
+        if (p->autoFillBackground() || p->testAttribute(Qt::WA_StyledBackground) || p->isWindow())
+            return p->palette().color(p->backgroundRole()).rgb();
+    }
+    return qRgb(0, 0, 0);
+}
+
 // Paints the newest picture of one handle on the paint events of its widget,
 // and goes when the widget goes (not as its child: a widget being destroyed
 // must not be asked to repaint). It copies the picture the engine's threads
@@ -277,12 +289,14 @@ private:
         if (!m_target || !m_slot)
             return;
         const QSize size = m_target->isVisible() ? m_target->size() : QSize();
+        const QRgb ground = groundOf(m_target);
         bool changed = false;
         std::function<void()> reshown;
         {
             std::lock_guard<std::mutex> lock(m_slot->mutex);
             changed = m_slot->size != size;
             m_slot->size = size;
+            m_slot->ground = ground;
             reshown = m_slot->reshown;
         }
         // A paused picture made while the pane was hidden was never drawn;
@@ -294,11 +308,15 @@ private:
     void paintLatest()
     {
         QImage img;
+        bool stretch = false;
+        QRgb ground = 0;
         qint64 motionMs = -1;
         std::shared_ptr<const FisheyeMotion> layout;
         {
             std::lock_guard<std::mutex> lock(m_slot->mutex);
             img = m_slot->latest; // shared, not copied
+            stretch = m_slot->stretch;
+            ground = m_slot->ground;
             motionMs = m_slot->latestMotionMs;
             layout = m_slot->latestLayout;
             m_shown = m_slot->serial;
@@ -316,14 +334,29 @@ private:
             p.setRenderHint(QPainter::SmoothPixmapTransform, true);
             p.drawImage(QRectF(r), wholePicture(img, motionMs, layout.get()),
                         shownPart(view, QSizeF(img.size())));
-        } else if (img.size() == r.size() && !layout) {
-            p.drawImage(0, 0, img);
-            if (motionMs >= 0)
-                paintMotion(p, img.size(), motionMs);
-        } else if (img.size() == r.size()) {
-            p.drawImage(0, 0, wholePicture(img, motionMs, layout.get()));
-        } else { // the pane was resized since: the next picture has its size
-            p.drawImage(r, wholePicture(img, motionMs, layout.get()));
+        } else {
+            // Drawn at its own proportions, the picture leaves the pane's
+            // ground around it (a picture of them fits its own place
+            // exactly); resized since, it is scaled to where the next one
+            // goes.
+            const QRect area = stretch ? r : pictureArea(r.size(), img.size(), false);
+            if (area != r) {
+                const QRegion around = QRegion(r).subtracted(area);
+                for (const QRect& band : around)
+                    p.fillRect(band, QColor::fromRgb(ground));
+            }
+            if (img.size() == area.size() && !layout) {
+                p.drawImage(area.topLeft(), img);
+                if (motionMs >= 0) {
+                    p.translate(area.topLeft());
+                    paintMotion(p, img.size(), motionMs);
+                    p.resetTransform();
+                }
+            } else if (img.size() == area.size()) {
+                p.drawImage(area.topLeft(), wholePicture(img, motionMs, layout.get()));
+            } else {
+                p.drawImage(area, wholePicture(img, motionMs, layout.get()));
+            }
         }
         paintSmartArea(m_hWnd, p, r.size());
         if (!hasView)
@@ -471,6 +504,8 @@ void syncDrawing(N_HWND hWnd)
     } else {
         engine.remove(hWnd);
     }
+    if (known && ctrl.playing)
+        engine.setStretch(hWnd, ctrl.displayRatio == 0);
     // A play asked for on the GUI thread draws from now on (its pane's size
     // and window are with the slot before the first picture is decoded);
     // the painter of a play that ended goes with the next turn of the loop,

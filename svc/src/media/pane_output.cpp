@@ -49,13 +49,19 @@ std::shared_ptr<SharedPicture>* PaneOutput::freePicture(WindowPresenter& present
     return free;
 }
 
-void PaneOutput::prepareWindow()
+QSize PaneOutput::drawnSize(const QSize& picture) const
+{
+    std::lock_guard<std::mutex> lock(m_slot->mutex);
+    return pictureArea(m_slot->size, picture, m_slot->stretch).size();
+}
+
+void PaneOutput::prepareWindow(const QSize& picture)
 {
     QSize size;
     quint32 window = 0;
     {
         std::lock_guard<std::mutex> lock(m_slot->mutex);
-        size = m_slot->size;
+        size = pictureArea(m_slot->size, picture, m_slot->stretch).size();
         window = m_slot->window;
     }
     if (size.isEmpty())
@@ -68,8 +74,8 @@ void PaneOutput::prepareWindow()
 
 void PaneOutput::prepare(VideoReader& reader, const QSize& picture)
 {
-    prepareWindow();
-    const QSize size = this->size();
+    prepareWindow(picture);
+    const QSize size = drawnSize(picture);
     if (!size.isEmpty())
         reader.prepareConversion(picture, size);
 }
@@ -81,7 +87,8 @@ PaneOutput::Picture PaneOutput::convert(VideoReader& reader)
     quint32 window = 0;
     {
         std::lock_guard<std::mutex> lock(m_slot->mutex);
-        size = m_slot->size;
+        size = pictureArea(m_slot->size, QSize(reader.width(), reader.height()), m_slot->stretch)
+                   .size();
         window = m_slot->window;
     }
     if (size.isEmpty())
@@ -108,7 +115,8 @@ PaneOutput::Picture PaneOutput::convert(VideoReader& reader)
 // Puts the picture into the pane's window where the GUI lets the library
 // draw it (nothing shown over it, see frame_painter.cpp): no paint and no
 // backing store copy on the GUI thread. False when it did not go there.
-bool PaneOutput::putIntoWindow(const QImage& img, const std::shared_ptr<SharedPicture>& frame)
+bool PaneOutput::putIntoWindow(const QImage& img, const std::shared_ptr<SharedPicture>& frame,
+                               const PictureSpot& spot)
 {
     quint32 window = 0;
     {
@@ -127,10 +135,11 @@ bool PaneOutput::putIntoWindow(const QImage& img, const std::shared_ptr<SharedPi
     // The drawer is the slot's only one: its shared picture is ours.
     bool put = false;
     if (presenter && frame && frame->size() == img.size()) {
-        put = presenter->putFrame(window, *frame);
+        put = presenter->putFrame(window, *frame, spot);
         m_lastPut = frame.get();
     } else if (presenter) {
-        put = presenter->put(window, img, -1, true, m_slot->windowPicture);
+        put = presenter->put(window, img, -1, true, m_slot->windowPicture, nullptr, 0, nullptr,
+                             nullptr, spot);
         m_lastPut = m_slot->windowPicture.get();
     }
     if (put) {
@@ -155,18 +164,25 @@ void PaneOutput::show(QImage img, std::shared_ptr<SharedPicture> frame)
 {
     if (img.isNull())
         return;
+    PictureSpot spot;
     {
         std::lock_guard<std::mutex> lock(m_slot->mutex);
-        if (img.size() != m_slot->size && !m_slot->size.isEmpty()) {
-            img = img.scaled(m_slot->size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        // Converted at its own proportions, the picture fits its place in
+        // the pane exactly; the pane resized since, it is scaled to it.
+        const QRect area = pictureArea(m_slot->size, img.size(), m_slot->stretch);
+        if (img.size() != area.size() && !m_slot->size.isEmpty()) {
+            img = img.scaled(area.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
             frame.reset();
         }
+        spot.at = area.topLeft();
+        spot.window = m_slot->size;
+        spot.ground = m_slot->ground;
         m_slot->latest = img; // shared: what the GUI paints on an expose
         m_slot->latestMotionMs = -1;
         m_slot->latestLayout.reset();
         m_slot->noteDrawn();
     }
-    if (!putIntoWindow(img, frame))
+    if (!putIntoWindow(img, frame, spot))
         if (Core* c = existingCore())
             c->family<FrameEngine>().framesReady();
 }

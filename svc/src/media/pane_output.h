@@ -28,8 +28,11 @@ public:
     PaneOutput& operator=(const PaneOutput&) = delete;
 
     const std::shared_ptr<FrameSlot>& slot() const { return m_slot; }
-    // The size the pane draws at; empty while it is hidden.
+    // The size of the pane; empty while it is hidden.
     QSize size() const;
+    // The size a picture of the proportions of picture is drawn at in the
+    // pane: its own proportions, or the pane's where it is stretched.
+    QSize drawnSize(const QSize& picture) const;
 
     // A picture on its way to the pane, and the display's memory it is in
     // when it was converted straight into it.
@@ -49,8 +52,9 @@ public:
     // shown without waiting for them.
     void prepare(VideoReader& reader, const QSize& picture);
     // The display's part of prepare() alone, which waits for the display
-    // server: for a thread of its own while the stream is being opened.
-    void prepareWindow();
+    // server: for a thread of its own while the stream is being opened
+    // (picture: the proportions expected, where known).
+    void prepareWindow(const QSize& picture = QSize());
     // Hands the picture to the pane: the slot's newest, put into the window
     // where the GUI lets the library draw it, else painted by the GUI.
     void show(QImage img, std::shared_ptr<SharedPicture> frame = nullptr);
@@ -62,7 +66,8 @@ private:
     // A frame picture of the size that nothing else holds, made when there
     // is none (up to three); null when the display gives none.
     std::shared_ptr<SharedPicture>* freePicture(WindowPresenter& presenter, const QSize& size);
-    bool putIntoWindow(const QImage& img, const std::shared_ptr<SharedPicture>& frame);
+    bool putIntoWindow(const QImage& img, const std::shared_ptr<SharedPicture>& frame,
+                       const PictureSpot& spot);
 
     std::shared_ptr<FrameSlot> m_slot;
     // A picture was put into the window and the display may not have read

@@ -55,7 +55,7 @@ struct PlayCtrl
     std::string chnName;
     std::string regCode;
     // What the pane's tools set on the play (svc_video_frames.h).
-    int displayRatio = 0; // 0 stretched, 1 kept to the picture's ratio
+    int displayRatio = 1; // 0 stretched, 1 kept to the picture's ratio
     bool iva = false;     // VCA rule overlay shown
     bool audio = false;   // the pane's sound plays
     bool talk = false;    // two-way audio with the channel runs

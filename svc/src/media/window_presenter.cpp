@@ -237,18 +237,47 @@ void WindowPresenter::fill(SharedPicture& buffer, const QImage& picture)
 }
 
 void WindowPresenter::putPart(const SharedPicture& buffer, quint32 segment, quint32 to,
-                              const QRect& r)
+                              const QRect& r, const QPoint& at)
 {
     const QSize size = buffer.m_size;
     xcb_shm_put_image(m_display->connection, to, buffer.m_gc, uint16_t(size.width()),
                       uint16_t(size.height()), uint16_t(r.x()), uint16_t(r.y()),
-                      uint16_t(r.width()), uint16_t(r.height()), int16_t(r.x()), int16_t(r.y()),
-                      m_display->depth, XCB_IMAGE_FORMAT_Z_PIXMAP, 0, segment, 0);
+                      uint16_t(r.width()), uint16_t(r.height()), int16_t(r.x() + at.x()),
+                      int16_t(r.y() + at.y()), m_display->depth, XCB_IMAGE_FORMAT_Z_PIXMAP, 0,
+                      segment, 0);
+}
+
+void WindowPresenter::fillAround(quint32 window, const SharedPicture& buffer, const QSize& size,
+                                 const PictureSpot& spot)
+{
+    if (spot.window.isEmpty())
+        return;
+    const QRect shown(spot.at, size);
+    const QRect all(QPoint(0, 0), spot.window);
+    if (shown.contains(all))
+        return;
+    // The bands above, below, left and right of the picture.
+    QVarLengthArray<xcb_rectangle_t, 4> bands;
+    const auto band = [&](int x, int y, int w, int h) {
+        if (w > 0 && h > 0)
+            bands.push_back({int16_t(x), int16_t(y), uint16_t(w), uint16_t(h)});
+    };
+    band(0, 0, all.width(), shown.top());
+    band(0, shown.bottom() + 1, all.width(), all.height() - shown.bottom() - 1);
+    band(0, shown.top(), shown.left(), shown.height());
+    band(shown.right() + 1, shown.top(), all.width() - shown.right() - 1, shown.height());
+    if (bands.isEmpty())
+        return;
+    xcb_connection_t* c = m_display->connection;
+    const uint32_t pixel = spot.ground & 0xFFFFFFu;
+    xcb_change_gc(c, buffer.m_gc, XCB_GC_FOREGROUND, &pixel);
+    xcb_poly_fill_rectangle(c, window, buffer.m_gc, uint32_t(bands.size()), bands.data());
 }
 
 bool WindowPresenter::put(quint32 window, const QImage& picture, qint64 motionMs, bool whole,
                           std::unique_ptr<SharedPicture>& buffer, const QVector<QRect>* changed,
-                          qint64 base, const SharedPicture* in, const FisheyeMotion* layout)
+                          qint64 base, const SharedPicture* in, const FisheyeMotion* layout,
+                          const PictureSpot& spot)
 {
     if (!window || picture.isNull() || picture.depth() != 32
         || (layout && motionMs >= 0 && layout->size() != picture.size()))
@@ -261,8 +290,14 @@ bool WindowPresenter::put(quint32 window, const QImage& picture, qint64 motionMs
         if (!buffer)
             return false;
     }
+    // Moved in its window, the picture goes whole.
+    const QPoint at = spot.at;
+    whole = whole || buffer->m_at != at;
+    if (whole)
+        fillAround(window, *buffer, size, spot);
+    buffer->m_at = at;
     if (motionMs < 0) {
-        putWholePicture(window, picture, whole, *buffer, changed, base, in);
+        putWholePicture(window, picture, whole, *buffer, changed, base, in, at);
         return true;
     }
     buffer->m_wholeKey = 0;
@@ -271,10 +306,10 @@ bool WindowPresenter::put(quint32 window, const QImage& picture, qint64 motionMs
     const quint64 layoutId = layout ? layout->id() : 0;
     if ((kept || patched) && !whole && buffer->m_window == window && buffer->m_motionMs >= 0
         && buffer->m_layout == layoutId)
-        putStillBack(window, *buffer, patched ? changed : nullptr, layout);
+        putStillBack(window, *buffer, patched ? changed : nullptr, layout, at);
     else
-        copyStill(window, *buffer, QRect(QPoint(0, 0), size));
-    drawMovingParts(window, *buffer, motionMs, layout);
+        copyStill(window, *buffer, QRect(QPoint(0, 0), size), at);
+    drawMovingParts(window, *buffer, motionMs, layout, at);
     buffer->m_window = window;
     buffer->m_motionMs = motionMs;
     buffer->m_layout = layoutId;
@@ -283,7 +318,7 @@ bool WindowPresenter::put(quint32 window, const QImage& picture, qint64 motionMs
 
 void WindowPresenter::putWholePicture(quint32 window, const QImage& picture, bool whole,
                                       SharedPicture& buffer, const QVector<QRect>* changed,
-                                      qint64 base, const SharedPicture* in)
+                                      qint64 base, const SharedPicture* in, const QPoint& at)
 {
     // A whole picture (laid out, adjusted, a player's): through the shared
     // memory, once; where the window shows the picture it was made from,
@@ -307,13 +342,13 @@ void WindowPresenter::putWholePicture(quint32 window, const QImage& picture, boo
                 for (int y = r.top(); y <= r.bottom(); ++y)
                     std::memcpy(buffer.m_bits + y * rowBytes + r.left() * 4,
                                 picture.constScanLine(y) + r.left() * 4, bytes);
-            putPart(buffer, segment, window, r);
+            putPart(buffer, segment, window, r, at);
         }
     } else if (in) {
-        putPart(buffer, segment, window, bounds);
+        putPart(buffer, segment, window, bounds, at);
     } else {
         fill(buffer, picture);
-        putPart(buffer, buffer.m_segment, window, bounds);
+        putPart(buffer, buffer.m_segment, window, bounds, at);
     }
     buffer.m_window = window;
     buffer.m_motionMs = -1;
@@ -350,15 +385,17 @@ bool WindowPresenter::keepStill(const QImage& picture, SharedPicture& buffer,
     return kept;
 }
 
-void WindowPresenter::copyStill(quint32 window, const SharedPicture& buffer, const QRect& r)
+void WindowPresenter::copyStill(quint32 window, const SharedPicture& buffer, const QRect& r,
+                                const QPoint& at)
 {
     xcb_copy_area(m_display->connection, buffer.m_pixmap, window, buffer.m_gc, int16_t(r.x()),
-                  int16_t(r.y()), int16_t(r.x()), int16_t(r.y()), uint16_t(r.width()),
-                  uint16_t(r.height()));
+                  int16_t(r.y()), int16_t(r.x() + at.x()), int16_t(r.y() + at.y()),
+                  uint16_t(r.width()), uint16_t(r.height()));
 }
 
 void WindowPresenter::putStillBack(quint32 window, const SharedPicture& buffer,
-                                   const QVector<QRect>* patched, const FisheyeMotion* layout)
+                                   const QVector<QRect>* patched, const FisheyeMotion* layout,
+                                   const QPoint& at)
 {
     // The window shows this still layer, or the one before it: only where
     // the last moving parts were, and what changed, is it put back.
@@ -366,24 +403,24 @@ void WindowPresenter::putStillBack(quint32 window, const SharedPicture& buffer,
         QVarLengthArray<QRect, 32> before;
         layout->rects(buffer.m_motionMs, before);
         for (const QRect& r : qAsConst(before))
-            copyStill(window, buffer, r);
+            copyStill(window, buffer, r, at);
     } else {
         QRect before[2];
         motionRects(buffer.m_size, buffer.m_motionMs, before);
         for (const QRect& r : before)
             if (!r.isEmpty())
-                copyStill(window, buffer, r);
+                copyStill(window, buffer, r, at);
     }
     if (patched)
         for (const QRect& part : *patched) {
             const QRect r = part.intersected(QRect(QPoint(0, 0), buffer.m_size));
             if (!r.isEmpty())
-                copyStill(window, buffer, r);
+                copyStill(window, buffer, r, at);
         }
 }
 
 void WindowPresenter::drawMovingParts(quint32 window, SharedPicture& buffer, qint64 motionMs,
-                                      const FisheyeMotion* layout)
+                                      const FisheyeMotion* layout, const QPoint& at)
 {
     // The moving parts, drawn by the display in runs of one colour, in the
     // order drawMotion draws them. A pixel of depth 24 holds the colour as
@@ -393,14 +430,15 @@ void WindowPresenter::drawMovingParts(quint32 window, SharedPicture& buffer, qin
     xcb_gcontext_t gc = buffer.m_gc;
     if (layout) {
         layout->parts(motionMs, parts);
-        gc = clipToLayout(buffer, *layout);
+        gc = clipToLayout(buffer, *layout, at);
     } else {
         motionParts(buffer.m_size, motionMs, parts);
     }
     QVarLengthArray<xcb_rectangle_t, 128> run;
     for (int i = 0; i < parts.size(); ++i) {
         const QRect& r = parts[i].rect;
-        run.push_back({int16_t(r.x()), int16_t(r.y()), uint16_t(r.width()), uint16_t(r.height())});
+        run.push_back({int16_t(r.x() + at.x()), int16_t(r.y() + at.y()), uint16_t(r.width()),
+                       uint16_t(r.height())});
         if (i + 1 < parts.size() && parts[i + 1].colour == parts[i].colour)
             continue;
         const uint32_t pixel = parts[i].colour & 0xFFFFFFu;
@@ -410,7 +448,8 @@ void WindowPresenter::drawMovingParts(quint32 window, SharedPicture& buffer, qin
     }
 }
 
-quint32 WindowPresenter::clipToLayout(SharedPicture& buffer, const FisheyeMotion& layout)
+quint32 WindowPresenter::clipToLayout(SharedPicture& buffer, const FisheyeMotion& layout,
+                                      const QPoint& at)
 {
     // Not over the layout's rim, frames and black: only the pixels that
     // show the picture, as laying it out would.
@@ -420,15 +459,16 @@ quint32 WindowPresenter::clipToLayout(SharedPicture& buffer, const FisheyeMotion
         const uint32_t noExposures = 0;
         xcb_create_gc(c, buffer.m_clipGc, m_display->root, XCB_GC_GRAPHICS_EXPOSURES, &noExposures);
     }
-    if (buffer.m_clipLayout != layout.id()) {
+    if (buffer.m_clipLayout != layout.id() || buffer.m_clipAt != at) {
         std::vector<xcb_rectangle_t> clip;
         clip.reserve(size_t(layout.shown().size()));
         for (const QRect& r : layout.shown())
             clip.push_back(
                 {int16_t(r.x()), int16_t(r.y()), uint16_t(r.width()), uint16_t(r.height())});
-        xcb_set_clip_rectangles(c, XCB_CLIP_ORDERING_UNSORTED, buffer.m_clipGc, 0, 0,
-                                uint32_t(clip.size()), clip.data());
+        xcb_set_clip_rectangles(c, XCB_CLIP_ORDERING_UNSORTED, buffer.m_clipGc, int16_t(at.x()),
+                                int16_t(at.y()), uint32_t(clip.size()), clip.data());
         buffer.m_clipLayout = layout.id();
+        buffer.m_clipAt = at;
     }
     return buffer.m_clipGc;
 }
@@ -460,15 +500,16 @@ QImage WindowPresenter::frameImage(const std::shared_ptr<SharedPicture>& frame)
     return image;
 }
 
-bool WindowPresenter::putFrame(quint32 window, const SharedPicture& frame)
+bool WindowPresenter::putFrame(quint32 window, const SharedPicture& frame, const PictureSpot& spot)
 {
     if (!window || !frame.m_segment)
         return false;
     const QSize size = frame.m_size;
+    fillAround(window, frame, size, spot);
     xcb_shm_put_image(m_display->connection, window, frame.m_gc, uint16_t(frame.m_rowBytes / 4),
                       uint16_t(size.height()), 0, 0, uint16_t(size.width()),
-                      uint16_t(size.height()), 0, 0, m_display->depth, XCB_IMAGE_FORMAT_Z_PIXMAP, 0,
-                      frame.m_segment, 0);
+                      uint16_t(size.height()), int16_t(spot.at.x()), int16_t(spot.at.y()),
+                      m_display->depth, XCB_IMAGE_FORMAT_Z_PIXMAP, 0, frame.m_segment, 0);
     return true;
 }
 

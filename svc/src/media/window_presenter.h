@@ -23,6 +23,16 @@ namespace media {
 class WindowPresenter;
 class FisheyeMotion;
 
+// Where a picture goes in its window: its top left, and the size of the
+// window and the colour of what the picture leaves of it, filled whenever
+// the picture goes whole (the window may show anything there).
+struct PictureSpot
+{
+    QPoint at;
+    QSize window; // empty: the picture's own
+    quint32 ground = 0;
+};
+
 // A picture's memory shared with the display server; the drawer of one slot
 // owns it (one at a time).
 class SharedPicture
@@ -57,12 +67,14 @@ private:
     // its cache key; 0: none.
     qint64 m_wholeKey = 0;
     quint32 m_window = 0; // where it went last
+    QPoint m_at;          // and where in it
     // The FisheyeMotion::id() m_motionMs was drawn through; 0: none.
     quint64 m_layout = 0;
     // Draws a fisheye layout's moving parts only where the layout shows the
     // picture, that of m_clipLayout.
     quint32 m_clipGc = 0;
     quint64 m_clipLayout = 0;
+    QPoint m_clipAt;
 };
 
 class WindowPresenter : public std::enable_shared_from_this<WindowPresenter>
@@ -99,10 +111,11 @@ public:
     // for buffer for writing it again.
     // layout, with motionMs: picture is a fisheye layout's still layer, and
     // the moving parts go over it laid out as layout shows them.
+    // spot: where in the window the picture goes, and what is around it.
     bool put(quint32 window, const QImage& picture, qint64 motionMs, bool whole,
              std::unique_ptr<SharedPicture>& buffer, const QVector<QRect>* changed = nullptr,
              qint64 base = 0, const SharedPicture* in = nullptr,
-             const FisheyeMotion* layout = nullptr);
+             const FisheyeMotion* layout = nullptr, const PictureSpot& spot = PictureSpot());
     // A picture's memory for a drawer that writes its pictures straight
     // into it (no copy on the way to the display): rows of rowBytes, bytes
     // in all (at least rowBytes times the height). Null when it cannot be
@@ -113,9 +126,11 @@ public:
     // is held elsewhere is the drawer's to avoid (use_count() of the frame
     // picture is 1 once no picture of it is held).
     static QImage frameImage(const std::shared_ptr<SharedPicture>& frame);
-    // Puts the frame picture whole into window at its top left: the display
-    // reads the memory as it is. The same rule as put() for writing it again.
-    bool putFrame(quint32 window, const SharedPicture& frame);
+    // Puts the frame picture whole into window at spot (its top left by
+    // default): the display reads the memory as it is. The same rule as put()
+    // for writing it again.
+    bool putFrame(quint32 window, const SharedPicture& frame,
+                  const PictureSpot& spot = PictureSpot());
     // Returns once the display has read everything put before the call, and
     // drops the errors of windows gone meanwhile.
     void sync();
@@ -141,7 +156,8 @@ private:
     void dropEvents();
     // The steps of put(). A whole picture (motionMs < 0) into window.
     void putWholePicture(quint32 window, const QImage& picture, bool whole, SharedPicture& buffer,
-                         const QVector<QRect>* changed, qint64 base, const SharedPicture* in);
+                         const QVector<QRect>* changed, qint64 base, const SharedPicture* in,
+                         const QPoint& at);
     // Brings the still layer the display keeps to picture; returns whether
     // it was picture already, patched: whether only changed went.
     bool keepStill(const QImage& picture, SharedPicture& buffer, const QVector<QRect>* changed,
@@ -149,16 +165,21 @@ private:
     // The kept still layer put back where the last moving parts were, and
     // where patched says it changed.
     void putStillBack(quint32 window, const SharedPicture& buffer, const QVector<QRect>* patched,
-                      const FisheyeMotion* layout);
-    void copyStill(quint32 window, const SharedPicture& buffer, const QRect& r);
+                      const FisheyeMotion* layout, const QPoint& at);
+    void copyStill(quint32 window, const SharedPicture& buffer, const QRect& r, const QPoint& at);
     void drawMovingParts(quint32 window, SharedPicture& buffer, qint64 motionMs,
-                         const FisheyeMotion* layout);
-    // The graphics context that draws only where layout shows the picture.
-    quint32 clipToLayout(SharedPicture& buffer, const FisheyeMotion& layout);
+                         const FisheyeMotion* layout, const QPoint& at);
+    // The graphics context that draws only where layout shows the picture
+    // put at at.
+    quint32 clipToLayout(SharedPicture& buffer, const FisheyeMotion& layout, const QPoint& at);
+    // What a picture of size at spot leaves of its window, in spot's ground.
+    void fillAround(quint32 window, const SharedPicture& buffer, const QSize& size,
+                    const PictureSpot& spot);
     // The picture into buffer's memory, whole; part r of the memory of
-    // segment into drawable to.
+    // segment into drawable to (at at there).
     static void fill(SharedPicture& buffer, const QImage& picture);
-    void putPart(const SharedPicture& buffer, quint32 segment, quint32 to, const QRect& r);
+    void putPart(const SharedPicture& buffer, quint32 segment, quint32 to, const QRect& r,
+                 const QPoint& at = QPoint());
 
     struct Display;
     std::unique_ptr<Display> m_display;
