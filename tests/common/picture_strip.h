@@ -26,30 +26,48 @@ struct PictureStrip
 // of a pane of other proportions.
 inline QRect pictureInside(const QImage& img)
 {
-    const QRgb ground = img.pixel(0, 0);
-    const auto rowPlain = [&](int y, int x0, int x1) {
-        for (int x = x0; x <= x1; ++x)
-            if (img.pixel(x, y) != ground)
-                return false;
-        return true;
-    };
-    const auto columnPlain = [&](int x, int y0, int y1) {
-        for (int y = y0; y <= y1; ++y)
-            if (img.pixel(x, y) != ground)
-                return false;
-        return true;
-    };
     int top = 0, bottom = img.height() - 1, left = 0, right = img.width() - 1;
-    while (top < bottom && rowPlain(top, left, right))
-        ++top;
-    while (bottom > top && rowPlain(bottom, left, right))
-        --bottom;
-    while (left < right && columnPlain(left, top, bottom))
-        ++left;
-    while (right > left && columnPlain(right, top, bottom))
-        --right;
+    // The edges of one colour, then those of the next (a frame over the
+    // pane, then the band inside it).
+    for (int pass = 0; pass < 3 && top < bottom && left < right; ++pass) {
+        const QRgb ground = img.pixel(left, top);
+        const auto rowPlain = [&](int y) {
+            for (int x = left; x <= right; ++x)
+                if (img.pixel(x, y) != ground)
+                    return false;
+            return true;
+        };
+        const auto columnPlain = [&](int x) {
+            for (int y = top; y <= bottom; ++y)
+                if (img.pixel(x, y) != ground)
+                    return false;
+            return true;
+        };
+        const QRect before(QPoint(left, top), QPoint(right, bottom));
+        while (top < bottom && rowPlain(top))
+            ++top;
+        while (bottom > top && rowPlain(bottom))
+            --bottom;
+        while (left < right && columnPlain(left))
+            ++left;
+        while (right > left && columnPlain(right))
+            --right;
+        if (QRect(QPoint(left, top), QPoint(right, bottom)) == before)
+            break;
+    }
     if (top >= bottom || left >= right)
         return img.rect();
+    // A frame of a few pixels drawn over the picture (the selected pane's)
+    // is no band: the picture goes on under it.
+    constexpr int kFrame = 4;
+    if (top + img.height() - 1 - bottom <= kFrame) {
+        top = 0;
+        bottom = img.height() - 1;
+    }
+    if (left + img.width() - 1 - right <= kFrame) {
+        left = 0;
+        right = img.width() - 1;
+    }
     return QRect(QPoint(left, top), QPoint(right, bottom));
 }
 

@@ -158,6 +158,9 @@ private slots:
         QVERIFY(screenShowsSeconds(videoArea(pane), 0));
         const int before = g_paneXErrors.load();
 
+        // Stretched over the pane, as the playback page has it for the smart
+        // search: the layer's grid lies over the picture only.
+        QCOMPARE(svc->AvSetRenderScale(pane->GetHwnd(), 0), 0);
         CSmartSearch drawer;
         drawer.SetPane(pane->GetStatusBean(), pane);
         drawer.SetEnabled(true);
