@@ -44,6 +44,7 @@
 #include <QTemporaryDir>
 #include <QWidget>
 
+#include <malloc.h>
 #include <sched.h>
 #include <unistd.h>
 
@@ -62,15 +63,28 @@ namespace {
 constexpr int kLiveBenchSeconds = 10; // measured, after the warm-up
 constexpr int kLiveBenchWarmMs = 3000;
 
-double residentMb()
+// A figure of /proc/self/status (kB, or a count).
+double statusFigure(const char* name)
 {
     QFile f(QStringLiteral("/proc/self/status"));
     if (!f.open(QIODevice::ReadOnly))
         return 0;
     for (const QByteArray& line : f.readAll().split('\n'))
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
+        if (line.startsWith(name))
+            return line.mid(int(qstrlen(name))).trimmed().split(' ').first().toDouble();
     return 0;
+}
+
+double residentMb()
+{
+    return statusFigure("VmRSS:") / 1024.0;
+}
+
+// The C library's heap in use, in MB (every arena's, mapped blocks too).
+double heapInUseMb()
+{
+    const struct mallinfo2 m = mallinfo2();
+    return double(m.uordblks + m.hblkhd) / 1048576.0;
 }
 
 // The cores this program may not run on: where the server goes.
@@ -110,6 +124,8 @@ struct PaneRun
     std::vector<int> fps;      // per pane
     std::vector<double> first; // ms from the play request to the first picture
     double rssMb = 0;
+    double heapMb = 0;
+    int threads = 0;
     bool ok = false;
 };
 
@@ -207,6 +223,8 @@ PaneRun runPanes(CServiceManager* svc, Endpoints& endpoints, const std::vector<C
             out.ok = false;
     }
     out.rssMb = residentMb();
+    out.heapMb = heapInUseMb();
+    out.threads = int(statusFigure("Threads:"));
     for (int i = 0; i < n; ++i) {
         svc->AvStopPlay(handle(i));
         svc->DetachPlayCtrl(handle(i));
@@ -396,6 +414,8 @@ int main(int argc, char** argv)
 
     std::printf("bench_live_rtsp: server on cores %s, this program on the others\n",
                 cores.isEmpty() ? "(the same)" : qPrintable(cores));
+    std::printf("before the panes: %.1f MB resident, %.1f MB heap in use, %d threads\n",
+                residentMb(), heapInUseMb(), int(statusFigure("Threads:")));
     const PaneRun big = runPanes(svc, endpoints, channels, hd, 4, QSize(1920, 1080));
     const PaneRun small = runPanes(svc, endpoints, channels, sd, 8, QSize(640, 360));
     const FfmpegRun bigFf = runFfmpeg(16, hd, QSize(480, 270));
@@ -419,7 +439,12 @@ int main(int argc, char** argv)
     };
     report("16 panes of 1920x1080 H.264 at 25 fps, 480x270 each", big, bigFf, bigDecode);
     report("64 panes of 640x360 H.264 at 25 fps, 240x135 each", small, smallFf, smallDecode);
-    printAim("resident memory at 64 panes", small.rssMb, "MB", 400);
+    std::printf("at 16 panes of 1920x1080: %.1f MB resident, %.1f MB heap in use, %d threads; "
+                "at 64 of 640x360: %.1f MB resident, %.1f MB heap in use, %d threads\n",
+                big.rssMb, big.heapMb, big.threads, small.rssMb, small.heapMb, small.threads);
+    printAim("resident memory at 16 panes of 1920x1080", big.rssMb, "MB", 220);
+    printAim("resident memory at 64 panes", small.rssMb, "MB", 200);
+    printAim("threads at 64 panes", small.threads, "threads", 30);
     printAim("first picture of 64 starts, 95th percentile", percentile95(small.first), "ms", 500);
     std::printf(
         "first picture after the play request, 64 starts: median %.0f ms, 95th "

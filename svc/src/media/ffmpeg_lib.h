@@ -20,6 +20,10 @@ namespace media {
 
 // Every FFmpeg function the library calls.
 #define HALVERN_FFMPEG_FUNCTIONS(X)                                                                \
+    X(av_buffer_pool_get)                                                                          \
+    X(av_buffer_unref)                                                                             \
+    X(av_buffer_pool_init)                                                                         \
+    X(av_buffer_pool_uninit)                                                                       \
     X(av_channel_layout_copy)                                                                      \
     X(av_channel_layout_default)                                                                   \
     X(av_dict_free)                                                                                \
@@ -41,6 +45,7 @@ namespace media {
     X(av_opt_set)                                                                                  \
     X(av_packet_alloc)                                                                             \
     X(av_packet_free)                                                                              \
+    X(av_packet_move_ref)                                                                          \
     X(av_packet_ref)                                                                               \
     X(av_packet_rescale_ts)                                                                        \
     X(av_packet_unref)                                                                             \

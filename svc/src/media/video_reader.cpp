@@ -13,6 +13,7 @@
 #include <cstring>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -204,12 +205,310 @@ struct LiveInterrupt
     }
 };
 
+// Buffers for packets of a live stream, of one size (the largest asked for,
+// and half again): once its largest key frame has come, a stream's packets
+// are written into the same few buffers over and over.
+struct PacketBuffers
+{
+    AVBufferPool* pool = nullptr;
+    int size = 0;
+
+    PacketBuffers() = default;
+    PacketBuffers(const PacketBuffers&) = delete;
+    PacketBuffers& operator=(const PacketBuffers&) = delete;
+    ~PacketBuffers()
+    {
+        if (pool)
+            ffmpeg().av_buffer_pool_uninit(&pool); // freed once its buffers are back
+    }
+    // A buffer of at least bytes; null when out of memory.
+    AVBufferRef* get(int bytes);
+};
+
+// Whether a picture of H.264 or H.265 in the start-code form is one the
+// stream can be decoded from: H.264's IDR picture or one after a recovery
+// point, H.265's random access pictures.
+inline bool keyPicture(AVCodecID codec, const uint8_t* p, int size)
+{
+    for (int i = 0; i + 3 < size; ++i) {
+        if (p[i] != 0 || p[i + 1] != 0 || p[i + 2] != 1)
+            continue;
+        const uint8_t header = p[i + 3];
+        if (codec == AV_CODEC_ID_HEVC) {
+            const int type = (header >> 1) & 0x3f;
+            if (type >= 16 && type <= 21)
+                return true;
+        } else {
+            const int type = header & 0x1f;
+            // An SEI whose first message is a recovery point (type 6).
+            if (type == 5 || (type == 6 && i + 4 < size && p[i + 4] == 6))
+                return true;
+        }
+        i += 2;
+    }
+    return false;
+}
+
+// A camera sends its parameter sets again before every key frame; the
+// decoder keeps a copy of each it is given, made anew for every repeat (the
+// H.264 decoder's picture parameter set alone is 170 KB, zeroed, and its
+// free makes the C library merge its free lists): a live stream's repeats
+// of the sets the decoder has are taken out of its packets. The packets so
+// trimmed are written into buffers of the reader's own pool.
+struct RepeatedParameterSets
+{
+    // The sets given to the decoder since the last replacement: a set that
+    // replaces one of its kind may make the decoder drop those that refer
+    // to the one replaced, so after it every set is given again once.
+    std::vector<std::string> given;
+    PacketBuffers buffers;
+    AVPacket* trimmed = nullptr;
+
+    RepeatedParameterSets() = default;
+    RepeatedParameterSets(const RepeatedParameterSets&) = delete;
+    RepeatedParameterSets& operator=(const RepeatedParameterSets&) = delete;
+    ~RepeatedParameterSets()
+    {
+        if (trimmed)
+            ffmpeg().av_packet_free(&trimmed);
+    }
+
+    static int kind(AVCodecID codec, uint8_t header)
+    {
+        return codec == AV_CODEC_ID_H264 ? header & 0x1f : (header >> 1) & 0x3f;
+    }
+    static bool parameterSet(AVCodecID codec, uint8_t header)
+    {
+        const int k = kind(codec, header);
+        return codec == AV_CODEC_ID_H264 ? k == 7 || k == 8 : k >= 32 && k <= 34;
+    }
+
+    // Whether the unit at p (its bytes after the start code) is a set the
+    // decoder has; notes it as given when it is a new one.
+    bool repeated(AVCodecID codec, const uint8_t* p, int size)
+    {
+        if (size <= 0 || !parameterSet(codec, p[0]))
+            return false;
+        const std::string unit(reinterpret_cast<const char*>(p), size_t(size));
+        if (std::find(given.begin(), given.end(), unit) != given.end())
+            return true;
+        // One of its kind given before is replaced (or the stream has
+        // several of a kind, which are then all given every time).
+        for (const std::string& g : given)
+            if (kind(codec, uint8_t(g[0])) == kind(codec, p[0])) {
+                given.clear();
+                break;
+            }
+        given.push_back(unit);
+        return false;
+    }
+
+    // packet without the repeated sets; packet itself when it has none (or
+    // is not in the start-code form, or its trimmed copy cannot be made).
+    const AVPacket* trim(AVCodecID codec, const AVPacket* packet);
+};
+
+// A live stream's pictures gathered from the pieces its RTP packets carry
+// (a NAL unit each, or a part of one), in place of FFmpeg's parser: that
+// parser copies every picture into memory of its own, and every parameter
+// set the camera repeats before its key frames into a block of 170 KB,
+// zeroed. The pieces of a picture share its time; a piece of another time
+// begins the next picture, as the parser's end of a picture is the next
+// one's first slice.
+struct PictureAssembly
+{
+    PacketBuffers buffers;
+    AVBufferRef* gathering = nullptr;
+    int size = 0;
+    qint64 pts = AV_NOPTS_VALUE;
+    bool open = false;
+    AVPacket* done = nullptr; // the last whole picture
+
+    PictureAssembly() = default;
+    PictureAssembly(const PictureAssembly&) = delete;
+    PictureAssembly& operator=(const PictureAssembly&) = delete;
+    ~PictureAssembly()
+    {
+        ffmpeg().av_buffer_unref(&gathering);
+        if (done)
+            ffmpeg().av_packet_free(&done);
+    }
+
+    // Adds a piece; true when it began a picture after a whole one, which
+    // is then in done (codec: to find whether it is a key frame).
+    bool add(AVCodecID codec, const AVPacket* piece, const AVRational& timeBase);
+};
+
 } // namespace reader_parts
 
 namespace {
 using reader_parts::FrameConverter;
 using reader_parts::LiveInterrupt;
+using reader_parts::PictureAssembly;
+using reader_parts::RepeatedParameterSets;
+
+// The units of a packet in the start-code form (Annex B): where each one's
+// start code begins (its leading zeros included) and where its own bytes
+// do.
+struct Units
+{
+    static constexpr int kMost = 64;
+    int count = 0;
+    int from[kMost];
+    int bytes[kMost];
+};
+
+// False when the packet does not start with a start code, or has more
+// units than kept.
+bool splitUnits(const uint8_t* p, int size, Units& units)
+{
+    units.count = 0;
+    int i = 0;
+    while (i + 2 < size) {
+        if (p[i] != 0 || p[i + 1] != 0 || p[i + 2] > 1) {
+            i += p[i + 2] > 1 ? 3 : 1;
+            continue;
+        }
+        if (p[i + 2] == 0) {
+            ++i;
+            continue;
+        }
+        if ((units.count == 0 && i > 1) || units.count == Units::kMost)
+            return false;
+        int from = i;
+        while (from > 0 && p[from - 1] == 0
+               && (units.count == 0 || from > units.bytes[units.count - 1]))
+            --from;
+        units.from[units.count] = from;
+        units.bytes[units.count] = i + 3;
+        ++units.count;
+        i += 3;
+    }
+    return units.count > 0 && units.from[0] == 0;
+}
+
 } // namespace
+
+namespace reader_parts {
+
+AVBufferRef* PacketBuffers::get(int bytes)
+{
+    if (bytes > size) {
+        if (pool)
+            ffmpeg().av_buffer_pool_uninit(&pool);
+        // Room for a larger key frame to come.
+        size = (bytes + bytes / 2 + 0xffff) & ~0xffff;
+        pool = ffmpeg().av_buffer_pool_init(size_t(size), nullptr);
+        if (!pool) {
+            size = 0;
+            return nullptr;
+        }
+    }
+    return ffmpeg().av_buffer_pool_get(pool);
+}
+
+bool PictureAssembly::add(AVCodecID codec, const AVPacket* piece, const AVRational& timeBase)
+{
+    bool whole = false;
+    if (open && piece->pts != pts) {
+        if (!done)
+            done = ffmpeg().av_packet_alloc();
+        if (done && gathering) {
+            ffmpeg().av_packet_unref(done);
+            std::memset(gathering->data + size, 0, AV_INPUT_BUFFER_PADDING_SIZE);
+            done->buf = gathering;
+            gathering = nullptr;
+            done->data = done->buf->data;
+            done->size = size;
+            done->pts = pts;
+            done->dts = AV_NOPTS_VALUE;
+            done->time_base = timeBase;
+            done->stream_index = piece->stream_index;
+            if (keyPicture(codec, done->data, done->size))
+                done->flags |= AV_PKT_FLAG_KEY;
+            whole = true;
+        }
+        ffmpeg().av_buffer_unref(&gathering);
+        open = false;
+    }
+    if (!open) {
+        size = 0;
+        pts = piece->pts;
+        open = true;
+    }
+    const int room = size + piece->size + AV_INPUT_BUFFER_PADDING_SIZE;
+    if (!gathering || room > buffers.size) {
+        AVBufferRef* larger = buffers.get(room);
+        if (!larger) {
+            open = false; // the picture is lost; the next starts afresh
+            return whole;
+        }
+        if (gathering && size > 0)
+            std::memcpy(larger->data, gathering->data, size_t(size));
+        ffmpeg().av_buffer_unref(&gathering);
+        gathering = larger;
+    }
+    std::memcpy(gathering->data + size, piece->data, size_t(piece->size));
+    size += piece->size;
+    return whole;
+}
+
+const AVPacket* RepeatedParameterSets::trim(AVCodecID codec, const AVPacket* packet)
+{
+    if ((codec != AV_CODEC_ID_H264 && codec != AV_CODEC_ID_HEVC) || !packet->data
+        || packet->size <= 0)
+        return packet;
+    // What the decoder reads beside the data (new extradata, say) keeps the
+    // packet whole; the sender's clock, which RTP packets carry once the
+    // camera has reported it, is not the decoder's and stays behind.
+    for (int i = 0; i < packet->side_data_elems; ++i)
+        if (packet->side_data[i].type != AV_PKT_DATA_PRFT)
+            return packet;
+    Units units;
+    if (!splitUnits(packet->data, packet->size, units))
+        return packet;
+    bool drop[Units::kMost] = {};
+    bool any = false;
+    int kept = packet->size;
+    for (int u = 0; u < units.count; ++u) {
+        const int end = u + 1 < units.count ? units.from[u + 1] : packet->size;
+        if (repeated(codec, packet->data + units.bytes[u], end - units.bytes[u])) {
+            drop[u] = true;
+            any = true;
+            kept -= end - units.from[u];
+        }
+    }
+    if (!any || kept <= 0)
+        return packet;
+    if (!trimmed && !(trimmed = ffmpeg().av_packet_alloc()))
+        return packet;
+    ffmpeg().av_packet_unref(trimmed);
+    trimmed->buf = buffers.get(kept + AV_INPUT_BUFFER_PADDING_SIZE);
+    if (!trimmed->buf)
+        return packet;
+    uint8_t* out = trimmed->buf->data;
+    int at = 0;
+    for (int u = 0; u < units.count; ++u) {
+        const int end = u + 1 < units.count ? units.from[u + 1] : packet->size;
+        if (drop[u])
+            continue;
+        std::memcpy(out + at, packet->data + units.from[u], size_t(end - units.from[u]));
+        at += end - units.from[u];
+    }
+    std::memset(out + at, 0, AV_INPUT_BUFFER_PADDING_SIZE);
+    trimmed->data = out;
+    trimmed->size = at;
+    trimmed->pts = packet->pts;
+    trimmed->dts = packet->dts;
+    trimmed->flags = packet->flags;
+    trimmed->stream_index = packet->stream_index;
+    trimmed->duration = packet->duration;
+    trimmed->pos = packet->pos;
+    trimmed->time_base = packet->time_base;
+    return trimmed;
+}
+
+} // namespace reader_parts
 
 struct VideoReader::Impl
 {
@@ -231,6 +530,10 @@ struct VideoReader::Impl
     std::function<void(const AVPacket*, const AVStream*, const AVCodecContext*)> observer;
     int soundIndex = -1; // a live stream's audio track, if it has one
     std::function<void(const AVPacket*, const AVStream*)> soundObserver;
+    // A live stream's: its camera's repeated parameter sets, and its
+    // pictures gathered from their pieces (null: FFmpeg's parser gathers).
+    std::unique_ptr<RepeatedParameterSets> repeats;
+    std::unique_ptr<PictureAssembly> assembly;
 
     // The decoded picture scaled to ow x oh and converted into bits.
     bool convertInto(uchar* bits, int bytesPerLine, int ow, int oh)
@@ -254,6 +557,10 @@ struct VideoReader::Impl
     }
     // Opens the decoder of the input's video stream.
     int openDecoder(bool needSize);
+    // Reads up to the video stream's next packet (a whole picture), into
+    // packet; the sound's on the way go to its observer. 0, or FFmpeg's
+    // error.
+    int nextVideoPacket();
 
     ~Impl()
     {
@@ -370,12 +677,52 @@ int VideoReader::openLive(const LiveSource& source)
     d->soundIndex = std::max(
         -1, ffmpeg().av_find_best_stream(raw, AVMEDIA_TYPE_AUDIO, -1, -1, nullptr, 0));
     d->needKey = true;
+    d->repeats = std::make_unique<RepeatedParameterSets>();
+    // H.264 and H.265 pictures are gathered here rather than by FFmpeg's
+    // parser (which the flags keep from being made at the first read); a
+    // sound that needs a parser of its own (MPEG audio) keeps FFmpeg's.
+    const AVCodecID video = raw->streams[d->index]->codecpar->codec_id;
+    const AVCodecID sound = d->soundIndex >= 0 ? raw->streams[d->soundIndex]->codecpar->codec_id
+                                               : AV_CODEC_ID_NONE;
+    if ((video == AV_CODEC_ID_H264 || video == AV_CODEC_ID_HEVC) && sound != AV_CODEC_ID_MP1
+        && sound != AV_CODEC_ID_MP2 && sound != AV_CODEC_ID_MP3) {
+        raw->flags |= AVFMT_FLAG_NOPARSE | AVFMT_FLAG_NOFILLIN;
+        d->assembly = std::make_unique<PictureAssembly>();
+    }
     interrupt->touch();
     const int rc = d->openDecoder(false);
     if (rc != SvcErr::OK)
         svcLog(4, "svc/media", __LINE__,
                QStringLiteral("No decoder for the video of %1").arg(source.name));
     return rc;
+}
+
+int VideoReader::Impl::nextVideoPacket()
+{
+    for (;;) {
+        const int err = ffmpeg().av_read_frame(in.get(), packet);
+        if (err < 0)
+            return err;
+        if (packet->stream_index != index) {
+            if (packet->stream_index == soundIndex && soundObserver) {
+                // Read without the parser, no decoding time is filled in:
+                // a sound's is its showing time, as it was.
+                if (packet->dts == AV_NOPTS_VALUE)
+                    packet->dts = packet->pts;
+                soundObserver(packet, in->streams[soundIndex]);
+            }
+            ffmpeg().av_packet_unref(packet);
+            continue;
+        }
+        if (!assembly)
+            return 0;
+        const bool whole = assembly->add(dec->codec_id, packet, in->streams[index]->time_base);
+        ffmpeg().av_packet_unref(packet);
+        if (whole) {
+            ffmpeg().av_packet_move_ref(packet, assembly->done);
+            return 0;
+        }
+    }
 }
 
 void VideoReader::setSoundObserver(std::function<void(const AVPacket*, const AVStream*)> observer)
@@ -514,13 +861,7 @@ bool VideoReader::decode(double& sec)
         if (d->flushed)
             return false;
         // The decoder wants more: the next packet of the video stream.
-        int err = 0;
-        while ((err = ffmpeg().av_read_frame(d->in.get(), d->packet)) >= 0
-               && d->packet->stream_index != d->index) {
-            if (d->packet->stream_index == d->soundIndex && d->soundObserver)
-                d->soundObserver(d->packet, d->in->streams[d->soundIndex]);
-            ffmpeg().av_packet_unref(d->packet);
-        }
+        int err = d->nextVideoPacket();
         if (err < 0) {
             // A live stream that ends or stops answering has dropped: what
             // its decoder holds is not waited for.
@@ -540,7 +881,11 @@ bool VideoReader::decode(double& sec)
             continue;
         }
         d->needKey = false;
-        err = ffmpeg().avcodec_send_packet(d->dec, d->packet);
+        const AVPacket* given = d->repeats ? d->repeats->trim(d->dec->codec_id, d->packet)
+                                           : d->packet;
+        err = ffmpeg().avcodec_send_packet(d->dec, given);
+        if (given != d->packet)
+            ffmpeg().av_packet_unref(d->repeats->trimmed);
         if (d->observer)
             d->observer(d->packet, d->in->streams[d->index], d->dec);
         ffmpeg().av_packet_unref(d->packet);
