@@ -214,6 +214,14 @@ public:
         return !readLine(QStringLiteral("DONE password"), timeoutMs).isEmpty();
     }
 
+    // The digital inputs and relays it has from its next start on, as a
+    // camera given an I/O module.
+    void setPorts(int inputs, int relays)
+    {
+        m_options.inputs = inputs;
+        m_options.relays = relays;
+    }
+
     // The profiles stream from another RTSP server from now on (GetStreamUri
     // answers there).
     bool setRtsp(const QString& url, int timeoutMs = 15000)

@@ -11,6 +11,7 @@
 #include "onvif/stream_lookup.h"
 #include "svc_clock.h"
 #include "svc_errors.h"
+#include "svc_event_codes.h"
 
 #include <sqlite3.h>
 
@@ -432,8 +433,9 @@ void RealDevices::State::check(DEV_ID id)
         if (status == kOnlineStatus && wasStale) {
             DeviceReading reading;
             if (readDeviceAt(d.deviceUrl, link.account, link.timeoutMs, reading) == 0) {
+                bool portsAdded = false;
                 const int rc = core.store().write(
-                    [&](sqlite3* db) { return updateReading(db, id, reading); });
+                    [&](sqlite3* db) { return updateReading(db, id, reading, &portsAdded); });
                 if (rc == 0) {
                     {
                         std::lock_guard<std::mutex> lock(mutex);
@@ -444,6 +446,9 @@ void RealDevices::State::check(DEV_ID id)
                     load(id);
                     svcLog(2, "svc/onvif", __LINE__,
                            QStringLiteral("Device %1 read again at its address").arg(id));
+                    // Its new alarm inputs and outputs are listed as they are.
+                    if (portsAdded)
+                        core.bus().post(CEventBean(SvcEvent::CHANNELS_CHANGED, id, 0, 0));
                 }
             }
         }

@@ -98,12 +98,7 @@ void shapeChannels(const DeviceReading& reading, const CDeviceBean& record,
         c.type = type;
         c.number = number;
         c.stateCode = kOnlineStatus;
-        c.name = QStringLiteral("%1 Alarm %2 %3")
-                     .arg(QString::fromStdString(record.name), type == CHANNEL_TYPE_ALARM_IN
-                                                                   ? QStringLiteral("Input")
-                                                                   : QStringLiteral("Output"))
-                     .arg(number, 2, 10, QLatin1Char('0'))
-                     .toStdString();
+        c.name = portName(record.name, type, number);
         return c;
     };
     for (int i = 0; i < reading.inputs.size(); ++i)

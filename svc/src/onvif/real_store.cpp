@@ -11,7 +11,9 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <map>
+#include <set>
 
 namespace svc {
 namespace onvif {
@@ -148,7 +150,92 @@ int insertReading(sqlite3* db, DEV_ID id, const DeviceReading& reading,
     return 0;
 }
 
-int updateReading(sqlite3* db, DEV_ID id, const DeviceReading& reading)
+std::string portName(const std::string& device, int type, int number)
+{
+    return QStringLiteral("%1 Alarm %2 %3")
+        .arg(QString::fromStdString(device),
+             type == CHANNEL_TYPE_ALARM_IN ? QStringLiteral("Input") : QStringLiteral("Output"))
+        .arg(number, 2, 10, QLatin1Char('0'))
+        .toStdString();
+}
+
+namespace {
+
+// Alarm channels for the inputs and relays the device did not have when it
+// was added, numbered on from its own; one it no longer has keeps its
+// channel, as a video channel does.
+int addGainedPorts(sqlite3* db, DEV_ID id, const DeviceReading& reading, bool& added)
+{
+    added = false;
+    std::set<std::pair<int, QString>> known;
+    std::map<int, int> lastNumber;
+    int lastSlot = 0;
+    std::string device;
+    {
+        Statement st(db, "SELECT c.type, o.source_token FROM onvif_channels o "
+                         "JOIN channels c ON c.id = o.chn_id WHERE o.device_id = ?");
+        st.bind(1, id);
+        while (st.next())
+            known.insert({st.int32(0), st.qtext(1)});
+        Statement top(db, "SELECT type, MAX(number), MAX(slot) FROM channels WHERE device_id = ? "
+                          "GROUP BY type");
+        top.bind(1, id);
+        while (top.next()) {
+            lastNumber[top.int32(0)] = top.int32(1);
+            lastSlot = std::max(lastSlot, top.int32(2));
+        }
+        Statement name(db, "SELECT name FROM devices WHERE id = ?");
+        name.bind(1, id);
+        if (name.next())
+            device = name.text(0);
+        if (st.failed() || top.failed() || name.failed())
+            return SvcErr::DB_OPERATION_FAILED;
+    }
+    Statement chn(db, "INSERT INTO channels(id, device_id, slot, type, number, name, state, "
+                      "ability, streams, extra) VALUES(?, ?, ?, ?, ?, ?, ?, 0, ?, ?)");
+    Statement port(db, "INSERT INTO onvif_channels(chn_id, device_id, source_token, ptz_profile, "
+                       "ptz_node, profiles) VALUES(?, ?, ?, '', '', '[]')");
+    for (const int type : {int(CHANNEL_TYPE_ALARM_IN), int(CHANNEL_TYPE_ALARM_OUT)}) {
+        const QStringList& tokens = type == CHANNEL_TYPE_ALARM_IN ? reading.inputs : reading.relays;
+        for (const QString& token : tokens) {
+            if (!known.insert({type, token}).second)
+                continue;
+            CChannelBean c;
+            c.type = type;
+            c.number = ++lastNumber[type];
+            c.name = portName(device, type, c.number);
+            DeviceTexts texts;
+            if (const int rc = makeDeviceTexts(CDeviceBean(), {c}, texts))
+                return rc;
+            const CHN_ID chnId = SvcMakeChannelId(id, ++lastSlot);
+            chn.reset();
+            chn.bind(1, chnId)
+                .bind(2, id)
+                .bind(3, lastSlot)
+                .bind(4, type)
+                .bind(5, c.number)
+                .bind(6, c.name)
+                .bind(7, kOnlineStatus)
+                .bind(8, texts.channelStreams.front())
+                .bind(9, texts.channelExtras.front());
+            port.reset();
+            port.bind(1, chnId).bind(2, id).bind(3, token);
+            if (!chn.exec() || !port.exec())
+                return SvcErr::DB_OPERATION_FAILED;
+            added = true;
+        }
+    }
+    if (!added)
+        return 0;
+    Statement count(db, "UPDATE devices SET channel_count = "
+                        "(SELECT COUNT(*) FROM channels WHERE device_id = ?1) WHERE id = ?1");
+    count.bind(1, id);
+    return count.exec() ? 0 : int(SvcErr::DB_OPERATION_FAILED);
+}
+
+} // namespace
+
+int updateReading(sqlite3* db, DEV_ID id, const DeviceReading& reading, bool* portsAdded)
 {
     Statement dev(db, "UPDATE onvif_devices SET device_url = ?, media_url = ?, ptz_url = ?, "
                       "manufacturer = ?, serial = ?, hardware = ? WHERE device_id = ?");
@@ -176,6 +263,11 @@ int updateReading(sqlite3* db, DEV_ID id, const DeviceReading& reading)
         if (!chn.exec())
             return SvcErr::DB_OPERATION_FAILED;
     }
+    bool added = false;
+    if (const int rc = addGainedPorts(db, id, reading, added))
+        return rc;
+    if (portsAdded)
+        *portsAdded = added;
     Statement clock(db, "UPDATE devices SET clock_offset = ?, model = ?, version = ? WHERE id = ?");
     clock.bind(1, reading.clockOffsetSec)
         .bind(2, reading.info.model)

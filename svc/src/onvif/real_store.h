@@ -41,9 +41,12 @@ struct RealDevice
 // then of its inputs, then of its relays.
 int insertReading(sqlite3* db, DEV_ID id, const DeviceReading& reading,
                   const std::vector<CHN_ID>& chnIds);
-// A fresh reading of a known device: its addresses, and the profiles of the
-// channels whose video source it still has.
-int updateReading(sqlite3* db, DEV_ID id, const DeviceReading& reading);
+// A fresh reading of a known device: its addresses, the profiles of the
+// channels whose video source it still has, and alarm channels for the
+// inputs and relays it gained (portsAdded then true).
+int updateReading(sqlite3* db, DEV_ID id, const DeviceReading& reading, bool* portsAdded = nullptr);
+// The name of a device's alarm input or output channel.
+std::string portName(const std::string& device, int type, int number);
 // The device moved from one host and port to another: its service addresses
 // on the old host move along (those on the old port to the new one), and
 // its stream and snapshot addresses on the old host take the new host.

@@ -5,11 +5,13 @@
 // digital inputs are its alarm input channels, whose notifications start and
 // end alarm records; its motion reaches the alarm view with its linked live
 // view as a simulated camera's does, and its linkage's preset turns the
-// camera to that preset of its own (or says why not).
+// camera to that preset of its own (or says why not); inputs and relays the
+// camera gains after it is added are its alarm channels after an Edit.
 
 #include "alarm/alarm_view_widget.h"
 #include "alarms_seen.h"
 #include "library_under_test.h"
+#include "log_lines.h"
 #include "onvif_responder.h"
 #include "panels/alarm_out_ctrl_dlg.h"
 #include "panels/batch_process_wdt.h"
@@ -250,6 +252,47 @@ private slots:
 
         CAlarmLinkActCfg none;
         QCOMPARE(lib()->AlarmSetLink(d.id, 501, "", none), 0);
+        QCOMPARE(lib()->DevDelElement(d.id), 0);
+    }
+
+    void portsGainedShowAfterAnEdit()
+    {
+        OnvifResponder::Options o;
+        o.relays = 1;
+        OnvifResponder camera(o);
+        QVERIFY(camera.start());
+        CDeviceBean d = HalvernTest::cameraRecord(camera, "Growing camera");
+        QCOMPARE(lib()->DevAddElement(d, -1), 0);
+        QCOMPARE(int(channelsOf(d.id, CHANNEL_TYPE_ALARM_OUT).size()), 1);
+        QVERIFY(channelsOf(d.id, CHANNEL_TYPE_ALARM_IN).empty());
+        const long long first = channelsOf(d.id, CHANNEL_TYPE_ALARM_OUT).front().chnId;
+
+        // An I/O module later: a second relay and an input.
+        camera.stop();
+        camera.setPorts(1, 2);
+        QVERIFY(camera.start());
+        CDeviceBean edited;
+        QCOMPARE(lib()->DevGetElement(d.id, edited), 0);
+        QCOMPARE(lib()->DevModifyElement(edited), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(int(channelsOf(d.id, CHANNEL_TYPE_ALARM_OUT).size()), 2, 15000);
+        const std::list<CChannelBean> outputs = channelsOf(d.id, CHANNEL_TYPE_ALARM_OUT);
+        QCOMPARE(outputs.front().chnId, first);
+        QCOMPARE(outputs.back().name, std::string("Growing camera Alarm Output 02"));
+        QCOMPARE(channelsOf(d.id, CHANNEL_TYPE_ALARM_IN).front().name,
+                 std::string("Growing camera Alarm Input 01"));
+
+        // The new relay switches from the output control as the first does.
+        AlarmOutCtrlDlg dlg(d.id);
+        QCOMPARE(dlg.Panel()->Channels().size(), 2);
+        dlg.Panel()->Button("oActiveBtn")->click();
+        QTRY_COMPARE(relayCalls(camera), (QStringList{QStringLiteral("relay1=active"),
+                                                      QStringLiteral("relay2=active")}));
+        // Read again, nothing more is added.
+        const HalvernTest::LogMark mark;
+        QCOMPARE(lib()->DevModifyElement(edited), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            !mark.From(QStringLiteral("svc/onvif"), QStringLiteral("read again")).isEmpty(), 15000);
+        QCOMPARE(int(channelsOf(d.id, CHANNEL_TYPE_ALARM_OUT).size()), 2);
         QCOMPARE(lib()->DevDelElement(d.id), 0);
     }
 
