@@ -43,8 +43,9 @@ HALVERN_SCREENSHOT_DIR=$(cd "$out" && pwd) HALVERN_MODULE_DIR=$build/bin/ QT_QPA
 # window as the operator sees it with the face realtime page playing a camera
 # and filled by captures (main_face_live_*), the access terminals' realtime
 # page with passes (main_access_live_*), the visitor sign-in wizard
-# (main_visitor_wizard_*) and the video wall canvas split 2 x 2 and playing
-# (main_wall_canvas_*).
+# (main_visitor_wizard_*), the video wall canvas split 2 x 2 and playing
+# (main_wall_canvas_*), and the pages of the operator's fourth round (item*_*;
+# docs/screenshots keeps a copy with an index of them).
 for more in tst_live_pages_screenshot tst_sys_config_screenshot tst_pages_screenshot tst_views_screenshot \
     tst_live_screenshot tst_dev_config_screenshot tst_ptz_screenshot tst_pane_screenshot \
     tst_play_bar_skin tst_map_screenshot tst_wall_screenshot tst_face_screenshot \

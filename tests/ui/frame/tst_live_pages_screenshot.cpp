@@ -25,9 +25,13 @@
 #include "face/face_live_form.h"
 #include "frame_walk.h"
 #include "library_under_test.h"
+#include "live/live_form.h"
 #include "screen_looks.h"
+#include "video/live_video_manager.h"
+#include "video/video_play.h"
 #include "wall/wall_add_wall_btn.h"
 #include "wall/wall_area.h"
+#include "wall/wall_config_form.h"
 #include "wall/wall_form.h"
 #include "wall/wall_operate_form.h"
 #include "wall/wall_scene.h"
@@ -36,6 +40,7 @@
 #include "widgets/treemodel.h"
 #include "widgets/treeviewex.h"
 
+#include <QScrollBar>
 #include <QtTest>
 
 using HalvernTest::lib;
@@ -51,14 +56,16 @@ class TestLivePagesScreenshot : public QObject
     long long faceChannel = -1;
     long long door = -1;
     long long member = -1;
+    long long tallWall = -1;
 
     // Saves the picture of the window; in the Black skin it fails on a light
     // bar or strip the skin left unpainted.
-    void save(QWidget& w, const QString& file, int skin)
+    void save(QWidget& w, const QString& file, int skin, bool photos = false)
     {
         const QImage picture = HalvernTest::saveScreenshot(w, outDir, file);
         QVERIFY2(!picture.isNull(), qPrintable(file));
-        if (skin == 1) {
+        // Light photographs in a column are no strip the skin left.
+        if (skin == 1 && !photos) {
             const QString band = HalvernTest::lightBand(picture);
             QVERIFY2(band.isEmpty(), qPrintable(file + QStringLiteral(": ") + band));
         }
@@ -72,6 +79,25 @@ class TestLivePagesScreenshot : public QObject
             QVariant::fromValue<qlonglong>(channel), TREE_NODE_CHANNEL);
         QVERIFY(index.isValid());
         emit panel->View()->mouse_double_click(index);
+    }
+
+    // The page's shown button of the text.
+    static QAbstractButton* shownButton(QWidget* page, const QString& text)
+    {
+        for (QAbstractButton* b : page->findChildren<QAbstractButton*>())
+            if (b->isVisible() && b->text() == text)
+                return b;
+        return nullptr;
+    }
+
+    // The rows of the page's shown tables and lists.
+    static int shownRows(QWidget* page)
+    {
+        int rows = 0;
+        for (QAbstractItemView* v : page->findChildren<QAbstractItemView*>())
+            if (v->isVisible() && v->model() && !qobject_cast<QTreeView*>(v))
+                rows += v->model()->rowCount(v->rootIndex());
+        return rows;
     }
 
 public:
@@ -224,17 +250,15 @@ private slots:
             int button;
             const char* file;
             const char* tab; // the tab's text; null keeps the page's own
+            bool search;     // the last seven days searched: the site has records of them
         };
         const Shot shots[] = {
-            {PAGE_BTN_REC_PLAN, "item01_recording_schedules", nullptr},
-            {PAGE_BTN_LIVE, "item02_live_view", nullptr},
-            {PAGE_BTN_SCREEN_CONTROL, "item03_screen_control", nullptr},
-            {PAGE_BTN_ALARM_RECORD, "item04_alarm_history", "History Alarm"},
-            {PAGE_BTN_WALL, "item05_video_wall", nullptr},
-            {PAGE_BTN_FACE, "item07_face_library", "Face Library Management"},
-            {PAGE_BTN_BEHAVIOR, "item09_item10_behaviour", nullptr},
-            {PAGE_BTN_ACCESS_CTRL, "item09_door_access", nullptr},
-            {PAGE_BTN_ACCESS_CTRL, "item09_entry_exit_records", "Records Search"},
+            {PAGE_BTN_REC_PLAN, "item01_recording_schedules", nullptr, false},
+            {PAGE_BTN_ALARM_RECORD, "item04_alarm_history", "History Alarm", false},
+            {PAGE_BTN_FACE, "item07_face_library", "Face Library Management", false},
+            {PAGE_BTN_BEHAVIOR, "item09_item10_behaviour", nullptr, false},
+            {PAGE_BTN_ACCESS, "item09_item10_access_live", nullptr, false},
+            {PAGE_BTN_ACCESS_CTRL, "item09_entry_exit_records", "Records Search", true},
         };
         for (const Shot& shot : shots) {
             PageForm* page = walk.open(shot.button);
@@ -250,7 +274,70 @@ private slots:
                 QVERIFY2(found, shot.tab);
             }
             HalvernTest::deliverLibraryEvents();
-            save(*frame, QStringLiteral("%1_%2.png").arg(QLatin1String(shot.file), name), skin);
+            if (shot.search) {
+                QAbstractButton* week = shownButton(page, QStringLiteral("Last 7 days"));
+                QAbstractButton* search = shownButton(page, QStringLiteral("Search"));
+                QVERIFY2(week && search, shot.file);
+                week->click();
+                search->click();
+                QTRY_VERIFY2(shownRows(page) > 0, shot.file);
+                HalvernTest::deliverLibraryEvents();
+                // The last columns in view (the photos of the entry/exit records).
+                for (QAbstractItemView* v : page->findChildren<QAbstractItemView*>())
+                    if (v->isVisible())
+                        v->horizontalScrollBar()->setValue(v->horizontalScrollBar()->maximum());
+            }
+            save(*frame, QStringLiteral("%1_%2.png").arg(QLatin1String(shot.file), name), skin,
+                 shot.button == PAGE_BTN_ACCESS_CTRL);
+            if (QTest::currentTestFailed())
+                return;
+        }
+
+        // Live view: 16 panes, the first ones each playing a camera of the site.
+        auto* live = qobject_cast<LiveForm*>(walk.open(PAGE_BTN_LIVE));
+        QVERIFY(live);
+        LiveVideoManager* grid = live->VideoGrid();
+        grid->SetLayoutByPaneCount(16);
+        QList<CHN_ID> cameras = HalvernTest::onlineCameras(16);
+        QVERIFY(cameras.size() >= 4);
+        grid->PlayChannelList(cameras);
+        for (int i = 0; i < cameras.size(); ++i)
+            QTRY_VERIFY_WITH_TIMEOUT(HalvernTest::showsPicture(grid->Pane(i)->GetHwnd()), 60000);
+        save(*frame, QStringLiteral("item02_live_view_16_%1.png").arg(name), skin);
+        grid->OnCloseAllInThread();
+        if (QTest::currentTestFailed())
+            return;
+
+        // Screen Control: the KV wall, then a wall of 36 rows of screens.
+        auto* screens = qobject_cast<WallConfigForm*>(walk.open(PAGE_BTN_SCREEN_CONTROL));
+        QVERIFY(screens);
+        std::list<CVideoWallInfo> walls;
+        QCOMPARE(lib()->VideoWallGetList(walls), 0);
+        CVideoWallInfo kv;
+        for (const CVideoWallInfo& w : walls)
+            if (w.nWallType == VIDEO_WALL_KV && kv.lWallId <= 0)
+                kv = w;
+        QVERIFY(kv.lWallId > 0);
+        if (tallWall <= 0) {
+            CVideoWallInfo tall;
+            tall.nWallType = VIDEO_WALL_KV;
+            tall.lDevId = kv.lDevId;
+            tall.strName = "Lobby 36 rows";
+            tall.nRows = 36;
+            tall.nCols = 3;
+            tall.nVideoFmt = kv.nVideoFmt;
+            QCOMPARE(lib()->VideoWallAddWall(tall), 0);
+            tallWall = tall.lWallId;
+            screens->RefreshPage();
+        }
+        for (const auto& [wall, file] :
+             {std::make_pair(kv.lWallId, "item03_screen_control_kv_wall"),
+              std::make_pair(tallWall, "item05_screen_control_36_rows")}) {
+            QVERIFY(screens->Buttons().contains(wall));
+            screens->Buttons().value(wall)->TextButton()->click();
+            QTRY_VERIFY(screens->WallTabs()->currentWidget());
+            HalvernTest::deliverLibraryEvents();
+            save(*frame, QStringLiteral("%1_%2.png").arg(QLatin1String(file), name), skin);
             if (QTest::currentTestFailed())
                 return;
         }
