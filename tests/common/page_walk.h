@@ -14,6 +14,9 @@
 // says nothing and changes nothing on its window is a fault of its own.
 
 #include "library_events.h"
+#include "picture_strip.h"
+#include "service_manager.h"
+#include "video/video_play.h"
 #include "video/video_play_widget.h"
 #include "widgets/model_ex.h"
 #include "widgets/show_picture_widget.h"
@@ -761,12 +764,50 @@ inline QStringList labelPictures(QWidget* root)
     return out;
 }
 
+// The panes the library draws a camera's picture into: the simulated
+// cameras' picture carries a strip along its bottom edge that reads only
+// when the picture is shown whole, and the picture is drawn at the
+// proportions of the frame the library delivered unless the pane's display
+// ratio is Stretch.
+inline QStringList panePictures(QWidget* root)
+{
+    QStringList out;
+    for (VideoPlay* pane : root->findChildren<VideoPlay*>()) {
+        if (!onScreen(pane) || pane->window() != root->window()
+            || pane->GetStatusInfo()->nPlaying == 0)
+            continue;
+        QWidget* area = QWidget::find(reinterpret_cast<WId>(pane->GetHwnd()));
+        CVideoData frame;
+        if (!area || !onScreen(area)
+            || CServiceManager::GetInstance()->AvGetVideoData(pane->GetHwnd(), frame) != 0
+            || frame.nValid == 0 || frame.nWidth <= 0 || frame.nHeight <= 0)
+            continue;
+        const QImage shown = area->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QSize size(frame.nWidth, frame.nHeight);
+        if (!readPictureStrip(shown).valid) {
+            out << QStringLiteral("picture: %1 cuts its %2 x %3 picture (its bottom strip does "
+                                  "not read whole)")
+                       .arg(widgetPath(area))
+                       .arg(size.width())
+                       .arg(size.height());
+            continue;
+        }
+        const QRect picture = pictureInside(shown);
+        if (otherAspect(picture.size(), size))
+            out << aspectMessage(area, picture.size(), size)
+                       + (pane->GetStatusInfo()->nDisplayRatio == 0
+                              ? QStringLiteral(" (display ratio Stretch)")
+                              : QString());
+    }
+    return out;
+}
+
 // The picture areas (stretched unless told to keep the aspect) and the
 // video panes (as the pane's display-ratio choice draws them), by what
 // they say they drew.
 inline QStringList drawnPictures(QWidget* root)
 {
-    QStringList out = labelPictures(root);
+    QStringList out = labelPictures(root) + panePictures(root);
     for (CShowPictureWidget* w : root->findChildren<CShowPictureWidget*>()) {
         if (!onScreen(w) || w->window() != root->window() || !w->HasPicture())
             continue;

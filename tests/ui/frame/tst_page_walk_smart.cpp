@@ -7,6 +7,7 @@
 // text is cut.
 
 #include "../../../svc/src/face_capture.h"
+#include "access/access_live_chn_panel.h"
 #include "access/access_live_form.h"
 #include "access_ctrl/access_ctrl_form.h"
 #include "access_ctrl/accessctrl_chnform.h"
@@ -17,7 +18,10 @@
 #include "face/face_record_pages.h"
 #include "frame_walk.h"
 #include "library_under_test.h"
+#include "screen_looks.h"
 #include "trees/device_panel.h"
+#include "video/live_video_manager.h"
+#include "video/video_play.h"
 #include "widgets/custom_table_wdt.h"
 #include "widgets/treemodel.h"
 #include "widgets/treeviewex.h"
@@ -75,7 +79,21 @@ class TestPageWalkSmart : public QObject
             QVERIFY(done.wait(20000));
             QVERIFY(!alarms->Cards().isEmpty());
         } else if (auto* access = qobject_cast<AccessForm*>(page)) {
-            access->Tabs()->setCurrentWidget(access->LivePage());
+            AccessLiveForm* live = access->LivePage();
+            access->Tabs()->setCurrentWidget(live);
+            // The terminal's camera played in a pane, as the operator does.
+            QList<qint64> doors;
+            live->Panel()->Model()->GetVisibleIds(TREE_NODE_CHANNEL, doors);
+            QVERIFY(!doors.isEmpty());
+            if (!AccessLiveIsPlayingChn(doors.first())) {
+                const QModelIndex index = live->Panel()->Model()->FindIndexById(
+                    QVariant::fromValue<qlonglong>(doors.first()), TREE_NODE_CHANNEL);
+                QVERIFY(index.isValid());
+                emit live->Panel()->View()->mouse_double_click(index);
+                QTRY_VERIFY(AccessLiveIsPlayingChn(doors.first()));
+            }
+            QTRY_VERIFY_WITH_TIMEOUT(HalvernTest::showsPicture(live->Grid()->Pane(0)->GetHwnd()),
+                                     30000);
             const int before = access->LivePage()->PassList()->count();
             for (int i = 0; i < 2; ++i) {
                 svc::FaceCaptureSpec spec;
