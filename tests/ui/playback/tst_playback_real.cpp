@@ -202,9 +202,20 @@ private slots:
         server.stop(); // what plays from now on is the centre's
         for (int i = 0; i < 2; ++i) {
             std::list<CRecordBean> found;
-            QCOMPARE(manager()->AvSearchRecord(m_cameras[i], SVC_RECORD_SRC_CENTER, RECORD_TYPE_ALL,
-                                               0, std::numeric_limits<int>::max(), found),
-                     0);
+            const auto search = [&] {
+                found.clear();
+                return manager()->AvSearchRecord(m_cameras[i], SVC_RECORD_SRC_CENTER,
+                                                 RECORD_TYPE_ALL, 0,
+                                                 std::numeric_limits<int>::max(), found);
+            };
+            QCOMPARE(search(), 0);
+            QCOMPARE(found.size(), size_t(1));
+            // A piece is kept to the second after its last picture, and a
+            // search lists no span past the clock's second: the span is whole
+            // once the clock has passed its end.
+            const qint64 keptEnd = found.front().end + 1;
+            QTRY_VERIFY_WITH_TIMEOUT(QDateTime::currentSecsSinceEpoch() > keptEnd, 5000);
+            QCOMPARE(search(), 0);
             QCOMPARE(found.size(), size_t(1));
             m_recorded[i] = found.front();
             QVERIFY2(m_recorded[i].end - m_recorded[i].begin >= 10,
