@@ -23,6 +23,7 @@
 #include "ptz/live_add_preset.h"
 #include "ptz/ptz_combos.h"
 #include "ptz/video_ptz.h"
+#include "ptz/video_ptzfixed.h"
 #include "widgets/line_edit_ex.h"
 #include "widgets/slider_display.h"
 
@@ -203,8 +204,9 @@ private slots:
     void ptzModeFromThePaneMovesNothing()
     {
         QFETCH(bool, floating);
-        LiveForm::SetPtzModeStore({}, {});
-        LiveForm::SetPtzShowModeFloating(floating);
+        // The operator's stored choice of panel, as the page reads it.
+        LiveForm::SetPtzModeStore(
+            [floating] { return floating ? QStringLiteral("true") : QStringLiteral("false"); }, {});
         LiveForm page(0);
         page.resize(1280, 800);
         page.show();
@@ -231,8 +233,20 @@ private slots:
         const QPoint onButton = inWindow(ptz, ptz->rect().center());
         QTest::mouseMove(window, onButton);
         QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, onButton);
-        if (floating)
+        if (floating) {
             QTRY_VERIFY(page.VideoGrid()->GetPtzPanel()->isVisible());
+        } else {
+            // The docked panel's mode button: floating from now on.
+            QTRY_VERIFY(page.IsFixedPtzShown());
+            QPushButton* mode = page.FixedPtzPanel()->Button(QStringLiteral("btnPtzMode"));
+            QWindow* docked = page.FixedPtzPanel()->window()->windowHandle();
+            const QPoint at = mode->rect().center();
+            QTest::mouseMove(docked,
+                             page.FixedPtzPanel()->window()->mapFromGlobal(mode->mapToGlobal(at)));
+            QTest::mouseClick(docked, Qt::LeftButton, Qt::NoModifier,
+                              page.FixedPtzPanel()->window()->mapFromGlobal(mode->mapToGlobal(at)));
+            QTRY_VERIFY(page.VideoGrid()->GetPtzPanel()->isVisible());
+        }
         QCOMPARE(HalvernTest::popText(), QString());
         for (const QPoint& at : {onButton + QPoint(0, -40), QPoint(5, pane->height() - 5),
                                  QPoint(5, 5), QPoint(pane->width() / 2, pane->height() / 2),
