@@ -257,6 +257,16 @@ private slots:
         QCOMPARE(m_overlays->calls("DeleteOSD").last().value("token").toString(), QString("osd2"));
         QCOMPARE(pops.all(), QStringList());
 
+        // An overlay has a place, not an alignment: asking for one is refused.
+        const int sets = m_overlays->callCount("SetOSD");
+        auto* table = part<QTableWidget>(&dlg, "tableWidget");
+        table->setCurrentCell(2, 0);
+        table->setCurrentCell(0, 0);
+        part<QComboBox>(&dlg, "oAlignCombo")->setCurrentIndex(1); // right
+        QTRY_COMPARE(dlg.CallsPending(), 0);
+        QCOMPARE(pops.all(), QStringList{"Function not supported."});
+        QCOMPARE(m_overlays->callCount("SetOSD"), sets);
+
         // What the camera keeps, read afresh.
         CDevEncodeCfg again;
         again.SetDevice(m_overlayDevice);
