@@ -127,6 +127,12 @@ void FaceImportDlg::InitResultColumns(bool accessPersons)
     m_progress->setRange(0, 100);
     m_progressFrame->hide();
     m_table->SetCheckable(true);
+    // The columns before the last take most of the dialog's fixed width: the
+    // last, Error Info, stretches over what they leave, however little (its
+    // texts cut with the whole text in the tool tip), rather than keep the
+    // width of a new column and run on behind the table's edge.
+    m_table->horizontalHeader()->setMinimumSectionSize(40);
+    m_table->horizontalHeader()->setDefaultSectionSize(40);
     m_table->setColumnCount(m_resultKinds.size());
     QStringList labels;
     for (int kind : qAsConst(m_resultKinds))

@@ -3,6 +3,7 @@
 #include "common/service.h"
 #include "texts/face_texts.h"
 #include "texts/vehicle_texts.h"
+#include "widgets/elided_label.h"
 #include "widgets/picture_enlarge.h"
 
 #include <QFrame>
@@ -30,6 +31,17 @@ QLabel* mixItemsLabel(QWidget* parent, const QString& name, const QString& text 
 {
     auto* l = new QLabel(text, parent);
     l->setObjectName(name);
+    return l;
+}
+
+// A title or value of an item: the list's items and the table's cells have
+// the width the live view gives them, and a longer text is cut with the whole
+// text in its tool tip.
+ElidedLabel* mixItemsText(QWidget* parent, const QString& name, const QString& text = QString())
+{
+    auto* l = new ElidedLabel(parent);
+    l->setObjectName(name);
+    l->SetWholeText(text);
     return l;
 }
 
@@ -128,12 +140,12 @@ MixDetectionLiveFormFaceInfo::MixDetectionLiveFormFaceInfo(QWidget* parent)
     auto* grid = new QGridLayout;
     grid->setSpacing(10);
     inner->addLayout(grid);
-    grid->addWidget(mixItemsLabel(this, QStringLiteral("TitleLabel"), tr("Age")), 0, 0);
-    grid->addWidget(m_age = mixItemsLabel(this, QStringLiteral("ValueLabel")), 0, 1);
-    grid->addWidget(mixItemsLabel(this, QStringLiteral("TitleLabel"), tr("Gender")), 0, 2);
-    grid->addWidget(m_gender = mixItemsLabel(this, QStringLiteral("ValueLabel")), 0, 3);
-    grid->addWidget(mixItemsLabel(this, QStringLiteral("TitleLabel"), tr("Glasses Type")), 1, 0);
-    grid->addWidget(m_glasses = mixItemsLabel(this, QStringLiteral("ValueLabel")), 1, 1);
+    grid->addWidget(mixItemsText(this, QStringLiteral("TitleLabel"), tr("Age")), 0, 0);
+    grid->addWidget(m_age = mixItemsText(this, QStringLiteral("ValueLabel")), 0, 1);
+    grid->addWidget(mixItemsText(this, QStringLiteral("TitleLabel"), tr("Gender")), 0, 2);
+    grid->addWidget(m_gender = mixItemsText(this, QStringLiteral("ValueLabel")), 0, 3);
+    grid->addWidget(mixItemsText(this, QStringLiteral("TitleLabel"), tr("Glasses Type")), 1, 0);
+    grid->addWidget(m_glasses = mixItemsText(this, QStringLiteral("ValueLabel")), 1, 1);
     grid->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding), 2, 1);
 }
 
@@ -155,9 +167,9 @@ void MixDetectionLiveFormFaceInfo::SetFaceInfo(const CStructFaceInfo& face)
                             ? MixPictureFit::Placeholder(QLatin1String(kMixPersonPlaceholder))
                             : MixPictureFit::Scaled(personPic, personSize));
 
-    m_age->setText(MixDetectionTexts::AgeGroupText(face.ageGroup));
-    m_gender->setText(FaceTexts::GenderText(face.gender));
-    m_glasses->setText(MixDetectionTexts::GlassesText(face.glasses));
+    m_age->SetWholeText(MixDetectionTexts::AgeGroupText(face.ageGroup));
+    m_gender->SetWholeText(FaceTexts::GenderText(face.gender));
+    m_glasses->SetWholeText(MixDetectionTexts::GlassesText(face.glasses));
 }
 
 // --- table cell ---------------------------------------------------------------
@@ -186,9 +198,9 @@ MixDetectionLiveFormInfo::MixDetectionLiveFormInfo(QWidget* parent)
     grid->setSpacing(10);
     grid->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding), 0, 1);
     for (int r = 0; r < kRows; ++r) {
-        m_titles[r] = mixItemsLabel(this, QStringLiteral("TitleLabel"));
+        m_titles[r] = mixItemsText(this, QStringLiteral("TitleLabel"));
         m_titles[r]->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        m_values[r] = mixItemsLabel(this, QStringLiteral("ValueLabel"));
+        m_values[r] = mixItemsText(this, QStringLiteral("ValueLabel"));
         m_values[r]->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
         grid->addWidget(m_titles[r], r + 1, 0);
         grid->addWidget(m_values[r], r + 1, 1);
@@ -199,18 +211,18 @@ MixDetectionLiveFormInfo::MixDetectionLiveFormInfo(QWidget* parent)
 
 QString MixDetectionLiveFormInfo::Title(int row) const
 {
-    return (row >= 0 && row < kRows) ? m_titles[row]->text() : QString();
+    return (row >= 0 && row < kRows) ? m_titles[row]->WholeText() : QString();
 }
 
 QString MixDetectionLiveFormInfo::Value(int row) const
 {
-    return (row >= 0 && row < kRows) ? m_values[row]->text() : QString();
+    return (row >= 0 && row < kRows) ? m_values[row]->WholeText() : QString();
 }
 
 void MixDetectionLiveFormInfo::SetRows(const QStringList& titles)
 {
     for (int r = 0; r < kRows; ++r) {
-        m_titles[r]->setText(titles.value(r));
+        m_titles[r]->SetWholeText(titles.value(r));
         m_titles[r]->show();
         m_values[r]->show();
     }
@@ -218,7 +230,7 @@ void MixDetectionLiveFormInfo::SetRows(const QStringList& titles)
 
 void MixDetectionLiveFormInfo::SetValue(int row, const QString& value)
 {
-    m_values[row]->setText(value);
+    m_values[row]->SetWholeText(value);
 }
 
 void MixDetectionLiveFormInfo::ShowMainByHeight(const QByteArray& bytes, const QString& placeholder)

@@ -10,6 +10,7 @@
 
 #include <QWidget>
 
+class ElidedLabel;
 class PictureEnlarge;
 class QLabel;
 
@@ -47,9 +48,9 @@ public:
 private:
     QLabel* m_face = nullptr;
     QLabel* m_person = nullptr;
-    QLabel* m_age = nullptr;
-    QLabel* m_gender = nullptr;
-    QLabel* m_glasses = nullptr;
+    ElidedLabel* m_age = nullptr;
+    ElidedLabel* m_gender = nullptr;
+    ElidedLabel* m_glasses = nullptr;
 };
 
 class MixDetectionLiveFormInfo : public QWidget
@@ -78,6 +79,6 @@ private:
 
     QLabel* m_main = nullptr;
     QLabel* m_second = nullptr;
-    QLabel* m_titles[kRows] = {};
-    QLabel* m_values[kRows] = {};
+    ElidedLabel* m_titles[kRows] = {};
+    ElidedLabel* m_values[kRows] = {};
 };

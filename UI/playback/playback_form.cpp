@@ -50,6 +50,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopedValueRollback>
+#include <QShowEvent>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QTimer>
@@ -200,6 +201,7 @@ void PlayBackForm::BuildWidgets()
     BuildPlayArea(splitter);
     splitter->setStretchFactor(0, 0);
     splitter->setStretchFactor(1, 1);
+    m_splitter = splitter;
 
     ConnectWidgets();
 }
@@ -851,6 +853,29 @@ void PlayBackForm::OnFullScreen()
     m_ctrl->SetFullScreenState(m_fullScreen);
     m_video->SetPanesFlag(m_fullScreen);
     emit sig_full_screen(TAB_PAGE_PLAYBACK, m_fullScreen);
+}
+
+void PlayBackForm::showEvent(QShowEvent* event)
+{
+    PageForm::showEvent(event);
+    // The splitter split the page's first, smaller size, and kept what the
+    // channel column got then as the page grew: in a window of the e-map the
+    // column took half of it, the panes were a hundred pixels wide and the
+    // timeline's hours ran into each other. Once, so that a column the
+    // operator dragged stays, and after the widgets shown with the page have
+    // taken their skin (before, the column asks for far more).
+    if (m_splitterPlaced || !m_splitter)
+        return;
+    m_splitterPlaced = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            const int left = qMax(m_leftPanel->minimumWidth(), m_leftPanel->sizeHint().width());
+            const int rest = m_splitter->width() - m_splitter->handleWidth() - left;
+            if (rest > 0)
+                m_splitter->setSizes({left, rest});
+        },
+        Qt::QueuedConnection);
 }
 
 void PlayBackForm::keyReleaseEvent(QKeyEvent* event)

@@ -272,6 +272,9 @@ public:
 protected:
     // Escape leaves full screen.
     void keyReleaseEvent(QKeyEvent* event) override;
+    // The first time the page shows, at its size: the channel column as wide
+    // as it asks, the panes and the timeline all the rest.
+    void showEvent(QShowEvent* event) override;
 
 private:
     void BuildWidgets();
@@ -324,6 +327,8 @@ private:
     QRadioButton* m_radioPicture = nullptr;
     QPushButton* m_btnQuery = nullptr;
     QWidget* m_leftPanel = nullptr;
+    QSplitter* m_splitter = nullptr;
+    bool m_splitterPlaced = false;
     PlaybackVideoManager* m_video = nullptr;
     PlaybackPlayctrl* m_ctrl = nullptr;
     PlayBackTimelineForm* m_timeline = nullptr;
