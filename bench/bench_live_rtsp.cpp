@@ -23,12 +23,14 @@
 //
 //   taskset -c 0,1 xvfb-run -a -s "-screen 0 1920x1080x24" build/bin/bench_live_rtsp
 //
-// Every run uses a new temporary data folder. The process holds its heap as
-// the client does (its arenas limited first in main()), so that the
-// resident memory is the client's at 64 panes.
+// Every run uses a new temporary data folder. The process holds its heap and
+// backs its windows as the client does (its arenas limited first in main(),
+// plain raster window surfaces), so that the resident memory is the
+// client's at 16 and 64 panes.
 
 #include "bench_aim.h"
 #include "common/heap_policy.h"
+#include "common/window_surfaces.h"
 #include "core/core.h"
 #include "media/frame_engine.h"
 #include "onvif/stream_lookup.h"
@@ -354,6 +356,9 @@ int main(int argc, char** argv)
         ini.setValue(QStringLiteral("PassagesPerHour"), 0);
         ini.endGroup();
     }
+    // The client's windows are plain raster surfaces (no GL driver loaded,
+    // some fifty megabytes): so are the benchmark's.
+    UseRasterWindowsOnly();
     QApplication app(argc, argv);
 
     // The camera, away from the cores measured.
