@@ -205,23 +205,29 @@ struct LiveInterrupt
     }
 };
 
-// Buffers for packets of a live stream, of one size (the largest asked for,
-// and half again): once its largest key frame has come, a stream's packets
-// are written into the same few buffers over and over.
+// Buffers for packets of a live stream, in sizes of powers of two from 2 KB
+// to 16 MB, each size from a pool of its own: once the stream's largest
+// key frame has come, its packets are written into the same buffers over
+// and over. Sized to the packet rather than to the largest: the second of
+// packets a stream keeps for its recordings (from the last key frame on)
+// holds small ones mostly.
 struct PacketBuffers
 {
-    AVBufferPool* pool = nullptr;
-    int size = 0;
+    static constexpr int kSmallest = 11;
+    static constexpr int kSizes = 14;
+    AVBufferPool* pools[kSizes] = {};
 
     PacketBuffers() = default;
     PacketBuffers(const PacketBuffers&) = delete;
     PacketBuffers& operator=(const PacketBuffers&) = delete;
     ~PacketBuffers()
     {
-        if (pool)
-            ffmpeg().av_buffer_pool_uninit(&pool); // freed once its buffers are back
+        for (AVBufferPool*& pool : pools)
+            if (pool)
+                ffmpeg().av_buffer_pool_uninit(&pool); // freed once its buffers are back
     }
-    // A buffer of at least bytes; null when out of memory.
+    // A buffer of at least bytes (its size: the buffer's own); null when
+    // out of memory or larger than the largest size.
     AVBufferRef* get(int bytes);
 };
 
@@ -393,18 +399,14 @@ namespace reader_parts {
 
 AVBufferRef* PacketBuffers::get(int bytes)
 {
-    if (bytes > size) {
-        if (pool)
-            ffmpeg().av_buffer_pool_uninit(&pool);
-        // Room for a larger key frame to come.
-        size = (bytes + bytes / 2 + 0xffff) & ~0xffff;
-        pool = ffmpeg().av_buffer_pool_init(size_t(size), nullptr);
-        if (!pool) {
-            size = 0;
-            return nullptr;
-        }
-    }
-    return ffmpeg().av_buffer_pool_get(pool);
+    int k = 0;
+    while (k < kSizes && (1 << (kSmallest + k)) < bytes)
+        ++k;
+    if (k == kSizes)
+        return nullptr;
+    if (!pools[k])
+        pools[k] = ffmpeg().av_buffer_pool_init(size_t(1) << (kSmallest + k), nullptr);
+    return pools[k] ? ffmpeg().av_buffer_pool_get(pools[k]) : nullptr;
 }
 
 bool PictureAssembly::add(AVCodecID codec, const AVPacket* piece, const AVRational& timeBase)
@@ -437,7 +439,7 @@ bool PictureAssembly::add(AVCodecID codec, const AVPacket* piece, const AVRation
         open = true;
     }
     const int room = size + piece->size + AV_INPUT_BUFFER_PADDING_SIZE;
-    if (!gathering || room > buffers.size) {
+    if (!gathering || room > int(gathering->size)) {
         AVBufferRef* larger = buffers.get(room);
         if (!larger) {
             open = false; // the picture is lost; the next starts afresh
