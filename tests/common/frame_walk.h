@@ -59,18 +59,22 @@ public:
     const QString& language() const { return m_language; }
 
     // The rows: each language with each skin, then each page of the list
-    // (a module button and its name).
+    // (a module button and its name). HALVERN_WALK_LANGUAGE (Eng or Chs)
+    // keeps the rows of one language, so that a long walk runs as two tests.
     static void addRows(const QList<QPair<int, const char*>>& pages)
     {
         QTest::addColumn<QString>("language");
         QTest::addColumn<int>("skin");
         QTest::addColumn<int>("button");
+        const QString only = qEnvironmentVariable("HALVERN_WALK_LANGUAGE");
         for (const char* lang : {"Eng", "Chs"})
             for (int skin : {0, 1})
-                for (const auto& page : pages)
-                    QTest::addRow("%s %s %s", lang == QLatin1String("Eng") ? "English" : "Chinese",
-                                  skin == 0 ? "White" : "Black", page.second)
-                        << QString::fromLatin1(lang) << skin << page.first;
+                if (only.isEmpty() || only == QLatin1String(lang))
+                    for (const auto& page : pages)
+                        QTest::addRow("%s %s %s",
+                                      lang == QLatin1String("Eng") ? "English" : "Chinese",
+                                      skin == 0 ? "White" : "Black", page.second)
+                            << QString::fromLatin1(lang) << skin << page.first;
     }
 
     // The main window in the language, logged in, at its default size, in
