@@ -6,9 +6,13 @@
 // writes an hour at every tick and whose four panes share what the channel
 // column leaves.
 
+#include "../../../svc/src/face_capture.h"
+#include "../face/face_site.h"
 #include "alarm/add_alarm_source_dlg.h"
 #include "device/dev_encode.h"
 #include "emap/map_playback_dlg.h"
+#include "face/face_record_pages.h"
+#include "face/face_snap_info_wdt.h"
 #include "imports/face_import_dlg.h"
 #include "imports/face_lib_member_dlg.h"
 #include "imports/face_person_csv.h"
@@ -165,6 +169,45 @@ private slots:
             Shown s;
             s.window = page;
             s.text = live->Persons().isEmpty() || live->Faces().isEmpty() ? nullptr : live;
+            s.widthFixed = true;
+            return s;
+        });
+        QTest::newRow("face alarm card time") << Show([] {
+            // A watched person caught by the camera: the alarm records tab
+            // finds the alarm and shows it as a card.
+            const COMMON_ID watched = FaceTest::addLib(FaceTest::deviceNamed("Camera 01"),
+                                                       QStringLiteral("Watched"));
+            CFaceInfo f;
+            f.name = "Li Wei";
+            f.idNo = "110101198504120011";
+            f.picture.bytes = FaceTest::jpeg(120, 160);
+            std::list<CFaceInfo> faces{f};
+            std::list<CBatchTaskResult> results;
+            lib()->BatchAddFace(watched, faces, results);
+            const CHN_ID channel = HalvernTest::firstChannelOf("Camera 01");
+            CFaceTaskInfo task;
+            task.name = "Front door";
+            task.threshold = 80;
+            task.libIds = {watched};
+            lib()->FaceAddTaskInfo(channel, task);
+            svc::FaceCaptureSpec spec;
+            spec.seed = 70u;
+            spec.personId = results.empty() ? -1 : results.front().lId;
+            spec.when = QDateTime::currentSecsSinceEpoch() - 60;
+            svc::captureFace(channel, spec);
+            auto page = std::make_shared<FaceRecordForm>();
+            page->resize(1280, 700);
+            page->show();
+            page->StartEdit()->setDateTime(QDateTime::currentDateTime().addSecs(-3600));
+            page->EndEdit()->setDateTime(QDateTime::currentDateTime().addSecs(600));
+            QSignalSpy done(page.get(), &FaceRecordSearch::searchFinished);
+            page->SearchButton()->click();
+            done.wait(20000);
+            Shown s;
+            s.window = page;
+            s.text = page->Cards().value(0);
+            // The card's columns are a fixed 102 pixels: its date and time
+            // is cut there, with the whole of it in the tool tip.
             s.widthFixed = true;
             return s;
         });
