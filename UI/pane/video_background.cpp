@@ -460,10 +460,14 @@ void VideoBackground::OnSearchRecDailyStatus(quint32 ulSearchSrc, CRecMonthInfo 
 
 namespace {
 
-// Tolerance around the play time: three seconds of the speed's play.
+// Tolerance around the play time: three seconds of the speed's play, less
+// than none backward. A record that ends (forward) or begins (backward)
+// within it of the play time is passed over: the play that reached a
+// record's end, or its begin, goes on to the next one, not into it again.
 int Tolerance(int speed)
 {
-    return int(CCommonUtil::GetPlaybackSpeedMagnification(speed) * 3.0);
+    const int T = int(CCommonUtil::GetPlaybackSpeedMagnification(speed) * 3.0);
+    return CCommonUtil::IsPlayForward(speed) == 1 ? T : -T;
 }
 
 // The local calendar day holding the play time, as device times.

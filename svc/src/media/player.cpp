@@ -496,15 +496,18 @@ bool PlayerLoop::next(const Asked& asked, double& at, QImage& img, bool& decoded
         return true;
     }
     if (backward.empty()) {
-        const double from = std::floor(asked.pos - 0.001);
-        if (from < p.req.begin) {
-            reachedEnd(p, p.req.begin);
-            return false;
+        // The pictures of the second before pos, read forward. Their grid
+        // need not meet the seconds' (a camera's pieces start where its
+        // stream did): when none lies between the second's start and pos,
+        // the second before is read with it.
+        double from = std::floor(asked.pos - 0.001);
+        for (int tries = 0; backward.empty() && tries < 2 && from >= p.req.begin;
+             ++tries, from -= 1) {
+            double bt = 0;
+            if (openFor(p, from, asked.factor, false))
+                while (nextPicture(p, bt, asked.factor) && bt < asked.pos - 0.001)
+                    backward.emplace_back(bt, convert(p));
         }
-        double bt = 0;
-        if (openFor(p, from, asked.factor, false))
-            while (nextPicture(p, bt, asked.factor) && bt < asked.pos - 0.001)
-                backward.emplace_back(bt, convert(p));
         if (backward.empty()) {
             if (!movedMeanwhile(p))
                 reachedEnd(p, p.req.begin);

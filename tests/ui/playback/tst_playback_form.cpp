@@ -423,6 +423,16 @@ private slots:
         PlayBackForm form;
         VideoPlay* pane = playYesterday(form, camera, 12);
         QVERIFY(pane);
+        // From noon, with the morning's recordings before it: a backward
+        // play from the day's begin ends at once, with nothing before it.
+        const int noon = int(
+            QDateTime(QDate::currentDate().addDays(-1), QTime(12, 0)).toSecsSinceEpoch());
+        form.Timeline()->OnPlayRecord(noon, form.Timeline()->PlaySource());
+        const auto atNoon = [h = pane->GetHwnd(), noon] {
+            int t = -1;
+            return CServiceManager::GetInstance()->AvGetPlayTime(h, t) == 0 && qAbs(t - noon) <= 5;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(atNoon(), 15000);
         form.OnChangeSpeed(speed);
         QTRY_COMPARE(pane->GetStatusInfo()->nPlaySpeed, speed);
         const int tag = int(

@@ -498,6 +498,108 @@ private slots:
         form.OnCloseAll();
     }
 
+    void reverseSpeedsPlayTheCentreRecordingBackward_data()
+    {
+        QTest::addColumn<int>("speed");
+        QTest::addColumn<double>("factor");
+        QTest::newRow("-1x") << int(PLAYBACK_SPEED_BACK_NORMAL) << 1.0;
+        QTest::newRow("-2x") << int(PLAYBACK_SPEED_BACK_DOUBLE) << 2.0;
+        QTest::newRow("-4x") << 105 << 4.0;
+        QTest::newRow("-16x") << 304 << 16.0;
+    }
+
+    // The page's backward speeds on what the centre kept of a camera:
+    // played from near the recording's end, the picture time goes down at
+    // no more than the speed's pace, the picture changes on the way, and
+    // the play ends at the recording's begin. Paused, a step back shows an
+    // earlier picture.
+    void reverseSpeedsPlayTheCentreRecordingBackward()
+    {
+        QFETCH(int, speed);
+        QFETCH(double, factor);
+        const CHN_ID camera = m_cameras[0];
+        const CRecordBean rec = m_recorded[0];
+        PlayBackForm form;
+        resetPops();
+        QVERIFY(search(form, {camera}));
+        VideoPlay* pane = form.ScreenManager()->Pane(0);
+        QTRY_COMPARE_WITH_TIMEOUT(form.Engine(0)->RecordSource(), int(RECORD_SRC_CENTER), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(pane->GetStatusInfo()->nPlayStatus >= PlayState::RECORDED_FIRST,
+                                 15000);
+        PlaybackPlayctrl* bar = form.ControlBar();
+        int position = -1;
+        for (int i = 0; i < bar->SpeedCount(); ++i)
+            if (bar->SpeedAt(i) == speed)
+                position = i;
+        QVERIFY2(position >= 0, "the page offers the speed");
+        form.Timeline()->OnPlayRecord(rec.end - 2, RECORD_SRC_CENTER);
+        QTRY_VERIFY_WITH_TIMEOUT(playTimeOf(pane) >= rec.end - 3, 10000);
+        bar->sldSpeed->setValue(position);
+        const auto playSpeed = [pane] {
+            tagPlaybackSpeed now = PLAYBACK_SPEED_NORMAL;
+            return manager()->AvGetPlaySpeed(pane->GetHwnd(), now) == 0 ? int(now) : -1;
+        };
+        QTRY_COMPARE(playSpeed(), speed);
+
+        // Sampled as it plays: never later than before, and the picture
+        // moves.
+        const int from = playTimeOf(pane);
+        int last = from;
+        int later = 0;
+        int pictures = 0;
+        QImage shown = pictureOf(pane);
+        QElapsedTimer clock;
+        clock.start();
+        const int down = std::min(6, from - rec.begin - 1);
+        QVERIFY(down >= 4);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            [&] {
+                const int t = playTimeOf(pane);
+                if (t > last)
+                    ++later;
+                last = t >= 0 ? t : last;
+                const QImage now = pictureOf(pane);
+                if (now != shown)
+                    ++pictures;
+                shown = now;
+                return t >= 0 && t <= from - down;
+            }(),
+            int(1000 * (down / factor) * 3) + 10000);
+        QVERIFY2(clock.elapsed() >= qint64(1000 * (down - 2) / factor),
+                 qPrintable(QStringLiteral("%1 s back in %2 ms").arg(down).arg(clock.elapsed())));
+        QCOMPARE(later, 0);
+        QVERIFY2(pictures >= 2, qPrintable(QString::number(pictures)));
+        // Down to the begin.
+        QTRY_VERIFY_WITH_TIMEOUT(playTimeOf(pane) <= rec.begin + 1,
+                                 int(1000 * (rec.end - rec.begin) / factor) * 3 + 10000);
+        // There the page says that nothing is before it (it does not play
+        // the recording's first second again and again).
+        QTRY_COMPARE_WITH_TIMEOUT(popText(), QStringLiteral("No recording for the specified time."),
+                                  10000);
+        QVERIFY(playTimeOf(pane) <= rec.begin + 1);
+
+        // At 1x again, a step back from a pause in the middle: an earlier
+        // picture.
+        for (int i = 0; i < bar->SpeedCount(); ++i)
+            if (bar->SpeedAt(i) == PLAYBACK_SPEED_NORMAL)
+                bar->sldSpeed->setValue(i);
+        form.Timeline()->OnPlayRecord(rec.begin + 6, RECORD_SRC_CENTER);
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            playTimeOf(pane) >= rec.begin + 5 && playTimeOf(pane) <= rec.begin + 8,
+            qPrintable(QStringLiteral("%1 for %2").arg(playTimeOf(pane)).arg(rec.begin + 6)),
+            10000);
+        bar->btnPlay->click();
+        QTRY_VERIFY(pane->GetStatusInfo()->nPause != 0);
+        const QImage paused = pictureOf(pane);
+        const int pausedAt = playTimeOf(pane);
+        QVERIFY(bar->btnStepBack->isEnabled());
+        bar->btnStepBack->click();
+        QTRY_VERIFY_WITH_TIMEOUT(pictureOf(pane) != paused, 10000);
+        QVERIFY(playTimeOf(pane) <= pausedAt);
+        QVERIFY(pane->GetStatusInfo()->nPause != 0);
+        form.OnCloseAll();
+    }
+
     // The status bar's Recording Download window: its search of the
     // cameras' own storage finds what the centre kept of them, By File
     // downloads the first camera's recording and By Time both cameras'
@@ -529,8 +631,15 @@ private slots:
         };
         const int first = value(0, MultiDownloadWindow::COL_NAME) == m_cameras[0] ? 0 : 1;
         QCOMPARE(value(first, MultiDownloadWindow::COL_NAME), qint64(m_cameras[0]));
-        QCOMPARE(value(first, MultiDownloadWindow::COL_START), qint64(m_recorded[0].begin));
-        QCOMPARE(value(first, MultiDownloadWindow::COL_END), qint64(m_recorded[0].end));
+        // The centre's listing of the recording, to the second.
+        std::list<CRecordBean> listed;
+        QCOMPARE(manager()->AvSearchRecord(m_cameras[0], SVC_RECORD_SRC_CENTER, RECORD_TYPE_ALL,
+                                           m_recorded[0].begin - 60, m_recorded[0].end + 60,
+                                           listed),
+                 0);
+        QCOMPARE(listed.size(), size_t(1));
+        QCOMPARE(value(first, MultiDownloadWindow::COL_START), qint64(listed.front().begin));
+        QCOMPARE(value(first, MultiDownloadWindow::COL_END), qint64(listed.front().end));
 
         DownloadRecorder downloads;
         table->SetRowChecked(first, true);

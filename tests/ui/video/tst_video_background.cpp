@@ -278,6 +278,11 @@ private slots:
         QTest::newRow("backward inside") << "10:00-10:30" << QTime(10, 20) << 103 << QTime(10, 20);
         QTest::newRow("backward after the end")
             << "10:00-10:30" << QTime(10, 35) << 103 << QTime(10, 29, 57);
+        // A backward play that reached a record's begin goes on before it.
+        QTest::newRow("backward from a record's begin")
+            << "10:00-10:30,10:40-11:00" << QTime(10, 40) << 103 << QTime(10, 29, 57);
+        QTest::newRow("backward from the first begin")
+            << "10:00-10:30" << QTime(10, 0) << 103 << QTime();
         QTest::newRow("only type 6") << "10:00-10:30/6" << QTime(10, 10) << 3 << QTime();
         QTest::newRow("all before") << "08:00-08:30" << QTime(10, 10) << 3 << QTime();
     }
