@@ -56,14 +56,6 @@ bool playsRecorded(N_HWND hWnd, PlayCtrl& ctrl)
     return PlayRegistry::instance().snapshot(hWnd, ctrl) && (PlayState::isRecorded(ctrl.state));
 }
 
-template<class F> void updateCtrl(N_HWND hWnd, F change)
-{
-    PlayRegistry& reg = PlayRegistry::instance();
-    std::lock_guard<std::mutex> lock(reg.mutex());
-    if (const PlayCtrl* c = reg.findLocked(hWnd))
-        change(const_cast<PlayCtrl&>(*c));
-}
-
 // Pausing and resuming are part of the play state the pane shows (its bar
 // offers "Play" or "Pause" from it): a change is announced like any other.
 void setPaused(N_HWND hWnd, bool paused)
@@ -232,8 +224,19 @@ int SvcMedia::AvSpeedPlay(N_HWND hWnd, int speed)
     if (!hWnd)
         return SvcErr::INVALID_PARAM;
     const int rc = playerSpeed(hWnd, speed);
-    if (rc == SvcErr::OK)
-        updateCtrl(hWnd, [speed](PlayCtrl& c) { c.speed = speed; });
+    if (rc != SvcErr::OK)
+        return rc;
+    // The speed is part of the play state too (the page's slider shows it
+    // from the pane's status): a change is announced, so that a status the
+    // pane read just before it does not stand.
+    PlayRegistry& reg = PlayRegistry::instance();
+    std::lock_guard<std::mutex> lock(reg.mutex());
+    if (const PlayCtrl* c = reg.findLocked(hWnd)) {
+        const bool changed = c->speed != speed;
+        const_cast<PlayCtrl&>(*c).speed = speed;
+        if (changed)
+            reg.post(hWnd, CEventBean(SvcEvent::PLAY_STATE, 0, c->state, 0));
+    }
     return rc;
 }
 
