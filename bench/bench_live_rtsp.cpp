@@ -47,7 +47,6 @@
 #include <QWidget>
 
 #include <malloc.h>
-#include <sched.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -87,20 +86,6 @@ double heapInUseMb()
 {
     const struct mallinfo2 m = mallinfo2();
     return double(m.uordblks + m.hblkhd) / 1048576.0;
-}
-
-// The cores this program may not run on: where the server goes.
-QString otherCores()
-{
-    cpu_set_t set;
-    CPU_ZERO(&set);
-    if (sched_getaffinity(0, sizeof set, &set) != 0)
-        return QString();
-    QStringList cores;
-    for (long i = 0; i < sysconf(_SC_NPROCESSORS_ONLN); ++i)
-        if (!CPU_ISSET(i, &set))
-            cores << QString::number(i);
-    return cores.join(QLatin1Char(','));
 }
 
 // The pictures that reached the pane's screen: put into its window by the
@@ -363,30 +348,10 @@ int main(int argc, char** argv)
 
     // The camera, away from the cores measured.
     QProcess server;
-    const QString cores = otherCores();
-    QStringList args{QStringLiteral(HALVERN_SOURCE_DIR "/tests/fixtures/rtsp/rtsp_server.py"),
-                     QStringLiteral("--stream"), QStringLiteral("/hd=h264:1920x1080@25:bars"),
-                     QStringLiteral("--stream"), QStringLiteral("/sd=h264:640x360@25:bars")};
-    if (!cores.isEmpty()) {
-        args.prepend(QStringLiteral("/usr/bin/python3"));
-        args.prepend(cores);
-        args.prepend(QStringLiteral("-c"));
-        server.start(QStringLiteral("taskset"), args);
-    } else {
-        server.start(QStringLiteral("/usr/bin/python3"), args);
-    }
-    int port = 0;
-    QByteArray said;
-    QElapsedTimer waited;
-    waited.start();
-    // A loaded machine may take more than a second to bring Python and
-    // GStreamer up: a quiet second is waited through, not taken as failure.
-    while (port == 0 && waited.elapsed() < 20000 && server.state() != QProcess::NotRunning) {
-        server.waitForReadyRead(1000);
-        said += server.readAllStandardOutput();
-        if (said.contains("PORT ") && said.endsWith('\n'))
-            port = said.mid(said.indexOf("PORT ") + 5).trimmed().toInt();
-    }
+    const QString cores = PaneBench::otherCores();
+    const int port = PaneBench::startRtspServer(
+        server, cores,
+        {QStringLiteral("/hd=h264:1920x1080@25:bars"), QStringLiteral("/sd=h264:640x360@25:bars")});
     if (port == 0) {
         std::fprintf(stderr, "the RTSP server did not start: %s\n",
                      server.readAllStandardError().constData());

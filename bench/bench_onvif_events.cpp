@@ -12,17 +12,29 @@
 // Every run uses a new temporary data folder. The cameras are added before
 // the measured minute, one after the other on the GUI thread (as a script
 // would, not as a page does).
+//
+// The responders run on the cores this program is not bound to, as the
+// RTSP benches' server does: on the client's two cores, 64 Python
+// processes answering pulls took most of a core, and the timer measured
+// how long the GUI thread waited for them rather than what the client does
+// with their events. The timer runs over the flood and two seconds after
+// it; the bench's own tallies (the responders' logs, the store's count)
+// come after it stops, and the logs are read on from where they were left
+// rather than whole on each turn of a wait (a whole reading of the 64 logs
+// at the flood's end had been its worst lateness).
 
 #include "app/client_types.h"
 #include "bench_aim.h"
 #include "client_session.h"
 #include "flood_probe.h"
 #include "frame/frame.h"
+#include "pane_bench_util.h"
 #include "service_manager.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QHash>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
@@ -47,13 +59,13 @@ struct Camera
     QString log;
     int port = 0;
 
-    bool start(const QString& dir, int index, double rate, double seconds)
+    bool start(const QString& dir, int index, double rate, double seconds, const QString& cores)
     {
         log = dir + QStringLiteral("camera-%1.jsonl").arg(index);
         process = std::make_unique<QProcess>();
         process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        process->start(
-            QStringLiteral("/usr/bin/python3"),
+        PaneBench::startOn(
+            *process, cores, QStringLiteral("/usr/bin/python3"),
             {QStringLiteral(HALVERN_SOURCE_DIR "/tests/fixtures/onvif/onvif_responder.py"),
              QStringLiteral("--address"), QStringLiteral("127.0.0.1"), QStringLiteral("--events"),
              QStringLiteral("--event-rate"), QString::number(rate),
@@ -78,23 +90,42 @@ struct Camera
         process->waitForBytesWritten(2000);
     }
     // Lines of the log of that op; for "Notify", those sent to a subscription.
-    int count(const QString& op) const
+    // The log is read on from where the last call left it: read whole on
+    // every turn of the waits below it would be the bench's own work on the
+    // GUI thread, growing with the minute, where the client's is measured.
+    int count(const QString& op)
+    {
+        readOn();
+        return counts.value(op);
+    }
+
+private:
+    void readOn()
     {
         QFile f(log);
-        if (!f.open(QIODevice::ReadOnly))
-            return 0;
-        int n = 0;
-        for (const QByteArray& line : f.readAll().split('\n')) {
+        if (!f.open(QIODevice::ReadOnly) || !f.seek(readTo))
+            return;
+        pending += f.readAll();
+        readTo = f.pos();
+        const int end = pending.lastIndexOf('\n');
+        if (end < 0)
+            return;
+        for (const QByteArray& line : pending.left(end).split('\n')) {
             const QJsonObject o = QJsonDocument::fromJson(line).object();
-            if (o.value(QStringLiteral("op")).toString() != op)
+            const QString op = o.value(QStringLiteral("op")).toString();
+            if (op.isEmpty())
                 continue;
             if (op == QLatin1String("Notify")
                 && o.value(QStringLiteral("subscriptions")).toInt() < 1)
                 continue;
-            ++n;
+            ++counts[op];
         }
-        return n;
+        pending = pending.mid(end + 1);
     }
+
+    qint64 readTo = 0;
+    QByteArray pending; // a line not written whole yet
+    QHash<QString, int> counts;
 };
 
 unsigned int storedAlarms()
@@ -144,10 +175,13 @@ int main(int argc, char** argv)
         return 1;
     CServiceManager* svc = CServiceManager::GetInstance();
 
+    // The cameras on the cores this program is not bound to: a camera's
+    // work is its own, not the client's machine's.
+    const QString cores = PaneBench::otherCores();
     std::vector<Camera> cams(static_cast<size_t>(cameras));
     for (int i = 0; i < cameras; ++i) {
         Camera& c = cams[size_t(i)];
-        if (!c.start(dataDir, i, rate, seconds)) {
+        if (!c.start(dataDir, i, rate, seconds, cores)) {
             std::printf("responder %d did not start\n", i);
             return 1;
         }
@@ -165,7 +199,7 @@ int main(int argc, char** argv)
     }
     const bool subscribed = BenchClient::waitFor(
         [&] {
-            for (const Camera& c : cams)
+            for (Camera& c : cams)
                 if (c.count(QStringLiteral("CreatePullPointSubscription")) < 1)
                     return false;
             return true;
@@ -189,23 +223,26 @@ int main(int argc, char** argv)
         c.command("RATE");
     const bool done = BenchClient::waitFor(
         [&] {
-            for (const Camera& c : cams)
-                if (c.count(QStringLiteral("RateDone")) < 1)
-                    return false;
-            return true;
+            // Every log read on at each turn, a little at a time.
+            int ended = 0;
+            for (Camera& c : cams)
+                ended += c.count(QStringLiteral("RateDone")) > 0;
+            return ended == int(cams.size());
         },
         int(seconds * 1000) + 30000);
+    // What was pulled last reaches the client within a pull or two; the
+    // timer stops before the bench's own tallies and store counts below.
+    BenchClient::settle(2000);
+    probe.stopAndPrint(50);
     int sent = 0;
-    for (const Camera& c : cams)
+    for (Camera& c : cams)
         sent += c.count(QStringLiteral("Notify"));
-    // What was pulled last is stored within a pull or two.
     BenchClient::waitFor([&] { return storedAlarms() - storedBefore >= unsigned(sent); }, 30000);
     BenchClient::settle(2000);
     const double memoryAtEnd = BenchClient::residentMb();
-    probe.stopAndPrint(50);
     const int stored = int(storedAlarms() - storedBefore);
     int subscriptions = 0;
-    for (const Camera& c : cams)
+    for (Camera& c : cams)
         subscriptions += c.count(QStringLiteral("CreatePullPointSubscription"));
     std::printf("  %-44s %9d\n", "notifications sent to a subscription", sent);
     std::printf("  %-44s %9d\n", "alarm records stored", stored);

@@ -9,12 +9,20 @@
 //   ffmpeg -rtsp_transport tcp -i URL -c copy -f mp4 OUT
 //
 // copy the same streams for a minute. Printed: the client's CPU for
-// recording (its CPU while it plays and records less its CPU while it only
-// plays the same panes) against the processes' sum, the files the recordings
-// left and how many of them ffprobe reads whole, and, after the server is
-// stopped and started again, how long each recording took to begin its next
-// file. Exits non-zero when a pane, a recording or a process did not reach
-// the state it is measured in.
+// recording (its CPU while it plays and records less what playing alone
+// costs for the pictures the panes drew meanwhile) against the processes'
+// sum, the files the recordings left and how many of them ffprobe reads
+// whole, and, after the server is stopped and started again, how long each
+// recording took to begin its next file. Exits non-zero when a pane, a
+// recording or a process did not reach the state it is measured in.
+//
+// Playing alone is measured for 10 s before the recordings start and again
+// after they stop, and counted per picture drawn. Recording is a few percent
+// of a core beside the panes' decoding, which is nearly all of it: the
+// recorded minute less one window of playing alone, as this program once
+// took it, gave the difference of the two windows' decoding on a loaded
+// machine (a window in which the panes fell behind or caught up) rather than
+// recording, from below nothing to more than twice FFmpeg's between runs.
 //
 //   taskset -c 0,1 xvfb-run -a -s "-screen 0 1920x1080x24" build/bin/bench_record_rtsp
 //
@@ -35,7 +43,6 @@
 #include <QTemporaryDir>
 #include <QWidget>
 
-#include <sched.h>
 #include <signal.h>
 #include <unistd.h>
 
@@ -55,68 +62,43 @@ constexpr int kEncoders = 4;
 constexpr int kRecordSeconds = 60;
 constexpr int kPlaySeconds = 10;
 
-QString otherCores()
+// The server's streams: the encoders the panes share.
+QStringList serverStreams()
 {
-    cpu_set_t set;
-    CPU_ZERO(&set);
-    if (sched_getaffinity(0, sizeof set, &set) != 0)
-        return QString();
-    QStringList cores;
-    for (long i = 0; i < sysconf(_SC_NPROCESSORS_ONLN); ++i)
-        if (!CPU_ISSET(i, &set))
-            cores << QString::number(i);
-    return cores.join(QLatin1Char(','));
+    QStringList streams;
+    for (int i = 0; i < kEncoders; ++i)
+        streams << QStringLiteral("/c%1=h264:1920x1080@25:bars:bframes").arg(i);
+    return streams;
 }
 
-// The server on the other cores; its port (0 when it did not start).
-int startServer(QProcess& server, const QString& cores, int port)
+// What the client spent and showed over a window: CPU seconds a second, and
+// pictures the panes drew a second (their sum, sampled once a second).
+struct Window
 {
-    QStringList args{QStringLiteral(HALVERN_SOURCE_DIR "/tests/fixtures/rtsp/rtsp_server.py"),
-                     QStringLiteral("--port"), QString::number(port)};
-    for (int i = 0; i < kEncoders; ++i)
-        args << QStringLiteral("--stream")
-             << QStringLiteral("/c%1=h264:1920x1080@25:bars:bframes").arg(i);
-    if (!cores.isEmpty()) {
-        args.prepend(QStringLiteral("/usr/bin/python3"));
-        args.prepend(cores);
-        args.prepend(QStringLiteral("-c"));
-        server.start(QStringLiteral("taskset"), args);
-    } else {
-        server.start(QStringLiteral("/usr/bin/python3"), args);
+    double cpu = 0;
+    double pictures = 0;
+};
+
+Window measure(CServiceManager* svc, const std::vector<N_HWND>& panes, int seconds)
+{
+    Window w;
+    const double cpu0 = PaneBench::cpuSeconds();
+    for (int s = 0; s < seconds; ++s) {
+        PaneBench::wait(1000);
+        for (N_HWND h : panes) {
+            CStreamStatBean st;
+            if (svc->AvVideoGetStatistics(h, st) == 0)
+                w.pictures += st.nFrameRate;
+        }
     }
-    QByteArray said;
-    QElapsedTimer waited;
-    waited.start();
-    while (waited.elapsed() < 30000 && server.state() != QProcess::NotRunning) {
-        server.waitForReadyRead(1000);
-        said += server.readAllStandardOutput();
-        if (said.contains("PORT ") && said.endsWith('\n'))
-            return said.mid(said.indexOf("PORT ") + 5).trimmed().toInt();
-    }
-    return 0;
+    w.cpu = (PaneBench::cpuSeconds() - cpu0) / seconds;
+    w.pictures /= seconds;
+    return w;
 }
 
 QStringList filesIn(const QString& folder, const QString& pattern)
 {
     return QDir(folder).entryList({pattern}, QDir::Files, QDir::Name);
-}
-
-// What ffprobe reads of a file: its duration, 0 when it reads no video.
-double probedSeconds(const QString& path)
-{
-    QProcess p;
-    p.start(QStringLiteral("ffprobe"),
-            {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-select_streams"),
-             QStringLiteral("v:0"), QStringLiteral("-show_entries"),
-             QStringLiteral("stream=codec_name:format=duration"), QStringLiteral("-of"),
-             QStringLiteral("default=nw=1"), path});
-    if (!p.waitForFinished(60000) || p.exitCode() != 0)
-        return 0;
-    const QString out = QString::fromUtf8(p.readAllStandardOutput());
-    if (!out.contains(QLatin1String("codec_name=h264")))
-        return 0;
-    const int at = out.indexOf(QLatin1String("duration="));
-    return at < 0 ? 0 : out.mid(at + 9).section(QLatin1Char('\n'), 0, 0).toDouble();
 }
 
 struct FfmpegRun
@@ -174,7 +156,7 @@ FfmpegRun runFfmpeg(const std::vector<QString>& urls, const QString& folder)
     for (auto& p : procs)
         p->waitForFinished(20000);
     for (size_t i = 0; i < urls.size(); ++i)
-        out.files += probedSeconds(folder + QStringLiteral("/ff%1.mp4").arg(i)) > 0;
+        out.files += PaneBench::probedSeconds(folder + QStringLiteral("/ff%1.mp4").arg(i)) > 0;
     return out;
 }
 
@@ -204,8 +186,8 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
 
     QProcess server;
-    const QString cores = otherCores();
-    const int port = startServer(server, cores, 0);
+    const QString cores = PaneBench::otherCores();
+    const int port = PaneBench::startRtspServer(server, cores, serverStreams());
     if (port == 0) {
         std::fprintf(stderr, "the RTSP server did not start: %s\n",
                      server.readAllStandardError().constData());
@@ -284,18 +266,17 @@ int main(int argc, char** argv)
             return true;
         },
         60000);
+    std::vector<N_HWND> handles;
+    for (int i = 0; i < kPanes; ++i)
+        handles.push_back(handle(i));
     PaneBench::wait(3000);
-    double cpu0 = PaneBench::cpuSeconds();
-    PaneBench::wait(kPlaySeconds * 1000);
-    const double playCpu = (PaneBench::cpuSeconds() - cpu0) / kPlaySeconds;
+    const Window playBefore = measure(svc, handles, kPlaySeconds);
 
     int started = 0;
     for (int i = 0; i < kPanes; ++i)
         started += svc->AvStartRecord(handle(i)) == 0 && svc->AvStartManualRec(handle(i)) == 0;
     PaneBench::wait(2000);
-    cpu0 = PaneBench::cpuSeconds();
-    PaneBench::wait(kRecordSeconds * 1000);
-    const double recordCpu = (PaneBench::cpuSeconds() - cpu0) / kRecordSeconds - playCpu;
+    const Window recording = measure(svc, handles, kRecordSeconds);
 
     // A drop: every recording finishes its file; the first of the next is
     // timed from the server's return.
@@ -314,7 +295,7 @@ int main(int argc, char** argv)
     const int before = filesIn(local, QStringLiteral("*.mp4")).size();
     QProcess again;
     QElapsedTimer back;
-    const bool returned = startServer(again, cores, port) == port;
+    const bool returned = PaneBench::startRtspServer(again, cores, serverStreams(), port) == port;
     back.start();
     std::vector<double> nextFileMs;
     PaneBench::waitUntil(
@@ -342,6 +323,14 @@ int main(int argc, char** argv)
         svc->AvStopManualRec(handle(i));
     }
     PaneBench::waitUntil([&] { return filesIn(local, QStringLiteral("*.part")).isEmpty(); }, 20000);
+    PaneBench::wait(2000);
+    const Window playAfter = measure(svc, handles, kPlaySeconds);
+    const double playCpu = (playBefore.cpu + playAfter.cpu) / 2;
+    const double perPicture = playBefore.pictures + playAfter.pictures > 0
+                                  ? (playBefore.cpu + playAfter.cpu)
+                                        / (playBefore.pictures + playAfter.pictures)
+                                  : 0;
+    const double recordCpu = recording.cpu - perPicture * recording.pictures;
     for (int i = 0; i < kPanes; ++i) {
         svc->AvStopPlay(handle(i));
         svc->DetachPlayCtrl(handle(i));
@@ -356,7 +345,7 @@ int main(int argc, char** argv)
     int whole = 0;
     double longest = 0;
     for (const QString& f : files) {
-        const double s = probedSeconds(f);
+        const double s = PaneBench::probedSeconds(f);
         whole += s > 0;
         longest = std::max(longest, s);
     }
@@ -366,9 +355,14 @@ int main(int argc, char** argv)
     std::printf("bench_record_rtsp: server on cores %s (%d encoders of 1920x1080 H.264 High, "
                 "two B-frames, 25 fps, served as %d streams), this program on the others\n",
                 cores.isEmpty() ? "(the same)" : qPrintable(cores), kEncoders, kPanes);
-    std::printf("client: %.1f%% of a core playing %d panes, %.1f%% more while each is also "
-                "recorded locally and on the centre; FFmpeg's %d copying processes %.1f%%\n",
-                playCpu * 100, kPanes, recordCpu * 100, kPanes, ff.cpu * 100);
+    std::printf("client playing %d panes: %.1f%% of a core for %.0f pictures a second before the "
+                "recordings, %.1f%% for %.0f after them; playing and recording each pane "
+                "locally and on the centre: %.1f%% for %.0f pictures a second\n",
+                kPanes, playBefore.cpu * 100, playBefore.pictures, playAfter.cpu * 100,
+                playAfter.pictures, recording.cpu * 100, recording.pictures);
+    std::printf("client: recording %.1f%% of a core (playing alone counted per picture; "
+                "%.1f%% against the two windows' mean); FFmpeg's %d copying processes %.1f%%\n",
+                recordCpu * 100, (recording.cpu - playCpu) * 100, kPanes, ff.cpu * 100);
     printAim("recording 16 streams locally and on the centre, times FFmpeg's processes",
              ff.cpu > 0 ? recordCpu / ff.cpu : -1.0, "x", 1.0);
     std::printf("files: %d of %d read whole by ffprobe (longest %.1f s; %d local before the "

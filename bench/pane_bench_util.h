@@ -2,8 +2,10 @@
 
 // What the pane benchmarks share: CPU time (this process's and another's),
 // a wait that keeps the event loop turning, the frames an FFmpeg process
-// reported, a count of the paint events of the widgets watched, and the
-// site's cameras.
+// reported, a count of the paint events of the widgets watched, the site's
+// cameras, and the cameras' side of the real-camera benchmarks: the cores
+// this program is not bound to, the tests' RTSP server started there, and
+// what ffprobe reads of a file.
 
 #include <QElapsedTimer>
 #include <QEvent>
@@ -17,6 +19,9 @@
 #include <QFile>
 #include <QList>
 #include <QProcess>
+#include <QStringList>
+
+#include <sched.h>
 
 #include <sys/resource.h>
 #include <time.h>
@@ -125,6 +130,83 @@ inline std::vector<CHN_ID> siteCameras()
             channels.push_back(c.chnId);
     }
     return channels;
+}
+
+// The cores this program may not run on, as taskset names them ("2,3,4"):
+// where what stands for the cameras runs, so that their work is not the
+// client's. Empty when the program may run on every core.
+inline QString otherCores()
+{
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (sched_getaffinity(0, sizeof set, &set) != 0)
+        return QString();
+    QStringList cores;
+    for (long i = 0; i < sysconf(_SC_NPROCESSORS_ONLN); ++i)
+        if (!CPU_ISSET(i, &set))
+            cores << QString::number(i);
+    return cores.join(QLatin1Char(','));
+}
+
+// Starts program with args on cores (taskset), or where it may run when
+// cores is empty.
+inline void startOn(QProcess& process, const QString& cores, const QString& program,
+                    QStringList args)
+{
+    if (cores.isEmpty()) {
+        process.start(program, args);
+        return;
+    }
+    args.prepend(program);
+    args.prepend(cores);
+    args.prepend(QStringLiteral("-c"));
+    process.start(QStringLiteral("taskset"), args);
+}
+
+#ifdef HALVERN_SOURCE_DIR
+// The tests' RTSP server (tests/fixtures/rtsp/rtsp_server.py) on cores,
+// serving streams ("--stream /path=spec" each) on port (0: one it picks);
+// the port it listens on, 0 when it did not start. A loaded machine may
+// take more than a second to bring Python and GStreamer up: a quiet second
+// is waited through, not taken as failure.
+inline int startRtspServer(QProcess& server, const QString& cores, const QStringList& streams,
+                           int port = 0)
+{
+    QStringList args{QStringLiteral(HALVERN_SOURCE_DIR "/tests/fixtures/rtsp/rtsp_server.py"),
+                     QStringLiteral("--port"), QString::number(port)};
+    for (const QString& s : streams)
+        args << QStringLiteral("--stream") << s;
+    startOn(server, cores, QStringLiteral("/usr/bin/python3"), args);
+    QByteArray said;
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < 30000 && server.state() != QProcess::NotRunning) {
+        server.waitForReadyRead(1000);
+        said += server.readAllStandardOutput();
+        if (said.contains("PORT ") && said.endsWith('\n'))
+            return said.mid(said.indexOf("PORT ") + 5).trimmed().toInt();
+    }
+    return 0;
+}
+#endif
+
+// What ffprobe reads of a file: the duration of its video, 0 when it reads
+// no H.264 video in it.
+inline double probedSeconds(const QString& path)
+{
+    QProcess p;
+    p.start(QStringLiteral("ffprobe"),
+            {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-select_streams"),
+             QStringLiteral("v:0"), QStringLiteral("-show_entries"),
+             QStringLiteral("stream=codec_name:format=duration"), QStringLiteral("-of"),
+             QStringLiteral("default=nw=1"), path});
+    if (!p.waitForFinished(60000) || p.exitCode() != 0)
+        return 0;
+    const QString out = QString::fromUtf8(p.readAllStandardOutput());
+    if (!out.contains(QLatin1String("codec_name=h264")))
+        return 0;
+    const int at = out.indexOf(QLatin1String("duration="));
+    return at < 0 ? 0 : out.mid(at + 9).section(QLatin1Char('\n'), 0, 0).toDouble();
 }
 
 } // namespace PaneBench
