@@ -16,7 +16,7 @@
 // recording took to begin its next file. Exits non-zero when a pane, a
 // recording or a process did not reach the state it is measured in.
 //
-// Playing alone is measured for 10 s before the recordings start and again
+// Playing alone is measured for 20 s before the recordings start and again
 // after they stop, and counted per picture drawn. Recording is a few percent
 // of a core beside the panes' decoding, which is nearly all of it: the
 // recorded minute less one window of playing alone, as this program once
@@ -60,7 +60,7 @@ constexpr int kPanes = 16;
 // encoder serves every client of a stream the same way).
 constexpr int kEncoders = 4;
 constexpr int kRecordSeconds = 60;
-constexpr int kPlaySeconds = 10;
+constexpr int kPlaySeconds = 20;
 
 // The server's streams: the encoders the panes share.
 QStringList serverStreams()
