@@ -23,6 +23,9 @@
 // took it, gave the difference of the two windows' decoding on a loaded
 // machine (a window in which the panes fell behind or caught up) rather than
 // recording, from below nothing to more than twice FFmpeg's between runs.
+// When the two windows of playing alone differ by more than FFmpeg's whole
+// sum, the figure is printed without a verdict: the load, not the
+// recording, would decide it.
 //
 //   taskset -c 0,1 xvfb-run -a -s "-screen 0 1920x1080x24" build/bin/bench_record_rtsp
 //
@@ -47,6 +50,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -363,8 +367,25 @@ int main(int argc, char** argv)
     std::printf("client: recording %.1f%% of a core (playing alone counted per picture; "
                 "%.1f%% against the two windows' mean); FFmpeg's %d copying processes %.1f%%\n",
                 recordCpu * 100, (recording.cpu - playCpu) * 100, kPanes, ff.cpu * 100);
-    printAim("recording 16 streams locally and on the centre, times FFmpeg's processes",
-             ff.cpu > 0 ? recordCpu / ff.cpu : -1.0, "x", 1.0);
+    // The two windows of playing alone, each counted per picture and taken at
+    // the recording's pictures, differ by what the machine's load alone moved
+    // the panes' share meanwhile: when that is more than FFmpeg's whole sum,
+    // the recording's share is not told apart from it and has no verdict.
+    const double perBefore = playBefore.pictures > 0 ? playBefore.cpu / playBefore.pictures : 0;
+    const double perAfter = playAfter.pictures > 0 ? playAfter.cpu / playAfter.pictures : 0;
+    const double spread = std::abs(perBefore - perAfter) * recording.pictures;
+    const double ratio = ff.cpu > 0 ? recordCpu / ff.cpu : -1.0;
+    std::printf("playing alone: its two windows differ by %.1f%% of a core at the recorded "
+                "minute's pictures\n",
+                spread * 100);
+    if (ff.cpu > 0 && spread <= ff.cpu)
+        printAim("recording 16 streams locally and on the centre, times FFmpeg's processes", ratio,
+                 "x", 1.0);
+    else
+        std::printf("  %-44s %9.2f x (no verdict: the windows of playing alone differ by more "
+                    "than FFmpeg's sum)\n",
+                    "recording 16 streams locally and on the centre, times FFmpeg's processes",
+                    ratio);
     std::printf("files: %d of %d read whole by ffprobe (longest %.1f s; %d local before the "
                 "drop); FFmpeg's: %d of %d\n",
                 whole, int(files.size()), longest, before, ff.files, kPanes);
