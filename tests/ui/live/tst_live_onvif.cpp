@@ -173,6 +173,14 @@ QString streamLogLines()
     return out.mid(std::max(0, out.size() - 40)).join('\n');
 }
 
+// Whether the pane shows its central-recording mark, as an operator sees it.
+bool showsCentralMark(VideoPlay* pane)
+{
+    video_playmanualstatus* mark = pane->GetCentralStrip();
+    return mark->isVisible() && mark->TextLabel()->isVisible()
+           && mark->TextLabel()->text() == QStringLiteral("Central Recording");
+}
+
 QString paneText(VideoPlay* pane)
 {
     auto* label = pane->findChild<QLabel*>(QStringLiteral("VideoPlayLabel"));
@@ -736,6 +744,11 @@ private slots:
     void scheduleRecordsItsSectionsOnTheCentre()
     {
         QVERIFY(channel > 0);
+        // A live pane shows the camera: its mark follows the section.
+        LiveForm live(0);
+        VideoPlay* pane = playInFirstPane(live);
+        QVERIFY(pane);
+        QVERIFY(!showsCentralMark(pane));
         HalvernTest::PageSaid said;
         CStatusWindow window;
         window.show();
@@ -777,7 +790,10 @@ private slots:
 
         QTRY_VERIFY2_WITH_TIMEOUT(recordingShown(window, name) == QStringLiteral("true"),
                                   qPrintable(streamLogLines()), 60000);
+        QTRY_VERIFY(showsCentralMark(pane));
         QTRY_COMPARE_WITH_TIMEOUT(recordingShown(window, name), QStringLiteral("false"), 20000);
+        QTRY_VERIFY(!showsCentralMark(pane));
+        live.VideoGrid()->OnCloseAllInThread();
         QTRY_COMPARE(centreRecordsAfter(channel, from - 3).size(), size_t(1));
         const CRecordBean piece = centreRecordsAfter(channel, from - 3).front();
         QVERIFY2(
@@ -845,11 +861,7 @@ private slots:
         LiveForm live(0);
         VideoPlay* pane = playInFirstPane(live);
         QVERIFY(pane);
-        video_playmanualstatus* mark = pane->GetCentralStrip();
-        const auto marked = [mark] {
-            return mark->isVisible() && mark->TextLabel()->isVisible()
-                   && mark->TextLabel()->text() == QStringLiteral("Central Recording");
-        };
+        const auto marked = [pane] { return showsCentralMark(pane); };
         QAction* act = pane->GetActions()->actCentralRecord;
         const auto offered = [pane, act] {
             QMenu menu;
