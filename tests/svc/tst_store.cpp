@@ -741,8 +741,9 @@ private slots:
             return h;
         };
         QCOMPARE(runSum(), 1999LL * 2000 / 2);
+        // The reads' own connection keeps the sum's statement.
         const Held before = held();
-        QVERIFY(before.statements >= 2);
+        QVERIFY(before.statements >= 1);
         QVERIFY(before.cacheBytes > 0);
 
         QVERIFY(store.releaseIdleMemory());
@@ -754,8 +755,9 @@ private slots:
         QCOMPARE(runSum(), 1999LL * 2000 / 2);
         QCOMPARE(held().statements, 1);
 
-        // Busy: a reader on another thread holds the store, midway through
-        // its own statement.
+        // Busy: a writer on another thread holds the store, midway through
+        // its transaction; a reader's own connection is not given back
+        // while it reads.
         std::promise<void> inside;
         std::promise<void> letGo;
         std::shared_future<void> released = letGo.get_future().share();
@@ -772,13 +774,88 @@ private slots:
             });
         });
         inside.get_future().wait();
-        QVERIFY(!store.releaseIdleMemory());
+        QVERIFY(store.releaseIdleMemory());
         letGo.set_value();
         reader.join();
         QCOMPARE(readerTotal, 1999LL);
         QCOMPARE(held().statements, 2);
+        std::promise<void> writing;
+        std::promise<void> endWrite;
+        std::shared_future<void> writeEnds = endWrite.get_future().share();
+        std::thread writer([&] {
+            store.write([&](sqlite3*) {
+                writing.set_value();
+                writeEnds.wait();
+                return 0;
+            });
+        });
+        writing.get_future().wait();
+        QVERIFY(!store.releaseIdleMemory());
+        endWrite.set_value();
+        writer.join();
         store.close();
         QVERIFY(!store.releaseIdleMemory());
+    }
+
+    // Regression: a read of the GUI thread waited for the lock while a
+    // library thread's write synced the disk (hundreds of ms on a busy disk).
+    // A read now has a connection of its own and sees the last commit.
+    void readsDoNotWaitForAWrite()
+    {
+        svc::Store store;
+        QCOMPARE(store.open(newStorePath(QStringLiteral("readers"))), 0);
+        QCOMPARE(store.write([](sqlite3* db) {
+            return svc::Statement(db, "CREATE TABLE t (n INTEGER NOT NULL)").exec()
+                           && svc::Statement(db, "INSERT INTO t (n) VALUES (1)").exec()
+                       ? 0
+                       : 1;
+        }),
+                 0);
+        const auto count = [&store] {
+            long long n = -1;
+            const int rc = store.read([&](sqlite3* db) {
+                svc::Statement st(db, "SELECT count(*) FROM t");
+                n = st.next() ? st.int64(0) : -1;
+                // A read inside a read keeps the connection and its snapshot.
+                long long again = -2;
+                store.read([&](sqlite3* inner) {
+                    svc::Statement st2(inner, "SELECT count(*) FROM t");
+                    again = st2.next() ? st2.int64(0) : -1;
+                    return inner == db ? 0 : 1;
+                });
+                return again == n ? 0 : 1;
+            });
+            return rc == 0 ? n : -3;
+        };
+        std::promise<void> written;
+        std::promise<void> commit;
+        std::shared_future<void> mayCommit = commit.get_future().share();
+        long long seenInside = -1;
+        std::thread writer([&] {
+            store.write([&](sqlite3* db) {
+                svc::Statement(db, "INSERT INTO t (n) VALUES (2)").exec();
+                // The writer's own reads see its uncommitted row.
+                store.read([&](sqlite3* same) {
+                    svc::Statement st(same, "SELECT count(*) FROM t");
+                    seenInside = st.next() ? st.int64(0) : -1;
+                    return 0;
+                });
+                written.set_value();
+                mayCommit.wait();
+                return 0;
+            });
+        });
+        written.get_future().wait();
+        // The write holds the store's lock until it is let go: a read that
+        // waited for it would never come back here.
+        QCOMPARE(count(), 1LL);
+        QCOMPARE(store.takeLongestLockWaitUs(std::this_thread::get_id()), 0LL);
+        commit.set_value();
+        writer.join();
+        QCOMPARE(seenInside, 2LL);
+        QCOMPARE(count(), 2LL);
+        store.close();
+        QCOMPARE(store.read([](sqlite3*) { return 0; }), int(SvcErr::DB_CONNECT_FAILED));
     }
 
     void logLinesCarryTheirFields()

@@ -536,6 +536,7 @@ int Store::open(const QString& path, bool deferCheck)
     m_openError = 0;
     startStatementCache(m_db);
     startCheckpoints();
+    m_readersAllowed = true;
     return 0;
 }
 
@@ -648,6 +649,7 @@ void Store::close()
 {
     std::lock_guard<std::recursive_mutex> lock(m_mutex);
     stopCheckpoints();
+    closeReaders();
     if (m_db) {
         closeStoreConnection(m_db);
         m_db = nullptr;
@@ -888,6 +890,14 @@ int Store::fillNew(const std::function<int(sqlite3*)>& fn)
                 store->startCheckpoints();
         }
     } resume{this};
+    // Leaving WAL mode needs the file to itself, and readers would meet a
+    // rollback journal: reads wait for the lock meanwhile.
+    closeReaders();
+    struct AtEnd
+    {
+        std::function<void()> run;
+        ~AtEnd() { run(); }
+    } readersBack{[this] { m_readersAllowed = m_db != nullptr; }};
     const auto journalMode = [this](const char* mode) {
         Statement st(m_db, (std::string("PRAGMA journal_mode=") + mode).c_str());
         return st.next() && st.text(0) == mode;
@@ -930,18 +940,151 @@ int Store::fillNew(const std::function<int(sqlite3*)>& fn)
     return m_openError;
 }
 
+namespace {
+
+// The read-only connection this thread reads on, and of which store: a read
+// inside a read keeps its connection and its snapshot.
+struct ThreadReading
+{
+    const void* store = nullptr;
+    sqlite3* db = nullptr;
+};
+thread_local ThreadReading t_reading;
+
+int runStoreRead(const std::function<int(sqlite3*)>& fn, sqlite3* db)
+{
+    try {
+        return fn(db);
+    } catch (...) {
+        return SvcErr::DB_EXCEPTION;
+    }
+}
+
+} // namespace
+
 int Store::read(const std::function<int(sqlite3*)>& fn) const
 {
+    if (t_reading.store == this && t_reading.db)
+        return runStoreRead(fn, t_reading.db);
+    // Inside this thread's own write or read under the lock: that connection,
+    // which sees what the write has written.
+    if (m_holder.load() != std::this_thread::get_id() && m_readersAllowed.load()) {
+        std::shared_lock<std::shared_mutex> life(m_readersLife);
+        if (m_readersAllowed.load()) {
+            int generation = 0;
+            if (sqlite3* db = takeReader(generation)) {
+                int rc = SvcErr::DB_OPERATION_FAILED;
+                // One transaction: every statement of fn sees the same commit.
+                if (sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr) == SQLITE_OK) {
+                    t_reading = ThreadReading{this, db};
+                    rc = runStoreRead(fn, db);
+                    t_reading = ThreadReading();
+                    sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+                }
+                giveBackReader(db, generation);
+                return rc;
+            }
+        }
+    }
     lockTimed();
     std::lock_guard<std::recursive_mutex> lock(m_mutex, std::adopt_lock);
     if (!m_db)
         return m_openError ? m_openError : SvcErr::DB_CONNECT_FAILED;
     const Holding held(*this);
-    try {
-        return fn(m_db);
-    } catch (...) {
-        return SvcErr::DB_EXCEPTION;
+    return runStoreRead(fn, m_db);
+}
+
+sqlite3* Store::takeReader(int& generation) const
+{
+    {
+        std::lock_guard<std::mutex> lock(m_readersMutex);
+        generation = m_readerGeneration;
+        if (!m_idleReaders.empty()) {
+            sqlite3* db = m_idleReaders.back();
+            m_idleReaders.pop_back();
+            return db;
+        }
+        if (m_readersMade >= kMaxReaders)
+            return nullptr;
+        ++m_readersMade;
     }
+    // Made outside the list's lock: opening reads the file's header.
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(m_path.toUtf8().constData(), &db,
+                        SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr)
+        != SQLITE_OK) {
+        if (db)
+            sqlite3_close(db);
+        std::lock_guard<std::mutex> lock(m_readersMutex);
+        if (generation == m_readerGeneration)
+            --m_readersMade;
+        return nullptr;
+    }
+    sqlite3_busy_timeout(db, 5000);
+    sqlite3_exec(db, "PRAGMA temp_store=MEMORY", nullptr, nullptr, nullptr);
+    startStatementCache(db);
+    return db;
+}
+
+void Store::giveBackReader(sqlite3* db, int generation) const
+{
+    std::unique_lock<std::mutex> lock(m_readersMutex);
+    if (generation == m_readerGeneration && m_readersAllowed.load()) {
+        m_idleReaders.push_back(db);
+        return;
+    }
+    // Taken before the store was closed (or reopened): it goes with that open.
+    if (generation == m_readerGeneration)
+        --m_readersMade;
+    lock.unlock();
+    closeStoreConnection(db);
+}
+
+void Store::closeReaders()
+{
+    m_readersAllowed = false;
+    // Waits for the reads under way, unless this thread is inside one (a
+    // close from within a read): the connections still in use then close
+    // as they are given back.
+    std::unique_lock<std::shared_mutex> life(m_readersLife, std::defer_lock);
+    if (!readingHere())
+        life.lock();
+    std::lock_guard<std::mutex> lock(m_readersMutex);
+    for (sqlite3* db : m_idleReaders)
+        closeStoreConnection(db);
+    m_idleReaders.clear();
+    m_readersMade = 0;
+    ++m_readerGeneration;
+}
+
+bool Store::readingHere() const
+{
+    return t_reading.store == this;
+}
+
+void Store::lockTimed() const
+{
+    if (m_watched.load() != std::this_thread::get_id()) {
+        m_mutex.lock();
+        return;
+    }
+    if (m_mutex.try_lock())
+        return;
+    const auto from = std::chrono::steady_clock::now();
+    m_mutex.lock();
+    const long long us = std::chrono::duration_cast<std::chrono::microseconds>(
+                             std::chrono::steady_clock::now() - from)
+                             .count();
+    long long was = m_longestWaitUs.load();
+    while (us > was && !m_longestWaitUs.compare_exchange_weak(was, us)) {
+    }
+}
+
+long long Store::takeLongestLockWaitUs(std::thread::id thread) const
+{
+    if (m_watched.exchange(thread) != thread)
+        m_longestWaitUs = 0;
+    return m_longestWaitUs.exchange(0);
 }
 
 namespace {
@@ -1032,36 +1175,19 @@ void Store::checkpointLoop()
         sqlite3_close(db);
 }
 
-void Store::lockTimed() const
-{
-    if (m_watched.load() != std::this_thread::get_id()) {
-        m_mutex.lock();
-        return;
-    }
-    if (m_mutex.try_lock())
-        return;
-    const auto from = std::chrono::steady_clock::now();
-    m_mutex.lock();
-    const long long us = std::chrono::duration_cast<std::chrono::microseconds>(
-                             std::chrono::steady_clock::now() - from)
-                             .count();
-    long long was = m_longestWaitUs.load();
-    while (us > was && !m_longestWaitUs.compare_exchange_weak(was, us)) {
-    }
-}
-
-long long Store::takeLongestLockWaitUs(std::thread::id thread) const
-{
-    if (m_watched.exchange(thread) != thread)
-        m_longestWaitUs = 0;
-    return m_longestWaitUs.exchange(0);
-}
-
 bool Store::releaseIdleMemory()
 {
     std::unique_lock<std::recursive_mutex> lock(m_mutex, std::try_to_lock);
     if (!lock.owns_lock() || !m_db)
         return false;
+    {
+        // The idle read-only connections go whole; a read makes one again.
+        std::lock_guard<std::mutex> readers(m_readersMutex);
+        for (sqlite3* db : m_idleReaders)
+            closeStoreConnection(db);
+        m_readersMade -= int(m_idleReaders.size());
+        m_idleReaders.clear();
+    }
     {
         std::lock_guard<std::mutex> caches(g_statementCacheMutex);
         const auto cache = g_statementCaches.find(m_db);

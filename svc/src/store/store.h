@@ -1,7 +1,10 @@
 #pragma once
 
-// The library's store: one SQLite database in the data folder. One connection,
-// serialised by a recursive mutex; every write runs in a transaction.
+// The library's store: one SQLite database in the data folder. One connection
+// for writes (and for reads inside them), serialised by a recursive mutex;
+// every write runs in a transaction. Reads of other threads run on a few
+// read-only connections of their own, each in one read transaction, so that
+// a reader never waits behind a write's commit or its sync of the disk.
 
 #include <QByteArray>
 #include <QString>
@@ -14,6 +17,7 @@
 #include <condition_variable>
 #include <functional>
 #include <mutex>
+#include <shared_mutex>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -146,10 +150,12 @@ public:
     // How many grouped writes wait for their commit, for tests that line
     // callers up behind a transaction.
     int groupedWritesWaiting() const;
-    // Runs fn under the store's lock (reads see committed data only).
-    // For read(), write() and the others: db and the statements made on it
-    // serve only inside fn, on the thread running it. The store's lock is
-    // the connection's only one.
+    // Runs fn on a connection that sees one committed state of the store
+    // throughout: a read-only connection of its own in one read transaction,
+    // or, inside a write or read of this thread's under the store's lock, that
+    // connection (which sees the write's own rows). For read(), write() and
+    // the others: db and the statements made on it serve only inside fn, on
+    // the thread running it; fn must not write.
     int read(const std::function<int(sqlite3*)>& fn) const;
     // The longest the given thread has waited for the store's lock since the
     // last call, in microseconds, for benchmarks that print how long the GUI
@@ -200,6 +206,16 @@ private:
     void stopCheckpoints();
     void checkpointLoop();
     static int onWalCommit(void* self, sqlite3* db, const char* name, int pages);
+    // The read-only connections: one is taken for a read and given back
+    // after it; nullptr when none can be had (the read then runs under the
+    // store's lock). closeReaders() waits for the reads under way.
+    // Each connection belongs to the generation it was made in; one given
+    // back after a close is closed, not kept.
+    sqlite3* takeReader(int& generation) const;
+    void giveBackReader(sqlite3* db, int generation) const;
+    void closeReaders();
+    // Whether this thread is inside a read on one of the connections.
+    bool readingHere() const;
 
     sqlite3* m_db = nullptr;
     int m_openError = 0;
@@ -215,14 +231,25 @@ private:
     bool m_groupLeading = false;
     // Made by this open and not filled yet: fillNew() may write it unlogged.
     bool m_new = false;
+    // Whether reads may take a read-only connection: from a successful open
+    // until close, and not while the first filling runs outside WAL mode.
+    mutable std::atomic<bool> m_readersAllowed{false};
+    // Held shared by each read on a read-only connection, exclusively by
+    // whatever closes those connections.
+    mutable std::shared_mutex m_readersLife;
+    mutable std::mutex m_readersMutex;
+    mutable std::vector<sqlite3*> m_idleReaders;
+    mutable int m_readersMade = 0;
+    mutable int m_readerGeneration = 0;
+    static constexpr int kMaxReaders = 4;
+    // The thread whose waits for m_mutex are timed, and its longest wait.
+    mutable std::atomic<std::thread::id> m_watched{};
+    mutable std::atomic<long long> m_longestWaitUs{0};
     // The deep check: done (true for a store opened without deferCheck), its
     // result, and the lock that runs it once.
     std::atomic<bool> m_checked{true};
     std::atomic<int> m_checkResult{0};
     std::mutex m_checkMutex;
-    // The thread whose waits for m_mutex are timed, and its longest wait.
-    mutable std::atomic<std::thread::id> m_watched{};
-    mutable std::atomic<long long> m_longestWaitUs{0};
     std::thread m_checkpointer;
     std::mutex m_checkpointMutex;
     std::condition_variable m_checkpointWake;
