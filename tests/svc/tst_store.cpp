@@ -858,6 +858,59 @@ private slots:
         QCOMPARE(store.read([](sqlite3*) { return 0; }), int(SvcErr::DB_CONNECT_FAILED));
     }
 
+    // Regression: the first filling's scratch files were detached through a
+    // read, which now runs on a connection of its own that never had them;
+    // the files were removed from under the store's connection, and every
+    // write after it failed (a disk I/O error, and no login at all).
+    void aFileAWriteAttachedIsDetachedOnTheStoresConnection()
+    {
+        svc::Store store;
+        const QString path = newStorePath(QStringLiteral("attached"));
+        QCOMPARE(store.open(path), 0);
+        const auto run = [](sqlite3* db, const std::string& sql) {
+            return sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK ? 0 : 1;
+        };
+        QCOMPARE(store.write([&](sqlite3* db) { return run(db, "CREATE TABLE t (n INTEGER)"); }),
+                 0);
+        const QString scratch = path + QStringLiteral("-scratch");
+        {
+            sqlite3* db = nullptr;
+            QCOMPARE(sqlite3_open(QFile::encodeName(scratch).constData(), &db), SQLITE_OK);
+            QCOMPARE(run(db, "CREATE TABLE s (n INTEGER); INSERT INTO s VALUES (7)"), 0);
+            sqlite3_close(db);
+        }
+        const auto count = [&store] {
+            long long n = -1;
+            store.read([&](sqlite3* db) {
+                svc::Statement st(db, "SELECT count(*) FROM t");
+                n = st.next() ? st.int64(0) : -1;
+                return 0;
+            });
+            return n;
+        };
+        QCOMPARE(count(), 0LL);
+        QCOMPARE(store.write([&](sqlite3* db) {
+            svc::Statement attach(db, "ATTACH ? AS scratch");
+            attach.bind(1, scratch.toStdString());
+            return attach.exec() ? run(db, "INSERT INTO main.t SELECT n FROM scratch.s") : 1;
+        }),
+                 0);
+        QCOMPARE(count(), 1LL);
+        // A read's connection has no such file to let go of.
+        QCOMPARE(store.read([&](sqlite3* db) { return run(db, "DETACH scratch"); }), 1);
+        // Nor can a write's transaction let go of it.
+        QCOMPARE(store.write([&](sqlite3*) {
+            return store.onOwnConnection([&](sqlite3* db) { return run(db, "DETACH scratch"); });
+        }),
+                 int(SvcErr::DB_OPERATION_FAILED));
+        QCOMPARE(store.onOwnConnection([&](sqlite3* db) { return run(db, "DETACH scratch"); }), 0);
+        QVERIFY(QFile::remove(scratch));
+        QCOMPARE(store.write([&](sqlite3* db) { return run(db, "INSERT INTO t VALUES (8)"); }), 0);
+        QCOMPARE(count(), 2LL);
+        store.close();
+        QCOMPARE(store.onOwnConnection([](sqlite3*) { return 0; }), int(SvcErr::DB_CONNECT_FAILED));
+    }
+
     void logLinesCarryTheirFields()
     {
         CServiceManager::SysLog(4242, 77, 3, "UI/test", 12,

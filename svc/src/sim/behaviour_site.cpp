@@ -625,7 +625,11 @@ sqlite3* openSeedScratch(const std::string& path)
 
 void dropSeedScratch(Store& store, const char* schemaName, const char* suffix)
 {
-    store.read([&](sqlite3* db) {
+    // Attached to the store's own connection by the filling's write: a read
+    // runs on another, where the detach would find nothing and the files
+    // would go from under the store's connection (its next write then fails
+    // on a file it can no longer find).
+    store.onOwnConnection([&](sqlite3* db) {
         const std::string path = seedScratchPath(db, suffix);
         if (path.empty())
             return 0;

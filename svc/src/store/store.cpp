@@ -11,6 +11,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
@@ -580,6 +581,8 @@ int Store::checkIntegrity()
     if (rc != 0) {
         std::lock_guard<std::recursive_mutex> lock(m_mutex);
         stopCheckpoints();
+        // Reads on connections of their own would go on reading it.
+        closeReaders();
         if (m_db) {
             closeStoreConnection(m_db);
             m_db = nullptr;
@@ -951,6 +954,52 @@ struct ThreadReading
 };
 thread_local ThreadReading t_reading;
 
+// The time this thread's read has slept in its connection's busy handler.
+thread_local long long t_readerBusyUs = 0;
+
+long long microsecondsSince(std::chrono::steady_clock::time_point from)
+{
+    return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now()
+                                                                 - from)
+        .count();
+}
+
+// A read connection's busy handler: SQLite's own steps up to the store's
+// five seconds, the time slept counted for the read under way, so that the
+// watched thread's waits there count as waits for the store.
+int readerBusy(void*, int count)
+{
+    static constexpr int kDelaysMs[] = {1, 2, 5, 10, 15, 20, 25, 25, 25, 50, 50, 100};
+    constexpr int kSteps = int(sizeof kDelaysMs / sizeof kDelaysMs[0]);
+    constexpr int kTotalMs = 5000;
+    int slept = 0;
+    for (int i = 0; i < count && i < kSteps; ++i)
+        slept += kDelaysMs[i];
+    if (count >= kSteps)
+        slept += (count - kSteps) * kDelaysMs[kSteps - 1];
+    if (slept >= kTotalMs)
+        return 0;
+    const int delay = std::min(kDelaysMs[std::min(count, kSteps - 1)], kTotalMs - slept);
+    sqlite3_sleep(delay);
+    t_readerBusyUs += delay * 1000LL;
+    return 1;
+}
+
+// Whether a read connection ends its read holding nothing: no transaction,
+// no statement under way (one still stepping would keep its snapshot, and
+// every later read on the connection would see the store as it was then).
+bool endsClean(sqlite3* db)
+{
+    if (sqlite3_get_autocommit(db) == 0
+        && sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr) != SQLITE_OK)
+        return false;
+    for (sqlite3_stmt* st = sqlite3_next_stmt(db, nullptr); st; st = sqlite3_next_stmt(db, st)) {
+        if (sqlite3_stmt_busy(st))
+            return false;
+    }
+    return true;
+}
+
 int runStoreRead(const std::function<int(sqlite3*)>& fn, sqlite3* db)
 {
     try {
@@ -971,8 +1020,13 @@ int Store::read(const std::function<int(sqlite3*)>& fn) const
     if (m_holder.load() != std::this_thread::get_id() && m_readersAllowed.load()) {
         std::shared_lock<std::shared_mutex> life(m_readersLife);
         if (m_readersAllowed.load()) {
+            const bool watched = m_watched.load() == std::this_thread::get_id();
+            const auto from = watched ? std::chrono::steady_clock::now()
+                                      : std::chrono::steady_clock::time_point();
             int generation = 0;
             if (sqlite3* db = takeReader(generation)) {
+                long long waitedUs = watched ? microsecondsSince(from) : 0;
+                t_readerBusyUs = 0;
                 int rc = SvcErr::DB_OPERATION_FAILED;
                 // One transaction: every statement of fn sees the same commit.
                 if (sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr) == SQLITE_OK) {
@@ -981,7 +1035,9 @@ int Store::read(const std::function<int(sqlite3*)>& fn) const
                     t_reading = ThreadReading();
                     sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
                 }
-                giveBackReader(db, generation);
+                if (watched)
+                    noteWait(waitedUs + t_readerBusyUs);
+                giveBackReader(db, generation, endsClean(db));
                 return rc;
             }
         }
@@ -990,6 +1046,20 @@ int Store::read(const std::function<int(sqlite3*)>& fn) const
     std::lock_guard<std::recursive_mutex> lock(m_mutex, std::adopt_lock);
     if (!m_db)
         return m_openError ? m_openError : SvcErr::DB_CONNECT_FAILED;
+    const Holding held(*this);
+    return runStoreRead(fn, m_db);
+}
+
+int Store::onOwnConnection(const std::function<int(sqlite3*)>& fn)
+{
+    lockTimed();
+    std::lock_guard<std::recursive_mutex> lock(m_mutex, std::adopt_lock);
+    if (!m_db)
+        return m_openError ? m_openError : SvcErr::DB_CONNECT_FAILED;
+    // Inside a transaction the connection is the write's, and a detach
+    // would fail there anyway.
+    if (sqlite3_get_autocommit(m_db) == 0)
+        return SvcErr::DB_OPERATION_FAILED;
     const Holding held(*this);
     return runStoreRead(fn, m_db);
 }
@@ -1020,20 +1090,25 @@ sqlite3* Store::takeReader(int& generation) const
             --m_readersMade;
         return nullptr;
     }
-    sqlite3_busy_timeout(db, 5000);
+    sqlite3_busy_handler(db, &readerBusy, nullptr);
+    // The log is the store's connection's to copy and remove at its close: a
+    // read-only one trying it at its own would ask for a write lock that its
+    // file cannot take.
+    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     sqlite3_exec(db, "PRAGMA temp_store=MEMORY", nullptr, nullptr, nullptr);
     startStatementCache(db);
     return db;
 }
 
-void Store::giveBackReader(sqlite3* db, int generation) const
+void Store::giveBackReader(sqlite3* db, int generation, bool clean) const
 {
     std::unique_lock<std::mutex> lock(m_readersMutex);
-    if (generation == m_readerGeneration && m_readersAllowed.load()) {
+    if (clean && generation == m_readerGeneration && m_readersAllowed.load()) {
         m_idleReaders.push_back(db);
         return;
     }
-    // Taken before the store was closed (or reopened): it goes with that open.
+    // Taken before the store was closed (or reopened): it goes with that
+    // open; one left holding a read goes too, for a new one.
     if (generation == m_readerGeneration)
         --m_readersMade;
     lock.unlock();
@@ -1072,9 +1147,11 @@ void Store::lockTimed() const
         return;
     const auto from = std::chrono::steady_clock::now();
     m_mutex.lock();
-    const long long us = std::chrono::duration_cast<std::chrono::microseconds>(
-                             std::chrono::steady_clock::now() - from)
-                             .count();
+    noteWait(microsecondsSince(from));
+}
+
+void Store::noteWait(long long us) const
+{
     long long was = m_longestWaitUs.load();
     while (us > was && !m_longestWaitUs.compare_exchange_weak(was, us)) {
     }

@@ -157,10 +157,17 @@ public:
     // the others: db and the statements made on it serve only inside fn, on
     // the thread running it; fn must not write.
     int read(const std::function<int(sqlite3*)>& fn) const;
-    // The longest the given thread has waited for the store's lock since the
-    // last call, in microseconds, for benchmarks that print how long the GUI
-    // thread waited behind the library's writes. Watching starts with the
-    // first call for a thread.
+    // Runs fn on the store's own connection under the store's lock, outside
+    // any transaction: for what belongs to that connection and not to the
+    // data, such as detaching a file that a write attached to it (which a
+    // read, on a connection of its own, does not have). fn neither reads nor
+    // writes the store: that is read() and write().
+    int onOwnConnection(const std::function<int(sqlite3*)>& fn);
+    // The longest the given thread has waited for the store since the last
+    // call, in microseconds: for the store's lock, or reading on a
+    // connection of its own, for that connection and the file's locks. For
+    // benchmarks that print how long the GUI thread waited behind the
+    // library's writes. Watching starts with the first call for a thread.
     long long takeLongestLockWaitUs(std::thread::id thread) const;
     // write() for the first filling of a store this open made new: the file
     // is written in place, with the rollback journal in memory and no sync
@@ -199,6 +206,8 @@ private:
     void logDamaged() const;
     // Takes the store's lock, timing the wait of the watched thread.
     void lockTimed() const;
+    // Counts a wait of the watched thread towards its longest.
+    void noteWait(long long us) const;
     // The checkpoints: the log synced and copied into the file on a thread
     // and connection of their own, never under the store's lock. Stopping
     // waits for a checkpoint under way.
@@ -212,7 +221,7 @@ private:
     // Each connection belongs to the generation it was made in; one given
     // back after a close is closed, not kept.
     sqlite3* takeReader(int& generation) const;
-    void giveBackReader(sqlite3* db, int generation) const;
+    void giveBackReader(sqlite3* db, int generation, bool clean) const;
     void closeReaders();
     // Whether this thread is inside a read on one of the connections.
     bool readingHere() const;
