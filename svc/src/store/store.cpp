@@ -1096,6 +1096,10 @@ sqlite3* Store::takeReader(int& generation) const
     // file cannot take.
     sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     sqlite3_exec(db, "PRAGMA temp_store=MEMORY", nullptr, nullptr, nullptr);
+    // Pages read in place from the system's cache instead of copied by a
+    // read call each: a big site's channel list reads tens of megabytes on a
+    // connection whose own cache starts empty.
+    sqlite3_exec(db, "PRAGMA mmap_size=268435456", nullptr, nullptr, nullptr);
     startStatementCache(db);
     return db;
 }
