@@ -136,7 +136,6 @@ void BehaviorForm::BuildForm()
         b->setText(text);
         b->setCheckable(true);
         b->setObjectName(QStringLiteral("QuickSearchBtn"));
-        b->installEventFilter(this);
         timeRow->addWidget(b);
         timeRow->addSpacing(18);
         return b;
@@ -146,8 +145,13 @@ void BehaviorForm::BuildForm()
     m_btnLast7 = quick(tr("Last 7 days"));
     timeRow->addStretch();
     rightBox->addWidget(m_timeFrame);
-    for (QPushButton* b : {m_btnToday, m_btnLast3, m_btnLast7}) {
-        connect(b, &QPushButton::clicked, this, [this, b] {
+    // On clicked, so that Space on a focused button and click() set the
+    // range as a mouse does.
+    const std::pair<QPushButton*, int> daysBack[] = {
+        {m_btnToday, 0}, {m_btnLast3, 2}, {m_btnLast7, 6}};
+    for (const auto& [b, days] : daysBack) {
+        connect(b, &QPushButton::clicked, this, [this, b = b, days = days] {
+            QuickRange(days);
             for (QPushButton* other : {m_btnToday, m_btnLast3, m_btnLast7})
                 other->setChecked(other == b);
         });
@@ -369,14 +373,6 @@ bool BehaviorForm::eventFilter(QObject* watched, QEvent* event)
             m_pictureCtrl->show();
             m_picBlank->hide();
         }
-    }
-    if (event->type() == QEvent::MouseButtonPress) {
-        if (watched == m_btnToday)
-            QuickRange(0);
-        else if (watched == m_btnLast3)
-            QuickRange(2);
-        else if (watched == m_btnLast7)
-            QuickRange(6);
     }
     return PageForm::eventFilter(watched, event);
 }

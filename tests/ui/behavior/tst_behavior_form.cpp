@@ -579,6 +579,21 @@ void BehaviorFormTest::quickRangeAndManualEdit()
     page.RangeSelector()->SetTimeRange(fixtureAt(1, 0, 0), fixtureAt(2, 0, 0));
     emit page.RangeSelector()->timeChanged();
     QVERIFY(!page.Last7DaysButton()->isChecked());
+    // Space on the focused button sets its range as the mouse does.
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    page.activateWindow();
+    page.Last3DaysButton()->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(page.Last3DaysButton()->hasFocus());
+    QTest::keyClick(page.Last3DaysButton(), Qt::Key_Space);
+    page.RangeSelector()->GetTimeRange(from, to);
+    QCOMPARE(from, QDateTime(today.addDays(-2), QTime(0, 0, 0)));
+    QCOMPARE(to, QDateTime(today, QTime(23, 59, 59)));
+    QVERIFY(page.Last3DaysButton()->isChecked() && !page.Last7DaysButton()->isChecked());
+    page.TodayButton()->click();
+    page.RangeSelector()->GetTimeRange(from, to);
+    QCOMPARE(from, QDateTime(today, QTime(0, 0, 0)));
+    QVERIFY(page.TodayButton()->isChecked() && !page.Last3DaysButton()->isChecked());
 }
 
 void BehaviorFormTest::pictureNames_data()
