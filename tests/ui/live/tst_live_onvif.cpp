@@ -903,7 +903,9 @@ private slots:
 
         server->stop();
         QTRY_VERIFY_WITH_TIMEOUT(!marked(), 20000);
-        QCOMPARE(written(), 0);
+        // The pane hears of the drop from its stream; the piece is closed
+        // by the recording's own writer, which may come a moment later.
+        QTRY_COMPARE_WITH_TIMEOUT(written(), 0, 20000);
         QVERIFY2(server->start(server->port()), server->errors().constData());
         QTRY_VERIFY_WITH_TIMEOUT(pane->GetStatusInfo()->nPlaying != 0, 30000);
         QTRY_VERIFY2_WITH_TIMEOUT(written() == 1 && marked(), qPrintable(streamLogLines()), 60000);
