@@ -66,7 +66,7 @@ AccessLiveForm::AccessLiveForm(QWidget* parent, AccessPassFeed* feed)
 {
     BuildForm();
 
-    m_panel->SetModel(new LiveTreeModel(m_panel->View(), &accessLivePlaying().Channels()));
+    m_panel->ShowPlaying(&accessLivePlaying().Channels());
     accessLivePlaying().AddTree(m_panel);
     m_grid->Init(kAccessLiveScreen, true, 0);
     m_grid->SetSelPane(0);

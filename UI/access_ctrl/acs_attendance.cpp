@@ -103,10 +103,8 @@ void CAccessctrlAttendanceDep::OnChnCheckedChanged()
 
 TreeItem* CAccessctrlAttendanceDep::AddDeptItem(const COrgBean& dept, TreeItem* parent)
 {
-    TreeItem item;
-    item.bean.id = QVariant::fromValue<qlonglong>(dept.id);
-    item.bean.name = QString::fromStdString(dept.name);
-    item.bean.kind = TREE_NODE_ORG;
+    TreeItem item(TreeNode(TREE_NODE_ORG, QVariant::fromValue<qlonglong>(dept.id),
+                           QString::fromStdString(dept.name)));
     item.iconPath = StyleSheet::GetInstance()->GetStyle(StyleId::TREE_FOLDER_UNEXPAND);
     return m_model->AddItem(item, parent);
 }

@@ -109,10 +109,8 @@ void AccessCtrlVisitorPermissionInfo::LoadPermissionGroups()
         // Group ids travel in 32 bits; one beyond cannot be granted.
         if (g.groupId < 0 || g.groupId > 0xFFFFFFFFLL)
             continue;
-        TreeItem item;
-        item.bean.id = QVariant::fromValue<qlonglong>(g.groupId);
-        item.bean.name = g.name;
-        item.bean.kind = TREE_NODE_VISITOR_PERMISSION;
+        TreeItem item(TreeNode(TREE_NODE_VISITOR_PERMISSION,
+                               QVariant::fromValue<qlonglong>(g.groupId), g.name));
         item.iconPath = icon;
         m_model->AddItem(item);
     }

@@ -347,17 +347,13 @@ void AlarmConfigLinkCfg::AddInputGroups(qint64 id, int, TreeItem* under)
     if (CServiceManager::GetInstance()->DevGetSwitchInList(id, inputs) != 0 || inputs.empty())
         return;
     for (int type : {601, 602}) {
-        TreeItem group;
-        group.bean.id = qlonglong(type == 601 ? 4 : 5);
-        group.bean.name = GetAlarmTypeText(type, 0);
-        group.bean.kind = TREE_NODE_ORG_KIND2;
+        TreeItem group(TreeNode(TREE_NODE_ORG_KIND2, qlonglong(type == 601 ? 4 : 5),
+                                GetAlarmTypeText(type, 0)));
         group.expanded = true;
         TreeItem* g = m_typeModel->AddItem(group, under);
         for (const CResourceBean& in : inputs) {
-            TreeItem node;
-            node.bean.id = qlonglong(type);
-            node.bean.name = QString::fromStdString(in.name);
-            node.bean.kind = TREE_NODE_ALARM_TYPE;
+            TreeItem node(
+                TreeNode(TREE_NODE_ALARM_TYPE, qlonglong(type), QString::fromStdString(in.name)));
             m_typeModel->AddItem(node, g);
         }
     }
@@ -396,18 +392,12 @@ void AlarmConfigLinkCfg::OnSelDevice(qint64 id)
     m_typePanel->show();
     if (device.kind != DEV_SUB_UNKNOWN) {
         m_typeModel->BeginUpdate(false);
-        TreeItem group;
-        group.bean.id = qlonglong(3);
-        group.bean.name = tr("Device");
-        group.bean.kind = TREE_NODE_ORG;
+        TreeItem group(TreeNode(TREE_NODE_ORG, qlonglong(3), tr("Device")));
         group.expanded = true;
         TreeItem* top = m_typeModel->AddItem(group, nullptr);
         auto addTypes = [&](const QList<int>& types) {
             for (int t : types) {
-                TreeItem node;
-                node.bean.id = qlonglong(t);
-                node.bean.name = GetAlarmTypeText(t, 0);
-                node.bean.kind = TREE_NODE_ALARM_TYPE;
+                TreeItem node(TreeNode(TREE_NODE_ALARM_TYPE, qlonglong(t), GetAlarmTypeText(t, 0)));
                 m_typeModel->AddItem(node, top);
             }
         };
@@ -472,19 +462,13 @@ void AlarmConfigLinkCfg::OnSelCamera(qint64 id)
     m_actionsFrame->setEnabled(false);
     m_typeModel->BeginUpdate(false);
     auto addGroup = [&](int number, const QString& caption) {
-        TreeItem group;
-        group.bean.id = qlonglong(number);
-        group.bean.name = caption;
-        group.bean.kind = TREE_NODE_ORG;
+        TreeItem group(TreeNode(TREE_NODE_ORG, qlonglong(number), caption));
         group.expanded = true;
         return m_typeModel->AddItem(group, nullptr);
     };
     auto addTypes = [&](TreeItem* under, const QList<int>& types) {
         for (int t : types) {
-            TreeItem node;
-            node.bean.id = qlonglong(t);
-            node.bean.name = GetAlarmTypeText(t, 0);
-            node.bean.kind = TREE_NODE_ALARM_TYPE;
+            TreeItem node(TreeNode(TREE_NODE_ALARM_TYPE, qlonglong(t), GetAlarmTypeText(t, 0)));
             m_typeModel->AddItem(node, under);
         }
     };

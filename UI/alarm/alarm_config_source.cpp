@@ -157,11 +157,9 @@ void AlarmConfigSource::InitAlarmType()
         }
         TreeItem* parent = nullptr;
         if (group != 5008) {
-            TreeItem g;
-            g.bean.id = qlonglong(group);
-            g.bean.name = group == 5001 ? QString::fromStdString(product.productName)
-                                        : GetAlarmGroupText(group);
-            g.bean.kind = TREE_NODE_ORG;
+            TreeItem g(TreeNode(TREE_NODE_ORG, qlonglong(group),
+                                group == 5001 ? QString::fromStdString(product.productName)
+                                              : GetAlarmGroupText(group)));
             g.iconPath = QStringLiteral(":/piccommon/tree/folder_expand.png");
             g.expanded = true;
             if (group == 5005 || group == 5006)

@@ -151,16 +151,11 @@ void AlarmConfigSubType::RebuildTree()
 {
     m_model->BeginUpdate(false);
     if (!m_shownTypes.isEmpty()) {
-        TreeItem root;
-        root.bean.id = qlonglong(kSelectAllId);
-        root.bean.name = tr("Select All");
+        TreeItem root(TreeNode(TREE_NODE_NONE, qlonglong(kSelectAllId), tr("Select All")));
         root.expanded = true;
         TreeItem* top = m_model->AddItem(root, nullptr);
         for (const AlarmTypeItem& t : m_shownTypes) {
-            TreeItem item;
-            item.bean.id = qlonglong(t.code);
-            item.bean.name = t.text;
-            item.bean.kind = TREE_NODE_ALARM_TYPE;
+            TreeItem item(TreeNode(TREE_NODE_ALARM_TYPE, qlonglong(t.code), t.text));
             m_model->AddItem(item, top);
         }
     }

@@ -107,10 +107,8 @@ void AlarmSubType::Load(TreeModel* model, bool door)
         std::string name;
         if (svc->AlarmGetSubTypeName(id, name) != 0)
             continue;
-        TreeItem item;
-        item.bean.id = qlonglong(id);
-        item.bean.name = QString::fromUtf8(name.c_str());
-        item.bean.kind = TREE_NODE_ALARM_TYPE;
+        TreeItem item(
+            TreeNode(TREE_NODE_ALARM_TYPE, qlonglong(id), QString::fromUtf8(name.c_str())));
         model->AddItem(item, nullptr);
     }
     model->EndUpdate(true, false);

@@ -99,10 +99,7 @@ void AlarmTaskPanel::Refresh()
 
 TreeItem* AlarmTaskPanel::AddWallItem(qint64 wallId, const QString& name)
 {
-    TreeItem item;
-    item.bean.id = QVariant(qlonglong(wallId));
-    item.bean.kind = NODE_WALL;
-    item.bean.name = name;
+    TreeItem item(TreeNode(NODE_WALL, qlonglong(wallId), name));
     item.iconPath = StyleSheet::GetInstance()->GetStyle(StyleId::TREE_NODE_WALL);
     item.SetButtons(
         {qMakePair(int(BTN_ADD), QStringLiteral(":/piccommon/tree/add_folder_normal.png"))});
@@ -113,10 +110,7 @@ TreeItem* AlarmTaskPanel::AddWallItem(qint64 wallId, const QString& name)
 
 void AlarmTaskPanel::AddTaskItem(TreeItem* wall, qint64 wallId, qint64 taskId, const QString& name)
 {
-    TreeItem item;
-    item.bean.id = QVariant(qlonglong(taskId));
-    item.bean.kind = NODE_TASK;
-    item.bean.name = name;
+    TreeItem item(TreeNode(NODE_TASK, qlonglong(taskId), name));
     item.iconPath = QLatin1String(m_chosen.value(wallId, -1) == taskId ? kChosenPicture
                                                                        : kUnchosenPicture);
     item.SetButtons(

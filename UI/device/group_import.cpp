@@ -129,18 +129,15 @@ void GroupImport::RefreshEncTree()
         const std::list<CCameraInfo>& cameras = devices[d.id];
         TreeItem* parent = nullptr;
         if (DevList::IsRecorderKind(d.kind)) {
-            TreeItem item;
-            item.bean.id = QVariant(QString());
-            item.bean.name = QString::fromUtf8(d.name.c_str());
+            TreeItem item(TreeNode(TREE_NODE_NONE, QString(), QString::fromUtf8(d.name.c_str())));
             item.iconPath = QStringLiteral(":/piccommon/tree_node/dev_ec_normal.png");
             recorder = m_pEncModel->AddItem(item);
             parent = recorder;
         } else if (DevList::IsCameraKind(d.kind)) {
             parent = ipc;
             if (cameras.size() >= 2) {
-                TreeItem item;
-                item.bean.id = QVariant(QString());
-                item.bean.name = QString::fromUtf8(d.name.c_str());
+                TreeItem item(
+                    TreeNode(TREE_NODE_NONE, QString(), QString::fromUtf8(d.name.c_str())));
                 item.iconPath = StyleSheet::GetInstance()->GetStyle(
                     SvcIsCloudDeviceKind(d.kind) ? 196 : 194);
                 parent = m_pEncModel->AddItem(item, ipc);
@@ -156,11 +153,8 @@ void GroupImport::RefreshEncTree()
                 stopped = true;
                 break;
             }
-            TreeItem item;
-            item.bean.id = QVariant(QString::fromStdString(cam.key));
-            item.bean.name = QString::fromUtf8(cam.name.c_str());
-            item.bean.kind = 3;
-            item.bean.status = chn.stateCode;
+            TreeItem item(TreeNode(TREE_NODE_CHANNEL, QString::fromStdString(cam.key),
+                                   QString::fromUtf8(cam.name.c_str()), chn.stateCode));
             item.iconPath = GetTreeNodeIcon(chn);
             if (SvcIsCloudDeviceKind(d.kind))
                 item.overlayPictures << QStringLiteral(":/piccommon/status/cloud_sign.png");
@@ -185,9 +179,9 @@ void GroupImport::RefreshGroupTree()
     const QStringList hover{style->GetStyle(StyleId::BUTTON_EDIT_ACTIVE_16),
                             style->GetStyle(StyleId::BUTTON_DELETE_ACTIVE_19)};
     for (const CGroupBean& g : groups) {
-        TreeItem item;
-        item.bean.id = QVariant(qlonglong(g.id));
-        item.bean.name = g.name.empty() ? tr("Default Group") : QString::fromUtf8(g.name.c_str());
+        TreeItem item(
+            TreeNode(TREE_NODE_NONE, qlonglong(g.id),
+                     g.name.empty() ? tr("Default Group") : QString::fromUtf8(g.name.c_str())));
         item.iconPath = kFolderIcon;
         TreeItem* group = m_pGroupModel->AddItem(item);
         for (const CGroupCamera& cam : g.cameras) {
@@ -199,11 +193,8 @@ void GroupImport::RefreshGroupTree()
             // when the entry carries none.
             if (svc()->GetChnInfo(cam.value > 0 ? cam.value : d.id, chn) != 0)
                 continue;
-            TreeItem camera;
-            camera.bean.id = QVariant(qulonglong(cam.key));
-            camera.bean.name = QString::fromUtf8(cam.name.c_str());
-            camera.bean.kind = 3;
-            camera.bean.status = chn.stateCode;
+            TreeItem camera(TreeNode(TREE_NODE_CHANNEL, qulonglong(cam.key),
+                                     QString::fromUtf8(cam.name.c_str()), chn.stateCode));
             camera.iconPath = GetTreeNodeIcon(chn);
             if (SvcIsCloudDeviceKind(d.kind))
                 camera.overlayPictures << QStringLiteral(":/piccommon/status/cloud_sign.png");

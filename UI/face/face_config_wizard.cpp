@@ -128,9 +128,8 @@ void FaceMonitorList::Rebuild()
     const QString deletePicture = StyleSheet::GetInstance()->GetStyle(
         StyleId::BUTTON_DELETE_NORMAL_18);
     for (const CFaceInfo& p : m_persons) {
-        TreeItem item;
-        item.bean.id = QVariant::fromValue<qlonglong>(p.id);
-        item.bean.name = QString::fromStdString(p.name);
+        TreeItem item(TreeNode(TREE_NODE_NONE, QVariant::fromValue<qlonglong>(p.id),
+                               QString::fromStdString(p.name)));
         PinyinManager::GetInstance()->pinyinOf(item.bean.name, item.bean.pinyin);
         item.iconPath = QStringLiteral(":/pic/tree_node/face.png");
         item.SetButtons({qMakePair(kWizardDeleteButton, deletePicture)});
@@ -371,10 +370,9 @@ TreeItem* FaceConfigChnPanel::CreateOrgItem(const COrgBean& organisation, TreeIt
         return nullptr;
     if (subs.empty() && devices.empty())
         return nullptr;
-    TreeItem item;
-    item.bean.id = QVariant::fromValue<qlonglong>(organisation.id);
-    item.bean.name = organisation.id == 1 ? tr("root") : QString::fromStdString(organisation.name);
-    item.bean.kind = TREE_NODE_ORG;
+    TreeItem item(
+        TreeNode(TREE_NODE_ORG, QVariant::fromValue<qlonglong>(organisation.id),
+                 organisation.id == 1 ? tr("root") : QString::fromStdString(organisation.name)));
     item.iconPath = QStringLiteral(":/pic/tree_node/group_new_normal.png");
     PinyinManager::GetInstance()->pinyinOf(item.bean.name, item.bean.pinyin);
     TreeItem* orgItem = m_model->AddItem(item, parent);

@@ -99,7 +99,7 @@ FaceLiveForm::FaceLiveForm(QWidget* parent)
     connect(&m_feed, &FaceCardFeed::shown, this,
             [this](FaceCardFeed::List list) { emit sigRefreshBtnStatus(&m_feed.Records(list)); });
 
-    m_panel->SetModel(new LiveTreeModel(m_panel->View(), &faceLivePlaying().Channels()));
+    m_panel->ShowPlaying(&faceLivePlaying().Channels());
     faceLivePlaying().AddTree(m_panel);
     m_grid->Init(kFaceLiveScreen, true, 0);
     m_grid->SetPaneCount(4);

@@ -79,10 +79,7 @@ void FaceWipeInDlg::LoadLibraries()
         if (lib.id <= 0 || lib.id == SvcFaceLibs::kRootLibraryId || lib.id == m_currentLib
             || lib.inUse)
             continue;
-        TreeItem item;
-        item.bean.id = QVariant::fromValue<qlonglong>(lib.id);
-        item.bean.name = lib.name;
-        item.bean.kind = 26;
+        TreeItem item(TreeNode(TREE_NODE_NONE, QVariant::fromValue<qlonglong>(lib.id), lib.name));
         item.iconPath = QStringLiteral(":/pic/widget/folder_unexpand.png");
         m_model->AddItem(item);
     }

@@ -20,18 +20,6 @@
 
 #include <list>
 
-QVariant CustomTreeModel::data(const QModelIndex& index, int role) const
-{
-    if (!index.isValid())
-        return QVariant();
-    if (role == Qt::ForegroundRole) {
-        const TreeItem* item = ItemOf(index);
-        if (item && item->bean.status == 0)
-            return QColor(QStringLiteral("#939FB1"));
-    }
-    return TreeModel::data(index, role);
-}
-
 FaceCustomProperty::FaceCustomProperty(QWidget* parent)
     : QWidget(parent)
 {
@@ -43,7 +31,12 @@ FaceCustomProperty::FaceCustomProperty(QWidget* parent)
     m_view->setObjectName(QStringLiteral("treeView"));
     m_view->setFrameShape(QFrame::NoFrame);
     column->addWidget(m_view);
-    m_model = new CustomTreeModel(m_view, false);
+    // A disabled attribute is drawn greyed.
+    TreeColumn greyed;
+    greyed.foreground = [](const TreeItem& item) {
+        return item.bean.status == 0 ? QColor(QStringLiteral("#939FB1")) : QColor(Qt::white);
+    };
+    m_model = new TreeModel(m_view, false, nullptr, greyed);
     m_view->setModel(m_model);
     m_delegate = new TreeItemDelegate(false, true);
     m_view->setItemDelegate(m_delegate);
@@ -71,10 +64,8 @@ void FaceCustomProperty::RefreshList()
     std::list<CCustomProperty> properties;
     svc()->GetAllCustomProperty(properties);
     for (const CCustomProperty& p : properties) {
-        TreeItem item;
-        item.bean.id = QVariant(int(p.id));
-        item.bean.name = QString::fromStdString(p.name);
-        item.bean.status = p.enabled;
+        TreeItem item(
+            TreeNode(TREE_NODE_NONE, int(p.id), QString::fromStdString(p.name), p.enabled));
         if (p.enabled) {
             item.SetButtons(
                 {qMakePair(int(BTN_EDIT), QStringLiteral(":/pic/button/edit_normal.png")),

@@ -29,15 +29,6 @@ class TreeViewEx;
 void PlaceFaceAttributeFields(QGridLayout* grid, int firstRow, QLabel* const (&labels)[5],
                               QLineEdit* const (&edits)[5], const char* source);
 
-// A disabled attribute is drawn greyed.
-class CustomTreeModel : public TreeModel
-{
-    Q_OBJECT
-public:
-    using TreeModel::TreeModel;
-    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
-};
-
 class FaceCustomProperty : public QWidget
 {
     Q_OBJECT
@@ -51,7 +42,7 @@ public:
     void RefreshList();
 
     TreeViewEx* View() const { return m_view; }
-    CustomTreeModel* Model() const { return m_model; }
+    TreeModel* Model() const { return m_model; }
 
 public slots:
     void on_pushTreeItemButton(long type, const QModelIndex& index);
@@ -61,7 +52,7 @@ private:
     void OnReportEvent(const ServiceEvent& event);
 
     TreeViewEx* m_view = nullptr;
-    CustomTreeModel* m_model = nullptr;
+    TreeModel* m_model = nullptr;
     TreeItemDelegate* m_delegate = nullptr;
 
     ObserverBridge<CEventBean> m_events{

@@ -70,10 +70,7 @@ void HistoryPanel::Refresh()
     if (!m_model)
         return;
     m_model->BeginUpdate(false);
-    TreeItem folder;
-    folder.bean.id = 1;
-    folder.bean.name = tr("History");
-    folder.bean.kind = TREE_NODE_FOLDER;
+    TreeItem folder(TreeNode(TREE_NODE_FOLDER, 1, tr("History")));
     folder.iconPath = QString::fromLatin1(kHistoryFolderIcon);
     PinyinManager::GetInstance()->pinyinOf(folder.bean.name, folder.bean.pinyin);
     TreeItem* root = m_model->AddItem(folder);

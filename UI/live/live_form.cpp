@@ -127,8 +127,7 @@ LiveForm::LiveForm(int screen, QWidget* parent)
     m_collect->SetMode(1);
     m_collect->InitPanel(true, false, false);
 
-    m_tree->SetModel(
-        new LiveTreeModel(m_tree->View(), &PlayingWindowsOf(PlayingPage::Live).Channels()));
+    m_tree->ShowPlaying(&PlayingWindowsOf(PlayingPage::Live).Channels());
     m_tree->Reload();
     PlayingWindowsOf(PlayingPage::Live).AddTree(m_tree);
 

@@ -174,10 +174,7 @@ void ViewPlanPanel::ResetModel()
     // Delete without their plan.
     m_model->BeginUpdate(true);
     for (const auto& [id, plan] : m_plans) {
-        TreeItem item;
-        item.bean.id = id;
-        item.bean.name = QString::fromUtf8(plan.name.c_str());
-        item.bean.kind = TREE_NODE_VIEW_PLAN;
+        TreeItem item(TreeNode(TREE_NODE_VIEW_PLAN, id, QString::fromUtf8(plan.name.c_str())));
         PinyinManager::GetInstance()->pinyinOf(item.bean.name, item.bean.pinyin);
         const int state = PlanState(id);
         QList<QPair<int, QString>> buttons;

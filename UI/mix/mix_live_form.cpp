@@ -149,8 +149,7 @@ MixDetectionLiveForm::MixDetectionLiveForm(QWidget* parent)
 
     m_grid->Init(10, true, 0);
     m_grid->SetPaneCount(2);
-    m_panel->SetModel(new LiveTreeModel(m_panel->View(),
-                                        &PlayingWindowsOf(PlayingPage::MixedTraffic).Channels()));
+    m_panel->ShowPlaying(&PlayingWindowsOf(PlayingPage::MixedTraffic).Channels());
     PlayingWindowsOf(PlayingPage::MixedTraffic).AddTree(m_panel);
 
     m_faceWidget->setViewMode(QListView::ListMode);

@@ -46,22 +46,19 @@ QString styleOf(int id)
 
 } // namespace
 
-LiveTreeModel::LiveTreeModel(TreeViewEx* view, const PlayingChannelMap* playing, bool checkable)
-    : TreeModel(view, checkable)
-    , m_playing(playing)
-{}
-
-QVariant LiveTreeModel::data(const QModelIndex& index, int role) const
+TreeColumn PlayingColumn(const PlayingChannelMap* playing)
 {
-    if (!index.isValid())
-        return QVariant();
-    if (role == Qt::UserRole + 1) {
-        TreeItem* item = ItemOf(index);
-        if (!item || item->bean.kind != TREE_NODE_CHANNEL || !m_playing)
-            return false;
-        return m_playing->count(item->bean.id.toLongLong()) != 0;
-    }
-    return TreeModel::data(index, role);
+    TreeColumn column;
+    column.playing = [playing](const TreeItem& item) {
+        return playing && item.bean.kind == TREE_NODE_CHANNEL
+               && playing->count(item.bean.id.toLongLong()) != 0;
+    };
+    return column;
+}
+
+void LiveVideoChnPanel::ShowPlaying(const PlayingChannelMap* playing, bool checkable)
+{
+    SetModel(new TreeModel(View(), checkable, nullptr, PlayingColumn(playing)));
 }
 
 LiveVideoChnPanel::LiveVideoChnPanel(QWidget* parent)

@@ -17,18 +17,9 @@
 #include "widgets/custom_menu.h"
 class QAction;
 
-// The tree model that marks the cameras playing on any live screen: role
-// Qt::UserRole + 1 is true for a channel node found in the registry.
-class LiveTreeModel : public TreeModel
-{
-    Q_OBJECT
-public:
-    LiveTreeModel(TreeViewEx* view, const PlayingChannelMap* playing, bool checkable = false);
-    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
-
-private:
-    const PlayingChannelMap* m_playing;
-};
+// The column of a tree that marks the cameras playing on a live screen:
+// TreePlayingRole is true for a channel node found in the registry.
+TreeColumn PlayingColumn(const PlayingChannelMap* playing);
 
 class LiveVideoChnPanel : public LogicDevicePanel
 {
@@ -37,6 +28,8 @@ public:
     explicit LiveVideoChnPanel(QWidget* parent = nullptr);
     ~LiveVideoChnPanel() override;
 
+    // The panel's model, marking the cameras that playing holds.
+    void ShowPlaying(const PlayingChannelMap* playing, bool checkable = false);
     void SetAlarmOutMenuEnabled(bool on) { m_alarmOutMenuEnabled = on; }
     qint64 SelectedId() const { return m_selectedId; }
     // What the rename dialog offers for a camera: the device's name without

@@ -166,9 +166,7 @@ VehicleCarLogoDlg::VehicleCarLogoDlg(QWidget* parent)
         QString name;
         if (svc()->VehicleGetCarLogoName(id, name) != 0)
             continue;
-        TreeItem item;
-        item.bean.id = id;
-        item.bean.name = name;
+        TreeItem item(TreeNode(TREE_NODE_NONE, id, name));
         PinyinManager::GetInstance()->pinyinOf(name, item.bean.pinyin);
         m_model->AddItem(item);
     }

@@ -144,10 +144,7 @@ bool ViewPanel::IsEditBarShown() const
 
 TreeItem* ViewPanel::AddFolder(int id, const QString& name, bool withButtons)
 {
-    TreeItem folder;
-    folder.bean.id = id;
-    folder.bean.name = name;
-    folder.bean.kind = TREE_NODE_VIEW_FOLDER;
+    TreeItem folder(TreeNode(TREE_NODE_VIEW_FOLDER, id, name));
     addPinyin(folder);
     if (withButtons) {
         addButton(folder, kBtnSequence);
@@ -209,10 +206,8 @@ void ViewPanel::BuildCustomOnly()
     for (const CViewBean& view : views) {
         if (view.kind != 1)
             continue;
-        TreeItem item;
-        item.bean.id = static_cast<qint32>(view.id);
-        item.bean.kind = TREE_NODE_NONE;
-        item.bean.name = QString::fromUtf8(view.name.c_str());
+        TreeItem item(TreeNode(TREE_NODE_NONE, static_cast<qint32>(view.id),
+                               QString::fromUtf8(view.name.c_str())));
         item.iconPath = viewPanelSkinStyle(view.id == m_curView.id ? 276 : 277);
         addPinyin(item);
         m_model->AddItem(item, customs);

@@ -154,7 +154,7 @@ PassengerReal::PassengerReal(QWidget* parent)
     // The tree marks what the panes of screen 7 play; its boxes choose what
     // is counted, and keep their ticks through the tree's rebuilds.
     PlayingWindows& playing = PlayingWindowsOf(PlayingPage::PeopleCounting);
-    m_panel->SetModel(new LiveTreeModel(m_panel->View(), &playing.Channels(), true));
+    m_panel->ShowPlaying(&playing.Channels(), true);
     playing.AddTree(m_panel);
     m_screen->Init(kRealScreen, true, 0);
 

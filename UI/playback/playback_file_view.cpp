@@ -85,16 +85,14 @@ void PlaybackFileView::RefreshTree()
                   QStringLiteral("Fail to Get (chn: %1) channel bean").arg(chn.key()));
             continue;
         }
-        TreeItem node;
-        node.bean.id = QVariant(qlonglong(chn.key()));
-        node.bean.kind = TREE_NODE_CHANNEL;
-        node.bean.name = QString::fromStdString(bean.name);
+        TreeItem node(
+            TreeNode(TREE_NODE_CHANNEL, qlonglong(chn.key()), QString::fromStdString(bean.name)));
         TreeItem* parent = m_model->AddItem(node);
         for (auto src = chn.value().begin(); src != chn.value().end(); ++src) {
             for (CRecordBean& record : src.value()) {
-                TreeItem file;
-                file.bean.id = QVariant(qulonglong(reinterpret_cast<quintptr>(&record)));
-                file.bean.name = GetRecordTimeRangeText(record);
+                TreeItem file(TreeNode(TREE_NODE_NONE,
+                                       qulonglong(reinterpret_cast<quintptr>(&record)),
+                                       GetRecordTimeRangeText(record)));
                 file.iconPath = GetSourcePicture(src.key());
                 file.SetButtons({{kPlayButton,
                                   QStringLiteral(":/picblack/minibtn/play_recording_normal.png")}});

@@ -9,10 +9,8 @@ TreeItem* AddPlaybackChannelRow(TreeModel* model, CHN_ID channel)
     CChannelBean bean;
     if (CServiceManager::GetInstance()->GetChnInfo(channel, bean) != 0)
         return nullptr;
-    TreeItem node;
-    node.bean.id = QVariant(qlonglong(channel));
-    node.bean.kind = TREE_NODE_CHANNEL;
-    node.bean.name = QString::fromStdString(bean.name);
+    TreeItem node(
+        TreeNode(TREE_NODE_CHANNEL, qlonglong(channel), QString::fromStdString(bean.name)));
     PinyinManager::GetInstance()->pinyinOf(node.bean.name, node.bean.pinyin);
     node.expanded = true;
     return model->AddItem(node);

@@ -73,16 +73,11 @@ void PlaybackTagView::Refresh(bool newData)
         CChannelBean channel;
         if (CServiceManager::GetInstance()->GetChnInfo(entry.first, channel) != 0)
             continue;
-        TreeItem node;
-        node.bean.id = QVariant(qlonglong(entry.first));
-        node.bean.kind = kChannelRow;
-        node.bean.name = QString::fromStdString(channel.name);
+        TreeItem node(
+            TreeNode(kChannelRow, qlonglong(entry.first), QString::fromStdString(channel.name)));
         TreeItem* parent = m_model->AddItem(node);
         for (const CPlaybackTagInfo& tag : entry.second) {
-            TreeItem row;
-            row.bean.id = RowKey(tag);
-            row.bean.kind = kTagRow;
-            row.bean.name = QString::fromStdString(tag.strName);
+            TreeItem row(TreeNode(kTagRow, RowKey(tag), QString::fromStdString(tag.strName)));
             row.SetButtons(
                 {{kPlayButton, QStringLiteral(":/picblack/minibtn/play_recording_normal.png")}});
             row.SetHoverPictures({QStringLiteral(":/picblack/minibtn/play_recording_hover.png")});

@@ -199,10 +199,8 @@ void CollectPanel::ResetModel()
 
 TreeItem* CollectPanel::CreateFolderItem(const COrgBean& record, TreeItem* parent)
 {
-    TreeItem item;
-    item.bean.id = IdValue(record.id);
-    item.bean.name = QString::fromStdString(record.name);
-    item.bean.kind = TREE_NODE_FOLDER;
+    TreeItem item(
+        TreeNode(TREE_NODE_FOLDER, IdValue(record.id), QString::fromStdString(record.name)));
     item.iconPath = QString::fromLatin1(kFolderIcon);
     item.buttons.append(qMakePair(int(BUTTON_NEW_FOLDER), QString::fromLatin1(kAddFolderPicture)));
     item.hoverPictures.append(QString::fromLatin1(kAddFolderHover));
@@ -236,11 +234,8 @@ TreeItem* CollectPanel::CreateChannelItem(CHN_ID id, TreeItem* folder)
     CChannelBean channel;
     if (CServiceManager::GetInstance()->GetChnInfo(id, channel) != 0)
         return nullptr;
-    TreeItem item;
-    item.bean.id = IdValue(channel.chnId);
-    item.bean.name = QString::fromStdString(channel.name);
-    item.bean.kind = TREE_NODE_CHANNEL;
-    item.bean.status = channel.stateCode;
+    TreeItem item(TreeNode(TREE_NODE_CHANNEL, IdValue(channel.chnId),
+                           QString::fromStdString(channel.name), channel.stateCode));
     item.iconPath = GetTreeNodeIcon(channel);
     return m_model->AddItem(item, folder);
 }

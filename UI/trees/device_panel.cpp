@@ -19,6 +19,7 @@
 #include <QToolTip>
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -626,11 +627,10 @@ TreeItem* DevicePanel::CreateOrgItem(const COrgBean& organisation, TreeItem* par
     if (!ReadOrgChildren(organisation, subs, devices, channels, &orgDevices))
         return nullptr;
 
-    TreeItem item;
-    item.bean.id = devicePanelIdValue(organisation.id);
-    item.bean.name = organisation.id == 1 ? tr("root") : QString::fromStdString(organisation.name);
-    item.bean.kind = OrgNodeKind(organisation.type);
-    TreeItem* orgItem = m_model->AddItem(item, parent);
+    TreeItem item(
+        TreeNode(OrgNodeKind(organisation.type), devicePanelIdValue(organisation.id),
+                 organisation.id == 1 ? tr("root") : QString::fromStdString(organisation.name)));
+    TreeItem* orgItem = m_model->AddItem(std::move(item), parent);
 
     for (const COrgBean& sub : subs) {
         int subOnline = 0;
@@ -706,17 +706,14 @@ void DevicePanel::CreateDeviceItem(const CDeviceBean& device, TreeItem* parent,
     if (!AcceptDevice(device, alwaysShow))
         return;
 
-    TreeItem item;
-    item.bean.id = devicePanelIdValue(device.id);
-    item.bean.name = QString::fromStdString(device.name);
-    item.bean.status = device.status;
-    item.bean.kind = TREE_NODE_DEVICE;
+    TreeItem item(TreeNode(TREE_NODE_DEVICE, devicePanelIdValue(device.id),
+                           QString::fromStdString(device.name), device.status));
     GetDeviceButtons(device, item.buttons, item.hoverPictures);
     item.iconPath = DeviceIcon(device);
 
     const bool recorder = device.kind == DEV_SUB_NVR || device.kind == DEV_SUB_CLOUD_NVR;
     const bool ownItem = alwaysShow || channels.size() > 1 || (channels.size() == 1 && recorder);
-    TreeItem* deviceItem = ownItem ? m_model->AddItem(item, parent) : nullptr;
+    TreeItem* deviceItem = ownItem ? m_model->AddItem(std::move(item), parent) : nullptr;
     TreeItem* channelParent = deviceItem ? deviceItem : parent;
     channelParent->children.reserve(channelParent->children.size()
                                     + static_cast<int>(channels.size()));
@@ -739,11 +736,9 @@ void DevicePanel::CreateDeviceItem(const CDeviceBean& device, TreeItem* parent,
 
 TreeItem* DevicePanel::CreateChannelItem(const CChannelBean& channel, TreeItem* parent)
 {
-    TreeItem item;
-    item.bean.id = devicePanelIdValue(channel.chnId);
-    item.bean.name = QString::fromStdString(channel.name);
-    item.bean.status = channel.stateCode;
-    item.bean.number = channel.number;
+    TreeItem item(TreeNode(TREE_NODE_NONE, devicePanelIdValue(channel.chnId),
+                           QString::fromStdString(channel.name), channel.stateCode,
+                           channel.number));
     if (!AcceptChannel(channel, item.overlayPictures))
         return nullptr;
     GetChannelButtons(channel, item.buttons, item.hoverPictures);
@@ -752,7 +747,7 @@ TreeItem* DevicePanel::CreateChannelItem(const CChannelBean& channel, TreeItem* 
         return nullptr;
     item.bean.kind = kind;
     item.iconPath = GetTreeNodeIcon(channel);
-    return m_model->AddItem(item, parent);
+    return m_model->AddItem(std::move(item), parent);
 }
 
 QString DevicePanel::DeviceIcon(const CDeviceBean& device)

@@ -65,9 +65,8 @@ TreeItem* LogicDevicePanel::CreateLogicOrgItem(COrgBean& group, TreeItem* parent
     if (channels.empty() && subGroups.empty())
         return nullptr;
 
-    TreeItem item;
-    item.bean.id = QVariant::fromValue<qlonglong>(group.id);
-    item.bean.name = group.id == -1 ? tr("Group") : QString::fromStdString(group.name);
+    TreeItem item(TreeNode(TREE_NODE_NONE, QVariant::fromValue<qlonglong>(group.id),
+                           group.id == -1 ? tr("Group") : QString::fromStdString(group.name)));
     if (group.type == ORG_TYPE_ORG)
         item.bean.kind = TREE_NODE_ORG;
     else if (group.type == ORG_TYPE_SUB_ORG)

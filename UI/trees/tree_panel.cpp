@@ -204,11 +204,8 @@ void TreePanel::CreateDeviceItem(const CDeviceBean& device)
         picture = online ? 173 : 174;
     else if (device.kind == DEV_SUB_NVR)
         picture = online ? 166 : 167;
-    TreeItem item;
-    item.bean.id = QVariant::fromValue<qlonglong>(device.id);
-    item.bean.name = QString::fromStdString(device.name);
-    item.bean.status = device.status;
-    item.bean.kind = TREE_NODE_DEVICE;
+    TreeItem item(TreeNode(TREE_NODE_DEVICE, QVariant::fromValue<qlonglong>(device.id),
+                           QString::fromStdString(device.name), device.status));
     item.iconPath = StyleSheet::GetInstance()->GetStyle(picture);
     m_model->AddItem(item, nullptr);
 }
@@ -218,12 +215,8 @@ void TreePanel::CreateChannelItem(const CChannelBean& channel, int deviceKind, T
     const bool online = IsOnlineStatus(channel.stateCode);
     const bool ptz = channel.ptzFlag != 0;
     const int picture = online ? (ptz ? 198 : 169) : (ptz ? 199 : 170);
-    TreeItem item;
-    item.bean.id = QVariant::fromValue<qlonglong>(channel.chnId);
-    item.bean.name = QString::fromStdString(channel.name);
-    item.bean.status = 0;
-    item.bean.number = channel.number;
-    item.bean.kind = TREE_NODE_DECODER_CHN;
+    TreeItem item(TreeNode(TREE_NODE_DECODER_CHN, QVariant::fromValue<qlonglong>(channel.chnId),
+                           QString::fromStdString(channel.name), 0, channel.number));
     item.iconPath = StyleSheet::GetInstance()->GetStyle(picture);
     if (deviceKind == DEV_SUB_CLOUD_DOOR_STATION)
         item.overlayPictures.append(QString::fromLatin1(kTreePanelCloudSign));

@@ -221,8 +221,7 @@ VehicleLiveForm::VehicleLiveForm(QWidget* parent)
     m_noMatch->hide();
     recLay->addLayout(lists, 1);
 
-    m_panel->SetModel(
-        new LiveTreeModel(m_panel->View(), &PlayingWindowsOf(PlayingPage::Vehicle).Channels()));
+    m_panel->ShowPlaying(&PlayingWindowsOf(PlayingPage::Vehicle).Channels());
     PlayingWindowsOf(PlayingPage::Vehicle).AddTree(m_panel);
     m_grid->Init(12, true, 0);
     m_grid->SetPaneCount(4);

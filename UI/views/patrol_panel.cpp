@@ -166,10 +166,8 @@ void PatrolPanel::RefreshLater()
 
 void PatrolPanel::AddPatrolItem(const CPatrolBean& patrol)
 {
-    TreeItem item;
-    item.bean.id = static_cast<qint32>(patrol.id);
-    item.bean.name = QString::fromUtf8(patrol.name.c_str());
-    item.bean.kind = TREE_NODE_SEQUENCE;
+    TreeItem item(TreeNode(TREE_NODE_SEQUENCE, static_cast<qint32>(patrol.id),
+                           QString::fromUtf8(patrol.name.c_str())));
     item.iconPath = skinStyle(280);
     PinyinManager::GetInstance()->pinyinOf(item.bean.name, item.bean.pinyin);
     if (boundIds.contains(static_cast<qint32>(patrol.id)))

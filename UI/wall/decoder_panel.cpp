@@ -193,12 +193,8 @@ void DecoderPanel::AddOutput(const CChannelBean& chn, TreeItem* parent)
     if (m_fmt != VIDEO_FMT_NONE
         && std::find(chn.videoFmts.begin(), chn.videoFmts.end(), m_fmt) == chn.videoFmts.end())
         return;
-    TreeItem item;
-    item.bean.id = QVariant::fromValue<qlonglong>(chn.chnId);
-    item.bean.name = QString::fromStdString(chn.name);
-    item.bean.kind = TREE_NODE_DECODER_CHN;
-    item.bean.status = 0;
-    item.bean.number = chn.number;
+    TreeItem item(TreeNode(TREE_NODE_DECODER_CHN, QVariant::fromValue<qlonglong>(chn.chnId),
+                           QString::fromStdString(chn.name), 0, chn.number));
     item.iconPath = decoderPanelStyle(208);
     qint32 status = 0;
     emit get_decchn_status(chn.chnId, status);
@@ -209,11 +205,8 @@ void DecoderPanel::AddOutput(const CChannelBean& chn, TreeItem* parent)
 
 void DecoderPanel::AddDevice(const CDeviceBean& dev, int channelType)
 {
-    TreeItem item;
-    item.bean.id = QVariant::fromValue<qlonglong>(dev.id);
-    item.bean.name = QString::fromStdString(dev.name);
-    item.bean.kind = TREE_NODE_DEVICE;
-    item.bean.status = dev.status;
+    TreeItem item(TreeNode(TREE_NODE_DEVICE, QVariant::fromValue<qlonglong>(dev.id),
+                           QString::fromStdString(dev.name), dev.status));
     const bool online = decoderPanelOnline(dev.status);
     const int picture = m_wallKind == VIDEO_WALL_KV     ? (online ? 182 : 183)
                         : m_wallKind == VIDEO_WALL_CARD ? (online ? 180 : 181)

@@ -137,10 +137,8 @@ void ScenePlanPanel::ResetModel()
 {
     m_model->BeginUpdate(false);
     for (const auto& [id, plan] : m_plans) {
-        TreeItem item;
-        item.bean.id = QVariant(qlonglong(id));
-        item.bean.kind = TREE_NODE_SCENE_PLAN;
-        item.bean.name = RowName(plan.number, QString::fromUtf8(plan.name.c_str()));
+        TreeItem item(TreeNode(TREE_NODE_SCENE_PLAN, qlonglong(id),
+                               RowName(plan.number, QString::fromUtf8(plan.name.c_str()))));
         PinyinManager::GetInstance()->pinyinOf(item.bean.name, item.bean.pinyin);
         QList<QPair<int, QString>> buttons;
         QStringList hovers;

@@ -128,9 +128,7 @@ void SignalSourceGroupImport::FillDeviceTree()
     }
     StyleSheet* style = StyleSheet::GetInstance();
 
-    TreeItem root;
-    root.bean.id = QVariant(qlonglong(kSignalSourceGroup));
-    root.bean.name = tr("Signal Source");
+    TreeItem root(TreeNode(TREE_NODE_NONE, qlonglong(kSignalSourceGroup), tr("Signal Source")));
     root.iconPath = style->GetStyle(StyleId::COMMON_TREE_NODE_DEV_DC_NORMAL_180);
     TreeItem* sources = m_devModel->AddItem(root);
     // The decoders' signal sources, which the map of recording devices lacks.
@@ -140,11 +138,8 @@ void SignalSourceGroupImport::FillDeviceTree()
         std::list<CChannelBean> channels;
         svc()->DevGetChannelList(id, CHANNEL_TYPE_SIGNAL_SOURCE, 0, channels);
         for (const CChannelBean& c : channels) {
-            TreeItem item;
-            item.bean.id = QVariant(qlonglong(c.chnId));
-            item.bean.name = QString::fromUtf8(c.name.c_str());
-            item.bean.kind = 19;
-            item.bean.status = c.stateCode;
+            TreeItem item(TreeNode(TREE_NODE_WALL_LOCAL_OUTPUT, qlonglong(c.chnId),
+                                   QString::fromUtf8(c.name.c_str()), c.stateCode));
             item.iconPath = style->GetStyle(StyleId::TREE_NODE_DVI_D);
             m_devModel->AddItem(item, sources);
         }
@@ -164,27 +159,21 @@ void SignalSourceGroupImport::FillDeviceTree()
             std::list<CChannelBean> channels;
             svc()->DevGetChannelList(deviceId, CHANNEL_TYPE_VIDEO, 0, channels);
             for (const CChannelBean& c : channels) {
-                TreeItem item;
-                item.bean.id = QVariant(qlonglong(c.chnId));
-                item.bean.name = QString::fromUtf8(c.name.c_str());
-                item.bean.kind = 3;
-                item.bean.status = c.stateCode;
+                TreeItem item(TreeNode(TREE_NODE_CHANNEL, qlonglong(c.chnId),
+                                       QString::fromUtf8(c.name.c_str()), c.stateCode));
                 item.iconPath = style->GetStyle(signalGroupOnline(c.stateCode) ? 194 : 195);
                 if (cloud)
                     item.overlayPictures << QString::fromLatin1(kSignalGroupCloudSign);
                 m_devModel->AddItem(item, cameras);
             }
         } else {
-            TreeItem device;
-            device.bean.id = QVariant(qlonglong(deviceId));
-            device.bean.name = QString::fromUtf8(d.name.c_str());
+            TreeItem device(
+                TreeNode(TREE_NODE_NONE, qlonglong(deviceId), QString::fromUtf8(d.name.c_str())));
             device.iconPath = style->GetStyle(IsOnlineStatus(d.status) ? 166 : 167);
             TreeItem* parent = m_devModel->AddItem(device);
             for (const CCameraInfo& cam : entries) {
-                TreeItem item;
-                item.bean.id = QVariant(QString::fromStdString(cam.key));
-                item.bean.name = QString::fromUtf8(cam.name.c_str());
-                item.bean.kind = 3;
+                TreeItem item(TreeNode(TREE_NODE_CHANNEL, QString::fromStdString(cam.key),
+                                       QString::fromUtf8(cam.name.c_str())));
                 item.iconPath = style->GetStyle(cam.status == 1
                                                     ? StyleId::TREE_NODE_CHN_VIDEO
                                                     : StyleId::TREE_NODE_CHN_VIDEO_OFFLINE);
@@ -236,11 +225,10 @@ TreeItem* SignalSourceGroupImport::AddGroup(const COrgBean& group, TreeItem* par
 
     StyleSheet* style = StyleSheet::GetInstance();
     const bool fixed = group.id == kSignalSourceGroup || group.id == kIpcGroup;
-    TreeItem item;
-    item.bean.id = QVariant(qlonglong(group.id));
-    item.bean.name = group.id == kSignalSourceGroup ? tr("Signal Source")
-                     : group.id == kIpcGroup        ? tr("IPC")
-                                                    : QString::fromUtf8(group.name.c_str());
+    TreeItem item(TreeNode(TREE_NODE_NONE, qlonglong(group.id),
+                           group.id == kSignalSourceGroup ? tr("Signal Source")
+                           : group.id == kIpcGroup        ? tr("IPC")
+                                                          : QString::fromUtf8(group.name.c_str())));
     item.iconPath = style->GetStyle(StyleId::TREE_FOLDER_EXPAND);
     if (!fixed)
         item.SetButtons({{BTN_RENAME_GROUP, style->GetStyle(StyleId::BUTTON_ADD_NORMAL)},
@@ -266,12 +254,8 @@ TreeItem* SignalSourceGroupImport::AddGroup(const COrgBean& group, TreeItem* par
         const int node = signalGroupNodeType(c.type);
         if (node < 0)
             continue;
-        TreeItem chn;
-        chn.bean.id = QVariant(qlonglong(c.chnId));
-        chn.bean.name = QString::fromUtf8(c.name.c_str());
-        chn.bean.kind = node;
-        chn.bean.status = c.stateCode;
-        chn.bean.number = c.number;
+        TreeItem chn(TreeNode(node, qlonglong(c.chnId), QString::fromUtf8(c.name.c_str()),
+                              c.stateCode, c.number));
         if (c.type == CHANNEL_TYPE_SIGNAL_SOURCE)
             chn.iconPath = QString::fromLatin1(c.stateCode != 0 ? kSignalSourcePicture
                                                                 : kSignalSourceOffPicture);

@@ -147,11 +147,8 @@ void WallLocalChn::RefreshTree()
 
 TreeItem* WallLocalChn::AddDeviceItem(const CDeviceBean& dev)
 {
-    TreeItem item;
-    item.bean.id = QVariant::fromValue<qlonglong>(dev.id);
-    item.bean.name = QString::fromUtf8(dev.name.c_str());
-    item.bean.kind = TREE_NODE_DEVICE;
-    item.bean.status = dev.status;
+    TreeItem item(TreeNode(TREE_NODE_DEVICE, QVariant::fromValue<qlonglong>(dev.id),
+                           QString::fromUtf8(dev.name.c_str()), dev.status));
     item.iconPath = StyleSheet::GetInstance()->GetStyle(
         dev.kind == DEV_SUB_ADU ? StyleId::TREE_NODE_DEV_ADU_NORMAL
                                 : StyleId::COMMON_TREE_NODE_DEV_DC_NORMAL_184);
@@ -160,11 +157,8 @@ TreeItem* WallLocalChn::AddDeviceItem(const CDeviceBean& dev)
 
 void WallLocalChn::AddChannelItem(const CChannelBean& chn, TreeItem* parent)
 {
-    TreeItem item;
-    item.bean.id = QVariant::fromValue<qlonglong>(chn.chnId);
-    item.bean.name = QString::fromUtf8(chn.name.c_str());
-    item.bean.kind = TREE_NODE_WALL_LOCAL_OUTPUT;
-    item.bean.status = 0;
+    TreeItem item(TreeNode(TREE_NODE_WALL_LOCAL_OUTPUT, QVariant::fromValue<qlonglong>(chn.chnId),
+                           QString::fromUtf8(chn.name.c_str()), 0));
     item.iconPath = InputIcon(chn.inputInterface, wallLocalChnOnline(chn.stateCode));
     m_model->AddItem(item, parent);
 }

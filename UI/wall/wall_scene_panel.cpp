@@ -112,10 +112,8 @@ void WallScenePanel::RefreshScenes()
         qMakePair(kScenePlayButton, style->GetStyle(StyleId::BUTTON_PLAY_NORMAL))};
     const QStringList hovers{style->GetStyle(StyleId::BUTTON_PLAY_HOVER)};
     for (const CVideoWallSceneInfo& scene : m_scenes) {
-        TreeItem item;
-        item.bean.id = QVariant(qlonglong(scene.lSceneId));
-        item.bean.name = RowName(scene.nSceneNo, QString::fromUtf8(scene.strName.c_str()));
-        item.bean.kind = TREE_NODE_WALL_SCENE;
+        TreeItem item(TreeNode(TREE_NODE_WALL_SCENE, qlonglong(scene.lSceneId),
+                               RowName(scene.nSceneNo, QString::fromUtf8(scene.strName.c_str()))));
         PinyinManager::GetInstance()->pinyinOf(item.bean.name, item.bean.pinyin);
         item.iconPath = style->GetStyle(scene.nState != 0
                                             ? StyleId::TREE_NODE_SCENEPLAN_PLAYING_SIGN

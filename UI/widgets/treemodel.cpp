@@ -278,17 +278,13 @@ int TreeItem::Row() const
     return m_rowHint;
 }
 
-QVariant TreeItem::Data(int) const
-{
-    return bean.name;
-}
-
 // ---------------------------------------------------------------------------
 // TreeModel: item-model contract
 
-TreeModel::TreeModel(TreeViewEx* view, bool checkable, QObject* parent)
+TreeModel::TreeModel(TreeViewEx* view, bool checkable, QObject* parent, TreeColumn column)
     : QAbstractItemModel(parent)
     , m_checkable(checkable)
+    , m_column(std::move(column))
     , m_view(view)
     , m_root(new TreeItem(nullptr))
 {}
@@ -375,12 +371,14 @@ QVariant TreeModel::data(const QModelIndex& index, int role) const
         return QVariant();
     switch (role) {
     case Qt::DisplayRole:
-    case Qt::EditRole: return item->Data(index.column());
-    case Qt::ForegroundRole: return QColor(Qt::white);
+    case Qt::EditRole: return item->bean.name;
+    case Qt::ForegroundRole:
+        return m_column.foreground ? m_column.foreground(*item) : QColor(Qt::white);
     case Qt::CheckStateRole:
         if (index.column() == 0)
             return int(item->checked ? Qt::Checked : Qt::Unchecked);
         return QVariant();
+    case TreePlayingRole: return m_column.playing ? QVariant(m_column.playing(*item)) : QVariant();
     default: return QVariant();
     }
 }
@@ -447,12 +445,29 @@ TreeItem* TreeModel::AddItem(const TreeItem& item, TreeItem* parent)
     node->hoverPictures = item.hoverPictures;
     node->iconPath = item.iconPath;
     node->overlayPictures = item.overlayPictures;
-    node->marker = item.marker;
+    return Added(node, item.marker);
+}
+
+TreeItem* TreeModel::AddItem(TreeItem&& item, TreeItem* parent)
+{
+    TreeItem* parentItem = parent ? parent : m_root;
+    auto* node = new TreeItem(parentItem);
+    node->bean = std::move(item.bean);
+    node->buttons = std::move(item.buttons);
+    node->hoverPictures = std::move(item.hoverPictures);
+    node->iconPath = std::move(item.iconPath);
+    node->overlayPictures = std::move(item.overlayPictures);
+    return Added(node, item.marker);
+}
+
+TreeItem* TreeModel::Added(TreeItem* node, bool marker)
+{
+    node->marker = marker;
     // The sort keys are made when the node's level is first sorted, from the
     // name it has then: most trees are never sorted, and on a big site a key
     // lookup for each of tens of thousands of nodes is half the build.
     node->bean.pinyin = PinyinKeys(); // not clear(): that copies a shared list first
-    parentItem->AppendChild(node);
+    node->parent->AppendChild(node);
     return node;
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 
-#include "widgets/tree_item_bean.h"
+#include "skin/pinyin_manager.h"
 
 #include <QAbstractItemModel>
+#include <QColor>
 #include <QHash>
 #include <QList>
 #include <QMetaType>
@@ -10,8 +11,11 @@
 #include <QRect>
 #include <QSet>
 #include <QStringList>
+#include <QVariant>
 #include <QVector>
 
+#include <functional>
+#include <utility>
 #include <vector>
 
 class TreeViewEx;
@@ -71,6 +75,49 @@ struct TreeItemKey
 };
 uint qHash(const TreeItemKey& key, uint seed = 0);
 
+// What a tree states of one of its nodes: its kind, id and name, and the
+// status and number of the kinds that have them. Copied by value into the
+// model, which owns the pinyin keys: it drops them when a node is added and
+// makes them from the name when the node's level is sorted.
+struct TreeNode
+{
+    TreeNode() = default;
+    TreeNode(int kind, QVariant id, QString name, int status = 0, int number = 0)
+        : id(std::move(id))
+        , name(std::move(name))
+        , status(status)
+        , number(number)
+        , kind(kind)
+    {}
+
+    QVariant id = QVariant(int(0)); // qlonglong for organisations, devices, channels
+    QString name = QStringLiteral("");
+    PinyinKeys pinyin;         // sort keys of the name, one per character
+    int status = 0;            // 0, 5095 and 5116 are online
+    int number = 0;            // channel number; orders the children of a device
+    int kind = TREE_NODE_NONE; // TREE_NODE_TYPE_E, or a tree's own kinds
+};
+
+// The roles of a tree's one column, beyond the name (display and edit) and
+// the check mark: one table for every tree (TreeModel::data).
+enum TreeRole : int {
+    // bool: a channel node playing on a live screen, which the view marks.
+    // Answered only by trees whose column says what plays.
+    TreePlayingRole = Qt::UserRole + 1,
+};
+
+class TreeItem;
+
+// What a tree's column shows of a node beyond its name and check mark,
+// stated once by the tree where it makes its model.
+struct TreeColumn
+{
+    // TreePlayingRole; none: the role is not answered.
+    std::function<bool(const TreeItem&)> playing;
+    // The text's colour; none: white.
+    std::function<QColor(const TreeItem&)> foreground;
+};
+
 // One node of a tree: the owner's record plus what the view and its delegate
 // keep on it (hover buttons, pictures, check and expand flags, painted areas).
 // A node owns its children.
@@ -78,6 +125,10 @@ class TreeItem
 {
 public:
     explicit TreeItem(TreeItem* parent = nullptr);
+    // A node to add, as its tree states it.
+    explicit TreeItem(TreeNode node)
+        : bean(std::move(node))
+    {}
     ~TreeItem();
     TreeItem(const TreeItem&) = delete;
     TreeItem& operator=(const TreeItem&) = delete;
@@ -95,8 +146,6 @@ public:
     bool HasChildren() const { return !children.isEmpty(); }
     TreeItem* Parent() const { return parent; }
     int Row() const;
-    QVariant Data(int column) const;
-    int ColumnCount() const { return 1; }
 
     void SetExpanded(bool on) { expanded = on; }
     void SetButtons(const QList<QPair<int, QString>>& list) { buttons = list; }
@@ -106,7 +155,7 @@ public:
 
     TreeItem* parent = nullptr;
     QList<TreeItem*> children;
-    CTreeItemBean bean;
+    TreeNode bean;
     QList<QPair<int, QString>> buttons; // (owner's button id, picture), left to right
     QStringList hoverPictures;
     bool expanded = false;
@@ -151,15 +200,17 @@ private:
 // folded names finds what a case-insensitive one finds in the names.
 QString TreeFilterFolded(const QString& text);
 
-// The model of every tree: one column over TreeItem nodes, driving the one
-// TreeViewEx it was given (hidden rows, expansion, current node, scroll bars).
+// The model of every tree: one column over TreeItem nodes, showing what the
+// tree's TreeColumn says, driving the one TreeViewEx it was given (hidden
+// rows, expansion, current node, scroll bars).
 // Owners rebuild it in one pass between BeginUpdate and EndUpdate, which keep
 // expansion, check marks, the current node and the scroll position by key.
 class TreeModel : public QAbstractItemModel
 {
     Q_OBJECT
 public:
-    TreeModel(TreeViewEx* view, bool checkable, QObject* parent = nullptr);
+    TreeModel(TreeViewEx* view, bool checkable, QObject* parent = nullptr,
+              TreeColumn column = TreeColumn());
     ~TreeModel() override;
 
     QModelIndex index(int row, int column,
@@ -176,6 +227,8 @@ public:
 
     // Building
     TreeItem* AddItem(const TreeItem& item, TreeItem* parent = nullptr);
+    // The same, taking what item holds: a big site's rows cost no copies.
+    TreeItem* AddItem(TreeItem&& item, TreeItem* parent = nullptr);
     void RemoveItem(TreeItem* item, TreeItem* parent = nullptr);
     void BeginUpdate(bool saveState);
     void EndUpdate(bool sort, bool restore);
@@ -228,6 +281,8 @@ signals:
     void text_changed(QModelIndex index, QVariant value);
 
 private:
+    // A new node under its parent, its record in place.
+    TreeItem* Added(TreeItem* node, bool marker);
     // The node's row in what the model presents, and its index there.
     int ModelRow(const TreeItem* item) const;
     QModelIndex ChildIndex(TreeItem* child) const;
@@ -263,6 +318,7 @@ private:
     void RepaintView();
 
     bool m_checkable = false;
+    const TreeColumn m_column;
     TreeViewEx* m_view = nullptr;
     TreeItem* m_root = nullptr;
     QSet<TreeItemKey> m_savedExpanded;

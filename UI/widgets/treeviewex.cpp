@@ -467,7 +467,7 @@ void TreeItemDelegate::DrawIcon(QPainter* painter, const QRect& row, TreeItem* i
         width = std::max(width, overlay.width());
         any = true;
     }
-    if (index.data(257).toBool())
+    if (index.data(TreePlayingRole).toBool())
         painter->drawPixmap(x, y, QPixmap(Style(286)));
     if (!any) {
         item->iconRect = QRect();

@@ -72,20 +72,19 @@ private slots:
     void modelMarksPlayingCamerasOnly()
     {
         LiveVideoChnPanel tree;
-        tree.SetModel(
-            new LiveTreeModel(tree.View(), &PlayingWindowsOf(PlayingPage::Live).Channels()));
+        tree.ShowPlaying(&PlayingWindowsOf(PlayingPage::Live).Channels());
         tree.Reload();
         const QModelIndex cam = indexOf(tree, online, TREE_NODE_CHANNEL);
         QVERIFY(cam.isValid());
-        QCOMPARE(cam.data(Qt::UserRole + 1).toBool(), false);
+        QCOMPARE(cam.data(TreePlayingRole).toBool(), false);
         int pane;
         AddLivePlayingChannel(online, &pane);
-        QCOMPARE(cam.data(Qt::UserRole + 1).toBool(), true);
+        QCOMPARE(cam.data(TreePlayingRole).toBool(), true);
         // The device node above it carries no mark.
-        QCOMPARE(cam.parent().data(Qt::UserRole + 1).toBool(), false);
+        QCOMPARE(cam.parent().data(TreePlayingRole).toBool(), false);
         RemoveLivePlayingPane(&pane);
-        QCOMPARE(cam.data(Qt::UserRole + 1).toBool(), false);
-        QVERIFY(!tree.Model()->data(QModelIndex(), Qt::UserRole + 1).isValid());
+        QCOMPARE(cam.data(TreePlayingRole).toBool(), false);
+        QVERIFY(!tree.Model()->data(QModelIndex(), TreePlayingRole).isValid());
     }
 
     void doubleClickPlaysCameraOrBranch()

@@ -72,7 +72,7 @@ bool playingMarked(PassengerReal& real, CHN_ID channel)
 {
     TreeModel* model = real.Panel()->Model();
     return model->FindIndexById(QVariant::fromValue<qlonglong>(channel), TREE_NODE_CHANNEL)
-        .data(Qt::UserRole + 1)
+        .data(TreePlayingRole)
         .toBool();
 }
 

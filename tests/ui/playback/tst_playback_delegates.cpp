@@ -119,10 +119,7 @@ void PlaybackDelegatesTest::initTestCase()
 TreeItem* PlaybackDelegatesTest::addRow(TreeModel& model, int kind, const QString& name,
                                         const QString& picture, TreeItem* parent)
 {
-    TreeItem row;
-    row.bean.id = QVariant(qlonglong(++m_nextId));
-    row.bean.kind = kind;
-    row.bean.name = name;
+    TreeItem row(TreeNode(kind, qlonglong(++m_nextId), name));
     row.iconPath = picture;
     return model.AddItem(row, parent);
 }
@@ -333,10 +330,8 @@ void PlaybackDelegatesTest::tagRowsAndCurrentMark()
 {
     TreeModel model(nullptr, false);
     TreeItem* channel = addRow(model, RecordTagDelegate::kChannelRow, QStringLiteral("Gate"), {});
-    TreeItem row;
-    row.bean.id = QStringLiteral("12$tag$2026/03/10 10:00:00");
-    row.bean.kind = 3;
-    row.bean.name = QStringLiteral("IIIIIIII");
+    TreeItem row(TreeNode(TREE_NODE_CHANNEL, QStringLiteral("12$tag$2026/03/10 10:00:00"),
+                          QStringLiteral("IIIIIIII")));
     row.SetButtons({{0, m_button}});
     row.SetHoverPictures({m_hover});
     TreeItem* tag = model.AddItem(row, channel);

@@ -30,11 +30,7 @@ Node N(qint64 id, int kind, const QString& name, QList<Node> children = {}, int 
 void AddNodes(TreeModel& model, const QList<Node>& nodes, TreeItem* parent = nullptr)
 {
     for (const Node& n : nodes) {
-        TreeItem item;
-        item.bean.id = QVariant::fromValue<qlonglong>(n.id);
-        item.bean.kind = n.kind;
-        item.bean.name = n.name;
-        item.bean.number = n.number;
+        TreeItem item(TreeNode(n.kind, QVariant::fromValue<qlonglong>(n.id), n.name, 0, n.number));
         TreeItem* added = model.AddItem(item, parent);
         AddNodes(model, n.children, added);
     }
@@ -137,6 +133,7 @@ private slots:
     void sortOrdersByKindNumberAndPinyin();
     void removedNodesLeaveNoCheckedEntry();
     void rowContract();
+    void columnAnswersItsRoles();
     void largeTreeRebuildsAndFilters();
     void droppingFilterPresentsMatchesAndTheirParents_data();
     void droppingFilterPresentsMatchesAndTheirParents();
@@ -591,6 +588,38 @@ void TestTreeModel::rowContract()
     f.model.SetCheckable(false);
     QCOMPARE(f.model.flags(f.Find(1)), Qt::ItemFlags(35));
     QCOMPARE(f.model.flags(QModelIndex()), Qt::ItemFlags());
+}
+
+void TestTreeModel::columnAnswersItsRoles()
+{
+    // A plain tree: the name, white text, the check mark, no playing mark.
+    Fixture f;
+    const QModelIndex cam = f.Find(101);
+    QCOMPARE(cam.data(Qt::DisplayRole).toString(), QStringLiteral("Camera 1"));
+    QCOMPARE(cam.data(Qt::EditRole).toString(), QStringLiteral("Camera 1"));
+    QCOMPARE(cam.data(Qt::ForegroundRole).value<QColor>(), QColor(Qt::white));
+    QCOMPARE(cam.data(Qt::CheckStateRole).toInt(), int(Qt::Unchecked));
+    QVERIFY(!cam.data(TreePlayingRole).isValid());
+    QVERIFY(!f.model.data(QModelIndex(), Qt::DisplayRole).isValid());
+
+    // A tree whose column says what plays and how a node is coloured.
+    TreeViewEx view;
+    TreeColumn column;
+    column.playing = [](const TreeItem& item) { return item.bean.id.toLongLong() == 102; };
+    column.foreground = [](const TreeItem& item) {
+        return item.bean.kind == TREE_NODE_DEVICE ? QColor(Qt::gray) : QColor(Qt::white);
+    };
+    TreeModel model(&view, false, nullptr, column);
+    view.setModel(&model);
+    model.BeginUpdate(false);
+    AddNodes(model, SampleTree());
+    model.EndUpdate(false, false);
+    const QModelIndex playing = model.FindIndexById(qlonglong(102), TREE_NODE_CHANNEL);
+    QVERIFY(playing.isValid());
+    QCOMPARE(playing.data(TreePlayingRole), QVariant(true));
+    QCOMPARE(playing.parent().data(TreePlayingRole), QVariant(false));
+    QCOMPARE(playing.parent().data(Qt::ForegroundRole).value<QColor>(), QColor(Qt::gray));
+    QCOMPARE(playing.data(Qt::ForegroundRole).value<QColor>(), QColor(Qt::white));
 }
 
 void TestTreeModel::largeTreeRebuildsAndFilters()

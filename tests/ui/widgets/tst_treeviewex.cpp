@@ -16,11 +16,7 @@ namespace {
 TreeItem* Add(TreeModel& model, TreeItem* parent, qint64 id, int kind, const QString& name,
               int status = 0, int buttons = 0)
 {
-    TreeItem item;
-    item.bean.id = QVariant::fromValue<qlonglong>(id);
-    item.bean.kind = kind;
-    item.bean.name = name;
-    item.bean.status = status;
+    TreeItem item(TreeNode(kind, QVariant::fromValue<qlonglong>(id), name, status));
     for (int i = 0; i < buttons; ++i)
         item.buttons.append(qMakePair(100 + i, QString()));
     return model.AddItem(item, parent);
