@@ -1,5 +1,5 @@
 // Pages and dialogs opened in Chinese show the Chinese of every text the
-// translations hold: the network keyboard's buttons and dialogs (each kind of
+// translations hold: the network keyboard's buttons, dialogs and messages (each kind of
 // list under its own translation context), the device list's channel count,
 // the built-in time template, and the heading of the column of edit and
 // delete buttons.
@@ -15,6 +15,7 @@
 #include "library_events.h"
 #include "library_under_test.h"
 #include "login/login_dlg.h"
+#include "pop_reader.h"
 #include "service_manager.h"
 #include "sim_site.h"
 #include "test_env.h"
@@ -169,6 +170,23 @@ private slots:
             return host;
         }) << "Operator"
                                                       << "操作";
+    }
+    // What a keyboard list says, in the language of its page.
+    void keyboardListSaysInChinese()
+    {
+        QWidget host;
+        HalvernTest::PopCollector pops(&host);
+        KeyboardCameraCfg page;
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        HalvernTest::deliverLibraryEvents();
+        QAbstractButton* del = nullptr;
+        for (QAbstractButton* b : page.findChildren<QAbstractButton*>())
+            if (b->text() == QStringLiteral("删除"))
+                del = b;
+        QVERIFY(del);
+        del->click();
+        QCOMPARE(pops.all(), QStringList{QStringLiteral("请选择一项或多项。")});
     }
     void shownInChinese()
     {
