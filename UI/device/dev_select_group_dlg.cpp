@@ -8,7 +8,6 @@
 #include "dialogs/pop_info.h"
 #include "dialogs/pop_msg.h"
 #include "service_manager.h"
-#include "skin/pinyin_manager.h"
 #include "skin/style_sheet.h"
 #include "skin/txt_err_code.h"
 #include "skin/txt_rc.h"
@@ -61,7 +60,6 @@ void DevSelectGroupDlg::RefreshGroupTree()
         // The whole 64-bit id: a group is never mistaken for another.
         item.bean.id = QVariant(qlonglong(g.id));
         item.bean.name = g.name.empty() ? tr("Default Group") : QString::fromUtf8(g.name.c_str());
-        PinyinManager::GetInstance()->pinyinOf(item.bean.name, item.bean.pinyin);
         item.iconPath = QStringLiteral(":/piccommon/tree/folder_expand.png");
         m_pModel->AddItem(item);
     }

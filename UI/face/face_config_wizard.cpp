@@ -4,7 +4,6 @@
 #include "dialogs/page_messages.h"
 #include "face/face_config_sel_lib.h"
 #include "face/face_lib_form.h"
-#include "skin/pinyin_manager.h"
 #include "skin/style_sheet.h"
 #include "widgets/custom_btn.h"
 #include "widgets/custom_datetime_edit.h"
@@ -130,7 +129,6 @@ void FaceMonitorList::Rebuild()
     for (const CFaceInfo& p : m_persons) {
         TreeItem item(TreeNode(TREE_NODE_NONE, QVariant::fromValue<qlonglong>(p.id),
                                QString::fromStdString(p.name)));
-        PinyinManager::GetInstance()->pinyinOf(item.bean.name, item.bean.pinyin);
         item.iconPath = QStringLiteral(":/pic/tree_node/face.png");
         item.SetButtons({qMakePair(kWizardDeleteButton, deletePicture)});
         m_model->AddItem(item);
@@ -374,7 +372,6 @@ TreeItem* FaceConfigChnPanel::CreateOrgItem(const COrgBean& organisation, TreeIt
         TreeNode(TREE_NODE_ORG, QVariant::fromValue<qlonglong>(organisation.id),
                  organisation.id == 1 ? tr("root") : QString::fromStdString(organisation.name)));
     item.iconPath = QStringLiteral(":/pic/tree_node/group_new_normal.png");
-    PinyinManager::GetInstance()->pinyinOf(item.bean.name, item.bean.pinyin);
     TreeItem* orgItem = m_model->AddItem(item, parent);
     for (const COrgBean& sub : subs) {
         int o = 0;
@@ -406,7 +403,6 @@ void FaceConfigChnPanel::CreateFaceDeviceItem(const CDeviceBean& device, TreeIte
     if (cap != m_capacities.rend())
         name += tr("(Remaining capacity for face monitoring: %1)").arg(cap->capacity - cap->used);
     item.bean.name = name;
-    PinyinManager::GetInstance()->pinyinOf(name, item.bean.pinyin);
     item.iconPath = StyleSheet::GetInstance()->GetStyle(SvcIsOnlineStatus(device.status) ? 166
                                                                                          : 167);
     m_model->AddItem(item, parent);

@@ -4,7 +4,6 @@
 
 #include "common/service.h"
 #include "dialogs/page_messages.h"
-#include "skin/pinyin_manager.h"
 #include "skin/style_sheet.h"
 #include "skin/txt_rc.h"
 #include "widgets/search_edit.h"
@@ -79,7 +78,6 @@ PickItem::PickItem(const QVariant& id, const QString& name, int kind, const QStr
     item.bean.name = name;
     item.bean.kind = kind;
     item.iconPath = icon;
-    PinyinManager::GetInstance()->pinyinOf(name, item.bean.pinyin);
 }
 
 } // namespace

@@ -2,7 +2,6 @@
 
 #include "common/client_log.h"
 #include "common/service.h"
-#include "skin/pinyin_manager.h"
 #include "skin/txt_rc.h"
 #include "ui_history_panel.h"
 #include "widgets/search_edit.h"
@@ -72,7 +71,6 @@ void HistoryPanel::Refresh()
     m_model->BeginUpdate(false);
     TreeItem folder(TreeNode(TREE_NODE_FOLDER, 1, tr("History")));
     folder.iconPath = QString::fromLatin1(kHistoryFolderIcon);
-    PinyinManager::GetInstance()->pinyinOf(folder.bean.name, folder.bean.pinyin);
     TreeItem* root = m_model->AddItem(folder);
     std::list<long long> ids;
     svc()->HisGetHistoryList(ids);
@@ -90,7 +88,6 @@ void HistoryPanel::Refresh()
         item.bean.kind = TREE_NODE_CHANNEL;
         item.bean.status = channel.stateCode;
         item.iconPath = GetTreeNodeIcon(channel);
-        PinyinManager::GetInstance()->pinyinOf(item.bean.name, item.bean.pinyin);
         m_model->AddItem(item, root);
     }
     if (!stale.empty())

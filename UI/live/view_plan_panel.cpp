@@ -4,7 +4,6 @@
 #include "dialogs/my_messag_box.h"
 #include "dialogs/pop_info.h"
 #include "dialogs/pop_msg.h"
-#include "skin/pinyin_manager.h"
 #include "skin/style_sheet.h"
 #include "skin/txt_err_code.h"
 #include "ui_view_plan_panel.h"
@@ -175,7 +174,6 @@ void ViewPlanPanel::ResetModel()
     m_model->BeginUpdate(true);
     for (const auto& [id, plan] : m_plans) {
         TreeItem item(TreeNode(TREE_NODE_VIEW_PLAN, id, QString::fromUtf8(plan.name.c_str())));
-        PinyinManager::GetInstance()->pinyinOf(item.bean.name, item.bean.pinyin);
         const int state = PlanState(id);
         QList<QPair<int, QString>> buttons;
         QStringList hovers;

@@ -2,7 +2,6 @@
 
 #include "common/service.h"
 #include "dialogs/page_messages.h"
-#include "skin/pinyin_manager.h"
 #include "skin/txt_err_code.h"
 #include "widgets/combo_box_ex.h"
 
@@ -167,7 +166,6 @@ VehicleCarLogoDlg::VehicleCarLogoDlg(QWidget* parent)
         if (svc()->VehicleGetCarLogoName(id, name) != 0)
             continue;
         TreeItem item(TreeNode(TREE_NODE_NONE, id, name));
-        PinyinManager::GetInstance()->pinyinOf(name, item.bean.pinyin);
         m_model->AddItem(item);
     }
     m_model->EndUpdate(false, false);

@@ -7,7 +7,6 @@
 #include "dialogs/pop_info.h"
 #include "dialogs/pop_msg.h"
 #include "panels/multi_seq_edit_dlg.h"
-#include "skin/pinyin_manager.h"
 #include "skin/style_sheet.h"
 #include "skin/txt_err_code.h"
 #include "ui_view_panel.h"
@@ -66,11 +65,6 @@ void addButton(TreeItem& item, int kind)
     static const int pictures[][2] = {{262, 263}, {290, 291}, {12, 13}, {293, 294}};
     item.buttons.append(qMakePair(kind, viewPanelSkinStyle(pictures[kind][0])));
     item.hoverPictures.append(viewPanelSkinStyle(pictures[kind][1]));
-}
-
-void addPinyin(TreeItem& item)
-{
-    PinyinManager::GetInstance()->pinyinOf(item.bean.name, item.bean.pinyin);
 }
 
 } // namespace
@@ -145,7 +139,6 @@ bool ViewPanel::IsEditBarShown() const
 TreeItem* ViewPanel::AddFolder(int id, const QString& name, bool withButtons)
 {
     TreeItem folder(TreeNode(TREE_NODE_VIEW_FOLDER, id, name));
-    addPinyin(folder);
     if (withButtons) {
         addButton(folder, kBtnSequence);
         addButton(folder, kBtnAdd);
@@ -177,14 +170,12 @@ void ViewPanel::BuildLiveTree()
             item.iconPath = viewPanelSkinStyle(defaultPictures[view.id - 1][current ? 0 : 1]);
             addButton(item, kBtnSequence);
             addButton(item, kBtnPlay);
-            addPinyin(item);
             m_model->AddItem(item, defaults);
         } else {
             item.bean.name = QString::fromUtf8(view.name.c_str());
             item.iconPath = viewPanelSkinStyle(current ? 276 : 277);
             addButton(item, kBtnMenu);
             addButton(item, kBtnPlay);
-            addPinyin(item);
             m_model->AddItem(item, customs);
         }
     }
@@ -209,7 +200,6 @@ void ViewPanel::BuildCustomOnly()
         TreeItem item(TreeNode(TREE_NODE_NONE, static_cast<qint32>(view.id),
                                QString::fromUtf8(view.name.c_str())));
         item.iconPath = viewPanelSkinStyle(view.id == m_curView.id ? 276 : 277);
-        addPinyin(item);
         m_model->AddItem(item, customs);
     }
     m_model->EndUpdate(false, true);

@@ -1,7 +1,5 @@
 #include "playback/playback_list_rows.h"
 
-#include "skin/pinyin_manager.h"
-
 #include "service_manager.h"
 
 TreeItem* AddPlaybackChannelRow(TreeModel* model, CHN_ID channel)
@@ -11,7 +9,6 @@ TreeItem* AddPlaybackChannelRow(TreeModel* model, CHN_ID channel)
         return nullptr;
     TreeItem node(
         TreeNode(TREE_NODE_CHANNEL, qlonglong(channel), QString::fromStdString(bean.name)));
-    PinyinManager::GetInstance()->pinyinOf(node.bean.name, node.bean.pinyin);
     node.expanded = true;
     return model->AddItem(node);
 }

@@ -2,7 +2,6 @@
 
 #include "playback/playback_list_rows.h"
 #include "playback/records_file_delegate.h"
-#include "skin/pinyin_manager.h"
 #include "widgets/treemodel.h"
 #include "widgets/treeviewex.h"
 
@@ -68,7 +67,6 @@ void PlaybackPictureView::RefreshTree()
             TreeItem row;
             SetPlaybackRecordRow(row, picture);
             row.bean.name = CCommonUtil::GetLocalTimeString(int(picture.time));
-            PinyinManager::GetInstance()->pinyinOf(row.bean.name, row.bean.pinyin);
             row.iconPath = QStringLiteral(":/piccommon/map/map_add_picture.png");
             m_model->AddItem(row, parent);
         }

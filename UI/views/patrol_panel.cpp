@@ -5,7 +5,6 @@
 #include "dialogs/my_messag_box.h"
 #include "dialogs/pop_info.h"
 #include "dialogs/pop_msg.h"
-#include "skin/pinyin_manager.h"
 #include "skin/style_sheet.h"
 #include "skin/txt_err_code.h"
 #include "ui_patrol_panel.h"
@@ -169,7 +168,6 @@ void PatrolPanel::AddPatrolItem(const CPatrolBean& patrol)
     TreeItem item(TreeNode(TREE_NODE_SEQUENCE, static_cast<qint32>(patrol.id),
                            QString::fromUtf8(patrol.name.c_str())));
     item.iconPath = skinStyle(280);
-    PinyinManager::GetInstance()->pinyinOf(item.bean.name, item.bean.pinyin);
     if (boundIds.contains(static_cast<qint32>(patrol.id)))
         item.buttons.append(qMakePair(0, skinStyle(279)));
     m_model->AddItem(item);

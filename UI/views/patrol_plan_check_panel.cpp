@@ -2,7 +2,6 @@
 
 #include "ui_patrol_plan_check_panel.h"
 
-#include "skin/pinyin_manager.h"
 #include "skin/style_sheet.h"
 #include "views/view_display_name.h"
 #include "widgets/search_edit.h"
@@ -55,7 +54,6 @@ void PatrolPlanCheckPanel::Reload()
         item.bean.name = name;
         item.bean.kind = TREE_NODE_WALL_SCENE;
         item.iconPath = icon;
-        PinyinManager::GetInstance()->pinyinOf(item.bean.name, item.bean.pinyin);
         m_model->AddItem(item);
     };
     CServiceManager* svc = CServiceManager::GetInstance();

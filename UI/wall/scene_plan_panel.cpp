@@ -4,7 +4,6 @@
 #include "dialogs/my_messag_box.h"
 #include "dialogs/pop_info.h"
 #include "dialogs/pop_msg.h"
-#include "skin/pinyin_manager.h"
 #include "skin/style_ids.h"
 #include "skin/style_sheet.h"
 #include "skin/txt_err_code.h"
@@ -139,7 +138,6 @@ void ScenePlanPanel::ResetModel()
     for (const auto& [id, plan] : m_plans) {
         TreeItem item(TreeNode(TREE_NODE_SCENE_PLAN, qlonglong(id),
                                RowName(plan.number, QString::fromUtf8(plan.name.c_str()))));
-        PinyinManager::GetInstance()->pinyinOf(item.bean.name, item.bean.pinyin);
         QList<QPair<int, QString>> buttons;
         QStringList hovers;
         if (plan.runState == kPlanRunning) {

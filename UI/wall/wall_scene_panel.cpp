@@ -4,7 +4,6 @@
 #include "dialogs/my_messag_box.h"
 #include "dialogs/pop_info.h"
 #include "dialogs/pop_msg.h"
-#include "skin/pinyin_manager.h"
 #include "skin/style_sheet.h"
 #include "skin/txt_rc.h"
 #include "wall/wall_led_info.h"
@@ -114,7 +113,6 @@ void WallScenePanel::RefreshScenes()
     for (const CVideoWallSceneInfo& scene : m_scenes) {
         TreeItem item(TreeNode(TREE_NODE_WALL_SCENE, qlonglong(scene.lSceneId),
                                RowName(scene.nSceneNo, QString::fromUtf8(scene.strName.c_str()))));
-        PinyinManager::GetInstance()->pinyinOf(item.bean.name, item.bean.pinyin);
         item.iconPath = style->GetStyle(scene.nState != 0
                                             ? StyleId::TREE_NODE_SCENEPLAN_PLAYING_SIGN
                                             : StyleId::TREE_NODE_SCENEPLAN_PAUSE_SIGN);
