@@ -543,8 +543,20 @@ void VideoPlaybackMgr::SyncPlayTime(int source, const QDateTime& time, int thres
         return;
     }
     m_date = time.date();
-    PlayAtTime(devTime, source, speed, false, false);
+    PlayAtTime(devTime, SyncSource(source, devTime), speed, false, false);
     emit reset_panel();
+}
+
+int VideoPlaybackMgr::SyncSource(int asked, int devTime) const
+{
+    // The common clock names one source for every pane, but a pane whose
+    // recordings of the day another source found (a real camera's, kept by
+    // the centre) plays on from that one: asking the named source again
+    // would search the day anew at every report.
+    const auto day = m_records.constFind(DevTimeToLocal(m_channel, devTime, asked).date());
+    if (day == m_records.constEnd() || day->contains(RECORD_SRC_E(asked)))
+        return asked;
+    return m_source != 0 && day->contains(RECORD_SRC_E(m_source)) ? m_source : asked;
 }
 
 // --- Clip and lock marking ---------------------------------------------

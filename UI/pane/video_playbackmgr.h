@@ -213,6 +213,9 @@ signals:
     void refresh_dailyrecresult(CRecMonthResult& result);
 
 private:
+    // The source a synchronous report plays this pane from at a device time.
+    int SyncSource(int asked, int devTime) const;
+
     // A day search waiting for its answer.
     struct PendingSearch
     {

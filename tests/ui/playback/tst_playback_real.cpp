@@ -55,6 +55,8 @@
 #include <QtTest>
 
 #include <limits>
+#include <memory>
+#include <vector>
 
 using namespace HalvernTest;
 
@@ -468,7 +470,10 @@ private slots:
     }
 
     // Both cameras in two panes, in step: a click on the timeline plays
-    // both from there, and they keep together.
+    // both from there, and they keep together. Each pane keeps the source
+    // that found its recording (the centre's, as the camera's own storage
+    // is not reached): the common clock's reports search nothing again on
+    // the day it found, neither while they play nor past the recordings.
     void twoPanesPlayInStep()
     {
         PlayBackForm form;
@@ -488,12 +493,37 @@ private slots:
             QTRY_VERIFY_WITH_TIMEOUT(
                 panes[i]->GetStatusInfo()->nPlayStatus >= PlayState::RECORDED_FIRST, 15000);
             QTRY_VERIFY_WITH_TIMEOUT(playTimeOf(panes[i]) >= at, 15000);
+            QTRY_COMPARE_WITH_TIMEOUT(form.Engine(i)->RecordSource(), int(RECORD_SRC_CENTER),
+                                      10000);
+        }
+        int reports = 0;
+        const QMetaObject::Connection counted = connect(
+            form.Timeline(), &PlayBackTimelineForm::sync_play_time, this, [&] { ++reports; });
+        std::vector<std::unique_ptr<QSignalSpy>> searches;
+        for (int i = 0; i < 2; ++i) {
+            searches.emplace_back(new QSignalSpy(form.Engine(i), &VideoPlaybackMgr::search_record));
+            searches.emplace_back(
+                new QSignalSpy(form.Engine(i), &VideoPlaybackMgr::search_and_playback));
         }
         QTRY_VERIFY_WITH_TIMEOUT(playTimeOf(panes[0]) >= at + 2, 10000);
         QVERIFY2(
             qAbs(playTimeOf(panes[0]) - playTimeOf(panes[1])) <= 2,
             qPrintable(
                 QStringLiteral("%1 and %2").arg(playTimeOf(panes[0])).arg(playTimeOf(panes[1]))));
+        QTRY_VERIFY_WITH_TIMEOUT(reports >= 1, 15000);
+        for (const auto& spy : searches)
+            QCOMPARE(spy->count(), 0);
+        // Past both recordings nothing plays, and the reports search nothing
+        // of the day already found.
+        const int past = std::max(m_recorded[0].end, m_recorded[1].end) + 2;
+        form.Timeline()->OnPlayRecord(past, form.Timeline()->PlaySource());
+        for (const auto& spy : searches)
+            spy->clear();
+        reports = 0;
+        QTRY_VERIFY_WITH_TIMEOUT(reports >= 2, 20000);
+        for (const auto& spy : searches)
+            QCOMPARE(spy->count(), 0);
+        disconnect(counted);
         form.ControlBar()->btnSync->click();
         form.OnCloseAll();
     }
