@@ -1196,6 +1196,7 @@ int CDevEncodeCfg::InitOsdCfg()
     ui->oPeocountCbxLabel->hide();
     osdContent = {};
     osdStyle = {};
+    osdStyleHeld = {};
     osdCap = {};
     // Marked while the device is asked, so that a second visit asks again
     // only after a failure.
@@ -1232,7 +1233,7 @@ int CDevEncodeCfg::InitOsdCfg()
             }
             osdCap = read->cap;
             osdContent = read->content;
-            osdStyle = read->style;
+            osdStyle = osdStyleHeld = read->style;
             ShowOsdRead();
         });
     return 0;
@@ -1651,11 +1652,30 @@ void CDevEncodeCfg::onStyleChanged()
          [this, chn, sent](int rc) {
              if (chn != curChannelId)
                  return;
-             if (rc != 0)
+             if (rc != 0) {
+                 // A refused change is not kept: the next change of the
+                 // channel's style would send it again and be refused too.
+                 osdStyle = osdStyleHeld;
+                 ShowOsdStyle();
                  ShowFailure(rc, tr("Configuration Failed."));
-             else
-                 osdStyle = *sent; // as the device read it back
+             } else {
+                 osdStyle = osdStyleHeld = *sent; // as the device read it back
+             }
          });
+}
+
+void CDevEncodeCfg::ShowOsdStyle()
+{
+    const QSignalBlocker date(ui->oDateFmtCombo);
+    const QSignalBlocker time(ui->oTimeFmtCombo);
+    const QSignalBlocker font(ui->oFontSizecombo);
+    const QSignalBlocker align(ui->oAlignCombo);
+    selectValue(ui->oDateFmtCombo, int(osdStyle.dateFormat));
+    selectValue(ui->oTimeFmtCombo, int(osdStyle.timeFormat));
+    if (osdCap.fontSizeSelectable)
+        selectValue(ui->oFontSizecombo, int(osdStyle.fontSize));
+    const uint32_t a = curArea >= 0 && curArea < 8 ? osdStyle.align[curArea] : 2;
+    ui->oAlignCombo->setCurrentIndex(a <= 1 ? int(a) : -1);
 }
 
 #include "moc_dev_encode_cfg.cpp"

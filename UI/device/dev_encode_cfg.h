@@ -166,6 +166,8 @@ private:
     void ShowOsdCfg();
     // The three records are read: the page shows them.
     void ShowOsdRead();
+    // The style controls as the page's style record has it.
+    void ShowOsdStyle();
     void SetOsdControlsEnabled(bool enabled);
     void FillOsdRows();
     void ShowOsdLabels(const tagOsdContent& content);
@@ -205,6 +207,7 @@ private:
     tagOsdCapabilities osdCap{};
     tagOsdContent osdContent{};
     tagOsdContentStyle osdStyle{};
+    tagOsdContentStyle osdStyleHeld{}; // the style the device last said it holds
     QPoint areaPos[8];
     qint64 curArea = -1;
     int hasPeopleCount = 0;

@@ -262,10 +262,24 @@ private slots:
         auto* table = part<QTableWidget>(&dlg, "tableWidget");
         table->setCurrentCell(2, 0);
         table->setCurrentCell(0, 0);
-        part<QComboBox>(&dlg, "oAlignCombo")->setCurrentIndex(1); // right
+        auto* align = part<QComboBox>(&dlg, "oAlignCombo");
+        const int heldAlign = align->currentIndex();
+        QVERIFY(heldAlign != 1);
+        align->setCurrentIndex(1); // right
         QTRY_COMPARE(dlg.CallsPending(), 0);
         QCOMPARE(pops.all(), QStringList{"Function not supported."});
         QCOMPARE(m_overlays->callCount("SetOSD"), sets);
+        // The refusal does not stick: the page shows the camera's own again,
+        // and a later style change of the channel is taken.
+        QCOMPARE(align->currentIndex(), heldAlign);
+        auto* time = part<QComboBox>(&dlg, "oTimeFmtCombo");
+        QCOMPARE(time->currentText(), QString("HH:mm:ss"));
+        time->setCurrentIndex(time->currentIndex() == 0 ? 1 : 0);
+        const QString other = time->currentText();
+        QTRY_COMPARE(dlg.CallsPending(), 0);
+        QCOMPARE(pops.all(), QStringList{"Function not supported."});
+        QCOMPARE(m_overlays->callCount("SetOSD"), sets + 1);
+        QCOMPARE(m_overlays->calls("SetOSD").last().value("time").toString(), other);
 
         // What the camera keeps, read afresh.
         CDevEncodeCfg again;
