@@ -307,12 +307,20 @@ bool WallGeometry::MinSizeOnCanvas(const QSize& minPixels, QSize& out) const
     return true;
 }
 
-QFont WallFontFittingHeight(QFont font, int height)
+int WallLineHeight(const QFont& font, const QString& text)
+{
+    const QFontMetrics fm(font);
+    if (text.isEmpty())
+        return fm.height();
+    return std::max(fm.height(), fm.boundingRect(QRect(0, 0, 100000, 100000), 0, text).height());
+}
+
+QFont WallFontFittingHeight(QFont font, int height, const QString& text)
 {
     const bool inPixels = font.pixelSize() > 0;
     qreal size = inPixels ? font.pixelSize() : font.pointSizeF();
     constexpr qreal kSmallest = 6;
-    while (QFontMetrics(font).height() > height && size > kSmallest) {
+    while (WallLineHeight(font, text) > height && size > kSmallest) {
         size = std::max(kSmallest, size - 1);
         if (inPixels)
             font.setPixelSize(int(size));

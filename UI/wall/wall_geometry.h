@@ -89,4 +89,8 @@ private:
 
 // font, made smaller (not below 6 pixels or points) until its line is at most
 // height pixels high: the texts of a screen's cell on a wall of many rows.
-QFont WallFontFittingHeight(QFont font, int height);
+// With text, the line is as high as that text sets it (a Chinese text's
+// glyphs come from a font whose line is taller than the Latin font's).
+QFont WallFontFittingHeight(QFont font, int height, const QString& text = QString());
+// How high the font sets a line of the text (of its own letters when empty).
+int WallLineHeight(const QFont& font, const QString& text = QString());

@@ -71,7 +71,9 @@ WallCfgPane::WallCfgPane(int row, int col, QWidget* parent)
     m_status->hide();
     PlaceStatusStrip();
     UpdateStyle();
-    setMinimumSize(24, 24);
+    // As low as a line of small text: 36 rows of taller cells overran the
+    // wall's room and the bottom rows were cut off.
+    setMinimumSize(24, 12);
     m_events.Attach({EVENT_GROUP_DECODER});
 }
 
@@ -103,11 +105,19 @@ void WallCfgPane::ShowText()
     // with the layout's own margins a 36-row wall's texts were cut top and
     // bottom; a line still taller than the cell is set smaller.
     const QRect area = m_frame->contentsRect();
-    const QFont font = WallFontFittingHeight(m_frame->font(), area.height());
-    if (m_label->font() != font)
-        m_label->setFont(font);
+    const QFont font = WallFontFittingHeight(m_frame->font(), area.height(), m_text);
+    // The skin's sheet sets every widget's font size again at each polish
+    // (a skin switch, the frame's own sheet), over a font set on the label:
+    // the fitted size goes into the label's own sheet, which wins.
+    QString size;
+    if (font != m_frame->font())
+        size = font.pixelSize() > 0 ? QStringLiteral("font-size: %1px;").arg(font.pixelSize())
+                                    : QStringLiteral("font-size: %1pt;").arg(font.pointSizeF());
+    if (m_label->styleSheet() != size)
+        m_label->setStyleSheet(size);
     const QFontMetrics fm(font);
-    const int vertical = std::clamp((area.height() - fm.height()) / 2, 0, m_textMargins.top());
+    const int line = WallLineHeight(font, m_text);
+    const int vertical = std::clamp((area.height() - line) / 2, 0, m_textMargins.top());
     const int horizontal = area.width() >= 4 * m_textMargins.left() + 4 * fm.averageCharWidth()
                                ? m_textMargins.left()
                                : 1;
@@ -222,6 +232,14 @@ void WallCfgPane::resizeEvent(QResizeEvent* event)
     QWidget::resizeEvent(event);
     PlaceStatusStrip();
     ShowText();
+}
+
+void WallCfgPane::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    // A new skin or language gives the cell another font to fit.
+    if (event->type() == QEvent::StyleChange || event->type() == QEvent::FontChange)
+        ShowText();
 }
 
 void WallCfgPane::moveEvent(QMoveEvent* event)

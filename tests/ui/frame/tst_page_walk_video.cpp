@@ -2,8 +2,9 @@
 // the White and the Black skin, at the main window's default size: live
 // view, playback, the e-map (a floor plan with hot spots of the recorder's
 // channels), the video walls and their screen control, the view and
-// sequence resources, with every window their buttons and menus open. No
-// button is blank and no text is cut, on the map's hot spots neither.
+// sequence resources, with every window their buttons and menus open, and
+// Screen Control on a wall of 36 rows. No button is blank and no text is
+// cut, on the map's hot spots neither.
 
 #include "../emap/emap_site.h"
 #include "emap/map_form.h"
@@ -11,6 +12,8 @@
 #include "emap/map_widget.h"
 #include "frame_walk.h"
 #include "library_under_test.h"
+#include "wall/wall_add_wall_btn.h"
+#include "wall/wall_config_form.h"
 
 #include <QtTest>
 
@@ -24,6 +27,7 @@ class TestPageWalkVideo : public QObject
 
     FrameWalk walk;
     QStringList spotNames;
+    long long tallWall = -1;
 
     // Each hot spot's name shows whole under it, or elided with the whole
     // name in its tool tip.
@@ -69,6 +73,24 @@ private slots:
             spotNames << QString::fromStdString(c.name);
             ++i;
         }
+        // A KV wall of 36 rows of screens beside the site's own, shown on
+        // Screen Control: its screens' texts have the least room.
+        std::list<CVideoWallInfo> walls;
+        QCOMPARE(lib()->VideoWallGetList(walls), 0);
+        CVideoWallInfo kv;
+        for (const CVideoWallInfo& w : walls)
+            if (w.nWallType == VIDEO_WALL_KV && kv.lWallId <= 0)
+                kv = w;
+        QVERIFY(kv.lWallId > 0);
+        CVideoWallInfo tall;
+        tall.nWallType = VIDEO_WALL_KV;
+        tall.lDevId = kv.lDevId;
+        tall.strName = "Lobby 36 rows";
+        tall.nRows = 36;
+        tall.nCols = 3;
+        tall.nVideoFmt = kv.nVideoFmt;
+        QCOMPARE(lib()->VideoWallAddWall(tall), 0);
+        tallWall = tall.lWallId;
     }
 
     void cleanupTestCase() { FrameWalk::stopSite(); }
@@ -90,6 +112,13 @@ private slots:
             if (auto* map = qobject_cast<MapForm*>(page)) {
                 QTRY_COMPARE(map->Canvas()->Items().size(), spotNames.size());
                 faults << cutSpotNames(map);
+            } else if (auto* screens = qobject_cast<WallConfigForm*>(page)) {
+                // The tall wall, chosen in the walls' menu.
+                screens->RefreshPage();
+                QVERIFY(screens->Buttons().contains(tallWall));
+                screens->Buttons().value(tallWall)->TextButton()->click();
+                QTRY_VERIFY(screens->WallTabs()->currentWidget());
+                QTRY_VERIFY(screens->WallTabs()->currentWidget()->isVisible());
             }
         });
     }
