@@ -71,9 +71,7 @@ WallCfgPane::WallCfgPane(int row, int col, QWidget* parent)
     m_status->hide();
     PlaceStatusStrip();
     UpdateStyle();
-    // As low as a line of small text: 36 rows of taller cells overran the
-    // wall's room and the bottom rows were cut off.
-    setMinimumSize(24, 12);
+    setMinimumSize(24, 24);
     m_events.Attach({EVENT_GROUP_DECODER});
 }
 
@@ -304,6 +302,8 @@ QScrollArea* WallWnd::InScrollArea(WallWnd* grid, QWidget* parent)
     area->setFrameShape(QFrame::NoFrame);
     area->setWidgetResizable(true);
     area->setWidget(grid);
+    // A grid that scrolls keeps its cells tall enough to read and to hit.
+    grid->m_cellLeast = 24;
     return area;
 }
 
@@ -341,6 +341,7 @@ void WallWnd::SetWall(const CVideoWallInfo& wall)
             const auto bind = m_wall.mapBind.find(n);
             const auto fmt = m_wall.mapScreenFmt.find(n);
             auto* cell = new WallCfgPane(r, c, this);
+            cell->setMinimumHeight(m_cellLeast);
             connect(cell, &WallCfgPane::pane_selected, this, &WallWnd::OnCfgPaneSelected);
             connect(cell, &WallCfgPane::pane_selected, this, &WallWnd::select_changed);
             connect(cell, &WallCfgPane::bind_status_changed, this, &WallWnd::bind_status_changed);

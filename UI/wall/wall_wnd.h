@@ -196,6 +196,9 @@ private:
     CADUCapability m_cap;
     int m_prevRows = 1;
     int m_prevCols = 1;
+    // A cell's least height: on a page the wall has only its room, and 36
+    // rows of 24 px overran it and cut off the bottom rows.
+    int m_cellLeast = 12;
     bool m_edit = false;
     bool m_dragging = false;
     int m_dragStartRow = -1;
