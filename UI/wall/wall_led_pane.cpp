@@ -208,12 +208,19 @@ void WallLedPane::UpdateFont()
         emit cal_RealPointSize(LedLetterSpacingToPixel(m_font.nLetterSpacing, px), spacing);
     }
     font.setLetterSpacing(QFont::AbsoluteSpacing, spacing);
-    if (m_font.nFontSize == 7 && textPx > 0) {
-        // Auto size fits the lines into the pane's width as well: the size
-        // found from its height alone cut a long line's first and last
-        // letters.
-        const int room = m_label->width() - 6; // the dashed border and a margin
+    // The label fills the pane, whose width is already the new one while the
+    // label's follows only at the next layout.
+    const int room = contentsRect().width() - 6; // the dashed border and a margin
+    // Auto size fits the lines into the pane's width as well: the size found
+    // from its height alone cut a long line's first and last letters. A pane
+    // not placed yet has no width to fit into.
+    if (m_font.nFontSize == 7 && textPx > 0 && room > 0) {
         const QStringList lines = m_label->text().split(QLatin1Char('\n'));
+        // Auto spacing spreads the letters over what the fitted size leaves;
+        // kept from the first size, it pushed the text down to a pixel.
+        const bool spread = m_font.nLetterSpacing == 10;
+        if (spread)
+            font.setLetterSpacing(QFont::AbsoluteSpacing, 0);
         for (; textPx > 1; --textPx) {
             font.setPixelSize(textPx);
             const QFontMetrics metrics(font);
@@ -222,6 +229,14 @@ void WallLedPane::UpdateFont()
                 widest = std::max(widest, metrics.horizontalAdvance(line));
             if (widest <= room)
                 break;
+        }
+        if (spread) {
+            const QFontMetrics metrics(font);
+            for (const QString& line : lines)
+                if (line.size() > 1)
+                    spacing = std::min(spacing, double(room - metrics.horizontalAdvance(line))
+                                                    / line.size());
+            font.setLetterSpacing(QFont::AbsoluteSpacing, std::max(0.0, spacing));
         }
     }
     m_label->setFont(font);

@@ -902,9 +902,22 @@ private slots:
     }
 
     // An LED in Auto size took its size from its height alone: a long line
-    // lost its first and last letters ("elcome visitors - Gat").
+    // lost its first and last letters ("elcome visitors - Gat"). On the wall
+    // page, where the pane is placed before its label is laid out, and with
+    // Auto spacing, the fit shrank the line to a row of dots.
+    void ledAutoSizeShowsTheWholeLine_data()
+    {
+        QTest::addColumn<int>("spacing");
+        QTest::addColumn<bool>("laidOut");
+        QTest::newRow("spacing 0, label laid out") << 0 << true;
+        QTest::newRow("spacing 0, placed before shown") << 0 << false;
+        QTest::newRow("auto spacing, placed before shown") << 10 << false;
+        QTest::newRow("auto spacing, label laid out") << 10 << true;
+    }
     void ledAutoSizeShowsTheWholeLine()
     {
+        QFETCH(int, spacing);
+        QFETCH(bool, laidOut);
         QWidget canvas;
         canvas.resize(600, 400);
         int w = 30240;
@@ -916,18 +929,25 @@ private slots:
         led.strText = "Welcome visitors - Gate";
         led.font.nFontSize = 7;       // Auto
         led.font.nCustomFontSize = 6; // as the canvas found it from the height
-        // The canvas draws the wall at a fiftieth: the pane is 120 x 80 px.
+        led.font.nLetterSpacing = spacing;
+        // The canvas draws the wall at a fiftieth.
         connect(&pane, &WallLedPane::convert_pos_2_screen, [](const QRect& pos, QRect& px) {
             px = QRect(pos.x() / 50, pos.y() / 50, pos.width() / 50, pos.height() / 50);
         });
         pane.SetLedInfo(led);
-        pane.SetPos(QRect(0, 0, 6000, 4000));
+        // A line across the wall: 480 x 40 px. The wall page places and
+        // sizes an LED before it shows it.
+        pane.SetPos(QRect(0, 0, 24000, 2000));
+        if (laidOut) {
+            canvas.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&canvas));
+            pane.layout()->activate();
+        }
+        pane.Relayout();
         canvas.show();
         pane.show();
         QVERIFY(QTest::qWaitForWindowExposed(&canvas));
-        if (pane.layout())
-            pane.layout()->activate();
-        pane.Relayout();
+        pane.layout()->activate();
         QLabel* label = pane.Label();
         QVERIFY(label->width() > 0);
         QFont shown = label->font();
@@ -937,6 +957,13 @@ private slots:
         const int need = QFontMetrics(shown).horizontalAdvance(label->text());
         QVERIFY2(need <= label->width(),
                  qPrintable(QString("%1 px of text in %2 px").arg(need).arg(label->width())));
+        // The largest size that fits: the height's, or one more would not.
+        QFont bigger = shown;
+        bigger.setLetterSpacing(QFont::AbsoluteSpacing, 0);
+        bigger.setPixelSize(px + 1);
+        QVERIFY2(px == int(LedFontSizeToPixel(6) * 0.5)
+                     || QFontMetrics(bigger).horizontalAdvance(label->text()) > label->width() - 6,
+                 qPrintable(QString("%1 px").arg(px)));
     }
 
     void ledPaneStripAsksTheCanvas()
