@@ -12,6 +12,7 @@
 // data folder. In the Black skin no page leaves a light bar or strip
 // unpainted.
 
+#include "../../../svc/src/alarm_hooks.h"
 #include "../../../svc/src/face_capture.h"
 #include "access/access_live_chn_panel.h"
 #include "access/access_live_form.h"
@@ -20,6 +21,9 @@
 #include "access_ctrl/acs_visitor_basic.h"
 #include "access_ctrl/acs_visitor_dialogs.h"
 #include "access_lib/access_form.h"
+#include "alarm/alarmrecord_form.h"
+#include "alarm/alarmrecord_history.h"
+#include "alarm/alarmrecord_historyrecordinfo.h"
 #include "face/face_form.h"
 #include "face/face_live_chn_panel.h"
 #include "face/face_live_form.h"
@@ -32,11 +36,20 @@
 #include "wall/wall_add_wall_btn.h"
 #include "wall/wall_area.h"
 #include "wall/wall_config_form.h"
+#include "wall/wall_ctrl_led.h"
+#include "wall/wall_ctrl_panel.h"
 #include "wall/wall_form.h"
+#include "wall/wall_layout.h"
+#include "wall/wall_led_info.h"
+#include "wall/wall_led_pane.h"
 #include "wall/wall_operate_form.h"
 #include "wall/wall_scene.h"
+#include "wall/wall_split_dlg.h"
+#include "wall/wall_wnd.h"
 #include "when_open.h"
+#include "widgets/combo_box_ex.h"
 #include "widgets/custom_btn.h"
+#include "widgets/line_edit_ex.h"
 #include "widgets/treemodel.h"
 #include "widgets/treeviewex.h"
 
@@ -57,6 +70,7 @@ class TestLivePagesScreenshot : public QObject
     long long door = -1;
     long long member = -1;
     long long tallWall = -1;
+    int alarmsRaised = 0;
 
     // Saves the picture of the window; in the Black skin it fails on a light
     // bar or strip the skin left unpainted.
@@ -88,6 +102,41 @@ class TestLivePagesScreenshot : public QObject
             if (b->isVisible() && b->text() == text)
                 return b;
         return nullptr;
+    }
+
+    // Selects the screens as the operator does: a click on the first, a
+    // Ctrl-click on each further one.
+    static void selectScreens(WallWnd* grid, const QList<QPoint>& cells)
+    {
+        QVERIFY(grid);
+        for (int i = 0; i < cells.size(); ++i) {
+            WallCfgPane* pane = grid->Pane(cells.at(i).y(), cells.at(i).x());
+            QVERIFY(pane);
+            QTest::mouseClick(pane, Qt::LeftButton, i ? Qt::ControlModifier : Qt::NoModifier);
+        }
+        QCOMPARE(grid->Selection().size(), cells.size());
+    }
+
+    // Alarms of several channels of NVR 01, so that the history shows which
+    // channel alarmed beside the device ("NVR 01 [NVR 01 CH05]").
+    static int raiseChannelAlarms()
+    {
+        std::list<CChannelBean> channels;
+        if (lib()->DevGetChannelList(HalvernTest::deviceNamed("NVR 01"), CHANNEL_TYPE_VIDEO, 0,
+                                     channels)
+            != 0)
+            return 0;
+        const int types[] = {501, 502, 503, 505};
+        int raised = 0;
+        int i = 0;
+        for (const CChannelBean& channel : channels) {
+            if (i == 8)
+                break;
+            if (svc::raiseAlarm(types[i % 4], channel.chnId, i % 5) == 0)
+                ++raised;
+            ++i;
+        }
+        return raised;
     }
 
     // The rows of the page's shown tables and lists.
@@ -260,6 +309,10 @@ private slots:
             {PAGE_BTN_ACCESS, "item09_item10_access_live", nullptr, false},
             {PAGE_BTN_ACCESS_CTRL, "item09_entry_exit_records", "Records Search", true},
         };
+        if (alarmsRaised == 0)
+            alarmsRaised = raiseChannelAlarms();
+        QVERIFY(alarmsRaised > 0);
+        HalvernTest::deliverLibraryEvents();
         for (const Shot& shot : shots) {
             PageForm* page = walk.open(shot.button);
             QVERIFY2(page, shot.file);
@@ -274,6 +327,14 @@ private slots:
                 QVERIFY2(found, shot.tab);
             }
             HalvernTest::deliverLibraryEvents();
+            if (auto* records = qobject_cast<AlarmRecordForm*>(page)) {
+                // Today's alarms, as "Today" then "Search" find them.
+                AlarmRecordHistory* history = records->History();
+                QTest::mouseClick(history->QuickButton(0), Qt::LeftButton);
+                history->findChild<QPushButton*>(QStringLiteral("queryBtn"))->click();
+                QTRY_VERIFY(int(history->RecordInfo()->Total()) >= alarmsRaised);
+                HalvernTest::deliverLibraryEvents();
+            }
             if (shot.search) {
                 QAbstractButton* week = shownButton(page, QStringLiteral("Last 7 days"));
                 QAbstractButton* search = shownButton(page, QStringLiteral("Search"));
@@ -337,10 +398,84 @@ private slots:
             screens->Buttons().value(wall)->TextButton()->click();
             QTRY_VERIFY(screens->WallTabs()->currentWidget());
             HalvernTest::deliverLibraryEvents();
+            // Screens picked to splice, outlined.
+            if (wall == kv.lWallId)
+                selectScreens(qobject_cast<WallWnd*>(screens->WallTabs()->currentWidget()),
+                              {{0, 0}, {1, 0}, {0, 1}});
             save(*frame, QStringLiteral("%1_%2.png").arg(QLatin1String(file), name), skin);
             if (QTest::currentTestFailed())
                 return;
         }
+
+        // The video wall page on the KV wall: "Splice Screens" with screens
+        // Ctrl-selected and the dialog's word why a KV wall does not splice,
+        // then an LED in Auto size with a long line.
+        auto* wallPage = qobject_cast<WallForm*>(walk.open(PAGE_BTN_WALL));
+        QVERIFY(wallPage);
+        auto* operate = qobject_cast<WallOperateForm*>(wallPage->OperatePage());
+        QVERIFY(operate);
+        wallPage->Tabs()->setCurrentIndex(0);
+        operate->WallButton(kv.lWallId)->TextButton()->click();
+        QVERIFY(operate->Area()->GetCurScene());
+        HalvernTest::deliverLibraryEvents();
+        {
+            bool shot = false;
+            HalvernTest::WhenOpen<WallSplitDlg> splice([&](WallSplitDlg* dlg) {
+                selectScreens(dlg->Grid(), {{0, 0}, {1, 0}, {0, 1}});
+                auto* tip = dlg->findChild<QLabel*>(QStringLiteral("TipText"));
+                QVERIFY(tip && tip->isVisible());
+                QVERIFY(dlg->ButtonBar()->btnSplice->isHidden());
+                save(*dlg, QStringLiteral("item03_splice_screens_kv_wall_%1.png").arg(name), skin);
+                shot = true;
+                dlg->reject();
+            });
+            operate->CtrlPanel()->btnSplitJoint->click();
+            QVERIFY(splice.opened);
+            QVERIFY(shot);
+        }
+        if (QTest::currentTestFailed())
+            return;
+        WallCtrlPanel* panel = operate->CtrlPanel();
+        panel->btnLED->click();
+        WallScene* canvas = operate->Area()->GetCurScene();
+        const QString line = QStringLiteral("Welcome visitors - Gate");
+        {
+            bool shot = false;
+            HalvernTest::WhenOpen<WallLedInfo> fill([&](WallLedInfo* dlg) {
+                dlg->leWidth->setText(QString::number(canvas->OutputWidth()));
+                dlg->leHeight->setText(QString::number(canvas->OutputHeight() / 6));
+                dlg->ledTxt->setPlainText(line);
+                const int autoSize = dlg->cbxFontSize->findData(7);
+                QVERIFY(autoSize >= 0);
+                dlg->cbxFontSize->setCurrentIndex(autoSize);
+                save(*dlg, QStringLiteral("item09_led_auto_size_dialog_%1.png").arg(name), skin);
+                shot = true;
+                dlg->btnOK->click();
+                if (dlg->isVisible())
+                    dlg->reject();
+            });
+            panel->LedPage()->AddButton()->click();
+            QVERIFY(fill.opened);
+            QVERIFY(shot);
+        }
+        if (QTest::currentTestFailed())
+            return;
+        // The LED on the canvas shows its line whole.
+        const auto ledShown = [&]() -> QLabel* {
+            for (WallLedPane* led : operate->findChildren<WallLedPane*>())
+                if (led->isVisible() && led->Label()->text() == line)
+                    return led->Label();
+            return nullptr;
+        };
+        QTRY_VERIFY(ledShown());
+        HalvernTest::deliverLibraryEvents();
+        QLabel* label = ledShown();
+        QVERIFY(label);
+        QVERIFY(label->fontMetrics().horizontalAdvance(line) <= label->width());
+        save(*frame, QStringLiteral("item09_led_auto_size_%1.png").arg(name), skin);
+        // The next skin adds its own, on the page as it was.
+        panel->btnClose->click();
+        panel->btnWindow->click();
     }
 };
 
