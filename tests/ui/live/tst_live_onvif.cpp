@@ -208,9 +208,11 @@ class TestLiveOnvif : public QObject
         const QMetaObject::Connection c = connect(pane, &VideoPlay::snap_finished, this,
                                                   [&taken](QString& path) { taken << path; });
         VideoPlayCtrl* bar = pane->GetPlayCtrl();
-        if (QTest::qWaitFor([bar] { return bar->btnSnap->isVisibleTo(bar); }))
+        // A snapshot decodes and writes a picture off the GUI thread: on two
+        // loaded cores an H.265 one took longer than the default 5 s.
+        if (QTest::qWaitFor([bar] { return bar->btnSnap->isVisibleTo(bar); }, 20000))
             bar->btnSnap->click();
-        QTest::qWaitFor([&taken] { return !taken.isEmpty(); });
+        QTest::qWaitFor([&taken] { return !taken.isEmpty(); }, 20000);
         disconnect(c);
         if (taken.size() != 1)
             return QImage();
