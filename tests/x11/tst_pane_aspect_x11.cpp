@@ -1,10 +1,7 @@
-// Pictures drawn at their own proportions in panes whose shape is not the
-// picture's, read back from the X server as the operator sees them in the
-// main window at its default size: the behaviour page's alarm recording
-// (a 640 x 360 clip in a tall pane) and the access page's live panes (three
-// tall panes side by side). The ball of the simulated cameras' picture stays
-// round, and the room the picture leaves is the pane's ground, above and
-// below it; "Stretch" in the pane's menu fills the pane again.
+// Panes keep a picture's proportions where their own shape differs, read
+// back from the X server: a tall live pane of the access page and the
+// behaviour page's Alarm Video box. The simulated picture's ball stays round
+// and the pane's background fills the rest; "Stretch" fills the pane.
 
 #include "access/access_live_chn_panel.h"
 #include "access/access_live_form.h"
