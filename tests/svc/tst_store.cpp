@@ -2,7 +2,8 @@
 // the same as the migrations make it, and a damaged database makes the start
 // fail with a code and a log line while the file stays as it was; its one
 // connection shared by threads that read and write at once; a first filling
-// whose pages were written behind it ends whole, committed or rolled back.
+// whose pages were written behind it ends whole, committed or rolled back,
+// and keeps its write lock on the file while they are.
 
 #include "common_util.h"
 #include "service_manager.h"
@@ -16,6 +17,8 @@
 #include <sqlite3.h>
 
 #include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
@@ -140,6 +143,29 @@ QStringList migratedStoreContents()
         return {QStringLiteral("not made by the migrations")};
     store.close();
     return storeContents(path);
+}
+
+// The POSIX locks this process holds on a file, as "READ 1073741826
+// 1073742335" lines, sorted; SQLite's are among them.
+QStringList locksHeldOn(const QString& path)
+{
+    struct stat st;
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return {QStringLiteral("no file")};
+    const QByteArray pid = QByteArray::number(qint64(::getpid()));
+    const QByteArray inode = ':' + QByteArray::number(qulonglong(st.st_ino));
+    QFile table(QStringLiteral("/proc/locks"));
+    if (!table.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {QStringLiteral("no lock table")};
+    QStringList held;
+    for (const QByteArray& line : table.readAll().split('\n')) {
+        // "1: POSIX  ADVISORY  READ 8901 fe:00:11075588 1073741826 1073742335"
+        const QList<QByteArray> f = line.simplified().split(' ');
+        if (f.size() == 8 && f[1] == "POSIX" && f[4] == pid && f[5].endsWith(inode))
+            held << QString::fromLatin1(f[3] + ' ' + f[6] + ' ' + f[7]);
+    }
+    held.sort();
+    return held;
 }
 
 } // namespace
@@ -283,6 +309,42 @@ private slots:
         QCOMPARE(queryValue(path, "SELECT COUNT(*) || ' ' || SUM(sort) FROM orgs WHERE "
                                   "length(name) = 200"),
                  QStringLiteral("%1 %2").arg(rows).arg(qlonglong(rows) * (rows + 1) / 2));
+    }
+
+    // Closing any descriptor of a file lets go of every POSIX lock the
+    // process holds on it, SQLite's included: the writes behind a first
+    // filling keep to SQLite's own descriptor, and the filling's write lock
+    // stays until it commits.
+    void writeBehindKeepsTheFillingsLock()
+    {
+        const QString path = newStorePath(QStringLiteral("locks"));
+        svc::Store store;
+        QCOMPARE(store.open(path), 0);
+        QStringList whileBehind;
+        QStringList afterBehind;
+        const int rc = store.fillNew([&](sqlite3* db) {
+            svc::Statement add(db, "INSERT INTO orgs(parent_id, type, name, sort) "
+                                   "VALUES(0, 1, printf('%0200d', ?1), ?1)");
+            for (int i = 1; i <= 2000; ++i) {
+                add.reset();
+                add.bind(1, i);
+                if (!add.exec())
+                    return int(SvcErr::DB_OPERATION_FAILED);
+            }
+            {
+                svc::WriteBehind behind(db);
+                behind.push();
+                whileBehind = locksHeldOn(path);
+            }
+            afterBehind = locksHeldOn(path);
+            return 0;
+        });
+        QCOMPARE(rc, 0);
+        QVERIFY2(!whileBehind.filter(QStringLiteral("WRITE")).isEmpty(),
+                 qPrintable(whileBehind.join(QStringLiteral(", "))));
+        QCOMPARE(afterBehind, whileBehind);
+        QCOMPARE(queryValue(path, "SELECT COUNT(*) FROM orgs WHERE length(name) = 200"),
+                 QStringLiteral("2000"));
     }
 
     void newStoreIsWhatTheMigrationsMake_data()

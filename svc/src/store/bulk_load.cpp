@@ -3,7 +3,6 @@
 #include "base/log.h"
 #include "store/store.h"
 
-#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -240,9 +239,15 @@ WriteBehind::WriteBehind(sqlite3* db)
     const char* path = sqlite3_db_filename(db, "main");
     if (!synchronous.next() || synchronous.int64(0) != 0 || !path || !*path)
         return;
-    m_fd = ::open(path, O_RDONLY | O_CLOEXEC);
-    if (m_fd >= 0)
-        m_thread = std::thread(&WriteBehind::syncLoop, this);
+    // Through SQLite's own descriptor: closing one of ours would let go of
+    // every POSIX lock the process holds on the file, the filling's write
+    // lock among them, while SQLite goes on as if it held it.
+    sqlite3_file* file = nullptr;
+    if (sqlite3_file_control(db, "main", SQLITE_FCNTL_FILE_POINTER, &file) != SQLITE_OK || !file
+        || !file->pMethods)
+        return;
+    m_file = file;
+    m_thread = std::thread(&WriteBehind::syncLoop, this);
 }
 
 WriteBehind::~WriteBehind()
@@ -255,8 +260,6 @@ WriteBehind::~WriteBehind()
         m_wake.notify_one();
         m_thread.join();
     }
-    if (m_fd >= 0)
-        ::close(m_fd);
 }
 
 void WriteBehind::push()
@@ -279,8 +282,10 @@ void WriteBehind::syncLoop()
             return;
         m_pending = false;
         lock.unlock();
-        // A failure here is the final sync's to find and report.
-        ::fdatasync(m_fd);
+        // A failure here is the final sync's to find and report. The unix
+        // file's sync reads no more of it than its descriptor, so it may run
+        // beside the filling's writes as an fdatasync of the descriptor did.
+        m_file->pMethods->xSync(m_file, SQLITE_SYNC_NORMAL | SQLITE_SYNC_DATAONLY);
         lock.lock();
     }
 }

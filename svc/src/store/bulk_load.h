@@ -173,7 +173,7 @@ private:
     void syncLoop();
 
     sqlite3* m_db;
-    int m_fd = -1;
+    sqlite3_file* m_file = nullptr;
     std::mutex m_mutex;
     std::condition_variable m_wake;
     bool m_pending = false;

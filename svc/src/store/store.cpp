@@ -928,7 +928,9 @@ int Store::fillNew(const std::function<int(sqlite3*)>& fn)
     execSql("PRAGMA temp_store=MEMORY");
     execSql(("PRAGMA synchronous=" + std::to_string(synchronous)).c_str());
     // The marker goes before its lock: another open that takes the lock
-    // then finds no marker.
+    // then finds no marker. The sync's own descriptor, closed, would let go
+    // of the process's POSIX locks on the file; none is held here: back in
+    // WAL mode the connection takes its lasting shared lock at its next read.
     const bool unmarked = journalMode("wal") && syncPath(m_path, 0) && QFile::remove(marker)
                           && syncFolderOf(marker);
     ::close(markerFd);
